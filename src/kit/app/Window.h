@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace kit::app {
+
+// What the program asks of its one window.
+struct WindowConfig {
+    std::string title = "Rollmire";
+    int width = 1280;
+    int height = 720;
+    bool resizable = true;
+    bool highDpi = true;
+    bool vsync = true;
+    // No visible window: the offscreen video driver, for tests and checks.
+    bool headless = false;
+};
+
+// The SDL window with its OpenGL 3.3 core context (32-bit colour, depth 24, stencil 8,
+// no antialiasing). Creating it initialises SDL video; one exists at a time.
+class Window {
+public:
+    // Returns null and fills error when the window or its GL context cannot be made.
+    static std::unique_ptr<Window> create(const WindowConfig& config, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // True when ROLLMIRE_HEADLESS=1 is set in the environment.
+    static bool headlessRequested();
+
+    void swap();
+    void makeCurrent();
+    // Size in window points and in drawable pixels (differ on high-DPI screens).
+    int width() const;
+    int height() const;
+    int drawableWidth() const;
+    int drawableHeight() const;
+    void setTitle(const std::string& title);
+    void setFullscreen(bool on);
+    bool fullscreen() const;
+    // Display refresh rate in Hz; 60 when the display does not tell.
+    int refreshRate() const;
+    SDL_Window* native() const { return window_; }
+    bool headless() const { return headless_; }
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool headless_ = false;
+};
+
+}  // namespace kit::app
