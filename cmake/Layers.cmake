@@ -26,7 +26,6 @@ function(rollmire_layer name)
 endfunction()
 
 function(rollmire_layer_tests)
-  enable_testing()
   find_package(GTest REQUIRED)
   include(GoogleTest)
   
