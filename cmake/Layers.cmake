@@ -42,9 +42,16 @@ function(rollmire_layer_tests)
       ROLLMIRE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
       ROLLMIRE_DATA="${CMAKE_BINARY_DIR}/data")
     add_dependencies(${name}_tests gamedata)
+    # Mesa unloads its driver before the leak check runs, so leaks inside it cannot be
+    # told apart from ours: leak checking stays on only for layers that never touch GL.
+    set(leaks 0)
+    if(name STREQUAL "dyn" OR name STREQUAL "rmscript")
+      set(leaks 1)
+    endif()
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ROLLMIRE_HEADLESS=1")
+      PROPERTIES ENVIRONMENT
+        "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ROLLMIRE_HEADLESS=1;ASAN_OPTIONS=detect_leaks=${leaks}")
   endforeach()
 endfunction()
 
