@@ -48,10 +48,9 @@ function(rollmire_layer_tests)
     if(name STREQUAL "dyn" OR name STREQUAL "rmscript")
       set(leaks 1)
     endif()
-    gtest_discover_tests(${name}_tests
-      DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT
-        "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ROLLMIRE_HEADLESS=1;ASAN_OPTIONS=detect_leaks=${leaks}")
+    set_target_properties(${name}_tests PROPERTIES CROSSCOMPILING_EMULATOR
+      "env;SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ROLLMIRE_HEADLESS=1;ASAN_OPTIONS=detect_leaks=${leaks}")
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST)
   endforeach()
 endfunction()
 
