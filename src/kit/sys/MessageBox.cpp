@@ -1,0 +1,54 @@
+#include "kit/sys/MessageBox.h"
+
+#include "kit/app/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace kit::sys {
+
+namespace {
+
+struct State {
+    MessageBox::Sink sink;
+    void reset() { *this = State(); }
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+void logAlert(const std::string& title, const std::string& message) {
+    std::fprintf(stderr, "ALERT: %s: %s\n", title.c_str(), message.c_str());
+    std::fflush(stderr);
+}
+
+bool canShowWindow() {
+    if (kit::app::Window::headlessRequested()) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver == nullptr || std::strcmp(driver, "offscreen") != 0;
+}
+
+}  // namespace
+
+void MessageBox::show(const std::string& title, const std::string& message) {
+    State& s = state();
+    if (s.sink) {
+        s.sink(title, message);
+        return;
+    }
+    if (!canShowWindow() ||
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
+                                 nullptr) != 0) {
+        logAlert(title, message);
+    }
+}
+
+void MessageBox::setSink(Sink sink) { state().sink = std::move(sink); }
+
+void MessageBox::reset() { state().reset(); }
+
+}  // namespace kit::sys
