@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+namespace kit::app {
+
+class EventPump;
+class Timers;
+
+// The enter-frame loop. Each frame: pump events (a quit stops the loop with code 0), call
+// the frame callback with the seconds passed since the previous frame (0 for the first),
+// present, then fire the timers that fell due. Stops on quit, on stop(code), or after the
+// frame limit with code 0.
+class FrameDriver {
+public:
+    using FrameFn = std::function<void(double seconds)>;
+    using PresentFn = std::function<void(int frame)>;
+
+    FrameDriver(EventPump& pump, Timers& timers);
+
+    // Runs frames until stopped; returns the exit code.
+    int run(const FrameFn& frame);
+    // One frame; false once the loop has stopped.
+    bool step(const FrameFn& frame);
+    // Called after each frame callback with the frame's number from 1 (swap, screenshots).
+    void setPresent(PresentFn present) { present_ = std::move(present); }
+    // 0: no limit.
+    void setFrameLimit(int frames) { frameLimit_ = frames; }
+    void stop(int exitCode);
+    bool running() const { return running_; }
+    int exitCode() const { return exitCode_; }
+    int frames() const { return frames_; }
+    int frameLimit() const { return frameLimit_; }
+
+private:
+    EventPump& pump_;
+    Timers& timers_;
+    PresentFn present_;
+    int frameLimit_ = 0;
+    int frames_ = 0;
+    int exitCode_ = 0;
+    bool running_ = true;
+    bool started_ = false;
+    double lastMs_ = 0;
+};
+
+}  // namespace kit::app

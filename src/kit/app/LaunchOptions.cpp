@@ -1,0 +1,58 @@
+#include "kit/app/LaunchOptions.h"
+
+#include <charconv>
+
+namespace kit::app {
+
+namespace {
+
+bool parseCount(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out > 0;
+}
+
+}  // namespace
+
+bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& out,
+                          std::string& error) {
+    out = LaunchOptions{};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool hasValue = i + 1 < args.size();
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
+        } else if (a == "--frames") {
+            if (!hasValue || !parseCount(args[i + 1], out.frames)) {
+                error = "--frames needs a whole number of frames above 0";
+                return false;
+            }
+            ++i;
+        } else if (a == "--screenshot") {
+            if (!hasValue || args[i + 1].empty()) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+            out.screenshot = args[++i];
+        } else {
+            out.rest.push_back(a);
+        }
+    }
+    return true;
+}
+
+std::string LaunchOptions::usage(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "  --headless         run without a visible window and without sound output\n"
+           "                     (also ROLLMIRE_HEADLESS=1)\n"
+           "  --frames N         stop after N frames with exit code 0\n"
+           "  --screenshot FILE  write the last frame as a PNG image to FILE\n"
+           "  --version          print the version and stop\n"
+           "  --help             print this help and stop\n";
+}
+
+}  // namespace kit::app
