@@ -1,0 +1,164 @@
+#include "dyn/Class.h"
+
+#include "dyn/BoundMethod.h"
+#include "dyn/Error.h"
+#include "dyn/Function.h"
+#include "dyn/Reflected.h"
+
+namespace dyn {
+
+Class::Class(std::string name, const Class* parent) : name_(std::move(name)), parent_(parent) {}
+
+bool Class::isA(const Class* other) const {
+    for (const Class* c = this; c; c = c->parent_)
+        if (c == other)
+            return true;
+    return false;
+}
+
+Member& Class::declare(std::string name, bool isStatic) {
+    Index& index = isStatic ? statics_ : instance_;
+    auto it = index.find(name);
+    if (it != index.end())
+        return *it->second;
+    Member& m = members_.emplace_back();
+    m.name = std::move(name);
+    m.isStatic = isStatic;
+    index.emplace(m.name, &m);
+    return m;
+}
+
+void Class::finish() {
+    for (Member& m : members_) {
+        auto resolve = [&](const std::string& accessor) -> const Member* {
+            if (accessor.empty())
+                return nullptr;
+            const Member* a = lookup(m.isStatic, accessor, Access::Host);
+            if (!a || !a->isMethod())
+                throw Error("Property " + name_ + "." + m.name + " names no method " + accessor);
+            return a;
+        };
+        m.getter = resolve(m.getterName);
+        m.setter = resolve(m.setterName);
+        if (m.isStatic && m.isMethod()) {
+            const Member& method = m;
+            m.bound = Value::function(std::make_shared<BoundMethod>(Value(), method));
+        }
+    }
+}
+
+const Member* Class::lookup(bool isStatic, std::string_view name, Access access) const {
+    // Statics are not inherited: they are read through their own class value.
+    for (const Class* c = this; c; c = isStatic ? nullptr : c->parent_) {
+        const Index& at = isStatic ? c->statics_ : c->instance_;
+        auto it = at.find(name);
+        if (it != at.end())
+            return (it->second->hidden && !byHost(access)) ? nullptr : it->second;
+    }
+    return nullptr;
+}
+
+const Member* Class::findMember(std::string_view name, Access access) const {
+    return lookup(false, name, access);
+}
+
+const Member* Class::findStatic(std::string_view name, Access access) const {
+    return lookup(true, name, access);
+}
+
+Value Class::read(const Member* m, const Value& self, Reflected* receiver, Access access) const {
+    if (!m)
+        return Value();
+    bool useAccessor = m->getter && (viaAccessors(access) || !m->isField());
+    if (useAccessor)
+        return m->getter->callWith(receiver, {});
+    if (m->isField())
+        return m->get(receiver);
+    if (m->isMethod())
+        return m->isStatic ? m->bound : Value::function(std::make_shared<BoundMethod>(self, *m));
+    return Value();
+}
+
+void Class::write(const Member* m, std::string_view name, Reflected* receiver, const Value& value,
+                  Access access) const {
+    if (m) {
+        bool useAccessor = m->setter && (viaAccessors(access) || !m->isField());
+        if (useAccessor) {
+            m->setter->callWith(receiver, std::span<const Value>(&value, 1));
+            return;
+        }
+        if (m->set) {
+            m->set(receiver, value);
+            return;
+        }
+    }
+    throw Error::invalidField(name);
+}
+
+Value Class::invoke(const Member* m, const Value& self, Reflected* receiver, std::string_view name,
+                    std::span<const Value> args, Access access) const {
+    if (m && m->isMethod())
+        return m->callWith(receiver, args);
+    Value fn = read(m, self, receiver, access);
+    if (!fn.isFunction())
+        throw Error("Cannot call " + std::string(name) + " of " + name_);
+    return fn.asFunction().call(args);
+}
+
+Value Class::get(const Value& self, std::string_view name, Access access) const {
+    return read(findMember(name, access), self, self.asInstance(), access);
+}
+
+void Class::set(const Value& self, std::string_view name, const Value& value, Access access) const {
+    write(findMember(name, access), name, self.asInstance(), value, access);
+}
+
+Value Class::call(const Value& self, std::string_view name, std::span<const Value> args, Access access) const {
+    return invoke(findMember(name, access), self, self.asInstance(), name, args, access);
+}
+
+Value Class::getStatic(std::string_view name, Access access) const {
+    return read(findStatic(name, access), Value(), nullptr, access);
+}
+
+void Class::setStatic(std::string_view name, const Value& value, Access access) const {
+    write(findStatic(name, access), name, nullptr, value, access);
+}
+
+Value Class::callStatic(std::string_view name, std::span<const Value> args, Access access) const {
+    return invoke(findStatic(name, access), Value(), nullptr, name, args, access);
+}
+
+std::vector<std::string> Class::names(bool isStatic, bool fields, Access access) const {
+    std::vector<std::string> out;
+    if (parent_ && !isStatic)
+        out = parent_->names(isStatic, fields, access);
+    for (const Member& m : members_) {
+        if (m.isStatic != isStatic || (m.hidden && !byHost(access)))
+            continue;
+        if (fields ? m.isField() : m.isMethod())
+            out.push_back(m.name);
+    }
+    return out;
+}
+
+std::vector<std::string> Class::instanceFields(Access access) const { return names(false, true, access); }
+std::vector<std::string> Class::staticFields(Access access) const { return names(true, true, access); }
+std::vector<std::string> Class::methods(Access access) const { return names(false, false, access); }
+std::vector<std::string> Class::staticMethods(Access access) const { return names(true, false, access); }
+
+Value Class::create(std::span<const Value> args) const {
+    if (!factory_)
+        throw Error("Cannot create " + name_);
+    return Value::instance(factory_(args));
+}
+
+Value Class::createEmpty() const {
+    if (emptyFactory_)
+        return Value::instance(emptyFactory_());
+    if (!factory_)
+        throw Error("Cannot create " + name_);
+    return Value::instance(factory_({}));
+}
+
+}  // namespace dyn

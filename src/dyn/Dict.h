@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "dyn/Value.h"
+
+namespace dyn {
+
+// String-keyed table that keeps its keys in insertion order: the storage of anonymous
+// records and of maps. Small tables are searched in order; larger ones keep a hash index.
+class Dict {
+public:
+    using Entry = std::pair<std::string, Value>;
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+    // The entry's value, or null when the key is absent.
+    const Value* find(std::string_view key) const;
+    Value* find(std::string_view key);
+    Value get(std::string_view key) const;
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+    // Replaces the value of an existing key in place, else appends the key.
+    void set(std::string_view key, Value value);
+    // True when the key was there.
+    bool remove(std::string_view key);
+    void clear();
+
+    std::vector<std::string> keys() const;
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::size_t indexOf(std::string_view key) const;
+    void rebuildIndex();
+    void indexInsert(std::size_t entry);
+
+    std::vector<Entry> entries_;
+    // Open-addressed slots holding entry index + 1; 0 marks a free slot. Empty while the
+    // table is small.
+    std::vector<std::uint32_t> slots_;
+};
+
+}  // namespace dyn

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
+#include <span>
+#include <string>
+
+#include "dyn/Value.h"
+
+namespace dyn {
+
+// A callable value. Arguments come as a span so that a call by name needs no heap
+// allocation for the argument list; the script layer derives its own function values
+// from this class.
+class Function {
+public:
+    // arity -1 accepts any number of arguments as they come.
+    Function(int arity, std::string name) : arity_(arity), name_(std::move(name)) {}
+    virtual ~Function() = default;
+    Function(const Function&) = delete;
+    Function& operator=(const Function&) = delete;
+
+    virtual Value call(std::span<const Value> args) const = 0;
+    virtual std::string text() const;
+
+    int arity() const { return arity_; }
+    const std::string& name() const { return name_; }
+
+private:
+    int arity_;
+    std::string name_;
+};
+
+// A host function of fixed arity: extra arguments are dropped and missing ones arrive as
+// null, so the body may index args[0 .. arity-1] freely.
+class HostFunction : public Function {
+public:
+    using Body = std::function<Value(std::span<const Value>)>;
+
+    HostFunction(std::string name, int arity, Body body);
+    Value call(std::span<const Value> args) const override;
+
+    static Value make(std::string name, int arity, Body body);
+
+    // Calls body with args cut or padded with nulls to arity; no allocation for arities up
+    // to 8.
+    template <class F>
+    static Value fitted(std::span<const Value> args, int arity, const F& body);
+
+private:
+    Body body_;
+};
+
+namespace detail {
+template <class F>
+Value callPadded(std::span<const Value> args, std::size_t arity, const F& body) {
+    constexpr std::size_t kInline = 8;
+    if (arity <= kInline) {
+        std::array<Value, kInline> buf;
+        std::copy(args.begin(), args.end(), buf.begin());
+        return body(std::span<const Value>(buf.data(), arity));
+    }
+    std::vector<Value> buf(args.begin(), args.end());
+    buf.resize(arity);
+    return body(std::span<const Value>(buf));
+}
+}  // namespace detail
+
+template <class F>
+Value HostFunction::fitted(std::span<const Value> args, int arity, const F& body) {
+    if (arity < 0 || args.size() == static_cast<std::size_t>(arity))
+        return body(args);
+    if (args.size() > static_cast<std::size_t>(arity))
+        return body(args.first(static_cast<std::size_t>(arity)));
+    return detail::callPadded(args, static_cast<std::size_t>(arity), body);
+}
+
+}  // namespace dyn

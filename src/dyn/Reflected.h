@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "dyn/Value.h"
+
+namespace dyn {
+
+class Class;
+
+// Base of every C++ object that scripts and loaders reach by name. Instances are held by
+// std::shared_ptr; a Value of kind Instance shares ownership.
+class Reflected : public std::enable_shared_from_this<Reflected> {
+public:
+    virtual ~Reflected() = default;
+
+    // Text form in scripts; the class name unless overridden.
+    virtual std::string toString() const;
+
+    // The registered class of the most derived type, or null when it is not registered.
+    const Class* reflectedClass() const;
+
+    // This object as a value; the object must be owned by a shared_ptr.
+    Value self();
+
+private:
+    mutable const Class* class_ = nullptr;
+};
+
+}  // namespace dyn

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dyn/Value.h"
+
+namespace dyn {
+
+// The rules every dynamic value follows: conversions, truth, text form, the stored form of
+// computed floats, addition, equality and ordering, and the number parses. Everything is
+// locale-independent.
+class Std {
+public:
+    // Integer conversion: null 0, Bool 1/0, Float truncated (floatToInt), String its
+    // leading decimal integer (leadingInt), any other object 0.
+    static std::int32_t toInt(const Value& v);
+    // Float conversion: null 0, Bool 1/0, String its leading decimal number
+    // (leadingFloat), any other object 0.
+    static double toFloat(const Value& v);
+    // True when not null and the integer conversion is not 0 (so 0.5, "abc" and every
+    // array or record are false).
+    static bool truth(const Value& v);
+    // Text form: "null", "true"/"false", decimal Ints, formatFloat, strings as they are,
+    // objects by their own text.
+    static std::string string(const Value& v);
+
+    // Truncation toward zero; NaN and values outside the int32 range give INT32_MIN.
+    static std::int32_t floatToInt(double f);
+    // "%.15g" in the C locale; NaN reads "NaN", infinities "Infinity" and "-Infinity".
+    static std::string formatFloat(double f);
+    // How a computed float is stored: an Int when it is a whole number from -1 to 255,
+    // else a Float.
+    static Value floatResult(double f);
+    // Two's-complement wrap into 32 bits.
+    static std::int32_t wrap(std::int64_t i) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(i)); }
+
+    // Leading white space, one sign, decimal digits; reading stops at the first other
+    // character; 0 when there is no digit. Wraps around 32 bits.
+    static std::int32_t leadingInt(std::string_view s);
+    // Leading white space, sign, digits, fraction and exponent; 0 when there is no number.
+    static double leadingFloat(std::string_view s);
+    // Like leadingInt but also reads "0x" hexadecimal; null when there is no digit.
+    static Value parseInt(std::string_view s);
+    // Like leadingFloat but NaN when there is no number.
+    static double parseFloat(std::string_view s);
+
+    // Two numbers (Int or Float) add as doubles under the float-result rule; anything
+    // else joins the two text forms.
+    static Value add(const Value& a, const Value& b);
+    static bool equals(const Value& a, const Value& b);
+    static bool less(const Value& a, const Value& b);
+    static bool lessEq(const Value& a, const Value& b);
+};
+
+}  // namespace dyn
