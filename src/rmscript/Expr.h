@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rmscript/CType.h"
+#include "rmscript/Const.h"
+
+namespace rmscript {
+
+// Node kinds; the order is fixed (the index is part of the interface).
+enum class ExprKind : uint8_t {
+  EConst, EIdent, EVar, EParent, EBlock, EField, EBinop, EUnop, ECall, EIf, EWhile,
+  EFor, EBreak, EContinue, EFunction, EReturn, EArray, EArrayDecl, ENew, EObject,
+  ETernary, ESwitch, ETrySteps,
+};
+const char* exprKindName(ExprKind k);
+
+struct Expr;
+using ExprPtr = std::shared_ptr<const Expr>;
+
+struct ExprArg {
+  std::string name;
+  int sym = -1;
+  bool opt = false;
+  CTypePtr t;
+};
+
+struct ExprField {
+  std::string name;
+  int sym = -1;
+  ExprPtr e;
+};
+
+struct ExprCase {
+  std::vector<ExprPtr> values;
+  ExprPtr expr;
+};
+
+// One node of an expression tree. Made by the parser and never changed afterwards;
+// subtrees are shared. Operands by kind:
+//   EConst c | EIdent name | EVar name t a(init) | EParent a | EBlock list
+//   EField a name | EBinop name(op) a b | EUnop name(op) prefix a | ECall a list
+//   EIf a b c | EWhile a b | EFor name a b | EFunction args a(body) name t
+//   EReturn a | EArray a b | EArrayDecl list | ENew name(path) list
+//   EObject fields | ETernary a b c | ESwitch a cases c(default) | ETrySteps a
+// pmin/pmax are byte offsets of the first and last byte; id is unique per parser.
+struct Expr {
+  ExprKind kind = ExprKind::EConst;
+  bool prefix = false;
+  bool hasName = false;  // EFunction: named
+  uint8_t op = 0;        // EBinop/EUnop: operator code resolved by the parser
+  int32_t pmin = 0, pmax = 0, id = 0;
+  int sym = -1;  // interned name (EIdent, EVar, EField, EFor, EFunction)
+  std::string name;
+  Const c;
+  ExprPtr a, b, c3;
+  std::vector<ExprPtr> list;
+  std::vector<ExprArg> args;
+  std::vector<ExprField> fields;
+  std::vector<ExprCase> cases;
+  CTypePtr type;
+};
+
+}  // namespace rmscript
