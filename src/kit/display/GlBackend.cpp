@@ -1,0 +1,103 @@
+#include "kit/display/GlBackend.h"
+
+#include "kit/display/RenderTexture.h"
+
+namespace kit::display {
+
+std::unique_ptr<GlBackend> GlBackend::create(int windowWidth, int windowHeight, std::string& error) {
+    std::unique_ptr<GlBackend> b(new GlBackend());
+    b->renderer_ = gpu::Renderer::create(error);
+    if (!b->renderer_) return nullptr;
+    b->setWindow(windowWidth, windowHeight);
+    b->screenWidth_ = static_cast<float>(windowWidth);
+    b->screenHeight_ = static_cast<float>(windowHeight);
+    b->selectScreen();
+    return b;
+}
+
+void GlBackend::setWindow(int windowWidth, int windowHeight, const gpu::Rect& viewport) {
+    windowWidth_ = windowWidth > 0 ? windowWidth : 1;
+    windowHeight_ = windowHeight > 0 ? windowHeight : 1;
+    viewport_ = viewport.empty()
+                    ? gpu::Rect{0, 0, static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)}
+                    : viewport;
+    if (target_ == nullptr) selectScreen();
+}
+
+void GlBackend::setScreenSize(float width, float height) {
+    if (width == screenWidth_ && height == screenHeight_) return;
+    screenWidth_ = width;
+    screenHeight_ = height;
+    if (target_ == nullptr) selectScreen();
+}
+
+void GlBackend::selectScreen() {
+    renderer_->setScreen(screenWidth_, screenHeight_, viewport_, windowWidth_, windowHeight_);
+}
+
+void GlBackend::setTarget(RenderTexture* target) {
+    target_ = target;
+    if (target == nullptr) {
+        selectScreen();
+        return;
+    }
+    renderer_->setTarget(target->gpuTarget());
+}
+
+void GlBackend::clear(std::uint32_t rgb, float alpha) {
+    if (target_ != nullptr && target_->gpuTarget() == nullptr) return;
+    renderer_->clear(rgb, alpha);
+}
+
+void GlBackend::drawMesh(const MeshDraw& draw) {
+    const Mesh& mesh = *draw.mesh;
+    Texture* texture = mesh.texture().get();
+    gpu::Texture* gpuTexture = texture ? texture->gpuTexture() : nullptr;
+    // A texture without pixels shows nothing; a target cannot sample itself.
+    if (texture != nullptr && gpuTexture == nullptr) return;
+    if (texture != nullptr && texture->root() == target_) return;
+    if (target_ != nullptr && target_->gpuTarget() == nullptr) return;
+    const auto& source = mesh.vertices();
+    scratchVertices_.resize(source.size());
+    const gpu::Matrix& m = draw.matrix;
+    bool mapUv = texture != nullptr && !texture->isRoot();
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const MeshVertex& v = source[i];
+        float u = v.u, w = v.v;
+        if (mapUv) texture->localToRoot(v.u, v.v, u, w);
+        scratchVertices_[i] = gpu::makeVertex(static_cast<float>(m.transformX(v.x, v.y)),
+                                              static_cast<float>(m.transformY(v.x, v.y)), u, w, v.color,
+                                              v.alpha * draw.alpha);
+    }
+    const auto& idx = mesh.indices();
+    renderer_->drawTriangles(scratchVertices_.data(), scratchVertices_.size(), idx.data(), idx.size(), gpuTexture,
+                             mesh.textureSmoothing(), draw.blend);
+}
+
+void GlBackend::setScissor(const std::optional<gpu::Rect>& rect) { renderer_->setScissor(rect); }
+
+bool GlBackend::readPixels(RenderTexture* target, gpu::Bitmap& out) {
+    renderer_->flush();
+    if (target == target_) {
+        if (target != nullptr && target->gpuTarget() == nullptr) return false;
+        out = renderer_->readPixels();
+        return true;
+    }
+    if (target == nullptr) {
+        out = gpu::RenderTarget::readScreen(windowWidth_, windowHeight_);
+        return true;
+    }
+    gpu::RenderTarget* t = target->gpuTarget();
+    if (t == nullptr) return false;
+    out = t->readPixels();
+    return true;
+}
+
+void GlBackend::releaseTarget(RenderTexture* target) {
+    if (target != target_) return;
+    renderer_->flush();
+    target_ = nullptr;
+    selectScreen();
+}
+
+}  // namespace kit::display

@@ -1,0 +1,67 @@
+#include "kit/display/Texture.h"
+
+#include "kit/display/SubTexture.h"
+
+namespace kit::display {
+
+namespace {
+
+unsigned nextTextureId() {
+    static unsigned counter = 0;
+    return ++counter;
+}
+
+}  // namespace
+
+Texture::Texture(float width, float height) : width_(width), height_(height), id_(nextTextureId()) {}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::fromGpu(std::shared_ptr<gpu::Texture> texture) {
+    if (!texture) return nullptr;
+    std::shared_ptr<Texture> t(new Texture(static_cast<float>(texture->width()), static_cast<float>(texture->height())));
+    t->nativeWidth_ = texture->width();
+    t->nativeHeight_ = texture->height();
+    t->gpu_ = std::move(texture);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::fromBitmap(const gpu::Bitmap& bitmap, gpu::TextureSmoothing smoothing,
+                                             bool premultiplied) {
+    return fromGpu(gpu::Texture::fromBitmap(bitmap, smoothing, premultiplied));
+}
+
+std::shared_ptr<Texture> Texture::placeholder(int width, int height, std::string name) {
+    std::shared_ptr<Texture> t(new Texture(static_cast<float>(width), static_cast<float>(height)));
+    t->nativeWidth_ = width;
+    t->nativeHeight_ = height;
+    t->setName(std::move(name));
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::fromTexture(std::shared_ptr<Texture> parent, const gpu::Rect& region,
+                                              std::optional<gpu::Rect> frame, bool rotated) {
+    if (!parent) return nullptr;
+    return std::make_shared<SubTexture>(std::move(parent), region, frame, rotated);
+}
+
+int Texture::nativeWidth() const { return root()->nativeWidth_; }
+
+int Texture::nativeHeight() const { return root()->nativeHeight_; }
+
+gpu::Texture* Texture::gpuTexture() { return gpu_.get(); }
+
+std::shared_ptr<Texture> Texture::rootTexture() { return shared_from_this(); }
+
+const Texture* Texture::root() const { return parent_ ? parent_->root() : this; }
+
+void Texture::localToRoot(float u, float v, float& ru, float& rv) const {
+    ru = static_cast<float>(toRoot_.transformX(u, v));
+    rv = static_cast<float>(toRoot_.transformY(u, v));
+}
+
+void Texture::dispose() {
+    if (gpu_) gpu_->dispose();
+}
+
+}  // namespace kit::display

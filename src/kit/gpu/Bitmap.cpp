@@ -1,0 +1,140 @@
+#include "kit/gpu/Bitmap.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace kit::gpu {
+
+Bitmap::Bitmap(int w, int h, std::uint32_t rgba) : width(w > 0 ? w : 0), height(h > 0 ? h : 0) {
+    pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = static_cast<std::uint8_t>(rgba >> 24);
+        pixels[i + 1] = static_cast<std::uint8_t>(rgba >> 16);
+        pixels[i + 2] = static_cast<std::uint8_t>(rgba >> 8);
+        pixels[i + 3] = static_cast<std::uint8_t>(rgba);
+    }
+}
+
+std::uint32_t Bitmap::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+void Bitmap::setPixel(int x, int y, std::uint32_t rgba) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    p[0] = static_cast<std::uint8_t>(rgba >> 24);
+    p[1] = static_cast<std::uint8_t>(rgba >> 16);
+    p[2] = static_cast<std::uint8_t>(rgba >> 8);
+    p[3] = static_cast<std::uint8_t>(rgba);
+}
+
+void Bitmap::premultiply() {
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        unsigned a = pixels[i + 3];
+        for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
+    }
+}
+
+void Bitmap::unpremultiply() {
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        unsigned a = pixels[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) {
+            unsigned v = (pixels[i + c] * 255u + a / 2) / a;
+            pixels[i + c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+        }
+    }
+}
+
+Bitmap Bitmap::decode(const std::uint8_t* data, std::size_t size, const std::string& name,
+                      std::string& error, int maxSide) {
+    Bitmap out;
+    int w = 0, h = 0, channels = 0;
+    if (data == nullptr || size == 0 || size > 0x7fffffff ||
+        !stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels)) {
+        error = name + ": not a PNG or JPG image";
+        return out;
+    }
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+        error = name + ": image is " + std::to_string(w) + " x " + std::to_string(h) +
+                " pixels, larger than the limit of " + std::to_string(maxSide) + " x " +
+                std::to_string(maxSide);
+        return out;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
+    if (pixels == nullptr) {
+        error = name + ": cannot decode image (" + stbi_failure_reason() + ")";
+        return out;
+    }
+    out.width = w;
+    out.height = h;
+    out.pixels.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    return out;
+}
+
+Bitmap Bitmap::decodeFile(const std::string& path, std::string& error, int maxSide) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot open file";
+        return {};
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return decode(bytes.data(), bytes.size(), path, error, maxSide);
+}
+
+namespace {
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    auto* bytes = static_cast<std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Bitmap::encodePng() const {
+    std::vector<std::uint8_t> out;
+    if (empty() || pixels.size() < static_cast<std::size_t>(width) * height * 4) return out;
+    if (!stbi_write_png_to_func(appendBytes, &out, width, height, 4, pixels.data(), width * 4)) out.clear();
+    return out;
+}
+
+bool Bitmap::writePng(const std::string& path, std::string& error) const {
+    std::vector<std::uint8_t> png = encodePng();
+    if (png.empty()) {
+        error = path + ": cannot encode an empty image";
+        return false;
+    }
+    // Whole file under a temporary name first, so a failed write leaves no torn file.
+    std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        out.close();
+        if (!out) {
+            std::remove(temp.c_str());
+            error = path + ": cannot write file";
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        error = path + ": cannot replace file";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kit::gpu

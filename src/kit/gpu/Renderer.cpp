@@ -1,0 +1,348 @@
+#include "kit/gpu/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "kit/gpu/GlContext.h"
+
+namespace kit::gpu {
+
+namespace {
+
+constexpr std::size_t kBatchVertices = 1 << 16;
+
+const char* kVertexShader = R"(#version 330 core
+in vec2 aPosition;
+in vec2 aTexCoord;
+in vec4 aColor;
+uniform vec4 uProjection;
+out vec2 vTexCoord;
+out vec4 vColor;
+void main() {
+    gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+    vTexCoord = aTexCoord;
+    vColor = aColor;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec2 vTexCoord;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vTexCoord) * vColor;
+}
+)";
+
+struct BlendFactors {
+    GLenum src, dst;
+};
+
+BlendFactors factorsOf(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Add: return {GL_ONE, GL_ONE};
+        case BlendMode::Multiply: return {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA};
+        case BlendMode::Screen: return {GL_ONE, GL_ONE_MINUS_SRC_COLOR};
+        case BlendMode::None: return {GL_ONE, GL_ZERO};
+        case BlendMode::Erase: return {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA};
+        case BlendMode::Auto:
+        case BlendMode::Normal: break;
+    }
+    return {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+}
+
+GLint roundToInt(float v) { return static_cast<GLint>(std::lround(v)); }
+
+}  // namespace
+
+Vertex makeVertex(float x, float y, float u, float v, std::uint32_t rgb, float alpha) {
+    float r = static_cast<float>((rgb >> 16) & 0xFF) / 255.0f;
+    float g = static_cast<float>((rgb >> 8) & 0xFF) / 255.0f;
+    float b = static_cast<float>(rgb & 0xFF) / 255.0f;
+    return Vertex{x, y, u, v, r * alpha, g * alpha, b * alpha, alpha};
+}
+
+std::unique_ptr<Renderer> Renderer::create(std::string& error) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    if (!r->init(error)) return nullptr;
+    return r;
+}
+
+bool Renderer::init(std::string& error) {
+    program_ = ShaderProgram::create(kVertexShader, kFragmentShader, error);
+    if (!program_) return false;
+    projectionUniform_ = program_->uniform("uProjection");
+    program_->use();
+    glUniform1i(program_->uniform("uTexture"), 0);
+    white_ = Texture::fromBitmap(Bitmap(1, 1, 0xFFFFFFFF), TextureSmoothing::None, true);
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glBindVertexArray(0);
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+    return true;
+}
+
+Renderer::~Renderer() {
+    if (!glContextCurrent()) return;
+    if (ibo_ != 0) glDeleteBuffers(1, &ibo_);
+    if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
+    if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
+}
+
+void Renderer::setTarget(RenderTarget* target) {
+    flush();
+    target_ = target;
+    scissor_.reset();
+    applyTarget();
+}
+
+void Renderer::setScreen(float logicalWidth, float logicalHeight, const Rect& viewport, int windowWidth,
+                         int windowHeight) {
+    flush();
+    target_ = nullptr;
+    logicalWidth_ = logicalWidth > 0 ? logicalWidth : 1;
+    logicalHeight_ = logicalHeight > 0 ? logicalHeight : 1;
+    viewport_ = viewport;
+    windowWidth_ = windowWidth;
+    windowHeight_ = windowHeight;
+    scissor_.reset();
+    applyTarget();
+}
+
+void Renderer::setScreen(int windowWidth, int windowHeight) {
+    setScreen(static_cast<float>(windowWidth), static_cast<float>(windowHeight),
+              Rect{0, 0, static_cast<float>(windowWidth), static_cast<float>(windowHeight)}, windowWidth,
+              windowHeight);
+}
+
+void Renderer::applyTarget() {
+    program_->use();
+    if (target_ != nullptr) {
+        target_->bind();
+        float w = static_cast<float>(target_->width()), h = static_cast<float>(target_->height());
+        // Row 0 of a target is the top of the picture.
+        glUniform4f(projectionUniform_, 2.0f / w, 2.0f / h, -1.0f, -1.0f);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(roundToInt(viewport_.x), roundToInt(windowHeight_ - viewport_.y - viewport_.height),
+                   roundToInt(viewport_.width), roundToInt(viewport_.height));
+        glUniform4f(projectionUniform_, 2.0f / logicalWidth_, -2.0f / logicalHeight_, -1.0f, 1.0f);
+    }
+    applyScissor();
+    applyStencil();
+}
+
+void Renderer::applyScissor() {
+    if (!scissor_) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    const Rect& r = *scissor_;
+    if (target_ != nullptr) {
+        GLint x0 = roundToInt(r.x), y0 = roundToInt(r.y);
+        glScissor(x0, y0, std::max(0, roundToInt(r.right()) - x0), std::max(0, roundToInt(r.bottom()) - y0));
+        return;
+    }
+    float sx = viewport_.width / logicalWidth_, sy = viewport_.height / logicalHeight_;
+    GLint x0 = roundToInt(viewport_.x + r.x * sx), x1 = roundToInt(viewport_.x + r.right() * sx);
+    GLint top = roundToInt(viewport_.y + r.y * sy), bottom = roundToInt(viewport_.y + r.bottom() * sy);
+    glScissor(x0, windowHeight_ - bottom, std::max(0, x1 - x0), std::max(0, bottom - top));
+}
+
+void Renderer::applyStencil() {
+    if (maskPhase_ == MaskPhase::None) {
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_EQUAL, maskDepth_, 0xFF);
+    if (maskPhase_ == MaskPhase::Writing) {
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    } else {
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+}
+
+void Renderer::applyBlend(BlendMode blend) {
+    BlendFactors f = factorsOf(blend);
+    glEnable(GL_BLEND);
+    glBlendFunc(f.src, f.dst);
+}
+
+void Renderer::clear(std::uint32_t rgb, float alpha) {
+    flush();
+    if (target_ != nullptr) {
+        target_->clear(rgb, alpha);
+    } else {
+        RenderTarget::bindScreen(windowWidth_, windowHeight_);
+        float r = static_cast<float>((rgb >> 16) & 0xFF) / 255.0f;
+        float g = static_cast<float>((rgb >> 8) & 0xFF) / 255.0f;
+        float b = static_cast<float>(rgb & 0xFF) / 255.0f;
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0xFF);
+        glClearColor(r * alpha, g * alpha, b * alpha, alpha);
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    // A clear also empties the stencil: open masks no longer hold.
+    maskDepth_ = 0;
+    maskPhase_ = MaskPhase::None;
+    applyTarget();
+}
+
+void Renderer::breakBatchIfNeeded(Texture* texture, TextureSmoothing smoothing, BlendMode blend,
+                                  std::size_t vertexCount) {
+    if (blend == BlendMode::Auto) blend = BlendMode::Normal;
+    bool differs = texture != batchTexture_.get() || smoothing != batchSmoothing_ || blend != batchBlend_;
+    if (!vertices_.empty() && (differs || vertices_.size() + vertexCount > kBatchVertices)) flush();
+    if (texture != batchTexture_.get()) batchTexture_ = texture->shared_from_this();
+    batchSmoothing_ = smoothing;
+    batchBlend_ = blend;
+}
+
+void Renderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
+                             std::size_t indexCount, Texture* texture, TextureSmoothing smoothing,
+                             BlendMode blend) {
+    if (vertexCount == 0 || indexCount < 3) return;
+    if (texture == nullptr || texture->disposed()) texture = white_.get();
+    breakBatchIfNeeded(texture, smoothing, blend, vertexCount);
+    auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
+        // A triangle naming a vertex that does not exist is dropped.
+        if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) continue;
+        indices_.push_back(base + indices[i]);
+        indices_.push_back(base + indices[i + 1]);
+        indices_.push_back(base + indices[i + 2]);
+    }
+}
+
+void Renderer::drawQuad(const Matrix& m, const Rect& r, std::uint32_t rgb, float alpha, Texture* texture,
+                        const Rect& uv, TextureSmoothing smoothing, BlendMode blend) {
+    const float xs[2] = {r.x, r.right()};
+    const float ys[2] = {r.y, r.bottom()};
+    const float us[2] = {uv.x, uv.right()};
+    const float vs[2] = {uv.y, uv.bottom()};
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        float x = xs[i & 1], y = ys[i >> 1];
+        v[i] = makeVertex(static_cast<float>(m.transformX(x, y)), static_cast<float>(m.transformY(x, y)),
+                          us[i & 1], vs[i >> 1], rgb, alpha);
+    }
+    static const std::uint32_t kIndices[6] = {0, 1, 2, 1, 3, 2};
+    drawTriangles(v, 4, kIndices, 6, texture, smoothing, blend);
+}
+
+void Renderer::setScissor(const std::optional<Rect>& rect) {
+    if (rect == scissor_) return;
+    flush();
+    scissor_ = rect;
+    applyScissor();
+}
+
+void Renderer::beginMask() {
+    flush();
+    maskPhase_ = MaskPhase::Writing;
+    applyStencil();
+}
+
+void Renderer::endMask() {
+    if (maskPhase_ != MaskPhase::Writing) return;
+    flush();
+    ++maskDepth_;
+    maskPhase_ = MaskPhase::Testing;
+    applyStencil();
+}
+
+void Renderer::popMask() {
+    if (maskDepth_ == 0) return;
+    flush();
+    // Lower every stencil value above the outer level back to it.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_LESS, maskDepth_ - 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_SCISSOR_TEST);
+    fillTarget();
+    --maskDepth_;
+    maskPhase_ = maskDepth_ > 0 ? MaskPhase::Testing : MaskPhase::None;
+    applyScissor();
+    applyStencil();
+}
+
+void Renderer::fillTarget() {
+    float w = target_ ? static_cast<float>(target_->width()) : logicalWidth_;
+    float h = target_ ? static_cast<float>(target_->height()) : logicalHeight_;
+    Vertex v[4] = {makeVertex(0, 0, 0, 0, 0xFFFFFF, 1), makeVertex(w, 0, 1, 0, 0xFFFFFF, 1),
+                   makeVertex(0, h, 0, 1, 0xFFFFFF, 1), makeVertex(w, h, 1, 1, 0xFFFFFF, 1)};
+    const std::uint32_t idx[6] = {0, 1, 2, 1, 3, 2};
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(v), v, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(idx), idx, GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, white_->id());
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++drawCalls_;
+}
+
+void Renderer::flush() {
+    if (indices_.empty()) {
+        vertices_.clear();
+        return;
+    }
+    applyTarget();
+    applyBlend(batchBlend_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    Texture* texture = batchTexture_ && !batchTexture_->disposed() ? batchTexture_.get() : white_.get();
+    texture->setSmoothing(batchSmoothing_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture->id());
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                 indices_.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_.reset();
+}
+
+Bitmap Renderer::readPixels() {
+    flush();
+    if (target_ != nullptr) return target_->readPixels();
+    return RenderTarget::readScreen(windowWidth_, windowHeight_);
+}
+
+}  // namespace kit::gpu

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/gpu/BlendMode.h"
+#include "kit/gpu/Matrix.h"
+#include "kit/gpu/Rect.h"
+#include "kit/gpu/RenderTarget.h"
+#include "kit/gpu/ShaderProgram.h"
+#include "kit/gpu/Texture.h"
+
+namespace kit::gpu {
+
+// One vertex as the GPU takes it: position in target units, texture coordinates of
+// the bound texture, premultiplied colour (r, g, b already multiplied by a).
+struct Vertex {
+    float x, y;
+    float u, v;
+    float r, g, b, a;
+};
+
+// Premultiplied vertex colour from 0xRRGGBB and alpha.
+Vertex makeVertex(float x, float y, float u, float v, std::uint32_t rgb, float alpha);
+
+// The batched renderer: triangles accumulate while texture, smoothing, blend mode,
+// scissor and mask state stay the same, and go to the GPU in one draw call when any
+// of them changes, on flush, on a target change or when the batch is full.
+// Untextured geometry samples a built-in white texture.
+class Renderer {
+public:
+    // Needs a current GL 3.3 core context. Returns null and fills error on failure.
+    static std::unique_ptr<Renderer> create(std::string& error);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draw into an offscreen target; its size is its coordinate space.
+    void setTarget(RenderTarget* target);
+    // Draw into the window: logical size (the coordinate space), the viewport in
+    // window pixels (origin top-left) and the window's drawable size.
+    void setScreen(float logicalWidth, float logicalHeight, const Rect& viewport, int windowWidth,
+                   int windowHeight);
+    // Same, filling the whole window with the logical space.
+    void setScreen(int windowWidth, int windowHeight);
+    RenderTarget* target() const { return target_; }
+
+    // Clears the whole current target (ignores the scissor) and its stencil.
+    void clear(std::uint32_t rgb, float alpha);
+
+    // Triangles in target coordinates; indices refer to the given vertices.
+    void drawTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
+                       std::size_t indexCount, Texture* texture, TextureSmoothing smoothing,
+                       BlendMode blend);
+    // A rectangle through a matrix, one colour; uv is the texture region (0..1).
+    void drawQuad(const Matrix& matrix, const Rect& rect, std::uint32_t rgb, float alpha,
+                  Texture* texture = nullptr, const Rect& uv = {0, 0, 1, 1},
+                  TextureSmoothing smoothing = TextureSmoothing::Bilinear,
+                  BlendMode blend = BlendMode::Normal);
+
+    // Scissor in target coordinates; nullopt switches it off.
+    void setScissor(const std::optional<Rect>& rect);
+
+    // Stencil masks, nestable: between beginMask and endMask, draws only mark the
+    // mask; after endMask, draws show only inside every open mask; popMask closes
+    // the innermost one.
+    void beginMask();
+    void endMask();
+    void popMask();
+    int maskDepth() const { return maskDepth_; }
+
+    void flush();
+    // Pixels of the current target, top row first (flushes first).
+    Bitmap readPixels();
+
+    int drawCalls() const { return drawCalls_; }
+    void resetStats() { drawCalls_ = 0; }
+
+private:
+    Renderer() = default;
+    bool init(std::string& error);
+    void applyTarget();
+    void applyScissor();
+    void applyStencil();
+    void applyBlend(BlendMode blend);
+    void breakBatchIfNeeded(Texture* texture, TextureSmoothing smoothing, BlendMode blend,
+                            std::size_t vertexCount);
+    void fillTarget();
+
+    std::unique_ptr<ShaderProgram> program_;
+    std::shared_ptr<Texture> white_;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+    int projectionUniform_ = -1;
+
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    // Held so a texture freed before the flush stays valid until then.
+    std::shared_ptr<Texture> batchTexture_;
+    TextureSmoothing batchSmoothing_ = TextureSmoothing::Bilinear;
+    BlendMode batchBlend_ = BlendMode::Normal;
+
+    RenderTarget* target_ = nullptr;
+    float logicalWidth_ = 1, logicalHeight_ = 1;
+    Rect viewport_{};
+    int windowWidth_ = 1, windowHeight_ = 1;
+    std::optional<Rect> scissor_;
+    enum class MaskPhase { None, Writing, Testing };
+    MaskPhase maskPhase_ = MaskPhase::None;
+    int maskDepth_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace kit::gpu

@@ -1,0 +1,72 @@
+#include "kit/gpu/Texture.h"
+
+#include <epoxy/gl.h>
+
+#include "kit/gpu/GlContext.h"
+
+namespace kit::gpu {
+
+namespace {
+
+GLint filterOf(TextureSmoothing s) { return s == TextureSmoothing::None ? GL_NEAREST : GL_LINEAR; }
+
+}  // namespace
+
+Texture::Texture(int width, int height, TextureSmoothing smoothing)
+    : width_(width), height_(height), smoothing_(smoothing) {
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filterOf(smoothing));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filterOf(smoothing));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+std::shared_ptr<Texture> Texture::empty(int width, int height, TextureSmoothing smoothing) {
+    if (width < 1) width = 1;
+    if (height < 1) height = 1;
+    return std::shared_ptr<Texture>(new Texture(width, height, smoothing));
+}
+
+std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, TextureSmoothing smoothing,
+                                             bool premultiplied) {
+    auto texture = empty(bitmap.width, bitmap.height, smoothing);
+    if (!bitmap.empty()) texture->upload(bitmap, 0, 0, premultiplied);
+    return texture;
+}
+
+Texture::~Texture() { dispose(); }
+
+void Texture::upload(const Bitmap& bitmap, int x, int y, bool premultiplied) {
+    if (id_ == 0 || bitmap.empty()) return;
+    if (x < 0 || y < 0 || x + bitmap.width > width_ || y + bitmap.height > height_) return;
+    const Bitmap* source = &bitmap;
+    Bitmap converted;
+    if (!premultiplied) {
+        converted = bitmap;
+        converted.premultiply();
+        source = &converted;
+    }
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, source->width, source->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    source->pixels.data());
+}
+
+void Texture::dispose() {
+    if (id_ == 0) return;
+    if (glContextCurrent()) glDeleteTextures(1, &id_);
+    id_ = 0;
+}
+
+void Texture::setSmoothing(TextureSmoothing smoothing) {
+    if (smoothing == smoothing_ || id_ == 0) return;
+    smoothing_ = smoothing;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filterOf(smoothing));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filterOf(smoothing));
+}
+
+}  // namespace kit::gpu

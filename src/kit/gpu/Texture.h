@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "kit/gpu/Bitmap.h"
+
+namespace kit::gpu {
+
+enum class TextureSmoothing { None, Bilinear };
+
+// One GL texture (RGBA8, premultiplied alpha, no mip-maps, clamped at the edges).
+// Needs a current GL context to create, upload and dispose.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    // Uploads a bitmap; straight alpha is premultiplied on the way.
+    static std::shared_ptr<Texture> fromBitmap(const Bitmap& bitmap,
+                                               TextureSmoothing smoothing = TextureSmoothing::Bilinear,
+                                               bool premultiplied = false);
+    // Uninitialised storage (used by render targets); contents are undefined.
+    static std::shared_ptr<Texture> empty(int width, int height,
+                                          TextureSmoothing smoothing = TextureSmoothing::Bilinear);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Replaces a region's pixels (premultiplied unless premultiplied is false).
+    void upload(const Bitmap& bitmap, int x = 0, int y = 0, bool premultiplied = true);
+    // Frees the GL texture; safe to call twice. The object stays, with id 0.
+    void dispose();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    unsigned id() const { return id_; }
+    bool disposed() const { return id_ == 0; }
+    TextureSmoothing smoothing() const { return smoothing_; }
+    // Sets the sampling filter of the texture object; cheap when unchanged.
+    void setSmoothing(TextureSmoothing smoothing);
+
+private:
+    Texture(int width, int height, TextureSmoothing smoothing);
+    unsigned id_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    TextureSmoothing smoothing_ = TextureSmoothing::Bilinear;
+};
+
+}  // namespace kit::gpu
