@@ -1,0 +1,296 @@
+#include "starling/text/ExtendedBitmapFont.h"
+
+#include <stdexcept>
+
+#include "kit/display/MiniBitmapFont.h"
+#include "kit/display/TextTrace.h"
+#include "kit/display/Utf8.h"
+#include "starling/text/MarkupComposer.h"
+#include "starling/text/TextLocale.h"
+
+namespace starling::text {
+
+using kit::display::BitmapChar;
+using kit::display::Texture;
+using TexturePtr = ExtendedBitmapFont::TexturePtr;
+
+namespace {
+constexpr const char* kNotXml = "BitmapFont only supports XML data";
+
+// A region of a texture; no texture gives no region.
+TexturePtr cut(const TexturePtr& texture, const kit::gpu::Rect& region) {
+    return texture ? Texture::fromTexture(texture, region) : nullptr;
+}
+}  // namespace
+
+const std::map<int, int>& ExtendedBitmapFont::CHAR_SUBSTITUTIONS() {
+    static const std::map<int, int> m{{65288, 40}, {65289, 41}};
+    return m;
+}
+
+ExtendedBitmapFont::SymbolAssets& ExtendedBitmapFont::symbolAssets() {
+    static SymbolAssets a;
+    return a;
+}
+
+ExtendedBitmapFont::ExtendedBitmapFont() : ExtendedBitmapFont(nullptr, std::string()) {}
+
+ExtendedBitmapFont::ExtendedBitmapFont(const TexturePtr& texture, const std::string& fontData,
+                                       double extrakerning) {
+    const bool mini = fontData.empty() && !texture;
+    if (!mini && (fontData.empty() || !texture))
+        throw std::invalid_argument(
+            "Set both of the 'texture' and 'fontData' arguments to valid objects or leave "
+            "both of them null.");
+    addChar(CHAR_MISSING, std::make_shared<BitmapChar>(CHAR_MISSING, nullptr, 0, 0, 0),
+            std::nullopt);
+    if (mini)
+        parseFontData(kit::display::MiniBitmapFont::xml(MINI),
+                      kit::display::MiniBitmapFont::texture(), extrakerning);
+    else
+        parseFontData(fontData, texture, extrakerning);
+}
+
+ExtendedBitmapFont::ExtendedBitmapFont(const TexturePtr& texture,
+                                       const pugi::xml_node& fontData, double extrakerning) {
+    addChar(CHAR_MISSING, std::make_shared<BitmapChar>(CHAR_MISSING, nullptr, 0, 0, 0),
+            std::nullopt);
+    parseFontData(fontData, texture, extrakerning);
+}
+
+void ExtendedBitmapFont::parseFontData(const std::string& fontData, const TexturePtr& texture,
+                                       double extrakerning) {
+    pugi::xml_document doc;
+    if (!doc.load_string(fontData.c_str())) throw std::invalid_argument(kNotXml);
+    parseFontData(doc.document_element(), texture, extrakerning);
+}
+
+void ExtendedBitmapFont::parseFontData(const pugi::xml_node& fontData,
+                                       const TexturePtr& texture, double extrakerning) {
+    if (!fontData) throw std::invalid_argument(kNotXml);
+    parseFontXml(fontData, texture, extrakerning);
+}
+
+void ExtendedBitmapFont::parseFontXml(pugi::xml_node fontXml, const TexturePtr& texture,
+                                      double extrakerning) {
+    const double s = 1;  // our textures hold their pixels at the file's density
+    FontEntry entry;
+    entry.texture = texture;
+    entry.extrakerning = extrakerning;
+    fonts_.push_back(entry);
+    const int f = static_cast<int>(fonts_.size()) - 1;
+
+    pugi::xml_node info = fontXml.child("info");
+    if (!info) {
+        fontXml = fontXml.first_child();
+        while (fontXml && fontXml.type() != pugi::node_element) fontXml = fontXml.next_sibling();
+        info = fontXml.child("info");
+    }
+    const pugi::xml_node common = fontXml.child("common");
+    const pugi::xml_node chars = fontXml.child("chars");
+    if (!info || !common || !chars) throw std::invalid_argument(kNotXml);
+
+    name_ = info.attribute("face").as_string();
+    size_ = info.attribute("size").as_double() / s;
+    fonts_[f].size = size_;
+    lineHeight_ = common.attribute("lineHeight").as_double() / s;
+    baseline_ = common.attribute("base").as_double() / s;
+    smoothing_ = std::string(info.attribute("smooth").as_string("")) == "0" ? "none" : "bilinear";
+    fonts_[f].smoothing = smoothing_;
+    if (size_ <= 0) {
+        kit::display::TextTrace::write("[Starling] Warning: invalid font size in '" + name_ +
+                                       "' font.");
+        size_ = size_ == 0 ? 16 : -size_;
+    }
+    const pugi::xml_node df = fontXml.child("distanceField");
+    if (df && df.attribute("distanceRange") && df.attribute("fieldType")) {
+        fonts_[f].distanceFieldSpread = df.attribute("distanceRange").as_double();
+        fonts_[f].type = std::string(df.attribute("fieldType").as_string()) == "msdf"
+                             ? "multiChannelDistanceField"
+                             : "distanceField";
+    }
+    for (pugi::xml_node c = chars.child("char"); c; c = c.next_sibling("char")) {
+        const int id = c.attribute("id").as_int(0);
+        const kit::gpu::Rect region{float(c.attribute("x").as_double() / s),
+                                    float(c.attribute("y").as_double() / s),
+                                    float(c.attribute("width").as_double() / s),
+                                    float(c.attribute("height").as_double() / s)};
+        addChar(id,
+                std::make_shared<BitmapChar>(id, cut(texture, region),
+                                             c.attribute("xoffset").as_double() / s,
+                                             c.attribute("yoffset").as_double() / s,
+                                             c.attribute("xadvance").as_double() / s),
+                f);
+    }
+    if (const pugi::xml_node kernings = fontXml.child("kernings")) {
+        for (pugi::xml_node k = kernings.child("kerning"); k; k = k.next_sibling("kerning")) {
+            auto second = getChar(k.attribute("second").as_int());
+            if (second)
+                second->addKerning(k.attribute("first").as_int(),
+                                   k.attribute("amount").as_double() / s);
+        }
+    }
+    fixSpaces(texture, f);
+}
+
+void ExtendedBitmapFont::fixSpaces(const TexturePtr& texture, int fontIndex) {
+    const std::pair<int, double> spaces[] = {{32, size_ * 0.25}, {160, size_ * 0.25},
+                                             {12288, size_}};
+    for (const auto& [id, width] : spaces) {
+        if (chars_.count(id)) continue;
+        addChar(id, std::make_shared<BitmapChar>(id, cut(texture, {0, 0, 0, 0}), -1, -1, width),
+                fontIndex);
+    }
+}
+
+void ExtendedBitmapFont::addChar(int charID, std::shared_ptr<BitmapChar> glyph,
+                                 std::optional<int> fontIndex) {
+    chars_[charID] = std::move(glyph);
+    charsFontIndex_[charID] = fontIndex;
+}
+
+std::shared_ptr<BitmapChar> ExtendedBitmapFont::getChar(int charID) const {
+    auto it = chars_.find(charID);
+    return it == chars_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const BitmapChar> ExtendedBitmapFont::glyph(int charID) const {
+    return getChar(charID);
+}
+
+int ExtendedBitmapFont::fontIndexOf(int charID) const {
+    auto it = charsFontIndex_.find(charID);
+    return it == charsFontIndex_.end() ? 0 : it->second.value_or(0);
+}
+
+const FontEntry* ExtendedBitmapFont::fontDataFromCharID(int charID) const {
+    const int index = fontIndexOf(charID);
+    if (index < 0 || index >= static_cast<int>(fonts_.size())) return nullptr;
+    return &fonts_[index];
+}
+
+double ExtendedBitmapFont::nativeSize(const BitmapChar& g) const {
+    const FontEntry* e = fontDataFromCharID(g.charID());
+    return e ? e->size : size_;
+}
+
+std::vector<int> ExtendedBitmapFont::getCharIDs(std::vector<int> into) const {
+    for (const auto& kv : chars_) into.push_back(kv.first);
+    return into;
+}
+
+std::optional<int> ExtendedBitmapFont::getImageID(const std::string& name) const {
+    auto it = images_.find(name);
+    if (it == images_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool ExtendedBitmapFont::hasChars(const std::string* text) const {
+    if (!text) return true;
+    for (char32_t c : kit::display::Utf8::decode(*text)) {
+        if (c == 32 || c == 9 || c == 10 || c == 13) continue;
+        if (!chars_.count(static_cast<int>(c))) return false;
+    }
+    return true;
+}
+
+void ExtendedBitmapFont::dispose() {
+    for (std::size_t i = 0; i < fonts_.size(); ++i)
+        if (!borrowed_.count(static_cast<int>(i)) && fonts_[i].texture)
+            fonts_[i].texture->dispose();
+}
+
+TexturePtr ExtendedBitmapFont::texture() const {
+    return fonts_.empty() ? nullptr : fonts_[0].texture;
+}
+
+std::string ExtendedBitmapFont::type() const {
+    return fonts_.empty() ? "standard" : fonts_[0].type;
+}
+
+void ExtendedBitmapFont::setType(const std::string& v) {
+    if (!fonts_.empty()) fonts_[0].type = v;
+}
+
+double ExtendedBitmapFont::distanceFieldSpread() const {
+    return fonts_.empty() ? 0 : fonts_[0].distanceFieldSpread;
+}
+
+void ExtendedBitmapFont::setDistanceFieldSpread(double v) {
+    if (!fonts_.empty()) fonts_[0].distanceFieldSpread = v;
+}
+
+void ExtendedBitmapFont::addSymbols() { addSymbols(symbolAssets()); }
+
+void ExtendedBitmapFont::addSymbols(const SymbolAssets& assets) {
+    TexturePtr sheet = assets.sheet ? assets.sheet() : nullptr;
+    FontEntry entry;
+    entry.texture = sheet;
+    entry.size = 90;
+    fonts_.push_back(entry);
+    if (sheet)
+        addSymbolTiles(sheet);
+    else if (assets.log)
+        assets.log("ERROR: Symbol sheet \"data/graphics/ui/symbols.png\" not found; symbol "
+                   "tiles are left out.");
+    addImageSymbols(assets);
+}
+
+void ExtendedBitmapFont::addSymbolTiles(const TexturePtr& sheet) {
+    const int f = static_cast<int>(fonts_.size()) - 1;
+    const TextLocale::State& loc = TextLocale::state();
+    for (const auto& kv : loc.symboltile) {
+        const int t = kv.second;
+        if (t < 0) continue;
+        const int id = SYMBOL_START + t;
+        if (chars_.count(id)) continue;
+        addChar(id,
+                std::make_shared<BitmapChar>(id, cut(sheet, {90.0f * t, 0, 90, 90}),
+                                             TextLocale::at(loc.symbolxoff, t),
+                                             TextLocale::at(loc.symbolyoff, t),
+                                             TextLocale::at(loc.symbolxadvance, t)),
+                f);
+    }
+}
+
+void ExtendedBitmapFont::addImageSymbols(const SymbolAssets& assets) {
+    int n = 0;
+    for (const auto& [name, tile] : TextLocale::state().symboltile) {
+        if (tile != TextLocale::IMAGE) continue;
+        TexturePtr image = assets.image ? assets.image(name) : nullptr;
+        if (!image) {
+            missingImages_.insert(name);
+            if (assets.log)
+                assets.log("ERROR: Image symbol \"" + name +
+                           "\" is not in the image library; it is left out.");
+            continue;
+        }
+        FontEntry entry;
+        entry.texture = image;
+        entry.smoothing = "bilinear";
+        entry.size = image->height();
+        fonts_.push_back(entry);
+        const int g = static_cast<int>(fonts_.size()) - 1;
+        borrowed_.insert(g);
+        const int id = IMAGE_START + n;
+        addChar(id, std::make_shared<BitmapChar>(id, image, 0, 0, image->width()), g);
+        images_[name] = id;
+        ++n;
+    }
+}
+
+ExtendedBitmapFont::Bounds ExtendedBitmapFont::bounds(const std::string& text,
+                                                      const kit::display::TextFormat& format,
+                                                      const kit::display::TextOptions*) {
+    return MarkupComposer(*this, format, text).compose();
+}
+
+std::vector<kit::display::BitmapCharLocation> ExtendedBitmapFont::arrangeChars(
+    double width, double height, const std::string& text, const kit::display::TextFormat& format,
+    const kit::display::TextOptions* options) {
+    static const kit::display::TextOptions sDefaultOptions;
+    return kit::display::BitmapLayout::arrangeChars(*this, width, height, text, format,
+                                                    options ? *options : sDefaultOptions);
+}
+
+}  // namespace starling::text
