@@ -44,37 +44,28 @@ public:
 
     static Value make(std::string name, int arity, Body body);
 
-    // Calls body with args cut or padded with nulls to arity; no allocation for arities up
-    // to 8.
-    template <class F>
-    static Value fitted(std::span<const Value> args, int arity, const F& body);
-
 private:
     Body body_;
 };
 
-namespace detail {
+// Calls body with args cut or padded with nulls to exactly arity values (any number when
+// arity is negative); no allocation for arities up to 8.
 template <class F>
-Value callPadded(std::span<const Value> args, std::size_t arity, const F& body) {
-    constexpr std::size_t kInline = 8;
-    if (arity <= kInline) {
-        std::array<Value, kInline> buf;
-        std::copy(args.begin(), args.end(), buf.begin());
-        return body(std::span<const Value>(buf.data(), arity));
-    }
-    std::vector<Value> buf(args.begin(), args.end());
-    buf.resize(arity);
-    return body(std::span<const Value>(buf));
-}
-}  // namespace detail
-
-template <class F>
-Value HostFunction::fitted(std::span<const Value> args, int arity, const F& body) {
+auto fitArgs(std::span<const Value> args, int arity, const F& body) {
     if (arity < 0 || args.size() == static_cast<std::size_t>(arity))
         return body(args);
-    if (args.size() > static_cast<std::size_t>(arity))
-        return body(args.first(static_cast<std::size_t>(arity)));
-    return detail::callPadded(args, static_cast<std::size_t>(arity), body);
+    std::size_t n = static_cast<std::size_t>(arity);
+    if (args.size() > n)
+        return body(args.first(n));
+    constexpr std::size_t kInline = 8;
+    if (n <= kInline) {
+        std::array<Value, kInline> buf;
+        std::copy(args.begin(), args.end(), buf.begin());
+        return body(std::span<const Value>(buf.data(), n));
+    }
+    std::vector<Value> buf(args.begin(), args.end());
+    buf.resize(n);
+    return body(std::span<const Value>(buf));
 }
 
 }  // namespace dyn

@@ -10,7 +10,7 @@ namespace dyn {
 Value Member::callWith(Reflected* self, std::span<const Value> args) const {
     auto body = [&](std::span<const Value> fitted) { return invoke(self, fitted); };
     if (defaults.empty())
-        return HostFunction::fitted(args, arity, body);
+        return fitArgs(args, arity, body);
     // Defaults stand in for null arguments, so the arguments are copied once.
     constexpr std::size_t kInline = 8;
     std::size_t n = static_cast<std::size_t>(arity);

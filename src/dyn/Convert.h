@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "dyn/Reflected.h"
+#include "dyn/Std.h"
+#include "dyn/Value.h"
+
+namespace dyn {
+
+class Class;
+
+// How a typed C++ value crosses into a dynamic one and back: from() is the conversion a
+// write or call by name applies (a null number is 0, a null flag false, a Float into an
+// integer truncates, a number into a flag means non-zero, an object of the wrong class
+// becomes null); to() wraps a result.
+template <class T, class Enable = void>
+struct Convert;
+
+template <>
+struct Convert<Value> {
+    static Value from(const Value& v) { return v; }
+    static Value to(Value v) { return v; }
+};
+
+template <>
+struct Convert<bool> {
+    static bool from(const Value& v) {
+        switch (v.kind()) {
+        case Kind::Bool: return v.asBool();
+        case Kind::Int: return v.asInt() != 0;
+        case Kind::Float: return v.asFloat() != 0.0;
+        default: return Std::truth(v);
+        }
+    }
+    static Value to(bool b) { return Value(b); }
+};
+
+// Integers other than bool: Int when the value fits 32 bits, else Float.
+template <class T>
+struct Convert<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static T from(const Value& v) {
+        if constexpr (sizeof(T) > 4 || std::is_same_v<T, std::uint32_t>) {
+            if (v.isFloat()) {
+                double f = std::trunc(v.asFloat());
+                if (!(f >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                      f <= static_cast<double>(std::numeric_limits<T>::max())))
+                    return std::numeric_limits<T>::min();
+                return static_cast<T>(f);
+            }
+        }
+        return static_cast<T>(Std::toInt(v));
+    }
+    static Value to(T i) {
+        if (std::cmp_greater_equal(i, std::numeric_limits<std::int32_t>::min()) &&
+            std::cmp_less_equal(i, std::numeric_limits<std::int32_t>::max()))
+            return Value(static_cast<std::int32_t>(i));
+        return Value(static_cast<double>(i));
+    }
+};
+
+template <class T>
+struct Convert<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static T from(const Value& v) { return static_cast<T>(Std::toFloat(v)); }
+    static Value to(T f) { return Value(static_cast<double>(f)); }
+};
+
+template <class T>
+struct Convert<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static T from(const Value& v) { return static_cast<T>(Std::toInt(v)); }
+    static Value to(T e) { return Value(static_cast<std::int32_t>(e)); }
+};
+
+// Texts: null reads as the empty text; other kinds by their text form.
+template <>
+struct Convert<std::string> {
+    static std::string from(const Value& v) {
+        if (v.isString())
+            return v.asString();
+        return v.isNull() ? std::string() : Std::string(v);
+    }
+    static Value to(std::string s) { return Value(std::move(s)); }
+};
+
+// A text that may be absent.
+template <>
+struct Convert<std::optional<std::string>> {
+    static std::optional<std::string> from(const Value& v) {
+        if (v.isNull())
+            return std::nullopt;
+        return Convert<std::string>::from(v);
+    }
+    static Value to(const std::optional<std::string>& s) { return s ? Value(*s) : Value(); }
+};
+
+template <class T>
+struct Convert<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Reflected, T>>> {
+    static std::shared_ptr<T> from(const Value& v) {
+        if (!v.isInstance())
+            return nullptr;
+        if constexpr (std::is_same_v<T, Reflected>)
+            return v.instancePtr();
+        else
+            return std::dynamic_pointer_cast<T>(v.instancePtr());
+    }
+    static Value to(std::shared_ptr<T> p) { return Value::instance(std::move(p)); }
+};
+
+template <>
+struct Convert<ArrayPtr> {
+    static ArrayPtr from(const Value& v) { return v.arrayPtr(); }
+    static Value to(ArrayPtr p) { return Value::array(std::move(p)); }
+};
+
+// Records; a map converts too, but comes back as a record.
+template <>
+struct Convert<DictPtr> {
+    static DictPtr from(const Value& v) { return v.dictPtr(); }
+    static Value to(DictPtr p) { return Value::object(std::move(p)); }
+};
+
+template <>
+struct Convert<FunctionPtr> {
+    static FunctionPtr from(const Value& v) { return v.functionPtr(); }
+    static Value to(FunctionPtr p) { return Value::function(std::move(p)); }
+};
+
+template <>
+struct Convert<EnumPtr> {
+    static EnumPtr from(const Value& v) { return v.enumPtr(); }
+    static Value to(EnumPtr p) { return Value::ofEnum(std::move(p)); }
+};
+
+template <>
+struct Convert<const Class*> {
+    static const Class* from(const Value& v) { return v.isClass() ? v.asClass() : nullptr; }
+    static Value to(const Class* c) { return Value::ofClass(c); }
+};
+
+}  // namespace dyn

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "dyn/Value.h"
+
+namespace dyn {
+
+// The members of a built-in kind (arrays, strings, maps), answered by name like the
+// members of a reflected class. A field entry is read without arguments; a method entry
+// reads as a function value bound to its receiver.
+class MethodTable {
+public:
+    using Body = Value (*)(const Value& self, std::span<const Value> args);
+    struct Entry {
+        const char* name;
+        int arity;  // -1 for a field
+        Body body;
+    };
+
+    MethodTable(std::initializer_list<Entry> entries);
+
+    const Entry* find(std::string_view name) const;
+    // Null when the name is unknown.
+    Value get(const Value& self, std::string_view name) const;
+    // Raises dyn::Error when the name is not a method.
+    Value call(const Value& self, std::string_view name, std::span<const Value> args) const;
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
+};
+
+}  // namespace dyn
