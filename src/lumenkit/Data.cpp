@@ -1,0 +1,334 @@
+#include "lumenkit/Data.h"
+
+#include "dyn/Dict.h"
+#include "dyn/Json.h"
+#include "kit/sys/BaseFolder.h"
+#include "lumenkit/ErrorLog.h"
+#include "lumenkit/FolderSource.h"
+#include "lumenkit/S.h"
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <sstream>
+
+namespace lumenkit {
+
+namespace {
+
+// Deeper documents are refused: the tree walks below recurse once per level.
+constexpr int MAXDEPTH = 1000;
+
+std::string withoutcr(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c != '\r') out += c;
+    }
+    return out;
+}
+
+std::string cleanname(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        if (c == ':' || c == ';' || c == '-') c = '_';
+    }
+    return out;
+}
+
+// Normalises a path: backslashes become slashes, "." segments go, ".." removes the segment
+// before it, runs of slashes become one and a trailing slash goes.
+std::string normalisepath(std::string path) {
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    const bool absolute = !path.empty() && path[0] == '/';
+    std::vector<std::string> kept;
+    for (std::string& segment : S::split(path, "/")) {
+        if (segment.empty() || segment == ".") continue;
+        if (segment == ".." && !kept.empty() && kept.back() != "..") kept.pop_back();
+        else kept.push_back(std::move(segment));
+    }
+    return (absolute ? "/" : "") + S::join(kept, "/");
+}
+
+dyn::Value converted(const pugi::xml_node& node, int depth, bool& toodeep) {
+    dyn::Value object = dyn::Value::object();
+    dyn::Dict& members = object.asDict();
+    if (depth > MAXDEPTH) {
+        toodeep = true;
+        return object;
+    }
+    bool hasattributes = false;
+    if (node.type() == pugi::node_element) {
+        for (const pugi::xml_attribute& a : node.attributes()) {
+            members.set(cleanname(a.name()), dyn::Value(std::string(a.value())));
+            hasattributes = true;
+        }
+    }
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() == pugi::node_element) {
+            std::string name = cleanname(child.name());
+            dyn::Value tree = converted(child, depth + 1, toodeep);
+            dyn::Value* existing = members.find(name);
+            if (existing == nullptr) members.set(name, tree);
+            else if (existing->isArray()) existing->asArray().push_back(tree);
+            else members.set(name, dyn::Value::array({*existing, tree}));
+        } else if (child.type() == pugi::node_pcdata) {
+            std::string text;
+            for (const char* p = child.value(); *p != '\0'; ++p) {
+                if (*p != '\r' && *p != '\n') text += *p;
+            }
+            text = S::trimspaces(text);
+            if (text.empty()) continue;
+            // Without attributes the element is its text; what follows it is not read.
+            if (!hasattributes) return dyn::Value(text);
+            members.set("_text", dyn::Value(text));
+        }
+    }
+    return object;
+}
+
+}  // namespace
+
+Data::State& Data::state() {
+    static State s;
+    return s;
+}
+
+void Data::addsource(std::shared_ptr<const AssetSource> source) {
+    auto& sources = state().sources;
+    sources.insert(sources.begin(), std::move(source));
+}
+
+void Data::clearsources() { state().sources.clear(); }
+
+void Data::initassets() {
+    State& s = state();
+    if (s.sources.empty()) {
+        s.sources.push_back(std::make_shared<FolderSource>(kit::sys::BaseFolder::folder()));
+    }
+    s.embeddedassets_original.clear();
+    s.embeddedassets.clear();
+    s.owner.clear();
+    s.firstentry.clear();
+    std::unordered_map<std::string, bool> spelled;
+    for (std::size_t i = 0; i < s.sources.size(); ++i) {
+        for (std::string& id : s.sources[i]->list()) {
+            if (!spelled.emplace(id, true).second) continue;
+            std::string lower = S::lowercase(id);
+            s.firstentry.emplace(lower, s.embeddedassets.size());
+            s.embeddedassets.push_back(std::move(lower));
+            s.embeddedassets_original.push_back(std::move(id));
+            s.owner.push_back(i);
+        }
+    }
+}
+
+std::optional<Data::Found> Data::find(std::string_view path) {
+    const State& s = state();
+    std::string id(path);
+    if (!FolderSource::safeid(id)) return std::nullopt;
+    auto at = s.firstentry.find(S::lowercase(id));
+    if (at == s.firstentry.end()) return std::nullopt;
+    return Found{s.embeddedassets_original[at->second], s.sources[s.owner[at->second]].get()};
+}
+
+bool Data::assetexists(std::string_view path) { return find(path).has_value(); }
+
+bool Data::assetexists_infolder(std::string_view folder, std::string_view filename) {
+    const std::string f = S::lowercase(folder), n = S::lowercase(filename);
+    for (const std::string& id : state().embeddedassets) {
+        if (id.starts_with(f) && id.ends_with(n)) return true;
+    }
+    return false;
+}
+
+std::string Data::normalizefilename(std::string_view filename, std::string_view prefix,
+                                    std::string_view extension) {
+    std::string path = std::string(prefix) + S::lowercase(filename);
+    if (S::getlastbranch(path, "/").find('.') == std::string::npos) {
+        path += ".";
+        path += extension;
+    }
+    return normalisepath(std::move(path));
+}
+
+std::optional<std::string> Data::originalid(std::string_view path) {
+    auto found = find(path);
+    if (!found) return std::nullopt;
+    return found->id;
+}
+
+std::optional<std::string> Data::gettextasset(std::string_view path) {
+    auto found = find(path);
+    if (!found) return std::nullopt;
+    return found->source->read(found->id);
+}
+
+std::optional<std::string> Data::getassetpath(std::string_view path) {
+    auto found = find(path);
+    if (!found) return std::nullopt;
+    return found->source->filepath(found->id);
+}
+
+void Data::logmissing(std::string_view loader, std::string_view path, std::source_location loc) {
+    ErrorLog::line("ERROR: In " + std::string(loader) + ", cannot find \"" + std::string(path) +
+                       "\".",
+                   loc);
+}
+
+void Data::logunreadable(std::string_view loader, std::string_view path,
+                         std::string_view problem, std::source_location loc) {
+    ErrorLog::line("ERROR: In " + std::string(loader) + ", cannot read \"" + std::string(path) +
+                       "\": " + std::string(problem),
+                   loc);
+}
+
+std::vector<std::string> Data::loadtext(std::string_view filename, std::source_location loc) {
+    const std::string path = normalizefilename(filename, "data/text/", "txt");
+    auto text = gettextasset(path);
+    if (!text) {
+        logmissing("loadtext", path, loc);
+        return {""};
+    }
+    return S::split(withoutcr(*text), "\n");
+}
+
+dyn::Value Data::loadjson(std::string_view filename, std::source_location loc) {
+    const std::string path = normalizefilename(filename, "data/text/", "json");
+    auto text = gettextasset(path);
+    if (!text) {
+        logmissing("loadjson", path, loc);
+        return dyn::Value();
+    }
+    dyn::Value tree;
+    try {
+        // One value is read; what follows it is not looked at.
+        nlohmann::ordered_json doc;
+        std::istringstream in(*text);
+        in >> doc;
+        tree = dyn::Json::toValue(doc);
+    } catch (const std::exception& e) {
+        logunreadable("loadjson", path, e.what(), loc);
+        return dyn::Value();
+    }
+    populatefields(tree);
+    sanitisefields(tree);
+    return tree;
+}
+
+dyn::Value Data::loadxml(std::string_view filename, std::source_location loc) {
+    const std::string path = normalizefilename(filename, "data/text/", "xml");
+    auto text = gettextasset(path);
+    if (!text) {
+        logmissing("loadxml", path, loc);
+        return dyn::Value();
+    }
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
+    if (!parsed) {
+        logunreadable("loadxml", path,
+                      std::string(parsed.description()) + " at byte " +
+                          std::to_string(parsed.offset),
+                      loc);
+        return dyn::Value();
+    }
+    bool toodeep = false;
+    dyn::Value tree = converted(doc, 0, toodeep);
+    if (toodeep) {
+        logunreadable("loadxml", path, "nested deeper than 1000 levels", loc);
+        return dyn::Value();
+    }
+    populatefields(tree);
+    sanitisefields(tree);
+    return tree;
+}
+
+dyn::Value Data::xmltojson(const pugi::xml_node& node) {
+    bool toodeep = false;
+    return converted(node, 0, toodeep);
+}
+
+Data::Table<std::string> Data::load2dcsv(std::string_view filename, std::string_view delimiter,
+                                         std::source_location loc) {
+    const std::string path = normalizefilename(filename, "data/text/", "csv");
+    auto text = gettextasset(path);
+    if (!text) logmissing("load2dcsv", path, loc);
+    return parse2dcsv(text.value_or(""), delimiter);
+}
+
+Data::Table<std::string> Data::parse2dcsv(std::string_view text, std::string_view delimiter) {
+    std::size_t width = 1;
+    if (delimiter.size() == 1) {
+        for (char c : text) {
+            if (c == delimiter[0]) ++width;
+            if (c == '\n') break;
+        }
+    }
+    std::string flat;
+    flat.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') flat += delimiter;
+        else if (c != '\r') flat += c;
+    }
+    std::vector<std::string> cells = S::split(flat, delimiter);
+    const std::size_t height = cells.size() / width;
+    Table<std::string> table(width, std::vector<std::string>(height));
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x) table[x][y] = std::move(cells[x + y * width]);
+    }
+    State& s = state();
+    s.width = static_cast<std::int32_t>(width);
+    s.height = static_cast<std::int32_t>(height);
+    return table;
+}
+
+void Data::populatefields(const dyn::Value& value) { populate(value, 0); }
+
+void Data::populate(const dyn::Value& value, int depth) {
+    if (depth > MAXDEPTH) return;
+    if (value.isArray()) {
+        dyn::ArrayPtr items = value.arrayPtr();
+        for (const dyn::Value& item : *items) populate(item, depth + 1);
+        return;
+    }
+    if (!value.isDict()) return;
+    dyn::Dict& members = value.asDict();
+    if (members.has("_fields")) return;
+    std::vector<std::string> names = members.keys();
+    if (names.empty()) return;
+    dyn::Array list;
+    list.reserve(names.size());
+    for (const std::string& name : names) list.emplace_back(name);
+    members.set("_fields", dyn::Value::array(std::move(list)));
+    for (const std::string& name : names) populate(members.get(name), depth + 1);
+}
+
+void Data::sanitisefields(const dyn::Value& value) { sanitise(value, 0); }
+
+void Data::sanitise(const dyn::Value& value, int depth) {
+    if (depth > MAXDEPTH) return;
+    if (value.isArray()) {
+        dyn::ArrayPtr items = value.arrayPtr();
+        for (const dyn::Value& item : *items) sanitise(item, depth + 1);
+        return;
+    }
+    if (!value.isDict()) return;
+    dyn::Dict& members = value.asDict();
+    const dyn::Value* fields = members.find("_fields");
+    // A "_fields" written in the file may be anything; only a list of names is walked.
+    if (fields == nullptr || !fields->isArray()) return;
+    dyn::ArrayPtr names = fields->arrayPtr();
+    for (std::size_t i = 0; i < names->size(); ++i) {
+        if (!(*names)[i].isString()) continue;
+        const std::string old = (*names)[i].asString();
+        const std::string renamed = cleanname(old);
+        (*names)[i] = dyn::Value(renamed);
+        dyn::Value member = members.get(old);
+        members.set(renamed, member);
+        sanitise(member, depth + 1);
+    }
+}
+
+}  // namespace lumenkit

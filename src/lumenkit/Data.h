@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "dyn/Value.h"
+#include "lumenkit/AssetSource.h"
+
+namespace pugi {
+class xml_node;
+}
+
+namespace lumenkit {
+
+// The gateway to the shipped files: the asset index (a chain of sources, looked up without
+// regard to case) and the loaders of texts, tables, JSON and XML under "data/text/".
+// Problems are logged as "ERROR: " lines with the caller's position; nothing is thrown.
+class Data {
+public:
+    // A 2-D table, column first: table[x][y].
+    template <class T>
+    using Table = std::vector<std::vector<T>>;
+
+    struct State {
+        // Size of the table load2dcsv loaded last.
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        // Every id of every source, front source first, each spelling once; and the same
+        // lower-cased, entry for entry.
+        std::vector<std::string> embeddedassets_original;
+        std::vector<std::string> embeddedassets;
+        // Front first: the first source that lists an id answers for it.
+        std::vector<std::shared_ptr<const AssetSource>> sources;
+        // Per index entry, the source that holds it; and each lower-case id's first entry.
+        std::vector<std::size_t> owner;
+        std::unordered_map<std::string, std::size_t> firstentry;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+
+    // Puts a source in front of the chain (mod folders); initassets then re-reads the
+    // chain. With no source added, the install's folder (the program's folder) is used.
+    static void addsource(std::shared_ptr<const AssetSource> source);
+    static void clearsources();
+
+    static void initassets();
+    static bool assetexists(std::string_view path);
+    static bool assetexists_infolder(std::string_view folder, std::string_view filename);
+    static std::string normalizefilename(std::string_view filename, std::string_view prefix,
+                                         std::string_view extension);
+
+    static std::vector<std::string> loadtext(
+        std::string_view filename, std::source_location loc = std::source_location::current());
+    // Null when the file is missing or is not JSON.
+    static dyn::Value loadjson(std::string_view filename,
+                               std::source_location loc = std::source_location::current());
+    // Null when the file is missing or is not XML.
+    static dyn::Value loadxml(std::string_view filename,
+                              std::source_location loc = std::source_location::current());
+    static Table<std::string> load2dcsv(
+        std::string_view filename, std::string_view delimiter = ",",
+        std::source_location loc = std::source_location::current());
+    // The same table rules on text already in hand (tools, tests, mods' own tables).
+    static Table<std::string> parse2dcsv(std::string_view text, std::string_view delimiter = ",");
+
+    static dyn::Value xmltojson(const pugi::xml_node& node);
+    static void populatefields(const dyn::Value& value);
+    static void sanitisefields(const dyn::Value& value);
+
+    template <class T>
+    static Table<T> create2darray(std::int32_t width, std::int32_t height, const T& fill) {
+        auto w = static_cast<std::size_t>(width > 0 ? width : 0);
+        auto h = static_cast<std::size_t>(height > 0 ? height : 0);
+        return Table<T>(w, std::vector<T>(h, fill));
+    }
+
+    // The file of an indexed path (any case) as the store lists it, or nothing when the
+    // path is not indexed or would leave its root.
+    static std::optional<std::string> gettextasset(std::string_view path);
+    // Where decoders of pictures, sounds and fonts open an indexed path; nothing as above.
+    static std::optional<std::string> getassetpath(std::string_view path);
+    // The store's own spelling of an indexed path.
+    static std::optional<std::string> originalid(std::string_view path);
+
+private:
+    struct Found {
+        std::string id;
+        const AssetSource* source;
+    };
+    static std::optional<Found> find(std::string_view path);
+    static std::optional<std::string> readtext(std::string_view normalised);
+    static void logmissing(std::string_view loader, std::string_view path,
+                           std::source_location loc);
+    static void logunreadable(std::string_view loader, std::string_view path,
+                              std::string_view problem, std::source_location loc);
+    static void populate(const dyn::Value& value, int depth);
+    static void sanitise(const dyn::Value& value, int depth);
+};
+
+}  // namespace lumenkit

@@ -1,0 +1,54 @@
+#include "lumenkit/FolderSource.h"
+
+#include "kit/sys/AtomicFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace lumenkit {
+
+namespace fs = std::filesystem;
+
+FolderSource::FolderSource(std::string root) : root_(std::move(root)) {
+    if (!root_.empty() && root_.back() != '/') root_ += '/';
+}
+
+bool FolderSource::safeid(const std::string& id) {
+    if (id.empty() || id[0] == '/' || id[0] == '\\') return false;
+    if (id.size() >= 2 && id[1] == ':') return false;
+    std::size_t from = 0;
+    while (from <= id.size()) {
+        std::size_t end = id.find_first_of("/\\", from);
+        if (end == std::string::npos) end = id.size();
+        if (id.compare(from, end - from, "..") == 0) return false;
+        from = end + 1;
+    }
+    return true;
+}
+
+std::vector<std::string> FolderSource::list() const {
+    std::vector<std::string> ids;
+    const fs::path base(root_);
+    std::error_code ec;
+    if (!fs::is_directory(base / "data", ec)) return ids;
+    auto it = fs::recursive_directory_iterator(base / "data", ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec)) {
+            ids.push_back(it->path().lexically_relative(base).generic_string());
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::optional<std::string> FolderSource::read(const std::string& id) const {
+    if (!safeid(id)) return std::nullopt;
+    std::string bytes;
+    if (!kit::sys::AtomicFile::read(filepath(id), bytes)) return std::nullopt;
+    return bytes;
+}
+
+std::string FolderSource::filepath(const std::string& id) const { return root_ + id; }
+
+}  // namespace lumenkit

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "lumenkit/AssetSource.h"
+
+namespace lumenkit {
+
+// The files under root/data/, listed as "data/..." ids. Symbolic links to folders are not
+// followed, so the listing stays inside the root.
+class FolderSource : public AssetSource {
+public:
+    explicit FolderSource(std::string root);
+    std::vector<std::string> list() const override;
+    std::optional<std::string> read(const std::string& id) const override;
+    std::string filepath(const std::string& id) const override;
+    std::string describe() const override { return root_; }
+
+    // False for ids that would leave their root: empty, absolute, with a drive letter or
+    // with a ".." segment.
+    static bool safeid(const std::string& id);
+
+private:
+    std::string root_;
+};
+
+}  // namespace lumenkit
