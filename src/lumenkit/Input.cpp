@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "kit/display/Utf8.h"
 #include "lumenkit/KeyTable.h"
 #include "lumenkit/Text.h"
 
@@ -19,34 +20,6 @@ void popLastCharacter(std::string& text) {
     // Step back over UTF-8 continuation bytes so a whole character goes.
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     text.erase(end);
-}
-
-std::string utf8(int code) {
-    auto c = static_cast<unsigned>(code);
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | ((c >> 18) & 0x07));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
-bool repeats(int held, int delay) {
-    if (held < 1) return false;
-    if (held == 1) return true;
-    // A delay below 1 would divide by zero; it repeats on every update instead.
-    return held % std::max(delay, 1) == 0;
 }
 
 }  // namespace
@@ -155,6 +128,13 @@ Keystate Input::currentof(int code) {
                                                                  : Keystate::notpressed;
 }
 
+bool Input::repeating(int held, int delay) {
+    if (held < 1) return false;
+    if (held == 1) return true;
+    // A delay below 1 would divide by zero; it repeats on every update instead.
+    return held % std::max(delay, 1) == 0;
+}
+
 bool Input::iskeycodeheld(Keystate s) {
     return s == Keystate::justpressed || s == Keystate::pressed;
 }
@@ -199,7 +179,7 @@ bool Input::delaypressed(Key key, int delay) {
         return false;
     }
     s.keycode = codeOf(key);
-    return repeats(heldof(s.keycode), delay);
+    return repeating(heldof(s.keycode), delay);
 }
 
 int Input::pressheldtime(Key key) {
@@ -245,7 +225,7 @@ std::optional<Key> Input::getkeyfromcharacter(const std::string& text) {
 
 std::string Input::getcharacter() {
     int c = state().lastcharcode;
-    return c == -1 ? std::string() : utf8(c);
+    return c == -1 ? std::string() : kit::display::Utf8::encode(static_cast<char32_t>(c));
 }
 
 int Input::corrected(const Event& e) {

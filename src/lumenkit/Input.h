@@ -57,6 +57,8 @@ public:
     static void addkey(Key key, int code);
 
     static bool iskeycodeheld(Keystate s);
+    // The repeat test on a held counter: update 1, then every multiple of delay.
+    static bool repeating(int held, int delay);
     static bool pressed(Key key);
     static bool justpressed(Key key);
     static bool justreleased(Key key);

@@ -13,13 +13,6 @@ using kit::app::MouseButton;
 
 namespace {
 
-bool repeats(int held, int delay) {
-    if (held < 1) return false;
-    if (held == 1) return true;
-    // A delay below 1 would divide by zero; it repeats on every update instead.
-    return held % std::max(delay, 1) == 0;
-}
-
 bool suppressed() { return Input::state().suppress; }
 
 }  // namespace
@@ -154,9 +147,9 @@ bool Mouse::middlereleased() { return !suppressed() && state().middle.current ==
 int Mouse::leftheldpresstime() { return suppressed() ? 0 : state().left.held; }
 int Mouse::rightheldpresstime() { return suppressed() ? 0 : state().right.held; }
 int Mouse::middleheldpresstime() { return suppressed() ? 0 : state().middle.held; }
-bool Mouse::leftdelaypressed(int delay) { return repeats(state().left.held, delay); }
-bool Mouse::rightdelaypressed(int delay) { return repeats(state().right.held, delay); }
-bool Mouse::middledelaypressed(int delay) { return repeats(state().middle.held, delay); }
+bool Mouse::leftdelaypressed(int delay) { return Input::repeating(state().left.held, delay); }
+bool Mouse::rightdelaypressed(int delay) { return Input::repeating(state().right.held, delay); }
+bool Mouse::middledelaypressed(int delay) { return Input::repeating(state().middle.held, delay); }
 void Mouse::leftforcerelease() { state().left.current = -1; }
 void Mouse::rightforcerelease() { state().right.current = -1; }
 void Mouse::middleforcerelease() { state().middle.current = -1; }

@@ -1,43 +1,33 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "lumenkit/Input.h"
 #include "lumenkit/Text.h"
+#include "support/kit/SdlEvents.h"
 
 using namespace lumenkit;
+using namespace testsupport;
 
 namespace {
 
 // Key events go in through SDL's queue and the kit's event pump.
 struct InputKeysTest : ::testing::Test {
+    testsupport::SdlEvents sdl;
     kit::app::EventPump pump;
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         Text::inputbuffer().clear();
         Input::init(nullptr, &pump);
     }
     void TearDown() override {
         Input::teardown();
         Text::inputbuffer().clear();
-        SDL_QuitSubSystem(SDL_INIT_EVENTS);
     }
     static void push(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod = 0,
                      const char* text = nullptr) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.sym = sym;
-        e.key.keysym.scancode = scancode;
-        e.key.keysym.mod = mod;
-        SDL_PushEvent(&e);
-        if (text == nullptr) return;
-        e = {};
-        e.type = SDL_TEXTINPUT;
-        std::strncpy(e.text.text, text, sizeof e.text.text - 1);
-        SDL_PushEvent(&e);
+        pushKey(type, sym, scancode, mod);
+        if (text != nullptr) pushText(text);
     }
     void tap(SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod = 0, const char* text = nullptr) {
         push(SDL_KEYDOWN, sym, scancode, mod, text);

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "lumenkit/Input.h"
+#include "support/kit/SdlEvents.h"
 
 using namespace lumenkit;
+using namespace testsupport;
 using kit::app::Event;
 using kit::app::EventType;
 using kit::app::MouseButton;
@@ -16,24 +18,12 @@ using kit::app::MouseButton;
 namespace {
 
 struct MouseTest : ::testing::Test {
+    testsupport::SdlEvents sdl;
     kit::app::EventPump pump;
-    void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        Mouse::init(nullptr, &pump);
-    }
+    void SetUp() override { Mouse::init(nullptr, &pump); }
     void TearDown() override {
         Mouse::teardown();
         Input::teardown();
-        SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    }
-    static void pushButton(Uint32 type, Uint8 button, int x = 0, int y = 0) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = button;
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
     }
     void send(EventType type, MouseButton button = MouseButton::Left, double x = 0, double y = 0) {
         Event e;

@@ -1,6 +1,9 @@
 #include "kit/app/KeyCodes.h"
 
 #include <utility>
+#include <vector>
+
+#include "kit/display/Utf8.h"
 
 namespace kit::app {
 
@@ -86,16 +89,8 @@ std::uint32_t KeyCodes::fallbackCharCode(const SDL_Keysym& key) {
 }
 
 std::uint32_t KeyCodes::firstCodePoint(const char* utf8) {
-    const auto* s = reinterpret_cast<const unsigned char*>(utf8);
-    if (s[0] < 0x80) return s[0];
-    int extra = s[0] >= 0xF0 ? 3 : s[0] >= 0xE0 ? 2 : s[0] >= 0xC0 ? 1 : -1;
-    if (extra < 0 || s[0] >= 0xF8) return 0;
-    std::uint32_t cp = s[0] & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) {
-        if ((s[i] & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (s[i] & 0x3F);
-    }
-    return cp;
+    std::vector<char32_t> points = kit::display::Utf8::decode(utf8);
+    return points.empty() ? 0 : static_cast<std::uint32_t>(points.front());
 }
 
 }  // namespace kit::app

@@ -17,7 +17,7 @@ public:
     // text input): a letter its letter (upper case with Shift), Enter 13, Tab 9,
     // Backspace 8, Escape 27, Delete 127, other printable keys their character, else 0.
     static std::uint32_t fallbackCharCode(const SDL_Keysym& key);
-    // First code point of UTF-8 text, 0 for empty or malformed text.
+    // First code point of UTF-8 text, 0 for empty text.
     static std::uint32_t firstCodePoint(const char* utf8);
 };
 

@@ -3,46 +3,22 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
+#include "support/kit/SdlEvents.h"
+
 using namespace kit::app;
+using namespace testsupport;
 
 namespace {
 
 struct EventPumpTest : ::testing::Test {
+    testsupport::SdlEvents sdl;
     EventPump pump;
     std::vector<Event> seen;
 
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         pump.addListener([this](const Event& e) { seen.push_back(e); });
-    }
-    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
-
-    static void pushKey(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = sym;
-        e.key.keysym.scancode = scancode;
-        e.key.keysym.mod = mod;
-        SDL_PushEvent(&e);
-    }
-    static void pushText(const char* text) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        std::strncpy(e.text.text, text, sizeof e.text.text - 1);
-        SDL_PushEvent(&e);
-    }
-    static void pushWindow(Uint8 event, int w = 0, int h = 0) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = event;
-        e.window.data1 = w;
-        e.window.data2 = h;
-        SDL_PushEvent(&e);
     }
 };
 
@@ -104,14 +80,8 @@ TEST_F(EventPumpTest, PointerWindowAndQuitEvents) {
     e.motion.x = 100;
     e.motion.y = 50;
     SDL_PushEvent(&e);
-    e = {};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_RIGHT;
-    e.button.x = 101;
-    e.button.y = 51;
-    SDL_PushEvent(&e);
-    e.type = SDL_MOUSEBUTTONUP;
-    SDL_PushEvent(&e);
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 101, 51);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 101, 51);
     e = {};
     e.type = SDL_MOUSEWHEEL;
     e.wheel.y = 1;
@@ -138,9 +108,7 @@ TEST_F(EventPumpTest, PointerWindowAndQuitEvents) {
     EXPECT_EQ(seen[6].type, EventType::MouseLeave);
     EXPECT_EQ(pump.pointerX(), 101);
 
-    e = {};
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
+    pushSimple(SDL_QUIT);
     EXPECT_FALSE(pump.pump());
     EXPECT_TRUE(pump.quitRequested());
     EXPECT_EQ(seen.back().type, EventType::Quit);
