@@ -4,6 +4,7 @@
 #include "dyn/Error.h"
 #include "dyn/Function.h"
 #include "dyn/Reflected.h"
+#include "dyn/Std.h"
 
 namespace dyn {
 
@@ -105,16 +106,23 @@ Value Class::invoke(const Member* m, const Value& self, Reflected* receiver, std
     return fn.asFunction().call(args);
 }
 
+Reflected* Class::receiver(const Value& self) const {
+    // The members' accessors cast the receiver to their own C++ type.
+    if (!self.isInstance() || !self.asClass() || !self.asClass()->isA(this))
+        throw Error("Not an instance of " + name_ + ": " + Std::string(self));
+    return self.asInstance();
+}
+
 Value Class::get(const Value& self, std::string_view name, Access access) const {
-    return read(findMember(name, access), self, self.asInstance(), access);
+    return read(findMember(name, access), self, receiver(self), access);
 }
 
 void Class::set(const Value& self, std::string_view name, const Value& value, Access access) const {
-    write(findMember(name, access), name, self.asInstance(), value, access);
+    write(findMember(name, access), name, receiver(self), value, access);
 }
 
 Value Class::call(const Value& self, std::string_view name, std::span<const Value> args, Access access) const {
-    return invoke(findMember(name, access), self, self.asInstance(), name, args, access);
+    return invoke(findMember(name, access), self, receiver(self), name, args, access);
 }
 
 Value Class::getStatic(std::string_view name, Access access) const {

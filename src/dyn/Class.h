@@ -33,7 +33,8 @@ public:
     bool isA(const Class* other) const;
     bool hidden() const { return hidden_; }
 
-    // Instance side; self is an Instance value of this class (or one derived from it).
+    // Instance side; self must be an instance of this class or of one derived from it
+    // (anything else raises dyn::Error).
     Value get(const Value& self, std::string_view name, Access access = Access::Plain) const;
     void set(const Value& self, std::string_view name, const Value& value, Access access = Access::Plain) const;
     // Calls a method without making a function value; a name that is not a method gives
@@ -77,6 +78,7 @@ private:
     };
     using Index = std::unordered_map<std::string, Member*, NameHash, std::equal_to<>>;
 
+    Reflected* receiver(const Value& self) const;
     const Member* lookup(bool isStatic, std::string_view name, Access access) const;
     Value read(const Member* m, const Value& self, Reflected* receiver, Access access) const;
     void write(const Member* m, std::string_view name, Reflected* receiver, const Value& value, Access access) const;

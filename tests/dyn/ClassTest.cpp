@@ -65,6 +65,13 @@ struct Fighter : Entity {
 struct Rules {
     static inline int gold = 5;
     static inline bool hard = false;
+    static inline double _camera = 0;
+    static inline int pans = 0;
+    static double get_camera() { return _camera; }
+    static double set_camera(double v) {
+        ++pans;
+        return _camera = v;
+    }
 };
 
 const Class& entityClass() {
@@ -115,6 +122,10 @@ const Class& rulesClass() {
                                       Rules::hard = false;
                                   })
                                   .rawStaticMethod("first", 1, [](std::span<const Value> a) { return a[0]; })
+                                  .staticField("_camera", &Rules::_camera)
+                                  .staticProperty("camera", "get_camera", "set_camera")
+                                  .staticMethod("get_camera", &Rules::get_camera)
+                                  .staticMethod("set_camera", &Rules::set_camera)
                                   .build();
     return cls;
 }
@@ -280,6 +291,20 @@ TEST_F(ClassTest, StaticsAndStaticOnlyClasses) {
     EXPECT_EQ(Rules::gold, 5);
     EXPECT_TRUE(Reflect::callMethod(rules, "first", {}).isNull());
     EXPECT_EQ(Std::string(rules), "test.Rules");
+
+    Reflect::set(rules, "camera", Value(3));
+    EXPECT_EQ(Rules::pans, 1);
+    EXPECT_TRUE(Reflect::get(rules, "camera").isFloat());
+    Reflect::set(rules, "_camera", Value(4));
+    EXPECT_EQ(Rules::pans, 1);
+    EXPECT_EQ(Reflect::get(rules, "camera").asFloat(), 4.0);
+}
+
+TEST_F(ClassTest, MembersRefuseAReceiverOfAnotherClass) {
+    Value iterator = Iterator::make([] { return false; }, [] { return Value(); });
+    EXPECT_THROW(fighterClass().get(iterator, "hp"), Error);
+    EXPECT_THROW(fighterClass().set(Value(1), "hp", Value(1)), Error);
+    EXPECT_THROW(fighterClass().call(Reflect::create("test.Entity"), "hit", {}), Error);
 }
 
 TEST_F(ClassTest, HiddenMembersAndClassesAreOutOfScriptReach) {

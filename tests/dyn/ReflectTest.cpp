@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dyn/Dict.h"
+#include "dyn/DynamicAccess.h"
 #include "dyn/Error.h"
 #include "dyn/Function.h"
 #include "dyn/Std.h"
@@ -197,6 +198,29 @@ TEST(ReflectTest, ValuesAreSharedByReference) {
     EXPECT_FALSE(a.same(Value::array({Value(1)})));
     EXPECT_TRUE(Value("x").same(Value(std::string("x"))));
     EXPECT_FALSE(Value(1).same(Value(1.0)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DynamicAccessTest, RecordAsMapByName) {
+    Value access = Value::ofClass(&DynamicAccess::reflection());
+    auto op = [&](const char* name, std::vector<Value> args) { return Reflect::callMethod(access, name, args); };
+    Value r = op("_new", {});
+    EXPECT_TRUE(r.isObject());
+    EXPECT_EQ(op("keys", {r}).asArray().size(), 0u);
+    EXPECT_TRUE(op("get", {r, Value("a")}).isNull());
+    EXPECT_FALSE(op("exists", {r, Value("a")}).asBool());
+    EXPECT_EQ(op("set", {r, Value("a"), Value(5)}).asInt(), 5);
+    EXPECT_EQ(op("get_arrayaccess", {r, Value("a")}).asInt(), 5);
+    EXPECT_TRUE(op("exists", {r, Value("a")}).asBool());
+    op("set", {r, Value(12), Value("n")});
+    EXPECT_EQ(Std::string(op("keys", {r})), "[a,12]");
+    EXPECT_TRUE(op("remove", {r, Value("a")}).asBool());
+    EXPECT_FALSE(op("remove", {r, Value("a")}).asBool());
+    EXPECT_FALSE(op("remove", {r, Value("zz")}).asBool());
+    EXPECT_EQ(Std::string(op("keys", {r})), "[12]");
 }
 
 }  // namespace
