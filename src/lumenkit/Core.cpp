@@ -1,0 +1,385 @@
+#include "lumenkit/Core.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "dyn/Std.h"
+#include "kit/app/Clock.h"
+#include "kit/app/EventPump.h"
+#include "kit/app/Timers.h"
+#include "lumenkit/Debug.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Scene.h"
+#include "lumenkit/Sound.h"
+#include "lumenkit/Text.h"
+#include "lumenkit/TextError.h"
+#include "lumenkit/Modules.h"
+
+namespace lumenkit {
+
+namespace {
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+int leadingint(const std::string& s) { return dyn::Std::leadingInt(s); }
+
+std::string beforefirstdot(const std::string& s) {
+    auto p = s.find('.');
+    return p == std::string::npos ? s : s.substr(0, p);
+}
+
+std::string afterfirstdot(const std::string& s) {
+    auto p = s.find('.');
+    return p == std::string::npos ? s : s.substr(p + 1);
+}
+
+std::string afterlastdot(const std::string& s) {
+    auto p = s.rfind('.');
+    return p == std::string::npos ? s : s.substr(p + 1);
+}
+
+struct Version {
+    int major, minor, patch;
+};
+
+Version readversion(const std::string& v) {
+    return {leadingint(beforefirstdot(v)), leadingint(beforefirstdot(afterfirstdot(v))),
+            leadingint(afterlastdot(v))};
+}
+
+// Each component on its own, as plug-ins have always been checked.
+bool satisfies(const Version& current, const Version& required) {
+    return current.major >= required.major && current.minor >= required.minor &&
+           current.patch >= required.patch;
+}
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+Core::State& Core::state() {
+    static State s;
+    return s;
+}
+
+void Core::registerplugin(const std::string& name, const std::string& version) {
+    auto& s = state();
+    if (!s.installedplugins) s.installedplugins.emplace();
+    if (s.installedplugins->count(name))
+        throw TextError("Error: Trying to register plugin " + quoted(name) +
+                        ", but there is already a registered plugin with that name.");
+    (*s.installedplugins)[name] = version;
+}
+
+void Core::checkrequirement(const std::string& pluginname, const std::string& requirementname,
+                            const std::string& requirementversion) {
+    const std::string plugin = lower(pluginname);
+    const std::string req = lower(requirementname);
+    const Version required = readversion(requirementversion);
+    if (req == "lumenkit") {
+        if (satisfies(readversion(version), required)) return;
+        throw TextError("Error: " + quoted(plugin) + " plugin requires at least version " +
+                        requirementversion + " of Lumenkit, but this is version " + version +
+                        ". Please update your current version of lumenkit to use this plugin!");
+    }
+    auto& s = state();
+    if (s.installedplugins) {
+        auto it = s.installedplugins->find(req);
+        if (it != s.installedplugins->end()) {
+            if (satisfies(readversion(it->second), required)) return;
+            throw TextError("Error: " + quoted(plugin) + " plugin requires at least version " +
+                            requirementversion + " of " + quoted(req) + ", but this is version " +
+                            it->second + ". Please update your current version of " +
+                            quoted(req) + " to use this plugin!");
+        }
+    }
+    throw TextError("Error: " + quoted(plugin) + " plugin requires the plugin " + quoted(req) +
+                    " to work correctly. If this plugin is installed, try to .enable() it first!");
+}
+
+void Core::extend_startframe(Hook f) {
+    state().hasextended_startframe = true;
+    state().extended_startframe.push_back(std::move(f));
+}
+
+void Core::extend_afterupdatebeforerender(Hook f) {
+    state().hasextended_afterupdatebeforerender = true;
+    state().extended_afterupdatebeforerender.push_back(std::move(f));
+}
+
+void Core::extend_endframe(Hook f) {
+    state().hasextended_endframe = true;
+    state().extended_endframe.push_back(std::move(f));
+}
+
+// The length is read again before each call, so a hook added during the pass runs in it.
+void Core::runhooks(const std::vector<Hook>& list, bool flag) {
+    if (!flag) return;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Hook h = list[i];  // a copy: the list may grow (and move) while the hook runs
+        if (h) h();
+    }
+}
+
+void Core::execute_extendedstartframe() {
+    runhooks(state().extended_startframe, state().hasextended_startframe);
+}
+
+void Core::execute_extendedafterupdatebeforerender() {
+    runhooks(state().extended_afterupdatebeforerender,
+             state().hasextended_afterupdatebeforerender);
+}
+
+void Core::execute_extendedendframe() {
+    runhooks(state().extended_endframe, state().hasextended_endframe);
+}
+
+std::int64_t Core::gettimer() { return kit::app::Clock::current().timerMs(); }
+
+void Core::construct(double stageframerate) {
+    auto& s = state();
+    // A rate that rounds to 0 would leave the step and the averaging window undefined.
+    int fps = static_cast<int>(std::floor(stageframerate + 0.5));
+    if (fps < 1) fps = 60;
+    s.TARGETFRAMERATE = s._fps = fps;
+}
+
+void Core::loaded(kit::display::Stage* stage, kit::app::Window* window, kit::display::Painter* painter,
+                  kit::display::GlBackend* gl) {
+    auto& s = state();
+    s.stage = stage;
+    s.window = window;
+    s.enablescreen = true;
+    set_imagesmoothing(false);
+    Gfx::state().customresize = nullptr;
+    Modules::startinput();
+    Debug::state().limitdrawcalls = -1;
+    Debug::init();
+    Gfx::init(stage, painter, gl);
+    Text::init();
+    Text::defaultfont();
+    Sound::init();
+    auto& g = Gfx::state();
+    g.screenwidth = leadingint(WINDOW_WIDTH);
+    g.screenheight = leadingint(WINDOW_HEIGHT);
+    g.screenwidthmid = static_cast<int>(g.screenwidth * 0.5);
+    g.screenheightmid = static_cast<int>(g.screenheight * 0.5);
+    Gfx::startframe();
+    s.loaded = true;
+    kit::app::Timers::shared().after(1, [] { guarded([] { continueloading(); }); });
+}
+
+void Core::continueloading() {
+    auto& s = state();
+    Scene::init();
+    if (s.enablescreen) {
+        if (!Gfx::state().gfxinit) Gfx::resizescreen(leadingint(WINDOW_WIDTH), leadingint(WINDOW_HEIGHT));
+        Gfx::endframe();
+    } else {
+        auto& g = Gfx::state();
+        g.perfectfit = 3;
+        g.dynamicwidth = 0;
+        g.dynamicheight = 0;
+    }
+    Gfx::set_fullscreen(Gfx::get_fullscreen());
+    s.rate3 = static_cast<int>(std::floor(3000.0 / s.TARGETFRAMERATE + 0.5));
+    s.target3 = gettimer() * 3 + s.rate3;
+    s.starttime = gettimer();
+    s.delta = 1.0 / get_fps();
+    s.running = true;
+}
+
+FramePlan Core::planframe(std::int64_t now3, std::int64_t target3, int rate3, bool frameskip) {
+    FramePlan plan;
+    plan.target3 = target3;
+    if (static_cast<double>(target3) - rate3 * 0.5 > static_cast<double>(now3)) return plan;
+    plan.run = true;
+    const std::int64_t late = now3 - target3;
+    int n = static_cast<int>(std::ceil(std::max(1.0, (rate3 * 0.5 + static_cast<double>(late)) / rate3)));
+    if (n > MAXFRAMESKIP) {
+        plan.target3 += static_cast<std::int64_t>(n - MAXFRAMESKIP) * rate3;
+        n = MAXFRAMESKIP;
+    }
+    if (!frameskip) n = 1;
+    if (n == 1) {
+        const std::int64_t d = plan.target3 - now3;
+        if (static_cast<double>(d) > rate3 * 0.1)
+            plan.target3 -= 1;
+        else if (static_cast<double>(d) < -(rate3 * 0.1))
+            plan.target3 += 1;
+    }
+    plan.updates = n;
+    return plan;
+}
+
+void Core::addtoaverage(double passedTime) {
+    auto& s = state();
+    s.totaltime += passedTime;
+    s.framecount += 1;
+    if (s._fps > 0 && s.framecount % s._fps == 0) {
+        s.delta = 1.0 / (s.framecount / s.totaltime);
+        s.framecount = 0;
+        s.totaltime = 0.0;
+    }
+}
+
+void Core::onEnterFrame(double passedTime) {
+    guarded([passedTime] { frame(passedTime); });
+}
+
+void Core::frame(double passedTime) {
+    auto& s = state();
+    if (!Scene::state().hasseperaterenderfunction) {
+        execute_extendedstartframe();
+        addtoaverage(passedTime);
+        doupdate(0, 1);
+        return;
+    }
+    const std::int64_t now3 = gettimer() * 3;
+    if (!planframe(now3, s.target3, s.rate3, s.frameskip).run) return;
+    execute_extendedstartframe();
+    const FramePlan plan = planframe(now3, s.target3, s.rate3, s.frameskip);
+    s.target3 = plan.target3;
+    for (int i = 0; i < plan.updates; ++i) {
+        s.target3 += s.rate3;
+        doupdate(i, plan.updates);
+    }
+    addtoaverage(passedTime);
+    dorender();
+}
+
+void Core::runafterupdate(int updateindex, int updatecount) {
+    auto& s = state();
+    if (!s.hasextended_afterupdatebeforerender) return;
+    s.currentupdateindex = updateindex;
+    s.currentupdatecount = updatecount;
+    execute_extendedafterupdatebeforerender();
+}
+
+void Core::doupdate(int updateindex, int updatecount) {
+    auto& s = state();
+    Text::resettextfields();
+    Modules::updateinput(updateindex == 0);
+    const bool framed = !Scene::state().hasseperaterenderfunction;
+    if (framed && s.enablescreen) Gfx::startframe();
+    Debug::update();
+    Scene::update();
+    Debug::render();
+    runafterupdate(updateindex, updatecount);
+    if (framed) {
+        execute_extendedendframe();
+        if (s.enablescreen) Gfx::endframe();
+    }
+    Sound::update();
+}
+
+void Core::dorender() {
+    const bool screen = state().enablescreen;
+    if (screen) Gfx::startframe();
+    Scene::render();
+    Debug::render();
+    execute_extendedendframe();
+    if (screen) Gfx::endframe();
+}
+
+// A failing frame goes to the program's error path, never out of the loop.
+void Core::guarded(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        auto& s = state();
+        if (s.onerror) {
+            s.onerror(e);
+            return;
+        }
+        std::fprintf(stderr, "%s\n", e.what());
+        quit(1);
+    }
+}
+
+int Core::get_fps() { return state()._fps; }
+
+int Core::set_fps(int n) {
+    state().TARGETFRAMERATE = n;
+    if (state().window != nullptr) Modules::setframerate(n);
+    return n;
+}
+
+double Core::get_time() { return (gettimer() - state().starttime) / 1000.0; }
+
+double Core::set_time(double t) {
+    state().starttime = static_cast<std::int64_t>(gettimer() - t * 1000);
+    return t;
+}
+
+double Core::get_delta() { return state().delta; }
+
+double Core::set_delta(double d) { return state().delta = d; }
+
+bool Core::get_imagesmoothing() { return state()._imagesmoothing; }
+
+bool Core::set_imagesmoothing(bool b) {
+    state()._imagesmoothing = b;
+    state().texturesmoothing = b ? "bilinear" : "none";
+    return b;
+}
+
+bool Core::get_showstats() { return state()._showstats; }
+
+bool Core::set_showstats(bool b) { return state()._showstats = b; }
+
+kit::app::Window* Core::get_window() { return state().window; }
+
+void Core::delaycall(std::function<void()> f, double seconds) {
+    const auto ms = static_cast<std::int64_t>(seconds * 1000);
+    kit::app::Timers::shared().after(static_cast<double>(ms), [f = std::move(f)] { guarded(f); });
+}
+
+void Core::quit(int code) {
+    if (state().onquit) {
+        state().onquit(code);
+        return;
+    }
+    std::fflush(stdout);
+    std::exit(code);
+}
+
+void Core::fullscreenbutton(double x, double y, double width, double height) {
+    auto& s = state();
+    const bool on = width != 0 && height != 0;
+    auto& pump = kit::app::EventPump::shared();
+    if (on && !s._fullscreenbutton) {
+        s.clicklistener = pump.addListener([](const kit::app::Event& e) {
+            if (e.type == kit::app::EventType::MouseUp && e.button == kit::app::MouseButton::Left)
+                clickedfullscreenbutton(e.x, e.y);
+        });
+    } else if (!on && s._fullscreenbutton) {
+        pump.removeListener(s.clicklistener);
+        s.clicklistener = 0;
+    }
+    s._fullscreenbutton = on;
+    s._fullscreenbuttonx = on ? x : 0;
+    s._fullscreenbuttony = on ? y : 0;
+    s._fullscreenbuttonw = on ? width : 0;
+    s._fullscreenbuttonh = on ? height : 0;
+}
+
+void Core::clickedfullscreenbutton(double mousex, double mousey) {
+    auto& s = state();
+    if (!s._fullscreenbutton) return;
+    const double px = Gfx::getscreenx(mousex), py = Gfx::getscreeny(mousey);
+    if (!(px >= s._fullscreenbuttonx && py >= s._fullscreenbuttony &&
+          px < s._fullscreenbuttonx + s._fullscreenbuttonw &&
+          py < s._fullscreenbuttony + s._fullscreenbuttonh))
+        return;
+    const bool full = !Modules::displayfullscreen();
+    Modules::setdisplayfullscreen(full);
+    Gfx::state()._fullscreen = full;
+}
+
+}  // namespace lumenkit

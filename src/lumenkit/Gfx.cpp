@@ -1,0 +1,1340 @@
+#include "lumenkit/Gfx.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <pugixml.hpp>
+
+#include "kit/app/EventPump.h"
+#include "kit/app/Window.h"
+#include "kit/display/GlBackend.h"
+#include "kit/display/Image.h"
+#include "kit/display/MeshBatch.h"
+#include "kit/display/Painter.h"
+#include "kit/display/RenderTexture.h"
+#include "kit/display/Stage.h"
+#include "kit/display/TextureAtlas.h"
+#include "lumenkit/Assets.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/Debug.h"
+#include "lumenkit/LumenkitImage.h"
+#include "lumenkit/LumenkitTileset.h"
+#include "lumenkit/Modules.h"
+#include "lumenkit/Text.h"
+#include "lumenkit/TextError.h"
+#include "lumenkit/starlingmods/Disk.h"
+#include "lumenkit/starlingmods/EllipseDisk.h"
+#include "lumenkit/starlingmods/Line.h"
+#include "lumenkit/starlingmods/LumenkitRenderTexture.h"
+#include "lumenkit/starlingmods/Poly4.h"
+#include "lumenkit/starlingmods/Ring.h"
+
+namespace lumenkit {
+
+using kit::display::Image;
+using starlingmods::LumenkitRenderTexture;
+
+namespace {
+
+constexpr int TRANSPARENT = 1;
+constexpr int WHITE = 0xFFFFFF;
+
+int trunc(double v) {
+    if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
+    return static_cast<int>(v);
+}
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+void logat(const std::string& message, std::source_location loc) {
+    Debug::log(message, PosInfo::here(loc));
+}
+
+kit::gpu::TextureSmoothing smoothing() {
+    return Core::state().texturesmoothing == "bilinear" ? kit::gpu::TextureSmoothing::Bilinear
+                                                        : kit::gpu::TextureSmoothing::None;
+}
+
+std::shared_ptr<kit::display::Texture> texturefrom(const kit::gpu::Bitmap& bitmap) {
+    return kit::display::Texture::fromBitmap(bitmap, kit::gpu::TextureSmoothing::None);
+}
+
+// The native window's drawable size: the window's client area in pixels.
+void nativesize(int& w, int& h) {
+    if (auto* win = Core::get_window()) {
+        w = win->drawableWidth();
+        h = win->drawableHeight();
+        return;
+    }
+    auto& g = Gfx::state();
+    w = g.starstage ? static_cast<int>(g.starstage->stageWidth()) : 0;
+    h = g.starstage ? static_cast<int>(g.starstage->stageHeight()) : 0;
+}
+
+kit::display::RenderTexture* asrendertexture(const std::shared_ptr<kit::display::Texture>& t) {
+    return dynamic_cast<kit::display::RenderTexture*>(t.get());
+}
+
+LumenkitTileset* currenttiles() {
+    auto& g = Gfx::state();
+    if (g.currenttileset < 0 || g.currenttileset >= static_cast<int>(g.tiles.size())) return nullptr;
+    return g.tiles[g.currenttileset].get();
+}
+
+}  // namespace
+
+std::shared_ptr<kit::display::Texture> Gfx::AssetStore::get(const std::string& name) const {
+    auto it = textures.find(name);
+    if (it != textures.end()) return it->second;
+    for (const auto& a : atlasorder)
+        if (auto t = atlases.at(a)->texture(name)) return t;
+    return nullptr;
+}
+
+void Gfx::State::reset() { *this = State(); }
+
+Gfx::State& Gfx::state() {
+    static State s;
+    return s;
+}
+
+// ---- Screen, frames and draw targets -------------------------------------------------
+
+void Gfx::init(kit::display::Stage* stage, kit::display::Painter* painter,
+               kit::display::GlBackend* gl) {
+    auto& g = state();
+    g.starstage = stage;
+    g.painter = painter;
+    g.gl = gl;
+    static int listener = 0;
+    auto& pump = kit::app::EventPump::shared();
+    if (listener != 0) pump.removeListener(listener);
+    listener = pump.addListener([](const kit::app::Event& e) {
+        if (e.type != kit::app::EventType::Resize) return;
+        int w = e.width, h = e.height;
+        if (auto* win = Core::get_window()) {
+            w = win->drawableWidth();
+            h = win->drawableHeight();
+        }
+        onresize(w, h);
+    });
+    g.meshbatch = std::make_shared<kit::display::MeshBatch>();
+    set_linethickness(1);
+    loadpackedtextures();
+    reset();
+}
+
+void Gfx::initgfx(int width, int height) {
+    auto& g = state();
+    g.screenwidth = width;
+    g.screenheight = height;
+    g.screenwidthmid = trunc(width * 0.5);
+    g.screenheightmid = trunc(height * 0.5);
+    if (auto* win = Core::get_window()) {
+        g.devicexres = win->drawableWidth();
+        g.deviceyres = win->drawableHeight();
+    }
+    if (g.gfxinit && g.backbuffer->width() == width && g.backbuffer->height() == height) return;
+    if (g.gfxinit) {
+        if (g.drawtolocked && g.drawto) g.drawto->bundleunlock();
+        g.drawtolocked = false;
+        g.backbuffer->dispose();
+        g.screen->removeFromParent(true);
+    }
+    g.backbuffer = LumenkitRenderTexture::create(std::max(width, 1), std::max(height, 1));
+    g.drawto = g.backbuffer;
+    g.screen = std::make_shared<Image>(g.backbuffer->texture());
+    g.screen->setTouchable(false);
+    g.screen->setScale(1);
+    g.screen->setTextureSmoothing(smoothing());
+    if (g.starstage) g.starstage->addChildAt(g.screen, 0);
+    g.tempquad = std::make_shared<kit::display::Quad>(1, 1, WHITE);
+    g.temppoly4 = std::make_shared<starlingmods::Poly4>(0, 0, 1, 0, 1, 1, 0, 1, WHITE);
+    g.templine = std::make_shared<starlingmods::Line>(1, 1, 2, 2, 1, WHITE);
+    g.tempellipsering = std::make_shared<starlingmods::EllipseRing>(0, 0, 1, 1, 2, 2, WHITE, 1);
+    g.tempellipsedisk = std::make_shared<starlingmods::EllipseDisk>(0, 0, 1, 1, WHITE, 1);
+    // The new back buffer is locked, but the flag is left alone: startframe locks by flag.
+    g.drawto->bundlelock();
+    g.drawtolocked = true;
+    g.gfxinit = true;
+}
+
+void Gfx::resizescreen(double width, double height, bool keeppixelratio) {
+    auto& g = state();
+    g._keeppixelratio = keeppixelratio;
+    int W = 0, H = 0;
+    nativesize(W, H);
+    double lw = W, lh = H;
+    g.dynamicwidth = g.dynamicheight = 0;
+    if (width > 0 && height > 0) {
+        g.perfectfit = 0;
+        lw = width;
+        lh = height;
+    } else if (height > 0) {
+        g.perfectfit = 1;
+        lw = H > 0 ? trunc(height / H * W) : 0;
+        lh = height;
+        g.dynamicheight = trunc(height);
+    } else if (width > 0) {
+        g.perfectfit = 2;
+        lw = width;
+        lh = W > 0 ? trunc(width / W * H) : 0;
+        g.dynamicwidth = trunc(width);
+    } else {
+        g.perfectfit = 3;
+    }
+    initgfx(trunc(lw), trunc(lh));
+    Text::setstage(g.starstage);
+    if (g.perfectfit == 1 || g.perfectfit == 2) {
+        nativesize(W, H);
+        updategraphicsmode(W, H);
+    } else if (g.perfectfit == 3) {
+        updategraphicsmode(trunc(lw), trunc(lh));
+    } else {
+        // The window's size, not the stage's: the stage already has the logical size.
+        nativesize(W, H);
+        updategraphicsmode(W, H);
+    }
+}
+
+void Gfx::updategraphicsmode(int windowwidth, int windowheight) {
+    auto& g = state();
+    if (windowwidth == 0 && windowheight == 0) return;
+    if (g.starstage) {
+        g.starstage->setStageWidth(static_cast<float>(g.screenwidth));
+        g.starstage->setStageHeight(static_cast<float>(g.screenheight));
+    }
+    const double sx = static_cast<double>(windowwidth) / g.screenwidth;
+    const double sy = static_cast<double>(windowheight) / g.screenheight;
+    double s = std::isnan(sx) || std::isnan(sy) ? NAN : std::min(sx, sy);
+    if (g._keeppixelratio) s = std::floor(s);
+    kit::gpu::Rect r;
+    auto centred = [&](double scale) {
+        r.x = static_cast<float>(trunc((windowwidth - trunc(g.screenwidth * scale)) * 0.5));
+        r.y = static_cast<float>(trunc((windowheight - trunc(g.screenheight * scale)) * 0.5));
+    };
+    if (g.perfectfit == 1 || g.perfectfit == 2) {
+        r.width = static_cast<float>(windowwidth);
+        r.height = static_cast<float>(windowheight);
+        centred(g.perfectfit == 1 ? sy : sx);
+    } else {
+        r.width = static_cast<float>(g.screenwidth * s);
+        r.height = static_cast<float>(g.screenheight * s);
+        centred(s);
+    }
+    g.viewport = r;
+    if (g.gl) g.gl->setWindow(windowwidth, windowheight, r);
+    Modules::mapscreen(r.x, r.y, r.width, r.height, g.screenwidth, g.screenheight);
+}
+
+void Gfx::onresize(int width, int height) {
+    auto& g = state();
+    g._onwindowresized = true;
+    if (g.customresize) {
+        g.customresize();
+        return;
+    }
+    switch (g.perfectfit) {
+        case 1: resizescreen(0, g.dynamicheight); break;
+        case 2: resizescreen(g.dynamicwidth, 0); break;
+        case 3: resizescreen(0, 0); break;
+        default: updategraphicsmode(width, height); break;
+    }
+}
+
+bool Gfx::onwindowresized() {
+    auto& g = state();
+    if (!g._onwindowresized) return false;
+    g._onwindowresized = false;
+    return true;
+}
+
+bool Gfx::get_fullscreen() { return state()._fullscreen; }
+
+bool Gfx::set_fullscreen(bool v) {
+    auto& g = state();
+    g._fullscreen = v;
+    if (!g.gfxinit) return v;
+    auto* win = Core::get_window();
+    if (win && win->fullscreen() != v) win->setFullscreen(v);
+    if (v) updategraphicsmode(g.devicexres, g.deviceyres);
+    return g._fullscreen;
+}
+
+void Gfx::locktarget() {
+    auto& g = state();
+    if (!g.drawto) return;
+    if (!g.drawtolocked) g.drawto->bundlelock();
+    g.drawtolocked = true;
+}
+
+void Gfx::unlocktarget() {
+    auto& g = state();
+    if (!g.drawto) return;
+    if (g.drawtolocked) g.drawto->bundleunlock();
+    g.drawtolocked = false;
+}
+
+void Gfx::startframe() {
+    auto& g = state();
+    locktarget();
+    g.meshbatch->clear();
+    g.meshbatchcount = 0;
+    if (g.clearcolor != TRANSPARENT) clearscreen(g.clearcolor);
+    if (!g.screenshotdirty) {
+        g.screenshot.reset();
+        g.screenshotdirty = true;
+    }
+    Text::resettextfields();
+}
+
+void Gfx::endframe() {
+    auto& g = state();
+    endmeshbatch();
+    unlocktarget();
+    if (g.screen) g.screen->setRequiresRedraw();
+}
+
+void Gfx::clearscreen(int colour) {
+    auto& g = state();
+    if (!g.drawto) return;
+    endmeshbatch();
+    unlocktarget();
+    if (colour == TRANSPARENT)
+        g.drawto->clear(0, 0);
+    else
+        g.drawto->clear(static_cast<std::uint32_t>(colour), 1);
+    locktarget();
+}
+
+void Gfx::switchtarget(RenderTexturePtr target) {
+    endmeshbatch();
+    unlocktarget();
+    state().drawto = std::move(target);
+    locktarget();
+}
+
+void Gfx::drawtoscreen() {
+    state().screenshotdirty = true;
+    switchtarget(state().backbuffer);
+}
+
+Gfx::RenderTexturePtr Gfx::targetof(Image& image) {
+    promotetorendertarget(image);
+    auto rt = std::dynamic_pointer_cast<kit::display::RenderTexture>(image.texture());
+    auto& g = state();
+    if (g.drawto && g.drawto->texture() == rt) return g.drawto;
+    return LumenkitRenderTexture::of(rt);
+}
+
+void Gfx::drawtoimage(const std::string& name, std::source_location loc) {
+    auto& g = state();
+    g.screenshotdirty = true;
+    auto it = g.imageindex.find(name);
+    if (it == g.imageindex.end()) {
+        logat("ERROR: In drawtoimage, cannot find image " + quoted(name) + ".", loc);
+        return;
+    }
+    switchtarget(targetof(*g.images[it->second]->contents));
+}
+
+// The tile-count check shared by the tile draws and grabs: false (with the message) when
+// n names no tile of the tileset.
+bool Gfx::tileinrange(const std::string& tileset, int n, const char* lead, std::source_location loc) {
+    const int count = numberoftiles(tileset, loc);
+    if (n < count) return true;
+    std::string msg = std::string(lead) + std::to_string(n) + ", but there are only " +
+                      std::to_string(count) + " tiles in tileset " +
+                      quoted(state().currenttilesetname);
+    if (n == count)
+        msg += ". (Because this includes tile number 0, " + std::to_string(n) + " is not a valid tile.)";
+    else
+        msg += ".";
+    logat(msg, loc);
+    return false;
+}
+
+void Gfx::drawtotile(const std::string& tileset, int n, std::source_location loc) {
+    auto& g = state();
+    g.screenshotdirty = true;
+    int t = 0;
+    auto it = g.tilesetindex.find(tileset);
+    if (it == g.tilesetindex.end())
+        logat("ERROR: Cannot change to tileset " + quoted(tileset) + ", no tileset with that name found.", loc);
+    else
+        t = it->second;
+    if (!tileinrange(tileset, n, "ERROR: Tried to draw tile number ", loc)) return;
+    // A negative number or a missing tileset names no tile: the target stays.
+    if (n < 0 || t >= static_cast<int>(g.tiles.size()) || n >= static_cast<int>(g.tiles[t]->tiles.size()))
+        return;
+    switchtarget(targetof(*g.tiles[t]->tiles[n]));
+}
+
+void Gfx::promotetorendertarget(Image& image) {
+    auto old = image.texture();
+    if (!old || asrendertexture(old)) return;
+    auto& g = state();
+    auto rt = LumenkitRenderTexture::create(std::max(trunc(old->width()), 1),
+                                            std::max(trunc(old->height()), 1));
+    g.shapematrix.identity();
+    rt->draw(image, &g.shapematrix, 1);
+    // A texture still registered by name stays for its other users.
+    const bool shared = g.starlingassets && g.starlingassets->get(old->name()) == old;
+    if (!shared) old->dispose();
+    image.setTexture(rt->texture());
+}
+
+void Gfx::addmeshtobatch(const kit::display::Mesh& mesh, const kit::gpu::Matrix* matrix, double alpha) {
+    auto& g = state();
+    if (!g.meshbatch->canAddMesh(mesh)) endmeshbatch();
+    g.meshbatch->addMesh(mesh, matrix, static_cast<float>(alpha));
+    g.meshbatchcount += 1;
+    if (g.meshbatchcount >= MAXBATCHMESHES) endmeshbatch();
+}
+
+void Gfx::endmeshbatch() {
+    auto& g = state();
+    if (g.meshbatchcount <= 0) return;
+    if (g.drawto) g.drawto->draw(*g.meshbatch, nullptr, 1);
+    g.meshbatch->clear();
+    g.meshbatchcount = 0;
+}
+
+void Gfx::endmeshbatchonsurface(LumenkitRenderTexture& surface) {
+    auto& g = state();
+    if (g.meshbatchcount <= 0) return;
+    surface.draw(*g.meshbatch, nullptr, 1);
+    g.meshbatch->clear();
+    g.meshbatchcount = 0;
+}
+
+int Gfx::getscreenx(double x) {
+    auto& g = state();
+    if (g.viewport.width <= 0) return trunc(x);
+    return trunc(std::floor(g.screenwidth * (x - g.viewport.x) / g.viewport.width));
+}
+
+int Gfx::getscreeny(double y) {
+    auto& g = state();
+    if (g.viewport.height <= 0) return trunc(y);
+    return trunc(std::floor(g.screenheight * (y - g.viewport.y) / g.viewport.height));
+}
+
+// ---- Images and tilesets -------------------------------------------------------------
+
+namespace {
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::string twopaths(const std::string& name) {
+    return quoted("data/graphics/" + name + ".png") + " or " + quoted("data/graphics/" + name + ".jpg");
+}
+
+// The first existing file among the candidate ids, or "".
+std::string findfile(const std::vector<std::string>& ids) {
+    for (const auto& id : ids)
+        if (Assets::exists(id)) return id;
+    return "";
+}
+
+// Loads a picture file into a texture registered under name; null (logged) on failure.
+std::shared_ptr<kit::display::Texture> registerfile(const std::string& id, const std::string& name,
+                                                    const char* op, std::source_location loc) {
+    std::string error;
+    kit::gpu::Bitmap bmp = Assets::bitmap(id, error);
+    if (bmp.empty()) {
+        logat(std::string("ERROR: In ") + op + ", cannot read " + quoted(id) + ": " + error, loc);
+        return nullptr;
+    }
+    auto tex = texturefrom(bmp);
+    tex->setName(name);
+    Gfx::state().starlingassets->textures[name] = tex;
+    return tex;
+}
+
+std::shared_ptr<LumenkitImage> imagerecord(const std::string& name,
+                                           std::shared_ptr<kit::display::Texture> texture) {
+    auto rec = std::make_shared<LumenkitImage>(name);
+    rec->contents = std::make_shared<Image>(std::move(texture));
+    rec->contents->setTextureSmoothing(smoothing());
+    rec->fetchsize();
+    return rec;
+}
+
+void disposetile(const std::shared_ptr<Image>& tile) {
+    tile->setTouchable(false);
+    if (tile->texture()) tile->texture()->dispose();
+    tile->dispose();
+}
+
+}  // namespace
+
+std::shared_ptr<Image> Gfx::blankimage(int width, int height) {
+    auto image = std::make_shared<Image>(texturefrom(kit::gpu::Bitmap(std::max(width, 1), std::max(height, 1), 0)));
+    image->setTouchable(false);
+    return image;
+}
+
+bool Gfx::loadimage(const std::string& name_, std::source_location loc) {
+    auto& g = state();
+    const std::string name = lower(name_);
+    if (g.imageindex.count(name)) return true;
+    const std::string id = findfile({"data/graphics/" + name + ".png", "data/graphics/" + name + ".jpg",
+                                     name + ".png", name + ".jpg"});
+    if (id.empty()) {
+        logat("ERROR: In loadimage, cannot find " + twopaths(name), loc);
+        return false;
+    }
+    if (!registerfile(id, name, "loadimage", loc)) return false;
+    g.imageindex[name] = static_cast<int>(g.images.size());
+    g.lumenkitimage = imagerecord(name, g.starlingassets->get(name));
+    g.images.push_back(g.lumenkitimage);
+    return true;
+}
+
+void Gfx::loadtiles(const std::string& name_, int width, int height, std::source_location loc) {
+    auto& g = state();
+    const std::string name = lower(name_);
+    std::shared_ptr<kit::display::Texture> source;
+    if (g.imageindex.count(name)) {
+        source = getassetpackedtexture(name, loc);
+    } else {
+        const std::string id = findfile({"data/graphics/" + name + ".png", "data/graphics/" + name + ".jpg"});
+        if (id.empty()) {
+            logat("ERROR: In loadtiles, cannot find " + twopaths(name), loc);
+            return;
+        }
+        source = registerfile(id, name, "loadtiles", loc);
+    }
+    if (!source) return;
+    g.tilesetindex[name] = static_cast<int>(g.tiles.size());
+    g.currenttileset = static_cast<int>(g.tiles.size());
+    g.currenttilesetname = name;
+    auto set = std::make_shared<LumenkitTileset>(name, width, height);
+    g.tiles.push_back(set);
+    if (width <= 0 || height <= 0) return;
+    const double tw = source->width(), th = source->height();
+    const int columns = trunc((tw - std::fmod(tw, width)) / width);
+    const int rows = trunc((th - std::fmod(th, height)) / height);
+    int ox = 0, oy = 0;
+    if (source->frame()) {
+        ox = trunc(source->frame()->x);
+        oy = trunc(source->frame()->y);
+    }
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const kit::gpu::Rect rect{static_cast<float>(ox + c * width), static_cast<float>(oy + r * height),
+                                      static_cast<float>(width), static_cast<float>(height)};
+            auto tile = std::make_shared<Image>(kit::display::Texture::fromTexture(source, rect));
+            tile->setTextureSmoothing(smoothing());
+            set->tiles.push_back(tile);
+        }
+    }
+}
+
+void Gfx::createimage(const std::string& name, double width, double height) {
+    auto& g = state();
+    auto image = blankimage(trunc(std::floor(width)), trunc(std::floor(height)));
+    image->setTextureSmoothing(smoothing());
+    auto it = g.imageindex.find(name);
+    if (it == g.imageindex.end()) {
+        g.imageindex[name] = static_cast<int>(g.images.size());
+        g.lumenkitimage = std::make_shared<LumenkitImage>(name);
+        g.lumenkitimage->contents = image;
+        g.lumenkitimage->fetchsize();
+        g.images.push_back(g.lumenkitimage);
+        return;
+    }
+    auto& rec = *g.images[it->second];
+    if (rec.contents) {
+        if (g.drawto && rec.contents->texture() == g.drawto->texture()) drawtoscreen();
+        if (rec.contents->texture()) rec.contents->texture()->dispose();
+        rec.contents->dispose();
+    }
+    rec.contents = image;
+    rec.fetchsize();
+}
+
+void Gfx::createtiles(const std::string& name, double width, double height, int count) {
+    auto& g = state();
+    const int w = trunc(std::floor(width)), h = trunc(std::floor(height));
+    auto it = g.tilesetindex.find(name);
+    if (it == g.tilesetindex.end()) {
+        g.tilesetindex[name] = static_cast<int>(g.tiles.size());
+        g.currenttileset = static_cast<int>(g.tiles.size());
+        auto set = std::make_shared<LumenkitTileset>(name, trunc(width), trunc(height));
+        g.tiles.push_back(set);
+        for (int i = 0; i < count; ++i) set->tiles.push_back(blankimage(w, h));
+        set->sharedatlas = false;
+        changetileset(name);
+        return;
+    }
+    changetileset(name);
+    auto& set = *g.tiles[it->second];
+    set.sharedatlas = false;
+    const bool rebuild = set.width != w || set.height != h;
+    set.width = w;
+    set.height = h;
+    // The target must not be one of the tiles about to go.
+    if (g.drawto && g.drawto != g.backbuffer) drawtoscreen();
+    const std::size_t keep = rebuild ? 0 : static_cast<std::size_t>(std::max(count, 0));
+    while (set.tiles.size() > keep) {
+        disposetile(set.tiles.back());
+        set.tiles.pop_back();
+    }
+    for (int i = 0; i < count; ++i) {
+        const bool exists = static_cast<std::size_t>(i) < set.tiles.size();
+        if (exists && !rebuild && asrendertexture(set.tiles[i]->texture())) {
+            asrendertexture(set.tiles[i]->texture())->clear(0, 0);
+            continue;
+        }
+        auto blank = blankimage(w, h);
+        if (exists) {
+            disposetile(set.tiles[i]);
+            set.tiles[i] = blank;
+        } else {
+            set.tiles.push_back(blank);
+        }
+    }
+}
+
+void Gfx::addblanktiles(const std::string& tileset, int count, std::source_location loc) {
+    auto& g = state();
+    auto it = g.tilesetindex.find(tileset);
+    if (it == g.tilesetindex.end()) {
+        logat("ERROR: Cannot add blank tiles to tileset " + quoted(tileset) + ", no tileset with that name found.", loc);
+        return;
+    }
+    auto& set = *g.tiles[it->second];
+    int w = set.width, h = set.height;
+    if (!set.tiles.empty()) {
+        w = trunc(set.tiles[0]->width());
+        h = trunc(set.tiles[0]->height());
+    }
+    for (int i = 0; i < count; ++i) set.tiles.push_back(blankimage(w, h));
+    set.sharedatlas = false;
+}
+
+bool Gfx::changetileset(const std::string& tileset, std::source_location loc) {
+    auto& g = state();
+    if (g.currenttilesetname == tileset && g.currenttileset >= 0) return true;
+    auto it = g.tilesetindex.find(tileset);
+    if (it == g.tilesetindex.end()) {
+        logat("ERROR: Cannot change to tileset " + quoted(tileset) + ", no tileset with that name found.", loc);
+        return false;
+    }
+    g.currenttileset = it->second;
+    g.currenttilesetname = tileset;
+    return true;
+}
+
+int Gfx::numberoftiles(const std::string& tileset, std::source_location loc) {
+    changetileset(tileset, loc);
+    auto* set = currenttiles();
+    return set ? static_cast<int>(set->tiles.size()) : 0;
+}
+
+int Gfx::tilewidth(const std::string& tileset, std::source_location loc) {
+    changetileset(tileset, loc);
+    auto* set = currenttiles();
+    return set ? set->width : 0;
+}
+
+int Gfx::tileheight(const std::string& tileset, std::source_location loc) {
+    changetileset(tileset, loc);
+    auto* set = currenttiles();
+    return set ? set->height : 0;
+}
+
+int Gfx::imagewidth(const std::string& name, std::source_location loc) {
+    auto& g = state();
+    if (!g.imageindex.count(name)) loadimage(name, loc);
+    auto it = g.imageindex.find(name);
+    return it == g.imageindex.end() ? 0 : g.images[it->second]->width;
+}
+
+int Gfx::imageheight(const std::string& name, std::source_location loc) {
+    auto& g = state();
+    if (!g.imageindex.count(name)) loadimage(name, loc);
+    auto it = g.imageindex.find(name);
+    return it == g.imageindex.end() ? 0 : g.images[it->second]->height;
+}
+
+bool Gfx::unloadimage(const std::string& name_) {
+    auto& g = state();
+    const std::string name = lower(name_);
+    auto it = g.imageindex.find(name);
+    if (it == g.imageindex.end()) return true;
+    g.lumenkitimage = g.images[it->second];
+    auto& rec = *g.lumenkitimage;
+    std::shared_ptr<kit::display::Texture> own = rec.contents ? rec.contents->texture() : nullptr;
+    if (own && g.drawto && own == g.drawto->texture()) drawtoscreen();
+    if (own) own->dispose();
+    rec.dispose();
+    g.images[it->second] = nullptr;
+    auto reg = g.starlingassets->textures.find(name);
+    if (reg != g.starlingassets->textures.end()) {
+        if (reg->second != own) reg->second->dispose();  // one texture is released once
+        g.starlingassets->textures.erase(reg);
+    }
+    g.imageindex.erase(it);
+    return true;
+}
+
+// ---- Packed textures and pixel access --------------------------------------------------
+
+namespace {
+
+std::vector<std::string> exclusionlist() {
+    std::vector<std::string> lines;
+    std::string text;
+    if (!Assets::text("data/text/_pack_exclude.txt", text)) return lines;
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    std::size_t start = 0;
+    while (true) {
+        const auto end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string afterlastdot(const std::string& id) {
+    const auto p = id.rfind('.');
+    return p == std::string::npos ? id : id.substr(p + 1);
+}
+
+// The description of an atlas file; false when the file is not an atlas. A malformed file
+// is reported and skipped rather than stopping start-up.
+bool readatlas(const std::string& id, kit::display::TextureAtlas::Description& out) {
+    std::string xml;
+    if (!Assets::text(id, xml)) return false;
+    pugi::xml_document doc;
+    const auto parsed = doc.load_string(xml.c_str());
+    if (!parsed) {
+        Debug::log("ERROR: Cannot read texture atlas " + quoted(id) + ": " + parsed.description());
+        return false;
+    }
+    const auto root = doc.document_element();
+    if (std::string(root.name()) != "TextureAtlas") return false;
+    std::string error;
+    if (!kit::display::TextureAtlas::parse(xml, out, error)) {
+        Debug::log("ERROR: Cannot read texture atlas " + quoted(id) + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Gfx::loadpackedtextures() {
+    auto& g = state();
+    if (g.gfxinit) return;
+    g.starlingassets = std::make_unique<AssetStore>();
+    const std::vector<std::string> exclude = exclusionlist();
+    int n = 0;
+    for (const auto& id : Assets::list()) {
+        if (afterlastdot(id) != "xml") continue;
+        kit::display::TextureAtlas::Description desc;
+        if (!readatlas(id, desc)) continue;
+        std::string error;
+        kit::gpu::Bitmap page = Assets::bitmap("data/graphics/" + desc.imagePath, error);
+        if (page.empty()) {
+            Debug::log("ERROR: Cannot load the page of texture atlas " + quoted(id) + ": " + error);
+            continue;
+        }
+        auto texture = texturefrom(page);
+        auto atlas = std::make_shared<kit::display::TextureAtlas>(texture);
+        if (!atlas->build(desc, error)) {
+            Debug::log("ERROR: Cannot read texture atlas " + quoted(id) + ": " + error);
+            continue;
+        }
+        const std::string key = "atlas" + std::to_string(n++);
+        texture->setName(key);
+        g.starlingassets->textures[key] = texture;
+        g.starlingassets->atlases[key] = atlas;
+        g.starlingassets->atlasorder.push_back(key);
+        for (const auto& region : desc.regions) {
+            if (std::find(exclude.begin(), exclude.end(), region.name) != exclude.end()) continue;
+            loadimagefrompackedtexture(region.name, getassetpackedtexture(region.name));
+        }
+    }
+}
+
+std::shared_ptr<kit::display::Texture> Gfx::getassetpackedtexture(const std::string& name,
+                                                                   std::source_location loc) {
+    auto& g = state();
+    auto t = g.starlingassets ? g.starlingassets->get(name) : nullptr;
+    if (!t) logat("ERROR: Cannot find " + name + ".png in packed textures.", loc);
+    return t;
+}
+
+void Gfx::loadimagefrompackedtexture(const std::string& name, std::shared_ptr<kit::display::Texture> texture) {
+    if (!texture) return;  // an image over no texture could never be drawn
+    auto& g = state();
+    g.imageindex[name] = static_cast<int>(g.images.size());
+    g.lumenkitimage = imagerecord(name, std::move(texture));
+    g.images.push_back(g.lumenkitimage);
+}
+
+void Gfx::snapshotstage() {
+    auto& g = state();
+    endmeshbatch();
+    const bool relock = g.drawtolocked;
+    unlocktarget();
+    kit::gpu::Bitmap shot;
+    if (g.painter) {
+        if (g.drawto && !g.drawto->same(g.backbuffer.get()))
+            g.painter->backend().readPixels(g.drawto->texture().get(), shot);
+        else if (g.starstage)
+            shot = g.starstage->drawToBitmap(*g.painter, 0, 0);
+    }
+    shot.unpremultiply();
+    g.screenshot = std::move(shot);
+    g.screenshotdirty = false;
+    if (relock) locktarget();
+}
+
+// The colour at a point of the screen, or of the image or tile drawn into; the sample
+// is taken in logical pixels, the snapshot's own.
+int Gfx::getpixel(double x, double y) {
+    auto& g = state();
+    if (!g.backbuffer && !g.drawto)
+        throw TextError(
+            "Error: Sorry, Gfx.getpixel() can't be used on the screen in Main.new()!\n"
+            "If you want to do some drawing in Main.new(), instead try creating a\n"
+            "surface with Gfx.createimage(), and drawing to and grabbing from that.");
+    if (g.screenshotdirty || !g.screenshot) snapshotstage();
+    const std::uint32_t p = g.screenshot->pixel(trunc(x), trunc(y));
+    if ((p & 0xFF) == 0) return TRANSPARENT;
+    return static_cast<int>(p >> 8);
+}
+
+void Gfx::setpixel(double x, double y, int colour, double alpha) { fillbox(x, y, 1, 1, colour, alpha); }
+
+// ---- Image and tile drawing with the transform state -------------------------------------
+
+void Gfx::reset() {
+    auto& g = state();
+    g.imagexscale = g.imageyscale = 1;
+    g.imagescalexpivot = g.imagescaleypivot = 0;
+    g.imagerotate = g.imagerotatexpivot = g.imagerotateypivot = 0;
+    g.imagextranslate = g.imageytranslate = 0;
+    g.imagealphamult = 1;
+    g.imagecolormult = WHITE;
+    g.transform = g.coltransform = false;
+}
+
+void Gfx::reset_ifclear() {
+    auto& g = state();
+    if (g.imagerotate == 0 && g.imagexscale == 1 && g.imageyscale == 1 && g.imagextranslate == 0 &&
+        g.imageytranslate == 0)
+        g.transform = false;
+    if (g.imagealphamult == 1 && g.imagecolormult == WHITE) g.coltransform = false;
+}
+
+void Gfx::scale(std::optional<double> x, std::optional<double> y, double xpivot, double ypivot) {
+    auto& g = state();
+    g.imagexscale = x.value_or(1);
+    g.imageyscale = y.value_or(g.imagexscale);
+    g.imagescalexpivot = xpivot;
+    g.imagescaleypivot = ypivot;
+    g.transform = true;
+    reset_ifclear();
+}
+
+void Gfx::rotation(double angle, double xpivot, double ypivot) {
+    auto& g = state();
+    g.imagerotate = angle;
+    g.imagerotatexpivot = xpivot;
+    g.imagerotateypivot = ypivot;
+    g.transform = true;
+    reset_ifclear();
+}
+
+void Gfx::translate(double x, double y) {
+    auto& g = state();
+    g.imagextranslate = x;
+    g.imageytranslate = y;
+    g.transform = true;
+    reset_ifclear();
+}
+
+double Gfx::get_imagealpha() { return state().imagealphamult; }
+
+double Gfx::set_imagealpha(double a) {
+    state().imagealphamult = a;
+    state().coltransform = true;
+    reset_ifclear();
+    return a;
+}
+
+void Gfx::resetalpha() { set_imagealpha(1); }
+
+int Gfx::get_imagecolor() { return state().imagecolormult; }
+
+int Gfx::set_imagecolor(int c) {
+    state().imagecolormult = c;
+    state().coltransform = true;
+    reset_ifclear();
+    return c;
+}
+
+void Gfx::resetcolor() { set_imagecolor(WHITE); }
+
+// Strict comparisons: a coordinate half-way between two markers goes to the end marker.
+Gfx::Marker Gfx::markerof(double c) {
+    auto& g = state();
+    g.t1 = c - CENTER;
+    g.t2 = c - LEFT;
+    g.t3 = c - RIGHT;
+    const double a1 = std::fabs(g.t1), a2 = std::fabs(g.t2), a3 = std::fabs(g.t3);
+    if (g.t1 == 0 || (a2 > a1 && a3 > a1)) return Marker::Centre;
+    if (g.t2 == 0 || (a1 > a2 && a3 > a2)) return Marker::Start;
+    return Marker::End;
+}
+
+double Gfx::imagealignx(int width, double x) {
+    if (x > -5000) return x;
+    auto& g = state();
+    switch (markerof(x)) {
+        case Marker::Centre: return g.screenwidthmid + g.t1 - trunc(width * 0.5);
+        case Marker::Start: return g.t2;
+        default: return g.screenwidth - width + g.t3;
+    }
+}
+
+double Gfx::imagealigny(int height, double y) {
+    if (y > -5000) return y;
+    auto& g = state();
+    switch (markerof(y)) {
+        case Marker::Centre: return g.screenheightmid + g.t1 - trunc(height * 0.5);
+        case Marker::Start: return g.t2;
+        default: return g.screenheight - height + g.t3;
+    }
+}
+
+double Gfx::imagealignonimagex(int width, double x) {
+    if (x > -5000) return x;
+    auto& g = state();
+    switch (markerof(x)) {
+        case Marker::Centre: return trunc(width * 0.5) + g.t1;
+        case Marker::Start: return g.t2;
+        default: return width + g.t3;
+    }
+}
+
+double Gfx::imagealignonimagey(int height, double y) { return imagealignonimagex(height, y); }
+
+double Gfx::tilealignx(double x) {
+    auto* set = currenttiles();
+    const int w = set ? set->width : 0;
+    if (x == CENTER) return state().screenwidthmid - trunc(w * 0.5);
+    if (x == RIGHT) return state().screenwidth - w;
+    return x;
+}
+
+double Gfx::tilealigny(double y) {
+    auto* set = currenttiles();
+    const int h = set ? set->height : 0;
+    if (y == CENTER) return state().screenheightmid - trunc(h * 0.5);
+    if (y == BOTTOM) return state().screenheight - h;
+    return y;
+}
+
+double Gfx::tilealignontilex(double x) {
+    auto* set = currenttiles();
+    const int w = set ? set->width : 0;
+    if (x == CENTER) return trunc(w * 0.5);
+    if (x == RIGHT) return w;
+    return x;
+}
+
+double Gfx::tilealignontiley(double y) {
+    auto* set = currenttiles();
+    const int h = set ? set->height : 0;
+    if (y == CENTER) return trunc(h * 0.5);
+    if (y == BOTTOM) return h;
+    return y;
+}
+
+void Gfx::internaldrawimage(double x, double y, Image& image, int width, int height) {
+    auto& g = state();
+    g.screenshotdirty = true;
+    auto& m = g.shapematrix;
+    m.identity();
+    if (!g.transform && !g.coltransform) {
+        m.translate(trunc(x), trunc(y));
+        addmeshtobatch(image, &m, 1);
+        return;
+    }
+    g.tempxalign = g.tempyalign = 0;
+    if (g.imagexscale != 1 || g.imageyscale != 1) {
+        if (g.imagescalexpivot != 0) g.tempxalign = imagealignonimagex(width, g.imagescalexpivot);
+        if (g.imagescaleypivot != 0) g.tempyalign = imagealignonimagey(height, g.imagescaleypivot);
+        m.translate(-g.tempxalign, -g.tempyalign);
+        m.scale(g.imagexscale, g.imageyscale);
+        m.translate(g.tempxalign, g.tempyalign);
+    }
+    if (g.imagerotate != 0) {
+        if (g.imagerotatexpivot != 0) g.tempxalign = imagealignonimagex(width, g.imagerotatexpivot);
+        if (g.imagerotateypivot != 0) g.tempyalign = imagealignonimagey(height, g.imagerotateypivot);
+        m.translate(-g.imagexscale * g.tempxalign, -g.imageyscale * g.tempyalign);
+        m.rotate(g.imagerotate * 3.1415 / 180);
+        m.translate(g.imagexscale * g.tempxalign, g.imageyscale * g.tempyalign);
+    }
+    if (g.imagextranslate != 0 || g.imageytranslate != 0) m.translate(g.imagextranslate, g.imageytranslate);
+    m.translate(x, y);
+    if (!g.coltransform) {
+        addmeshtobatch(image, &m, 1);
+        return;
+    }
+    image.setColor(static_cast<std::uint32_t>(g.imagecolormult));
+    addmeshtobatch(image, &m, g.imagealphamult);
+    image.setColor(WHITE);
+}
+
+void Gfx::drawimage(double x, double y, const std::string& name, std::source_location loc) {
+    auto& g = state();
+    if (!g.imageindex.count(name) && !loadimage(name, loc)) return;
+    auto it = g.imageindex.find(name);
+    if (it == g.imageindex.end()) return;
+    g.lumenkitimage = g.images[it->second];
+    const auto& rec = *g.lumenkitimage;
+    if (!rec.contents) return;
+    internaldrawimage(imagealignx(rec.width, x), imagealigny(rec.height, y), *rec.contents, rec.width,
+                      rec.height);
+}
+
+void Gfx::drawsubimage(double x, double y, int left, int top, int width, int height,
+                       const std::string& name, std::source_location loc) {
+    auto& g = state();
+    auto it = g.imageindex.find(name);
+    if (it == g.imageindex.end()) {
+        logat("ERROR: In drawsubimage, cannot find image " + quoted(name) + ".", loc);
+        return;
+    }
+    g.lumenkitimage = g.images[it->second];
+    const double W = g.lumenkitimage->width, H = g.lumenkitimage->height;
+    Image& m = *g.lumenkitimage->contents;
+    x = imagealignx(width, x);
+    y = imagealigny(height, y);
+    float u0, v0, u3, v3;
+    m.texCoords(0, u0, v0);
+    m.texCoords(3, u3, v3);
+    const float px0 = m.vertexX(0), py0 = m.vertexY(0), px3 = m.vertexX(3), py3 = m.vertexY(3);
+    const auto uL = static_cast<float>(left / W * (u3 - u0) + u0);
+    const auto uR = static_cast<float>((left + width) / W * (u3 - u0) + u0);
+    const auto vT = static_cast<float>(top / H * (v3 - v0) + v0);
+    const auto vB = static_cast<float>((top + height) / H * (v3 - v0) + v0);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float quad[4][4] = {{uL, vT, 0, 0}, {uR, vT, w, 0}, {uL, vB, 0, h}, {uR, vB, w, h}};
+    for (int i = 0; i < 4; ++i) {
+        m.setTexCoords(i, quad[i][0], quad[i][1]);
+        m.setVertexPosition(i, quad[i][2], quad[i][3]);
+    }
+    internaldrawimage(x, y, m, width, height);
+    const float back[4][4] = {{u0, v0, px0, py0}, {u3, v0, px3, py0}, {u0, v3, px0, py3}, {u3, v3, px3, py3}};
+    for (int i = 0; i < 4; ++i) {
+        m.setTexCoords(i, back[i][0], back[i][1]);
+        m.setVertexPosition(i, back[i][2], back[i][3]);
+    }
+}
+
+Image* Gfx::tileof(int tileset, int n) {
+    auto& g = state();
+    if (tileset < 0 || tileset >= static_cast<int>(g.tiles.size())) return nullptr;
+    auto& tiles = g.tiles[tileset]->tiles;
+    if (n < 0 || n >= static_cast<int>(tiles.size())) return nullptr;
+    return tiles[n].get();
+}
+
+// Both tile-number tests of the tile draws: below 0, and at or beyond the count.
+bool Gfx::tilenumberok(const std::string& tileset, int n, const char* lead, std::source_location loc) {
+    if (n < 0) {
+        logat(std::string(lead) + std::to_string(n) + ", which is out of bounds.)", loc);
+        return false;
+    }
+    return tileinrange(tileset, n, lead, loc);
+}
+
+void Gfx::drawtile(double x, double y, const std::string& tileset, int n, std::source_location loc) {
+    auto& g = state();
+    g.screenshotdirty = true;
+    if (!changetileset(tileset, loc)) return;
+    if (!tilenumberok(tileset, n, "ERROR: Tried to draw tile number ", loc)) return;
+    Image* tile = tileof(g.currenttileset, n);
+    if (!tile) return;
+    const auto* set = currenttiles();
+    internaldrawimage(tilealignx(x), tilealigny(y), *tile, set->width, set->height);
+}
+
+void Gfx::drawsubtile(double x, double y, const std::string& tileset, int n, double left, double top,
+                      double width, double height, std::source_location loc) {
+    auto& g = state();
+    g.screenshotdirty = true;
+    if (!changetileset(tileset, loc)) return;
+    if (!tilenumberok(tileset, n, "ERROR: Tried to draw tile number ", loc)) return;
+    Image* tile = tileof(g.currenttileset, n);
+    if (!tile || width <= 0 || height <= 0) return;
+    x = tilealignx(x);
+    y = tilealigny(y);
+    settrect(left, top, width, height);
+    auto region = kit::display::Texture::fromTexture(tile->texture(), g.trect);
+    auto part = std::make_shared<Image>(region);
+    part->setTouchable(false);
+    internaldrawimage(x, y, *part, trunc(part->width()), trunc(part->height()));
+    region->dispose();
+    part->dispose();
+}
+
+void Gfx::settrect(double x, double y, double width, double height) {
+    state().trect = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                     static_cast<float>(height)};
+}
+
+// ---- Shapes ---------------------------------------------------------------------------
+
+double Gfx::get_linethickness() { return state()._linethickness; }
+
+double Gfx::set_linethickness(double v) {
+    auto& g = state();
+    g._linethickness = v;
+    if (1 > g._linethickness) g._linethickness = 1;
+    if (g._linethickness > 255) g._linethickness = 255;
+    return g._linethickness;
+}
+
+void Gfx::drawline(double x1, double y1, double x2, double y2, int colour, double alpha) {
+    auto& g = state();
+    if (colour == TRANSPARENT || !g.drawto || !g.templine) return;
+    g.screenshotdirty = true;
+    g.templine->thickness = g._linethickness;
+    g.templine->setPosition(x1, y1, x2, y2);
+    g.templine->setColor(static_cast<std::uint32_t>(colour));
+    addmeshtobatch(*g.templine, nullptr, alpha);
+}
+
+void Gfx::drawbox(double x, double y, double width, double height, int colour, double alpha) {
+    if (colour == TRANSPARENT || !state().drawto) return;
+    if (width < 0) {
+        x += width;
+        width = -width;
+    }
+    if (height < 0) {
+        y += height;
+        height = -height;
+    }
+    const double t = get_linethickness();
+    fillbox(x, y, width, t, colour, alpha);
+    fillbox(x + t, y + height - t, width - 2 * t, t, colour, alpha);
+    fillbox(x, y + t, t, height - t, colour, alpha);
+    fillbox(x + width - t, y + t, t, height - t, colour, alpha);
+}
+
+void Gfx::fillbox(double x, double y, double width, double height, int colour, double alpha) {
+    auto& g = state();
+    if (colour == TRANSPARENT || !g.tempquad) return;
+    g.screenshotdirty = true;
+    g.tempquad->setPosition(static_cast<float>(x), static_cast<float>(y));
+    g.tempquad->setSize(static_cast<float>(width), static_cast<float>(height));
+    g.tempquad->setColor(static_cast<std::uint32_t>(colour));
+    addmeshtobatch(*g.tempquad, nullptr, alpha);
+}
+
+void Gfx::drawtri(double x1, double y1, double x2, double y2, double x3, double y3, int colour,
+                  double alpha) {
+    if (colour == TRANSPARENT || !state().drawto) return;
+    drawline(x1, y1, x2, y2, colour, alpha);
+    drawline(x1, y1, x3, y3, colour, alpha);
+    drawline(x2, y2, x3, y3, colour, alpha);
+}
+
+void Gfx::filltri(double x1, double y1, double x2, double y2, double x3, double y3, int colour,
+                  double alpha) {
+    auto& g = state();
+    if (colour == TRANSPARENT || !g.drawto || !g.temppoly4) return;
+    g.screenshotdirty = true;
+    g.temppoly4->setVertexPositions(x1, y1, x2, y2, x3, y3, x3, y3);
+    g.temppoly4->setColor(static_cast<std::uint32_t>(colour));
+    addmeshtobatch(*g.temppoly4, nullptr, alpha);
+}
+
+// Round shapes: no colour, no target or no radius draws nothing; a centre off the screen
+// by more than the radius is not built at all.
+bool Gfx::roundshapevisible(double x, double y, double xr, double yr) {
+    auto& g = state();
+    g.screenshotdirty = true;
+    return x >= -xr && y >= -yr && x < -xr + (g.screenwidth + 2 * xr) && y < -yr + (g.screenheight + 2 * yr);
+}
+
+// The quads carry the shape's alpha themselves.
+void Gfx::addpolygons(const std::vector<std::shared_ptr<starlingmods::Poly4>>& polygons) {
+    for (const auto& p : polygons) addmeshtobatch(*p, nullptr, 1.0);
+}
+
+void Gfx::drawcircle(double x, double y, double radius, int colour, double alpha) {
+    if (colour == TRANSPARENT || !state().drawto || radius <= 0) return;
+    if (!roundshapevisible(x, y, radius, radius)) return;
+    const double t = get_linethickness();
+    auto ring = std::make_shared<starlingmods::Ring>(x - radius, y - radius, radius - t, radius, colour, alpha);
+    addpolygons(ring->_polygons);
+}
+
+void Gfx::fillcircle(double x, double y, double radius, int colour, double alpha) {
+    if (colour == TRANSPARENT || !state().drawto || radius <= 0) return;
+    if (!roundshapevisible(x, y, radius, radius)) return;
+    auto disk = std::make_shared<starlingmods::Disk>(x - radius, y - radius, radius, colour, alpha);
+    addpolygons(disk->_polygons);
+}
+
+void Gfx::drawhexagon(double x, double y, double radius, double angle, int colour, double alpha) {
+    if (colour == TRANSPARENT || !state().drawto || radius <= 0) return;
+    if (!roundshapevisible(x, y, radius, radius)) return;
+    const double t = get_linethickness();
+    auto ring = std::make_shared<starlingmods::Ring>(x - radius, y - radius, radius - t, radius, colour, alpha, 6, angle);
+    addpolygons(ring->_polygons);
+}
+
+void Gfx::fillhexagon(double x, double y, double radius, double angle, int colour, double alpha) {
+    if (colour == TRANSPARENT || !state().drawto || radius <= 0) return;
+    if (!roundshapevisible(x, y, radius, radius)) return;
+    auto disk = std::make_shared<starlingmods::Disk>(x - radius, y - radius, radius, colour, alpha, 6, angle);
+    addpolygons(disk->_polygons);
+}
+
+void Gfx::drawellipse(double x, double y, double xradius, double yradius, int colour, double alpha) {
+    auto& g = state();
+    if (colour == TRANSPARENT || !g.drawto || !g.tempellipsering || xradius <= 0 || yradius <= 0) return;
+    if (!roundshapevisible(x, y, xradius, yradius)) return;
+    const double t = get_linethickness();
+    g.tempellipsering->setto(x - xradius, y - yradius, xradius - t, yradius - t, xradius, yradius, colour, alpha);
+    addpolygons(g.tempellipsering->_polygons);
+}
+
+void Gfx::fillellipse(double x, double y, double xradius, double yradius, int colour, double alpha) {
+    auto& g = state();
+    if (colour == TRANSPARENT || !g.drawto || xradius <= 0 || yradius <= 0) return;
+    if (!roundshapevisible(x, y, xradius, yradius)) return;
+    g.tempellipsedisk = std::make_shared<starlingmods::EllipseDisk>(x - xradius, y - yradius, xradius, yradius,
+                                                                   colour, alpha);
+    addpolygons(g.tempellipsedisk->_polygons);
+}
+
+// ---- Copying and grabbing into images and tiles -----------------------------------------
+
+// Draws source, moved by (-x, -y), into the destination's own render texture. The current
+// target is unlocked meanwhile, so that what was drawn into it is there to be grabbed.
+void Gfx::grabinto(Image& destination, Image& source, double x, double y) {
+    auto& g = state();
+    endmeshbatch();
+    const bool relock = g.drawtolocked;
+    unlocktarget();
+    promotetorendertarget(destination);
+    auto rt = std::dynamic_pointer_cast<kit::display::RenderTexture>(destination.texture());
+    g.shapematrix.identity();
+    g.shapematrix.translate(-x, -y);
+    if (rt && kit::display::Painter::current()) rt->draw(source, &g.shapematrix, 1);
+    if (relock) locktarget();
+}
+
+void Gfx::copytile(const std::string& totileset, int totile, const std::string& fromtileset, int fromtile,
+                   std::source_location loc) {
+    auto& g = state();
+    auto from = g.tilesetindex.find(fromtileset);
+    if (from == g.tilesetindex.end()) {
+        logat("ERROR: Tileset " + fromtileset + " hasn't been loaded or created.", loc);
+        return;
+    }
+    auto to = g.tilesetindex.find(totileset);
+    if (to == g.tilesetindex.end()) {
+        logat("ERROR: Tileset " + totileset + " hasn't been loaded or created.", loc);
+        return;
+    }
+    const auto& src = *g.tiles[from->second];
+    const auto& dst = *g.tiles[to->second];
+    if (src.width != dst.width || src.height != dst.height) {
+        const int dw = tilewidth(totileset, loc), dh = tileheight(totileset, loc);
+        logat("ERROR: Tilesets " + totileset + " (" + std::to_string(dw) + "x" + std::to_string(dh) + ") and " +
+                  fromtileset + " (" + std::to_string(src.width) + "x" + std::to_string(src.height) +
+                  ") are different sizes. Maybe try just drawing to the tile you want instead with "
+                  "Gfx.drawtotile()?",
+              loc);
+        return;
+    }
+    Image* d = tileof(to->second, totile);
+    Image* s = tileof(from->second, fromtile);
+    if (!d || !s) {
+        logat("ERROR: Cannot copy tile number " + std::to_string(fromtile) + " of tileset " + quoted(fromtileset) +
+                  " to tile number " + std::to_string(totile) + " of tileset " + quoted(totileset) +
+                  ", no such tile.",
+              loc);
+        return;
+    }
+    promotetorendertarget(*d);
+    g.shapematrix.identity();
+    auto rt = std::dynamic_pointer_cast<kit::display::RenderTexture>(d->texture());
+    if (rt && kit::display::Painter::current()) rt->draw(*s, &g.shapematrix, 1);
+}
+
+void Gfx::grabtilefromscreen(const std::string& tileset, int tile, double x, double y, std::source_location loc) {
+    auto& g = state();
+    changetileset(tileset, loc);
+    if (!tilenumberok(tileset, tile, "ERROR: Tried to draw tile number ", loc)) return;
+    Image* d = tileof(g.currenttileset, tile);
+    if (d && g.screen) grabinto(*d, *g.screen, x, y);
+}
+
+void Gfx::grabtilefromimage(const std::string& tileset, int tile, const std::string& image, double x, double y,
+                            std::source_location loc) {
+    auto& g = state();
+    auto it = g.imageindex.find(image);
+    if (it == g.imageindex.end())
+        throw TextError("ERROR: In grabtilefromimage, " + quoted(image) + " does not exist.");
+    changetileset(tileset, loc);
+    if (!tilenumberok(tileset, tile, "ERROR: Tried to grab tile from image to tile number ", loc)) return;
+    Image* d = tileof(g.currenttileset, tile);
+    auto& source = g.images[it->second]->contents;
+    if (d && source) grabinto(*d, *source, x, y);
+}
+
+void Gfx::grabimagefromscreen(const std::string& image, double x, double y, std::source_location loc) {
+    auto& g = state();
+    auto it = g.imageindex.find(image);
+    if (it == g.imageindex.end()) {
+        logat("ERROR: In Gfx.grabimagefromscreen, " + quoted(image) +
+                  " does not exist. You need to create an image label first before using this function.",
+              loc);
+        return;
+    }
+    g.lumenkitimage = g.images[it->second];
+    if (g.lumenkitimage->contents && g.screen) grabinto(*g.lumenkitimage->contents, *g.screen, x, y);
+}
+
+void Gfx::grabimagefromimage(const std::string& to, const std::string& from, double x, double y,
+                             std::source_location loc) {
+    auto& g = state();
+    auto dst = g.imageindex.find(to);
+    if (dst == g.imageindex.end()) {
+        logat("ERROR: In grabimagefromimage, " + quoted(to) +
+                  " does not exist. You need to create an image label first before using this function.",
+              loc);
+        return;
+    }
+    g.lumenkitimage = g.images[dst->second];
+    auto src = g.imageindex.find(from);
+    if (src == g.imageindex.end()) {
+        logat("ERROR: No image called " + quoted(from) + " found.", loc);
+        return;
+    }
+    auto& d = g.lumenkitimage->contents;
+    auto& s = g.images[src->second]->contents;
+    if (d && s) grabinto(*d, *s, x, y);
+}
+
+}  // namespace lumenkit

@@ -1,0 +1,272 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <vector>
+
+#include "kit/gpu/Bitmap.h"
+#include "kit/gpu/Matrix.h"
+#include "kit/gpu/Rect.h"
+
+namespace kit::display {
+class GlBackend;
+class Image;
+class Mesh;
+class MeshBatch;
+class Painter;
+class Quad;
+class Stage;
+class Texture;
+class TextureAtlas;
+}  // namespace kit::display
+
+namespace lumenkit {
+
+class LumenkitImage;
+class LumenkitTileset;
+
+namespace starlingmods {
+class EllipseDisk;
+class EllipseRing;
+class Line;
+class LumenkitRenderTexture;
+class Poly4;
+}  // namespace starlingmods
+
+// The framework's immediate drawing API: the logical screen and its scaling, the frame
+// bracket, the current draw target, named images and tilesets, packed textures, pixel
+// access, image and tile drawing with a persistent transform, and shapes. Everything
+// lands in the current draw target through one mesh batch.
+class Gfx {
+public:
+    static constexpr int LEFT = 0;
+    static constexpr int TOP = 0;
+    static constexpr int CENTER = -200000;
+    static constexpr int RIGHT = -300000;
+    static constexpr int BOTTOM = -300000;
+    // Meshes one batch takes before it is drawn.
+    static constexpr int MAXBATCHMESHES = 16383;
+
+    using RenderTexturePtr = std::shared_ptr<starlingmods::LumenkitRenderTexture>;
+
+    // Named textures: loaded pictures and atlas regions by name, and the atlases.
+    struct AssetStore {
+        std::map<std::string, std::shared_ptr<kit::display::Texture>> textures;
+        std::map<std::string, std::shared_ptr<kit::display::TextureAtlas>> atlases;
+        std::vector<std::string> atlasorder;
+        std::shared_ptr<kit::display::Texture> get(const std::string& name) const;
+    };
+
+    struct State {
+        int screenwidth = 0, screenheight = 0;
+        int screenwidthmid = 0, screenheightmid = 0;
+        int devicexres = 0, deviceyres = 0;
+        int perfectfit = 0;
+        int dynamicwidth = 0, dynamicheight = 0;
+        bool _keeppixelratio = false;
+        std::function<void()> customresize;
+        bool _onwindowresized = false;
+        bool _fullscreen = false;
+        bool gfxinit = false;
+        kit::display::Stage* starstage = nullptr;
+        kit::display::Painter* painter = nullptr;
+        kit::display::GlBackend* gl = nullptr;
+        // The window area, in window pixels, that shows the logical screen.
+        kit::gpu::Rect viewport{0, 0, 0, 0};
+        RenderTexturePtr backbuffer;
+        std::shared_ptr<kit::display::Image> screen;
+        RenderTexturePtr drawto;
+        bool drawtolocked = false;
+        std::shared_ptr<kit::display::MeshBatch> meshbatch;
+        int meshbatchcount = 0;
+        int clearcolor = 0;
+        std::optional<kit::gpu::Bitmap> screenshot;
+        bool screenshotdirty = true;
+        kit::gpu::Matrix shapematrix;
+
+        std::map<std::string, int> imageindex;
+        std::vector<std::shared_ptr<LumenkitImage>> images;
+        std::vector<std::shared_ptr<LumenkitTileset>> tiles;
+        std::map<std::string, int> tilesetindex;
+        int currenttileset = -1;
+        std::string currenttilesetname;
+        std::shared_ptr<LumenkitImage> lumenkitimage;
+        std::unique_ptr<AssetStore> starlingassets;
+
+        double t1 = 0, t2 = 0, t3 = 0;
+        bool transform = false, coltransform = false;
+        double imagerotate = 0, imagerotatexpivot = 0, imagerotateypivot = 0;
+        double imagexscale = 0, imageyscale = 0, imagescalexpivot = 0, imagescaleypivot = 0;
+        double imagextranslate = 0, imageytranslate = 0;
+        double imagealphamult = 0;
+        int imagecolormult = 0;
+        double tempxalign = 0, tempyalign = 0;
+        kit::gpu::Rect trect;
+
+        double _linethickness = 0;
+        std::shared_ptr<kit::display::Quad> tempquad;
+        std::shared_ptr<starlingmods::Line> templine;
+        std::shared_ptr<starlingmods::Poly4> temppoly4;
+        std::shared_ptr<starlingmods::EllipseRing> tempellipsering;
+        std::shared_ptr<starlingmods::EllipseDisk> tempellipsedisk;
+
+        void reset();
+    };
+    static State& state();
+
+    // Screen, frames and draw targets.
+    static void init(kit::display::Stage* stage, kit::display::Painter* painter = nullptr,
+                     kit::display::GlBackend* gl = nullptr);
+    static void initgfx(int width, int height);
+    static void resizescreen(double width, double height, bool keeppixelratio = false);
+    static void updategraphicsmode(int windowwidth, int windowheight);
+    // A window resize to width x height (0 x 0 when the size is not known).
+    static void onresize(int width, int height);
+    static bool onwindowresized();
+    static bool get_fullscreen();
+    static bool set_fullscreen(bool v);
+    static void startframe();
+    static void endframe();
+    static void clearscreen(int colour = 0);
+    static void drawtoscreen();
+    static void drawtoimage(const std::string& name,
+                            std::source_location loc = std::source_location::current());
+    static void drawtotile(const std::string& tileset, int n,
+                           std::source_location loc = std::source_location::current());
+    static void promotetorendertarget(kit::display::Image& image);
+    static void addmeshtobatch(const kit::display::Mesh& mesh, const kit::gpu::Matrix* matrix,
+                               double alpha = 1.0);
+    static void endmeshbatch();
+    static void endmeshbatchonsurface(starlingmods::LumenkitRenderTexture& surface);
+    static int getscreenx(double x);
+    static int getscreeny(double y);
+
+    // Images and tilesets.
+    static bool loadimage(const std::string& name,
+                          std::source_location loc = std::source_location::current());
+    static void loadtiles(const std::string& name, int width, int height,
+                          std::source_location loc = std::source_location::current());
+    static void createimage(const std::string& name, double width, double height);
+    static void createtiles(const std::string& name, double width, double height, int count);
+    static void addblanktiles(const std::string& tileset, int count,
+                              std::source_location loc = std::source_location::current());
+    static bool changetileset(const std::string& tileset,
+                              std::source_location loc = std::source_location::current());
+    static int numberoftiles(const std::string& tileset,
+                             std::source_location loc = std::source_location::current());
+    static int tilewidth(const std::string& tileset,
+                         std::source_location loc = std::source_location::current());
+    static int tileheight(const std::string& tileset,
+                          std::source_location loc = std::source_location::current());
+    static int imagewidth(const std::string& name,
+                          std::source_location loc = std::source_location::current());
+    static int imageheight(const std::string& name,
+                           std::source_location loc = std::source_location::current());
+    static bool unloadimage(const std::string& name);
+
+    // Packed textures and pixel access.
+    static void loadpackedtextures();
+    static std::shared_ptr<kit::display::Texture> getassetpackedtexture(
+        const std::string& name, std::source_location loc = std::source_location::current());
+    static void loadimagefrompackedtexture(const std::string& name,
+                                           std::shared_ptr<kit::display::Texture> texture);
+    static int getpixel(double x, double y);
+    static void setpixel(double x, double y, int colour, double alpha = 1.0);
+
+    // Image and tile drawing with the transform state.
+    static void reset();
+    static void reset_ifclear();
+    static void scale(std::optional<double> x = std::nullopt, std::optional<double> y = std::nullopt,
+                      double xpivot = 0, double ypivot = 0);
+    static void rotation(double angle, double xpivot = 0, double ypivot = 0);
+    static void translate(double x, double y = 0);
+    static double get_imagealpha();
+    static double set_imagealpha(double a);
+    static void resetalpha();
+    static int get_imagecolor();
+    static int set_imagecolor(int c);
+    static void resetcolor();
+    static double imagealignx(int width, double x);
+    static double imagealigny(int height, double y);
+    static double imagealignonimagex(int width, double x);
+    static double imagealignonimagey(int height, double y);
+    static double tilealignx(double x);
+    static double tilealigny(double y);
+    static double tilealignontilex(double x);
+    static double tilealignontiley(double y);
+    static void internaldrawimage(double x, double y, kit::display::Image& image, int width,
+                                  int height);
+    static void drawimage(double x, double y, const std::string& name,
+                          std::source_location loc = std::source_location::current());
+    static void drawsubimage(double x, double y, int left, int top, int width, int height,
+                             const std::string& name,
+                             std::source_location loc = std::source_location::current());
+    static void drawtile(double x, double y, const std::string& tileset, int n,
+                         std::source_location loc = std::source_location::current());
+    static void drawsubtile(double x, double y, const std::string& tileset, int n, double left,
+                            double top, double width, double height,
+                            std::source_location loc = std::source_location::current());
+    static void settrect(double x = 0, double y = 0, double width = 0, double height = 0);
+
+    // Shapes.
+    static double get_linethickness();
+    static double set_linethickness(double v);
+    static void drawline(double x1, double y1, double x2, double y2, int colour, double alpha = 1.0);
+    static void drawbox(double x, double y, double width, double height, int colour,
+                        double alpha = 1.0);
+    static void fillbox(double x, double y, double width, double height, int colour,
+                        double alpha = 1.0);
+    static void drawtri(double x1, double y1, double x2, double y2, double x3, double y3,
+                        int colour, double alpha = 1.0);
+    static void filltri(double x1, double y1, double x2, double y2, double x3, double y3,
+                        int colour, double alpha = 1.0);
+    static void drawcircle(double x, double y, double radius, int colour, double alpha = 1.0);
+    static void fillcircle(double x, double y, double radius, int colour, double alpha = 1.0);
+    static void drawellipse(double x, double y, double xradius, double yradius, int colour,
+                            double alpha = 1.0);
+    static void fillellipse(double x, double y, double xradius, double yradius, int colour,
+                            double alpha = 1.0);
+    static void drawhexagon(double x, double y, double radius, double angle, int colour,
+                            double alpha = 1.0);
+    static void fillhexagon(double x, double y, double radius, double angle, int colour,
+                            double alpha = 1.0);
+
+    // Copying and grabbing into images and tiles.
+    static void copytile(const std::string& totileset, int totile, const std::string& fromtileset,
+                         int fromtile, std::source_location loc = std::source_location::current());
+    static void grabtilefromscreen(const std::string& tileset, int tile, double x, double y,
+                                   std::source_location loc = std::source_location::current());
+    static void grabtilefromimage(const std::string& tileset, int tile, const std::string& image,
+                                  double x, double y,
+                                  std::source_location loc = std::source_location::current());
+    static void grabimagefromscreen(const std::string& image, double x, double y,
+                                    std::source_location loc = std::source_location::current());
+    static void grabimagefromimage(const std::string& to, const std::string& from, double x,
+                                   double y,
+                                   std::source_location loc = std::source_location::current());
+
+private:
+    static void switchtarget(RenderTexturePtr target);
+    static void locktarget();
+    static void unlocktarget();
+    static RenderTexturePtr targetof(kit::display::Image& image);
+    static bool tileinrange(const std::string& tileset, int n, const char* lead,
+                            std::source_location loc);
+    static bool roundshapevisible(double x, double y, double xr, double yr);
+    static void addpolygons(const std::vector<std::shared_ptr<starlingmods::Poly4>>& polygons);
+    static void grabinto(kit::display::Image& destination, kit::display::Image& source, double x,
+                         double y);
+    static kit::display::Image* tileof(int tileset, int n);
+    static std::shared_ptr<kit::display::Image> blankimage(int width, int height);
+    static void snapshotstage();
+    enum class Marker { Start, Centre, End };
+    static Marker markerof(double c);
+    static bool tilenumberok(const std::string& tileset, int n, const char* lead,
+                             std::source_location loc);
+};
+
+}  // namespace lumenkit

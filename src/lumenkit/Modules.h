@@ -1,0 +1,21 @@
+#pragma once
+
+namespace lumenkit {
+
+// The framework's calls into the modules that sit beside the core (random numbers, the
+// asset index, keyboard and mouse) and into the window, gathered in one place.
+class Modules {
+public:
+    // A fresh random seed, then keyboard, mouse and the asset index, in this order.
+    static void startinput();
+    // One update step of the mouse (at the pointer's logical position) and the keyboard.
+    static void updateinput(bool firstupdate);
+    static void setframerate(int fps);
+    // Tells the mouse how window points reach logical pixels.
+    static void mapscreen(double viewx, double viewy, double vieww, double viewh, int screenwidth,
+                          int screenheight);
+    static bool displayfullscreen();
+    static void setdisplayfullscreen(bool on);
+};
+
+}  // namespace lumenkit

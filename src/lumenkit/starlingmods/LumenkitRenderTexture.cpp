@@ -1,0 +1,49 @@
+#include "lumenkit/starlingmods/LumenkitRenderTexture.h"
+
+#include "kit/display/Painter.h"
+
+namespace lumenkit::starlingmods {
+
+std::shared_ptr<LumenkitRenderTexture> LumenkitRenderTexture::create(int width, int height,
+                                                                     bool persistent) {
+    return of(kit::display::RenderTexture::create(width, height, persistent,
+                                                  kit::gpu::TextureSmoothing::None));
+}
+
+std::shared_ptr<LumenkitRenderTexture> LumenkitRenderTexture::of(
+    std::shared_ptr<kit::display::RenderTexture> texture) {
+    return std::shared_ptr<LumenkitRenderTexture>(new LumenkitRenderTexture(std::move(texture)));
+}
+
+// Without a painter there is nothing to draw through: the texture stays unlocked.
+void LumenkitRenderTexture::bundlelock() {
+    thisbundlepainer = kit::display::Painter::current();
+    if (thisbundlepainer == nullptr) return;
+    texture_->bundleLock();
+    ++locks_;
+}
+
+void LumenkitRenderTexture::bundleunlock() {
+    if (locks_ == 0) return;
+    --locks_;
+    texture_->bundleUnlock();
+}
+
+void LumenkitRenderTexture::draw(kit::display::DisplayObject& object, const kit::gpu::Matrix* matrix,
+                                 float alpha) {
+    if (kit::display::Painter::current() == nullptr) return;
+    texture_->draw(object, matrix, alpha);
+}
+
+void LumenkitRenderTexture::clear(std::uint32_t rgb, float alpha) { texture_->clear(rgb, alpha); }
+
+void LumenkitRenderTexture::dispose() {
+    while (locks_ > 0) bundleunlock();
+    texture_->dispose();
+}
+
+int LumenkitRenderTexture::width() const { return static_cast<int>(texture_->width()); }
+
+int LumenkitRenderTexture::height() const { return static_cast<int>(texture_->height()); }
+
+}  // namespace lumenkit::starlingmods
