@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dyn/Value.h"
 #include "rmscript/CType.h"
 #include "rmscript/Const.h"
 
@@ -55,6 +56,7 @@ struct Expr {
   int sym = -1;  // interned name (EIdent, EVar, EField, EFor, EFunction)
   std::string name;
   Const c;
+  dyn::Value value;  // EConst: the constant as a value, made once
   ExprPtr a, b, c3;
   std::vector<ExprPtr> list;
   std::vector<ExprArg> args;

@@ -132,6 +132,9 @@ ExprPtr Parser::parseExpr() {
     case Token::TConst: {
       Node c = mk(ExprKind::EConst);
       c->c = std::move(t.c);
+      c->value = c->c.kind == Const::CInt     ? dyn::Value(c->c.i)
+                 : c->c.kind == Const::CFloat ? dyn::Value(c->c.f)
+                                              : dyn::Value(c->c.s);
       return parseExprNext(c);
     }
     case Token::TPOpen: {
@@ -560,6 +563,7 @@ ExprPtr Parser::parseNew(int p1) {
   }
   std::vector<ExprPtr> args = parseExprList(Token::TPClose);
   Node n = mk(ExprKind::ENew, p1);
+  n->sym = Symbols::intern(path);
   n->name = std::move(path);
   n->list = std::move(args);
   return n;

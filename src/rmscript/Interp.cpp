@@ -1,0 +1,1082 @@
+#include "rmscript/Interp.h"
+
+#include <array>
+#include <cstdio>
+#include <typeinfo>
+
+#include "dyn/Error.h"
+#include "dyn/Function.h"
+#include "dyn/Iterator.h"
+#include "dyn/Reflect.h"
+#include "dyn/Registry.h"
+#include "dyn/Class.h"
+#include "dyn/Dict.h"
+#include "dyn/Std.h"
+#include "rmscript/Operators.h"
+#include "rmscript/ScriptFunction.h"
+#include "rmscript/Symbols.h"
+
+namespace rmscript {
+
+using dyn::Std;
+using dyn::Value;
+
+namespace {
+
+Interp::TraceHandler& traceHandler() {
+  static Interp::TraceHandler handler = [](const std::string& text, const char* file, int line) {
+    std::printf("%s:%d: %s\n", file, line, text.c_str());
+  };
+  return handler;
+}
+
+const Value kNullValue;
+
+dyn::Iterator* nativeIterator(const Value& v) {
+  return v.isInstance() ? dynamic_cast<dyn::Iterator*>(v.asInstance()) : nullptr;
+}
+
+[[noreturn]] void nullAccess() { throw dyn::Error("Null Object Reference"); }
+
+}  // namespace
+
+// Counts evaluation nesting so that deep scripts fail with an error, not a crash.
+class Interp::Nesting {
+ public:
+  explicit Nesting(Interp& in) : in_(in) {
+    if (++in_.nesting_ > kMaxNesting) {
+      --in_.nesting_;
+      in_.error(ErrorDef::of(ErrorKind::TooDeep, "script nested too deeply"));
+    }
+  }
+  ~Nesting() { --in_.nesting_; }
+
+ private:
+  Interp& in_;
+};
+
+// Call arguments without a heap allocation for short lists.
+class Interp::ArgList {
+ public:
+  explicit ArgList(size_t n) : n_(n) {
+    if (n > kInline) heap_.resize(n);
+  }
+  Value& operator[](size_t i) { return data()[i]; }
+  std::span<const Value> span() { return {data(), n_}; }
+
+ private:
+  static constexpr size_t kInline = 6;
+  Value* data() { return n_ > kInline ? heap_.data() : inline_.data(); }
+  size_t n_;
+  std::array<Value, kInline> inline_;
+  std::vector<Value> heap_;
+};
+
+Interp::Interp() : self_(std::make_shared<Interp*>(this)) {
+  initVariables();
+  initStack();
+}
+
+Interp::~Interp() {
+  *self_ = nullptr;
+  for (auto& w : closures_)
+    if (auto f = w.lock()) f->dropCaptured();
+}
+
+void Interp::setTraceHandler(TraceHandler handler) { traceHandler() = std::move(handler); }
+
+void Interp::error(ErrorDef def) const {
+  throw Error(std::move(def), curExpr_ ? curExpr_->pmin : 0, curExpr_ ? curExpr_->pmax : 0);
+}
+
+// ---- globals
+
+void Interp::initVariables() {
+  globals_.clear();
+  locals_ = Locals::make();
+  setVar("null", Value());
+  setVar("true", Value(true));
+  setVar("false", Value(false));
+  setVar("trace", dyn::HostFunction::make("trace", 1, [](std::span<const Value> args) {
+           traceHandler()(Std::string(args[0]), "rmscript", 0);
+           return Value();
+         }));
+}
+
+void Interp::setVar(std::string_view name, Value value) {
+  size_t sym = static_cast<size_t>(Symbols::intern(name));
+  if (sym >= globals_.size()) globals_.resize(sym + 1);
+  globals_[sym] = {true, std::move(value)};
+}
+
+bool Interp::hasVar(std::string_view name) const {
+  size_t sym = static_cast<size_t>(Symbols::intern(name));
+  return sym < globals_.size() && globals_[sym].present;
+}
+
+Value Interp::getVar(std::string_view name) const {
+  size_t sym = static_cast<size_t>(Symbols::intern(name));
+  return sym < globals_.size() ? globals_[sym].v : Value();
+}
+
+void Interp::removeVar(std::string_view name) {
+  size_t sym = static_cast<size_t>(Symbols::intern(name));
+  if (sym < globals_.size()) globals_[sym] = {};
+}
+
+// ---- running
+
+void Interp::initStack() {
+  depth_ = 0;
+  locals_ = Locals::make();
+  declared_.clear();
+  frames_.clear();
+  frames_.emplace_back();
+  frames_[0].locals = locals_;
+  active_ = 0;
+  resetMarkers();
+  if (closures_.size() > 256) std::erase_if(closures_, [](auto& w) { return w.expired(); });
+}
+
+void Interp::loadexpression(const ExprPtr& program) {
+  initStack();
+  stepexpr_ = program;
+  stepFinished_ = false;
+}
+
+Value Interp::execute(const ExprPtr& program) {
+  if (running_ > 0) throw dyn::Error("The interpreter is already running a program");
+  loadexpression(program);
+  RunScope run(*this, false, &stepexpr_);
+  Value out;
+  Status st = exprReturn(program.get(), out);
+  if (st == Status::Abort) throw Abort(abort_.pmin, abort_.pmax, abort_.message);
+  return out;
+}
+
+bool Interp::step() {
+  if (running_ > 0) throw dyn::Error("The interpreter is already running a program");
+  if (!stepexpr_) throw dyn::Error("No program loaded");
+  if (stepFinished_) return true;
+  RunScope run(*this, true, &stepexpr_);
+  Value out;
+  Status st = exprReturn(stepexpr_.get(), out);
+  if (st == Status::Interrupt) return false;
+  if (st == Status::Abort) throw Abort(abort_.pmin, abort_.pmax, abort_.message);
+  stepreturn_ = std::move(out);
+  stepFinished_ = true;
+  return true;
+}
+
+Interp::RunScope::RunScope(Interp& in, bool stepping, const ExprPtr* tree)
+    : in_(in), stepping_(in.stepping_), tree_(in.tree_) {
+  ++in_.running_;
+  in_.stepping_ = stepping;
+  in_.tree_ = tree;
+  in_.nesting_ = 0;
+  in_.tryDepth_ = 0;
+  in_.budgetLeft_ = in_.budget_;
+}
+
+Interp::RunScope::~RunScope() {
+  --in_.running_;
+  in_.stepping_ = stepping_;
+  in_.tree_ = tree_;
+}
+
+Value Interp::callFromHost(const ScriptFunction& fn, std::span<const Value> args) {
+  bool stepping = stepping_;
+  int tryDepth = tryDepth_;
+  Ref<Locals> locals = locals_;
+  int depth = depth_;
+  size_t mark = declared_.size();
+  auto back = [&] {
+    stepping_ = stepping;
+    tryDepth_ = tryDepth;
+    if (declared_.size() > mark) restore(mark);
+    locals_ = locals;
+    depth_ = depth;
+  };
+  stepping_ = false;
+  tryDepth_ = 0;
+  ++running_;
+  Value out;
+  Status st;
+  try {
+    st = callScript(fn, args, out);
+  } catch (...) {
+    --running_;
+    back();
+    throw;
+  }
+  --running_;
+  back();
+  if (st == Status::Abort) {
+    if (running_ > 0) throw abort_;
+    throw Abort(abort_.pmin, abort_.pmax, abort_.message);
+  }
+  return out;
+}
+
+void Interp::throwInterrupt(bool flag) { throw HostSignal{false, flag, 0, 0, {}}; }
+
+void Interp::throwAbort(std::string message) {
+  if (!curExpr_) nullAccess();
+  throw HostSignal{true, false, curExpr_->pmin, curExpr_->pmax, std::move(message)};
+}
+
+int Interp::getStackPMin(int i) const {
+  const Expr* e = frame(i).curExpr;
+  return e ? e->pmin : 0;
+}
+
+// ---- evaluation
+
+Status Interp::expr(const Expr* e, Value& out) {
+  if (stepping_) {
+    Frame& f = current();
+    if (const Value* v = f.find(e->id)) {
+      out = *v;
+      return Status::Ok;
+    }
+    f.curExpr = e;
+  }
+  curExpr_ = e;
+  if (budget_ > 0 && --budgetLeft_ < 0) error(ErrorDef::of(ErrorKind::TooDeep, "script ran too long"));
+  Nesting nesting(*this);
+  Status st = eval(e, out);
+  if (stepping_ && st == Status::Ok) current().cache.emplace_back(e->id, out);
+  return st;
+}
+
+Status Interp::exprReturn(const Expr* e, Value& out) {
+  Status st = expr(e, out);
+  switch (st) {
+    case Status::Return:
+      out = std::move(returnValue_);
+      returnValue_ = Value();
+      return Status::Ok;
+    case Status::Break: error(ErrorDef::of(ErrorKind::InvalidBreak));
+    case Status::Continue: error(ErrorDef::of(ErrorKind::InvalidContinue));
+    default: return st;
+  }
+}
+
+Status Interp::eval(const Expr* e, Value& out) {
+  switch (e->kind) {
+    case ExprKind::EConst: out = e->value; return Status::Ok;
+    case ExprKind::EIdent: return resolve(e, out);
+    case ExprKind::EVar: return evalVar(e, out);
+    case ExprKind::EParent: return expr(e->a.get(), out);
+    case ExprKind::EBlock: return evalBlock(e, out);
+    case ExprKind::EField: return evalField(e, out);
+    case ExprKind::EBinop: return evalBinop(e, out);
+    case ExprKind::EUnop: return evalUnop(e, out);
+    case ExprKind::ECall: return evalCall(e, out);
+    case ExprKind::EIf: return evalIf(e, out);
+    case ExprKind::EWhile: out = Value(); return stepping_ ? evalWhileStepping(e) : evalWhile(e);
+    case ExprKind::EFor: out = Value(); return stepping_ ? evalForStepping(e) : evalFor(e);
+    case ExprKind::EBreak: return Status::Break;
+    case ExprKind::EContinue: return Status::Continue;
+    case ExprKind::EFunction: return evalFunction(e, out);
+    case ExprKind::EReturn: {
+      Value v;
+      if (e->a) {
+        Status st = expr(e->a.get(), v);
+        if (st != Status::Ok) return st;
+      }
+      returnValue_ = std::move(v);
+      return Status::Return;
+    }
+    case ExprKind::EArray: return evalIndex(e, out);
+    case ExprKind::EArrayDecl: return evalArrayDecl(e, out);
+    case ExprKind::ENew: return evalNew(e, out);
+    case ExprKind::EObject: return evalObject(e, out);
+    case ExprKind::ETernary: {
+      Value c;
+      Status st = expr(e->a.get(), c);
+      if (st != Status::Ok) return st;
+      return expr(Std::truth(c) ? e->b.get() : e->c3.get(), out);
+    }
+    case ExprKind::ESwitch: return evalSwitch(e, out);
+    case ExprKind::ETrySteps: return evalTrySteps(e, out);
+  }
+  return Status::Ok;
+}
+
+Status Interp::resolve(const Expr* e, Value& out) const {
+  if (Cell* c = locals_->find(e->sym)) {
+    out = c->r;
+    return Status::Ok;
+  }
+  size_t sym = static_cast<size_t>(e->sym);
+  if (sym < globals_.size() && globals_[sym].present) {
+    out = globals_[sym].v;
+    return Status::Ok;
+  }
+  error(ErrorDef::of(ErrorKind::UnknownVariable, e->name));
+}
+
+void Interp::declare(int sym, Value v) {
+  declared_.push_back({sym, locals_->get(sym)});
+  locals_->set(sym, Cell::make(std::move(v)));
+}
+
+void Interp::restore(size_t count) {
+  while (declared_.size() > count) {
+    Declared d = std::move(declared_.back());
+    declared_.pop_back();
+    locals_->set(d.sym, std::move(d.old));
+  }
+}
+
+Status Interp::evalVar(const Expr* e, Value& out) {
+  Value v;
+  if (e->a) {
+    Status st = expr(e->a.get(), v);
+    if (st != Status::Ok) return st;
+  }
+  declare(e->sym, std::move(v));
+  out = Value();
+  return Status::Ok;
+}
+
+Status Interp::evalBlock(const Expr* e, Value& out) {
+  Value last;
+  if (!stepping_) {
+    size_t mark = declared_.size();
+    for (auto& s : e->list) {
+      Status st = expr(s.get(), last);
+      if (st != Status::Ok) {
+        restore(mark);
+        return st;
+      }
+    }
+    restore(mark);
+    out = std::move(last);
+    return Status::Ok;
+  }
+  stack_newframe();
+  for (auto& s : e->list) {
+    bool isNew = !current().find(s->id);
+    Status st = expr(s.get(), last);
+    if (st != Status::Ok) {
+      if (st == Status::Interrupt) stack_interruptframe();
+      else stack_exitframe();
+      return st;
+    }
+    if (isNew) {
+      stack_interruptframe();
+      return interrupt(false);
+    }
+  }
+  stack_exitframe();
+  out = std::move(last);
+  return Status::Ok;
+}
+
+Status Interp::evalField(const Expr* e, Value& out) {
+  Value o;
+  Status st = expr(e->a.get(), o);
+  if (st != Status::Ok) return st;
+  return hostCall(nullptr, out, [&] { return get(o, e->name); });
+}
+
+Value Interp::get(const Value& object, const std::string& field) {
+  if (object.isNull()) error(ErrorDef::of(ErrorKind::InvalidAccess, field));
+  if (object.isObject()) return object.asDict().get(field);
+  return dyn::Reflect::get(object, field);
+}
+
+Value Interp::set(const Value& object, const std::string& field, const Value& value) {
+  if (object.isNull()) error(ErrorDef::of(ErrorKind::InvalidAccess, field));
+  if (object.isObject()) object.asDict().set(field, value);
+  else dyn::Reflect::set(object, field, value);
+  return value;
+}
+
+Status Interp::evalBinop(const Expr* e, Value& out) {
+  BinOp op = static_cast<BinOp>(e->op);
+  switch (op) {
+    case BinOp::None: error(ErrorDef::of(ErrorKind::InvalidOp, e->name));
+    case BinOp::Assign: return assign(e->a.get(), e->b.get(), out);
+    case BinOp::LOr:
+    case BinOp::LAnd: return evalLogic(e, out);
+    default:
+      if (compoundBase(op) != BinOp::None) return assignOp(e, out);
+  }
+  Value a, b;
+  Status st = expr(e->a.get(), a);
+  if (st != Status::Ok) return st;
+  st = expr(e->b.get(), b);
+  if (st != Status::Ok) return st;
+  out = Operators::binary(op, a, b);
+  return Status::Ok;
+}
+
+Status Interp::evalLogic(const Expr* e, Value& out) {
+  Value a;
+  Status st = expr(e->a.get(), a);
+  if (st != Status::Ok) return st;
+  bool isOr = static_cast<BinOp>(e->op) == BinOp::LOr;
+  if (Std::truth(a) == isOr) {
+    out = Value(isOr);
+    return Status::Ok;
+  }
+  Value b;
+  st = expr(e->b.get(), b);
+  if (st != Status::Ok) return st;
+  out = Value(Std::truth(b));
+  return Status::Ok;
+}
+
+Status Interp::evalUnop(const Expr* e, Value& out) {
+  UnOp op = static_cast<UnOp>(e->op);
+  if (op == UnOp::Inc || op == UnOp::Dec) return increment(e->a.get(), e->prefix, op == UnOp::Inc ? 1 : -1, out);
+  if (op == UnOp::None) error(ErrorDef::of(ErrorKind::InvalidOp, e->name));
+  Value v;
+  Status st = expr(e->a.get(), v);
+  if (st != Status::Ok) return st;
+  if (op == UnOp::Not) out = Value(!Std::truth(v));
+  else if (op == UnOp::Neg) out = Operators::negate(v);
+  else out = Operators::complement(v);
+  return Status::Ok;
+}
+
+Status Interp::evalIf(const Expr* e, Value& out) {
+  const Expr* cond = e->a.get();
+  Value c;
+  if (stepping_) {
+    const Value* cached = current().find(cond->id);
+    if (!cached) {
+      Status st = expr(cond, c);
+      return st != Status::Ok ? st : interrupt(false);
+    }
+    c = *cached;
+  } else {
+    Status st = expr(cond, c);
+    if (st != Status::Ok) return st;
+  }
+  if (Std::truth(c)) return expr(e->b.get(), out);
+  if (e->c3) return expr(e->c3.get(), out);
+  out = Value();
+  return Status::Ok;
+}
+
+Status Interp::evalFunction(const Expr* e, Value& out) {
+  if (depth_ == 0) {
+    out = functiondecl(e, nullptr);
+    if (e->hasName) setVar(e->name, out);
+    return Status::Ok;
+  }
+  Ref<Locals> captured = locals_->duplicate();
+  out = functiondecl(e, captured);
+  if (e->hasName) {
+    declared_.push_back({e->sym, locals_->get(e->sym)});
+    Ref<Cell> cell = Cell::make(out);
+    locals_->set(e->sym, cell);
+    captured->set(e->sym, cell);
+  }
+  return Status::Ok;
+}
+
+Value Interp::functiondecl(const Expr* e, Ref<Locals> captured) {
+  bool closes = static_cast<bool>(captured);
+  auto fn = std::make_shared<ScriptFunction>(self_, tree_ ? *tree_ : ExprPtr(), e, std::move(captured));
+  if (closes) closures_.push_back(fn);
+  return Value::function(fn);
+}
+
+Status Interp::evalIndex(const Expr* e, Value& out) {
+  Value x, i;
+  Status st = expr(e->a.get(), x);
+  if (st != Status::Ok) return st;
+  st = expr(e->b.get(), i);
+  if (st != Status::Ok) return st;
+  if (x.isNull()) nullAccess();
+  int32_t k = Std::toInt(i);
+  if (x.isArray()) {
+    auto& arr = x.asArray();
+    out = k >= 0 && static_cast<size_t>(k) < arr.size() ? arr[static_cast<size_t>(k)] : Value();
+  } else {
+    out = Value();
+  }
+  return Status::Ok;
+}
+
+Status Interp::evalArrayDecl(const Expr* e, Value& out) {
+  auto arr = std::make_shared<dyn::Array>();
+  arr->reserve(e->list.size());
+  for (auto& el : e->list) {
+    Value v;
+    Status st = expr(el.get(), v);
+    if (st != Status::Ok) return st;
+    arr->push_back(std::move(v));
+  }
+  out = Value::array(std::move(arr));
+  return Status::Ok;
+}
+
+Status Interp::evalNew(const Expr* e, Value& out) {
+  ArgList args(e->list.size());
+  for (size_t i = 0; i < e->list.size(); ++i) {
+    Status st = expr(e->list[i].get(), args[i]);
+    if (st != Status::Ok) return st;
+  }
+  const dyn::Class* cls = dyn::Registry::global().find(e->name);
+  if (!cls) {
+    Value v;
+    resolve(e, v);
+    if (!v.isClass()) {
+      out = Value();
+      return Status::Ok;
+    }
+    cls = v.asClass();
+  }
+  return hostCall(e, out, [&] { return cls->create(args.span()); });
+}
+
+Status Interp::evalObject(const Expr* e, Value& out) {
+  Value rec = Value::object();
+  for (auto& f : e->fields) {
+    Value v, ignored;
+    Status st = expr(f.e.get(), v);
+    if (st != Status::Ok) return st;
+    st = hostCall(nullptr, ignored, [&] { return set(rec, f.name, v); });
+    if (st != Status::Ok) return st;
+  }
+  out = std::move(rec);
+  return Status::Ok;
+}
+
+Status Interp::evalSwitch(const Expr* e, Value& out) {
+  Value subject;
+  Status st = expr(e->a.get(), subject);
+  if (st != Status::Ok) return st;
+  for (auto& c : e->cases) {
+    for (auto& v : c.values) {
+      Value cv;
+      st = expr(v.get(), cv);
+      if (st != Status::Ok) return st;
+      if (Std::equals(cv, subject)) return expr(c.expr.get(), out);
+    }
+  }
+  if (e->c3) return expr(e->c3.get(), out);
+  out = Value();
+  return Status::Ok;
+}
+
+Status Interp::evalTrySteps(const Expr* e, Value& out) {
+  Value v;
+  if (!stepping_) {
+    size_t mark = declared_.size();
+    ++tryDepth_;
+    Status st = expr(e->a.get(), v);
+    --tryDepth_;
+    restore(mark);
+    if (st == Status::Interrupt || st == Status::Abort) v = Value();
+    else if (st != Status::Ok) return st;
+    out = std::move(v);
+    return Status::Ok;
+  }
+  stack_newframe();
+  size_t mine = static_cast<size_t>(active_);
+  Status st = expr(e->a.get(), v);
+  if ((st == Status::Interrupt && interruptFlag_) || st == Status::Abort) {
+    // The frames the signal left behind inside belong to nothing any more.
+    dropFramesAbove(mine);
+    st = Status::Ok;
+    v = Value();
+  } else if (st == Status::Interrupt) {
+    stack_interruptframe();
+    return st;
+  }
+  stack_exitframe();
+  if (st != Status::Ok) return st;
+  out = std::move(v);
+  return Status::Ok;
+}
+
+// ---- frames
+
+bool Interp::stack_newframe() {
+  ++active_;
+  if (static_cast<size_t>(active_) < frames_.size()) {
+    Frame& f = current();
+    depth_ = f.depth;
+    locals_ = f.locals;
+    return false;
+  }
+  Frame& f = frames_.emplace_back();
+  f.depth = depth_;
+  f.locals = locals_;
+  f.declaredAtEntry = static_cast<int>(declared_.size());
+  return true;
+}
+
+void Interp::stack_interruptframe() {
+  --active_;
+  Frame& f = current();
+  depth_ = f.depth;
+  locals_ = f.locals;
+}
+
+void Interp::stack_exitframe() {
+  restore(static_cast<size_t>(current().declaredAtEntry));
+  frames_.resize(static_cast<size_t>(active_));
+  --active_;
+  Frame& f = current();
+  depth_ = f.depth;
+  locals_ = f.locals;
+}
+
+void Interp::stack_restartframe() {
+  current().cache.clear();
+  resetMarkers();
+}
+
+void Interp::dropFramesAbove(size_t index) { frames_.resize(index + 1); }
+
+void Interp::markCall(const Expr* site) {
+  firstCall_ = site != lastFunc_;
+  prevlastFunc_ = lastFunc_;
+  lastFunc_ = site;
+}
+
+// ---- calls
+
+Status Interp::evalCall(const Expr* e, Value& out) {
+  ArgList args(e->list.size());
+  for (size_t i = 0; i < e->list.size(); ++i) {
+    Status st = expr(e->list[i].get(), args[i]);
+    if (st != Status::Ok) return st;
+  }
+  const Expr* callee = e->a.get();
+  if (callee->kind == ExprKind::EField) {
+    Value obj;
+    Status st = expr(callee->a.get(), obj);
+    if (st != Status::Ok) return st;
+    if (obj.isNull()) error(ErrorDef::of(ErrorKind::InvalidAccess, callee->name));
+    markCall(callee->a.get());
+    return callMethod(obj, callee, args.span(), out);
+  }
+  markCall(callee);
+  Value fn;
+  Status st = expr(callee, fn);
+  if (st != Status::Ok) return st;
+  return callValue(fn, args.span(), callee, out);
+}
+
+Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const Value> args, Value& out) {
+  if (obj.isObject()) {
+    const Value* fn = obj.asDict().find(field->name);
+    if (fn && fn->isFunction()) return callValue(*fn, args, field->a.get(), out);
+  }
+  return hostCall(field->a.get(), out, [&] { return dyn::Reflect::callMethod(obj, field->name, args); });
+}
+
+Status Interp::callValue(const Value& fn, std::span<const Value> args, const Expr* site, Value& out) {
+  if (!fn.isFunction()) return hostCall(site, out, [&] { return dyn::Reflect::call(fn, args); });
+  const dyn::Function& f = fn.asFunction();
+  if (typeid(f) == typeid(ScriptFunction)) {
+    auto& sf = static_cast<const ScriptFunction&>(f);
+    if (sf.interp() == this) return callScript(sf, args, out);
+  }
+  return hostCall(site, out, [&] { return f.call(args); });
+}
+
+template <class F>
+Status Interp::hostCall(const Expr* site, Value& out, const F& call) {
+  for (;;) {
+    try {
+      out = call();
+      return Status::Ok;
+    } catch (const HostSignal& s) {
+      if (s.abort || stepping_ || (s.flag && tryDepth_ > 0)) return signal(s);
+      // A direct run answers a pause as the next pass would: the same call again.
+      markCall(site);
+      if (budget_ > 0 && --budgetLeft_ < 0) error(ErrorDef::of(ErrorKind::TooDeep, "script ran too long"));
+    }
+  }
+}
+
+Status Interp::signal(const HostSignal& s) {
+  if (!s.abort) return interrupt(s.flag);
+  abort_ = s;
+  return Status::Abort;
+}
+
+Status Interp::callScript(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
+  unmarkCall();
+  const Expr* node = fn.node();
+  size_t declaredArgs = node->args.size();
+  std::vector<Value> fitted;
+  if (args.size() != declaredArgs) {
+    if (args.size() < static_cast<size_t>(fn.required())) {
+      std::string text = "Invalid number of parameters. Got " + std::to_string(args.size()) +
+                         ", required " + std::to_string(fn.required());
+      if (node->hasName) text += " for function '" + node->name + "'";
+      throw dyn::Error(text);
+    }
+    size_t extra = args.size() - static_cast<size_t>(fn.required()), pos = 0;
+    for (auto& a : node->args) {
+      if (!a.opt || extra > 0) {
+        if (a.opt) --extra;
+        fitted.push_back(args[pos++]);
+      } else {
+        fitted.emplace_back();
+      }
+    }
+    args = fitted;
+  }
+  const ExprPtr* tree = tree_;
+  tree_ = &fn.tree();
+  auto bind = [&] {
+    ++depth_;
+    locals_ = fn.captured() ? fn.captured()->duplicate() : Locals::make();
+    for (size_t i = 0; i < declaredArgs; ++i) locals_->set(node->args[i].sym, Cell::make(args[i]));
+  };
+  Status st;
+  if (stepping_) {
+    if (stack_newframe()) {
+      bind();
+      Frame& f = current();
+      f.isFunction = true;
+      f.anonymous = !node->hasName;
+      f.functionname = node->name;
+      f.depth = depth_;
+      f.locals = locals_;
+    }
+    st = exprReturn(node->a.get(), out);
+    if (st == Status::Interrupt) stack_interruptframe();
+    else stack_exitframe();
+  } else {
+    Ref<Locals> locals = std::move(locals_);
+    int depth = depth_;
+    size_t mark = declared_.size();
+    bind();
+    st = exprReturn(node->a.get(), out);
+    restore(mark);
+    locals_ = std::move(locals);
+    depth_ = depth;
+  }
+  tree_ = tree;
+  return st;
+}
+
+// ---- assignment
+
+void Interp::writeName(const Expr* target, const Value& v) {
+  if (Cell* c = locals_->find(target->sym)) {
+    c->r = v;
+    return;
+  }
+  size_t sym = static_cast<size_t>(target->sym);
+  if (sym < globals_.size() && globals_[sym].present) {
+    globals_[sym].v = v;
+    return;
+  }
+  error(ErrorDef::of(ErrorKind::UnknownVariable, target->name));
+}
+
+void Interp::writeIndex(dyn::Array& a, int32_t i, const Value& v) {
+  if (i < 0) return;
+  size_t k = static_cast<size_t>(i);
+  if (k >= a.size()) a.resize(k + 1);
+  a[k] = v;
+}
+
+Status Interp::assign(const Expr* target, const Expr* value, Value& out) {
+  Value v;
+  Status st = expr(value, v);
+  if (st != Status::Ok) return st;
+  switch (target->kind) {
+    case ExprKind::EIdent:
+      writeName(target, v);
+      out = std::move(v);
+      return Status::Ok;
+    case ExprKind::EField: {
+      Value o;
+      st = expr(target->a.get(), o);
+      if (st != Status::Ok) return st;
+      return hostCall(nullptr, out, [&] { return set(o, target->name, v); });
+    }
+    case ExprKind::EArray: {
+      Value a, i;
+      st = expr(target->a.get(), a);
+      if (st != Status::Ok) return st;
+      st = expr(target->b.get(), i);
+      if (st != Status::Ok) return st;
+      if (a.isNull()) nullAccess();
+      if (a.isArray()) writeIndex(a.asArray(), Std::toInt(i), v);
+      out = std::move(v);
+      return Status::Ok;
+    }
+    default: error(ErrorDef::of(ErrorKind::InvalidOp, "="));
+  }
+}
+
+Status Interp::assignOp(const Expr* e, Value& out) {
+  BinOp op = static_cast<BinOp>(e->op);
+  const Expr* target = e->a.get();
+  Value old, rhs;
+  Status st;
+  switch (target->kind) {
+    case ExprKind::EIdent:
+      if ((st = expr(target, old)) != Status::Ok || (st = expr(e->b.get(), rhs)) != Status::Ok) return st;
+      out = Operators::compound(op, old, rhs);
+      writeName(target, out);
+      return Status::Ok;
+    case ExprKind::EField: {
+      Value o;
+      if ((st = expr(target->a.get(), o)) != Status::Ok) return st;
+      if ((st = hostCall(nullptr, old, [&] { return get(o, target->name); })) != Status::Ok) return st;
+      if ((st = expr(e->b.get(), rhs)) != Status::Ok) return st;
+      Value v = Operators::compound(op, old, rhs);
+      return hostCall(nullptr, out, [&] { return set(o, target->name, v); });
+    }
+    case ExprKind::EArray: {
+      Value a, i;
+      if ((st = expr(target->a.get(), a)) != Status::Ok) return st;
+      if (!a.isArray()) nullAccess();
+      if ((st = expr(target->b.get(), i)) != Status::Ok) return st;
+      int32_t k = Std::toInt(i);
+      auto& arr = a.asArray();
+      if (k >= 0 && static_cast<size_t>(k) < arr.size()) old = arr[static_cast<size_t>(k)];
+      if ((st = expr(e->b.get(), rhs)) != Status::Ok) return st;
+      out = Operators::compound(op, old, rhs);
+      writeIndex(arr, k, out);
+      return Status::Ok;
+    }
+    default: error(ErrorDef::of(ErrorKind::InvalidOp, e->name));
+  }
+}
+
+Status Interp::increment(const Expr* e, bool prefix, int delta, Value& out) {
+  curExpr_ = e;
+  if (stepping_) current().curExpr = e;
+  Value old, now;
+  Status st;
+  switch (e->kind) {
+    case ExprKind::EIdent: {
+      Cell* c = locals_->find(e->sym);
+      size_t sym = static_cast<size_t>(e->sym);
+      if (c) old = c->r;
+      else if (sym < globals_.size()) old = globals_[sym].v;
+      now = Std::add(old, Value(delta));
+      writeName(e, now);
+      break;
+    }
+    case ExprKind::EField: {
+      Value o;
+      if ((st = expr(e->a.get(), o)) != Status::Ok) return st;
+      if ((st = hostCall(nullptr, old, [&] { return get(o, e->name); })) != Status::Ok) return st;
+      now = Std::add(old, Value(delta));
+      Value ignored;
+      if ((st = hostCall(nullptr, ignored, [&] { return set(o, e->name, now); })) != Status::Ok) return st;
+      break;
+    }
+    case ExprKind::EArray: {
+      Value a, i;
+      if ((st = expr(e->a.get(), a)) != Status::Ok || (st = expr(e->b.get(), i)) != Status::Ok) return st;
+      if (a.isNull()) nullAccess();
+      int32_t k = Std::toInt(i);
+      old = Value(0);
+      if (a.isArray() && k >= 0 && static_cast<size_t>(k) < a.asArray().size())
+        old = a.asArray()[static_cast<size_t>(k)];
+      now = Std::add(old, Value(delta));
+      if (a.isArray()) writeIndex(a.asArray(), k, now);
+      break;
+    }
+    default: error(ErrorDef::of(ErrorKind::InvalidOp, delta > 0 ? "++" : "--"));
+  }
+  out = prefix ? now : old;
+  return Status::Ok;
+}
+
+// ---- loops
+
+Value Interp::makeIterator(const Value& v) {
+  if (v.isNull()) nullAccess();
+  Value it = v;
+  if (!nativeIterator(v)) {
+    try {
+      Value m = dyn::Reflect::get(v, "iterator");
+      if (m.isFunction()) it = m.asFunction().call({});
+    } catch (const std::exception&) {
+    }
+  }
+  if (nativeIterator(it)) return it;
+  if (dyn::Reflect::get(it, "hasNext").isNull() || dyn::Reflect::get(it, "next").isNull())
+    error(ErrorDef::of(ErrorKind::InvalidIterator, Std::string(v)));
+  return it;
+}
+
+bool Interp::iterHasNext(const Value& it) {
+  if (auto* n = nativeIterator(it)) return n->hasNext();
+  return Std::truth(dyn::Reflect::callMethod(it, "hasNext", {}));
+}
+
+Value Interp::iterNext(const Value& it) {
+  if (auto* n = nativeIterator(it)) return n->next();
+  return dyn::Reflect::callMethod(it, "next", {});
+}
+
+Status Interp::evalWhile(const Expr* e) {
+  size_t mark = declared_.size();
+  Status st = Status::Ok;
+  for (;;) {
+    Value c, v;
+    if ((st = expr(e->a.get(), c)) != Status::Ok) break;
+    if (!Std::truth(c)) break;
+    st = expr(e->b.get(), v);
+    if (st == Status::Break) {
+      st = Status::Ok;
+      break;
+    }
+    if (st != Status::Ok && st != Status::Continue) break;
+    st = Status::Ok;
+    resetMarkers();
+  }
+  restore(mark);
+  return st;
+}
+
+Status Interp::evalWhileStepping(const Expr* e) {
+  stack_newframe();
+  const Expr* cond = e->a.get();
+  Value c;
+  if (const Value* cached = current().find(cond->id)) {
+    c = *cached;
+  } else {
+    Status st = expr(cond, c);
+    if (st == Status::Ok) st = interrupt(false);
+    if (st == Status::Interrupt) stack_interruptframe();
+    else stack_exitframe();
+    return st;
+  }
+  if (!Std::truth(c)) {
+    stack_exitframe();
+    return Status::Ok;
+  }
+  Value v;
+  Status st = expr(e->b.get(), v);
+  if (st == Status::Break) {
+    stack_exitframe();
+    return Status::Ok;
+  }
+  if (st == Status::Interrupt) {
+    stack_interruptframe();
+    return st;
+  }
+  if (st != Status::Ok && st != Status::Continue) {
+    stack_exitframe();
+    return st;
+  }
+  stack_restartframe();
+  stack_interruptframe();
+  return interrupt(false);
+}
+
+Status Interp::evalFor(const Expr* e) {
+  size_t mark = declared_.size();
+  declared_.push_back({e->sym, locals_->get(e->sym)});
+  Value iterable;
+  Status st = expr(e->a.get(), iterable);
+  if (st != Status::Ok) {
+    restore(mark);
+    return st;
+  }
+  Value it = makeIterator(iterable);
+  dyn::Iterator* native = nativeIterator(it);
+  while (native ? native->hasNext() : iterHasNext(it)) {
+    locals_->set(e->sym, Cell::make(native ? native->next() : iterNext(it)));
+    Value v;
+    st = expr(e->b.get(), v);
+    if (st == Status::Break) break;
+    if (st != Status::Ok && st != Status::Continue) {
+      restore(mark);
+      return st;
+    }
+    resetMarkers();
+  }
+  restore(mark);
+  return Status::Ok;
+}
+
+Status Interp::evalForStepping(const Expr* e) {
+  if (stack_newframe()) declared_.push_back({e->sym, locals_->get(e->sym)});
+  auto takeNext = [&] {
+    Value it = current().iterator;
+    if (!iterHasNext(it)) {
+      stack_exitframe();
+      return Status::Ok;
+    }
+    locals_->set(e->sym, Cell::make(iterNext(it)));
+    stack_interruptframe();
+    return interrupt(false);
+  };
+  if (current().iterator.isNull()) {
+    Value iterable;
+    Status st = expr(e->a.get(), iterable);
+    if (st != Status::Ok) {
+      if (st == Status::Interrupt) stack_interruptframe();
+      else stack_exitframe();
+      return st;
+    }
+    current().iterator = makeIterator(iterable);
+    return takeNext();
+  }
+  Value v;
+  Status st = expr(e->b.get(), v);
+  if (st == Status::Break) {
+    stack_exitframe();
+    return Status::Ok;
+  }
+  if (st == Status::Interrupt) {
+    stack_interruptframe();
+    return st;
+  }
+  if (st != Status::Ok && st != Status::Continue) {
+    stack_exitframe();
+    return st;
+  }
+  stack_restartframe();
+  return takeNext();
+}
+
+// ---- preloading
+
+void Interp::preloadfunctions(const ExprPtr& program) {
+  RunScope run(*this, false, &program);
+  preload(program.get());
+}
+
+void Interp::preload(const Expr* e) {
+  if (!e) return;
+  curExpr_ = e;
+  current().curExpr = e;
+  switch (e->kind) {
+    case ExprKind::EFunction:
+      if (depth_ == 0 && e->hasName) setVar(e->name, functiondecl(e, nullptr));
+      return;
+    case ExprKind::EConst:
+    case ExprKind::EIdent:
+    case ExprKind::EBreak:
+    case ExprKind::EContinue:
+    case ExprKind::EVar: return;
+    default: break;
+  }
+  Nesting nesting(*this);
+  preload(e->a.get());
+  preload(e->b.get());
+  for (auto& x : e->list) preload(x.get());
+  for (auto& f : e->fields) preload(f.e.get());
+  for (auto& c : e->cases) {
+    for (auto& v : c.values) preload(v.get());
+    preload(c.expr.get());
+  }
+  preload(e->c3.get());
+}
+
+}  // namespace rmscript

@@ -1,0 +1,199 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dyn/Value.h"
+#include "rmscript/Error.h"
+#include "rmscript/Expr.h"
+#include "rmscript/Frame.h"
+#include "rmscript/Locals.h"
+#include "rmscript/Signals.h"
+
+namespace rmscript {
+
+class ScriptFunction;
+
+// Evaluates expression trees. Two ways to run a program:
+// - step(): one pass from the root per call; the pass ends at the first pause point
+//   (after each new block statement, each if or loop condition, each loop iteration, or
+//   an interrupt raised by a host function). Finished nodes answer from their frame's
+//   cache, so the next pass resumes where the last one stopped.
+// - execute(): runs to the end directly, without frames or caches. Host interrupts are
+//   answered as a resumed pass would answer them: the host function is called again
+//   with the same arguments and isFirstCall() false; an interrupt with flag true inside
+//   trysteps ends the trysteps.
+// Errors are thrown as rmscript::Error (or dyn::Error for plain texts); an abort that no
+// trysteps catches leaves as rmscript::Abort.
+class Interp {
+ public:
+  // Nesting of evaluation (expressions inside expressions, calls inside calls) beyond
+  // this raises ETooDeep instead of exhausting the C++ stack.
+  static constexpr int kMaxNesting = 1200;
+
+  using TraceHandler = std::function<void(const std::string& text, const char* file, int line)>;
+
+  Interp();
+  virtual ~Interp();
+  Interp(const Interp&) = delete;
+  Interp& operator=(const Interp&) = delete;
+
+  // Global names: the predefined null, true, false and trace, and what the host binds.
+  void initVariables();
+  void setVar(std::string_view name, dyn::Value value);
+  bool hasVar(std::string_view name) const;
+  dyn::Value getVar(std::string_view name) const;
+  void removeVar(std::string_view name);
+
+  dyn::Value execute(const ExprPtr& program);
+  void loadexpression(const ExprPtr& program);
+  bool step();
+  const dyn::Value& stepreturn() const { return stepreturn_; }
+  void preloadfunctions(const ExprPtr& program);
+  void initStack();
+
+  // For host functions called from a script.
+  bool isFirstCall() const { return firstCall_; }
+  [[noreturn]] void throwInterrupt(bool flag = false);
+  [[noreturn]] void throwAbort(std::string message);
+
+  // The frames of a paused run, root first.
+  int getStackDepth() const { return static_cast<int>(frames_.size()); }
+  const Frame& frame(int i) const { return frames_.at(static_cast<size_t>(i)); }
+  int getStackPMin(int i) const;
+  int depth() const { return depth_; }
+  const Expr* curExpr() const { return curExpr_; }
+
+  // A limit on evaluated nodes per run (0: none); running out raises ETooDeep
+  // "script ran too long". For untrusted scripts and the fuzzer.
+  void setBudget(long nodes) { budget_ = nodes; }
+
+  // Field access of scripts; the property-access variant overrides both.
+  virtual dyn::Value get(const dyn::Value& object, const std::string& field);
+  virtual dyn::Value set(const dyn::Value& object, const std::string& field, const dyn::Value& value);
+
+  // Where trace() writes; by default standard output as "rmscript:0: text".
+  static void setTraceHandler(TraceHandler handler);
+
+  // Entry of a script function called from host code.
+  dyn::Value callFromHost(const ScriptFunction& fn, std::span<const dyn::Value> args);
+
+ protected:
+  [[noreturn]] void error(ErrorDef def) const;
+
+ private:
+  struct Global {
+    bool present = false;
+    dyn::Value v;
+  };
+  struct Declared {
+    int sym;
+    Ref<Cell> old;
+  };
+  class Nesting;
+  class ArgList;
+  // Sets the run's mode and tree for one execute, step or nested call.
+  class RunScope {
+   public:
+    RunScope(Interp& in, bool stepping, const ExprPtr* tree);
+    ~RunScope();
+
+   private:
+    Interp& in_;
+    bool stepping_;
+    const ExprPtr* tree_;
+  };
+
+  Status expr(const Expr* e, dyn::Value& out);
+  Status eval(const Expr* e, dyn::Value& out);
+  Status exprReturn(const Expr* e, dyn::Value& out);
+  Status resolve(const Expr* e, dyn::Value& out) const;
+  Status evalVar(const Expr* e, dyn::Value& out);
+  Status evalBlock(const Expr* e, dyn::Value& out);
+  Status evalField(const Expr* e, dyn::Value& out);
+  Status evalBinop(const Expr* e, dyn::Value& out);
+  Status evalLogic(const Expr* e, dyn::Value& out);
+  Status evalUnop(const Expr* e, dyn::Value& out);
+  Status evalCall(const Expr* e, dyn::Value& out);
+  Status evalIf(const Expr* e, dyn::Value& out);
+  Status evalWhile(const Expr* e);
+  Status evalWhileStepping(const Expr* e);
+  Status evalFor(const Expr* e);
+  Status evalForStepping(const Expr* e);
+  Status evalFunction(const Expr* e, dyn::Value& out);
+  Status evalIndex(const Expr* e, dyn::Value& out);
+  Status evalArrayDecl(const Expr* e, dyn::Value& out);
+  Status evalNew(const Expr* e, dyn::Value& out);
+  Status evalObject(const Expr* e, dyn::Value& out);
+  Status evalSwitch(const Expr* e, dyn::Value& out);
+  Status evalTrySteps(const Expr* e, dyn::Value& out);
+  Status assign(const Expr* target, const Expr* value, dyn::Value& out);
+  Status assignOp(const Expr* e, dyn::Value& out);
+  Status increment(const Expr* e, bool prefix, int delta, dyn::Value& out);
+  void writeName(const Expr* target, const dyn::Value& v);
+  static void writeIndex(dyn::Array& a, int32_t i, const dyn::Value& v);
+
+  Status callValue(const dyn::Value& fn, std::span<const dyn::Value> args, const Expr* site, dyn::Value& out);
+  Status callMethod(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args, dyn::Value& out);
+  Status callScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
+  template <class F>
+  Status hostCall(const Expr* site, dyn::Value& out, const F& call);
+  Status signal(const HostSignal& s);
+  dyn::Value functiondecl(const Expr* e, Ref<Locals> captured);
+  dyn::Value makeIterator(const dyn::Value& v);
+  bool iterHasNext(const dyn::Value& it);
+  dyn::Value iterNext(const dyn::Value& it);
+  void declare(int sym, dyn::Value v);
+  void restore(size_t count);
+  void markCall(const Expr* site);
+  void unmarkCall() { lastFunc_ = prevlastFunc_; }
+  void resetMarkers() { lastFunc_ = prevlastFunc_ = nullptr; }
+  void preload(const Expr* e);
+
+  // Frames of the stepping path.
+  bool stack_newframe();
+  void stack_interruptframe();
+  void stack_exitframe();
+  void stack_restartframe();
+  void dropFramesAbove(size_t index);
+  Frame& current() { return frames_[static_cast<size_t>(active_)]; }
+  Status interrupt(bool flag) {
+    interruptFlag_ = flag;
+    return Status::Interrupt;
+  }
+
+  std::vector<Global> globals_;
+  Ref<Locals> locals_;
+  std::vector<Declared> declared_;
+  std::vector<Frame> frames_;
+  int active_ = 0;
+  int depth_ = 0;
+  const Expr* curExpr_ = nullptr;
+  const Expr* lastFunc_ = nullptr;
+  const Expr* prevlastFunc_ = nullptr;
+  bool firstCall_ = false;
+  ExprPtr stepexpr_;
+  const ExprPtr* tree_ = nullptr;  // the tree whose code runs now: new functions keep it
+  int running_ = 0;
+  dyn::Value stepreturn_;
+  bool stepFinished_ = false;
+
+  bool stepping_ = false;
+  int tryDepth_ = 0;  // trysteps around the code of a direct run
+  int nesting_ = 0;
+  long budget_ = 0;
+  long budgetLeft_ = 0;
+
+  // Operands of the signal in flight.
+  dyn::Value returnValue_;
+  bool interruptFlag_ = false;
+  HostSignal abort_;
+
+  std::shared_ptr<Interp*> self_;
+  std::vector<std::weak_ptr<const ScriptFunction>> closures_;
+};
+
+}  // namespace rmscript

@@ -1,0 +1,43 @@
+#include "rmscript/Locals.h"
+
+namespace rmscript {
+
+namespace {
+Locals* freeLocals = nullptr;
+}
+
+Ref<Locals> Locals::make() {
+  Locals* l;
+  if (freeLocals) {
+    l = freeLocals;
+    freeLocals = l->nextFree_;
+  } else {
+    l = new Locals;
+  }
+  return Ref<Locals>(l);
+}
+
+void Locals::release() {
+  if (--refs_ > 0) return;
+  entries_.clear();
+  nextFree_ = freeLocals;
+  freeLocals = this;
+}
+
+void Locals::set(int sym, Ref<Cell> cell) {
+  for (size_t i = entries_.size(); i-- > 0;) {
+    if (entries_[i].sym != sym) continue;
+    if (cell) entries_[i].cell = std::move(cell);
+    else entries_.erase(entries_.begin() + static_cast<long>(i));
+    return;
+  }
+  if (cell) entries_.push_back({sym, std::move(cell)});
+}
+
+Ref<Locals> Locals::duplicate() const {
+  Ref<Locals> copy = make();
+  copy->entries_ = entries_;
+  return copy;
+}
+
+}  // namespace rmscript

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <exception>
+#include <string>
+
+namespace rmscript {
+
+// How evaluation ends: normally or by a control signal. Signals travel as these codes;
+// their operands (a returned value, an interrupt's flag, an abort's range and message)
+// wait in the interpreter.
+enum class Status : uint8_t { Ok, Break, Continue, Return, Interrupt, Abort };
+
+// The one way host code raises an interrupt or an abort: thrown by
+// Interp::throwInterrupt and Interp::throwAbort, caught at the call boundary and turned
+// into a Status there. Host code never catches it.
+struct HostSignal {
+  bool abort = false;
+  bool flag = false;  // interrupt: leave the innermost trysteps
+  int pmin = 0, pmax = 0;
+  std::string message;
+};
+
+// An abort that no trysteps caught: leaves step() and execute() for the host.
+class Abort : public std::exception {
+ public:
+  Abort(int pmin, int pmax, std::string message)
+      : pmin_(pmin), pmax_(pmax), message_(std::move(message)) {}
+  int pmin() const { return pmin_; }
+  int pmax() const { return pmax_; }
+  const std::string& message() const { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  int pmin_, pmax_;
+  std::string message_;
+};
+
+}  // namespace rmscript

@@ -1,0 +1,198 @@
+#include "rmscript/Interp.h"
+
+#include <gtest/gtest.h>
+
+#include "dyn/Error.h"
+#include "dyn/Function.h"
+#include "dyn/Std.h"
+#include "rmscript/Parser.h"
+
+namespace rmscript {
+namespace {
+
+using dyn::Value;
+
+// One interpreter with a parser and a log() host function that records its argument.
+struct Harness {
+  Parser parser;
+  Interp interp;
+  std::vector<std::string> log;
+
+  Harness() {
+    parser.allowTypes = true;
+    interp.setVar("log", dyn::HostFunction::make("log", 1, [this](std::span<const Value> a) {
+                    log.push_back(dyn::Std::string(a[0]));
+                    return a[0];
+                  }));
+  }
+  std::string run(const std::string& text) { return dyn::Std::string(interp.execute(parser.parseString(text))); }
+  // Runs step by step; returns the result and counts the steps.
+  std::string stepAll(const std::string& text, int* steps = nullptr) {
+    interp.loadexpression(parser.parseString(text));
+    int n = 1;
+    while (!interp.step()) ++n;
+    if (steps) *steps = n;
+    return dyn::Std::string(interp.stepreturn());
+  }
+};
+
+struct Case {
+  const char* text;
+  const char* result;
+  const char* log;  // the log() calls joined by ","
+};
+
+std::string joined(const std::vector<std::string>& v) {
+  std::string s;
+  for (auto& x : v) s += (s.empty() ? "" : ",") + x;
+  return s;
+}
+
+const Case kCases[] = {
+    {"1 + 2", "3", ""},
+    {"200 + 100", "300", ""},
+    {"'a' + 1", "a1", ""},
+    {"true + 1", "true1", ""},
+    {"null + null", "nullnull", ""},
+    {"7 / 2", "3.5", ""},
+    {"0x80000000 - 1", "2147483647", ""},
+    {"1 << 33", "2", ""},
+    {"-8 >>> 1", "2147483644", ""},
+    {"'12' | 1", "13", ""},
+    {"-7 % 3", "-1", ""},
+    {"'5' == 5", "false", ""},
+    {"true == 1", "true", ""},
+    {"'5' < 6 || '5' >= 6", "false", ""},
+    {"null <= null", "true", ""},
+    {"0.5 || false", "false", ""},
+    {"var x = 3; -x", "-3", ""},
+    {"true = 0; true", "0", ""},
+    {"var x; x", "null", ""},
+    {"var x = 1; { var x = 2; log(x); } x", "1", "2"},
+    {"var a = [1, 2]; a[5] = 1; a.length", "6", ""},
+    {"var a = [1]; a[-1] = 1; a.length", "1", ""},
+    {"var a = []; a[7] += 1; a[7]", "null1", ""},
+    {"var a = [1,2,3]; [a[10], a[-1]]", "[null,null]", ""},
+    {"var i = 0; var s = 0; while (i < 5) { i++; if (i == 2) continue; if (i == 4) break; s += i; } s", "4", ""},
+    {"var s = ''; for (i in 1...4) s += i; s", "123", ""},
+    {"var s = 0; for (x in [1, 2, 3]) s += x; s", "6", ""},
+    {"for (i in 5...2) log(i); 1", "1", ""},
+    {"for (i in []) log(i);", "null", ""},
+    {"var n = 0; var a = 1.9; for (i in a...3.9) n += i; n", "3", ""},
+    {"switch (2) { case 1, 2: log('a'); case 3: log('b'); default: log('c'); }", "a", "a"},
+    {"switch (9) { case 1: 1; }", "null", ""},
+    {"switch ('x') { case 1: 1; default: 'd'; }", "d", ""},
+    {"function f(a, ?b, ?c) { return [a, b, c]; } f(1, 2)", "[1,2,null]", ""},
+    {"function f(a) { return a; } f(1, 2, 3)", "1", ""},
+    {"function f(n) return n < 2 ? n : f(n - 1) + f(n - 2); f(10)", "55", ""},
+    {"function mk() { var c = 0; var inc = function() { c++; return c; }; inc(); inc(); return [c, inc()]; } mk()",
+     "[2,3]", ""},
+    {"function outer() { function fact(n) return n < 1 ? 1 : n * fact(n - 1); return fact(5); } outer()", "120", ""},
+    {"function fs() { var r = []; for (i in 0...3) r.push(function() return i); return r; } var l = fs(); "
+     "[l[0](), l[2]()]", "[0,2]", ""},
+    {"var o = { a: 1, b: { c: 2 } }; o.b.c += 5; o.a++; [o.a, o.b.c]", "[2,7]", ""},
+    {"var o = { f: function(x) return x * 2 }; o.f(4)", "8", ""},
+    {"[for (i in 0...5) if (i % 2 == 0) i]", "[0,2,4]", ""},
+    {"log(1) + log(2)", "3", "1,2"},
+    {"function f(a, b) return a; f(log('a'), log('b'))", "a", "a,b"},
+    {"var t = trysteps { log(1); 2; }; t", "2", "1"},
+    {"var x = if (false) 1 else 2; x", "2", ""},
+    {"return 5; log('never');", "5", ""},
+    {"var i = 0; i++ + ++i", "2", ""},
+    {"[1, 2, 3].join('-')", "1-2-3", ""},
+    {"'abc'.length", "3", ""},
+    {"x = 1", "", ""},
+};
+
+TEST(Interp, ExecuteCases) {
+  for (auto& c : kCases) {
+    if (!*c.result) continue;
+    Harness h;
+    try {
+      EXPECT_EQ(h.run(c.text), c.result) << c.text;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << c.text << ": " << e.what();
+    }
+    EXPECT_EQ(joined(h.log), c.log) << c.text;
+  }
+}
+
+// Running to completion and stepping give the same results and the same host calls.
+TEST(Interp, SteppingMatchesExecute) {
+  for (auto& c : kCases) {
+    if (!*c.result) continue;
+    Harness h;
+    try {
+      EXPECT_EQ(h.stepAll(c.text), c.result) << c.text;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << c.text << ": " << e.what();
+    }
+    EXPECT_EQ(joined(h.log), c.log) << c.text;
+  }
+}
+
+struct ErrorCase {
+  const char* text;
+  const char* what;  // tag(operand) of a script error, or the text of a plain failure
+  int pmin, pmax;    // -1 for plain failures
+};
+
+TEST(Interp, Errors) {
+  const ErrorCase cases[] = {
+      {"x = 5", "EUnknownVariable(x)", 4, 4},
+      {"1 + nope", "EUnknownVariable(nope)", 4, 7},
+      {"var a = null; a.b", "EInvalidAccess(b)", 14, 14},
+      {"var a = null; a.m()", "EInvalidAccess(m)", 14, 14},
+      {"(1 + 2) = 3", "EInvalidOp(=)", 10, 10},
+      {"var f = function() 1; f() += 1", "EInvalidOp(+=)", 22, 29},
+      {"for (i in 3) 1;", "EInvalidIterator(3)", 10, 10},
+      {"break;", "EInvalidBreak", 0, 4},
+      {"{ continue; }", "EInvalidContinue", 2, 9},
+      {"function f() break; for (i in [1]) f();", "EInvalidBreak", 13, 17},
+      {"function f(a, b) 1; f(1)", "Invalid number of parameters. Got 1, required 2 for function 'f'", -1, -1},
+      {"var f = function(a, b) 1; f()", "Invalid number of parameters. Got 0, required 2", -1, -1},
+      {"var a = null; a[0]", "Null Object Reference", -1, -1},
+      {"for (i in null) 1;", "Null Object Reference", -1, -1},
+      {"3++", "EInvalidOp(++)", 0, 0},
+      {"function f(n) return f(n + 1); f(0)", "ETooDeep(script nested too deeply)", -2, -2},
+  };
+  for (auto& c : cases) {
+    for (bool stepping : {false, true}) {
+      Harness h;
+      try {
+        if (stepping) h.stepAll(c.text);
+        else h.run(c.text);
+        ADD_FAILURE() << "no error: " << c.text;
+      } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), c.what) << c.text;
+        if (c.pmin >= -1) {
+          EXPECT_EQ(e.pmin(), c.pmin) << c.text;
+          EXPECT_EQ(e.pmax(), c.pmax) << c.text;
+        }
+      } catch (const dyn::Error& e) {
+        EXPECT_STREQ(e.what(), c.what) << c.text;
+        EXPECT_EQ(c.pmin, -1) << c.text;
+      }
+    }
+  }
+}
+
+TEST(Interp, PreloadedFunctionsCanBeCalledEarlier) {
+  Harness h;
+  ExprPtr p = h.parser.parseString("g(); function g() { function inner() 1; log('g'); } return;");
+  h.interp.preloadfunctions(p);
+  EXPECT_TRUE(h.interp.hasVar("g"));
+  EXPECT_FALSE(h.interp.hasVar("inner"));
+  h.interp.execute(p);
+  EXPECT_EQ(joined(h.log), "g");
+}
+
+TEST(Interp, TopLevelVarsAreNotSeenByTopLevelFunctions) {
+  Harness h;
+  EXPECT_THROW(h.run("var x = 1; function f() return x; f()"), Error);
+  h.interp.setVar("g", Value());
+  EXPECT_EQ(h.run("g = 4; g"), "4");
+}
+
+}  // namespace
+}  // namespace rmscript
