@@ -113,30 +113,22 @@ struct Convert<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Reflected,
     static Value to(std::shared_ptr<T> p) { return Value::instance(std::move(p)); }
 };
 
-template <>
-struct Convert<ArrayPtr> {
-    static ArrayPtr from(const Value& v) { return v.arrayPtr(); }
-    static Value to(ArrayPtr p) { return Value::array(std::move(p)); }
+// Shared handles of one kind; any other kind converts to null.
+template <class P, P (Value::*Get)() const, Value (*Make)(P)>
+struct HandleConvert {
+    static P from(const Value& v) { return (v.*Get)(); }
+    static Value to(P p) { return Make(std::move(p)); }
 };
 
+template <>
+struct Convert<ArrayPtr> : HandleConvert<ArrayPtr, &Value::arrayPtr, &Value::array> {};
 // Records; a map converts too, but comes back as a record.
 template <>
-struct Convert<DictPtr> {
-    static DictPtr from(const Value& v) { return v.dictPtr(); }
-    static Value to(DictPtr p) { return Value::object(std::move(p)); }
-};
-
+struct Convert<DictPtr> : HandleConvert<DictPtr, &Value::dictPtr, &Value::object> {};
 template <>
-struct Convert<FunctionPtr> {
-    static FunctionPtr from(const Value& v) { return v.functionPtr(); }
-    static Value to(FunctionPtr p) { return Value::function(std::move(p)); }
-};
-
+struct Convert<FunctionPtr> : HandleConvert<FunctionPtr, &Value::functionPtr, &Value::function> {};
 template <>
-struct Convert<EnumPtr> {
-    static EnumPtr from(const Value& v) { return v.enumPtr(); }
-    static Value to(EnumPtr p) { return Value::ofEnum(std::move(p)); }
-};
+struct Convert<EnumPtr> : HandleConvert<EnumPtr, &Value::enumPtr, &Value::ofEnum> {};
 
 template <>
 struct Convert<const Class*> {

@@ -34,6 +34,7 @@ struct Fighter : Entity {
     std::shared_ptr<Fighter> _target;
     std::optional<std::string> tag;
     Value extra;
+    ArrayPtr dice;
     int disposed = 0;
     const int level = 3;
 
@@ -89,6 +90,7 @@ const Class& fighterClass() {
                                   .field("_target", &Fighter::_target)
                                   .field("tag", &Fighter::tag)
                                   .field("extra", &Fighter::extra)
+                                  .field("dice", &Fighter::dice)
                                   .field("level", &Fighter::level)
                                   .field("disposed", &Fighter::disposed)
                                   .field("double_hp", [](Fighter& f) { return f.hp * 2; })
@@ -195,6 +197,8 @@ TEST_F(ClassTest, WritesByNameConvertToTheFieldKind) {
         {"_target", target, "Instance test.Fighter"},
         {"_target", Value(3), "null null"},
         {"extra", Value::array(), "Array []"},
+        {"dice", Value::array({Value(2)}), "Array [2]"},
+        {"dice", Value::object(), "null null"},
         {"id", Value(4.2), "Int 4"},
     };
     for (const Case& c : cases) {
@@ -203,6 +207,10 @@ TEST_F(ClassTest, WritesByNameConvertToTheFieldKind) {
         read << Reflect::get(f, c.field);
         EXPECT_EQ(read.str(), c.readBack) << c.field << " = " << c.written;
     }
+    Value dice = Value::array();
+    Reflect::set(f, "dice", dice);
+    dice.asArray().push_back(Value(6));
+    EXPECT_EQ(of(f).dice->size(), 1u);
 }
 
 TEST_F(ClassTest, UnknownNamesReadNullAndRaiseOnWrite) {
@@ -263,7 +271,7 @@ TEST_F(ClassTest, InheritanceAndFieldLists) {
     EXPECT_TRUE(Reflect::isInstanceOf(f, &entityClass()));
     EXPECT_FALSE(Reflect::isInstanceOf(Reflect::create("test.Entity"), &fighterClass()));
     std::vector<std::string> expect = {"id",    "name",  "hp",       "speed", "alive",    "_target",
-                                       "tag",   "extra", "level",    "disposed", "double_hp"};
+                                       "tag",   "extra", "dice",     "level", "disposed", "double_hp"};
     EXPECT_EQ(Reflect::fields(f), expect);
     EXPECT_EQ(fighterClass().staticFields(), (std::vector<std::string>{"count", "MAXHP"}));
     EXPECT_EQ(fighterClass().staticFields(Access::Host), (std::vector<std::string>{"count", "secret", "MAXHP"}));
