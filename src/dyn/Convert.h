@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "dyn/Reflected.h"
 #include "dyn/Std.h"
@@ -111,6 +112,35 @@ struct Convert<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Reflected,
             return std::dynamic_pointer_cast<T>(v.instancePtr());
     }
     static Value to(std::shared_ptr<T> p) { return Value::instance(std::move(p)); }
+};
+
+// A back reference: reads as the object while it lives, else null.
+template <class T>
+struct Convert<std::weak_ptr<T>, std::enable_if_t<std::is_base_of_v<Reflected, T>>> {
+    static std::weak_ptr<T> from(const Value& v) { return Convert<std::shared_ptr<T>>::from(v); }
+    static Value to(const std::weak_ptr<T>& p) { return Value::instance(p.lock()); }
+};
+
+// A list by copy, each element converted; anything but an array reads as empty. Use
+// ArrayPtr for lists that scripts change in place.
+template <class T>
+struct Convert<std::vector<T>> {
+    static std::vector<T> from(const Value& v) {
+        std::vector<T> out;
+        if (v.isArray()) {
+            out.reserve(v.asArray().size());
+            for (const Value& e : v.asArray())
+                out.push_back(Convert<T>::from(e));
+        }
+        return out;
+    }
+    static Value to(const std::vector<T>& items) {
+        Array out;
+        out.reserve(items.size());
+        for (const T& e : items)
+            out.push_back(Convert<T>::to(e));
+        return Value::array(std::move(out));
+    }
 };
 
 // Shared handles of one kind; any other kind converts to null.

@@ -35,6 +35,8 @@ struct Fighter : Entity {
     std::optional<std::string> tag;
     Value extra;
     ArrayPtr dice;
+    std::weak_ptr<Fighter> owner;
+    std::vector<int> rolls;
     int disposed = 0;
     const int level = 3;
 
@@ -91,6 +93,8 @@ const Class& fighterClass() {
                                   .field("tag", &Fighter::tag)
                                   .field("extra", &Fighter::extra)
                                   .field("dice", &Fighter::dice)
+                                  .field("owner", &Fighter::owner)
+                                  .field("rolls", &Fighter::rolls)
                                   .field("level", &Fighter::level)
                                   .field("disposed", &Fighter::disposed)
                                   .field("double_hp", [](Fighter& f) { return f.hp * 2; })
@@ -199,6 +203,9 @@ TEST_F(ClassTest, WritesByNameConvertToTheFieldKind) {
         {"extra", Value::array(), "Array []"},
         {"dice", Value::array({Value(2)}), "Array [2]"},
         {"dice", Value::object(), "null null"},
+        {"owner", target, "Instance test.Fighter"},
+        {"rolls", Value::array({Value(1.5), Value("4"), Value()}), "Array [1,4,0]"},
+        {"rolls", Value(3), "Array []"},
         {"id", Value(4.2), "Int 4"},
     };
     for (const Case& c : cases) {
@@ -211,6 +218,9 @@ TEST_F(ClassTest, WritesByNameConvertToTheFieldKind) {
     Reflect::set(f, "dice", dice);
     dice.asArray().push_back(Value(6));
     EXPECT_EQ(of(f).dice->size(), 1u);
+    // A back reference does not keep its object alive.
+    Reflect::set(f, "owner", make({Value("Gone"), Value(1)}));
+    EXPECT_TRUE(Reflect::get(f, "owner").isNull());
 }
 
 TEST_F(ClassTest, UnknownNamesReadNullAndRaiseOnWrite) {
@@ -271,7 +281,7 @@ TEST_F(ClassTest, InheritanceAndFieldLists) {
     EXPECT_TRUE(Reflect::isInstanceOf(f, &entityClass()));
     EXPECT_FALSE(Reflect::isInstanceOf(Reflect::create("test.Entity"), &fighterClass()));
     std::vector<std::string> expect = {"id",    "name",  "hp",       "speed", "alive",    "_target",
-                                       "tag",   "extra", "dice",     "level", "disposed", "double_hp"};
+                                       "tag",   "extra", "dice",     "owner", "rolls", "level", "disposed", "double_hp"};
     EXPECT_EQ(Reflect::fields(f), expect);
     EXPECT_EQ(fighterClass().staticFields(), (std::vector<std::string>{"count", "MAXHP"}));
     EXPECT_EQ(fighterClass().staticFields(Access::Host), (std::vector<std::string>{"count", "secret", "MAXHP"}));
