@@ -1,0 +1,124 @@
+#include "lumenkit/LocalStore.h"
+
+#include "dyn/Dict.h"
+#include "dyn/Json.h"
+#include "kit/sys/AtomicFile.h"
+#include "kit/sys/Storage.h"
+#include "lumenkit/ErrorLog.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+
+namespace lumenkit {
+
+namespace {
+
+using kit::sys::AtomicFile;
+
+bool keptasis(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+std::uint64_t fnv1a(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// Lower-case letters, digits, '_' and '-' stay; every other byte becomes %XX, so upper
+// and lower case never meet on case-blind file systems. Long names keep a prefix and a
+// hash of the whole name.
+std::string safefilename(std::string_view name) {
+    std::string out = "kv_";
+    for (char c : name) {
+        if (keptasis(c)) {
+            out += c;
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            out += hex;
+        }
+    }
+    if (out.size() > 120) {
+        char hash[20];
+        std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(fnv1a(name)));
+        out = out.substr(0, 100) + hash;
+    }
+    return out + ".json";
+}
+
+}  // namespace
+
+LocalStore::State& LocalStore::state() {
+    static State s;
+    return s;
+}
+
+LocalStore::LocalStore(std::string name) : name_(std::move(name)), data_(dyn::Value::object()) {}
+
+std::shared_ptr<LocalStore> LocalStore::getLocal(std::string_view name) {
+    auto& open = state().open;
+    auto at = open.find(name);
+    if (at != open.end()) return at->second;
+    auto store = std::make_shared<LocalStore>(std::string(name));
+    store->load();
+    open.emplace(std::string(name), store);
+    return store;
+}
+
+std::string LocalStore::filepath(std::string_view name) {
+    const std::string folder = kit::sys::Storage::folder();
+    if (folder.empty()) return "";
+    return folder + "stores/" + safefilename(name);
+}
+
+void LocalStore::load() {
+    const std::string path = filepath(name_);
+    std::string text;
+    if (path.empty() || !AtomicFile::read(path, text)) return;
+    try {
+        dyn::Value read = dyn::Json::parse(text, path);
+        if (read.isObject()) {
+            data_ = read;
+            return;
+        }
+    } catch (const std::exception&) {
+    }
+    // An unreadable store is kept aside instead of being overwritten by the next flush.
+    const std::string aside = path + ".unreadable";
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    ErrorLog::line("ERROR: The store \"" + name_ + "\" could not be read; it was moved to " +
+                       aside + ".",
+                   std::source_location::current());
+}
+
+bool LocalStore::flush(std::string* error) {
+    const std::string path = filepath(name_);
+    if (path.empty()) {
+        if (error != nullptr) *error = "no storage folder";
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::string text;
+    try {
+        text = dyn::Json::dump(data_, 1);
+    } catch (const std::exception& e) {
+        if (error != nullptr) *error = e.what();
+        return false;
+    }
+    return AtomicFile::write(path, text, error);
+}
+
+void LocalStore::clear() {
+    data_.asDict().clear();
+    const std::string path = filepath(name_);
+    if (!path.empty()) AtomicFile::remove(path);
+}
+
+}  // namespace lumenkit

@@ -1,0 +1,78 @@
+#include "lumenkit/Save.h"
+
+#include "dyn/Dict.h"
+#include "lumenkit/ErrorLog.h"
+#include "lumenkit/LocalStore.h"
+
+namespace lumenkit {
+
+Save::State& Save::state() {
+    static State s;
+    return s;
+}
+
+LocalStore& Save::current() {
+    State& s = state();
+    if (!s.so) changesavefile(DEFAULTSTORE);
+    return *s.so;
+}
+
+void Save::changesavefile(std::string_view filename) {
+    State& s = state();
+    s._filename = filename;
+    s.so = LocalStore::getLocal(filename);
+    s.keylistdirty = true;
+}
+
+bool Save::exists(std::string_view key) {
+    const dyn::Value* v = current().data().asDict().find(key);
+    return v != nullptr && !v->isNull();
+}
+
+bool Save::fileexists(std::string_view filename) {
+    return !LocalStore::getLocal(filename)->data().asDict().empty();
+}
+
+dyn::Value Save::loadvalue(std::string_view key, const dyn::Value& defaultvalue) {
+    const dyn::Value* v = current().data().asDict().find(key);
+    if (v == nullptr || v->isNull()) return defaultvalue;
+    return *v;
+}
+
+void Save::savevalue(std::string_view key, const dyn::Value& value, std::source_location loc) {
+    LocalStore& store = current();
+    store.data().asDict().set(key, value);
+    if (!store.flush()) {
+        ErrorLog::line("Error: Unable to save \"" + std::string(key) + "\".", loc);
+    }
+    state().keylistdirty = true;
+}
+
+void Save::delete_(std::string_view filename) {
+    State& s = state();
+    if (filename == s._filename) {
+        if (s.so) s.so->clear();
+    } else {
+        LocalStore::getLocal(filename)->clear();
+    }
+    s.keylistdirty = true;
+}
+
+const std::vector<std::string>& Save::get_keys() {
+    LocalStore& store = current();
+    State& s = state();
+    if (s.keylistdirty || !s.keylist) {
+        s.keylist = store.data().asDict().keys();
+        s.keylistdirty = false;
+    }
+    return *s.keylist;
+}
+
+const std::string& Save::get_filename() { return state()._filename; }
+
+const std::string& Save::set_filename(std::string_view filename) {
+    if (filename != get_filename()) changesavefile(filename);
+    return state()._filename;
+}
+
+}  // namespace lumenkit

@@ -1,0 +1,159 @@
+#include "lumenkit/Save.h"
+
+#include "dyn/Dict.h"
+#include "kit/sys/AtomicFile.h"
+#include "kit/sys/Storage.h"
+#include "lumenkit/LocalStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using lumenkit::LocalStore;
+using lumenkit::Save;
+
+namespace {
+
+class SaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("rollmire-save-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        kit::sys::Storage::setFolder(root.string());
+        restart();
+    }
+    void TearDown() override {
+        restart();
+        kit::sys::Storage::reset();
+        fs::remove_all(root);
+    }
+    // A new session: nothing open, everything read back from disk.
+    static void restart() {
+        Save::state().reset();
+        LocalStore::state().reset();
+    }
+    fs::path root;
+};
+
+TEST_F(SaveTest, ValuesPersistWithTheirKinds) {
+    EXPECT_EQ(Save::loadvalue("missing", dyn::Value(7)).toInt(), 7);
+    EXPECT_EQ(Save::get_filename(), "lumenkitgame");
+    dyn::Value record = dyn::Value::object();
+    record.asDict().set("hp", dyn::Value(12));
+    struct Case { const char* key; dyn::Value value; dyn::Kind kind; std::string text; };
+    const Case cases[] = {
+        {"int", dyn::Value(5), dyn::Kind::Int, "5"},
+        {"float", dyn::Value(5.0), dyn::Kind::Float, "5"},
+        {"real", dyn::Value(0.1), dyn::Kind::Float, "0.1"},
+        {"text", dyn::Value("é \"quoted\""), dyn::Kind::String, "é \"quoted\""},
+        {"flag", dyn::Value(true), dyn::Kind::Bool, "true"},
+        {"list", dyn::Value::array({dyn::Value(1), dyn::Value("a")}), dyn::Kind::Array, ""},
+        {"record", record, dyn::Kind::Object, ""},
+    };
+    for (const Case& c : cases) Save::savevalue(c.key, c.value);
+    restart();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Save::exists(c.key)) << c.key;
+        dyn::Value back = Save::loadvalue(c.key, dyn::Value());
+        EXPECT_EQ(back.kind(), c.kind) << c.key;
+        if (!c.text.empty()) {
+            EXPECT_EQ(back.toString(), c.text) << c.key;
+        }
+    }
+    EXPECT_EQ(Save::loadvalue("record", dyn::Value()).asDict().get("hp").toInt(), 12);
+    EXPECT_EQ(Save::loadvalue("list", dyn::Value()).asArray().size(), 2u);
+}
+
+TEST_F(SaveTest, NullIsAbsent) {
+    Save::savevalue("k", dyn::Value(1));
+    Save::savevalue("k", dyn::Value());
+    EXPECT_FALSE(Save::exists("k"));
+    EXPECT_EQ(Save::loadvalue("k", dyn::Value("default")).toString(), "default");
+}
+
+TEST_F(SaveTest, KeyListIsCachedUntilASave) {
+    Save::savevalue("a", dyn::Value(1));
+    const auto& first = Save::get_keys();
+    const auto& second = Save::get_keys();
+    EXPECT_EQ(&first, &second);
+    EXPECT_FALSE(Save::state().keylistdirty);
+    Save::savevalue("b", dyn::Value(2));
+    EXPECT_EQ(Save::get_keys(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(SaveTest, StoresAndDeletion) {
+    EXPECT_FALSE(Save::fileexists("profile"));
+    Save::savevalue("x", dyn::Value(1));  // opens lumenkitgame
+    Save::changesavefile("profile");
+    Save::savevalue("y", dyn::Value(2));
+    EXPECT_TRUE(Save::fileexists("profile"));
+    EXPECT_TRUE(Save::fileexists("lumenkitgame"));
+    Save::delete_();  // not the current store, still cleared
+    EXPECT_FALSE(Save::fileexists("lumenkitgame"));
+    EXPECT_TRUE(Save::exists("y"));
+    EXPECT_EQ(Save::get_filename(), "profile");
+    Save::delete_("other");
+    EXPECT_TRUE(Save::exists("y"));
+    Save::delete_("profile");
+    EXPECT_FALSE(Save::exists("y"));
+    restart();
+    EXPECT_FALSE(Save::fileexists("profile"));
+    EXPECT_FALSE(Save::fileexists("lumenkitgame"));
+}
+
+TEST_F(SaveTest, SetFilename) {
+    Save::changesavefile("one");
+    Save::get_keys();
+    EXPECT_EQ(Save::set_filename("one"), "one");
+    EXPECT_FALSE(Save::state().keylistdirty);
+    EXPECT_EQ(Save::set_filename("two"), "two");
+    EXPECT_TRUE(Save::state().keylistdirty);
+    EXPECT_EQ(Save::state().so, LocalStore::getLocal("two"));
+}
+
+TEST_F(SaveTest, StoreNamesBecomeSafeDistinctFiles) {
+    const std::string names[] = {"../escape", "a/b", "UPPER", "upper", "", "con", std::string(300, 'n')};
+    std::vector<std::string> files;
+    for (const std::string& name : names) {
+        Save::changesavefile(name);
+        Save::savevalue("v", dyn::Value(name));
+        std::string file = LocalStore::filepath(name);
+        EXPECT_EQ(fs::path(file).parent_path(), root / "stores") << name;
+        EXPECT_LT(fs::path(file).filename().string().size(), 200u);
+        EXPECT_TRUE(fs::exists(file)) << name;
+        files.push_back(file);
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(std::unique(files.begin(), files.end()), files.end());
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "stores"), fs::directory_iterator()),
+              static_cast<long>(std::size(names)));
+}
+
+TEST_F(SaveTest, FailedWriteIsLoggedAndKeptInMemory) {
+    fs::create_directories(root);
+    kit::sys::AtomicFile::write((root / "blocker").string(), "");
+    kit::sys::Storage::setFolder((root / "blocker").string());
+    ::testing::internal::CaptureStdout();
+    Save::savevalue("gold", dyn::Value(3));
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Error: Unable to save \"gold\"."), std::string::npos) << out;
+    EXPECT_EQ(Save::loadvalue("gold", dyn::Value()).toInt(), 3);
+    EXPECT_TRUE(Save::state().keylistdirty);
+}
+
+TEST_F(SaveTest, UnreadableStoreIsKeptAside) {
+    const std::string file = LocalStore::filepath("lumenkitgame");
+    fs::create_directories(fs::path(file).parent_path());
+    kit::sys::AtomicFile::write(file, "{ not json");
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(Save::exists("a"));
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("could not be read"), std::string::npos) << out;
+    std::string aside;
+    EXPECT_TRUE(kit::sys::AtomicFile::read(file + ".unreadable", aside));
+    EXPECT_EQ(aside, "{ not json");
+}
+
+}  // namespace
