@@ -4,6 +4,8 @@ namespace kit::display {
 
 Image::Image(std::shared_ptr<Texture> texture)
     : Quad(texture ? texture->width() : 0, texture ? texture->height() : 0) {
+    // Sampling follows the texture's own choice until set on the image.
+    if (texture && texture->gpuTexture()) smoothing_ = texture->gpuTexture()->smoothing();
     setTexture(std::move(texture));
 }
 

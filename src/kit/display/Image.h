@@ -7,7 +7,8 @@
 namespace kit::display {
 
 // A textured quad the size of its texture (its frame when trimmed). The vertex
-// colours tint the texture; texture coordinates are editable per vertex.
+// colours tint the texture; texture coordinates are editable per vertex. A new
+// image samples as its GPU texture was made (nearest or bilinear).
 class Image : public Quad {
 public:
     explicit Image(std::shared_ptr<Texture> texture);
