@@ -1,8 +1,9 @@
 #include "lumenkit/Convert.h"
 
+#include "dyn/Std.h"
+#include "dyn/Value.h"
 #include "lumenkit/S.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -63,10 +64,16 @@ double Convert::tofloat(std::string_view text) {
     return S::readnumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
-std::string Convert::tostring(double value) {
-    char text[64];
-    auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
-    return std::string(text, r.ptr);
+std::string Convert::tostring(double value) { return dyn::Std::formatFloat(value); }
+
+std::string Convert::tostring(const dyn::Value& value) { return dyn::Std::string(value); }
+
+std::int32_t Convert::toint(const dyn::Value& value) {
+    if (value.isInt()) return value.asInt();
+    if (value.isFloat()) return truncate(value.asFloat());
+    return toint(tostring(value));
 }
+
+double Convert::tofloat(const dyn::Value& value) { return tofloat(tostring(value)); }
 
 }  // namespace lumenkit

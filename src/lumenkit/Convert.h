@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace dyn {
+class Value;
+}
+
 namespace lumenkit {
 
 // Conversions of values to whole numbers, reals and text.
@@ -19,24 +23,31 @@ public:
     // the result; else white space, sign and decimal digits, saturating; else 0.
     static std::int32_t toint(std::string_view text);
     static std::int32_t toint(const char* text) { return toint(std::string_view(text)); }
+    static std::int32_t toint(const std::string& text) { return toint(std::string_view(text)); }
     static std::int32_t toint(bool value) { return toint(tostring(value)); }
     static std::int32_t toint(std::nullptr_t) { return 0; }
+    static std::int32_t toint(const dyn::Value& value);
 
     // Read from the value's text by the strtod rules; NaN when no number starts it.
     static double tofloat(std::string_view text);
     static double tofloat(const char* text) { return tofloat(std::string_view(text)); }
+    static double tofloat(const std::string& text) { return tofloat(std::string_view(text)); }
     static double tofloat(std::int32_t value) { return tofloat(tostring(value)); }
     static double tofloat(double value) { return tofloat(tostring(value)); }
     static double tofloat(bool value) { return tofloat(tostring(value)); }
     static double tofloat(std::nullptr_t) { return tofloat(tostring(nullptr)); }
+    static double tofloat(const dyn::Value& value);
 
     static std::string tostring(std::int32_t value) { return std::to_string(value); }
-    // As printf "%.15g", independent of the locale.
+    // As printf "%.15g" in the C locale ("NaN", "Infinity" and "-Infinity" aside).
     static std::string tostring(double value);
     static std::string tostring(std::string_view text) { return std::string(text); }
     static std::string tostring(const char* text) { return text; }
+    static std::string tostring(const std::string& text) { return text; }
     static std::string tostring(bool value) { return value ? "true" : "false"; }
     static std::string tostring(std::nullptr_t) { return "null"; }
+    // Null "null", numbers and texts as above, anything else its own text form.
+    static std::string tostring(const dyn::Value& value);
 };
 
 }  // namespace lumenkit

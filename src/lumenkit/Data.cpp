@@ -3,7 +3,7 @@
 #include "dyn/Dict.h"
 #include "dyn/Json.h"
 #include "kit/sys/BaseFolder.h"
-#include "lumenkit/ErrorLog.h"
+#include "lumenkit/Debug.h"
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/S.h"
 
@@ -173,16 +173,16 @@ std::optional<std::string> Data::getassetpath(std::string_view path) {
 }
 
 void Data::logmissing(std::string_view loader, std::string_view path, std::source_location loc) {
-    ErrorLog::line("ERROR: In " + std::string(loader) + ", cannot find \"" + std::string(path) +
-                       "\".",
-                   loc);
+    Debug::log("ERROR: In " + std::string(loader) + ", cannot find \"" + std::string(path) +
+                   "\".",
+               loc);
 }
 
 void Data::logunreadable(std::string_view loader, std::string_view path,
                          std::string_view problem, std::source_location loc) {
-    ErrorLog::line("ERROR: In " + std::string(loader) + ", cannot read \"" + std::string(path) +
-                       "\": " + std::string(problem),
-                   loc);
+    Debug::log("ERROR: In " + std::string(loader) + ", cannot read \"" + std::string(path) +
+                   "\": " + std::string(problem),
+               loc);
 }
 
 std::vector<std::string> Data::loadtext(std::string_view filename, std::source_location loc) {

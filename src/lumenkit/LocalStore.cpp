@@ -4,7 +4,7 @@
 #include "dyn/Json.h"
 #include "kit/sys/AtomicFile.h"
 #include "kit/sys/Storage.h"
-#include "lumenkit/ErrorLog.h"
+#include "lumenkit/Debug.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -92,9 +92,8 @@ void LocalStore::load() {
     const std::string aside = path + ".unreadable";
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
-    ErrorLog::line("ERROR: The store \"" + name_ + "\" could not be read; it was moved to " +
-                       aside + ".",
-                   std::source_location::current());
+    Debug::log("ERROR: The store \"" + name_ + "\" could not be read; it was moved to " +
+               aside + ".");
 }
 
 bool LocalStore::flush(std::string* error) {

@@ -1,7 +1,7 @@
 #include "lumenkit/Save.h"
 
 #include "dyn/Dict.h"
-#include "lumenkit/ErrorLog.h"
+#include "lumenkit/Debug.h"
 #include "lumenkit/LocalStore.h"
 
 namespace lumenkit {
@@ -43,7 +43,7 @@ void Save::savevalue(std::string_view key, const dyn::Value& value, std::source_
     LocalStore& store = current();
     store.data().asDict().set(key, value);
     if (!store.flush()) {
-        ErrorLog::line("Error: Unable to save \"" + std::string(key) + "\".", loc);
+        Debug::log("Error: Unable to save \"" + std::string(key) + "\".", loc);
     }
     state().keylistdirty = true;
 }

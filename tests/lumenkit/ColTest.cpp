@@ -1,6 +1,8 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Convert.h"
 
+#include "dyn/Value.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -104,6 +106,18 @@ TEST(ConvertTest, ToFloatAndText) {
     EXPECT_EQ(Convert::tostring(2.0), "2");
     EXPECT_EQ(Convert::tostring(true), "true");
     EXPECT_EQ(Convert::tostring("as is"), "as is");
+    EXPECT_EQ(Convert::tostring(std::numeric_limits<double>::quiet_NaN()), "NaN");
+}
+
+TEST(ConvertTest, DynamicValues) {
+    EXPECT_EQ(Convert::toint(dyn::Value(-7.9)), -7);
+    EXPECT_EQ(Convert::toint(dyn::Value("0x10")), 16);
+    EXPECT_EQ(Convert::toint(dyn::Value()), 0);
+    EXPECT_EQ(Convert::tofloat(dyn::Value(3)), 3.0);
+    EXPECT_TRUE(std::isinf(Convert::tofloat(dyn::Value(std::numeric_limits<double>::infinity()))));
+    EXPECT_EQ(Convert::tostring(dyn::Value()), "null");
+    EXPECT_EQ(Convert::tostring(dyn::Value::array({dyn::Value(1), dyn::Value(2.5)})),
+              dyn::Value::array({dyn::Value(1), dyn::Value(2.5)}).toString());
 }
 
 }  // namespace
