@@ -85,6 +85,8 @@ Interp::~Interp() {
 
 void Interp::setTraceHandler(TraceHandler handler) { traceHandler() = std::move(handler); }
 
+void Interp::trace(const std::string& text) { traceHandler()(text, "rmscript", 0); }
+
 void Interp::error(ErrorDef def) const {
   throw Error(std::move(def), curExpr_ ? curExpr_->pmin : 0, curExpr_ ? curExpr_->pmax : 0);
 }
@@ -98,7 +100,7 @@ void Interp::initVariables() {
   setVar("true", Value(true));
   setVar("false", Value(false));
   setVar("trace", dyn::HostFunction::make("trace", 1, [](std::span<const Value> args) {
-           traceHandler()(Std::string(args[0]), "rmscript", 0);
+           trace(Std::string(args[0]));
            return Value();
          }));
 }

@@ -77,6 +77,8 @@ class Interp {
 
   // Where trace() writes; by default standard output as "rmscript:0: text".
   static void setTraceHandler(TraceHandler handler);
+  // Writes a line to the trace output as the script's trace() does.
+  static void trace(const std::string& text);
 
   // Entry of a script function called from host code.
   dyn::Value callFromHost(const ScriptFunction& fn, std::span<const dyn::Value> args);

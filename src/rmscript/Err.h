@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rmscript {
+
+// Turns the byte offsets of nodes and errors into characters, lines and the marked
+// text of the faulty line, and writes the header lines of an error report. The results
+// of geterrorline() wait in the fields of state().
+class Err {
+ public:
+  static constexpr int PRE_BRACKETMISMATCH = 0;
+  static constexpr int PRE_MISSINGUPDATE = 1;
+  static constexpr int PARSER_INIT = 2;
+  static constexpr int PARSER_NEW = 3;
+  static constexpr int RUNTIME_INIT = 4;
+  static constexpr int RUNTIME_UPDATE = 5;
+
+  struct State {
+    std::string myscript;
+    int errorstart = 0;
+    int errorend = 0;
+    int errorline = 0;
+    int charpos = 0;
+    bool hasErrorstr = false;
+    std::string errorstr;
+    int errorhighlightstart = 0;
+    int errorhighlightend = 0;
+  };
+  static State& state();
+  static void reset();
+
+  // The character index that a byte offset into the UTF-8 text stands for; the index of
+  // the last character when the offset is negative or at or past the end.
+  static int getCharPosition(std::string_view text, int offset);
+  // The 1-based line of the character at the offset; 0 for an empty text.
+  static int getlinenum(std::string_view text, int offset);
+  // Finds the line of state().myscript holding errorstart and fills the results.
+  static void geterrorline();
+  static std::vector<std::string> outputdetails(const std::vector<const char*>& details);
+  // The report lines for a stage; the two pre-parse stages write to the trace instead.
+  static std::vector<std::string> log(int stage, bool terminal, const std::vector<const char*>& details);
+};
+
+}  // namespace rmscript
