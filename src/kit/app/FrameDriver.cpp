@@ -1,5 +1,7 @@
 #include "kit/app/FrameDriver.h"
 
+#include <SDL2/SDL_timer.h>
+
 #include "kit/app/Clock.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/Timers.h"
@@ -16,6 +18,8 @@ int FrameDriver::run(const FrameFn& frame) {
 
 bool FrameDriver::step(const FrameFn& frame) {
     if (!running_) return false;
+    pace();
+    if (before_) before_(frames_ + 1);
     if (!pump_.pump()) stop(0);
     if (!running_) return false;
     double now = Clock::current().nowMs();
@@ -28,6 +32,12 @@ bool FrameDriver::step(const FrameFn& frame) {
     if (frameLimit_ > 0 && frames_ >= frameLimit_) stop(0);
     if (running_) timers_.runDue();
     return running_;
+}
+
+void FrameDriver::pace() {
+    if (pacingMs_ <= 0 || !started_) return;
+    double wait = pacingMs_ - (Clock::current().nowMs() - lastMs_);
+    if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
 }
 
 void FrameDriver::stop(int exitCode) {

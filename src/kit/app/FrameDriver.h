@@ -15,6 +15,7 @@ class FrameDriver {
 public:
     using FrameFn = std::function<void(double seconds)>;
     using PresentFn = std::function<void(int frame)>;
+    using BeforeFn = std::function<void(int frame)>;
 
     FrameDriver(EventPump& pump, Timers& timers);
 
@@ -24,6 +25,11 @@ public:
     bool step(const FrameFn& frame);
     // Called after each frame callback with the frame's number from 1 (swap, screenshots).
     void setPresent(PresentFn present) { present_ = std::move(present); }
+    // Called before each frame's events are pumped, with the coming frame's number from 1
+    // (scripted input).
+    void setBefore(BeforeFn before) { before_ = std::move(before); }
+    // Without vsync: wait so that frames start at least this many milliseconds apart.
+    void setPacing(double frameMs) { pacingMs_ = frameMs; }
     // 0: no limit.
     void setFrameLimit(int frames) { frameLimit_ = frames; }
     void stop(int exitCode);
@@ -33,9 +39,13 @@ public:
     int frameLimit() const { return frameLimit_; }
 
 private:
+    void pace();
+
     EventPump& pump_;
     Timers& timers_;
     PresentFn present_;
+    BeforeFn before_;
+    double pacingMs_ = 0;
     int frameLimit_ = 0;
     int frames_ = 0;
     int exitCode_ = 0;

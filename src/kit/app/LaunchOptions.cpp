@@ -32,12 +32,12 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
                 return false;
             }
             ++i;
-        } else if (a == "--screenshot") {
+        } else if (a == "--screenshot" || a == "--input") {
             if (!hasValue || args[i + 1].empty()) {
-                error = "--screenshot needs a file name";
+                error = a + " needs a file name";
                 return false;
             }
-            out.screenshot = args[++i];
+            (a == "--input" ? out.input : out.screenshot) = args[++i];
         } else {
             out.rest.push_back(a);
         }
@@ -51,6 +51,7 @@ std::string LaunchOptions::usage(const std::string& program) {
            "                     (also ROLLMIRE_HEADLESS=1)\n"
            "  --frames N         stop after N frames with exit code 0\n"
            "  --screenshot FILE  write the last frame as a PNG image to FILE\n"
+           "  --input FILE       play the scripted clicks and keys in FILE\n"
            "  --version          print the version and stop\n"
            "  --help             print this help and stop\n";
 }

@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool version = false;
     int frames = 0;  // 0: run until quit
     std::string screenshot;
+    std::string input;  // scripted input file
     std::vector<std::string> rest;
 
     // False with error set for a malformed flag.

@@ -1,0 +1,216 @@
+#include "kit/app/InputScript.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace kit::app {
+
+namespace {
+
+bool readButton(std::istringstream& in, std::uint8_t& button) {
+    std::string name;
+    if (!(in >> name)) return true;  // left by default
+    if (name == "left") button = SDL_BUTTON_LEFT;
+    else if (name == "middle") button = SDL_BUTTON_MIDDLE;
+    else if (name == "right") button = SDL_BUTTON_RIGHT;
+    else return false;
+    return true;
+}
+
+std::string restOf(std::istringstream& in) {
+    std::string rest;
+    std::getline(in >> std::ws, rest);
+    while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ')) rest.pop_back();
+    return rest;
+}
+
+Uint16 modifierOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LCTRL: return KMOD_LCTRL;
+        case SDLK_RCTRL: return KMOD_RCTRL;
+        case SDLK_LSHIFT: return KMOD_LSHIFT;
+        case SDLK_RSHIFT: return KMOD_RSHIFT;
+        case SDLK_LALT: return KMOD_LALT;
+        case SDLK_RALT: return KMOD_RALT;
+        default: return 0;
+    }
+}
+
+// The character a key types on a plain US layout, or nothing.
+std::string typedBy(SDL_Keycode key, Uint16 mods) {
+    if ((mods & (KMOD_CTRL | KMOD_ALT)) != 0 || key < 32 || key > 126) return "";
+    char c = static_cast<char>(key);
+    if ((mods & KMOD_SHIFT) != 0 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return std::string(1, c);
+}
+
+}  // namespace
+
+bool InputScript::load(const std::string& path, InputScript& out, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parse(text.str(), path, out, error);
+}
+
+bool InputScript::parse(const std::string& text, const std::string& name, InputScript& out,
+                        std::string& error) {
+    out = InputScript{};
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        Step step;
+        std::string problem;
+        if (!parseLine(line, step, problem)) {
+            error = name + ":" + std::to_string(number) + ": " + problem;
+            return false;
+        }
+        out.steps_.push_back(step);
+    }
+    std::stable_sort(out.steps_.begin(), out.steps_.end(),
+                     [](const Step& a, const Step& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool InputScript::parseLine(const std::string& line, Step& step, std::string& problem) {
+    std::istringstream in(line);
+    std::string command;
+    if (!(in >> step.frame) || step.frame < 1) {
+        problem = "a line starts with its frame number, 1 or more";
+        return false;
+    }
+    if (!(in >> command)) {
+        problem = "command missing after the frame number";
+        return false;
+    }
+    if (command == "key" || command == "keydown" || command == "keyup") {
+        step.kind = command == "key" ? Kind::Key : command == "keydown" ? Kind::KeyDown : Kind::KeyUp;
+        std::string keyName = restOf(in);
+        step.key = SDL_GetKeyFromName(keyName.c_str());
+        step.scancode = SDL_GetScancodeFromName(keyName.c_str());
+        if (step.key == SDLK_UNKNOWN) {
+            problem = "unknown key \"" + keyName + "\"";
+            return false;
+        }
+        return true;
+    }
+    if (command == "text") {
+        step.kind = Kind::Text;
+        step.text = restOf(in);
+        if (step.text.empty() || step.text.size() >= sizeof(SDL_TextInputEvent::text)) {
+            problem = "text needs 1 to 31 bytes";
+            return false;
+        }
+        return true;
+    }
+    if (command == "move" || command == "click" || command == "down" || command == "up") {
+        step.kind = command == "move" ? Kind::Move : command == "click" ? Kind::Click
+                  : command == "down" ? Kind::Down : Kind::Up;
+        if (!(in >> step.x >> step.y)) {
+            problem = command + " needs a window position X Y";
+            return false;
+        }
+        if (!readButton(in, step.button)) {
+            problem = "the button is left, middle or right";
+            return false;
+        }
+        return true;
+    }
+    if (command == "wheel") {
+        step.kind = Kind::Wheel;
+        if (!(in >> step.wheel)) {
+            problem = "wheel needs a whole number of steps";
+            return false;
+        }
+        return true;
+    }
+    if (command == "quit") {
+        step.kind = Kind::Quit;
+        return true;
+    }
+    problem = "unknown command \"" + command + "\"";
+    return false;
+}
+
+void InputScript::play(int frame) {
+    for (; next_ < steps_.size() && steps_[next_].frame <= frame; ++next_) {
+        const Step& s = steps_[next_];
+        SDL_Event e{};
+        switch (s.kind) {
+            case Kind::Key:
+                pushKey(s, true);
+                pushKey(s, false);
+                break;
+            case Kind::KeyDown: pushKey(s, true); break;
+            case Kind::KeyUp: pushKey(s, false); break;
+            case Kind::Text:
+                e.type = SDL_TEXTINPUT;
+                std::memcpy(e.text.text, s.text.c_str(), s.text.size() + 1);
+                SDL_PushEvent(&e);
+                break;
+            case Kind::Move:
+                e.type = SDL_MOUSEMOTION;
+                e.motion.x = s.x;
+                e.motion.y = s.y;
+                SDL_PushEvent(&e);
+                break;
+            case Kind::Click:
+                pushButton(s, true);
+                pushButton(s, false);
+                break;
+            case Kind::Down: pushButton(s, true); break;
+            case Kind::Up: pushButton(s, false); break;
+            case Kind::Wheel:
+                e.type = SDL_MOUSEWHEEL;
+                e.wheel.y = s.wheel;
+                SDL_PushEvent(&e);
+                break;
+            case Kind::Quit:
+                e.type = SDL_QUIT;
+                SDL_PushEvent(&e);
+                break;
+        }
+    }
+}
+
+void InputScript::pushKey(const Step& s, bool down) {
+    Uint16 mod = modifierOf(s.key);
+    if (down) mods_ |= mod;
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = s.key;
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(
+        s.scancode != 0 ? s.scancode : SDL_GetScancodeFromKey(s.key));
+    e.key.keysym.mod = mods_;
+    SDL_PushEvent(&e);
+    if (!down) mods_ &= static_cast<Uint16>(~mod);
+    std::string typed = typedBy(s.key, mods_);
+    if (!down || typed.empty()) return;
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    std::memcpy(t.text.text, typed.c_str(), typed.size() + 1);
+    SDL_PushEvent(&t);
+}
+
+void InputScript::pushButton(const Step& s, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = s.button;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = s.x;
+    e.button.y = s.y;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace kit::app

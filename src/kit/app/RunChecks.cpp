@@ -1,0 +1,51 @@
+#include "kit/app/RunChecks.h"
+
+#include <epoxy/gl.h>
+
+#include <cstdio>
+
+#include "kit/app/FrameDriver.h"
+#include "kit/app/Screenshot.h"
+#include "kit/app/Window.h"
+
+namespace kit::app {
+
+bool RunChecks::prepare(const LaunchOptions& options, std::string& error) {
+    options_ = options;
+    return options.input.empty() || InputScript::load(options.input, script_, error);
+}
+
+void RunChecks::attach(FrameDriver& driver, Window& window) {
+    window_ = &window;
+    driver.setFrameLimit(options_.frames);
+    if (script_.size() > 0) driver.setBefore([this](int frame) { script_.play(frame); });
+    driver.setPresent([this](int frame) {
+        // The back buffer is read before the swap leaves it undefined.
+        if (frame == options_.frames) capture();
+        window_->swap();
+    });
+    // Without vsync an unlimited loop would spin; frame-limited checks run flat out.
+    if (options_.frames == 0 && !window.vsync()) driver.setPacing(1000.0 / window.refreshRate());
+}
+
+void RunChecks::capture() {
+    if (options_.screenshot.empty() || window_ == nullptr) return;
+    std::string error;
+    captured_ = true;
+    if (!Screenshot::write(options_.screenshot, window_->drawableWidth(),
+                           window_->drawableHeight(), error)) {
+        std::fprintf(stderr, "rollmire: %s\n", error.c_str());
+        failed_ = true;
+    }
+}
+
+int RunChecks::finish(int code) {
+    if (!captured_ && !options_.screenshot.empty()) {
+        glReadBuffer(GL_FRONT);
+        capture();
+        glReadBuffer(GL_BACK);
+    }
+    return failed_ && code == 0 ? 1 : code;
+}
+
+}  // namespace kit::app

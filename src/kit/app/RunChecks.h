@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "kit/app/InputScript.h"
+#include "kit/app/LaunchOptions.h"
+
+namespace kit::app {
+
+class FrameDriver;
+class Window;
+
+// What the program's check flags add to its frame loop: the frame limit, scripted input
+// before each frame, the screenshot of the last frame, and presenting each frame.
+class RunChecks {
+public:
+    // Reads the input script, if any; false with error naming the file and line.
+    bool prepare(const LaunchOptions& options, std::string& error);
+    // Wires the checks into the driver; window must outlive the loop.
+    void attach(FrameDriver& driver, Window& window);
+    // After the loop ends with code: takes the screenshot when no frame limit chose the
+    // last frame, and turns a failed screenshot into exit code 1.
+    int finish(int code);
+
+private:
+    void capture();
+
+    LaunchOptions options_;
+    InputScript script_;
+    Window* window_ = nullptr;
+    bool captured_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace kit::app

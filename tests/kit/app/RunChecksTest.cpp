@@ -1,0 +1,81 @@
+#include "kit/app/RunChecks.h"
+
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "kit/app/EventPump.h"
+#include "kit/app/FrameDriver.h"
+#include "kit/app/Timers.h"
+#include "kit/app/Window.h"
+
+using namespace kit::app;
+
+namespace {
+
+// Width and height from a PNG's header chunk.
+std::pair<int, int> pngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+    auto be = [&](int at) {
+        int v = 0;
+        for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    return {be(16), be(20)};
+}
+
+}  // namespace
+
+TEST(RunChecks, FrameLimitScriptAndScreenshotOfTheLastFrame) {
+    auto dir = std::filesystem::temp_directory_path() / "rollmire_runchecks";
+    std::filesystem::create_directories(dir);
+    std::string shot = (dir / "shot.png").string();
+    std::string script = (dir / "input.txt").string();
+    std::filesystem::remove(shot);
+    std::ofstream(script) << "2 click 100 100\n";
+
+    LaunchOptions options;
+    options.frames = 3;
+    options.screenshot = shot;
+    options.input = script;
+    RunChecks checks;
+    std::string error;
+    ASSERT_TRUE(checks.prepare(options, error)) << error;
+    WindowConfig config;
+    config.headless = true;
+    auto window = Window::create(config, error);
+    ASSERT_NE(window, nullptr) << error;
+
+    EventPump pump;
+    Timers timers;
+    FrameDriver driver(pump, timers);
+    int clicks = 0;
+    pump.addListener([&](const Event& e) { clicks += e.type == EventType::MouseDown; });
+    checks.attach(driver, *window);
+    int frames = 0;
+    int code = driver.run([&](double) {
+        ++frames;
+        glClearColor(frames == 3 ? 1.0f : 0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    });
+    EXPECT_EQ(checks.finish(code), 0);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(pngSize(shot), (std::pair<int, int>{1280, 720}));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(RunChecks, BadScriptStopsBeforeTheWindowOpens) {
+    LaunchOptions options;
+    options.input = "/nonexistent/input.txt";
+    RunChecks checks;
+    std::string error;
+    EXPECT_FALSE(checks.prepare(options, error));
+    EXPECT_EQ(error, "/nonexistent/input.txt: cannot be read");
+}
