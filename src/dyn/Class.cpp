@@ -155,18 +155,29 @@ std::vector<std::string> Class::staticFields(Access access) const { return names
 std::vector<std::string> Class::methods(Access access) const { return names(false, false, access); }
 std::vector<std::string> Class::staticMethods(Access access) const { return names(true, false, access); }
 
+Value Class::adopt(InstancePtr object) const {
+    // Several classes may share one C++ type: an object made by name belongs to the class
+    // that made it, unless its own type is registered as a class derived from this one.
+    if (object) {
+        const Class* own = object->reflectedClass();
+        if (!own || !own->isA(this))
+            object->class_ = this;
+    }
+    return Value::instance(std::move(object));
+}
+
 Value Class::create(std::span<const Value> args) const {
     if (!factory_)
         throw Error("Cannot create " + name_);
-    return Value::instance(factory_(args));
+    return adopt(factory_(args));
 }
 
 Value Class::createEmpty() const {
     if (emptyFactory_)
-        return Value::instance(emptyFactory_());
+        return adopt(emptyFactory_());
     if (!factory_)
         throw Error("Cannot create " + name_);
-    return Value::instance(factory_({}));
+    return adopt(factory_({}));
 }
 
 }  // namespace dyn

@@ -79,6 +79,7 @@ private:
     using Index = std::unordered_map<std::string, Member*, NameHash, std::equal_to<>>;
 
     Reflected* receiver(const Value& self) const;
+    Value adopt(InstancePtr object) const;
     const Member* lookup(bool isStatic, std::string_view name, Access access) const;
     Value read(const Member* m, const Value& self, Reflected* receiver, Access access) const;
     void write(const Member* m, std::string_view name, Reflected* receiver, const Value& value, Access access) const;

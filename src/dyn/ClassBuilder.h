@@ -46,6 +46,8 @@ struct Signature<R (*)(A...)> {
     using Result = R;
     using Params = std::tuple<A...>;
 };
+template <class R, class... A>
+struct Signature<R (*)(A...) noexcept> : Signature<R (*)(A...)> {};
 template <class L, class R, class... A>
 struct Signature<R (L::*)(A...) const> : Signature<R (*)(A...)> {};
 template <class L, class R, class... A>
@@ -195,6 +197,14 @@ public:
     }
     template <class C, class R, class... A>
     ClassBuilder& method(std::string name, R (C::*fn)(A...) const) {
+        return memberMethod<R, A...>(std::move(name), fn);
+    }
+    template <class C, class R, class... A>
+    ClassBuilder& method(std::string name, R (C::*fn)(A...) noexcept) {
+        return memberMethod<R, A...>(std::move(name), fn);
+    }
+    template <class C, class R, class... A>
+    ClassBuilder& method(std::string name, R (C::*fn)(A...) const noexcept) {
         return memberMethod<R, A...>(std::move(name), fn);
     }
     template <class F>

@@ -18,13 +18,15 @@ public:
     // Text form in scripts; the class name unless overridden.
     virtual std::string toString() const;
 
-    // The registered class of the most derived type, or null when it is not registered.
+    // The class that created this object by name, else the class registered first for its
+    // most derived type; null when there is none.
     const Class* reflectedClass() const;
 
     // This object as a value; the object must be owned by a shared_ptr.
     Value self();
 
 private:
+    friend class Class;
     mutable const Class* class_ = nullptr;
 };
 

@@ -28,7 +28,7 @@ const EnumType& Registry::addEnum(std::unique_ptr<EnumType> type) {
     return *enums_.emplace(std::move(name), std::move(type)).first->second;
 }
 
-void Registry::bindType(std::type_index type, const Class* cls) { types_[type] = cls; }
+void Registry::bindType(std::type_index type, const Class* cls) { types_.emplace(type, cls); }
 
 const Class* Registry::find(std::string_view name, Access access) const {
     auto it = classes_.find(name);

@@ -51,7 +51,8 @@ public:
     // Takes ownership; raises dyn::Error when the name is taken.
     const Class& add(std::unique_ptr<Class> cls);
     const EnumType& addEnum(std::unique_ptr<EnumType> type);
-    // Ties a C++ type to its class, so instances find their class.
+    // Ties a C++ type to its class, so instances find their class; the first class
+    // registered for a type keeps it.
     void bindType(std::type_index type, const Class* cls);
 
     // Null when unknown, or hidden and access is not Host.

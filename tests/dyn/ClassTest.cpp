@@ -61,6 +61,8 @@ struct Fighter : Entity {
         return prefix + name + ":" + Std::formatFloat(hp * scale) + (loud ? "!" : "");
     }
     void wipe() { hp = 0; }
+    int level2() const noexcept { return level * 2; }
+    static int zero() noexcept { return 0; }
 
     static int twice(int x) { return 2 * x; }
 };
@@ -108,12 +110,14 @@ const Class& fighterClass() {
                                   .rawMethod("count_args", 2, [](Fighter&, std::span<const Value> a) {
                                       return Value(static_cast<std::int32_t>(a.size()));
                                   })
+                                  .method("level2", &Fighter::level2)
                                   .method("wipe", &Fighter::wipe)
                                   .hidden()
                                   .staticField("count", &Fighter::count)
                                   .staticField("secret", [] { return std::string(Fighter::secret); })
                                   .hidden()
                                   .staticMethod("twice", &Fighter::twice)
+                                  .staticMethod("zero", &Fighter::zero)
                                   .constant("MAXHP", Value(99))
                                   .build();
     return cls;
@@ -136,6 +140,19 @@ const Class& rulesClass() {
     return cls;
 }
 
+// Made by a factory over the raw arguments; made empty by its own function.
+const Class& madeClass() {
+    static const Class& cls = ClassBuilder<Entity>("test.Made", &entityClass())
+                                  .factory([](std::span<const Value> args) {
+                                      auto e = std::make_shared<Entity>();
+                                      e->id = static_cast<int>(args.size());
+                                      return e;
+                                  })
+                                  .empty([] { return std::make_shared<Entity>(NoInit{}); })
+                                  .build();
+    return cls;
+}
+
 const Class& hiddenClass() {
     static const Class& cls = ClassBuilder<Entity>("test.Hidden").constructor<>().hiddenClass().build();
     return cls;
@@ -146,6 +163,7 @@ struct ClassTest : ::testing::Test {
         fighterClass();
         rulesClass();
         hiddenClass();
+        madeClass();
     }
     static Value make(std::vector<Value> args) { return Reflect::create("test.Fighter", args); }
     static Fighter& of(const Value& v) { return *static_cast<Fighter*>(v.asInstance()); }
@@ -169,6 +187,10 @@ TEST_F(ClassTest, CreateByNameWithAndWithoutConstructor) {
     EXPECT_FALSE(of(empty).alive);
     EXPECT_TRUE(Reflect::get(empty, "tag").isNull());
 
+    Value three[] = {Value(1), Value(2), Value(3)};
+    EXPECT_EQ(Reflect::get(Reflect::create("test.Made", three), "id").asInt(), 3);
+    EXPECT_EQ(Reflect::get(Reflect::createEmpty("test.Made"), "id").asInt(), 0);
+    EXPECT_EQ(Reflect::callMethod(bob, "level2", {}).asInt(), 6);
     EXPECT_THROW(Reflect::create("test.Nope"), Error);
     EXPECT_THROW(Reflect::create("test.Rules"), Error);
 }
@@ -280,6 +302,10 @@ TEST_F(ClassTest, InheritanceAndFieldLists) {
     EXPECT_EQ(Reflect::get(f, "id").asInt(), 7);
     EXPECT_TRUE(Reflect::isInstanceOf(f, &entityClass()));
     EXPECT_FALSE(Reflect::isInstanceOf(Reflect::create("test.Entity"), &fighterClass()));
+    // Classes sharing one C++ type: each instance belongs to the class that made it.
+    EXPECT_EQ(Reflect::create("test.Entity").asClass(), &entityClass());
+    EXPECT_EQ(Reflect::create("test.Made").asClass(), &madeClass());
+    EXPECT_EQ(Value::instance(std::make_shared<Entity>()).asClass(), &entityClass());
     std::vector<std::string> expect = {"id",    "name",  "hp",       "speed", "alive",    "_target",
                                        "tag",   "extra", "dice",     "owner", "rolls", "level", "disposed", "double_hp"};
     EXPECT_EQ(Reflect::fields(f), expect);
