@@ -94,8 +94,8 @@ bool GlBackend::readPixels(RenderTexture* target, gpu::Bitmap& out) {
 }
 
 void GlBackend::releaseTarget(RenderTexture* target) {
-    if (target != target_) return;
     renderer_->flush();
+    if (target != target_) return;
     target_ = nullptr;
     selectScreen();
 }

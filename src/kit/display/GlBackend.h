@@ -30,6 +30,8 @@ public:
     void endMask() override { renderer_->endMask(); }
     void popMask() override { renderer_->popMask(); }
     void flush() override { renderer_->flush(); }
+    // A new frame starts the draw-call count again.
+    void setFrame(int) override { renderer_->resetStats(); }
     bool readPixels(RenderTexture* target, gpu::Bitmap& out) override;
     void releaseTarget(RenderTexture* target) override;
 

@@ -1,5 +1,8 @@
 #include "kit/display/MiniBitmapFont.h"
 
+#include "kit/display/TextTexture.h"
+#include "kit/gpu/GlContext.h"
+
 #include <array>
 #include <sstream>
 #include <vector>
@@ -195,8 +198,8 @@ const gpu::Bitmap& MiniBitmapFont::bitmap() {
 std::shared_ptr<Texture> MiniBitmapFont::texture() {
     static std::weak_ptr<Texture> cached;
     auto t = cached.lock();
-    if (t && t->gpuTexture()) return t;
-    t = Texture::fromBitmap(bitmap(), gpu::TextureSmoothing::None);
+    if (t && (t->gpuTexture() || !gpu::glContextCurrent())) return t;
+    t = TextTexture::fromBitmap(bitmap(), gpu::TextureSmoothing::None, "mini");
     cached = t;
     return t;
 }

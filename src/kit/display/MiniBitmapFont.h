@@ -22,7 +22,7 @@ public:
     static std::string xml(const std::string& face);
     // The page image (straight alpha), built once.
     static const gpu::Bitmap& bitmap();
-    // The page as a texture; made on first use (needs a current GL context).
+    // The page as a texture, made on first use (a placeholder without a GL context).
     static std::shared_ptr<Texture> texture();
     // Rows of a glyph, top first: '#' is a set pixel. Empty for codes outside 32..127.
     static const char* rows(int code);

@@ -34,7 +34,7 @@ public:
 
     // The logical size of the screen target.
     virtual void setScreenSize(float width, float height) = 0;
-    // Null: the screen.
+    // Null: the screen. Pending draws go out first; the scissor switches off.
     virtual void setTarget(RenderTexture* target) = 0;
     // Clears the whole current target.
     virtual void clear(std::uint32_t rgb, float alpha) = 0;

@@ -24,6 +24,7 @@ RenderTexture::~RenderTexture() { releaseFromPainter(); }
 void RenderTexture::releaseFromPainter() {
     Painter* painter = Painter::current();
     if (painter == nullptr) return;
+    painter->flush();
     painter->forgetTarget(this);
     painter->backend().releaseTarget(this);
 }

@@ -1,5 +1,6 @@
 #include "kit/display/Texture.h"
 
+#include "kit/display/Painter.h"
 #include "kit/display/SubTexture.h"
 
 namespace kit::display {
@@ -61,7 +62,10 @@ void Texture::localToRoot(float u, float v, float& ru, float& rv) const {
 }
 
 void Texture::dispose() {
-    if (gpu_) gpu_->dispose();
+    if (!gpu_) return;
+    // Draws still waiting in a batch may sample these pixels.
+    if (Painter* painter = Painter::current()) painter->flush();
+    gpu_->dispose();
 }
 
 }  // namespace kit::display

@@ -312,8 +312,11 @@ void Renderer::fillTarget() {
 }
 
 void Renderer::flush() {
-    if (indices_.empty()) {
+    bool dropped = drawCallLimit_ >= 0 && drawCalls_ >= drawCallLimit_;
+    if (indices_.empty() || dropped) {
         vertices_.clear();
+        indices_.clear();
+        batchTexture_.reset();
         return;
     }
     applyTarget();

@@ -77,8 +77,13 @@ public:
     // Pixels of the current target, top row first (flushes first).
     Bitmap readPixels();
 
+    // Draw calls since resetStats (the backend resets them every frame).
     int drawCalls() const { return drawCalls_; }
     void resetStats() { drawCalls_ = 0; }
+    // With a limit of 0 or more, batches beyond that many draw calls are dropped
+    // (a debugging aid for finding what a frame draws); -1 draws everything.
+    void setDrawCallLimit(int limit) { drawCallLimit_ = limit; }
+    int drawCallLimit() const { return drawCallLimit_; }
 
 private:
     Renderer() = default;
@@ -112,6 +117,7 @@ private:
     MaskPhase maskPhase_ = MaskPhase::None;
     int maskDepth_ = 0;
     int drawCalls_ = 0;
+    int drawCallLimit_ = -1;
 };
 
 }  // namespace kit::gpu

@@ -182,6 +182,40 @@ TEST_F(GlDraw, BundledDrawsGoOutInOneBatchAtUnlock) {
     EXPECT_TRUE(near(rgba(b, 3, 0), {0, 0, 0, 0}));
 }
 
+TEST_F(GlDraw, TextureDisposedWhileItsDrawWaitsStillShows) {
+    auto canvas = RenderTexture::create(2, 2);
+    auto red = texture(1, 1, {0xFF0000FF});
+    Image image(red);
+    canvas->bundleLock();
+    canvas->clear();
+    canvas->draw(image);
+    red->dispose();
+    red->dispose();
+    canvas->bundleUnlock();
+    Bitmap b;
+    ASSERT_TRUE(backend().readPixels(canvas.get(), b));
+    EXPECT_TRUE(near(rgba(b, 0, 0), {255, 0, 0, 255}, 0));
+}
+
+TEST_F(GlDraw, DrawCallLimitDropsLaterBatches) {
+    auto canvas = RenderTexture::create(2, 1);
+    canvas->clear();
+    Quad left(1, 1, 0xFFFFFF), right(1, 1, 0xFFFFFF);
+    right.setPosition(1, 0);
+    right.setBlendMode(BlendMode::Add);  // a second batch
+    backend().renderer().resetStats();
+    backend().renderer().setDrawCallLimit(1);
+    canvas->drawBundled([&] {
+        canvas->draw(left);
+        canvas->draw(right);
+    });
+    backend().renderer().setDrawCallLimit(-1);
+    Bitmap b;
+    ASSERT_TRUE(backend().readPixels(canvas.get(), b));
+    EXPECT_TRUE(near(rgba(b, 0, 0), {255, 255, 255, 255}, 0));
+    EXPECT_TRUE(near(rgba(b, 1, 0), {0, 0, 0, 0}, 0));
+}
+
 TEST_F(GlDraw, MaskShowsContentOnlyInsideIt) {
     Sprite holder;
     auto content = std::make_shared<Quad>(8, 8, 0xFF0000);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace kit::display {
+
+// The numbers of an AngelCode BMFont XML font, as written in the file.
+struct BmfontXml {
+    struct Char {
+        int id = 0;
+        double x = 0, y = 0, width = 0, height = 0;
+        double xoffset = 0, yoffset = 0, xadvance = 0;
+    };
+    struct Kerning {
+        int first = 0, second = 0;
+        double amount = 0;
+    };
+
+    std::string face;
+    double size = 0;
+    double lineHeight = 0;
+    double base = 0;
+    std::string smooth;
+    bool hasDistanceField = false;
+    double distanceRange = 0;
+    std::string fieldType;
+    // File attribute of the first page, "" when there is none.
+    std::string firstPage;
+    std::vector<Char> chars;
+    std::vector<Kerning> kernings;
+
+    // Reads a font element or a document holding one. Throws std::invalid_argument
+    // ("BitmapFont only supports XML data") when info, common or chars is missing.
+    static BmfontXml read(pugi::xml_node font);
+    // Parses XML text first; bad XML throws the same error.
+    static BmfontXml parse(const std::string& text);
+    static constexpr const char* kNotXml = "BitmapFont only supports XML data";
+};
+
+}  // namespace kit::display

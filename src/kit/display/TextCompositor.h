@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "kit/display/TextFormat.h"
+#include "kit/display/TextOptions.h"
+
+namespace kit::display {
+
+class MeshBatch;
+class Sprite;
+
+// Turns a text into meshes for a text field. A field keeps its meshes in a container
+// of batches; a compositor that draws into one batch uses the one named "batch_0".
+class TextCompositor {
+public:
+    virtual ~TextCompositor() = default;
+    virtual void fillMeshBatch(MeshBatch& batch, double width, double height,
+                               const std::string& text, const TextFormat& format,
+                               const TextOptions& options) = 0;
+    virtual void clearMeshBatch(MeshBatch& batch);
+    virtual void dispose() {}
+    // Fills the field's container; percent is the visible fraction of the glyphs.
+    virtual void fillMeshBatchContainer(Sprite& container, double width, double height,
+                                        const std::string& text, const TextFormat& format,
+                                        double percent, const TextOptions& options);
+};
+
+}  // namespace kit::display

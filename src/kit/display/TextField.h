@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "kit/display/Sprite.h"
+#include "kit/display/TextCompositor.h"
+#include "kit/display/TextFormat.h"
+#include "kit/display/TextOptions.h"
+
+namespace kit::display {
+
+// A box of text drawn by the compositor registered for its format's font. Its glyphs
+// live in a container of mesh batches, one per glyph source; a visible fraction
+// (percent) shows only the first glyphs. The text is composed again when the text,
+// format, options, box size or fraction change.
+class TextField : public Sprite {
+public:
+    TextField(float width, float height, std::string text = "", TextFormat format = {});
+
+    const std::string& text() const { return text_; }
+    void setText(const std::string& text);
+    const TextFormat& format() const { return format_; }
+    void setFormat(const TextFormat& format);
+    const TextOptions& options() const { return options_; }
+    void setOptions(const TextOptions& options);
+    bool wordWrap() const { return options_.wordWrap; }
+    void setWordWrap(bool on);
+    bool autoScale() const { return options_.autoScale; }
+    void setAutoScale(bool on);
+    double percent() const { return percent_; }
+    void setPercent(double fraction);
+    // The layout box (not the drawn text's size).
+    float boxWidth() const { return boxWidth_; }
+    float boxHeight() const { return boxHeight_; }
+    void setBoxWidth(float w);
+    void setBoxHeight(float h);
+
+    // The bounds of the drawn glyphs in the field's coordinates.
+    gpu::Rect textBounds();
+    Sprite& meshBatchContainer() { return *container_; }
+    void recompose();
+
+    gpu::Rect bounds(const DisplayObject* targetSpace) const override;
+    void render(Painter& painter) override;
+
+    // Compositors by font name; a later registration under a name replaces the earlier.
+    static void registerCompositor(std::shared_ptr<TextCompositor> compositor,
+                                   const std::string& fontName);
+    static void unregisterCompositor(const std::string& fontName);
+    static std::shared_ptr<TextCompositor> getCompositor(const std::string& fontName);
+    // The compositor a format is drawn with: its font's, else the TrueType compositor for
+    // a registered TrueType font of that name, else the built-in font.
+    static std::shared_ptr<TextCompositor> compositorFor(const std::string& fontName);
+    static void resetCompositors();
+
+private:
+    void setRequiresRecomposition() { dirty_ = true; }
+    void recomposeIfNeeded() const;
+
+    std::string text_;
+    TextFormat format_;
+    TextOptions options_;
+    double percent_ = 1.0;
+    float boxWidth_, boxHeight_;
+    std::shared_ptr<Sprite> container_;
+    mutable bool dirty_ = true;
+};
+
+}  // namespace kit::display

@@ -1,0 +1,17 @@
+#include "kit/display/TextTexture.h"
+
+#include "kit/gpu/GlContext.h"
+
+namespace kit::display {
+
+std::shared_ptr<Texture> TextTexture::fromBitmap(const gpu::Bitmap& bitmap,
+                                                 gpu::TextureSmoothing smoothing,
+                                                 const std::string& name) {
+    std::shared_ptr<Texture> t;
+    if (gpu::glContextCurrent()) t = Texture::fromBitmap(bitmap, smoothing);
+    if (!t) t = Texture::placeholder(bitmap.width, bitmap.height);
+    t->setName(name);
+    return t;
+}
+
+}  // namespace kit::display
