@@ -12,15 +12,7 @@ using namespace testsupport;
 
 namespace {
 
-struct EventPumpTest : ::testing::Test {
-    testsupport::SdlEvents sdl;
-    EventPump pump;
-    std::vector<Event> seen;
-
-    void SetUp() override {
-        pump.addListener([this](const Event& e) { seen.push_back(e); });
-    }
-};
+using EventPumpTest = testsupport::EventLog;
 
 struct KeyCase {
     const char* name;

@@ -11,14 +11,7 @@ using namespace kit::app;
 
 namespace {
 
-struct InputScriptTest : ::testing::Test {
-    testsupport::SdlEvents sdl;
-    EventPump pump;
-    std::vector<Event> seen;
-    void SetUp() override {
-        pump.addListener([this](const Event& e) { seen.push_back(e); });
-    }
-};
+using InputScriptTest = testsupport::EventLog;
 
 }  // namespace
 

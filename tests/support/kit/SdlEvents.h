@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
+
+#include "kit/app/EventPump.h"
 
 // SDL's event queue for one test: started empty, stopped afterwards, and ways to queue
 // the events a user would cause.
@@ -17,6 +20,16 @@ struct SdlEvents {
     ~SdlEvents() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
     SdlEvents(const SdlEvents&) = delete;
     SdlEvents& operator=(const SdlEvents&) = delete;
+};
+
+// A pump that keeps every event it hands out, for a test to inspect.
+struct EventLog : ::testing::Test {
+    SdlEvents sdl;
+    kit::app::EventPump pump;
+    std::vector<kit::app::Event> seen;
+    EventLog() {
+        pump.addListener([this](const kit::app::Event& e) { seen.push_back(e); });
+    }
 };
 
 inline void pushKey(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod = 0) {
