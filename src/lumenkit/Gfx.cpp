@@ -67,8 +67,8 @@ void nativesize(int& w, int& h) {
         return;
     }
     auto& g = Gfx::state();
-    w = g.starstage ? static_cast<int>(g.starstage->stageWidth()) : 0;
-    h = g.starstage ? static_cast<int>(g.starstage->stageHeight()) : 0;
+    w = g.nativewidth;
+    h = g.nativeheight;
 }
 
 kit::display::RenderTexture* asrendertexture(const std::shared_ptr<kit::display::Texture>& t) {

@@ -75,6 +75,8 @@ public:
         kit::display::Stage* starstage = nullptr;
         kit::display::Painter* painter = nullptr;
         kit::display::GlBackend* gl = nullptr;
+        // The native window's client area when there is no window to ask (tests).
+        int nativewidth = 0, nativeheight = 0;
         // The window area, in window pixels, that shows the logical screen.
         kit::gpu::Rect viewport{0, 0, 0, 0};
         RenderTexturePtr backbuffer;

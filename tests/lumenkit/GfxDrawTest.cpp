@@ -1,0 +1,243 @@
+#include <cstdint>
+#include <string>
+
+#include "GfxFixture.h"
+#include "lumenkit/LumenkitImage.h"
+#include "lumenkit/TextError.h"
+#include "kit/display/MeshBatch.h"
+
+using lumenkit::Gfx;
+
+namespace {
+
+constexpr std::uint32_t RED = 0xFF0000FF, GREEN = 0x00FF00FF, BLUE = 0x0000FFFF, WHITE = 0xFFFFFFFF;
+constexpr std::uint32_t NONE = 0x00000000;
+
+class GfxDrawTest : public GfxFixture {
+protected:
+    // A 4 x 2 picture: left half red, right half green, bottom right blue.
+    void writequarters(const std::string& name) {
+        kit::gpu::Bitmap b(4, 2, RED);
+        for (int x = 2; x < 4; ++x) b.setPixel(x, 0, GREEN);
+        for (int x = 2; x < 4; ++x) b.setPixel(x, 1, BLUE);
+        writebitmap(name, b);
+    }
+};
+
+TEST_F(GfxDrawTest, ImagesLoadByLowerCaseNameAndDraw) {
+    writequarters("quads");
+    EXPECT_TRUE(Gfx::loadimage("Quads"));
+    EXPECT_EQ(Gfx::imagewidth("quads"), 4);
+    EXPECT_EQ(Gfx::state().lumenkitimage->toString(), "quads [4x2]");
+    Gfx::drawimage(10.7, 5.2, "quads");
+    const auto b = pixels();
+    EXPECT_EQ(b.pixel(10, 5), RED);
+    EXPECT_EQ(b.pixel(12, 5), GREEN);
+    EXPECT_EQ(b.pixel(13, 6), BLUE);
+    EXPECT_EQ(b.pixel(14, 5), NONE);
+    EXPECT_EQ(b.pixel(9, 5), NONE);
+}
+
+TEST_F(GfxDrawTest, MissingImageIsLoggedAndDrawsNothing) {
+    EXPECT_FALSE(Gfx::loadimage("ghost"));
+    Gfx::drawimage(0, 0, "ghost");
+    Gfx::drawsubimage(0, 0, 0, 0, 1, 1, "ghost");
+    const std::string out = log();
+    EXPECT_NE(out.find("ERROR: In loadimage, cannot find \"data/graphics/ghost.png\" or "
+                       "\"data/graphics/ghost.jpg\"\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("ERROR: In drawsubimage, cannot find image \"ghost\"."), std::string::npos);
+}
+
+TEST_F(GfxDrawTest, CentredAndRightAligned) {
+    writepicture("dot", 2, 2, WHITE);
+    Gfx::drawimage(Gfx::CENTER, Gfx::CENTER, "dot");
+    Gfx::drawimage(Gfx::RIGHT, Gfx::BOTTOM, "dot");
+    const auto b = pixels();
+    EXPECT_EQ(b.pixel(31, 23), WHITE);
+    EXPECT_EQ(b.pixel(32, 24), WHITE);
+    EXPECT_EQ(b.pixel(30, 23), NONE);
+    EXPECT_EQ(b.pixel(63, 47), WHITE);
+    EXPECT_EQ(b.pixel(61, 47), NONE);
+}
+
+TEST_F(GfxDrawTest, SubImageLeavesTheImageWhole) {
+    writequarters("quads");
+    Gfx::loadimage("quads");
+    Gfx::drawsubimage(0, 0, 2, 1, 2, 1, "quads");  // the blue part only
+    Gfx::drawimage(0, 10, "quads");
+    const auto b = pixels();
+    EXPECT_EQ(b.pixel(0, 0), BLUE);
+    EXPECT_EQ(b.pixel(1, 0), BLUE);
+    EXPECT_EQ(b.pixel(2, 0), NONE);
+    EXPECT_EQ(b.pixel(0, 10), RED);
+    EXPECT_EQ(b.pixel(3, 11), BLUE);
+}
+
+TEST_F(GfxDrawTest, TilesAreCutRowByRow) {
+    kit::gpu::Bitmap sheet(10, 9, RED);  // 3 x 2 tiles of 3 x 4; the rest is dropped
+    for (int y = 0; y < 4; ++y) sheet.setPixel(4, y, GREEN);  // tile 1
+    for (int y = 4; y < 8; ++y) sheet.setPixel(0, y, BLUE);   // tile 3
+    writebitmap("sheet", sheet);
+    Gfx::loadtiles("sheet", 3, 4);
+    EXPECT_EQ(Gfx::numberoftiles("sheet"), 6);
+    Gfx::drawtile(0, 0, "sheet", 1);
+    Gfx::drawtile(10, 0, "sheet", 3);
+    auto b = pixels();
+    EXPECT_EQ(b.pixel(1, 0), GREEN);
+    EXPECT_EQ(b.pixel(0, 0), RED);
+    EXPECT_EQ(b.pixel(10, 3), BLUE);
+    EXPECT_EQ(b.pixel(11, 3), RED);
+    EXPECT_EQ(b.pixel(13, 0), NONE);
+}
+
+TEST_F(GfxDrawTest, BadTileNumbersAreLoggedAndDrawNothing) {
+    Gfx::createtiles("blank", 4, 4, 2);
+    Gfx::drawtile(0, 0, "blank", 2);
+    Gfx::drawtile(0, 0, "blank", 3);
+    Gfx::drawtile(0, 0, "blank", -1);
+    Gfx::drawtile(0, 0, "nosuch", 0);
+    Gfx::drawsubtile(0, 0, "nosuch", 0, 0, 0, 1, 1);
+    Gfx::drawtotile("blank", 2);
+    EXPECT_TRUE(Gfx::state().drawto->same(Gfx::state().backbuffer.get()));
+    const std::string out = log();
+    EXPECT_NE(out.find("ERROR: Tried to draw tile number 2, but there are only 2 tiles in tileset \"blank\". "
+                       "(Because this includes tile number 0, 2 is not a valid tile.)\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("ERROR: Tried to draw tile number 3, but there are only 2 tiles in tileset \"blank\".\n"),
+              std::string::npos);
+    EXPECT_NE(out.find("ERROR: Tried to draw tile number -1, which is out of bounds.)"), std::string::npos);
+    EXPECT_NE(out.find("ERROR: Cannot change to tileset \"nosuch\", no tileset with that name found."),
+              std::string::npos);
+}
+
+TEST_F(GfxDrawTest, TintAndAlpha) {
+    writepicture("white", 2, 2, WHITE);
+    Gfx::set_imagecolor(0xFF0000);
+    Gfx::drawimage(0, 0, "white");
+    Gfx::resetcolor();
+    Gfx::set_imagealpha(0.5);
+    Gfx::drawimage(4, 0, "white");
+    Gfx::resetalpha();
+    Gfx::drawimage(8, 0, "white");
+    const auto b = pixels();
+    EXPECT_EQ(b.pixel(0, 0), RED);
+    const std::uint32_t half = b.pixel(4, 0);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
+    EXPECT_NEAR(static_cast<int>(half >> 24), 128, 2);  // premultiplied white at half alpha
+    EXPECT_EQ(b.pixel(8, 0), WHITE);
+}
+
+TEST_F(GfxDrawTest, RotationAboutAPivot) {
+    writequarters("quads");
+    // A quarter turn clockwise about the top-left corner: the 4 x 2 picture hangs down
+    // and to the left of (20, 10), its left (red) end at the top.
+    Gfx::rotation(90);
+    Gfx::drawimage(20, 10, "quads");
+    Gfx::rotation(0);
+    const auto b = pixels();
+    EXPECT_EQ(b.pixel(19, 10), RED);
+    EXPECT_EQ(b.pixel(18, 13), BLUE);
+    EXPECT_EQ(b.pixel(19, 13), GREEN);
+    EXPECT_EQ(b.pixel(20, 10), NONE);
+}
+
+TEST_F(GfxDrawTest, Shapes) {
+    Gfx::fillbox(2, 2, 4, 3, 0xFF0000);
+    Gfx::drawbox(10, 2, 6, 6, 0x00FF00);
+    Gfx::drawline(20, 5.5, 30, 5.5, 0x0000FF);  // rows 5 to 6: pixel row 5
+    Gfx::fillcircle(45, 10, 6, 0xFFFFFF);
+    Gfx::drawcircle(45, 30, 8, 0xFFFFFF);
+    Gfx::filltri(2, 20, 10, 20, 2, 28, 0xFF0000);
+    Gfx::fillbox(0, 40, 5, 5, 1);  // transparent: nothing
+    Gfx::drawline(5.5, 40.5, 5.5, 40.5, 0xFFFFFF);  // zero length: a dot
+    const auto b = pixels();
+    EXPECT_EQ(b.pixel(2, 2), RED);
+    EXPECT_EQ(b.pixel(5, 4), RED);
+    EXPECT_EQ(b.pixel(6, 2), NONE);
+    EXPECT_EQ(b.pixel(10, 2), GREEN);
+    EXPECT_EQ(b.pixel(15, 7), GREEN);
+    EXPECT_EQ(b.pixel(12, 4), NONE);
+    EXPECT_EQ(b.pixel(25, 5), BLUE);
+    EXPECT_EQ(b.pixel(25, 7), NONE);
+    EXPECT_EQ(b.pixel(45, 10), WHITE);
+    EXPECT_EQ(b.pixel(45, 17), NONE);
+    EXPECT_EQ(b.pixel(45, 30), NONE);  // a ring's middle is empty
+    EXPECT_EQ(b.pixel(52, 30), WHITE);
+    EXPECT_EQ(b.pixel(3, 21), RED);
+    EXPECT_EQ(b.pixel(9, 27), NONE);
+    EXPECT_EQ(b.pixel(1, 41), NONE);
+    EXPECT_EQ(b.pixel(5, 40), WHITE);
+}
+
+TEST_F(GfxDrawTest, BoxOutlineIsFourRectangles) {
+    Gfx::state().meshbatch->clear();
+    Gfx::state().meshbatchcount = 0;
+    Gfx::drawbox(10, 10, -10, 10, 0xFFFFFF);
+    const auto& parts = Gfx::state().meshbatch->parts();
+    ASSERT_EQ(parts.size(), 4u);
+    const kit::gpu::Rect expected[] = {{0, 10, 10, 1}, {1, 19, 8, 1}, {0, 11, 1, 9}, {9, 11, 1, 9}};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(parts[i].bounds, expected[i]) << i;
+    Gfx::drawcircle(10, 10, 3, 0xFFFFFF);
+    EXPECT_EQ(Gfx::state().meshbatch->parts().size(), 4u + 8u);
+    Gfx::drawhexagon(10, 10, 30, 0, 0xFFFFFF);
+    EXPECT_EQ(Gfx::state().meshbatch->parts().size(), 4u + 8u + 6u);
+    Gfx::drawcircle(64 + 9.9, 10, 10, 0xFFFFFF);  // centre just inside the culling edge
+    Gfx::drawcircle(64 + 10, 10, 10, 0xFFFFFF);   // just outside
+    Gfx::drawcircle(10, 10, 0, 0xFFFFFF);
+    EXPECT_EQ(Gfx::state().meshbatch->parts().size(), 4u + 8u + 6u + 10u);
+}
+
+TEST_F(GfxDrawTest, DrawingIntoAnImageAndPixelReads) {
+    Gfx::createimage("canvas", 8, 8);
+    EXPECT_EQ(Gfx::getpixel(3, 3), 1);  // nothing drawn: transparent
+    Gfx::drawtoimage("canvas");
+    Gfx::fillbox(0, 0, 4, 4, 0x00FF00);
+    EXPECT_EQ(Gfx::getpixel(1, 1), 0x00FF00);
+    EXPECT_EQ(Gfx::getpixel(5, 5), 1);
+    Gfx::drawtoscreen();
+    Gfx::drawimage(20, 20, "canvas");
+    Gfx::setpixel(40, 40, 0xFF0000);
+    EXPECT_EQ(Gfx::getpixel(21, 21), 0x00FF00);
+    EXPECT_EQ(Gfx::getpixel(25, 25), 1);
+    EXPECT_EQ(Gfx::getpixel(40, 40), 0xFF0000);
+    Gfx::drawtoimage("nothing");
+    EXPECT_TRUE(Gfx::state().drawto->same(Gfx::state().backbuffer.get()));
+    EXPECT_NE(log().find("ERROR: In drawtoimage, cannot find image \"nothing\"."), std::string::npos);
+}
+
+TEST_F(GfxDrawTest, CopyAndGrab) {
+    Gfx::fillbox(10, 5, 2, 2, 0xFF0000);
+    Gfx::createimage("grab", 4, 4);
+    Gfx::grabimagefromscreen("grab", 10, 5);
+    Gfx::createimage("second", 4, 4);
+    Gfx::grabimagefromimage("second", "grab", 1, 1);
+    Gfx::createtiles("tiles", 4, 4, 2);
+    Gfx::grabtilefromimage("tiles", 0, "grab", 0, 0);
+    Gfx::copytile("tiles", 1, "tiles", 0);
+    Gfx::clearscreen(1);
+    Gfx::drawimage(0, 0, "grab");
+    Gfx::drawimage(10, 0, "second");
+    Gfx::drawtile(20, 0, "tiles", 1);
+    const auto b = pixels();
+    EXPECT_EQ(b.pixel(0, 0), RED);
+    EXPECT_EQ(b.pixel(1, 1), RED);
+    EXPECT_EQ(b.pixel(2, 2), NONE);
+    EXPECT_EQ(b.pixel(10, 0), RED);
+    EXPECT_EQ(b.pixel(11, 0), NONE);
+    EXPECT_EQ(b.pixel(21, 1), RED);
+    EXPECT_EQ(b.pixel(22, 2), NONE);
+    EXPECT_THROW(Gfx::grabtilefromimage("tiles", 0, "absent", 0, 0), lumenkit::TextError);
+    Gfx::createtiles("big", 8, 8, 1);
+    Gfx::copytile("big", 0, "tiles", 0);
+    Gfx::grabtilefromscreen("tiles", 2, 0, 0);
+    const std::string out = log();
+    EXPECT_NE(out.find("ERROR: Tilesets big (8x8) and tiles (4x4) are different sizes."), std::string::npos) << out;
+    EXPECT_NE(out.find("ERROR: Tried to draw tile number 2, but there are only 2 tiles in tileset \"tiles\". "
+                       "(Because"),
+              std::string::npos);
+}
+
+}  // namespace

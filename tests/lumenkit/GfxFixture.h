@@ -1,0 +1,123 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "kit/app/Window.h"
+#include "kit/display/GlBackend.h"
+#include "kit/display/Painter.h"
+#include "kit/display/Stage.h"
+#include "kit/gpu/Bitmap.h"
+#include "kit/sys/BaseFolder.h"
+#include "lumenkit/Debug.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/starlingmods/LumenkitRenderTexture.h"
+
+// A small logical screen drawn for real on the GL backend (llvmpipe when headless), with
+// pictures written to a scratch data folder and the debug log captured.
+class GfxFixture : public ::testing::Test {
+protected:
+    static constexpr int W = 64;
+    static constexpr int H = 48;
+
+    static void SetUpTestSuite() {
+        kit::app::WindowConfig config;
+        config.headless = true;
+        config.width = W;
+        config.height = H;
+        std::string error;
+        window_ = kit::app::Window::create(config, error).release();
+        ASSERT_NE(window_, nullptr) << error;
+        backend_ = kit::display::GlBackend::create(W, H, error).release();
+        ASSERT_NE(backend_, nullptr) << error;
+        painter_ = new kit::display::Painter(*backend_);
+    }
+    static void TearDownTestSuite() {
+        delete painter_;
+        delete backend_;
+        delete window_;
+        painter_ = nullptr;
+        backend_ = nullptr;
+        window_ = nullptr;
+    }
+
+    void SetUp() override {
+        painter_->makeCurrent();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("lumenkit-gfx-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_ / "data" / "graphics");
+        kit::sys::BaseFolder::setFolder(folder_.string() + "/");
+        lumenkit::Gfx::state().reset();
+        lumenkit::Debug::state().reset();
+        lumenkit::Debug::init();
+        stage_ = std::make_shared<kit::display::Stage>(static_cast<float>(W), static_cast<float>(H));
+        lumenkit::Gfx::state().nativewidth = W;
+        lumenkit::Gfx::state().nativeheight = H;
+        lumenkit::Gfx::init(stage_.get(), painter_, backend_);
+        lumenkit::Gfx::resizescreen(W, H);
+        lumenkit::Gfx::endframe();
+        // Frames in tests keep their pixels; each test starts from a transparent screen.
+        lumenkit::Gfx::state().clearcolor = 1;
+        lumenkit::Gfx::startframe();
+        lumenkit::Gfx::clearscreen(1);
+    }
+    void TearDown() override {
+        lumenkit::Gfx::endframe();
+        lumenkit::Gfx::state().reset();
+        lumenkit::Debug::state().reset();
+        stage_.reset();
+        kit::sys::BaseFolder::reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    // The debug log's messages so far, one a line.
+    static std::string log() {
+        std::string out;
+        for (const auto& m : lumenkit::Debug::state().history) out += m + "\n";
+        return out;
+    }
+
+    // A picture file of one colour.
+    void writepicture(const std::string& name, int w, int h, std::uint32_t rgba) {
+        kit::gpu::Bitmap b(w, h, rgba);
+        std::string error;
+        ASSERT_TRUE(b.writePng((folder_ / "data" / "graphics" / (name + ".png")).string(), error)) << error;
+    }
+    void writebitmap(const std::string& name, const kit::gpu::Bitmap& b) {
+        std::string error;
+        ASSERT_TRUE(b.writePng((folder_ / "data" / "graphics" / (name + ".png")).string(), error)) << error;
+    }
+    void writefile(const std::string& id, const std::string& text) {
+        std::filesystem::create_directories((folder_ / id).parent_path());
+        FILE* f = std::fopen((folder_ / id).string().c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+
+    // Pixels of a render texture (the screen by default) as they are now, 0xRRGGBBAA,
+    // premultiplied.
+    kit::gpu::Bitmap pixels(lumenkit::starlingmods::LumenkitRenderTexture* target = nullptr) {
+        auto& g = lumenkit::Gfx::state();
+        if (!target) target = g.backbuffer.get();
+        lumenkit::Gfx::endframe();
+        kit::gpu::Bitmap out;
+        EXPECT_TRUE(backend_->readPixels(target->texture().get(), out));
+        lumenkit::Gfx::startframe();
+        return out;
+    }
+    std::uint32_t at(int x, int y) { return pixels().pixel(x, y); }
+
+    static kit::app::Window* window_;
+    static kit::display::GlBackend* backend_;
+    static kit::display::Painter* painter_;
+    std::shared_ptr<kit::display::Stage> stage_;
+    std::filesystem::path folder_;
+};
+
+inline kit::app::Window* GfxFixture::window_ = nullptr;
+inline kit::display::GlBackend* GfxFixture::backend_ = nullptr;
+inline kit::display::Painter* GfxFixture::painter_ = nullptr;
