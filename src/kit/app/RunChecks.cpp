@@ -5,8 +5,9 @@
 #include <cstdio>
 
 #include "kit/app/FrameDriver.h"
-#include "kit/app/Screenshot.h"
 #include "kit/app/Window.h"
+#include "kit/gpu/Bitmap.h"
+#include "kit/gpu/RenderTarget.h"
 
 namespace kit::app {
 
@@ -32,8 +33,9 @@ void RunChecks::capture() {
     if (options_.screenshot.empty() || window_ == nullptr) return;
     std::string error;
     captured_ = true;
-    if (!Screenshot::write(options_.screenshot, window_->drawableWidth(),
-                           window_->drawableHeight(), error)) {
+    kit::gpu::Bitmap shot =
+        kit::gpu::RenderTarget::readScreen(window_->drawableWidth(), window_->drawableHeight());
+    if (!shot.writePng(options_.screenshot, error)) {
         std::fprintf(stderr, "rollmire: %s\n", error.c_str());
         failed_ = true;
     }
