@@ -36,18 +36,6 @@ void RenderTarget::bind() const {
 
 namespace {
 
-void clearBound(std::uint32_t rgb, float alpha) {
-    float r = static_cast<float>((rgb >> 16) & 0xFF) / 255.0f;
-    float g = static_cast<float>((rgb >> 8) & 0xFF) / 255.0f;
-    float b = static_cast<float>(rgb & 0xFF) / 255.0f;
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xFF);
-    glClearColor(r * alpha, g * alpha, b * alpha, alpha);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
 Bitmap readBound(int width, int height, bool flip) {
     Bitmap out(width, height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -67,6 +55,18 @@ Bitmap readBound(int width, int height, bool flip) {
 }
 
 }  // namespace
+
+void RenderTarget::clearBound(std::uint32_t rgb, float alpha) {
+    float r = static_cast<float>((rgb >> 16) & 0xFF) / 255.0f;
+    float g = static_cast<float>((rgb >> 8) & 0xFF) / 255.0f;
+    float b = static_cast<float>(rgb & 0xFF) / 255.0f;
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(r * alpha, g * alpha, b * alpha, alpha);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
 void RenderTarget::clear(std::uint32_t rgb, float alpha) {
     if (fbo_ == 0) return;

@@ -37,6 +37,8 @@ public:
     // The default framebuffer (the window), for read-back of what was drawn there.
     static Bitmap readScreen(int width, int height);
     static void bindScreen(int width, int height);
+    // Clears colour, depth and stencil of the bound framebuffer, scissor ignored.
+    static void clearBound(std::uint32_t rgb, float alpha);
 
 private:
     RenderTarget() = default;

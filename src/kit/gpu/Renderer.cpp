@@ -196,15 +196,7 @@ void Renderer::clear(std::uint32_t rgb, float alpha) {
         target_->clear(rgb, alpha);
     } else {
         RenderTarget::bindScreen(windowWidth_, windowHeight_);
-        float r = static_cast<float>((rgb >> 16) & 0xFF) / 255.0f;
-        float g = static_cast<float>((rgb >> 8) & 0xFF) / 255.0f;
-        float b = static_cast<float>(rgb & 0xFF) / 255.0f;
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glStencilMask(0xFF);
-        glClearColor(r * alpha, g * alpha, b * alpha, alpha);
-        glClearStencil(0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        RenderTarget::clearBound(rgb, alpha);
     }
     // A clear also empties the stencil: open masks no longer hold.
     maskDepth_ = 0;
