@@ -1,6 +1,6 @@
 #include "lumenkit/Mouse.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "kit/app/Pointer.h"
 #include "lumenkit/Input.h"
@@ -14,6 +14,10 @@ using kit::app::MouseButton;
 namespace {
 
 bool suppressed() { return Input::state().suppress; }
+
+// The logical pixel a mapped position lies in; floor, so that a pointer just left of or
+// above the screen (in a letterbox bar) is off it rather than on pixel 0.
+int screenpixel(double v) { return static_cast<int>(std::floor(v)); }
 
 }  // namespace
 
@@ -126,13 +130,13 @@ void Mouse::reset() {
 int Mouse::pointerx() {
     auto& s = state();
     const auto& pump = s.pump != nullptr ? *s.pump : kit::app::EventPump::shared();
-    return static_cast<int>(s.mapping.toScreenX(pump.pointerX()));
+    return screenpixel(s.mapping.toScreenX(pump.pointerX()));
 }
 
 int Mouse::pointery() {
     auto& s = state();
     const auto& pump = s.pump != nullptr ? *s.pump : kit::app::EventPump::shared();
-    return static_cast<int>(s.mapping.toScreenY(pump.pointerY()));
+    return screenpixel(s.mapping.toScreenY(pump.pointerY()));
 }
 
 bool Mouse::leftclick() { return !suppressed() && state().left.current == 2; }
@@ -196,8 +200,8 @@ void Mouse::ontouch(TouchPhase phase, double windowx, double windowy) {
     if (phase == TouchPhase::began) {
         s._mouseoffstage = false;
         handlebuttondown(s.left);
-        s._x = s.previousx = static_cast<int>(s.mapping.toScreenX(windowx));
-        s._y = s.previousy = static_cast<int>(s.mapping.toScreenY(windowy));
+        s._x = s.previousx = screenpixel(s.mapping.toScreenX(windowx));
+        s._y = s.previousy = screenpixel(s.mapping.toScreenY(windowy));
         s._cursormoved = false;
         s.deltax = s.deltay = 0;
         s.zeromousedelta = true;

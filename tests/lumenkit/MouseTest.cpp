@@ -233,6 +233,8 @@ TEST_F(MouseTest, PressPositionsAreMappedToTheLogicalScreen) {
     send(EventType::MouseMove, MouseButton::Left, 640, 90);
     EXPECT_EQ(Mouse::pointerx(), 3840);
     EXPECT_EQ(Mouse::pointery(), 540);
+    send(EventType::MouseMove, MouseButton::Left, -0.1, 0);
+    EXPECT_EQ(Mouse::pointerx(), -1);
     // Warping goes back from logical pixels to window points.
     std::vector<std::pair<double, double>> warps;
     Mouse::state().warpto = [&](double x, double y) { warps.emplace_back(x, y); };
