@@ -15,6 +15,12 @@ std::map<std::string, std::shared_ptr<TextCompositor>>& registry() {
     return r;
 }
 
+// The built-in font, for formats that name no known font.
+std::shared_ptr<TextCompositor>& fallback() {
+    static std::shared_ptr<TextCompositor> f;
+    return f;
+}
+
 }  // namespace
 
 TextField::TextField(float width, float height, std::string text, TextFormat format)
@@ -118,11 +124,13 @@ std::shared_ptr<TextCompositor> TextField::getCompositor(const std::string& font
 std::shared_ptr<TextCompositor> TextField::compositorFor(const std::string& fontName) {
     if (auto c = getCompositor(fontName)) return c;
     if (TrueTypeFont::find(fontName)) return TrueTypeCompositor::shared();
-    static std::shared_ptr<TextCompositor> fallback;
-    if (!fallback) fallback = BitmapFont::builtIn("mini");
-    return fallback;
+    if (!fallback()) fallback() = BitmapFont::builtIn("mini");
+    return fallback();
 }
 
-void TextField::resetCompositors() { registry().clear(); }
+void TextField::resetCompositors() {
+    registry().clear();
+    fallback().reset();
+}
 
 }  // namespace kit::display

@@ -53,6 +53,7 @@ public:
     // The compositor a format is drawn with: its font's, else the TrueType compositor for
     // a registered TrueType font of that name, else the built-in font.
     static std::shared_ptr<TextCompositor> compositorFor(const std::string& fontName);
+    // Forgets every compositor (tests, or before the GL context goes away).
     static void resetCompositors();
 
 private:

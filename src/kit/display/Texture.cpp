@@ -2,6 +2,7 @@
 
 #include "kit/display/Painter.h"
 #include "kit/display/SubTexture.h"
+#include "kit/gpu/GlContext.h"
 
 namespace kit::display {
 
@@ -29,6 +30,7 @@ std::shared_ptr<Texture> Texture::fromGpu(std::shared_ptr<gpu::Texture> texture)
 
 std::shared_ptr<Texture> Texture::fromBitmap(const gpu::Bitmap& bitmap, gpu::TextureSmoothing smoothing,
                                              bool premultiplied) {
+    if (!gpu::glContextCurrent()) return placeholder(bitmap.width, bitmap.height);
     return fromGpu(gpu::Texture::fromBitmap(bitmap, smoothing, premultiplied));
 }
 

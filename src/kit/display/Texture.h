@@ -17,7 +17,8 @@ namespace kit::display {
 // maps them onto the root.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    // Uploads a bitmap (needs a GL context); straight alpha is premultiplied.
+    // Uploads a bitmap; straight alpha is premultiplied. Without a current GL
+    // context it gives a placeholder of the bitmap's size (drawing without a GPU).
     static std::shared_ptr<Texture> fromBitmap(const gpu::Bitmap& bitmap,
                                                gpu::TextureSmoothing smoothing = gpu::TextureSmoothing::Bilinear,
                                                bool premultiplied = false);

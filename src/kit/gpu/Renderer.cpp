@@ -67,6 +67,10 @@ Vertex makeVertex(float x, float y, float u, float v, std::uint32_t rgb, float a
 }
 
 std::unique_ptr<Renderer> Renderer::create(std::string& error) {
+    if (!glContextCurrent()) {
+        error = "no current GL context";
+        return nullptr;
+    }
     std::unique_ptr<Renderer> r(new Renderer());
     if (!r->init(error)) return nullptr;
     return r;

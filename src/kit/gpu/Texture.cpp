@@ -25,6 +25,7 @@ Texture::Texture(int width, int height, TextureSmoothing smoothing)
 }
 
 std::shared_ptr<Texture> Texture::empty(int width, int height, TextureSmoothing smoothing) {
+    if (!glContextCurrent()) return nullptr;
     if (width < 1) width = 1;
     if (height < 1) height = 1;
     return std::shared_ptr<Texture>(new Texture(width, height, smoothing));
@@ -33,7 +34,7 @@ std::shared_ptr<Texture> Texture::empty(int width, int height, TextureSmoothing 
 std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, TextureSmoothing smoothing,
                                              bool premultiplied) {
     auto texture = empty(bitmap.width, bitmap.height, smoothing);
-    if (!bitmap.empty()) texture->upload(bitmap, 0, 0, premultiplied);
+    if (texture && !bitmap.empty()) texture->upload(bitmap, 0, 0, premultiplied);
     return texture;
 }
 

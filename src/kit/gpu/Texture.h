@@ -10,7 +10,7 @@ namespace kit::gpu {
 enum class TextureSmoothing { None, Bilinear };
 
 // One GL texture (RGBA8, premultiplied alpha, no mip-maps, clamped at the edges).
-// Needs a current GL context to create, upload and dispose.
+// Needs a current GL context: the factories return null without one.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Uploads a bitmap; straight alpha is premultiplied on the way.

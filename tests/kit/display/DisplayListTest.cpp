@@ -208,6 +208,15 @@ TEST_F(DisplayList, ImageSizesToTrimmedFrameAndRecordsItsRegion) {
     EXPECT_FLOAT_EQ(v, 20.0f / 64);
 }
 
+TEST_F(DisplayList, BitmapsBecomePlaceholdersWithoutAGpu) {
+    auto texture = Texture::fromBitmap(kit::gpu::Bitmap(12, 7));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->gpuTexture(), nullptr);
+    EXPECT_EQ(texture->nativeWidth(), 12);
+    Image image(texture);
+    EXPECT_FLOAT_EQ(image.height(), 7);
+}
+
 TEST_F(DisplayList, MeshBatchIsListedAsItsParts) {
     auto page = Texture::placeholder(32, 32, "page");
     auto left = Texture::fromTexture(page, {0, 0, 16, 16});
