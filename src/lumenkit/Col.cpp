@@ -1,5 +1,7 @@
 #include "lumenkit/Col.h"
 
+#include "dyn/ClassBuilder.h"
+
 #include "lumenkit/Convert.h"
 
 #include <algorithm>
@@ -114,6 +116,48 @@ std::int32_t Col::multiplysaturation(std::int32_t c, double factor) {
 
 std::int32_t Col::multiplylightness(std::int32_t c, double factor) {
     return hsl(gethue(c), getsaturation(c), unit(getlightness(c) * factor));
+}
+
+const dyn::Class& Col::reflection() {
+    using I = std::int32_t;
+    using D = double;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Col>("lumenkit.Col")
+            .constant("BLACK", dyn::Value(BLACK))
+            .constant("GREY", dyn::Value(GREY))
+            .constant("GRAY", dyn::Value(GRAY))
+            .constant("WHITE", dyn::Value(WHITE))
+            .constant("RED", dyn::Value(RED))
+            .constant("PINK", dyn::Value(PINK))
+            .constant("DARKBROWN", dyn::Value(DARKBROWN))
+            .constant("BROWN", dyn::Value(BROWN))
+            .constant("ORANGE", dyn::Value(ORANGE))
+            .constant("YELLOW", dyn::Value(YELLOW))
+            .constant("DARKGREEN", dyn::Value(DARKGREEN))
+            .constant("GREEN", dyn::Value(GREEN))
+            .constant("LIGHTGREEN", dyn::Value(LIGHTGREEN))
+            .constant("NIGHTBLUE", dyn::Value(NIGHTBLUE))
+            .constant("DARKBLUE", dyn::Value(DARKBLUE))
+            .constant("BLUE", dyn::Value(BLUE))
+            .constant("LIGHTBLUE", dyn::Value(LIGHTBLUE))
+            .constant("MAGENTA", dyn::Value(MAGENTA))
+            .constant("TRANSPARENT", dyn::Value(TRANSPARENT))
+            .staticMethod("rgb", [](I r, I g, I b) { return rgb(r, g, b); })
+            .staticMethod("hsl", [](D h, D s, D l) { return hsl(h, s, l); })
+            .staticMethod("getred", [](I c) { return getred(c); })
+            .staticMethod("getgreen", [](I c) { return getgreen(c); })
+            .staticMethod("getblue", [](I c) { return getblue(c); })
+            .staticMethod("gethue", [](I c) { return gethue(c); })
+            .staticMethod("getsaturation", [](I c) { return getsaturation(c); })
+            .staticMethod("getlightness", [](I c) { return getlightness(c); })
+            .staticMethod("shiftred", [](I c, D a) { return shiftred(c, a); })
+            .staticMethod("shiftgreen", [](I c, D a) { return shiftgreen(c, a); })
+            .staticMethod("shiftblue", [](I c, D a) { return shiftblue(c, a); })
+            .staticMethod("shifthue", [](I c, D a) { return shifthue(c, a); })
+            .staticMethod("multiplysaturation", [](I c, D f) { return multiplysaturation(c, f); })
+            .staticMethod("multiplylightness", [](I c, D f) { return multiplylightness(c, f); })
+            .build();
+    return cls;
 }
 
 }  // namespace lumenkit

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace dyn {
+class Class;
+}
+
 namespace lumenkit {
 
 // Named colours and colour arithmetic. A colour is 0xRRGGBB in a 32-bit int, without
@@ -45,6 +49,9 @@ public:
     static std::int32_t shifthue(std::int32_t c, double degrees);
     static std::int32_t multiplysaturation(std::int32_t c, double factor);
     static std::int32_t multiplylightness(std::int32_t c, double factor);
+
+    // "lumenkit.Col": the named colours and every operation by name.
+    static const dyn::Class& reflection();
 
 private:
     struct Range {

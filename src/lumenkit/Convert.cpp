@@ -1,5 +1,7 @@
 #include "lumenkit/Convert.h"
 
+#include "dyn/ClassBuilder.h"
+
 #include "dyn/Std.h"
 #include "dyn/Value.h"
 #include "lumenkit/S.h"
@@ -75,5 +77,16 @@ std::int32_t Convert::toint(const dyn::Value& value) {
 }
 
 double Convert::tofloat(const dyn::Value& value) { return tofloat(tostring(value)); }
+
+const dyn::Class& Convert::reflection() {
+    using V = dyn::Value;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Convert>("lumenkit.Convert")
+            .staticMethod("toint", [](const V& v) { return toint(v); })
+            .staticMethod("tofloat", [](const V& v) { return tofloat(v); })
+            .staticMethod("tostring", [](const V& v) { return tostring(v); })
+            .build();
+    return cls;
+}
 
 }  // namespace lumenkit

@@ -5,6 +5,7 @@
 #include <string_view>
 
 namespace dyn {
+class Class;
 class Value;
 }
 
@@ -48,6 +49,9 @@ public:
     static std::string tostring(std::nullptr_t) { return "null"; }
     // Null "null", numbers and texts as above, anything else its own text form.
     static std::string tostring(const dyn::Value& value);
+
+    // "lumenkit.Convert": toint, tofloat and tostring of any value.
+    static const dyn::Class& reflection();
 };
 
 }  // namespace lumenkit

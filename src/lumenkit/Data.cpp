@@ -1,5 +1,7 @@
 #include "lumenkit/Data.h"
 
+#include "dyn/ClassBuilder.h"
+
 #include "dyn/Dict.h"
 #include "dyn/Json.h"
 #include "kit/sys/BaseFolder.h"
@@ -329,6 +331,62 @@ void Data::sanitise(const dyn::Value& value, int depth) {
         members.set(renamed, member);
         sanitise(member, depth + 1);
     }
+}
+
+namespace {
+
+using Text = std::string;
+using Key = std::optional<std::string>;
+
+dyn::Value grid(std::int32_t width, std::int32_t height, const dyn::Value& fill) {
+    dyn::Array columns;
+    for (auto& column : Data::create2darray(width, height, fill)) {
+        columns.push_back(dyn::Value::array(std::move(column)));
+    }
+    return dyn::Value::array(std::move(columns));
+}
+
+Data::Table<Text> table(const Text& name, const Key& delimiter) {
+    return Data::load2dcsv(name, delimiter.value_or(","));
+}
+
+}  // namespace
+
+const dyn::Class& Data::reflection() {
+    using V = dyn::Value;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Data>("lumenkit.Data")
+            .staticField("width", &state().width)
+            .staticField("height", &state().height)
+            .staticField("embeddedassets", [] { return state().embeddedassets; })
+            .staticField("embeddedassets_original", [] { return state().embeddedassets_original; })
+            .staticMethod("initassets", [] { initassets(); })
+            .staticMethod("assetexists", [](const Text& p) { return assetexists(p); })
+            .staticMethod("assetexists_infolder",
+                          [](const Text& f, const Text& n) { return assetexists_infolder(f, n); })
+            .staticMethod("normalizefilename", [](const Text& f, const Text& p, const Text& e) {
+                return normalizefilename(f, p, e);
+            })
+            .staticMethod("loadtext", [](const Text& f) { return loadtext(f); })
+            .staticMethod("loadjson", [](const Text& f) { return loadjson(f); })
+            .staticMethod("loadxml", [](const Text& f) { return loadxml(f); })
+            .staticMethod("load2dcsv", [](const Text& f, const Key& d) { return table(f, d); })
+            .staticMethod("load2dcsv_String",
+                          [](const Text& f, const Key& d) { return table(f, d); })
+            .staticMethod("populatefields", [](const V& v) { populatefields(v); })
+            .staticMethod("sanitisefields", [](const V& v) { sanitisefields(v); })
+            .staticMethod("create2darray", [](std::int32_t w, std::int32_t h, const V& fill) {
+                return grid(w, h, fill);
+            })
+            .staticMethod("create2darray_Int", [](std::int32_t w, std::int32_t h, std::int32_t n) {
+                return grid(w, h, V(n));
+            })
+            .staticMethod("gettextasset", [](const Text& p) {
+                auto text = gettextasset(p);
+                return text ? V(*text) : V();
+            })
+            .build();
+    return cls;
 }
 
 }  // namespace lumenkit

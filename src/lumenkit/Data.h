@@ -16,6 +16,10 @@ namespace pugi {
 class xml_node;
 }
 
+namespace dyn {
+class Class;
+}
+
 namespace lumenkit {
 
 // The gateway to the shipped files: the asset index (a chain of sources, looked up without
@@ -87,6 +91,9 @@ public:
     static std::optional<std::string> getassetpath(std::string_view path);
     // The store's own spelling of an indexed path.
     static std::optional<std::string> originalid(std::string_view path);
+
+    // "lumenkit.Data": the loaders, the index queries, width and height by name.
+    static const dyn::Class& reflection();
 
 private:
     struct Found {

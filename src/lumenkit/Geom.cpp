@@ -1,5 +1,6 @@
 #include "lumenkit/Geom.h"
 
+#include "dyn/ClassBuilder.h"
 #include "lumenkit/Convert.h"
 
 #include <cmath>
@@ -79,6 +80,48 @@ bool Geom::overlap(double x1, double y1, double w1, double h1, double x2, double
     if (!(w1 > 0 && h1 > 0 && w2 > 0 && h2 > 0)) return false;
     return std::fmax(x1, x2) < std::fmin(x1 + w1, x2 + w2) &&
            std::fmax(y1, y2) < std::fmin(y1 + h1, y2 + h2);
+}
+
+const dyn::Class& Geom::reflection() {
+    using D = double;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Geom>("lumenkit.Geom")
+            .constant("PI", dyn::Value(PI))
+            .staticMethod("abs", [](D x) { return abs(x); })
+            .staticMethod("sqrt", [](D x) { return sqrt(x); })
+            .staticMethod("exp", [](D x) { return exp(x); })
+            .staticMethod("log", [](D x) { return log(x); })
+            .staticMethod("pow", [](D a, D b) { return pow(a, b); })
+            .staticMethod("sin", [](D x) { return sin(x); })
+            .staticMethod("cos", [](D x) { return cos(x); })
+            .staticMethod("tan", [](D x) { return tan(x); })
+            .staticMethod("asin", [](D x) { return asin(x); })
+            .staticMethod("acos", [](D x) { return acos(x); })
+            .staticMethod("atan", [](D x) { return atan(x); })
+            .staticMethod("atan2", [](D y, D x) { return atan2(y, x); })
+            .staticMethod("todegrees", [](D x) { return todegrees(x); })
+            .staticMethod("toradians", [](D x) { return toradians(x); })
+            .staticMethod("floor", [](D x) { return floor(x); })
+            .staticMethod("ceil", [](D x) { return ceil(x); })
+            .staticMethod("round", [](D x) { return round(x); })
+            .staticMethod("fround", [](D x) { return fround(x); })
+            .staticMethod("max", [](D a, D b) { return max(a, b); })
+            .staticMethod("min", [](D a, D b) { return min(a, b); })
+            .staticMethod("clamp", [](D v, D a, D b) { return clamp(v, a, b); })
+            .staticMethod("lerp", [](D a, D b, D t) { return lerp(a, b, t); })
+            .staticMethod("range_lerp",
+                          [](D v, D a, D b, D c, D d) { return range_lerp(v, a, b, c, d); })
+            .staticMethod("wrap", [](D v, D a, D b) { return wrap(v, a, b); })
+            .staticMethod("distance", [](D a, D b, D c, D d) { return distance(a, b, c, d); })
+            .staticMethod("getangle", [](D a, D b, D c, D d) { return getangle(a, b, c, d); })
+            .staticMethod("anglebetween", [](D a, D b) { return anglebetween(a, b); })
+            .staticMethod("inbox",
+                          [](D x, D y, D a, D b, D c, D d) { return inbox(x, y, a, b, c, d); })
+            .staticMethod("overlap", [](D a, D b, D c, D d, D e, D f, D g, D h) {
+                return overlap(a, b, c, d, e, f, g, h);
+            })
+            .build();
+    return cls;
 }
 
 }  // namespace lumenkit

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace dyn {
+class Class;
+}
+
 namespace lumenkit {
 
 // Maths helpers with angles in degrees, rectangle tests, clamping, wrapping and
@@ -50,6 +54,9 @@ public:
     // Touching edges do not overlap; empty rectangles overlap nothing.
     static bool overlap(double x1, double y1, double w1, double h1, double x2, double y2,
                         double w2, double h2);
+
+    // "lumenkit.Geom": every helper and PI by name. Registered on first use.
+    static const dyn::Class& reflection();
 };
 
 }  // namespace lumenkit

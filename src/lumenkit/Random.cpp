@@ -1,5 +1,7 @@
 #include "lumenkit/Random.h"
 
+#include "dyn/ClassBuilder.h"
+#include "dyn/Error.h"
 #include "lumenkit/Convert.h"
 #include "lumenkit/TextError.h"
 
@@ -156,6 +158,82 @@ std::int32_t Random::set_seed(bool value) { return set_seed_fromtext(value ? "tr
 
 std::int32_t Random::set_seed_fromtext(std::string_view text) {
     return *(state()._seed = textsum(text));
+}
+
+namespace {
+
+dyn::Value seedvalue() {
+    auto s = Random::get_seed();
+    return s ? dyn::Value(*s) : dyn::Value();
+}
+
+std::int32_t seedfrom(const dyn::Value& v) {
+    switch (v.kind()) {
+    case dyn::Kind::Null: return Random::set_seed();
+    case dyn::Kind::Int: return Random::set_seed(v.asInt());
+    case dyn::Kind::Float: return Random::set_seed(v.asFloat());
+    case dyn::Kind::String: return Random::set_seed(std::string_view(v.asString()));
+    default: return Random::set_seed_fromtext(v.toString());
+    }
+}
+
+// Scripts see the failure of rand as their own error.
+template <class F>
+auto scripterror(F f) {
+    try {
+        return f();
+    } catch (const TextError& e) {
+        throw dyn::Error(e.what());
+    }
+}
+
+const dyn::Array& listof(const dyn::ArrayPtr& list) {
+    static const dyn::Array none;
+    return list ? *list : none;
+}
+
+}  // namespace
+
+const dyn::Class& Random::reflection() {
+    using V = dyn::Value;
+    using P = dyn::ArrayPtr;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Random>("lumenkit.Random")
+            .constant("INT_MAX", V(INTMAX))
+            .constant("INT_MAXPLUSONE", V(INTMAXPLUSONE))
+            .staticField("_seed", [] { return seedvalue(); },
+                         [](const V& v) { state()._seed = v.isNull() ? std::nullopt
+                                                                    : std::optional(v.toInt()); })
+            .staticMethod("random", [] { return random(); })
+            .staticMethod("gen31", [] { return gen31(); })
+            .staticMethod("gen32", [] { return gen32(); })
+            .staticMethod("rand",
+                          [](std::int32_t n) { return scripterror([&] { return rand(n); }); })
+            .staticMethod("randinterval", [](std::int32_t a, std::int32_t b, bool inclusive) {
+                return scripterror([&] { return randinterval(a, b, inclusive); });
+            })
+            .staticMethod("int", [](std::int32_t a, std::int32_t b) {
+                return scripterror([&] { return int_(a, b); });
+            })
+            .staticMethod("float", [](double a, double b) { return float_(a, b); })
+            .staticMethod("bool", [] { return bool_(); })
+            .staticMethod("chance", [](double percent) { return chance(percent); })
+            .staticMethod("pick", [](const P& list) { return pick(listof(list)).value_or(V()); })
+            .staticMethod("weighted", [](const P& options, const std::vector<std::int32_t>& w) {
+                return weighted(listof(options), w).value_or(V());
+            })
+            .staticMethod("string", [](std::int32_t length, const std::optional<std::string>& set) {
+                return string(length, set);
+            })
+            .staticMethod("shuffle", [](const P& list) {
+                if (list) shuffle(*list);
+                return list ? V::array(list) : V();
+            })
+            .staticMethod("get_seed", [] { return seedvalue(); })
+            .staticMethod("set_seed", [](const V& v) { return seedfrom(v); })
+            .staticProperty("seed", "get_seed", "set_seed")
+            .build();
+    return cls;
 }
 
 }  // namespace lumenkit

@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+namespace dyn {
+class Class;
+}
+
 namespace lumenkit {
 
 // The one pseudo-random generator of the whole system: a 32-bit xorshift (13, 17, 5)
@@ -68,6 +72,10 @@ public:
 
     // The step itself, exposed for tests and tools that must replay the sequence.
     static std::int32_t step(std::int32_t s);
+
+    // "lumenkit.Random": every operation by name ("int", "float", "bool", "chance" ...),
+    // the property "seed" and the raw "_seed". Registered on first use.
+    static const dyn::Class& reflection();
 
 private:
     static std::int32_t next();

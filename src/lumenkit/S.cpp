@@ -1,5 +1,7 @@
 #include "lumenkit/S.h"
 
+#include "dyn/ClassBuilder.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -132,7 +134,9 @@ std::string S::removefromright(std::string_view text, int length) {
     return substring(text, 0, L - length);
 }
 
-std::string S::reversetext(std::string_view text) { return std::string(text.rbegin(), text.rend()); }
+std::string S::reversetext(std::string_view text) {
+    return std::string(text.rbegin(), text.rend());
+}
 
 std::string S::replacechar(std::string_view text, std::string_view sub,
                            std::string_view replacement) {
@@ -192,6 +196,86 @@ std::optional<double> S::readnumber(std::string_view text) {
 bool S::isnumber(std::string_view text) {
     std::optional<double> v = readnumber(text);
     return v.has_value() && !std::isnan(*v);
+}
+
+namespace {
+
+using V = dyn::Value;
+using Text = std::string;
+
+// The cutting helpers hand a missing text back as it came.
+template <class F>
+V cut(const V& text, const Text& delimiter, F f) {
+    return text.isNull() ? V() : V(f(dyn::Convert<Text>::from(text), delimiter));
+}
+
+std::vector<Text> texts(const dyn::ArrayPtr& list) {
+    std::vector<Text> out;
+    if (list) {
+        for (const V& v : *list) out.push_back(v.toString());
+    }
+    return out;
+}
+
+}  // namespace
+
+const dyn::Class& S::reflection() {
+    using I = std::int32_t;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<S>("lumenkit.S")
+            .staticMethod("asciicode", [](const Text& t) { return asciicode(t); })
+            .staticMethod("fromascii", [](I c) {
+                auto t = fromascii(c);
+                return t ? V(*t) : V();
+            })
+            .staticMethod("join", [](const dyn::ArrayPtr& l, const Text& sep) {
+                return join(texts(l), sep);
+            })
+            .staticMethod("seperate", [](const Text& t, const Text& d) { return seperate(t, d); })
+            .staticMethod("uppercase", [](const Text& t) { return uppercase(t); })
+            .staticMethod("lowercase", [](const Text& t) { return lowercase(t); })
+            .staticMethod("split", [](const Text& t, const Text& d) { return split(t, d); })
+            .staticMethod("removefromstring",
+                          [](const Text& t, const Text& sub) { return removefromstring(t, sub); })
+            .staticMethod("isinstring", [](const V& t, const Text& sub) {
+                return !t.isNull() && isinstring(dyn::Convert<Text>::from(t), sub);
+            })
+            .staticMethod("positioninstring", [](const V& t, const Text& sub, I start) {
+                return t.isNull() ? -1 : positioninstring(dyn::Convert<Text>::from(t), sub, start);
+            })
+            .staticMethod("letterat", [](const Text& t, I p) { return letterat(t, p); })
+            .defaults({V(), V(0)})
+            .staticMethod("mid", [](const Text& t, I p, I n) { return mid(t, p, n); })
+            .defaults({V(), V(0), V(1)})
+            .staticMethod("left", [](const Text& t, I n) { return left(t, n); })
+            .defaults({V(), V(1)})
+            .staticMethod("right", [](const Text& t, I n) { return right(t, n); })
+            .defaults({V(), V(1)})
+            .staticMethod("removefromleft",
+                          [](const Text& t, I n) { return removefromleft(t, n); })
+            .defaults({V(), V(1)})
+            .staticMethod("removefromright",
+                          [](const Text& t, I n) { return removefromright(t, n); })
+            .defaults({V(), V(1)})
+            .staticMethod("reversetext", [](const Text& t) { return reversetext(t); })
+            .staticMethod("replacechar", [](const Text& t, const Text& sub, const Text& r) {
+                return replacechar(t, sub, r);
+            })
+            .defaults({V(), V("|"), V("")})
+            .staticMethod("getlastbranch", [](const V& t, const Text& d) {
+                return cut(t, d, [](const Text& a, const Text& b) { return getlastbranch(a, b); });
+            })
+            .staticMethod("getroot", [](const V& t, const Text& d) {
+                return cut(t, d, [](const Text& a, const Text& b) { return getroot(a, b); });
+            })
+            .staticMethod("getbranch", [](const V& t, const Text& d) {
+                return cut(t, d, [](const Text& a, const Text& b) { return getbranch(a, b); });
+            })
+            .staticMethod("getbetweenbrackets", [](const Text& t) { return getbetweenbrackets(t); })
+            .staticMethod("trimspaces", [](const Text& t) { return trimspaces(t); })
+            .staticMethod("isnumber", [](const Text& t) { return isnumber(t); })
+            .build();
+    return cls;
 }
 
 }  // namespace lumenkit

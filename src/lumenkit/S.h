@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace dyn {
+class Class;
+}
+
 namespace lumenkit {
 
 // Small text helpers. Texts are UTF-8 bytes; every length, position and character code
@@ -49,6 +53,9 @@ public:
     // space, sign, digits, fraction, exponent, hexadecimal, inf, nan); nothing when no
     // number starts the text.
     static std::optional<double> readnumber(std::string_view text);
+
+    // "lumenkit.S": every helper by name, with its defaults. Registered on first use.
+    static const dyn::Class& reflection();
 
 private:
     static std::size_t utf8length(unsigned char lead);

@@ -1,5 +1,7 @@
 #include "lumenkit/Save.h"
 
+#include "dyn/ClassBuilder.h"
+
 #include "dyn/Dict.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/LocalStore.h"
@@ -73,6 +75,29 @@ const std::string& Save::get_filename() { return state()._filename; }
 const std::string& Save::set_filename(std::string_view filename) {
     if (filename != get_filename()) changesavefile(filename);
     return state()._filename;
+}
+
+const dyn::Class& Save::reflection() {
+    using V = dyn::Value;
+    using T = std::string;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Save>("lumenkit.Save")
+            .staticField("_filename", [] { return state()._filename; })
+            .staticField("keylistdirty", &state().keylistdirty)
+            .staticMethod("changesavefile", [](const T& f) { changesavefile(f); })
+            .staticMethod("exists", [](const T& k) { return exists(k); })
+            .staticMethod("fileexists", [](const T& f) { return fileexists(f); })
+            .staticMethod("loadvalue", [](const T& k, const V& d) { return loadvalue(k, d); })
+            .staticMethod("savevalue", [](const T& k, const V& v) { savevalue(k, v); })
+            .staticMethod("delete", [](const T& f) { delete_(f); })
+            .defaults({V(DEFAULTSTORE)})
+            .staticMethod("get_keys", [] { return get_keys(); })
+            .staticMethod("get_filename", [] { return get_filename(); })
+            .staticMethod("set_filename", [](const T& f) { return set_filename(f); })
+            .staticProperty("filename", "get_filename", "set_filename")
+            .staticProperty("keys", "get_keys")
+            .build();
+    return cls;
 }
 
 }  // namespace lumenkit

@@ -9,6 +9,10 @@
 
 #include "dyn/Value.h"
 
+namespace dyn {
+class Class;
+}
+
 namespace lumenkit {
 
 class LocalStore;
@@ -41,6 +45,9 @@ public:
     static const std::vector<std::string>& get_keys();
     static const std::string& get_filename();
     static const std::string& set_filename(std::string_view filename);
+
+    // "lumenkit.Save": every operation, "filename" and "keys" by name.
+    static const dyn::Class& reflection();
 
 private:
     static LocalStore& current();

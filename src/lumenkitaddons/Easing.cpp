@@ -1,5 +1,7 @@
 #include "lumenkitaddons/Easing.h"
 
+#include "dyn/ClassBuilder.h"
+
 #include <cmath>
 #include <utility>
 
@@ -213,6 +215,57 @@ std::optional<Easing::Curve> Easing::curve(std::string_view key) {
         if (name == key) return fn;
     }
     return std::nullopt;
+}
+
+namespace {
+
+const dyn::Class& buildreflection() {
+    using D = double;
+    using E = Easing;
+    auto builder = dyn::ClassBuilder<Easing>("lumenkitaddons.Easing");
+    builder.constant("PI_D2", dyn::Value(E::PI_D2));
+    struct Named {
+        const char* name;
+        E::Curve curve;
+    };
+    static const Named plain[] = {
+        {"easeLinear", E::easeLinear},           {"easeInSine", E::easeInSine},
+        {"easeOutSine", E::easeOutSine},         {"easeInOutSine", E::easeInOutSine},
+        {"easeInQuint", E::easeInQuint},         {"easeOutQuint", E::easeOutQuint},
+        {"easeInOutQuint", E::easeInOutQuint},   {"easeInQuart", E::easeInQuart},
+        {"easeOutQuart", E::easeOutQuart},       {"easeInOutQuart", E::easeInOutQuart},
+        {"easeInQuad", E::easeInQuad},           {"easeOutQuad", E::easeOutQuad},
+        {"easeInOutQuad", E::easeInOutQuad},     {"easeInExpo", E::easeInExpo},
+        {"easeOutExpo", E::easeOutExpo},         {"easeInOutExpo", E::easeInOutExpo},
+        {"easeInCircular", E::easeInCircular},   {"easeOutCircular", E::easeOutCircular},
+        {"easeInOutCircular", E::easeInOutCircular}, {"easeInBounce", E::easeInBounce},
+        {"easeOutBounce", E::easeOutBounce},     {"easeInOutBounce", E::easeInOutBounce},
+        {"easeInCubic", E::easeInCubic},         {"easeOutCubic", E::easeOutCubic},
+        {"easeInOutCubic", E::easeInOutCubic},
+    };
+    for (const Named& n : plain) {
+        builder.staticMethod(n.name, [f = n.curve](D t, D b, D c, D d) { return f(t, b, c, d); });
+    }
+    const dyn::Value none;
+    const std::vector<dyn::Value> overshoot = {none, none, none, none, dyn::Value(E::OVERSHOOT)};
+    builder
+        .staticMethod("easeInBack",
+                      [](D t, D b, D c, D d, D s) { return E::easeInBack(t, b, c, d, s); })
+        .defaults(overshoot)
+        .staticMethod("easeOutBack",
+                      [](D t, D b, D c, D d, D s) { return E::easeOutBack(t, b, c, d, s); })
+        .defaults(overshoot)
+        .staticMethod("easeInOutBack",
+                      [](D t, D b, D c, D d, D s) { return E::easeInOutBack(t, b, c, d, s); })
+        .defaults(overshoot);
+    return builder.build();
+}
+
+}  // namespace
+
+const dyn::Class& Easing::reflection() {
+    static const dyn::Class& cls = buildreflection();
+    return cls;
 }
 
 }  // namespace lumenkitaddons

@@ -3,6 +3,10 @@
 #include <optional>
 #include <string_view>
 
+namespace dyn {
+class Class;
+}
+
 namespace lumenkitaddons {
 
 // The classic four-argument easing curves: t elapsed, b start value, c change, d duration.
@@ -47,6 +51,9 @@ public:
     // The curve of a key ("linear", "sine_in" ... "bounce_inout"), matched exactly and
     // case-sensitively; the back curves with their default overshoot.
     static std::optional<Curve> curve(std::string_view key);
+
+    // "lumenkitaddons.Easing": every curve and PI_D2 by name.
+    static const dyn::Class& reflection();
 };
 
 }  // namespace lumenkitaddons

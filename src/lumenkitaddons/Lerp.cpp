@@ -1,5 +1,7 @@
 #include "lumenkitaddons/Lerp.h"
 
+#include "dyn/ClassBuilder.h"
+
 #include "lumenkit/Convert.h"
 #include "lumenkitaddons/Easing.h"
 
@@ -121,6 +123,48 @@ void Lerp::removefromcomplete(std::string_view name) {
     auto& list = state().completelist;
     list.erase(std::remove(list.begin(), list.end(), name), list.end());
     release(name);
+}
+
+namespace {
+
+using Key = std::optional<std::string>;
+
+std::string keyof(const Key& easing) { return easing.value_or("linear"); }
+
+}  // namespace
+
+const dyn::Class& Lerp::reflection() {
+    using D = double;
+    using T = std::string;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Lerp>("lumenkitaddons.Lerp")
+            .staticMethod("init", [] { init(); })
+            .staticMethod("start", [](const T& name, std::int32_t n) { start(name, n); })
+            .staticMethod("update", [] { update(); })
+            .staticMethod("to",
+                          [](D a, D b, const T& n, const Key& e) { return to(a, b, n, keyof(e)); })
+            .staticMethod("to_float", [](D a, D b, const T& n, const Key& e) {
+                return to_float(a, b, n, keyof(e));
+            })
+            .staticMethod("from", [](D a, D b, const T& n, const Key& e) {
+                return from(a, b, n, keyof(e));
+            })
+            .staticMethod("from_float", [](D a, D b, const T& n, const Key& e) {
+                return from_float(a, b, n, keyof(e));
+            })
+            .staticMethod("to_value", [](D a, D b, D t, D d, const Key& e) {
+                return to_value(a, b, t, d, keyof(e));
+            })
+            .staticMethod("from_value", [](D a, D b, D t, D d, const Key& e) {
+                return from_value(a, b, t, d, keyof(e));
+            })
+            .staticMethod("finished", [](const T& n) { return finished(n); })
+            .staticMethod("justfinished", [](const T& n) { return justfinished(n); })
+            .staticMethod("incompletelist", [](const T& n) { return incompletelist(n); })
+            .staticMethod("addtocomplete", [](const T& n) { addtocomplete(n); })
+            .staticMethod("removefromcomplete", [](const T& n) { removefromcomplete(n); })
+            .build();
+    return cls;
 }
 
 }  // namespace lumenkitaddons

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace dyn {
+class Class;
+}
+
 namespace lumenkitaddons {
 
 // Eased interpolation between two numbers: stateless (at a time of a duration) and through
@@ -48,6 +52,9 @@ public:
     static bool incompletelist(std::string_view name);
     static void addtocomplete(std::string_view name);
     static void removefromcomplete(std::string_view name);
+
+    // "lumenkitaddons.Lerp": every operation by name; a null easing key is "linear".
+    static const dyn::Class& reflection();
 
 private:
     static void release(std::string_view name);

@@ -1,0 +1,126 @@
+#include "dyn/Class.h"
+#include "dyn/Dict.h"
+#include "dyn/Error.h"
+#include "kit/sys/Storage.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Convert.h"
+#include "lumenkit/Data.h"
+#include "lumenkit/FolderSource.h"
+#include "lumenkit/Geom.h"
+#include "lumenkit/LocalStore.h"
+#include "lumenkit/Random.h"
+#include "lumenkit/S.h"
+#include "lumenkit/Save.h"
+#include "lumenkitaddons/Easing.h"
+#include "lumenkitaddons/Lerp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using V = dyn::Value;
+
+V call(const dyn::Class& cls, const char* name, std::vector<V> args = {}) {
+    return cls.callStatic(name, args);
+}
+
+TEST(UtilitiesByNameTest, Random) {
+    const dyn::Class& r = lumenkit::Random::reflection();
+    r.setStatic("seed", V(1));
+    EXPECT_EQ(r.getStatic("seed").toInt(), 1);
+    EXPECT_EQ(call(r, "gen32").toInt(), 270369);
+    r.setStatic("seed", V(1));
+    EXPECT_EQ(call(r, "int", {V(1), V(6)}).toInt(), 1);
+    EXPECT_EQ(call(r, "rand", {V(10)}).toInt(), 0);
+    EXPECT_THROW(call(r, "rand"), dyn::Error);  // a missing number reads as 0
+    r.setStatic("seed", V("abc"));
+    EXPECT_EQ(r.getStatic("_seed").toInt(), 390);
+    r.setStatic("seed", V(2.5));
+    EXPECT_EQ(r.getStatic("_seed").toInt(), 3 * '2' + '5');
+    EXPECT_TRUE(call(r, "chance", {V(100)}).asBool());
+    V list = V::array({V(1), V(2), V(3), V(4)});
+    EXPECT_TRUE(call(r, "shuffle", {list}).same(list));
+    EXPECT_TRUE(call(r, "pick", {V()}).isNull());
+    EXPECT_EQ(call(r, "weighted", {V::array({V("a"), V("b")}), V::array({V(0), V(3)})}).toString(),
+              "b");
+    EXPECT_EQ(call(r, "string", {V(4)}).toString().size(), 4u);
+    EXPECT_EQ(r.getStatic("INT_MAX").toInt(), 2147483647);
+    lumenkit::Random::state().reset();
+}
+
+TEST(UtilitiesByNameTest, StringsAndMaths) {
+    const dyn::Class& s = lumenkit::S::reflection();
+    EXPECT_EQ(call(s, "replacechar", {V("a|b|c")}).toString(), "abc");
+    EXPECT_EQ(call(s, "right", {V("abc")}).toString(), "c");
+    EXPECT_EQ(call(s, "mid", {V("abcdef"), V(2)}).toString(), "c");
+    EXPECT_TRUE(call(s, "getroot", {V(), V("|")}).isNull());
+    EXPECT_FALSE(call(s, "isinstring", {V(), V("")}).asBool());
+    EXPECT_EQ(call(s, "positioninstring", {V(), V("a")}).toInt(), -1);
+    EXPECT_TRUE(call(s, "fromascii", {V(300)}).isNull());
+    EXPECT_EQ(call(s, "join", {V::array({V(1), V("x"), V(true)}), V("-")}).toString(), "1-x-true");
+    EXPECT_EQ(call(s, "split", {V("a,b"), V(",")}).asArray().size(), 2u);
+    const dyn::Class& g = lumenkit::Geom::reflection();
+    EXPECT_EQ(call(g, "wrap", {V(370), V(0), V(360)}).toFloat(), 10.0);
+    EXPECT_TRUE(call(g, "inbox", {V(10), V(5), V(10), V(5), V(4), V(4)}).asBool());
+    const dyn::Class& c = lumenkit::Col::reflection();
+    EXPECT_EQ(call(c, "hsl", {V(60), V(1), V(0.5)}).toInt(), 0xFEFF00);
+    EXPECT_EQ(c.getStatic("TRANSPARENT").toInt(), 1);
+    const dyn::Class& k = lumenkit::Convert::reflection();
+    EXPECT_EQ(call(k, "toint", {V("0x1F")}).toInt(), 31);
+    EXPECT_EQ(call(k, "tostring", {V()}).toString(), "null");
+}
+
+TEST(UtilitiesByNameTest, CurvesAndTweens) {
+    const dyn::Class& e = lumenkitaddons::Easing::reflection();
+    EXPECT_EQ(call(e, "easeInBack", {V(0.3), V(0), V(1), V(1)}).toFloat(),
+              lumenkitaddons::Easing::easeInBack(0.3, 0, 1, 1));
+    EXPECT_EQ(call(e, "easeInBack", {V(0.3), V(0), V(1), V(1), V(0)}).toFloat(),
+              lumenkitaddons::Easing::easeInCubic(0.3, 0, 1, 1));
+    EXPECT_EQ(call(e, "easeOutBounce", {V(0.5), V(0), V(1), V(1)}).toFloat(),
+              lumenkitaddons::Easing::easeOutBounce(0.5, 0, 1, 1));
+    const dyn::Class& l = lumenkitaddons::Lerp::reflection();
+    EXPECT_EQ(call(l, "to_value", {V(0), V(10), V(5), V(10)}).toFloat(), 5.0);
+    call(l, "start", {V("a"), V(2)});
+    call(l, "update");
+    EXPECT_EQ(call(l, "to", {V(0), V(10), V("a")}).toInt(), 5);
+    EXPECT_FALSE(call(l, "finished", {V("a")}).asBool());
+    call(l, "init");
+}
+
+TEST(UtilitiesByNameTest, DataAndSave) {
+    lumenkit::Data::state().reset();
+    lumenkit::Data::addsource(std::make_shared<lumenkit::FolderSource>(
+        std::string(ROLLMIRE_FIXTURES) + "/lumenkit/install"));
+    const dyn::Class& d = lumenkit::Data::reflection();
+    call(d, "initassets");
+    V table = call(d, "load2dcsv", {V("tables/grid")});
+    EXPECT_EQ(d.getStatic("width").toInt(), 2);
+    EXPECT_EQ(table.asArray()[1].asArray()[0].toString(), "b");
+    call(d, "load2dcsv", {V("tables/semicolon"), V(";")});
+    EXPECT_EQ(d.getStatic("width").toInt(), 3);
+    EXPECT_EQ(call(d, "loadjson", {V("docs/fields")}).asDict().get("x_y").toInt(), 1);
+    EXPECT_EQ(call(d, "create2darray_Int", {V(2), V(3), V(0)}).asArray()[1].asArray().size(), 3u);
+    EXPECT_TRUE(call(d, "assetexists", {V("DATA/GRAPHICS/HERO.PNG")}).asBool());
+    lumenkit::Data::state().reset();
+
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("rollmire-byname-" + std::to_string(::getpid()));
+    kit::sys::Storage::setFolder(root.string());
+    const dyn::Class& s = lumenkit::Save::reflection();
+    call(s, "savevalue", {V("k"), V(4)});
+    EXPECT_EQ(s.getStatic("filename").toString(), "lumenkitgame");
+    EXPECT_EQ(s.getStatic("keys").asArray().size(), 1u);
+    call(s, "delete");
+    EXPECT_FALSE(call(s, "exists", {V("k")}).asBool());
+    s.setStatic("filename", V("other"));
+    EXPECT_EQ(call(s, "get_filename").toString(), "other");
+    lumenkit::Save::state().reset();
+    lumenkit::LocalStore::state().reset();
+    kit::sys::Storage::reset();
+    fs::remove_all(root);
+}
+
+}  // namespace
