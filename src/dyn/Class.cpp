@@ -19,13 +19,12 @@ bool Class::isA(const Class* other) const {
 
 Member& Class::declare(std::string name, bool isStatic) {
     Index& index = isStatic ? statics_ : instance_;
-    auto it = index.find(name);
-    if (it != index.end())
-        return *it->second;
+    if (Member* existing = index.find(name))
+        return *existing;
     Member& m = members_.emplace_back();
     m.name = std::move(name);
     m.isStatic = isStatic;
-    index.emplace(m.name, &m);
+    index.insert(m.name, &m);
     return m;
 }
 
@@ -52,9 +51,8 @@ const Member* Class::lookup(bool isStatic, std::string_view name, Access access)
     // Statics are not inherited: they are read through their own class value.
     for (const Class* c = this; c; c = isStatic ? nullptr : c->parent_) {
         const Index& at = isStatic ? c->statics_ : c->instance_;
-        auto it = at.find(name);
-        if (it != at.end())
-            return (it->second->hidden && !byHost(access)) ? nullptr : it->second;
+        if (const Member* m = at.find(name))
+            return (m->hidden && !byHost(access)) ? nullptr : m;
     }
     return nullptr;
 }

@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "dyn/Access.h"
 #include "dyn/Member.h"
+#include "dyn/NameIndex.h"
 #include "dyn/Value.h"
 
 namespace dyn {
@@ -72,11 +72,7 @@ public:
     void finish();
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using Index = std::unordered_map<std::string, Member*, NameHash, std::equal_to<>>;
+    using Index = NameIndex<Member*>;
 
     Reflected* receiver(const Value& self) const;
     Value adopt(InstancePtr object) const;

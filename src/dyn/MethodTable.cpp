@@ -5,15 +5,12 @@
 
 namespace dyn {
 
-MethodTable::MethodTable(std::initializer_list<Entry> entries) {
-    for (const Entry& e : entries)
-        entries_.emplace(e.name, e);
+MethodTable::MethodTable(std::initializer_list<Entry> entries) : entries_(entries) {
+    for (const Entry& e : entries_)
+        index_.insert(e.name, &e);
 }
 
-const MethodTable::Entry* MethodTable::find(std::string_view name) const {
-    auto it = entries_.find(name);
-    return it == entries_.end() ? nullptr : &it->second;
-}
+const MethodTable::Entry* MethodTable::find(std::string_view name) const { return index_.find(name); }
 
 Value MethodTable::get(const Value& self, std::string_view name) const {
     const Entry* e = find(name);

@@ -4,8 +4,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
+#include "dyn/NameIndex.h"
 #include "dyn/Value.h"
 
 namespace dyn {
@@ -31,11 +32,8 @@ public:
     Value call(const Value& self, std::string_view name, std::span<const Value> args) const;
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
+    std::vector<Entry> entries_;
+    NameIndex<const Entry*> index_;
 };
 
 }  // namespace dyn
