@@ -5,6 +5,7 @@
 
 #include "lumenkit/Input.h"
 #include "lumenkit/Text.h"
+#include "support/lumenkit/InputFixture.h"
 #include "support/kit/SdlEvents.h"
 
 using namespace lumenkit;
@@ -13,17 +14,7 @@ using namespace testsupport;
 namespace {
 
 // Key events go in through SDL's queue and the kit's event pump.
-struct InputKeysTest : ::testing::Test {
-    testsupport::SdlEvents sdl;
-    kit::app::EventPump pump;
-    void SetUp() override {
-        Text::inputbuffer().clear();
-        Input::init(nullptr, &pump);
-    }
-    void TearDown() override {
-        Input::teardown();
-        Text::inputbuffer().clear();
-    }
+struct InputKeysTest : testsupport::InputFixture {
     static void push(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod = 0,
                      const char* text = nullptr) {
         pushKey(type, sym, scancode, mod);

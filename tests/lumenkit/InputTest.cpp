@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lumenkit/Text.h"
+#include "support/lumenkit/InputFixture.h"
 
 using namespace lumenkit;
 using kit::app::Event;
@@ -13,16 +14,7 @@ using kit::app::EventType;
 
 namespace {
 
-struct InputTest : ::testing::Test {
-    kit::app::EventPump pump;
-    void SetUp() override {
-        Text::inputbuffer().clear();
-        Input::init(nullptr, &pump);
-    }
-    void TearDown() override {
-        Input::teardown();
-        Text::inputbuffer().clear();
-    }
+struct InputTest : testsupport::InputFixture {
     void key(EventType type, std::uint32_t keyCode, std::uint32_t charCode = 0) {
         Event e;
         e.type = type;
