@@ -142,6 +142,22 @@ TEST_F(GlDraw, RenderTextureDrawnOntoTheScreenKeepsItsOrientation) {
     }
 }
 
+TEST_F(GlDraw, LogicalScreenMapsOntoTheViewport) {
+    backend().setWindow(kWidth, kHeight, kit::gpu::Rect{16, 12, 32, 24});
+    Stage stage(16, 12, 0x0000FF);  // shown at twice its size
+    auto dot = std::make_shared<Quad>(1, 1, 0xFFFFFF);
+    dot->setPosition(3, 2);
+    stage.addChild(dot);
+    stage.renderFrame(painter());
+    Bitmap screen;
+    ASSERT_TRUE(backend().readPixels(nullptr, screen));
+    backend().setWindow(kWidth, kHeight);
+    EXPECT_TRUE(near(rgba(screen, 22, 16), {255, 255, 255, 255}, 0));
+    EXPECT_TRUE(near(rgba(screen, 23, 17), {255, 255, 255, 255}, 0));
+    EXPECT_TRUE(near(rgba(screen, 24, 16), {0, 0, 255, 255}, 0));
+    EXPECT_TRUE(near(rgba(screen, 21, 16), {0, 0, 255, 255}, 0));
+}
+
 TEST_F(GlDraw, ScissorLimitsDrawingOnTargetsAndScreen) {
     for (bool onScreen : {false, true}) {
         auto target = RenderTexture::create(kWidth, kHeight);
