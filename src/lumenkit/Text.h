@@ -2,8 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "kit/gpu/Matrix.h"
 
 namespace kit::display {
 class Stage;
@@ -13,14 +17,6 @@ namespace lumenkit {
 
 class Fontfile;
 class Fontclass;
-
-// 2D affine transform used to place a drawn text: x' = a x + c y + tx, y' = b x + d y + ty.
-struct TextMatrix {
-    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    void identity() { *this = TextMatrix{}; }
-    void translate(double dx, double dy) { tx += dx; ty += dy; }
-    void rotate(double radians);
-};
 
 // The immediate-mode text layer: pick a font and size, then draw or measure strings.
 // Every draw takes the next text field of the current font-and-size pool; the pools are
@@ -40,9 +36,10 @@ public:
         std::map<std::string, double> fontlastsize;
         std::vector<std::shared_ptr<Fontclass>> typeface;
         std::map<std::string, int> typefaceindex;
-        // Font keys whose loading failed once; not loaded (nor logged) again.
-        std::map<std::string, bool> failedkeys;
-        TextMatrix fontmatrix;
+        // Font keys setfont has loaded once: a key that no type name matches (a failed
+        // or renamed font) is not loaded, nor logged, again.
+        std::set<std::string> loadedkeys;
+        kit::gpu::Matrix fontmatrix;
         int currentindex = -1;
         std::string currentfont = "null";
         double currentsize = -1;
@@ -70,7 +67,8 @@ public:
     // Fonts and sizes.
     static void setfont(const std::string& name, const std::string& fallback = "",
                         double size = 1, bool highres = false, double extrakerning = 1);
-    static void addfont(const std::string* name, const std::string* fallback, double size = -1,
+    static void addfont(const std::optional<std::string>& name,
+                        const std::optional<std::string>& fallback, double size = -1,
                         bool highres = false, double extrakerning = 1);
     static void addtypeface(const std::string& name, double size);
     static void changesize(double size);
@@ -110,7 +108,9 @@ public:
 
 private:
     enum class Anchor { Near, Center, Far };
+    // Stores t1, t2, t3 and picks the nearest anchor of a value at or below -5000.
     static Anchor resolve(double v);
+    static Fontclass& current();
 };
 
 }  // namespace lumenkit

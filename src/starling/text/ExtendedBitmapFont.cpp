@@ -1,8 +1,11 @@
 #include "starling/text/ExtendedBitmapFont.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "kit/display/MiniBitmapFont.h"
+#include "kit/display/Image.h"
+#include "kit/display/TextMeshBatch.h"
 #include "kit/display/TextTrace.h"
 #include "kit/display/Utf8.h"
 #include "starling/text/MarkupComposer.h"
@@ -15,7 +18,6 @@ using kit::display::Texture;
 using TexturePtr = ExtendedBitmapFont::TexturePtr;
 
 namespace {
-constexpr const char* kNotXml = "BitmapFont only supports XML data";
 
 // A region of a texture; no texture gives no region.
 TexturePtr cut(const TexturePtr& texture, const kit::gpu::Rect& region) {
@@ -60,76 +62,52 @@ ExtendedBitmapFont::ExtendedBitmapFont(const TexturePtr& texture,
 
 void ExtendedBitmapFont::parseFontData(const std::string& fontData, const TexturePtr& texture,
                                        double extrakerning) {
-    pugi::xml_document doc;
-    if (!doc.load_string(fontData.c_str())) throw std::invalid_argument(kNotXml);
-    parseFontData(doc.document_element(), texture, extrakerning);
+    applyFontXml(kit::display::BmfontXml::parse(fontData), texture, extrakerning);
 }
 
 void ExtendedBitmapFont::parseFontData(const pugi::xml_node& fontData,
                                        const TexturePtr& texture, double extrakerning) {
-    if (!fontData) throw std::invalid_argument(kNotXml);
     parseFontXml(fontData, texture, extrakerning);
 }
 
 void ExtendedBitmapFont::parseFontXml(pugi::xml_node fontXml, const TexturePtr& texture,
                                       double extrakerning) {
-    const double s = 1;  // our textures hold their pixels at the file's density
+    if (!fontXml) throw std::invalid_argument(kit::display::BmfontXml::kNotXml);
+    applyFontXml(kit::display::BmfontXml::read(fontXml), texture, extrakerning);
+}
+
+void ExtendedBitmapFont::applyFontXml(const kit::display::BmfontXml& x, const TexturePtr& texture,
+                                      double extrakerning) {
     FontEntry entry;
     entry.texture = texture;
     entry.extrakerning = extrakerning;
-    fonts_.push_back(entry);
-    const int f = static_cast<int>(fonts_.size()) - 1;
-
-    pugi::xml_node info = fontXml.child("info");
-    if (!info) {
-        fontXml = fontXml.first_child();
-        while (fontXml && fontXml.type() != pugi::node_element) fontXml = fontXml.next_sibling();
-        info = fontXml.child("info");
-    }
-    const pugi::xml_node common = fontXml.child("common");
-    const pugi::xml_node chars = fontXml.child("chars");
-    if (!info || !common || !chars) throw std::invalid_argument(kNotXml);
-
-    name_ = info.attribute("face").as_string();
-    size_ = info.attribute("size").as_double() / s;
-    fonts_[f].size = size_;
-    lineHeight_ = common.attribute("lineHeight").as_double() / s;
-    baseline_ = common.attribute("base").as_double() / s;
-    smoothing_ = std::string(info.attribute("smooth").as_string("")) == "0" ? "none" : "bilinear";
-    fonts_[f].smoothing = smoothing_;
+    name_ = x.face;
+    size_ = x.size;
+    entry.size = size_;
+    lineHeight_ = x.lineHeight;
+    baseline_ = x.base;
+    smoothing_ = x.smooth == "0" ? "none" : "bilinear";
+    entry.smoothing = smoothing_;
     if (size_ <= 0) {
         kit::display::TextTrace::write("[Starling] Warning: invalid font size in '" + name_ +
                                        "' font.");
         size_ = size_ == 0 ? 16 : -size_;
     }
-    const pugi::xml_node df = fontXml.child("distanceField");
-    if (df && df.attribute("distanceRange") && df.attribute("fieldType")) {
-        fonts_[f].distanceFieldSpread = df.attribute("distanceRange").as_double();
-        fonts_[f].type = std::string(df.attribute("fieldType").as_string()) == "msdf"
-                             ? "multiChannelDistanceField"
-                             : "distanceField";
+    if (x.hasDistanceField) {
+        entry.distanceFieldSpread = x.distanceRange;
+        entry.type = x.fieldType == "msdf" ? "multiChannelDistanceField" : "distanceField";
     }
-    for (pugi::xml_node c = chars.child("char"); c; c = c.next_sibling("char")) {
-        const int id = c.attribute("id").as_int(0);
-        const kit::gpu::Rect region{float(c.attribute("x").as_double() / s),
-                                    float(c.attribute("y").as_double() / s),
-                                    float(c.attribute("width").as_double() / s),
-                                    float(c.attribute("height").as_double() / s)};
-        addChar(id,
-                std::make_shared<BitmapChar>(id, cut(texture, region),
-                                             c.attribute("xoffset").as_double() / s,
-                                             c.attribute("yoffset").as_double() / s,
-                                             c.attribute("xadvance").as_double() / s),
+    fonts_.push_back(entry);
+    const int f = static_cast<int>(fonts_.size()) - 1;
+    for (const auto& c : x.chars) {
+        const kit::gpu::Rect region{float(c.x), float(c.y), float(c.width), float(c.height)};
+        addChar(c.id,
+                std::make_shared<BitmapChar>(c.id, cut(texture, region), c.xoffset, c.yoffset,
+                                             c.xadvance),
                 f);
     }
-    if (const pugi::xml_node kernings = fontXml.child("kernings")) {
-        for (pugi::xml_node k = kernings.child("kerning"); k; k = k.next_sibling("kerning")) {
-            auto second = getChar(k.attribute("second").as_int());
-            if (second)
-                second->addKerning(k.attribute("first").as_int(),
-                                   k.attribute("amount").as_double() / s);
-        }
-    }
+    for (const auto& k : x.kernings)
+        if (auto second = getChar(k.second)) second->addKerning(k.first, k.amount);
     fixSpaces(texture, f);
 }
 
@@ -291,6 +269,53 @@ std::vector<kit::display::BitmapCharLocation> ExtendedBitmapFont::arrangeChars(
     static const kit::display::TextOptions sDefaultOptions;
     return kit::display::BitmapLayout::arrangeChars(*this, width, height, text, format,
                                                     options ? *options : sDefaultOptions);
+}
+
+}  // namespace starling::text
+
+namespace starling::text {
+
+void ExtendedBitmapFont::fillMeshBatchContainer(kit::display::Sprite& container, double, double,
+                                                const std::string& text,
+                                                const kit::display::TextFormat& format,
+                                                double percent,
+                                                const kit::display::TextOptions&) {
+    const Bounds r = bounds(text, format);
+    const std::size_t n = r.charLocations.size();
+    const double visible = std::ceil(static_cast<double>(n) * percent);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& loc = r.charLocations[i];
+        auto& batch = kit::display::TextMeshBatch::in(
+            container, "batch_" + std::to_string(fontIndexOf(loc.glyph->charID())));
+        if (static_cast<double>(i) > visible) continue;
+        kit::display::TextMeshBatch::addGlyph(batch, loc, loc.colour, static_cast<float>(loc.alpha),
+                                              loc.smoothing);
+    }
+}
+
+void ExtendedBitmapFont::fillMeshBatch(kit::display::MeshBatch& batch, double width, double height,
+                                       const std::string& text,
+                                       const kit::display::TextFormat& format,
+                                       const kit::display::TextOptions& options) {
+    for (const auto& loc : arrangeChars(width, height, text, format, &options))
+        kit::display::TextMeshBatch::addGlyph(batch, loc, format.color, 1.0f, smoothing_);
+}
+
+std::shared_ptr<kit::display::Sprite> ExtendedBitmapFont::createSprite(
+    double width, double height, const std::string& text, const kit::display::TextFormat& format,
+    const kit::display::TextOptions* options) {
+    auto sprite = std::make_shared<kit::display::Sprite>();
+    for (const auto& loc : arrangeChars(width, height, text, format, options)) {
+        if (!loc.glyph->texture()) continue;
+        auto image = std::make_shared<kit::display::Image>(loc.glyph->texture());
+        image->setPosition(static_cast<float>(loc.x), static_cast<float>(loc.y));
+        image->setScale(static_cast<float>(loc.scale));
+        image->setColor(format.color);
+        image->setTextureSmoothing(smoothing_ == "none" ? kit::gpu::TextureSmoothing::None
+                                                        : kit::gpu::TextureSmoothing::Bilinear);
+        sprite->addChild(image);
+    }
+    return sprite;
 }
 
 }  // namespace starling::text

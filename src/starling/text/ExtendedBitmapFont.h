@@ -12,7 +12,10 @@
 
 #include "kit/display/BitmapCharLocation.h"
 #include "kit/display/BitmapLayout.h"
+#include "kit/display/BmfontXml.h"
 #include "kit/display/GlyphSource.h"
+#include "kit/display/Sprite.h"
+#include "kit/display/TextCompositor.h"
 #include "kit/display/TextFormat.h"
 #include "kit/display/TextOptions.h"
 #include "starling/text/FontEntry.h"
@@ -22,7 +25,7 @@ namespace starling::text {
 // A bitmap font whose one character table is filled from several sources: BMFont XML
 // fonts (each with its page), the symbol sheet and named images. Text laid out with it
 // may carry bracket markup for symbols, colours, sizes and replacement characters.
-class ExtendedBitmapFont : public kit::display::GlyphSource {
+class ExtendedBitmapFont : public kit::display::TextCompositor, public kit::display::GlyphSource {
 public:
     using TexturePtr = std::shared_ptr<kit::display::Texture>;
     static constexpr int NATIVE_SIZE = -1;
@@ -77,7 +80,7 @@ public:
     bool imageReported(const std::string& name) const { return missingImages_.count(name) > 0; }
     bool hasChars(const std::string* text) const;
     // Releases the textures the font owns (not those of images or marked as borrowed).
-    void dispose();
+    void dispose() override;
     void markBorrowed(int fontIndex) { borrowed_.insert(fontIndex); }
 
     // Symbols and markup layout.
@@ -85,6 +88,19 @@ public:
     void addSymbols(const SymbolAssets& assets);
     Bounds bounds(const std::string& text, const kit::display::TextFormat& format,
                   const kit::display::TextOptions* options = nullptr);
+
+    // Draws the markup layout into the container's batches, one per glyph source
+    // ("batch_" + font index); percent shows the first ceil(n x percent) + 1 glyphs.
+    void fillMeshBatchContainer(kit::display::Sprite& container, double width, double height,
+                                const std::string& text, const kit::display::TextFormat& format,
+                                double percent, const kit::display::TextOptions& options) override;
+    void fillMeshBatch(kit::display::MeshBatch& batch, double width, double height,
+                       const std::string& text, const kit::display::TextFormat& format,
+                       const kit::display::TextOptions& options) override;
+    std::shared_ptr<kit::display::Sprite> createSprite(double width, double height,
+                                                       const std::string& text,
+                                                       const kit::display::TextFormat& format,
+                                                       const kit::display::TextOptions* options);
 
     // Plain layout (no markup).
     std::vector<kit::display::BitmapCharLocation> arrangeChars(
@@ -123,6 +139,8 @@ public:
     double nativeSize(const kit::display::BitmapChar& glyph) const override;
 
 private:
+    void applyFontXml(const kit::display::BmfontXml& x, const TexturePtr& texture,
+                      double extrakerning);
     void addSymbolTiles(const TexturePtr& sheet);
     void addImageSymbols(const SymbolAssets& assets);
 

@@ -1,0 +1,152 @@
+// Bakes a TrueType font into a BMFont XML file and one PNG page:
+//   fontbake <font.ttf> <out folder> <name> <pixel size> <first-last>[,<first-last>...]
+// Glyphs are white with coverage as alpha; kerning pairs among the baked characters
+// come from the font's kerning table.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/gpu/Bitmap.h"
+
+namespace {
+
+constexpr int kPageWidth = 512;
+constexpr int kPad = 1;
+
+struct Glyph {
+    unsigned code = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    int xoffset = 0, yoffset = 0, xadvance = 0;
+    std::vector<unsigned char> pixels;
+};
+
+std::vector<unsigned> parseRanges(const std::string& spec) {
+    std::vector<unsigned> codes;
+    std::stringstream ss(spec);
+    std::string part;
+    while (std::getline(ss, part, ',')) {
+        const auto dash = part.find('-');
+        const unsigned a = std::stoul(part.substr(0, dash));
+        const unsigned b = dash == std::string::npos ? a : std::stoul(part.substr(dash + 1));
+        for (unsigned c = a; c <= b; ++c) codes.push_back(c);
+    }
+    return codes;
+}
+
+std::vector<Glyph> renderGlyphs(FT_Face face, const std::vector<unsigned>& codes, int base) {
+    std::vector<Glyph> out;
+    for (unsigned code : codes) {
+        if (code != 32 && FT_Get_Char_Index(face, code) == 0) continue;
+        if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) continue;
+        const FT_GlyphSlot slot = face->glyph;
+        Glyph g;
+        g.code = code;
+        g.w = static_cast<int>(slot->bitmap.width);
+        g.h = static_cast<int>(slot->bitmap.rows);
+        g.xoffset = slot->bitmap_left;
+        g.yoffset = base - slot->bitmap_top;
+        g.xadvance = static_cast<int>((slot->advance.x + 32) / 64);
+        for (int y = 0; y < g.h; ++y)
+            for (int x = 0; x < g.w; ++x)
+                g.pixels.push_back(slot->bitmap.buffer[y * slot->bitmap.pitch + x]);
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
+// Shelf packing, tallest first; returns the page height.
+int pack(std::vector<Glyph>& glyphs) {
+    std::vector<Glyph*> order;
+    for (auto& g : glyphs) order.push_back(&g);
+    std::stable_sort(order.begin(), order.end(), [](Glyph* a, Glyph* b) { return a->h > b->h; });
+    int x = kPad, y = kPad, shelf = 0;
+    for (Glyph* g : order) {
+        if (x + g->w + kPad > kPageWidth) {
+            x = kPad;
+            y += shelf + kPad;
+            shelf = 0;
+        }
+        g->x = x;
+        g->y = y;
+        x += g->w + kPad;
+        shelf = std::max(shelf, g->h);
+    }
+    return y + shelf + kPad;
+}
+
+std::string xml(const std::string& name, int size, int lineHeight, int base, int height,
+                const std::vector<Glyph>& glyphs, FT_Face face) {
+    std::ostringstream s;
+    s << "<?xml version=\"1.0\"?>\n<font>\n  <info face=\"" << name << "\" size=\"" << size
+      << "\" bold=\"0\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\""
+      << " aa=\"1\" padding=\"0,0,0,0\" spacing=\"1,1\"/>\n  <common lineHeight=\""
+      << lineHeight << "\" base=\"" << base << "\" scaleW=\"" << kPageWidth << "\" scaleH=\""
+      << height << "\" pages=\"1\" packed=\"0\"/>\n  <pages>\n    <page id=\"0\" file=\""
+      << name << "_0.png\"/>\n  </pages>\n  <chars count=\"" << glyphs.size() << "\">\n";
+    for (const Glyph& g : glyphs)
+        s << "    <char id=\"" << g.code << "\" x=\"" << g.x << "\" y=\"" << g.y << "\" width=\""
+          << g.w << "\" height=\"" << g.h << "\" xoffset=\"" << g.xoffset << "\" yoffset=\""
+          << g.yoffset << "\" xadvance=\"" << g.xadvance << "\" page=\"0\" chnl=\"15\"/>\n";
+    s << "  </chars>\n";
+    std::ostringstream k;
+    int pairs = 0;
+    if (FT_HAS_KERNING(face)) {
+        for (const Glyph& a : glyphs)
+            for (const Glyph& b : glyphs) {
+                if (a.code > 127 || b.code > 127) continue;
+                FT_Vector v{0, 0};
+                FT_Get_Kerning(face, FT_Get_Char_Index(face, a.code),
+                               FT_Get_Char_Index(face, b.code), FT_KERNING_DEFAULT, &v);
+                const long amount = (v.x + (v.x < 0 ? -32 : 32)) / 64;
+                if (amount == 0) continue;
+                k << "    <kerning first=\"" << a.code << "\" second=\"" << b.code
+                  << "\" amount=\"" << amount << "\"/>\n";
+                ++pairs;
+            }
+    }
+    if (pairs > 0) s << "  <kernings count=\"" << pairs << "\">\n" << k.str() << "  </kernings>\n";
+    s << "</font>\n";
+    return s.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: fontbake <font.ttf> <out folder> <name> <size> <ranges>\n");
+        return 2;
+    }
+    const std::string ttf = argv[1], outDir = argv[2], name = argv[3];
+    const int size = std::stoi(argv[4]);
+    FT_Library lib;
+    FT_Face face;
+    if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, ttf.c_str(), 0, &face) != 0) {
+        std::fprintf(stderr, "fontbake: cannot open %s\n", ttf.c_str());
+        return 1;
+    }
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
+    const int base = static_cast<int>(face->size->metrics.ascender / 64);
+    const int lineHeight = static_cast<int>(face->size->metrics.height / 64);
+    auto glyphs = renderGlyphs(face, parseRanges(argv[5]), base);
+    const int height = pack(glyphs);
+    kit::gpu::Bitmap page(kPageWidth, height, 0x00000000);
+    for (const Glyph& g : glyphs)
+        for (int y = 0; y < g.h; ++y)
+            for (int x = 0; x < g.w; ++x)
+                page.setPixel(g.x + x, g.y + y, 0xFFFFFF00u | g.pixels[y * g.w + x]);
+    std::string error;
+    if (!page.writePng(outDir + "/" + name + "_0.png", error)) {
+        std::fprintf(stderr, "fontbake: %s\n", error.c_str());
+        return 1;
+    }
+    std::ofstream(outDir + "/" + name + ".fnt") << xml(name, size, lineHeight, base, height, glyphs, face);
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    return 0;
+}
