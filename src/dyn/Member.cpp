@@ -13,7 +13,7 @@ Value Member::callWith(Reflected* self, std::span<const Value> args) const {
         return fitArgs(args, arity, body);
     // Defaults stand in for null arguments, so the arguments are copied once.
     constexpr std::size_t kInline = 8;
-    std::size_t n = static_cast<std::size_t>(arity);
+    std::size_t n = arity < 0 ? args.size() : static_cast<std::size_t>(arity);
     auto fill = [&](Value* out) {
         for (std::size_t i = 0; i < n; ++i) {
             const Value& given = i < args.size() ? args[i] : kNull;

@@ -110,6 +110,10 @@ const Class& fighterClass() {
                                   .rawMethod("count_args", 2, [](Fighter&, std::span<const Value> a) {
                                       return Value(static_cast<std::int32_t>(a.size()));
                                   })
+                                  .rawMethod("first_or_five", -1, [](Fighter&, std::span<const Value> a) {
+                                      return Value(static_cast<std::int32_t>(a.size()) * 100 + (a.empty() ? 0 : a[0].toInt()));
+                                  })
+                                  .defaults({Value(5)})
                                   .method("level2", &Fighter::level2)
                                   .method("wipe", &Fighter::wipe)
                                   .hidden()
@@ -290,6 +294,9 @@ TEST_F(ClassTest, MethodsAreBoundFunctionValues) {
     EXPECT_EQ(Reflect::callMethod(f, "describe", describeArgs).asString(), ">A:3");
     EXPECT_EQ(Reflect::callMethod(f, "heal", args).asInt(), 4);
     EXPECT_EQ(Reflect::callMethod(f, "count_args", std::span(args, 1)).asInt(), 2);
+    Value nul[] = {Value(), Value(), Value()};
+    EXPECT_EQ(Reflect::callMethod(f, "first_or_five", nul).asInt(), 305);  // any count, defaults still apply
+    EXPECT_EQ(Reflect::callMethod(f, "first_or_five", {}).asInt(), 0);
     EXPECT_THROW(Reflect::callMethod(f, "nope", {}), Error);
     EXPECT_THROW(Reflect::call(Value(3), {}), Error);
     // The bound value keeps its receiver alive.
