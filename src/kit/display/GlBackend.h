@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kit/display/RenderBackend.h"
 #include "kit/gpu/Renderer.h"
