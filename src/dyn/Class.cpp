@@ -1,5 +1,7 @@
 #include "dyn/Class.h"
 
+#include <algorithm>
+
 #include "dyn/BoundMethod.h"
 #include "dyn/Error.h"
 #include "dyn/Function.h"
@@ -142,7 +144,8 @@ std::vector<std::string> Class::names(bool isStatic, bool fields, Access access)
     for (const Member& m : members_) {
         if (m.isStatic != isStatic || (m.hidden && !byHost(access)))
             continue;
-        if (fields ? m.isField() : m.isMethod())
+        // A member redeclared by a child keeps the parent's place in the list.
+        if ((fields ? m.isField() : m.isMethod()) && std::find(out.begin(), out.end(), m.name) == out.end())
             out.push_back(m.name);
     }
     return out;
