@@ -286,17 +286,22 @@ Data::Table<std::string> Data::parse2dcsv(std::string_view text, std::string_vie
     return table;
 }
 
-void Data::populatefields(const dyn::Value& value) { populate(value, 0); }
+namespace {
 
-void Data::populate(const dyn::Value& value, int depth) {
+using RecordStep = void (*)(dyn::Dict& record, int depth);
+
+// Applies step to every record reached from value through lists, down to MAXDEPTH.
+void walk(const dyn::Value& value, int depth, RecordStep step) {
     if (depth > MAXDEPTH) return;
     if (value.isArray()) {
         dyn::ArrayPtr items = value.arrayPtr();
-        for (const dyn::Value& item : *items) populate(item, depth + 1);
-        return;
+        for (const dyn::Value& item : *items) walk(item, depth + 1, step);
+    } else if (value.isDict()) {
+        step(value.asDict(), depth);
     }
-    if (!value.isDict()) return;
-    dyn::Dict& members = value.asDict();
+}
+
+void populaterecord(dyn::Dict& members, int depth) {
     if (members.has("_fields")) return;
     std::vector<std::string> names = members.keys();
     if (names.empty()) return;
@@ -304,20 +309,10 @@ void Data::populate(const dyn::Value& value, int depth) {
     list.reserve(names.size());
     for (const std::string& name : names) list.emplace_back(name);
     members.set("_fields", dyn::Value::array(std::move(list)));
-    for (const std::string& name : names) populate(members.get(name), depth + 1);
+    for (const std::string& name : names) walk(members.get(name), depth + 1, populaterecord);
 }
 
-void Data::sanitisefields(const dyn::Value& value) { sanitise(value, 0); }
-
-void Data::sanitise(const dyn::Value& value, int depth) {
-    if (depth > MAXDEPTH) return;
-    if (value.isArray()) {
-        dyn::ArrayPtr items = value.arrayPtr();
-        for (const dyn::Value& item : *items) sanitise(item, depth + 1);
-        return;
-    }
-    if (!value.isDict()) return;
-    dyn::Dict& members = value.asDict();
+void sanitiserecord(dyn::Dict& members, int depth) {
     const dyn::Value* fields = members.find("_fields");
     // A "_fields" written in the file may be anything; only a list of names is walked.
     if (fields == nullptr || !fields->isArray()) return;
@@ -329,9 +324,15 @@ void Data::sanitise(const dyn::Value& value, int depth) {
         (*names)[i] = dyn::Value(renamed);
         dyn::Value member = members.get(old);
         members.set(renamed, member);
-        sanitise(member, depth + 1);
+        walk(member, depth + 1, sanitiserecord);
     }
 }
+
+}  // namespace
+
+void Data::populatefields(const dyn::Value& value) { walk(value, 0, populaterecord); }
+
+void Data::sanitisefields(const dyn::Value& value) { walk(value, 0, sanitiserecord); }
 
 namespace {
 

@@ -106,8 +106,6 @@ private:
                            std::source_location loc);
     static void logunreadable(std::string_view loader, std::string_view path,
                               std::string_view problem, std::source_location loc);
-    static void populate(const dyn::Value& value, int depth);
-    static void sanitise(const dyn::Value& value, int depth);
 };
 
 }  // namespace lumenkit

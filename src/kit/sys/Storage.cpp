@@ -1,5 +1,7 @@
 #include "kit/sys/Storage.h"
 
+#include "kit/sys/FolderChoice.h"
+
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
@@ -10,35 +12,17 @@ namespace kit::sys {
 
 namespace {
 
-struct State {
-    std::string override;
-    std::string cached;
-    void reset() { *this = State(); }
-};
-
-State& state() {
-    static State s;
-    return s;
+FolderChoice& choice() {
+    static FolderChoice c;
+    return c;
 }
 
-std::string withSlash(std::string p) {
-    if (!p.empty() && p.back() != '/') p += '/';
-    return p;
-}
-
-std::string ensured(const std::string& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec || !std::filesystem::is_directory(folder, ec)) return "";
-    return folder;
-}
-
-std::string defaultFolder() {
+std::string defaultfolder() {
     const char* env = std::getenv(Storage::ENVIRONMENT);
-    if (env != nullptr && *env != '\0') return withSlash(env);
+    if (env != nullptr && *env != '\0') return env;
     char* pref = SDL_GetPrefPath(Storage::ORGANISATION, Storage::APPLICATION);
     if (pref == nullptr) return "";
-    std::string p = withSlash(pref);
+    std::string p = pref;
     SDL_free(pref);
     return p;
 }
@@ -46,21 +30,17 @@ std::string defaultFolder() {
 }  // namespace
 
 std::string Storage::folder() {
-    State& s = state();
-    if (s.cached.empty()) {
-        s.cached = ensured(s.override.empty() ? defaultFolder() : s.override);
-    }
-    return s.cached;
+    const std::string& folder = choice().get(defaultfolder);
+    std::error_code ec;
+    if (folder.empty()) return "";
+    std::filesystem::create_directories(folder, ec);
+    return std::filesystem::is_directory(folder, ec) ? folder : "";
 }
 
 std::string Storage::path(const std::string& name) { return folder() + name; }
 
-void Storage::setFolder(const std::string& folder) {
-    State& s = state();
-    s.override = withSlash(folder);
-    s.cached.clear();
-}
+void Storage::setFolder(const std::string& folder) { choice().set(folder); }
 
-void Storage::reset() { state().reset(); }
+void Storage::reset() { choice().reset(); }
 
 }  // namespace kit::sys
