@@ -32,7 +32,8 @@ public:
     };
 
     // Reads the XML without a texture (the page is found from imagePath). Returns
-    // false and fills error ("line N: problem") when the text is malformed.
+    // false and fills error ("line N: problem" where the line is known) when the
+    // text is malformed. A missing imagePath is not an error here.
     static bool parse(std::string_view xml, Description& out, std::string& error);
     // Parses and builds in one step; null and error when malformed or when a region
     // lies outside the page.
