@@ -1,5 +1,3 @@
-#include <epoxy/gl.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +8,11 @@
 #include "kit/app/RunChecks.h"
 #include "kit/app/Timers.h"
 #include "kit/app/Window.h"
+#include "dyn/ClassBuilder.h"
+#include "dyn/Reflected.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/Load.h"
+#include "lumenkit/Scene.h"
 
 using namespace kit::app;
 
@@ -20,9 +23,15 @@ int fail(const std::string& message, int code) {
     return code;
 }
 
-void clearScreen(double /*seconds*/) {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+// The first scene until the game's own start-up takes its place: it starts and does nothing.
+struct FirstScene : dyn::Reflected {};
+
+const dyn::Class& firstScene() {
+    static const dyn::Class& cls = dyn::ClassBuilder<FirstScene>("rollmire.FirstScene")
+                                       .constructor<>()
+                                       .method("init", [](FirstScene&) {})
+                                       .build();
+    return cls;
 }
 
 }  // namespace
@@ -48,5 +57,12 @@ int main(int argc, char** argv) {
 
     FrameDriver driver(EventPump::shared(), Timers::shared());
     checks.attach(driver, *window);
-    return checks.finish(driver.run(clearScreen));
+    lumenkit::Scene::state().firstscene = &firstScene();
+    lumenkit::Core::state().onquit = [&driver](int code) { driver.stop(code); };
+    lumenkit::Load load(*window);
+    int contextFailed = 0;
+    load.oncontexterror = [&](const std::string& message) { contextFailed = fail(message, 1); };
+    load.addedtostage();
+    if (contextFailed) return contextFailed;
+    return checks.finish(driver.run([&load](double seconds) { load.frame(seconds); }));
 }

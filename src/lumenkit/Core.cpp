@@ -171,7 +171,9 @@ void Core::loaded(kit::display::Stage* stage, kit::app::Window* window, kit::dis
     g.screenheightmid = static_cast<int>(g.screenheight * 0.5);
     Gfx::startframe();
     s.loaded = true;
-    kit::app::Timers::shared().after(1, [] { guarded([] { continueloading(); }); });
+    // The first scene starts on the next turn of the application loop. Not after a fixed
+    // millisecond: unpaced headless frames can all pass within one.
+    kit::app::Timers::shared().after(0, [] { guarded([] { continueloading(); }); });
 }
 
 void Core::continueloading() {
