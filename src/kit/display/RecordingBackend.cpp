@@ -31,7 +31,10 @@ void RecordingBackend::clear(std::uint32_t rgb, float alpha) {
 
 void RecordingBackend::drawMesh(const MeshDraw& draw) {
     if (maskWriting_ > 0) return;
-    if (const auto* batch = dynamic_cast<const MeshBatch*>(draw.mesh)) {
+    // A plain batch lists its parts; one that names another kind (a text field's
+    // glyphs) is one draw of that kind.
+    const auto* batch = draw.kind == DrawKind::MeshBatch ? dynamic_cast<const MeshBatch*>(draw.mesh) : nullptr;
+    if (batch != nullptr) {
         for (const MeshBatch::Part& part : batch->parts()) {
             DrawRecord r;
             r.kind = part.kind;

@@ -23,7 +23,8 @@ struct DrawRecord {
 };
 
 // Lists every draw in order instead of drawing pixels, for layout tests. A mesh
-// batch is listed as its parts, one record each. Draws into a mask are not listed.
+// batch is listed as its parts, one record each, unless its drawKind() is not
+// MeshBatch (a text batch is one Text record). Draws into a mask are not listed.
 class RecordingBackend : public RenderBackend {
 public:
     const std::vector<DrawRecord>& records() const { return records_; }

@@ -256,14 +256,27 @@ TEST_F(DisplayList, TextMeshesReportTheirText) {
         DrawKind drawKind() const override { return DrawKind::Text; }
         std::string_view drawText() const override { return "Hello"; }
     };
+    struct Glyphs : MeshBatch {
+        DrawKind drawKind() const override { return DrawKind::Text; }
+        std::string_view drawText() const override { return "Hi"; }
+    };
     auto label = std::make_shared<Label>();
     label->setGeometry({MeshVertex{0, 0}, MeshVertex{5, 0}, MeshVertex{0, 2}}, {0, 1, 2});
     stage.addChild(label);
+    auto glyphs = std::make_shared<Glyphs>();
+    Quad h(3, 4), i(1, 4);
+    i.setX(4);
+    glyphs->addMesh(h);
+    glyphs->addMesh(i);
+    stage.addChild(glyphs);
     stage.renderFrame(painter);
     auto texts = recording.ofKind(DrawKind::Text);
-    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "Hello");
     EXPECT_FLOAT_EQ(texts[0].width, 5);
+    EXPECT_EQ(texts[1].text, "Hi");
+    EXPECT_FLOAT_EQ(texts[1].width, 5);
+    EXPECT_TRUE(recording.ofKind(DrawKind::Quad).empty());
 }
 
 TEST_F(DisplayList, RenderTextureLocksNestAndTolerateImbalance) {
