@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/display/FontFixtures.h"
+#include "kit/display/MeshBatch.h"
+#include "kit/display/Sprite.h"
 #include "starling/text/TextLocale.h"
 
 using kit::display::Texture;
@@ -148,4 +150,26 @@ TEST_F(MarkupComposerTest, EmptyTextAndOpenBracket) {
     EXPECT_TRUE(locs("").empty());
     EXPECT_EQ(last.finalfontsize, 10);
     EXPECT_EQ(locs("A[sword"), (std::vector<Loc>{{'A', 0, 3, kGreen}}));
+}
+
+TEST_F(MarkupComposerTest, BatchesPerSourceAndVisibleFraction) {
+    kit::display::Sprite container;
+    kit::display::TextOptions options;
+    auto count = [&](const char* name) {
+        auto* b = dynamic_cast<kit::display::MeshBatch*>(container.getChildByName(name));
+        return b ? b->numMeshes() : -1;
+    };
+    auto fill = [&](const std::string& text, double percent) {
+        for (const auto& child : container.children())
+            if (auto* b = dynamic_cast<kit::display::MeshBatch*>(child.get())) b->clear();
+        font->fillMeshBatchContainer(container, 100, 100, text, format, percent, options);
+    };
+    fill("AB[sword]C", 1.0);
+    EXPECT_EQ(count("batch_0"), 3);
+    EXPECT_EQ(count("batch_1"), 1);
+    fill("ABCDEFGHIJ", 0.5);  // ceil(10 x 0.5) = 5: glyphs 0 to 5
+    EXPECT_EQ(count("batch_0"), 6);
+    EXPECT_EQ(count("batch_1"), 0);  // kept, empty
+    fill("ABCDEFGHIJ", 0);
+    EXPECT_EQ(count("batch_0"), 1);
 }
