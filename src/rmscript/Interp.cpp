@@ -65,7 +65,7 @@ class Interp::ArgList {
   std::span<const Value> span() { return {data(), n_}; }
 
  private:
-  static constexpr size_t kInline = 6;
+  static constexpr size_t kInline = 3;
   Value* data() { return n_ > kInline ? heap_.data() : inline_.data(); }
   size_t n_;
   std::array<Value, kInline> inline_;
@@ -234,37 +234,7 @@ int Interp::getStackPMin(int i) const {
 
 // ---- evaluation
 
-Status Interp::expr(const Expr* e, Value& out) {
-  if (stepping_) {
-    Frame& f = current();
-    if (const Value* v = f.find(e->id)) {
-      out = *v;
-      return Status::Ok;
-    }
-    f.curExpr = e;
-  }
-  curExpr_ = e;
-  if (budget_ > 0 && --budgetLeft_ < 0) error(ErrorDef::of(ErrorKind::TooDeep, "script ran too long"));
-  Nesting nesting(*this);
-  Status st = eval(e, out);
-  if (stepping_ && st == Status::Ok) current().cache.emplace_back(e->id, out);
-  return st;
-}
-
-Status Interp::exprReturn(const Expr* e, Value& out) {
-  Status st = expr(e, out);
-  switch (st) {
-    case Status::Return:
-      out = std::move(returnValue_);
-      returnValue_ = Value();
-      return Status::Ok;
-    case Status::Break: error(ErrorDef::of(ErrorKind::InvalidBreak));
-    case Status::Continue: error(ErrorDef::of(ErrorKind::InvalidContinue));
-    default: return st;
-  }
-}
-
-Status Interp::eval(const Expr* e, Value& out) {
+__attribute__((always_inline)) inline Status Interp::eval(const Expr* e, Value& out) {
   switch (e->kind) {
     case ExprKind::EConst: out = e->value; return Status::Ok;
     case ExprKind::EIdent: return resolve(e, out);
@@ -304,6 +274,46 @@ Status Interp::eval(const Expr* e, Value& out) {
     case ExprKind::ETrySteps: return evalTrySteps(e, out);
   }
   return Status::Ok;
+}
+
+Status Interp::expr(const Expr* e, Value& out) {
+  if (!stepping_) {
+    // Leaves of a direct run need no nesting count.
+    if (e->kind == ExprKind::EConst) {
+      curExpr_ = e;
+      out = e->value;
+      return Status::Ok;
+    }
+    if (e->kind == ExprKind::EIdent) {
+      curExpr_ = e;
+      return resolve(e, out);
+    }
+  } else {
+    Frame& f = current();
+    if (const Value* v = f.find(e->id)) {
+      out = *v;
+      return Status::Ok;
+    }
+    f.curExpr = e;
+  }
+  curExpr_ = e;
+  Nesting nesting(*this);
+  Status st = eval(e, out);
+  if (stepping_ && st == Status::Ok) current().cache.emplace_back(e->id, out);
+  return st;
+}
+
+Status Interp::exprReturn(const Expr* e, Value& out) {
+  Status st = expr(e, out);
+  switch (st) {
+    case Status::Return:
+      out = std::move(returnValue_);
+      returnValue_ = Value();
+      return Status::Ok;
+    case Status::Break: error(ErrorDef::of(ErrorKind::InvalidBreak));
+    case Status::Continue: error(ErrorDef::of(ErrorKind::InvalidContinue));
+    default: return st;
+  }
 }
 
 Status Interp::resolve(const Expr* e, Value& out) const {
@@ -412,7 +422,8 @@ Status Interp::evalBinop(const Expr* e, Value& out) {
   if (st != Status::Ok) return st;
   st = expr(e->b.get(), b);
   if (st != Status::Ok) return st;
-  out = Operators::binary(op, a, b);
+  if (!(a.isInt() && b.isInt() && Operators::intFast(op, a.asInt(), b.asInt(), out)))
+    out = Operators::binary(op, a, b);
   return Status::Ok;
 }
 
@@ -697,7 +708,7 @@ Status Interp::hostCall(const Expr* site, Value& out, const F& call) {
       if (s.abort || stepping_ || (s.flag && tryDepth_ > 0)) return signal(s);
       // A direct run answers a pause as the next pass would: the same call again.
       markCall(site);
-      if (budget_ > 0 && --budgetLeft_ < 0) error(ErrorDef::of(ErrorKind::TooDeep, "script ran too long"));
+      spend();
     }
   }
 }
@@ -708,7 +719,12 @@ Status Interp::signal(const HostSignal& s) {
   return Status::Abort;
 }
 
+void Interp::spend() {
+  if (budget_ > 0 && --budgetLeft_ < 0) error(ErrorDef::of(ErrorKind::TooDeep, "script ran too long"));
+}
+
 Status Interp::callScript(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
+  spend();
   unmarkCall();
   const Expr* node = fn.node();
   size_t declaredArgs = node->args.size();
@@ -931,6 +947,7 @@ Status Interp::evalWhile(const Expr* e) {
     Value c, v;
     if ((st = expr(e->a.get(), c)) != Status::Ok) break;
     if (!Std::truth(c)) break;
+    spend();
     st = expr(e->b.get(), v);
     if (st == Status::Break) {
       st = Status::Ok;
@@ -961,6 +978,7 @@ Status Interp::evalWhileStepping(const Expr* e) {
     stack_exitframe();
     return Status::Ok;
   }
+  spend();
   Value v;
   Status st = expr(e->b.get(), v);
   if (st == Status::Break) {
@@ -993,6 +1011,7 @@ Status Interp::evalFor(const Expr* e) {
   dyn::Iterator* native = nativeIterator(it);
   while (native ? native->hasNext() : iterHasNext(it)) {
     locals_->set(e->sym, Cell::make(native ? native->next() : iterNext(it)));
+    spend();
     Value v;
     st = expr(e->b.get(), v);
     if (st == Status::Break) break;
@@ -1029,6 +1048,7 @@ Status Interp::evalForStepping(const Expr* e) {
     current().iterator = makeIterator(iterable);
     return takeNext();
   }
+  spend();
   Value v;
   Status st = expr(e->b.get(), v);
   if (st == Status::Break) {

@@ -67,7 +67,7 @@ class Interp {
   int depth() const { return depth_; }
   const Expr* curExpr() const { return curExpr_; }
 
-  // A limit on evaluated nodes per run (0: none); running out raises ETooDeep
+  // A limit on loop iterations and calls per run (0: none); running out raises ETooDeep
   // "script ran too long". For untrusted scripts and the fuzzer.
   void setBudget(long nodes) { budget_ = nodes; }
 
@@ -154,6 +154,7 @@ class Interp {
   void unmarkCall() { lastFunc_ = prevlastFunc_; }
   void resetMarkers() { lastFunc_ = prevlastFunc_ = nullptr; }
   void preload(const Expr* e);
+  void spend();
 
   // Frames of the stepping path.
   bool stack_newframe();

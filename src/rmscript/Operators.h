@@ -11,6 +11,25 @@ class Operators {
   // Every operator that evaluates both operands as they are: arithmetic, bitwise,
   // comparisons and the range.
   static dyn::Value binary(BinOp op, const dyn::Value& a, const dyn::Value& b);
+  // The common operators on two Ints, written into out; false for the others.
+  static bool intFast(BinOp op, int32_t a, int32_t b, dyn::Value& out) {
+    switch (op) {
+      case BinOp::Add: out = intResult(int64_t(a) + b); return true;
+      case BinOp::Sub: out = intResult(int64_t(static_cast<int32_t>(static_cast<uint32_t>(int64_t(a) - b)))); return true;
+      case BinOp::Lt: out = dyn::Value(a < b); return true;
+      case BinOp::Le: out = dyn::Value(a <= b); return true;
+      case BinOp::Gt: out = dyn::Value(a > b); return true;
+      case BinOp::Ge: out = dyn::Value(a >= b); return true;
+      case BinOp::Eq: out = dyn::Value(a == b); return true;
+      case BinOp::Ne: out = dyn::Value(a != b); return true;
+      default: return false;
+    }
+  }
+  // The float-result rule for a whole number: an Int from -1 to 255, else a Float.
+  static dyn::Value intResult(int64_t r) {
+    if (r >= -1 && r <= 255) return dyn::Value(static_cast<int32_t>(r));
+    return dyn::Value(static_cast<double>(r));
+  }
   // The combining step of a compound assignment ("-=" takes the float path even for
   // two Ints).
   static dyn::Value compound(BinOp op, const dyn::Value& a, const dyn::Value& b);
