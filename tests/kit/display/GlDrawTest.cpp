@@ -9,7 +9,7 @@
 #include "kit/display/Stage.h"
 #include "kit/display/Texture.h"
 #include "kit/display/TextureAtlas.h"
-#include "../gpu/GlTest.h"
+#include "kit/gpu/GlTest.h"
 
 using namespace kit::display;
 using kit::gpu::BlendMode;
