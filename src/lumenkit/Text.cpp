@@ -224,54 +224,44 @@ Text::Anchor Text::resolve(double v) {
     return Anchor::Far;
 }
 
-double Text::alignx(double x) {
-    if (x > -5000) return std::floor(x);
-    const auto& g = Gfx::state();
+double Text::alignscreen(double v, int mid, int full, double (*size)()) {
+    if (v > -5000) return std::floor(v);
     State& s = state();
-    switch (resolve(x)) {
-        case Anchor::Center: return std::floor(g.screenwidthmid - currentwidth() * 0.5) + s.t1;
+    switch (resolve(v)) {
+        case Anchor::Center: return std::floor(mid - size() * 0.5) + s.t1;
         case Anchor::Near: return s.t2;
-        case Anchor::Far: return std::floor(g.screenwidth - currentwidth()) + s.t3;
+        case Anchor::Far: return std::floor(full - size()) + s.t3;
     }
-    return x;
+    return v;
+}
+
+double Text::aligninto(double v, const std::string& text, double (*size)(const std::string&)) {
+    if (v > -5000) return v;
+    const Anchor a = resolve(v);
+    State& s = state();
+    const double t1 = s.t1, t2 = s.t2, t3 = s.t3;
+    switch (a) {
+        case Anchor::Center: return t1 + std::floor(size(text) * 0.5);
+        case Anchor::Near: return t2;
+        case Anchor::Far: return size(text) + t3;
+    }
+    return v;
+}
+
+double Text::alignx(double x) {
+    const auto& g = Gfx::state();
+    return alignscreen(x, g.screenwidthmid, g.screenwidth, currentwidth);
 }
 
 double Text::aligny(double y) {
-    if (y > -5000) return std::floor(y);
     const auto& g = Gfx::state();
-    State& s = state();
-    switch (resolve(y)) {
-        case Anchor::Center: return std::floor(g.screenheightmid - currentheight() * 0.5) + s.t1;
-        case Anchor::Near: return s.t2;
-        case Anchor::Far: return std::floor(g.screenheight - currentheight()) + s.t3;
-    }
-    return y;
+    return alignscreen(y, g.screenheightmid, g.screenheight, currentheight);
 }
 
-double Text::aligntextx(const std::string& text, double x) {
-    if (x > -5000) return x;
-    const Anchor a = resolve(x);
-    State& s = state();
-    const double t1 = s.t1, t2 = s.t2, t3 = s.t3;
-    switch (a) {
-        case Anchor::Center: return t1 + std::floor(width(text) * 0.5);
-        case Anchor::Near: return t2;
-        case Anchor::Far: return width(text) + t3;
-    }
-    return x;
-}
+double Text::aligntextx(const std::string& text, double x) { return aligninto(x, text, width); }
 
 double Text::aligntexty(const std::string& text, double y) {
-    if (y > -5000) return y;
-    const Anchor a = resolve(y);
-    State& s = state();
-    const double t1 = s.t1, t2 = s.t2, t3 = s.t3;
-    switch (a) {
-        case Anchor::Center: return t1 + std::floor(height(text) * 0.5);
-        case Anchor::Near: return t2;
-        case Anchor::Far: return height(text) + t3;
-    }
-    return y;
+    return aligninto(y, text, height);
 }
 
 bool Text::input(double x, double y, int colour, double alpha) {

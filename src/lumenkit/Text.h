@@ -111,6 +111,11 @@ private:
     // Stores t1, t2, t3 and picks the nearest anchor of a value at or below -5000.
     static Anchor resolve(double v);
     static Fontclass& current();
+    // An anchor value against the screen (mid, full) and the current text's size, or
+    // against a text's own size.
+    static double alignscreen(double v, int mid, int full, double (*size)());
+    static double aligninto(double v, const std::string& text,
+                            double (*size)(const std::string&));
 };
 
 }  // namespace lumenkit
