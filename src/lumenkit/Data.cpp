@@ -114,6 +114,7 @@ void Data::initassets() {
     s.embeddedassets.clear();
     s.owner.clear();
     s.firstentry.clear();
+    s.bitmaps.clear();
     std::unordered_map<std::string, bool> spelled;
     for (std::size_t i = 0; i < s.sources.size(); ++i) {
         for (std::string& id : s.sources[i]->list()) {
@@ -172,6 +173,30 @@ std::optional<std::string> Data::getassetpath(std::string_view path) {
     auto found = find(path);
     if (!found) return std::nullopt;
     return found->source->filepath(found->id);
+}
+
+std::shared_ptr<const kit::gpu::Bitmap> Data::getgraphicsasset(std::string_view path,
+                                                               bool usecache,
+                                                               std::string* error) {
+    auto found = find(path);
+    std::string problem;
+    if (!found) {
+        if (error != nullptr) *error = std::string(path) + ": not an indexed asset";
+        return nullptr;
+    }
+    auto& cache = state().bitmaps;
+    if (usecache) {
+        auto hit = cache.find(found->id);
+        if (hit != cache.end()) return hit->second;
+    }
+    auto bitmap = std::make_shared<kit::gpu::Bitmap>(
+        kit::gpu::Bitmap::decodeFile(found->source->filepath(found->id), problem));
+    if (bitmap->empty()) {
+        if (error != nullptr) *error = problem;
+        return nullptr;
+    }
+    if (usecache) cache[found->id] = bitmap;
+    return bitmap;
 }
 
 void Data::logmissing(std::string_view loader, std::string_view path, std::source_location loc) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <source_location>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "dyn/Value.h"
+#include "kit/gpu/Bitmap.h"
 #include "lumenkit/AssetSource.h"
 
 namespace pugi {
@@ -44,6 +46,8 @@ public:
         // Per index entry, the source that holds it; and each lower-case id's first entry.
         std::vector<std::size_t> owner;
         std::unordered_map<std::string, std::size_t> firstentry;
+        // Pictures decoded through getgraphicsasset with the cache, by store id.
+        std::map<std::string, std::shared_ptr<const kit::gpu::Bitmap>> bitmaps;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -89,6 +93,11 @@ public:
     static std::optional<std::string> gettextasset(std::string_view path);
     // Where decoders of pictures, sounds and fonts open an indexed path; nothing as above.
     static std::optional<std::string> getassetpath(std::string_view path);
+    // The decoded picture (straight alpha) of an indexed path; null with error filled when
+    // the path is not indexed or the file is not a picture. With the cache, one decode
+    // serves every later call for the same file until initassets.
+    static std::shared_ptr<const kit::gpu::Bitmap> getgraphicsasset(
+        std::string_view path, bool usecache = true, std::string* error = nullptr);
     // The store's own spelling of an indexed path.
     static std::optional<std::string> originalid(std::string_view path);
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 using lumenkit::Data;
 using lumenkit::FolderSource;
@@ -237,6 +239,30 @@ TEST_F(DataTest, DeepDocumentsDoNotCrash) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(deep.c_str()));
     EXPECT_TRUE(Data::xmltojson(doc).isObject());
+}
+
+TEST_F(DataTest, PicturesDecodeOnceWithTheCache) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("rollmire-pictures-" + std::to_string(::getpid()));
+    fs::create_directories(root / "data" / "graphics");
+    kit::gpu::Bitmap dot(2, 1, 0xFF0000FF);
+    std::string error;
+    ASSERT_TRUE(dot.writePng((root / "data/graphics/Dot.png").string(), error)) << error;
+    Data::addsource(std::make_shared<FolderSource>(root.string()));
+    Data::initassets();
+
+    auto first = Data::getgraphicsasset("data/graphics/dot.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->width, 2);
+    EXPECT_EQ(first->pixel(1, 0), 0xFF0000FFu);
+    EXPECT_EQ(Data::getgraphicsasset("DATA/GRAPHICS/DOT.PNG"), first);
+    EXPECT_NE(Data::getgraphicsasset("data/graphics/dot.png", false), first);
+
+    EXPECT_EQ(Data::getgraphicsasset("data/graphics/hero.png", true, &error), nullptr);
+    EXPECT_NE(error.find("Hero.png"), std::string::npos) << error;  // not a picture
+    EXPECT_EQ(Data::getgraphicsasset("data/graphics/none.png", true, &error), nullptr);
+    EXPECT_NE(error.find("none.png"), std::string::npos) << error;
+    fs::remove_all(root);
 }
 
 TEST_F(DataTest, Create2dArray) {
