@@ -761,7 +761,8 @@ void Gfx::loadpackedtextures() {
         g.starlingassets->atlasorder.push_back(key);
         for (const auto& region : desc.regions) {
             if (std::find(exclude.begin(), exclude.end(), region.name) != exclude.end()) continue;
-            loadimagefrompackedtexture(region.name, getassetpackedtexture(region.name));
+            // This atlas's own region: a name in two atlases shows the later one's picture.
+            loadimagefrompackedtexture(region.name, atlas->texture(region.name));
         }
     }
 }
