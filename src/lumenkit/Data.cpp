@@ -105,19 +105,23 @@ void Data::addsource(std::shared_ptr<const AssetSource> source) {
 
 void Data::clearsources() { state().sources.clear(); }
 
+void Data::setinstallsource(std::shared_ptr<const AssetSource> source) {
+    state().install = std::move(source);
+}
+
 void Data::initassets() {
     State& s = state();
-    if (s.sources.empty()) {
-        s.sources.push_back(std::make_shared<FolderSource>(kit::sys::BaseFolder::folder()));
-    }
+    s.chain = s.sources;
+    s.chain.push_back(s.install ? s.install
+                                : std::make_shared<FolderSource>(kit::sys::BaseFolder::folder()));
     s.embeddedassets_original.clear();
     s.embeddedassets.clear();
     s.owner.clear();
     s.firstentry.clear();
     s.bitmaps.clear();
     std::unordered_map<std::string, bool> spelled;
-    for (std::size_t i = 0; i < s.sources.size(); ++i) {
-        for (std::string& id : s.sources[i]->list()) {
+    for (std::size_t i = 0; i < s.chain.size(); ++i) {
+        for (std::string& id : s.chain[i]->list()) {
             if (!spelled.emplace(id, true).second) continue;
             std::string lower = S::lowercase(id);
             s.firstentry.emplace(lower, s.embeddedassets.size());
@@ -134,7 +138,7 @@ std::optional<Data::Found> Data::find(std::string_view path) {
     if (!FolderSource::safeid(id)) return std::nullopt;
     auto at = s.firstentry.find(S::lowercase(id));
     if (at == s.firstentry.end()) return std::nullopt;
-    return Found{s.embeddedassets_original[at->second], s.sources[s.owner[at->second]].get()};
+    return Found{s.embeddedassets_original[at->second], s.chain[s.owner[at->second]].get()};
 }
 
 bool Data::assetexists(std::string_view path) { return find(path).has_value(); }

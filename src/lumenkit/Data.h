@@ -41,9 +41,13 @@ public:
         // lower-cased, entry for entry.
         std::vector<std::string> embeddedassets_original;
         std::vector<std::string> embeddedassets;
-        // Front first: the first source that lists an id answers for it.
+        // The sources in front of the install (mod folders), front first, and the install
+        // itself (null: the program's folder). The first source that lists an id answers.
         std::vector<std::shared_ptr<const AssetSource>> sources;
-        // Per index entry, the source that holds it; and each lower-case id's first entry.
+        std::shared_ptr<const AssetSource> install;
+        // The chain the index was built from; per index entry, the source in it that holds
+        // the entry; and each lower-case id's first entry.
+        std::vector<std::shared_ptr<const AssetSource>> chain;
         std::vector<std::size_t> owner;
         std::unordered_map<std::string, std::size_t> firstentry;
         // Pictures decoded through getgraphicsasset with the cache, by store id.
@@ -53,9 +57,12 @@ public:
     static State& state();
 
     // Puts a source in front of the chain (mod folders); initassets then re-reads the
-    // chain. With no source added, the install's folder (the program's folder) is used.
+    // chain, which always ends with the install.
     static void addsource(std::shared_ptr<const AssetSource> source);
+    // Takes away every source added in front of the install.
     static void clearsources();
+    // Where the install's files come from (tests, tools); null: the program's folder.
+    static void setinstallsource(std::shared_ptr<const AssetSource> source);
 
     static void initassets();
     static bool assetexists(std::string_view path);

@@ -21,7 +21,7 @@ class DataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Data::state().reset();
-        Data::addsource(std::make_shared<FolderSource>(FIXTURES + "install"));
+        Data::setinstallsource(std::make_shared<FolderSource>(FIXTURES + "install"));
         Data::initassets();
     }
     void TearDown() override { Data::state().reset(); }
@@ -135,6 +135,17 @@ TEST_F(DataTest, IndexIgnoresCaseAndStaysInsideItsRoots) {
                                Data::state().embeddedassets_original.end()));
 }
 
+TEST_F(DataTest, ModsAddedBeforeTheFirstIndexStillEndWithTheInstall) {
+    Data::state().reset();
+    Data::addsource(std::make_shared<FolderSource>(FIXTURES + "mod"));
+    Data::initassets();
+    EXPECT_TRUE(Data::assetexists("data/text/modonly.txt"));
+    EXPECT_TRUE(std::filesystem::equivalent(*Data::getassetpath("data/text/override.txt"),
+                                            FIXTURES + "mod/data/text/override.txt"));
+    // The program's own data folder comes last.
+    EXPECT_EQ(Data::state().chain.size(), 2u);
+}
+
 TEST_F(DataTest, ModFolderSitsInFrontOfTheInstall) {
     withmod();
     EXPECT_EQ(Data::loadtext("override"), (std::vector<std::string>{"from the mod", ""}));
@@ -142,9 +153,9 @@ TEST_F(DataTest, ModFolderSitsInFrontOfTheInstall) {
     EXPECT_EQ(Data::loadtext("lines").size(), 3u);
     EXPECT_EQ(Data::getassetpath("data/graphics/HERO.png"), FIXTURES + "mod/data/graphics/hero.png");
     Data::clearsources();
-    Data::addsource(std::make_shared<FolderSource>(FIXTURES + "install"));
     Data::initassets();
     EXPECT_FALSE(Data::assetexists("data/text/modonly.txt"));
+    EXPECT_TRUE(Data::assetexists("data/text/override.txt"));
 }
 
 std::vector<std::string> fieldsof(const dyn::Value& v) {

@@ -92,7 +92,7 @@ TEST(UtilitiesByNameTest, CurvesAndTweens) {
 
 TEST(UtilitiesByNameTest, DataAndSave) {
     lumenkit::Data::state().reset();
-    lumenkit::Data::addsource(std::make_shared<lumenkit::FolderSource>(
+    lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(
         std::string(ROLLMIRE_FIXTURES) + "/lumenkit/install"));
     const dyn::Class& d = lumenkit::Data::reflection();
     call(d, "initassets");
