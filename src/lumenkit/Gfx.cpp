@@ -130,10 +130,7 @@ void Gfx::initgfx(int width, int height) {
     g.screenheight = height;
     g.screenwidthmid = trunc(width * 0.5);
     g.screenheightmid = trunc(height * 0.5);
-    if (auto* win = Core::get_window()) {
-        g.devicexres = win->drawableWidth();
-        g.deviceyres = win->drawableHeight();
-    }
+    Modules::displaysize(g.devicexres, g.deviceyres);
     if (g.gfxinit && g.backbuffer->width() == width && g.backbuffer->height() == height) return;
     if (g.gfxinit) {
         if (g.drawtolocked && g.drawto) g.drawto->bundleunlock();
@@ -280,6 +277,7 @@ void Gfx::startframe() {
     locktarget();
     g.meshbatch->clear();
     g.meshbatchcount = 0;
+    g.batchesdrawn = 0;
     if (g.clearcolor != TRANSPARENT) clearscreen(g.clearcolor);
     if (!g.screenshotdirty) {
         g.screenshot.reset();
@@ -384,8 +382,17 @@ void Gfx::promotetorendertarget(Image& image) {
     image.setTexture(rt->texture());
 }
 
+// The debug draw-call limit: with that many batches made this frame, meshes are dropped.
+bool Gfx::overdrawlimit() {
+    const int limit = Debug::state().limitdrawcalls;
+    if (limit < 0) return false;
+    auto& g = state();
+    return g.batchesdrawn + (g.meshbatchcount > 0 ? 1 : 0) >= limit;
+}
+
 void Gfx::addmeshtobatch(const kit::display::Mesh& mesh, const kit::gpu::Matrix* matrix, double alpha) {
     auto& g = state();
+    if (overdrawlimit()) return;
     if (!g.meshbatch->canAddMesh(mesh)) endmeshbatch();
     g.meshbatch->addMesh(mesh, matrix, static_cast<float>(alpha));
     g.meshbatchcount += 1;
@@ -396,6 +403,7 @@ void Gfx::endmeshbatch() {
     auto& g = state();
     if (g.meshbatchcount <= 0) return;
     if (g.drawto) g.drawto->draw(*g.meshbatch, nullptr, 1);
+    g.batchesdrawn += 1;
     g.meshbatch->clear();
     g.meshbatchcount = 0;
 }

@@ -85,6 +85,8 @@ public:
         bool drawtolocked = false;
         std::shared_ptr<kit::display::MeshBatch> meshbatch;
         int meshbatchcount = 0;
+        // Batches drawn since the frame started, for the debug draw-call limit.
+        int batchesdrawn = 0;
         int clearcolor = 0;
         std::optional<kit::gpu::Bitmap> screenshot;
         bool screenshotdirty = true;
@@ -252,6 +254,7 @@ public:
                                    std::source_location loc = std::source_location::current());
 
 private:
+    static bool overdrawlimit();
     static void switchtarget(RenderTexturePtr target);
     static void locktarget();
     static void unlocktarget();

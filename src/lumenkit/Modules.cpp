@@ -1,5 +1,9 @@
 #include "lumenkit/Modules.h"
 
+#include <algorithm>
+
+#include <SDL2/SDL_video.h>
+
 #include "kit/app/Window.h"
 #include "lumenkit/Core.h"
 
@@ -65,6 +69,19 @@ void Modules::mapscreen([[maybe_unused]] double viewx, [[maybe_unused]] double v
     m.screenHeight = screenheight;
     Mouse::setmapping(m);
 #endif
+}
+
+void Modules::displaysize(int& width, int& height) {
+    auto* w = Core::get_window();
+    if (w == nullptr) return;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w->native())), &mode) == 0) {
+        width = mode.w;
+        height = mode.h;
+    } else {
+        width = w->drawableWidth();
+        height = w->drawableHeight();
+    }
 }
 
 bool Modules::displayfullscreen() {

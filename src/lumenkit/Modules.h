@@ -14,6 +14,8 @@ public:
     // Tells the mouse how window points reach logical pixels.
     static void mapscreen(double viewx, double viewy, double vieww, double viewh, int screenwidth,
                           int screenheight);
+    // The resolution of the display the window is on; unchanged when there is no window.
+    static void displaysize(int& width, int& height);
     static bool displayfullscreen();
     static void setdisplayfullscreen(bool on);
 };

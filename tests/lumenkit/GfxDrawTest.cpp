@@ -241,3 +241,21 @@ TEST_F(GfxDrawTest, CopyAndGrab) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GfxDrawTest, DrawCallLimit) {
+    lumenkit::Debug::state().limitdrawcalls = 0;
+    Gfx::fillbox(0, 0, 2, 2, 0xFF0000);
+    EXPECT_EQ(Gfx::state().meshbatchcount, 0);
+    lumenkit::Debug::state().limitdrawcalls = 1;
+    Gfx::fillbox(0, 0, 2, 2, 0xFF0000);
+    Gfx::endmeshbatch();
+    Gfx::fillbox(4, 0, 2, 2, 0xFF0000);  // a second batch: dropped
+    lumenkit::Debug::state().limitdrawcalls = -1;
+    const auto b = pixels();
+    EXPECT_EQ(b.pixel(0, 0), RED);
+    EXPECT_EQ(b.pixel(4, 0), NONE);
+}
+
+}  // namespace
