@@ -7,7 +7,9 @@
 
 #include "kit/app/Clock.h"
 #include "kit/display/TextField.h"
+#include "kit/display/TrueTypeFont.h"
 #include "kit/display/Utf8.h"
+#include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Fontclass.h"
 #include "lumenkit/Fontfile.h"
@@ -31,7 +33,11 @@ Text::State& Text::state() {
     return s;
 }
 
-void Text::reset() { state() = State{}; }
+void Text::reset() {
+    state() = State{};
+    kit::display::TextField::resetCompositors();
+    kit::display::TrueTypeFont::resetRegistry();
+}
 
 void Text::init() {
     State& s = state();
@@ -66,7 +72,10 @@ void Text::setfont(const std::string& name, const std::string& fallback, double 
         if (f->typename_ && *f->typename_ == key) known = true;
     if (!known) {
         s.loadedkeys.insert(key);
-        addfont(name, fallback.empty() ? std::nullopt : std::optional<std::string>(fallback), size,
+        // "default" names the built-in font, not a file, even before defaultfont ran.
+        const bool builtin = key == "default" && !Data::assetexists("data/fonts/default.fnt");
+        addfont(builtin ? std::nullopt : std::optional<std::string>(name),
+                fallback.empty() ? std::nullopt : std::optional<std::string>(fallback), size,
                 highres, extrakerning);
     }
     if (s.currentfont != name) {
@@ -121,7 +130,8 @@ std::string Text::set_font(const std::string& name) {
     State& s = state();
     std::string n = lowercased(name);
     if (n.empty()) n = "default";
-    if (n != s.currentfont) {
+    // "null" is the name of no font: restoring it keeps the font in use.
+    if (n != s.currentfont && n != "null") {
         auto it = s.fontlastsize.find(n);
         setfont(n, "", it == s.fontlastsize.end() ? -1 : it->second);
     }

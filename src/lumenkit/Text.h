@@ -55,7 +55,7 @@ public:
         kit::display::Stage* gfxstage = nullptr;
     };
     static State& state();
-    // Back to class-initialisation values (tests).
+    // Back to class-initialisation values, forgetting every registered font (tests).
     static void reset();
 
     // Set-up.

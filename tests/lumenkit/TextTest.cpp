@@ -275,3 +275,13 @@ TEST_F(TextTest, InputCutsToMaximumAndEndsOnResult) {
     EXPECT_EQ(Text::inputbuffer(), "");
     EXPECT_FALSE(Text::inputfocus());
 }
+
+TEST_F(TextTest, DefaultBeforeStartUpIsTheBuiltInFontAndNullKeepsTheFont) {
+    Text::reset();
+    Text::set_font("default");
+    EXPECT_EQ(Text::get_font(), "default");
+    EXPECT_EQ(Text::currenttypeface()->fontfile->typename_, "default");
+    Text::set_font("null");
+    EXPECT_EQ(Text::get_font(), "default");
+    EXPECT_TRUE(errors().empty());
+}
