@@ -131,12 +131,15 @@ void Debug::drawwindow() {
     for (int i = 0; i < g.height; ++i) {
         const int k = static_cast<int>(g.scrollpos + i);
         if (k < 0 || k >= entries()) continue;
+        // Copies: drawing text may log, and a log line may move the lists.
+        const std::string line = st.history[k];
+        const int repeats = st.repeatcount[k];
         Text::align() = Text::LEFT;
-        Text::display(s * 2, s * 2 + s * 10 * i, st.history[k], LINECOLOUR);
-        if (st.repeatcount[k] > 1) {
+        Text::display(s * 2, s * 2 + s * 10 * i, line, LINECOLOUR);
+        if (repeats > 1) {
             const double right = g.showscrollbar ? std::trunc(W - s * 14) : std::trunc(W - s * 2);
             Text::align() = Text::RIGHT;
-            Text::display(right, s * 10 * i, "x" + std::to_string(st.repeatcount[k]), 0xFFBABA);
+            Text::display(right, s * 10 * i, "x" + std::to_string(repeats), 0xFFBABA);
             Text::align() = Text::LEFT;
         }
     }

@@ -64,11 +64,23 @@ TEST_F(DebugWindowTest, ClearButtonAndWheel) {
     logmany(12);
     auto& m = lumenkit::Mouse::state();
     m.mousewheel = 1;  // up one notch: the view moves up one entry and the turn is used up
-    m._x = 5;
-    m._y = 5;
-    Debug::render();
-    EXPECT_EQ(Debug::state().gui.scrollpos, 3);
+    EXPECT_EQ(Debug::drawscrollbar(52, 0, 10, 80, 4, 4, true), 3);
     EXPECT_EQ(m.mousewheel, 0);
+    m.mousewheel = -1;
+    EXPECT_EQ(Debug::drawscrollbar(52, 0, 10, 80, 4, 4, true), 4);
+    m.mousewheel = 1;
+    EXPECT_EQ(Debug::drawscrollbar(52, 0, 10, 80, 0, 0, true), 0);  // everything fits
+    EXPECT_EQ(m.mousewheel, 1);
+    m._x = 53;
+    m._y = 0;  // pressing the top arrow: a step now, then every second frame
+    m.left.current = 1;
+    int p = 4;
+    for (int frame = 0; frame < 4; ++frame) p = Debug::drawscrollbar(52, 0, 10, 80, p, 4, false);
+    EXPECT_EQ(p, 2);
+    EXPECT_EQ(Debug::state().gui.mousefocus, "topbutton");
+    m.left.current = 0;
+    Debug::drawscrollbar(52, 0, 10, 80, p, 4, false);
+    EXPECT_EQ(Debug::state().gui.mousefocus, "none");
     m._x = W - 2;
     m._y = 85;  // on the "clear" button, below the strip
     m.left.current = 1;
