@@ -67,11 +67,13 @@ void Text::setfont(const std::string& name, const std::string& fallback, double 
                    bool highres, double extrakerning) {
     State& s = state();
     const std::string key = fallback.empty() ? name : name + "_" + fallback;
-    bool known = s.loadedkeys.count(key) > 0;
+    // A TrueType font asked for at high resolution is another load of the same key.
+    const std::string memo = highres ? key + "\n" + "highres" : key;
+    bool known = s.loadedkeys.count(memo) > 0;
     for (const auto& f : s.fontfile)
         if (f->typename_ && *f->typename_ == key) known = true;
     if (!known) {
-        s.loadedkeys.insert(key);
+        s.loadedkeys.insert(memo);
         // "default" names the built-in font, not a file, even before defaultfont ran.
         const bool builtin = key == "default" && !Data::assetexists("data/fonts/default.fnt");
         addfont(builtin ? std::nullopt : std::optional<std::string>(name),

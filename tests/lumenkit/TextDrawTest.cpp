@@ -140,6 +140,22 @@ TEST_F(TextDrawTest, BakedBitmapFontAndInlineSymbols) {
     EXPECT_TRUE(lumenkit::Debug::state().history.empty());
 }
 
+TEST_F(TextDrawTest, RotatedBitmapFontTextTurnsAboutItsOrigin) {
+    Text::setfont("rollmire", "", 32);
+    auto font = std::dynamic_pointer_cast<starling::text::ExtendedBitmapFont>(
+        kit::display::TextField::getCompositor("rollmire"));
+    ASSERT_TRUE(font);
+    const auto h = font->getChar('H');
+    Text::rotation(180);
+    Text::display(100, 60, "H");
+    Text::rotation(0);
+    const auto b = pixels();
+    const int left = 100 - static_cast<int>(h->xOffset() + h->width());
+    const int top = 60 - static_cast<int>(2 + h->yOffset() + h->height());
+    EXPECT_GT(inked(b, left - 1, top - 1, 101, 61 - static_cast<int>(2 + h->yOffset())), 40);
+    EXPECT_EQ(inked(b, 100, 61, W, H), 0);
+}
+
 TEST_F(TextDrawTest, TrueTypeTextInkStaysInsideItsBounds) {
     for (bool highres : {false, true}) {
         lumenkit::Gfx::state().drawto->clear(0, 0);

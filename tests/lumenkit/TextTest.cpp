@@ -235,7 +235,10 @@ TEST_F(TextTest, TrueTypeFontsRegisterUnderTheirOwnName) {
     Text::setfont("dejavu", "", 20);
     EXPECT_EQ(Text::state().fontfile.size(), 3u);
     Text::setfont("dejavu", "", 20, true);
-    EXPECT_EQ(Text::state().fontfile.size(), 3u);
+    EXPECT_EQ(Text::state().fontfile.size(), 4u);
+    EXPECT_TRUE(kit::display::TextField::getCompositor("DejaVu Sans"));
+    Text::setfont("dejavu", "", 20, true);
+    EXPECT_EQ(Text::state().fontfile.size(), 4u);
 }
 
 TEST_F(TextTest, WordWrapWidth) {
