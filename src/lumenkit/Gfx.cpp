@@ -908,24 +908,22 @@ Gfx::Marker Gfx::markerof(double c) {
     return Marker::End;
 }
 
-double Gfx::imagealignx(int width, double x) {
-    if (x > -5000) return x;
+double Gfx::screenalign(int size, double c, int mid, int full) {
+    if (c > -5000) return c;
     auto& g = state();
-    switch (markerof(x)) {
-        case Marker::Centre: return g.screenwidthmid + g.t1 - trunc(width * 0.5);
+    switch (markerof(c)) {
+        case Marker::Centre: return mid + g.t1 - trunc(size * 0.5);
         case Marker::Start: return g.t2;
-        default: return g.screenwidth - width + g.t3;
+        default: return full - size + g.t3;
     }
 }
 
+double Gfx::imagealignx(int width, double x) {
+    return screenalign(width, x, state().screenwidthmid, state().screenwidth);
+}
+
 double Gfx::imagealigny(int height, double y) {
-    if (y > -5000) return y;
-    auto& g = state();
-    switch (markerof(y)) {
-        case Marker::Centre: return g.screenheightmid + g.t1 - trunc(height * 0.5);
-        case Marker::Start: return g.t2;
-        default: return g.screenheight - height + g.t3;
-    }
+    return screenalign(height, y, state().screenheightmid, state().screenheight);
 }
 
 double Gfx::imagealignonimagex(int width, double x) {
@@ -940,36 +938,36 @@ double Gfx::imagealignonimagex(int width, double x) {
 
 double Gfx::imagealignonimagey(int height, double y) { return imagealignonimagex(height, y); }
 
+// Tiles know exact markers only; LEFT and TOP are 0 and so come back as they are.
+double Gfx::exactmarker(double c, double centre, double end) {
+    if (c == CENTER) return centre;
+    if (c == RIGHT) return end;
+    return c;
+}
+
+namespace {
+int currenttilewidth() { return currenttiles() ? currenttiles()->width : 0; }
+int currenttileheight() { return currenttiles() ? currenttiles()->height : 0; }
+}  // namespace
+
 double Gfx::tilealignx(double x) {
-    auto* set = currenttiles();
-    const int w = set ? set->width : 0;
-    if (x == CENTER) return state().screenwidthmid - trunc(w * 0.5);
-    if (x == RIGHT) return state().screenwidth - w;
-    return x;
+    const int w = currenttilewidth();
+    return exactmarker(x, state().screenwidthmid - trunc(w * 0.5), state().screenwidth - w);
 }
 
 double Gfx::tilealigny(double y) {
-    auto* set = currenttiles();
-    const int h = set ? set->height : 0;
-    if (y == CENTER) return state().screenheightmid - trunc(h * 0.5);
-    if (y == BOTTOM) return state().screenheight - h;
-    return y;
+    const int h = currenttileheight();
+    return exactmarker(y, state().screenheightmid - trunc(h * 0.5), state().screenheight - h);
 }
 
 double Gfx::tilealignontilex(double x) {
-    auto* set = currenttiles();
-    const int w = set ? set->width : 0;
-    if (x == CENTER) return trunc(w * 0.5);
-    if (x == RIGHT) return w;
-    return x;
+    const int w = currenttilewidth();
+    return exactmarker(x, trunc(w * 0.5), w);
 }
 
 double Gfx::tilealignontiley(double y) {
-    auto* set = currenttiles();
-    const int h = set ? set->height : 0;
-    if (y == CENTER) return trunc(h * 0.5);
-    if (y == BOTTOM) return h;
-    return y;
+    const int h = currenttileheight();
+    return exactmarker(y, trunc(h * 0.5), h);
 }
 
 void Gfx::internaldrawimage(double x, double y, Image& image, int width, int height) {

@@ -270,6 +270,8 @@ private:
     static void snapshotstage();
     enum class Marker { Start, Centre, End };
     static Marker markerof(double c);
+    static double screenalign(int size, double c, int mid, int full);
+    static double exactmarker(double c, double centre, double end);
     static bool tilenumberok(const std::string& tileset, int n, const char* lead,
                              std::source_location loc);
 };
