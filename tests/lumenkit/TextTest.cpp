@@ -15,6 +15,9 @@
 #include "lumenkit/Fontclass.h"
 #include "lumenkit/Fontfile.h"
 #include "lumenkit/Gfx.h"
+#include "lumenkit/starlingmods/LumenkitRenderTexture.h"
+#include "kit/display/Painter.h"
+#include "kit/display/RecordingBackend.h"
 
 using lumenkit::Text;
 namespace fs = std::filesystem;
@@ -287,4 +290,24 @@ TEST_F(TextTest, DefaultBeforeStartUpIsTheBuiltInFontAndNullKeepsTheFont) {
     Text::set_font("null");
     EXPECT_EQ(Text::get_font(), "default");
     EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(TextTest, EachDisplayIsOneTextDrawIntoTheTarget) {
+    kit::display::RecordingBackend backend;
+    kit::display::Painter painter(backend);
+    painter.makeCurrent();
+    auto& g = lumenkit::Gfx::state();
+    g.drawto = lumenkit::starlingmods::LumenkitRenderTexture::create(800, 600);
+    backend.reset();
+    Text::align() = Text::RIGHT;
+    Text::display(100, 50, "Hello", 0x123456, 0.5);
+    Text::display(10, 10, "");
+    const auto texts = backend.ofKind(kit::display::DrawKind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Hello");
+    EXPECT_FLOAT_EQ(texts[0].x + texts[0].width, 100);
+    EXPECT_FLOAT_EQ(texts[0].y, 50);
+    EXPECT_FLOAT_EQ(texts[0].alpha, 0.5f);
+    EXPECT_EQ(texts[0].color, 0x123456u);
+    g.drawto.reset();
 }
