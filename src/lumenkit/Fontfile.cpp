@@ -98,7 +98,7 @@ void Fontfile::loadbuiltin() {
 }
 
 bool Fontfile::readbitmapfile(const std::string& name, std::string& xml,
-                              std::shared_ptr<Texture>& page) {
+                              std::shared_ptr<Texture>& page, bool& packed) {
     const std::string file = quoted(name + ".fnt");
     xml = Data::gettextasset("data/fonts/" + name + ".fnt").value_or("");
     kit::display::BmfontXml parsed;
@@ -117,6 +117,7 @@ bool Fontfile::readbitmapfile(const std::string& name, std::string& xml,
     const auto& g = Gfx::state();
     if (g.imageindex.count("fonts/" + p) && g.starlingassets)
         page = g.starlingassets->get("fonts/" + p);
+    packed = page != nullptr;
     if (!page) page = imageasset("data/fonts/" + p + ".png");
     if (!page) {
         Debug::log("ERROR: Bitmap font XML file " + file + " references " +
@@ -131,15 +132,20 @@ void Fontfile::loadbitmap(const std::string& name, const std::optional<std::stri
     type = "bitmap";
     sizescale = 1;
     std::shared_ptr<Texture> page;
-    if (!readbitmapfile(name, fontxml, page)) return;
+    bool packed = false;
+    if (!readbitmapfile(name, fontxml, page, packed)) return;
     auto font = std::make_shared<starling::text::ExtendedBitmapFont>(page, fontxml, extrakerning);
+    // Packed pages stay the texture store's.
+    if (packed) font->markBorrowed(0);
     font->addSymbols(symbolassets());
     std::string registered = name;
     if (fallback && Data::assetexists("data/fonts/" + *fallback + ".fnt")) {
         std::string fallbackxml;
         std::shared_ptr<Texture> fallbackpage;
-        if (readbitmapfile(*fallback, fallbackxml, fallbackpage)) {
+        bool fallbackpacked = false;
+        if (readbitmapfile(*fallback, fallbackxml, fallbackpage, fallbackpacked)) {
             font->parseFontData(fallbackxml, fallbackpage);
+            if (fallbackpacked) font->markBorrowed(static_cast<int>(font->fonts().size()) - 1);
             registered = name + "_" + *fallback;
         }
     }

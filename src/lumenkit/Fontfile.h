@@ -41,9 +41,10 @@ private:
     void loadbitmap(const std::string& name, const std::optional<std::string>& fallback,
                     double extrakerning);
     void loadtruetype(const std::string& name, bool highres);
-    // The XML and page texture of "data/fonts/<name>.fnt"; false (logged) when unusable.
+    // The XML and page texture of "data/fonts/<name>.fnt" (packed: from the texture
+    // store); false (logged) when unusable.
     bool readbitmapfile(const std::string& name, std::string& xml,
-                        std::shared_ptr<kit::display::Texture>& page);
+                        std::shared_ptr<kit::display::Texture>& page, bool& packed);
 };
 
 }  // namespace lumenkit

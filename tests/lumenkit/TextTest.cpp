@@ -15,6 +15,7 @@
 #include "lumenkit/Fontclass.h"
 #include "lumenkit/Fontfile.h"
 #include "lumenkit/Gfx.h"
+#include "starling/text/ExtendedBitmapFont.h"
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
 #include "kit/display/Painter.h"
 #include "kit/display/RecordingBackend.h"
@@ -310,4 +311,21 @@ TEST_F(TextTest, EachDisplayIsOneTextDrawIntoTheTarget) {
     EXPECT_FLOAT_EQ(texts[0].alpha, 0.5f);
     EXPECT_EQ(texts[0].color, 0x123456u);
     g.drawto.reset();
+}
+
+TEST_F(TextTest, PackedFontPagesComeBeforeLooseFiles) {
+    auto& g = lumenkit::Gfx::state();
+    auto packed = kit::display::Texture::placeholder(128, 64, "packed");
+    g.starlingassets = std::make_unique<lumenkit::Gfx::AssetStore>();
+    g.starlingassets->textures["fonts/mono_0"] = packed;
+    g.imageindex["fonts/mono_0"] = 0;
+    Text::setfont("mono", "", 10);
+    auto font = std::dynamic_pointer_cast<starling::text::ExtendedBitmapFont>(
+        kit::display::TextField::getCompositor("mono"));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->texture(), packed);
+    EXPECT_EQ(font->size(), 32);
+    EXPECT_EQ(font->lineHeight(), 32);
+    g.starlingassets.reset();
+    g.imageindex.clear();
 }
