@@ -1,5 +1,6 @@
 // The same small programs in our script language and in Lua 5.4, run to completion.
-// Prints "ratio <program> <our time / Lua's time>" after the benchmark table.
+// Prints "ratio <program> <our time / Lua's time>" after the benchmark table; the ratios
+// mean something only in an optimised build (the test build has sanitizers on).
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
@@ -8,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Reflected.h"
@@ -114,6 +117,7 @@ void BM_lua(benchmark::State& state, const Program* p) {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
   std::map<std::string, double> times;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();

@@ -144,6 +144,7 @@ void Interp::loadexpression(const ExprPtr& program) {
   initStack();
   stepexpr_ = program;
   stepFinished_ = false;
+  budgetLeft_ = budget_;
 }
 
 Value Interp::execute(const ExprPtr& program) {
@@ -171,19 +172,19 @@ bool Interp::step() {
 }
 
 Interp::RunScope::RunScope(Interp& in, bool stepping, const ExprPtr* tree)
-    : in_(in), stepping_(in.stepping_), tree_(in.tree_) {
+    : in_(in), stepping_(in.stepping_), tree_(in.tree_), nesting_(in.nesting_), tryDepth_(in.tryDepth_) {
   ++in_.running_;
   in_.stepping_ = stepping;
   in_.tree_ = tree;
-  in_.nesting_ = 0;
   in_.tryDepth_ = 0;
-  in_.budgetLeft_ = in_.budget_;
 }
 
 Interp::RunScope::~RunScope() {
   --in_.running_;
   in_.stepping_ = stepping_;
   in_.tree_ = tree_;
+  in_.nesting_ = nesting_;
+  in_.tryDepth_ = tryDepth_;
 }
 
 Value Interp::callFromHost(const ScriptFunction& fn, std::span<const Value> args) {
@@ -800,6 +801,7 @@ void Interp::writeName(const Expr* target, const Value& v) {
 void Interp::writeIndex(dyn::Array& a, int32_t i, const Value& v) {
   if (i < 0) return;
   size_t k = static_cast<size_t>(i);
+  if (k >= kMaxArrayLength) throw dyn::Error("Array index too large: " + std::to_string(i));
   if (k >= a.size()) a.resize(k + 1);
   a[k] = v;
 }
@@ -881,7 +883,7 @@ Status Interp::increment(const Expr* e, bool prefix, int delta, Value& out) {
       size_t sym = static_cast<size_t>(e->sym);
       if (c) old = c->r;
       else if (sym < globals_.size()) old = globals_[sym].v;
-      now = Std::add(old, Value(delta));
+      now = Operators::add(old, Value(delta));
       writeName(e, now);
       break;
     }
@@ -889,7 +891,7 @@ Status Interp::increment(const Expr* e, bool prefix, int delta, Value& out) {
       Value o;
       if ((st = expr(e->a.get(), o)) != Status::Ok) return st;
       if ((st = hostCall(nullptr, old, [&] { return get(o, e->name); })) != Status::Ok) return st;
-      now = Std::add(old, Value(delta));
+      now = Operators::add(old, Value(delta));
       Value ignored;
       if ((st = hostCall(nullptr, ignored, [&] { return set(o, e->name, now); })) != Status::Ok) return st;
       break;
@@ -902,7 +904,7 @@ Status Interp::increment(const Expr* e, bool prefix, int delta, Value& out) {
       old = Value(0);
       if (a.isArray() && k >= 0 && static_cast<size_t>(k) < a.asArray().size())
         old = a.asArray()[static_cast<size_t>(k)];
-      now = Std::add(old, Value(delta));
+      now = Operators::add(old, Value(delta));
       if (a.isArray()) writeIndex(a.asArray(), k, now);
       break;
     }

@@ -33,6 +33,9 @@ class Interp {
   // Nesting of evaluation (expressions inside expressions, calls inside calls) beyond
   // this raises ETooDeep instead of exhausting the C++ stack.
   static constexpr int kMaxNesting = 1200;
+  // Writing an element this far past the end is refused rather than allocating
+  // gigabytes for one assignment.
+  static constexpr size_t kMaxArrayLength = 1u << 24;
 
   using TraceHandler = std::function<void(const std::string& text, const char* file, int line)>;
 
@@ -107,6 +110,7 @@ class Interp {
     Interp& in_;
     bool stepping_;
     const ExprPtr* tree_;
+    int nesting_, tryDepth_;
   };
 
   Status expr(const Expr* e, dyn::Value& out);

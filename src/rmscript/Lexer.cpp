@@ -124,7 +124,7 @@ Token Lexer::number(int first) {
           int numEnd = readPos - 4;
           tokens_.push_back({Token::op("..."), readPos - 3, readPos - 1});
           rangeEnd_ = numEnd;
-          return Token::constant(Const::ofInt(static_cast<int32_t>(n)));
+          return wholeNumber(n);
         }
       }
       invalidChar('.');
@@ -134,10 +134,14 @@ Token Lexer::number(int first) {
     } else {
       ch_ = c;
       if (exp > 0) return Token::constant(Const::ofFloat(n * 10 / exp));
-      if (n <= 2147483647.0) return Token::constant(Const::ofInt(static_cast<int32_t>(n)));
-      return Token::constant(Const::ofFloat(n));
+      return wholeNumber(n);
     }
   }
+}
+
+Token Lexer::wholeNumber(double n) {
+  if (n <= 2147483647.0) return Token::constant(Const::ofInt(static_cast<int32_t>(n)));
+  return Token::constant(Const::ofFloat(n));
 }
 
 Token Lexer::hex() {

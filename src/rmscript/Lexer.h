@@ -45,6 +45,7 @@ class Lexer {
   Token number(int first);
   Token dot();
   Token hex();
+  static Token wholeNumber(double n);
   Token opRun(int first);
   Token identifier(int first);
   std::string readString(int until);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "dyn/Error.h"
 #include "dyn/Iterator.h"
 #include "dyn/Std.h"
 
@@ -39,11 +40,15 @@ Value floatOp(BinOp op, double a, double b) {
 
 }  // namespace
 
+Value Operators::add(const Value& a, const Value& b) {
+  Value r = Std::add(a, b);
+  if (r.isString() && r.asString().size() > kMaxString) throw dyn::Error("String too long");
+  return r;
+}
+
 Value Operators::binary(BinOp op, const Value& a, const Value& b) {
   switch (op) {
-    case BinOp::Add:
-      if (a.isInt() && b.isInt()) return Std::floatResult(double(a.asInt()) + double(b.asInt()));
-      return Std::add(a, b);
+    case BinOp::Add: return add(a, b);
     case BinOp::Sub:
     case BinOp::Mul:
       if (a.isInt() && b.isInt()) {
@@ -73,7 +78,7 @@ Value Operators::binary(BinOp op, const Value& a, const Value& b) {
 Value Operators::compound(BinOp op, const Value& a, const Value& b) {
   BinOp base = compoundBase(op);
   switch (base) {
-    case BinOp::Add: return Std::add(a, b);
+    case BinOp::Add: return add(a, b);
     case BinOp::Sub:
     case BinOp::Mul:
     case BinOp::Div:

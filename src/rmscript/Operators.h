@@ -8,6 +8,12 @@ namespace rmscript {
 // comparisons come from dyn::Std).
 class Operators {
  public:
+  // Texts a script builds stay below this many bytes: a runaway concatenation becomes
+  // an error instead of exhausting memory.
+  static constexpr size_t kMaxString = 16u << 20;
+
+  // The addition of values, with the text limit.
+  static dyn::Value add(const dyn::Value& a, const dyn::Value& b);
   // Every operator that evaluates both operands as they are: arithmetic, bitwise,
   // comparisons and the range.
   static dyn::Value binary(BinOp op, const dyn::Value& a, const dyn::Value& b);

@@ -40,6 +40,7 @@ TEST(Lexer, Tokens) {
       {"x>=-1", "id:x op:>=- int:1 <eof>"},
       {"1...5", "int:1 op:... int:5 <eof>"},
       {"a...b", "id:a op:... id:b <eof>"},
+      {"9999999999...5", "float:9999999999 op:... int:5 <eof>"},
       {"1.5 1. .5", "float:1.5 float:1 float:0.5 <eof>"},
       {"1.foo", "float:1 id:foo <eof>"},
       {"2147483647 2147483648", "int:2147483647 float:2147483648 <eof>"},
