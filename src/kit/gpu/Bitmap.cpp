@@ -1,6 +1,7 @@
 #include "kit/gpu/Bitmap.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -8,6 +9,7 @@
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
+#define STBI_MAX_DIMENSIONS (1 << 14)
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -57,6 +59,31 @@ void Bitmap::unpremultiply() {
     }
 }
 
+namespace {
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// The PNG decoder sizes its buffers from chunk lengths before it reads them, so a
+// few bytes claiming a huge chunk would cost gigabytes: every chunk must lie inside
+// the data. Other formats pass.
+bool pngChunksFit(const std::uint8_t* data, std::size_t size) {
+    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 8 || std::memcmp(data, kSignature, 8) != 0) return true;
+    std::size_t at = 8;
+    while (size - at >= 12) {
+        std::uint32_t length = bigEndian32(data + at);
+        if (length > size - at - 12) return false;
+        bool end = std::memcmp(data + at + 4, "IEND", 4) == 0;
+        at += 12 + static_cast<std::size_t>(length);
+        if (end) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Bitmap Bitmap::decode(const std::uint8_t* data, std::size_t size, const std::string& name,
                       std::string& error, int maxSide) {
     Bitmap out;
@@ -64,6 +91,10 @@ Bitmap Bitmap::decode(const std::uint8_t* data, std::size_t size, const std::str
     if (data == nullptr || size == 0 || size > 0x7fffffff ||
         !stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels)) {
         error = name + ": not a PNG or JPG image";
+        return out;
+    }
+    if (!pngChunksFit(data, size)) {
+        error = name + ": truncated or corrupt PNG";
         return out;
     }
     if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {

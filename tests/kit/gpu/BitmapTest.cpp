@@ -33,7 +33,7 @@ TEST(Bitmap, DecodeRefusesBadDataAndOversizedImages) {
         {png, 4, "larger than the limit of 4 x 4"},
         {{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}, 4096, "not a PNG or JPG image"},
         {{}, 4096, "not a PNG or JPG image"},
-        {std::vector<std::uint8_t>(png.begin(), png.begin() + 40), 4096, "cannot decode"},
+        {std::vector<std::uint8_t>(png.begin(), png.begin() + 40), 4096, "truncated or corrupt PNG"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -42,7 +42,12 @@ TEST(Bitmap, DecodeRefusesBadDataAndOversizedImages) {
         EXPECT_NE(error.find("mods/x/pic.png: "), std::string::npos) << error;
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
+    // A chunk that claims more bytes than the file holds is refused before decoding.
+    std::vector<std::uint8_t> lying = png;
+    lying[33] = 0x7F;  // the first chunk after the header: length 0x7Fxxxxxx
     std::string error;
+    EXPECT_TRUE(Bitmap::decode(lying.data(), lying.size(), "big.png", error).empty());
+    EXPECT_NE(error.find("truncated or corrupt PNG"), std::string::npos) << error;
     EXPECT_TRUE(Bitmap::decodeFile("/nonexistent/pic.png", error).empty());
     EXPECT_NE(error.find("cannot open"), std::string::npos);
 }
