@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dyn/ClassBuilder.h"
 #include "dyn/Std.h"
 #include "kit/app/Clock.h"
 #include "kit/app/EventPump.h"
@@ -154,6 +155,10 @@ void Core::loaded(kit::display::Stage* stage, kit::app::Window* window, kit::dis
     auto& s = state();
     s.stage = stage;
     s.window = window;
+    reflection();
+    Scene::reflection();
+    Debug::reflection();
+    Gfx::reflection();
     s.enablescreen = true;
     set_imagesmoothing(false);
     Gfx::state().customresize = nullptr;
@@ -382,6 +387,60 @@ void Core::clickedfullscreenbutton(double mousex, double mousey) {
     const bool full = !Modules::displayfullscreen();
     Modules::setdisplayfullscreen(full);
     Gfx::state()._fullscreen = full;
+}
+
+// ---- By name ----------------------------------------------------------------------------
+
+namespace {
+// A function value as a hook; a value that is not a function does nothing.
+Hook hookof(const dyn::FunctionPtr& f) {
+    return [f] {
+        if (f) f->call({});
+    };
+}
+}  // namespace
+
+const dyn::Class& Core::reflection() {
+    using D = double;
+    using S = std::string;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Core>("lumenkit.Core")
+            .constant("version", dyn::Value(version))
+            .constant("MAXFRAMESKIP", dyn::Value(MAXFRAMESKIP))
+            .staticField("TARGETFRAMERATE", [] { return state().TARGETFRAMERATE; })
+            .staticField("enablescreen", [] { return state().enablescreen; },
+                         [](bool b) { state().enablescreen = b; })
+            .staticField("frameskip", [] { return state().frameskip; }, [](bool b) { state().frameskip = b; })
+            .staticField("currentupdateindex", [] { return state().currentupdateindex; })
+            .staticField("currentupdatecount", [] { return state().currentupdatecount; })
+            .staticField("texturesmoothing", [] { return state().texturesmoothing; })
+            .staticMethod("get_fps", [] { return get_fps(); })
+            .staticMethod("set_fps", [](int n) { return set_fps(n); })
+            .staticProperty("fps", "get_fps", "set_fps")
+            .staticMethod("get_time", [] { return get_time(); })
+            .staticMethod("set_time", [](D t) { return set_time(t); })
+            .staticProperty("time", "get_time", "set_time")
+            .staticMethod("get_delta", [] { return get_delta(); })
+            .staticMethod("set_delta", [](D d) { return set_delta(d); })
+            .staticProperty("delta", "get_delta", "set_delta")
+            .staticMethod("get_imagesmoothing", [] { return get_imagesmoothing(); })
+            .staticMethod("set_imagesmoothing", [](bool b) { return set_imagesmoothing(b); })
+            .staticProperty("imagesmoothing", "get_imagesmoothing", "set_imagesmoothing")
+            .staticMethod("get_showstats", [] { return get_showstats(); })
+            .staticMethod("set_showstats", [](bool b) { return set_showstats(b); })
+            .staticProperty("showstats", "get_showstats", "set_showstats")
+            .staticMethod("delaycall", [](dyn::FunctionPtr f, D s) { delaycall(hookof(f), s); })
+            .staticMethod("quit", [](int code) { quit(code); })
+            .staticMethod("mobilebrowser", [] { return mobilebrowser(); })
+            .staticMethod("fullscreenbutton", [](D x, D y, D w, D h) { fullscreenbutton(x, y, w, h); })
+            .staticMethod("registerplugin", [](S n, S v) { registerplugin(n, v); })
+            .staticMethod("checkrequirement", [](S p, S n, S v) { checkrequirement(p, n, v); })
+            .staticMethod("extend_startframe", [](dyn::FunctionPtr f) { extend_startframe(hookof(f)); })
+            .staticMethod("extend_afterupdatebeforerender",
+                          [](dyn::FunctionPtr f) { extend_afterupdatebeforerender(hookof(f)); })
+            .staticMethod("extend_endframe", [](dyn::FunctionPtr f) { extend_endframe(hookof(f)); })
+            .build();
+    return cls;
 }
 
 }  // namespace lumenkit

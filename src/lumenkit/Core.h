@@ -16,6 +16,10 @@ class Painter;
 class Stage;
 }  // namespace kit::display
 
+namespace dyn {
+class Class;
+}
+
 namespace lumenkit {
 
 // A function of no arguments and no result, run by the frame loop at a fixed point.
@@ -81,6 +85,8 @@ public:
         void reset() { *this = State(); }
     };
     static State& state();
+    // The application core by name: "lumenkit.Core".
+    static const dyn::Class& reflection();
 
     // Plug-in registry and frame hooks.
     static void registerplugin(const std::string& name, const std::string& version);

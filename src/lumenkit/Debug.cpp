@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dyn/ClassBuilder.h"
+#include "dyn/Std.h"
 #include "lumenkit/DebugMouse.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
@@ -212,6 +214,21 @@ void Debug::drawicon(int x, int y, int colour, const std::string& icon) {
         Gfx::drawline(x + 1, y + 6 * s, x + 6 * s, y + 1, colour, 1);
     }
     Gfx::set_linethickness(old);
+}
+
+// ---- By name ----------------------------------------------------------------------------
+
+const dyn::Class& Debug::reflection() {
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Debug>("lumenkit.Debug")
+            .staticField("showlogwindow", [] { return state().showlogwindow; })
+            .staticField("limitdrawcalls", [] { return state().limitdrawcalls; },
+                         [](int n) { state().limitdrawcalls = n; })
+            // Calls by name come from scripts, which have no source position of their own.
+            .staticMethod("log", [](dyn::Value m) { log(dyn::Std::string(m), PosInfo{"script", 0, "", ""}); })
+            .staticMethod("clear", [] { clear(); })
+            .build();
+    return cls;
 }
 
 }  // namespace lumenkit

@@ -6,6 +6,10 @@
 
 #include "lumenkit/PosInfo.h"
 
+namespace dyn {
+class Class;
+}
+
 namespace lumenkit {
 
 // The diagnostic log: each message goes to standard output with its source position and
@@ -33,6 +37,8 @@ public:
         void reset() { *this = State(); }
     };
     static State& state();
+    // The debug log by name: "lumenkit.Debug".
+    static const dyn::Class& reflection();
 
     static void log(const std::string& message, const PosInfo& pos);
     static void log(const std::string& message,

@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include "dyn/ClassBuilder.h"
+
 #include "kit/app/EventPump.h"
 #include "kit/app/Window.h"
 #include "kit/display/GlBackend.h"
@@ -1342,6 +1344,124 @@ void Gfx::grabimagefromimage(const std::string& to, const std::string& from, dou
     auto& d = g.lumenkitimage->contents;
     auto& s = g.images[src->second]->contents;
     if (d && s) grabinto(*d, *s, x, y);
+}
+
+// ---- By name ----------------------------------------------------------------------------
+
+namespace {
+using D = double;
+using I = int;
+using S = std::string;
+const dyn::Value OPAQUE(1.0);
+// Shapes take colour then an optional alpha.
+std::vector<dyn::Value> alphaat(std::size_t index) {
+    std::vector<dyn::Value> d(index + 1);
+    d[index] = OPAQUE;
+    return d;
+}
+}  // namespace
+
+const dyn::Class& Gfx::reflection() {
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Gfx>("lumenkit.Gfx")
+            .constant("LEFT", dyn::Value(Gfx::LEFT))
+            .constant("TOP", dyn::Value(Gfx::TOP))
+            .constant("CENTER", dyn::Value(Gfx::CENTER))
+            .constant("RIGHT", dyn::Value(Gfx::RIGHT))
+            .constant("BOTTOM", dyn::Value(Gfx::BOTTOM))
+            .staticField("screenwidth", [] { return Gfx::state().screenwidth; })
+            .staticField("screenheight", [] { return Gfx::state().screenheight; })
+            .staticField("screenwidthmid", [] { return Gfx::state().screenwidthmid; })
+            .staticField("screenheightmid", [] { return Gfx::state().screenheightmid; })
+            .staticField("clearcolor", [] { return Gfx::state().clearcolor; },
+                         [](I c) { Gfx::state().clearcolor = c; })
+            .staticMethod("resizescreen", [](D w, D h, bool keep) { Gfx::resizescreen(w, h, keep); })
+            .staticMethod("clearscreen", [](I c) { Gfx::clearscreen(c); })
+            .staticMethod("drawtoscreen", [] { Gfx::drawtoscreen(); })
+            .staticMethod("drawtoimage", [](S n) { Gfx::drawtoimage(n); })
+            .staticMethod("drawtotile", [](S t, I n) { Gfx::drawtotile(t, n); })
+            .staticMethod("endmeshbatch", [] { Gfx::endmeshbatch(); })
+            .staticMethod("onwindowresized", [] { return Gfx::onwindowresized(); })
+            .staticMethod("get_fullscreen", [] { return Gfx::get_fullscreen(); })
+            .staticMethod("set_fullscreen", [](bool v) { return Gfx::set_fullscreen(v); })
+            .staticProperty("fullscreen", "get_fullscreen", "set_fullscreen")
+            .staticMethod("loadimage", [](S n) { return Gfx::loadimage(n); })
+            .staticMethod("loadtiles", [](S n, I w, I h) { Gfx::loadtiles(n, w, h); })
+            .staticMethod("createimage", [](S n, D w, D h) { Gfx::createimage(n, w, h); })
+            .staticMethod("createtiles", [](S n, D w, D h, I c) { Gfx::createtiles(n, w, h, c); })
+            .staticMethod("addblanktiles", [](S n, I c) { Gfx::addblanktiles(n, c); })
+            .staticMethod("changetileset", [](S n) { return Gfx::changetileset(n); })
+            .staticMethod("numberoftiles", [](S n) { return Gfx::numberoftiles(n); })
+            .staticMethod("tilewidth", [](S n) { return Gfx::tilewidth(n); })
+            .staticMethod("tileheight", [](S n) { return Gfx::tileheight(n); })
+            .staticMethod("imagewidth", [](S n) { return Gfx::imagewidth(n); })
+            .staticMethod("imageheight", [](S n) { return Gfx::imageheight(n); })
+            .staticMethod("unloadimage", [](S n) { return Gfx::unloadimage(n); })
+            .staticMethod("getpixel", [](D x, D y) { return Gfx::getpixel(x, y); })
+            .staticMethod("setpixel", [](D x, D y, I c, D a) { Gfx::setpixel(x, y, c, a); })
+            .defaults(alphaat(3))
+            .staticMethod("reset", [] { Gfx::reset(); })
+            .staticMethod("scale",
+                          [](dyn::Value x, dyn::Value y, D xp, D yp) {
+                              auto opt = [](const dyn::Value& v) {
+                                  return v.isNull() ? std::nullopt : std::optional<double>(v.toFloat());
+                              };
+                              Gfx::scale(opt(x), opt(y), xp, yp);
+                          })
+            .staticMethod("rotation", [](D a, D xp, D yp) { Gfx::rotation(a, xp, yp); })
+            .staticMethod("translate", [](D x, D y) { Gfx::translate(x, y); })
+            .staticMethod("get_imagealpha", [] { return Gfx::get_imagealpha(); })
+            .staticMethod("set_imagealpha", [](D a) { return Gfx::set_imagealpha(a); })
+            .staticProperty("imagealpha", "get_imagealpha", "set_imagealpha")
+            .staticMethod("get_imagecolor", [] { return Gfx::get_imagecolor(); })
+            .staticMethod("set_imagecolor", [](I c) { return Gfx::set_imagecolor(c); })
+            .staticProperty("imagecolor", "get_imagecolor", "set_imagecolor")
+            .staticMethod("resetalpha", [] { Gfx::resetalpha(); })
+            .staticMethod("resetcolor", [] { Gfx::resetcolor(); })
+            .staticMethod("drawimage", [](D x, D y, S n) { Gfx::drawimage(x, y, n); })
+            .staticMethod("drawsubimage",
+                          [](D x, D y, I l, I t, I w, I h, S n) { Gfx::drawsubimage(x, y, l, t, w, h, n); })
+            .staticMethod("drawtile", [](D x, D y, S t, I n) { Gfx::drawtile(x, y, t, n); })
+            .staticMethod("drawsubtile", [](D x, D y, S t, I n, D l, D tp, D w, D h) {
+                Gfx::drawsubtile(x, y, t, n, l, tp, w, h);
+            })
+            .staticMethod("get_linethickness", [] { return Gfx::get_linethickness(); })
+            .staticMethod("set_linethickness", [](D v) { return Gfx::set_linethickness(v); })
+            .staticProperty("linethickness", "get_linethickness", "set_linethickness")
+            .staticMethod("drawline", [](D a, D b, D c, D d, I col, D al) { Gfx::drawline(a, b, c, d, col, al); })
+            .defaults(alphaat(5))
+            .staticMethod("drawbox", [](D x, D y, D w, D h, I c, D a) { Gfx::drawbox(x, y, w, h, c, a); })
+            .defaults(alphaat(5))
+            .staticMethod("fillbox", [](D x, D y, D w, D h, I c, D a) { Gfx::fillbox(x, y, w, h, c, a); })
+            .defaults(alphaat(5))
+            .staticMethod("drawtri", [](D a, D b, D c, D d, D e, D f, I col, D al) {
+                Gfx::drawtri(a, b, c, d, e, f, col, al);
+            })
+            .defaults(alphaat(7))
+            .staticMethod("filltri", [](D a, D b, D c, D d, D e, D f, I col, D al) {
+                Gfx::filltri(a, b, c, d, e, f, col, al);
+            })
+            .defaults(alphaat(7))
+            .staticMethod("drawcircle", [](D x, D y, D r, I c, D a) { Gfx::drawcircle(x, y, r, c, a); })
+            .defaults(alphaat(4))
+            .staticMethod("fillcircle", [](D x, D y, D r, I c, D a) { Gfx::fillcircle(x, y, r, c, a); })
+            .defaults(alphaat(4))
+            .staticMethod("drawellipse", [](D x, D y, D xr, D yr, I c, D a) { Gfx::drawellipse(x, y, xr, yr, c, a); })
+            .defaults(alphaat(5))
+            .staticMethod("fillellipse", [](D x, D y, D xr, D yr, I c, D a) { Gfx::fillellipse(x, y, xr, yr, c, a); })
+            .defaults(alphaat(5))
+            .staticMethod("drawhexagon", [](D x, D y, D r, D an, I c, D a) { Gfx::drawhexagon(x, y, r, an, c, a); })
+            .defaults(alphaat(5))
+            .staticMethod("fillhexagon", [](D x, D y, D r, D an, I c, D a) { Gfx::fillhexagon(x, y, r, an, c, a); })
+            .defaults(alphaat(5))
+            .staticMethod("copytile", [](S to, I tn, S from, I fn) { Gfx::copytile(to, tn, from, fn); })
+            .staticMethod("grabtilefromscreen", [](S t, I n, D x, D y) { Gfx::grabtilefromscreen(t, n, x, y); })
+            .staticMethod("grabtilefromimage",
+                          [](S t, I n, S i, D x, D y) { Gfx::grabtilefromimage(t, n, i, x, y); })
+            .staticMethod("grabimagefromscreen", [](S i, D x, D y) { Gfx::grabimagefromscreen(i, x, y); })
+            .staticMethod("grabimagefromimage", [](S to, S from, D x, D y) { Gfx::grabimagefromimage(to, from, x, y); })
+            .build();
+    return cls;
 }
 
 }  // namespace lumenkit

@@ -12,6 +12,9 @@
 #include "kit/gpu/Matrix.h"
 #include "kit/gpu/Rect.h"
 
+namespace dyn {
+class Class;
+}
 namespace kit::display {
 class GlBackend;
 class Image;
@@ -121,6 +124,8 @@ public:
         void reset();
     };
     static State& state();
+    // The drawing API by name: "lumenkit.Gfx".
+    static const dyn::Class& reflection();
 
     // Screen, frames and draw targets.
     static void init(kit::display::Stage* stage, kit::display::Painter* painter = nullptr,

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "dyn/Class.h"
+#include "dyn/ClassBuilder.h"
 #include "dyn/Function.h"
 #include "dyn/Std.h"
 #include "lumenkit/ArgumentError.h"
@@ -135,6 +136,36 @@ void Scene::callscenemethod(const dyn::Value& target, const std::string& name,
     } catch (const std::exception& e) {
         throw TextError(head + where + e.what() + ", stack = [" + classname + "." + name + "]");
     }
+}
+
+// ---- By name ----------------------------------------------------------------------------
+
+namespace {
+const dyn::Class& classarg(const dyn::Value& v) {
+    if (!v.isClass() || v.asClass() == nullptr) throw TextError("ERROR: " + dyn::Std::string(v) + " is not a class");
+    return *v.asClass();
+}
+}  // namespace
+
+const dyn::Class& Scene::reflection() {
+    using V = dyn::Value;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Scene>("lumenkit.Scene")
+            .staticField("currentscene", [] { return state().currentscene; })
+            .staticField("hasseperaterenderfunction", [] { return state().hasseperaterenderfunction; })
+            .staticMethod("change", [](V c) { return change(classarg(c)); })
+            .staticMethod("findscene", [](V c) { return findscene(classarg(c)); })
+            .staticMethod("get", [](V c) { return get(classarg(c)); })
+            .staticMethod("getcurrentsceneclass", [] { return V::ofClass(getcurrentsceneclass()); })
+            .staticMethod("restart", [](V c) { restart(classarg(c)); })
+            .staticMethod("callscenemethod",
+                          [](V target, std::string name, V args) {
+                              if (!args.isArray()) return callscenemethod(target, name);
+                              callscenemethod(target, name, &args.asArray());
+                          })
+            .staticMethod("checkforrenderfunction", [] { checkforrenderfunction(); })
+            .build();
+    return cls;
 }
 
 }  // namespace lumenkit

@@ -25,6 +25,8 @@ public:
         void reset() { *this = State(); }
     };
     static State& state();
+    // The scene list by name: "lumenkit.Scene".
+    static const dyn::Class& reflection();
 
     static void init();
     static dyn::Value change(const dyn::Class& cls);
