@@ -13,6 +13,7 @@
 #include "kit/display/Stage.h"
 #include "kit/gpu/Bitmap.h"
 #include "kit/sys/BaseFolder.h"
+#include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
@@ -51,6 +52,8 @@ protected:
                   ("lumenkit-gfx-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_ / "data" / "graphics");
         kit::sys::BaseFolder::setFolder(folder_.string() + "/");
+        lumenkit::Data::state().reset();
+        lumenkit::Data::initassets();
         lumenkit::Gfx::state().reset();
         lumenkit::Debug::state().reset();
         lumenkit::Debug::init();
@@ -71,6 +74,7 @@ protected:
         lumenkit::Debug::state().reset();
         stage_.reset();
         kit::sys::BaseFolder::reset();
+        lumenkit::Data::state().reset();
         std::filesystem::remove_all(folder_);
     }
 
@@ -86,16 +90,19 @@ protected:
         kit::gpu::Bitmap b(w, h, rgba);
         std::string error;
         ASSERT_TRUE(b.writePng((folder_ / "data" / "graphics" / (name + ".png")).string(), error)) << error;
+        lumenkit::Data::initassets();
     }
     void writebitmap(const std::string& name, const kit::gpu::Bitmap& b) {
         std::string error;
         ASSERT_TRUE(b.writePng((folder_ / "data" / "graphics" / (name + ".png")).string(), error)) << error;
+        lumenkit::Data::initassets();
     }
     void writefile(const std::string& id, const std::string& text) {
         std::filesystem::create_directories((folder_ / id).parent_path());
         FILE* f = std::fopen((folder_ / id).string().c_str(), "wb");
         std::fwrite(text.data(), 1, text.size(), f);
         std::fclose(f);
+        lumenkit::Data::initassets();
     }
 
     // Pixels of a render texture (the screen by default) as they are now, 0xRRGGBBAA,
