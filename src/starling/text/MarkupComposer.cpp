@@ -173,15 +173,15 @@ void MarkupComposer::place(int charID, std::uint32_t colour) {
         lineHeight_ = std::max(lineHeight_, (font_.lineHeight() + format_.leading) * scale / factor);
     }
     const double step = e->extrakerning * (format_.letterSpacing + g->xAdvance() * factor + k);
-    lineWidths_[line_] += static_cast<int>(std::ceil(scale * step));
+    lineWidths_[line_] += std::ceil(scale * step);
     x_ += step;
 }
 
 void MarkupComposer::centreLines() {
-    int widest = 0;
+    double widest = 0;
     for (const auto& kv : lineWidths_) widest = std::max(widest, kv.second);
     for (const auto& [line, indexes] : lineLists_) {
-        const int w = lineWidths_[line];
+        const double w = lineWidths_[line];
         if (widest <= w) continue;
         for (std::size_t i : indexes) result_[i].x += (widest - w) * 0.5;
     }

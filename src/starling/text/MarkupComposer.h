@@ -41,7 +41,8 @@ private:
     bool afterSymbol_ = false;
     double width_ = 0;
     std::map<int, std::vector<std::size_t>> lineLists_;
-    std::map<int, int> lineWidths_;
+    // Whole pixels, kept as doubles so that huge sizes cannot overflow.
+    std::map<int, double> lineWidths_;
     std::vector<kit::display::BitmapCharLocation> result_;
 };
 
