@@ -12,6 +12,7 @@
 #include "kit/app/Timers.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Gfx.h"
+#include "lumenkit/Mouse.h"
 #include "lumenkit/Scene.h"
 #include "lumenkit/Sound.h"
 #include "lumenkit/Text.h"
@@ -379,7 +380,9 @@ void Core::fullscreenbutton(double x, double y, double width, double height) {
 void Core::clickedfullscreenbutton(double mousex, double mousey) {
     auto& s = state();
     if (!s._fullscreenbutton) return;
-    const double px = Gfx::getscreenx(mousex), py = Gfx::getscreeny(mousey);
+    // Window points, as the pump reports them, to logical pixels (high-DPI aware).
+    const double px = std::floor(Mouse::mapping().toScreenX(mousex));
+    const double py = std::floor(Mouse::mapping().toScreenY(mousey));
     if (!(px >= s._fullscreenbuttonx && py >= s._fullscreenbuttony &&
           px < s._fullscreenbuttonx + s._fullscreenbuttonw &&
           py < s._fullscreenbuttony + s._fullscreenbuttonh))

@@ -5,6 +5,7 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Reflected.h"
 #include "kit/app/ClockGuard.h"
+#include "kit/app/EventPump.h"
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
 #include "lumenkit/Core.h"
@@ -164,6 +165,32 @@ TEST_F(CoreLoopTest, DelayedCallAndQuit) {
     Core::state().onquit = [&](int c) { code = c; };
     Core::quit();
     EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoreLoopTest, FullscreenClickArea) {
+    auto click = [](double x, double y) {
+        kit::app::Event e;
+        e.type = kit::app::EventType::MouseUp;
+        e.x = x;
+        e.y = y;
+        kit::app::EventPump::shared().dispatch(e);
+    };
+    Core::fullscreenbutton();  // nothing active: only the zeros
+    EXPECT_FALSE(Core::state()._fullscreenbutton);
+    Core::fullscreenbutton(10, 10, 20, 10);
+    click(5, 5);  // outside
+    EXPECT_FALSE(lumenkit::Gfx::get_fullscreen());
+    click(10, 10);  // the top-left corner is inside
+    EXPECT_TRUE(lumenkit::Gfx::get_fullscreen());
+    lumenkit::Gfx::state()._fullscreen = false;
+    Core::fullscreenbutton(0, 0, 100, 0);  // removes the area and its listener
+    click(10, 10);
+    EXPECT_FALSE(lumenkit::Gfx::get_fullscreen());
+    EXPECT_EQ(Core::state()._fullscreenbuttonw, 0);
 }
 
 }  // namespace
