@@ -18,7 +18,7 @@ class Operators {
   // comparisons and the range.
   static dyn::Value binary(BinOp op, const dyn::Value& a, const dyn::Value& b);
   // The common operators on two Ints, written into out; false for the others.
-  static bool intFast(BinOp op, int32_t a, int32_t b, dyn::Value& out) {
+  [[gnu::always_inline]] static bool intFast(BinOp op, int32_t a, int32_t b, dyn::Value& out) {
     switch (op) {
       case BinOp::Add: out = intResult(int64_t(a) + b); return true;
       case BinOp::Sub: out = intResult(int64_t(static_cast<int32_t>(static_cast<uint32_t>(int64_t(a) - b)))); return true;

@@ -1,0 +1,2 @@
+# The script language stands on dyn alone.
+target_link_libraries(fuzz_rmscript PRIVATE rmscript)
