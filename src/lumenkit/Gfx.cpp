@@ -1312,38 +1312,37 @@ void Gfx::grabtilefromimage(const std::string& tileset, int tile, const std::str
     if (d && source) grabinto(*d, *source, x, y);
 }
 
-void Gfx::grabimagefromscreen(const std::string& image, double x, double y, std::source_location loc) {
+// The named image a grab draws into (it becomes lumenkitimage); null, logged, when unknown.
+LumenkitImage* Gfx::grabdestination(const std::string& name, const char* op, std::source_location loc) {
     auto& g = state();
-    auto it = g.imageindex.find(image);
+    auto it = g.imageindex.find(name);
     if (it == g.imageindex.end()) {
-        logat("ERROR: In Gfx.grabimagefromscreen, " + quoted(image) +
+        logat(std::string("ERROR: In ") + op + ", " + quoted(name) +
                   " does not exist. You need to create an image label first before using this function.",
               loc);
-        return;
+        return nullptr;
     }
     g.lumenkitimage = g.images[it->second];
-    if (g.lumenkitimage->contents && g.screen) grabinto(*g.lumenkitimage->contents, *g.screen, x, y);
+    return g.lumenkitimage.get();
+}
+
+void Gfx::grabimagefromscreen(const std::string& image, double x, double y, std::source_location loc) {
+    auto* dst = grabdestination(image, "Gfx.grabimagefromscreen", loc);
+    if (dst && dst->contents && state().screen) grabinto(*dst->contents, *state().screen, x, y);
 }
 
 void Gfx::grabimagefromimage(const std::string& to, const std::string& from, double x, double y,
                              std::source_location loc) {
     auto& g = state();
-    auto dst = g.imageindex.find(to);
-    if (dst == g.imageindex.end()) {
-        logat("ERROR: In grabimagefromimage, " + quoted(to) +
-                  " does not exist. You need to create an image label first before using this function.",
-              loc);
-        return;
-    }
-    g.lumenkitimage = g.images[dst->second];
+    auto* dst = grabdestination(to, "grabimagefromimage", loc);
+    if (!dst) return;
     auto src = g.imageindex.find(from);
     if (src == g.imageindex.end()) {
         logat("ERROR: No image called " + quoted(from) + " found.", loc);
         return;
     }
-    auto& d = g.lumenkitimage->contents;
     auto& s = g.images[src->second]->contents;
-    if (d && s) grabinto(*d, *s, x, y);
+    if (dst->contents && s) grabinto(*dst->contents, *s, x, y);
 }
 
 // ---- By name ----------------------------------------------------------------------------

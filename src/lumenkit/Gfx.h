@@ -271,6 +271,8 @@ private:
     static void grabinto(kit::display::Image& destination, kit::display::Image& source, double x,
                          double y);
     static kit::display::Image* tileof(int tileset, int n);
+    static LumenkitImage* grabdestination(const std::string& name, const char* op,
+                                          std::source_location loc);
     static std::shared_ptr<kit::display::Image> blankimage(int width, int height);
     static void snapshotstage();
     enum class Marker { Start, Centre, End };
