@@ -155,6 +155,8 @@ TEST(Interp, Errors) {
       {"for (i in null) 1;", "Null Object Reference", -1, -1},
       {"3++", "EInvalidOp(++)", 0, 0},
       {"function f(n) return f(n + 1); f(0)", "ETooDeep(script nested too deeply)", -2, -2},
+      {"var a = []; a[100000000] = 1;", "Array index too large: 100000000", -1, -1},
+      {"var s = 'xxxxxxxx'; while (true) s += s;", "String too long", -1, -1},
   };
   for (auto& c : cases) {
     for (bool stepping : {false, true}) {
@@ -185,6 +187,27 @@ TEST(Interp, PreloadedFunctionsCanBeCalledEarlier) {
   EXPECT_FALSE(h.interp.hasVar("inner"));
   h.interp.execute(p);
   EXPECT_EQ(joined(h.log), "g");
+}
+
+TEST(Interp, BudgetStopsRunawayScripts) {
+  Harness h;
+  h.interp.setBudget(1000);
+  try {
+    h.run("while (true) 1;");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "ETooDeep(script ran too long)");
+  }
+  EXPECT_EQ(h.run("var n = 0; for (i in 0...500) n++; n"), "500");
+}
+
+TEST(Interp, HostCallsIntoScriptFunctions) {
+  Harness h;
+  EXPECT_EQ(h.run("var a = [3, 1, 2]; a.sort(function(x, y) { var d = x - y; return d; }); a"), "[1,2,3]");
+  Value f = h.interp.execute(h.parser.parseString("function(x) { log(x); return x + 1; }"));
+  Value arg(41);
+  EXPECT_EQ(dyn::Std::string(f.asFunction().call(std::span<const Value>(&arg, 1))), "42");
+  EXPECT_EQ(joined(h.log), "41");
 }
 
 TEST(Interp, TopLevelVarsAreNotSeenByTopLevelFunctions) {

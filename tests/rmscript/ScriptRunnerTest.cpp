@@ -137,6 +137,21 @@ TEST_F(RunnerTest, RunningLineAndReset) {
   EXPECT_TRUE(runner.hasvar("trace"));
 }
 
+TEST_F(RunnerTest, RestartPreloadAndExecute) {
+  EXPECT_TRUE(runner.preloadscript("function later() log('pre');"));
+  EXPECT_TRUE(runner.hasvar("later"));
+  runner.execute("{ later(); log(2); 7; }");
+  EXPECT_FALSE(runner.isrunning());
+  EXPECT_EQ(log, "pre;2;");
+  EXPECT_EQ(dyn::Std::string(runner.getreturnvalue()), "7");
+  runner.restart();
+  EXPECT_TRUE(runner.isrunning());
+  runner.setstoppable(false);
+  runner.execute("log(3)");
+  EXPECT_TRUE(runner.isrunning());
+  EXPECT_EQ(log, "pre;2;3;");
+}
+
 struct Thing : dyn::Reflected {
   int x = 1;
   int get_x() { return x * 10; }
