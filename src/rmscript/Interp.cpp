@@ -152,7 +152,7 @@ Value Interp::execute(const ExprPtr& program) {
   loadexpression(program);
   RunScope run(*this, false, &stepexpr_);
   Value out;
-  Status st = exprReturn(program.get(), out);
+  Status st = guardedRun(program.get(), out);
   if (st == Status::Abort) throw Abort(abort_.pmin, abort_.pmax, abort_.message);
   return out;
 }
@@ -163,12 +163,24 @@ bool Interp::step() {
   if (stepFinished_) return true;
   RunScope run(*this, true, &stepexpr_);
   Value out;
-  Status st = exprReturn(stepexpr_.get(), out);
+  Status st = guardedRun(stepexpr_.get(), out);
   if (st == Status::Interrupt) return false;
   if (st == Status::Abort) throw Abort(abort_.pmin, abort_.pmax, abort_.message);
   stepreturn_ = std::move(out);
   stepFinished_ = true;
   return true;
+}
+
+// Host code that signals outside a call (an iterator's hasNext, say) has no call to
+// repeat: its signal ends the run as an abort.
+Status Interp::guardedRun(const Expr* program, Value& out) {
+  try {
+    return exprReturn(program, out);
+  } catch (const HostSignal& s) {
+    abort_ = s;
+    if (!s.abort) abort_.message = "interrupt outside a call";
+    return Status::Abort;
+  }
 }
 
 Interp::RunScope::RunScope(Interp& in, bool stepping, const ExprPtr* tree)

@@ -116,6 +116,7 @@ class Interp {
   Status expr(const Expr* e, dyn::Value& out);
   Status eval(const Expr* e, dyn::Value& out);
   Status exprReturn(const Expr* e, dyn::Value& out);
+  Status guardedRun(const Expr* program, dyn::Value& out);
   Status resolve(const Expr* e, dyn::Value& out) const;
   Status evalVar(const Expr* e, dyn::Value& out);
   Status evalBlock(const Expr* e, dyn::Value& out);
