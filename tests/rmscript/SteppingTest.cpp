@@ -70,6 +70,7 @@ TEST(Stepping, StepsPerStatement) {
       {"return 5;", "done"},
       {"{ trysteps { f(1); cut(0); f(2); } f(3); }", "f(1)! |cut(0)! |f(3)! |done"},
       {"{ trysteps { stop('x'); f(2); } f(3); }", "stop(x)! |f(3)! |done"},
+      {"{ trysteps { f(1); cut(0); f(2); } { f(3); f(4); } }", "f(1)! |cut(0)! |f(3)! |f(4)! ||done"},
       {"function g(x) { f(x); wait(2); return x; } { g(1); g(2); }",
        "|f(1)! |wait(2)! |wait(2) ||f(2)! |wait(2)! |wait(2) |||done"},
   };
