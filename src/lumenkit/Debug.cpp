@@ -182,7 +182,11 @@ int Debug::drawscrollbar(int x, int y, int width, int height, int position, int 
                          max)) {
             if ((inbox(m.x, m.y, x, y, width, height) && g.mousefocus == "none") ||
                 g.mousefocus == "scrollbar") {
-                p = static_cast<int>(std::floor(((m.y - y) - 7.5) * max / (height - 35.0) + 0.5));
+                const double track = height - 35.0;
+                if (track > 0) {
+                    const double at = ((m.y - y) - 7.5) * max / track + 0.5;
+                    p = static_cast<int>(std::floor(std::clamp(at, -1.0, max + 1.0)));
+                }
                 g.mousefocus = "scrollbar";
             }
         }

@@ -1030,6 +1030,7 @@ void Gfx::drawsubimage(double x, double y, int left, int top, int width, int hei
     }
     g.lumenkitimage = g.images[it->second];
     const double W = g.lumenkitimage->width, H = g.lumenkitimage->height;
+    if (W <= 0 || H <= 0 || !g.lumenkitimage->contents) return;
     Image& m = *g.lumenkitimage->contents;
     x = imagealignx(width, x);
     y = imagealigny(height, y);
