@@ -81,6 +81,14 @@ TEST_F(DebugWindowTest, ClearButtonAndWheel) {
     m.left.current = 0;
     Debug::drawscrollbar(52, 0, 10, 80, p, 4, false);
     EXPECT_EQ(Debug::state().gui.mousefocus, "none");
+    m._y = 40;  // dragging the track: the position follows the pointer, clamped
+    m.left.current = 1;
+    EXPECT_EQ(Debug::drawscrollbar(52, 0, 10, 80, 0, 4, false), 3);
+    EXPECT_EQ(Debug::state().gui.mousefocus, "scrollbar");
+    m._y = -50;
+    EXPECT_EQ(Debug::drawscrollbar(52, 0, 10, 80, 3, 4, false), 0);
+    m.left.current = 0;
+    Debug::drawscrollbar(52, 0, 10, 80, 0, 4, false);
     m._x = W - 2;
     m._y = 85;  // on the "clear" button, below the strip
     m.left.current = 1;
