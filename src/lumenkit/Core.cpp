@@ -195,11 +195,15 @@ void Core::continueloading() {
         g.dynamicheight = 0;
     }
     Gfx::set_fullscreen(Gfx::get_fullscreen());
-    s.rate3 = static_cast<int>(std::floor(3000.0 / s.TARGETFRAMERATE + 0.5));
+    s.rate3 = steplength(s.TARGETFRAMERATE);
     s.target3 = gettimer() * 3 + s.rate3;
     s.starttime = gettimer();
     s.delta = 1.0 / get_fps();
     s.running = true;
+}
+
+int Core::steplength(int framerate) {
+    return static_cast<int>(std::floor(3000.0 / std::max(framerate, 1) + 0.5));
 }
 
 FramePlan Core::planframe(std::int64_t now3, std::int64_t target3, int rate3, bool frameskip) {

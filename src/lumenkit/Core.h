@@ -109,6 +109,8 @@ public:
     // The frame loop. passedTime: seconds since the previous display frame.
     static void onEnterFrame(double passedTime);
     static FramePlan planframe(std::int64_t now3, std::int64_t target3, int rate3, bool frameskip);
+    // One fixed step at a frame rate, in thirds of a millisecond: 50 at 60, 21 at 144.
+    static int steplength(int framerate);
     static void doupdate(int updateindex, int updatecount);
     static void dorender();
 

@@ -57,6 +57,12 @@ TEST(CoreFrameLoopTest, StepLengthAndRateFromTheStage) {
     Core::state().reset();
 }
 
+TEST(CoreFrameLoopTest, StepLengths) {
+    EXPECT_EQ(Core::steplength(60), 50);
+    EXPECT_EQ(Core::steplength(30), 100);
+    EXPECT_EQ(Core::steplength(144), 21);
+}
+
 TEST(CoreFrameLoopTest, ImageSmoothingSetsTheTextureMode) {
     Core::state().reset();
     Core::set_imagesmoothing(true);

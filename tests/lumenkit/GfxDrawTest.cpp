@@ -259,3 +259,37 @@ TEST_F(GfxDrawTest, DrawCallLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GfxDrawTest, BatchIsDrawnAtItsMeshLimit) {
+    auto& g = Gfx::state();
+    for (int i = 0; i < Gfx::MAXBATCHMESHES - 1; ++i) Gfx::fillbox(0, 0, 1, 1, 0xFFFFFF);
+    EXPECT_EQ(g.batchesdrawn, 0);
+    Gfx::fillbox(0, 0, 1, 1, 0xFFFFFF);
+    EXPECT_EQ(g.batchesdrawn, 1);
+    EXPECT_EQ(g.meshbatchcount, 0);
+    Gfx::fillbox(0, 0, 1, 1, 0xFFFFFF);
+    EXPECT_EQ(g.meshbatchcount, 1);
+    Gfx::endmeshbatch();
+    Gfx::endmeshbatch();  // nothing counted: the target is not touched
+    EXPECT_EQ(g.batchesdrawn, 2);
+}
+
+TEST_F(GfxDrawTest, ClearingLeavesTheTargetLocked) {
+    auto& g = Gfx::state();
+    Gfx::endframe();
+    EXPECT_FALSE(g.backbuffer->texture()->locked());
+    Gfx::clearscreen();
+    EXPECT_TRUE(g.drawtolocked);
+    EXPECT_TRUE(g.backbuffer->texture()->locked());
+    EXPECT_EQ(pixels().pixel(3, 3), 0x000000FFu);
+    Gfx::clearscreen(1);
+    EXPECT_EQ(pixels().pixel(3, 3), 0u);
+    Gfx::fillbox(0, 0, 4, 4, 0xFF0000);
+    Gfx::resizescreen(W, H);  // the same size keeps the pixels, the target and its lock
+    EXPECT_TRUE(g.drawtolocked);
+    EXPECT_EQ(pixels().pixel(3, 3), RED);
+}
+
+}  // namespace
