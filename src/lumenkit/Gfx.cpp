@@ -118,6 +118,8 @@ void Gfx::init(kit::display::Stage* stage, kit::display::Painter* painter,
             w = win->drawableWidth();
             h = win->drawableHeight();
         }
+        // The window's new size reaches the renderer also when a game layer owns the screen.
+        if (state().gl) state().gl->setWindow(w, h, state().viewport);
         onresize(w, h);
     });
     g.meshbatch = std::make_shared<kit::display::MeshBatch>();
