@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -5,6 +6,7 @@
 #include "lumenkit/LumenkitImage.h"
 #include "lumenkit/TextError.h"
 #include "kit/display/MeshBatch.h"
+#include "kit/display/Quad.h"
 
 using lumenkit::Gfx;
 
@@ -153,6 +155,8 @@ TEST_F(GfxDrawTest, Shapes) {
     Gfx::filltri(2, 20, 10, 20, 2, 28, 0xFF0000);
     Gfx::fillbox(0, 40, 5, 5, 1);  // transparent: nothing
     Gfx::drawline(5.5, 40.5, 5.5, 40.5, 0xFFFFFF);  // zero length: a dot
+    Gfx::fillbox(30, 30, 0, 0, 0xFFFFFF);  // zero size: nothing to see, nothing thrown
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(std::isnan(Gfx::state().tempquad->vertexX(i)));
     const auto b = pixels();
     EXPECT_EQ(b.pixel(2, 2), RED);
     EXPECT_EQ(b.pixel(5, 4), RED);
