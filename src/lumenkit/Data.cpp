@@ -203,20 +203,20 @@ std::shared_ptr<const kit::gpu::Bitmap> Data::getgraphicsasset(std::string_view 
     return bitmap;
 }
 
-void Data::logmissing(std::string_view loader, std::string_view path, std::source_location loc) {
+void Data::logmissing(std::string_view loader, std::string_view path, kit::SourceLocation loc) {
     Debug::log("ERROR: In " + std::string(loader) + ", cannot find \"" + std::string(path) +
                    "\".",
                loc);
 }
 
 void Data::logunreadable(std::string_view loader, std::string_view path,
-                         std::string_view problem, std::source_location loc) {
+                         std::string_view problem, kit::SourceLocation loc) {
     Debug::log("ERROR: In " + std::string(loader) + ", cannot read \"" + std::string(path) +
                    "\": " + std::string(problem),
                loc);
 }
 
-std::vector<std::string> Data::loadtext(std::string_view filename, std::source_location loc) {
+std::vector<std::string> Data::loadtext(std::string_view filename, kit::SourceLocation loc) {
     const std::string path = normalizefilename(filename, "data/text/", "txt");
     auto text = gettextasset(path);
     if (!text) {
@@ -226,7 +226,7 @@ std::vector<std::string> Data::loadtext(std::string_view filename, std::source_l
     return S::split(withoutcr(*text), "\n");
 }
 
-dyn::Value Data::loadjson(std::string_view filename, std::source_location loc) {
+dyn::Value Data::loadjson(std::string_view filename, kit::SourceLocation loc) {
     const std::string path = normalizefilename(filename, "data/text/", "json");
     auto text = gettextasset(path);
     if (!text) {
@@ -249,7 +249,7 @@ dyn::Value Data::loadjson(std::string_view filename, std::source_location loc) {
     return tree;
 }
 
-dyn::Value Data::loadxml(std::string_view filename, std::source_location loc) {
+dyn::Value Data::loadxml(std::string_view filename, kit::SourceLocation loc) {
     const std::string path = normalizefilename(filename, "data/text/", "xml");
     auto text = gettextasset(path);
     if (!text) {
@@ -282,7 +282,7 @@ dyn::Value Data::xmltojson(const pugi::xml_node& node) {
 }
 
 Data::Table<std::string> Data::load2dcsv(std::string_view filename, std::string_view delimiter,
-                                         std::source_location loc) {
+                                         kit::SourceLocation loc) {
     const std::string path = normalizefilename(filename, "data/text/", "csv");
     auto text = gettextasset(path);
     if (!text) logmissing("load2dcsv", path, loc);

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <source_location>
+#include "kit/SourceLocation.h"
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -71,16 +71,16 @@ public:
                                          std::string_view extension);
 
     static std::vector<std::string> loadtext(
-        std::string_view filename, std::source_location loc = std::source_location::current());
+        std::string_view filename, kit::SourceLocation loc = kit::SourceLocation::current());
     // Null when the file is missing or is not JSON.
     static dyn::Value loadjson(std::string_view filename,
-                               std::source_location loc = std::source_location::current());
+                               kit::SourceLocation loc = kit::SourceLocation::current());
     // Null when the file is missing or is not XML.
     static dyn::Value loadxml(std::string_view filename,
-                              std::source_location loc = std::source_location::current());
+                              kit::SourceLocation loc = kit::SourceLocation::current());
     static Table<std::string> load2dcsv(
         std::string_view filename, std::string_view delimiter = ",",
-        std::source_location loc = std::source_location::current());
+        kit::SourceLocation loc = kit::SourceLocation::current());
     // The same table rules on text already in hand (tools, tests, mods' own tables).
     static Table<std::string> parse2dcsv(std::string_view text, std::string_view delimiter = ",");
 
@@ -119,9 +119,9 @@ private:
     static std::optional<Found> find(std::string_view path);
     static std::optional<std::string> readtext(std::string_view normalised);
     static void logmissing(std::string_view loader, std::string_view path,
-                           std::source_location loc);
+                           kit::SourceLocation loc);
     static void logunreadable(std::string_view loader, std::string_view path,
-                              std::string_view problem, std::source_location loc);
+                              std::string_view problem, kit::SourceLocation loc);
 };
 
 }  // namespace lumenkit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <source_location>
+#include "kit/SourceLocation.h"
 #include <string>
 #include <vector>
 
@@ -42,7 +42,7 @@ public:
 
     static void log(const std::string& message, const PosInfo& pos);
     static void log(const std::string& message,
-                    std::source_location loc = std::source_location::current()) {
+                    kit::SourceLocation loc = kit::SourceLocation::current()) {
         log(message, PosInfo::here(loc));
     }
     static void init();

@@ -48,7 +48,7 @@ int trunc(double v) {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
-void logat(const std::string& message, std::source_location loc) {
+void logat(const std::string& message, kit::SourceLocation loc) {
     Debug::log(message, PosInfo::here(loc));
 }
 
@@ -329,7 +329,7 @@ Gfx::RenderTexturePtr Gfx::targetof(Image& image) {
     return LumenkitRenderTexture::of(rt);
 }
 
-void Gfx::drawtoimage(const std::string& name, std::source_location loc) {
+void Gfx::drawtoimage(const std::string& name, kit::SourceLocation loc) {
     auto& g = state();
     g.screenshotdirty = true;
     auto it = g.imageindex.find(name);
@@ -342,7 +342,7 @@ void Gfx::drawtoimage(const std::string& name, std::source_location loc) {
 
 // The tile-count check shared by the tile draws and grabs: false (with the message) when
 // n names no tile of the tileset.
-bool Gfx::tileinrange(const std::string& tileset, int n, const char* lead, std::source_location loc) {
+bool Gfx::tileinrange(const std::string& tileset, int n, const char* lead, kit::SourceLocation loc) {
     const int count = numberoftiles(tileset, loc);
     if (n < count) return true;
     std::string msg = std::string(lead) + std::to_string(n) + ", but there are only " +
@@ -356,7 +356,7 @@ bool Gfx::tileinrange(const std::string& tileset, int n, const char* lead, std::
     return false;
 }
 
-void Gfx::drawtotile(const std::string& tileset, int n, std::source_location loc) {
+void Gfx::drawtotile(const std::string& tileset, int n, kit::SourceLocation loc) {
     auto& g = state();
     g.screenshotdirty = true;
     int t = 0;
@@ -455,7 +455,7 @@ std::string findfile(const std::vector<std::string>& ids) {
 
 // Loads a picture file into a texture registered under name; null (logged) on failure.
 std::shared_ptr<kit::display::Texture> registerfile(const std::string& id, const std::string& name,
-                                                    const char* op, std::source_location loc) {
+                                                    const char* op, kit::SourceLocation loc) {
     std::string error;
     kit::gpu::Bitmap bmp = Assets::bitmap(id, error);
     if (bmp.empty()) {
@@ -491,7 +491,7 @@ std::shared_ptr<Image> Gfx::blankimage(int width, int height) {
     return image;
 }
 
-bool Gfx::loadimage(const std::string& name_, std::source_location loc) {
+bool Gfx::loadimage(const std::string& name_, kit::SourceLocation loc) {
     auto& g = state();
     const std::string name = lower(name_);
     if (g.imageindex.count(name)) return true;
@@ -508,7 +508,7 @@ bool Gfx::loadimage(const std::string& name_, std::source_location loc) {
     return true;
 }
 
-void Gfx::loadtiles(const std::string& name_, int width, int height, std::source_location loc) {
+void Gfx::loadtiles(const std::string& name_, int width, int height, kit::SourceLocation loc) {
     auto& g = state();
     const std::string name = lower(name_);
     std::shared_ptr<kit::display::Texture> source;
@@ -614,7 +614,7 @@ void Gfx::createtiles(const std::string& name, double width, double height, int 
     }
 }
 
-void Gfx::addblanktiles(const std::string& tileset, int count, std::source_location loc) {
+void Gfx::addblanktiles(const std::string& tileset, int count, kit::SourceLocation loc) {
     auto& g = state();
     auto it = g.tilesetindex.find(tileset);
     if (it == g.tilesetindex.end()) {
@@ -631,7 +631,7 @@ void Gfx::addblanktiles(const std::string& tileset, int count, std::source_locat
     set.sharedatlas = false;
 }
 
-bool Gfx::changetileset(const std::string& tileset, std::source_location loc) {
+bool Gfx::changetileset(const std::string& tileset, kit::SourceLocation loc) {
     auto& g = state();
     if (g.currenttilesetname == tileset && g.currenttileset >= 0) return true;
     auto it = g.tilesetindex.find(tileset);
@@ -644,32 +644,32 @@ bool Gfx::changetileset(const std::string& tileset, std::source_location loc) {
     return true;
 }
 
-int Gfx::numberoftiles(const std::string& tileset, std::source_location loc) {
+int Gfx::numberoftiles(const std::string& tileset, kit::SourceLocation loc) {
     changetileset(tileset, loc);
     auto* set = currenttiles();
     return set ? static_cast<int>(set->tiles.size()) : 0;
 }
 
-int Gfx::tilewidth(const std::string& tileset, std::source_location loc) {
+int Gfx::tilewidth(const std::string& tileset, kit::SourceLocation loc) {
     changetileset(tileset, loc);
     auto* set = currenttiles();
     return set ? set->width : 0;
 }
 
-int Gfx::tileheight(const std::string& tileset, std::source_location loc) {
+int Gfx::tileheight(const std::string& tileset, kit::SourceLocation loc) {
     changetileset(tileset, loc);
     auto* set = currenttiles();
     return set ? set->height : 0;
 }
 
-int Gfx::imagewidth(const std::string& name, std::source_location loc) {
+int Gfx::imagewidth(const std::string& name, kit::SourceLocation loc) {
     auto& g = state();
     if (!g.imageindex.count(name)) loadimage(name, loc);
     auto it = g.imageindex.find(name);
     return it == g.imageindex.end() ? 0 : g.images[it->second]->width;
 }
 
-int Gfx::imageheight(const std::string& name, std::source_location loc) {
+int Gfx::imageheight(const std::string& name, kit::SourceLocation loc) {
     auto& g = state();
     if (!g.imageindex.count(name)) loadimage(name, loc);
     auto it = g.imageindex.find(name);
@@ -780,7 +780,7 @@ void Gfx::loadpackedtextures() {
 }
 
 std::shared_ptr<kit::display::Texture> Gfx::getassetpackedtexture(const std::string& name,
-                                                                   std::source_location loc) {
+                                                                   kit::SourceLocation loc) {
     auto& g = state();
     auto t = g.starlingassets ? g.starlingassets->get(name) : nullptr;
     if (!t) logat("ERROR: Cannot find " + name + ".png in packed textures.", loc);
@@ -1010,7 +1010,7 @@ void Gfx::internaldrawimage(double x, double y, Image& image, int width, int hei
     image.setColor(WHITE);
 }
 
-void Gfx::drawimage(double x, double y, const std::string& name, std::source_location loc) {
+void Gfx::drawimage(double x, double y, const std::string& name, kit::SourceLocation loc) {
     auto& g = state();
     if (!g.imageindex.count(name) && !loadimage(name, loc)) return;
     auto it = g.imageindex.find(name);
@@ -1023,7 +1023,7 @@ void Gfx::drawimage(double x, double y, const std::string& name, std::source_loc
 }
 
 void Gfx::drawsubimage(double x, double y, int left, int top, int width, int height,
-                       const std::string& name, std::source_location loc) {
+                       const std::string& name, kit::SourceLocation loc) {
     auto& g = state();
     auto it = g.imageindex.find(name);
     if (it == g.imageindex.end()) {
@@ -1067,7 +1067,7 @@ Image* Gfx::tileof(int tileset, int n) {
 }
 
 // Both tile-number tests of the tile draws: below 0, and at or beyond the count.
-bool Gfx::tilenumberok(const std::string& tileset, int n, const char* lead, std::source_location loc) {
+bool Gfx::tilenumberok(const std::string& tileset, int n, const char* lead, kit::SourceLocation loc) {
     if (n < 0) {
         logat(std::string(lead) + std::to_string(n) + ", which is out of bounds.)", loc);
         return false;
@@ -1075,7 +1075,7 @@ bool Gfx::tilenumberok(const std::string& tileset, int n, const char* lead, std:
     return tileinrange(tileset, n, lead, loc);
 }
 
-void Gfx::drawtile(double x, double y, const std::string& tileset, int n, std::source_location loc) {
+void Gfx::drawtile(double x, double y, const std::string& tileset, int n, kit::SourceLocation loc) {
     auto& g = state();
     g.screenshotdirty = true;
     if (!changetileset(tileset, loc)) return;
@@ -1087,7 +1087,7 @@ void Gfx::drawtile(double x, double y, const std::string& tileset, int n, std::s
 }
 
 void Gfx::drawsubtile(double x, double y, const std::string& tileset, int n, double left, double top,
-                      double width, double height, std::source_location loc) {
+                      double width, double height, kit::SourceLocation loc) {
     auto& g = state();
     g.screenshotdirty = true;
     if (!changetileset(tileset, loc)) return;
@@ -1256,7 +1256,7 @@ void Gfx::grabinto(Image& destination, Image& source, double x, double y) {
 }
 
 void Gfx::copytile(const std::string& totileset, int totile, const std::string& fromtileset, int fromtile,
-                   std::source_location loc) {
+                   kit::SourceLocation loc) {
     auto& g = state();
     auto from = g.tilesetindex.find(fromtileset);
     if (from == g.tilesetindex.end()) {
@@ -1294,7 +1294,7 @@ void Gfx::copytile(const std::string& totileset, int totile, const std::string& 
     if (rt && kit::display::Painter::current()) rt->draw(*s, &g.shapematrix, 1);
 }
 
-void Gfx::grabtilefromscreen(const std::string& tileset, int tile, double x, double y, std::source_location loc) {
+void Gfx::grabtilefromscreen(const std::string& tileset, int tile, double x, double y, kit::SourceLocation loc) {
     auto& g = state();
     changetileset(tileset, loc);
     if (!tilenumberok(tileset, tile, "ERROR: Tried to draw tile number ", loc)) return;
@@ -1303,7 +1303,7 @@ void Gfx::grabtilefromscreen(const std::string& tileset, int tile, double x, dou
 }
 
 void Gfx::grabtilefromimage(const std::string& tileset, int tile, const std::string& image, double x, double y,
-                            std::source_location loc) {
+                            kit::SourceLocation loc) {
     auto& g = state();
     auto it = g.imageindex.find(image);
     if (it == g.imageindex.end())
@@ -1316,7 +1316,7 @@ void Gfx::grabtilefromimage(const std::string& tileset, int tile, const std::str
 }
 
 // The named image a grab draws into (it becomes lumenkitimage); null, logged, when unknown.
-LumenkitImage* Gfx::grabdestination(const std::string& name, const char* op, std::source_location loc) {
+LumenkitImage* Gfx::grabdestination(const std::string& name, const char* op, kit::SourceLocation loc) {
     auto& g = state();
     auto it = g.imageindex.find(name);
     if (it == g.imageindex.end()) {
@@ -1329,13 +1329,13 @@ LumenkitImage* Gfx::grabdestination(const std::string& name, const char* op, std
     return g.lumenkitimage.get();
 }
 
-void Gfx::grabimagefromscreen(const std::string& image, double x, double y, std::source_location loc) {
+void Gfx::grabimagefromscreen(const std::string& image, double x, double y, kit::SourceLocation loc) {
     auto* dst = grabdestination(image, "Gfx.grabimagefromscreen", loc);
     if (dst && dst->contents && state().screen) grabinto(*dst->contents, *state().screen, x, y);
 }
 
 void Gfx::grabimagefromimage(const std::string& to, const std::string& from, double x, double y,
-                             std::source_location loc) {
+                             kit::SourceLocation loc) {
     auto& g = state();
     auto* dst = grabdestination(to, "grabimagefromimage", loc);
     if (!dst) return;

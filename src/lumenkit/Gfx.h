@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <source_location>
+#include "kit/SourceLocation.h"
 #include <string>
 #include <vector>
 
@@ -143,9 +143,9 @@ public:
     static void clearscreen(int colour = 0);
     static void drawtoscreen();
     static void drawtoimage(const std::string& name,
-                            std::source_location loc = std::source_location::current());
+                            kit::SourceLocation loc = kit::SourceLocation::current());
     static void drawtotile(const std::string& tileset, int n,
-                           std::source_location loc = std::source_location::current());
+                           kit::SourceLocation loc = kit::SourceLocation::current());
     static void promotetorendertarget(kit::display::Image& image);
     static void addmeshtobatch(const kit::display::Mesh& mesh, const kit::gpu::Matrix* matrix,
                                double alpha = 1.0);
@@ -156,31 +156,31 @@ public:
 
     // Images and tilesets.
     static bool loadimage(const std::string& name,
-                          std::source_location loc = std::source_location::current());
+                          kit::SourceLocation loc = kit::SourceLocation::current());
     static void loadtiles(const std::string& name, int width, int height,
-                          std::source_location loc = std::source_location::current());
+                          kit::SourceLocation loc = kit::SourceLocation::current());
     static void createimage(const std::string& name, double width, double height);
     static void createtiles(const std::string& name, double width, double height, int count);
     static void addblanktiles(const std::string& tileset, int count,
-                              std::source_location loc = std::source_location::current());
+                              kit::SourceLocation loc = kit::SourceLocation::current());
     static bool changetileset(const std::string& tileset,
-                              std::source_location loc = std::source_location::current());
+                              kit::SourceLocation loc = kit::SourceLocation::current());
     static int numberoftiles(const std::string& tileset,
-                             std::source_location loc = std::source_location::current());
+                             kit::SourceLocation loc = kit::SourceLocation::current());
     static int tilewidth(const std::string& tileset,
-                         std::source_location loc = std::source_location::current());
+                         kit::SourceLocation loc = kit::SourceLocation::current());
     static int tileheight(const std::string& tileset,
-                          std::source_location loc = std::source_location::current());
+                          kit::SourceLocation loc = kit::SourceLocation::current());
     static int imagewidth(const std::string& name,
-                          std::source_location loc = std::source_location::current());
+                          kit::SourceLocation loc = kit::SourceLocation::current());
     static int imageheight(const std::string& name,
-                           std::source_location loc = std::source_location::current());
+                           kit::SourceLocation loc = kit::SourceLocation::current());
     static bool unloadimage(const std::string& name);
 
     // Packed textures and pixel access.
     static void loadpackedtextures();
     static std::shared_ptr<kit::display::Texture> getassetpackedtexture(
-        const std::string& name, std::source_location loc = std::source_location::current());
+        const std::string& name, kit::SourceLocation loc = kit::SourceLocation::current());
     static void loadimagefrompackedtexture(const std::string& name,
                                            std::shared_ptr<kit::display::Texture> texture);
     static int getpixel(double x, double y);
@@ -210,15 +210,15 @@ public:
     static void internaldrawimage(double x, double y, kit::display::Image& image, int width,
                                   int height);
     static void drawimage(double x, double y, const std::string& name,
-                          std::source_location loc = std::source_location::current());
+                          kit::SourceLocation loc = kit::SourceLocation::current());
     static void drawsubimage(double x, double y, int left, int top, int width, int height,
                              const std::string& name,
-                             std::source_location loc = std::source_location::current());
+                             kit::SourceLocation loc = kit::SourceLocation::current());
     static void drawtile(double x, double y, const std::string& tileset, int n,
-                         std::source_location loc = std::source_location::current());
+                         kit::SourceLocation loc = kit::SourceLocation::current());
     static void drawsubtile(double x, double y, const std::string& tileset, int n, double left,
                             double top, double width, double height,
-                            std::source_location loc = std::source_location::current());
+                            kit::SourceLocation loc = kit::SourceLocation::current());
     static void settrect(double x = 0, double y = 0, double width = 0, double height = 0);
 
     // Shapes.
@@ -246,17 +246,17 @@ public:
 
     // Copying and grabbing into images and tiles.
     static void copytile(const std::string& totileset, int totile, const std::string& fromtileset,
-                         int fromtile, std::source_location loc = std::source_location::current());
+                         int fromtile, kit::SourceLocation loc = kit::SourceLocation::current());
     static void grabtilefromscreen(const std::string& tileset, int tile, double x, double y,
-                                   std::source_location loc = std::source_location::current());
+                                   kit::SourceLocation loc = kit::SourceLocation::current());
     static void grabtilefromimage(const std::string& tileset, int tile, const std::string& image,
                                   double x, double y,
-                                  std::source_location loc = std::source_location::current());
+                                  kit::SourceLocation loc = kit::SourceLocation::current());
     static void grabimagefromscreen(const std::string& image, double x, double y,
-                                    std::source_location loc = std::source_location::current());
+                                    kit::SourceLocation loc = kit::SourceLocation::current());
     static void grabimagefromimage(const std::string& to, const std::string& from, double x,
                                    double y,
-                                   std::source_location loc = std::source_location::current());
+                                   kit::SourceLocation loc = kit::SourceLocation::current());
 
 private:
     static bool overdrawlimit();
@@ -265,14 +265,14 @@ private:
     static void unlocktarget();
     static RenderTexturePtr targetof(kit::display::Image& image);
     static bool tileinrange(const std::string& tileset, int n, const char* lead,
-                            std::source_location loc);
+                            kit::SourceLocation loc);
     static bool roundshapevisible(double x, double y, double xr, double yr);
     static void addpolygons(const std::vector<std::shared_ptr<starlingmods::Poly4>>& polygons);
     static void grabinto(kit::display::Image& destination, kit::display::Image& source, double x,
                          double y);
     static kit::display::Image* tileof(int tileset, int n);
     static LumenkitImage* grabdestination(const std::string& name, const char* op,
-                                          std::source_location loc);
+                                          kit::SourceLocation loc);
     static std::shared_ptr<kit::display::Image> blankimage(int width, int height);
     static void snapshotstage();
     enum class Marker { Start, Centre, End };
@@ -280,7 +280,7 @@ private:
     static double screenalign(int size, double c, int mid, int full);
     static double exactmarker(double c, double centre, double end);
     static bool tilenumberok(const std::string& tileset, int n, const char* lead,
-                             std::source_location loc);
+                             kit::SourceLocation loc);
 };
 
 }  // namespace lumenkit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <source_location>
+#include "kit/SourceLocation.h"
 #include <string>
 
 namespace lumenkit {
@@ -13,7 +13,7 @@ struct PosInfo {
     std::string methodName;
 
     // The position of a call site, with its file named from the source root on.
-    static PosInfo here(std::source_location loc = std::source_location::current()) {
+    static PosInfo here(kit::SourceLocation loc = kit::SourceLocation::current()) {
         std::string file = loc.file_name();
         for (const char* root : {"/src/", "/tests/"}) {
             const auto p = file.rfind(root);

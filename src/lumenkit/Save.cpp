@@ -41,7 +41,7 @@ dyn::Value Save::loadvalue(std::string_view key, const dyn::Value& defaultvalue)
     return *v;
 }
 
-void Save::savevalue(std::string_view key, const dyn::Value& value, std::source_location loc) {
+void Save::savevalue(std::string_view key, const dyn::Value& value, kit::SourceLocation loc) {
     LocalStore& store = current();
     store.data().asDict().set(key, value);
     if (!store.flush()) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <optional>
-#include <source_location>
+#include "kit/SourceLocation.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +39,7 @@ public:
     static dyn::Value loadvalue(std::string_view key, const dyn::Value& defaultvalue);
     // A failed write is logged as "Error: Unable to save "key"."; the value stays in memory.
     static void savevalue(std::string_view key, const dyn::Value& value,
-                          std::source_location loc = std::source_location::current());
+                          kit::SourceLocation loc = kit::SourceLocation::current());
     // Clears the named store (the current one when it is its name) in memory and on disk.
     static void delete_(std::string_view filename = DEFAULTSTORE);
     static const std::vector<std::string>& get_keys();
