@@ -435,8 +435,12 @@ Status Interp::evalBinop(const Expr* e, Value& out) {
   if (st != Status::Ok) return st;
   st = expr(e->b.get(), b);
   if (st != Status::Ok) return st;
-  if (!(a.isInt() && b.isInt() && Operators::intFast(op, a.asInt(), b.asInt(), out)))
-    out = Operators::binary(op, a, b);
+  if (a.isInt() && b.isInt()) {
+    if (Operators::intFast(op, a.asInt(), b.asInt(), out)) return Status::Ok;
+  } else if (a.isNumber() && b.isNumber()) {
+    if (Operators::floatFast(op, a.asNumber(), b.asNumber(), out)) return Status::Ok;
+  }
+  out = Operators::binary(op, a, b);
   return Status::Ok;
 }
 
@@ -895,7 +899,7 @@ Status Interp::increment(const Expr* e, bool prefix, int delta, Value& out) {
       size_t sym = static_cast<size_t>(e->sym);
       if (c) old = c->r;
       else if (sym < globals_.size()) old = globals_[sym].v;
-      now = Operators::add(old, Value(delta));
+      now = old.isNumber() ? Std::floatResult(old.asNumber() + delta) : Operators::add(old, Value(delta));
       writeName(e, now);
       break;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "dyn/Std.h"
 #include "dyn/Value.h"
 #include "rmscript/Ops.h"
 
@@ -22,6 +23,21 @@ class Operators {
     switch (op) {
       case BinOp::Add: out = intResult(int64_t(a) + b); return true;
       case BinOp::Sub: out = intResult(int64_t(static_cast<int32_t>(static_cast<uint32_t>(int64_t(a) - b)))); return true;
+      case BinOp::Lt: out = dyn::Value(a < b); return true;
+      case BinOp::Le: out = dyn::Value(a <= b); return true;
+      case BinOp::Gt: out = dyn::Value(a > b); return true;
+      case BinOp::Ge: out = dyn::Value(a >= b); return true;
+      case BinOp::Eq: out = dyn::Value(a == b); return true;
+      case BinOp::Ne: out = dyn::Value(a != b); return true;
+      default: return false;
+    }
+  }
+  // The common operators on two numbers of which one is a Float, as doubles.
+  [[gnu::always_inline]] static bool floatFast(BinOp op, double a, double b, dyn::Value& out) {
+    switch (op) {
+      case BinOp::Add: out = dyn::Std::floatResult(a + b); return true;
+      case BinOp::Sub: out = dyn::Std::floatResult(a - b); return true;
+      case BinOp::Mul: out = dyn::Std::floatResult(a * b); return true;
       case BinOp::Lt: out = dyn::Value(a < b); return true;
       case BinOp::Le: out = dyn::Value(a <= b); return true;
       case BinOp::Gt: out = dyn::Value(a > b); return true;
