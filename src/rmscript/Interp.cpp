@@ -267,7 +267,7 @@ __attribute__((always_inline)) inline Status Interp::eval(const Expr* e, Value& 
     case ExprKind::EReturn: {
       Value v;
       if (e->a) {
-        Status st = expr(e->a.get(), v);
+        Status st = operand(e->a.get(), v);
         if (st != Status::Ok) return st;
       }
       returnValue_ = std::move(v);
@@ -281,7 +281,7 @@ __attribute__((always_inline)) inline Status Interp::eval(const Expr* e, Value& 
       Value c;
       Status st = expr(e->a.get(), c);
       if (st != Status::Ok) return st;
-      return expr(Std::truth(c) ? e->b.get() : e->c3.get(), out);
+      return operand(Std::truth(c) ? e->b.get() : e->c3.get(), out);
     }
     case ExprKind::ESwitch: return evalSwitch(e, out);
     case ExprKind::ETrySteps: return evalTrySteps(e, out);
@@ -402,7 +402,7 @@ Status Interp::evalBlock(const Expr* e, Value& out) {
 
 Status Interp::evalField(const Expr* e, Value& out) {
   Value o;
-  Status st = expr(e->a.get(), o);
+  Status st = operand(e->a.get(), o);
   if (st != Status::Ok) return st;
   return hostCall(nullptr, out, [&] { return get(o, e->name); });
 }
@@ -431,9 +431,9 @@ Status Interp::evalBinop(const Expr* e, Value& out) {
       if (compoundBase(op) != BinOp::None) return assignOp(e, out);
   }
   Value a, b;
-  Status st = expr(e->a.get(), a);
+  Status st = operand(e->a.get(), a);
   if (st != Status::Ok) return st;
-  st = expr(e->b.get(), b);
+  st = operand(e->b.get(), b);
   if (st != Status::Ok) return st;
   if (a.isInt() && b.isInt()) {
     if (Operators::intFast(op, a.asInt(), b.asInt(), out)) return Status::Ok;
@@ -678,13 +678,13 @@ void Interp::markCall(const Expr* site) {
 Status Interp::evalCall(const Expr* e, Value& out) {
   ArgList args(e->list.size());
   for (size_t i = 0; i < e->list.size(); ++i) {
-    Status st = expr(e->list[i].get(), args[i]);
+    Status st = operand(e->list[i].get(), args[i]);
     if (st != Status::Ok) return st;
   }
   const Expr* callee = e->a.get();
   if (callee->kind == ExprKind::EField) {
     Value obj;
-    Status st = expr(callee->a.get(), obj);
+    Status st = operand(callee->a.get(), obj);
     if (st != Status::Ok) return st;
     if (obj.isNull()) error(ErrorDef::of(ErrorKind::InvalidAccess, callee->name));
     markCall(callee->a.get());
@@ -692,7 +692,7 @@ Status Interp::evalCall(const Expr* e, Value& out) {
   }
   markCall(callee);
   Value fn;
-  Status st = expr(callee, fn);
+  Status st = operand(callee, fn);
   if (st != Status::Ok) return st;
   return callValue(fn, args.span(), callee, out);
 }
@@ -824,7 +824,7 @@ void Interp::writeIndex(dyn::Array& a, int32_t i, const Value& v) {
 
 Status Interp::assign(const Expr* target, const Expr* value, Value& out) {
   Value v;
-  Status st = expr(value, v);
+  Status st = operand(value, v);
   if (st != Status::Ok) return st;
   switch (target->kind) {
     case ExprKind::EIdent:

@@ -114,6 +114,23 @@ class Interp {
   };
 
   Status expr(const Expr* e, dyn::Value& out);
+  // expr() with the leaves of a direct run answered in place.
+  [[gnu::always_inline]] Status operand(const Expr* e, dyn::Value& out) {
+    if (!stepping_ && e->kind == ExprKind::EConst) {
+      curExpr_ = e;
+      out = e->value;
+      return Status::Ok;
+    }
+    if (!stepping_ && e->kind == ExprKind::EIdent) {
+      curExpr_ = e;
+      if (Cell* c = locals_->find(e->sym)) {
+        out = c->r;
+        return Status::Ok;
+      }
+      return resolve(e, out);
+    }
+    return expr(e, out);
+  }
   Status eval(const Expr* e, dyn::Value& out);
   Status exprReturn(const Expr* e, dyn::Value& out);
   Status guardedRun(const Expr* program, dyn::Value& out);
