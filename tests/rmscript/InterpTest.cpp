@@ -77,6 +77,10 @@ const Case kCases[] = {
     {"var s = ''; for (i in 1...4) s += i; s", "123", ""},
     {"var s = 0; for (x in [1, 2, 3]) s += x; s", "6", ""},
     {"for (i in 5...2) log(i); 1", "1", ""},
+    {"function t() { var n = 0; var it = { hasNext: function() return n < 3, next: function() return n++ }; "
+     "var s = ''; for (x in it) s += x; return s; } t()", "012", ""},
+    {"function t() { var m = [10, 20]; var it = { iterator: function() return m.iterator() }; "
+     "var s = 0; for (x in it) s += x; return s; } t()", "30", ""},
     {"for (i in []) log(i);", "null", ""},
     {"var n = 0; var a = 1.9; for (i in a...3.9) n += i; n", "3", ""},
     {"switch (2) { case 1, 2: log('a'); case 3: log('b'); default: log('c'); }", "a", "a"},
