@@ -19,7 +19,14 @@ bool RunChecks::prepare(const LaunchOptions& options, std::string& error) {
 void RunChecks::attach(FrameDriver& driver, Window& window) {
     window_ = &window;
     driver.setFrameLimit(options_.frames);
-    if (script_.size() > 0) driver.setBefore([this](int frame) { script_.play(frame); });
+    if (options_.frames > 0) {
+        Clock::install(&clock_);
+        clockInstalled_ = true;
+    }
+    driver.setBefore([this](int frame) {
+        if (clockInstalled_ && frame > 1) clock_.advanceFrames(1);
+        script_.play(frame);
+    });
     driver.setPresent([this](int frame) {
         // The back buffer is read before the swap leaves it undefined.
         if (frame == options_.frames) capture();
@@ -39,6 +46,10 @@ void RunChecks::capture() {
         std::fprintf(stderr, "rollmire: %s\n", error.c_str());
         failed_ = true;
     }
+}
+
+RunChecks::~RunChecks() {
+    if (clockInstalled_) Clock::install(nullptr);
 }
 
 int RunChecks::finish(int code) {

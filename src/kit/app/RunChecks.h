@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/app/FakeClock.h"
 #include "kit/app/InputScript.h"
 #include "kit/app/LaunchOptions.h"
 
@@ -12,6 +13,9 @@ class Window;
 
 // What the program's check flags add to its frame loop: the frame limit, scripted input
 // before each frame, the screenshot of the last frame, and presenting each frame.
+// A frame-limited run plays on a clock that moves exactly 1/60 s per frame: unpaced
+// frames would otherwise pass in microseconds and a fixed-step scene would barely update,
+// and the same check would see different frames on different machines.
 class RunChecks {
 public:
     // Reads the input script, if any; false with error naming the file and line.
@@ -21,12 +25,15 @@ public:
     // After the loop ends with code: takes the screenshot when no frame limit chose the
     // last frame, and turns a failed screenshot into exit code 1.
     int finish(int code);
+    ~RunChecks();
 
 private:
     void capture();
 
     LaunchOptions options_;
     InputScript script_;
+    FakeClock clock_;
+    bool clockInstalled_ = false;
     Window* window_ = nullptr;
     bool captured_ = false;
     bool failed_ = false;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "kit/app/EventPump.h"
 #include "kit/app/FrameDriver.h"
@@ -59,13 +60,17 @@ TEST(RunChecks, FrameLimitScriptAndScreenshotOfTheLastFrame) {
     pump.addListener([&](const Event& e) { clicks += e.type == EventType::MouseDown; });
     checks.attach(driver, *window);
     int frames = 0;
-    int code = driver.run([&](double) {
+    std::vector<double> passed;
+    int code = driver.run([&](double seconds) {
         ++frames;
+        passed.push_back(seconds);
         glClearColor(frames == 3 ? 1.0f : 0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     });
     EXPECT_EQ(checks.finish(code), 0);
     EXPECT_EQ(frames, 3);
+    // A frame-limited run plays on a clock of exactly 1/60 s per frame.
+    EXPECT_EQ(passed, (std::vector<double>{0.0, 50 / 3000.0, 50 / 3000.0}));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(pngSize(shot), (std::pair<int, int>{1280, 720}));
     std::filesystem::remove_all(dir);
