@@ -10,11 +10,23 @@ class Cell {
  public:
   dyn::Value r;
 
-  static Ref<Cell> make(dyn::Value v);
+  static Ref<Cell> make(dyn::Value v) {
+    Cell* c = freeList_;
+    if (c) freeList_ = c->nextFree_;
+    else c = new Cell;
+    c->r = std::move(v);
+    return Ref<Cell>(c);
+  }
   void retain() { ++refs_; }
-  void release();
+  void release() {
+    if (--refs_ > 0) return;
+    r = dyn::Value();
+    nextFree_ = freeList_;
+    freeList_ = this;
+  }
 
  private:
+  static inline Cell* freeList_ = nullptr;
   int refs_ = 0;
   Cell* nextFree_ = nullptr;
 };

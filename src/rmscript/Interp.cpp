@@ -736,9 +736,7 @@ Status Interp::signal(const HostSignal& s) {
   return Status::Abort;
 }
 
-void Interp::spend() {
-  if (budget_ > 0 && --budgetLeft_ < 0) error(ErrorDef::of(ErrorKind::TooDeep, "script ran too long"));
-}
+void Interp::outOfBudget() const { error(ErrorDef::of(ErrorKind::TooDeep, "script ran too long")); }
 
 Status Interp::callScript(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
   spend();
@@ -766,10 +764,15 @@ Status Interp::callScript(const ScriptFunction& fn, std::span<const Value> args,
   }
   const ExprPtr* tree = tree_;
   tree_ = &fn.tree();
-  auto bind = [&] {
+  auto bind = [&]() __attribute__((always_inline)) {
     ++depth_;
-    locals_ = fn.captured() ? fn.captured()->duplicate() : Locals::make();
-    for (size_t i = 0; i < declaredArgs; ++i) locals_->set(node->args[i].sym, Cell::make(args[i]));
+    if (fn.captured()) {
+      locals_ = fn.captured()->duplicate();
+      for (size_t i = 0; i < declaredArgs; ++i) locals_->set(node->args[i].sym, Cell::make(args[i]));
+    } else {
+      locals_ = Locals::make();
+      for (size_t i = 0; i < declaredArgs; ++i) locals_->add(node->args[i].sym, Cell::make(args[i]));
+    }
   };
   Status st;
   if (stepping_) {

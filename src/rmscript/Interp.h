@@ -176,7 +176,10 @@ class Interp {
   void unmarkCall() { lastFunc_ = prevlastFunc_; }
   void resetMarkers() { lastFunc_ = prevlastFunc_ = nullptr; }
   void preload(const Expr* e);
-  void spend();
+  void spend() {
+    if (budget_ > 0 && --budgetLeft_ < 0) outOfBudget();
+  }
+  [[noreturn]] void outOfBudget() const;
 
   // Frames of the stepping path.
   bool stack_newframe();

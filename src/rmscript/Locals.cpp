@@ -2,28 +2,6 @@
 
 namespace rmscript {
 
-namespace {
-Locals* freeLocals = nullptr;
-}
-
-Ref<Locals> Locals::make() {
-  Locals* l;
-  if (freeLocals) {
-    l = freeLocals;
-    freeLocals = l->nextFree_;
-  } else {
-    l = new Locals;
-  }
-  return Ref<Locals>(l);
-}
-
-void Locals::release() {
-  if (--refs_ > 0) return;
-  entries_.clear();
-  nextFree_ = freeLocals;
-  freeLocals = this;
-}
-
 void Locals::set(int sym, Ref<Cell> cell) {
   for (size_t i = entries_.size(); i-- > 0;) {
     if (entries_[i].sym != sym) continue;

@@ -16,7 +16,12 @@ class Locals {
     Ref<Cell> cell;
   };
 
-  static Ref<Locals> make();
+  static Ref<Locals> make() {
+    Locals* l = freeList_;
+    if (l) freeList_ = l->nextFree_;
+    else l = new Locals;
+    return Ref<Locals>(l);
+  }
 
   Cell* find(int sym) const {
     for (size_t i = entries_.size(); i-- > 0;)
@@ -30,10 +35,19 @@ class Locals {
   const std::vector<Entry>& entries() const { return entries_; }
   void clear() { entries_.clear(); }
 
+  // Appends a name the map does not hold yet (the arguments of a fresh call).
+  void add(int sym, Ref<Cell> cell) { entries_.push_back({sym, std::move(cell)}); }
+
   void retain() { ++refs_; }
-  void release();
+  void release() {
+    if (--refs_ > 0) return;
+    entries_.clear();
+    nextFree_ = freeList_;
+    freeList_ = this;
+  }
 
  private:
+  static inline Locals* freeList_ = nullptr;
   std::vector<Entry> entries_;
   int refs_ = 0;
   Locals* nextFree_ = nullptr;
