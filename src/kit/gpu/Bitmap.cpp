@@ -82,6 +82,44 @@ bool pngChunksFit(const std::uint8_t* data, std::size_t size) {
     return false;
 }
 
+// Where the JPEG segment after the entropy-coded data that starts at `at` begins: the
+// next marker that is neither a stuffed zero, a restart nor fill.
+std::size_t skipScanData(const std::uint8_t* data, std::size_t size, std::size_t at) {
+    for (; at + 1 < size; ++at) {
+        if (data[at] != 0xFF) continue;
+        std::uint8_t next = data[at + 1];
+        if (next != 0x00 && next != 0xFF && (next < 0xD0 || next > 0xD7)) return at;
+    }
+    return size;
+}
+
+// The JPEG decoder builds its Huffman tables from the counts in the file without checking
+// that they name at most 256 symbols, and writes past its tables when they name more:
+// every table of every DHT segment is checked first. Other formats pass.
+bool jpegTablesFit(const std::uint8_t* data, std::size_t size) {
+    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) return true;
+    std::size_t at = 2;
+    while (at + 4 <= size) {
+        if (data[at] != 0xFF) return false;
+        std::uint8_t marker = data[at + 1];
+        if (marker == 0xFF) { ++at; continue; }
+        if (marker == 0xD9) return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { at += 2; continue; }
+        std::size_t length = (std::size_t{data[at + 2]} << 8) | data[at + 3];
+        if (length < 2 || at + 2 + length > size) return false;
+        std::size_t end = at + 2 + length;
+        for (std::size_t t = at + 4; marker == 0xC4 && t < end;) {
+            if (t + 17 > end) return false;
+            std::size_t symbols = 0;
+            for (int i = 1; i <= 16; ++i) symbols += data[t + i];
+            if (symbols > 256) return false;
+            t += 17 + symbols;
+        }
+        at = marker == 0xDA ? skipScanData(data, size, end) : end;
+    }
+    return true;
+}
+
 }  // namespace
 
 Bitmap Bitmap::decode(const std::uint8_t* data, std::size_t size, const std::string& name,
@@ -95,6 +133,10 @@ Bitmap Bitmap::decode(const std::uint8_t* data, std::size_t size, const std::str
     }
     if (!pngChunksFit(data, size)) {
         error = name + ": truncated or corrupt PNG";
+        return out;
+    }
+    if (!jpegTablesFit(data, size)) {
+        error = name + ": corrupt JPG";
         return out;
     }
     if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <stb_image_write.h>
+
 using kit::gpu::Bitmap;
 
 namespace {
@@ -50,6 +52,34 @@ TEST(Bitmap, DecodeRefusesBadDataAndOversizedImages) {
     EXPECT_NE(error.find("truncated or corrupt PNG"), std::string::npos) << error;
     EXPECT_TRUE(Bitmap::decodeFile("/nonexistent/pic.png", error).empty());
     EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+std::vector<std::uint8_t> encodeJpeg(const Bitmap& b) {
+    std::vector<std::uint8_t> out;
+    stbi_write_jpg_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
+            v->insert(v->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+        },
+        &out, b.width, b.height, 4, b.pixels.data(), 90);
+    return out;
+}
+
+TEST(Bitmap, JpegWithMoreHuffmanSymbolsThanATableHoldsIsRefused) {
+    std::vector<std::uint8_t> jpg = encodeJpeg(Bitmap(8, 8, 0x336699FF));
+    std::string error;
+    ASSERT_EQ(Bitmap::decode(jpg.data(), jpg.size(), "ok.jpg", error).width, 8) << error;
+
+    std::size_t dht = 2;
+    while (dht + 1 < jpg.size() && !(jpg[dht] == 0xFF && jpg[dht + 1] == 0xC4)) ++dht;
+    ASSERT_LT(dht + 21, jpg.size());
+    std::vector<std::uint8_t> bad = jpg;
+    for (int i = 0; i < 16; ++i) bad[dht + 5 + i] = 0xFF;  // 16 x 255 symbols in one table
+    EXPECT_TRUE(Bitmap::decode(bad.data(), bad.size(), "bad.jpg", error).empty());
+    EXPECT_EQ(error, "bad.jpg: corrupt JPG");
+
+    std::vector<std::uint8_t> cut(jpg.begin(), jpg.begin() + static_cast<long>(dht) + 10);
+    EXPECT_TRUE(Bitmap::decode(cut.data(), cut.size(), "cut.jpg", error).empty());
 }
 
 TEST(Bitmap, PremultiplyRoundsAndUnpremultiplyRestores) {
