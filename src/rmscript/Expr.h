@@ -16,7 +16,6 @@ enum class ExprKind : uint8_t {
   EFor, EBreak, EContinue, EFunction, EReturn, EArray, EArrayDecl, ENew, EObject,
   ETernary, ESwitch, ETrySteps,
 };
-const char* exprKindName(ExprKind k);
 
 struct Expr;
 using ExprPtr = std::shared_ptr<const Expr>;

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <exception>
 #include <string>
+
+#include "rmscript/Abort.h"
 
 namespace rmscript {
 
@@ -18,21 +19,6 @@ struct HostSignal {
   bool flag = false;  // interrupt: leave the innermost trysteps
   int pmin = 0, pmax = 0;
   std::string message;
-};
-
-// An abort that no trysteps caught: leaves step() and execute() for the host.
-class Abort : public std::exception {
- public:
-  Abort(int pmin, int pmax, std::string message)
-      : pmin_(pmin), pmax_(pmax), message_(std::move(message)) {}
-  int pmin() const { return pmin_; }
-  int pmax() const { return pmax_; }
-  const std::string& message() const { return message_; }
-  const char* what() const noexcept override { return message_.c_str(); }
-
- private:
-  int pmin_, pmax_;
-  std::string message_;
 };
 
 }  // namespace rmscript
