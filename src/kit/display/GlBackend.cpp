@@ -1,5 +1,7 @@
 #include "kit/display/GlBackend.h"
 
+#include <cmath>
+
 #include "kit/display/RenderTexture.h"
 
 namespace kit::display {
@@ -70,8 +72,16 @@ void GlBackend::drawMesh(const MeshDraw& draw) {
                                               v.alpha * draw.alpha);
     }
     const auto& idx = mesh.indices();
+    const gpu::ShadingStyle shading = mesh.style() ? mesh.style()->shading(pixelsPerUnit(m)) : gpu::ShadingStyle{};
     renderer_->drawTriangles(scratchVertices_.data(), scratchVertices_.size(), idx.data(), idx.size(), gpuTexture,
-                             mesh.textureSmoothing(), draw.blend);
+                             mesh.textureSmoothing(), draw.blend, shading);
+}
+
+double GlBackend::pixelsPerUnit(const gpu::Matrix& m) const {
+    // Area scale of the matrix, then the logical screen's stretch onto the window.
+    double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    if (target_ == nullptr && screenWidth_ > 0) scale *= viewport_.width / screenWidth_;
+    return scale;
 }
 
 void GlBackend::setScissor(const std::optional<gpu::Rect>& rect) { renderer_->setScissor(rect); }

@@ -40,6 +40,8 @@ public:
 private:
     GlBackend() = default;
     void selectScreen();
+    // Target pixels per unit of a mesh drawn through m.
+    double pixelsPerUnit(const gpu::Matrix& m) const;
 
     std::unique_ptr<gpu::Renderer> renderer_;
     RenderTexture* target_ = nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/display/DisplayObject.h"
+#include "kit/display/MeshStyle.h"
 #include "kit/display/Texture.h"
 
 namespace kit::display {
@@ -60,6 +61,10 @@ public:
     gpu::TextureSmoothing textureSmoothing() const { return smoothing_; }
     void setTextureSmoothing(gpu::TextureSmoothing s) { smoothing_ = s; }
 
+    // Shading beyond the standard tinted texture; null draws the standard way.
+    const std::shared_ptr<MeshStyle>& style() const { return style_; }
+    void setStyle(std::shared_ptr<MeshStyle> style) { style_ = std::move(style); }
+
     virtual DrawKind drawKind() const { return DrawKind::Mesh; }
     // Text shown by this mesh, if it draws text (reported by the recording backend).
     virtual std::string_view drawText() const { return {}; }
@@ -73,6 +78,7 @@ protected:
     std::vector<MeshVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::shared_ptr<Texture> texture_;
+    std::shared_ptr<MeshStyle> style_;
     gpu::TextureSmoothing smoothing_ = gpu::TextureSmoothing::Bilinear;
 };
 

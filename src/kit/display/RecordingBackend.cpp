@@ -34,9 +34,11 @@ void RecordingBackend::drawMesh(const MeshDraw& draw) {
     // A plain batch lists its parts; one that names another kind (a text field's
     // glyphs) is one draw of that kind.
     const auto* batch = draw.kind == DrawKind::MeshBatch ? dynamic_cast<const MeshBatch*>(draw.mesh) : nullptr;
+    const std::string style = draw.mesh->style() ? draw.mesh->style()->name() : "standard";
     if (batch != nullptr) {
         for (const MeshBatch::Part& part : batch->parts()) {
             DrawRecord r;
+            r.style = style;
             r.kind = part.kind;
             r.texture = textureLabel(part.texture.get());
             r.textureId = part.texture ? part.texture->id() : 0;
@@ -61,6 +63,7 @@ void RecordingBackend::drawMesh(const MeshDraw& draw) {
     r.text = std::string(draw.text);
     r.blend = draw.blend;
     r.color = mesh.color();
+    r.style = style;
     add(std::move(r));
 }
 

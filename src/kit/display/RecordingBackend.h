@@ -20,6 +20,7 @@ struct DrawRecord {
     std::string target;     // "screen" or the render texture's name ("#<id>" unnamed)
     gpu::BlendMode blend = gpu::BlendMode::Normal;
     std::uint32_t color = 0; // first vertex colour; the clear colour for Clear
+    std::string style = "standard";  // the mesh style's name
 };
 
 // Lists every draw in order instead of drawing pixels, for layout tests. A mesh

@@ -15,7 +15,7 @@ class TextTexture {
 public:
     static std::shared_ptr<Texture> fromBitmap(const gpu::Bitmap& bitmap,
                                                gpu::TextureSmoothing smoothing,
-                                               const std::string& name);
+                                               const std::string& name, float scale = 1);
 };
 
 }  // namespace kit::display

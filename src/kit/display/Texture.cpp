@@ -19,25 +19,30 @@ Texture::Texture(float width, float height) : width_(width), height_(height), id
 
 Texture::~Texture() = default;
 
-std::shared_ptr<Texture> Texture::fromGpu(std::shared_ptr<gpu::Texture> texture) {
+void Texture::setNative(int width, int height, float scale) {
+    nativeWidth_ = width;
+    nativeHeight_ = height;
+    scale_ = scale > 0 ? scale : 1;
+    setSize(static_cast<float>(width) / scale_, static_cast<float>(height) / scale_);
+}
+
+std::shared_ptr<Texture> Texture::fromGpu(std::shared_ptr<gpu::Texture> texture, float scale) {
     if (!texture) return nullptr;
-    std::shared_ptr<Texture> t(new Texture(static_cast<float>(texture->width()), static_cast<float>(texture->height())));
-    t->nativeWidth_ = texture->width();
-    t->nativeHeight_ = texture->height();
+    std::shared_ptr<Texture> t(new Texture(0, 0));
+    t->setNative(texture->width(), texture->height(), scale);
     t->gpu_ = std::move(texture);
     return t;
 }
 
 std::shared_ptr<Texture> Texture::fromBitmap(const gpu::Bitmap& bitmap, gpu::TextureSmoothing smoothing,
-                                             bool premultiplied) {
-    if (!gpu::glContextCurrent()) return placeholder(bitmap.width, bitmap.height);
-    return fromGpu(gpu::Texture::fromBitmap(bitmap, smoothing, premultiplied));
+                                             bool premultiplied, float scale) {
+    if (!gpu::glContextCurrent()) return placeholder(bitmap.width, bitmap.height, {}, scale);
+    return fromGpu(gpu::Texture::fromBitmap(bitmap, smoothing, premultiplied), scale);
 }
 
-std::shared_ptr<Texture> Texture::placeholder(int width, int height, std::string name) {
-    std::shared_ptr<Texture> t(new Texture(static_cast<float>(width), static_cast<float>(height)));
-    t->nativeWidth_ = width;
-    t->nativeHeight_ = height;
+std::shared_ptr<Texture> Texture::placeholder(int width, int height, std::string name, float scale) {
+    std::shared_ptr<Texture> t(new Texture(0, 0));
+    t->setNative(width, height, scale);
     t->setName(std::move(name));
     return t;
 }
@@ -51,6 +56,8 @@ std::shared_ptr<Texture> Texture::fromTexture(std::shared_ptr<Texture> parent, c
 int Texture::nativeWidth() const { return root()->nativeWidth_; }
 
 int Texture::nativeHeight() const { return root()->nativeHeight_; }
+
+float Texture::scale() const { return root()->scale_; }
 
 gpu::Texture* Texture::gpuTexture() { return gpu_.get(); }
 

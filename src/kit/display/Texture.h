@@ -12,19 +12,23 @@
 namespace kit::display {
 
 // A texture of the display list: a root texture over one GPU texture, or a region
-// of another (SubTexture), or a render texture. Sizes are in pixels. Texture
+// of another (SubTexture), or a render texture. Sizes are in points: a root's pixels
+// divided by its scale (2 for a page drawn for twice the resolution), and regions
+// of a parent are given in the parent's points. Texture
 // coordinates given to meshes are local (0..1 across this texture); the renderer
 // maps them onto the root.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Uploads a bitmap; straight alpha is premultiplied. Without a current GL
     // context it gives a placeholder of the bitmap's size (drawing without a GPU).
+    // A scale of 0 or below counts as 1.
     static std::shared_ptr<Texture> fromBitmap(const gpu::Bitmap& bitmap,
                                                gpu::TextureSmoothing smoothing = gpu::TextureSmoothing::Bilinear,
-                                               bool premultiplied = false);
-    static std::shared_ptr<Texture> fromGpu(std::shared_ptr<gpu::Texture> texture);
-    // A texture with a size and no pixels, for drawing without a GPU (recording).
-    static std::shared_ptr<Texture> placeholder(int width, int height, std::string name = {});
+                                               bool premultiplied = false, float scale = 1);
+    static std::shared_ptr<Texture> fromGpu(std::shared_ptr<gpu::Texture> texture, float scale = 1);
+    // A texture with a size in pixels and no pixels, for drawing without a GPU (recording).
+    static std::shared_ptr<Texture> placeholder(int width, int height, std::string name = {},
+                                                float scale = 1);
     // A region of another texture, in that texture's pixels, as stored. rotated means
     // the region holds the picture turned a quarter turn clockwise, so the display
     // size swaps its width and height. frame is the untrimmed frame in display
@@ -46,6 +50,8 @@ public:
     // Pixel size of the root texture.
     int nativeWidth() const;
     int nativeHeight() const;
+    // Pixels per point of the root texture.
+    float scale() const;
 
     // The GPU texture holding the pixels; null for placeholders or when disposed.
     virtual gpu::Texture* gpuTexture();
@@ -73,7 +79,10 @@ protected:
     std::shared_ptr<Texture> parent_;
     gpu::Matrix toRoot_;
     std::optional<gpu::Rect> frame_;
+    // Sets the root's pixel size and scale; the size in points follows.
+    void setNative(int width, int height, float scale);
     int nativeWidth_ = 0, nativeHeight_ = 0;  // roots only
+    float scale_ = 1;                         // roots only
 
 private:
     float width_ = 0, height_ = 0;

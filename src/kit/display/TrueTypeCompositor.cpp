@@ -36,9 +36,9 @@ void TrueTypeCompositor::fillMeshBatch(MeshBatch& batch, double width, double he
                                      format.letterSpacing * scale, format.leading * scale);
     const gpu::Bitmap bitmap = font->rasterise(layout, px, format.horizontalAlign,
                                                format.kerning, format.letterSpacing * scale);
+    // The texture's scale makes its pixels fit the text's size in points.
     Image image(TextTexture::fromBitmap(bitmap, gpu::TextureSmoothing::Bilinear,
-                                        "text:" + format.font));
-    image.setScale(static_cast<float>(1 / scale));
+                                        "text:" + format.font, static_cast<float>(scale)));
     image.setColor(format.color);
     const double w = bitmap.width / scale, h = bitmap.height / scale;
     image.setPosition(static_cast<float>(alignIn(format.horizontalAlign, "right", width - w)),

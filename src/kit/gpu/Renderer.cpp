@@ -38,6 +38,28 @@ void main() {
 }
 )";
 
+// Coverage from a distance field: the edge at uThreshold, a linear fade over uEdgeWidth
+// field units (one target pixel). Premultiplied pages keep the field in red both for
+// grey pages and for white pages with the field in alpha.
+const char* kDistanceFieldShader = R"(#version 330 core
+in vec2 vTexCoord;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform float uThreshold;
+uniform float uEdgeWidth;
+uniform bool uMultiChannel;
+out vec4 fragColor;
+float median(vec3 v) {
+    return max(min(v.r, v.g), min(max(v.r, v.g), v.b));
+}
+void main() {
+    vec4 texel = texture(uTexture, vTexCoord);
+    float d = uMultiChannel ? median(texel.rgb) : texel.r;
+    float coverage = clamp((d - uThreshold) / max(uEdgeWidth, 1e-5) + 0.5, 0.0, 1.0);
+    fragColor = vColor * coverage;
+}
+)";
+
 struct BlendFactors {
     GLenum src, dst;
 };
@@ -76,12 +98,26 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     return r;
 }
 
+bool Renderer::link(Program& program, const char* fragmentSource, std::string& error) {
+    program.shader = ShaderProgram::create(kVertexShader, fragmentSource, error);
+    if (!program.shader) return false;
+    program.projection = program.shader->uniform("uProjection");
+    program.threshold = program.shader->uniform("uThreshold");
+    program.edgeWidth = program.shader->uniform("uEdgeWidth");
+    program.multiChannel = program.shader->uniform("uMultiChannel");
+    program.shader->use();
+    glUniform1i(program.shader->uniform("uTexture"), 0);
+    return true;
+}
+
+void Renderer::use(const Program& program) const {
+    program.shader->use();
+    glUniform4f(program.projection, projection_[0], projection_[1], projection_[2], projection_[3]);
+}
+
 bool Renderer::init(std::string& error) {
-    program_ = ShaderProgram::create(kVertexShader, kFragmentShader, error);
-    if (!program_) return false;
-    projectionUniform_ = program_->uniform("uProjection");
-    program_->use();
-    glUniform1i(program_->uniform("uTexture"), 0);
+    if (!link(distanceField_, kDistanceFieldShader, error)) return false;
+    if (!link(standard_, kFragmentShader, error)) return false;
     white_ = Texture::fromBitmap(Bitmap(1, 1, 0xFFFFFFFF), TextureSmoothing::None, true);
 
     glGenVertexArrays(1, &vao_);
@@ -136,18 +172,20 @@ void Renderer::setScreen(int windowWidth, int windowHeight) {
 }
 
 void Renderer::applyTarget() {
-    program_->use();
     if (target_ != nullptr) {
         target_->bind();
         float w = static_cast<float>(target_->width()), h = static_cast<float>(target_->height());
         // Row 0 of a target is the top of the picture.
-        glUniform4f(projectionUniform_, 2.0f / w, 2.0f / h, -1.0f, -1.0f);
+        const float p[4] = {2.0f / w, 2.0f / h, -1.0f, -1.0f};
+        std::copy(p, p + 4, projection_);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(roundToInt(viewport_.x), roundToInt(windowHeight_ - viewport_.y - viewport_.height),
                    roundToInt(viewport_.width), roundToInt(viewport_.height));
-        glUniform4f(projectionUniform_, 2.0f / logicalWidth_, -2.0f / logicalHeight_, -1.0f, 1.0f);
+        const float p[4] = {2.0f / logicalWidth_, -2.0f / logicalHeight_, -1.0f, 1.0f};
+        std::copy(p, p + 4, projection_);
     }
+    use(standard_);
     applyScissor();
     applyStencil();
 }
@@ -209,21 +247,23 @@ void Renderer::clear(std::uint32_t rgb, float alpha) {
 }
 
 void Renderer::breakBatchIfNeeded(Texture* texture, TextureSmoothing smoothing, BlendMode blend,
-                                  std::size_t vertexCount) {
+                                  const ShadingStyle& style, std::size_t vertexCount) {
     if (blend == BlendMode::Auto) blend = BlendMode::Normal;
-    bool differs = texture != batchTexture_.get() || smoothing != batchSmoothing_ || blend != batchBlend_;
+    bool differs = texture != batchTexture_.get() || smoothing != batchSmoothing_ || blend != batchBlend_ ||
+                   !(style == batchStyle_);
     if (!vertices_.empty() && (differs || vertices_.size() + vertexCount > kBatchVertices)) flush();
     if (texture != batchTexture_.get()) batchTexture_ = texture->shared_from_this();
     batchSmoothing_ = smoothing;
     batchBlend_ = blend;
+    batchStyle_ = style;
 }
 
 void Renderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
                              std::size_t indexCount, Texture* texture, TextureSmoothing smoothing,
-                             BlendMode blend) {
+                             BlendMode blend, const ShadingStyle& style) {
     if (vertexCount == 0 || indexCount < 3) return;
     if (texture == nullptr || texture->disposed()) texture = white_.get();
-    breakBatchIfNeeded(texture, smoothing, blend, vertexCount);
+    breakBatchIfNeeded(texture, smoothing, blend, style, vertexCount);
     auto base = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
@@ -295,6 +335,7 @@ void Renderer::fillTarget() {
     Vertex v[4] = {makeVertex(0, 0, 0, 0, 0xFFFFFF, 1), makeVertex(w, 0, 1, 0, 0xFFFFFF, 1),
                    makeVertex(0, h, 0, 1, 0xFFFFFF, 1), makeVertex(w, h, 1, 1, 0xFFFFFF, 1)};
     const std::uint32_t idx[6] = {0, 1, 2, 1, 3, 2};
+    use(standard_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(v), v, GL_STREAM_DRAW);
@@ -316,6 +357,7 @@ void Renderer::flush() {
         return;
     }
     applyTarget();
+    applyShading();
     applyBlend(batchBlend_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -336,6 +378,14 @@ void Renderer::flush() {
     vertices_.clear();
     indices_.clear();
     batchTexture_.reset();
+}
+
+void Renderer::applyShading() {
+    if (batchStyle_.kind != ShadingStyle::Kind::DistanceField) return;
+    use(distanceField_);
+    glUniform1f(distanceField_.threshold, batchStyle_.threshold);
+    glUniform1f(distanceField_.edgeWidth, batchStyle_.edgeWidth);
+    glUniform1i(distanceField_.multiChannel, batchStyle_.multiChannel ? 1 : 0);
 }
 
 Bitmap Renderer::readPixels() {

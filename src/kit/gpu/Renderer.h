@@ -12,6 +12,7 @@
 #include "kit/gpu/Rect.h"
 #include "kit/gpu/RenderTarget.h"
 #include "kit/gpu/ShaderProgram.h"
+#include "kit/gpu/ShadingStyle.h"
 #include "kit/gpu/Texture.h"
 
 namespace kit::gpu {
@@ -28,7 +29,7 @@ struct Vertex {
 Vertex makeVertex(float x, float y, float u, float v, std::uint32_t rgb, float alpha);
 
 // The batched renderer: triangles accumulate while texture, smoothing, blend mode,
-// scissor and mask state stay the same, and go to the GPU in one draw call when any
+// shading style, scissor and mask state stay the same, and go to the GPU in one draw call when any
 // of them changes, on flush, on a target change or when the batch is full.
 // Untextured geometry samples a built-in white texture.
 class Renderer {
@@ -55,7 +56,7 @@ public:
     // Triangles in target coordinates; indices refer to the given vertices.
     void drawTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
                        std::size_t indexCount, Texture* texture, TextureSmoothing smoothing,
-                       BlendMode blend);
+                       BlendMode blend, const ShadingStyle& style = {});
     // A rectangle through a matrix, one colour; uv is the texture region (0..1).
     void drawQuad(const Matrix& matrix, const Rect& rect, std::uint32_t rgb, float alpha,
                   Texture* texture = nullptr, const Rect& uv = {0, 0, 1, 1},
@@ -93,13 +94,25 @@ private:
     void applyStencil();
     void applyBlend(BlendMode blend);
     void breakBatchIfNeeded(Texture* texture, TextureSmoothing smoothing, BlendMode blend,
-                            std::size_t vertexCount);
+                            const ShadingStyle& style, std::size_t vertexCount);
     void fillTarget();
 
-    std::unique_ptr<ShaderProgram> program_;
+    // A linked program with the uniform locations the renderer sets.
+    struct Program {
+        std::unique_ptr<ShaderProgram> shader;
+        int projection = -1, threshold = -1, edgeWidth = -1, multiChannel = -1;
+    };
+    static bool link(Program& program, const char* fragmentSource, std::string& error);
+    // Makes a program current with the target's projection.
+    void use(const Program& program) const;
+    void applyShading();
+
+    Program standard_;
+    Program distanceField_;
     std::shared_ptr<Texture> white_;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
-    int projectionUniform_ = -1;
+    // x and y scale, x and y offset from target coordinates to clip space.
+    float projection_[4] = {1, 1, 0, 0};
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
@@ -107,6 +120,7 @@ private:
     std::shared_ptr<Texture> batchTexture_;
     TextureSmoothing batchSmoothing_ = TextureSmoothing::Bilinear;
     BlendMode batchBlend_ = BlendMode::Normal;
+    ShadingStyle batchStyle_;
 
     RenderTarget* target_ = nullptr;
     float logicalWidth_ = 1, logicalHeight_ = 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "kit/display/DistanceFieldStyle.h"
 #include "kit/display/MiniBitmapFont.h"
 #include "kit/display/Image.h"
 #include "kit/display/TextMeshBatch.h"
@@ -78,14 +79,19 @@ void ExtendedBitmapFont::parseFontXml(pugi::xml_node fontXml, const TexturePtr& 
 
 void ExtendedBitmapFont::applyFontXml(const kit::display::BmfontXml& x, const TexturePtr& texture,
                                       double extrakerning) {
+    // The file's numbers are pixels of the page; glyph regions are in its points, and a
+    // page cut from a trimmed atlas region starts at its frame's offset.
+    const double s = texture ? texture->scale() : 1.0;
+    const double fx = texture && texture->frame() ? texture->frame()->x : 0.0;
+    const double fy = texture && texture->frame() ? texture->frame()->y : 0.0;
     FontEntry entry;
     entry.texture = texture;
     entry.extrakerning = extrakerning;
     name_ = x.face;
-    size_ = x.size;
+    size_ = x.size / s;
     entry.size = size_;
-    lineHeight_ = x.lineHeight;
-    baseline_ = x.base;
+    lineHeight_ = x.lineHeight / s;
+    baseline_ = x.base / s;
     smoothing_ = x.smooth == "0" ? "none" : "bilinear";
     entry.smoothing = smoothing_;
     if (size_ <= 0) {
@@ -100,14 +106,15 @@ void ExtendedBitmapFont::applyFontXml(const kit::display::BmfontXml& x, const Te
     fonts_.push_back(entry);
     const int f = static_cast<int>(fonts_.size()) - 1;
     for (const auto& c : x.chars) {
-        const kit::gpu::Rect region{float(c.x), float(c.y), float(c.width), float(c.height)};
+        const kit::gpu::Rect region{float(c.x / s + fx), float(c.y / s + fy), float(c.width / s),
+                                    float(c.height / s)};
         addChar(c.id,
-                std::make_shared<BitmapChar>(c.id, cut(texture, region), c.xoffset, c.yoffset,
-                                             c.xadvance),
+                std::make_shared<BitmapChar>(c.id, cut(texture, region), c.xoffset / s,
+                                             c.yoffset / s, c.xadvance / s),
                 f);
     }
     for (const auto& k : x.kernings)
-        if (auto second = getChar(k.second)) second->addKerning(k.first, k.amount);
+        if (auto second = getChar(k.second)) second->addKerning(k.first, k.amount / s);
     fixSpaces(texture, f);
 }
 
@@ -283,14 +290,34 @@ void ExtendedBitmapFont::fillMeshBatchContainer(kit::display::Sprite& container,
     const Bounds r = bounds(text, format);
     const std::size_t n = r.charLocations.size();
     const double visible = std::ceil(static_cast<double>(n) * percent);
+    std::map<int, kit::display::MeshBatch*> used;
     for (std::size_t i = 0; i < n; ++i) {
         const auto& loc = r.charLocations[i];
-        auto& batch = kit::display::TextMeshBatch::in(
-            container, "batch_" + std::to_string(fontIndexOf(loc.glyph->charID())));
+        const int f = fontIndexOf(loc.glyph->charID());
+        auto& batch = kit::display::TextMeshBatch::in(container, "batch_" + std::to_string(f));
+        used[f] = &batch;
         if (static_cast<double>(i) > visible) continue;
         kit::display::TextMeshBatch::addGlyph(batch, loc, loc.colour, static_cast<float>(loc.alpha),
                                               loc.smoothing);
     }
+    for (const auto& [f, batch] : used)
+        if (f >= 0 && f < static_cast<int>(fonts_.size()))
+            applyStyle(*batch, fonts_[f], r.finalfontsize);
+}
+
+void ExtendedBitmapFont::applyStyle(kit::display::MeshBatch& batch, const FontEntry& entry,
+                                    double fontSize) {
+    if (entry.type == "standard") {
+        batch.setStyle(nullptr);
+        return;
+    }
+    auto style = std::dynamic_pointer_cast<kit::display::DistanceFieldStyle>(batch.style());
+    if (!style) style = std::make_shared<kit::display::DistanceFieldStyle>();
+    style->setMultiChannel(entry.type == "multiChannelDistanceField");
+    // A spread or size of 0 would divide by zero: such a field keeps the default.
+    const double spread = fontSize * entry.distanceFieldSpread;
+    style->setSoftness(static_cast<float>(spread > 0 ? entry.size / spread : 1.0));
+    batch.setStyle(style);
 }
 
 void ExtendedBitmapFont::fillMeshBatch(kit::display::MeshBatch& batch, double width, double height,

@@ -143,6 +143,10 @@ private:
                       double extrakerning);
     void addSymbolTiles(const TexturePtr& sheet);
     void addImageSymbols(const SymbolAssets& assets);
+    // The batch's style for glyphs of one entry: null for standard glyphs, a
+    // distance-field style whose softness follows the size drawn for field glyphs.
+    static void applyStyle(kit::display::MeshBatch& batch, const FontEntry& entry,
+                           double fontSize);
 
     std::vector<FontEntry> fonts_;
     std::map<int, std::shared_ptr<kit::display::BitmapChar>> chars_;

@@ -125,5 +125,7 @@ TEST_F(TextFieldTest, TrueTypeTextureScaleDoesNotAccumulate) {
     auto* batch = dynamic_cast<MeshBatch*>(field.meshBatchContainer().getChildByName("batch_0"));
     ASSERT_TRUE(batch && batch->numMeshes() == 1);
     const auto& texture = batch->parts()[0].texture;
-    EXPECT_NEAR(texture->width(), first.width * 3, 1);
+    EXPECT_NEAR(texture->nativeWidth(), first.width * 3, 1);
+    EXPECT_EQ(texture->scale(), 3.0f);
+    EXPECT_NEAR(texture->width(), first.width, 1);
 }

@@ -58,6 +58,37 @@ TEST(ExtendedBitmapFont, PageCutFromAnAtlasShiftsGlyphRegions) {
     EXPECT_FLOAT_EQ(v * 512, 50);
 }
 
+TEST(ExtendedBitmapFont, PageOfScaleTwoHalvesEveryMetricAndRegion) {
+    auto pg = Texture::placeholder(256, 128, "page@2x", 2);
+    ASSERT_EQ(pg->width(), 128);
+    ExtendedBitmapFont f(pg, fontfixtures::monoXml());
+    EXPECT_EQ(f.size(), 5);
+    EXPECT_EQ(f.fonts()[0].size, 5);
+    EXPECT_EQ(f.lineHeight(), 6);
+    EXPECT_EQ(f.baseline(), 4.5);
+    auto b = f.getChar('B');
+    EXPECT_EQ(regionOf(b->texture()), (kit::gpu::Rect{4, 0, 3, 4}));
+    EXPECT_EQ(b->yOffset(), 0.5);
+    EXPECT_EQ(b->xAdvance(), 3.5);
+    EXPECT_EQ(f.getChar('V')->getKerning('A'), -1);
+    EXPECT_EQ(f.getChar(32)->xAdvance(), 2);  // the font's own space, halved
+    // The region still samples the glyph's pixels of the page.
+    float u = 0, v = 0;
+    b->texture()->localToRoot(1, 1, u, v);
+    EXPECT_FLOAT_EQ(u * 256, 14);
+    EXPECT_FLOAT_EQ(v * 128, 8);
+}
+
+TEST(ExtendedBitmapFont, PageTrimmedInAnAtlasShiftsGlyphsByItsFrame) {
+    auto atlas = Texture::placeholder(512, 512, "atlas");
+    auto pg = Texture::fromTexture(atlas, {100, 50, 128, 64}, kit::gpu::Rect{-4, -2, 132, 66});
+    ExtendedBitmapFont f(pg, fontfixtures::monoXml());
+    float u = 0, v = 0;
+    f.getChar('B')->texture()->localToRoot(0, 0, u, v);
+    EXPECT_FLOAT_EQ(u * 512, 104);
+    EXPECT_FLOAT_EQ(v * 512, 48);
+}
+
 TEST(ExtendedBitmapFont, InvalidSizesAreCorrectedWithAWarning) {
     struct Case { double size; double expected; };
     for (Case c : {Case{0, 16}, Case{-12, 12}}) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/display/DistanceFieldStyle.h"
 #include "kit/display/FontFixtures.h"
 #include "kit/display/MeshBatch.h"
 #include "kit/display/Sprite.h"
@@ -172,4 +173,33 @@ TEST_F(MarkupComposerTest, BatchesPerSourceAndVisibleFraction) {
     EXPECT_EQ(count("batch_1"), 0);  // kept, empty
     fill("ABCDEFGHIJ", 0);
     EXPECT_EQ(count("batch_0"), 1);
+}
+
+TEST_F(MarkupComposerTest, DistanceFieldEntriesDrawWithADistanceFieldStyle) {
+    kit::display::Sprite container;
+    auto batch = [&](const char* name) {
+        return dynamic_cast<kit::display::MeshBatch*>(container.getChildByName(name));
+    };
+    auto fieldStyle = [&](const char* name) {
+        return std::dynamic_pointer_cast<kit::display::DistanceFieldStyle>(batch(name)->style());
+    };
+    font->setType("distanceField");
+    font->setDistanceFieldSpread(4);
+    font->fillMeshBatchContainer(container, 100, 100, "AB[sword]C", format, 1.0, {});
+    auto style = fieldStyle("batch_0");
+    ASSERT_TRUE(style);
+    EXPECT_FALSE(style->multiChannel());
+    EXPECT_FLOAT_EQ(style->softness(), 10.0f / (10 * 4));  // native size / (size x spread)
+    EXPECT_EQ(batch("batch_1")->style(), nullptr);         // the symbol sheet stays standard
+
+    // The present style is kept and follows the size in force at the end of the text.
+    font->setType("multiChannelDistanceField");
+    font->fillMeshBatchContainer(container, 100, 100, "A[big]B", format, 1.0, {});
+    EXPECT_EQ(fieldStyle("batch_0"), style);
+    EXPECT_TRUE(style->multiChannel());
+    EXPECT_FLOAT_EQ(style->softness(), 10.0f / (30 * 4));
+
+    font->setType("standard");
+    font->fillMeshBatchContainer(container, 100, 100, "A", format, 1.0, {});
+    EXPECT_EQ(batch("batch_0")->style(), nullptr);
 }
