@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     checks.attach(driver, *window);
     lumenkit::Scene::state().firstscene = &firstScene();
     lumenkit::Core::state().onquit = [&driver](int code) { driver.stop(code); };
+    lumenkit::Core::state().onframerate = [&](int fps) { checks.pace(driver, fps); };
     lumenkit::Load load(*window);
     int contextFailed = 0;
     load.oncontexterror = [&](const std::string& message) { contextFailed = fail(message, 1); };

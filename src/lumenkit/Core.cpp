@@ -10,7 +10,11 @@
 #include "kit/app/Clock.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/Timers.h"
+#include "kit/display/GlBackend.h"
+#include "kit/display/Stage.h"
+#include "kit/display/Statistics.h"
 #include "lumenkit/Debug.h"
+#include "lumenkit/Geom.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Scene.h"
@@ -176,6 +180,7 @@ void Core::loaded(kit::display::Stage* stage, kit::app::Window* window, kit::dis
     g.screenwidthmid = static_cast<int>(g.screenwidth * 0.5);
     g.screenheightmid = static_cast<int>(g.screenheight * 0.5);
     Gfx::startframe();
+    showstats();
     s.loaded = true;
     // The first scene starts on the next turn of the application loop. Not after a fixed
     // millisecond: unpaced headless frames can all pass within one.
@@ -316,9 +321,10 @@ void Core::guarded(const std::function<void()>& f) {
 
 int Core::get_fps() { return state()._fps; }
 
+// The step length and the averaging window keep the rate seen at construction.
 int Core::set_fps(int n) {
     state().TARGETFRAMERATE = n;
-    if (state().window != nullptr) Modules::setframerate(n);
+    if (state().onframerate) state().onframerate(n);
     return n;
 }
 
@@ -343,7 +349,23 @@ bool Core::set_imagesmoothing(bool b) {
 
 bool Core::get_showstats() { return state()._showstats; }
 
-bool Core::set_showstats(bool b) { return state()._showstats = b; }
+bool Core::set_showstats(bool b) {
+    state()._showstats = b;
+    showstats();
+    return b;
+}
+
+// The stage's overlay counts the GL renderer's draw calls, whichever backend is current.
+void Core::showstats() {
+    auto* stage = state().stage;
+    if (stage == nullptr) return;
+    stage->setShowStats(state()._showstats);
+    if (!state()._showstats) return;
+    stage->statistics().setDrawCallCounter([] {
+        auto* gl = Gfx::state().gl;
+        return gl != nullptr ? gl->renderer().drawCalls() : 0;
+    });
+}
 
 kit::app::Window* Core::get_window() { return state().window; }
 
@@ -387,9 +409,8 @@ void Core::clickedfullscreenbutton(double mousex, double mousey) {
     // Window points, as the pump reports them, to logical pixels (high-DPI aware).
     const double px = std::floor(Mouse::mapping().toScreenX(mousex));
     const double py = std::floor(Mouse::mapping().toScreenY(mousey));
-    if (!(px >= s._fullscreenbuttonx && py >= s._fullscreenbuttony &&
-          px < s._fullscreenbuttonx + s._fullscreenbuttonw &&
-          py < s._fullscreenbuttony + s._fullscreenbuttonh))
+    if (!Geom::inbox(px, py, s._fullscreenbuttonx, s._fullscreenbuttony, s._fullscreenbuttonw,
+                     s._fullscreenbuttonh))
         return;
     const bool full = !Modules::displayfullscreen();
     Modules::setdisplayfullscreen(full);

@@ -78,6 +78,8 @@ public:
         kit::app::Window* window = nullptr;
         // Where quit goes; the program entry installs its own ending.
         std::function<void(int)> onquit;
+        // Where a new frame rate goes; the program paces its frame loop by it.
+        std::function<void(int)> onframerate;
         // Where a frame's error goes instead of ending the process; the game's crash
         // reporter installs itself here.
         std::function<void(const std::exception&)> onerror;
@@ -142,6 +144,8 @@ private:
     static void addtoaverage(double passedTime);
     static void frame(double passedTime);
     static void runafterupdate(int updateindex, int updatecount);
+    // Shows or hides the stage's statistics overlay as the flag says.
+    static void showstats();
 };
 
 }  // namespace lumenkit

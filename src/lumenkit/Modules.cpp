@@ -26,10 +26,6 @@ void Modules::updateinput(bool firstupdate) {
     Input::update();
 }
 
-void Modules::setframerate(int) {
-    // The frame driver paces itself by the window's vsync; the rate is only recorded.
-}
-
 void Modules::mapscreen(double viewx, double viewy,
                         double vieww, double viewh,
                         int screenwidth, int screenheight) {

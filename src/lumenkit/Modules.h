@@ -10,7 +10,6 @@ public:
     static void startinput();
     // One update step of the mouse (at the pointer's logical position) and the keyboard.
     static void updateinput(bool firstupdate);
-    static void setframerate(int fps);
     // Tells the mouse how window points reach logical pixels.
     static void mapscreen(double viewx, double viewy, double vieww, double viewh, int screenwidth,
                           int screenheight);

@@ -30,6 +30,7 @@ public:
     void setBefore(BeforeFn before) { before_ = std::move(before); }
     // Without vsync: wait so that frames start at least this many milliseconds apart.
     void setPacing(double frameMs) { pacingMs_ = frameMs; }
+    double pacing() const { return pacingMs_; }
     // 0: no limit.
     void setFrameLimit(int frames) { frameLimit_ = frames; }
     void stop(int exitCode);

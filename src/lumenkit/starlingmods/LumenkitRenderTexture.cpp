@@ -16,7 +16,9 @@ std::shared_ptr<LumenkitRenderTexture> LumenkitRenderTexture::of(
 }
 
 // Without a painter there is nothing to draw through: the texture stays unlocked.
-void LumenkitRenderTexture::bundlelock() {
+void LumenkitRenderTexture::bundlelock(int antialiasing, std::optional<Vector3D> camera) {
+    antialiasing_ = antialiasing;
+    camera_ = camera;
     thisbundlepainer = kit::display::Painter::current();
     if (thisbundlepainer == nullptr) return;
     texture_->bundleLock();

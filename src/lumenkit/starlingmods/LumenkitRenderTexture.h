@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "kit/display/RenderTexture.h"
+#include "lumenkit/starlingmods/Vector3D.h"
 
 namespace kit::display {
 class DisplayObject;
@@ -23,8 +25,16 @@ public:
     // A handle on a render texture that already exists (an image promoted earlier).
     static std::shared_ptr<LumenkitRenderTexture> of(std::shared_ptr<kit::display::RenderTexture> texture);
 
-    void bundlelock();
+    // Opens the texture as the painter's target until bundleunlock. Both arguments are
+    // taken and kept (antialiasing(), camera()) but change nothing drawn: the kit's render
+    // textures are single-sampled, so there is no multisampled target to ask for; and
+    // everything the kit draws is flat, where a perspective camera maps the drawing plane
+    // onto the target the same way wherever it stands.
+    void bundlelock(int antialiasing = 0, std::optional<Vector3D> camera = std::nullopt);
     void bundleunlock();
+    // The arguments of the last lock.
+    int antialiasing() const { return antialiasing_; }
+    const std::optional<Vector3D>& camera() const { return camera_; }
     void draw(kit::display::DisplayObject& object, const kit::gpu::Matrix* matrix = nullptr,
               float alpha = 1.0f);
     void clear(std::uint32_t rgb = 0, float alpha = 0);
@@ -46,6 +56,8 @@ private:
         : texture_(std::move(texture)) {}
     std::shared_ptr<kit::display::RenderTexture> texture_;
     int locks_ = 0;
+    int antialiasing_ = 0;
+    std::optional<Vector3D> camera_;
 };
 
 }  // namespace lumenkit::starlingmods

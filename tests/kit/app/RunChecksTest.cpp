@@ -84,3 +84,27 @@ TEST(RunChecks, BadScriptStopsBeforeTheWindowOpens) {
     EXPECT_FALSE(checks.prepare(options, error));
     EXPECT_EQ(error, "/nonexistent/input.txt: cannot be read");
 }
+
+// A frame rate paces an unlimited run (a headless window has no vsync); a frame-limited
+// check stays flat out.
+TEST(RunChecks, FrameRatePacesOnlyUnlimitedRuns) {
+    std::string error;
+    WindowConfig config;
+    config.headless = true;
+    auto window = Window::create(config, error);
+    ASSERT_NE(window, nullptr) << error;
+    for (int frames : {0, 5}) {
+        LaunchOptions options;
+        options.frames = frames;
+        RunChecks checks;
+        ASSERT_TRUE(checks.prepare(options, error)) << error;
+        EventPump pump;
+        Timers timers;
+        FrameDriver driver(pump, timers);
+        checks.attach(driver, *window);
+        checks.pace(driver, 30);
+        EXPECT_DOUBLE_EQ(driver.pacing(), frames == 0 ? 1000.0 / 30 : 0.0) << frames;
+        checks.pace(driver, 0);
+        EXPECT_DOUBLE_EQ(driver.pacing(), frames == 0 ? 1000.0 / window->refreshRate() : 0.0);
+    }
+}

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
+#include "kit/display/Sprite.h"
 #include "lumenkit/starlingmods/Disk.h"
 #include "lumenkit/starlingmods/EllipseDisk.h"
 #include "lumenkit/starlingmods/EllipseRing.h"
@@ -95,6 +97,22 @@ TEST(MeshShapeTest, StartAngleAndAlpha) {
     EXPECT_FLOAT_EQ(opaque->_polygons[0]->alpha(), 1.0f);
     hex->setpolycolor(0x123456);
     EXPECT_EQ(hex->_polygons[5]->color(), 0x123456u);
+}
+
+// The vertices always span the corners' box, so the kit's own bounds are the box even when
+// it has no height, and a mirrored, pivoted quad still reports a positive size.
+TEST(MeshShapeTest, BoundsAreTheCornersBox) {
+    auto parent = std::make_shared<kit::display::Sprite>();
+    auto quad = std::make_shared<Poly4>(0, 0, 5, 0, 0, 5, 5, 5);
+    parent->addChild(quad);
+    quad->setVertexPositions(10, 20, 30, 20, 10, 20, 30, 20);
+    const kit::gpu::Rect own = quad->bounds(quad.get());
+    EXPECT_EQ((std::vector<float>{own.x, own.y, own.width, own.height}), (std::vector<float>{0, 0, 20, 0}));
+    quad->setScaleX(-2);
+    quad->setPivotX(5);
+    const kit::gpu::Rect inparent = quad->bounds(parent.get());
+    EXPECT_EQ((std::vector<float>{inparent.x, inparent.y, inparent.width, inparent.height}),
+              (std::vector<float>{-20, 20, 40, 0}));
 }
 
 }  // namespace
