@@ -7,6 +7,7 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Std.h"
 #include "lumenkit/DebugMouse.h"
+#include "lumenkit/Geom.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 constexpr int WINDOWCOLOUR = 0x272822;
 constexpr int LINECOLOUR = 0xCACACA;
-
-// A point on the left or top edge is inside, on the right or bottom edge outside.
-bool inbox(double px, double py, double x, double y, double w, double h) {
-    return px >= x && py >= y && px < x + w && py < y + h;
-}
 
 int entries() { return static_cast<int>(Debug::state().history.size()); }
 
@@ -80,7 +76,7 @@ bool Debug::update() {
     auto& s = state();
     if (!s.showlogwindow) return false;
     const MouseView m = DebugMouse::view();
-    return inbox(m.x, m.y, 0, 0, Gfx::state().screenwidth, s.gui.height * s.gui.scale * 10 + 2);
+    return Geom::inbox(m.x, m.y, 0, 0, Gfx::state().screenwidth, s.gui.height * s.gui.scale * 10 + 2);
 }
 
 void Debug::render() {
@@ -113,7 +109,7 @@ void Debug::drawwindow() {
     const int b = static_cast<int>(Text::width("clear") + s * 16);
     const int iconx = static_cast<int>(W - b + s * 2), icony = static_cast<int>(h + s * 2);
     const double textx = W - b + s * 12, texty = static_cast<int>(h + s);
-    if (inbox(m.x, m.y, W - b, h, b, s * 10)) {
+    if (Geom::inbox(m.x, m.y, W - b, h, b, s * 10)) {
         Gfx::fillbox(W - b, h, b, s * 10, WINDOWCOLOUR, 1);
         drawicon(iconx, icony, 0xFFFFFF, "close");
         Text::display(textx, texty, "clear", 0xFFFFFF);
@@ -177,10 +173,10 @@ int Debug::drawscrollbar(int x, int y, int width, int height, int position, int 
         *m.wheel = 0;
     }
     if (m.leftheld) {
-        if (!scrollarrow(inbox(m.x, m.y, x, y, width, 10), "topbutton", p, -step, max) &&
-            !scrollarrow(inbox(m.x, m.y, x, y + height - 10, width, 10), "bottombutton", p, step,
+        if (!scrollarrow(Geom::inbox(m.x, m.y, x, y, width, 10), "topbutton", p, -step, max) &&
+            !scrollarrow(Geom::inbox(m.x, m.y, x, y + height - 10, width, 10), "bottombutton", p, step,
                          max)) {
-            if ((inbox(m.x, m.y, x, y, width, height) && g.mousefocus == "none") ||
+            if ((Geom::inbox(m.x, m.y, x, y, width, height) && g.mousefocus == "none") ||
                 g.mousefocus == "scrollbar") {
                 const double track = height - 35.0;
                 if (track > 0) {

@@ -900,16 +900,9 @@ int Gfx::set_imagecolor(int c) {
 
 void Gfx::resetcolor() { set_imagecolor(WHITE); }
 
-// Strict comparisons: a coordinate half-way between two markers goes to the end marker.
 Gfx::Marker Gfx::markerof(double c) {
     auto& g = state();
-    g.t1 = c - CENTER;
-    g.t2 = c - LEFT;
-    g.t3 = c - RIGHT;
-    const double a1 = std::fabs(g.t1), a2 = std::fabs(g.t2), a3 = std::fabs(g.t3);
-    if (g.t1 == 0 || (a2 > a1 && a3 > a1)) return Marker::Centre;
-    if (g.t2 == 0 || (a1 > a2 && a3 > a2)) return Marker::Start;
-    return Marker::End;
+    return AlignMarker::of(c, g.t1, g.t2, g.t3);
 }
 
 double Gfx::screenalign(int size, double c, int mid, int full) {

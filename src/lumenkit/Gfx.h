@@ -11,6 +11,7 @@
 #include "kit/gpu/Bitmap.h"
 #include "kit/gpu/Matrix.h"
 #include "kit/gpu/Rect.h"
+#include "lumenkit/AlignMarker.h"
 
 namespace dyn {
 class Class;
@@ -46,11 +47,11 @@ class Poly4;
 // lands in the current draw target through one mesh batch.
 class Gfx {
 public:
-    static constexpr int LEFT = 0;
-    static constexpr int TOP = 0;
-    static constexpr int CENTER = -200000;
-    static constexpr int RIGHT = -300000;
-    static constexpr int BOTTOM = -300000;
+    static constexpr int LEFT = AlignMarker::START;
+    static constexpr int TOP = AlignMarker::START;
+    static constexpr int CENTER = AlignMarker::CENTRE;
+    static constexpr int RIGHT = AlignMarker::END;
+    static constexpr int BOTTOM = AlignMarker::END;
     // Meshes one batch takes before it is drawn.
     static constexpr int MAXBATCHMESHES = 16383;
 
@@ -275,7 +276,7 @@ private:
                                           kit::SourceLocation loc);
     static std::shared_ptr<kit::display::Image> blankimage(int width, int height);
     static void snapshotstage();
-    enum class Marker { Start, Centre, End };
+    using Marker = AlignMarker::Kind;
     static Marker markerof(double c);
     static double screenalign(int size, double c, int mid, int full);
     static double exactmarker(double c, double centre, double end);

@@ -227,22 +227,16 @@ double Text::currentheight() { return current().get_height(); }
 
 Text::Anchor Text::resolve(double v) {
     State& s = state();
-    s.t1 = v - CENTER;
-    s.t2 = v - LEFT;
-    s.t3 = v - RIGHT;
-    const double a1 = std::fabs(s.t1), a2 = std::fabs(s.t2), a3 = std::fabs(s.t3);
-    if (s.t1 == 0 || (a2 > a1 && a3 > a1)) return Anchor::Center;
-    if (s.t2 == 0 || (a1 > a2 && a3 > a2)) return Anchor::Near;
-    return Anchor::Far;
+    return AlignMarker::of(v, s.t1, s.t2, s.t3);
 }
 
 double Text::alignscreen(double v, int mid, int full, double (*size)()) {
     if (v > -5000) return std::floor(v);
     State& s = state();
     switch (resolve(v)) {
-        case Anchor::Center: return std::floor(mid - size() * 0.5) + s.t1;
-        case Anchor::Near: return s.t2;
-        case Anchor::Far: return std::floor(full - size()) + s.t3;
+        case Anchor::Centre: return std::floor(mid - size() * 0.5) + s.t1;
+        case Anchor::Start: return s.t2;
+        case Anchor::End: return std::floor(full - size()) + s.t3;
     }
     return v;
 }
@@ -253,9 +247,9 @@ double Text::aligninto(double v, const std::string& text, double (*size)(const s
     State& s = state();
     const double t1 = s.t1, t2 = s.t2, t3 = s.t3;
     switch (a) {
-        case Anchor::Center: return t1 + std::floor(size(text) * 0.5);
-        case Anchor::Near: return t2;
-        case Anchor::Far: return size(text) + t3;
+        case Anchor::Centre: return t1 + std::floor(size(text) * 0.5);
+        case Anchor::Start: return t2;
+        case Anchor::End: return size(text) + t3;
     }
     return v;
 }

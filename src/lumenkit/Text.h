@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/gpu/Matrix.h"
+#include "lumenkit/AlignMarker.h"
 
 namespace kit::display {
 class Stage;
@@ -24,11 +25,11 @@ class Fontclass;
 class Text {
 public:
     // Coordinates at or below -5000 name an anchor plus an offset.
-    static constexpr int LEFT = 0;
-    static constexpr int TOP = 0;
-    static constexpr int CENTER = -200000;
-    static constexpr int RIGHT = -300000;
-    static constexpr int BOTTOM = -300000;
+    static constexpr int LEFT = AlignMarker::START;
+    static constexpr int TOP = AlignMarker::START;
+    static constexpr int CENTER = AlignMarker::CENTRE;
+    static constexpr int RIGHT = AlignMarker::END;
+    static constexpr int BOTTOM = AlignMarker::END;
 
     struct State {
         std::vector<std::shared_ptr<Fontfile>> fontfile;
@@ -107,7 +108,7 @@ public:
     static Fontclass* currenttypeface();
 
 private:
-    enum class Anchor { Near, Center, Far };
+    using Anchor = AlignMarker::Kind;
     // Stores t1, t2, t3 and picks the nearest anchor of a value at or below -5000.
     static Anchor resolve(double v);
     static Fontclass& current();

@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "GfxFixture.h"
 #include "dyn/ClassBuilder.h"
@@ -74,7 +75,7 @@ protected:
     void start(const dyn::Class& first) {
         Scene::state().firstscene = &first;
         Core::construct(60);
-        Core::loaded(stage_.get(), nullptr, painter_, backend_);
+        Core::loaded(stage_.get(), nullptr, painter_.get(), backend_.get());
         clock.advanceMs(1);
         kit::app::Timers::shared().runDue();
         Core::extend_startframe([] { ++counts.start; });
@@ -191,6 +192,24 @@ TEST_F(CoreLoopTest, FullscreenClickArea) {
     click(10, 10);
     EXPECT_FALSE(lumenkit::Gfx::get_fullscreen());
     EXPECT_EQ(Core::state()._fullscreenbuttonw, 0);
+}
+
+// The frame rate reaches the program's pacing, not the step or the averaging window; the
+// statistics flag, set before or after start-up, shows the stage's overlay.
+TEST_F(CoreLoopTest, FrameRateAndStatisticsReachTheProgramAndTheStage) {
+    std::vector<int> paced;
+    Core::state().onframerate = [&paced](int n) { paced.push_back(n); };
+    Core::set_showstats(true);
+    start(looped());
+    EXPECT_TRUE(stage_->showStats());
+    EXPECT_EQ(Core::set_fps(30), 30);
+    EXPECT_EQ(paced, std::vector<int>{30});
+    EXPECT_EQ(Core::state().TARGETFRAMERATE, 30);
+    EXPECT_EQ(Core::get_fps(), 60);
+    EXPECT_EQ(Core::state().rate3, 50);
+    Core::set_showstats(false);
+    EXPECT_FALSE(stage_->showStats());
+    EXPECT_FALSE(Core::get_showstats());
 }
 
 }  // namespace

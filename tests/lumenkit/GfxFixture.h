@@ -7,9 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "kit/app/Window.h"
-#include "kit/display/GlBackend.h"
-#include "kit/display/Painter.h"
 #include "kit/display/Stage.h"
 #include "kit/gpu/Bitmap.h"
 #include "kit/sys/BaseFolder.h"
@@ -18,36 +15,18 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
 
+#include "kit/gpu/GlTest.h"
+
 // A small logical screen drawn for real on the GL backend (llvmpipe when headless), with
 // pictures written to a scratch data folder and the debug log captured.
-class GfxFixture : public ::testing::Test {
+class GfxFixture : public GlTest {
 protected:
-    static constexpr int W = 64;
-    static constexpr int H = 48;
-
-    static void SetUpTestSuite() {
-        kit::app::WindowConfig config;
-        config.headless = true;
-        config.width = W;
-        config.height = H;
-        std::string error;
-        window_ = kit::app::Window::create(config, error).release();
-        ASSERT_NE(window_, nullptr) << error;
-        backend_ = kit::display::GlBackend::create(W, H, error).release();
-        ASSERT_NE(backend_, nullptr) << error;
-        painter_ = new kit::display::Painter(*backend_);
-    }
-    static void TearDownTestSuite() {
-        delete painter_;
-        delete backend_;
-        delete window_;
-        painter_ = nullptr;
-        backend_ = nullptr;
-        window_ = nullptr;
-    }
+    static constexpr int W = kWidth;
+    static constexpr int H = kHeight;
 
     void SetUp() override {
-        painter_->makeCurrent();
+        GlTest::SetUp();
+        if (HasFatalFailure()) return;
         folder_ = std::filesystem::temp_directory_path() /
                   ("lumenkit-gfx-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_ / "data" / "graphics");
@@ -60,7 +39,7 @@ protected:
         stage_ = std::make_shared<kit::display::Stage>(static_cast<float>(W), static_cast<float>(H));
         lumenkit::Gfx::state().nativewidth = W;
         lumenkit::Gfx::state().nativeheight = H;
-        lumenkit::Gfx::init(stage_.get(), painter_, backend_);
+        lumenkit::Gfx::init(stage_.get(), painter_.get(), backend_.get());
         lumenkit::Gfx::resizescreen(W, H);
         lumenkit::Gfx::endframe();
         // Frames in tests keep their pixels; each test starts from a transparent screen.
@@ -118,13 +97,6 @@ protected:
     }
     std::uint32_t at(int x, int y) { return pixels().pixel(x, y); }
 
-    static kit::app::Window* window_;
-    static kit::display::GlBackend* backend_;
-    static kit::display::Painter* painter_;
     std::shared_ptr<kit::display::Stage> stage_;
     std::filesystem::path folder_;
 };
-
-inline kit::app::Window* GfxFixture::window_ = nullptr;
-inline kit::display::GlBackend* GfxFixture::backend_ = nullptr;
-inline kit::display::Painter* GfxFixture::painter_ = nullptr;

@@ -28,7 +28,7 @@ protected:
         lumenkit::Debug::init();
         Gfx::state().nativewidth = W;
         Gfx::state().nativeheight = H;
-        Gfx::init(stage_.get(), painter_, backend_);
+        Gfx::init(stage_.get(), painter_.get(), backend_.get());
         Gfx::resizescreen(W, H);
         Gfx::state().clearcolor = 1;
         Gfx::clearscreen(1);

@@ -14,7 +14,7 @@ TEST_F(LumenkitRenderTextureTest, UnbalancedLocksAreHarmless) {
     EXPECT_FALSE(rt->texture()->locked());
     rt->bundlelock();
     rt->bundlelock();
-    EXPECT_EQ(rt->thisbundlepainer, painter_);
+    EXPECT_EQ(rt->thisbundlepainer, painter_.get());
     rt->bundleunlock();
     EXPECT_TRUE(rt->texture()->locked());  // one lock still open
     rt->bundleunlock();
@@ -38,6 +38,27 @@ TEST_F(LumenkitRenderTextureTest, DrawsWhileLockedLandInTheTexture) {
     EXPECT_EQ(b.pixel(0, 0), 0x00FF00FFu);
     EXPECT_EQ(b.pixel(3, 3), 0x00FF00FFu);
     EXPECT_EQ(b.pixel(3, 0), 0u);
+}
+
+// The lock's anti-aliasing and camera are kept; what is drawn lands where it would without.
+TEST_F(LumenkitRenderTextureTest, LockArgumentsAreKeptAndDrawingIsFlat) {
+    auto rt = LumenkitRenderTexture::create(4, 4);
+    auto quad = std::make_shared<kit::display::Quad>(2, 2, 0x00FF00);
+    quad->setPosition(2, 0);
+    rt->bundlelock(4, lumenkit::starlingmods::Vector3D{1, 2, -300});
+    EXPECT_EQ(rt->antialiasing(), 4);
+    ASSERT_TRUE(rt->camera().has_value());
+    EXPECT_EQ(rt->camera()->z, -300);
+    rt->draw(*quad);
+    rt->bundleunlock();
+    kit::gpu::Bitmap b;
+    ASSERT_TRUE(backend_->readPixels(rt->texture().get(), b));
+    EXPECT_EQ(b.pixel(3, 1), 0x00FF00FFu);
+    EXPECT_EQ(b.pixel(1, 1), 0u);
+    rt->bundlelock();
+    EXPECT_EQ(rt->antialiasing(), 0);
+    EXPECT_FALSE(rt->camera().has_value());
+    rt->bundleunlock();
 }
 
 }  // namespace
