@@ -1,9 +1,12 @@
 // Bakes a TrueType font into a BMFont XML file and one PNG page:
-//   fontbake <font.ttf> <out folder> <name> <pixel size> <first-last>[,<first-last>...]
+//   fontbake <font.ttf> <out folder> <name> <pixel size> <first-last>[,<first-last>...] [sdf]
 // Glyphs are white with coverage as alpha; kerning pairs among the baked characters
-// come from the font's kerning table.
+// come from the font's kerning table. With "sdf" the alpha holds a signed distance
+// field instead (0.5 on the outline, spread kSdfSpread pixels each way), so the font
+// stays sharp at any size.
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_MODULE_H
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +21,7 @@ namespace {
 
 constexpr int kPageWidth = 512;
 constexpr int kPad = 1;
+constexpr int kSdfSpread = 4;
 
 struct Glyph {
     unsigned code = 0;
@@ -39,11 +43,20 @@ std::vector<unsigned> parseRanges(const std::string& spec) {
     return codes;
 }
 
-std::vector<Glyph> renderGlyphs(FT_Face face, const std::vector<unsigned>& codes, int base) {
+bool loadGlyph(FT_Face face, unsigned code, bool sdf) {
+    if (!sdf) return FT_Load_Char(face, code, FT_LOAD_RENDER) == 0;
+    if (FT_Load_Char(face, code, FT_LOAD_DEFAULT) != 0) return false;
+    // An empty outline (a space) has no field; it keeps its advance.
+    if (face->glyph->outline.n_points == 0) return true;
+    return FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0;
+}
+
+std::vector<Glyph> renderGlyphs(FT_Face face, const std::vector<unsigned>& codes, int base,
+                                bool sdf) {
     std::vector<Glyph> out;
     for (unsigned code : codes) {
         if (code != 32 && FT_Get_Char_Index(face, code) == 0) continue;
-        if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) continue;
+        if (!loadGlyph(face, code, sdf)) continue;
         const FT_GlyphSlot slot = face->glyph;
         Glyph g;
         g.code = code;
@@ -81,14 +94,17 @@ int pack(std::vector<Glyph>& glyphs) {
 }
 
 std::string xml(const std::string& name, int size, int lineHeight, int base, int height,
-                const std::vector<Glyph>& glyphs, FT_Face face) {
+                const std::vector<Glyph>& glyphs, FT_Face face, bool sdf) {
     std::ostringstream s;
     s << "<?xml version=\"1.0\"?>\n<font>\n  <info face=\"" << name << "\" size=\"" << size
       << "\" bold=\"0\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\""
       << " aa=\"1\" padding=\"0,0,0,0\" spacing=\"1,1\"/>\n  <common lineHeight=\""
       << lineHeight << "\" base=\"" << base << "\" scaleW=\"" << kPageWidth << "\" scaleH=\""
       << height << "\" pages=\"1\" packed=\"0\"/>\n  <pages>\n    <page id=\"0\" file=\""
-      << name << "_0.png\"/>\n  </pages>\n  <chars count=\"" << glyphs.size() << "\">\n";
+      << name << "_0.png\"/>\n  </pages>\n";
+    if (sdf)
+        s << "  <distanceField fieldType=\"sdf\" distanceRange=\"" << 2 * kSdfSpread << "\"/>\n";
+    s << "  <chars count=\"" << glyphs.size() << "\">\n";
     for (const Glyph& g : glyphs)
         s << "    <char id=\"" << g.code << "\" x=\"" << g.x << "\" y=\"" << g.y << "\" width=\""
           << g.w << "\" height=\"" << g.h << "\" xoffset=\"" << g.xoffset << "\" yoffset=\""
@@ -118,8 +134,9 @@ std::string xml(const std::string& name, int size, int lineHeight, int base, int
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: fontbake <font.ttf> <out folder> <name> <size> <ranges>\n");
+    const bool sdf = argc == 7 && std::string(argv[6]) == "sdf";
+    if (argc != 6 && !sdf) {
+        std::fprintf(stderr, "usage: fontbake <font.ttf> <out folder> <name> <size> <ranges> [sdf]\n");
         return 2;
     }
     const std::string ttf = argv[1], outDir = argv[2], name = argv[3];
@@ -130,10 +147,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fontbake: cannot open %s\n", ttf.c_str());
         return 1;
     }
+    const FT_Int spread = kSdfSpread;
+    if (sdf && FT_Property_Set(lib, "sdf", "spread", &spread) != 0) {
+        std::fprintf(stderr, "fontbake: this FreeType cannot make distance fields\n");
+        return 1;
+    }
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
     const int base = static_cast<int>(face->size->metrics.ascender / 64);
     const int lineHeight = static_cast<int>(face->size->metrics.height / 64);
-    auto glyphs = renderGlyphs(face, parseRanges(argv[5]), base);
+    auto glyphs = renderGlyphs(face, parseRanges(argv[5]), base, sdf);
     const int height = pack(glyphs);
     kit::gpu::Bitmap page(kPageWidth, height, 0x00000000);
     for (const Glyph& g : glyphs)
@@ -145,7 +167,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fontbake: %s\n", error.c_str());
         return 1;
     }
-    std::ofstream(outDir + "/" + name + ".fnt") << xml(name, size, lineHeight, base, height, glyphs, face);
+    std::ofstream(outDir + "/" + name + ".fnt") << xml(name, size, lineHeight, base, height, glyphs, face, sdf);
     FT_Done_Face(face);
     FT_Done_FreeType(lib);
     return 0;
