@@ -33,8 +33,7 @@ TEST_F(LumenkitRenderTextureTest, DrawsWhileLockedLandInTheTexture) {
     quad->setPosition(2, 2);
     rt->draw(*quad);
     rt->bundleunlock();
-    kit::gpu::Bitmap b;
-    ASSERT_TRUE(backend_->readPixels(rt->texture().get(), b));
+    const kit::gpu::Bitmap b = pixels(rt.get());
     EXPECT_EQ(b.pixel(0, 0), 0x00FF00FFu);
     EXPECT_EQ(b.pixel(3, 3), 0x00FF00FFu);
     EXPECT_EQ(b.pixel(3, 0), 0u);
@@ -51,8 +50,7 @@ TEST_F(LumenkitRenderTextureTest, LockArgumentsAreKeptAndDrawingIsFlat) {
     EXPECT_EQ(rt->camera()->z, -300);
     rt->draw(*quad);
     rt->bundleunlock();
-    kit::gpu::Bitmap b;
-    ASSERT_TRUE(backend_->readPixels(rt->texture().get(), b));
+    const kit::gpu::Bitmap b = pixels(rt.get());
     EXPECT_EQ(b.pixel(3, 1), 0x00FF00FFu);
     EXPECT_EQ(b.pixel(1, 1), 0u);
     rt->bundlelock();
