@@ -49,7 +49,8 @@ void Statistics::advance(double nowMs, int drawCalls) {
     if (windowStartMs_ < 0) {
         // The first frame only starts the clock.
         windowStartMs_ = nowMs;
-        if (changed) updateText();
+        memory_ = residentMemory();
+        updateText();
         return;
     }
     ++windowFrames_;
