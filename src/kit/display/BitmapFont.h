@@ -11,7 +11,8 @@
 
 namespace kit::display {
 
-// A bitmap font of one page, laid out plainly (wrap, shrink to fit, alignment).
+// A bitmap font of one page, laid out plainly (wrap, shrink to fit, alignment). The
+// file's numbers are taken in points of the page (see BmfontXml::inPointsOf).
 class BitmapFont : public TextCompositor, public GlyphSource {
 public:
     // Throws std::invalid_argument when the XML is not a BMFont.
@@ -29,7 +30,14 @@ public:
 
     void fillMeshBatch(MeshBatch& batch, double width, double height, const std::string& text,
                        const TextFormat& format, const TextOptions& options) override;
+    // A distance-field font draws with a distance-field style sized for the format.
+    std::shared_ptr<MeshStyle> getDefaultMeshStyle(const std::shared_ptr<MeshStyle>& previous,
+                                                   const TextFormat& format,
+                                                   const TextOptions& options) override;
     void dispose() override;
+    // "standard", "distanceField" or "multiChannelDistanceField"; the field's spread.
+    const std::string& type() const { return type_; }
+    double distanceFieldSpread() const { return spread_; }
 
     std::shared_ptr<const BitmapChar> glyph(int charID) const override;
     std::string fontName() const override { return name_; }
@@ -43,6 +51,8 @@ private:
     std::string name_;
     double size_ = 0, lineHeight_ = 0, baseline_ = 0;
     std::string smoothing_;
+    std::string type_ = "standard";
+    double spread_ = 0;
 };
 
 }  // namespace kit::display

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "kit/display/Texture.h"
+
 namespace kit::display {
 
 BmfontXml BmfontXml::parse(const std::string& text) {
@@ -45,6 +47,28 @@ BmfontXml BmfontXml::read(pugi::xml_node font) {
         x.kernings.push_back({k.attribute("first").as_int(), k.attribute("second").as_int(),
                               k.attribute("amount").as_double()});
     }
+    return x;
+}
+
+BmfontXml BmfontXml::inPointsOf(const Texture* page) const {
+    BmfontXml x = *this;
+    if (page == nullptr) return x;
+    const double s = page->scale();
+    const double fx = page->frame() ? page->frame()->x : 0.0;
+    const double fy = page->frame() ? page->frame()->y : 0.0;
+    x.size /= s;
+    x.lineHeight /= s;
+    x.base /= s;
+    for (Char& c : x.chars) {
+        c.x = c.x / s + fx;
+        c.y = c.y / s + fy;
+        c.width /= s;
+        c.height /= s;
+        c.xoffset /= s;
+        c.yoffset /= s;
+        c.xadvance /= s;
+    }
+    for (Kerning& k : x.kernings) k.amount /= s;
     return x;
 }
 

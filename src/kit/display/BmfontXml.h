@@ -7,6 +7,8 @@
 
 namespace kit::display {
 
+class Texture;
+
 // The numbers of an AngelCode BMFont XML font, as written in the file.
 struct BmfontXml {
     struct Char {
@@ -37,6 +39,10 @@ struct BmfontXml {
     static BmfontXml read(pugi::xml_node font);
     // Parses XML text first; bad XML throws the same error.
     static BmfontXml parse(const std::string& text);
+    // The numbers in points of the page they describe: sizes, metrics, regions and
+    // kerning divided by the page's scale, regions shifted by the frame of a page
+    // trimmed in an atlas. The distance range stays in pixels of the field.
+    BmfontXml inPointsOf(const Texture* page) const;
     static constexpr const char* kNotXml = "BitmapFont only supports XML data";
 };
 

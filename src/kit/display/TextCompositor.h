@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "kit/display/MeshStyle.h"
 #include "kit/display/TextFormat.h"
 #include "kit/display/TextOptions.h"
 
@@ -19,8 +21,14 @@ public:
                                const std::string& text, const TextFormat& format,
                                const TextOptions& options) = 0;
     virtual void clearMeshBatch(MeshBatch& batch);
+    // The style the batch of a text needs (null: the standard style); previous is the
+    // batch's present style, which may be reused.
+    virtual std::shared_ptr<MeshStyle> getDefaultMeshStyle(const std::shared_ptr<MeshStyle>& previous,
+                                                           const TextFormat& format,
+                                                           const TextOptions& options);
     virtual void dispose() {}
-    // Fills the field's container; percent is the visible fraction of the glyphs.
+    // Fills the field's container; percent is the visible fraction of the glyphs. This one
+    // fills "batch_0" and gives it the default mesh style.
     virtual void fillMeshBatchContainer(Sprite& container, double width, double height,
                                         const std::string& text, const TextFormat& format,
                                         double percent, const TextOptions& options);

@@ -77,21 +77,17 @@ void ExtendedBitmapFont::parseFontXml(pugi::xml_node fontXml, const TexturePtr& 
     applyFontXml(kit::display::BmfontXml::read(fontXml), texture, extrakerning);
 }
 
-void ExtendedBitmapFont::applyFontXml(const kit::display::BmfontXml& x, const TexturePtr& texture,
-                                      double extrakerning) {
-    // The file's numbers are pixels of the page; glyph regions are in its points, and a
-    // page cut from a trimmed atlas region starts at its frame's offset.
-    const double s = texture ? texture->scale() : 1.0;
-    const double fx = texture && texture->frame() ? texture->frame()->x : 0.0;
-    const double fy = texture && texture->frame() ? texture->frame()->y : 0.0;
+void ExtendedBitmapFont::applyFontXml(const kit::display::BmfontXml& file,
+                                      const TexturePtr& texture, double extrakerning) {
+    const kit::display::BmfontXml x = file.inPointsOf(texture.get());
     FontEntry entry;
     entry.texture = texture;
     entry.extrakerning = extrakerning;
     name_ = x.face;
-    size_ = x.size / s;
+    size_ = x.size;
     entry.size = size_;
-    lineHeight_ = x.lineHeight / s;
-    baseline_ = x.base / s;
+    lineHeight_ = x.lineHeight;
+    baseline_ = x.base;
     smoothing_ = x.smooth == "0" ? "none" : "bilinear";
     entry.smoothing = smoothing_;
     if (size_ <= 0) {
@@ -106,15 +102,14 @@ void ExtendedBitmapFont::applyFontXml(const kit::display::BmfontXml& x, const Te
     fonts_.push_back(entry);
     const int f = static_cast<int>(fonts_.size()) - 1;
     for (const auto& c : x.chars) {
-        const kit::gpu::Rect region{float(c.x / s + fx), float(c.y / s + fy), float(c.width / s),
-                                    float(c.height / s)};
+        const kit::gpu::Rect region{float(c.x), float(c.y), float(c.width), float(c.height)};
         addChar(c.id,
-                std::make_shared<BitmapChar>(c.id, cut(texture, region), c.xoffset / s,
-                                             c.yoffset / s, c.xadvance / s),
+                std::make_shared<BitmapChar>(c.id, cut(texture, region), c.xoffset, c.yoffset,
+                                             c.xadvance),
                 f);
     }
     for (const auto& k : x.kernings)
-        if (auto second = getChar(k.second)) second->addKerning(k.first, k.amount / s);
+        if (auto second = getChar(k.second)) second->addKerning(k.first, k.amount);
     fixSpaces(texture, f);
 }
 

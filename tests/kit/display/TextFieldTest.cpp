@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "kit/display/BitmapFont.h"
+#include "kit/display/DistanceFieldStyle.h"
 #include "kit/display/MeshBatch.h"
 #include "kit/display/MiniBitmapFont.h"
 #include "kit/display/TextTrace.h"
@@ -128,4 +129,33 @@ TEST_F(TextFieldTest, TrueTypeTextureScaleDoesNotAccumulate) {
     EXPECT_NEAR(texture->nativeWidth(), first.width * 3, 1);
     EXPECT_EQ(texture->scale(), 3.0f);
     EXPECT_NEAR(texture->width(), first.width, 1);
+}
+
+TEST_F(TextFieldTest, DistanceFieldBitmapFontGivesItsBatchADistanceFieldStyle) {
+    std::string xml = MiniBitmapFont::xml("field");
+    xml.insert(xml.find("<chars"), "<distanceField fieldType=\"sdf\" distanceRange=\"4\"/>");
+    TextField::registerCompositor(std::make_shared<BitmapFont>(Texture::placeholder(256, 22), xml),
+                                  "field");
+    TextField::registerCompositor(BitmapFont::builtIn("plain"), "plain");
+    TextField field(200, 50, "AB", format("field", 16));
+    field.textBounds();
+    auto* batch = dynamic_cast<MeshBatch*>(field.meshBatchContainer().getChildByName("batch_0"));
+    ASSERT_TRUE(batch);
+    auto style = std::dynamic_pointer_cast<DistanceFieldStyle>(batch->style());
+    ASSERT_TRUE(style);
+    EXPECT_FLOAT_EQ(style->softness(), 8.0f / (16 * 4));  // native size / (size x spread)
+    field.setFormat(format("plain", 16));
+    field.textBounds();
+    EXPECT_EQ(batch->style(), nullptr);
+}
+
+TEST_F(TextFieldTest, BitmapFontOnAPageOfScaleTwoMeasuresInPoints) {
+    auto font = std::make_shared<BitmapFont>(Texture::placeholder(512, 44, "page@2x", 2),
+                                             MiniBitmapFont::xml("double"));
+    EXPECT_EQ(font->size(), 4);
+    EXPECT_EQ(font->lineHeight(), 4.5);
+    TextField::registerCompositor(font, "double");
+    // At its native size the glyphs are half as wide as the same file's on a scale-1 page.
+    TextField field(200, 50, "AB", format("double", 4));
+    EXPECT_EQ(field.textBounds().width, 4.5);
 }
