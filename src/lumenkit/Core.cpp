@@ -355,7 +355,7 @@ bool Core::set_showstats(bool b) {
     return b;
 }
 
-// The stage's overlay counts the GL renderer's draw calls, whichever backend is current.
+// The stage's overlay counts the draw calls of the drawing module's GL renderer (none without one).
 void Core::showstats() {
     auto* stage = state().stage;
     if (stage == nullptr) return;
