@@ -7,14 +7,41 @@
 #include "kit/app/Window.h"
 #include "lumenkit/Core.h"
 
+#include "lumenkit/Col.h"
+#include "lumenkit/Convert.h"
 #include "lumenkit/Data.h"
+#include "lumenkit/Debug.h"
+#include "lumenkit/Geom.h"
+#include "lumenkit/Gfx.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Random.h"
+#include "lumenkit/S.h"
+#include "lumenkit/Save.h"
+#include "lumenkit/Scene.h"
+#include "lumenkitaddons/Easing.h"
+#include "lumenkitaddons/Lerp.h"
 
 namespace lumenkit {
 
+void Modules::registerclasses() {
+    Core::reflection();
+    Scene::reflection();
+    Debug::reflection();
+    Gfx::reflection();
+    Data::reflection();
+    Random::reflection();
+    S::reflection();
+    Save::reflection();
+    Geom::reflection();
+    Col::reflection();
+    Convert::reflection();
+    lumenkitaddons::Easing::reflection();
+    lumenkitaddons::Lerp::reflection();
+}
+
 void Modules::startinput() {
+    registerclasses();
     Random::set_seed(static_cast<std::int32_t>(0));
     Input::init(Core::state().stage);
     Mouse::init(Core::state().stage);

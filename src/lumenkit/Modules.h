@@ -6,7 +6,11 @@ namespace lumenkit {
 // asset index, keyboard and mouse) and into the window, gathered in one place.
 class Modules {
 public:
-    // A fresh random seed, then keyboard, mouse and the asset index, in this order.
+    // Every framework class's by-name class, so that "lumenkit.Random" and the others are
+    // found in the registry from start-up on. Repeated calls change nothing.
+    static void registerclasses();
+    // The classes by name, a fresh random seed, then keyboard, mouse and the asset index,
+    // in this order.
     static void startinput();
     // One update step of the mouse (at the pointer's logical position) and the keyboard.
     static void updateinput(bool firstupdate);
