@@ -192,14 +192,37 @@ const dyn::Array& listof(const dyn::ArrayPtr& list) {
     return list ? *list : none;
 }
 
+// The element types the game shuffles, each under its own name; all shuffle alike.
+constexpr const char* SHUFFLEINSTANCES[] = {
+    "shuffle_Int",
+    "shuffle_String",
+    "shuffle_audio_SoundCommand",
+    "shuffle_elements_Card",
+    "shuffle_elements_RoverorAtyle",
+    "shuffle_elements_Equipment",
+    "shuffle_elements_GraphNode",
+    "shuffle_elements_JudgementCategoryMatches",
+    "shuffle_elements_LevelUpReward",
+    "shuffle_elements_Monstermodecard",
+    "shuffle_elements_templates_RemixTemplate",
+    "shuffle_openfl_geom_Point",
+    "shuffle_picknum_T",
+};
+
+dyn::Value shuffled(const dyn::ArrayPtr& list) {
+    if (!list) return dyn::Value();
+    Random::shuffle(*list);
+    return dyn::Value::array(list);
+}
+
 }  // namespace
 
 const dyn::Class& Random::reflection() {
     using V = dyn::Value;
     using P = dyn::ArrayPtr;
-    static const dyn::Class& cls =
-        dyn::ClassBuilder<Random>("lumenkit.Random")
-            .constant("INT_MAX", V(INTMAX))
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<Random> b("lumenkit.Random");
+        b.constant("INT_MAX", V(INTMAX))
             .constant("INT_MAXPLUSONE", V(INTMAXPLUSONE))
             .staticField("_seed", [] { return seedvalue(); },
                          [](const V& v) { state()._seed = v.isNull() ? std::nullopt
@@ -225,14 +248,13 @@ const dyn::Class& Random::reflection() {
             .staticMethod("string", [](std::int32_t length, const std::optional<std::string>& set) {
                 return string(length, set);
             })
-            .staticMethod("shuffle", [](const P& list) {
-                if (list) shuffle(*list);
-                return list ? V::array(list) : V();
-            })
+            .staticMethod("shuffle", shuffled)
             .staticMethod("get_seed", [] { return seedvalue(); })
             .staticMethod("set_seed", [](const V& v) { return seedfrom(v); })
-            .staticProperty("seed", "get_seed", "set_seed")
-            .build();
+            .staticProperty("seed", "get_seed", "set_seed");
+        for (const char* name : SHUFFLEINSTANCES) b.staticMethod(name, shuffled);
+        return b.build();
+    }();
     return cls;
 }
 

@@ -77,6 +77,18 @@ const std::string& Save::set_filename(std::string_view filename) {
     return state()._filename;
 }
 
+namespace {
+
+// The open store as its record under "data", shared with the store itself.
+dyn::Value storeof(const std::shared_ptr<LocalStore>& store) {
+    if (!store) return dyn::Value();
+    dyn::Value so = dyn::Value::object();
+    so.asDict().set("data", store->data());
+    return so;
+}
+
+}  // namespace
+
 const dyn::Class& Save::reflection() {
     using V = dyn::Value;
     using T = std::string;
@@ -84,6 +96,11 @@ const dyn::Class& Save::reflection() {
         dyn::ClassBuilder<Save>("lumenkit.Save")
             .staticField("_filename", [] { return state()._filename; })
             .staticField("keylistdirty", &state().keylistdirty)
+            .staticField("so", [] { return storeof(state().so); })
+            .staticField("keylist", [] {
+                const auto& list = state().keylist;
+                return list ? dyn::Value::array(dyn::Array(list->begin(), list->end())) : V();
+            })
             .staticMethod("changesavefile", [](const T& f) { changesavefile(f); })
             .staticMethod("exists", [](const T& k) { return exists(k); })
             .staticMethod("fileexists", [](const T& f) { return fileexists(f); })

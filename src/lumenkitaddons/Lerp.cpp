@@ -1,6 +1,7 @@
 #include "lumenkitaddons/Lerp.h"
 
 #include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
 
 #include "lumenkit/Convert.h"
 #include "lumenkitaddons/Easing.h"
@@ -131,6 +132,12 @@ using Key = std::optional<std::string>;
 
 std::string keyof(const Key& easing) { return easing.value_or("linear"); }
 
+dyn::Value slotsof(const std::map<std::string, std::int32_t, std::less<>>& index) {
+    dyn::Value map = dyn::Value::map();
+    for (const auto& [name, slot] : index) map.asDict().set(name, dyn::Value(slot));
+    return map;
+}
+
 }  // namespace
 
 const dyn::Class& Lerp::reflection() {
@@ -138,6 +145,10 @@ const dyn::Class& Lerp::reflection() {
     using T = std::string;
     static const dyn::Class& cls =
         dyn::ClassBuilder<Lerp>("lumenkitaddons.Lerp")
+            .staticField("lerptimer", [] { return state().lerptimer; })
+            .staticField("lerptimermax", [] { return state().lerptimermax; })
+            .staticField("timerindex", [] { return slotsof(state().timerindex); })
+            .staticField("completelist", [] { return state().completelist; })
             .staticMethod("init", [] { init(); })
             .staticMethod("start", [](const T& name, std::int32_t n) { start(name, n); })
             .staticMethod("update", [] { update(); })

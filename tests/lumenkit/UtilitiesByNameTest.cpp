@@ -51,6 +51,29 @@ TEST(UtilitiesByNameTest, Random) {
     lumenkit::Random::state().reset();
 }
 
+// Every typed instance the game calls by name shuffles exactly as shuffle does.
+TEST(UtilitiesByNameTest, ShuffleInstances) {
+    const dyn::Class& r = lumenkit::Random::reflection();
+    for (const char* name :
+         {"shuffle_Int", "shuffle_String", "shuffle_audio_SoundCommand", "shuffle_elements_Card",
+          "shuffle_elements_RoverorAtyle", "shuffle_elements_Equipment",
+          "shuffle_elements_GraphNode", "shuffle_elements_JudgementCategoryMatches",
+          "shuffle_elements_LevelUpReward", "shuffle_elements_Monstermodecard",
+          "shuffle_elements_templates_RemixTemplate", "shuffle_openfl_geom_Point",
+          "shuffle_picknum_T"}) {
+        SCOPED_TRACE(name);
+        lumenkit::Random::set_seed(1);
+        std::vector<int> expected{1, 2, 3, 4, 5};
+        lumenkit::Random::shuffle(expected);
+        lumenkit::Random::set_seed(1);
+        V list = V::array({V(1), V(2), V(3), V(4), V(5)});
+        ASSERT_TRUE(call(r, name, {list}).same(list));
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(list.asArray()[i].toInt(), expected[i]);
+    }
+    lumenkit::Random::state().reset();
+}
+
 TEST(UtilitiesByNameTest, StringsAndMaths) {
     const dyn::Class& s = lumenkit::S::reflection();
     EXPECT_EQ(call(s, "replacechar", {V("a|b|c")}).toString(), "abc");
