@@ -4,6 +4,8 @@
 
 #include "dyn/Dict.h"
 #include "dyn/Json.h"
+#include "kit/audio/AudioBuffer.h"
+#include "kit/display/TrueTypeFont.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/FolderSource.h"
@@ -12,7 +14,9 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 namespace lumenkit {
 
@@ -119,6 +123,8 @@ void Data::initassets() {
     s.owner.clear();
     s.firstentry.clear();
     s.bitmaps.clear();
+    s.sounds.clear();
+    s.fonts.clear();
     std::unordered_map<std::string, bool> spelled;
     for (std::size_t i = 0; i < s.chain.size(); ++i) {
         for (std::string& id : s.chain[i]->list()) {
@@ -179,28 +185,101 @@ std::optional<std::string> Data::getassetpath(std::string_view path) {
     return found->source->filepath(found->id);
 }
 
-std::shared_ptr<const kit::gpu::Bitmap> Data::getgraphicsasset(std::string_view path,
-                                                               bool usecache,
-                                                               std::string* error) {
-    auto found = find(path);
-    std::string problem;
-    if (!found) {
+namespace {
+
+// The decoded form of an indexed file (id, then where it lies), through the cache when
+// asked. decode gives null and fills problem when the file cannot be used.
+template <class T, class Decode>
+std::shared_ptr<T> decoded(const std::optional<std::pair<std::string, std::string>>& file,
+                           std::string_view path, bool usecache,
+                           std::map<std::string, std::shared_ptr<T>>& cache, std::string* error,
+                           Decode decode) {
+    if (!file) {
         if (error != nullptr) *error = std::string(path) + ": not an indexed asset";
         return nullptr;
     }
-    auto& cache = state().bitmaps;
     if (usecache) {
-        auto hit = cache.find(found->id);
+        auto hit = cache.find(file->first);
         if (hit != cache.end()) return hit->second;
     }
-    auto bitmap = std::make_shared<kit::gpu::Bitmap>(
-        kit::gpu::Bitmap::decodeFile(found->source->filepath(found->id), problem));
-    if (bitmap->empty()) {
+    std::string problem;
+    std::shared_ptr<T> asset = decode(file->second, problem);
+    if (!asset) {
         if (error != nullptr) *error = problem;
         return nullptr;
     }
-    if (usecache) cache[found->id] = bitmap;
-    return bitmap;
+    if (usecache) cache[file->first] = asset;
+    return asset;
+}
+
+std::shared_ptr<const kit::gpu::Bitmap> decodepicture(const std::string& file,
+                                                      std::string& problem) {
+    auto bitmap = std::make_shared<kit::gpu::Bitmap>(kit::gpu::Bitmap::decodeFile(file, problem));
+    return bitmap->empty() ? nullptr : bitmap;
+}
+
+std::shared_ptr<const kit::audio::AudioBuffer> decodesound(const std::string& file,
+                                                           std::string& problem) {
+    return kit::audio::AudioBuffer::fromFile(file, problem);
+}
+
+std::shared_ptr<kit::display::TrueTypeFont> decodefont(const std::string& file,
+                                                       std::string& problem) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        problem = "Font file \"" + file + "\" cannot be read";
+        return nullptr;
+    }
+    if (size > Data::MAXFONTBYTES) {
+        problem = "Font file \"" + file + "\" is larger than 64 MiB";
+        return nullptr;
+    }
+    return kit::display::TrueTypeFont::fromFile(file, problem);
+}
+
+// An indexed file that cannot be used is logged unless the caller takes the error itself.
+template <class T>
+std::shared_ptr<T> reported(std::shared_ptr<T> asset, const std::string& problem, bool indexed,
+                            std::string* error, kit::SourceLocation loc) {
+    if (asset) return asset;
+    if (error != nullptr) *error = problem;
+    else if (indexed) Debug::log("ERROR: " + problem, loc);
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::pair<std::string, std::string>> Data::locate(std::string_view path) {
+    auto found = find(path);
+    if (!found) return std::nullopt;
+    return std::pair{found->id, found->source->filepath(found->id)};
+}
+
+std::shared_ptr<const kit::gpu::Bitmap> Data::getgraphicsasset(std::string_view path,
+                                                               bool usecache,
+                                                               std::string* error) {
+    return decoded(locate(path), path, usecache, state().bitmaps, error, decodepicture);
+}
+
+std::shared_ptr<const kit::audio::AudioBuffer> Data::getsoundasset(std::string_view path,
+                                                                   bool usecache,
+                                                                   std::string* error,
+                                                                   kit::SourceLocation loc) {
+    auto file = locate(path);
+    std::string problem;
+    auto sound = decoded(file, path, usecache, state().sounds, &problem, decodesound);
+    return reported(std::move(sound), problem, file.has_value(), error, loc);
+}
+
+std::shared_ptr<kit::display::TrueTypeFont> Data::getfontasset(std::string_view path,
+                                                               bool usecache,
+                                                               std::string* error,
+                                                               kit::SourceLocation loc) {
+    auto file = locate(path);
+    std::string problem;
+    auto font = decoded(file, path, usecache, state().fonts, &problem, decodefont);
+    return reported(std::move(font), problem, file.has_value(), error, loc);
 }
 
 void Data::logmissing(std::string_view loader, std::string_view path, kit::SourceLocation loc) {
@@ -380,6 +459,14 @@ Data::Table<Text> table(const Text& name, const Key& delimiter) {
     return Data::load2dcsv(name, delimiter.value_or(","));
 }
 
+// Scripts hold no parsed XML nodes: by name the converter takes the XML text, and gives
+// null when it is not XML.
+dyn::Value xmltreeof(const Text& xml) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(xml.data(), xml.size())) return dyn::Value();
+    return Data::xmltojson(doc);
+}
+
 }  // namespace
 
 const dyn::Class& Data::reflection() {
@@ -411,6 +498,11 @@ const dyn::Class& Data::reflection() {
             .staticMethod("create2darray_Int", [](std::int32_t w, std::int32_t h, std::int32_t n) {
                 return grid(w, h, V(n));
             })
+            .staticMethod("create2darray_elements_Collectible",
+                          [](std::int32_t w, std::int32_t h, const V& fill) {
+                              return grid(w, h, fill);
+                          })
+            .staticMethod("xmltojson", xmltreeof)
             .staticMethod("gettextasset", [](const Text& p) {
                 auto text = gettextasset(p);
                 return text ? V(*text) : V();

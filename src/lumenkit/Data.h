@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dyn/Value.h"
@@ -20,6 +21,14 @@ class xml_node;
 
 namespace dyn {
 class Class;
+}
+
+namespace kit::audio {
+class AudioBuffer;
+}
+
+namespace kit::display {
+class TrueTypeFont;
 }
 
 namespace lumenkit {
@@ -52,6 +61,9 @@ public:
         std::unordered_map<std::string, std::size_t> firstentry;
         // Pictures decoded through getgraphicsasset with the cache, by store id.
         std::map<std::string, std::shared_ptr<const kit::gpu::Bitmap>> bitmaps;
+        // Sounds and TrueType fonts read through their getters with the cache, by store id.
+        std::map<std::string, std::shared_ptr<const kit::audio::AudioBuffer>> sounds;
+        std::map<std::string, std::shared_ptr<kit::display::TrueTypeFont>> fonts;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -105,6 +117,18 @@ public:
     // serves every later call for the same file until initassets.
     static std::shared_ptr<const kit::gpu::Bitmap> getgraphicsasset(
         std::string_view path, bool usecache = true, std::string* error = nullptr);
+    // The decoded sound (Ogg Vorbis or PCM WAV) of an indexed path, and the TrueType font
+    // of one; null when the path is not indexed or the file cannot be used. A file that
+    // cannot be used fills error, or is logged as an "ERROR: " line naming it when the
+    // caller passes no error. The cache works as for pictures.
+    static std::shared_ptr<const kit::audio::AudioBuffer> getsoundasset(
+        std::string_view path, bool usecache = true, std::string* error = nullptr,
+        kit::SourceLocation loc = kit::SourceLocation::current());
+    static std::shared_ptr<kit::display::TrueTypeFont> getfontasset(
+        std::string_view path, bool usecache = true, std::string* error = nullptr,
+        kit::SourceLocation loc = kit::SourceLocation::current());
+    // Font files larger than this are refused.
+    static constexpr std::uintmax_t MAXFONTBYTES = std::uintmax_t{64} << 20;
     // The store's own spelling of an indexed path.
     static std::optional<std::string> originalid(std::string_view path);
 
@@ -117,6 +141,8 @@ private:
         const AssetSource* source;
     };
     static std::optional<Found> find(std::string_view path);
+    // An indexed path's store id and where its file lies.
+    static std::optional<std::pair<std::string, std::string>> locate(std::string_view path);
     static std::optional<std::string> readtext(std::string_view normalised);
     static void logmissing(std::string_view loader, std::string_view path,
                            kit::SourceLocation loc);

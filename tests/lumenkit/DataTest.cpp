@@ -1,6 +1,8 @@
 #include "lumenkit/Data.h"
 
 #include "dyn/Dict.h"
+#include "kit/audio/AudioBuffer.h"
+#include "kit/display/TrueTypeFont.h"
 #include "lumenkit/FolderSource.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +276,62 @@ TEST_F(DataTest, PicturesDecodeOnceWithTheCache) {
     EXPECT_EQ(Data::getgraphicsasset("data/graphics/none.png", true, &error), nullptr);
     EXPECT_NE(error.find("none.png"), std::string::npos) << error;
     fs::remove_all(root);
+}
+
+TEST_F(DataTest, SoundsComeThroughTheChainAndTheCache) {
+    auto tone = Data::getsoundasset("Data/Sounds/TONE.ogg");
+    ASSERT_NE(tone, nullptr);
+    EXPECT_EQ(tone->lengthms(), 500);
+    EXPECT_EQ(Data::getsoundasset("data/sounds/beep.wav")->lengthms(), 100);
+    withmod();
+    auto beep = Data::getsoundasset("DATA/SOUNDS/BEEP.WAV");
+    ASSERT_NE(beep, nullptr);
+    EXPECT_EQ(beep->lengthms(), 250);  // the mod's own
+    EXPECT_EQ(Data::getsoundasset("data/sounds/beep.wav"), beep);
+    EXPECT_NE(Data::getsoundasset("data/sounds/beep.wav", false), beep);
+    std::string error;
+    EXPECT_EQ(Data::getsoundasset("data/sounds/none.ogg", true, &error), nullptr);
+    EXPECT_NE(error.find("none.ogg"), std::string::npos) << error;
+}
+
+// A file that is indexed but cannot be used names itself; a path that is not indexed is
+// left for the caller to report.
+TEST_F(DataTest, UnusableSoundsAndFontsAreLoggedWithTheCallersPosition) {
+    struct Case { std::function<bool()> load; const char* message; };
+    const Case cases[] = {
+        {[] { return Data::getsoundasset("data/sounds/broken.ogg") == nullptr; },
+         "broken.ogg\" is not a readable Ogg Vorbis stream"},
+        {[] { return Data::getfontasset("data/text/lines.txt") == nullptr; }, "lines.txt"},
+        {[] { return Data::getsoundasset("data/sounds/none.ogg") == nullptr; }, nullptr},
+        {[] { return Data::getfontasset("data/fonts/none.ttf") == nullptr; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(c.load());
+        std::string out = ::testing::internal::GetCapturedStdout();
+        if (c.message == nullptr) {
+            EXPECT_EQ(out, "");
+            continue;
+        }
+        EXPECT_NE(out.find("ERROR: "), std::string::npos) << out;
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        EXPECT_NE(out.find("DataTest.cpp:"), std::string::npos) << out;
+    }
+    std::string error;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Data::getsoundasset("data/sounds/notes.ogg", true, &error), nullptr);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_NE(error.find("notes.ogg"), std::string::npos) << error;
+}
+
+TEST_F(DataTest, TrueTypeFontsComeThroughTheIndex) {
+    Data::addsource(std::make_shared<FolderSource>(std::string(ROLLMIRE_DATA) + "/.."));
+    Data::initassets();
+    auto font = Data::getfontasset("DATA/FONTS/DejaVuSans.TTF");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->fontName(), "DejaVu Sans");
+    EXPECT_EQ(Data::getfontasset("data/fonts/dejavusans.ttf"), font);
+    EXPECT_NE(Data::getfontasset("data/fonts/dejavusans.ttf", false), font);
 }
 
 TEST_F(DataTest, Create2dArray) {
