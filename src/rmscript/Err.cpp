@@ -1,5 +1,7 @@
 #include "rmscript/Err.h"
 
+#include "dyn/ClassBuilder.h"
+#include "dyn/Std.h"
 #include "rmscript/Interp.h"
 
 namespace rmscript {
@@ -26,6 +28,14 @@ std::vector<std::string_view> characters(std::string_view s) {
     i = j;
   }
   return out;
+}
+
+// Which stage constant the argument matches under the stage codes' current values.
+int stageCode(int stage) {
+  const int* codes = Err::state().stages;
+  for (int i = 0; i < 6; ++i)
+    if (codes[i] == stage) return i;
+  return -1;
 }
 
 }  // namespace
@@ -96,7 +106,7 @@ std::vector<std::string> Err::outputdetails(const std::vector<const char*>& deta
 std::vector<std::string> Err::log(int stage, bool terminal, const std::vector<const char*>& details) {
   std::vector<std::string> head;
   std::string line = std::to_string(state().errorline);
-  switch (stage) {
+  switch (stageCode(stage)) {
     case PRE_BRACKETMISMATCH:
       Interp::trace("ERROR: Bracket mismatch.");
       Interp::trace("(Missing a { or } bracket somewhere.)");
@@ -112,6 +122,70 @@ std::vector<std::string> Err::log(int stage, bool terminal, const std::vector<co
   }
   for (auto& d : outputdetails(details)) head.push_back(d);
   return head;
+}
+
+std::vector<std::string> Err::process(std::string_view) { return {}; }
+
+namespace {
+
+using dyn::Value;
+
+// The detail lines of a by-name call: null entries stay null.
+template <class F>
+Value withDetails(const Value& details, const F& f) {
+  std::vector<std::string> texts;
+  std::vector<const char*> lines;
+  if (details.isArray()) {
+    auto& a = details.asArray();
+    texts.reserve(a.size());
+    for (auto& v : a) {
+      texts.push_back(v.isNull() ? "" : dyn::Std::string(v));
+      lines.push_back(v.isNull() ? nullptr : texts.back().c_str());
+    }
+  }
+  return dyn::Convert<std::vector<std::string>>::to(f(lines));
+}
+
+template <class B>
+B& intField(B& b, const char* name, int Err::State::*field) {
+  return b.staticField(name, [field] { return Err::state().*field; },
+                       [field](int32_t v) { Err::state().*field = v; });
+}
+
+}  // namespace
+
+const dyn::Class& Err::reflection() {
+  static const char* kStages[] = {"PRE_BRACKETMISMATCH", "PRE_MISSINGUPDATE", "PARSER_INIT",
+                                  "PARSER_NEW",          "RUNTIME_INIT",      "RUNTIME_UPDATE"};
+  static const dyn::Class& cls = []() -> const dyn::Class& {
+    dyn::ClassBuilder<Err> b("rmscript.Err");
+    for (int i = 0; i < 6; ++i)
+      b.staticField(kStages[i], [i] { return state().stages[i]; }, [i](int32_t v) { state().stages[i] = v; });
+    b.staticField("myscript", [] { return state().myscript; }, [](const std::string& v) { state().myscript = v; });
+    intField(b, "errorstart", &State::errorstart);
+    intField(b, "errorend", &State::errorend);
+    intField(b, "errorline", &State::errorline);
+    intField(b, "charpos", &State::charpos);
+    b.staticField("errorstr", [] { return state().hasErrorstr ? Value(state().errorstr) : Value(); },
+                  [](const Value& v) {
+                    state().hasErrorstr = !v.isNull();
+                    state().errorstr = v.isNull() ? "" : dyn::Std::string(v);
+                  });
+    intField(b, "errorhighlightstart", &State::errorhighlightstart);
+    intField(b, "errorhighlightend", &State::errorhighlightend);
+    b.staticField("dumpstack", [] { return state().dumpstack; }, [](bool v) { state().dumpstack = v; });
+    b.staticField("javastack", [] { return state().javastack; }, [](const Value& v) { state().javastack = v; });
+    b.staticMethod("getCharPosition", [](const std::string& t, int32_t o) { return getCharPosition(t, o); });
+    b.staticMethod("getlinenum", [](const std::string& t, int32_t o) { return getlinenum(t, o); });
+    b.staticMethod("geterrorline", [] { geterrorline(); });
+    b.staticMethod("outputdetails", [](const Value& d) { return withDetails(d, outputdetails); });
+    b.staticMethod("log", [](int32_t stage, bool terminal, const Value& d) {
+      return withDetails(d, [&](auto& lines) { return log(stage, terminal, lines); });
+    });
+    b.staticMethod("process", [](const std::string& t) { return process(t); });
+    return b.build();
+  }();
+  return cls;
 }
 
 }  // namespace rmscript

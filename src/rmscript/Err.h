@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dyn/Value.h"
+
 namespace rmscript {
 
 // Turns the byte offsets of nodes and errors into characters, lines and the marked
@@ -27,6 +29,12 @@ class Err {
     std::string errorstr;
     int errorhighlightstart = 0;
     int errorhighlightend = 0;
+    // The stage codes as log() compares them, in the order of the constants above;
+    // writable by name like the rest.
+    int stages[6] = {PRE_BRACKETMISMATCH, PRE_MISSINGUPDATE, PARSER_INIT, PARSER_NEW, RUNTIME_INIT, RUNTIME_UPDATE};
+    // Kept for hosts that set them; nothing here reads them.
+    bool dumpstack = false;
+    dyn::Value javastack;
   };
   static State& state();
   static void reset();
@@ -41,6 +49,11 @@ class Err {
   static std::vector<std::string> outputdetails(const std::vector<const char*>& details);
   // The report lines for a stage; the two pre-parse stages write to the trace instead.
   static std::vector<std::string> log(int stage, bool terminal, const std::vector<const char*>& details);
+  // Room for a pass over a script text before it is reported; there is none yet, so the
+  // list of findings is empty.
+  static std::vector<std::string> process(std::string_view text);
+
+  static const dyn::Class& reflection();
 };
 
 }  // namespace rmscript

@@ -12,6 +12,7 @@
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
+#include "rmscript/InterpReflection.h"
 #include "rmscript/Operators.h"
 #include "rmscript/ScriptFunction.h"
 #include "rmscript/Symbols.h"
@@ -421,6 +422,10 @@ Value Interp::set(const Value& object, const std::string& field, const Value& va
 }
 
 Status Interp::evalBinop(const Expr* e, Value& out) {
+  if (!binops_.isNull()) [[unlikely]] {
+    Status st;
+    if (InterpReflection::replacedBinop(*this, e, out, st)) return st;
+  }
   BinOp op = static_cast<BinOp>(e->op);
   switch (op) {
     case BinOp::None: error(ErrorDef::of(ErrorKind::InvalidOp, e->name));
@@ -785,8 +790,8 @@ Status Interp::callScript(const ScriptFunction& fn, std::span<const Value> args,
       f.depth = depth_;
       f.locals = locals_;
     }
-    st = exprReturn(node->a.get(), out);
-    if (st == Status::Interrupt) stack_interruptframe();
+    st = inTry_ ? exprReturnExiting(node->a.get(), out) : exprReturn(node->a.get(), out);
+    if (st == Status::Interrupt && !inTry_) stack_interruptframe();
     else stack_exitframe();
   } else {
     Ref<Locals> locals = std::move(locals_);
@@ -800,6 +805,15 @@ Status Interp::callScript(const ScriptFunction& fn, std::span<const Value> args,
   }
   tree_ = tree;
   return st;
+}
+
+Status Interp::exprReturnExiting(const Expr* body, Value& out) {
+  try {
+    return exprReturn(body, out);
+  } catch (...) {
+    stack_exitframe();
+    throw;
+  }
 }
 
 // ---- assignment

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dyn/Reflected.h"
 #include "dyn/Value.h"
 #include "rmscript/Error.h"
 #include "rmscript/Expr.h"
@@ -28,7 +29,7 @@ class ScriptFunction;
 //   trysteps ends the trysteps.
 // Errors are thrown as rmscript::Error (or dyn::Error for plain texts); an abort that no
 // trysteps catches leaves as rmscript::Abort.
-class Interp {
+class Interp : public dyn::Reflected {
  public:
   // Nesting of evaluation (expressions inside expressions, calls inside calls) beyond
   // this raises ETooDeep instead of exhausting the C++ stack.
@@ -43,6 +44,8 @@ class Interp {
   virtual ~Interp();
   Interp(const Interp&) = delete;
   Interp& operator=(const Interp&) = delete;
+
+  std::string toString() const override { return "Interp"; }
 
   // Global names: the predefined null, true, false and trace, and what the host binds.
   void initVariables();
@@ -86,10 +89,16 @@ class Interp {
   // Entry of a script function called from host code.
   dyn::Value callFromHost(const ScriptFunction& fn, std::span<const dyn::Value> args);
 
+  // Selects the call variant that leaves a function's frame whatever leaves its body,
+  // errors included.
+  bool inTry() const { return inTry_; }
+  void setInTry(bool on) { inTry_ = on; }
+
  protected:
   [[noreturn]] void error(ErrorDef def) const;
 
  private:
+  friend class InterpReflection;
   struct Global {
     bool present = false;
     dyn::Value v;
@@ -163,6 +172,7 @@ class Interp {
   Status callValue(const dyn::Value& fn, std::span<const dyn::Value> args, const Expr* site, dyn::Value& out);
   Status callMethod(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args, dyn::Value& out);
   Status callScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
+  Status exprReturnExiting(const Expr* body, dyn::Value& out);
   template <class F>
   Status hostCall(const Expr* site, dyn::Value& out, const F& call);
   Status signal(const HostSignal& s);
@@ -208,6 +218,9 @@ class Interp {
   int running_ = 0;
   dyn::Value stepreturn_;
   bool stepFinished_ = false;
+  bool inTry_ = false;
+  // Null while the stock operators serve; the operator map once read or written by name.
+  dyn::Value binops_;
 
   bool stepping_ = false;
   int tryDepth_ = 0;  // trysteps around the code of a direct run

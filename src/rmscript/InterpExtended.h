@@ -8,6 +8,7 @@ namespace rmscript {
 // raises a bare EInvalidAccess, without a text range.
 class InterpExtended : public Interp {
  public:
+  std::string toString() const override { return "InterpExtended"; }
   dyn::Value get(const dyn::Value& object, const std::string& field) override;
   dyn::Value set(const dyn::Value& object, const std::string& field, const dyn::Value& value) override;
 };

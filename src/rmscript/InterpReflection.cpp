@@ -1,0 +1,376 @@
+#include "rmscript/InterpReflection.h"
+
+#include <array>
+#include <unordered_map>
+
+#include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
+#include "dyn/Error.h"
+#include "dyn/Reflect.h"
+#include "dyn/Registry.h"
+#include "dyn/Std.h"
+#include "rmscript/Enums.h"
+#include "rmscript/ExprRecord.h"
+#include "rmscript/FrameRecord.h"
+#include "rmscript/InterpExtended.h"
+#include "rmscript/Ops.h"
+#include "rmscript/Symbols.h"
+
+namespace rmscript {
+
+using dyn::Value;
+
+namespace {
+
+constexpr const char* kBinops[] = {"+",  "-",  "*",  "/",  "%",   "&",  "|",  "^",  "<<", ">>", ">>>",
+                                   "==", "!=", ">=", "<=", ">",   "<",  "||", "&&", "=",  "...", "+=",
+                                   "-=", "*=", "/=", "%=", "&=",  "|=", "^=", "<<=", ">>=", ">>>="};
+constexpr const char* kStockPrefix = "binop ";
+
+bool isStock(const Value& fn, const std::string& op) {
+  if (!fn.isFunction()) return false;
+  const std::string& name = fn.asFunction().name();
+  return name.size() == op.size() + 6 && name.compare(0, 6, kStockPrefix) == 0 && name.compare(6, op.size(), op) == 0;
+}
+
+// Nodes written by name into the interpreter's raw pointers stay alive here:
+// curExpr, lastFunc, prevlastFunc, stepexpr and the frames' nodes.
+std::unordered_map<const Interp*, std::array<std::vector<ExprPtr>, 4>>& kept() {
+  static std::unordered_map<const Interp*, std::array<std::vector<ExprPtr>, 4>> k;
+  return k;
+}
+
+Value mapOrNull(const Value& v) { return v.isDict() ? v : Value(); }
+
+}  // namespace
+
+ExprPtr InterpReflection::owner(const Interp& in) {
+  if (in.tree_ && *in.tree_) return *in.tree_;
+  return in.stepexpr_;
+}
+
+void InterpReflection::keep(const Interp& in, int slot, const Value& node) {
+  auto& list = kept()[&in][static_cast<size_t>(slot)];
+  list.clear();
+  if (ExprPtr p = ExprRecord::pointerOf(node)) list.push_back(std::move(p));
+}
+
+Value InterpReflection::settle(Interp& in, Status st, Value out) {
+  if (st == Status::Interrupt) throw HostSignal{false, in.interruptFlag_, 0, 0, {}};
+  if (st == Status::Abort) throw in.abort_;
+  return out;
+}
+
+Value InterpReflection::evaluate(Interp& in, const Value& node) {
+  const Expr* e = ExprRecord::nodeOf(node);
+  if (!e) throw dyn::Error("Not an expression: " + dyn::Std::string(node));
+  Value out;
+  Status st = in.expr(e, out);
+  return settle(in, st, std::move(out));
+}
+
+Value InterpReflection::binops(Interp& in) {
+  if (!in.binops_.isNull()) return in.binops_;
+  Value table = Value::map();
+  std::weak_ptr<Interp*> self = in.self_;
+  for (const char* op : kBinops) {
+    std::string text = op;
+    table.asDict().set(text, dyn::HostFunction::make(kStockPrefix + text, 2, [self, text](std::span<const Value> args) {
+      auto owner = self.lock();
+      if (!owner || !*owner) throw dyn::Error("The interpreter is gone");
+      Interp& it = **owner;
+      Expr node;
+      node.kind = ExprKind::EBinop;
+      node.name = text;
+      node.op = static_cast<uint8_t>(binopCode(text));
+      node.a = ExprRecord::pointerOf(args[0]);
+      node.b = ExprRecord::pointerOf(args[1]);
+      if (!node.a || !node.b) throw dyn::Error("Operator " + text + " takes two expressions");
+      Value out;
+      Status st = it.evalBinop(&node, out);
+      return settle(it, st, std::move(out));
+    }));
+  }
+  in.binops_ = table;
+  return table;
+}
+
+bool InterpReflection::replacedBinop(Interp& in, const Expr* e, Value& out, Status& st) {
+  Value fn = in.binops_.asDict().get(e->name);
+  if (fn.isNull()) in.error(ErrorDef::of(ErrorKind::InvalidOp, e->name));
+  if (isStock(fn, e->name)) return false;
+  std::array<Value, 2> args = {ExprRecord::of(e->a), ExprRecord::of(e->b)};
+  st = in.callValue(fn, args, e, out);
+  return true;
+}
+
+template <class B>
+B& InterpReflection::fields(B& b) {
+  using I = Interp;
+  return b
+      .field("variables",
+             [](I& in) {
+               Value m = Value::map();
+               for (size_t s = 0; s < in.globals_.size(); ++s)
+                 if (in.globals_[s].present) m.asDict().set(Symbols::name(static_cast<int>(s)), in.globals_[s].v);
+               return m;
+             },
+             [](I& in, const Value& v) {
+               in.globals_.clear();
+               if (!v.isDict()) return;
+               for (auto& k : v.asDict().keys()) in.setVar(k, v.asDict().get(k));
+             })
+      .field("locals", [](I& in) { return FrameRecord::localsValue(in.locals_); },
+             [](I& in, const Value& v) {
+               Ref<Locals> l = FrameRecord::localsFrom(v);
+               in.locals_ = l ? l : Locals::make();
+             })
+      .field("binops", [](I& in) { return binops(in); }, [](I& in, const Value& v) { in.binops_ = mapOrNull(v); })
+      .field("depth", &I::depth_)
+      .field("inTry", &I::inTry_)
+      .field("declared",
+             [](I& in) {
+               dyn::Array a;
+               for (auto& d : in.declared_) {
+                 Value rec = Value::object(), old;
+                 if (d.old) {
+                   old = Value::object();
+                   old.asDict().set("r", d.old->r);
+                 }
+                 rec.asDict().set("n", Value(Symbols::name(d.sym)));
+                 rec.asDict().set("old", old);
+                 a.push_back(rec);
+               }
+               return Value::array(std::move(a));
+             },
+             [](I& in, const Value& v) {
+               in.declared_.clear();
+               if (!v.isArray()) return;
+               for (auto& rec : v.asArray()) {
+                 if (!rec.isDict()) continue;
+                 Value old = rec.asDict().get("old");
+                 in.declared_.push_back({Symbols::intern(dyn::Std::string(rec.asDict().get("n"))),
+                                         old.isDict() ? Cell::make(old.asDict().get("r")) : Ref<Cell>()});
+               }
+             })
+      .field("stackframes",
+             [](I& in) {
+               dyn::Array a;
+               for (auto& f : in.frames_) a.push_back(FrameRecord::of(f, owner(in)));
+               return Value::array(std::move(a));
+             },
+             [](I& in, const Value& v) {
+               if (in.running_ > 0) throw dyn::Error("Cannot replace the frames of a running program");
+               std::vector<Frame> frames;
+               auto& keepFrames = kept()[&in][3];
+               keepFrames.clear();
+               if (v.isArray())
+                 for (auto& r : v.asArray()) {
+                   frames.push_back(FrameRecord::frameOf(r));
+                   if (ExprPtr p = ExprRecord::pointerOf(dyn::Reflect::get(r, "curExpr"))) keepFrames.push_back(p);
+                 }
+               if (frames.empty()) frames.emplace_back();
+               if (!frames[0].locals) frames[0].locals = in.locals_;
+               in.frames_ = std::move(frames);
+               in.active_ = std::min(in.active_, static_cast<int>(in.frames_.size()) - 1);
+             })
+      .field("activestackframe", [](I& in) { return in.active_; },
+             [](I& in, int32_t v) {
+               // An index off the stack would make every frame operation read past it.
+               if (in.running_ > 0) throw dyn::Error("Cannot move the frame of a running program");
+               in.active_ = std::clamp(v, 0, static_cast<int32_t>(in.frames_.size()) - 1);
+             })
+      .field("curExpr", [](I& in) { return ExprRecord::of(owner(in), in.curExpr_); },
+             [](I& in, const Value& v) {
+               keep(in, 0, v);
+               in.curExpr_ = ExprRecord::nodeOf(v);
+             })
+      .field("lastFunc", [](I& in) { return ExprRecord::of(owner(in), in.lastFunc_); },
+             [](I& in, const Value& v) {
+               keep(in, 1, v);
+               in.lastFunc_ = ExprRecord::nodeOf(v);
+             })
+      .field("prevlastFunc", [](I& in) { return ExprRecord::of(owner(in), in.prevlastFunc_); },
+             [](I& in, const Value& v) {
+               keep(in, 2, v);
+               in.prevlastFunc_ = ExprRecord::nodeOf(v);
+             })
+      .field("firstCall", &I::firstCall_)
+      .field("stepexpr", [](I& in) { return ExprRecord::of(in.stepexpr_); },
+             [](I& in, const Value& v) {
+               if (in.running_ > 0) throw dyn::Error("Cannot replace the program while it runs");
+               in.stepexpr_ = ExprRecord::pointerOf(v);
+               in.stepFinished_ = false;
+             })
+      .field("stepreturn", &I::stepreturn_);
+}
+
+template <class B>
+B& InterpReflection::operations(B& b) {
+  using I = Interp;
+  using A = std::span<const Value>;
+  auto node = [](const Value& v) {
+    ExprPtr p = ExprRecord::pointerOf(v);
+    if (!p) throw dyn::Error("Not an expression: " + dyn::Std::string(v));
+    return p;
+  };
+  return b.rawMethod("get", 2, [](I& in, A a) { return in.get(a[0], dyn::Std::string(a[1])); })
+      .rawMethod("set", 3, [](I& in, A a) { return in.set(a[0], dyn::Std::string(a[1]), a[2]); })
+      .rawMethod("step", 0, [](I& in, A) { return Value(in.step()); })
+      .rawMethod("edef", 1, [node](I&, A a) { return Enums::of(node(a[0])); })
+      .rawMethod("expr", 1, [](I& in, A a) { return evaluate(in, a[0]); })
+      .rawMethod("call", 3,
+                 [](I&, A a) {
+                   std::vector<Value> args = a[2].isArray() ? a[2].asArray() : std::vector<Value>{};
+                   return dyn::Reflect::call(a[1], args);
+                 })
+      .rawMethod("fcall", 3,
+                 [](I&, A a) {
+                   std::vector<Value> args = a[2].isArray() ? a[2].asArray() : std::vector<Value>{};
+                   return dyn::Reflect::call(dyn::Reflect::get(a[0], dyn::Std::string(a[1])), args);
+                 })
+      .rawMethod("cnew", 2,
+                 [](I& in, A a) {
+                   std::string name = dyn::Std::string(a[0]);
+                   std::vector<Value> args = a[1].isArray() ? a[1].asArray() : std::vector<Value>{};
+                   if (dyn::Registry::global().find(name)) return dyn::Reflect::create(name, args);
+                   Value v = in.getVar(name);
+                   if (v.isClass()) return v.asClass()->create(args);
+                   in.error(ErrorDef::of(ErrorKind::UnknownVariable, name));
+                 })
+      .rawMethod("error", 1,
+                 [](I& in, A a) -> Value {
+                   ErrorDef d;
+                   if (!Enums::toErrorDef(a[0], d)) throw dyn::Error("Not an error kind: " + dyn::Std::string(a[0]));
+                   in.error(d);
+                 })
+      .rawMethod("initOps", 0,
+                 [](I& in, A) {
+                   in.binops_ = Value();
+                   binops(in);
+                   return Value();
+                 })
+      .rawMethod("execute", 1, [node](I& in, A a) { return in.execute(node(a[0])); })
+      .rawMethod("restore", 1,
+                 [](I& in, A a) {
+                   in.restore(static_cast<size_t>(std::clamp<int32_t>(dyn::Std::toInt(a[0]), 0, static_cast<int32_t>(in.declared_.size()))));
+                   return Value();
+                 })
+      .rawMethod("resolve", 1,
+                 [](I& in, A a) {
+                   std::string name = dyn::Std::string(a[0]);
+                   if (Cell* c = in.locals_->find(Symbols::intern(name))) return c->r;
+                   if (!in.hasVar(name)) in.error(ErrorDef::of(ErrorKind::UnknownVariable, name));
+                   return in.getVar(name);
+                 })
+      .rawMethod("markCall", 1,
+                 [](I& in, A a) {
+                   keep(in, 1, a[0]);
+                   in.markCall(ExprRecord::nodeOf(a[0]));
+                   return Value();
+                 })
+      .rawMethod("unmarkCall", 0, [](I& in, A) {
+        in.unmarkCall();
+        return Value();
+      })
+      .rawMethod("initStack", 0, [](I& in, A) {
+        in.initStack();
+        return Value();
+      })
+      .rawMethod("duplicate", 1, [](I&, A a) { return FrameRecord::localsValue(FrameRecord::localsFrom(a[0])); })
+      .rawMethod("throwAbort", 1, [](I& in, A a) -> Value { in.throwAbort(dyn::Std::string(a[0])); })
+      .rawMethod("throwInterrupt", 1, [](I& in, A a) -> Value { in.throwInterrupt(dyn::Std::truth(a[0])); })
+      .rawMethod("exprReturn", 1,
+                 [node](I& in, A a) {
+                   Value out;
+                   Status st = in.exprReturn(node(a[0]).get(), out);
+                   return settle(in, st, std::move(out));
+                 })
+      .rawMethod("isFirstCall", 0, [](I& in, A) { return Value(in.isFirstCall()); })
+      .rawMethod("makeIterator", 1, [](I& in, A a) { return in.makeIterator(a[0]); })
+      .rawMethod("getStackPMin", 1,
+                 [](I& in, A a) {
+                   int i = dyn::Std::toInt(a[0]);
+                   return Value(i >= 0 && i < in.getStackDepth() ? in.getStackPMin(i) : 0);
+                 })
+      .rawMethod("getStackFunction", 1,
+                 [](I& in, A a) {
+                   int i = dyn::Std::toInt(a[0]);
+                   return i >= 0 && i < in.getStackDepth() ? Value(in.frame(i).functionname) : Value();
+                 })
+      .rawMethod("getStackDepth", 0, [](I& in, A) { return Value(in.getStackDepth()); })
+      .rawMethod("initVariables", 0, [](I& in, A) {
+        in.initVariables();
+        return Value();
+      })
+      .rawMethod("loadexpression", 1, [node](I& in, A a) {
+        in.loadexpression(node(a[0]));
+        return Value();
+      })
+      .rawMethod("preloadfunctions", 1, [node](I& in, A a) {
+        in.preloadfunctions(node(a[0]));
+        return Value();
+      });
+}
+
+template <class B>
+B& InterpReflection::frameOperations(B& b) {
+  using I = Interp;
+  using A = std::span<const Value>;
+  // Leaving the root frame would leave no current frame at all.
+  auto belowRoot = [](I& in) {
+    if (in.active_ <= 0) throw dyn::Error("No frame to leave");
+  };
+  return b.rawMethod("stack_newframe", 0, [](I& in, A) { return Value(in.stack_newframe()); })
+      .rawMethod("stack_exitframe", 0,
+                 [belowRoot](I& in, A) {
+                   belowRoot(in);
+                   in.stack_exitframe();
+                   return Value();
+                 })
+      .rawMethod("stack_interruptframe", 0,
+                 [belowRoot](I& in, A) {
+                   belowRoot(in);
+                   in.stack_interruptframe();
+                   return Value();
+                 })
+      .rawMethod("stack_restartframe", 0,
+                 [](I& in, A) {
+                   in.stack_restartframe();
+                   return Value();
+                 })
+      .rawMethod("stack_getcurrent", 0, [](I& in, A) { return FrameRecord::of(in.current(), owner(in)); });
+}
+
+const dyn::Class& InterpReflection::interp() {
+  static const dyn::Class& cls = [] () -> const dyn::Class& {
+    Enums::registerAll();
+    ExprRecord::reflection();
+    FrameRecord::reflection();
+    dyn::ClassBuilder<Interp> b("rmscript.Interp");
+    b.factory([](std::span<const Value>) { return std::make_shared<Interp>(); });
+    b.empty([] { return std::make_shared<Interp>(); });
+    fields(b);
+    operations(b);
+    frameOperations(b);
+    return b.build();
+  }();
+  return cls;
+}
+
+const dyn::Class& InterpReflection::extended() {
+  using A = std::span<const Value>;
+  static const dyn::Class& cls = dyn::ClassBuilder<InterpExtended>("rmscript.InterpExtended", &interp())
+                                     .factory([](A) { return std::make_shared<InterpExtended>(); })
+                                     .empty([] { return std::make_shared<InterpExtended>(); })
+                                     .rawMethod("get", 2, [](InterpExtended& in, A a) {
+                                       return in.get(a[0], dyn::Std::string(a[1]));
+                                     })
+                                     .rawMethod("set", 3, [](InterpExtended& in, A a) {
+                                       return in.set(a[0], dyn::Std::string(a[1]), a[2]);
+                                     })
+                                     .build();
+  return cls;
+}
+
+}  // namespace rmscript

@@ -1,0 +1,36 @@
+#pragma once
+#include "dyn/Class.h"
+#include "dyn/Value.h"
+#include "rmscript/Interp.h"
+
+namespace rmscript {
+
+// The interpreter's fields and operations by name (rmscript.Interp and
+// rmscript.InterpExtended), and the operator table that scripts may replace by name.
+class InterpReflection {
+ public:
+  static const dyn::Class& interp();
+  static const dyn::Class& extended();
+
+  // Called for every binary operator once the table was read or written by name: true
+  // when a replaced entry answered (its status in st), false when the stock rule serves.
+  // A missing entry raises EInvalidOp.
+  static bool replacedBinop(Interp& in, const Expr* e, dyn::Value& out, Status& st);
+  // The operator table, made on first use: the stock function of every operator text.
+  static dyn::Value binops(Interp& in);
+  // A node's value, evaluated by the interpreter in the run in progress.
+  static dyn::Value evaluate(Interp& in, const dyn::Value& node);
+
+ private:
+  template <class B>
+  static B& fields(B& b);
+  template <class B>
+  static B& operations(B& b);
+  template <class B>
+  static B& frameOperations(B& b);
+  static ExprPtr owner(const Interp& in);
+  static void keep(const Interp& in, int slot, const dyn::Value& node);
+  static dyn::Value settle(Interp& in, Status st, dyn::Value out);
+};
+
+}  // namespace rmscript
