@@ -61,7 +61,7 @@ void GlBackend::drawMesh(const MeshDraw& draw) {
     if (target_ != nullptr && target_->gpuTarget() == nullptr) return;
     const auto& source = mesh.vertices();
     scratchVertices_.resize(source.size());
-    const gpu::Matrix& m = draw.matrix;
+    const gpu::Matrix m = mesh.pixelSnapping() ? snapped(draw.matrix) : draw.matrix;
     bool mapUv = texture != nullptr && !texture->isRoot();
     for (std::size_t i = 0; i < source.size(); ++i) {
         const MeshVertex& v = source[i];
@@ -77,11 +77,23 @@ void GlBackend::drawMesh(const MeshDraw& draw) {
                              mesh.textureSmoothing(), draw.blend, shading);
 }
 
+gpu::Matrix GlBackend::snapped(gpu::Matrix m) const {
+    if (m.b != 0 || m.c != 0) return m;
+    // Whole pixels of the window when drawing to the screen, of the target otherwise.
+    const double perUnit = stretch();
+    if (perUnit <= 0) return m;
+    m.tx = std::round(m.tx * perUnit) / perUnit;
+    m.ty = std::round(m.ty * perUnit) / perUnit;
+    return m;
+}
+
 double GlBackend::pixelsPerUnit(const gpu::Matrix& m) const {
     // Area scale of the matrix, then the logical screen's stretch onto the window.
-    double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-    if (target_ == nullptr && screenWidth_ > 0) scale *= viewport_.width / screenWidth_;
-    return scale;
+    return std::sqrt(std::abs(m.a * m.d - m.b * m.c)) * stretch();
+}
+
+double GlBackend::stretch() const {
+    return target_ == nullptr && screenWidth_ > 0 ? viewport_.width / screenWidth_ : 1.0;
 }
 
 void GlBackend::setScissor(const std::optional<gpu::Rect>& rect) { renderer_->setScissor(rect); }

@@ -40,8 +40,12 @@ public:
 private:
     GlBackend() = default;
     void selectScreen();
+    // m with its translation on whole target pixels, unless it turns or skews.
+    gpu::Matrix snapped(gpu::Matrix m) const;
     // Target pixels per unit of a mesh drawn through m.
     double pixelsPerUnit(const gpu::Matrix& m) const;
+    // Window pixels per logical unit on the screen; 1 on a render texture.
+    double stretch() const;
 
     std::unique_ptr<gpu::Renderer> renderer_;
     RenderTexture* target_ = nullptr;

@@ -61,6 +61,11 @@ public:
     gpu::TextureSmoothing textureSmoothing() const { return smoothing_; }
     void setTextureSmoothing(gpu::TextureSmoothing s) { smoothing_ = s; }
 
+    // With pixel snapping, a mesh drawn without rotation or skew has its position
+    // rounded to whole target pixels, so its texels stay sharp.
+    bool pixelSnapping() const { return pixelSnapping_; }
+    void setPixelSnapping(bool on) { pixelSnapping_ = on; }
+
     // Shading beyond the standard tinted texture; null draws the standard way.
     const std::shared_ptr<MeshStyle>& style() const { return style_; }
     void setStyle(std::shared_ptr<MeshStyle> style) { style_ = std::move(style); }
@@ -79,6 +84,7 @@ protected:
     std::vector<std::uint32_t> indices_;
     std::shared_ptr<Texture> texture_;
     std::shared_ptr<MeshStyle> style_;
+    bool pixelSnapping_ = false;
     gpu::TextureSmoothing smoothing_ = gpu::TextureSmoothing::Bilinear;
 };
 

@@ -7,6 +7,7 @@ MeshBatch& TextMeshBatch::in(Sprite& container, const std::string& name) {
     auto batch = std::make_shared<TextMeshBatch>();
     batch->setName(name);
     batch->setTouchable(false);
+    batch->setPixelSnapping(true);
     container.addChild(batch);
     return *batch;
 }

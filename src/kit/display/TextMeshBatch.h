@@ -16,7 +16,8 @@ namespace kit::display {
 // backend.
 class TextMeshBatch : public MeshBatch {
 public:
-    // The container's batch of that name, made (not touchable) when missing.
+    // The container's batch of that name, made (not touchable, pixel snapping) when
+    // missing.
     static MeshBatch& in(Sprite& container, const std::string& name);
     // Adds one glyph at its location with a tint, alpha and smoothing.
     static void addGlyph(MeshBatch& batch, const BitmapCharLocation& loc, std::uint32_t colour,
