@@ -110,6 +110,11 @@ TEST(UtilitiesByNameTest, CurvesAndTweens) {
     call(l, "update");
     EXPECT_EQ(call(l, "to", {V(0), V(10), V("a")}).toInt(), 5);
     EXPECT_FALSE(call(l, "finished", {V("a")}).asBool());
+    EXPECT_EQ(l.getStatic("lerptimer").asArray()[0].toInt(), 1);
+    EXPECT_EQ(l.getStatic("lerptimermax").asArray()[0].toInt(), 2);
+    EXPECT_EQ(l.getStatic("timerindex").asDict().get("a").toInt(), 0);
+    call(l, "addtocomplete", {V("b")});
+    EXPECT_EQ(l.getStatic("completelist").asArray()[0].toString(), "b");
     call(l, "init");
 }
 
@@ -127,6 +132,11 @@ TEST(UtilitiesByNameTest, DataAndSave) {
     EXPECT_EQ(call(d, "loadjson", {V("docs/fields")}).asDict().get("x_y").toInt(), 1);
     EXPECT_EQ(call(d, "create2darray_Int", {V(2), V(3), V(0)}).asArray()[1].asArray().size(), 3u);
     EXPECT_TRUE(call(d, "assetexists", {V("DATA/GRAPHICS/HERO.PNG")}).asBool());
+    EXPECT_EQ(call(d, "xmltojson", {V("<r><i>1</i></r>")}).asDict().get("r").asDict().get("i")
+                  .toString(), "1");
+    EXPECT_TRUE(call(d, "xmltojson", {V("<r>")}).isNull());
+    EXPECT_EQ(call(d, "create2darray_elements_Collectible", {V(2), V(1), V()}).asArray().size(),
+              2u);
     lumenkit::Data::state().reset();
 
     namespace fs = std::filesystem;
@@ -136,6 +146,8 @@ TEST(UtilitiesByNameTest, DataAndSave) {
     call(s, "savevalue", {V("k"), V(4)});
     EXPECT_EQ(s.getStatic("filename").toString(), "lumenkitgame");
     EXPECT_EQ(s.getStatic("keys").asArray().size(), 1u);
+    EXPECT_EQ(s.getStatic("keylist").asArray()[0].toString(), "k");
+    EXPECT_EQ(s.getStatic("so").asDict().get("data").asDict().get("k").toInt(), 4);
     call(s, "delete");
     EXPECT_FALSE(call(s, "exists", {V("k")}).asBool());
     s.setStatic("filename", V("other"));
