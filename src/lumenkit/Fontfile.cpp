@@ -159,8 +159,8 @@ void Fontfile::loadtruetype(const std::string& name, bool highres) {
     type = "ttf";
     filename = "data/fonts/" + name + ".ttf";
     sizescale = 1;
-    std::string error = "no such file";
-    if (auto path = Data::getassetpath(*filename)) font = kit::display::TrueTypeFont::fromFile(*path, error);
+    // A file that is there but unreadable is logged by the index, naming it.
+    font = Data::getfontasset(*filename);
     if (!font) {
         Debug::log("ERROR: Cannot set font to " + quoted(name) +
                    ", no TTF or Bitmap Font found.");
