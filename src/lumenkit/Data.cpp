@@ -232,19 +232,25 @@ std::shared_ptr<kit::display::TrueTypeFont> decodefont(const std::string& file,
         return nullptr;
     }
     if (size > Data::MAXFONTBYTES) {
-        problem = "Font file \"" + file + "\" is larger than 64 MiB";
+        problem = "Font file \"" + file + "\" is larger than " +
+                  std::to_string(Data::MAXFONTBYTES >> 20) + " MiB";
         return nullptr;
     }
     return kit::display::TrueTypeFont::fromFile(file, problem);
 }
 
-// An indexed file that cannot be used is logged unless the caller takes the error itself.
-template <class T>
-std::shared_ptr<T> reported(std::shared_ptr<T> asset, const std::string& problem, bool indexed,
-                            std::string* error, kit::SourceLocation loc) {
+// As decoded; an indexed file that cannot be used is logged unless the caller takes the
+// error itself.
+template <class T, class Decode>
+std::shared_ptr<T> reported(const std::optional<std::pair<std::string, std::string>>& file,
+                            std::string_view path, bool usecache,
+                            std::map<std::string, std::shared_ptr<T>>& cache, std::string* error,
+                            kit::SourceLocation loc, Decode decode) {
+    std::string problem;
+    std::shared_ptr<T> asset = decoded(file, path, usecache, cache, &problem, decode);
     if (asset) return asset;
     if (error != nullptr) *error = problem;
-    else if (indexed) Debug::log("ERROR: " + problem, loc);
+    else if (file) Debug::log("ERROR: " + problem, loc);
     return nullptr;
 }
 
@@ -266,20 +272,14 @@ std::shared_ptr<const kit::audio::AudioBuffer> Data::getsoundasset(std::string_v
                                                                    bool usecache,
                                                                    std::string* error,
                                                                    kit::SourceLocation loc) {
-    auto file = locate(path);
-    std::string problem;
-    auto sound = decoded(file, path, usecache, state().sounds, &problem, decodesound);
-    return reported(std::move(sound), problem, file.has_value(), error, loc);
+    return reported(locate(path), path, usecache, state().sounds, error, loc, decodesound);
 }
 
 std::shared_ptr<kit::display::TrueTypeFont> Data::getfontasset(std::string_view path,
                                                                bool usecache,
                                                                std::string* error,
                                                                kit::SourceLocation loc) {
-    auto file = locate(path);
-    std::string problem;
-    auto font = decoded(file, path, usecache, state().fonts, &problem, decodefont);
-    return reported(std::move(font), problem, file.has_value(), error, loc);
+    return reported(locate(path), path, usecache, state().fonts, error, loc, decodefont);
 }
 
 void Data::logmissing(std::string_view loader, std::string_view path, kit::SourceLocation loc) {
