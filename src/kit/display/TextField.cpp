@@ -10,6 +10,8 @@ namespace kit::display {
 
 namespace {
 
+double gContentScale = 1;
+
 std::map<std::string, std::shared_ptr<TextCompositor>>& registry() {
     static std::map<std::string, std::shared_ptr<TextCompositor>> r;
     return r;
@@ -80,6 +82,8 @@ void TextField::setBoxHeight(float h) {
 
 void TextField::recompose() {
     dirty_ = false;
+    composedScale_ = contentScaleFactor();
+    options_.textureScale = composedScale_;
     for (const auto& child : container_->children())
         if (auto* batch = dynamic_cast<MeshBatch*>(child.get())) batch->clear();
     auto compositor = compositorFor(format_.font);
@@ -91,7 +95,7 @@ void TextField::recompose() {
 }
 
 void TextField::recomposeIfNeeded() const {
-    if (dirty_) const_cast<TextField*>(this)->recompose();
+    if (dirty_ || composedScale_ != contentScaleFactor()) const_cast<TextField*>(this)->recompose();
 }
 
 gpu::Rect TextField::textBounds() {
@@ -132,5 +136,9 @@ void TextField::resetCompositors() {
     registry().clear();
     fallback().reset();
 }
+
+double TextField::contentScaleFactor() { return gContentScale; }
+
+void TextField::setContentScaleFactor(double factor) { gContentScale = factor > 0 ? factor : 1; }
 
 }  // namespace kit::display

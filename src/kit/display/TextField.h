@@ -56,6 +56,12 @@ public:
     // Forgets every compositor (tests, or before the GL context goes away).
     static void resetCompositors();
 
+    // Window pixels per logical unit of the screen. Every composition sets the options'
+    // texture scale to it, so text rendered into textures stays sharp on a scaled-up
+    // screen; fields compose again when it changes. 0 or below counts as 1.
+    static double contentScaleFactor();
+    static void setContentScaleFactor(double factor);
+
 private:
     void setRequiresRecomposition() { dirty_ = true; }
     void recomposeIfNeeded() const;
@@ -67,6 +73,7 @@ private:
     float boxWidth_, boxHeight_;
     std::shared_ptr<Sprite> container_;
     mutable bool dirty_ = true;
+    double composedScale_ = 0;
 };
 
 }  // namespace kit::display

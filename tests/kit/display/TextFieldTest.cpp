@@ -26,6 +26,7 @@ protected:
         TrueTypeFont::resetRegistry();
     }
     void TearDown() override {
+        TextField::setContentScaleFactor(1);
         TextField::resetCompositors();
         TrueTypeFont::resetRegistry();
     }
@@ -115,9 +116,7 @@ TEST_F(TextFieldTest, TrueTypeTextureScaleDoesNotAccumulate) {
     std::string error;
     TrueTypeFont::registerFont(TrueTypeFont::fromFile(kDejaVu, error));
     TextField field(300, 100, "Hi", format("DejaVu Sans", 20));
-    TextOptions options = field.options();
-    options.textureScale = 3;
-    field.setOptions(options);
+    TextField::setContentScaleFactor(3);
     const auto first = field.textBounds();
     field.setText("Hi!");
     field.setText("Hi");
@@ -129,6 +128,10 @@ TEST_F(TextFieldTest, TrueTypeTextureScaleDoesNotAccumulate) {
     EXPECT_NEAR(texture->nativeWidth(), first.width * 3, 1);
     EXPECT_EQ(texture->scale(), 3.0f);
     EXPECT_NEAR(texture->width(), first.width, 1);
+    // A new factor composes the field again at that scale.
+    TextField::setContentScaleFactor(1);
+    field.textBounds();
+    EXPECT_EQ(batch->parts()[0].texture->scale(), 1.0f);
 }
 
 TEST_F(TextFieldTest, DistanceFieldBitmapFontGivesItsBatchADistanceFieldStyle) {
