@@ -241,4 +241,22 @@ bool Enums::toErrorDef(const Value& v, ErrorDef& out) {
   return true;
 }
 
+std::string Enums::tokenText(const Value& token) {
+  if (!token.isEnum() || &token.asEnum().type() != &type("rmscript.Token")) return dyn::Std::string(token);
+  const dyn::EnumValue& t = token.asEnum();
+  switch (t.index()) {
+    case Token::TConst: return constText(t.param(0));
+    case Token::TId:
+    case Token::TOp: return dyn::Std::string(t.param(0));
+    default: return Token::of(static_cast<Token::Kind>(t.index())).toString();
+  }
+}
+
+std::string Enums::constText(const Value& c) {
+  if (!c.isEnum() || &c.asEnum().type() != &type("rmscript.Const")) return dyn::Std::string(c);
+  const Value& v = c.asEnum().param(0);
+  if (c.asEnum().index() == Const::CFloat) return dyn::Std::formatFloat(dyn::Std::toFloat(v));
+  return dyn::Std::string(v);
+}
+
 }  // namespace rmscript

@@ -33,6 +33,9 @@ class Enums {
   static dyn::Value of(const ErrorDef& e);
   // The node's kind with its arguments, child nodes as rmscript.Expr records.
   static dyn::Value of(const ExprPtr& node);
+  // Message texts of token and constant values, as the parser's messages give them.
+  static std::string tokenText(const dyn::Value& token);
+  static std::string constText(const dyn::Value& c);
   // Back from an ErrorDef value; false when v is not one.
   static bool toErrorDef(const dyn::Value& v, ErrorDef& out);
 };

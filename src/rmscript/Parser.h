@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "dyn/Reflected.h"
 #include "rmscript/CType.h"
 #include "rmscript/Expr.h"
 #include "rmscript/Lexer.h"
@@ -13,7 +14,7 @@ namespace rmscript {
 // Parses script text into an immutable expression tree. Node ids come from a
 // counter that lives as long as the parser, so every node one parser ever makes has
 // a different id: the interpreter's resumption caches rely on it.
-class Parser {
+class Parser : public dyn::Reflected {
  public:
   // Deeper nesting than this (brackets, operator chains, blocks) is refused with an
   // ETooDeep error instead of exhausting the C++ stack.
@@ -34,6 +35,10 @@ class Parser {
   std::unordered_map<std::string, bool> opRightAssoc;
   std::unordered_map<std::string, bool> unops;
 
+  std::string toString() const override { return "Parser"; }
+  static bool isBlock(const Expr* e);
+  static const dyn::Class& reflection();
+
  private:
   using Node = std::shared_ptr<Expr>;
   static constexpr int kDefault = -0x7fffffff;
@@ -52,7 +57,6 @@ class Parser {
   Node mk(ExprKind k, int pmin = kDefault, int pmax = kDefault);
 
   ExprPtr parseFullExpr();
-  static bool isBlock(const Expr* e);
   ExprPtr parseExpr();
   ExprPtr parseExprNext(ExprPtr e1);
   ExprPtr parseBraces(int p1);

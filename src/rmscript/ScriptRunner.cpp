@@ -1,6 +1,13 @@
 #include "rmscript/ScriptRunner.h"
 
+#include "dyn/ClassBuilder.h"
+#include "dyn/Error.h"
+#include "dyn/Reflect.h"
+#include "dyn/Std.h"
+#include "rmscript/Abort.h"
 #include "rmscript/Err.h"
+#include "rmscript/ExprRecord.h"
+#include "rmscript/InterpReflection.h"
 
 namespace rmscript {
 
@@ -11,7 +18,9 @@ ScriptRunner::DeltaTime& deltaTime() {
 }
 }  // namespace
 
-ScriptRunner::ScriptRunner() : interpreter_(std::make_unique<InterpExtended>()) { parser_.allowTypes = false; }
+ScriptRunner::ScriptRunner() : parser_(std::make_shared<Parser>()), interpreter_(std::make_shared<InterpExtended>()) {
+  parser_->allowTypes = false;
+}
 
 void ScriptRunner::setDeltaTime(DeltaTime source) { deltaTime() = std::move(source); }
 
@@ -42,14 +51,14 @@ bool ScriptRunner::guarded(const Callback& cb, const F& stage) {
 
 bool ScriptRunner::preloadscript(const std::string& text) {
   ExprPtr tree;
-  if (!guarded(parsererrorcallback_, [&] { tree = parser_.parseString(text); })) return false;
+  if (!guarded(parsererrorcallback_, [&] { tree = parser_->parseString(text); })) return false;
   return guarded(runtimeerrorcallback_, [&] { interpreter_->preloadfunctions(tree); });
 }
 
 bool ScriptRunner::loadscript(const std::string& text) {
   script_ = text;
   ExprPtr tree;
-  auto parse = [&] { tree = parser_.parseString(script_); };
+  auto parse = [&] { tree = parser_->parseString(script_); };
   if (parsererrorcallback_) {
     try {
       parse();
@@ -157,6 +166,93 @@ int ScriptRunner::getrunningline() const {
   for (int i = 0; i < n && !interpreter_->frame(i).isFunction; ++i)
     line = Err::getlinenum(script_, interpreter_->getStackPMin(i));
   return line;
+}
+
+namespace {
+
+using dyn::Value;
+
+// What a callback set by name receives: the script error itself, else the message.
+Value errorValue(const std::exception_ptr& e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const Error& err) {
+    return Value::instance(std::make_shared<Error>(err));
+  } catch (const std::exception& err) {
+    return Value(std::string(err.what()));
+  } catch (...) {
+    return Value(std::string("unknown error"));
+  }
+}
+
+ScriptRunner::Callback callbackOf(const Value& fn) {
+  if (fn.isNull()) return nullptr;
+  return [fn](std::exception_ptr e) {
+    Value arg = errorValue(e);
+    dyn::Reflect::call(fn, std::span<const Value>(&arg, 1));
+  };
+}
+
+// A runner without its parser or interpreter could not run at all: such writes are
+// refused instead of stored as null.
+template <class T>
+std::shared_ptr<T> required(const Value& v, const char* field) {
+  auto p = dyn::Convert<std::shared_ptr<T>>::from(v);
+  if (!p) throw dyn::Error(std::string("Invalid value for ") + field + ": " + dyn::Std::string(v));
+  return p;
+}
+
+}  // namespace
+
+const dyn::Class& ScriptRunner::reflection() {
+  using R = ScriptRunner;
+  using A = std::span<const Value>;
+  static const dyn::Class& cls = []() -> const dyn::Class& {
+    Parser::reflection();
+    InterpReflection::extended();
+    dyn::ClassBuilder<R> b("rmscript.ScriptRunner");
+    b.constructor<>()
+        .field("runningscript", &R::runningscript_)
+        .field("script", &R::script_)
+        .field("parser", [](R& r) { return r.parser_; },
+               [](R& r, const Value& v) { r.parser_ = required<Parser>(v, "parser"); })
+        .field("parsedscript", [](R& r) { return ExprRecord::of(r.parsedscript_); },
+               [](R& r, const Value& v) { r.parsedscript_ = ExprRecord::pointerOf(v); })
+        .field("interpreter", [](R& r) { return r.interpreter_; },
+               [](R& r, const Value& v) { r.interpreter_ = required<Interp>(v, "interpreter"); })
+        .field("scriptdelay", &R::scriptdelay_)
+        .field("allowedtostop", &R::allowedtostop_)
+        .field("stopping", &R::stopping_)
+        .field("completed", &R::completed_)
+        .field("returnvalue", &R::returnvalue_)
+        .rawMethod("setcallbacks", 2, [](R& r, A a) {
+          r.setcallbacks(callbackOf(a[0]), callbackOf(a[1]));
+          return Value();
+        })
+        .method("reset", &R::reset)
+        .method("hasvar", [](R& r, const std::string& n) { return r.hasvar(n); })
+        .method("addvar", [](R& r, const std::string& n, const Value& v) { r.addvar(n, v); })
+        .method("preloadscript", &R::preloadscript)
+        .method("loadscript", &R::loadscript)
+        .method("beginparsedscript", &R::beginparsedscript)
+        .method("runscript", &R::runscript)
+        .method("restart", &R::restart)
+        .method("execute", &R::execute)
+        .method("update", &R::update)
+        .method("isrunning", &R::isrunning)
+        .method("adddelay", &R::adddelay)
+        .method("canstop", &R::canstop)
+        .method("stop", &R::stop)
+        .method("completestopprocess", &R::completestopprocess)
+        .method("setstoppable", &R::setstoppable)
+        .method("isstopping", &R::isstopping)
+        .method("getrunningline", &R::getrunningline)
+        .method("isFirstCall", &R::isFirstCall)
+        .rawMethod("throwInterrupt", 1, [](R& r, A a) -> Value { r.throwInterrupt(dyn::Std::truth(a[0])); })
+        .rawMethod("throwAbort", 1, [](R& r, A a) -> Value { r.throwAbort(dyn::Std::string(a[0])); });
+    return b.build();
+  }();
+  return cls;
 }
 
 }  // namespace rmscript

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "dyn/Reflected.h"
 #include "dyn/Value.h"
 #include "rmscript/Expr.h"
 #include "rmscript/InterpExtended.h"
@@ -15,12 +16,14 @@ namespace rmscript {
 // isrunning(). Delays hold the script back; a finished or failed script ends the run
 // once stopping is allowed. Errors reach the callbacks (as exception_ptr) when set,
 // else they propagate to the caller.
-class ScriptRunner {
+class ScriptRunner : public dyn::Reflected {
  public:
   using Callback = std::function<void(std::exception_ptr error)>;
   using DeltaTime = std::function<double()>;
 
   ScriptRunner();
+  std::string toString() const override { return "ScriptRunner"; }
+  static const dyn::Class& reflection();
 
   // The seconds the last frame took, as update() counts delays down; 1/60 by default.
   static void setDeltaTime(DeltaTime source);
@@ -54,7 +57,7 @@ class ScriptRunner {
   double scriptdelay() const { return scriptdelay_; }
   bool completed() const { return completed_; }
   Interp& interpreter() { return *interpreter_; }
-  Parser& parser() { return parser_; }
+  Parser& parser() { return *parser_; }
 
  private:
   template <class F>
@@ -63,9 +66,9 @@ class ScriptRunner {
 
   bool runningscript_ = false;
   std::string script_;
-  Parser parser_;
+  std::shared_ptr<Parser> parser_;
   ExprPtr parsedscript_;
-  std::unique_ptr<Interp> interpreter_;
+  std::shared_ptr<Interp> interpreter_;
   Callback parsererrorcallback_, runtimeerrorcallback_;
   double scriptdelay_ = 0;
   bool allowedtostop_ = true;

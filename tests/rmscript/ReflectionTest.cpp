@@ -1,0 +1,199 @@
+#include "rmscript/Reflection.h"
+
+#include <gtest/gtest.h>
+
+#include "dyn/EnumType.h"
+#include "dyn/EnumValue.h"
+#include "dyn/Error.h"
+#include "dyn/Function.h"
+#include "dyn/Registry.h"
+#include "dyn/Reflect.h"
+#include "dyn/Std.h"
+#include "rmscript/Enums.h"
+#include "rmscript/Err.h"
+#include "rmscript/Error.h"
+#include "rmscript/InterpExtended.h"
+#include "rmscript/Parser.h"
+#include "rmscript/ScriptRunner.h"
+
+namespace rmscript {
+namespace {
+
+using dyn::Reflect;
+using dyn::Std;
+using dyn::Value;
+
+std::vector<std::string> names(const dyn::EnumType& t) {
+  std::vector<std::string> out;
+  for (auto& c : t.constructors()) out.push_back(c.name);
+  return out;
+}
+
+std::string joined(const std::vector<std::string>& list) {
+  std::string s;
+  for (auto& x : list) s += (s.empty() ? "" : " ") + x;
+  return s;
+}
+
+// A script run in a shared interpreter that sees itself as "me" and a parser as "p".
+struct ByName : ::testing::Test {
+  void SetUp() override {
+    Reflection::registerClasses();
+    in = std::make_shared<Interp>();
+    in->setVar("me", Value::instance(in));
+    in->setVar("p", Value::instance(parser));
+    in->setVar("q", Value::instance(fresh));
+  }
+  // The interpreter sees itself: break the cycle.
+  void TearDown() override { in->removeVar("me"); }
+  Value run(const std::string& text) { return in->execute(parser->parseString(text)); }
+  std::shared_ptr<Parser> parser = std::make_shared<Parser>();
+  std::shared_ptr<Parser> fresh = std::make_shared<Parser>();
+  std::shared_ptr<Interp> in;
+};
+
+TEST_F(ByName, EnumerationsListKindsInIndexOrder) {
+  EXPECT_EQ(names(Enums::type("rmscript.Const")), (std::vector<std::string>{"CInt", "CFloat", "CString"}));
+  EXPECT_EQ(names(Enums::type("rmscript.CType")).size(), 4u);
+  EXPECT_EQ(names(Enums::type("rmscript.Token")).size(), 15u);
+  EXPECT_EQ(joined(names(Enums::type("rmscript.Stop"))), "SBreak SContinue SReturn SInterrupt SAbort");
+  auto exprDef = names(Enums::type("rmscript.ExprDef"));
+  ASSERT_EQ(exprDef.size(), 23u);
+  EXPECT_EQ(exprDef.front(), "EConst");
+  EXPECT_EQ(exprDef.back(), "ETrySteps");
+  EXPECT_EQ(names(Enums::type("rmscript.ErrorDef"))[9], "EInvalidContinue");
+}
+
+TEST_F(ByName, EnumerationKindsCreatedByName) {
+  EXPECT_EQ(Enums::argumentCount("rmscript.ExprDef", "EVar"), 3);
+  std::vector<Value> two = {Value(std::string("x")), Value()};
+  try {
+    Enums::create("rmscript.ExprDef", "EVar", two);
+    FAIL();
+  } catch (const dyn::Error& e) {
+    std::string m = e.what();
+    EXPECT_NE(m.find("rmscript.ExprDef"), std::string::npos) << m;
+    EXPECT_NE(m.find("3"), std::string::npos) << m;
+    EXPECT_NE(m.find("2"), std::string::npos) << m;
+  }
+  EXPECT_THROW(Enums::create("rmscript.ExprDef", "ENope", {}), dyn::Error);
+  Value brk = Enums::create("rmscript.ExprDef", "EBreak", {});
+  EXPECT_EQ(&brk.asEnum(), &Enums::create("rmscript.ExprDef", "EBreak", {}).asEnum());
+  std::vector<Value> num = {Value(2.9)};
+  EXPECT_EQ(Std::string(Enums::create("rmscript.Const", "CInt", num)), "CInt(2)");
+}
+
+TEST_F(ByName, NodesReadByName) {
+  EXPECT_EQ(Std::string(run("q.parseString('if (a) 1').e")),
+            "EIf({ e => EIdent(a), pmin => 4, pmax => 4, id => 1 },{ e => EConst(CInt(1)), pmin => 7, pmax => 7, id => 2 },null)");
+  EXPECT_EQ(Std::toInt(run("q.parseString('x').id")), 4);  // numbering goes on across parses
+  EXPECT_EQ(Std::toInt(run("q.global_id")), 4);
+  EXPECT_TRUE(Std::truth(run("q.isBlock(q.parseString('{ 1; }'))")));
+  EXPECT_EQ(Std::string(run("me.edef(q.parseString('2.5'))")), "EConst(CFloat(2.5))");
+  std::vector<Value> token = {Enums::of(Token::constant(Const::ofFloat(1e21)))};
+  EXPECT_EQ(Std::string(Reflect::callMethod(Value::instance(fresh), "tokenString", token)), "1e+21");
+}
+
+TEST_F(ByName, OperatorTableReplacedByName) {
+  EXPECT_EQ(Std::toInt(run("3 + 4")), 7);
+  EXPECT_EQ(Std::toInt(run("me.binops.set('+', function(a, b) { return me.expr(a) * me.expr(b); }); 3 + 4")), 12);
+  EXPECT_EQ(Std::toInt(run("var x = 5; x -= 2; x")), 3);
+  EXPECT_TRUE(run("me.binops.get('-')").isFunction());
+  try {
+    run("me.binops.remove('-'); 1 - 2");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "EInvalidOp(-)");
+  }
+  EXPECT_EQ(Std::toInt(run("me.initOps(); 3 + 4 - 1")), 6);
+}
+
+TEST_F(ByName, InterpreterFieldsAndText) {
+  Value v = Value::instance(in);
+  EXPECT_EQ(joined(Reflect::fields(v)),
+            "variables locals binops depth inTry declared stackframes activestackframe curExpr lastFunc "
+            "prevlastFunc firstCall stepexpr stepreturn");
+  EXPECT_EQ(Std::string(v), "Interp");
+  Value ext = Reflect::create("rmscript.InterpExtended");
+  EXPECT_EQ(Std::string(ext), "InterpExtended");
+  EXPECT_EQ(Reflect::fields(ext), Reflect::fields(v));
+  Reflect::set(v, "activestackframe", Value(99));
+  EXPECT_EQ(Std::toInt(Reflect::get(v, "activestackframe")), 0);
+  EXPECT_TRUE(Std::truth(run("me.variables.exists('trace')")));
+  EXPECT_TRUE(run("me.nothing").isNull());
+  EXPECT_THROW(Reflect::set(v, "nothing", Value(1)), dyn::Error);
+}
+
+TEST_F(ByName, FramesAndMarkersOfAPausedRun) {
+  in->setVar("pause", dyn::HostFunction::make("pause", 0, [this](std::span<const Value>) -> Value {
+               if (in->isFirstCall()) in->throwInterrupt();
+               return Value();
+             }));
+  in->loadexpression(parser->parseString("function f() { pause(); } f();"));
+  while (!in->step()) {
+    Value frames = Reflect::get(Value::instance(in), "stackframes");
+    if (frames.asArray().size() < 3) continue;
+    EXPECT_EQ(Std::string(Reflect::get(frames.asArray()[2], "functionname")), "f");
+    EXPECT_EQ(Std::string(Reflect::get(Reflect::get(Value::instance(in), "lastFunc"), "e")), "EIdent(pause)");
+  }
+  Value fresh = Reflect::create("rmscript._Interp.InterpStackFrame");
+  EXPECT_EQ(joined(Reflect::fields(fresh)), "expr_id expr_v functionname curExpr declared_at_entry depth locals iterator");
+  EXPECT_EQ(Reflect::get(fresh, "expr_id").asArray().size(), 0u);
+  EXPECT_TRUE(Reflect::get(fresh, "locals").isNull());
+}
+
+// An error leaving a script function while stepping: the plain call keeps the
+// function's frame, the inTry variant leaves it.
+TEST_F(ByName, InTryLeavesTheFrameOnError) {
+  auto depthAfterError = [this](bool inTry) {
+    in->setInTry(inTry);
+    in->loadexpression(parser->parseString("function f() { null.x; } f();"));
+    EXPECT_THROW(while (!in->step()) {}, Error);
+    return in->getStackDepth();
+  };
+  EXPECT_EQ(depthAfterError(true), depthAfterError(false) - 1);
+}
+
+TEST_F(ByName, ErrorsAndReportsByName) {
+  std::vector<Value> args = {Enums::create("rmscript.ErrorDef", "EUnknownVariable", std::vector<Value>{Value(std::string("x"))}),
+                             Value(std::string("3")), Value(4.7)};
+  Value err = Reflect::create("rmscript.Error", args);
+  EXPECT_EQ(Std::string(err), "Error");
+  EXPECT_EQ(Std::string(Reflect::get(err, "e")), "EUnknownVariable(x)");
+  EXPECT_EQ(Std::toInt(Reflect::get(err, "pmin")), 3);
+  EXPECT_EQ(Std::toInt(Reflect::get(err, "pmax")), 4);
+  args[0] = Value(std::string("nope"));
+  EXPECT_TRUE(Reflect::get(Reflect::create("rmscript.Error", args), "e").isNull());
+
+  Err::reset();
+  Value errClass = Value::ofClass(dyn::Registry::global().find("rmscript.Err"));
+  Reflect::set(errClass, "PARSER_NEW", Value(9));
+  Reflect::set(errClass, "errorline", Value(7));
+  std::vector<Value> logArgs = {Value(9), Value(false), Value::array({Value(std::string("a")), Value()})};
+  Value lines = Reflect::callMethod(errClass, "log", logArgs);
+  ASSERT_EQ(lines.asArray().size(), 3u);
+  EXPECT_EQ(Std::string(lines.asArray()[1]), "Line 7");
+  std::vector<Value> text = {Value(std::string("x"))};
+  EXPECT_EQ(Reflect::callMethod(errClass, "process", text).asArray().size(), 0u);
+  EXPECT_FALSE(Std::truth(Reflect::get(errClass, "dumpstack")));
+  EXPECT_TRUE(Reflect::get(errClass, "errorstr").isNull());
+  Err::reset();
+}
+
+TEST_F(ByName, ScriptRunnerByName) {
+  Value r = Reflect::create("rmscript.ScriptRunner");
+  EXPECT_EQ(Std::string(r), "ScriptRunner");
+  EXPECT_EQ(joined(Reflect::fields(r)),
+            "runningscript script parser parsedscript interpreter scriptdelay allowedtostop stopping completed "
+            "returnvalue");
+  EXPECT_EQ(Std::string(Reflect::get(r, "interpreter")), "InterpExtended");
+  EXPECT_THROW(Reflect::set(r, "interpreter", Value(std::string("no"))), dyn::Error);
+  std::vector<Value> text = {Value(std::string("return 6 * 7;"))};
+  Reflect::callMethod(r, "runscript", text);
+  for (int i = 0; i < 10 && Std::truth(Reflect::callMethod(r, "isrunning", {})); ++i)
+    Reflect::callMethod(r, "update", std::vector<Value>{Value(true)});
+  EXPECT_EQ(Std::toInt(Reflect::get(r, "returnvalue")), 42);
+}
+
+}  // namespace
+}  // namespace rmscript
