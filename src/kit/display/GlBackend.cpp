@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/display/RenderTexture.h"
+#include "kit/display/TextField.h"
 
 namespace kit::display {
 
@@ -14,6 +15,7 @@ std::unique_ptr<GlBackend> GlBackend::create(int windowWidth, int windowHeight, 
     b->screenWidth_ = static_cast<float>(windowWidth);
     b->screenHeight_ = static_cast<float>(windowHeight);
     b->selectScreen();
+    b->shareContentScale();
     return b;
 }
 
@@ -24,6 +26,12 @@ void GlBackend::setWindow(int windowWidth, int windowHeight, const gpu::Rect& vi
                     ? gpu::Rect{0, 0, static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)}
                     : viewport;
     if (target_ == nullptr) selectScreen();
+    shareContentScale();
+}
+
+void GlBackend::shareContentScale() const {
+    // Text rendered into textures follows the screen's stretch onto the window.
+    if (screenWidth_ > 0) TextField::setContentScaleFactor(viewport_.width / screenWidth_);
 }
 
 void GlBackend::setScreenSize(float width, float height) {
@@ -31,6 +39,7 @@ void GlBackend::setScreenSize(float width, float height) {
     screenWidth_ = width;
     screenHeight_ = height;
     if (target_ == nullptr) selectScreen();
+    shareContentScale();
 }
 
 void GlBackend::selectScreen() {

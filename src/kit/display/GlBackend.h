@@ -11,7 +11,8 @@
 namespace kit::display {
 
 // Draws through the batched GL renderer. The screen is the window's framebuffer,
-// with the logical screen mapped onto a viewport.
+// with the logical screen mapped onto a viewport; the viewport's stretch becomes the
+// text fields' content scale factor.
 class GlBackend : public RenderBackend {
 public:
     // Needs a current GL context; null and error on failure.
@@ -46,6 +47,7 @@ private:
     double pixelsPerUnit(const gpu::Matrix& m) const;
     // Window pixels per logical unit on the screen; 1 on a render texture.
     double stretch() const;
+    void shareContentScale() const;
 
     std::unique_ptr<gpu::Renderer> renderer_;
     RenderTexture* target_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/display/RenderTexture.h"
+#include "kit/display/TextField.h"
 #include "kit/gpu/GlTest.h"
 
 using namespace kit::display;
@@ -48,6 +49,13 @@ TEST_F(TextMeshBatchDraw, TextBatchesSnapToWholePixels) {
     const Bitmap plain = drawAtAFraction(false);
     EXPECT_GT(rgba(plain, 3, 0)[0], 60);
     EXPECT_GT(rgba(plain, 3, 0)[2], 60);
+}
+
+TEST_F(TextMeshBatchDraw, ScreenStretchBecomesTheContentScaleFactor) {
+    backend().setScreenSize(kWidth / 2.0f, kHeight / 2.0f);  // logical screen shown twice as large
+    EXPECT_EQ(TextField::contentScaleFactor(), 2);
+    backend().setScreenSize(kWidth, kHeight);
+    EXPECT_EQ(TextField::contentScaleFactor(), 1);
 }
 
 }  // namespace
