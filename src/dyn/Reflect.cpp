@@ -3,6 +3,7 @@
 #include "dyn/ArrayMembers.h"
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
+#include "dyn/EnumValue.h"
 #include "dyn/Error.h"
 #include "dyn/Function.h"
 #include "dyn/MapMembers.h"
@@ -30,6 +31,15 @@ const Class& classNamed(std::string_view name, Access access) {
     return *cls;
 }
 
+// An enumeration value answers its constructor's name and its parameters.
+Value enumMember(const EnumValue& v, std::string_view name) {
+    if (name == "tag")
+        return Value(v.name());
+    if (name == "params")
+        return Value::array(Array(v.params().begin(), v.params().end()));
+    return Value();
+}
+
 }  // namespace
 
 Value Reflect::get(const Value& object, std::string_view name, Access access) {
@@ -38,6 +48,7 @@ Value Reflect::get(const Value& object, std::string_view name, Access access) {
     case Kind::Instance:
         return object.asClass() ? object.asClass()->get(object, name, access) : Value();
     case Kind::Class: return object.asClass()->getStatic(name, access);
+    case Kind::Enum: return enumMember(object.asEnum(), name);
     default: {
         const MethodTable* t = builtins(object);
         return t ? t->get(object, name) : Value();

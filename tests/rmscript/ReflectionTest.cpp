@@ -160,6 +160,10 @@ TEST_F(ByName, ErrorsAndReportsByName) {
   Value err = Reflect::create("rmscript.Error", args);
   EXPECT_EQ(Std::string(err), "Error");
   EXPECT_EQ(Std::string(Reflect::get(err, "e")), "EUnknownVariable(x)");
+  EXPECT_EQ(Std::string(run("me.edef(q.parseString('x')).tag")), "EIdent");
+  Value kind = Reflect::get(err, "e");
+  EXPECT_EQ(Std::string(Reflect::get(kind, "tag")), "EUnknownVariable");
+  EXPECT_EQ(Std::string(Reflect::get(kind, "params").asArray().at(0)), "x");
   EXPECT_EQ(Std::toInt(Reflect::get(err, "pmin")), 3);
   EXPECT_EQ(Std::toInt(Reflect::get(err, "pmax")), 4);
   args[0] = Value(std::string("nope"));
