@@ -8,6 +8,8 @@
 #include "kit/display/DistanceFieldStyle.h"
 #include "kit/display/MeshBatch.h"
 #include "kit/display/MiniBitmapFont.h"
+#include "kit/display/Painter.h"
+#include "kit/display/RecordingBackend.h"
 #include "kit/display/TextTrace.h"
 #include "kit/display/TrueTypeCompositor.h"
 #include "kit/display/TrueTypeFont.h"
@@ -147,6 +149,13 @@ TEST_F(TextFieldTest, DistanceFieldBitmapFontGivesItsBatchADistanceFieldStyle) {
     auto style = std::dynamic_pointer_cast<DistanceFieldStyle>(batch->style());
     ASSERT_TRUE(style);
     EXPECT_FLOAT_EQ(style->softness(), 8.0f / (16 * 4));  // native size / (size x spread)
+    // A recording names the style its draws use.
+    RecordingBackend recording;
+    Painter painter(recording);
+    painter.makeCurrent();
+    painter.drawObject(field);
+    ASSERT_FALSE(recording.ofKind(DrawKind::Text).empty());
+    EXPECT_EQ(recording.ofKind(DrawKind::Text)[0].style, "distanceField");
     field.setFormat(format("plain", 16));
     field.textBounds();
     EXPECT_EQ(batch->style(), nullptr);
