@@ -46,7 +46,8 @@ struct ExprCase {
 //   EReturn a | EArray a b | EArrayDecl list | ENew name(path) list
 //   EObject fields | ETernary a b c | ESwitch a cases c(default) | ETrySteps a
 // pmin/pmax are byte offsets of the first and last byte; id is unique per parser.
-struct Expr {
+// A node knows its own owner, so a node met by address can be handed out as a value.
+struct Expr : std::enable_shared_from_this<Expr> {
   ExprKind kind = ExprKind::EConst;
   bool prefix = false;
   bool hasName = false;  // EFunction: named

@@ -12,10 +12,9 @@ dyn::Value ExprRecord::of(ExprPtr node) {
   return dyn::Value::instance(std::make_shared<ExprRecord>(std::move(node)));
 }
 
-dyn::Value ExprRecord::of(const ExprPtr& owner, const Expr* node) {
+dyn::Value ExprRecord::of(const Expr* node) {
   if (!node) return {};
-  if (!owner) return {};
-  return of(ExprPtr(owner, node));
+  return of(node->weak_from_this().lock());
 }
 
 const Expr* ExprRecord::nodeOf(const dyn::Value& v) { return pointerOf(v).get(); }

@@ -12,9 +12,9 @@ class ExprRecord : public dyn::Reflected {
  public:
   explicit ExprRecord(ExprPtr node) : node_(std::move(node)) {}
 
-  // Null for a null node. owner keeps the node's tree alive when node is borrowed.
+  // Null for a null node, or for one that no tree owns.
   static dyn::Value of(ExprPtr node);
-  static dyn::Value of(const ExprPtr& owner, const Expr* node);
+  static dyn::Value of(const Expr* node);
   // The node a value stands for: a record's node, else null.
   static const Expr* nodeOf(const dyn::Value& v);
   static ExprPtr pointerOf(const dyn::Value& v);

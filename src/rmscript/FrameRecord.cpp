@@ -11,9 +11,9 @@ namespace rmscript {
 
 using dyn::Value;
 
-FrameRecord::FrameRecord(const Frame& f, const ExprPtr& owner)
+FrameRecord::FrameRecord(const Frame& f)
     : exprId_(Value::array()), exprV_(Value::array()), functionname_(f.functionname),
-      curExpr_(ExprRecord::of(owner, f.curExpr)), declaredAtEntry_(f.declaredAtEntry), depth_(f.depth),
+      curExpr_(ExprRecord::of(f.curExpr)), declaredAtEntry_(f.declaredAtEntry), depth_(f.depth),
       locals_(localsValue(f.locals)), iterator_(f.iterator) {
   for (auto& [id, v] : f.cache) {
     exprId_.asArray().push_back(Value(id));
@@ -21,9 +21,9 @@ FrameRecord::FrameRecord(const Frame& f, const ExprPtr& owner)
   }
 }
 
-Value FrameRecord::of(const Frame& f, const ExprPtr& owner) {
+Value FrameRecord::of(const Frame& f) {
   reflection();
-  return Value::instance(std::make_shared<FrameRecord>(f, owner));
+  return Value::instance(std::make_shared<FrameRecord>(f));
 }
 
 Frame FrameRecord::frameOf(const Value& v) {

@@ -11,10 +11,9 @@ namespace rmscript {
 class FrameRecord : public dyn::Reflected {
  public:
   FrameRecord() = default;
-  // owner keeps the tree of the frame's current node alive.
-  FrameRecord(const Frame& f, const ExprPtr& owner);
+  explicit FrameRecord(const Frame& f);
 
-  static dyn::Value of(const Frame& f, const ExprPtr& owner);
+  static dyn::Value of(const Frame& f);
   // The frame a record stands for; a new frame for any other value.
   static Frame frameOf(const dyn::Value& v);
 

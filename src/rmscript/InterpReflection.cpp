@@ -44,11 +44,6 @@ Value mapOrNull(const Value& v) { return v.isDict() ? v : Value(); }
 
 }  // namespace
 
-ExprPtr InterpReflection::owner(const Interp& in) {
-  if (in.tree_ && *in.tree_) return *in.tree_;
-  return in.stepexpr_;
-}
-
 void InterpReflection::keep(const Interp& in, int slot, const Value& node) {
   auto& list = kept()[&in][static_cast<size_t>(slot)];
   list.clear();
@@ -156,7 +151,7 @@ B& InterpReflection::fields(B& b) {
       .field("stackframes",
              [](I& in) {
                dyn::Array a;
-               for (auto& f : in.frames_) a.push_back(FrameRecord::of(f, owner(in)));
+               for (auto& f : in.frames_) a.push_back(FrameRecord::of(f));
                return Value::array(std::move(a));
              },
              [](I& in, const Value& v) {
@@ -180,17 +175,17 @@ B& InterpReflection::fields(B& b) {
                if (in.running_ > 0) throw dyn::Error("Cannot move the frame of a running program");
                in.active_ = std::clamp(v, 0, static_cast<int32_t>(in.frames_.size()) - 1);
              })
-      .field("curExpr", [](I& in) { return ExprRecord::of(owner(in), in.curExpr_); },
+      .field("curExpr", [](I& in) { return ExprRecord::of(in.curExpr_); },
              [](I& in, const Value& v) {
                keep(in, 0, v);
                in.curExpr_ = ExprRecord::nodeOf(v);
              })
-      .field("lastFunc", [](I& in) { return ExprRecord::of(owner(in), in.lastFunc_); },
+      .field("lastFunc", [](I& in) { return ExprRecord::of(in.lastFunc_); },
              [](I& in, const Value& v) {
                keep(in, 1, v);
                in.lastFunc_ = ExprRecord::nodeOf(v);
              })
-      .field("prevlastFunc", [](I& in) { return ExprRecord::of(owner(in), in.prevlastFunc_); },
+      .field("prevlastFunc", [](I& in) { return ExprRecord::of(in.prevlastFunc_); },
              [](I& in, const Value& v) {
                keep(in, 2, v);
                in.prevlastFunc_ = ExprRecord::nodeOf(v);
@@ -339,7 +334,7 @@ B& InterpReflection::frameOperations(B& b) {
                    in.stack_restartframe();
                    return Value();
                  })
-      .rawMethod("stack_getcurrent", 0, [](I& in, A) { return FrameRecord::of(in.current(), owner(in)); });
+      .rawMethod("stack_getcurrent", 0, [](I& in, A) { return FrameRecord::of(in.current()); });
 }
 
 const dyn::Class& InterpReflection::interp() {

@@ -28,7 +28,6 @@ class InterpReflection {
   static B& operations(B& b);
   template <class B>
   static B& frameOperations(B& b);
-  static ExprPtr owner(const Interp& in);
   static void keep(const Interp& in, int slot, const dyn::Value& node);
   static dyn::Value settle(Interp& in, Status st, dyn::Value out);
 };
