@@ -169,3 +169,19 @@ TEST_F(TextDrawTest, TrueTypeTextInkStaysInsideItsBounds) {
         Text::setfont("default");
     }
 }
+
+TEST_F(TextDrawTest, DistanceFieldFontStaysSharpWhenEnlarged) {
+    Text::setfont("rollmire_sdf", "", 64);  // twice the baked size
+    Text::display(0, 0, "I", 0xFFFFFF);
+    const auto drawn = pixels();
+    // Across the middle of the stem: about 2 x 3.3 pixels inked, edges a pixel soft.
+    int full = 0, soft = 0;
+    for (int x = 0; x < W; ++x) {
+        const int a = alpha(drawn, x, 40);
+        full += a >= 128;
+        soft += a > 8 && a < 247;
+    }
+    EXPECT_NEAR(full, 7, 2);
+    EXPECT_LE(soft, 4);
+    EXPECT_TRUE(lumenkit::Debug::state().history.empty());
+}
