@@ -8,7 +8,10 @@ namespace kit::display {
 std::string RecordingBackend::textureLabel(const Texture* texture) {
     if (texture == nullptr) return {};
     if (!texture->name().empty()) return texture->name();
-    return "#" + std::to_string(texture->id());
+    // Appended rather than "#" + ..., which GCC 12 warns about wrongly at -O2 (-Wrestrict).
+    std::string label = "#";
+    label += std::to_string(texture->id());
+    return label;
 }
 
 void RecordingBackend::setTarget(RenderTexture* target) {
