@@ -18,6 +18,7 @@
 
 namespace rmscript {
 
+using dyn::Std;
 using dyn::Value;
 
 namespace {
@@ -73,21 +74,56 @@ Value InterpReflection::binops(Interp& in) {
     table.asDict().set(text, dyn::HostFunction::make(kStockPrefix + text, 2, [self, text](std::span<const Value> args) {
       auto owner = self.lock();
       if (!owner || !*owner) throw dyn::Error("The interpreter is gone");
-      Interp& it = **owner;
-      Expr node;
-      node.kind = ExprKind::EBinop;
-      node.name = text;
-      node.op = static_cast<uint8_t>(binopCode(text));
-      node.a = ExprRecord::pointerOf(args[0]);
-      node.b = ExprRecord::pointerOf(args[1]);
-      if (!node.a || !node.b) throw dyn::Error("Operator " + text + " takes two expressions");
-      Value out;
-      Status st = it.evalBinop(&node, out);
-      return settle(it, st, std::move(out));
+      return binopOn(**owner, text, args[0], args[1]);
     }));
   }
   in.binops_ = table;
   return table;
+}
+
+// A node made for one by-name call: evaluated in place, never cached, and no pointer to
+// it outlives the call.
+template <class F>
+Value InterpReflection::onNode(Interp& in, Expr& node, const F& run) {
+  static int32_t nextId = 0;
+  node.id = --nextId;
+  const Expr* cur = in.curExpr_;
+  const Expr* frameCur = in.current().curExpr;
+  struct Back {
+    Interp& in;
+    const Expr *cur, *frameCur;
+    ~Back() {
+      in.curExpr_ = cur;
+      in.current().curExpr = frameCur;
+    }
+  } back{in, cur, frameCur};
+  node.pmin = cur ? cur->pmin : 0;
+  node.pmax = cur ? cur->pmax : 0;
+  Value out;
+  Status st = run(&node, out);
+  return settle(in, st, std::move(out));
+}
+
+Value InterpReflection::binopOn(Interp& in, const std::string& op, const Value& a, const Value& b) {
+  Expr node;
+  node.kind = ExprKind::EBinop;
+  node.name = op;
+  node.op = static_cast<uint8_t>(binopCode(op));
+  node.a = ExprRecord::pointerOf(a);
+  node.b = ExprRecord::pointerOf(b);
+  if (!node.a || !node.b) throw dyn::Error("Operator " + op + " takes two expressions");
+  return onNode(in, node, [&](const Expr* e, Value& out) { return in.evalBinop(e, out); });
+}
+
+// A compound assignment with its own combining function: the target's value and the
+// operand's go through fn, and the result is assigned back.
+Value InterpReflection::compound(Interp& in, const Value& fn, const Value& a, const Value& b) {
+  std::array<Value, 2> operands = {evaluate(in, a), evaluate(in, b)};
+  Expr value;
+  value.kind = ExprKind::EConst;
+  value.value = dyn::Reflect::call(fn, operands);
+  ExprPtr target = ExprRecord::pointerOf(a);
+  return onNode(in, value, [&](const Expr* e, Value& out) { return in.assign(target.get(), e, out); });
 }
 
 bool InterpReflection::replacedBinop(Interp& in, const Expr* e, Value& out, Status& st) {
@@ -280,6 +316,53 @@ B& InterpReflection::operations(B& b) {
                    Value out;
                    Status st = in.exprReturn(node(a[0]).get(), out);
                    return settle(in, st, std::move(out));
+                 })
+      .rawMethod("assign", 2, [](I& in, A a) { return binopOn(in, "=", a[0], a[1]); })
+      .rawMethod("evalAssignOp", 4, [](I& in, A a) { return compound(in, a[1], a[2], a[3]); })
+      .rawMethod("assignOp", 2,
+                 [](I& in, A a) {
+                   std::weak_ptr<Interp*> self = in.self_;
+                   Value fn = a[1];
+                   binops(in).asDict().set(Std::string(a[0]), dyn::HostFunction::make(
+                       "assign " + Std::string(a[0]), 2, [self, fn](std::span<const Value> ops) {
+                         auto owner = self.lock();
+                         if (!owner || !*owner) throw dyn::Error("The interpreter is gone");
+                         return compound(**owner, fn, ops[0], ops[1]);
+                       }));
+                   return Value();
+                 })
+      .rawMethod("increment", 3,
+                 [node](I& in, A a) {
+                   Expr e;
+                   e.kind = ExprKind::EUnop;
+                   bool up = Std::toInt(a[2]) >= 0;
+                   e.name = up ? "++" : "--";
+                   e.op = static_cast<uint8_t>(unopCode(e.name));
+                   e.prefix = Std::truth(a[1]);
+                   e.a = node(a[0]);
+                   return onNode(in, e, [&](const Expr* x, Value& out) { return in.evalUnop(x, out); });
+                 })
+      .rawMethod("whileLoop", 2,
+                 [node](I& in, A a) {
+                   Expr e;
+                   e.kind = ExprKind::EWhile;
+                   e.a = node(a[0]);
+                   e.b = node(a[1]);
+                   return onNode(in, e, [&](const Expr* x, Value&) {
+                     return in.stepping_ ? in.evalWhileStepping(x) : in.evalWhile(x);
+                   });
+                 })
+      .rawMethod("forLoop", 3,
+                 [node](I& in, A a) {
+                   Expr e;
+                   e.kind = ExprKind::EFor;
+                   e.name = Std::string(a[0]);
+                   e.sym = Symbols::intern(e.name);
+                   e.a = node(a[1]);
+                   e.b = node(a[2]);
+                   return onNode(in, e, [&](const Expr* x, Value&) {
+                     return in.stepping_ ? in.evalForStepping(x) : in.evalFor(x);
+                   });
                  })
       .rawMethod("isFirstCall", 0, [](I& in, A) { return Value(in.isFirstCall()); })
       .rawMethod("makeIterator", 1, [](I& in, A a) { return in.makeIterator(a[0]); })

@@ -30,6 +30,10 @@ class InterpReflection {
   static B& frameOperations(B& b);
   static void keep(const Interp& in, int slot, const dyn::Value& node);
   static dyn::Value settle(Interp& in, Status st, dyn::Value out);
+  template <class F>
+  static dyn::Value onNode(Interp& in, Expr& node, const F& run);
+  static dyn::Value binopOn(Interp& in, const std::string& op, const dyn::Value& a, const dyn::Value& b);
+  static dyn::Value compound(Interp& in, const dyn::Value& fn, const dyn::Value& a, const dyn::Value& b);
 };
 
 }  // namespace rmscript

@@ -108,6 +108,24 @@ TEST_F(ByName, OperatorTableReplacedByName) {
   EXPECT_EQ(Std::toInt(run("me.initOps(); 3 + 4 - 1")), 6);
 }
 
+// The operations on nodes that the evaluation itself uses, called by name on nodes of
+// another parse.
+TEST_F(ByName, NodeOperationsByName) {
+  const char* script =
+      "function node(t) { return q.parseString(t); }"
+      "var x = 1; var id = node('x');"
+      "me.increment(id, false, 1);"
+      "me.assign(id, node('x * 10'));"
+      "var i = 0; me.whileLoop(node('i < 3'), node('i++'));"
+      "var s = 0; me.forLoop('k', node('[1, 2, 3]'), node('s = s + k'));"
+      "me.assignOp('+=', function(a, b) { return a - b; });"
+      "x += 5;"
+      "[x, i, s]";
+  Value r = run(script);
+  ASSERT_TRUE(r.isArray());
+  EXPECT_EQ(Std::string(r), "[15,3,6]");
+}
+
 TEST_F(ByName, InterpreterFieldsAndText) {
   Value v = Value::instance(in);
   EXPECT_EQ(joined(Reflect::fields(v)),
