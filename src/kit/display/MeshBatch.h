@@ -12,7 +12,8 @@ namespace kit::display {
 // Many meshes copied into one, drawn in one go. Meshes must share the root texture
 // and smoothing (canAddMesh). Texture coordinates are kept in the root's space.
 // Each added mesh is remembered as a part, so the recording backend can still list
-// what was drawn.
+// what was drawn. The batch draws with its own style (setStyle); the styles of the
+// meshes added are not taken over.
 class MeshBatch : public Mesh {
 public:
     // Vertex limit of one batch.
