@@ -57,6 +57,20 @@ public:
     template <class T>
     Value(T) = delete;
 
+    Value(const Value&) noexcept = default;
+    Value(Value&&) noexcept = default;
+    ~Value() = default;
+    // Scalars hold no reference, so copying one over another skips the shared count.
+    Value& operator=(const Value& other) noexcept {
+        bool shared = kind_ > Kind::Float || other.kind_ > Kind::Float;
+        kind_ = other.kind_;
+        num_ = other.num_;
+        if (shared)
+            ref_ = other.ref_;
+        return *this;
+    }
+    Value& operator=(Value&&) noexcept = default;
+
     static Value array();
     static Value array(Array items);
     static Value array(ArrayPtr items);

@@ -60,17 +60,17 @@ class Interp::Nesting {
 class Interp::ArgList {
  public:
   explicit ArgList(size_t n) : n_(n) {
-    if (n > kInline) heap_.resize(n);
+    if (n > kInline) heap_.reset(new Value[n]);
   }
   Value& operator[](size_t i) { return data()[i]; }
   std::span<const Value> span() { return {data(), n_}; }
 
  private:
   static constexpr size_t kInline = 3;
-  Value* data() { return n_ > kInline ? heap_.data() : inline_.data(); }
+  Value* data() { return n_ > kInline ? heap_.get() : inline_.data(); }
   size_t n_;
   std::array<Value, kInline> inline_;
-  std::vector<Value> heap_;
+  std::unique_ptr<Value[]> heap_;
 };
 
 Interp::Interp() : self_(std::make_shared<Interp*>(this)) {
@@ -433,19 +433,29 @@ Status Interp::evalBinop(const Expr* e, Value& out) {
     case BinOp::LOr:
     case BinOp::LAnd: return evalLogic(e, out);
     default:
-      if (compoundBase(op) != BinOp::None) return assignOp(e, out);
+      if (op >= BinOp::AddAssign) return assignOp(e, out);
   }
+  // The left operand is read in place only when nothing runs between its reading and
+  // its use.
   Value a, b;
-  Status st = operand(e->a.get(), a);
-  if (st != Status::Ok) return st;
-  st = operand(e->b.get(), b);
-  if (st != Status::Ok) return st;
-  if (a.isInt() && b.isInt()) {
-    if (Operators::intFast(op, a.asInt(), b.asInt(), out)) return Status::Ok;
-  } else if (a.isNumber() && b.isNumber()) {
-    if (Operators::floatFast(op, a.asNumber(), b.asNumber(), out)) return Status::Ok;
+  const Value* pa = isLeaf(e->b.get()) ? peek(e->a.get()) : nullptr;
+  if (!pa) {
+    Status st = operand(e->a.get(), a);
+    if (st != Status::Ok) return st;
+    pa = &a;
   }
-  out = Operators::binary(op, a, b);
+  const Value* pb = peek(e->b.get());
+  if (!pb) {
+    Status st = operand(e->b.get(), b);
+    if (st != Status::Ok) return st;
+    pb = &b;
+  }
+  if (pa->isInt() && pb->isInt()) {
+    if (Operators::intFast(op, pa->asInt(), pb->asInt(), out)) return Status::Ok;
+  } else if (pa->isNumber() && pb->isNumber()) {
+    if (Operators::floatFast(op, pa->asNumber(), pb->asNumber(), out)) return Status::Ok;
+  }
+  out = Operators::binary(op, *pa, *pb);
   return Status::Ok;
 }
 
@@ -492,7 +502,7 @@ Status Interp::evalIf(const Expr* e, Value& out) {
     Status st = expr(cond, c);
     if (st != Status::Ok) return st;
   }
-  if (Std::truth(c)) return expr(e->b.get(), out);
+  if (c.isBool() ? c.asBool() : Std::truth(c)) return expr(e->b.get(), out);
   if (e->c3) return expr(e->c3.get(), out);
   out = Value();
   return Status::Ok;
@@ -696,6 +706,15 @@ Status Interp::evalCall(const Expr* e, Value& out) {
     return callMethod(obj, callee, args.span(), out);
   }
   markCall(callee);
+  // A function of this run's own tree is called through the name's value in place: its
+  // nodes live as long as the run, whatever the call does to the name.
+  if (const Value* bound = peek(callee); bound && bound->isFunction() && tree_) {
+    const dyn::Function& f = bound->asFunction();
+    if (typeid(f) == typeid(ScriptFunction)) {
+      auto& sf = static_cast<const ScriptFunction&>(f);
+      if (sf.interp() == this && sf.tree() == *tree_) return callScript(sf, args.span(), out);
+    }
+  }
   Value fn;
   Status st = operand(callee, fn);
   if (st != Status::Ok) return st;
@@ -746,29 +765,38 @@ void Interp::outOfBudget() const { error(ErrorDef::of(ErrorKind::TooDeep, "scrip
 Status Interp::callScript(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
   spend();
   unmarkCall();
+  if (args.size() != fn.node()->args.size()) return callFitted(fn, args, out);
+  return enterScript(fn, args, out);
+}
+
+// Arguments fitted to the declared ones: optional ones take arguments in order while
+// there are more than the required count, the rest are null; extra arguments are dropped.
+Status Interp::callFitted(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
+  const Expr* node = fn.node();
+  std::vector<Value> fitted;
+  if (args.size() < static_cast<size_t>(fn.required())) {
+    std::string text = "Invalid number of parameters. Got " + std::to_string(args.size()) +
+                       ", required " + std::to_string(fn.required());
+    if (node->hasName) text += " for function '" + node->name + "'";
+    throw dyn::Error(text);
+  }
+  size_t extra = args.size() - static_cast<size_t>(fn.required()), pos = 0;
+  for (auto& a : node->args) {
+    if (!a.opt || extra > 0) {
+      if (a.opt) --extra;
+      fitted.push_back(args[pos++]);
+    } else {
+      fitted.emplace_back();
+    }
+  }
+  return enterScript(fn, fitted, out);
+}
+
+Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
   const Expr* node = fn.node();
   size_t declaredArgs = node->args.size();
-  std::vector<Value> fitted;
-  if (args.size() != declaredArgs) {
-    if (args.size() < static_cast<size_t>(fn.required())) {
-      std::string text = "Invalid number of parameters. Got " + std::to_string(args.size()) +
-                         ", required " + std::to_string(fn.required());
-      if (node->hasName) text += " for function '" + node->name + "'";
-      throw dyn::Error(text);
-    }
-    size_t extra = args.size() - static_cast<size_t>(fn.required()), pos = 0;
-    for (auto& a : node->args) {
-      if (!a.opt || extra > 0) {
-        if (a.opt) --extra;
-        fitted.push_back(args[pos++]);
-      } else {
-        fitted.emplace_back();
-      }
-    }
-    args = fitted;
-  }
   const ExprPtr* tree = tree_;
-  tree_ = &fn.tree();
+  if (!tree_ || fn.tree() != *tree_) tree_ = &fn.tree();
   auto bind = [&]() __attribute__((always_inline)) {
     ++depth_;
     if (fn.captured()) {

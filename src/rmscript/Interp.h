@@ -140,6 +140,21 @@ class Interp : public dyn::Reflected {
     }
     return expr(e, out);
   }
+  // The value of a constant or a bound name of a direct run, in place; null for every
+  // other node (and when stepping). Valid until anything else is evaluated.
+  [[gnu::always_inline]] const dyn::Value* peek(const Expr* e) {
+    if (stepping_) return nullptr;
+    if (e->kind == ExprKind::EConst) {
+      curExpr_ = e;
+      return &e->value;
+    }
+    if (e->kind != ExprKind::EIdent) return nullptr;
+    curExpr_ = e;
+    if (Cell* c = locals_->find(e->sym)) return &c->r;
+    size_t sym = static_cast<size_t>(e->sym);
+    return sym < globals_.size() && globals_[sym].present ? &globals_[sym].v : nullptr;
+  }
+  static bool isLeaf(const Expr* e) { return e->kind == ExprKind::EConst || e->kind == ExprKind::EIdent; }
   Status eval(const Expr* e, dyn::Value& out);
   Status exprReturn(const Expr* e, dyn::Value& out);
   Status guardedRun(const Expr* program, dyn::Value& out);
@@ -172,6 +187,8 @@ class Interp : public dyn::Reflected {
   Status callValue(const dyn::Value& fn, std::span<const dyn::Value> args, const Expr* site, dyn::Value& out);
   Status callMethod(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args, dyn::Value& out);
   Status callScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
+  Status callFitted(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
+  Status enterScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
   Status exprReturnExiting(const Expr* body, dyn::Value& out);
   template <class F>
   Status hostCall(const Expr* site, dyn::Value& out, const F& call);

@@ -105,6 +105,11 @@ const Case kCases[] = {
     {"var i = 0; i++ + ++i", "2", ""},
     {"[1, 2, 3].join('-')", "1-2-3", ""},
     {"'abc'.length", "3", ""},
+    {"var x = 1; x + (x = 5)", "6", ""},
+    {"var x = 3; x * x - x", "6", ""},
+    {"function f(n) { f = null; return n + 1; } f(1)", "2", ""},
+    {"function g() { var h = null; h = function(n) { h = null; var k = function() return n; return k(); }; return h(4); } g()",
+     "4", ""},
     {"x = 1", "", ""},
 };
 
