@@ -45,6 +45,12 @@ Value mapOrNull(const Value& v) { return v.isDict() ? v : Value(); }
 
 }  // namespace
 
+// The frame stack is the running program's: operations that rebuild or move it wait
+// until the program has paused or ended.
+void InterpReflection::idle(const Interp& in, const char* what) {
+  if (in.running_ > 0) throw dyn::Error(std::string("Cannot ") + what + " while the program runs");
+}
+
 void InterpReflection::keep(const Interp& in, int slot, const Value& node) {
   auto& list = kept()[&in][static_cast<size_t>(slot)];
   list.clear();
@@ -191,7 +197,7 @@ B& InterpReflection::fields(B& b) {
                return Value::array(std::move(a));
              },
              [](I& in, const Value& v) {
-               if (in.running_ > 0) throw dyn::Error("Cannot replace the frames of a running program");
+               idle(in, "replace the frames");
                std::vector<Frame> frames;
                auto& keepFrames = kept()[&in][3];
                keepFrames.clear();
@@ -208,7 +214,7 @@ B& InterpReflection::fields(B& b) {
       .field("activestackframe", [](I& in) { return in.active_; },
              [](I& in, int32_t v) {
                // An index off the stack would make every frame operation read past it.
-               if (in.running_ > 0) throw dyn::Error("Cannot move the frame of a running program");
+               idle(in, "move the frame");
                in.active_ = std::clamp(v, 0, static_cast<int32_t>(in.frames_.size()) - 1);
              })
       .field("curExpr", [](I& in) { return ExprRecord::of(in.curExpr_); },
@@ -229,7 +235,7 @@ B& InterpReflection::fields(B& b) {
       .field("firstCall", &I::firstCall_)
       .field("stepexpr", [](I& in) { return ExprRecord::of(in.stepexpr_); },
              [](I& in, const Value& v) {
-               if (in.running_ > 0) throw dyn::Error("Cannot replace the program while it runs");
+               idle(in, "replace the program");
                in.stepexpr_ = ExprRecord::pointerOf(v);
                in.stepFinished_ = false;
              })
@@ -305,6 +311,7 @@ B& InterpReflection::operations(B& b) {
         return Value();
       })
       .rawMethod("initStack", 0, [](I& in, A) {
+        idle(in, "reset the stack");
         in.initStack();
         return Value();
       })
@@ -382,6 +389,7 @@ B& InterpReflection::operations(B& b) {
         return Value();
       })
       .rawMethod("loadexpression", 1, [node](I& in, A a) {
+        idle(in, "load a program");
         in.loadexpression(node(a[0]));
         return Value();
       })
@@ -397,9 +405,14 @@ B& InterpReflection::frameOperations(B& b) {
   using A = std::span<const Value>;
   // Leaving the root frame would leave no current frame at all.
   auto belowRoot = [](I& in) {
+    idle(in, "leave a frame");
     if (in.active_ <= 0) throw dyn::Error("No frame to leave");
   };
-  return b.rawMethod("stack_newframe", 0, [](I& in, A) { return Value(in.stack_newframe()); })
+  return b.rawMethod("stack_newframe", 0,
+                     [](I& in, A) {
+                       idle(in, "enter a frame");
+                       return Value(in.stack_newframe());
+                     })
       .rawMethod("stack_exitframe", 0,
                  [belowRoot](I& in, A) {
                    belowRoot(in);
@@ -414,6 +427,7 @@ B& InterpReflection::frameOperations(B& b) {
                  })
       .rawMethod("stack_restartframe", 0,
                  [](I& in, A) {
+                   idle(in, "restart a frame");
                    in.stack_restartframe();
                    return Value();
                  })

@@ -28,6 +28,7 @@ class InterpReflection {
   static B& operations(B& b);
   template <class B>
   static B& frameOperations(B& b);
+  static void idle(const Interp& in, const char* what);
   static void keep(const Interp& in, int slot, const dyn::Value& node);
   static dyn::Value settle(Interp& in, Status st, dyn::Value out);
   template <class F>

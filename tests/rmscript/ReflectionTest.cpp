@@ -140,6 +140,9 @@ TEST_F(ByName, InterpreterFieldsAndText) {
   EXPECT_TRUE(Std::truth(run("me.variables.exists('trace')")));
   EXPECT_TRUE(run("me.nothing").isNull());
   EXPECT_THROW(Reflect::set(v, "nothing", Value(1)), dyn::Error);
+  // A running program's stack is not rebuilt from under it.
+  for (const char* call : {"me.initStack()", "me.stack_exitframe()", "me.stackframes = []"})
+    EXPECT_THROW(run(call), dyn::Error) << call;
 }
 
 TEST_F(ByName, FramesAndMarkersOfAPausedRun) {
