@@ -4,6 +4,7 @@
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
 #include "rmscript/Cell.h"
+#include "rmscript/CellRecord.h"
 #include "rmscript/ExprRecord.h"
 #include "rmscript/Symbols.h"
 
@@ -50,11 +51,8 @@ Frame FrameRecord::frameOf(const Value& v) {
 Value FrameRecord::localsValue(const Ref<Locals>& locals) {
   if (!locals) return {};
   Value m = Value::map();
-  for (auto& en : locals->entries()) {
-    Value rec = Value::object();
-    rec.asDict().set("r", en.cell ? en.cell->r : Value());
-    m.asDict().set(Symbols::name(en.sym), rec);
-  }
+  for (auto& en : locals->entries())
+    if (en.cell) m.asDict().set(Symbols::name(en.sym), CellRecord::of(en.cell));
   return m;
 }
 
@@ -62,10 +60,9 @@ Ref<Locals> FrameRecord::localsFrom(const Value& v) {
   if (!v.isDict()) return nullptr;
   Ref<Locals> l = Locals::make();
   auto& d = v.asDict();
-  for (auto& k : d.keys()) {
-    Value rec = d.get(k);
-    l->set(Symbols::intern(k), Cell::make(rec.isDict() ? rec.asDict().get("r") : Value()));
-  }
+  // A name mapped to null counts as absent.
+  for (auto& k : d.keys())
+    if (Ref<Cell> c = CellRecord::cellOf(d.get(k))) l->set(Symbols::intern(k), std::move(c));
   return l;
 }
 

@@ -17,7 +17,7 @@ class FrameRecord : public dyn::Reflected {
   // The frame a record stands for; a new frame for any other value.
   static Frame frameOf(const dyn::Value& v);
 
-  // Locals as a map from name to a record {r: value}, and back (null for a non-map).
+  // Locals as a map from name to its shared cell record, and back (null for a non-map).
   static dyn::Value localsValue(const Ref<Locals>& locals);
   static Ref<Locals> localsFrom(const dyn::Value& v);
 

@@ -9,6 +9,7 @@
 #include "dyn/Reflect.h"
 #include "dyn/Registry.h"
 #include "dyn/Std.h"
+#include "rmscript/CellRecord.h"
 #include "rmscript/Enums.h"
 #include "rmscript/ExprRecord.h"
 #include "rmscript/FrameRecord.h"
@@ -169,13 +170,9 @@ B& InterpReflection::fields(B& b) {
              [](I& in) {
                dyn::Array a;
                for (auto& d : in.declared_) {
-                 Value rec = Value::object(), old;
-                 if (d.old) {
-                   old = Value::object();
-                   old.asDict().set("r", d.old->r);
-                 }
+                 Value rec = Value::object();
                  rec.asDict().set("n", Value(Symbols::name(d.sym)));
-                 rec.asDict().set("old", old);
+                 rec.asDict().set("old", CellRecord::of(d.old));
                  a.push_back(rec);
                }
                return Value::array(std::move(a));
@@ -185,9 +182,8 @@ B& InterpReflection::fields(B& b) {
                if (!v.isArray()) return;
                for (auto& rec : v.asArray()) {
                  if (!rec.isDict()) continue;
-                 Value old = rec.asDict().get("old");
                  in.declared_.push_back({Symbols::intern(dyn::Std::string(rec.asDict().get("n"))),
-                                         old.isDict() ? Cell::make(old.asDict().get("r")) : Ref<Cell>()});
+                                         CellRecord::cellOf(rec.asDict().get("old"))});
                }
              })
       .field("stackframes",
@@ -315,7 +311,13 @@ B& InterpReflection::operations(B& b) {
         in.initStack();
         return Value();
       })
-      .rawMethod("duplicate", 1, [](I&, A a) { return FrameRecord::localsValue(FrameRecord::localsFrom(a[0])); })
+      .rawMethod("duplicate", 1,
+                 [](I&, A a) {
+                   if (!a[0].isDict()) return Value();
+                   Value copy = Value::map();
+                   for (auto& k : a[0].asDict().keys()) copy.asDict().set(k, a[0].asDict().get(k));
+                   return copy;
+                 })
       .rawMethod("throwAbort", 1, [](I& in, A a) -> Value { in.throwAbort(dyn::Std::string(a[0])); })
       .rawMethod("throwInterrupt", 1, [](I& in, A a) -> Value { in.throwInterrupt(dyn::Std::truth(a[0])); })
       .rawMethod("exprReturn", 1,

@@ -1,5 +1,6 @@
 #include "rmscript/Reflection.h"
 
+#include "rmscript/CellRecord.h"
 #include "rmscript/Enums.h"
 #include "rmscript/Err.h"
 #include "rmscript/Error.h"
@@ -14,6 +15,7 @@ namespace rmscript {
 void Reflection::registerClasses() {
   Enums::registerAll();
   ExprRecord::reflection();
+  CellRecord::reflection();
   FrameRecord::reflection();
   Error::reflection();
   Err::reflection();

@@ -138,6 +138,7 @@ TEST_F(ByName, InterpreterFieldsAndText) {
   Reflect::set(v, "activestackframe", Value(99));
   EXPECT_EQ(Std::toInt(Reflect::get(v, "activestackframe")), 0);
   EXPECT_TRUE(Std::truth(run("me.variables.exists('trace')")));
+  EXPECT_EQ(Std::toInt(run("var y = 1; me.locals.get('y').r = 8; y")), 8);  // cells are shared
   EXPECT_TRUE(run("me.nothing").isNull());
   EXPECT_THROW(Reflect::set(v, "nothing", Value(1)), dyn::Error);
   // A running program's stack is not rebuilt from under it.
