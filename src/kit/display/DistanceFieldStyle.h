@@ -15,7 +15,7 @@ public:
     static constexpr float kDefaultSoftness = 1.0f;
 
     DistanceFieldStyle() = default;
-    DistanceFieldStyle(float softness, float threshold = kDefaultThreshold)
+    explicit DistanceFieldStyle(float softness, float threshold = kDefaultThreshold)
         : softness_(softness), threshold_(threshold) {}
 
     float softness() const { return softness_; }
