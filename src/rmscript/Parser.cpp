@@ -747,6 +747,14 @@ const dyn::Class& Parser::reflection() {
     lexerInt(b, "oldTokenMax", &Lexer::oldTokenMax);
     b.field("global_id", &Parser::globalId_);
     b.rawMethod("parseString", 1, [](Parser& p, A a) { return ExprRecord::of(p.parseString(dyn::Std::string(a[0]))); });
+    // Goes on with the current line and temporaries' counter.
+    b.rawMethod("parse", 1, [](Parser& p, A a) {
+      std::string text = dyn::Std::string(a[0]);
+      return ExprRecord::of(p.parse(text));
+    });
+    b.rawMethod("unexpected", 1, [](Parser& p, A a) -> Value {
+      p.lex_.error(ErrorDef::of(ErrorKind::Unexpected, Enums::tokenText(a[0])), p.lex_.tokenMin, p.lex_.tokenMax);
+    });
     b.rawMethod("error", 3, [](Parser& p, A a) -> Value {
       ErrorDef d;
       if (!Enums::toErrorDef(a[0], d)) throw dyn::Error("Not an error kind: " + dyn::Std::string(a[0]));

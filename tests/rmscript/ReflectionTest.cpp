@@ -89,6 +89,8 @@ TEST_F(ByName, NodesReadByName) {
   EXPECT_EQ(Std::toInt(run("q.parseString('x').id")), 4);  // numbering goes on across parses
   EXPECT_EQ(Std::toInt(run("q.global_id")), 4);
   EXPECT_TRUE(Std::truth(run("q.isBlock(q.parseString('{ 1; }'))")));
+  EXPECT_EQ(Std::toInt(run("q.parse('a;\\nb;'); q.line")), 2);
+  EXPECT_EQ(Std::toInt(run("q.parse('c;'); q.line")), 2);  // parse goes on counting lines
   EXPECT_EQ(Std::string(run("me.edef(q.parseString('2.5'))")), "EConst(CFloat(2.5))");
   std::vector<Value> token = {Enums::of(Token::constant(Const::ofFloat(1e21)))};
   EXPECT_EQ(Std::string(Reflect::callMethod(Value::instance(fresh), "tokenString", token)), "1e+21");
