@@ -221,6 +221,19 @@ TEST_F(ByName, ScriptRunnerByName) {
   for (int i = 0; i < 10 && Std::truth(Reflect::callMethod(r, "isrunning", {})); ++i)
     Reflect::callMethod(r, "update", std::vector<Value>{Value(true)});
   EXPECT_EQ(Std::toInt(Reflect::get(r, "returnvalue")), 42);
+
+  Value seen;
+  Value keep = dyn::HostFunction::make("keep", 1, [&](std::span<const Value> a) {
+    seen = a[0];
+    return Value();
+  });
+  std::vector<Value> callbacks = {keep, keep};
+  Reflect::callMethod(r, "setcallbacks", callbacks);
+  std::vector<Value> bad = {Value(std::string("1 +"))};
+  Reflect::callMethod(r, "runscript", bad);
+  EXPECT_FALSE(Std::truth(Reflect::callMethod(r, "isrunning", {})));
+  EXPECT_EQ(Std::string(seen), "Error");
+  EXPECT_EQ(Std::string(Reflect::get(Reflect::get(seen, "e"), "tag")), "EUnexpected");
 }
 
 }  // namespace
