@@ -5,6 +5,7 @@
 #include "dyn/Reflect.h"
 #include "dyn/Std.h"
 #include "rmscript/Abort.h"
+#include "rmscript/Enums.h"
 #include "rmscript/Err.h"
 #include "rmscript/ExprRecord.h"
 #include "rmscript/InterpReflection.h"
@@ -172,12 +173,16 @@ namespace {
 
 using dyn::Value;
 
-// What a callback set by name receives: the script error itself, else the message.
+// What a callback set by name receives: the script error itself, an abort as its
+// SAbort signal, else the message.
 Value errorValue(const std::exception_ptr& e) {
   try {
     std::rethrow_exception(e);
   } catch (const Error& err) {
     return Value::instance(std::make_shared<Error>(err));
+  } catch (const Abort& a) {
+    std::vector<Value> params = {Value(a.pmin()), Value(a.pmax()), Value(a.message())};
+    return Enums::create("rmscript.Stop", "SAbort", params);
   } catch (const std::exception& err) {
     return Value(std::string(err.what()));
   } catch (...) {

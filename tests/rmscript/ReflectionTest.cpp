@@ -234,6 +234,11 @@ TEST_F(ByName, ScriptRunnerByName) {
   EXPECT_FALSE(Std::truth(Reflect::callMethod(r, "isrunning", {})));
   EXPECT_EQ(Std::string(seen), "Error");
   EXPECT_EQ(Std::string(Reflect::get(Reflect::get(seen, "e"), "tag")), "EUnexpected");
+  std::vector<Value> abort = {Value(std::string("stop('no');"))};
+  Reflect::callMethod(r, "addvar", std::vector<Value>{Value(std::string("stop")), Reflect::get(r, "throwAbort")});
+  Reflect::callMethod(r, "runscript", abort);
+  Reflect::callMethod(r, "update", std::vector<Value>{Value(true)});
+  EXPECT_EQ(Std::string(seen), "SAbort(0,3,no)");
 }
 
 }  // namespace
