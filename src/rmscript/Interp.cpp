@@ -265,25 +265,12 @@ __attribute__((always_inline)) inline Status Interp::eval(const Expr* e, Value& 
     case ExprKind::EBreak: return Status::Break;
     case ExprKind::EContinue: return Status::Continue;
     case ExprKind::EFunction: return evalFunction(e, out);
-    case ExprKind::EReturn: {
-      Value v;
-      if (e->a) {
-        Status st = operand(e->a.get(), v);
-        if (st != Status::Ok) return st;
-      }
-      returnValue_ = std::move(v);
-      return Status::Return;
-    }
+    case ExprKind::EReturn: return evalReturn(e);
     case ExprKind::EArray: return evalIndex(e, out);
     case ExprKind::EArrayDecl: return evalArrayDecl(e, out);
     case ExprKind::ENew: return evalNew(e, out);
     case ExprKind::EObject: return evalObject(e, out);
-    case ExprKind::ETernary: {
-      Value c;
-      Status st = expr(e->a.get(), c);
-      if (st != Status::Ok) return st;
-      return operand(Std::truth(c) ? e->b.get() : e->c3.get(), out);
-    }
+    case ExprKind::ETernary: return evalTernary(e, out);
     case ExprKind::ESwitch: return evalSwitch(e, out);
     case ExprKind::ETrySteps: return evalTrySteps(e, out);
   }
@@ -291,30 +278,48 @@ __attribute__((always_inline)) inline Status Interp::eval(const Expr* e, Value& 
 }
 
 Status Interp::expr(const Expr* e, Value& out) {
-  if (!stepping_) {
-    // Leaves of a direct run need no nesting count.
-    if (e->kind == ExprKind::EConst) {
-      curExpr_ = e;
-      out = e->value;
-      return Status::Ok;
-    }
-    if (e->kind == ExprKind::EIdent) {
-      curExpr_ = e;
-      return resolve(e, out);
-    }
-  } else {
-    Frame& f = current();
-    if (const Value* v = f.find(e->id)) {
-      out = *v;
-      return Status::Ok;
-    }
-    f.curExpr = e;
+  if (stepping_) return exprStepping(e, out);
+  // Leaves of a direct run need no nesting count.
+  if (e->kind == ExprKind::EConst) {
+    curExpr_ = e;
+    out = e->value;
+    return Status::Ok;
   }
+  curExpr_ = e;
+  if (e->kind == ExprKind::EIdent) return resolve(e, out);
+  Nesting nesting(*this);
+  return eval(e, out);
+}
+
+Status Interp::exprStepping(const Expr* e, Value& out) {
+  Frame& f = current();
+  if (const Value* v = f.find(e->id)) {
+    out = *v;
+    return Status::Ok;
+  }
+  f.curExpr = e;
   curExpr_ = e;
   Nesting nesting(*this);
   Status st = eval(e, out);
-  if (stepping_ && st == Status::Ok) current().cache.emplace_back(e->id, out);
+  if (st == Status::Ok) current().cache.emplace_back(e->id, out);
   return st;
+}
+
+Status Interp::evalReturn(const Expr* e) {
+  Value v;
+  if (e->a) {
+    Status st = operand(e->a.get(), v);
+    if (st != Status::Ok) return st;
+  }
+  returnValue_ = std::move(v);
+  return Status::Return;
+}
+
+Status Interp::evalTernary(const Expr* e, Value& out) {
+  Value c;
+  Status st = expr(e->a.get(), c);
+  if (st != Status::Ok) return st;
+  return operand(Std::truth(c) ? e->b.get() : e->c3.get(), out);
 }
 
 Status Interp::exprReturn(const Expr* e, Value& out) {
@@ -904,6 +909,16 @@ Status Interp::assignOp(const Expr* e, Value& out) {
   Status st;
   switch (target->kind) {
     case ExprKind::EIdent:
+      if (Value* cur = isLeaf(e->b.get()) ? slot(target) : nullptr) {
+        if (const Value* r = peek(e->b.get())) {
+          if (op == BinOp::AddAssign && cur->isNumber() && r->isNumber())
+            out = Std::floatResult(cur->asNumber() + r->asNumber());
+          else
+            out = Operators::compound(op, *cur, *r);
+          *cur = out;
+          return Status::Ok;
+        }
+      }
       if ((st = expr(target, old)) != Status::Ok || (st = expr(e->b.get(), rhs)) != Status::Ok) return st;
       out = Operators::compound(op, old, rhs);
       writeName(target, out);

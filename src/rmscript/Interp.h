@@ -148,14 +148,22 @@ class Interp : public dyn::Reflected {
       curExpr_ = e;
       return &e->value;
     }
-    if (e->kind != ExprKind::EIdent) return nullptr;
-    curExpr_ = e;
-    if (Cell* c = locals_->find(e->sym)) return &c->r;
-    size_t sym = static_cast<size_t>(e->sym);
+    return e->kind == ExprKind::EIdent ? slot(e) : nullptr;
+  }
+  // The storage a name of a direct run reads and writes: its local cell, else its
+  // global; null when stepping or unbound.
+  [[gnu::always_inline]] dyn::Value* slot(const Expr* ident) {
+    if (stepping_) return nullptr;
+    curExpr_ = ident;
+    if (Cell* c = locals_->find(ident->sym)) return &c->r;
+    size_t sym = static_cast<size_t>(ident->sym);
     return sym < globals_.size() && globals_[sym].present ? &globals_[sym].v : nullptr;
   }
   static bool isLeaf(const Expr* e) { return e->kind == ExprKind::EConst || e->kind == ExprKind::EIdent; }
   Status eval(const Expr* e, dyn::Value& out);
+  Status exprStepping(const Expr* e, dyn::Value& out);
+  Status evalReturn(const Expr* e);
+  Status evalTernary(const Expr* e, dyn::Value& out);
   Status exprReturn(const Expr* e, dyn::Value& out);
   Status guardedRun(const Expr* program, dyn::Value& out);
   Status resolve(const Expr* e, dyn::Value& out) const;
