@@ -239,6 +239,8 @@ TEST_F(ByName, ScriptRunnerByName) {
   Reflect::callMethod(r, "runscript", abort);
   Reflect::callMethod(r, "update", std::vector<Value>{Value(true)});
   EXPECT_EQ(Std::string(seen), "SAbort(0,3,no)");
+  // The bound method, bound and cached in the failed run's frames, holds the runner.
+  Reflect::callMethod(r, "reset", {});
 }
 
 }  // namespace
