@@ -95,24 +95,31 @@ std::size_t skipScanData(const std::uint8_t* data, std::size_t size, std::size_t
 
 // The JPEG decoder builds its Huffman tables from the counts in the file without checking
 // that they name at most 256 symbols, and writes past its tables when they name more:
-// every table of every DHT segment is checked first. Other formats pass.
+// every table of every DHT segment is checked first, walking the markers the way the
+// decoder does (fill bytes before a marker are skipped, also before the first one). A
+// table must end inside its segment, so the walk and the decoder stay in step. Other
+// formats pass.
 bool jpegTablesFit(const std::uint8_t* data, std::size_t size) {
-    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) return true;
-    std::size_t at = 2;
-    while (at + 4 <= size) {
+    std::size_t at = 0;
+    while (at < size && data[at] == 0xFF) ++at;
+    if (at == 0 || at >= size || data[at] != 0xD8) return true;
+    ++at;
+    while (at < size) {
         if (data[at] != 0xFF) return false;
-        std::uint8_t marker = data[at + 1];
-        if (marker == 0xFF) { ++at; continue; }
+        while (at < size && data[at] == 0xFF) ++at;
+        if (at >= size) return true;
+        std::uint8_t marker = data[at++];
         if (marker == 0xD9) return true;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { at += 2; continue; }
-        std::size_t length = (std::size_t{data[at + 2]} << 8) | data[at + 3];
-        if (length < 2 || at + 2 + length > size) return false;
-        std::size_t end = at + 2 + length;
-        for (std::size_t t = at + 4; marker == 0xC4 && t < end;) {
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (at + 2 > size) return false;
+        std::size_t length = (std::size_t{data[at]} << 8) | data[at + 1];
+        if (length < 2 || at + length > size) return false;
+        std::size_t end = at + length;
+        for (std::size_t t = at + 2; marker == 0xC4 && t < end;) {
             if (t + 17 > end) return false;
             std::size_t symbols = 0;
             for (int i = 1; i <= 16; ++i) symbols += data[t + i];
-            if (symbols > 256) return false;
+            if (symbols > 256 || t + 17 + symbols > end) return false;
             t += 17 + symbols;
         }
         at = marker == 0xDA ? skipScanData(data, size, end) : end;
@@ -126,17 +133,21 @@ Bitmap Bitmap::decode(const std::uint8_t* data, std::size_t size, const std::str
                       std::string& error, int maxSide) {
     Bitmap out;
     int w = 0, h = 0, channels = 0;
-    if (data == nullptr || size == 0 || size > 0x7fffffff ||
-        !stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels)) {
+    if (data == nullptr || size == 0 || size > 0x7fffffff) {
         error = name + ": not a PNG or JPG image";
         return out;
     }
+    // Even reading the header runs the decoder's table code, so the checks come first.
     if (!pngChunksFit(data, size)) {
         error = name + ": truncated or corrupt PNG";
         return out;
     }
     if (!jpegTablesFit(data, size)) {
         error = name + ": corrupt JPG";
+        return out;
+    }
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels)) {
+        error = name + ": not a PNG or JPG image";
         return out;
     }
     if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {

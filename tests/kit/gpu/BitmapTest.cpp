@@ -77,6 +77,10 @@ TEST(Bitmap, JpegWithMoreHuffmanSymbolsThanATableHoldsIsRefused) {
     for (int i = 0; i < 16; ++i) bad[dht + 5 + i] = 0xFF;  // 16 x 255 symbols in one table
     EXPECT_TRUE(Bitmap::decode(bad.data(), bad.size(), "bad.jpg", error).empty());
     EXPECT_EQ(error, "bad.jpg: corrupt JPG");
+    // The decoder skips fill bytes before the start marker too.
+    bad.insert(bad.begin(), 5, 0xFF);
+    EXPECT_TRUE(Bitmap::decode(bad.data(), bad.size(), "filled.jpg", error).empty());
+    EXPECT_EQ(error, "filled.jpg: corrupt JPG");
 
     std::vector<std::uint8_t> cut(jpg.begin(), jpg.begin() + static_cast<long>(dht) + 10);
     EXPECT_TRUE(Bitmap::decode(cut.data(), cut.size(), "cut.jpg", error).empty());
