@@ -61,7 +61,7 @@ public:
     Value(Value&&) noexcept = default;
     ~Value() = default;
     // Scalars hold no reference, so copying one over another skips the shared count.
-    Value& operator=(const Value& other) noexcept {
+    [[gnu::always_inline]] Value& operator=(const Value& other) noexcept {
         bool shared = kind_ > Kind::Float || other.kind_ > Kind::Float;
         kind_ = other.kind_;
         num_ = other.num_;
@@ -69,7 +69,14 @@ public:
             ref_ = other.ref_;
         return *this;
     }
-    Value& operator=(Value&&) noexcept = default;
+    [[gnu::always_inline]] Value& operator=(Value&& other) noexcept {
+        bool shared = kind_ > Kind::Float || other.kind_ > Kind::Float;
+        kind_ = other.kind_;
+        num_ = other.num_;
+        if (shared)
+            ref_ = std::move(other.ref_);
+        return *this;
+    }
 
     static Value array();
     static Value array(Array items);

@@ -1,7 +1,8 @@
 #include "rmscript/Interp.h"
 
-#include <array>
 #include <cstdio>
+#include <memory>
+#include <new>
 #include <typeinfo>
 
 #include "dyn/Error.h"
@@ -61,15 +62,22 @@ class Interp::ArgList {
  public:
   explicit ArgList(size_t n) : n_(n) {
     if (n > kInline) heap_.reset(new Value[n]);
+    else std::uninitialized_value_construct_n(local(), n);
   }
+  ~ArgList() {
+    if (n_ <= kInline) std::destroy_n(local(), n_);
+  }
+  ArgList(const ArgList&) = delete;
+  ArgList& operator=(const ArgList&) = delete;
   Value& operator[](size_t i) { return data()[i]; }
   std::span<const Value> span() { return {data(), n_}; }
 
  private:
   static constexpr size_t kInline = 3;
-  Value* data() { return n_ > kInline ? heap_.get() : inline_.data(); }
+  Value* local() { return std::launder(reinterpret_cast<Value*>(inline_)); }
+  Value* data() { return n_ > kInline ? heap_.get() : local(); }
   size_t n_;
-  std::array<Value, kInline> inline_;
+  alignas(Value) unsigned char inline_[kInline * sizeof(Value)];
   std::unique_ptr<Value[]> heap_;
 };
 
@@ -353,7 +361,7 @@ void Interp::declare(int sym, Value v) {
   locals_->set(sym, Cell::make(std::move(v)));
 }
 
-void Interp::restore(size_t count) {
+void Interp::restoreSlow(size_t count) {
   while (declared_.size() > count) {
     Declared d = std::move(declared_.back());
     declared_.pop_back();

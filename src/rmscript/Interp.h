@@ -206,7 +206,11 @@ class Interp : public dyn::Reflected {
   bool iterHasNext(const dyn::Value& it);
   dyn::Value iterNext(const dyn::Value& it);
   void declare(int sym, dyn::Value v);
-  void restore(size_t count);
+  // Takes back the declarations made since the mark.
+  void restore(size_t count) {
+    if (declared_.size() > count) restoreSlow(count);
+  }
+  void restoreSlow(size_t count);
   void markCall(const Expr* site);
   void unmarkCall() { lastFunc_ = prevlastFunc_; }
   void resetMarkers() { lastFunc_ = prevlastFunc_ = nullptr; }
