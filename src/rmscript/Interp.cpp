@@ -916,21 +916,23 @@ Status Interp::assignOp(const Expr* e, Value& out) {
   Value old, rhs;
   Status st;
   switch (target->kind) {
-    case ExprKind::EIdent:
-      if (Value* cur = isLeaf(e->b.get()) ? slot(target) : nullptr) {
-        if (const Value* r = peek(e->b.get())) {
-          if (op == BinOp::AddAssign && cur->isNumber() && r->isNumber())
-            out = Std::floatResult(cur->asNumber() + r->asNumber());
-          else
-            out = Operators::compound(op, *cur, *r);
-          *cur = out;
-          return Status::Ok;
-        }
+    case ExprKind::EIdent: {
+      // With a leaf on the right nothing runs between reading the name and writing it,
+      // so both happen in place.
+      Value* cur = isLeaf(e->b.get()) ? slot(target) : nullptr;
+      const Value* r = cur ? peek(e->b.get()) : nullptr;
+      if (!r) {
+        if ((st = expr(target, old)) != Status::Ok || (st = expr(e->b.get(), rhs)) != Status::Ok) return st;
+        cur = nullptr;
+        r = &rhs;
       }
-      if ((st = expr(target, old)) != Status::Ok || (st = expr(e->b.get(), rhs)) != Status::Ok) return st;
-      out = Operators::compound(op, old, rhs);
-      writeName(target, out);
+      const Value& a = cur ? *cur : old;
+      if (op == BinOp::AddAssign && a.isNumber() && r->isNumber()) out = Std::floatResult(a.asNumber() + r->asNumber());
+      else out = Operators::compound(op, a, *r);
+      if (cur) *cur = out;
+      else writeName(target, out);
       return Status::Ok;
+    }
     case ExprKind::EField: {
       Value o;
       if ((st = expr(target->a.get(), o)) != Status::Ok) return st;

@@ -110,6 +110,10 @@ const Case kCases[] = {
     {"function f(n) { f = null; return n + 1; } f(1)", "2", ""},
     {"function g() { var h = null; h = function(n) { h = null; var k = function() return n; return k(); }; return h(4); } g()",
      "4", ""},
+    {"var s = 1; s += (s = 10); s", "11", ""},
+    {"var s = 'a'; s += 1; s", "a1", ""},
+    {"var f = 1.5; f -= 1; f *= 3; f", "1.5", ""},
+    {"true += 1; true", "true1", ""},
     {"x = 1", "", ""},
 };
 
