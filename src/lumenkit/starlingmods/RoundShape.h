@@ -23,7 +23,7 @@ public:
         int segments;
         double startangle;
     };
-    // Replaces the sprite's quads (and polygons) by those of the spec.
+    // Replaces the sprite's quads (and polygons) by those the shape describes.
     static void build(kit::display::Sprite& sprite, std::vector<std::shared_ptr<Poly4>>& polygons,
                       const Spec& spec);
     static void setcolour(std::vector<std::shared_ptr<Poly4>>& polygons, std::uint32_t colour);
