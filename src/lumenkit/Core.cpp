@@ -160,10 +160,6 @@ void Core::loaded(kit::display::Stage* stage, kit::app::Window* window, kit::dis
     auto& s = state();
     s.stage = stage;
     s.window = window;
-    reflection();
-    Scene::reflection();
-    Debug::reflection();
-    Gfx::reflection();
     s.enablescreen = true;
     set_imagesmoothing(false);
     Gfx::state().customresize = nullptr;
