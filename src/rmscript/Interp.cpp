@@ -704,9 +704,11 @@ void Interp::markCall(const Expr* site) {
 // ---- calls
 
 Status Interp::evalCall(const Expr* e, Value& out) {
-  ArgList args(e->list.size());
-  for (size_t i = 0; i < e->list.size(); ++i) {
-    Status st = operand(e->list[i].get(), args[i]);
+  const ExprPtr* items = e->list.data();
+  size_t n = e->list.size();
+  ArgList args(n);
+  for (size_t i = 0; i < n; ++i) {
+    Status st = operand(items[i].get(), args[i]);
     if (st != Status::Ok) return st;
   }
   const Expr* callee = e->a.get();

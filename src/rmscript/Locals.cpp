@@ -12,6 +12,12 @@ void Locals::set(int sym, Ref<Cell> cell) {
   if (cell) entries_.push_back({sym, std::move(cell)});
 }
 
+void Locals::recycle() {
+  entries_.clear();
+  nextFree_ = freeList_;
+  freeList_ = this;
+}
+
 Ref<Locals> Locals::duplicate() const {
   Ref<Locals> copy = make();
   copy->entries_ = entries_;

@@ -41,12 +41,13 @@ class Locals {
   void retain() { ++refs_; }
   void release() {
     if (--refs_ > 0) return;
-    entries_.clear();
-    nextFree_ = freeList_;
-    freeList_ = this;
+    recycle();
   }
 
  private:
+  // Back to the pool once the last reference goes; out of line so references stay small.
+  void recycle();
+
   static inline Locals* freeList_ = nullptr;
   std::vector<Entry> entries_;
   int refs_ = 0;
