@@ -115,6 +115,19 @@ const Case kCases[] = {
     {"var f = 1.5; f -= 1; f *= 3; f", "1.5", ""},
     {"true += 1; true", "true1", ""},
     {"x = 1", "", ""},
+    // Calls: recursion, argument fitting, captured parameters, shadowing, redefinition.
+    {"function f(n, ?m) { if (n == 0) return m; return f(n - 1); } f(3, 7)", "null", ""},
+    {"function f(n) { if (n < 1) return 0; return n + f(n - 1, log(n)); } f(3)", "6", "3,2,1"},
+    {"function mk(n) { if (n == 0) return []; var r = mk(n - 1); r.push(function() return n); return r; } "
+     "var l = mk(3); [l[0](), l[1](), l[2]()]", "[1,2,3]", ""},
+    {"function f(x) { { var x = x + 10; log(x); } return x; } f(1)", "1", "11"},
+    {"function f(n) { if (n > 0) { f = function(m) return m * 100; return f(n - 1) + 1; } return 5; } var r = [f(2), f(2)]; r",
+     "[101,200]", ""},
+    {"function outer(k) { function walk(n) return n == 0 ? k : walk(n - 1) + 1; return walk(3); } outer(10)", "13", ""},
+    {"function ev(n) return n == 0 ? true : od(n - 1); function od(n) return n == 0 ? false : ev(n - 1); [ev(10), od(7)]",
+     "[true,true]", ""},
+    {"function f(n) { n += 1; return n; } var r = [f(1), f(1)]; r", "[2,2]", ""},
+    {"function f(n) { var c = function() { n = n * 2; return n; }; c(); return n + c(); } f(3)", "18", ""},
 };
 
 TEST(Interp, ExecuteCases) {
