@@ -113,6 +113,27 @@ TEST(Stepping, ExecuteAnswersInterruptsLikeSteps) {
   }
 }
 
+// Host calls, repeats and first-call flags of recursive and nested calls are the same
+// whether the program runs to its end or step by step.
+TEST(Stepping, ExecuteCallsMatchStepsInCalls) {
+  const char* texts[] = {
+      "function r(n) { if (n == 0) return 0; wait(2); return r(n - 1) + f(n); } r(3)",
+      "function r(n, ?m) { wait(2); if (n == 0) return m; return r(n - 1); } r(2, 5)",
+      "function r(n) { trysteps { cut(n); f(n); } if (n > 0) r(n - 1); return n; } r(2)",
+      "function r(n) { var g = function() { wait(2); return n; }; if (n == 0) return g(); return r(n - 1) + g(); } r(2)",
+  };
+  for (auto* text : texts) {
+    Stepper run, step;
+    Value result = run.interp.execute(run.parser.parseString(text));
+    step.load(text);
+    while (!step.interp.step()) {
+    }
+    EXPECT_FALSE(run.calls.empty()) << text;
+    EXPECT_EQ(run.calls, step.calls) << text;
+    EXPECT_EQ(dyn::Std::string(result), dyn::Std::string(step.interp.stepreturn())) << text;
+  }
+}
+
 TEST(Stepping, AbortOutsideTrystepsLeavesTheRun) {
   for (bool stepping : {true, false}) {
     Stepper s;
