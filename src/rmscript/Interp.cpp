@@ -40,6 +40,16 @@ dyn::Iterator* nativeIterator(const Value& v) {
 
 [[noreturn]] void nullAccess() { throw dyn::Error("Null Object Reference"); }
 
+// An operator that takes both operands as they are, numbers first.
+[[gnu::always_inline]] inline void combine(BinOp op, const Value& a, const Value& b, Value& out) {
+  if (a.isInt() && b.isInt()) {
+    if (Operators::intFast(op, a.asInt(), b.asInt(), out)) return;
+  } else if (a.isNumber() && b.isNumber()) {
+    if (Operators::floatFast(op, a.asNumber(), b.asNumber(), out)) return;
+  }
+  out = Operators::binary(op, a, b);
+}
+
 }  // namespace
 
 // Counts evaluation nesting so that deep scripts fail with an error, not a crash.
@@ -448,6 +458,17 @@ Status Interp::evalBinop(const Expr* e, Value& out) {
     default:
       if (op >= BinOp::AddAssign) return assignOp(e, out);
   }
+  // Two leaves are read in place without temporaries; reading them again is harmless.
+  if (const Value* pa = isLeaf(e->b.get()) ? peek(e->a.get()) : nullptr) {
+    if (const Value* pb = peek(e->b.get())) {
+      combine(op, *pa, *pb, out);
+      return Status::Ok;
+    }
+  }
+  return evalOperands(e, out);
+}
+
+Status Interp::evalOperands(const Expr* e, Value& out) {
   // The left operand is read in place only when nothing runs between its reading and
   // its use.
   Value a, b;
@@ -463,14 +484,10 @@ Status Interp::evalBinop(const Expr* e, Value& out) {
     if (st != Status::Ok) return st;
     pb = &b;
   }
-  if (pa->isInt() && pb->isInt()) {
-    if (Operators::intFast(op, pa->asInt(), pb->asInt(), out)) return Status::Ok;
-  } else if (pa->isNumber() && pb->isNumber()) {
-    if (Operators::floatFast(op, pa->asNumber(), pb->asNumber(), out)) return Status::Ok;
-  }
-  out = Operators::binary(op, *pa, *pb);
+  combine(static_cast<BinOp>(e->op), *pa, *pb, out);
   return Status::Ok;
 }
+
 
 Status Interp::evalLogic(const Expr* e, Value& out) {
   Value a;

@@ -171,6 +171,7 @@ class Interp : public dyn::Reflected {
   Status evalBlock(const Expr* e, dyn::Value& out);
   Status evalField(const Expr* e, dyn::Value& out);
   Status evalBinop(const Expr* e, dyn::Value& out);
+  Status evalOperands(const Expr* e, dyn::Value& out);
   Status evalLogic(const Expr* e, dyn::Value& out);
   Status evalUnop(const Expr* e, dyn::Value& out);
   Status evalCall(const Expr* e, dyn::Value& out);
