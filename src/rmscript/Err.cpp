@@ -161,7 +161,12 @@ const dyn::Class& Err::reflection() {
     dyn::ClassBuilder<Err> b("rmscript.Err");
     for (int i = 0; i < 6; ++i)
       b.staticField(kStages[i], [i] { return state().stages[i]; }, [i](int32_t v) { state().stages[i] = v; });
-    b.staticField("myscript", [] { return state().myscript; }, [](const std::string& v) { state().myscript = v; });
+    b.staticField("myscript",
+                  [] { return state().hasMyscript || !state().myscript.empty() ? Value(state().myscript) : Value(); },
+                  [](const Value& v) {
+                    state().hasMyscript = !v.isNull();
+                    state().myscript = v.isNull() ? "" : dyn::Std::string(v);
+                  });
     intField(b, "errorstart", &State::errorstart);
     intField(b, "errorend", &State::errorend);
     intField(b, "errorline", &State::errorline);

@@ -20,6 +20,8 @@ class Err {
   static constexpr int RUNTIME_UPDATE = 5;
 
   struct State {
+    // Null by name until a text is set (by name, or non-empty from C++).
+    bool hasMyscript = false;
     std::string myscript;
     int errorstart = 0;
     int errorend = 0;

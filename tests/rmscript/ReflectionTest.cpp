@@ -205,6 +205,11 @@ TEST_F(ByName, ErrorsAndReportsByName) {
   EXPECT_EQ(Reflect::callMethod(errClass, "process", text).asArray().size(), 0u);
   EXPECT_FALSE(Std::truth(Reflect::get(errClass, "dumpstack")));
   EXPECT_TRUE(Reflect::get(errClass, "errorstr").isNull());
+  EXPECT_TRUE(Reflect::get(errClass, "myscript").isNull());
+  Reflect::set(errClass, "myscript", Value(std::string("")));
+  EXPECT_EQ(Std::string(Reflect::get(errClass, "myscript")), "");
+  Reflect::set(errClass, "myscript", Value());
+  EXPECT_TRUE(Reflect::get(errClass, "myscript").isNull());
   Err::reset();
 }
 
