@@ -1,6 +1,9 @@
 #include "rmscript/ScriptRunner.h"
 
+#include <stdexcept>
+
 #include "dyn/ClassBuilder.h"
+#include "dyn/Function.h"
 #include "dyn/Error.h"
 #include "dyn/Reflect.h"
 #include "dyn/Std.h"
@@ -28,6 +31,7 @@ void ScriptRunner::setDeltaTime(DeltaTime source) { deltaTime() = std::move(sour
 void ScriptRunner::setcallbacks(Callback parseError, Callback runtimeError) {
   parsererrorcallback_ = std::move(parseError);
   runtimeerrorcallback_ = std::move(runtimeError);
+  parsererrorfunction_ = runtimeerrorfunction_ = dyn::Value();
 }
 
 void ScriptRunner::reset() {
@@ -198,6 +202,29 @@ ScriptRunner::Callback callbackOf(const Value& fn) {
   };
 }
 
+// A callback set from C++ reads by name as a host function handing it the value as a
+// message.
+Value callbackValue(const ScriptRunner::Callback& cb, const Value& fn) {
+  if (!fn.isNull() || !cb) return fn;
+  return dyn::HostFunction::make("callback", 1, [cb](std::span<const Value> a) {
+    cb(std::make_exception_ptr(std::runtime_error(dyn::Std::string(a[0]))));
+    return Value();
+  });
+}
+
+template <ScriptRunner::Callback ScriptRunner::*Cb, Value ScriptRunner::*Fn>
+auto callbackGetter() {
+  return [](ScriptRunner& r) { return callbackValue(r.*Cb, r.*Fn); };
+}
+
+template <ScriptRunner::Callback ScriptRunner::*Cb, Value ScriptRunner::*Fn>
+auto callbackSetter() {
+  return [](ScriptRunner& r, const Value& v) {
+    r.*Cb = callbackOf(v);
+    r.*Fn = v;
+  };
+}
+
 // A runner without its parser or interpreter could not run at all: such writes are
 // refused instead of stored as null.
 template <class T>
@@ -225,6 +252,10 @@ const dyn::Class& ScriptRunner::reflection() {
                [](R& r, const Value& v) { r.parsedscript_ = ExprRecord::pointerOf(v); })
         .field("interpreter", [](R& r) { return r.interpreter_; },
                [](R& r, const Value& v) { r.interpreter_ = required<Interp>(v, "interpreter"); })
+        .field("parsererrorcallback", callbackGetter<&R::parsererrorcallback_, &R::parsererrorfunction_>(),
+               callbackSetter<&R::parsererrorcallback_, &R::parsererrorfunction_>())
+        .field("runtimeerrorcallback", callbackGetter<&R::runtimeerrorcallback_, &R::runtimeerrorfunction_>(),
+               callbackSetter<&R::runtimeerrorcallback_, &R::runtimeerrorfunction_>())
         .field("scriptdelay", &R::scriptdelay_)
         .field("allowedtostop", &R::allowedtostop_)
         .field("stopping", &R::stopping_)
@@ -232,6 +263,8 @@ const dyn::Class& ScriptRunner::reflection() {
         .field("returnvalue", &R::returnvalue_)
         .rawMethod("setcallbacks", 2, [](R& r, A a) {
           r.setcallbacks(callbackOf(a[0]), callbackOf(a[1]));
+          r.parsererrorfunction_ = a[0];
+          r.runtimeerrorfunction_ = a[1];
           return Value();
         })
         .method("reset", &R::reset)

@@ -70,6 +70,9 @@ class ScriptRunner : public dyn::Reflected {
   ExprPtr parsedscript_;
   std::shared_ptr<Interp> interpreter_;
   Callback parsererrorcallback_, runtimeerrorcallback_;
+  // The script functions behind the callbacks when they were set by name, read back as
+  // they were given; null when set from C++.
+  dyn::Value parsererrorfunction_, runtimeerrorfunction_;
   double scriptdelay_ = 0;
   bool allowedtostop_ = true;
   bool stopping_ = false;

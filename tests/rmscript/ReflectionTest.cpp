@@ -217,8 +217,8 @@ TEST_F(ByName, ScriptRunnerByName) {
   Value r = Reflect::create("rmscript.ScriptRunner");
   EXPECT_EQ(Std::string(r), "ScriptRunner");
   EXPECT_EQ(joined(Reflect::fields(r)),
-            "runningscript script parser parsedscript interpreter scriptdelay allowedtostop stopping completed "
-            "returnvalue");
+            "runningscript script parser parsedscript interpreter parsererrorcallback runtimeerrorcallback "
+            "scriptdelay allowedtostop stopping completed returnvalue");
   EXPECT_EQ(Std::string(Reflect::get(r, "interpreter")), "InterpExtended");
   EXPECT_THROW(Reflect::set(r, "interpreter", Value(std::string("no"))), dyn::Error);
   std::vector<Value> text = {Value(std::string("return 6 * 7;"))};
@@ -246,6 +246,39 @@ TEST_F(ByName, ScriptRunnerByName) {
   EXPECT_EQ(Std::string(seen), "SAbort(0,3,no)");
   // The bound method, bound and cached in the failed run's frames, holds the runner.
   Reflect::callMethod(r, "reset", {});
+}
+
+TEST_F(ByName, RunnerCallbackFieldsByName) {
+  auto runner = std::make_shared<ScriptRunner>();
+  Value r = Value::instance(runner);
+  EXPECT_TRUE(Reflect::get(r, "parsererrorcallback").isNull());
+  int calls = 0;
+  Value count = dyn::HostFunction::make("count", 1, [&](std::span<const Value>) {
+    ++calls;
+    return Value();
+  });
+  Reflect::set(r, "parsererrorcallback", count);
+  EXPECT_EQ(Std::string(Reflect::get(r, "parsererrorcallback")), Std::string(count));
+  std::vector<Value> bad = {Value(std::string("1 +"))};
+  Reflect::callMethod(r, "runscript", bad);
+  EXPECT_EQ(calls, 1);
+  Reflect::set(r, "parsererrorcallback", Value());
+  EXPECT_THROW(Reflect::callMethod(r, "runscript", bad), std::exception);
+  EXPECT_EQ(calls, 1);
+
+  std::string seen;
+  runner->setcallbacks(nullptr, [&](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& err) {
+      seen = err.what();
+    }
+  });
+  Value fromCpp = Reflect::get(r, "runtimeerrorcallback");
+  ASSERT_FALSE(fromCpp.isNull());
+  Value msg(std::string("late"));
+  dyn::Reflect::call(fromCpp, std::span<const Value>(&msg, 1));
+  EXPECT_EQ(seen, "late");
 }
 
 }  // namespace
