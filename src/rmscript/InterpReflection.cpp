@@ -122,14 +122,36 @@ Value InterpReflection::binopOn(Interp& in, const std::string& op, const Value& 
   return onNode(in, node, [&](const Expr* e, Value& out) { return in.evalBinop(e, out); });
 }
 
+namespace {
+
+ExprPtr constNode(const Expr& from, Value v) {
+  auto n = std::make_shared<Expr>();
+  n->pmin = from.pmin;
+  n->pmax = from.pmax;
+  n->value = std::move(v);
+  return n;
+}
+
+}  // namespace
+
+// The target with its object and index already evaluated, so that reading it and
+// writing it back run them once.
+ExprPtr InterpReflection::settled(Interp& in, const ExprPtr& t) {
+  if (!t || (t->kind != ExprKind::EField && t->kind != ExprKind::EArray)) return t;
+  auto copy = std::make_shared<Expr>(*t);
+  copy->a = constNode(*t->a, evaluate(in, ExprRecord::of(t->a)));
+  if (t->kind == ExprKind::EArray) copy->b = constNode(*t->b, evaluate(in, ExprRecord::of(t->b)));
+  return copy;
+}
+
 // A compound assignment with its own combining function: the target's value and the
 // operand's go through fn, and the result is assigned back.
 Value InterpReflection::compound(Interp& in, const Value& fn, const Value& a, const Value& b) {
-  std::array<Value, 2> operands = {evaluate(in, a), evaluate(in, b)};
+  ExprPtr target = settled(in, ExprRecord::pointerOf(a));
+  std::array<Value, 2> operands = {target ? evaluate(in, ExprRecord::of(target)) : evaluate(in, a), evaluate(in, b)};
   Expr value;
   value.kind = ExprKind::EConst;
   value.value = dyn::Reflect::call(fn, operands);
-  ExprPtr target = ExprRecord::pointerOf(a);
   return onNode(in, value, [&](const Expr* e, Value& out) { return in.assign(target.get(), e, out); });
 }
 

@@ -7,6 +7,10 @@ namespace rmscript {
 
 // The interpreter's fields and operations by name (rmscript.Interp and
 // rmscript.InterpExtended), and the operator table that scripts may replace by name.
+// variables, declared and stackframes read as copies: the interpreter keeps globals in
+// slots by symbol, and frames and declarations as plain records, so a live map or array
+// would put a lookup on every variable access and frame step. Write the field back to
+// change them.
 class InterpReflection {
  public:
   static const dyn::Class& interp();
@@ -34,6 +38,7 @@ class InterpReflection {
   template <class F>
   static dyn::Value onNode(Interp& in, Expr& node, const F& run);
   static dyn::Value binopOn(Interp& in, const std::string& op, const dyn::Value& a, const dyn::Value& b);
+  static ExprPtr settled(Interp& in, const ExprPtr& target);
   static dyn::Value compound(Interp& in, const dyn::Value& fn, const dyn::Value& a, const dyn::Value& b);
 };
 

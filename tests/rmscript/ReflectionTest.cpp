@@ -126,6 +126,16 @@ TEST_F(ByName, NodeOperationsByName) {
   Value r = run(script);
   ASSERT_TRUE(r.isArray());
   EXPECT_EQ(Std::string(r), "[15,3,6]");
+  // The target's index and object run once, reading and writing back alike.
+  const char* once =
+      "var a = [10, 20];"
+      "function k() { n++; return 1; } function obj() { n++; return o; }"
+      "me.assignOp('+=', function(a, b) { return a - b; });"
+      "a[k()] += 5; obj().v += 2;"
+      "[a[1], o.v, n]";
+  in->setVar("n", Value(0));
+  in->setVar("o", run("{v: 1}"));
+  EXPECT_EQ(Std::string(run(once)), "[15,-1,2]");
 }
 
 TEST_F(ByName, InterpreterFieldsAndText) {
