@@ -15,6 +15,7 @@
 #include "rmscript/FrameRecord.h"
 #include "rmscript/InterpExtended.h"
 #include "rmscript/Ops.h"
+#include "rmscript/ScriptFunction.h"
 #include "rmscript/Symbols.h"
 
 namespace rmscript {
@@ -142,6 +143,34 @@ ExprPtr InterpReflection::settled(Interp& in, const ExprPtr& t) {
   copy->a = constNode(*t->a, evaluate(in, ExprRecord::of(t->a)));
   if (t->kind == ExprKind::EArray) copy->b = constNode(*t->b, evaluate(in, ExprRecord::of(t->b)));
   return copy;
+}
+
+// A function value made from argument records ({name, opt}), a body node, a name or
+// null, and the captured locals or null. The made node owns itself as the tree.
+Value InterpReflection::declare(Interp& in, std::span<const Value> a) {
+  auto fn = std::make_shared<Expr>();
+  fn->kind = ExprKind::EFunction;
+  fn->a = ExprRecord::pointerOf(a[1]);
+  if (!fn->a) throw dyn::Error("functiondecl takes a body node");
+  fn->pmin = fn->a->pmin;
+  fn->pmax = fn->a->pmax;
+  fn->hasName = !a[2].isNull();
+  if (fn->hasName) fn->name = Std::string(a[2]);
+  fn->sym = fn->hasName ? Symbols::intern(fn->name) : -1;
+  if (a[0].isArray())
+    for (auto& r : a[0].asArray()) {
+      if (!r.isDict()) continue;
+      ExprArg arg;
+      arg.name = Std::string(r.asDict().get("name"));
+      arg.sym = Symbols::intern(arg.name);
+      arg.opt = Std::truth(r.asDict().get("opt"));
+      fn->args.push_back(std::move(arg));
+    }
+  Ref<Locals> captured = FrameRecord::localsFrom(a[3]);
+  bool closes = static_cast<bool>(captured);
+  auto f = std::make_shared<ScriptFunction>(in.self_, fn, fn.get(), std::move(captured));
+  if (closes) in.closures_.push_back(f);
+  return Value::function(f);
 }
 
 // A compound assignment with its own combining function: the target's value and the
@@ -349,6 +378,7 @@ B& InterpReflection::operations(B& b) {
                    return settle(in, st, std::move(out));
                  })
       .rawMethod("assign", 2, [](I& in, A a) { return binopOn(in, "=", a[0], a[1]); })
+      .rawMethod("functiondecl", 4, [](I& in, A a) { return declare(in, a); })
       .rawMethod("evalAssignOp", 4, [](I& in, A a) { return compound(in, a[1], a[2], a[3]); })
       .rawMethod("assignOp", 2,
                  [](I& in, A a) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "dyn/Class.h"
 #include "dyn/Value.h"
 #include "rmscript/Interp.h"
@@ -38,6 +40,7 @@ class InterpReflection {
   template <class F>
   static dyn::Value onNode(Interp& in, Expr& node, const F& run);
   static dyn::Value binopOn(Interp& in, const std::string& op, const dyn::Value& a, const dyn::Value& b);
+  static dyn::Value declare(Interp& in, std::span<const dyn::Value> a);
   static ExprPtr settled(Interp& in, const ExprPtr& target);
   static dyn::Value compound(Interp& in, const dyn::Value& fn, const dyn::Value& a, const dyn::Value& b);
 };

@@ -136,6 +136,10 @@ TEST_F(ByName, NodeOperationsByName) {
   in->setVar("n", Value(0));
   in->setVar("o", run("{v: 1}"));
   EXPECT_EQ(Std::string(run(once)), "[15,-1,2]");
+  const char* declared =
+      "var f = me.functiondecl([{name: 'p'}, {name: 'r', opt: true}], q.parseString('p * 2'), 'twice', null);"
+      "[f(4), f(1, 2)]";
+  EXPECT_EQ(Std::string(run(declared)), "[8,2]");
 }
 
 TEST_F(ByName, InterpreterFieldsAndText) {
