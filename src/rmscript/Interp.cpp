@@ -1085,24 +1085,33 @@ Status Interp::evalWhileStepping(const Expr* e) {
     stack_exitframe();
     return Status::Ok;
   }
+  Status st;
+  if (!stepLoopBody(e->b.get(), st)) return st;
+  stack_interruptframe();
+  return interrupt(false);
+}
+
+// One pass of a stepping loop's body. False when the loop ends here, with st what the
+// loop answers; true when the frame was restarted for the next pass.
+bool Interp::stepLoopBody(const Expr* body, Status& st) {
   spend();
   Value v;
-  Status st = expr(e->b.get(), v);
+  st = expr(body, v);
   if (st == Status::Break) {
     stack_exitframe();
-    return Status::Ok;
+    st = Status::Ok;
+    return false;
   }
   if (st == Status::Interrupt) {
     stack_interruptframe();
-    return st;
+    return false;
   }
   if (st != Status::Ok && st != Status::Continue) {
     stack_exitframe();
-    return st;
+    return false;
   }
   stack_restartframe();
-  stack_interruptframe();
-  return interrupt(false);
+  return true;
 }
 
 Status Interp::evalFor(const Expr* e) {
@@ -1155,22 +1164,8 @@ Status Interp::evalForStepping(const Expr* e) {
     current().iterator = makeIterator(iterable);
     return takeNext();
   }
-  spend();
-  Value v;
-  Status st = expr(e->b.get(), v);
-  if (st == Status::Break) {
-    stack_exitframe();
-    return Status::Ok;
-  }
-  if (st == Status::Interrupt) {
-    stack_interruptframe();
-    return st;
-  }
-  if (st != Status::Ok && st != Status::Continue) {
-    stack_exitframe();
-    return st;
-  }
-  stack_restartframe();
+  Status st;
+  if (!stepLoopBody(e->b.get(), st)) return st;
   return takeNext();
 }
 

@@ -178,6 +178,7 @@ class Interp : public dyn::Reflected {
   Status evalIf(const Expr* e, dyn::Value& out);
   Status evalWhile(const Expr* e);
   Status evalWhileStepping(const Expr* e);
+  bool stepLoopBody(const Expr* body, Status& st);
   Status evalFor(const Expr* e);
   Status evalForStepping(const Expr* e);
   Status evalFunction(const Expr* e, dyn::Value& out);
