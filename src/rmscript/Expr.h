@@ -18,6 +18,7 @@ enum class ExprKind : uint8_t {
 };
 
 struct Expr;
+class Resolved;
 using ExprPtr = std::shared_ptr<const Expr>;
 
 struct ExprArg {
@@ -63,6 +64,10 @@ struct Expr : std::enable_shared_from_this<Expr> {
   std::vector<ExprField> fields;
   std::vector<ExprCase> cases;
   CTypePtr type;
+  // EFunction: its resolved form for direct runs, made on its first call; null when its
+  // body needs the general walk. A cache that never changes what the node means.
+  mutable std::shared_ptr<const Resolved> resolved;
+  mutable bool resolveTried = false;
 };
 
 }  // namespace rmscript

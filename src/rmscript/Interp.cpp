@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <new>
 #include <typeinfo>
 
 #include "dyn/Error.h"
@@ -13,8 +12,10 @@
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
+#include "rmscript/ArgList.h"
 #include "rmscript/InterpReflection.h"
 #include "rmscript/Operators.h"
+#include "rmscript/Resolved.h"
 #include "rmscript/ScriptFunction.h"
 #include "rmscript/Symbols.h"
 
@@ -34,62 +35,7 @@ Interp::TraceHandler& traceHandler() {
 
 const Value kNullValue;
 
-dyn::Iterator* nativeIterator(const Value& v) {
-  return v.isInstance() ? dynamic_cast<dyn::Iterator*>(v.asInstance()) : nullptr;
-}
-
-[[noreturn]] void nullAccess() { throw dyn::Error("Null Object Reference"); }
-
-// An operator that takes both operands as they are, numbers first.
-[[gnu::always_inline]] inline void combine(BinOp op, const Value& a, const Value& b, Value& out) {
-  if (a.isInt() && b.isInt()) {
-    if (Operators::intFast(op, a.asInt(), b.asInt(), out)) return;
-  } else if (a.isNumber() && b.isNumber()) {
-    if (Operators::floatFast(op, a.asNumber(), b.asNumber(), out)) return;
-  }
-  out = Operators::binary(op, a, b);
-}
-
 }  // namespace
-
-// Counts evaluation nesting so that deep scripts fail with an error, not a crash.
-class Interp::Nesting {
- public:
-  explicit Nesting(Interp& in) : in_(in) {
-    if (++in_.nesting_ > kMaxNesting) {
-      --in_.nesting_;
-      in_.error(ErrorDef::of(ErrorKind::TooDeep, "script nested too deeply"));
-    }
-  }
-  ~Nesting() { --in_.nesting_; }
-
- private:
-  Interp& in_;
-};
-
-// Call arguments without a heap allocation for short lists.
-class Interp::ArgList {
- public:
-  explicit ArgList(size_t n) : n_(n) {
-    if (n > kInline) heap_.reset(new Value[n]);
-    else std::uninitialized_value_construct_n(local(), n);
-  }
-  ~ArgList() {
-    if (n_ <= kInline) std::destroy_n(local(), n_);
-  }
-  ArgList(const ArgList&) = delete;
-  ArgList& operator=(const ArgList&) = delete;
-  Value& operator[](size_t i) { return data()[i]; }
-  std::span<const Value> span() { return {data(), n_}; }
-
- private:
-  static constexpr size_t kInline = 3;
-  Value* local() { return std::launder(reinterpret_cast<Value*>(inline_)); }
-  Value* data() { return n_ > kInline ? heap_.get() : local(); }
-  size_t n_;
-  alignas(Value) unsigned char inline_[kInline * sizeof(Value)];
-  std::unique_ptr<Value[]> heap_;
-};
 
 Interp::Interp() : self_(std::make_shared<Interp*>(this)) {
   initVariables();
@@ -103,6 +49,8 @@ Interp::~Interp() {
 }
 
 void Interp::setTraceHandler(TraceHandler handler) { traceHandler() = std::move(handler); }
+
+void Interp::nullAccess() { throw dyn::Error("Null Object Reference"); }
 
 void Interp::trace(const std::string& text) { traceHandler()(text, "rmscript", 0); }
 
@@ -340,17 +288,15 @@ Status Interp::evalTernary(const Expr* e, Value& out) {
   return operand(Std::truth(c) ? e->b.get() : e->c3.get(), out);
 }
 
-Status Interp::exprReturn(const Expr* e, Value& out) {
-  Status st = expr(e, out);
-  switch (st) {
-    case Status::Return:
-      out = std::move(returnValue_);
-      returnValue_ = Value();
-      return Status::Ok;
-    case Status::Break: error(ErrorDef::of(ErrorKind::InvalidBreak));
-    case Status::Continue: error(ErrorDef::of(ErrorKind::InvalidContinue));
-    default: return st;
-  }
+Status Interp::exprReturn(const Expr* e, Value& out) { return finishReturn(expr(e, out), out); }
+
+void Interp::tooDeep() {
+  --nesting_;
+  error(ErrorDef::of(ErrorKind::TooDeep, "script nested too deeply"));
+}
+
+void Interp::strayLoopSignal(Status st) const {
+  error(ErrorDef::of(st == Status::Break ? ErrorKind::InvalidBreak : ErrorKind::InvalidContinue));
 }
 
 Status Interp::resolve(const Expr* e, Value& out) const {
@@ -461,7 +407,7 @@ Status Interp::evalBinop(const Expr* e, Value& out) {
   // Two leaves are read in place without temporaries; reading them again is harmless.
   if (const Value* pa = isLeaf(e->b.get()) ? peek(e->a.get()) : nullptr) {
     if (const Value* pb = peek(e->b.get())) {
-      combine(op, *pa, *pb, out);
+      Operators::combine(op, *pa, *pb, out);
       return Status::Ok;
     }
   }
@@ -484,7 +430,7 @@ Status Interp::evalOperands(const Expr* e, Value& out) {
     if (st != Status::Ok) return st;
     pb = &b;
   }
-  combine(static_cast<BinOp>(e->op), *pa, *pb, out);
+  Operators::combine(static_cast<BinOp>(e->op), *pa, *pb, out);
   return Status::Ok;
 }
 
@@ -568,6 +514,11 @@ Status Interp::evalIndex(const Expr* e, Value& out) {
   if (st != Status::Ok) return st;
   st = expr(e->b.get(), i);
   if (st != Status::Ok) return st;
+  readIndex(x, i, out);
+  return Status::Ok;
+}
+
+void Interp::readIndex(const Value& x, const Value& i, Value& out) {
   if (x.isNull()) nullAccess();
   int32_t k = Std::toInt(i);
   if (x.isArray()) {
@@ -576,7 +527,6 @@ Status Interp::evalIndex(const Expr* e, Value& out) {
   } else {
     out = Value();
   }
-  return Status::Ok;
 }
 
 Status Interp::evalArrayDecl(const Expr* e, Value& out) {
@@ -712,12 +662,6 @@ void Interp::stack_restartframe() {
 
 void Interp::dropFramesAbove(size_t index) { frames_.resize(index + 1); }
 
-void Interp::markCall(const Expr* site) {
-  firstCall_ = site != lastFunc_;
-  prevlastFunc_ = lastFunc_;
-  lastFunc_ = site;
-}
-
 // ---- calls
 
 Status Interp::evalCall(const Expr* e, Value& out) {
@@ -733,24 +677,20 @@ Status Interp::evalCall(const Expr* e, Value& out) {
     Value obj;
     Status st = operand(callee->a.get(), obj);
     if (st != Status::Ok) return st;
-    if (obj.isNull()) error(ErrorDef::of(ErrorKind::InvalidAccess, callee->name));
-    markCall(callee->a.get());
-    return callMethod(obj, callee, args.span(), out);
+    return callOn(obj, callee, args.span(), out);
   }
   markCall(callee);
-  // A function of this run's own tree is called through the name's value in place: its
-  // nodes live as long as the run, whatever the call does to the name.
-  if (const Value* bound = peek(callee); bound && bound->isFunction() && tree_) {
-    const dyn::Function& f = bound->asFunction();
-    if (typeid(f) == typeid(ScriptFunction)) {
-      auto& sf = static_cast<const ScriptFunction&>(f);
-      if (sf.interp() == this && sf.tree() == *tree_) return callScript(sf, args.span(), out);
-    }
-  }
+  if (const ScriptFunction* sf = ownFunction(peek(callee))) return callScript(*sf, args.span(), out);
   Value fn;
   Status st = operand(callee, fn);
   if (st != Status::Ok) return st;
   return callValue(fn, args.span(), callee, out);
+}
+
+Status Interp::callOn(const Value& obj, const Expr* field, std::span<const Value> args, Value& out) {
+  if (obj.isNull()) error(ErrorDef::of(ErrorKind::InvalidAccess, field->name));
+  markCall(field->a.get());
+  return callMethod(obj, field, args, out);
 }
 
 Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const Value> args, Value& out) {
@@ -769,21 +709,6 @@ Status Interp::callValue(const Value& fn, std::span<const Value> args, const Exp
     if (sf.interp() == this) return callScript(sf, args, out);
   }
   return hostCall(site, out, [&] { return f.call(args); });
-}
-
-template <class F>
-Status Interp::hostCall(const Expr* site, Value& out, const F& call) {
-  for (;;) {
-    try {
-      out = call();
-      return Status::Ok;
-    } catch (const HostSignal& s) {
-      if (s.abort || stepping_ || (s.flag && tryDepth_ > 0)) return signal(s);
-      // A direct run answers a pause as the next pass would: the same call again.
-      markCall(site);
-      spend();
-    }
-  }
 }
 
 Status Interp::signal(const HostSignal& s) {
@@ -829,6 +754,7 @@ Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args
   size_t declaredArgs = node->args.size();
   const ExprPtr* tree = tree_;
   if (!tree_ || fn.tree() != *tree_) tree_ = &fn.tree();
+  ActiveRun walked(*this, nullptr);
   auto bind = [&]() __attribute__((always_inline)) {
     ++depth_;
     if (fn.captured()) {
@@ -853,6 +779,8 @@ Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args
     st = inTry_ ? exprReturnExiting(node->a.get(), out) : exprReturn(node->a.get(), out);
     if (st == Status::Interrupt && !inTry_) stack_interruptframe();
     else stack_exitframe();
+  } else if (const Resolved* code = resolvedFor(fn)) {
+    st = code->call(*this, args, out);
   } else {
     Ref<Locals> locals = std::move(locals_);
     int depth = depth_;
@@ -865,6 +793,12 @@ Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args
   }
   tree_ = tree;
   return st;
+}
+
+const Resolved* Interp::resolveFirst(const Expr* node) {
+  node->resolveTried = true;
+  node->resolved = Resolved::of(node);
+  return node->resolved.get();
 }
 
 Status Interp::exprReturnExiting(const Expr* body, Value& out) {
@@ -946,8 +880,7 @@ Status Interp::assignOp(const Expr* e, Value& out) {
         r = &rhs;
       }
       const Value& a = cur ? *cur : old;
-      if (op == BinOp::AddAssign && a.isNumber() && r->isNumber()) out = Std::floatResult(a.asNumber() + r->asNumber());
-      else out = Operators::compound(op, a, *r);
+      out = Operators::compoundName(op, a, *r);
       if (cur) *cur = out;
       else writeName(target, out);
       return Status::Ok;
@@ -988,7 +921,7 @@ Status Interp::increment(const Expr* e, bool prefix, int delta, Value& out) {
       size_t sym = static_cast<size_t>(e->sym);
       if (c) old = c->r;
       else if (sym < globals_.size()) old = globals_[sym].v;
-      now = old.isNumber() ? Std::floatResult(old.asNumber() + delta) : Operators::add(old, Value(delta));
+      now = Operators::stepped(old, delta);
       writeName(e, now);
       break;
     }
@@ -1021,6 +954,10 @@ Status Interp::increment(const Expr* e, bool prefix, int delta, Value& out) {
 
 // ---- loops
 
+dyn::Iterator* Interp::nativeIterator(const Value& v) {
+  return v.isInstance() ? dynamic_cast<dyn::Iterator*>(v.asInstance()) : nullptr;
+}
+
 Value Interp::makeIterator(const Value& v) {
   if (v.isNull()) nullAccess();
   Value it = v;
@@ -1049,21 +986,7 @@ Value Interp::iterNext(const Value& it) {
 
 Status Interp::evalWhile(const Expr* e) {
   size_t mark = declared_.size();
-  Status st = Status::Ok;
-  for (;;) {
-    Value c, v;
-    if ((st = expr(e->a.get(), c)) != Status::Ok) break;
-    if (!Std::truth(c)) break;
-    spend();
-    st = expr(e->b.get(), v);
-    if (st == Status::Break) {
-      st = Status::Ok;
-      break;
-    }
-    if (st != Status::Ok && st != Status::Continue) break;
-    st = Status::Ok;
-    resetMarkers();
-  }
+  Status st = repeat([&](Value& c) { return expr(e->a.get(), c); }, [&](Value& v) { return expr(e->b.get(), v); });
   restore(mark);
   return st;
 }
@@ -1123,22 +1046,11 @@ Status Interp::evalFor(const Expr* e) {
     restore(mark);
     return st;
   }
-  Value it = makeIterator(iterable);
-  dyn::Iterator* native = nativeIterator(it);
-  while (native ? native->hasNext() : iterHasNext(it)) {
-    locals_->set(e->sym, Cell::make(native ? native->next() : iterNext(it)));
-    spend();
-    Value v;
-    st = expr(e->b.get(), v);
-    if (st == Status::Break) break;
-    if (st != Status::Ok && st != Status::Continue) {
-      restore(mark);
-      return st;
-    }
-    resetMarkers();
-  }
+  st = iterate(
+      iterable, [&](Value x) { locals_->set(e->sym, Cell::make(std::move(x))); },
+      [&](Value& v) { return expr(e->b.get(), v); });
   restore(mark);
-  return Status::Ok;
+  return st;
 }
 
 Status Interp::evalForStepping(const Expr* e) {

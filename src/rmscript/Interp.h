@@ -4,20 +4,23 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
+#include "dyn/Iterator.h"
 #include "dyn/Reflected.h"
+#include "dyn/Std.h"
 #include "dyn/Value.h"
 #include "rmscript/Error.h"
 #include "rmscript/Expr.h"
 #include "rmscript/Frame.h"
 #include "rmscript/Locals.h"
+#include "rmscript/ScriptFunction.h"
 #include "rmscript/Signals.h"
 
 namespace rmscript {
 
-class ScriptFunction;
-
+struct CodeRun;
 // Evaluates expression trees. Two ways to run a program:
 // - step(): one pass from the root per call; the pass ends at the first pause point
 //   (after each new block statement, each if or loop condition, each loop iteration, or
@@ -99,6 +102,7 @@ class Interp : public dyn::Reflected {
 
  private:
   friend class InterpReflection;
+  friend class Resolved;
   struct Global {
     bool present = false;
     dyn::Value v;
@@ -108,7 +112,7 @@ class Interp : public dyn::Reflected {
     Ref<Cell> old;
   };
   class Nesting;
-  class ArgList;
+  class ActiveRun;
   // Sets the run's mode and tree for one execute, step or nested call.
   class RunScope {
    public:
@@ -165,6 +169,18 @@ class Interp : public dyn::Reflected {
   Status evalReturn(const Expr* e);
   Status evalTernary(const Expr* e, dyn::Value& out);
   Status exprReturn(const Expr* e, dyn::Value& out);
+  // What a function body's ending status means for its caller.
+  Status finishReturn(Status st, dyn::Value& out) {
+    if (st == Status::Return) {
+      out = std::move(returnValue_);
+      returnValue_ = dyn::Value();
+      return Status::Ok;
+    }
+    if (st == Status::Break || st == Status::Continue) strayLoopSignal(st);
+    return st;
+  }
+  [[noreturn]] void strayLoopSignal(Status st) const;
+  [[noreturn, gnu::cold]] void tooDeep();
   Status guardedRun(const Expr* program, dyn::Value& out);
   Status resolve(const Expr* e, dyn::Value& out) const;
   Status evalVar(const Expr* e, dyn::Value& out);
@@ -193,9 +209,30 @@ class Interp : public dyn::Reflected {
   Status increment(const Expr* e, bool prefix, int delta, dyn::Value& out);
   void writeName(const Expr* target, const dyn::Value& v);
   static void writeIndex(dyn::Array& a, int32_t i, const dyn::Value& v);
+  [[noreturn]] static void nullAccess();
+  static void readIndex(const dyn::Value& x, const dyn::Value& i, dyn::Value& out);
 
   Status callValue(const dyn::Value& fn, std::span<const dyn::Value> args, const Expr* site, dyn::Value& out);
   Status callMethod(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args, dyn::Value& out);
+  // A function of this run's own tree is called through the name's value in place: its
+  // nodes live as long as the run, whatever the call does to the name. Null for any
+  // other value.
+  const ScriptFunction* ownFunction(const dyn::Value* bound) const {
+    if (!bound || !bound->isFunction() || !tree_) return nullptr;
+    const dyn::Function& f = bound->asFunction();
+    if (typeid(f) != typeid(ScriptFunction)) return nullptr;
+    auto& sf = static_cast<const ScriptFunction&>(f);
+    return sf.interp() == this && sf.tree() == *tree_ ? &sf : nullptr;
+  }
+  Status callOn(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args, dyn::Value& out);
+  // Functions without captured names run in their resolved form when their body has one
+  // and the stock operators serve.
+  const Resolved* resolvedFor(const ScriptFunction& fn) const {
+    if (fn.captured() || !binops_.isNull()) return nullptr;
+    const Expr* node = fn.node();
+    return node->resolveTried ? node->resolved.get() : resolveFirst(node);
+  }
+  static const Resolved* resolveFirst(const Expr* node);
   Status callScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
   Status callFitted(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
   Status enterScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
@@ -204,6 +241,13 @@ class Interp : public dyn::Reflected {
   Status hostCall(const Expr* site, dyn::Value& out, const F& call);
   Status signal(const HostSignal& s);
   dyn::Value functiondecl(const Expr* e, Ref<Locals> captured);
+  // The loops of a direct run: cond and body evaluate into the value given; bind takes
+  // each element before the body runs.
+  template <class Cond, class Body>
+  Status repeat(const Cond& cond, const Body& body);
+  template <class Bind, class Body>
+  Status iterate(const dyn::Value& iterable, const Bind& bind, const Body& body);
+  static dyn::Iterator* nativeIterator(const dyn::Value& v);
   dyn::Value makeIterator(const dyn::Value& v);
   bool iterHasNext(const dyn::Value& it);
   dyn::Value iterNext(const dyn::Value& it);
@@ -213,7 +257,11 @@ class Interp : public dyn::Reflected {
     if (declared_.size() > count) restoreSlow(count);
   }
   void restoreSlow(size_t count);
-  void markCall(const Expr* site);
+  void markCall(const Expr* site) {
+    firstCall_ = site != lastFunc_;
+    prevlastFunc_ = lastFunc_;
+    lastFunc_ = site;
+  }
   void unmarkCall() { lastFunc_ = prevlastFunc_; }
   void resetMarkers() { lastFunc_ = prevlastFunc_ = nullptr; }
   void preload(const Expr* e);
@@ -236,6 +284,7 @@ class Interp : public dyn::Reflected {
 
   std::vector<Global> globals_;
   Ref<Locals> locals_;
+  CodeRun* activeRun_ = nullptr;  // the resolved body running now, if the innermost is one
   std::vector<Declared> declared_;
   std::vector<Frame> frames_;
   int active_ = 0;
@@ -267,5 +316,77 @@ class Interp : public dyn::Reflected {
   std::shared_ptr<Interp*> self_;
   std::vector<std::weak_ptr<const ScriptFunction>> closures_;
 };
+
+// Counts evaluation nesting so that deep scripts fail with an error, not a crash.
+// Marks the innermost function body running as resolved (or, with null, as walked) for
+// as long as it runs.
+class Interp::ActiveRun {
+ public:
+  ActiveRun(Interp& in, CodeRun* run) : in_(in), prev_(in.activeRun_) { in.activeRun_ = run; }
+  ~ActiveRun() { in_.activeRun_ = prev_; }
+  ActiveRun(const ActiveRun&) = delete;
+  ActiveRun& operator=(const ActiveRun&) = delete;
+
+ private:
+  Interp& in_;
+  CodeRun* prev_;
+};
+
+class Interp::Nesting {
+ public:
+  [[gnu::always_inline]] explicit Nesting(Interp& in) : in_(in) {
+    if (++in_.nesting_ > kMaxNesting) [[unlikely]] in_.tooDeep();
+  }
+  ~Nesting() { --in_.nesting_; }
+
+ private:
+  Interp& in_;
+};
+
+template <class Cond, class Body>
+Status Interp::repeat(const Cond& cond, const Body& body) {
+  for (;;) {
+    dyn::Value c, v;
+    Status st = cond(c);
+    if (st != Status::Ok) return st;
+    if (!dyn::Std::truth(c)) return Status::Ok;
+    spend();
+    st = body(v);
+    if (st == Status::Break) return Status::Ok;
+    if (st != Status::Ok && st != Status::Continue) return st;
+    resetMarkers();
+  }
+}
+
+template <class Bind, class Body>
+Status Interp::iterate(const dyn::Value& iterable, const Bind& bind, const Body& body) {
+  dyn::Value it = makeIterator(iterable);
+  dyn::Iterator* native = nativeIterator(it);
+  while (native ? native->hasNext() : iterHasNext(it)) {
+    bind(native ? native->next() : iterNext(it));
+    spend();
+    dyn::Value v;
+    Status st = body(v);
+    if (st == Status::Break) break;
+    if (st != Status::Ok && st != Status::Continue) return st;
+    resetMarkers();
+  }
+  return Status::Ok;
+}
+
+template <class F>
+Status Interp::hostCall(const Expr* site, dyn::Value& out, const F& call) {
+  for (;;) {
+    try {
+      out = call();
+      return Status::Ok;
+    } catch (const HostSignal& s) {
+      if (s.abort || stepping_ || (s.flag && tryDepth_ > 0)) return signal(s);
+      // A direct run answers a pause as the next pass would: the same call again.
+      markCall(site);
+      spend();
+    }
+  }
+}
 
 }  // namespace rmscript

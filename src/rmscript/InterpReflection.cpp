@@ -15,6 +15,7 @@
 #include "rmscript/FrameRecord.h"
 #include "rmscript/InterpExtended.h"
 #include "rmscript/Ops.h"
+#include "rmscript/Resolved.h"
 #include "rmscript/ScriptFunction.h"
 #include "rmscript/Symbols.h"
 
@@ -69,6 +70,7 @@ Value InterpReflection::evaluate(Interp& in, const Value& node) {
   const Expr* e = ExprRecord::nodeOf(node);
   if (!e) throw dyn::Error("Not an expression: " + dyn::Std::string(node));
   Value out;
+  Resolved::Exposed exposed(in);
   Status st = in.expr(e, out);
   return settle(in, st, std::move(out));
 }
@@ -108,6 +110,7 @@ Value InterpReflection::onNode(Interp& in, Expr& node, const F& run) {
   node.pmin = cur ? cur->pmin : 0;
   node.pmax = cur ? cur->pmax : 0;
   Value out;
+  Resolved::Exposed exposed(in);
   Status st = run(&node, out);
   return settle(in, st, std::move(out));
 }
@@ -209,7 +212,11 @@ B& InterpReflection::fields(B& b) {
                if (!v.isDict()) return;
                for (auto& k : v.asDict().keys()) in.setVar(k, v.asDict().get(k));
              })
-      .field("locals", [](I& in) { return FrameRecord::localsValue(in.locals_); },
+      .field("locals",
+             [](I& in) {
+               Resolved::Exposed exposed(in);
+               return FrameRecord::localsValue(in.locals_);
+             },
              [](I& in, const Value& v) {
                Ref<Locals> l = FrameRecord::localsFrom(v);
                in.locals_ = l ? l : Locals::make();
@@ -343,6 +350,7 @@ B& InterpReflection::operations(B& b) {
       .rawMethod("resolve", 1,
                  [](I& in, A a) {
                    std::string name = dyn::Std::string(a[0]);
+                   Resolved::Exposed exposed(in);
                    if (Cell* c = in.locals_->find(Symbols::intern(name))) return c->r;
                    if (!in.hasVar(name)) in.error(ErrorDef::of(ErrorKind::UnknownVariable, name));
                    return in.getVar(name);

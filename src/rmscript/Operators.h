@@ -47,6 +47,15 @@ class Operators {
       default: return false;
     }
   }
+  // An operator that takes both operands as they are, numbers first.
+  [[gnu::always_inline]] static void combine(BinOp op, const dyn::Value& a, const dyn::Value& b, dyn::Value& out) {
+    if (a.isInt() && b.isInt()) {
+      if (intFast(op, a.asInt(), b.asInt(), out)) return;
+    } else if (a.isNumber() && b.isNumber()) {
+      if (floatFast(op, a.asNumber(), b.asNumber(), out)) return;
+    }
+    out = binary(op, a, b);
+  }
   // The float-result rule for a whole number: an Int from -1 to 255, else a Float.
   static dyn::Value intResult(int64_t r) {
     if (r >= -1 && r <= 255) return dyn::Value(static_cast<int32_t>(r));
@@ -55,6 +64,15 @@ class Operators {
   // The combining step of a compound assignment ("-=" takes the float path even for
   // two Ints).
   static dyn::Value compound(BinOp op, const dyn::Value& a, const dyn::Value& b);
+  // The combining step of a compound assignment to a name.
+  static dyn::Value compoundName(BinOp op, const dyn::Value& a, const dyn::Value& b) {
+    if (op == BinOp::AddAssign && a.isNumber() && b.isNumber()) return dyn::Std::floatResult(a.asNumber() + b.asNumber());
+    return compound(op, a, b);
+  }
+  // A name's value after ++ or --.
+  static dyn::Value stepped(const dyn::Value& old, int delta) {
+    return old.isNumber() ? dyn::Std::floatResult(old.asNumber() + delta) : add(old, dyn::Value(delta));
+  }
   static dyn::Value negate(const dyn::Value& v);
   static dyn::Value complement(const dyn::Value& v);
   // The iterator of a...b: from a (inclusive) to b (exclusive).

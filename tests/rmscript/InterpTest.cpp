@@ -128,6 +128,27 @@ const Case kCases[] = {
      "[true,true]", ""},
     {"function f(n) { n += 1; return n; } var r = [f(1), f(1)]; r", "[2,2]", ""},
     {"function f(n) { var c = function() { n = n * 2; return n; }; c(); return n + c(); } f(3)", "18", ""},
+    // Function bodies of every shape: scopes, loops, targets, operators and calls inside them.
+    {"function f(x) { var y = x; { var y = 5; log(y); } return y; } f(2)", "2", "5"},
+    {"function f(x) { for (x in x) log(x); return x; } f([7, 8])", "[7,8]", "7,8"},
+    {"function f(a) { var s = 0; for (x in a) { var d = x * 2; s += d; } return s; } f([1, 2, 3])", "12", ""},
+    {"function f() { var i = 0; var n = 0; while (true) { i++; if (i > 5) break; if (i % 2 == 0) continue; n += i; } "
+     "return n; } f()", "9", ""},
+    {"function g() 1; function f() { g = 5; g += 1; g++; ++g; g--; return g; } f()", "7", ""},
+    {"function f(o, a) { o.x = 1; o.x += 2; o.x++; ++o.x; a[1] = 5; a[1] += 1; a[1]++; ++a[0]; a[3] = 1; "
+     "return [o.x, a[0], a[1], a.length, o.x--, a[0]--]; } f({x: 0}, [0, 0])", "[5,1,7,4,5,1]", ""},
+    {"function f(a, b) return [a && b, a || b, !a, -b, a ? 1 : 2, (b), 7 - b, b * b, 1 / 4, 'x' + b]; f(true, 3)",
+     "[true,true,false,-3,1,3,4,9,0.25,x3]", ""},
+    {"function f(a, b) return [a < b, a <= b, a > b, a >= b, a == b, a != b, a % b, a << 1, a >> 1, a & b, a | b, a ^ b];"
+     " f(6, 4)", "[false,false,true,true,false,true,2,12,3,4,6,2]", ""},
+    {"function f(a) { a.push(4); var n = 0; n += a.length; return n + [10, 20][1]; } f([1])", "22", ""},
+    {"function f(g) return g(2) + log(1); f(function(x) return x * 3)", "7", "1"},
+    {"function f(a, ?b) return [a, b]; function g() return [f(1), f(1, 2), f(1, 2, 3)]; g()", "[[1,null],[1,2],[1,2]]", ""},
+    {"function f(c) { if (c) var x = 1; return x; } f(true)", "1", ""},
+    {"function f(n) { var s = ''; var i = 0; while (i < n) { s += i; i += 1; } return s + f; } f(3)", "012<function>", ""},
+    {"function f(n) { var r = 0; var i = n; while (i-- > 0) r += i; return [r, i]; } f(4)", "[6,-1]", ""},
+    {"function f(x) { x = x + 1; var y; y = x * 2; return y; } var r = [f(1), f(2)]; r", "[4,6]", ""},
+    {"function f(n) { log(n); return if (n > 1) f(n - 1) else 'end'; } f(2)", "end", "2,1"},
 };
 
 TEST(Interp, ExecuteCases) {
@@ -183,6 +204,14 @@ TEST(Interp, Errors) {
       {"function f(n) return f(n + 1); f(0)", "ETooDeep(script nested too deeply)", -2, -2},
       {"var a = []; a[100000000] = 1;", "Array index too large: 100000000", -1, -1},
       {"var s = 'xxxxxxxx'; while (true) s += s;", "String too long", -1, -1},
+      {"function f() return nope; f()", "EUnknownVariable(nope)", 20, 23},
+      {"function f() { nope = 1; } f()", "EUnknownVariable(nope)", 22, 22},
+      {"function f() { nope += 1; } f()", "EUnknownVariable(nope)", 15, 18},
+      {"function f(c) { if (c) var x = 1; return x; } f(false)", "EUnknownVariable(x)", 41, 41},
+      {"function f(a) return a.b; f(null)", "EInvalidAccess(b)", 21, 21},
+      {"function f(a) return a.m(1); f(null)", "EInvalidAccess(m)", 21, 21},
+      {"function f() { break; } f()", "EInvalidBreak", 15, 19},
+      {"function f(a) { a[0] += 1; } f(null)", "Null Object Reference", -1, -1},
   };
   for (auto& c : cases) {
     for (bool stepping : {false, true}) {
@@ -203,6 +232,21 @@ TEST(Interp, Errors) {
       }
     }
   }
+}
+
+// Recursion reaches the same depth before the nesting limit whichever way a body runs:
+// the second function's closure keeps it from the resolved form.
+TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
+  size_t depth[2];
+  const char* texts[] = {"function f(n) { log(n); return [f(n + 1)]; } f(0)",
+                         "function f(n) { log(n); if (n < 0) function() 1; return [f(n + 1)]; } f(0)"};
+  for (int i = 0; i < 2; ++i) {
+    Harness h;
+    EXPECT_THROW(h.run(texts[i]), Error);
+    depth[i] = h.log.size();
+  }
+  EXPECT_GT(depth[0], 100u);
+  EXPECT_EQ(depth[0], depth[1]);
 }
 
 TEST(Interp, PreloadedFunctionsCanBeCalledEarlier) {

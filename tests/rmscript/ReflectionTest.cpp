@@ -96,6 +96,16 @@ TEST_F(ByName, NodesReadByName) {
   EXPECT_EQ(Std::string(Reflect::callMethod(Value::instance(fresh), "tokenString", token)), "1e+21");
 }
 
+// Inside a function body, operators replaced on the way answer at once, and nodes
+// evaluated by name see the function's parameters and write to them.
+TEST_F(ByName, FunctionBodiesSeeChangesByName) {
+  EXPECT_EQ(Std::toInt(run("function f(x) return me.expr(q.parseString('x + 1')); f(4)")), 5);
+  EXPECT_EQ(Std::toInt(run("function f(x) { me.expr(q.parseString('x = 9')); return x; } f(4)")), 9);
+  EXPECT_EQ(Std::toInt(run("function f(a) { var b = a + 1; me.binops.set('+', function(x, y) return me.expr(x) * "
+                           "me.expr(y)); return 2 * (3 + 4); } f(1)")),
+            24);
+}
+
 TEST_F(ByName, OperatorTableReplacedByName) {
   EXPECT_EQ(Std::toInt(run("3 + 4")), 7);
   EXPECT_EQ(Std::toInt(run("me.binops.set('+', function(a, b) { return me.expr(a) * me.expr(b); }); 3 + 4")), 12);

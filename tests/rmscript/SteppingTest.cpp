@@ -121,6 +121,7 @@ TEST(Stepping, ExecuteCallsMatchStepsInCalls) {
       "function r(n, ?m) { wait(2); if (n == 0) return m; return r(n - 1); } r(2, 5)",
       "function r(n) { trysteps { cut(n); f(n); } if (n > 0) r(n - 1); return n; } r(2)",
       "function r(n) { var g = function() { wait(2); return n; }; if (n == 0) return g(); return r(n - 1) + g(); } r(2)",
+      "function r(n) { var s = 0; for (i in 0...n) { wait(2); s += f(i); } while (s > 1) { s--; wait(1); } return s; } r(3)",
   };
   for (auto* text : texts) {
     Stepper run, step;

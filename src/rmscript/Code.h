@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "dyn/Value.h"
+#include "rmscript/Expr.h"
+#include "rmscript/Signals.h"
+
+namespace rmscript {
+
+class Interp;
+struct Code;
+
+// One run of a resolved function body: the interpreter and the body's numbered locals.
+struct CodeRun {
+  Interp& in;
+  dyn::Value* slots;
+  const Expr* fn;
+};
+using CodeFn = Status (*)(CodeRun& r, const Code& c, dyn::Value& out);
+
+// One node of a resolved function body: the tree node it stands for (positions, names,
+// operators), how it runs, and its operands with every name fixed as a numbered local
+// or a global.
+struct Code {
+  enum class Leaf : uint8_t { Node, Const, Local, Global };
+  Leaf leaf = Leaf::Node;
+  CodeFn run = nullptr;
+  const Expr* e = nullptr;
+  int slot = -1;  // a local name, a declaration or a loop variable
+  const Code* a = nullptr;
+  const Code* b = nullptr;
+  const Code* c = nullptr;
+  std::vector<const Code*> list;
+  // Calls: the slots the last resolved callee needed, so that its arguments can be
+  // evaluated straight into its locals.
+  mutable int room = 0;
+};
+
+}  // namespace rmscript

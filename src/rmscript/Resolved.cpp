@@ -1,0 +1,487 @@
+#include "rmscript/Resolved.h"
+
+#include <algorithm>
+
+#include "dyn/Std.h"
+#include "rmscript/ArgList.h"
+#include "rmscript/Interp.h"
+#include "rmscript/InterpReflection.h"
+#include "rmscript/Operators.h"
+#include "rmscript/Resolver.h"
+#include "rmscript/ScriptFunction.h"
+
+namespace rmscript {
+
+using dyn::Std;
+using dyn::Value;
+
+std::shared_ptr<const Resolved> Resolved::of(const Expr* function) {
+  auto r = std::make_shared<Resolved>();
+  r->fn_ = function;
+  if (!Resolver(*r).function(function)) return nullptr;
+  return r;
+}
+
+Status Resolved::call(Interp& in, std::span<const Value> args, Value& out) const {
+  ArgList slots(static_cast<size_t>(slots_));
+  for (size_t i = 0; i < args.size(); ++i) slots[i] = args[i];
+  return enter(in, slots.data(), out);
+}
+
+Status Resolved::enter(Interp& in, Value* slots, Value& out) const {
+  int depth = in.depth_;
+  ++in.depth_;
+  CodeRun r{in, slots, fn_};
+  Interp::ActiveRun active(in, &r);
+  Status st = in.finishReturn(eval(r, *body_, out), out);
+  in.depth_ = depth;
+  return st;
+}
+
+Resolved::Exposed::Exposed(Interp& in) : in_(in), run_(in.activeRun_) {
+  if (!run_) return;
+  saved_ = std::move(in.locals_);
+  Ref<Locals> l = Locals::make();
+  for (size_t i = 0; i < run_->fn->args.size(); ++i) l->add(run_->fn->args[i].sym, Cell::make(run_->slots[i]));
+  in.locals_ = std::move(l);
+  in.activeRun_ = nullptr;
+}
+
+Resolved::Exposed::~Exposed() {
+  if (!run_) return;
+  for (size_t i = 0; i < run_->fn->args.size(); ++i)
+    if (Cell* c = in_.locals_->find(run_->fn->args[i].sym)) run_->slots[i] = c->r;
+  in_.locals_ = std::move(saved_);
+  in_.activeRun_ = run_;
+}
+
+// Every node names itself as the current one when it starts; leaves count no nesting.
+[[gnu::always_inline]] inline Status Resolved::eval(CodeRun& r, const Code& c, Value& out) {
+  r.in.curExpr_ = c.e;
+  if (c.leaf == Code::Leaf::Node) [[likely]] {
+    Interp::Nesting nesting(r.in);
+    return c.run(r, c, out);
+  }
+  if (c.leaf == Code::Leaf::Local) {
+    out = r.slots[c.slot];
+    return Status::Ok;
+  }
+  if (c.leaf == Code::Leaf::Const) {
+    out = c.e->value;
+    return Status::Ok;
+  }
+  return global(r, c, out);
+}
+
+// A leaf's value in place, null for other nodes and unbound globals.
+[[gnu::always_inline]] inline const Value* Resolved::peek(CodeRun& r, const Code& c) {
+  if (c.leaf == Code::Leaf::Node) return nullptr;
+  r.in.curExpr_ = c.e;
+  if (c.leaf == Code::Leaf::Const) return &c.e->value;
+  if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
+  size_t sym = static_cast<size_t>(c.e->sym);
+  auto& globals = r.in.globals_;
+  return sym < globals.size() && globals[sym].present ? &globals[sym].v : nullptr;
+}
+
+Status Resolved::global(CodeRun& r, const Code& c, Value& out) {
+  if (const Value* v = peek(r, c)) {
+    out = *v;
+    return Status::Ok;
+  }
+  r.in.error(ErrorDef::of(ErrorKind::UnknownVariable, c.e->name));
+}
+
+void Resolved::writeGlobal(Interp& in, const Expr* name, const Value& v) {
+  size_t sym = static_cast<size_t>(name->sym);
+  if (sym < in.globals_.size() && in.globals_[sym].present) {
+    in.globals_[sym].v = v;
+    return;
+  }
+  in.error(ErrorDef::of(ErrorKind::UnknownVariable, name->name));
+}
+
+// Operators replaced by name answer first, as in the walk.
+[[gnu::always_inline]] inline bool Resolved::replaced(CodeRun& r, const Code& c, Value& out, Status& st) {
+  if (r.in.binops_.isNull()) [[likely]] return false;
+  return InterpReflection::replacedBinop(r.in, c.e, out, st);
+}
+Status Resolved::runParent(CodeRun& r, const Code& c, Value& out) { return eval(r, *c.a, out); }
+
+Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
+  Value last;
+  for (const Code* s : c.list) {
+    Status st = eval(r, *s, last);
+    if (st != Status::Ok) return st;
+  }
+  out = std::move(last);
+  return Status::Ok;
+}
+
+Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
+  Value v;
+  if (c.a) {
+    Status st = eval(r, *c.a, v);
+    if (st != Status::Ok) return st;
+  }
+  r.slots[c.slot] = std::move(v);
+  out = Value();
+  return Status::Ok;
+}
+
+Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
+  Value o;
+  Status st = eval(r, *c.a, o);
+  if (st != Status::Ok) return st;
+  return r.in.hostCall(nullptr, out, [&] { return r.in.get(o, c.e->name); });
+}
+
+// The left operand is read in place only when nothing runs between its reading and its
+// use.
+Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
+  if (Status st; replaced(r, c, out, st)) return st;
+  Value a, b;
+  const Value* pa = c.b->leaf != Code::Leaf::Node ? peek(r, *c.a) : nullptr;
+  if (!pa) {
+    Status st = eval(r, *c.a, a);
+    if (st != Status::Ok) return st;
+    pa = &a;
+  }
+  const Value* pb = peek(r, *c.b);
+  if (!pb) {
+    Status st = eval(r, *c.b, b);
+    if (st != Status::Ok) return st;
+    pb = &b;
+  }
+  Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
+  return Status::Ok;
+}
+
+// Two leaves of known kinds: nothing runs between their readings, so only the last names
+// itself current.
+template <Code::Leaf A, Code::Leaf B>
+Status Resolved::runPair(CodeRun& r, const Code& c, Value& out) {
+  if (Status st; replaced(r, c, out, st)) return st;
+  auto value = [&r](Code::Leaf leaf, const Code& x) -> const Value& {
+    return leaf == Code::Leaf::Local ? r.slots[x.slot] : x.e->value;
+  };
+  r.in.curExpr_ = c.b->e;
+  Operators::combine(static_cast<BinOp>(c.e->op), value(A, *c.a), value(B, *c.b), out);
+  return Status::Ok;
+}
+
+// Two leaves: both read in place; an unbound name takes the general order, which raises.
+Status Resolved::runLeaves(CodeRun& r, const Code& c, Value& out) {
+  if (Status st; replaced(r, c, out, st)) return st;
+  const Value* pa = peek(r, *c.a);
+  const Value* pb = pa ? peek(r, *c.b) : nullptr;
+  if (!pb) return runCombine(r, c, out);
+  Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
+  return Status::Ok;
+}
+
+Status Resolved::runLogic(CodeRun& r, const Code& c, Value& out) {
+  if (Status st; replaced(r, c, out, st)) return st;
+  Value a;
+  Status st = eval(r, *c.a, a);
+  if (st != Status::Ok) return st;
+  bool isOr = static_cast<BinOp>(c.e->op) == BinOp::LOr;
+  if (Std::truth(a) == isOr) {
+    out = Value(isOr);
+    return Status::Ok;
+  }
+  Value b;
+  st = eval(r, *c.b, b);
+  if (st != Status::Ok) return st;
+  out = Value(Std::truth(b));
+  return Status::Ok;
+}
+
+// Assignments: c.b is the value; the target's object (c.a) and index (c.c) follow it.
+Status Resolved::runAssignLocal(CodeRun& r, const Code& c, Value& out) {
+  if (Status st; replaced(r, c, out, st)) return st;
+  Value v;
+  Status st = eval(r, *c.b, v);
+  if (st != Status::Ok) return st;
+  r.slots[c.slot] = v;
+  out = std::move(v);
+  return Status::Ok;
+}
+
+Status Resolved::runAssignGlobal(CodeRun& r, const Code& c, Value& out) {
+  if (Status st; replaced(r, c, out, st)) return st;
+  Value v;
+  Status st = eval(r, *c.b, v);
+  if (st != Status::Ok) return st;
+  writeGlobal(r.in, c.e->a.get(), v);
+  out = std::move(v);
+  return Status::Ok;
+}
+
+Status Resolved::runAssignField(CodeRun& r, const Code& c, Value& out) {
+  if (Status st; replaced(r, c, out, st)) return st;
+  Value v, o;
+  Status st = eval(r, *c.b, v);
+  if (st == Status::Ok) st = eval(r, *c.a, o);
+  if (st != Status::Ok) return st;
+  return r.in.hostCall(nullptr, out, [&] { return r.in.set(o, c.e->a->name, v); });
+}
+
+Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
+  if (Status st; replaced(r, c, out, st)) return st;
+  Value v, a, i;
+  Status st = eval(r, *c.b, v);
+  if (st == Status::Ok) st = eval(r, *c.a, a);
+  if (st == Status::Ok) st = eval(r, *c.c, i);
+  if (st != Status::Ok) return st;
+  if (a.isNull()) Interp::nullAccess();
+  if (a.isArray()) Interp::writeIndex(a.asArray(), Std::toInt(i), v);
+  out = std::move(v);
+  return Status::Ok;
+}
+
+// Compound assignments read the target before the value is evaluated.
+Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
+  if (Status st; replaced(r, c, out, st)) return st;
+  r.in.curExpr_ = c.e->a.get();
+  Value old = r.slots[c.slot], rhs;
+  Status st = eval(r, *c.b, rhs);
+  if (st != Status::Ok) return st;
+  out = Operators::compoundName(static_cast<BinOp>(c.e->op), old, rhs);
+  r.slots[c.slot] = out;
+  return Status::Ok;
+}
+
+Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
+  if (Status st; replaced(r, c, out, st)) return st;
+  const Expr* target = c.e->a.get();
+  Value old, rhs;
+  Status st = eval(r, *c.a, old);
+  if (st == Status::Ok) st = eval(r, *c.b, rhs);
+  if (st != Status::Ok) return st;
+  out = Operators::compoundName(static_cast<BinOp>(c.e->op), old, rhs);
+  writeGlobal(r.in, target, out);
+  return Status::Ok;
+}
+
+Status Resolved::runCompoundField(CodeRun& r, const Code& c, Value& out) {
+  if (Status st; replaced(r, c, out, st)) return st;
+  Interp& in = r.in;
+  const std::string& name = c.e->a->name;
+  Value o, old, rhs;
+  Status st = eval(r, *c.a, o);
+  if (st == Status::Ok) st = in.hostCall(nullptr, old, [&] { return in.get(o, name); });
+  if (st == Status::Ok) st = eval(r, *c.b, rhs);
+  if (st != Status::Ok) return st;
+  Value v = Operators::compound(static_cast<BinOp>(c.e->op), old, rhs);
+  return in.hostCall(nullptr, out, [&] { return in.set(o, name, v); });
+}
+
+Status Resolved::runCompoundIndex(CodeRun& r, const Code& c, Value& out) {
+  if (Status st; replaced(r, c, out, st)) return st;
+  Value a, i, old, rhs;
+  Status st = eval(r, *c.a, a);
+  if (st != Status::Ok) return st;
+  if (!a.isArray()) Interp::nullAccess();
+  if ((st = eval(r, *c.c, i)) != Status::Ok) return st;
+  int32_t k = Std::toInt(i);
+  auto& arr = a.asArray();
+  if (k >= 0 && static_cast<size_t>(k) < arr.size()) old = arr[static_cast<size_t>(k)];
+  if ((st = eval(r, *c.b, rhs)) != Status::Ok) return st;
+  out = Operators::compound(static_cast<BinOp>(c.e->op), old, rhs);
+  Interp::writeIndex(arr, k, out);
+  return Status::Ok;
+}
+
+// ++ and --: the unary node is c.e, its target c.e->a names itself current.
+namespace {
+
+int delta(const Expr* unop) { return static_cast<UnOp>(unop->op) == UnOp::Inc ? 1 : -1; }
+
+}  // namespace
+
+Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
+  r.in.curExpr_ = c.e->a.get();
+  Value old = r.slots[c.slot];
+  Value now = Operators::stepped(old, delta(c.e));
+  r.slots[c.slot] = now;
+  out = c.e->prefix ? std::move(now) : std::move(old);
+  return Status::Ok;
+}
+
+Status Resolved::runStepGlobal(CodeRun& r, const Code& c, Value& out) {
+  Interp& in = r.in;
+  const Expr* target = c.e->a.get();
+  in.curExpr_ = target;
+  size_t sym = static_cast<size_t>(target->sym);
+  Value old = sym < in.globals_.size() ? in.globals_[sym].v : Value();
+  Value now = Operators::stepped(old, delta(c.e));
+  writeGlobal(in, target, now);
+  out = c.e->prefix ? std::move(now) : std::move(old);
+  return Status::Ok;
+}
+
+Status Resolved::runStepField(CodeRun& r, const Code& c, Value& out) {
+  Interp& in = r.in;
+  const Expr* target = c.e->a.get();
+  in.curExpr_ = target;
+  Value o, old, ignored;
+  Status st = eval(r, *c.a, o);
+  if (st == Status::Ok) st = in.hostCall(nullptr, old, [&] { return in.get(o, target->name); });
+  if (st != Status::Ok) return st;
+  Value now = Operators::add(old, Value(delta(c.e)));
+  if ((st = in.hostCall(nullptr, ignored, [&] { return in.set(o, target->name, now); })) != Status::Ok) return st;
+  out = c.e->prefix ? std::move(now) : std::move(old);
+  return Status::Ok;
+}
+
+Status Resolved::runStepIndex(CodeRun& r, const Code& c, Value& out) {
+  r.in.curExpr_ = c.e->a.get();
+  Value a, i;
+  Status st = eval(r, *c.a, a);
+  if (st == Status::Ok) st = eval(r, *c.b, i);
+  if (st != Status::Ok) return st;
+  if (a.isNull()) Interp::nullAccess();
+  int32_t k = Std::toInt(i);
+  Value old(0);
+  if (a.isArray() && k >= 0 && static_cast<size_t>(k) < a.asArray().size()) old = a.asArray()[static_cast<size_t>(k)];
+  Value now = Operators::add(old, Value(delta(c.e)));
+  if (a.isArray()) Interp::writeIndex(a.asArray(), k, now);
+  out = c.e->prefix ? std::move(now) : std::move(old);
+  return Status::Ok;
+}
+
+Status Resolved::runUnary(CodeRun& r, const Code& c, Value& out) {
+  Value v;
+  Status st = eval(r, *c.a, v);
+  if (st != Status::Ok) return st;
+  UnOp op = static_cast<UnOp>(c.e->op);
+  if (op == UnOp::Not) out = Value(!Std::truth(v));
+  else if (op == UnOp::Neg) out = Operators::negate(v);
+  else out = Operators::complement(v);
+  return Status::Ok;
+}
+
+namespace {
+
+// The arguments of a call, evaluated in order into args.
+template <class Eval>
+Status evalArgs(const std::vector<const Code*>& list, ArgList& args, const Eval& eval) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    Status st = eval(*list[i], args[i]);
+    if (st != Status::Ok) return st;
+  }
+  return Status::Ok;
+}
+
+}  // namespace
+
+// A resolved function of this run's own tree called with its exact arity gets the
+// argument list as its locals; everything else goes through the interpreter's calls.
+Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
+  Interp& in = r.in;
+  size_t n = c.list.size();
+  ArgList args(std::max(n, static_cast<size_t>(c.room)));
+  Status st = evalArgs(c.list, args, [&](const Code& x, Value& v) { return eval(r, x, v); });
+  if (st != Status::Ok) return st;
+  const Code& callee = *c.a;
+  in.markCall(callee.e);
+  if (const ScriptFunction* sf = in.ownFunction(peek(r, callee))) {
+    const Resolved* code = n == sf->node()->args.size() ? in.resolvedFor(*sf) : nullptr;
+    if (!code) return in.callScript(*sf, args.first(n), out);
+    if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
+      c.room = code->slots_;
+      return in.callScript(*sf, args.first(n), out);
+    }
+    in.spend();
+    in.unmarkCall();
+    return code->enter(in, args.data(), out);
+  }
+  Value fn;
+  if ((st = eval(r, callee, fn)) != Status::Ok) return st;
+  return in.callValue(fn, args.first(n), callee.e, out);
+}
+
+// c.a is the object whose method c.e->a names.
+Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
+  ArgList args(c.list.size());
+  Status st = evalArgs(c.list, args, [&](const Code& x, Value& v) { return eval(r, x, v); });
+  Value obj;
+  if (st == Status::Ok) st = eval(r, *c.a, obj);
+  if (st != Status::Ok) return st;
+  return r.in.callOn(obj, c.e->a.get(), args.span(), out);
+}
+
+Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {
+  Value cv;
+  Status st = eval(r, *c.a, cv);
+  if (st != Status::Ok) return st;
+  if (cv.isBool() ? cv.asBool() : Std::truth(cv)) return eval(r, *c.b, out);
+  if (c.c) return eval(r, *c.c, out);
+  out = Value();
+  return Status::Ok;
+}
+
+Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
+  out = Value();
+  return r.in.repeat([&](Value& v) { return eval(r, *c.a, v); }, [&](Value& v) { return eval(r, *c.b, v); });
+}
+
+Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
+  out = Value();
+  Value iterable;
+  Status st = eval(r, *c.a, iterable);
+  if (st != Status::Ok) return st;
+  return r.in.iterate(
+      iterable, [&](Value x) { r.slots[c.slot] = std::move(x); }, [&](Value& v) { return eval(r, *c.b, v); });
+}
+
+Status Resolved::runBreak(CodeRun&, const Code&, Value&) { return Status::Break; }
+
+Status Resolved::runContinue(CodeRun&, const Code&, Value&) { return Status::Continue; }
+
+Status Resolved::runReturn(CodeRun& r, const Code& c, Value&) {
+  Value v;
+  if (c.a) {
+    Status st = eval(r, *c.a, v);
+    if (st != Status::Ok) return st;
+  }
+  r.in.returnValue_ = std::move(v);
+  return Status::Return;
+}
+
+Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {
+  Value x, i;
+  Status st = eval(r, *c.a, x);
+  if (st == Status::Ok) st = eval(r, *c.b, i);
+  if (st != Status::Ok) return st;
+  Interp::readIndex(x, i, out);
+  return Status::Ok;
+}
+
+Status Resolved::runArrayDecl(CodeRun& r, const Code& c, Value& out) {
+  auto arr = std::make_shared<dyn::Array>();
+  arr->reserve(c.list.size());
+  for (const Code* x : c.list) {
+    Value v;
+    Status st = eval(r, *x, v);
+    if (st != Status::Ok) return st;
+    arr->push_back(std::move(v));
+  }
+  out = Value::array(std::move(arr));
+  return Status::Ok;
+}
+
+Status Resolved::runTernary(CodeRun& r, const Code& c, Value& out) {
+  Value cv;
+  Status st = eval(r, *c.a, cv);
+  if (st != Status::Ok) return st;
+  return eval(r, Std::truth(cv) ? *c.b : *c.c, out);
+}
+
+// The pairs the resolver makes.
+template Status Resolved::runPair<Code::Leaf::Local, Code::Leaf::Const>(CodeRun&, const Code&, Value&);
+template Status Resolved::runPair<Code::Leaf::Const, Code::Leaf::Local>(CodeRun&, const Code&, Value&);
+template Status Resolved::runPair<Code::Leaf::Local, Code::Leaf::Local>(CodeRun&, const Code&, Value&);
+
+}  // namespace rmscript

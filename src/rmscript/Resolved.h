@@ -1,0 +1,97 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <span>
+
+#include "dyn/Value.h"
+#include "rmscript/Code.h"
+#include "rmscript/Expr.h"
+#include "rmscript/Locals.h"
+#include "rmscript/Signals.h"
+
+namespace rmscript {
+
+class Interp;
+
+// The resolved form of a function without captured names, for direct runs: its
+// parameters and locals live in numbered slots and every node is dispatched once.
+// It runs exactly as the tree walk of a direct run would: the same order of
+// evaluation, error positions, nesting count, budget, call markers and host
+// interrupts. Bodies it cannot express (closures made inside, declarations outside
+// blocks, switch, trysteps, new, object literals, unknown operators) have no resolved
+// form and keep the walk.
+class Resolved {
+ public:
+  // Null when the function's body needs the general walk.
+  static std::shared_ptr<const Resolved> of(const Expr* function);
+  // Runs the body with the arguments already fitted to the parameters.
+  Status call(Interp& in, std::span<const dyn::Value> args, dyn::Value& out) const;
+
+  // While host code has the walk evaluate nodes by name from inside a resolved body, the
+  // walk sees the function's parameters as its locals; what it writes to them goes back.
+  class Exposed {
+   public:
+    explicit Exposed(Interp& in);
+    ~Exposed();
+    Exposed(const Exposed&) = delete;
+    Exposed& operator=(const Exposed&) = delete;
+
+   private:
+    Interp& in_;
+    CodeRun* run_;
+    Ref<Locals> saved_;
+  };
+
+ private:
+  friend class Resolver;
+  using V = dyn::Value;
+
+  // The body on slots whose first ones hold the fitted arguments.
+  Status enter(Interp& in, V* slots, V& out) const;
+  static Status eval(CodeRun& r, const Code& c, V& out);
+  static const V* peek(CodeRun& r, const Code& c);
+  static Status global(CodeRun& r, const Code& c, V& out);
+  static void writeGlobal(Interp& in, const Expr* name, const V& v);
+  static bool replaced(CodeRun& r, const Code& c, V& out, Status& st);
+
+  static Status runParent(CodeRun& r, const Code& c, V& out);
+  static Status runBlock(CodeRun& r, const Code& c, V& out);
+  static Status runVar(CodeRun& r, const Code& c, V& out);
+  static Status runField(CodeRun& r, const Code& c, V& out);
+  static Status runCombine(CodeRun& r, const Code& c, V& out);
+  template <Code::Leaf A, Code::Leaf B>
+  static Status runPair(CodeRun& r, const Code& c, V& out);
+  static Status runLeaves(CodeRun& r, const Code& c, V& out);
+  static Status runLogic(CodeRun& r, const Code& c, V& out);
+  static Status runAssignLocal(CodeRun& r, const Code& c, V& out);
+  static Status runAssignGlobal(CodeRun& r, const Code& c, V& out);
+  static Status runAssignField(CodeRun& r, const Code& c, V& out);
+  static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
+  static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
+  static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);
+  static Status runCompoundField(CodeRun& r, const Code& c, V& out);
+  static Status runCompoundIndex(CodeRun& r, const Code& c, V& out);
+  static Status runStepLocal(CodeRun& r, const Code& c, V& out);
+  static Status runStepGlobal(CodeRun& r, const Code& c, V& out);
+  static Status runStepField(CodeRun& r, const Code& c, V& out);
+  static Status runStepIndex(CodeRun& r, const Code& c, V& out);
+  static Status runUnary(CodeRun& r, const Code& c, V& out);
+  static Status runCall(CodeRun& r, const Code& c, V& out);
+  static Status runMethodCall(CodeRun& r, const Code& c, V& out);
+  static Status runIf(CodeRun& r, const Code& c, V& out);
+  static Status runWhile(CodeRun& r, const Code& c, V& out);
+  static Status runFor(CodeRun& r, const Code& c, V& out);
+  static Status runBreak(CodeRun& r, const Code& c, V& out);
+  static Status runContinue(CodeRun& r, const Code& c, V& out);
+  static Status runReturn(CodeRun& r, const Code& c, V& out);
+  static Status runIndex(CodeRun& r, const Code& c, V& out);
+  static Status runArrayDecl(CodeRun& r, const Code& c, V& out);
+  static Status runTernary(CodeRun& r, const Code& c, V& out);
+
+  const Expr* fn_ = nullptr;
+  std::deque<Code> nodes_;
+  const Code* body_ = nullptr;
+  int slots_ = 0;
+};
+
+}  // namespace rmscript
