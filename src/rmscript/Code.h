@@ -23,7 +23,9 @@ using CodeFn = Status (*)(CodeRun& r, const Code& c, dyn::Value& out);
 // operators), how it runs, and its operands with every name fixed as a numbered local
 // or a global.
 struct Code {
-  enum class Leaf : uint8_t { Node, Const, Local, Global };
+  // Leaves come first. Pair: an operator on two constants or locals, a node whose common
+  // cases are answered in place.
+  enum class Leaf : uint8_t { Const, Local, Global, Node, Pair };
   Leaf leaf = Leaf::Node;
   CodeFn run = nullptr;
   const Expr* e = nullptr;
@@ -32,6 +34,7 @@ struct Code {
   const Code* b = nullptr;
   const Code* c = nullptr;
   std::vector<const Code*> list;
+  bool isLeaf() const { return leaf < Leaf::Node; }
   // Calls: the slots the last resolved callee needed, so that its arguments can be
   // evaluated straight into its locals.
   mutable int room = 0;

@@ -58,7 +58,8 @@ Resolved::Exposed::~Exposed() {
 // Every node names itself as the current one when it starts; leaves count no nesting.
 [[gnu::always_inline]] inline Status Resolved::eval(CodeRun& r, const Code& c, Value& out) {
   r.in.curExpr_ = c.e;
-  if (c.leaf == Code::Leaf::Node) [[likely]] {
+  if (c.leaf == Code::Leaf::Pair && intPair(r, c, out)) return Status::Ok;
+  if (!c.isLeaf()) [[likely]] {
     Interp::Nesting nesting(r.in);
     return c.run(r, c, out);
   }
@@ -73,9 +74,20 @@ Resolved::Exposed::~Exposed() {
   return global(r, c, out);
 }
 
+// An operator on two Ints with an Int rule, where nothing else can happen: no operator
+// replaced by name and no nesting limit in reach. False leaves out untouched.
+[[gnu::always_inline]] inline bool Resolved::intPair(CodeRun& r, const Code& c, Value& out) {
+  const Value& a = c.a->leaf == Code::Leaf::Local ? r.slots[c.a->slot] : c.a->e->value;
+  const Value& b = c.b->leaf == Code::Leaf::Local ? r.slots[c.b->slot] : c.b->e->value;
+  if (!a.isInt() || !b.isInt() || !r.in.binops_.isNull() || r.in.nesting_ >= Interp::kMaxNesting) return false;
+  if (!Operators::intFast(static_cast<BinOp>(c.e->op), a.asInt(), b.asInt(), out)) return false;
+  r.in.curExpr_ = c.b->e;
+  return true;
+}
+
 // A leaf's value in place, null for other nodes and unbound globals.
 [[gnu::always_inline]] inline const Value* Resolved::peek(CodeRun& r, const Code& c) {
-  if (c.leaf == Code::Leaf::Node) return nullptr;
+  if (!c.isLeaf()) return nullptr;
   r.in.curExpr_ = c.e;
   if (c.leaf == Code::Leaf::Const) return &c.e->value;
   if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
@@ -141,7 +153,7 @@ Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
 Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
   if (Status st; replaced(r, c, out, st)) return st;
   Value a, b;
-  const Value* pa = c.b->leaf != Code::Leaf::Node ? peek(r, *c.a) : nullptr;
+  const Value* pa = c.b->isLeaf() ? peek(r, *c.a) : nullptr;
   if (!pa) {
     Status st = eval(r, *c.a, a);
     if (st != Status::Ok) return st;
@@ -154,19 +166,6 @@ Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
     pb = &b;
   }
   Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
-  return Status::Ok;
-}
-
-// Two leaves of known kinds: nothing runs between their readings, so only the last names
-// itself current.
-template <Code::Leaf A, Code::Leaf B>
-Status Resolved::runPair(CodeRun& r, const Code& c, Value& out) {
-  if (Status st; replaced(r, c, out, st)) return st;
-  auto value = [&r](Code::Leaf leaf, const Code& x) -> const Value& {
-    return leaf == Code::Leaf::Local ? r.slots[x.slot] : x.e->value;
-  };
-  r.in.curExpr_ = c.b->e;
-  Operators::combine(static_cast<BinOp>(c.e->op), value(A, *c.a), value(B, *c.b), out);
   return Status::Ok;
 }
 
@@ -478,10 +477,5 @@ Status Resolved::runTernary(CodeRun& r, const Code& c, Value& out) {
   if (st != Status::Ok) return st;
   return eval(r, Std::truth(cv) ? *c.b : *c.c, out);
 }
-
-// The pairs the resolver makes.
-template Status Resolved::runPair<Code::Leaf::Local, Code::Leaf::Const>(CodeRun&, const Code&, Value&);
-template Status Resolved::runPair<Code::Leaf::Const, Code::Leaf::Local>(CodeRun&, const Code&, Value&);
-template Status Resolved::runPair<Code::Leaf::Local, Code::Leaf::Local>(CodeRun&, const Code&, Value&);
 
 }  // namespace rmscript

@@ -50,6 +50,7 @@ class Resolved {
   Status enter(Interp& in, V* slots, V& out) const;
   static Status eval(CodeRun& r, const Code& c, V& out);
   static const V* peek(CodeRun& r, const Code& c);
+  static bool intPair(CodeRun& r, const Code& c, V& out);
   static Status global(CodeRun& r, const Code& c, V& out);
   static void writeGlobal(Interp& in, const Expr* name, const V& v);
   static bool replaced(CodeRun& r, const Code& c, V& out, Status& st);
@@ -59,8 +60,6 @@ class Resolved {
   static Status runVar(CodeRun& r, const Code& c, V& out);
   static Status runField(CodeRun& r, const Code& c, V& out);
   static Status runCombine(CodeRun& r, const Code& c, V& out);
-  template <Code::Leaf A, Code::Leaf B>
-  static Status runPair(CodeRun& r, const Code& c, V& out);
   static Status runLeaves(CodeRun& r, const Code& c, V& out);
   static Status runLogic(CodeRun& r, const Code& c, V& out);
   static Status runAssignLocal(CodeRun& r, const Code& c, V& out);

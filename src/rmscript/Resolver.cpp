@@ -110,6 +110,9 @@ const Code* Resolver::loop(const Expr* e) {
   return &c;
 }
 
+// A constant or a local: read without a check that could raise.
+bool Resolver::plain(const Code* c) { return c->leaf == Code::Leaf::Const || c->leaf == Code::Leaf::Local; }
+
 const Code* Resolver::binop(const Expr* e) {
   using R = Resolved;
   BinOp op = static_cast<BinOp>(e->op);
@@ -124,18 +127,9 @@ const Code* Resolver::binop(const Expr* e) {
   c.a = node(e->a.get());
   c.b = node(e->b.get());
   if (op == BinOp::LOr || op == BinOp::LAnd) c.run = R::runLogic;
-  else if (c.a && c.b && c.a->leaf != Code::Leaf::Node && c.b->leaf != Code::Leaf::Node) c.run = pair(c.a->leaf, c.b->leaf);
+  else if (c.a && c.b && c.a->isLeaf() && c.b->isLeaf()) c.run = R::runLeaves;
+  if (c.run == R::runLeaves && plain(c.a) && plain(c.b)) c.leaf = Code::Leaf::Pair;
   return &c;
-}
-
-// Two leaves; a global may be unbound and raise, so it takes the general form.
-CodeFn Resolver::pair(Code::Leaf a, Code::Leaf b) {
-  using R = Resolved;
-  using L = Code::Leaf;
-  if (a == L::Local && b == L::Const) return R::runPair<L::Local, L::Const>;
-  if (a == L::Const && b == L::Local) return R::runPair<L::Const, L::Local>;
-  if (a == L::Local && b == L::Local) return R::runPair<L::Local, L::Local>;
-  return R::runLeaves;
 }
 
 // c.b is the value; c.a the target's name or object, c.c its index.

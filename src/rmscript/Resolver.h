@@ -23,7 +23,7 @@ class Resolver {
   const Code* block(const Expr* e);
   const Code* loop(const Expr* e);
   const Code* binop(const Expr* e);
-  static CodeFn pair(Code::Leaf a, Code::Leaf b);
+  static bool plain(const Code* c);
   // Assignment targets: the runner for a local, a global, a field and an index.
   const Code* assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index);
   const Code* unop(const Expr* e);
