@@ -361,19 +361,14 @@ Status Resolved::runUnary(CodeRun& r, const Code& c, Value& out) {
   return Status::Ok;
 }
 
-namespace {
-
-// The arguments of a call, evaluated in order into args.
-template <class Eval>
-Status evalArgs(const std::vector<const Code*>& list, ArgList& args, const Eval& eval) {
-  for (size_t i = 0; i < list.size(); ++i) {
-    Status st = eval(*list[i], args[i]);
+// The arguments of a call, evaluated in order.
+[[gnu::always_inline]] inline Status Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into) {
+  for (const Code* x : list) {
+    Status st = eval(r, *x, *into++);
     if (st != Status::Ok) return st;
   }
   return Status::Ok;
 }
-
-}  // namespace
 
 // A resolved function of this run's own tree called with its exact arity gets the
 // argument list as its locals; everything else goes through the interpreter's calls.
@@ -381,7 +376,7 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
   Interp& in = r.in;
   size_t n = c.list.size();
   ArgList args(std::max(n, static_cast<size_t>(c.room)));
-  Status st = evalArgs(c.list, args, [&](const Code& x, Value& v) { return eval(r, x, v); });
+  Status st = evalInto(r, c.list, args.data());
   if (st != Status::Ok) return st;
   const Code& callee = *c.a;
   in.markCall(callee.e);
@@ -404,7 +399,7 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
 // c.a is the object whose method c.e->a names.
 Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
   ArgList args(c.list.size());
-  Status st = evalArgs(c.list, args, [&](const Code& x, Value& v) { return eval(r, x, v); });
+  Status st = evalInto(r, c.list, args.data());
   Value obj;
   if (st == Status::Ok) st = eval(r, *c.a, obj);
   if (st != Status::Ok) return st;

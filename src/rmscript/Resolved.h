@@ -51,6 +51,7 @@ class Resolved {
   static Status eval(CodeRun& r, const Code& c, V& out);
   static const V* peek(CodeRun& r, const Code& c);
   static bool intPair(CodeRun& r, const Code& c, V& out);
+  static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
   static Status global(CodeRun& r, const Code& c, V& out);
   static void writeGlobal(Interp& in, const Expr* name, const V& v);
   static bool replaced(CodeRun& r, const Code& c, V& out, Status& st);
