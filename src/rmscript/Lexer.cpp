@@ -5,15 +5,15 @@ namespace rmscript {
 void Lexer::begin(std::string_view text) {
   readPos = 0;
   tokenMin = tokenMax = oldTokenMin = oldTokenMax = 0;
-  tokens_.clear();
-  ch_ = -1;
+  tokens.clear();
+  ch = -1;
   rangeEnd_ = -1;
-  text_ = text;
-  inPos_ = 0;
-  ops_.fill(false);
-  idents_.fill(false);
-  for (unsigned char c : opChars) ops_[c] = true;
-  for (unsigned char c : identChars) idents_[c] = true;
+  text_.assign(text);
+  prepared_ = true;
+  ops.fill(false);
+  idents.fill(false);
+  for (unsigned char c : opChars) ops[c] = true;
+  for (unsigned char c : identChars) idents[c] = true;
 }
 
 void Lexer::error(ErrorDef e, int pmin, int pmax) { throw Error(std::move(e), pmin, pmax); }
@@ -21,40 +21,39 @@ void Lexer::error(ErrorDef e, int pmin, int pmax) { throw Error(std::move(e), pm
 void Lexer::invalidChar(int c) { error(ErrorDef::invalidChar(c), readPos, readPos); }
 
 int Lexer::readChar() {
-  ++readPos;
   int c = 0;
-  return readRaw(c) ? c : 0;
+  return next(c) ? c : 0;
 }
 
-bool Lexer::readRaw(int& c) {
-  if (inPos_ >= text_.size()) return false;
-  c = static_cast<unsigned char>(text_[inPos_++]);
+bool Lexer::byteAt(int64_t pos, int& c) const {
+  if (pos < 0 || static_cast<uint64_t>(pos) >= text_.size()) return false;
+  c = static_cast<unsigned char>(text_[static_cast<size_t>(pos)]);
   return true;
 }
 
 Token Lexer::token() {
-  if (!tokens_.empty()) {
-    Pushed p = std::move(tokens_.back());
-    tokens_.pop_back();
+  if (!tokens.empty()) {
+    Pushed p = std::move(tokens.back());
+    tokens.pop_back();
     tokenMin = p.min;
     tokenMax = p.max;
     return std::move(p.t);
   }
   oldTokenMin = tokenMin;
   oldTokenMax = tokenMax;
-  tokenMin = ch_ >= 0 ? readPos - 1 : readPos;
+  tokenMin = ch >= 0 ? readPos - 1 : readPos;
   Token t = scan();
   if (rangeEnd_ >= 0) {
     tokenMax = rangeEnd_;
     rangeEnd_ = -1;
   } else {
-    tokenMax = readPos - 1 - (ch_ >= 0 ? 1 : 0);
+    tokenMax = readPos - 1 - (ch >= 0 ? 1 : 0);
   }
   return t;
 }
 
 void Lexer::push(const Token& t) {
-  tokens_.push_back({t, tokenMin, tokenMax});
+  tokens.push_back({t, tokenMin, tokenMax});
   tokenMin = oldTokenMin;
   tokenMax = oldTokenMax;
 }
@@ -77,9 +76,9 @@ Token Lexer::punctuation(int c) {
 
 Token Lexer::scan() {
   int c;
-  if (ch_ >= 0) {
-    c = ch_;
-    ch_ = -1;
+  if (ch >= 0) {
+    c = ch;
+    ch = -1;
   } else {
     c = readChar();
   }
@@ -91,7 +90,7 @@ Token Lexer::scan() {
     c = readChar();
   }
   if (c >= 126) {
-    if (idents_[c]) return identifier(c);
+    if (c < 256 && idents[c]) return identifier(c);
     invalidChar(c);
   }
   if (c >= '0' && c <= '9') return number(c);
@@ -99,8 +98,8 @@ Token Lexer::scan() {
   if (c == '"' || c == '\'') return Token::constant(Const::ofString(readString(c)));
   Token p = punctuation(c);
   if (!p.is(Token::TEof)) return p;
-  if (ops_[c]) return opRun(c);
-  if (idents_[c]) return identifier(c);
+  if (ops[c]) return opRun(c);
+  if (idents[c]) return identifier(c);
   invalidChar(c);
 }
 
@@ -122,7 +121,7 @@ Token Lexer::number(int first) {
         if (c2 == '.') {
           // "1...5": the number ends before the dots, which are the range operator.
           int numEnd = readPos - 4;
-          tokens_.push_back({Token::op("..."), readPos - 3, readPos - 1});
+          tokens.push_back({Token::op("..."), readPos - 3, readPos - 1});
           rangeEnd_ = numEnd;
           return wholeNumber(n);
         }
@@ -132,7 +131,7 @@ Token Lexer::number(int first) {
       if (n > 0 || exp > 0) invalidChar('x');
       return hex();
     } else {
-      ch_ = c;
+      ch = c;
       if (exp > 0) return Token::constant(Const::ofFloat(n * 10 / exp));
       return wholeNumber(n);
     }
@@ -153,7 +152,7 @@ Token Lexer::hex() {
     else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
     else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
     else {
-      ch_ = c;
+      ch = c;
       return Token::constant(Const::ofInt(static_cast<int32_t>(h)));
     }
     h = (h << 4) + static_cast<uint32_t>(d);
@@ -170,7 +169,7 @@ Token Lexer::dot() {
       n = n * 10 + (c - '0');
       exp *= 10;
     }
-    ch_ = c;
+    ch = c;
     return Token::constant(Const::ofFloat(n / exp));
   }
   if (c == '.') {
@@ -178,7 +177,7 @@ Token Lexer::dot() {
     if (c != '.') invalidChar(c);
     return Token::op("...");
   }
-  ch_ = c;
+  ch = c;
   return Token::of(Token::TDot);
 }
 
@@ -186,12 +185,12 @@ Token Lexer::opRun(int first) {
   std::string op(1, static_cast<char>(first));
   for (;;) {
     int c = readChar();
-    if (c < 256 && ops_[c]) {
+    if (c < 256 && ops[c]) {
       op += static_cast<char>(c);
       continue;
     }
     if (op[0] == '/') return tokenComment(op, c);
-    ch_ = c;
+    ch = c;
     return Token::op(std::move(op));
   }
 }
@@ -200,8 +199,8 @@ Token Lexer::identifier(int first) {
   std::string id(1, static_cast<char>(first));
   for (;;) {
     int c = readChar();
-    if (!idents_[c]) {
-      ch_ = c;
+    if (!idents[c]) {
+      ch = c;
       return Token::id(std::move(id));
     }
     id += static_cast<char>(c);
@@ -214,9 +213,8 @@ std::string Lexer::readString(int until) {
   std::string buf;
   bool esc = false;
   for (;;) {
-    ++readPos;
     int c;
-    if (!readRaw(c)) {
+    if (!next(c)) {
       line = startLine;
       error(ErrorDef::of(ErrorKind::UnterminatedString), quotePos, quotePos);
     }
@@ -246,15 +244,16 @@ void Lexer::escape(int c, std::string& out, int quotePos, int startLine) {
       return;
     case 'u': {
       if (!allowJSON) invalidChar(c);
+      int64_t at = readPos;
       readPos += 4;
-      if (text_.size() - inPos_ < 4) {
-        inPos_ = text_.size();
+      int d = 0;
+      if (!byteAt(at, d) || !byteAt(at + 3, d)) {
         line = startLine;
         error(ErrorDef::of(ErrorKind::UnterminatedString), quotePos, quotePos);
       }
       int k = 0;
       for (int i = 0; i < 4; ++i) {
-        int d = static_cast<unsigned char>(text_[inPos_++]);
+        byteAt(at + i, d);
         int v;
         if (d >= '0' && d <= '9') v = d - '0';
         else if (d >= 'A' && d <= 'F') v = d - 'A' + 10;
@@ -291,23 +290,21 @@ Token Lexer::tokenComment(const std::string& op, int c) {
     blockComment(c);
     return token();
   }
-  ch_ = c;
+  ch = c;
   return Token::op(op);
 }
 
 void Lexer::lineComment(int c) {
   while (c != 10 && c != 13) {
-    ++readPos;
-    if (!readRaw(c)) return;
+    if (!next(c)) return;
   }
-  ch_ = c;
+  ch = c;
 }
 
 void Lexer::blockComment(int c) {
   int startLine = line;
-  auto next = [&] {
-    ++readPos;
-    if (!readRaw(c)) {
+  auto advance = [&] {
+    if (!next(c)) {
       line = startLine;
       error(ErrorDef::of(ErrorKind::UnterminatedComment), tokenMin, tokenMin);
     }
@@ -315,9 +312,9 @@ void Lexer::blockComment(int c) {
   for (;;) {
     while (c != '*') {
       if (c == 10) ++line;
-      next();
+      advance();
     }
-    next();
+    advance();
     if (c == '/') return;
   }
 }

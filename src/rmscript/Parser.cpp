@@ -1,13 +1,8 @@
 #include "rmscript/Parser.h"
 
-#include "dyn/ClassBuilder.h"
-#include "dyn/Dict.h"
-#include "dyn/Error.h"
-#include "dyn/Std.h"
-#include "rmscript/Enums.h"
-#include "rmscript/ExprRecord.h"
-
+#include "rmscript/EnumReader.h"
 #include "rmscript/Ops.h"
+#include "rmscript/ParserReflection.h"
 #include "rmscript/Symbols.h"
 
 namespace rmscript {
@@ -42,9 +37,12 @@ Parser::Parser() {
 Parser::DepthGuard::DepthGuard(Parser& parser) : p(parser) {
   if (++p.depth_ > kMaxDepth) {
     --p.depth_;
-    p.lex_.error(ErrorDef::of(ErrorKind::TooDeep, "script nested too deeply"), p.lex_.tokenMin,
-                 p.lex_.tokenMax);
+    p.tooDeep();
   }
+}
+
+void Parser::tooDeep() {
+  lex_.error(ErrorDef::of(ErrorKind::TooDeep, "script nested too deeply"), lex_.tokenMin, lex_.tokenMax);
 }
 
 ExprPtr Parser::parseString(std::string_view text) {
@@ -139,9 +137,7 @@ ExprPtr Parser::parseExpr() {
     case Token::TConst: {
       Node c = mk(ExprKind::EConst);
       c->c = std::move(t.c);
-      c->value = c->c.kind == Const::CInt     ? dyn::Value(c->c.i)
-                 : c->c.kind == Const::CFloat ? dyn::Value(c->c.f)
-                                              : dyn::Value(c->c.s);
+      c->value = EnumReader::constValue(c->c);
       return parseExprNext(c);
     }
     case Token::TPOpen: {
@@ -286,16 +282,16 @@ ExprPtr Parser::mapCompr(const std::string& tmp, const ExprPtr& e) {
   return n;
 }
 
-std::vector<ExprPtr> Parser::parseExprList(Token::Kind close) {
+std::vector<ExprPtr> Parser::parseExprList(const Token& close) {
   std::vector<ExprPtr> list;
   Token t = token();
-  if (t.is(close)) return list;
+  if (t == close) return list;
   push(t);
   for (;;) {
     list.push_back(parseExpr());
     t = token();
     if (t.is(Token::TComma)) continue;
-    if (t.is(close)) break;
+    if (t == close) break;
     unexpected(t);
   }
   return list;
@@ -330,7 +326,7 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
       return parseExprNext(n);
     }
     case Token::TPOpen: {
-      std::vector<ExprPtr> args = parseExprList(Token::TPClose);
+      std::vector<ExprPtr> args = parseExprList(Token::of(Token::TPClose));
       Node n = mk(ExprKind::ECall, e1->pmin);
       n->a = e1;
       n->list = std::move(args);
@@ -568,7 +564,7 @@ ExprPtr Parser::parseNew(int p1) {
     if (!t.is(Token::TDot)) unexpected(t);
     path += "." + readName();
   }
-  std::vector<ExprPtr> args = parseExprList(Token::TPClose);
+  std::vector<ExprPtr> args = parseExprList(Token::of(Token::TPClose));
   Node n = mk(ExprKind::ENew, p1);
   n->sym = Symbols::intern(path);
   n->name = std::move(path);
@@ -694,82 +690,6 @@ CTypePtr Parser::parseTypeNext(CTypePtr t) {
   return fn;
 }
 
-namespace {
-
-using dyn::Value;
-
-template <class T>
-Value tableValue(const std::unordered_map<std::string, T>& table) {
-  Value m = Value::map();
-  for (auto& [k, v] : table) m.asDict().set(k, Value(v));
-  return m;
-}
-
-// A table written by name: a map's entries converted, anything else empties it.
-template <class T, class C>
-void readTable(std::unordered_map<std::string, T>& table, const Value& v, const C& convert) {
-  table.clear();
-  if (!v.isDict()) return;
-  for (auto& k : v.asDict().keys()) table[k] = convert(v.asDict().get(k));
-}
-
-template <class B>
-B& lexerInt(B& b, const char* name, int Lexer::*field) {
-  return b.field(name, [field](Parser& p) { return p.lexer().*field; },
-                 [field](Parser& p, int32_t v) { p.lexer().*field = v; });
-}
-
-}  // namespace
-
-const dyn::Class& Parser::reflection() {
-  using A = std::span<const Value>;
-  static const dyn::Class& cls = []() -> const dyn::Class& {
-    Enums::registerAll();
-    dyn::ClassBuilder<Parser> b("rmscript.Parser");
-    b.constructor<>();
-    lexerInt(b, "line", &Lexer::line);
-    b.field("opChars", [](Parser& p) { return p.lex_.opChars; }, [](Parser& p, const std::string& v) { p.lex_.opChars = v; });
-    b.field("identChars", [](Parser& p) { return p.lex_.identChars; },
-            [](Parser& p, const std::string& v) { p.lex_.identChars = v; });
-    b.field("opPriority", [](Parser& p) { return tableValue(p.opPriority); },
-            [](Parser& p, const Value& v) { readTable(p.opPriority, v, dyn::Std::toInt); });
-    b.field("opRightAssoc", [](Parser& p) { return tableValue(p.opRightAssoc); },
-            [](Parser& p, const Value& v) { readTable(p.opRightAssoc, v, dyn::Std::truth); });
-    b.field("unops", [](Parser& p) { return tableValue(p.unops); },
-            [](Parser& p, const Value& v) { readTable(p.unops, v, dyn::Std::truth); });
-    b.field("allowJSON", &Parser::allowJSON);
-    b.field("allowTypes", &Parser::allowTypes);
-    b.field("uid", &Parser::uid_);
-    lexerInt(b, "readPos", &Lexer::readPos);
-    lexerInt(b, "tokenMin", &Lexer::tokenMin);
-    lexerInt(b, "tokenMax", &Lexer::tokenMax);
-    lexerInt(b, "oldTokenMin", &Lexer::oldTokenMin);
-    lexerInt(b, "oldTokenMax", &Lexer::oldTokenMax);
-    b.field("global_id", &Parser::globalId_);
-    b.rawMethod("parseString", 1, [](Parser& p, A a) { return ExprRecord::of(p.parseString(dyn::Std::string(a[0]))); });
-    // Goes on with the current line and temporaries' counter.
-    b.rawMethod("parse", 1, [](Parser& p, A a) {
-      std::string text = dyn::Std::string(a[0]);
-      return ExprRecord::of(p.parse(text));
-    });
-    b.rawMethod("unexpected", 1, [](Parser& p, A a) -> Value {
-      p.lex_.error(ErrorDef::of(ErrorKind::Unexpected, Enums::tokenText(a[0])), p.lex_.tokenMin, p.lex_.tokenMax);
-    });
-    b.rawMethod("error", 3, [](Parser& p, A a) -> Value {
-      ErrorDef d;
-      if (!Enums::toErrorDef(a[0], d)) throw dyn::Error("Not an error kind: " + dyn::Std::string(a[0]));
-      p.lex_.error(d, dyn::Std::toInt(a[1]), dyn::Std::toInt(a[2]));
-    });
-    b.rawMethod("invalidChar", 1, [](Parser& p, A a) -> Value { p.lex_.invalidChar(dyn::Std::toInt(a[0])); });
-    b.rawMethod("isBlock", 1, [](Parser&, A a) {
-      const Expr* e = ExprRecord::nodeOf(a[0]);
-      return Value(e && isBlock(e));
-    });
-    b.rawMethod("tokenString", 1, [](Parser&, A a) { return Value(Enums::tokenText(a[0])); });
-    b.rawMethod("constString", 1, [](Parser&, A a) { return Value(Enums::constText(a[0])); });
-    return b.build();
-  }();
-  return cls;
-}
+const dyn::Class& Parser::reflection() { return ParserReflection::parser(); }
 
 }  // namespace rmscript

@@ -19,6 +19,9 @@ class Parser : public dyn::Reflected {
   // Deeper nesting than this (brackets, operator chains, blocks) is refused with an
   // ETooDeep error instead of exhausting the C++ stack.
   static constexpr int kMaxDepth = 400;
+  // Trees put together by name (mk, makeBinop, ...) may be this tall at most; parsed
+  // ones stay far below it.
+  static constexpr int kMaxHeight = 1000;
 
   Parser();
 
@@ -40,6 +43,7 @@ class Parser : public dyn::Reflected {
   static const dyn::Class& reflection();
 
  private:
+  friend class ParserReflection;
   using Node = std::shared_ptr<Expr>;
   static constexpr int kDefault = -0x7fffffff;
   struct DepthGuard {
@@ -52,6 +56,7 @@ class Parser : public dyn::Reflected {
   Token token() { return lex_.token(); }
   void push(const Token& t) { lex_.push(t); }
   [[noreturn]] void unexpected(const Token& t);
+  [[noreturn]] void tooDeep();
   void ensure(Token::Kind k);
   std::string readName();
   Node mk(ExprKind k, int pmin = kDefault, int pmax = kDefault);
@@ -64,7 +69,7 @@ class Parser : public dyn::Reflected {
   ExprPtr parseObject(int p1);
   ExprPtr parseBracket(int p1);
   ExprPtr comprehension(int p1, const ExprPtr& loop);
-  std::vector<ExprPtr> parseExprList(Token::Kind close);
+  std::vector<ExprPtr> parseExprList(const Token& close);
   ExprPtr makeBinop(const std::string& op, ExprPtr e1, ExprPtr e);
   ExprPtr makeUnop(const std::string& op, ExprPtr e);
   ExprPtr mapCompr(const std::string& tmp, const ExprPtr& e);
