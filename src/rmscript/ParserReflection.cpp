@@ -233,7 +233,8 @@ void ParserReflection::grammar(B& b) {
     return grown(p, p.makeUnop(Std::string(a[0]), node(a[1], "makeUnop")));
   });
   b.rawMethod("makeBinop", 3, [](Parser& p, A a) {
-    return grown(p, p.makeBinop(Std::string(a[0]), node(a[1], "makeBinop"), node(a[2], "makeBinop")));
+    ExprPtr e1 = node(a[1], "makeBinop");
+    return grown(p, p.makeBinop(Std::string(a[0]), std::move(e1), node(a[2], "makeBinop")));
   });
   // Null for a word that starts no keyword form.
   b.rawMethod("parseStructure", 1, [](Parser& p, A a) {

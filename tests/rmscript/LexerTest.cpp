@@ -136,5 +136,34 @@ TEST(Lexer, RangeKeepsBothPositions) {
   EXPECT_EQ(l.tokenMax, 4);
 }
 
+// The text is the lexer's own: the caller's buffer may be gone before the tokens are
+// read, and reads past either end of it are the end of input.
+TEST(Lexer, KeepsItsOwnText) {
+  Lexer l;
+  EXPECT_FALSE(l.prepared());
+  l.begin(std::string("ab \"cd"));
+  EXPECT_EQ(l.token().text, "ab");
+  EXPECT_EQ(l.text(), "ab \"cd");
+  struct Case {
+    int readPos;
+    int ch;
+    const char* token;
+  };
+  const Case cases[] = {
+      {0, -1, "ab"}, {6, -1, "<eof>"}, {99, -1, "<eof>"}, {-4, -1, "<eof>"}, {1, 'x', "xb"}, {2, 0, "<eof>"},
+  };
+  for (auto& c : cases) {
+    l.readPos = c.readPos;
+    l.ch = c.ch;
+    EXPECT_EQ(l.token().toString(), c.token) << c.readPos << " " << c.ch;
+  }
+  l.readPos = 0;
+  l.ch = 300;
+  EXPECT_THROW(l.token(), Error);
+  l.readPos = 4;
+  l.ch = -1;
+  EXPECT_THROW(l.readString('"'), Error);  // "cd" has no closing quote
+}
+
 }  // namespace
 }  // namespace rmscript

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dyn/Class.h"
 #include "dyn/EnumType.h"
 #include "dyn/EnumValue.h"
 #include "dyn/Error.h"
@@ -104,6 +105,102 @@ TEST_F(ByName, FunctionBodiesSeeChangesByName) {
   EXPECT_EQ(Std::toInt(run("function f(a) { var b = a + 1; me.binops.set('+', function(x, y) return me.expr(x) * "
                            "me.expr(y)); return 2 * (3 + 4); } f(1)")),
             24);
+}
+
+TEST_F(ByName, ParserMembersInDeclarationOrder) {
+  Value q = Value::instance(fresh);
+  EXPECT_EQ(joined(Reflect::fields(q)),
+            "line opChars identChars opPriority opRightAssoc unops allowJSON allowTypes input char ops idents "
+            "uid readPos tokenMin tokenMax oldTokenMin oldTokenMax tokens global_id");
+  EXPECT_EQ(joined(Parser::reflection().methods()),
+            "error invalidChar parseString parse unexpected push ensure expr pmin pmax mk isBlock parseFullExpr "
+            "parseObject parseExpr mapCompr makeUnop makeBinop parseStructure parseExprNext parseType "
+            "parseTypeNext parseExprList incPos readChar readString token _token tokenComment constString "
+            "tokenString");
+  for (const char* none : {"input", "ops", "idents", "tokens"}) EXPECT_TRUE(Reflect::get(q, none).isNull()) << none;
+  EXPECT_EQ(Std::toInt(Reflect::get(q, "char")), 0);
+}
+
+// The lexer state stays readable after a parse, ended or failed, whose text is gone.
+TEST_F(ByName, ParserStateOutlivesTheText) {
+  Value q = Value::instance(fresh);
+  fresh->parseString(std::string("x = 'gone' + 1"));
+  EXPECT_EQ(Std::string(Reflect::get(q, "input")), "x = 'gone' + 1");
+  EXPECT_EQ(Std::toInt(Reflect::get(q, "readPos")), 16);  // two reads at the end
+  EXPECT_EQ(Reflect::get(q, "tokens").asArray().size(), 0u);
+  Value ops = Reflect::get(q, "ops");
+  ASSERT_EQ(ops.asArray().size(), 127u);  // up to "~"
+  EXPECT_TRUE(Std::truth(ops.asArray()['+']));
+  EXPECT_FALSE(Std::truth(ops.asArray()['a']));
+  EXPECT_TRUE(Std::truth(Reflect::get(q, "idents").asArray()['_']));
+  EXPECT_THROW(fresh->parseString(std::string("{ a : ")), Error);
+  EXPECT_EQ(Std::string(Reflect::get(q, "input")), "{ a : ");
+  EXPECT_EQ(Std::string(run("q.token()")), "TEof");
+}
+
+struct ScriptCase {
+  const char* script;
+  const char* result;  // the value's text, or "error: " and the error's text
+};
+
+void expectOutcomes(ByName& t, std::span<const ScriptCase> cases) {
+  for (auto& c : cases) {
+    std::string got;
+    try {
+      got = Std::string(t.run(c.script));
+    } catch (const std::exception& e) {
+      got = std::string("error: ") + e.what();
+    }
+    EXPECT_EQ(got, c.result) << c.script;
+  }
+}
+
+// A parse driven step by step from a script: the mid-parse methods go on from the
+// current input and position.
+TEST_F(ByName, ParserStepsByName) {
+  const ScriptCase cases[] = {
+      {"q.input = 'a + 1'; var t = q.token(); q.push(t); var s = q.tokens; q.ensure(t);"
+       "[t, s.length, s[0].max, q.token(), q.token(), q.token(), q.token()]",
+       "[TId(a),1,0,TOp(+),TConst(CInt(1)),TEof,TEof]"},
+      {"q.input = 'a b'; q.ensure(q.token()); q.ensure(q.token())", "error: EUnexpected(b)"},
+      {"q.input = '1 + 2 * 3'; me.expr(q.parseExpr())", "7"},
+      {"q.input = '  x + 10 ;'; var e = q.parseExpr(); [q.pmin(e), q.pmax(e), q.token()]", "[2,7,TSemicolon]"},
+      {"q.input = 'a; b'; q.parseFullExpr(); q.expr(q.parseFullExpr())", "EIdent(b)"},
+      {"var x = q.parseString('x'); q.input = '.y(2)'; q.expr(q.parseExprNext(x)).tag", "ECall"},
+      {"q.input = 'k: 6 * 7}'; me.expr(q.parseObject(0)).k", "42"},
+      {"q.input = '(c) 1 else 2'; [q.expr(q.parseStructure('if')).tag, q.parseStructure('nope')]", "[EIf,null]"},
+      {"q.input = ')'; var close = q.token(); q.input = '1, 2)'; q.parseExprList(close).length", "2"},
+      {"q.allowTypes = true; q.input = 'Int -> Void'; q.parseType()", "CTFun([CTPath([Int],null)],CTPath([Void],null))"},
+      {"me.expr(q.makeBinop('*', q.parseString('2'), q.parseString('3 + 4')))", "10"},
+      {"me.expr(q.makeUnop('-', q.parseString('2 * 3 + 1')))", "-5"},
+      {"var e = q.mk(q.expr(q.parseString('6 * 7')), 0, 4); [me.expr(e), q.pmin(e), q.pmax(e), e.id == q.global_id]",
+       "[42,0,4,true]"},
+      {"var a = []; me.expr(q.mapCompr('a', q.parseString('for (i in 0...3) i * 2'))); a", "[0,2,4]"},
+      {"q.input = 'a\"cd\"'; var c = q.readChar(); q.incPos(); [c, q.readPos, q.readString(34)]", "[97,2,cd]"},
+      {"q.input = ' c */ x'; q.tokenComment('/*', 32)", "TId(x)"},
+      {"q.input = 'ab'; q.char = 120; q._token()", "TId(xab)"},
+  };
+  expectOutcomes(*this, cases);
+}
+
+// Fields written to anything: the next step gives the end of input or a parse error.
+TEST_F(ByName, ParserFieldsWrittenAnyhow) {
+  const ScriptCase cases[] = {
+      {"q.input = 'ab'; q.readPos = 99; q.token()", "TEof"},
+      {"q.input = 'ab'; q.readPos = -5; q.token()", "TEof"},
+      {"q.input = 'ab'; q.readPos = 2147483647; [q.token(), q.readPos]", "[TEof,1073741825]"},
+      {"q.input = 'ab'; q.char = 300; q.token()", "error: EInvalidChar(300)"},
+      {"q.input = 'a+b'; q.ops = []; q.token(); q.token()", "error: EInvalidChar(43)"},
+      {"q.input = 'x'; q.tokens = [{t: 'nope', min: 0, max: 0}]", "error: Not a value of rmscript.Token: nope"},
+      {"q.input = '\"ab'; q.parseExpr()", "error: EUnterminatedString"},
+      {"q.input = 'a'; q.global_id = 2147483647; [q.parseExpr().id, q.global_id]", "[1073741825,1073741825]"},
+      {"q.line = 2147483647; q.input = '\\n\\nx'; q.token(); q.line", "1073741826"},
+      {"q.makeBinop('+', 1, 2)", "error: makeBinop takes an expression record, got 1"},
+      {"var e = q.parseString('1'); for (i in 0...1100) e = q.makeUnop('-', e); e", "error: ETooDeep(script nested too deeply)"},
+  };
+  expectOutcomes(*this, cases);
+  std::vector<Value> hollow = {Enums::create("rmscript.ExprDef", "EBinop", std::vector<Value>{Value("+"), Value(), Value()})};
+  EXPECT_THROW(Reflect::callMethod(Value::instance(fresh), "mk", hollow), dyn::Error);
 }
 
 TEST_F(ByName, OperatorTableReplacedByName) {
