@@ -45,50 +45,44 @@ std::vector<ExprPtr> children(const Value& v, const std::string& kind) {
   return out;
 }
 
-Value entry(const Value& record, const char* name, const std::string& kind) {
-  if (!record.isDict()) throw dyn::Error(kind + " needs records, got " + Std::string(record));
-  return record.asDict().get(name);
-}
-
 void named(Expr& n, const Value& v) {
   n.name = Std::string(v);
   n.sym = Symbols::intern(n.name);
 }
 
-std::vector<ExprArg> arguments(const Value& v, const std::string& kind) {
-  std::vector<ExprArg> out;
+// The items of an array operand, each record read into a T.
+template <class T, class F>
+std::vector<T> recordsOf(const Value& v, const std::string& kind, F read) {
+  std::vector<T> out;
   for (auto& r : items(v, kind)) {
-    ExprArg arg;
-    arg.name = Std::string(entry(r, "name", kind));
-    arg.sym = Symbols::intern(arg.name);
-    arg.opt = Std::truth(entry(r, "opt", kind));
-    arg.t = EnumReader::type(entry(r, "t", kind));
-    out.push_back(std::move(arg));
+    if (!r.isDict()) throw dyn::Error(kind + " needs records, got " + Std::string(r));
+    read(r.asDict(), out.emplace_back());
   }
   return out;
+}
+
+std::vector<ExprArg> arguments(const Value& v, const std::string& kind) {
+  return recordsOf<ExprArg>(v, kind, [](const dyn::Dict& r, ExprArg& arg) {
+    arg.name = Std::string(r.get("name"));
+    arg.sym = Symbols::intern(arg.name);
+    arg.opt = Std::truth(r.get("opt"));
+    arg.t = EnumReader::type(r.get("t"));
+  });
 }
 
 std::vector<ExprField> objectFields(const Value& v, const std::string& kind) {
-  std::vector<ExprField> out;
-  for (auto& r : items(v, kind)) {
-    ExprField f;
-    f.name = Std::string(entry(r, "name", kind));
+  return recordsOf<ExprField>(v, kind, [&](const dyn::Dict& r, ExprField& f) {
+    f.name = Std::string(r.get("name"));
     f.sym = Symbols::intern(f.name);
-    f.e = child(entry(r, "e", kind), kind, true);
-    out.push_back(std::move(f));
-  }
-  return out;
+    f.e = child(r.get("e"), kind, true);
+  });
 }
 
 std::vector<ExprCase> cases(const Value& v, const std::string& kind) {
-  std::vector<ExprCase> out;
-  for (auto& r : items(v, kind)) {
-    ExprCase c;
-    c.values = children(entry(r, "values", kind), kind);
-    c.expr = child(entry(r, "expr", kind), kind, true);
-    out.push_back(std::move(c));
-  }
-  return out;
+  return recordsOf<ExprCase>(v, kind, [&](const dyn::Dict& r, ExprCase& c) {
+    c.values = children(r.get("values"), kind);
+    c.expr = child(r.get("expr"), kind, true);
+  });
 }
 
 }  // namespace
@@ -141,8 +135,10 @@ CTypePtr EnumReader::type(const Value& v) {
       t->ret = type(e.param(1));
       break;
     case CType::CTAnon:
-      for (auto& r : items(e.param(0), kind))
-        t->fields.push_back({Std::string(entry(r, "name", kind)), type(entry(r, "t", kind))});
+      t->fields = recordsOf<CType::Field>(e.param(0), kind, [](const dyn::Dict& r, CType::Field& f) {
+        f.name = Std::string(r.get("name"));
+        f.t = type(r.get("t"));
+      });
       break;
     case CType::CTParent: t->ret = type(e.param(0)); break;
   }

@@ -183,6 +183,25 @@ TEST_F(ByName, ParserStepsByName) {
   expectOutcomes(*this, cases);
 }
 
+// mk takes back every kind that the parser gives out, operands and all.
+TEST_F(ByName, ParserMakesEveryKindByName) {
+  fresh->allowTypes = true;
+  const char* texts[] = {
+      "var a : {x : Int, y : Array<Int>} = 1", "function f(?a, b : Int -> Void) : Bool { return a; }",
+      "switch (x) { case 1, 2: a; default: b; }", "new a.B(1)", "{k: 1, j: [1, 2]}", "x.y[2](3)",
+      "-a++ ? b : c", "while (a) break", "for (i in a) continue", "trysteps { a; }", "if (a) b else c",
+      "(a)", "'s'", "1.5", "return;", "function() 1",
+  };
+  for (const char* text : texts) {
+    std::vector<Value> source = {Value(text)};
+    Value q = Value::instance(fresh);
+    std::vector<Value> node = {Reflect::callMethod(q, "parseString", source)};
+    std::vector<Value> def = {Reflect::callMethod(q, "expr", node)};
+    std::vector<Value> made = {Reflect::callMethod(q, "mk", def)};
+    EXPECT_EQ(Std::string(Reflect::callMethod(q, "expr", made)), Std::string(def[0])) << text;
+  }
+}
+
 // Fields written to anything: the next step gives the end of input or a parse error.
 TEST_F(ByName, ParserFieldsWrittenAnyhow) {
   const ScriptCase cases[] = {
