@@ -14,6 +14,8 @@ void Lexer::begin(std::string_view text) {
   idents.fill(false);
   for (unsigned char c : opChars) ops[c] = true;
   for (unsigned char c : identChars) idents[c] = true;
+  // The end of the text reads as byte 0: as part of a run it would never end.
+  ops[0] = idents[0] = false;
 }
 
 void Lexer::error(ErrorDef e, int pmin, int pmax) { throw Error(std::move(e), pmin, pmax); }

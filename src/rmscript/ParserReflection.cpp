@@ -66,7 +66,7 @@ void setByteTable(std::array<bool, 256>& t, const Value& v) {
   t.fill(false);
   if (!v.isArray()) return;
   const dyn::Array& a = v.asArray();
-  for (size_t i = 0; i < std::min(a.size(), t.size()); ++i) t[i] = Std::truth(a[i]);
+  for (size_t i = 1; i < std::min(a.size(), t.size()); ++i) t[i] = Std::truth(a[i]);  // see Lexer::begin
 }
 
 // The push-back stack bottom first: the last record is the next token read.

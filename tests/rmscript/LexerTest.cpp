@@ -165,5 +165,15 @@ TEST(Lexer, KeepsItsOwnText) {
   EXPECT_THROW(l.readString('"'), Error);  // "cd" has no closing quote
 }
 
+// The end of the text reads as byte 0; with 0 among the character sets a run of
+// identifier or operator characters at the end still ends.
+TEST(Lexer, ZeroByteInCharacterSets) {
+  Lexer l;
+  l.identChars += '\0';
+  l.opChars += '\0';
+  l.begin("ab +");
+  for (const char* t : {"ab", "+", "<eof>"}) EXPECT_EQ(l.token().toString(), t);
+}
+
 }  // namespace
 }  // namespace rmscript
