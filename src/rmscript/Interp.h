@@ -79,6 +79,8 @@ class Interp : public dyn::Reflected {
   // A limit on loop iterations and calls per run (0: none); running out raises ETooDeep
   // "script ran too long". For untrusted scripts and the fuzzer.
   void setBudget(long nodes) { budget_ = nodes; }
+  // Off: every function body is walked. For checks that both ways agree.
+  void setResolving(bool on) { resolving_ = on; }
 
   // Field access of scripts; the property-access variant overrides both.
   virtual dyn::Value get(const dyn::Value& object, const std::string& field);
@@ -228,7 +230,7 @@ class Interp : public dyn::Reflected {
   // Functions without captured names run in their resolved form when their body has one
   // and the stock operators serve.
   const Resolved* resolvedFor(const ScriptFunction& fn) const {
-    if (fn.captured() || !binops_.isNull()) return nullptr;
+    if (!resolving_ || fn.captured() || !binops_.isNull()) return nullptr;
     const Expr* node = fn.node();
     return node->resolveTried ? node->resolved.get() : resolveFirst(node);
   }
@@ -303,6 +305,7 @@ class Interp : public dyn::Reflected {
   dyn::Value binops_;
 
   bool stepping_ = false;
+  bool resolving_ = true;
   int tryDepth_ = 0;  // trysteps around the code of a direct run
   int nesting_ = 0;
   long budget_ = 0;

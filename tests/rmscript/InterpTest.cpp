@@ -151,16 +151,20 @@ const Case kCases[] = {
     {"function f(n) { log(n); return if (n > 1) f(n - 1) else 'end'; } f(2)", "end", "2,1"},
 };
 
+// Run to completion with function bodies resolved and walked.
 TEST(Interp, ExecuteCases) {
   for (auto& c : kCases) {
-    if (!*c.result) continue;
-    Harness h;
-    try {
-      EXPECT_EQ(h.run(c.text), c.result) << c.text;
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << c.text << ": " << e.what();
+    for (bool resolving : {true, false}) {
+      if (!*c.result) continue;
+      Harness h;
+      h.interp.setResolving(resolving);
+      try {
+        EXPECT_EQ(h.run(c.text), c.result) << c.text;
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << c.text << ": " << e.what();
+      }
+      EXPECT_EQ(joined(h.log), c.log) << c.text;
     }
-    EXPECT_EQ(joined(h.log), c.log) << c.text;
   }
 }
 
