@@ -218,8 +218,10 @@ TEST(Interp, Errors) {
       {"function f(a) { a[0] += 1; } f(null)", "Null Object Reference", -1, -1},
   };
   for (auto& c : cases) {
-    for (bool stepping : {false, true}) {
+    for (int way = 0; way < 3; ++way) {
+      bool stepping = way == 2;
       Harness h;
+      h.interp.setResolving(way == 0);
       try {
         if (stepping) h.stepAll(c.text);
         else h.run(c.text);
