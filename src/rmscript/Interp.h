@@ -21,6 +21,7 @@
 namespace rmscript {
 
 struct CodeRun;
+
 // Evaluates expression trees. Two ways to run a program:
 // - step(): one pass from the root per call; the pass ends at the first pause point
 //   (after each new block statement, each if or loop condition, each loop iteration, or
@@ -29,7 +30,8 @@ struct CodeRun;
 // - execute(): runs to the end directly, without frames or caches. Host interrupts are
 //   answered as a resumed pass would answer them: the host function is called again
 //   with the same arguments and isFirstCall() false; an interrupt with flag true inside
-//   trysteps ends the trysteps.
+//   trysteps ends the trysteps. Functions without captured names run there in their
+//   resolved form (rmscript::Resolved) when their body has one.
 // Errors are thrown as rmscript::Error (or dyn::Error for plain texts); an abort that no
 // trysteps catches leaves as rmscript::Abort.
 class Interp : public dyn::Reflected {
