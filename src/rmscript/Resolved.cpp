@@ -197,22 +197,13 @@ Status Resolved::runLogic(CodeRun& r, const Code& c, Value& out) {
 }
 
 // Assignments: c.b is the value; the target's object (c.a) and index (c.c) follow it.
-Status Resolved::runAssignLocal(CodeRun& r, const Code& c, Value& out) {
+Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
   if (Status st; replaced(r, c, out, st)) return st;
   Value v;
   Status st = eval(r, *c.b, v);
   if (st != Status::Ok) return st;
-  r.slots[c.slot] = v;
-  out = std::move(v);
-  return Status::Ok;
-}
-
-Status Resolved::runAssignGlobal(CodeRun& r, const Code& c, Value& out) {
-  if (Status st; replaced(r, c, out, st)) return st;
-  Value v;
-  Status st = eval(r, *c.b, v);
-  if (st != Status::Ok) return st;
-  writeGlobal(r.in, c.e->a.get(), v);
+  if (c.slot >= 0) r.slots[c.slot] = v;
+  else writeGlobal(r.in, c.e->a.get(), v);
   out = std::move(v);
   return Status::Ok;
 }

@@ -63,8 +63,7 @@ class Resolved {
   static Status runCombine(CodeRun& r, const Code& c, V& out);
   static Status runLeaves(CodeRun& r, const Code& c, V& out);
   static Status runLogic(CodeRun& r, const Code& c, V& out);
-  static Status runAssignLocal(CodeRun& r, const Code& c, V& out);
-  static Status runAssignGlobal(CodeRun& r, const Code& c, V& out);
+  static Status runAssignName(CodeRun& r, const Code& c, V& out);
   static Status runAssignField(CodeRun& r, const Code& c, V& out);
   static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
   static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);

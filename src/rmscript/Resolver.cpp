@@ -118,7 +118,7 @@ const Code* Resolver::binop(const Expr* e) {
   BinOp op = static_cast<BinOp>(e->op);
   if (op == BinOp::None) return refuse();
   if (op == BinOp::Assign)
-    return assignment(e, R::runAssignLocal, R::runAssignGlobal, R::runAssignField,
+    return assignment(e, R::runAssignName, R::runAssignName, R::runAssignField,
                       R::runAssignIndex);
   if (op >= BinOp::AddAssign)
     return assignment(e, R::runCompoundLocal, R::runCompoundGlobal,
