@@ -290,9 +290,11 @@ Status Interp::evalTernary(const Expr* e, Value& out) {
 
 Status Interp::exprReturn(const Expr* e, Value& out) { return finishReturn(expr(e, out), out); }
 
+void Interp::nestedTooDeeply() const { error(ErrorDef::of(ErrorKind::TooDeep, "script nested too deeply")); }
+
 void Interp::tooDeep() {
   --nesting_;
-  error(ErrorDef::of(ErrorKind::TooDeep, "script nested too deeply"));
+  nestedTooDeeply();
 }
 
 void Interp::strayLoopSignal(Status st) const {
@@ -754,6 +756,7 @@ Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args
   size_t declaredArgs = node->args.size();
   const ExprPtr* tree = tree_;
   if (!tree_ || fn.tree() != *tree_) tree_ = &fn.tree();
+  checkStack();
   ActiveRun walked(*this, nullptr);
   auto bind = [&]() __attribute__((always_inline)) {
     ++depth_;

@@ -17,6 +17,7 @@
 #include "rmscript/Locals.h"
 #include "rmscript/ScriptFunction.h"
 #include "rmscript/Signals.h"
+#include "rmscript/StackRoom.h"
 
 namespace rmscript {
 
@@ -185,6 +186,11 @@ class Interp : public dyn::Reflected {
   }
   [[noreturn]] void strayLoopSignal(Status st) const;
   [[noreturn, gnu::cold]] void tooDeep();
+  // Every script call: deep recursion ends with the nesting error before the stack does.
+  void checkStack() const {
+    if (!StackRoom::enough()) [[unlikely]] nestedTooDeeply();
+  }
+  [[noreturn, gnu::cold]] void nestedTooDeeply() const;
   Status guardedRun(const Expr* program, dyn::Value& out);
   Status resolve(const Expr* e, dyn::Value& out) const;
   Status evalVar(const Expr* e, dyn::Value& out);

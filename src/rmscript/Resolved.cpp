@@ -29,6 +29,7 @@ Status Resolved::call(Interp& in, std::span<const Value> args, Value& out) const
 }
 
 Status Resolved::enter(Interp& in, Value* slots, Value& out) const {
+  in.checkStack();
   int depth = in.depth_;
   ++in.depth_;
   CodeRun r{in, slots, fn_};
