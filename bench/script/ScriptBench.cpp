@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -119,8 +120,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
   std::map<std::string, double> times;
+  // The median of the repetitions where there are some: one slow run on a shared
+  // machine should not decide the ratio.
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (auto& r : runs) {
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+      times[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 };
@@ -132,6 +138,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("BM_script/") + p.name).c_str(), BM_script, &p);
     benchmark::RegisterBenchmark((std::string("BM_lua/") + p.name).c_str(), BM_lua, &p);
   }
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=5", aggregates = "--benchmark_report_aggregates_only=true";
+  bool given = false;
+  for (int i = 1; i < argc; ++i) given |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+  if (!given) {
+    args.push_back(repetitions.data());
+    args.push_back(aggregates.data());
+  }
+  argc = static_cast<int>(args.size());
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
