@@ -11,11 +11,13 @@ namespace rmscript {
 class Interp;
 struct Code;
 
-// One run of a resolved function body: the interpreter and the body's numbered locals.
+// One run of a resolved function body: the interpreter, the body's numbered locals and
+// the caller's place for the result.
 struct CodeRun {
   Interp& in;
   dyn::Value* slots;
   const Expr* fn;
+  dyn::Value* result;  // where a return puts its value
 };
 using CodeFn = Status (*)(CodeRun& r, const Code& c, dyn::Value& out);
 

@@ -184,12 +184,20 @@ class Interp : public dyn::Reflected {
     if (st == Status::Break || st == Status::Continue) strayLoopSignal(st);
     return st;
   }
+  // The same where a return has already put its value in out.
+  Status finishReturned(Status st) const {
+    if (st == Status::Return) return Status::Ok;
+    if (st == Status::Break || st == Status::Continue) strayLoopSignal(st);
+    return st;
+  }
   [[noreturn]] void strayLoopSignal(Status st) const;
   [[noreturn, gnu::cold]] void tooDeep();
   // Every script call: deep recursion ends with the nesting error before the stack does.
+  // Shallow calls cannot be near the stack's end.
   void checkStack() const {
-    if (!StackRoom::enough()) [[unlikely]] nestedTooDeeply();
+    if (nesting_ >= kStackCheckFrom && !StackRoom::enough()) [[unlikely]] nestedTooDeeply();
   }
+  static constexpr int kStackCheckFrom = 64;
   [[noreturn, gnu::cold]] void nestedTooDeeply() const;
   Status guardedRun(const Expr* program, dyn::Value& out);
   Status resolve(const Expr* e, dyn::Value& out) const;

@@ -32,9 +32,9 @@ Status Resolved::enter(Interp& in, Value* slots, Value& out) const {
   in.checkStack();
   int depth = in.depth_;
   ++in.depth_;
-  CodeRun r{in, slots, fn_};
+  CodeRun r{in, slots, fn_, &out};
   Interp::ActiveRun active(in, &r);
-  Status st = in.finishReturn(eval(r, *body_, out), out);
+  Status st = in.finishReturned(eval(r, *body_, out));
   in.depth_ = depth;
   return st;
 }
@@ -121,13 +121,14 @@ void Resolved::writeGlobal(Interp& in, const Expr* name, const Value& v) {
 }
 Status Resolved::runParent(CodeRun& r, const Code& c, Value& out) { return eval(r, *c.a, out); }
 
+// Each statement's value goes to out: the last one stays. A block that stops early
+// leaves out to be dropped.
 Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
-  Value last;
+  if (c.list.empty()) out = Value();
   for (const Code* s : c.list) {
-    Status st = eval(r, *s, last);
+    Status st = eval(r, *s, out);
     if (st != Status::Ok) return st;
   }
-  out = std::move(last);
   return Status::Ok;
 }
 
@@ -426,14 +427,15 @@ Status Resolved::runBreak(CodeRun&, const Code&, Value&) { return Status::Break;
 
 Status Resolved::runContinue(CodeRun&, const Code&, Value&) { return Status::Continue; }
 
+// The value goes straight to the caller's place: nothing else writes it before the
+// return is done.
 Status Resolved::runReturn(CodeRun& r, const Code& c, Value&) {
-  Value v;
-  if (c.a) {
-    Status st = eval(r, *c.a, v);
-    if (st != Status::Ok) return st;
+  if (!c.a) {
+    *r.result = Value();
+    return Status::Return;
   }
-  r.in.returnValue_ = std::move(v);
-  return Status::Return;
+  Status st = eval(r, *c.a, *r.result);
+  return st != Status::Ok ? st : Status::Return;
 }
 
 Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {

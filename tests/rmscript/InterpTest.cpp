@@ -149,6 +149,9 @@ const Case kCases[] = {
     {"function f(n) { var r = 0; var i = n; while (i-- > 0) r += i; return [r, i]; } f(4)", "[6,-1]", ""},
     {"function f(x) { x = x + 1; var y; y = x * 2; return y; } var r = [f(1), f(2)]; r", "[4,6]", ""},
     {"function f(n) { log(n); return if (n > 1) f(n - 1) else 'end'; } f(2)", "end", "2,1"},
+    {"function f(c) { 5; {} } function g(c) { var x = 1; return if (c) { x = 2; x + g(false); } else x; } var r = [f(1), g(true)]; r",
+     "[{},3]", ""},
+    {"function f(c) { return (if (c) return 3 else 4); } var r = [f(true), f(false)]; r", "[3,4]", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
