@@ -9,6 +9,7 @@
 namespace rmscript {
 
 class Interp;
+class Resolved;
 struct Code;
 
 // One run of a resolved function body: the interpreter, the body's numbered locals and
@@ -40,6 +41,9 @@ struct Code {
   // Calls: the slots the last resolved callee needed, so that its arguments can be
   // evaluated straight into its locals.
   mutable int room = 0;
+  // Calls: the function last called in place from here, by serial, and its form.
+  mutable uint64_t calleeSerial = 0;
+  mutable const Resolved* callee = nullptr;
 };
 
 }  // namespace rmscript

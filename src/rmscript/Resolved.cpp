@@ -363,6 +363,23 @@ Status Resolved::runUnary(CodeRun& r, const Code& c, Value& out) {
   return Status::Ok;
 }
 
+// The function this site called in place last time, bound again: everything that made
+// the call possible then holds for the same function now, but the operator table and
+// the switch.
+[[gnu::always_inline]] inline const Resolved* Resolved::again(const Interp& in, const Code& c, const Value* bound) {
+  if (!bound || !bound->isFunction() || typeid(bound->asFunction()) != typeid(ScriptFunction)) return nullptr;
+  auto& sf = static_cast<const ScriptFunction&>(bound->asFunction());
+  if (sf.serial() != c.calleeSerial || sf.interp() != &in || !in.resolving_ || !in.binops_.isNull()) return nullptr;
+  return c.callee;
+}
+
+// A call in place counts as a call: it spends budget and ends the call marker.
+[[gnu::always_inline]] inline Status Resolved::enterFrom(Interp& in, Value* slots, Value& out) const {
+  in.spend();
+  in.unmarkCall();
+  return enter(in, slots, out);
+}
+
 // A resolved function of this run's own tree called with its exact arity gets the
 // argument list as its locals; everything else goes through the interpreter's calls.
 Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
@@ -373,16 +390,18 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
   if (st != Status::Ok) return st;
   const Code& callee = *c.a;
   in.markCall(callee.e);
-  if (const ScriptFunction* sf = in.ownFunction(peek(r, callee))) {
+  const Value* bound = peek(r, callee);
+  if (const Resolved* code = again(in, c, bound)) return code->enterFrom(in, args.data(), out);
+  if (const ScriptFunction* sf = in.ownFunction(bound)) {
     const Resolved* code = n == sf->node()->args.size() ? in.resolvedFor(*sf) : nullptr;
     if (!code) return in.callScript(*sf, args.first(n), out);
     if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
       c.room = code->slots_;
       return in.callScript(*sf, args.first(n), out);
     }
-    in.spend();
-    in.unmarkCall();
-    return code->enter(in, args.data(), out);
+    c.calleeSerial = sf->serial();
+    c.callee = code;
+    return code->enterFrom(in, args.data(), out);
   }
   Value fn;
   if ((st = eval(r, callee, fn)) != Status::Ok) return st;

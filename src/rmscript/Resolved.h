@@ -48,6 +48,8 @@ class Resolved {
 
   // The body on slots whose first ones hold the fitted arguments.
   Status enter(Interp& in, V* slots, V& out) const;
+  Status enterFrom(Interp& in, V* slots, V& out) const;
+  static const Resolved* again(const Interp& in, const Code& c, const V* bound);
   static Status eval(CodeRun& r, const Code& c, V& out);
   static const V* peek(CodeRun& r, const Code& c);
   static bool intPair(CodeRun& r, const Code& c, V& out);

@@ -12,6 +12,8 @@ ScriptFunction::ScriptFunction(std::shared_ptr<Interp*> owner, ExprPtr tree, con
       tree_(std::move(tree)),
       node_(node),
       captured_(std::move(captured)) {
+  static uint64_t made = 0;
+  serial_ = ++made;
   for (auto& a : node->args)
     if (!a.opt) ++required_;
 }

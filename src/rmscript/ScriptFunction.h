@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "dyn/Function.h"
@@ -25,6 +26,8 @@ class ScriptFunction : public dyn::Function {
   const Ref<Locals>& captured() const { return captured_; }
   const ExprPtr& tree() const { return tree_; }
   int required() const { return required_; }
+  // Never the same for two functions, whatever their addresses.
+  uint64_t serial() const { return serial_; }
   // Breaks the cycle a closure makes with the cells that hold it.
   void dropCaptured() const { captured_ = nullptr; }
 
@@ -34,6 +37,7 @@ class ScriptFunction : public dyn::Function {
   const Expr* node_;
   mutable Ref<Locals> captured_;
   int required_ = 0;
+  uint64_t serial_;
 };
 
 }  // namespace rmscript
