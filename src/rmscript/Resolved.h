@@ -19,7 +19,9 @@ class Interp;
 // evaluation, error positions, nesting count, budget, call markers and host
 // interrupts. Bodies it cannot express (closures made inside, declarations outside
 // blocks, switch, trysteps, new, object literals, unknown operators) have no resolved
-// form and keep the walk.
+// form and keep the walk. Host code that reads or evaluates by name from inside a
+// resolved body sees the function's parameters as its locals; a locals map written by
+// name there does not reach the body.
 class Resolved {
  public:
   // Null when the function's body needs the general walk.
