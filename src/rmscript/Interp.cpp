@@ -306,9 +306,8 @@ Status Interp::resolve(const Expr* e, Value& out) const {
     out = c->r;
     return Status::Ok;
   }
-  size_t sym = static_cast<size_t>(e->sym);
-  if (sym < globals_.size() && globals_[sym].present) {
-    out = globals_[sym].v;
+  if (const Value* v = global(e->sym)) {
+    out = *v;
     return Status::Ok;
   }
   error(ErrorDef::of(ErrorKind::UnknownVariable, e->name));
@@ -816,16 +815,14 @@ Status Interp::exprReturnExiting(const Expr* body, Value& out) {
 // ---- assignment
 
 void Interp::writeName(const Expr* target, const Value& v) {
-  if (Cell* c = locals_->find(target->sym)) {
-    c->r = v;
-    return;
-  }
-  size_t sym = static_cast<size_t>(target->sym);
-  if (sym < globals_.size() && globals_[sym].present) {
-    globals_[sym].v = v;
-    return;
-  }
-  error(ErrorDef::of(ErrorKind::UnknownVariable, target->name));
+  if (Cell* c = locals_->find(target->sym)) c->r = v;
+  else writeGlobal(target, v);
+}
+
+void Interp::writeGlobal(const Expr* name, const Value& v) {
+  Value* g = global(name->sym);
+  if (!g) error(ErrorDef::of(ErrorKind::UnknownVariable, name->name));
+  *g = v;
 }
 
 void Interp::writeIndex(dyn::Array& a, int32_t i, const Value& v) {
@@ -921,9 +918,7 @@ Status Interp::increment(const Expr* e, bool prefix, int delta, Value& out) {
   switch (e->kind) {
     case ExprKind::EIdent: {
       Cell* c = locals_->find(e->sym);
-      size_t sym = static_cast<size_t>(e->sym);
-      if (c) old = c->r;
-      else if (sym < globals_.size()) old = globals_[sym].v;
+      old = c ? c->r : storedGlobal(e->sym);
       now = Operators::stepped(old, delta);
       writeName(e, now);
       break;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "dyn/Iterator.h"
@@ -165,9 +166,21 @@ class Interp : public dyn::Reflected {
     if (stepping_) return nullptr;
     curExpr_ = ident;
     if (Cell* c = locals_->find(ident->sym)) return &c->r;
-    size_t sym = static_cast<size_t>(ident->sym);
-    return sym < globals_.size() && globals_[sym].present ? &globals_[sym].v : nullptr;
+    return global(ident->sym);
   }
+  // A bound global's storage; null when the name has none.
+  const dyn::Value* global(int sym) const {
+    size_t s = static_cast<size_t>(sym);
+    return s < globals_.size() && globals_[s].present ? &globals_[s].v : nullptr;
+  }
+  dyn::Value* global(int sym) { return const_cast<dyn::Value*>(std::as_const(*this).global(sym)); }
+  // What a global slot holds, bound or not: ++ and -- read it so.
+  dyn::Value storedGlobal(int sym) const {
+    size_t s = static_cast<size_t>(sym);
+    return s < globals_.size() ? globals_[s].v : dyn::Value();
+  }
+  // Raises EUnknownVariable for a name without a global.
+  void writeGlobal(const Expr* name, const dyn::Value& v);
   static bool isLeaf(const Expr* e) { return e->kind == ExprKind::EConst || e->kind == ExprKind::EIdent; }
   Status eval(const Expr* e, dyn::Value& out);
   Status exprStepping(const Expr* e, dyn::Value& out);

@@ -92,9 +92,7 @@ Resolved::Exposed::~Exposed() {
   r.in.curExpr_ = c.e;
   if (c.leaf == Code::Leaf::Const) return &c.e->value;
   if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
-  size_t sym = static_cast<size_t>(c.e->sym);
-  auto& globals = r.in.globals_;
-  return sym < globals.size() && globals[sym].present ? &globals[sym].v : nullptr;
+  return r.in.global(c.e->sym);
 }
 
 Status Resolved::global(CodeRun& r, const Code& c, Value& out) {
@@ -105,20 +103,12 @@ Status Resolved::global(CodeRun& r, const Code& c, Value& out) {
   r.in.error(ErrorDef::of(ErrorKind::UnknownVariable, c.e->name));
 }
 
-void Resolved::writeGlobal(Interp& in, const Expr* name, const Value& v) {
-  size_t sym = static_cast<size_t>(name->sym);
-  if (sym < in.globals_.size() && in.globals_[sym].present) {
-    in.globals_[sym].v = v;
-    return;
-  }
-  in.error(ErrorDef::of(ErrorKind::UnknownVariable, name->name));
-}
-
 // Operators replaced by name answer first, as in the walk.
 [[gnu::always_inline]] inline bool Resolved::replaced(CodeRun& r, const Code& c, Value& out, Status& st) {
   if (r.in.binops_.isNull()) [[likely]] return false;
   return InterpReflection::replacedBinop(r.in, c.e, out, st);
 }
+
 Status Resolved::runParent(CodeRun& r, const Code& c, Value& out) { return eval(r, *c.a, out); }
 
 // Each statement's value goes to out: the last one stays. A block that stops early
@@ -205,7 +195,7 @@ Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
   Status st = eval(r, *c.b, v);
   if (st != Status::Ok) return st;
   if (c.slot >= 0) r.slots[c.slot] = v;
-  else writeGlobal(r.in, c.e->a.get(), v);
+  else r.in.writeGlobal(c.e->a.get(), v);
   out = std::move(v);
   return Status::Ok;
 }
@@ -252,7 +242,7 @@ Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
   if (st == Status::Ok) st = eval(r, *c.b, rhs);
   if (st != Status::Ok) return st;
   out = Operators::compoundName(static_cast<BinOp>(c.e->op), old, rhs);
-  writeGlobal(r.in, target, out);
+  r.in.writeGlobal(target, out);
   return Status::Ok;
 }
 
@@ -305,10 +295,9 @@ Status Resolved::runStepGlobal(CodeRun& r, const Code& c, Value& out) {
   Interp& in = r.in;
   const Expr* target = c.e->a.get();
   in.curExpr_ = target;
-  size_t sym = static_cast<size_t>(target->sym);
-  Value old = sym < in.globals_.size() ? in.globals_[sym].v : Value();
+  Value old = in.storedGlobal(target->sym);
   Value now = Operators::stepped(old, delta(c.e));
-  writeGlobal(in, target, now);
+  in.writeGlobal(target, now);
   out = c.e->prefix ? std::move(now) : std::move(old);
   return Status::Ok;
 }

@@ -57,7 +57,6 @@ class Resolved {
   static bool intPair(CodeRun& r, const Code& c, V& out);
   static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
   static Status global(CodeRun& r, const Code& c, V& out);
-  static void writeGlobal(Interp& in, const Expr* name, const V& v);
   static bool replaced(CodeRun& r, const Code& c, V& out, Status& st);
 
   static Status runParent(CodeRun& r, const Code& c, V& out);
