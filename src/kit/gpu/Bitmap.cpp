@@ -61,6 +61,8 @@ void Bitmap::unpremultiply() {
 
 namespace {
 
+const std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
 std::uint32_t bigEndian32(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
@@ -69,8 +71,7 @@ std::uint32_t bigEndian32(const std::uint8_t* p) {
 // few bytes claiming a huge chunk would cost gigabytes: every chunk must lie inside
 // the data. Other formats pass.
 bool pngChunksFit(const std::uint8_t* data, std::size_t size) {
-    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (size < 8 || std::memcmp(data, kSignature, 8) != 0) return true;
+    if (size < 8 || std::memcmp(data, kPngSignature, 8) != 0) return true;
     std::size_t at = 8;
     while (size - at >= 12) {
         std::uint32_t length = bigEndian32(data + at);
@@ -80,6 +81,27 @@ bool pngChunksFit(const std::uint8_t* data, std::size_t size) {
         if (end) return true;
     }
     return false;
+}
+
+// The PNG decoder hands a null buffer to memcpy for an empty image-data chunk that comes
+// before any data: such chunks carry nothing, so a copy without them is decoded instead.
+// Empty when the data has none. Call after pngChunksFit.
+std::vector<std::uint8_t> withoutEmptyPngData(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::uint8_t> out;
+    if (size < 8 || std::memcmp(data, kPngSignature, 8) != 0) return out;
+    std::size_t at = 8, kept = 0;
+    while (size - at >= 12) {
+        std::uint32_t length = bigEndian32(data + at);
+        std::size_t next = at + 12 + static_cast<std::size_t>(length);
+        if (length == 0 && std::memcmp(data + at + 4, "IDAT", 4) == 0) {
+            out.insert(out.end(), data + kept, data + at);
+            kept = next;
+        }
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+        at = next;
+    }
+    if (kept > 0) out.insert(out.end(), data + kept, data + size);
+    return out;
 }
 
 // Where the JPEG segment after the entropy-coded data that starts at `at` begins: the
@@ -145,6 +167,11 @@ Bitmap Bitmap::decode(const std::uint8_t* data, std::size_t size, const std::str
     if (!jpegTablesFit(data, size)) {
         error = name + ": corrupt JPG";
         return out;
+    }
+    std::vector<std::uint8_t> cleaned = withoutEmptyPngData(data, size);
+    if (!cleaned.empty()) {
+        data = cleaned.data();
+        size = cleaned.size();
     }
     if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels)) {
         error = name + ": not a PNG or JPG image";

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include <stb_image_write.h>
 
@@ -24,6 +26,24 @@ TEST(Bitmap, PngRoundTripKeepsPixelsAndSize) {
     ASSERT_EQ(back.height, 2);
     EXPECT_EQ(back.pixels, b.pixels);
     std::filesystem::remove_all(dir);
+}
+
+// Empty image-data chunks are legal and carry nothing; the decoder must not trip on one
+// that comes first.
+TEST(Bitmap, PngWithEmptyDataChunksDecodes) {
+    Bitmap b(2, 2, 0x80402010);
+    std::vector<std::uint8_t> png = b.encodePng();
+    ASSERT_FALSE(png.empty());
+    size_t idat = 8;
+    while (std::memcmp(png.data() + idat + 4, "IDAT", 4) != 0)
+        idat += 12 + ((size_t{png[idat]} << 24) | (size_t{png[idat + 1]} << 16) | (size_t{png[idat + 2]} << 8) | png[idat + 3]);
+    const std::uint8_t empty[12] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    png.insert(png.begin() + static_cast<std::ptrdiff_t>(idat), empty, empty + 12);
+    png.insert(png.begin() + static_cast<std::ptrdiff_t>(idat), empty, empty + 12);
+    std::string error;
+    Bitmap back = Bitmap::decode(png.data(), png.size(), "empty-idat.png", error);
+    ASSERT_EQ(back.width, 2) << error;
+    EXPECT_EQ(back.pixels, b.pixels);
 }
 
 TEST(Bitmap, DecodeRefusesBadDataAndOversizedImages) {
