@@ -356,8 +356,10 @@ Status Resolved::runUnary(CodeRun& r, const Code& c, Value& out) {
 // the call possible then holds for the same function now, but the operator table and
 // the switch.
 [[gnu::always_inline]] inline const Resolved* Resolved::again(const Interp& in, const Code& c, const Value* bound) {
-  if (!bound || !bound->isFunction() || typeid(bound->asFunction()) != typeid(ScriptFunction)) return nullptr;
-  auto& sf = static_cast<const ScriptFunction&>(bound->asFunction());
+  if (!bound || !bound->isFunction()) return nullptr;
+  const dyn::Function& f = bound->asFunction();
+  if (typeid(f) != typeid(ScriptFunction)) return nullptr;
+  auto& sf = static_cast<const ScriptFunction&>(f);
   if (sf.serial() != c.calleeSerial || sf.interp() != &in || !in.resolving_ || !in.binops_.isNull()) return nullptr;
   return c.callee;
 }
