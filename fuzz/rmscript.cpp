@@ -2,6 +2,7 @@
 // failure must be a script error, never a crash, a sanitizer report or a hang.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -74,7 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   // Resolved function bodies must run exactly as walked ones.
-  if (outcome(tree, true) != outcome(tree, false)) __builtin_trap();
+  // Two distinct objects order by address, which differs from run to run.
+  long orderings = dyn::Std::identityOrderings();
+  std::string resolved = outcome(tree, true), walked = outcome(tree, false);
+  if (resolved != walked && dyn::Std::identityOrderings() == orderings) {
+    std::fprintf(stderr, "resolved: %s\nwalked: %s\n", resolved.c_str(), walked.c_str());
+    __builtin_trap();
+  }
   Sandbox box;
   try {
     box.interp.loadexpression(tree);

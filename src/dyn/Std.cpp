@@ -144,9 +144,11 @@ double numeric(const Value& v) {
 
 std::int32_t integral(const Value& v) { return v.isBool() ? (v.asBool() ? 1 : 0) : v.asInt(); }
 
+}  // namespace
+
 // The comparison shared by the ordering rules once null has been handled: -1, 0 or 1, or
 // 2 when the two are not comparable (NaN, or a String against a number).
-int compare(const Value& a, const Value& b) {
+int Std::compare(const Value& a, const Value& b) {
     constexpr int kUnordered = 2;
     bool an = isNumeric(a), bn = isNumeric(b);
     auto three = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
@@ -173,11 +175,11 @@ int compare(const Value& a, const Value& b) {
     }
     if (a.isEnum() && b.isEnum() && a.asEnum().equals(b.asEnum()))
         return 0;
+    // Two distinct objects: some fixed order, that of their addresses.
+    ++identityOrderings_;
     std::less<const void*> before;
     return before(a.identity(), b.identity()) ? -1 : (before(b.identity(), a.identity()) ? 1 : 0);
 }
-
-}  // namespace
 
 std::int32_t Std::floatToInt(double f) {
     if (std::isnan(f) || f <= -2147483649.0 || f >= 2147483648.0)

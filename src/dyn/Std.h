@@ -52,6 +52,14 @@ public:
     static bool equals(const Value& a, const Value& b);
     static bool less(const Value& a, const Value& b);
     static bool lessEq(const Value& a, const Value& b);
+    // How many orderings so far fell back to the identity of two objects: their order
+    // is fixed within a run but not from one run to the next. For checks that compare
+    // two runs.
+    static long identityOrderings() { return identityOrderings_; }
+
+private:
+    static int compare(const Value& a, const Value& b);
+    static inline long identityOrderings_ = 0;
 };
 
 }  // namespace dyn
