@@ -55,7 +55,7 @@ std::string normalisepath(std::string path) {
         if (segment == ".." && !kept.empty() && kept.back() != "..") kept.pop_back();
         else kept.push_back(std::move(segment));
     }
-    return (absolute ? "/" : "") + S::join(kept, "/");
+    return std::string(absolute ? "/" : "") + S::join(kept, "/");
 }
 
 dyn::Value converted(const pugi::xml_node& node, int depth, bool& toodeep) {

@@ -137,7 +137,9 @@ void Debug::drawwindow() {
         if (repeats > 1) {
             const double right = g.showscrollbar ? std::trunc(W - s * 14) : std::trunc(W - s * 2);
             Text::align() = Text::RIGHT;
-            Text::display(right, s * 10 * i, "x" + std::to_string(repeats), 0xFFBABA);
+            std::string times = "x";
+            times += std::to_string(repeats);
+            Text::display(right, s * 10 * i, times, 0xFFBABA);
             Text::align() = Text::LEFT;
         }
     }

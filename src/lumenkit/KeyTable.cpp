@@ -38,7 +38,11 @@ std::string KeyTable::name(Key key) {
     int k = static_cast<int>(key);
     if (key >= Key::A && key <= Key::Z) return std::string(1, static_cast<char>('A' + k - static_cast<int>(Key::A)));
     if (key >= Key::ZERO && key <= Key::NINE) return std::string(1, static_cast<char>('0' + k - static_cast<int>(Key::ZERO)));
-    if (key >= Key::F1 && key <= Key::F12) return "F" + std::to_string(k - static_cast<int>(Key::F1) + 1);
+    if (key >= Key::F1 && key <= Key::F12) {
+        std::string name = "F";
+        name += std::to_string(k - static_cast<int>(Key::F1) + 1);
+        return name;
+    }
     switch (key) {
         case Key::ANY: return "Any Key";
         case Key::ESCAPE: return "Esc";

@@ -15,8 +15,11 @@ void Error::setDef(ErrorDef e, bool noKind) {
   e_ = std::move(e);
   noKind_ = noKind;
   text_ = noKind ? "null" : e_.tag();
-  if (!noKind && e_.hasOperand())
-    text_ += "(" + (e_.kind == ErrorKind::InvalidChar ? std::to_string(e_.code) : e_.text) + ")";
+  if (!noKind && e_.hasOperand()) {
+    text_ += '(';
+    text_ += e_.kind == ErrorKind::InvalidChar ? std::to_string(e_.code) : e_.text;
+    text_ += ')';
+  }
 }
 
 void Error::setRange(int pmin, int pmax) {

@@ -562,7 +562,8 @@ ExprPtr Parser::parseNew(int p1) {
     Token t = token();
     if (t.is(Token::TPOpen)) break;
     if (!t.is(Token::TDot)) unexpected(t);
-    path += "." + readName();
+    path += '.';
+    path += readName();
   }
   std::vector<ExprPtr> args = parseExprList(Token::of(Token::TPClose));
   Node n = mk(ExprKind::ENew, p1);
