@@ -21,7 +21,7 @@ void layOut(starling::text::ExtendedBitmapFont& font, const std::string& text) {
     font.arrangeChars(200, 60, text, format, &options);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static starling::text::ExtendedBitmapFont mini;
     if (data[0] & 1) {
         try {
-            starling::text::ExtendedBitmapFont font(kit::display::Texture::placeholder(256, 256), body);
+            starling::text::ExtendedBitmapFont font(kit::display::Texture::placeholder(256, 256),
+                                                    body);
             layOut(font, "AV [sword]1 [red]x_y\nz");
-        } catch (const std::invalid_argument&) {
-        }
+        } catch (const std::invalid_argument&) {}
     } else {
         layOut(mini, body);
     }

@@ -16,12 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     if (data[0] & 1) {
         auto page = kit::display::Texture::placeholder(256, 256);
-        kit::display::TextureAtlas::fromXml(page, std::string_view(reinterpret_cast<const char*>(body), length),
-                                            error);
+        kit::display::TextureAtlas::fromXml(
+            page, std::string_view(reinterpret_cast<const char*>(body), length), error);
     } else {
         // A small cap keeps each run's memory low; the limit check is what is tested.
         kit::gpu::Bitmap b = kit::gpu::Bitmap::decode(body, length, "mod.png", error, 512);
-        if (!b.empty() && b.pixels.size() != static_cast<size_t>(b.width) * b.height * 4) __builtin_trap();
+        if (!b.empty() && b.pixels.size() != static_cast<size_t>(b.width) * b.height * 4)
+            __builtin_trap();
     }
     return 0;
 }

@@ -22,7 +22,7 @@ public:
     std::string describe() const override { return "memory"; }
 };
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto source = [] {

@@ -34,7 +34,7 @@ const dyn::Class& firstScene() {
     return cls;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     LaunchOptions options;

@@ -47,16 +47,14 @@ dyn::Value makeUnit() {
 
 void BM_FieldReadByName(benchmark::State& state) {
     dyn::Value u = makeUnit();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(dyn::Reflect::get(u, "speed"));
+    for (auto _ : state) benchmark::DoNotOptimize(dyn::Reflect::get(u, "speed"));
 }
 BENCHMARK(BM_FieldReadByName);
 
 void BM_FieldWriteByName(benchmark::State& state) {
     dyn::Value u = makeUnit();
     dyn::Value v(2.5);
-    for (auto _ : state)
-        dyn::Reflect::set(u, "hp", v);
+    for (auto _ : state) dyn::Reflect::set(u, "hp", v);
     benchmark::DoNotOptimize(u);
 }
 BENCHMARK(BM_FieldWriteByName);
@@ -64,8 +62,7 @@ BENCHMARK(BM_FieldWriteByName);
 void BM_MethodCallByName3Args(benchmark::State& state) {
     dyn::Value u = makeUnit();
     dyn::Value args[] = {dyn::Value(1), dyn::Value(-1), dyn::Value(2.0)};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(dyn::Reflect::callMethod(u, "move", args));
+    for (auto _ : state) benchmark::DoNotOptimize(dyn::Reflect::callMethod(u, "move", args));
 }
 BENCHMARK(BM_MethodCallByName3Args);
 
@@ -80,20 +77,17 @@ BENCHMARK(BM_MethodValueCall3Args);
 void BM_CreateInstanceByName(benchmark::State& state) {
     unitClass();
     dyn::Value args[] = {dyn::Value("orc"), dyn::Value(10)};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(dyn::Reflect::create("bench.Unit", args));
+    for (auto _ : state) benchmark::DoNotOptimize(dyn::Reflect::create("bench.Unit", args));
 }
 BENCHMARK(BM_CreateInstanceByName);
 
 void BM_RecordReadByName(benchmark::State& state) {
     dyn::Value r = dyn::Value::object();
-    for (const char* k : {"a", "b", "c", "speed", "e"})
-        r.asDict().set(k, dyn::Value(1));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(dyn::Reflect::get(r, "speed"));
+    for (const char* k : {"a", "b", "c", "speed", "e"}) r.asDict().set(k, dyn::Value(1));
+    for (auto _ : state) benchmark::DoNotOptimize(dyn::Reflect::get(r, "speed"));
 }
 BENCHMARK(BM_RecordReadByName);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

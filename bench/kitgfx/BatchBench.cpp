@@ -32,6 +32,6 @@ void BM_MeshBatchAddImages(benchmark::State& state) {
 }
 BENCHMARK(BM_MeshBatchAddImages)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -21,145 +21,147 @@
 namespace {
 
 struct Program {
-  const char* name;
-  const char* ours;
-  const char* lua;
+    const char* name;
+    const char* ours;
+    const char* lua;
 };
 
 const Program kPrograms[] = {
-    {"fib",
-     "function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); } fib(20)",
-     "function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end return fib(20)"},
-    {"array_sum",
-     "var s = 0; for (x in numbers) s += x; s",
+    {"fib", "function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); } fib(20)",
+     "function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end return "
+     "fib(20)"},
+    {"array_sum", "var s = 0; for (x in numbers) s += x; s",
      "local s = 0 for _, x in ipairs(numbers) do s = s + x end return s"},
-    {"string_build",
-     "var s = ''; for (i in 0...200) s += 'x' + i; s.length",
+    {"string_build", "var s = ''; for (i in 0...200) s += 'x' + i; s.length",
      "local s = '' for i = 0, 199 do s = s .. 'x' .. i end return #s"},
-    {"field_access",
-     "var t = 0; for (i in 0...1000) t += fighter.hp + fighter.atk; t",
+    {"field_access", "var t = 0; for (i in 0...1000) t += fighter.hp + fighter.atk; t",
      "local t = 0 for i = 0, 999 do t = t + fighter.hp + fighter.atk end return t"},
 };
 
 struct Fighter : dyn::Reflected {
-  int hp = 30;
-  int atk = 4;
-  static const dyn::Class& reflection() {
-    static const dyn::Class& cls = dyn::ClassBuilder<Fighter>("bench.Fighter")
-                                       .field("hp", &Fighter::hp)
-                                       .field("atk", &Fighter::atk)
-                                       .build();
-    return cls;
-  }
+    int hp = 30;
+    int atk = 4;
+    static const dyn::Class& reflection() {
+        static const dyn::Class& cls = dyn::ClassBuilder<Fighter>("bench.Fighter")
+                                           .field("hp", &Fighter::hp)
+                                           .field("atk", &Fighter::atk)
+                                           .build();
+        return cls;
+    }
 };
 
 // Our side: one interpreter with the host values bound, one parsed tree per program.
 struct Ours {
-  rmscript::Parser parser;
-  rmscript::Interp interp;
-  Ours() {
-    Fighter::reflection();
-    dyn::Array numbers;
-    for (int i = 0; i < 1000; ++i) numbers.push_back(dyn::Value(i % 7));
-    interp.setVar("numbers", dyn::Value::array(std::move(numbers)));
-    interp.setVar("fighter", dyn::Value::instance(std::make_shared<Fighter>()));
-  }
+    rmscript::Parser parser;
+    rmscript::Interp interp;
+    Ours() {
+        Fighter::reflection();
+        dyn::Array numbers;
+        for (int i = 0; i < 1000; ++i) numbers.push_back(dyn::Value(i % 7));
+        interp.setVar("numbers", dyn::Value::array(std::move(numbers)));
+        interp.setVar("fighter", dyn::Value::instance(std::make_shared<Fighter>()));
+    }
 };
 
 int fighterIndex(lua_State* L) {
-  const char* key = luaL_checkstring(L, 2);
-  auto* f = static_cast<Fighter*>(lua_touserdata(L, 1));
-  if (std::strcmp(key, "hp") == 0) lua_pushinteger(L, f->hp);
-  else if (std::strcmp(key, "atk") == 0) lua_pushinteger(L, f->atk);
-  else lua_pushnil(L);
-  return 1;
+    const char* key = luaL_checkstring(L, 2);
+    auto* f = static_cast<Fighter*>(lua_touserdata(L, 1));
+    if (std::strcmp(key, "hp") == 0)
+        lua_pushinteger(L, f->hp);
+    else if (std::strcmp(key, "atk") == 0)
+        lua_pushinteger(L, f->atk);
+    else
+        lua_pushnil(L);
+    return 1;
 }
 
 // Lua's side: the same host values, the field access through a C __index.
 struct Lua {
-  lua_State* L = luaL_newstate();
-  Lua() {
-    luaL_openlibs(L);
-    lua_createtable(L, 1000, 0);
-    for (int i = 0; i < 1000; ++i) {
-      lua_pushinteger(L, i % 7);
-      lua_rawseti(L, -2, i + 1);
+    lua_State* L = luaL_newstate();
+    Lua() {
+        luaL_openlibs(L);
+        lua_createtable(L, 1000, 0);
+        for (int i = 0; i < 1000; ++i) {
+            lua_pushinteger(L, i % 7);
+            lua_rawseti(L, -2, i + 1);
+        }
+        lua_setglobal(L, "numbers");
+        new (lua_newuserdatauv(L, sizeof(Fighter), 0)) Fighter();
+        lua_createtable(L, 0, 1);
+        lua_pushcfunction(L, fighterIndex);
+        lua_setfield(L, -2, "__index");
+        lua_setmetatable(L, -2);
+        lua_setglobal(L, "fighter");
     }
-    lua_setglobal(L, "numbers");
-    new (lua_newuserdatauv(L, sizeof(Fighter), 0)) Fighter();
-    lua_createtable(L, 0, 1);
-    lua_pushcfunction(L, fighterIndex);
-    lua_setfield(L, -2, "__index");
-    lua_setmetatable(L, -2);
-    lua_setglobal(L, "fighter");
-  }
-  ~Lua() { lua_close(L); }
+    ~Lua() { lua_close(L); }
 };
 
 void BM_script(benchmark::State& state, const Program* p) {
-  Ours ours;
-  rmscript::ExprPtr tree = ours.parser.parseString(p->ours);
-  for (auto _ : state) benchmark::DoNotOptimize(ours.interp.execute(tree));
+    Ours ours;
+    rmscript::ExprPtr tree = ours.parser.parseString(p->ours);
+    for (auto _ : state) benchmark::DoNotOptimize(ours.interp.execute(tree));
 }
 
 void BM_lua(benchmark::State& state, const Program* p) {
-  Lua lua;
-  if (luaL_loadstring(lua.L, p->lua) != LUA_OK) {
-    state.SkipWithError(lua_tostring(lua.L, -1));
-    return;
-  }
-  int chunk = luaL_ref(lua.L, LUA_REGISTRYINDEX);
-  for (auto _ : state) {
-    lua_rawgeti(lua.L, LUA_REGISTRYINDEX, chunk);
-    lua_call(lua.L, 0, 1);
-    lua_pop(lua.L, 1);
-  }
+    Lua lua;
+    if (luaL_loadstring(lua.L, p->lua) != LUA_OK) {
+        state.SkipWithError(lua_tostring(lua.L, -1));
+        return;
+    }
+    int chunk = luaL_ref(lua.L, LUA_REGISTRYINDEX);
+    for (auto _ : state) {
+        lua_rawgeti(lua.L, LUA_REGISTRYINDEX, chunk);
+        lua_call(lua.L, 0, 1);
+        lua_pop(lua.L, 1);
+    }
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
-  std::map<std::string, double> times;
-  // The median of the repetitions where there are some: one slow run on a shared
-  // machine should not decide the ratio.
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (auto& r : runs) {
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-      times[r.run_name.function_name] = r.GetAdjustedRealTime();
+public:
+    RatioReporter() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
+    std::map<std::string, double> times;
+    // The median of the repetitions where there are some: one slow run on a shared
+    // machine should not decide the ratio.
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (auto& r : runs) {
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            times[r.run_name.function_name] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
     }
-    ConsoleReporter::ReportRuns(runs);
-  }
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
-  for (auto& p : kPrograms) {
-    benchmark::RegisterBenchmark((std::string("BM_script/") + p.name).c_str(), BM_script, &p);
-    benchmark::RegisterBenchmark((std::string("BM_lua/") + p.name).c_str(), BM_lua, &p);
-  }
-  std::vector<char*> args(argv, argv + argc);
-  // Repetitions in random order, so that a slow spell of the machine falls on both
-  // languages alike.
-  std::string repetitions = "--benchmark_repetitions=7", aggregates = "--benchmark_report_aggregates_only=true",
-              interleaving = "--benchmark_enable_random_interleaving=true";
-  bool given = false;
-  for (int i = 1; i < argc; ++i) given |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-  if (!given) {
-    args.push_back(repetitions.data());
-    args.push_back(aggregates.data());
-    args.push_back(interleaving.data());
-  }
-  argc = static_cast<int>(args.size());
-  argv = args.data();
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (auto& p : kPrograms) {
-    double ours = reporter.times[std::string("BM_script/") + p.name];
-    double lua = reporter.times[std::string("BM_lua/") + p.name];
-    if (ours > 0 && lua > 0) std::printf("ratio %s %.2f\n", p.name, ours / lua);
-  }
-  benchmark::Shutdown();
-  return 0;
+    for (auto& p : kPrograms) {
+        benchmark::RegisterBenchmark((std::string("BM_script/") + p.name).c_str(), BM_script, &p);
+        benchmark::RegisterBenchmark((std::string("BM_lua/") + p.name).c_str(), BM_lua, &p);
+    }
+    std::vector<char*> args(argv, argv + argc);
+    // Repetitions in random order, so that a slow spell of the machine falls on both
+    // languages alike.
+    std::string repetitions = "--benchmark_repetitions=7",
+                aggregates = "--benchmark_report_aggregates_only=true",
+                interleaving = "--benchmark_enable_random_interleaving=true";
+    bool given = false;
+    for (int i = 1; i < argc; ++i)
+        given |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+    if (!given) {
+        args.push_back(repetitions.data());
+        args.push_back(aggregates.data());
+        args.push_back(interleaving.data());
+    }
+    argc = static_cast<int>(args.size());
+    argv = args.data();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (auto& p : kPrograms) {
+        double ours = reporter.times[std::string("BM_script/") + p.name];
+        double lua = reporter.times[std::string("BM_lua/") + p.name];
+        if (ours > 0 && lua > 0) std::printf("ratio %s %.2f\n", p.name, ours / lua);
+    }
+    benchmark::Shutdown();
+    return 0;
 }

@@ -20,4 +20,4 @@ constexpr Access operator|(Access a, Access b) {
 constexpr bool viaAccessors(Access a) { return (static_cast<std::uint8_t>(a) & 1) != 0; }
 constexpr bool byHost(Access a) { return (static_cast<std::uint8_t>(a) & 2) != 0; }
 
-}  // namespace dyn
+} // namespace dyn

@@ -17,17 +17,14 @@ std::int64_t size(const Value& self) { return static_cast<std::int64_t>(items(se
 
 // A position counted from the end when negative, clamped to 0 .. size.
 std::int64_t position(const Value& v, std::int64_t size, std::int64_t absent) {
-    if (v.isNull())
-        return absent;
+    if (v.isNull()) return absent;
     std::int64_t p = Std::toInt(v);
-    if (p < 0)
-        p = std::max<std::int64_t>(0, size + p);
+    if (p < 0) p = std::max<std::int64_t>(0, size + p);
     return std::min(p, size);
 }
 
 Value call(const Value& fn, std::initializer_list<Value> args) {
-    if (!fn.isFunction())
-        return Value();
+    if (!fn.isFunction()) return Value();
     return fn.asFunction().call(std::span<const Value>(args.begin(), args.size()));
 }
 
@@ -40,8 +37,7 @@ Value push(const Value& self, Args a) {
 
 Value pop(const Value& self, Args) {
     Array& v = items(self);
-    if (v.empty())
-        return Value();
+    if (v.empty()) return Value();
     Value last = std::move(v.back());
     v.pop_back();
     return last;
@@ -49,8 +45,7 @@ Value pop(const Value& self, Args) {
 
 Value shift(const Value& self, Args) {
     Array& v = items(self);
-    if (v.empty())
-        return Value();
+    if (v.empty()) return Value();
     Value first = std::move(v.front());
     v.erase(v.begin());
     return first;
@@ -69,15 +64,13 @@ Value insert(const Value& self, Args a) {
 
 std::int64_t find(const Array& v, const Value& x, std::int64_t from) {
     for (std::int64_t i = from; i < static_cast<std::int64_t>(v.size()); ++i)
-        if (Std::equals(v[static_cast<std::size_t>(i)], x))
-            return i;
+        if (Std::equals(v[static_cast<std::size_t>(i)], x)) return i;
     return -1;
 }
 
 Value remove(const Value& self, Args a) {
     std::int64_t i = find(items(self), a[0], 0);
-    if (i < 0)
-        return Value(false);
+    if (i < 0) return Value(false);
     items(self).erase(items(self).begin() + i);
     return Value(true);
 }
@@ -89,8 +82,7 @@ Value indexOf(const Value& self, Args a) {
 Value lastIndexOf(const Value& self, Args a) {
     const Array& v = items(self);
     std::int64_t from = a[1].isNull() ? size(self) - 1 : Std::toInt(a[1]);
-    if (from < 0)
-        from += size(self);
+    if (from < 0) from += size(self);
     for (std::int64_t i = std::min(from, size(self) - 1); i >= 0; --i)
         if (Std::equals(v[static_cast<std::size_t>(i)], a[0]))
             return Value(static_cast<std::int32_t>(i));
@@ -104,8 +96,7 @@ Value join(const Value& self, Args a) {
     std::string out;
     const Array& v = items(self);
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (i)
-            out += sep;
+        if (i) out += sep;
         out += Std::string(v[i]);
     }
     return Value(std::move(out));
@@ -113,8 +104,7 @@ Value join(const Value& self, Args a) {
 
 Value concat(const Value& self, Args a) {
     Array out = items(self);
-    if (a[0].isArray())
-        out.insert(out.end(), a[0].asArray().begin(), a[0].asArray().end());
+    if (a[0].isArray()) out.insert(out.end(), a[0].asArray().begin(), a[0].asArray().end());
     return Value::array(std::move(out));
 }
 
@@ -123,8 +113,7 @@ Value copy(const Value& self, Args) { return Value::array(items(self)); }
 Value slice(const Value& self, Args a) {
     std::int64_t n = size(self);
     std::int64_t from = position(a[0], n, 0), to = position(a[1], n, n);
-    if (to <= from)
-        return Value::array();
+    if (to <= from) return Value::array();
     const Array& v = items(self);
     return Value::array(Array(v.begin() + from, v.begin() + to));
 }
@@ -133,8 +122,7 @@ Value splice(const Value& self, Args a) {
     std::int64_t n = size(self);
     std::int64_t from = position(a[0], n, 0);
     std::int64_t count = std::min<std::int64_t>(Std::toInt(a[1]), n - from);
-    if (count <= 0)
-        return Value::array();
+    if (count <= 0) return Value::array();
     Array& v = items(self);
     Array removed(v.begin() + from, v.begin() + from + count);
     v.erase(v.begin() + from, v.begin() + from + count);
@@ -151,14 +139,13 @@ void mergeSort(Array& v, const Value& cmp) {
     Array tmp(v.size());
     for (std::size_t width = 1; width < v.size(); width *= 2) {
         for (std::size_t lo = 0; lo < v.size(); lo += 2 * width) {
-            std::size_t mid = std::min(lo + width, v.size()), hi = std::min(lo + 2 * width, v.size());
+            std::size_t mid = std::min(lo + width, v.size()),
+                        hi = std::min(lo + 2 * width, v.size());
             std::size_t i = lo, j = mid, k = lo;
             while (i < mid && j < hi)
                 tmp[k++] = Std::toInt(call(cmp, {v[i], v[j]})) <= 0 ? v[i++] : v[j++];
-            while (i < mid)
-                tmp[k++] = v[i++];
-            while (j < hi)
-                tmp[k++] = v[j++];
+            while (i < mid) tmp[k++] = v[i++];
+            while (j < hi) tmp[k++] = v[j++];
         }
         v.swap(tmp);
     }
@@ -178,32 +165,30 @@ Value toString(const Value& self, Args) { return Value(Std::string(self)); }
 
 Value map(const Value& self, Args a) {
     Array out;
-    for (const Value& x : Array(items(self)))
-        out.push_back(call(a[0], {x}));
+    for (const Value& x : Array(items(self))) out.push_back(call(a[0], {x}));
     return Value::array(std::move(out));
 }
 
 Value filter(const Value& self, Args a) {
     Array out;
     for (const Value& x : Array(items(self)))
-        if (Std::truth(call(a[0], {x})))
-            out.push_back(x);
+        if (Std::truth(call(a[0], {x}))) out.push_back(x);
     return Value::array(std::move(out));
 }
 
-}  // namespace
+} // namespace
 
 const MethodTable& ArrayMembers::table() {
     static const MethodTable t{
-        {"length", -1, length},      {"push", 1, push},        {"pop", 0, pop},
-        {"shift", 0, shift},         {"unshift", 1, unshift},  {"insert", 2, insert},
-        {"remove", 1, remove},       {"indexOf", 2, indexOf},  {"lastIndexOf", 2, lastIndexOf},
-        {"contains", 1, contains},   {"join", 1, join},        {"concat", 1, concat},
-        {"copy", 0, copy},           {"slice", 2, slice},      {"splice", 2, splice},
-        {"reverse", 0, reverse},     {"sort", 1, sort},        {"iterator", 0, iterator},
-        {"toString", 0, toString},   {"map", 1, map},          {"filter", 1, filter},
+        {"length", -1, length},    {"push", 1, push},       {"pop", 0, pop},
+        {"shift", 0, shift},       {"unshift", 1, unshift}, {"insert", 2, insert},
+        {"remove", 1, remove},     {"indexOf", 2, indexOf}, {"lastIndexOf", 2, lastIndexOf},
+        {"contains", 1, contains}, {"join", 1, join},       {"concat", 1, concat},
+        {"copy", 0, copy},         {"slice", 2, slice},     {"splice", 2, splice},
+        {"reverse", 0, reverse},   {"sort", 1, sort},       {"iterator", 0, iterator},
+        {"toString", 0, toString}, {"map", 1, map},         {"filter", 1, filter},
     };
     return t;
 }
 
-}  // namespace dyn
+} // namespace dyn

@@ -19,4 +19,4 @@ private:
     const Member& method_;
 };
 
-}  // namespace dyn
+} // namespace dyn

@@ -14,15 +14,13 @@ Class::Class(std::string name, const Class* parent) : name_(std::move(name)), pa
 
 bool Class::isA(const Class* other) const {
     for (const Class* c = this; c; c = c->parent_)
-        if (c == other)
-            return true;
+        if (c == other) return true;
     return false;
 }
 
 Member& Class::declare(std::string name, bool isStatic) {
     Index& index = isStatic ? statics_ : instance_;
-    if (Member* existing = index.find(name))
-        return *existing;
+    if (Member* existing = index.find(name)) return *existing;
     Member& m = members_.emplace_back();
     m.name = std::move(name);
     m.isStatic = isStatic;
@@ -33,8 +31,7 @@ Member& Class::declare(std::string name, bool isStatic) {
 void Class::finish() {
     for (Member& m : members_) {
         auto resolve = [&](const std::string& accessor) -> const Member* {
-            if (accessor.empty())
-                return nullptr;
+            if (accessor.empty()) return nullptr;
             const Member* a = lookup(m.isStatic, accessor, Access::Host);
             if (!a || !a->isMethod())
                 throw Error("Property " + name_ + "." + m.name + " names no method " + accessor);
@@ -53,8 +50,7 @@ const Member* Class::lookup(bool isStatic, std::string_view name, Access access)
     // Statics are not inherited: they are read through their own class value.
     for (const Class* c = this; c; c = isStatic ? nullptr : c->parent_) {
         const Index& at = isStatic ? c->statics_ : c->instance_;
-        if (const Member* m = at.find(name))
-            return (m->hidden && !byHost(access)) ? nullptr : m;
+        if (const Member* m = at.find(name)) return (m->hidden && !byHost(access)) ? nullptr : m;
     }
     return nullptr;
 }
@@ -68,13 +64,10 @@ const Member* Class::findStatic(std::string_view name, Access access) const {
 }
 
 Value Class::read(const Member* m, const Value& self, Reflected* receiver, Access access) const {
-    if (!m)
-        return Value();
+    if (!m) return Value();
     bool useAccessor = m->getter && (viaAccessors(access) || !m->isField());
-    if (useAccessor)
-        return m->getter->callWith(receiver, {});
-    if (m->isField())
-        return m->get(receiver);
+    if (useAccessor) return m->getter->callWith(receiver, {});
+    if (m->isField()) return m->get(receiver);
     if (m->isMethod())
         return m->isStatic ? m->bound : Value::function(std::make_shared<BoundMethod>(self, *m));
     return Value();
@@ -98,11 +91,9 @@ void Class::write(const Member* m, std::string_view name, Reflected* receiver, c
 
 Value Class::invoke(const Member* m, const Value& self, Reflected* receiver, std::string_view name,
                     std::span<const Value> args, Access access) const {
-    if (m && m->isMethod())
-        return m->callWith(receiver, args);
+    if (m && m->isMethod()) return m->callWith(receiver, args);
     Value fn = read(m, self, receiver, access);
-    if (!fn.isFunction())
-        throw Error("Cannot call " + std::string(name) + " of " + name_);
+    if (!fn.isFunction()) throw Error("Cannot call " + std::string(name) + " of " + name_);
     return fn.asFunction().call(args);
 }
 
@@ -121,7 +112,8 @@ void Class::set(const Value& self, std::string_view name, const Value& value, Ac
     write(findMember(name, access), name, receiver(self), value, access);
 }
 
-Value Class::call(const Value& self, std::string_view name, std::span<const Value> args, Access access) const {
+Value Class::call(const Value& self, std::string_view name, std::span<const Value> args,
+                  Access access) const {
     return invoke(findMember(name, access), self, receiver(self), name, args, access);
 }
 
@@ -139,46 +131,47 @@ Value Class::callStatic(std::string_view name, std::span<const Value> args, Acce
 
 std::vector<std::string> Class::names(bool isStatic, bool fields, Access access) const {
     std::vector<std::string> out;
-    if (parent_ && !isStatic)
-        out = parent_->names(isStatic, fields, access);
+    if (parent_ && !isStatic) out = parent_->names(isStatic, fields, access);
     for (const Member& m : members_) {
-        if (m.isStatic != isStatic || (m.hidden && !byHost(access)))
-            continue;
+        if (m.isStatic != isStatic || (m.hidden && !byHost(access))) continue;
         // A member redeclared by a child keeps the parent's place in the list.
-        if ((fields ? m.isField() : m.isMethod()) && std::find(out.begin(), out.end(), m.name) == out.end())
+        if ((fields ? m.isField() : m.isMethod()) &&
+            std::find(out.begin(), out.end(), m.name) == out.end())
             out.push_back(m.name);
     }
     return out;
 }
 
-std::vector<std::string> Class::instanceFields(Access access) const { return names(false, true, access); }
-std::vector<std::string> Class::staticFields(Access access) const { return names(true, true, access); }
+std::vector<std::string> Class::instanceFields(Access access) const {
+    return names(false, true, access);
+}
+std::vector<std::string> Class::staticFields(Access access) const {
+    return names(true, true, access);
+}
 std::vector<std::string> Class::methods(Access access) const { return names(false, false, access); }
-std::vector<std::string> Class::staticMethods(Access access) const { return names(true, false, access); }
+std::vector<std::string> Class::staticMethods(Access access) const {
+    return names(true, false, access);
+}
 
 Value Class::adopt(InstancePtr object) const {
     // Several classes may share one C++ type: an object made by name belongs to the class
     // that made it, unless its own type is registered as a class derived from this one.
     if (object) {
         const Class* own = object->reflectedClass();
-        if (!own || !own->isA(this))
-            object->class_ = this;
+        if (!own || !own->isA(this)) object->class_ = this;
     }
     return Value::instance(std::move(object));
 }
 
 Value Class::create(std::span<const Value> args) const {
-    if (!factory_)
-        throw Error("Cannot create " + name_);
+    if (!factory_) throw Error("Cannot create " + name_);
     return adopt(factory_(args));
 }
 
 Value Class::createEmpty() const {
-    if (emptyFactory_)
-        return adopt(emptyFactory_());
-    if (!factory_)
-        throw Error("Cannot create " + name_);
+    if (emptyFactory_) return adopt(emptyFactory_());
+    if (!factory_) throw Error("Cannot create " + name_);
     return adopt(factory_({}));
 }
 
-}  // namespace dyn
+} // namespace dyn

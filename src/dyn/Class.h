@@ -36,7 +36,8 @@ public:
     // Instance side; self must be an instance of this class or of one derived from it
     // (anything else raises dyn::Error).
     Value get(const Value& self, std::string_view name, Access access = Access::Plain) const;
-    void set(const Value& self, std::string_view name, const Value& value, Access access = Access::Plain) const;
+    void set(const Value& self, std::string_view name, const Value& value,
+             Access access = Access::Plain) const;
     // Calls a method without making a function value; a name that is not a method gives
     // the call of the field's value, and raises when that is not a function.
     Value call(const Value& self, std::string_view name, std::span<const Value> args,
@@ -45,7 +46,8 @@ public:
     // Static side: the members read through the class value.
     Value getStatic(std::string_view name, Access access = Access::Plain) const;
     void setStatic(std::string_view name, const Value& value, Access access = Access::Plain) const;
-    Value callStatic(std::string_view name, std::span<const Value> args, Access access = Access::Plain) const;
+    Value callStatic(std::string_view name, std::span<const Value> args,
+                     Access access = Access::Plain) const;
 
     // The member of that name, inherited ones included; null when absent or hidden.
     const Member* findMember(std::string_view name, Access access = Access::Plain) const;
@@ -78,7 +80,8 @@ private:
     Value adopt(InstancePtr object) const;
     const Member* lookup(bool isStatic, std::string_view name, Access access) const;
     Value read(const Member* m, const Value& self, Reflected* receiver, Access access) const;
-    void write(const Member* m, std::string_view name, Reflected* receiver, const Value& value, Access access) const;
+    void write(const Member* m, std::string_view name, Reflected* receiver, const Value& value,
+               Access access) const;
     Value invoke(const Member* m, const Value& self, Reflected* receiver, std::string_view name,
                  std::span<const Value> args, Access access) const;
     std::vector<std::string> names(bool isStatic, bool fields, Access access) const;
@@ -93,4 +96,4 @@ private:
     EmptyFactory emptyFactory_;
 };
 
-}  // namespace dyn
+} // namespace dyn

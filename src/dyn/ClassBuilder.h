@@ -28,14 +28,15 @@ using Plain = std::remove_cvref_t<T>;
 // Calls fn with each argument converted to its parameter type and wraps the result.
 template <class R, class... A, class Fn>
 Value applyTyped(std::span<const Value> args, Fn&& fn) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) -> Value {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)->Value {
         if constexpr (std::is_void_v<R>) {
             fn(Convert<Plain<A>>::from(args[I])...);
             return Value();
         } else {
             return Convert<Plain<R>>::to(fn(Convert<Plain<A>>::from(args[I])...));
         }
-    }(std::index_sequence_for<A...>{});
+    }
+    (std::index_sequence_for<A...>{});
 }
 
 // The signature of a callable: result and parameters.
@@ -76,7 +77,7 @@ struct Adapter<R, std::tuple<A...>> {
     }
 };
 
-}  // namespace detail
+} // namespace detail
 
 // Declares a reflected class next to its C++ class; see Registry.h for an example.
 // Instance members need T derived from dyn::Reflected; a class of static members only
@@ -102,7 +103,8 @@ public:
             return fitArgs(args, sizeof...(A), [](std::span<const Value> a) -> InstancePtr {
                 return [&]<std::size_t... I>(std::index_sequence<I...>) {
                     return std::make_shared<T>(Convert<detail::Plain<A>>::from(a[I])...);
-                }(std::index_sequence_for<A...>{});
+                }
+                (std::index_sequence_for<A...>{});
             });
         });
         return *this;
@@ -111,7 +113,8 @@ public:
     template <class F>
     ClassBuilder& factory(F f) {
         requireInstances();
-        cls_->setFactory([f = std::move(f)](std::span<const Value> args) -> InstancePtr { return f(args); });
+        cls_->setFactory(
+            [f = std::move(f)](std::span<const Value> args) -> InstancePtr { return f(args); });
         return *this;
     }
     // How to make an instance without running the constructor: f() -> std::shared_ptr<T>.
@@ -130,7 +133,9 @@ public:
         using X = std::remove_cv_t<F>;
         m.get = [member](Reflected* self) { return Convert<X>::to(receiver(self)->*member); };
         if constexpr (!std::is_const_v<F>)
-            m.set = [member](Reflected* self, const Value& v) { receiver(self)->*member = Convert<X>::from(v); };
+            m.set = [member](Reflected* self, const Value& v) {
+                receiver(self)->*member = Convert<X>::from(v);
+            };
         return *this;
     }
     // A computed field: get(T&) -> X, and set(T&, X) unless the field is read-only.
@@ -138,7 +143,9 @@ public:
     ClassBuilder& field(std::string name, G get) {
         requireInstances();
         Member& m = declare(std::move(name), false);
-        m.get = [get = std::move(get)](Reflected* self) { return wrapResult([&] { return get(*receiver(self)); }); };
+        m.get = [get = std::move(get)](Reflected* self) {
+            return wrapResult([&] { return get(*receiver(self)); });
+        };
         return *this;
     }
     template <class G, class S>
@@ -157,7 +164,9 @@ public:
         Member& m = declare(std::move(name), true);
         m.get = [variable](Reflected*) { return Convert<std::remove_cv_t<F>>::to(*variable); };
         if constexpr (!std::is_const_v<F>)
-            m.set = [variable](Reflected*, const Value& v) { *variable = Convert<std::remove_cv_t<F>>::from(v); };
+            m.set = [variable](Reflected*, const Value& v) {
+                *variable = Convert<std::remove_cv_t<F>>::from(v);
+            };
         return *this;
     }
     // A computed static: get() -> X, and set(X) unless read-only.
@@ -171,7 +180,9 @@ public:
     ClassBuilder& staticField(std::string name, G get, S set) {
         staticField(name, std::move(get));
         using X = std::tuple_element_t<0, typename detail::Signature<S>::Params>;
-        last_->set = [set = std::move(set)](Reflected*, const Value& v) { set(Convert<detail::Plain<X>>::from(v)); };
+        last_->set = [set = std::move(set)](Reflected*, const Value& v) {
+            set(Convert<detail::Plain<X>>::from(v));
+        };
         return *this;
     }
     // A static value that cannot be written.
@@ -213,17 +224,20 @@ public:
         using Sig = detail::Signature<F>;
         using Params = typename detail::DropFirst<typename Sig::Params>::Type;
         using A = detail::Adapter<typename Sig::Result, Params>;
-        return addMethod(std::move(name), false, A::arity, A::wrap([fn = std::move(fn)](Reflected* self, auto&&... a) -> decltype(auto) {
-            return fn(*receiver(self), std::forward<decltype(a)>(a)...);
-        }));
+        return addMethod(
+            std::move(name), false, A::arity,
+            A::wrap([fn = std::move(fn)](Reflected* self, auto&&... a) -> decltype(auto) {
+                return fn(*receiver(self), std::forward<decltype(a)>(a)...);
+            }));
     }
     // A method over the raw arguments, cut or padded to arity.
     template <class F>
     ClassBuilder& rawMethod(std::string name, int arity, F fn) {
         requireInstances();
-        return addMethod(std::move(name), false, arity, [fn = std::move(fn)](Reflected* self, std::span<const Value> args) {
-            return fn(*receiver(self), args);
-        });
+        return addMethod(std::move(name), false, arity,
+                         [fn = std::move(fn)](Reflected* self, std::span<const Value> args) {
+                             return fn(*receiver(self), args);
+                         });
     }
 
     // A static function: a function pointer or any callable.
@@ -231,14 +245,16 @@ public:
     ClassBuilder& staticMethod(std::string name, F fn) {
         using Sig = detail::Signature<F>;
         using A = detail::Adapter<typename Sig::Result, typename Sig::Params>;
-        return addMethod(std::move(name), true, A::arity, A::wrap([fn = std::move(fn)](Reflected*, auto&&... a) -> decltype(auto) {
-            return fn(std::forward<decltype(a)>(a)...);
-        }));
+        return addMethod(std::move(name), true, A::arity,
+                         A::wrap([fn = std::move(fn)](Reflected*, auto&&... a) -> decltype(auto) {
+                             return fn(std::forward<decltype(a)>(a)...);
+                         }));
     }
     template <class F>
     ClassBuilder& rawStaticMethod(std::string name, int arity, F fn) {
-        return addMethod(std::move(name), true, arity,
-                         [fn = std::move(fn)](Reflected*, std::span<const Value> args) { return fn(args); });
+        return addMethod(
+            std::move(name), true, arity,
+            [fn = std::move(fn)](Reflected*, std::span<const Value> args) { return fn(args); });
     }
 
     // Values standing in for null arguments of the last method, by position.
@@ -267,7 +283,8 @@ public:
 
 private:
     static constexpr void requireInstances() {
-        static_assert(std::is_base_of_v<Reflected, T>, "instance members need a class derived from dyn::Reflected");
+        static_assert(std::is_base_of_v<Reflected, T>,
+                      "instance members need a class derived from dyn::Reflected");
     }
     static T* receiver(Reflected* self) {
         if constexpr (std::is_base_of_v<Reflected, T>)
@@ -300,13 +317,14 @@ private:
     ClassBuilder& memberMethod(std::string name, P fn) {
         requireInstances();
         using Ad = detail::Adapter<R, std::tuple<A...>>;
-        return addMethod(std::move(name), false, Ad::arity, Ad::wrap([fn](Reflected* self, auto&&... a) -> decltype(auto) {
-            return (receiver(self)->*fn)(std::forward<decltype(a)>(a)...);
-        }));
+        return addMethod(std::move(name), false, Ad::arity,
+                         Ad::wrap([fn](Reflected* self, auto&&... a) -> decltype(auto) {
+                             return (receiver(self)->*fn)(std::forward<decltype(a)>(a)...);
+                         }));
     }
 
     std::unique_ptr<Class> cls_;
     Member* last_ = nullptr;
 };
 
-}  // namespace dyn
+} // namespace dyn

@@ -83,8 +83,7 @@ struct Convert<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <>
 struct Convert<std::string> {
     static std::string from(const Value& v) {
-        if (v.isString())
-            return v.asString();
+        if (v.isString()) return v.asString();
         return v.isNull() ? std::string() : Std::string(v);
     }
     static Value to(std::string s) { return Value(std::move(s)); }
@@ -94,8 +93,7 @@ struct Convert<std::string> {
 template <>
 struct Convert<std::optional<std::string>> {
     static std::optional<std::string> from(const Value& v) {
-        if (v.isNull())
-            return std::nullopt;
+        if (v.isNull()) return std::nullopt;
         return Convert<std::string>::from(v);
     }
     static Value to(const std::optional<std::string>& s) { return s ? Value(*s) : Value(); }
@@ -104,8 +102,7 @@ struct Convert<std::optional<std::string>> {
 template <class T>
 struct Convert<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Reflected, T>>> {
     static std::shared_ptr<T> from(const Value& v) {
-        if (!v.isInstance())
-            return nullptr;
+        if (!v.isInstance()) return nullptr;
         if constexpr (std::is_same_v<T, Reflected>)
             return v.instancePtr();
         else
@@ -129,16 +126,14 @@ struct Convert<std::vector<T>> {
         std::vector<T> out;
         if (v.isArray()) {
             out.reserve(v.asArray().size());
-            for (const Value& e : v.asArray())
-                out.push_back(Convert<T>::from(e));
+            for (const Value& e : v.asArray()) out.push_back(Convert<T>::from(e));
         }
         return out;
     }
     static Value to(const std::vector<T>& items) {
         Array out;
         out.reserve(items.size());
-        for (const T& e : items)
-            out.push_back(Convert<T>::to(e));
+        for (const T& e : items) out.push_back(Convert<T>::to(e));
         return Value::array(std::move(out));
     }
 };
@@ -166,4 +161,4 @@ struct Convert<const Class*> {
     static Value to(const Class* c) { return Value::ofClass(c); }
 };
 
-}  // namespace dyn
+} // namespace dyn

@@ -11,22 +11,19 @@ constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
 
 std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
-}  // namespace
+} // namespace
 
 std::size_t Dict::indexOf(std::string_view key) const {
     if (slots_.empty()) {
         for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].first == key)
-                return i;
+            if (entries_[i].first == key) return i;
         return kMissing;
     }
     std::size_t mask = slots_.size() - 1;
     for (std::size_t s = hashOf(key) & mask;; s = (s + 1) & mask) {
         std::uint32_t slot = slots_[s];
-        if (slot == 0)
-            return kMissing;
-        if (entries_[slot - 1].first == key)
-            return slot - 1;
+        if (slot == 0) return kMissing;
+        if (entries_[slot - 1].first == key) return slot - 1;
     }
 }
 
@@ -59,8 +56,7 @@ void Dict::set(std::string_view key, Value value) {
 
 bool Dict::remove(std::string_view key) {
     std::size_t i = indexOf(key);
-    if (i == kMissing)
-        return false;
+    if (i == kMissing) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
     rebuildIndex();
     return true;
@@ -74,29 +70,24 @@ void Dict::clear() {
 std::vector<std::string> Dict::keys() const {
     std::vector<std::string> out;
     out.reserve(entries_.size());
-    for (const Entry& e : entries_)
-        out.push_back(e.first);
+    for (const Entry& e : entries_) out.push_back(e.first);
     return out;
 }
 
 void Dict::rebuildIndex() {
     slots_.clear();
-    if (entries_.size() < kIndexFrom)
-        return;
+    if (entries_.size() < kIndexFrom) return;
     std::size_t n = 16;
-    while (n < entries_.size() * 4)
-        n *= 2;
+    while (n < entries_.size() * 4) n *= 2;
     slots_.assign(n, 0);
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        indexInsert(i);
+    for (std::size_t i = 0; i < entries_.size(); ++i) indexInsert(i);
 }
 
 void Dict::indexInsert(std::size_t entry) {
     std::size_t mask = slots_.size() - 1;
     std::size_t s = hashOf(entries_[entry].first) & mask;
-    while (slots_[s] != 0)
-        s = (s + 1) & mask;
+    while (slots_[s] != 0) s = (s + 1) & mask;
     slots_[s] = static_cast<std::uint32_t>(entry + 1);
 }
 
-}  // namespace dyn
+} // namespace dyn

@@ -44,4 +44,4 @@ private:
     std::vector<std::uint32_t> slots_;
 };
 
-}  // namespace dyn
+} // namespace dyn

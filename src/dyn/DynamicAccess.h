@@ -24,4 +24,4 @@ public:
     static const Class& reflection();
 };
 
-}  // namespace dyn
+} // namespace dyn

@@ -42,4 +42,4 @@ private:
     bool hidden_ = false;
 };
 
-}  // namespace dyn
+} // namespace dyn

@@ -13,23 +13,20 @@ bool EnumValue::equals(const EnumValue& other) const {
     if (type_ != other.type_ || index_ != other.index_ || params_.size() != other.params_.size())
         return false;
     for (std::size_t i = 0; i < params_.size(); ++i)
-        if (!Std::equals(params_[i], other.params_[i]))
-            return false;
+        if (!Std::equals(params_[i], other.params_[i])) return false;
     return true;
 }
 
 std::string EnumValue::toString() const {
     std::string out = name();
-    if (params_.empty())
-        return out;
+    if (params_.empty()) return out;
     out += '(';
     for (std::size_t i = 0; i < params_.size(); ++i) {
-        if (i)
-            out += ',';
+        if (i) out += ',';
         out += Std::string(params_[i]);
     }
     out += ')';
     return out;
 }
 
-}  // namespace dyn
+} // namespace dyn

@@ -33,4 +33,4 @@ private:
     std::vector<Value> params_;
 };
 
-}  // namespace dyn
+} // namespace dyn

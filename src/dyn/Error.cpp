@@ -12,4 +12,4 @@ Error Error::invalidField(std::string_view name) {
     return Error("Invalid field:" + std::string(name));
 }
 
-}  // namespace dyn
+} // namespace dyn

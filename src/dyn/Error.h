@@ -28,4 +28,4 @@ private:
     std::string text_;
 };
 
-}  // namespace dyn
+} // namespace dyn

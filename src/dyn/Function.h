@@ -52,11 +52,9 @@ private:
 // arity is negative); no allocation for arities up to 8.
 template <class F>
 auto fitArgs(std::span<const Value> args, int arity, const F& body) {
-    if (arity < 0 || args.size() == static_cast<std::size_t>(arity))
-        return body(args);
+    if (arity < 0 || args.size() == static_cast<std::size_t>(arity)) return body(args);
     std::size_t n = static_cast<std::size_t>(arity);
-    if (args.size() > n)
-        return body(args.first(n));
+    if (args.size() > n) return body(args.first(n));
     constexpr std::size_t kInline = 8;
     if (n <= kInline) {
         std::array<Value, kInline> buf;
@@ -68,4 +66,4 @@ auto fitArgs(std::span<const Value> args, int arity, const F& body) {
     return body(std::span<const Value>(buf));
 }
 
-}  // namespace dyn
+} // namespace dyn

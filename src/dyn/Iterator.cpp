@@ -19,8 +19,9 @@ Value Iterator::make(std::function<bool()> hasNext, std::function<Value()> next)
 
 Value Iterator::overArray(ArrayPtr items) {
     auto at = std::make_shared<std::size_t>(0);
-    return make([items, at] { return *at < items->size(); },
-                [items, at]() -> Value { return *at < items->size() ? (*items)[(*at)++] : Value(); });
+    return make(
+        [items, at] { return *at < items->size(); },
+        [items, at]() -> Value { return *at < items->size() ? (*items)[(*at)++] : Value(); });
 }
 
-}  // namespace dyn
+} // namespace dyn

@@ -28,4 +28,4 @@ private:
     std::function<Value()> next_;
 };
 
-}  // namespace dyn
+} // namespace dyn

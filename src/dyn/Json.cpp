@@ -29,8 +29,7 @@ Value toValueAt(const Doc& doc, int depth);
 Value arrayOf(const Doc& doc, int depth) {
     Array items;
     items.reserve(doc.size());
-    for (const Doc& e : doc)
-        items.push_back(toValueAt(e, depth + 1));
+    for (const Doc& e : doc) items.push_back(toValueAt(e, depth + 1));
     return Value::array(std::move(items));
 }
 
@@ -42,8 +41,7 @@ Value objectOf(const Doc& doc, int depth) {
 }
 
 Value toValueAt(const Doc& doc, int depth) {
-    if (depth > kMaxDepth)
-        throw Error("JSON nested too deeply");
+    if (depth > kMaxDepth) throw Error("JSON nested too deeply");
     switch (doc.type()) {
     case Doc::value_t::boolean: return Value(doc.get<bool>());
     case Doc::value_t::number_integer: return integer(doc.get<std::int64_t>());
@@ -66,8 +64,7 @@ Doc fieldsOf(const Value& v, int depth) {
 }
 
 Doc fromValueAt(const Value& v, int depth) {
-    if (depth > kMaxDepth)
-        throw Error("Value nested too deeply for JSON");
+    if (depth > kMaxDepth) throw Error("Value nested too deeply for JSON");
     switch (v.kind()) {
     case Kind::Bool: return v.asBool();
     case Kind::Int: return v.asInt();
@@ -75,8 +72,7 @@ Doc fromValueAt(const Value& v, int depth) {
     case Kind::String: return v.asString();
     case Kind::Array: {
         Doc out = Doc::array();
-        for (const Value& e : v.asArray())
-            out.push_back(fromValueAt(e, depth + 1));
+        for (const Value& e : v.asArray()) out.push_back(fromValueAt(e, depth + 1));
         return out;
     }
     case Kind::Object:
@@ -92,7 +88,7 @@ Doc fromValueAt(const Value& v, int depth) {
     }
 }
 
-}  // namespace
+} // namespace
 
 Value Json::toValue(const Doc& doc) { return toValueAt(doc, 0); }
 
@@ -112,4 +108,4 @@ std::string Json::dump(const Value& value, int indent) {
     return fromValue(value).dump(indent, ' ', false, Doc::error_handler_t::replace);
 }
 
-}  // namespace dyn
+} // namespace dyn

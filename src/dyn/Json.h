@@ -24,4 +24,4 @@ public:
     static std::string dump(const Value& value, int indent = -1);
 };
 
-}  // namespace dyn
+} // namespace dyn

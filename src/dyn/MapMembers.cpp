@@ -26,15 +26,13 @@ Value remove(const Value& self, Args a) { return Value(entries(self).remove(key(
 // Iterators walk a snapshot, so changing the map while walking it is safe.
 Value keys(const Value& self, Args) {
     Array out;
-    for (const Dict::Entry& e : entries(self).entries())
-        out.emplace_back(e.first);
+    for (const Dict::Entry& e : entries(self).entries()) out.emplace_back(e.first);
     return Iterator::overArray(std::make_shared<Array>(std::move(out)));
 }
 
 Value values(const Value& self, Args) {
     Array out;
-    for (const Dict::Entry& e : entries(self).entries())
-        out.push_back(e.second);
+    for (const Dict::Entry& e : entries(self).entries()) out.push_back(e.second);
     return Iterator::overArray(std::make_shared<Array>(std::move(out)));
 }
 
@@ -58,16 +56,22 @@ Value clear(const Value& self, Args) {
 
 Value toString(const Value& self, Args) { return Value(Std::string(self)); }
 
-}  // namespace
+} // namespace
 
 const MethodTable& MapMembers::table() {
     static const MethodTable t{
-        {"get", 1, get},       {"set", 2, set},           {"exists", 1, exists},
-        {"remove", 1, remove}, {"keys", 0, keys},         {"iterator", 0, values},
-        {"keyValueIterator", 0, keyValues},               {"copy", 0, copy},
-        {"clear", 0, clear},   {"toString", 0, toString},
+        {"get", 1, get},
+        {"set", 2, set},
+        {"exists", 1, exists},
+        {"remove", 1, remove},
+        {"keys", 0, keys},
+        {"iterator", 0, values},
+        {"keyValueIterator", 0, keyValues},
+        {"copy", 0, copy},
+        {"clear", 0, clear},
+        {"toString", 0, toString},
     };
     return t;
 }
 
-}  // namespace dyn
+} // namespace dyn

@@ -11,4 +11,4 @@ public:
     static const MethodTable& table();
 };
 
-}  // namespace dyn
+} // namespace dyn

@@ -9,8 +9,7 @@ namespace dyn {
 
 Value Member::callWith(Reflected* self, std::span<const Value> args) const {
     auto body = [&](std::span<const Value> fitted) { return invoke(self, fitted); };
-    if (defaults.empty())
-        return fitArgs(args, arity, body);
+    if (defaults.empty()) return fitArgs(args, arity, body);
     // Defaults stand in for null arguments, so the arguments are copied once.
     constexpr std::size_t kInline = 8;
     std::size_t n = arity < 0 ? args.size() : static_cast<std::size_t>(arity);
@@ -29,4 +28,4 @@ Value Member::callWith(Reflected* self, std::span<const Value> args) const {
     return fill(buf.data());
 }
 
-}  // namespace dyn
+} // namespace dyn

@@ -46,4 +46,4 @@ struct Member {
     Value callWith(Reflected* self, std::span<const Value> args) const;
 };
 
-}  // namespace dyn
+} // namespace dyn

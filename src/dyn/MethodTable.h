@@ -19,7 +19,7 @@ public:
     using Body = Value (*)(const Value& self, std::span<const Value> args);
     struct Entry {
         const char* name;
-        int arity;  // -1 for a field
+        int arity; // -1 for a field
         Body body;
     };
 
@@ -36,4 +36,4 @@ private:
     NameIndex<const Entry*> index_;
 };
 
-}  // namespace dyn
+} // namespace dyn

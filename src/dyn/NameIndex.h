@@ -15,30 +15,25 @@ class NameIndex {
 public:
     // The value under name, or fallback.
     V find(std::string_view name, V fallback = V()) const {
-        if (slots_.empty())
-            return fallback;
+        if (slots_.empty()) return fallback;
         std::uint64_t h = hash(name);
         std::size_t mask = slots_.size() - 1;
         for (std::size_t s = h & mask;; s = (s + 1) & mask) {
             const Slot& slot = slots_[s];
-            if (!slot.used)
-                return fallback;
-            if (slot.hash == h && slot.name == name)
-                return slot.value;
+            if (!slot.used) return fallback;
+            if (slot.hash == h && slot.name == name) return slot.value;
         }
     }
 
     // Adds or replaces.
     void insert(std::string name, V value) {
-        if ((count_ + 1) * 2 > slots_.size())
-            grow();
+        if ((count_ + 1) * 2 > slots_.size()) grow();
         place(Slot{hash(name), std::move(name), value, true});
     }
 
     static std::uint64_t hash(std::string_view s) {
-        std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-        for (unsigned char c : s)
-            h = (h ^ c) * 1099511628211ull;
+        std::uint64_t h = 14695981039346656037ull; // FNV-1a
+        for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
         return h;
     }
 
@@ -71,12 +66,11 @@ private:
         slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
         count_ = 0;
         for (Slot& s : old)
-            if (s.used)
-                place(std::move(s));
+            if (s.used) place(std::move(s));
     }
 
     std::vector<Slot> slots_;
     std::size_t count_ = 0;
 };
 
-}  // namespace dyn
+} // namespace dyn

@@ -26,21 +26,18 @@ const MethodTable* builtins(const Value& v) {
 
 const Class& classNamed(std::string_view name, Access access) {
     const Class* cls = Registry::global().find(name, access);
-    if (!cls)
-        throw Error("Class not found: " + std::string(name));
+    if (!cls) throw Error("Class not found: " + std::string(name));
     return *cls;
 }
 
 // An enumeration value answers its constructor's name and its parameters.
 Value enumMember(const EnumValue& v, std::string_view name) {
-    if (name == "tag")
-        return Value(v.name());
-    if (name == "params")
-        return Value::array(Array(v.params().begin(), v.params().end()));
+    if (name == "tag") return Value(v.name());
+    if (name == "params") return Value::array(Array(v.params().begin(), v.params().end()));
     return Value();
 }
 
-}  // namespace
+} // namespace
 
 Value Reflect::get(const Value& object, std::string_view name, Access access) {
     switch (object.kind()) {
@@ -88,22 +85,20 @@ bool Reflect::remove(const Value& object, std::string_view name) {
 }
 
 Value Reflect::call(const Value& fn, std::span<const Value> args) {
-    if (!fn.isFunction())
-        throw Error("Cannot call " + Std::string(fn));
+    if (!fn.isFunction()) throw Error("Cannot call " + Std::string(fn));
     return fn.asFunction().call(args);
 }
 
-Value Reflect::callMethod(const Value& object, std::string_view name, std::span<const Value> args, Access access) {
+Value Reflect::callMethod(const Value& object, std::string_view name, std::span<const Value> args,
+                          Access access) {
     switch (object.kind()) {
     case Kind::Instance:
-        if (object.asClass())
-            return object.asClass()->call(object, name, args, access);
+        if (object.asClass()) return object.asClass()->call(object, name, args, access);
         break;
     case Kind::Class: return object.asClass()->callStatic(name, args, access);
     case Kind::Object: return call(object.asDict().get(name), args);
     default:
-        if (const MethodTable* t = builtins(object))
-            return t->call(object, name, args);
+        if (const MethodTable* t = builtins(object)) return t->call(object, name, args);
         break;
     }
     throw Error("Cannot call " + std::string(name) + " of " + Std::string(object));
@@ -113,7 +108,8 @@ std::vector<std::string> Reflect::fields(const Value& object, Access access) {
     switch (object.kind()) {
     case Kind::Object: return object.asDict().keys();
     case Kind::Instance:
-        return object.asClass() ? object.asClass()->instanceFields(access) : std::vector<std::string>{};
+        return object.asClass() ? object.asClass()->instanceFields(access)
+                                : std::vector<std::string>{};
     case Kind::Class: return object.asClass()->staticFields(access);
     default: return {};
     }
@@ -131,4 +127,4 @@ Value Reflect::createEmpty(std::string_view className, Access access) {
     return classNamed(className, access).createEmpty();
 }
 
-}  // namespace dyn
+} // namespace dyn

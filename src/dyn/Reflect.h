@@ -20,7 +20,8 @@ class Class;
 class Reflect {
 public:
     static Value get(const Value& object, std::string_view name, Access access = Access::Plain);
-    static void set(const Value& object, std::string_view name, const Value& value, Access access = Access::Plain);
+    static void set(const Value& object, std::string_view name, const Value& value,
+                    Access access = Access::Plain);
     static bool has(const Value& object, std::string_view name, Access access = Access::Plain);
     // Removes a record entry; true when it was there.
     static bool remove(const Value& object, std::string_view name);
@@ -46,4 +47,4 @@ public:
     static Value createEmpty(std::string_view className, Access access = Access::Plain);
 };
 
-}  // namespace dyn
+} // namespace dyn

@@ -13,11 +13,10 @@ std::string Reflected::toString() const {
 }
 
 const Class* Reflected::reflectedClass() const {
-    if (!class_)
-        class_ = Registry::global().classOf(typeid(*this));
+    if (!class_) class_ = Registry::global().classOf(typeid(*this));
     return class_;
 }
 
 Value Reflected::self() { return Value::instance(shared_from_this()); }
 
-}  // namespace dyn
+} // namespace dyn

@@ -30,4 +30,4 @@ private:
     mutable const Class* class_ = nullptr;
 };
 
-}  // namespace dyn
+} // namespace dyn

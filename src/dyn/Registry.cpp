@@ -16,15 +16,13 @@ Registry::~Registry() = default;
 
 const Class& Registry::add(std::unique_ptr<Class> cls) {
     std::string name = cls->name();
-    if (classes_.count(name) || enums_.count(name))
-        throw Error("Duplicate class: " + name);
+    if (classes_.count(name) || enums_.count(name)) throw Error("Duplicate class: " + name);
     return *classes_.emplace(std::move(name), std::move(cls)).first->second;
 }
 
 const EnumType& Registry::addEnum(std::unique_ptr<EnumType> type) {
     std::string name = type->name();
-    if (classes_.count(name) || enums_.count(name))
-        throw Error("Duplicate enum: " + name);
+    if (classes_.count(name) || enums_.count(name)) throw Error("Duplicate enum: " + name);
     return *enums_.emplace(std::move(name), std::move(type)).first->second;
 }
 
@@ -32,15 +30,13 @@ void Registry::bindType(std::type_index type, const Class* cls) { types_.emplace
 
 const Class* Registry::find(std::string_view name, Access access) const {
     auto it = classes_.find(name);
-    if (it == classes_.end() || (it->second->hidden() && !byHost(access)))
-        return nullptr;
+    if (it == classes_.end() || (it->second->hidden() && !byHost(access))) return nullptr;
     return it->second.get();
 }
 
 const EnumType* Registry::findEnum(std::string_view name, Access access) const {
     auto it = enums_.find(name);
-    if (it == enums_.end() || (it->second->hidden() && !byHost(access)))
-        return nullptr;
+    if (it == enums_.end() || (it->second->hidden() && !byHost(access))) return nullptr;
     return it->second.get();
 }
 
@@ -52,9 +48,8 @@ const Class* Registry::classOf(std::type_index type) const {
 std::vector<std::string> Registry::classNames(Access access) const {
     std::vector<std::string> out;
     for (const auto& [name, cls] : classes_)
-        if (!cls->hidden() || byHost(access))
-            out.push_back(name);
+        if (!cls->hidden() || byHost(access)) out.push_back(name);
     return out;
 }
 
-}  // namespace dyn
+} // namespace dyn

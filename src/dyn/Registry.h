@@ -69,4 +69,4 @@ private:
     std::unordered_map<std::type_index, const Class*> types_;
 };
 
-}  // namespace dyn
+} // namespace dyn

@@ -19,24 +19,22 @@ constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
 // Nesting beyond this prints as "..." so a container holding itself cannot recurse forever.
 constexpr int kTextDepth = 16;
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int hexDigit(char c) {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (isDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
 // Position after leading white space and an optional sign; sets negative.
 std::size_t skipSign(std::string_view s, bool& negative) {
     std::size_t i = 0;
-    while (i < s.size() && isSpace(s[i]))
-        ++i;
+    while (i < s.size() && isSpace(s[i])) ++i;
     negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         negative = s[i] == '-';
@@ -51,8 +49,7 @@ bool readDigits(std::string_view s, std::size_t i, int base, std::uint32_t& out)
     out = 0;
     for (; i < s.size(); ++i) {
         int d = base == 16 ? hexDigit(s[i]) : (isDigit(s[i]) ? s[i] - '0' : -1);
-        if (d < 0)
-            break;
+        if (d < 0) break;
         out = out * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(d);
         any = true;
     }
@@ -69,10 +66,12 @@ bool readFloat(std::string_view s, double& out) {
     std::size_t i = skipSign(s, negative);
     std::size_t start = i;
     // from_chars also takes "inf" and "nan"; only digits may start a number here.
-    if (!(i < s.size() && (isDigit(s[i]) || (s[i] == '.' && i + 1 < s.size() && isDigit(s[i + 1])))))
+    if (!(i < s.size() &&
+          (isDigit(s[i]) || (s[i] == '.' && i + 1 < s.size() && isDigit(s[i + 1])))))
         return false;
     double v = 0;
-    auto [end, ec] = std::from_chars(s.data() + start, s.data() + s.size(), v, std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(s.data() + start, s.data() + s.size(), v, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         // Too large or too small for a double: strtod gives infinity or zero.
         bool tiny = false;
@@ -113,21 +112,18 @@ std::string text(const Value& v, int depth) {
 std::string joinArray(const Array& items, int depth) {
     std::string out = "[";
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i)
-            out += ',';
+        if (i) out += ',';
         out += text(items[i], depth + 1);
     }
     return out + "]";
 }
 
 std::string joinDict(const Dict& d, bool isMap, int depth) {
-    if (d.empty())
-        return "{}";
+    if (d.empty()) return "{}";
     std::string out = isMap ? "{" : "{ ";
     bool first = true;
     for (const Dict::Entry& e : d.entries()) {
-        if (!first)
-            out += ", ";
+        if (!first) out += ", ";
         first = false;
         out += e.first;
         out += isMap ? " => " : " : ";
@@ -138,13 +134,11 @@ std::string joinDict(const Dict& d, bool isMap, int depth) {
 
 bool isNumeric(const Value& v) { return v.isBool() || v.isInt() || v.isFloat(); }
 
-double numeric(const Value& v) {
-    return v.isBool() ? (v.asBool() ? 1.0 : 0.0) : v.asNumber();
-}
+double numeric(const Value& v) { return v.isBool() ? (v.asBool() ? 1.0 : 0.0) : v.asNumber(); }
 
 std::int32_t integral(const Value& v) { return v.isBool() ? (v.asBool() ? 1 : 0) : v.asInt(); }
 
-}  // namespace
+} // namespace
 
 // The comparison shared by the ordering rules once null has been handled: -1, 0 or 1, or
 // 2 when the two are not comparable (NaN, or a String against a number).
@@ -155,26 +149,20 @@ int Std::compare(const Value& a, const Value& b) {
     if (an && bn) {
         if (a.isFloat() || b.isFloat()) {
             double x = numeric(a), y = numeric(b);
-            if (std::isnan(x) || std::isnan(y))
-                return kUnordered;
+            if (std::isnan(x) || std::isnan(y)) return kUnordered;
             return three(x, y);
         }
         return three(integral(a), integral(b));
     }
-    if (a.isString() && b.isString())
-        return three(a.asString().compare(b.asString()), 0);
-    if ((a.isString() && bn) || (an && b.isString()))
-        return kUnordered;
-    if (a.isString() || b.isString())
-        return three(Std::string(a).compare(Std::string(b)), 0);
+    if (a.isString() && b.isString()) return three(a.asString().compare(b.asString()), 0);
+    if ((a.isString() && bn) || (an && b.isString())) return kUnordered;
+    if (a.isString() || b.isString()) return three(Std::string(a).compare(Std::string(b)), 0);
     if (an || bn) {
         double x = Std::toFloat(a), y = Std::toFloat(b);
-        if (std::isnan(x) || std::isnan(y))
-            return kUnordered;
+        if (std::isnan(x) || std::isnan(y)) return kUnordered;
         return three(x, y);
     }
-    if (a.isEnum() && b.isEnum() && a.asEnum().equals(b.asEnum()))
-        return 0;
+    if (a.isEnum() && b.isEnum() && a.asEnum().equals(b.asEnum())) return 0;
     // Two distinct objects: some fixed order, that of their addresses.
     ++identityOrderings_;
     std::less<const void*> before;
@@ -182,24 +170,20 @@ int Std::compare(const Value& a, const Value& b) {
 }
 
 std::int32_t Std::floatToInt(double f) {
-    if (std::isnan(f) || f <= -2147483649.0 || f >= 2147483648.0)
-        return kIntMin;
+    if (std::isnan(f) || f <= -2147483649.0 || f >= 2147483648.0) return kIntMin;
     return static_cast<std::int32_t>(f);
 }
 
 std::string Std::formatFloat(double f) {
-    if (std::isnan(f))
-        return "NaN";
-    if (std::isinf(f))
-        return f > 0 ? "Infinity" : "-Infinity";
+    if (std::isnan(f)) return "NaN";
+    if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::general, 15);
     return std::string(buf, ec == std::errc() ? end : buf);
 }
 
 Value Std::floatResult(double f) {
-    if (f >= -1.0 && f <= 255.0 && std::trunc(f) == f)
-        return Value(static_cast<std::int32_t>(f));
+    if (f >= -1.0 && f <= 255.0 && std::trunc(f) == f) return Value(static_cast<std::int32_t>(f));
     return Value(f);
 }
 
@@ -244,9 +228,9 @@ Value Std::parseInt(std::string_view s) {
     bool negative = false;
     std::size_t i = skipSign(s, negative);
     std::uint32_t magnitude = 0;
-    bool hex = i + 2 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X') && hexDigit(s[i + 2]) >= 0;
-    if (!readDigits(s, hex ? i + 2 : i, hex ? 16 : 10, magnitude))
-        return Value();
+    bool hex = i + 2 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X') &&
+               hexDigit(s[i + 2]) >= 0;
+    if (!readDigits(s, hex ? i + 2 : i, hex ? 16 : 10, magnitude)) return Value();
     return Value(signedResult(magnitude, negative));
 }
 
@@ -256,44 +240,34 @@ double Std::parseFloat(std::string_view s) {
 }
 
 Value Std::add(const Value& a, const Value& b) {
-    if (a.isNumber() && b.isNumber())
-        return floatResult(a.asNumber() + b.asNumber());
+    if (a.isNumber() && b.isNumber()) return floatResult(a.asNumber() + b.asNumber());
     return Value(string(a) + string(b));
 }
 
 bool Std::equals(const Value& a, const Value& b) {
-    if (a.isNull() || b.isNull())
-        return a.isNull() && b.isNull();
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
     bool an = isNumeric(a), bn = isNumeric(b);
     if (an && bn) {
-        if (a.isFloat() || b.isFloat())
-            return numeric(a) == numeric(b);
+        if (a.isFloat() || b.isFloat()) return numeric(a) == numeric(b);
         return integral(a) == integral(b);
     }
-    if (a.isString() && b.isString())
-        return a.asString() == b.asString();
-    if ((a.isString() && bn) || (an && b.isString()))
-        return false;
-    if (a.isString() || b.isString())
-        return string(a) == string(b);
-    if (an || bn)
-        return toFloat(a) == toFloat(b);
-    if (a.isEnum() && b.isEnum())
-        return a.asEnum().equals(b.asEnum());
+    if (a.isString() && b.isString()) return a.asString() == b.asString();
+    if ((a.isString() && bn) || (an && b.isString())) return false;
+    if (a.isString() || b.isString()) return string(a) == string(b);
+    if (an || bn) return toFloat(a) == toFloat(b);
+    if (a.isEnum() && b.isEnum()) return a.asEnum().equals(b.asEnum());
     return a.same(b);
 }
 
 bool Std::less(const Value& a, const Value& b) {
-    if (a.isNull() || b.isNull())
-        return false;
+    if (a.isNull() || b.isNull()) return false;
     return compare(a, b) == -1;
 }
 
 bool Std::lessEq(const Value& a, const Value& b) {
-    if (a.isNull() || b.isNull())
-        return a.isNull() && b.isNull();
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
     int c = compare(a, b);
     return c == -1 || c == 0;
 }
 
-}  // namespace dyn
+} // namespace dyn

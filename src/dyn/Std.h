@@ -34,7 +34,9 @@ public:
     // else a Float.
     static Value floatResult(double f);
     // Two's-complement wrap into 32 bits.
-    static std::int32_t wrap(std::int64_t i) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(i)); }
+    static std::int32_t wrap(std::int64_t i) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(i));
+    }
 
     // Leading white space, one sign, decimal digits; reading stops at the first other
     // character; 0 when there is no digit. Wraps around 32 bits.
@@ -62,4 +64,4 @@ private:
     static inline long identityOrderings_ = 0;
 };
 
-}  // namespace dyn
+} // namespace dyn

@@ -4,11 +4,11 @@
 
 namespace dyn {
 
-// The members of strings, by name: length, charAt, charCodeAt, indexOf, lastIndexOf, substr, substring,
-// split, toLowerCase, toUpperCase, toString. Positions count bytes.
+// The members of strings, by name: length, charAt, charCodeAt, indexOf, lastIndexOf, substr,
+// substring, split, toLowerCase, toUpperCase, toString. Positions count bytes.
 class StringMembers {
 public:
     static const MethodTable& table();
 };
 
-}  // namespace dyn
+} // namespace dyn

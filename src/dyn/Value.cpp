@@ -32,16 +32,21 @@ const char* kindName(Kind kind) {
 
 Value::Value(const char* s) : Value(std::string(s)) {}
 Value::Value(std::string_view s) : Value(std::string(s)) {}
-Value::Value(std::string s)
-    : Value(Kind::String, std::make_shared<std::string>(std::move(s))) {}
+Value::Value(std::string s) : Value(Kind::String, std::make_shared<std::string>(std::move(s))) {}
 
 Value Value::array() { return array(std::make_shared<Array>()); }
 Value Value::array(Array items) { return array(std::make_shared<Array>(std::move(items))); }
-Value Value::array(ArrayPtr items) { return items ? Value(Kind::Array, std::move(items)) : Value(); }
+Value Value::array(ArrayPtr items) {
+    return items ? Value(Kind::Array, std::move(items)) : Value();
+}
 Value Value::object() { return object(std::make_shared<Dict>()); }
-Value Value::object(DictPtr record) { return record ? Value(Kind::Object, std::move(record)) : Value(); }
+Value Value::object(DictPtr record) {
+    return record ? Value(Kind::Object, std::move(record)) : Value();
+}
 Value Value::map() { return map(std::make_shared<Dict>()); }
-Value Value::map(DictPtr entries) { return entries ? Value(Kind::Map, std::move(entries)) : Value(); }
+Value Value::map(DictPtr entries) {
+    return entries ? Value(Kind::Map, std::move(entries)) : Value();
+}
 
 Value Value::function(FunctionPtr fn) {
     // The pointer is stored as void*; constness comes back through asFunction().
@@ -49,8 +54,7 @@ Value Value::function(FunctionPtr fn) {
 }
 
 Value Value::instance(InstancePtr object) {
-    if (!object)
-        return Value();
+    if (!object) return Value();
     const Class* cls = object->reflectedClass();
     Value v(Kind::Instance, std::move(object));
     v.num_.cls = cls;
@@ -58,18 +62,20 @@ Value Value::instance(InstancePtr object) {
 }
 
 Value Value::ofClass(const Class* cls) {
-    if (!cls)
-        return Value();
+    if (!cls) return Value();
     Value v(Kind::Class, nullptr);
     v.num_.cls = cls;
     return v;
 }
 
 Value Value::ofEnum(EnumPtr value) {
-    return value ? Value(Kind::Enum, std::const_pointer_cast<EnumValue>(std::move(value))) : Value();
+    return value ? Value(Kind::Enum, std::const_pointer_cast<EnumValue>(std::move(value)))
+                 : Value();
 }
 
-ArrayPtr Value::arrayPtr() const { return isArray() ? std::static_pointer_cast<Array>(ref_) : nullptr; }
+ArrayPtr Value::arrayPtr() const {
+    return isArray() ? std::static_pointer_cast<Array>(ref_) : nullptr;
+}
 DictPtr Value::dictPtr() const { return isDict() ? std::static_pointer_cast<Dict>(ref_) : nullptr; }
 FunctionPtr Value::functionPtr() const {
     return isFunction() ? std::static_pointer_cast<const Function>(ref_) : nullptr;
@@ -77,22 +83,23 @@ FunctionPtr Value::functionPtr() const {
 InstancePtr Value::instancePtr() const {
     return isInstance() ? std::static_pointer_cast<Reflected>(ref_) : nullptr;
 }
-EnumPtr Value::enumPtr() const { return isEnum() ? std::static_pointer_cast<const EnumValue>(ref_) : nullptr; }
+EnumPtr Value::enumPtr() const {
+    return isEnum() ? std::static_pointer_cast<const EnumValue>(ref_) : nullptr;
+}
 
 const void* Value::identity() const {
-    if (kind_ == Kind::Class)
-        return num_.cls;
+    if (kind_ == Kind::Class) return num_.cls;
     return isReference() ? ref_.get() : nullptr;
 }
 
 bool Value::same(const Value& other) const {
-    if (kind_ != other.kind_)
-        return false;
+    if (kind_ != other.kind_) return false;
     switch (kind_) {
     case Kind::Null: return true;
     case Kind::Bool: return num_.b == other.num_.b;
     case Kind::Int: return num_.i == other.num_.i;
-    case Kind::Float: return num_.f == other.num_.f || (num_.f != num_.f && other.num_.f != other.num_.f);
+    case Kind::Float:
+        return num_.f == other.num_.f || (num_.f != num_.f && other.num_.f != other.num_.f);
     case Kind::String: return asString() == other.asString();
     default: return identity() == other.identity();
     }
@@ -105,9 +112,8 @@ bool Value::truth() const { return Std::truth(*this); }
 
 std::ostream& operator<<(std::ostream& out, const Value& value) {
     out << kindName(value.kind()) << ' ';
-    if (value.isString())
-        return out << '"' << value.asString() << '"';
+    if (value.isString()) return out << '"' << value.asString() << '"';
     return out << Std::string(value);
 }
 
-}  // namespace dyn
+} // namespace dyn

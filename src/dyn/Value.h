@@ -30,10 +30,10 @@ enum class Kind : std::uint8_t {
     Float,
     String,
     Array,
-    Object,    // anonymous record, insertion-ordered
-    Map,       // string-keyed map, insertion-ordered
+    Object, // anonymous record, insertion-ordered
+    Map,    // string-keyed map, insertion-ordered
     Function,
-    Instance,  // shared handle to a reflected C++ object
+    Instance, // shared handle to a reflected C++ object
     Class,
     Enum,
 };
@@ -65,16 +65,14 @@ public:
         bool shared = kind_ > Kind::Float || other.kind_ > Kind::Float;
         kind_ = other.kind_;
         num_ = other.num_;
-        if (shared)
-            ref_ = other.ref_;
+        if (shared) ref_ = other.ref_;
         return *this;
     }
     [[gnu::always_inline]] Value& operator=(Value&& other) noexcept {
         bool shared = kind_ > Kind::Float || other.kind_ > Kind::Float;
         kind_ = other.kind_;
         num_ = other.num_;
-        if (shared)
-            ref_ = std::move(other.ref_);
+        if (shared) ref_ = std::move(other.ref_);
         return *this;
     }
 
@@ -144,7 +142,9 @@ public:
     bool truth() const;
 
 private:
-    Value(Kind kind, std::shared_ptr<void> ref) noexcept : kind_(kind), ref_(std::move(ref)) { num_.i = 0; }
+    Value(Kind kind, std::shared_ptr<void> ref) noexcept : kind_(kind), ref_(std::move(ref)) {
+        num_.i = 0;
+    }
 
     Kind kind_;
     union {
@@ -162,4 +162,4 @@ extern const Value kNull;
 // Text form, for logs and test output.
 std::ostream& operator<<(std::ostream& out, const Value& value);
 
-}  // namespace dyn
+} // namespace dyn

@@ -35,5 +35,5 @@ private:
     const char* function_ = "";
     std::uint_least32_t line_ = 0;
 };
-}  // namespace kit
+} // namespace kit
 #endif

@@ -4,7 +4,8 @@
 
 namespace lumenkit {
 
-AlignMarker::Kind AlignMarker::of(double c, double& fromcentre, double& fromstart, double& fromend) {
+AlignMarker::Kind AlignMarker::of(double c, double& fromcentre, double& fromstart,
+                                  double& fromend) {
     fromcentre = c - CENTRE;
     fromstart = c - START;
     fromend = c - END;
@@ -14,4 +15,4 @@ AlignMarker::Kind AlignMarker::of(double c, double& fromcentre, double& fromstar
     return Kind::End;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

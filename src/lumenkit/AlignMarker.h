@@ -17,4 +17,4 @@ public:
     static Kind of(double c, double& fromcentre, double& fromstart, double& fromend);
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -12,4 +12,4 @@ public:
     explicit ArgumentError(const std::string& text) : std::invalid_argument(text) {}
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -22,4 +22,4 @@ public:
     virtual std::string describe() const = 0;
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

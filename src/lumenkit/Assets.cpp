@@ -20,4 +20,4 @@ bool Assets::text(const std::string& id, std::string& out) {
 
 std::vector<std::string> Assets::list() { return Data::state().embeddedassets_original; }
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -19,4 +19,4 @@ public:
     static std::vector<std::string> list();
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -15,7 +15,7 @@ constexpr double THIRD = 0.3333333333333333;
 constexpr double SIXTH = 0.16666666666666666;
 constexpr double TWOTHIRDS = 0.6666666666666666;
 
-}  // namespace
+} // namespace
 
 std::int32_t Col::rgb(std::int32_t red, std::int32_t green, std::int32_t blue) {
     std::uint32_t v = ((static_cast<std::uint32_t>(red) << 8) | static_cast<std::uint32_t>(green))
@@ -52,9 +52,12 @@ std::int32_t Col::gethue(std::int32_t c) {
     if (a.max == a.min) return 0;
     double d = a.max - a.min;
     double h;
-    if (a.r == a.max) h = (a.g - a.b) / d + (a.g < a.b ? 6 : 0);
-    else if (a.g == a.max) h = (a.b - a.r) / d + 2;
-    else h = (a.r - a.g) / d + 4;
+    if (a.r == a.max)
+        h = (a.g - a.b) / d + (a.g < a.b ? 6 : 0);
+    else if (a.g == a.max)
+        h = (a.b - a.r) / d + 2;
+    else
+        h = (a.r - a.g) / d + 4;
     return Convert::truncate(h / 6 * 360);
 }
 
@@ -160,4 +163,4 @@ const dyn::Class& Col::reflection() {
     return cls;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

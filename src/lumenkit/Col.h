@@ -63,4 +63,4 @@ private:
     static double unit(double v);
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

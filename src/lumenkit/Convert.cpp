@@ -14,10 +14,14 @@ namespace lumenkit {
 namespace {
 
 bool ishexdigit(char c, std::uint32_t& digit) {
-    if (c >= '0' && c <= '9') digit = static_cast<std::uint32_t>(c - '0');
-    else if (c >= 'a' && c <= 'f') digit = static_cast<std::uint32_t>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') digit = static_cast<std::uint32_t>(c - 'A' + 10);
-    else return false;
+    if (c >= '0' && c <= '9')
+        digit = static_cast<std::uint32_t>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+        digit = static_cast<std::uint32_t>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F')
+        digit = static_cast<std::uint32_t>(c - 'A' + 10);
+    else
+        return false;
     return true;
 }
 
@@ -46,7 +50,7 @@ std::int32_t readdecimal(std::string_view text) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(v, 2147483647LL));
 }
 
-}  // namespace
+} // namespace
 
 std::int32_t Convert::truncate(double x) {
     if (std::isnan(x)) return 0;
@@ -89,4 +93,4 @@ const dyn::Class& Convert::reflection() {
     return cls;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

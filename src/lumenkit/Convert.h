@@ -54,4 +54,4 @@ public:
     static const dyn::Class& reflection();
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -66,7 +66,7 @@ bool satisfies(const Version& current, const Version& required) {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
-}  // namespace
+} // namespace
 
 Core::State& Core::state() {
     static State s;
@@ -100,8 +100,8 @@ void Core::checkrequirement(const std::string& pluginname, const std::string& re
             if (satisfies(readversion(it->second), required)) return;
             throw TextError("Error: " + quoted(plugin) + " plugin requires at least version " +
                             requirementversion + " of " + quoted(req) + ", but this is version " +
-                            it->second + ". Please update your current version of " +
-                            quoted(req) + " to use this plugin!");
+                            it->second + ". Please update your current version of " + quoted(req) +
+                            " to use this plugin!");
         }
     }
     throw TextError("Error: " + quoted(plugin) + " plugin requires the plugin " + quoted(req) +
@@ -127,7 +127,7 @@ void Core::extend_endframe(Hook f) {
 void Core::runhooks(const std::vector<Hook>& list, bool flag) {
     if (!flag) return;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        Hook h = list[i];  // a copy: the list may grow (and move) while the hook runs
+        Hook h = list[i]; // a copy: the list may grow (and move) while the hook runs
         if (h) h();
     }
 }
@@ -137,8 +137,7 @@ void Core::execute_extendedstartframe() {
 }
 
 void Core::execute_extendedafterupdatebeforerender() {
-    runhooks(state().extended_afterupdatebeforerender,
-             state().hasextended_afterupdatebeforerender);
+    runhooks(state().extended_afterupdatebeforerender, state().hasextended_afterupdatebeforerender);
 }
 
 void Core::execute_extendedendframe() {
@@ -155,8 +154,8 @@ void Core::construct(double stageframerate) {
     s.TARGETFRAMERATE = s._fps = fps;
 }
 
-void Core::loaded(kit::display::Stage* stage, kit::app::Window* window, kit::display::Painter* painter,
-                  kit::display::GlBackend* gl) {
+void Core::loaded(kit::display::Stage* stage, kit::app::Window* window,
+                  kit::display::Painter* painter, kit::display::GlBackend* gl) {
     auto& s = state();
     s.stage = stage;
     s.window = window;
@@ -187,7 +186,8 @@ void Core::continueloading() {
     auto& s = state();
     Scene::init();
     if (s.enablescreen) {
-        if (!Gfx::state().gfxinit) Gfx::resizescreen(leadingint(WINDOW_WIDTH), leadingint(WINDOW_HEIGHT));
+        if (!Gfx::state().gfxinit)
+            Gfx::resizescreen(leadingint(WINDOW_WIDTH), leadingint(WINDOW_HEIGHT));
         Gfx::endframe();
     } else {
         auto& g = Gfx::state();
@@ -213,7 +213,8 @@ FramePlan Core::planframe(std::int64_t now3, std::int64_t target3, int rate3, bo
     if (static_cast<double>(target3) - rate3 * 0.5 > static_cast<double>(now3)) return plan;
     plan.run = true;
     const std::int64_t late = now3 - target3;
-    int n = static_cast<int>(std::ceil(std::max(1.0, (rate3 * 0.5 + static_cast<double>(late)) / rate3)));
+    int n = static_cast<int>(
+        std::ceil(std::max(1.0, (rate3 * 0.5 + static_cast<double>(late)) / rate3)));
     if (n > MAXFRAMESKIP) {
         plan.target3 += static_cast<std::int64_t>(n - MAXFRAMESKIP) * rate3;
         n = MAXFRAMESKIP;
@@ -422,7 +423,7 @@ Hook hookof(const dyn::FunctionPtr& f) {
         if (f) f->call({});
     };
 }
-}  // namespace
+} // namespace
 
 const dyn::Class& Core::reflection() {
     using D = double;
@@ -432,9 +433,12 @@ const dyn::Class& Core::reflection() {
             .constant("version", dyn::Value(version))
             .constant("MAXFRAMESKIP", dyn::Value(MAXFRAMESKIP))
             .staticField("TARGETFRAMERATE", [] { return state().TARGETFRAMERATE; })
-            .staticField("enablescreen", [] { return state().enablescreen; },
-                         [](bool b) { state().enablescreen = b; })
-            .staticField("frameskip", [] { return state().frameskip; }, [](bool b) { state().frameskip = b; })
+            .staticField(
+                "enablescreen", [] { return state().enablescreen; },
+                [](bool b) { state().enablescreen = b; })
+            .staticField(
+                "frameskip", [] { return state().frameskip; },
+                [](bool b) { state().frameskip = b; })
             .staticField("currentupdateindex", [] { return state().currentupdateindex; })
             .staticField("currentupdatecount", [] { return state().currentupdatecount; })
             .staticField("texturesmoothing", [] { return state().texturesmoothing; })
@@ -456,10 +460,12 @@ const dyn::Class& Core::reflection() {
             .staticMethod("delaycall", [](dyn::FunctionPtr f, D s) { delaycall(hookof(f), s); })
             .staticMethod("quit", [](int code) { quit(code); })
             .staticMethod("mobilebrowser", [] { return mobilebrowser(); })
-            .staticMethod("fullscreenbutton", [](D x, D y, D w, D h) { fullscreenbutton(x, y, w, h); })
+            .staticMethod("fullscreenbutton",
+                          [](D x, D y, D w, D h) { fullscreenbutton(x, y, w, h); })
             .staticMethod("registerplugin", [](S n, S v) { registerplugin(n, v); })
             .staticMethod("checkrequirement", [](S p, S n, S v) { checkrequirement(p, n, v); })
-            .staticMethod("extend_startframe", [](dyn::FunctionPtr f) { extend_startframe(hookof(f)); })
+            .staticMethod("extend_startframe",
+                          [](dyn::FunctionPtr f) { extend_startframe(hookof(f)); })
             .staticMethod("extend_afterupdatebeforerender",
                           [](dyn::FunctionPtr f) { extend_afterupdatebeforerender(hookof(f)); })
             .staticMethod("extend_endframe", [](dyn::FunctionPtr f) { extend_endframe(hookof(f)); })
@@ -467,4 +473,4 @@ const dyn::Class& Core::reflection() {
     return cls;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -14,7 +14,7 @@ namespace kit::display {
 class GlBackend;
 class Painter;
 class Stage;
-}  // namespace kit::display
+} // namespace kit::display
 
 namespace dyn {
 class Class;
@@ -105,7 +105,8 @@ public:
     // arms the 1 ms timer whose firing runs continueloading.
     static void construct(double stageframerate);
     static void loaded(kit::display::Stage* stage, kit::app::Window* window,
-                       kit::display::Painter* painter = nullptr, kit::display::GlBackend* gl = nullptr);
+                       kit::display::Painter* painter = nullptr,
+                       kit::display::GlBackend* gl = nullptr);
     static void continueloading();
 
     // The frame loop. passedTime: seconds since the previous display frame.
@@ -148,4 +149,4 @@ private:
     static void showstats();
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -52,8 +52,10 @@ std::string normalisepath(std::string path) {
     std::vector<std::string> kept;
     for (std::string& segment : S::split(path, "/")) {
         if (segment.empty() || segment == ".") continue;
-        if (segment == ".." && !kept.empty() && kept.back() != "..") kept.pop_back();
-        else kept.push_back(std::move(segment));
+        if (segment == ".." && !kept.empty() && kept.back() != "..")
+            kept.pop_back();
+        else
+            kept.push_back(std::move(segment));
     }
     return std::string(absolute ? "/" : "") + S::join(kept, "/");
 }
@@ -77,9 +79,12 @@ dyn::Value converted(const pugi::xml_node& node, int depth, bool& toodeep) {
             std::string name = cleanname(child.name());
             dyn::Value tree = converted(child, depth + 1, toodeep);
             dyn::Value* existing = members.find(name);
-            if (existing == nullptr) members.set(name, tree);
-            else if (existing->isArray()) existing->asArray().push_back(tree);
-            else members.set(name, dyn::Value::array({*existing, tree}));
+            if (existing == nullptr)
+                members.set(name, tree);
+            else if (existing->isArray())
+                existing->asArray().push_back(tree);
+            else
+                members.set(name, dyn::Value::array({*existing, tree}));
         } else if (child.type() == pugi::node_pcdata) {
             std::string text;
             for (const char* p = child.value(); *p != '\0'; ++p) {
@@ -95,7 +100,7 @@ dyn::Value converted(const pugi::xml_node& node, int depth, bool& toodeep) {
     return object;
 }
 
-}  // namespace
+} // namespace
 
 Data::State& Data::state() {
     static State s;
@@ -249,12 +254,14 @@ std::shared_ptr<T> reported(const std::optional<std::pair<std::string, std::stri
     std::string problem;
     std::shared_ptr<T> asset = decoded(file, path, usecache, cache, &problem, decode);
     if (asset) return asset;
-    if (error != nullptr) *error = problem;
-    else if (file) Debug::log("ERROR: " + problem, loc);
+    if (error != nullptr)
+        *error = problem;
+    else if (file)
+        Debug::log("ERROR: " + problem, loc);
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::pair<std::string, std::string>> Data::locate(std::string_view path) {
     auto found = find(path);
@@ -262,8 +269,7 @@ std::optional<std::pair<std::string, std::string>> Data::locate(std::string_view
     return std::pair{found->id, found->source->filepath(found->id)};
 }
 
-std::shared_ptr<const kit::gpu::Bitmap> Data::getgraphicsasset(std::string_view path,
-                                                               bool usecache,
+std::shared_ptr<const kit::gpu::Bitmap> Data::getgraphicsasset(std::string_view path, bool usecache,
                                                                std::string* error) {
     return decoded(locate(path), path, usecache, state().bitmaps, error, decodepicture);
 }
@@ -275,21 +281,19 @@ std::shared_ptr<const kit::audio::AudioBuffer> Data::getsoundasset(std::string_v
     return reported(locate(path), path, usecache, state().sounds, error, loc, decodesound);
 }
 
-std::shared_ptr<kit::display::TrueTypeFont> Data::getfontasset(std::string_view path,
-                                                               bool usecache,
+std::shared_ptr<kit::display::TrueTypeFont> Data::getfontasset(std::string_view path, bool usecache,
                                                                std::string* error,
                                                                kit::SourceLocation loc) {
     return reported(locate(path), path, usecache, state().fonts, error, loc, decodefont);
 }
 
 void Data::logmissing(std::string_view loader, std::string_view path, kit::SourceLocation loc) {
-    Debug::log("ERROR: In " + std::string(loader) + ", cannot find \"" + std::string(path) +
-                   "\".",
+    Debug::log("ERROR: In " + std::string(loader) + ", cannot find \"" + std::string(path) + "\".",
                loc);
 }
 
-void Data::logunreadable(std::string_view loader, std::string_view path,
-                         std::string_view problem, kit::SourceLocation loc) {
+void Data::logunreadable(std::string_view loader, std::string_view path, std::string_view problem,
+                         kit::SourceLocation loc) {
     Debug::log("ERROR: In " + std::string(loader) + ", cannot read \"" + std::string(path) +
                    "\": " + std::string(problem),
                loc);
@@ -338,10 +342,9 @@ dyn::Value Data::loadxml(std::string_view filename, kit::SourceLocation loc) {
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
     if (!parsed) {
-        logunreadable("loadxml", path,
-                      std::string(parsed.description()) + " at byte " +
-                          std::to_string(parsed.offset),
-                      loc);
+        logunreadable(
+            "loadxml", path,
+            std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset), loc);
         return dyn::Value();
     }
     bool toodeep = false;
@@ -379,8 +382,10 @@ Data::Table<std::string> Data::parse2dcsv(std::string_view text, std::string_vie
     std::string flat;
     flat.reserve(text.size());
     for (char c : text) {
-        if (c == '\n') flat += delimiter;
-        else if (c != '\r') flat += c;
+        if (c == '\n')
+            flat += delimiter;
+        else if (c != '\r')
+            flat += c;
     }
     std::vector<std::string> cells = S::split(flat, delimiter);
     const std::size_t height = cells.size() / width;
@@ -436,7 +441,7 @@ void sanitiserecord(dyn::Dict& members, int depth) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void Data::populatefields(const dyn::Value& value) { walk(value, 0, populaterecord); }
 
@@ -467,7 +472,7 @@ dyn::Value xmltreeof(const Text& xml) {
     return Data::xmltojson(doc);
 }
 
-}  // namespace
+} // namespace
 
 const dyn::Class& Data::reflection() {
     using V = dyn::Value;
@@ -481,9 +486,10 @@ const dyn::Class& Data::reflection() {
             .staticMethod("assetexists", [](const Text& p) { return assetexists(p); })
             .staticMethod("assetexists_infolder",
                           [](const Text& f, const Text& n) { return assetexists_infolder(f, n); })
-            .staticMethod("normalizefilename", [](const Text& f, const Text& p, const Text& e) {
-                return normalizefilename(f, p, e);
-            })
+            .staticMethod("normalizefilename",
+                          [](const Text& f, const Text& p, const Text& e) {
+                              return normalizefilename(f, p, e);
+                          })
             .staticMethod("loadtext", [](const Text& f) { return loadtext(f); })
             .staticMethod("loadjson", [](const Text& f) { return loadjson(f); })
             .staticMethod("loadxml", [](const Text& f) { return loadxml(f); })
@@ -492,23 +498,21 @@ const dyn::Class& Data::reflection() {
                           [](const Text& f, const Key& d) { return table(f, d); })
             .staticMethod("populatefields", [](const V& v) { populatefields(v); })
             .staticMethod("sanitisefields", [](const V& v) { sanitisefields(v); })
-            .staticMethod("create2darray", [](std::int32_t w, std::int32_t h, const V& fill) {
-                return grid(w, h, fill);
-            })
-            .staticMethod("create2darray_Int", [](std::int32_t w, std::int32_t h, std::int32_t n) {
-                return grid(w, h, V(n));
-            })
-            .staticMethod("create2darray_elements_Collectible",
-                          [](std::int32_t w, std::int32_t h, const V& fill) {
-                              return grid(w, h, fill);
-                          })
+            .staticMethod("create2darray", [](std::int32_t w, std::int32_t h,
+                                              const V& fill) { return grid(w, h, fill); })
+            .staticMethod("create2darray_Int", [](std::int32_t w, std::int32_t h,
+                                                  std::int32_t n) { return grid(w, h, V(n)); })
+            .staticMethod(
+                "create2darray_elements_Collectible",
+                [](std::int32_t w, std::int32_t h, const V& fill) { return grid(w, h, fill); })
             .staticMethod("xmltojson", xmltreeof)
-            .staticMethod("gettextasset", [](const Text& p) {
-                auto text = gettextasset(p);
-                return text ? V(*text) : V();
-            })
+            .staticMethod("gettextasset",
+                          [](const Text& p) {
+                              auto text = gettextasset(p);
+                              return text ? V(*text) : V();
+                          })
             .build();
     return cls;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -82,17 +82,16 @@ public:
     static std::string normalizefilename(std::string_view filename, std::string_view prefix,
                                          std::string_view extension);
 
-    static std::vector<std::string> loadtext(
-        std::string_view filename, kit::SourceLocation loc = kit::SourceLocation::current());
+    static std::vector<std::string>
+    loadtext(std::string_view filename, kit::SourceLocation loc = kit::SourceLocation::current());
     // Null when the file is missing or is not JSON.
     static dyn::Value loadjson(std::string_view filename,
                                kit::SourceLocation loc = kit::SourceLocation::current());
     // Null when the file is missing or is not XML.
     static dyn::Value loadxml(std::string_view filename,
                               kit::SourceLocation loc = kit::SourceLocation::current());
-    static Table<std::string> load2dcsv(
-        std::string_view filename, std::string_view delimiter = ",",
-        kit::SourceLocation loc = kit::SourceLocation::current());
+    static Table<std::string> load2dcsv(std::string_view filename, std::string_view delimiter = ",",
+                                        kit::SourceLocation loc = kit::SourceLocation::current());
     // The same table rules on text already in hand (tools, tests, mods' own tables).
     static Table<std::string> parse2dcsv(std::string_view text, std::string_view delimiter = ",");
 
@@ -115,18 +114,18 @@ public:
     // The decoded picture (straight alpha) of an indexed path; null with error filled when
     // the path is not indexed or the file is not a picture. With the cache, one decode
     // serves every later call for the same file until initassets.
-    static std::shared_ptr<const kit::gpu::Bitmap> getgraphicsasset(
-        std::string_view path, bool usecache = true, std::string* error = nullptr);
+    static std::shared_ptr<const kit::gpu::Bitmap>
+    getgraphicsasset(std::string_view path, bool usecache = true, std::string* error = nullptr);
     // The decoded sound (Ogg Vorbis or PCM WAV) of an indexed path, and the TrueType font
     // of one; null when the path is not indexed or the file cannot be used. A file that
     // cannot be used fills error, or is logged as an "ERROR: " line naming it when the
     // caller passes no error. The cache works as for pictures.
-    static std::shared_ptr<const kit::audio::AudioBuffer> getsoundasset(
-        std::string_view path, bool usecache = true, std::string* error = nullptr,
-        kit::SourceLocation loc = kit::SourceLocation::current());
-    static std::shared_ptr<kit::display::TrueTypeFont> getfontasset(
-        std::string_view path, bool usecache = true, std::string* error = nullptr,
-        kit::SourceLocation loc = kit::SourceLocation::current());
+    static std::shared_ptr<const kit::audio::AudioBuffer>
+    getsoundasset(std::string_view path, bool usecache = true, std::string* error = nullptr,
+                  kit::SourceLocation loc = kit::SourceLocation::current());
+    static std::shared_ptr<kit::display::TrueTypeFont>
+    getfontasset(std::string_view path, bool usecache = true, std::string* error = nullptr,
+                 kit::SourceLocation loc = kit::SourceLocation::current());
     // Font files larger than this are refused.
     static constexpr std::uintmax_t MAXFONTBYTES = std::uintmax_t{64} << 20;
     // The store's own spelling of an indexed path.
@@ -144,10 +143,9 @@ private:
     // An indexed path's store id and where its file lies.
     static std::optional<std::pair<std::string, std::string>> locate(std::string_view path);
     static std::optional<std::string> readtext(std::string_view normalised);
-    static void logmissing(std::string_view loader, std::string_view path,
-                           kit::SourceLocation loc);
+    static void logmissing(std::string_view loader, std::string_view path, kit::SourceLocation loc);
     static void logunreadable(std::string_view loader, std::string_view path,
                               std::string_view problem, kit::SourceLocation loc);
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

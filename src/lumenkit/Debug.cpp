@@ -28,7 +28,7 @@ void append(const std::string& text, const PosInfo& pos) {
     s.gui.scrollpos = entries();
 }
 
-}  // namespace
+} // namespace
 
 Debug::State& Debug::state() {
     static State s;
@@ -57,8 +57,8 @@ void Debug::log(const std::string& message, const PosInfo& pos) {
 }
 
 bool Debug::positionmatch(const PosInfo& a, const PosInfo& b) {
-    return a.fileName == b.fileName && a.className == b.className &&
-           a.lineNumber == b.lineNumber && a.methodName == b.methodName;
+    return a.fileName == b.fileName && a.className == b.className && a.lineNumber == b.lineNumber &&
+           a.methodName == b.methodName;
 }
 
 void Debug::init() { state().gui = Window(); }
@@ -76,7 +76,8 @@ bool Debug::update() {
     auto& s = state();
     if (!s.showlogwindow) return false;
     const MouseView m = DebugMouse::view();
-    return Geom::inbox(m.x, m.y, 0, 0, Gfx::state().screenwidth, s.gui.height * s.gui.scale * 10 + 2);
+    return Geom::inbox(m.x, m.y, 0, 0, Gfx::state().screenwidth,
+                       s.gui.height * s.gui.scale * 10 + 2);
 }
 
 void Debug::render() {
@@ -159,8 +160,8 @@ bool Debug::scrollarrow(bool hit, const char* focus, int& p, int delta, int max)
     return true;
 }
 
-int Debug::drawscrollbar(int x, int y, int width, int height, int position, int max,
-                         bool usewheel, int step) {
+int Debug::drawscrollbar(int x, int y, int width, int height, int position, int max, bool usewheel,
+                         int step) {
     auto& g = state().gui;
     const MouseView m = DebugMouse::view();
     if (max < 1) {
@@ -176,8 +177,8 @@ int Debug::drawscrollbar(int x, int y, int width, int height, int position, int 
     }
     if (m.leftheld) {
         if (!scrollarrow(Geom::inbox(m.x, m.y, x, y, width, 10), "topbutton", p, -step, max) &&
-            !scrollarrow(Geom::inbox(m.x, m.y, x, y + height - 10, width, 10), "bottombutton", p, step,
-                         max)) {
+            !scrollarrow(Geom::inbox(m.x, m.y, x, y + height - 10, width, 10), "bottombutton", p,
+                         step, max)) {
             if ((Geom::inbox(m.x, m.y, x, y, width, height) && g.mousefocus == "none") ||
                 g.mousefocus == "scrollbar") {
                 const double track = height - 35.0;
@@ -224,13 +225,17 @@ const dyn::Class& Debug::reflection() {
     static const dyn::Class& cls =
         dyn::ClassBuilder<Debug>("lumenkit.Debug")
             .staticField("showlogwindow", [] { return state().showlogwindow; })
-            .staticField("limitdrawcalls", [] { return state().limitdrawcalls; },
-                         [](int n) { state().limitdrawcalls = n; })
+            .staticField(
+                "limitdrawcalls", [] { return state().limitdrawcalls; },
+                [](int n) { state().limitdrawcalls = n; })
             // Calls by name come from scripts, which have no source position of their own.
-            .staticMethod("log", [](dyn::Value m) { log(dyn::Std::string(m), PosInfo{"script", 0, "", ""}); })
+            .staticMethod("log",
+                          [](dyn::Value m) {
+                              log(dyn::Std::string(m), PosInfo{"script", 0, "", ""});
+                          })
             .staticMethod("clear", [] { clear(); })
             .build();
     return cls;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

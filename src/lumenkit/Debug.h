@@ -62,4 +62,4 @@ private:
     static bool scrollarrow(bool hit, const char* focus, int& p, int delta, int max);
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

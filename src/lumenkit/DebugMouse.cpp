@@ -13,4 +13,4 @@ MouseView DebugMouse::view() {
     return v;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

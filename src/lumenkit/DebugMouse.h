@@ -17,4 +17,4 @@ public:
     static MouseView view();
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -51,4 +51,4 @@ std::optional<std::string> FolderSource::read(const std::string& id) const {
 
 std::string FolderSource::filepath(const std::string& id) const { return root_ + id; }
 
-}  // namespace lumenkit
+} // namespace lumenkit

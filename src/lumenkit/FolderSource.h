@@ -22,4 +22,4 @@ private:
     std::string root_;
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -18,7 +18,7 @@ std::shared_ptr<Fontfile> fileof(const std::string& name) {
     return index < static_cast<int>(t.fontfile.size()) ? t.fontfile[index] : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 Fontclass::Fontclass(const std::string& name_, double size_) {
     currenttextfield = -1;
@@ -66,4 +66,4 @@ double Fontclass::get_width() const { return tf->textBounds().width; }
 
 double Fontclass::get_height() const { return tf->textBounds().height; }
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -37,4 +37,4 @@ public:
     double size = 0;
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

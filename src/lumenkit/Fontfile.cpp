@@ -59,7 +59,7 @@ starling::text::ExtendedBitmapFont::SymbolAssets symbolassets() {
     return a;
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<Texture> Fontfile::symbolsheet() {
     // Shared while fonts hold it; read again once they are all gone.
@@ -73,8 +73,7 @@ std::shared_ptr<Texture> Fontfile::symbolsheet() {
 }
 
 Fontfile::Fontfile(const std::optional<std::string>& name,
-                   const std::optional<std::string>& fallback, bool highres,
-                   double extrakerning) {
+                   const std::optional<std::string>& fallback, bool highres, double extrakerning) {
     if (!name)
         loadbuiltin();
     else if (Data::assetexists("data/fonts/" + *name + ".fnt"))
@@ -87,11 +86,11 @@ void Fontfile::loadbuiltin() {
     type = "bitmap";
     fontxml = embeddedassets::DefaultFont::XML_DATA();
     const auto x = kit::display::BmfontXml::parse(fontxml);
-    auto page = kit::display::TextTexture::fromBitmap(
-        embeddedassets::DefaultFont::get_bitmapdata(), kit::gpu::TextureSmoothing::None,
-        "fonts/default_0");
-    kit::display::TextField::registerCompositor(
-        std::make_shared<kit::display::BitmapFont>(page, x), x.face);
+    auto page =
+        kit::display::TextTexture::fromBitmap(embeddedassets::DefaultFont::get_bitmapdata(),
+                                              kit::gpu::TextureSmoothing::None, "fonts/default_0");
+    kit::display::TextField::registerCompositor(std::make_shared<kit::display::BitmapFont>(page, x),
+                                                x.face);
     filename = "";
     typename_ = "default";
     sizescale = static_cast<int>(x.size);
@@ -120,8 +119,8 @@ bool Fontfile::readbitmapfile(const std::string& name, std::string& xml,
     packed = page != nullptr;
     if (!page) page = imageasset("data/fonts/" + p + ".png");
     if (!page) {
-        Debug::log("ERROR: Bitmap font XML file " + file + " references " +
-                   quoted(p + ".png") + ", which cannot be found.");
+        Debug::log("ERROR: Bitmap font XML file " + file + " references " + quoted(p + ".png") +
+                   ", which cannot be found.");
         return false;
     }
     return true;
@@ -162,8 +161,7 @@ void Fontfile::loadtruetype(const std::string& name, bool highres) {
     // A file that is there but unreadable is logged by the index, naming it.
     font = Data::getfontasset(*filename);
     if (!font) {
-        Debug::log("ERROR: Cannot set font to " + quoted(name) +
-                   ", no TTF or Bitmap Font found.");
+        Debug::log("ERROR: Cannot set font to " + quoted(name) + ", no TTF or Bitmap Font found.");
         return;
     }
     kit::display::TrueTypeFont::registerFont(font);
@@ -173,4 +171,4 @@ void Fontfile::loadtruetype(const std::string& name, bool highres) {
                                                     *typename_);
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -7,7 +7,7 @@
 namespace kit::display {
 class Texture;
 class TrueTypeFont;
-}  // namespace kit::display
+} // namespace kit::display
 
 namespace starling::text {
 class ExtendedBitmapFont;
@@ -47,4 +47,4 @@ private:
                         std::shared_ptr<kit::display::Texture>& page, bool& packed);
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -38,8 +38,10 @@ double Geom::clamp(double value, double min, double max) {
 
 double Geom::lerp(double from, double to, double amount) {
     double a = amount;
-    if (a <= 0) a = 0;
-    else if (a > 1) a = 1;
+    if (a <= 0)
+        a = 0;
+    else if (a > 1)
+        a = 1;
     return (to - from) * a + from;
 }
 
@@ -117,11 +119,10 @@ const dyn::Class& Geom::reflection() {
             .staticMethod("anglebetween", [](D a, D b) { return anglebetween(a, b); })
             .staticMethod("inbox",
                           [](D x, D y, D a, D b, D c, D d) { return inbox(x, y, a, b, c, d); })
-            .staticMethod("overlap", [](D a, D b, D c, D d, D e, D f, D g, D h) {
-                return overlap(a, b, c, d, e, f, g, h);
-            })
+            .staticMethod("overlap", [](D a, D b, D c, D d, D e, D f, D g,
+                                        D h) { return overlap(a, b, c, d, e, f, g, h); })
             .build();
     return cls;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -52,11 +52,11 @@ public:
     // Left and top edges inside, right and bottom outside.
     static bool inbox(double x, double y, double rx, double ry, double rw, double rh);
     // Touching edges do not overlap; empty rectangles overlap nothing.
-    static bool overlap(double x1, double y1, double w1, double h1, double x2, double y2,
-                        double w2, double h2);
+    static bool overlap(double x1, double y1, double w1, double h1, double x2, double y2, double w2,
+                        double h2);
 
     // "lumenkit.Geom": every helper and PI by name. Registered on first use.
     static const dyn::Class& reflection();
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -79,11 +79,12 @@ kit::display::RenderTexture* asrendertexture(const std::shared_ptr<kit::display:
 
 LumenkitTileset* currenttiles() {
     auto& g = Gfx::state();
-    if (g.currenttileset < 0 || g.currenttileset >= static_cast<int>(g.tiles.size())) return nullptr;
+    if (g.currenttileset < 0 || g.currenttileset >= static_cast<int>(g.tiles.size()))
+        return nullptr;
     return g.tiles[g.currenttileset].get();
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<kit::display::Texture> Gfx::AssetStore::get(const std::string& name) const {
     auto it = textures.find(name);
@@ -236,10 +237,10 @@ void Gfx::onresize(int width, int height) {
         return;
     }
     switch (g.perfectfit) {
-        case 1: resizescreen(0, g.dynamicheight); break;
-        case 2: resizescreen(g.dynamicwidth, 0); break;
-        case 3: resizescreen(0, 0); break;
-        default: updategraphicsmode(width, height); break;
+    case 1: resizescreen(0, g.dynamicheight); break;
+    case 2: resizescreen(g.dynamicwidth, 0); break;
+    case 3: resizescreen(0, 0); break;
+    default: updategraphicsmode(width, height); break;
     }
 }
 
@@ -342,14 +343,16 @@ void Gfx::drawtoimage(const std::string& name, kit::SourceLocation loc) {
 
 // The tile-count check shared by the tile draws and grabs: false (with the message) when
 // n names no tile of the tileset.
-bool Gfx::tileinrange(const std::string& tileset, int n, const char* lead, kit::SourceLocation loc) {
+bool Gfx::tileinrange(const std::string& tileset, int n, const char* lead,
+                      kit::SourceLocation loc) {
     const int count = numberoftiles(tileset, loc);
     if (n < count) return true;
     std::string msg = std::string(lead) + std::to_string(n) + ", but there are only " +
                       std::to_string(count) + " tiles in tileset " +
                       quoted(state().currenttilesetname);
     if (n == count)
-        msg += ". (Because this includes tile number 0, " + std::to_string(n) + " is not a valid tile.)";
+        msg += ". (Because this includes tile number 0, " + std::to_string(n) +
+               " is not a valid tile.)";
     else
         msg += ".";
     logat(msg, loc);
@@ -362,12 +365,15 @@ void Gfx::drawtotile(const std::string& tileset, int n, kit::SourceLocation loc)
     int t = 0;
     auto it = g.tilesetindex.find(tileset);
     if (it == g.tilesetindex.end())
-        logat("ERROR: Cannot change to tileset " + quoted(tileset) + ", no tileset with that name found.", loc);
+        logat("ERROR: Cannot change to tileset " + quoted(tileset) +
+                  ", no tileset with that name found.",
+              loc);
     else
         t = it->second;
     if (!tileinrange(tileset, n, "ERROR: Tried to draw tile number ", loc)) return;
     // A negative number or a missing tileset names no tile: the target stays.
-    if (n < 0 || t >= static_cast<int>(g.tiles.size()) || n >= static_cast<int>(g.tiles[t]->tiles.size()))
+    if (n < 0 || t >= static_cast<int>(g.tiles.size()) ||
+        n >= static_cast<int>(g.tiles[t]->tiles.size()))
         return;
     switchtarget(targetof(*g.tiles[t]->tiles[n]));
 }
@@ -394,7 +400,8 @@ bool Gfx::overdrawlimit() {
     return g.batchesdrawn + (g.meshbatchcount > 0 ? 1 : 0) >= limit;
 }
 
-void Gfx::addmeshtobatch(const kit::display::Mesh& mesh, const kit::gpu::Matrix* matrix, double alpha) {
+void Gfx::addmeshtobatch(const kit::display::Mesh& mesh, const kit::gpu::Matrix* matrix,
+                         double alpha) {
     auto& g = state();
     if (overdrawlimit()) return;
     if (!g.meshbatch->canAddMesh(mesh)) endmeshbatch();
@@ -443,7 +450,8 @@ std::string lower(std::string s) {
 }
 
 std::string twopaths(const std::string& name) {
-    return quoted("data/graphics/" + name + ".png") + " or " + quoted("data/graphics/" + name + ".jpg");
+    return quoted("data/graphics/" + name + ".png") + " or " +
+           quoted("data/graphics/" + name + ".jpg");
 }
 
 // The first existing file among the candidate ids, or "".
@@ -483,10 +491,11 @@ void disposetile(const std::shared_ptr<Image>& tile) {
     tile->dispose();
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<Image> Gfx::blankimage(int width, int height) {
-    auto image = std::make_shared<Image>(texturefrom(kit::gpu::Bitmap(std::max(width, 1), std::max(height, 1), 0)));
+    auto image = std::make_shared<Image>(
+        texturefrom(kit::gpu::Bitmap(std::max(width, 1), std::max(height, 1), 0)));
     image->setTouchable(false);
     return image;
 }
@@ -495,8 +504,9 @@ bool Gfx::loadimage(const std::string& name_, kit::SourceLocation loc) {
     auto& g = state();
     const std::string name = lower(name_);
     if (g.imageindex.count(name)) return true;
-    const std::string id = findfile({"data/graphics/" + name + ".png", "data/graphics/" + name + ".jpg",
-                                     name + ".png", name + ".jpg"});
+    const std::string id =
+        findfile({"data/graphics/" + name + ".png", "data/graphics/" + name + ".jpg", name + ".png",
+                  name + ".jpg"});
     if (id.empty()) {
         logat("ERROR: In loadimage, cannot find " + twopaths(name), loc);
         return false;
@@ -515,7 +525,8 @@ void Gfx::loadtiles(const std::string& name_, int width, int height, kit::Source
     if (g.imageindex.count(name)) {
         source = getassetpackedtexture(name, loc);
     } else {
-        const std::string id = findfile({"data/graphics/" + name + ".png", "data/graphics/" + name + ".jpg"});
+        const std::string id =
+            findfile({"data/graphics/" + name + ".png", "data/graphics/" + name + ".jpg"});
         if (id.empty()) {
             logat("ERROR: In loadtiles, cannot find " + twopaths(name), loc);
             return;
@@ -539,7 +550,8 @@ void Gfx::loadtiles(const std::string& name_, int width, int height, kit::Source
     }
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const kit::gpu::Rect rect{static_cast<float>(ox + c * width), static_cast<float>(oy + r * height),
+            const kit::gpu::Rect rect{static_cast<float>(ox + c * width),
+                                      static_cast<float>(oy + r * height),
                                       static_cast<float>(width), static_cast<float>(height)};
             auto tile = std::make_shared<Image>(kit::display::Texture::fromTexture(source, rect));
             tile->setTextureSmoothing(smoothing());
@@ -618,7 +630,9 @@ void Gfx::addblanktiles(const std::string& tileset, int count, kit::SourceLocati
     auto& g = state();
     auto it = g.tilesetindex.find(tileset);
     if (it == g.tilesetindex.end()) {
-        logat("ERROR: Cannot add blank tiles to tileset " + quoted(tileset) + ", no tileset with that name found.", loc);
+        logat("ERROR: Cannot add blank tiles to tileset " + quoted(tileset) +
+                  ", no tileset with that name found.",
+              loc);
         return;
     }
     auto& set = *g.tiles[it->second];
@@ -636,7 +650,9 @@ bool Gfx::changetileset(const std::string& tileset, kit::SourceLocation loc) {
     if (g.currenttilesetname == tileset && g.currenttileset >= 0) return true;
     auto it = g.tilesetindex.find(tileset);
     if (it == g.tilesetindex.end()) {
-        logat("ERROR: Cannot change to tileset " + quoted(tileset) + ", no tileset with that name found.", loc);
+        logat("ERROR: Cannot change to tileset " + quoted(tileset) +
+                  ", no tileset with that name found.",
+              loc);
         return false;
     }
     g.currenttileset = it->second;
@@ -690,7 +706,7 @@ bool Gfx::unloadimage(const std::string& name_) {
     g.images[it->second] = nullptr;
     auto reg = g.starlingassets->textures.find(name);
     if (reg != g.starlingassets->textures.end()) {
-        if (reg->second != own) reg->second->dispose();  // one texture is released once
+        if (reg->second != own) reg->second->dispose(); // one texture is released once
         g.starlingassets->textures.erase(reg);
     }
     g.imageindex.erase(it);
@@ -709,7 +725,8 @@ std::vector<std::string> exclusionlist() {
     std::size_t start = 0;
     while (true) {
         const auto end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        lines.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -742,7 +759,7 @@ bool readatlas(const std::string& id, kit::display::TextureAtlas::Description& o
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void Gfx::loadpackedtextures() {
     auto& g = state();
@@ -780,15 +797,16 @@ void Gfx::loadpackedtextures() {
 }
 
 std::shared_ptr<kit::display::Texture> Gfx::getassetpackedtexture(const std::string& name,
-                                                                   kit::SourceLocation loc) {
+                                                                  kit::SourceLocation loc) {
     auto& g = state();
     auto t = g.starlingassets ? g.starlingassets->get(name) : nullptr;
     if (!t) logat("ERROR: Cannot find " + name + ".png in packed textures.", loc);
     return t;
 }
 
-void Gfx::loadimagefrompackedtexture(const std::string& name, std::shared_ptr<kit::display::Texture> texture) {
-    if (!texture) return;  // an image over no texture could never be drawn
+void Gfx::loadimagefrompackedtexture(const std::string& name,
+                                     std::shared_ptr<kit::display::Texture> texture) {
+    if (!texture) return; // an image over no texture could never be drawn
     auto& g = state();
     g.imageindex[name] = static_cast<int>(g.images.size());
     g.lumenkitimage = imagerecord(name, std::move(texture));
@@ -818,17 +836,18 @@ void Gfx::snapshotstage() {
 int Gfx::getpixel(double x, double y) {
     auto& g = state();
     if (!g.backbuffer && !g.drawto)
-        throw TextError(
-            "Error: Sorry, Gfx.getpixel() can't be used on the screen in Main.new()!\n"
-            "If you want to do some drawing in Main.new(), instead try creating a\n"
-            "surface with Gfx.createimage(), and drawing to and grabbing from that.");
+        throw TextError("Error: Sorry, Gfx.getpixel() can't be used on the screen in Main.new()!\n"
+                        "If you want to do some drawing in Main.new(), instead try creating a\n"
+                        "surface with Gfx.createimage(), and drawing to and grabbing from that.");
     if (g.screenshotdirty || !g.screenshot) snapshotstage();
     const std::uint32_t p = g.screenshot->pixel(trunc(x), trunc(y));
     if ((p & 0xFF) == 0) return TRANSPARENT;
     return static_cast<int>(p >> 8);
 }
 
-void Gfx::setpixel(double x, double y, int colour, double alpha) { fillbox(x, y, 1, 1, colour, alpha); }
+void Gfx::setpixel(double x, double y, int colour, double alpha) {
+    fillbox(x, y, 1, 1, colour, alpha);
+}
 
 // ---- Image and tile drawing with the transform state -------------------------------------
 
@@ -909,9 +928,9 @@ double Gfx::screenalign(int size, double c, int mid, int full) {
     if (c > -5000) return c;
     auto& g = state();
     switch (markerof(c)) {
-        case Marker::Centre: return mid + g.t1 - trunc(size * 0.5);
-        case Marker::Start: return g.t2;
-        default: return full - size + g.t3;
+    case Marker::Centre: return mid + g.t1 - trunc(size * 0.5);
+    case Marker::Start: return g.t2;
+    default: return full - size + g.t3;
     }
 }
 
@@ -927,9 +946,9 @@ double Gfx::imagealignonimagex(int width, double x) {
     if (x > -5000) return x;
     auto& g = state();
     switch (markerof(x)) {
-        case Marker::Centre: return trunc(width * 0.5) + g.t1;
-        case Marker::Start: return g.t2;
-        default: return width + g.t3;
+    case Marker::Centre: return trunc(width * 0.5) + g.t1;
+    case Marker::Start: return g.t2;
+    default: return width + g.t3;
     }
 }
 
@@ -945,7 +964,7 @@ double Gfx::exactmarker(double c, double centre, double end) {
 namespace {
 int currenttilewidth() { return currenttiles() ? currenttiles()->width : 0; }
 int currenttileheight() { return currenttiles() ? currenttiles()->height : 0; }
-}  // namespace
+} // namespace
 
 double Gfx::tilealignx(double x) {
     const int w = currenttilewidth();
@@ -987,12 +1006,14 @@ void Gfx::internaldrawimage(double x, double y, Image& image, int width, int hei
     }
     if (g.imagerotate != 0) {
         if (g.imagerotatexpivot != 0) g.tempxalign = imagealignonimagex(width, g.imagerotatexpivot);
-        if (g.imagerotateypivot != 0) g.tempyalign = imagealignonimagey(height, g.imagerotateypivot);
+        if (g.imagerotateypivot != 0)
+            g.tempyalign = imagealignonimagey(height, g.imagerotateypivot);
         m.translate(-g.imagexscale * g.tempxalign, -g.imageyscale * g.tempyalign);
         m.rotate(g.imagerotate * 3.1415 / 180);
         m.translate(g.imagexscale * g.tempxalign, g.imageyscale * g.tempyalign);
     }
-    if (g.imagextranslate != 0 || g.imageytranslate != 0) m.translate(g.imagextranslate, g.imageytranslate);
+    if (g.imagextranslate != 0 || g.imageytranslate != 0)
+        m.translate(g.imagextranslate, g.imageytranslate);
     m.translate(x, y);
     if (!g.coltransform) {
         addmeshtobatch(image, &m, 1);
@@ -1011,8 +1032,8 @@ void Gfx::drawimage(double x, double y, const std::string& name, kit::SourceLoca
     g.lumenkitimage = g.images[it->second];
     const auto& rec = *g.lumenkitimage;
     if (!rec.contents) return;
-    internaldrawimage(imagealignx(rec.width, x), imagealigny(rec.height, y), *rec.contents, rec.width,
-                      rec.height);
+    internaldrawimage(imagealignx(rec.width, x), imagealigny(rec.height, y), *rec.contents,
+                      rec.width, rec.height);
 }
 
 void Gfx::drawsubimage(double x, double y, int left, int top, int width, int height,
@@ -1044,7 +1065,8 @@ void Gfx::drawsubimage(double x, double y, int left, int top, int width, int hei
         m.setVertexPosition(i, quad[i][2], quad[i][3]);
     }
     internaldrawimage(x, y, m, width, height);
-    const float back[4][4] = {{u0, v0, px0, py0}, {u3, v0, px3, py0}, {u0, v3, px0, py3}, {u3, v3, px3, py3}};
+    const float back[4][4] = {
+        {u0, v0, px0, py0}, {u3, v0, px3, py0}, {u0, v3, px0, py3}, {u3, v3, px3, py3}};
     for (int i = 0; i < 4; ++i) {
         m.setTexCoords(i, back[i][0], back[i][1]);
         m.setVertexPosition(i, back[i][2], back[i][3]);
@@ -1060,7 +1082,8 @@ Image* Gfx::tileof(int tileset, int n) {
 }
 
 // Both tile-number tests of the tile draws: below 0, and at or beyond the count.
-bool Gfx::tilenumberok(const std::string& tileset, int n, const char* lead, kit::SourceLocation loc) {
+bool Gfx::tilenumberok(const std::string& tileset, int n, const char* lead,
+                       kit::SourceLocation loc) {
     if (n < 0) {
         logat(std::string(lead) + std::to_string(n) + ", which is out of bounds.)", loc);
         return false;
@@ -1079,8 +1102,8 @@ void Gfx::drawtile(double x, double y, const std::string& tileset, int n, kit::S
     internaldrawimage(tilealignx(x), tilealigny(y), *tile, set->width, set->height);
 }
 
-void Gfx::drawsubtile(double x, double y, const std::string& tileset, int n, double left, double top,
-                      double width, double height, kit::SourceLocation loc) {
+void Gfx::drawsubtile(double x, double y, const std::string& tileset, int n, double left,
+                      double top, double width, double height, kit::SourceLocation loc) {
     auto& g = state();
     g.screenshotdirty = true;
     if (!changetileset(tileset, loc)) return;
@@ -1175,7 +1198,8 @@ void Gfx::filltri(double x1, double y1, double x2, double y2, double x3, double 
 bool Gfx::roundshapevisible(double x, double y, double xr, double yr) {
     auto& g = state();
     g.screenshotdirty = true;
-    return x >= -xr && y >= -yr && x < -xr + (g.screenwidth + 2 * xr) && y < -yr + (g.screenheight + 2 * yr);
+    return x >= -xr && y >= -yr && x < -xr + (g.screenwidth + 2 * xr) &&
+           y < -yr + (g.screenheight + 2 * yr);
 }
 
 // The quads carry the shape's alpha themselves.
@@ -1187,7 +1211,8 @@ void Gfx::drawcircle(double x, double y, double radius, int colour, double alpha
     if (colour == TRANSPARENT || !state().drawto || radius <= 0) return;
     if (!roundshapevisible(x, y, radius, radius)) return;
     const double t = get_linethickness();
-    auto ring = std::make_shared<starlingmods::Ring>(x - radius, y - radius, radius - t, radius, colour, alpha);
+    auto ring = std::make_shared<starlingmods::Ring>(x - radius, y - radius, radius - t, radius,
+                                                     colour, alpha);
     addpolygons(ring->_polygons);
 }
 
@@ -1202,32 +1227,38 @@ void Gfx::drawhexagon(double x, double y, double radius, double angle, int colou
     if (colour == TRANSPARENT || !state().drawto || radius <= 0) return;
     if (!roundshapevisible(x, y, radius, radius)) return;
     const double t = get_linethickness();
-    auto ring = std::make_shared<starlingmods::Ring>(x - radius, y - radius, radius - t, radius, colour, alpha, 6, angle);
+    auto ring = std::make_shared<starlingmods::Ring>(x - radius, y - radius, radius - t, radius,
+                                                     colour, alpha, 6, angle);
     addpolygons(ring->_polygons);
 }
 
 void Gfx::fillhexagon(double x, double y, double radius, double angle, int colour, double alpha) {
     if (colour == TRANSPARENT || !state().drawto || radius <= 0) return;
     if (!roundshapevisible(x, y, radius, radius)) return;
-    auto disk = std::make_shared<starlingmods::Disk>(x - radius, y - radius, radius, colour, alpha, 6, angle);
+    auto disk = std::make_shared<starlingmods::Disk>(x - radius, y - radius, radius, colour, alpha,
+                                                     6, angle);
     addpolygons(disk->_polygons);
 }
 
-void Gfx::drawellipse(double x, double y, double xradius, double yradius, int colour, double alpha) {
+void Gfx::drawellipse(double x, double y, double xradius, double yradius, int colour,
+                      double alpha) {
     auto& g = state();
-    if (colour == TRANSPARENT || !g.drawto || !g.tempellipsering || xradius <= 0 || yradius <= 0) return;
+    if (colour == TRANSPARENT || !g.drawto || !g.tempellipsering || xradius <= 0 || yradius <= 0)
+        return;
     if (!roundshapevisible(x, y, xradius, yradius)) return;
     const double t = get_linethickness();
-    g.tempellipsering->setto(x - xradius, y - yradius, xradius - t, yradius - t, xradius, yradius, colour, alpha);
+    g.tempellipsering->setto(x - xradius, y - yradius, xradius - t, yradius - t, xradius, yradius,
+                             colour, alpha);
     addpolygons(g.tempellipsering->_polygons);
 }
 
-void Gfx::fillellipse(double x, double y, double xradius, double yradius, int colour, double alpha) {
+void Gfx::fillellipse(double x, double y, double xradius, double yradius, int colour,
+                      double alpha) {
     auto& g = state();
     if (colour == TRANSPARENT || !g.drawto || xradius <= 0 || yradius <= 0) return;
     if (!roundshapevisible(x, y, xradius, yradius)) return;
-    g.tempellipsedisk = std::make_shared<starlingmods::EllipseDisk>(x - xradius, y - yradius, xradius, yradius,
-                                                                   colour, alpha);
+    g.tempellipsedisk = std::make_shared<starlingmods::EllipseDisk>(
+        x - xradius, y - yradius, xradius, yradius, colour, alpha);
     addpolygons(g.tempellipsedisk->_polygons);
 }
 
@@ -1248,8 +1279,8 @@ void Gfx::grabinto(Image& destination, Image& source, double x, double y) {
     if (relock) locktarget();
 }
 
-void Gfx::copytile(const std::string& totileset, int totile, const std::string& fromtileset, int fromtile,
-                   kit::SourceLocation loc) {
+void Gfx::copytile(const std::string& totileset, int totile, const std::string& fromtileset,
+                   int fromtile, kit::SourceLocation loc) {
     auto& g = state();
     auto from = g.tilesetindex.find(fromtileset);
     if (from == g.tilesetindex.end()) {
@@ -1265,8 +1296,9 @@ void Gfx::copytile(const std::string& totileset, int totile, const std::string& 
     const auto& dst = *g.tiles[to->second];
     if (src.width != dst.width || src.height != dst.height) {
         const int dw = tilewidth(totileset, loc), dh = tileheight(totileset, loc);
-        logat("ERROR: Tilesets " + totileset + " (" + std::to_string(dw) + "x" + std::to_string(dh) + ") and " +
-                  fromtileset + " (" + std::to_string(src.width) + "x" + std::to_string(src.height) +
+        logat("ERROR: Tilesets " + totileset + " (" + std::to_string(dw) + "x" +
+                  std::to_string(dh) + ") and " + fromtileset + " (" + std::to_string(src.width) +
+                  "x" + std::to_string(src.height) +
                   ") are different sizes. Maybe try just drawing to the tile you want instead with "
                   "Gfx.drawtotile()?",
               loc);
@@ -1275,9 +1307,9 @@ void Gfx::copytile(const std::string& totileset, int totile, const std::string& 
     Image* d = tileof(to->second, totile);
     Image* s = tileof(from->second, fromtile);
     if (!d || !s) {
-        logat("ERROR: Cannot copy tile number " + std::to_string(fromtile) + " of tileset " + quoted(fromtileset) +
-                  " to tile number " + std::to_string(totile) + " of tileset " + quoted(totileset) +
-                  ", no such tile.",
+        logat("ERROR: Cannot copy tile number " + std::to_string(fromtile) + " of tileset " +
+                  quoted(fromtileset) + " to tile number " + std::to_string(totile) +
+                  " of tileset " + quoted(totileset) + ", no such tile.",
               loc);
         return;
     }
@@ -1287,7 +1319,8 @@ void Gfx::copytile(const std::string& totileset, int totile, const std::string& 
     if (rt && kit::display::Painter::current()) rt->draw(*s, &g.shapematrix, 1);
 }
 
-void Gfx::grabtilefromscreen(const std::string& tileset, int tile, double x, double y, kit::SourceLocation loc) {
+void Gfx::grabtilefromscreen(const std::string& tileset, int tile, double x, double y,
+                             kit::SourceLocation loc) {
     auto& g = state();
     changetileset(tileset, loc);
     if (!tilenumberok(tileset, tile, "ERROR: Tried to draw tile number ", loc)) return;
@@ -1295,26 +1328,29 @@ void Gfx::grabtilefromscreen(const std::string& tileset, int tile, double x, dou
     if (d && g.screen) grabinto(*d, *g.screen, x, y);
 }
 
-void Gfx::grabtilefromimage(const std::string& tileset, int tile, const std::string& image, double x, double y,
-                            kit::SourceLocation loc) {
+void Gfx::grabtilefromimage(const std::string& tileset, int tile, const std::string& image,
+                            double x, double y, kit::SourceLocation loc) {
     auto& g = state();
     auto it = g.imageindex.find(image);
     if (it == g.imageindex.end())
         throw TextError("ERROR: In grabtilefromimage, " + quoted(image) + " does not exist.");
     changetileset(tileset, loc);
-    if (!tilenumberok(tileset, tile, "ERROR: Tried to grab tile from image to tile number ", loc)) return;
+    if (!tilenumberok(tileset, tile, "ERROR: Tried to grab tile from image to tile number ", loc))
+        return;
     Image* d = tileof(g.currenttileset, tile);
     auto& source = g.images[it->second]->contents;
     if (d && source) grabinto(*d, *source, x, y);
 }
 
 // The named image a grab draws into (it becomes lumenkitimage); null, logged, when unknown.
-LumenkitImage* Gfx::grabdestination(const std::string& name, const char* op, kit::SourceLocation loc) {
+LumenkitImage* Gfx::grabdestination(const std::string& name, const char* op,
+                                    kit::SourceLocation loc) {
     auto& g = state();
     auto it = g.imageindex.find(name);
     if (it == g.imageindex.end()) {
         logat(std::string("ERROR: In ") + op + ", " + quoted(name) +
-                  " does not exist. You need to create an image label first before using this function.",
+                  " does not exist. You need to create an image label first before using this "
+                  "function.",
               loc);
         return nullptr;
     }
@@ -1322,7 +1358,8 @@ LumenkitImage* Gfx::grabdestination(const std::string& name, const char* op, kit
     return g.lumenkitimage.get();
 }
 
-void Gfx::grabimagefromscreen(const std::string& image, double x, double y, kit::SourceLocation loc) {
+void Gfx::grabimagefromscreen(const std::string& image, double x, double y,
+                              kit::SourceLocation loc) {
     auto* dst = grabdestination(image, "Gfx.grabimagefromscreen", loc);
     if (dst && dst->contents && state().screen) grabinto(*dst->contents, *state().screen, x, y);
 }
@@ -1354,7 +1391,7 @@ std::vector<dyn::Value> alphaat(std::size_t index) {
     d[index] = OPAQUE;
     return d;
 }
-}  // namespace
+} // namespace
 
 const dyn::Class& Gfx::reflection() {
     static const dyn::Class& cls =
@@ -1368,9 +1405,11 @@ const dyn::Class& Gfx::reflection() {
             .staticField("screenheight", [] { return Gfx::state().screenheight; })
             .staticField("screenwidthmid", [] { return Gfx::state().screenwidthmid; })
             .staticField("screenheightmid", [] { return Gfx::state().screenheightmid; })
-            .staticField("clearcolor", [] { return Gfx::state().clearcolor; },
-                         [](I c) { Gfx::state().clearcolor = c; })
-            .staticMethod("resizescreen", [](D w, D h, bool keep) { Gfx::resizescreen(w, h, keep); })
+            .staticField(
+                "clearcolor", [] { return Gfx::state().clearcolor; },
+                [](I c) { Gfx::state().clearcolor = c; })
+            .staticMethod("resizescreen",
+                          [](D w, D h, bool keep) { Gfx::resizescreen(w, h, keep); })
             .staticMethod("clearscreen", [](I c) { Gfx::clearscreen(c); })
             .staticMethod("drawtoscreen", [] { Gfx::drawtoscreen(); })
             .staticMethod("drawtoimage", [](S n) { Gfx::drawtoimage(n); })
@@ -1399,7 +1438,8 @@ const dyn::Class& Gfx::reflection() {
             .staticMethod("scale",
                           [](dyn::Value x, dyn::Value y, D xp, D yp) {
                               auto opt = [](const dyn::Value& v) {
-                                  return v.isNull() ? std::nullopt : std::optional<double>(v.toFloat());
+                                  return v.isNull() ? std::nullopt
+                                                    : std::optional<double>(v.toFloat());
                               };
                               Gfx::scale(opt(x), opt(y), xp, yp);
                           })
@@ -1414,49 +1454,59 @@ const dyn::Class& Gfx::reflection() {
             .staticMethod("resetalpha", [] { Gfx::resetalpha(); })
             .staticMethod("resetcolor", [] { Gfx::resetcolor(); })
             .staticMethod("drawimage", [](D x, D y, S n) { Gfx::drawimage(x, y, n); })
-            .staticMethod("drawsubimage",
-                          [](D x, D y, I l, I t, I w, I h, S n) { Gfx::drawsubimage(x, y, l, t, w, h, n); })
+            .staticMethod("drawsubimage", [](D x, D y, I l, I t, I w, I h,
+                                             S n) { Gfx::drawsubimage(x, y, l, t, w, h, n); })
             .staticMethod("drawtile", [](D x, D y, S t, I n) { Gfx::drawtile(x, y, t, n); })
-            .staticMethod("drawsubtile", [](D x, D y, S t, I n, D l, D tp, D w, D h) {
-                Gfx::drawsubtile(x, y, t, n, l, tp, w, h);
-            })
+            .staticMethod("drawsubtile", [](D x, D y, S t, I n, D l, D tp, D w,
+                                            D h) { Gfx::drawsubtile(x, y, t, n, l, tp, w, h); })
             .staticMethod("get_linethickness", [] { return Gfx::get_linethickness(); })
             .staticMethod("set_linethickness", [](D v) { return Gfx::set_linethickness(v); })
             .staticProperty("linethickness", "get_linethickness", "set_linethickness")
-            .staticMethod("drawline", [](D a, D b, D c, D d, I col, D al) { Gfx::drawline(a, b, c, d, col, al); })
+            .staticMethod("drawline", [](D a, D b, D c, D d, I col,
+                                         D al) { Gfx::drawline(a, b, c, d, col, al); })
             .defaults(alphaat(5))
-            .staticMethod("drawbox", [](D x, D y, D w, D h, I c, D a) { Gfx::drawbox(x, y, w, h, c, a); })
+            .staticMethod("drawbox",
+                          [](D x, D y, D w, D h, I c, D a) { Gfx::drawbox(x, y, w, h, c, a); })
             .defaults(alphaat(5))
-            .staticMethod("fillbox", [](D x, D y, D w, D h, I c, D a) { Gfx::fillbox(x, y, w, h, c, a); })
+            .staticMethod("fillbox",
+                          [](D x, D y, D w, D h, I c, D a) { Gfx::fillbox(x, y, w, h, c, a); })
             .defaults(alphaat(5))
-            .staticMethod("drawtri", [](D a, D b, D c, D d, D e, D f, I col, D al) {
-                Gfx::drawtri(a, b, c, d, e, f, col, al);
-            })
+            .staticMethod("drawtri", [](D a, D b, D c, D d, D e, D f, I col,
+                                        D al) { Gfx::drawtri(a, b, c, d, e, f, col, al); })
             .defaults(alphaat(7))
-            .staticMethod("filltri", [](D a, D b, D c, D d, D e, D f, I col, D al) {
-                Gfx::filltri(a, b, c, d, e, f, col, al);
-            })
+            .staticMethod("filltri", [](D a, D b, D c, D d, D e, D f, I col,
+                                        D al) { Gfx::filltri(a, b, c, d, e, f, col, al); })
             .defaults(alphaat(7))
-            .staticMethod("drawcircle", [](D x, D y, D r, I c, D a) { Gfx::drawcircle(x, y, r, c, a); })
+            .staticMethod("drawcircle",
+                          [](D x, D y, D r, I c, D a) { Gfx::drawcircle(x, y, r, c, a); })
             .defaults(alphaat(4))
-            .staticMethod("fillcircle", [](D x, D y, D r, I c, D a) { Gfx::fillcircle(x, y, r, c, a); })
+            .staticMethod("fillcircle",
+                          [](D x, D y, D r, I c, D a) { Gfx::fillcircle(x, y, r, c, a); })
             .defaults(alphaat(4))
-            .staticMethod("drawellipse", [](D x, D y, D xr, D yr, I c, D a) { Gfx::drawellipse(x, y, xr, yr, c, a); })
+            .staticMethod("drawellipse", [](D x, D y, D xr, D yr, I c,
+                                            D a) { Gfx::drawellipse(x, y, xr, yr, c, a); })
             .defaults(alphaat(5))
-            .staticMethod("fillellipse", [](D x, D y, D xr, D yr, I c, D a) { Gfx::fillellipse(x, y, xr, yr, c, a); })
+            .staticMethod("fillellipse", [](D x, D y, D xr, D yr, I c,
+                                            D a) { Gfx::fillellipse(x, y, xr, yr, c, a); })
             .defaults(alphaat(5))
-            .staticMethod("drawhexagon", [](D x, D y, D r, D an, I c, D a) { Gfx::drawhexagon(x, y, r, an, c, a); })
+            .staticMethod("drawhexagon", [](D x, D y, D r, D an, I c,
+                                            D a) { Gfx::drawhexagon(x, y, r, an, c, a); })
             .defaults(alphaat(5))
-            .staticMethod("fillhexagon", [](D x, D y, D r, D an, I c, D a) { Gfx::fillhexagon(x, y, r, an, c, a); })
+            .staticMethod("fillhexagon", [](D x, D y, D r, D an, I c,
+                                            D a) { Gfx::fillhexagon(x, y, r, an, c, a); })
             .defaults(alphaat(5))
-            .staticMethod("copytile", [](S to, I tn, S from, I fn) { Gfx::copytile(to, tn, from, fn); })
-            .staticMethod("grabtilefromscreen", [](S t, I n, D x, D y) { Gfx::grabtilefromscreen(t, n, x, y); })
+            .staticMethod("copytile",
+                          [](S to, I tn, S from, I fn) { Gfx::copytile(to, tn, from, fn); })
+            .staticMethod("grabtilefromscreen",
+                          [](S t, I n, D x, D y) { Gfx::grabtilefromscreen(t, n, x, y); })
             .staticMethod("grabtilefromimage",
                           [](S t, I n, S i, D x, D y) { Gfx::grabtilefromimage(t, n, i, x, y); })
-            .staticMethod("grabimagefromscreen", [](S i, D x, D y) { Gfx::grabimagefromscreen(i, x, y); })
-            .staticMethod("grabimagefromimage", [](S to, S from, D x, D y) { Gfx::grabimagefromimage(to, from, x, y); })
+            .staticMethod("grabimagefromscreen",
+                          [](S i, D x, D y) { Gfx::grabimagefromscreen(i, x, y); })
+            .staticMethod("grabimagefromimage",
+                          [](S to, S from, D x, D y) { Gfx::grabimagefromimage(to, from, x, y); })
             .build();
     return cls;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -26,7 +26,7 @@ class Quad;
 class Stage;
 class Texture;
 class TextureAtlas;
-}  // namespace kit::display
+} // namespace kit::display
 
 namespace lumenkit {
 
@@ -39,7 +39,7 @@ class EllipseRing;
 class Line;
 class LumenkitRenderTexture;
 class Poly4;
-}  // namespace starlingmods
+} // namespace starlingmods
 
 // The framework's immediate drawing API: the logical screen and its scaling, the frame
 // bracket, the current draw target, named images and tilesets, packed textures, pixel
@@ -180,8 +180,9 @@ public:
 
     // Packed textures and pixel access.
     static void loadpackedtextures();
-    static std::shared_ptr<kit::display::Texture> getassetpackedtexture(
-        const std::string& name, kit::SourceLocation loc = kit::SourceLocation::current());
+    static std::shared_ptr<kit::display::Texture>
+    getassetpackedtexture(const std::string& name,
+                          kit::SourceLocation loc = kit::SourceLocation::current());
     static void loadimagefrompackedtexture(const std::string& name,
                                            std::shared_ptr<kit::display::Texture> texture);
     static int getpixel(double x, double y);
@@ -190,8 +191,8 @@ public:
     // Image and tile drawing with the transform state.
     static void reset();
     static void reset_ifclear();
-    static void scale(std::optional<double> x = std::nullopt, std::optional<double> y = std::nullopt,
-                      double xpivot = 0, double ypivot = 0);
+    static void scale(std::optional<double> x = std::nullopt,
+                      std::optional<double> y = std::nullopt, double xpivot = 0, double ypivot = 0);
     static void rotation(double angle, double xpivot = 0, double ypivot = 0);
     static void translate(double x, double y = 0);
     static double get_imagealpha();
@@ -225,7 +226,8 @@ public:
     // Shapes.
     static double get_linethickness();
     static double set_linethickness(double v);
-    static void drawline(double x1, double y1, double x2, double y2, int colour, double alpha = 1.0);
+    static void drawline(double x1, double y1, double x2, double y2, int colour,
+                         double alpha = 1.0);
     static void drawbox(double x, double y, double width, double height, int colour,
                         double alpha = 1.0);
     static void fillbox(double x, double y, double width, double height, int colour,
@@ -284,4 +286,4 @@ private:
                              kit::SourceLocation loc);
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

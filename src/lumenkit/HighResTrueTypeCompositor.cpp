@@ -11,4 +11,4 @@ void HighResTrueTypeCompositor::fillMeshBatch(kit::display::MeshBatch& batch, do
     TrueTypeCompositor::fillMeshBatch(batch, width, height, text, format, tripled);
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

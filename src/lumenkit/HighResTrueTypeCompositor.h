@@ -13,4 +13,4 @@ public:
                        const kit::display::TextOptions& options) override;
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

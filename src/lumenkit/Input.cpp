@@ -22,7 +22,7 @@ void popLastCharacter(std::string& text) {
     text.erase(end);
 }
 
-}  // namespace
+} // namespace
 
 Input::State& Input::state() {
     static State s;
@@ -125,7 +125,7 @@ int Input::heldof(int code) {
 Keystate Input::currentof(int code) {
     const auto& current = state().current;
     return code >= 0 && code < static_cast<int>(current.size()) ? current[code]
-                                                                 : Keystate::notpressed;
+                                                                : Keystate::notpressed;
 }
 
 bool Input::repeating(int held, int delay) {
@@ -306,4 +306,4 @@ void Input::handlecut() {
 
 void Input::handleselectall() { state().selectall = true; }
 
-}  // namespace lumenkit
+} // namespace lumenkit

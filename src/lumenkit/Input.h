@@ -30,7 +30,7 @@ public:
         std::map<Key, int> keymap;
         std::map<int, Key> lookup;
         std::vector<Keystate> current, last;
-        std::vector<int> keyheld;  // -1 up, 0 from key-down to the next update, then 1, 2...
+        std::vector<int> keyheld; // -1 up, 0 from key-down to the next update, then 1, 2...
         std::map<std::string, int> _nativeCorrection;
         int keycode = 0;
         int charcode = 0;
@@ -92,4 +92,4 @@ private:
     static void releasecode(int code);
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -22,4 +22,4 @@ public:
     static std::map<std::string, int> corrections();
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

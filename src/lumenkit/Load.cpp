@@ -13,7 +13,7 @@ namespace lumenkit {
 namespace {
 // The window is made for 60 frames per second.
 constexpr double WINDOWFRAMERATE = 60;
-}  // namespace
+} // namespace
 
 Load::Starling::~Starling() = default;
 
@@ -30,7 +30,8 @@ void Load::addedtostage() {
 void Load::start() {
     auto s = std::make_unique<Starling>();
     std::string error;
-    s->backend = kit::display::GlBackend::create(window_.drawableWidth(), window_.drawableHeight(), error);
+    s->backend =
+        kit::display::GlBackend::create(window_.drawableWidth(), window_.drawableHeight(), error);
     if (!s->backend) {
         if (oncontexterror)
             oncontexterror(error);
@@ -53,4 +54,4 @@ void Load::frame(double seconds) {
     starling->stage->renderFrame(*starling->painter);
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

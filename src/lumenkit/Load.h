@@ -11,7 +11,7 @@ namespace kit::display {
 class GlBackend;
 class Painter;
 class Stage;
-}  // namespace kit::display
+} // namespace kit::display
 
 namespace lumenkit {
 
@@ -49,4 +49,4 @@ private:
     bool started_ = false;
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

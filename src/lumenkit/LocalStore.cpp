@@ -51,7 +51,7 @@ std::string safefilename(std::string_view name) {
     return out + ".json";
 }
 
-}  // namespace
+} // namespace
 
 LocalStore::State& LocalStore::state() {
     static State s;
@@ -86,14 +86,13 @@ void LocalStore::load() {
             data_ = read;
             return;
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     // An unreadable store is kept aside instead of being overwritten by the next flush.
     const std::string aside = path + ".unreadable";
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
-    Debug::log("ERROR: The store \"" + name_ + "\" could not be read; it was moved to " +
-               aside + ".");
+    Debug::log("ERROR: The store \"" + name_ + "\" could not be read; it was moved to " + aside +
+               ".");
 }
 
 bool LocalStore::flush(std::string* error) {
@@ -120,4 +119,4 @@ void LocalStore::clear() {
     if (!path.empty()) AtomicFile::remove(path);
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -41,4 +41,4 @@ private:
     dyn::Value data_;
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -20,4 +20,4 @@ std::string LumenkitImage::toString() const {
     return name + " [" + std::to_string(width) + "x" + std::to_string(height) + "]";
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

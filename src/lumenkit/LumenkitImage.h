@@ -27,4 +27,4 @@ public:
     int height = 0;
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -24,4 +24,4 @@ public:
     bool sharedatlas = true;
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -53,9 +53,8 @@ void Modules::updateinput(bool firstupdate) {
     Input::update();
 }
 
-void Modules::mapscreen(double viewx, double viewy,
-                        double vieww, double viewh,
-                        int screenwidth, int screenheight) {
+void Modules::mapscreen(double viewx, double viewy, double vieww, double viewh, int screenwidth,
+                        int screenheight) {
     ScreenMapping m;
     if (auto* w = Core::get_window()) {
         m.windowWidth = w->width();
@@ -79,7 +78,8 @@ void Modules::displaysize(int& width, int& height) {
     auto* w = Core::get_window();
     if (w == nullptr) return;
     SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w->native())), &mode) == 0) {
+    if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w->native())), &mode) ==
+        0) {
         width = mode.w;
         height = mode.h;
     } else {
@@ -97,4 +97,4 @@ void Modules::setdisplayfullscreen(bool on) {
     if (auto* w = Core::get_window()) w->setFullscreen(on);
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

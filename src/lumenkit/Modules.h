@@ -23,4 +23,4 @@ public:
     static void setdisplayfullscreen(bool on);
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

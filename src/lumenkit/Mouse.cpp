@@ -19,7 +19,7 @@ bool suppressed() { return Input::state().suppress; }
 // above the screen (in a letterbox bar) is off it rather than on pixel 0.
 int screenpixel(double v) { return static_cast<int>(std::floor(v)); }
 
-}  // namespace
+} // namespace
 
 Mouse::State& Mouse::state() {
     static State s;
@@ -57,38 +57,38 @@ void Mouse::unload() {
 
 void Mouse::onevent(const Event& e) {
     switch (e.type) {
-        case EventType::MouseMove:
-            ontouch(state().left.current > 0 ? TouchPhase::moved : TouchPhase::hover, e.x, e.y);
-            mouseOver();
-            break;
-        case EventType::MouseDown:
-            if (e.button == MouseButton::Left) {
-                ontouch(TouchPhase::began, e.x, e.y);
-            } else if (Button* b = buttonof(e.button)) {
-                handlebuttondown(*b);
-            }
-            break;
-        case EventType::MouseUp:
-            if (e.button == MouseButton::Left) {
-                ontouch(TouchPhase::ended, e.x, e.y);
-            } else if (Button* b = buttonof(e.button)) {
-                handlebuttonup(*b);
-            }
-            break;
-        case EventType::MouseWheel:
-            // Sideways scrolling has no vertical turn; it is not a wheel step down.
-            if (e.wheel != 0) handleMouseWheel(e.wheel);
-            break;
-        case EventType::MouseLeave: mouseLeave(); break;
-        default: break;
+    case EventType::MouseMove:
+        ontouch(state().left.current > 0 ? TouchPhase::moved : TouchPhase::hover, e.x, e.y);
+        mouseOver();
+        break;
+    case EventType::MouseDown:
+        if (e.button == MouseButton::Left) {
+            ontouch(TouchPhase::began, e.x, e.y);
+        } else if (Button* b = buttonof(e.button)) {
+            handlebuttondown(*b);
+        }
+        break;
+    case EventType::MouseUp:
+        if (e.button == MouseButton::Left) {
+            ontouch(TouchPhase::ended, e.x, e.y);
+        } else if (Button* b = buttonof(e.button)) {
+            handlebuttonup(*b);
+        }
+        break;
+    case EventType::MouseWheel:
+        // Sideways scrolling has no vertical turn; it is not a wheel step down.
+        if (e.wheel != 0) handleMouseWheel(e.wheel);
+        break;
+    case EventType::MouseLeave: mouseLeave(); break;
+    default: break;
     }
 }
 
 Mouse::Button* Mouse::buttonof(MouseButton button) {
     switch (button) {
-        case MouseButton::Right: return &state().right;
-        case MouseButton::Middle: return &state().middle;
-        default: return nullptr;
+    case MouseButton::Right: return &state().right;
+    case MouseButton::Middle: return &state().middle;
+    default: return nullptr;
     }
 }
 
@@ -236,4 +236,4 @@ void Mouse::mouseLeave() {
 
 void Mouse::lostFocus() { reset(); }
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -109,4 +109,4 @@ private:
     static void warp();
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -28,4 +28,4 @@ struct PosInfo {
     bool operator==(const PosInfo&) const = default;
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -14,7 +14,7 @@ namespace lumenkit {
 
 namespace {
 
-constexpr double TWOPOWMINUS31 = 4.656612873077393e-10;  // bits 0x3E00000000000000
+constexpr double TWOPOWMINUS31 = 4.656612873077393e-10; // bits 0x3E00000000000000
 
 double platformuniform() {
     std::uint64_t bits = 0;
@@ -34,7 +34,7 @@ std::string localdatetime() {
     return std::string(text, n);
 }
 
-}  // namespace
+} // namespace
 
 Random::State& Random::state() {
     static State s;
@@ -215,7 +215,7 @@ dyn::Value shuffled(const dyn::ArrayPtr& list) {
     return dyn::Value::array(list);
 }
 
-}  // namespace
+} // namespace
 
 const dyn::Class& Random::reflection() {
     using V = dyn::Value;
@@ -224,30 +224,36 @@ const dyn::Class& Random::reflection() {
         dyn::ClassBuilder<Random> b("lumenkit.Random");
         b.constant("INT_MAX", V(INTMAX))
             .constant("INT_MAXPLUSONE", V(INTMAXPLUSONE))
-            .staticField("_seed", [] { return seedvalue(); },
-                         [](const V& v) { state()._seed = v.isNull() ? std::nullopt
-                                                                    : std::optional(v.toInt()); })
+            .staticField(
+                "_seed", [] { return seedvalue(); },
+                [](const V& v) {
+                    state()._seed = v.isNull() ? std::nullopt : std::optional(v.toInt());
+                })
             .staticMethod("random", [] { return random(); })
             .staticMethod("gen31", [] { return gen31(); })
             .staticMethod("gen32", [] { return gen32(); })
             .staticMethod("rand",
                           [](std::int32_t n) { return scripterror([&] { return rand(n); }); })
-            .staticMethod("randinterval", [](std::int32_t a, std::int32_t b, bool inclusive) {
-                return scripterror([&] { return randinterval(a, b, inclusive); });
-            })
-            .staticMethod("int", [](std::int32_t a, std::int32_t b) {
-                return scripterror([&] { return int_(a, b); });
-            })
+            .staticMethod("randinterval",
+                          [](std::int32_t a, std::int32_t b, bool inclusive) {
+                              return scripterror([&] { return randinterval(a, b, inclusive); });
+                          })
+            .staticMethod("int",
+                          [](std::int32_t a, std::int32_t b) {
+                              return scripterror([&] { return int_(a, b); });
+                          })
             .staticMethod("float", [](double a, double b) { return float_(a, b); })
             .staticMethod("bool", [] { return bool_(); })
             .staticMethod("chance", [](double percent) { return chance(percent); })
             .staticMethod("pick", [](const P& list) { return pick(listof(list)).value_or(V()); })
-            .staticMethod("weighted", [](const P& options, const std::vector<std::int32_t>& w) {
-                return weighted(listof(options), w).value_or(V());
-            })
-            .staticMethod("string", [](std::int32_t length, const std::optional<std::string>& set) {
-                return string(length, set);
-            })
+            .staticMethod("weighted",
+                          [](const P& options, const std::vector<std::int32_t>& w) {
+                              return weighted(listof(options), w).value_or(V());
+                          })
+            .staticMethod("string",
+                          [](std::int32_t length, const std::optional<std::string>& set) {
+                              return string(length, set);
+                          })
             .staticMethod("shuffle", shuffled)
             .staticMethod("get_seed", [] { return seedvalue(); })
             .staticMethod("set_seed", [](const V& v) { return seedfrom(v); })
@@ -258,4 +264,4 @@ const dyn::Class& Random::reflection() {
     return cls;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

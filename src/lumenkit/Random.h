@@ -125,4 +125,4 @@ std::vector<T>& Random::shuffle(std::vector<T>& list) {
     return list;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

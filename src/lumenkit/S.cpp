@@ -8,8 +8,7 @@
 
 namespace lumenkit {
 
-std::string S::substring(std::string_view text, std::int64_t pos,
-                         std::optional<std::int64_t> len) {
+std::string S::substring(std::string_view text, std::int64_t pos, std::optional<std::int64_t> len) {
     const std::int64_t L = static_cast<std::int64_t>(text.size());
     std::int64_t n = len.value_or(L);
     if (pos < 0) {
@@ -186,7 +185,7 @@ std::string S::trimspaces(std::string_view text) {
 
 std::optional<double> S::readnumber(std::string_view text) {
     static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    std::string copy(text);  // strtod needs the terminating zero
+    std::string copy(text); // strtod needs the terminating zero
     char* end = nullptr;
     double v = strtod_l(copy.c_str(), &end, c);
     if (end == copy.c_str()) return std::nullopt;
@@ -217,32 +216,36 @@ std::vector<Text> texts(const dyn::ArrayPtr& list) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 const dyn::Class& S::reflection() {
     using I = std::int32_t;
     static const dyn::Class& cls =
         dyn::ClassBuilder<S>("lumenkit.S")
             .staticMethod("asciicode", [](const Text& t) { return asciicode(t); })
-            .staticMethod("fromascii", [](I c) {
-                auto t = fromascii(c);
-                return t ? V(*t) : V();
-            })
-            .staticMethod("join", [](const dyn::ArrayPtr& l, const Text& sep) {
-                return join(texts(l), sep);
-            })
+            .staticMethod("fromascii",
+                          [](I c) {
+                              auto t = fromascii(c);
+                              return t ? V(*t) : V();
+                          })
+            .staticMethod(
+                "join", [](const dyn::ArrayPtr& l, const Text& sep) { return join(texts(l), sep); })
             .staticMethod("seperate", [](const Text& t, const Text& d) { return seperate(t, d); })
             .staticMethod("uppercase", [](const Text& t) { return uppercase(t); })
             .staticMethod("lowercase", [](const Text& t) { return lowercase(t); })
             .staticMethod("split", [](const Text& t, const Text& d) { return split(t, d); })
             .staticMethod("removefromstring",
                           [](const Text& t, const Text& sub) { return removefromstring(t, sub); })
-            .staticMethod("isinstring", [](const V& t, const Text& sub) {
-                return !t.isNull() && isinstring(dyn::Convert<Text>::from(t), sub);
-            })
-            .staticMethod("positioninstring", [](const V& t, const Text& sub, I start) {
-                return t.isNull() ? -1 : positioninstring(dyn::Convert<Text>::from(t), sub, start);
-            })
+            .staticMethod("isinstring",
+                          [](const V& t, const Text& sub) {
+                              return !t.isNull() && isinstring(dyn::Convert<Text>::from(t), sub);
+                          })
+            .staticMethod("positioninstring",
+                          [](const V& t, const Text& sub, I start) {
+                              return t.isNull() ? -1
+                                                : positioninstring(dyn::Convert<Text>::from(t), sub,
+                                                                   start);
+                          })
             .staticMethod("letterat", [](const Text& t, I p) { return letterat(t, p); })
             .defaults({V(), V(0)})
             .staticMethod("mid", [](const Text& t, I p, I n) { return mid(t, p, n); })
@@ -251,26 +254,32 @@ const dyn::Class& S::reflection() {
             .defaults({V(), V(1)})
             .staticMethod("right", [](const Text& t, I n) { return right(t, n); })
             .defaults({V(), V(1)})
-            .staticMethod("removefromleft",
-                          [](const Text& t, I n) { return removefromleft(t, n); })
+            .staticMethod("removefromleft", [](const Text& t, I n) { return removefromleft(t, n); })
             .defaults({V(), V(1)})
             .staticMethod("removefromright",
                           [](const Text& t, I n) { return removefromright(t, n); })
             .defaults({V(), V(1)})
             .staticMethod("reversetext", [](const Text& t) { return reversetext(t); })
-            .staticMethod("replacechar", [](const Text& t, const Text& sub, const Text& r) {
-                return replacechar(t, sub, r);
-            })
+            .staticMethod("replacechar", [](const Text& t, const Text& sub,
+                                            const Text& r) { return replacechar(t, sub, r); })
             .defaults({V(), V("|"), V("")})
-            .staticMethod("getlastbranch", [](const V& t, const Text& d) {
-                return cut(t, d, [](const Text& a, const Text& b) { return getlastbranch(a, b); });
-            })
-            .staticMethod("getroot", [](const V& t, const Text& d) {
-                return cut(t, d, [](const Text& a, const Text& b) { return getroot(a, b); });
-            })
-            .staticMethod("getbranch", [](const V& t, const Text& d) {
-                return cut(t, d, [](const Text& a, const Text& b) { return getbranch(a, b); });
-            })
+            .staticMethod("getlastbranch",
+                          [](const V& t, const Text& d) {
+                              return cut(t, d, [](const Text& a, const Text& b) {
+                                  return getlastbranch(a, b);
+                              });
+                          })
+            .staticMethod("getroot",
+                          [](const V& t, const Text& d) {
+                              return cut(
+                                  t, d, [](const Text& a, const Text& b) { return getroot(a, b); });
+                          })
+            .staticMethod("getbranch",
+                          [](const V& t, const Text& d) {
+                              return cut(t, d, [](const Text& a, const Text& b) {
+                                  return getbranch(a, b);
+                              });
+                          })
             .staticMethod("getbetweenbrackets", [](const Text& t) { return getbetweenbrackets(t); })
             .staticMethod("trimspaces", [](const Text& t) { return trimspaces(t); })
             .staticMethod("isnumber", [](const Text& t) { return isnumber(t); })
@@ -278,4 +287,4 @@ const dyn::Class& S::reflection() {
     return cls;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -61,4 +61,4 @@ private:
     static std::size_t utf8length(unsigned char lead);
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -87,7 +87,7 @@ dyn::Value storeof(const std::shared_ptr<LocalStore>& store) {
     return so;
 }
 
-}  // namespace
+} // namespace
 
 const dyn::Class& Save::reflection() {
     using V = dyn::Value;
@@ -97,10 +97,12 @@ const dyn::Class& Save::reflection() {
             .staticField("_filename", [] { return state()._filename; })
             .staticField("keylistdirty", &state().keylistdirty)
             .staticField("so", [] { return storeof(state().so); })
-            .staticField("keylist", [] {
-                const auto& list = state().keylist;
-                return list ? dyn::Value::array(dyn::Array(list->begin(), list->end())) : V();
-            })
+            .staticField("keylist",
+                         [] {
+                             const auto& list = state().keylist;
+                             return list ? dyn::Value::array(dyn::Array(list->begin(), list->end()))
+                                         : V();
+                         })
             .staticMethod("changesavefile", [](const T& f) { changesavefile(f); })
             .staticMethod("exists", [](const T& k) { return exists(k); })
             .staticMethod("fileexists", [](const T& f) { return fileexists(f); })
@@ -117,4 +119,4 @@ const dyn::Class& Save::reflection() {
     return cls;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -53,4 +53,4 @@ private:
     static LocalStore& current();
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -15,9 +15,9 @@ namespace {
 
 constexpr dyn::Access HOST = dyn::Access::Host;
 
-dyn::Value instancemember(const dyn::Value& target, const dyn::Class* cls, const std::string& name) {
-    if (!target.isInstance() || cls == nullptr || cls->findMember(name, HOST) == nullptr)
-        return {};
+dyn::Value instancemember(const dyn::Value& target, const dyn::Class* cls,
+                          const std::string& name) {
+    if (!target.isInstance() || cls == nullptr || cls->findMember(name, HOST) == nullptr) return {};
     return cls->get(target, name, HOST);
 }
 
@@ -26,7 +26,7 @@ dyn::Value classmember(const dyn::Class* cls, const std::string& name) {
     return cls->getStatic(name, HOST);
 }
 
-}  // namespace
+} // namespace
 
 Scene::State& Scene::state() {
     static State s;
@@ -110,8 +110,8 @@ void Scene::checkforrenderfunction() {
     }
     const dyn::Value& scene = s.scenelist[s.currentscene];
     const dyn::Class* cls = classof(scene);
-    s.hasseperaterenderfunction = !instancemember(scene, cls, "render").isNull() ||
-                                  !classmember(cls, "render").isNull();
+    s.hasseperaterenderfunction =
+        !instancemember(scene, cls, "render").isNull() || !classmember(cls, "render").isNull();
 }
 
 void Scene::callscenemethod(const dyn::Value& target, const std::string& name,
@@ -142,17 +142,19 @@ void Scene::callscenemethod(const dyn::Value& target, const std::string& name,
 
 namespace {
 const dyn::Class& classarg(const dyn::Value& v) {
-    if (!v.isClass() || v.asClass() == nullptr) throw TextError("ERROR: " + dyn::Std::string(v) + " is not a class");
+    if (!v.isClass() || v.asClass() == nullptr)
+        throw TextError("ERROR: " + dyn::Std::string(v) + " is not a class");
     return *v.asClass();
 }
-}  // namespace
+} // namespace
 
 const dyn::Class& Scene::reflection() {
     using V = dyn::Value;
     static const dyn::Class& cls =
         dyn::ClassBuilder<Scene>("lumenkit.Scene")
             .staticField("currentscene", [] { return state().currentscene; })
-            .staticField("hasseperaterenderfunction", [] { return state().hasseperaterenderfunction; })
+            .staticField("hasseperaterenderfunction",
+                         [] { return state().hasseperaterenderfunction; })
             .staticMethod("change", [](V c) { return change(classarg(c)); })
             .staticMethod("findscene", [](V c) { return findscene(classarg(c)); })
             .staticMethod("get", [](V c) { return get(classarg(c)); })
@@ -168,4 +170,4 @@ const dyn::Class& Scene::reflection() {
     return cls;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -46,4 +46,4 @@ private:
     static const dyn::Class* classof(const dyn::Value& v);
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -17,7 +17,7 @@ Axis axis(double window, double drawable, double viewStart, double viewSize, int
     return {static_cast<double>(screen) / (viewSize * pointsPerPixel), viewStart * pointsPerPixel};
 }
 
-}  // namespace
+} // namespace
 
 double ScreenMapping::toScreenX(double windowX) const {
     Axis a = axis(windowWidth, drawableWidth, viewportX, viewportWidth, screenWidth);
@@ -43,4 +43,4 @@ bool ScreenMapping::onScreen(int x, int y) const {
     return x >= 0 && y >= 0 && x < screenWidth && y < screenHeight;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

@@ -11,4 +11,4 @@ void Sound::init() { state().initialised = true; }
 
 void Sound::update() { state().updates += 1; }
 
-}  // namespace lumenkit
+} // namespace lumenkit

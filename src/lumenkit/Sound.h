@@ -16,4 +16,4 @@ public:
     static void update();
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

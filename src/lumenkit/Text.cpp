@@ -26,7 +26,7 @@ std::string lowercased(std::string s) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 Text::State& Text::state() {
     static State s;
@@ -63,8 +63,8 @@ std::string Text::typefacekey(const std::string& name, double size) {
     return name + "_" + std::string(buf, r.ptr);
 }
 
-void Text::setfont(const std::string& name, const std::string& fallback, double size,
-                   bool highres, double extrakerning) {
+void Text::setfont(const std::string& name, const std::string& fallback, double size, bool highres,
+                   double extrakerning) {
     State& s = state();
     const std::string key = fallback.empty() ? name : name + "_" + fallback;
     // A TrueType font asked for at high resolution is another load of the same key.
@@ -234,9 +234,9 @@ double Text::alignscreen(double v, int mid, int full, double (*size)()) {
     if (v > -5000) return std::floor(v);
     State& s = state();
     switch (resolve(v)) {
-        case Anchor::Centre: return std::floor(mid - size() * 0.5) + s.t1;
-        case Anchor::Start: return s.t2;
-        case Anchor::End: return std::floor(full - size()) + s.t3;
+    case Anchor::Centre: return std::floor(mid - size() * 0.5) + s.t1;
+    case Anchor::Start: return s.t2;
+    case Anchor::End: return std::floor(full - size()) + s.t3;
     }
     return v;
 }
@@ -247,9 +247,9 @@ double Text::aligninto(double v, const std::string& text, double (*size)(const s
     State& s = state();
     const double t1 = s.t1, t2 = s.t2, t3 = s.t3;
     switch (a) {
-        case Anchor::Centre: return t1 + std::floor(size(text) * 0.5);
-        case Anchor::Start: return t2;
-        case Anchor::End: return size(text) + t3;
+    case Anchor::Centre: return t1 + std::floor(size(text) * 0.5);
+    case Anchor::Start: return t2;
+    case Anchor::End: return size(text) + t3;
     }
     return v;
 }
@@ -266,9 +266,7 @@ double Text::aligny(double y) {
 
 double Text::aligntextx(const std::string& text, double x) { return aligninto(x, text, width); }
 
-double Text::aligntexty(const std::string& text, double y) {
-    return aligninto(y, text, height);
-}
+double Text::aligntexty(const std::string& text, double y) { return aligninto(y, text, height); }
 
 bool Text::input(double x, double y, int colour, double alpha) {
     State& s = state();
@@ -303,4 +301,4 @@ std::string Text::get_inputresult() {
     return result;
 }
 
-}  // namespace lumenkit
+} // namespace lumenkit

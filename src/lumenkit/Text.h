@@ -66,8 +66,8 @@ public:
     static void resettextfields();
 
     // Fonts and sizes.
-    static void setfont(const std::string& name, const std::string& fallback = "",
-                        double size = 1, bool highres = false, double extrakerning = 1);
+    static void setfont(const std::string& name, const std::string& fallback = "", double size = 1,
+                        bool highres = false, double extrakerning = 1);
     static void addfont(const std::optional<std::string>& name,
                         const std::optional<std::string>& fallback, double size = -1,
                         bool highres = false, double extrakerning = 1);
@@ -115,8 +115,7 @@ private:
     // An anchor value against the screen (mid, full) and the current text's size, or
     // against a text's own size.
     static double alignscreen(double v, int mid, int full, double (*size)());
-    static double aligninto(double v, const std::string& text,
-                            double (*size)(const std::string&));
+    static double aligninto(double v, const std::string& text, double (*size)(const std::string&));
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

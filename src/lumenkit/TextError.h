@@ -14,4 +14,4 @@ public:
     explicit TextError(const std::string& text) : dyn::Error(text) {}
 };
 
-}  // namespace lumenkit
+} // namespace lumenkit

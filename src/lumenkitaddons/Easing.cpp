@@ -208,7 +208,7 @@ const std::pair<std::string_view, Easing::Curve> CURVES[] = {
     {"bounce_inout", Easing::easeInOutBounce},
 };
 
-}  // namespace
+} // namespace
 
 std::optional<Easing::Curve> Easing::curve(std::string_view key) {
     for (const auto& [name, fn] : CURVES) {
@@ -229,18 +229,30 @@ const dyn::Class& buildreflection() {
         E::Curve curve;
     };
     static const Named plain[] = {
-        {"easeLinear", E::easeLinear},           {"easeInSine", E::easeInSine},
-        {"easeOutSine", E::easeOutSine},         {"easeInOutSine", E::easeInOutSine},
-        {"easeInQuint", E::easeInQuint},         {"easeOutQuint", E::easeOutQuint},
-        {"easeInOutQuint", E::easeInOutQuint},   {"easeInQuart", E::easeInQuart},
-        {"easeOutQuart", E::easeOutQuart},       {"easeInOutQuart", E::easeInOutQuart},
-        {"easeInQuad", E::easeInQuad},           {"easeOutQuad", E::easeOutQuad},
-        {"easeInOutQuad", E::easeInOutQuad},     {"easeInExpo", E::easeInExpo},
-        {"easeOutExpo", E::easeOutExpo},         {"easeInOutExpo", E::easeInOutExpo},
-        {"easeInCircular", E::easeInCircular},   {"easeOutCircular", E::easeOutCircular},
-        {"easeInOutCircular", E::easeInOutCircular}, {"easeInBounce", E::easeInBounce},
-        {"easeOutBounce", E::easeOutBounce},     {"easeInOutBounce", E::easeInOutBounce},
-        {"easeInCubic", E::easeInCubic},         {"easeOutCubic", E::easeOutCubic},
+        {"easeLinear", E::easeLinear},
+        {"easeInSine", E::easeInSine},
+        {"easeOutSine", E::easeOutSine},
+        {"easeInOutSine", E::easeInOutSine},
+        {"easeInQuint", E::easeInQuint},
+        {"easeOutQuint", E::easeOutQuint},
+        {"easeInOutQuint", E::easeInOutQuint},
+        {"easeInQuart", E::easeInQuart},
+        {"easeOutQuart", E::easeOutQuart},
+        {"easeInOutQuart", E::easeInOutQuart},
+        {"easeInQuad", E::easeInQuad},
+        {"easeOutQuad", E::easeOutQuad},
+        {"easeInOutQuad", E::easeInOutQuad},
+        {"easeInExpo", E::easeInExpo},
+        {"easeOutExpo", E::easeOutExpo},
+        {"easeInOutExpo", E::easeInOutExpo},
+        {"easeInCircular", E::easeInCircular},
+        {"easeOutCircular", E::easeOutCircular},
+        {"easeInOutCircular", E::easeInOutCircular},
+        {"easeInBounce", E::easeInBounce},
+        {"easeOutBounce", E::easeOutBounce},
+        {"easeInOutBounce", E::easeInOutBounce},
+        {"easeInCubic", E::easeInCubic},
+        {"easeOutCubic", E::easeOutCubic},
         {"easeInOutCubic", E::easeInOutCubic},
     };
     for (const Named& n : plain) {
@@ -261,11 +273,11 @@ const dyn::Class& buildreflection() {
     return builder.build();
 }
 
-}  // namespace
+} // namespace
 
 const dyn::Class& Easing::reflection() {
     static const dyn::Class& cls = buildreflection();
     return cls;
 }
 
-}  // namespace lumenkitaddons
+} // namespace lumenkitaddons

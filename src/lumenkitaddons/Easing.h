@@ -56,4 +56,4 @@ public:
     static const dyn::Class& reflection();
 };
 
-}  // namespace lumenkitaddons
+} // namespace lumenkitaddons

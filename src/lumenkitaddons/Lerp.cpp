@@ -93,13 +93,11 @@ std::int32_t Lerp::to(double start, double end, std::string_view name, std::stri
     return lumenkit::Convert::truncate(to_float(start, end, name, easing));
 }
 
-double Lerp::from_float(double start, double end, std::string_view name,
-                        std::string_view easing) {
+double Lerp::from_float(double start, double end, std::string_view name, std::string_view easing) {
     return to_float(end, start, name, easing);
 }
 
-std::int32_t Lerp::from(double start, double end, std::string_view name,
-                        std::string_view easing) {
+std::int32_t Lerp::from(double start, double end, std::string_view name, std::string_view easing) {
     return to(end, start, name, easing);
 }
 
@@ -138,7 +136,7 @@ dyn::Value slotsof(const std::map<std::string, std::int32_t, std::less<>>& index
     return map;
 }
 
-}  // namespace
+} // namespace
 
 const dyn::Class& Lerp::reflection() {
     using D = double;
@@ -154,21 +152,17 @@ const dyn::Class& Lerp::reflection() {
             .staticMethod("update", [] { update(); })
             .staticMethod("to",
                           [](D a, D b, const T& n, const Key& e) { return to(a, b, n, keyof(e)); })
-            .staticMethod("to_float", [](D a, D b, const T& n, const Key& e) {
-                return to_float(a, b, n, keyof(e));
-            })
-            .staticMethod("from", [](D a, D b, const T& n, const Key& e) {
-                return from(a, b, n, keyof(e));
-            })
-            .staticMethod("from_float", [](D a, D b, const T& n, const Key& e) {
-                return from_float(a, b, n, keyof(e));
-            })
-            .staticMethod("to_value", [](D a, D b, D t, D d, const Key& e) {
-                return to_value(a, b, t, d, keyof(e));
-            })
-            .staticMethod("from_value", [](D a, D b, D t, D d, const Key& e) {
-                return from_value(a, b, t, d, keyof(e));
-            })
+            .staticMethod("to_float", [](D a, D b, const T& n,
+                                         const Key& e) { return to_float(a, b, n, keyof(e)); })
+            .staticMethod(
+                "from", [](D a, D b, const T& n, const Key& e) { return from(a, b, n, keyof(e)); })
+            .staticMethod("from_float", [](D a, D b, const T& n,
+                                           const Key& e) { return from_float(a, b, n, keyof(e)); })
+            .staticMethod("to_value", [](D a, D b, D t, D d,
+                                         const Key& e) { return to_value(a, b, t, d, keyof(e)); })
+            .staticMethod(
+                "from_value",
+                [](D a, D b, D t, D d, const Key& e) { return from_value(a, b, t, d, keyof(e)); })
             .staticMethod("finished", [](const T& n) { return finished(n); })
             .staticMethod("justfinished", [](const T& n) { return justfinished(n); })
             .staticMethod("incompletelist", [](const T& n) { return incompletelist(n); })
@@ -178,4 +172,4 @@ const dyn::Class& Lerp::reflection() {
     return cls;
 }
 
-}  // namespace lumenkitaddons
+} // namespace lumenkitaddons

@@ -60,4 +60,4 @@ private:
     static void release(std::string_view name);
 };
 
-}  // namespace lumenkitaddons
+} // namespace lumenkitaddons

@@ -9,20 +9,20 @@ namespace rmscript {
 // A local variable's cell as a value, read and written by name through its one field r.
 // The record shares the cell, so writing r changes the variable itself.
 class CellRecord : public dyn::Reflected {
- public:
-  explicit CellRecord(Ref<Cell> cell) : cell_(std::move(cell)) {}
+public:
+    explicit CellRecord(Ref<Cell> cell) : cell_(std::move(cell)) {}
 
-  // Null for a null cell.
-  static dyn::Value of(const Ref<Cell>& cell);
-  // The cell a value stands for: a record's own cell, a new cell holding the r entry of
-  // an anonymous record, else null.
-  static Ref<Cell> cellOf(const dyn::Value& v);
+    // Null for a null cell.
+    static dyn::Value of(const Ref<Cell>& cell);
+    // The cell a value stands for: a record's own cell, a new cell holding the r entry of
+    // an anonymous record, else null.
+    static Ref<Cell> cellOf(const dyn::Value& v);
 
-  std::string toString() const override;
-  static const dyn::Class& reflection();
+    std::string toString() const override;
+    static const dyn::Class& reflection();
 
- private:
-  Ref<Cell> cell_;
+private:
+    Ref<Cell> cell_;
 };
 
-}  // namespace rmscript
+} // namespace rmscript

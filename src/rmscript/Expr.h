@@ -12,9 +12,29 @@ namespace rmscript {
 
 // Node kinds; the order is fixed (the index is part of the interface).
 enum class ExprKind : uint8_t {
-  EConst, EIdent, EVar, EParent, EBlock, EField, EBinop, EUnop, ECall, EIf, EWhile,
-  EFor, EBreak, EContinue, EFunction, EReturn, EArray, EArrayDecl, ENew, EObject,
-  ETernary, ESwitch, ETrySteps,
+    EConst,
+    EIdent,
+    EVar,
+    EParent,
+    EBlock,
+    EField,
+    EBinop,
+    EUnop,
+    ECall,
+    EIf,
+    EWhile,
+    EFor,
+    EBreak,
+    EContinue,
+    EFunction,
+    EReturn,
+    EArray,
+    EArrayDecl,
+    ENew,
+    EObject,
+    ETernary,
+    ESwitch,
+    ETrySteps,
 };
 
 struct Expr;
@@ -22,21 +42,21 @@ class Resolved;
 using ExprPtr = std::shared_ptr<const Expr>;
 
 struct ExprArg {
-  std::string name;
-  int sym = -1;
-  bool opt = false;
-  CTypePtr t;
+    std::string name;
+    int sym = -1;
+    bool opt = false;
+    CTypePtr t;
 };
 
 struct ExprField {
-  std::string name;
-  int sym = -1;
-  ExprPtr e;
+    std::string name;
+    int sym = -1;
+    ExprPtr e;
 };
 
 struct ExprCase {
-  std::vector<ExprPtr> values;
-  ExprPtr expr;
+    std::vector<ExprPtr> values;
+    ExprPtr expr;
 };
 
 // One node of an expression tree. Made by the parser and never changed afterwards;
@@ -49,25 +69,25 @@ struct ExprCase {
 // pmin/pmax are byte offsets of the first and last byte; id is unique per parser.
 // A node knows its own owner, so a node met by address can be handed out as a value.
 struct Expr : std::enable_shared_from_this<Expr> {
-  ExprKind kind = ExprKind::EConst;
-  bool prefix = false;
-  bool hasName = false;  // EFunction: named
-  uint8_t op = 0;        // EBinop/EUnop: operator code resolved by the parser
-  int32_t pmin = 0, pmax = 0, id = 0;
-  int sym = -1;  // interned name (EIdent, EVar, EField, EFor, EFunction)
-  std::string name;
-  Const c;
-  dyn::Value value;  // EConst: the constant as a value, made once
-  ExprPtr a, b, c3;
-  std::vector<ExprPtr> list;
-  std::vector<ExprArg> args;
-  std::vector<ExprField> fields;
-  std::vector<ExprCase> cases;
-  CTypePtr type;
-  // EFunction: its resolved form for direct runs, made on its first call; null when its
-  // body needs the general walk. A cache that never changes what the node means.
-  mutable std::shared_ptr<const Resolved> resolved;
-  mutable bool resolveTried = false;
+    ExprKind kind = ExprKind::EConst;
+    bool prefix = false;
+    bool hasName = false; // EFunction: named
+    uint8_t op = 0;       // EBinop/EUnop: operator code resolved by the parser
+    int32_t pmin = 0, pmax = 0, id = 0;
+    int sym = -1; // interned name (EIdent, EVar, EField, EFor, EFunction)
+    std::string name;
+    Const c;
+    dyn::Value value; // EConst: the constant as a value, made once
+    ExprPtr a, b, c3;
+    std::vector<ExprPtr> list;
+    std::vector<ExprArg> args;
+    std::vector<ExprField> fields;
+    std::vector<ExprCase> cases;
+    CTypePtr type;
+    // EFunction: its resolved form for direct runs, made on its first call; null when its
+    // body needs the general walk. A cache that never changes what the node means.
+    mutable std::shared_ptr<const Resolved> resolved;
+    mutable bool resolveTried = false;
 };
 
-}  // namespace rmscript
+} // namespace rmscript

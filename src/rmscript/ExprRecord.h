@@ -9,23 +9,23 @@ namespace rmscript {
 // pmin, pmax and id, read by name. Two records of the same node are equal values only
 // when they are the same record; nodeOf() gives the node for identity checks.
 class ExprRecord : public dyn::Reflected {
- public:
-  explicit ExprRecord(ExprPtr node) : node_(std::move(node)) {}
+public:
+    explicit ExprRecord(ExprPtr node) : node_(std::move(node)) {}
 
-  // Null for a null node, or for one that no tree owns.
-  static dyn::Value of(ExprPtr node);
-  static dyn::Value of(const Expr* node);
-  // The node a value stands for: a record's node, else null.
-  static const Expr* nodeOf(const dyn::Value& v);
-  static ExprPtr pointerOf(const dyn::Value& v);
+    // Null for a null node, or for one that no tree owns.
+    static dyn::Value of(ExprPtr node);
+    static dyn::Value of(const Expr* node);
+    // The node a value stands for: a record's node, else null.
+    static const Expr* nodeOf(const dyn::Value& v);
+    static ExprPtr pointerOf(const dyn::Value& v);
 
-  const ExprPtr& node() const { return node_; }
-  std::string toString() const override;
+    const ExprPtr& node() const { return node_; }
+    std::string toString() const override;
 
-  static const dyn::Class& reflection();
+    static const dyn::Class& reflection();
 
- private:
-  ExprPtr node_;
+private:
+    ExprPtr node_;
 };
 
-}  // namespace rmscript
+} // namespace rmscript

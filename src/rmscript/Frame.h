@@ -14,21 +14,21 @@ namespace rmscript {
 // pass answers them without evaluating again), the locals and depth of its code and,
 // for a loop, its iterator.
 struct Frame {
-  std::vector<std::pair<int32_t, dyn::Value>> cache;
-  bool isFunction = false;
-  bool anonymous = false;
-  std::string functionname;
-  const Expr* curExpr = nullptr;
-  int declaredAtEntry = 0;
-  int depth = 0;
-  Ref<Locals> locals;
-  dyn::Value iterator;
+    std::vector<std::pair<int32_t, dyn::Value>> cache;
+    bool isFunction = false;
+    bool anonymous = false;
+    std::string functionname;
+    const Expr* curExpr = nullptr;
+    int declaredAtEntry = 0;
+    int depth = 0;
+    Ref<Locals> locals;
+    dyn::Value iterator;
 
-  const dyn::Value* find(int32_t id) const {
-    for (auto& [k, v] : cache)
-      if (k == id) return &v;
-    return nullptr;
-  }
+    const dyn::Value* find(int32_t id) const {
+        for (auto& [k, v] : cache)
+            if (k == id) return &v;
+        return nullptr;
+    }
 };
 
-}  // namespace rmscript
+} // namespace rmscript

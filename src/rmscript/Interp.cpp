@@ -27,25 +27,25 @@ using dyn::Value;
 namespace {
 
 Interp::TraceHandler& traceHandler() {
-  static Interp::TraceHandler handler = [](const std::string& text, const char* file, int line) {
-    std::printf("%s:%d: %s\n", file, line, text.c_str());
-  };
-  return handler;
+    static Interp::TraceHandler handler = [](const std::string& text, const char* file, int line) {
+        std::printf("%s:%d: %s\n", file, line, text.c_str());
+    };
+    return handler;
 }
 
 const Value kNullValue;
 
-}  // namespace
+} // namespace
 
 Interp::Interp() : self_(std::make_shared<Interp*>(this)) {
-  initVariables();
-  initStack();
+    initVariables();
+    initStack();
 }
 
 Interp::~Interp() {
-  *self_ = nullptr;
-  for (auto& w : closures_)
-    if (auto f = w.lock()) f->dropCaptured();
+    *self_ = nullptr;
+    for (auto& w : closures_)
+        if (auto f = w.lock()) f->dropCaptured();
 }
 
 void Interp::setTraceHandler(TraceHandler handler) { traceHandler() = std::move(handler); }
@@ -55,167 +55,168 @@ void Interp::nullAccess() { throw dyn::Error("Null Object Reference"); }
 void Interp::trace(const std::string& text) { traceHandler()(text, "rmscript", 0); }
 
 void Interp::error(ErrorDef def) const {
-  throw Error(std::move(def), curExpr_ ? curExpr_->pmin : 0, curExpr_ ? curExpr_->pmax : 0);
+    throw Error(std::move(def), curExpr_ ? curExpr_->pmin : 0, curExpr_ ? curExpr_->pmax : 0);
 }
 
 // ---- globals
 
 void Interp::initVariables() {
-  globals_.clear();
-  locals_ = Locals::make();
-  setVar("null", Value());
-  setVar("true", Value(true));
-  setVar("false", Value(false));
-  setVar("trace", dyn::HostFunction::make("trace", 1, [](std::span<const Value> args) {
-           trace(Std::string(args[0]));
-           return Value();
-         }));
+    globals_.clear();
+    locals_ = Locals::make();
+    setVar("null", Value());
+    setVar("true", Value(true));
+    setVar("false", Value(false));
+    setVar("trace", dyn::HostFunction::make("trace", 1, [](std::span<const Value> args) {
+               trace(Std::string(args[0]));
+               return Value();
+           }));
 }
 
 void Interp::setVar(std::string_view name, Value value) {
-  size_t sym = static_cast<size_t>(Symbols::intern(name));
-  if (sym >= globals_.size()) globals_.resize(sym + 1);
-  globals_[sym] = {true, std::move(value)};
+    size_t sym = static_cast<size_t>(Symbols::intern(name));
+    if (sym >= globals_.size()) globals_.resize(sym + 1);
+    globals_[sym] = {true, std::move(value)};
 }
 
 bool Interp::hasVar(std::string_view name) const {
-  size_t sym = static_cast<size_t>(Symbols::intern(name));
-  return sym < globals_.size() && globals_[sym].present;
+    size_t sym = static_cast<size_t>(Symbols::intern(name));
+    return sym < globals_.size() && globals_[sym].present;
 }
 
 Value Interp::getVar(std::string_view name) const {
-  size_t sym = static_cast<size_t>(Symbols::intern(name));
-  return sym < globals_.size() ? globals_[sym].v : Value();
+    size_t sym = static_cast<size_t>(Symbols::intern(name));
+    return sym < globals_.size() ? globals_[sym].v : Value();
 }
 
 void Interp::removeVar(std::string_view name) {
-  size_t sym = static_cast<size_t>(Symbols::intern(name));
-  if (sym < globals_.size()) globals_[sym] = {};
+    size_t sym = static_cast<size_t>(Symbols::intern(name));
+    if (sym < globals_.size()) globals_[sym] = {};
 }
 
 // ---- running
 
 void Interp::initStack() {
-  depth_ = 0;
-  locals_ = Locals::make();
-  declared_.clear();
-  frames_.clear();
-  frames_.emplace_back();
-  frames_[0].locals = locals_;
-  active_ = 0;
-  resetMarkers();
-  if (closures_.size() > 256) std::erase_if(closures_, [](auto& w) { return w.expired(); });
+    depth_ = 0;
+    locals_ = Locals::make();
+    declared_.clear();
+    frames_.clear();
+    frames_.emplace_back();
+    frames_[0].locals = locals_;
+    active_ = 0;
+    resetMarkers();
+    if (closures_.size() > 256) std::erase_if(closures_, [](auto& w) { return w.expired(); });
 }
 
 void Interp::loadexpression(const ExprPtr& program) {
-  initStack();
-  stepexpr_ = program;
-  stepFinished_ = false;
-  budgetLeft_ = budget_;
+    initStack();
+    stepexpr_ = program;
+    stepFinished_ = false;
+    budgetLeft_ = budget_;
 }
 
 Value Interp::execute(const ExprPtr& program) {
-  if (running_ > 0) throw dyn::Error("The interpreter is already running a program");
-  loadexpression(program);
-  RunScope run(*this, false, &stepexpr_);
-  Value out;
-  Status st = guardedRun(program.get(), out);
-  if (st == Status::Abort) throw Abort(abort_.pmin, abort_.pmax, abort_.message);
-  return out;
+    if (running_ > 0) throw dyn::Error("The interpreter is already running a program");
+    loadexpression(program);
+    RunScope run(*this, false, &stepexpr_);
+    Value out;
+    Status st = guardedRun(program.get(), out);
+    if (st == Status::Abort) throw Abort(abort_.pmin, abort_.pmax, abort_.message);
+    return out;
 }
 
 bool Interp::step() {
-  if (running_ > 0) throw dyn::Error("The interpreter is already running a program");
-  if (!stepexpr_) throw dyn::Error("No program loaded");
-  if (stepFinished_) return true;
-  RunScope run(*this, true, &stepexpr_);
-  Value out;
-  Status st = guardedRun(stepexpr_.get(), out);
-  if (st == Status::Interrupt) return false;
-  if (st == Status::Abort) throw Abort(abort_.pmin, abort_.pmax, abort_.message);
-  stepreturn_ = std::move(out);
-  stepFinished_ = true;
-  return true;
+    if (running_ > 0) throw dyn::Error("The interpreter is already running a program");
+    if (!stepexpr_) throw dyn::Error("No program loaded");
+    if (stepFinished_) return true;
+    RunScope run(*this, true, &stepexpr_);
+    Value out;
+    Status st = guardedRun(stepexpr_.get(), out);
+    if (st == Status::Interrupt) return false;
+    if (st == Status::Abort) throw Abort(abort_.pmin, abort_.pmax, abort_.message);
+    stepreturn_ = std::move(out);
+    stepFinished_ = true;
+    return true;
 }
 
 // Host code that signals outside a call (an iterator's hasNext, say) has no call to
 // repeat: its signal ends the run as an abort.
 Status Interp::guardedRun(const Expr* program, Value& out) {
-  try {
-    return exprReturn(program, out);
-  } catch (const HostSignal& s) {
-    abort_ = s;
-    if (!s.abort) abort_.message = "interrupt outside a call";
-    return Status::Abort;
-  }
+    try {
+        return exprReturn(program, out);
+    } catch (const HostSignal& s) {
+        abort_ = s;
+        if (!s.abort) abort_.message = "interrupt outside a call";
+        return Status::Abort;
+    }
 }
 
 Interp::RunScope::RunScope(Interp& in, bool stepping, const ExprPtr* tree)
-    : in_(in), stepping_(in.stepping_), tree_(in.tree_), nesting_(in.nesting_), tryDepth_(in.tryDepth_) {
-  ++in_.running_;
-  in_.stepping_ = stepping;
-  in_.tree_ = tree;
-  in_.tryDepth_ = 0;
+    : in_(in), stepping_(in.stepping_), tree_(in.tree_), nesting_(in.nesting_),
+      tryDepth_(in.tryDepth_) {
+    ++in_.running_;
+    in_.stepping_ = stepping;
+    in_.tree_ = tree;
+    in_.tryDepth_ = 0;
 }
 
 Interp::RunScope::~RunScope() {
-  --in_.running_;
-  in_.stepping_ = stepping_;
-  in_.tree_ = tree_;
-  in_.nesting_ = nesting_;
-  in_.tryDepth_ = tryDepth_;
+    --in_.running_;
+    in_.stepping_ = stepping_;
+    in_.tree_ = tree_;
+    in_.nesting_ = nesting_;
+    in_.tryDepth_ = tryDepth_;
 }
 
 Value Interp::callFromHost(const ScriptFunction& fn, std::span<const Value> args) {
-  bool stepping = stepping_;
-  int tryDepth = tryDepth_;
-  Ref<Locals> locals = locals_;
-  int depth = depth_;
-  size_t mark = declared_.size();
-  auto back = [&] {
-    stepping_ = stepping;
-    tryDepth_ = tryDepth;
-    if (declared_.size() > mark) restore(mark);
-    locals_ = locals;
-    depth_ = depth;
-  };
-  stepping_ = false;
-  tryDepth_ = 0;
-  ++running_;
-  Value out;
-  Status st;
-  try {
-    st = callScript(fn, args, out);
-  } catch (...) {
+    bool stepping = stepping_;
+    int tryDepth = tryDepth_;
+    Ref<Locals> locals = locals_;
+    int depth = depth_;
+    size_t mark = declared_.size();
+    auto back = [&] {
+        stepping_ = stepping;
+        tryDepth_ = tryDepth;
+        if (declared_.size() > mark) restore(mark);
+        locals_ = locals;
+        depth_ = depth;
+    };
+    stepping_ = false;
+    tryDepth_ = 0;
+    ++running_;
+    Value out;
+    Status st;
+    try {
+        st = callScript(fn, args, out);
+    } catch (...) {
+        --running_;
+        back();
+        throw;
+    }
     --running_;
     back();
-    throw;
-  }
-  --running_;
-  back();
-  if (st == Status::Abort) {
-    if (running_ > 0) throw abort_;
-    throw Abort(abort_.pmin, abort_.pmax, abort_.message);
-  }
-  return out;
+    if (st == Status::Abort) {
+        if (running_ > 0) throw abort_;
+        throw Abort(abort_.pmin, abort_.pmax, abort_.message);
+    }
+    return out;
 }
 
 void Interp::throwInterrupt(bool flag) { throw HostSignal{false, flag, 0, 0, {}}; }
 
 void Interp::throwAbort(std::string message) {
-  if (!curExpr_) nullAccess();
-  throw HostSignal{true, false, curExpr_->pmin, curExpr_->pmax, std::move(message)};
+    if (!curExpr_) nullAccess();
+    throw HostSignal{true, false, curExpr_->pmin, curExpr_->pmax, std::move(message)};
 }
 
 int Interp::getStackPMin(int i) const {
-  const Expr* e = frame(i).curExpr;
-  return e ? e->pmin : 0;
+    const Expr* e = frame(i).curExpr;
+    return e ? e->pmin : 0;
 }
 
 // ---- evaluation
 
 __attribute__((always_inline)) inline Status Interp::eval(const Expr* e, Value& out) {
-  switch (e->kind) {
+    switch (e->kind) {
     case ExprKind::EConst: out = e->value; return Status::Ok;
     case ExprKind::EIdent: return resolve(e, out);
     case ExprKind::EVar: return evalVar(e, out);
@@ -239,426 +240,438 @@ __attribute__((always_inline)) inline Status Interp::eval(const Expr* e, Value& 
     case ExprKind::ETernary: return evalTernary(e, out);
     case ExprKind::ESwitch: return evalSwitch(e, out);
     case ExprKind::ETrySteps: return evalTrySteps(e, out);
-  }
-  return Status::Ok;
+    }
+    return Status::Ok;
 }
 
 Status Interp::expr(const Expr* e, Value& out) {
-  if (stepping_) return exprStepping(e, out);
-  // Leaves of a direct run need no nesting count.
-  if (e->kind == ExprKind::EConst) {
+    if (stepping_) return exprStepping(e, out);
+    // Leaves of a direct run need no nesting count.
+    if (e->kind == ExprKind::EConst) {
+        curExpr_ = e;
+        out = e->value;
+        return Status::Ok;
+    }
     curExpr_ = e;
-    out = e->value;
-    return Status::Ok;
-  }
-  curExpr_ = e;
-  if (e->kind == ExprKind::EIdent) return resolve(e, out);
-  Nesting nesting(*this);
-  return eval(e, out);
+    if (e->kind == ExprKind::EIdent) return resolve(e, out);
+    Nesting nesting(*this);
+    return eval(e, out);
 }
 
 Status Interp::exprStepping(const Expr* e, Value& out) {
-  Frame& f = current();
-  if (const Value* v = f.find(e->id)) {
-    out = *v;
-    return Status::Ok;
-  }
-  f.curExpr = e;
-  curExpr_ = e;
-  Nesting nesting(*this);
-  Status st = eval(e, out);
-  if (st == Status::Ok) current().cache.emplace_back(e->id, out);
-  return st;
+    Frame& f = current();
+    if (const Value* v = f.find(e->id)) {
+        out = *v;
+        return Status::Ok;
+    }
+    f.curExpr = e;
+    curExpr_ = e;
+    Nesting nesting(*this);
+    Status st = eval(e, out);
+    if (st == Status::Ok) current().cache.emplace_back(e->id, out);
+    return st;
 }
 
 Status Interp::evalReturn(const Expr* e) {
-  Value v;
-  if (e->a) {
-    Status st = operand(e->a.get(), v);
-    if (st != Status::Ok) return st;
-  }
-  returnValue_ = std::move(v);
-  return Status::Return;
+    Value v;
+    if (e->a) {
+        Status st = operand(e->a.get(), v);
+        if (st != Status::Ok) return st;
+    }
+    returnValue_ = std::move(v);
+    return Status::Return;
 }
 
 Status Interp::evalTernary(const Expr* e, Value& out) {
-  Value c;
-  Status st = expr(e->a.get(), c);
-  if (st != Status::Ok) return st;
-  return operand(Std::truth(c) ? e->b.get() : e->c3.get(), out);
+    Value c;
+    Status st = expr(e->a.get(), c);
+    if (st != Status::Ok) return st;
+    return operand(Std::truth(c) ? e->b.get() : e->c3.get(), out);
 }
 
 Status Interp::exprReturn(const Expr* e, Value& out) { return finishReturn(expr(e, out), out); }
 
-void Interp::nestedTooDeeply() const { error(ErrorDef::of(ErrorKind::TooDeep, "script nested too deeply")); }
+void Interp::nestedTooDeeply() const {
+    error(ErrorDef::of(ErrorKind::TooDeep, "script nested too deeply"));
+}
 
 void Interp::tooDeep() {
-  --nesting_;
-  nestedTooDeeply();
+    --nesting_;
+    nestedTooDeeply();
 }
 
 void Interp::strayLoopSignal(Status st) const {
-  error(ErrorDef::of(st == Status::Break ? ErrorKind::InvalidBreak : ErrorKind::InvalidContinue));
+    error(ErrorDef::of(st == Status::Break ? ErrorKind::InvalidBreak : ErrorKind::InvalidContinue));
 }
 
 Status Interp::resolve(const Expr* e, Value& out) const {
-  if (Cell* c = locals_->find(e->sym)) {
-    out = c->r;
-    return Status::Ok;
-  }
-  if (const Value* v = global(e->sym)) {
-    out = *v;
-    return Status::Ok;
-  }
-  error(ErrorDef::of(ErrorKind::UnknownVariable, e->name));
+    if (Cell* c = locals_->find(e->sym)) {
+        out = c->r;
+        return Status::Ok;
+    }
+    if (const Value* v = global(e->sym)) {
+        out = *v;
+        return Status::Ok;
+    }
+    error(ErrorDef::of(ErrorKind::UnknownVariable, e->name));
 }
 
 void Interp::declare(int sym, Value v) {
-  declared_.push_back({sym, locals_->get(sym)});
-  locals_->set(sym, Cell::make(std::move(v)));
+    declared_.push_back({sym, locals_->get(sym)});
+    locals_->set(sym, Cell::make(std::move(v)));
 }
 
 void Interp::restoreSlow(size_t count) {
-  while (declared_.size() > count) {
-    Declared d = std::move(declared_.back());
-    declared_.pop_back();
-    locals_->set(d.sym, std::move(d.old));
-  }
+    while (declared_.size() > count) {
+        Declared d = std::move(declared_.back());
+        declared_.pop_back();
+        locals_->set(d.sym, std::move(d.old));
+    }
 }
 
 Status Interp::evalVar(const Expr* e, Value& out) {
-  Value v;
-  if (e->a) {
-    Status st = expr(e->a.get(), v);
-    if (st != Status::Ok) return st;
-  }
-  declare(e->sym, std::move(v));
-  out = Value();
-  return Status::Ok;
+    Value v;
+    if (e->a) {
+        Status st = expr(e->a.get(), v);
+        if (st != Status::Ok) return st;
+    }
+    declare(e->sym, std::move(v));
+    out = Value();
+    return Status::Ok;
 }
 
 Status Interp::evalBlock(const Expr* e, Value& out) {
-  Value last;
-  if (!stepping_) {
-    size_t mark = declared_.size();
-    for (auto& s : e->list) {
-      Status st = expr(s.get(), last);
-      if (st != Status::Ok) {
+    Value last;
+    if (!stepping_) {
+        size_t mark = declared_.size();
+        for (auto& s : e->list) {
+            Status st = expr(s.get(), last);
+            if (st != Status::Ok) {
+                restore(mark);
+                return st;
+            }
+        }
         restore(mark);
-        return st;
-      }
+        out = std::move(last);
+        return Status::Ok;
     }
-    restore(mark);
+    stack_newframe();
+    for (auto& s : e->list) {
+        bool isNew = !current().find(s->id);
+        Status st = expr(s.get(), last);
+        if (st != Status::Ok) {
+            if (st == Status::Interrupt)
+                stack_interruptframe();
+            else
+                stack_exitframe();
+            return st;
+        }
+        if (isNew) {
+            stack_interruptframe();
+            return interrupt(false);
+        }
+    }
+    stack_exitframe();
     out = std::move(last);
     return Status::Ok;
-  }
-  stack_newframe();
-  for (auto& s : e->list) {
-    bool isNew = !current().find(s->id);
-    Status st = expr(s.get(), last);
-    if (st != Status::Ok) {
-      if (st == Status::Interrupt) stack_interruptframe();
-      else stack_exitframe();
-      return st;
-    }
-    if (isNew) {
-      stack_interruptframe();
-      return interrupt(false);
-    }
-  }
-  stack_exitframe();
-  out = std::move(last);
-  return Status::Ok;
 }
 
 Status Interp::evalField(const Expr* e, Value& out) {
-  Value o;
-  Status st = operand(e->a.get(), o);
-  if (st != Status::Ok) return st;
-  return hostCall(nullptr, out, [&] { return get(o, e->name); });
+    Value o;
+    Status st = operand(e->a.get(), o);
+    if (st != Status::Ok) return st;
+    return hostCall(nullptr, out, [&] { return get(o, e->name); });
 }
 
 Value Interp::get(const Value& object, const std::string& field) {
-  if (object.isNull()) error(ErrorDef::of(ErrorKind::InvalidAccess, field));
-  if (object.isObject()) return object.asDict().get(field);
-  return dyn::Reflect::get(object, field);
+    if (object.isNull()) error(ErrorDef::of(ErrorKind::InvalidAccess, field));
+    if (object.isObject()) return object.asDict().get(field);
+    return dyn::Reflect::get(object, field);
 }
 
 Value Interp::set(const Value& object, const std::string& field, const Value& value) {
-  if (object.isNull()) error(ErrorDef::of(ErrorKind::InvalidAccess, field));
-  if (object.isObject()) object.asDict().set(field, value);
-  else dyn::Reflect::set(object, field, value);
-  return value;
+    if (object.isNull()) error(ErrorDef::of(ErrorKind::InvalidAccess, field));
+    if (object.isObject())
+        object.asDict().set(field, value);
+    else
+        dyn::Reflect::set(object, field, value);
+    return value;
 }
 
 Status Interp::evalBinop(const Expr* e, Value& out) {
-  if (!binops_.isNull()) [[unlikely]] {
-    Status st;
-    if (InterpReflection::replacedBinop(*this, e, out, st)) return st;
-  }
-  BinOp op = static_cast<BinOp>(e->op);
-  switch (op) {
+    if (!binops_.isNull()) [[unlikely]] {
+        Status st;
+        if (InterpReflection::replacedBinop(*this, e, out, st)) return st;
+    }
+    BinOp op = static_cast<BinOp>(e->op);
+    switch (op) {
     case BinOp::None: error(ErrorDef::of(ErrorKind::InvalidOp, e->name));
     case BinOp::Assign: return assign(e->a.get(), e->b.get(), out);
     case BinOp::LOr:
     case BinOp::LAnd: return evalLogic(e, out);
     default:
-      if (op >= BinOp::AddAssign) return assignOp(e, out);
-  }
-  // Two leaves are read in place without temporaries; reading them again is harmless.
-  if (const Value* pa = isLeaf(e->b.get()) ? peek(e->a.get()) : nullptr) {
-    if (const Value* pb = peek(e->b.get())) {
-      Operators::combine(op, *pa, *pb, out);
-      return Status::Ok;
+        if (op >= BinOp::AddAssign) return assignOp(e, out);
     }
-  }
-  return evalOperands(e, out);
+    // Two leaves are read in place without temporaries; reading them again is harmless.
+    if (const Value* pa = isLeaf(e->b.get()) ? peek(e->a.get()) : nullptr) {
+        if (const Value* pb = peek(e->b.get())) {
+            Operators::combine(op, *pa, *pb, out);
+            return Status::Ok;
+        }
+    }
+    return evalOperands(e, out);
 }
 
 Status Interp::evalOperands(const Expr* e, Value& out) {
-  // The left operand is read in place only when nothing runs between its reading and
-  // its use.
-  Value a, b;
-  const Value* pa = isLeaf(e->b.get()) ? peek(e->a.get()) : nullptr;
-  if (!pa) {
-    Status st = operand(e->a.get(), a);
-    if (st != Status::Ok) return st;
-    pa = &a;
-  }
-  const Value* pb = peek(e->b.get());
-  if (!pb) {
-    Status st = operand(e->b.get(), b);
-    if (st != Status::Ok) return st;
-    pb = &b;
-  }
-  Operators::combine(static_cast<BinOp>(e->op), *pa, *pb, out);
-  return Status::Ok;
+    // The left operand is read in place only when nothing runs between its reading and
+    // its use.
+    Value a, b;
+    const Value* pa = isLeaf(e->b.get()) ? peek(e->a.get()) : nullptr;
+    if (!pa) {
+        Status st = operand(e->a.get(), a);
+        if (st != Status::Ok) return st;
+        pa = &a;
+    }
+    const Value* pb = peek(e->b.get());
+    if (!pb) {
+        Status st = operand(e->b.get(), b);
+        if (st != Status::Ok) return st;
+        pb = &b;
+    }
+    Operators::combine(static_cast<BinOp>(e->op), *pa, *pb, out);
+    return Status::Ok;
 }
 
-
 Status Interp::evalLogic(const Expr* e, Value& out) {
-  Value a;
-  Status st = expr(e->a.get(), a);
-  if (st != Status::Ok) return st;
-  bool isOr = static_cast<BinOp>(e->op) == BinOp::LOr;
-  if (Std::truth(a) == isOr) {
-    out = Value(isOr);
+    Value a;
+    Status st = expr(e->a.get(), a);
+    if (st != Status::Ok) return st;
+    bool isOr = static_cast<BinOp>(e->op) == BinOp::LOr;
+    if (Std::truth(a) == isOr) {
+        out = Value(isOr);
+        return Status::Ok;
+    }
+    Value b;
+    st = expr(e->b.get(), b);
+    if (st != Status::Ok) return st;
+    out = Value(Std::truth(b));
     return Status::Ok;
-  }
-  Value b;
-  st = expr(e->b.get(), b);
-  if (st != Status::Ok) return st;
-  out = Value(Std::truth(b));
-  return Status::Ok;
 }
 
 Status Interp::evalUnop(const Expr* e, Value& out) {
-  UnOp op = static_cast<UnOp>(e->op);
-  if (op == UnOp::Inc || op == UnOp::Dec) return increment(e->a.get(), e->prefix, op == UnOp::Inc ? 1 : -1, out);
-  if (op == UnOp::None) error(ErrorDef::of(ErrorKind::InvalidOp, e->name));
-  Value v;
-  Status st = expr(e->a.get(), v);
-  if (st != Status::Ok) return st;
-  if (op == UnOp::Not) out = Value(!Std::truth(v));
-  else if (op == UnOp::Neg) out = Operators::negate(v);
-  else out = Operators::complement(v);
-  return Status::Ok;
+    UnOp op = static_cast<UnOp>(e->op);
+    if (op == UnOp::Inc || op == UnOp::Dec)
+        return increment(e->a.get(), e->prefix, op == UnOp::Inc ? 1 : -1, out);
+    if (op == UnOp::None) error(ErrorDef::of(ErrorKind::InvalidOp, e->name));
+    Value v;
+    Status st = expr(e->a.get(), v);
+    if (st != Status::Ok) return st;
+    if (op == UnOp::Not)
+        out = Value(!Std::truth(v));
+    else if (op == UnOp::Neg)
+        out = Operators::negate(v);
+    else
+        out = Operators::complement(v);
+    return Status::Ok;
 }
 
 Status Interp::evalIf(const Expr* e, Value& out) {
-  const Expr* cond = e->a.get();
-  Value c;
-  if (stepping_) {
-    const Value* cached = current().find(cond->id);
-    if (!cached) {
-      Status st = expr(cond, c);
-      return st != Status::Ok ? st : interrupt(false);
+    const Expr* cond = e->a.get();
+    Value c;
+    if (stepping_) {
+        const Value* cached = current().find(cond->id);
+        if (!cached) {
+            Status st = expr(cond, c);
+            return st != Status::Ok ? st : interrupt(false);
+        }
+        c = *cached;
+    } else {
+        Status st = expr(cond, c);
+        if (st != Status::Ok) return st;
     }
-    c = *cached;
-  } else {
-    Status st = expr(cond, c);
-    if (st != Status::Ok) return st;
-  }
-  if (c.isBool() ? c.asBool() : Std::truth(c)) return expr(e->b.get(), out);
-  if (e->c3) return expr(e->c3.get(), out);
-  out = Value();
-  return Status::Ok;
+    if (c.isBool() ? c.asBool() : Std::truth(c)) return expr(e->b.get(), out);
+    if (e->c3) return expr(e->c3.get(), out);
+    out = Value();
+    return Status::Ok;
 }
 
 Status Interp::evalFunction(const Expr* e, Value& out) {
-  if (depth_ == 0) {
-    out = functiondecl(e, nullptr);
-    if (e->hasName) setVar(e->name, out);
+    if (depth_ == 0) {
+        out = functiondecl(e, nullptr);
+        if (e->hasName) setVar(e->name, out);
+        return Status::Ok;
+    }
+    Ref<Locals> captured = locals_->duplicate();
+    out = functiondecl(e, captured);
+    if (e->hasName) {
+        declared_.push_back({e->sym, locals_->get(e->sym)});
+        Ref<Cell> cell = Cell::make(out);
+        locals_->set(e->sym, cell);
+        captured->set(e->sym, cell);
+    }
     return Status::Ok;
-  }
-  Ref<Locals> captured = locals_->duplicate();
-  out = functiondecl(e, captured);
-  if (e->hasName) {
-    declared_.push_back({e->sym, locals_->get(e->sym)});
-    Ref<Cell> cell = Cell::make(out);
-    locals_->set(e->sym, cell);
-    captured->set(e->sym, cell);
-  }
-  return Status::Ok;
 }
 
 Value Interp::functiondecl(const Expr* e, Ref<Locals> captured) {
-  bool closes = static_cast<bool>(captured);
-  auto fn = std::make_shared<ScriptFunction>(self_, tree_ ? *tree_ : ExprPtr(), e, std::move(captured));
-  if (closes) closures_.push_back(fn);
-  return Value::function(fn);
+    bool closes = static_cast<bool>(captured);
+    auto fn =
+        std::make_shared<ScriptFunction>(self_, tree_ ? *tree_ : ExprPtr(), e, std::move(captured));
+    if (closes) closures_.push_back(fn);
+    return Value::function(fn);
 }
 
 Status Interp::evalIndex(const Expr* e, Value& out) {
-  Value x, i;
-  Status st = expr(e->a.get(), x);
-  if (st != Status::Ok) return st;
-  st = expr(e->b.get(), i);
-  if (st != Status::Ok) return st;
-  readIndex(x, i, out);
-  return Status::Ok;
+    Value x, i;
+    Status st = expr(e->a.get(), x);
+    if (st != Status::Ok) return st;
+    st = expr(e->b.get(), i);
+    if (st != Status::Ok) return st;
+    readIndex(x, i, out);
+    return Status::Ok;
 }
 
 void Interp::readIndex(const Value& x, const Value& i, Value& out) {
-  if (x.isNull()) nullAccess();
-  int32_t k = Std::toInt(i);
-  if (x.isArray()) {
-    auto& arr = x.asArray();
-    out = k >= 0 && static_cast<size_t>(k) < arr.size() ? arr[static_cast<size_t>(k)] : Value();
-  } else {
-    out = Value();
-  }
+    if (x.isNull()) nullAccess();
+    int32_t k = Std::toInt(i);
+    if (x.isArray()) {
+        auto& arr = x.asArray();
+        out = k >= 0 && static_cast<size_t>(k) < arr.size() ? arr[static_cast<size_t>(k)] : Value();
+    } else {
+        out = Value();
+    }
 }
 
 Status Interp::evalArrayDecl(const Expr* e, Value& out) {
-  auto arr = std::make_shared<dyn::Array>();
-  arr->reserve(e->list.size());
-  for (auto& el : e->list) {
-    Value v;
-    Status st = expr(el.get(), v);
-    if (st != Status::Ok) return st;
-    arr->push_back(std::move(v));
-  }
-  out = Value::array(std::move(arr));
-  return Status::Ok;
+    auto arr = std::make_shared<dyn::Array>();
+    arr->reserve(e->list.size());
+    for (auto& el : e->list) {
+        Value v;
+        Status st = expr(el.get(), v);
+        if (st != Status::Ok) return st;
+        arr->push_back(std::move(v));
+    }
+    out = Value::array(std::move(arr));
+    return Status::Ok;
 }
 
 Status Interp::evalNew(const Expr* e, Value& out) {
-  ArgList args(e->list.size());
-  for (size_t i = 0; i < e->list.size(); ++i) {
-    Status st = expr(e->list[i].get(), args[i]);
-    if (st != Status::Ok) return st;
-  }
-  const dyn::Class* cls = dyn::Registry::global().find(e->name);
-  if (!cls) {
-    Value v;
-    resolve(e, v);
-    if (!v.isClass()) {
-      out = Value();
-      return Status::Ok;
+    ArgList args(e->list.size());
+    for (size_t i = 0; i < e->list.size(); ++i) {
+        Status st = expr(e->list[i].get(), args[i]);
+        if (st != Status::Ok) return st;
     }
-    cls = v.asClass();
-  }
-  return hostCall(e, out, [&] { return cls->create(args.span()); });
+    const dyn::Class* cls = dyn::Registry::global().find(e->name);
+    if (!cls) {
+        Value v;
+        resolve(e, v);
+        if (!v.isClass()) {
+            out = Value();
+            return Status::Ok;
+        }
+        cls = v.asClass();
+    }
+    return hostCall(e, out, [&] { return cls->create(args.span()); });
 }
 
 Status Interp::evalObject(const Expr* e, Value& out) {
-  Value rec = Value::object();
-  for (auto& f : e->fields) {
-    Value v, ignored;
-    Status st = expr(f.e.get(), v);
-    if (st != Status::Ok) return st;
-    st = hostCall(nullptr, ignored, [&] { return set(rec, f.name, v); });
-    if (st != Status::Ok) return st;
-  }
-  out = std::move(rec);
-  return Status::Ok;
+    Value rec = Value::object();
+    for (auto& f : e->fields) {
+        Value v, ignored;
+        Status st = expr(f.e.get(), v);
+        if (st != Status::Ok) return st;
+        st = hostCall(nullptr, ignored, [&] { return set(rec, f.name, v); });
+        if (st != Status::Ok) return st;
+    }
+    out = std::move(rec);
+    return Status::Ok;
 }
 
 Status Interp::evalSwitch(const Expr* e, Value& out) {
-  Value subject;
-  Status st = expr(e->a.get(), subject);
-  if (st != Status::Ok) return st;
-  for (auto& c : e->cases) {
-    for (auto& v : c.values) {
-      Value cv;
-      st = expr(v.get(), cv);
-      if (st != Status::Ok) return st;
-      if (Std::equals(cv, subject)) return expr(c.expr.get(), out);
+    Value subject;
+    Status st = expr(e->a.get(), subject);
+    if (st != Status::Ok) return st;
+    for (auto& c : e->cases) {
+        for (auto& v : c.values) {
+            Value cv;
+            st = expr(v.get(), cv);
+            if (st != Status::Ok) return st;
+            if (Std::equals(cv, subject)) return expr(c.expr.get(), out);
+        }
     }
-  }
-  if (e->c3) return expr(e->c3.get(), out);
-  out = Value();
-  return Status::Ok;
+    if (e->c3) return expr(e->c3.get(), out);
+    out = Value();
+    return Status::Ok;
 }
 
 Status Interp::evalTrySteps(const Expr* e, Value& out) {
-  Value v;
-  if (!stepping_) {
-    size_t mark = declared_.size();
-    ++tryDepth_;
+    Value v;
+    if (!stepping_) {
+        size_t mark = declared_.size();
+        ++tryDepth_;
+        Status st = expr(e->a.get(), v);
+        --tryDepth_;
+        restore(mark);
+        if (st == Status::Interrupt || st == Status::Abort)
+            v = Value();
+        else if (st != Status::Ok)
+            return st;
+        out = std::move(v);
+        return Status::Ok;
+    }
+    stack_newframe();
+    size_t mine = static_cast<size_t>(active_);
     Status st = expr(e->a.get(), v);
-    --tryDepth_;
-    restore(mark);
-    if (st == Status::Interrupt || st == Status::Abort) v = Value();
-    else if (st != Status::Ok) return st;
+    if ((st == Status::Interrupt && interruptFlag_) || st == Status::Abort) {
+        // The frames the signal left behind inside belong to nothing any more.
+        dropFramesAbove(mine);
+        st = Status::Ok;
+        v = Value();
+    } else if (st == Status::Interrupt) {
+        stack_interruptframe();
+        return st;
+    }
+    stack_exitframe();
+    if (st != Status::Ok) return st;
     out = std::move(v);
     return Status::Ok;
-  }
-  stack_newframe();
-  size_t mine = static_cast<size_t>(active_);
-  Status st = expr(e->a.get(), v);
-  if ((st == Status::Interrupt && interruptFlag_) || st == Status::Abort) {
-    // The frames the signal left behind inside belong to nothing any more.
-    dropFramesAbove(mine);
-    st = Status::Ok;
-    v = Value();
-  } else if (st == Status::Interrupt) {
-    stack_interruptframe();
-    return st;
-  }
-  stack_exitframe();
-  if (st != Status::Ok) return st;
-  out = std::move(v);
-  return Status::Ok;
 }
 
 // ---- frames
 
 bool Interp::stack_newframe() {
-  ++active_;
-  if (static_cast<size_t>(active_) < frames_.size()) {
-    Frame& f = current();
-    depth_ = f.depth;
-    locals_ = f.locals;
-    return false;
-  }
-  Frame& f = frames_.emplace_back();
-  f.depth = depth_;
-  f.locals = locals_;
-  f.declaredAtEntry = static_cast<int>(declared_.size());
-  return true;
+    ++active_;
+    if (static_cast<size_t>(active_) < frames_.size()) {
+        Frame& f = current();
+        depth_ = f.depth;
+        locals_ = f.locals;
+        return false;
+    }
+    Frame& f = frames_.emplace_back();
+    f.depth = depth_;
+    f.locals = locals_;
+    f.declaredAtEntry = static_cast<int>(declared_.size());
+    return true;
 }
 
 void Interp::stack_interruptframe() {
-  --active_;
-  Frame& f = current();
-  depth_ = f.depth;
-  locals_ = f.locals;
+    --active_;
+    Frame& f = current();
+    depth_ = f.depth;
+    locals_ = f.locals;
 }
 
 void Interp::stack_exitframe() {
-  restore(static_cast<size_t>(current().declaredAtEntry));
-  frames_.resize(static_cast<size_t>(active_));
-  --active_;
-  Frame& f = current();
-  depth_ = f.depth;
-  locals_ = f.locals;
+    restore(static_cast<size_t>(current().declaredAtEntry));
+    frames_.resize(static_cast<size_t>(active_));
+    --active_;
+    Frame& f = current();
+    depth_ = f.depth;
+    locals_ = f.locals;
 }
 
 void Interp::stack_restartframe() {
-  current().cache.clear();
-  resetMarkers();
+    current().cache.clear();
+    resetMarkers();
 }
 
 void Interp::dropFramesAbove(size_t index) { frames_.resize(index + 1); }
@@ -666,451 +679,473 @@ void Interp::dropFramesAbove(size_t index) { frames_.resize(index + 1); }
 // ---- calls
 
 Status Interp::evalCall(const Expr* e, Value& out) {
-  const ExprPtr* items = e->list.data();
-  size_t n = e->list.size();
-  ArgList args(n);
-  for (size_t i = 0; i < n; ++i) {
-    Status st = operand(items[i].get(), args[i]);
+    const ExprPtr* items = e->list.data();
+    size_t n = e->list.size();
+    ArgList args(n);
+    for (size_t i = 0; i < n; ++i) {
+        Status st = operand(items[i].get(), args[i]);
+        if (st != Status::Ok) return st;
+    }
+    const Expr* callee = e->a.get();
+    if (callee->kind == ExprKind::EField) {
+        Value obj;
+        Status st = operand(callee->a.get(), obj);
+        if (st != Status::Ok) return st;
+        return callOn(obj, callee, args.span(), out);
+    }
+    markCall(callee);
+    if (const ScriptFunction* sf = ownFunction(peek(callee)))
+        return callScript(*sf, args.span(), out);
+    Value fn;
+    Status st = operand(callee, fn);
     if (st != Status::Ok) return st;
-  }
-  const Expr* callee = e->a.get();
-  if (callee->kind == ExprKind::EField) {
-    Value obj;
-    Status st = operand(callee->a.get(), obj);
-    if (st != Status::Ok) return st;
-    return callOn(obj, callee, args.span(), out);
-  }
-  markCall(callee);
-  if (const ScriptFunction* sf = ownFunction(peek(callee))) return callScript(*sf, args.span(), out);
-  Value fn;
-  Status st = operand(callee, fn);
-  if (st != Status::Ok) return st;
-  return callValue(fn, args.span(), callee, out);
+    return callValue(fn, args.span(), callee, out);
 }
 
-Status Interp::callOn(const Value& obj, const Expr* field, std::span<const Value> args, Value& out) {
-  if (obj.isNull()) error(ErrorDef::of(ErrorKind::InvalidAccess, field->name));
-  markCall(field->a.get());
-  return callMethod(obj, field, args, out);
+Status Interp::callOn(const Value& obj, const Expr* field, std::span<const Value> args,
+                      Value& out) {
+    if (obj.isNull()) error(ErrorDef::of(ErrorKind::InvalidAccess, field->name));
+    markCall(field->a.get());
+    return callMethod(obj, field, args, out);
 }
 
-Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const Value> args, Value& out) {
-  if (obj.isObject()) {
-    const Value* fn = obj.asDict().find(field->name);
-    if (fn && fn->isFunction()) return callValue(*fn, args, field->a.get(), out);
-  }
-  return hostCall(field->a.get(), out, [&] { return dyn::Reflect::callMethod(obj, field->name, args); });
+Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const Value> args,
+                          Value& out) {
+    if (obj.isObject()) {
+        const Value* fn = obj.asDict().find(field->name);
+        if (fn && fn->isFunction()) return callValue(*fn, args, field->a.get(), out);
+    }
+    return hostCall(field->a.get(), out,
+                    [&] { return dyn::Reflect::callMethod(obj, field->name, args); });
 }
 
-Status Interp::callValue(const Value& fn, std::span<const Value> args, const Expr* site, Value& out) {
-  if (!fn.isFunction()) return hostCall(site, out, [&] { return dyn::Reflect::call(fn, args); });
-  const dyn::Function& f = fn.asFunction();
-  if (typeid(f) == typeid(ScriptFunction)) {
-    auto& sf = static_cast<const ScriptFunction&>(f);
-    if (sf.interp() == this) return callScript(sf, args, out);
-  }
-  return hostCall(site, out, [&] { return f.call(args); });
+Status Interp::callValue(const Value& fn, std::span<const Value> args, const Expr* site,
+                         Value& out) {
+    if (!fn.isFunction()) return hostCall(site, out, [&] { return dyn::Reflect::call(fn, args); });
+    const dyn::Function& f = fn.asFunction();
+    if (typeid(f) == typeid(ScriptFunction)) {
+        auto& sf = static_cast<const ScriptFunction&>(f);
+        if (sf.interp() == this) return callScript(sf, args, out);
+    }
+    return hostCall(site, out, [&] { return f.call(args); });
 }
 
 Status Interp::signal(const HostSignal& s) {
-  if (!s.abort) return interrupt(s.flag);
-  abort_ = s;
-  return Status::Abort;
+    if (!s.abort) return interrupt(s.flag);
+    abort_ = s;
+    return Status::Abort;
 }
 
 void Interp::outOfBudget() const { error(ErrorDef::of(ErrorKind::TooDeep, "script ran too long")); }
 
 Status Interp::callScript(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
-  spend();
-  unmarkCall();
-  if (args.size() != fn.node()->args.size()) return callFitted(fn, args, out);
-  return enterScript(fn, args, out);
+    spend();
+    unmarkCall();
+    if (args.size() != fn.node()->args.size()) return callFitted(fn, args, out);
+    return enterScript(fn, args, out);
 }
 
 // Arguments fitted to the declared ones: optional ones take arguments in order while
 // there are more than the required count, the rest are null; extra arguments are dropped.
 Status Interp::callFitted(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
-  const Expr* node = fn.node();
-  std::vector<Value> fitted;
-  if (args.size() < static_cast<size_t>(fn.required())) {
-    std::string text = "Invalid number of parameters. Got " + std::to_string(args.size()) +
-                       ", required " + std::to_string(fn.required());
-    if (node->hasName) text += " for function '" + node->name + "'";
-    throw dyn::Error(text);
-  }
-  size_t extra = args.size() - static_cast<size_t>(fn.required()), pos = 0;
-  for (auto& a : node->args) {
-    if (!a.opt || extra > 0) {
-      if (a.opt) --extra;
-      fitted.push_back(args[pos++]);
-    } else {
-      fitted.emplace_back();
+    const Expr* node = fn.node();
+    std::vector<Value> fitted;
+    if (args.size() < static_cast<size_t>(fn.required())) {
+        std::string text = "Invalid number of parameters. Got " + std::to_string(args.size()) +
+                           ", required " + std::to_string(fn.required());
+        if (node->hasName) text += " for function '" + node->name + "'";
+        throw dyn::Error(text);
     }
-  }
-  return enterScript(fn, fitted, out);
+    size_t extra = args.size() - static_cast<size_t>(fn.required()), pos = 0;
+    for (auto& a : node->args) {
+        if (!a.opt || extra > 0) {
+            if (a.opt) --extra;
+            fitted.push_back(args[pos++]);
+        } else {
+            fitted.emplace_back();
+        }
+    }
+    return enterScript(fn, fitted, out);
 }
 
 Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
-  const Expr* node = fn.node();
-  size_t declaredArgs = node->args.size();
-  const ExprPtr* tree = tree_;
-  if (!tree_ || fn.tree() != *tree_) tree_ = &fn.tree();
-  checkStack();
-  ActiveRun walked(*this, nullptr);
-  auto bind = [&]() __attribute__((always_inline)) {
-    ++depth_;
-    if (fn.captured()) {
-      locals_ = fn.captured()->duplicate();
-      for (size_t i = 0; i < declaredArgs; ++i) locals_->set(node->args[i].sym, Cell::make(args[i]));
+    const Expr* node = fn.node();
+    size_t declaredArgs = node->args.size();
+    const ExprPtr* tree = tree_;
+    if (!tree_ || fn.tree() != *tree_) tree_ = &fn.tree();
+    checkStack();
+    ActiveRun walked(*this, nullptr);
+    auto bind = [&]() __attribute__((always_inline)) {
+        ++depth_;
+        if (fn.captured()) {
+            locals_ = fn.captured()->duplicate();
+            for (size_t i = 0; i < declaredArgs; ++i)
+                locals_->set(node->args[i].sym, Cell::make(args[i]));
+        } else {
+            locals_ = Locals::make();
+            for (size_t i = 0; i < declaredArgs; ++i)
+                locals_->add(node->args[i].sym, Cell::make(args[i]));
+        }
+    };
+    Status st;
+    if (stepping_) {
+        if (stack_newframe()) {
+            bind();
+            Frame& f = current();
+            f.isFunction = true;
+            f.anonymous = !node->hasName;
+            f.functionname = node->name;
+            f.depth = depth_;
+            f.locals = locals_;
+        }
+        st = inTry_ ? exprReturnExiting(node->a.get(), out) : exprReturn(node->a.get(), out);
+        if (st == Status::Interrupt && !inTry_)
+            stack_interruptframe();
+        else
+            stack_exitframe();
+    } else if (const Resolved* code = resolvedFor(fn)) {
+        st = code->call(*this, args, out);
     } else {
-      locals_ = Locals::make();
-      for (size_t i = 0; i < declaredArgs; ++i) locals_->add(node->args[i].sym, Cell::make(args[i]));
+        Ref<Locals> locals = std::move(locals_);
+        int depth = depth_;
+        size_t mark = declared_.size();
+        bind();
+        st = exprReturn(node->a.get(), out);
+        restore(mark);
+        locals_ = std::move(locals);
+        depth_ = depth;
     }
-  };
-  Status st;
-  if (stepping_) {
-    if (stack_newframe()) {
-      bind();
-      Frame& f = current();
-      f.isFunction = true;
-      f.anonymous = !node->hasName;
-      f.functionname = node->name;
-      f.depth = depth_;
-      f.locals = locals_;
-    }
-    st = inTry_ ? exprReturnExiting(node->a.get(), out) : exprReturn(node->a.get(), out);
-    if (st == Status::Interrupt && !inTry_) stack_interruptframe();
-    else stack_exitframe();
-  } else if (const Resolved* code = resolvedFor(fn)) {
-    st = code->call(*this, args, out);
-  } else {
-    Ref<Locals> locals = std::move(locals_);
-    int depth = depth_;
-    size_t mark = declared_.size();
-    bind();
-    st = exprReturn(node->a.get(), out);
-    restore(mark);
-    locals_ = std::move(locals);
-    depth_ = depth;
-  }
-  tree_ = tree;
-  return st;
+    tree_ = tree;
+    return st;
 }
 
 const Resolved* Interp::resolveFirst(const Expr* node) {
-  node->resolveTried = true;
-  node->resolved = Resolved::of(node);
-  return node->resolved.get();
+    node->resolveTried = true;
+    node->resolved = Resolved::of(node);
+    return node->resolved.get();
 }
 
 Status Interp::exprReturnExiting(const Expr* body, Value& out) {
-  try {
-    return exprReturn(body, out);
-  } catch (...) {
-    stack_exitframe();
-    throw;
-  }
+    try {
+        return exprReturn(body, out);
+    } catch (...) {
+        stack_exitframe();
+        throw;
+    }
 }
 
 // ---- assignment
 
 void Interp::writeName(const Expr* target, const Value& v) {
-  if (Cell* c = locals_->find(target->sym)) c->r = v;
-  else writeGlobal(target, v);
+    if (Cell* c = locals_->find(target->sym))
+        c->r = v;
+    else
+        writeGlobal(target, v);
 }
 
 void Interp::writeGlobal(const Expr* name, const Value& v) {
-  Value* g = global(name->sym);
-  if (!g) error(ErrorDef::of(ErrorKind::UnknownVariable, name->name));
-  *g = v;
+    Value* g = global(name->sym);
+    if (!g) error(ErrorDef::of(ErrorKind::UnknownVariable, name->name));
+    *g = v;
 }
 
 void Interp::writeIndex(dyn::Array& a, int32_t i, const Value& v) {
-  if (i < 0) return;
-  size_t k = static_cast<size_t>(i);
-  if (k >= kMaxArrayLength) throw dyn::Error("Array index too large: " + std::to_string(i));
-  if (k >= a.size()) a.resize(k + 1);
-  a[k] = v;
+    if (i < 0) return;
+    size_t k = static_cast<size_t>(i);
+    if (k >= kMaxArrayLength) throw dyn::Error("Array index too large: " + std::to_string(i));
+    if (k >= a.size()) a.resize(k + 1);
+    a[k] = v;
 }
 
 Status Interp::assign(const Expr* target, const Expr* value, Value& out) {
-  Value v;
-  Status st = operand(value, v);
-  if (st != Status::Ok) return st;
-  switch (target->kind) {
+    Value v;
+    Status st = operand(value, v);
+    if (st != Status::Ok) return st;
+    switch (target->kind) {
     case ExprKind::EIdent:
-      writeName(target, v);
-      out = std::move(v);
-      return Status::Ok;
+        writeName(target, v);
+        out = std::move(v);
+        return Status::Ok;
     case ExprKind::EField: {
-      Value o;
-      st = expr(target->a.get(), o);
-      if (st != Status::Ok) return st;
-      return hostCall(nullptr, out, [&] { return set(o, target->name, v); });
+        Value o;
+        st = expr(target->a.get(), o);
+        if (st != Status::Ok) return st;
+        return hostCall(nullptr, out, [&] { return set(o, target->name, v); });
     }
     case ExprKind::EArray: {
-      Value a, i;
-      st = expr(target->a.get(), a);
-      if (st != Status::Ok) return st;
-      st = expr(target->b.get(), i);
-      if (st != Status::Ok) return st;
-      if (a.isNull()) nullAccess();
-      if (a.isArray()) writeIndex(a.asArray(), Std::toInt(i), v);
-      out = std::move(v);
-      return Status::Ok;
+        Value a, i;
+        st = expr(target->a.get(), a);
+        if (st != Status::Ok) return st;
+        st = expr(target->b.get(), i);
+        if (st != Status::Ok) return st;
+        if (a.isNull()) nullAccess();
+        if (a.isArray()) writeIndex(a.asArray(), Std::toInt(i), v);
+        out = std::move(v);
+        return Status::Ok;
     }
     default: error(ErrorDef::of(ErrorKind::InvalidOp, "="));
-  }
+    }
 }
 
 Status Interp::assignOp(const Expr* e, Value& out) {
-  BinOp op = static_cast<BinOp>(e->op);
-  const Expr* target = e->a.get();
-  Value old, rhs;
-  Status st;
-  switch (target->kind) {
+    BinOp op = static_cast<BinOp>(e->op);
+    const Expr* target = e->a.get();
+    Value old, rhs;
+    Status st;
+    switch (target->kind) {
     case ExprKind::EIdent: {
-      // With a leaf on the right nothing runs between reading the name and writing it,
-      // so both happen in place.
-      Value* cur = isLeaf(e->b.get()) ? slot(target) : nullptr;
-      const Value* r = cur ? peek(e->b.get()) : nullptr;
-      if (!r) {
-        if ((st = expr(target, old)) != Status::Ok || (st = expr(e->b.get(), rhs)) != Status::Ok) return st;
-        cur = nullptr;
-        r = &rhs;
-      }
-      const Value& a = cur ? *cur : old;
-      out = Operators::compoundName(op, a, *r);
-      if (cur) *cur = out;
-      else writeName(target, out);
-      return Status::Ok;
+        // With a leaf on the right nothing runs between reading the name and writing it,
+        // so both happen in place.
+        Value* cur = isLeaf(e->b.get()) ? slot(target) : nullptr;
+        const Value* r = cur ? peek(e->b.get()) : nullptr;
+        if (!r) {
+            if ((st = expr(target, old)) != Status::Ok ||
+                (st = expr(e->b.get(), rhs)) != Status::Ok)
+                return st;
+            cur = nullptr;
+            r = &rhs;
+        }
+        const Value& a = cur ? *cur : old;
+        out = Operators::compoundName(op, a, *r);
+        if (cur)
+            *cur = out;
+        else
+            writeName(target, out);
+        return Status::Ok;
     }
     case ExprKind::EField: {
-      Value o;
-      if ((st = expr(target->a.get(), o)) != Status::Ok) return st;
-      if ((st = hostCall(nullptr, old, [&] { return get(o, target->name); })) != Status::Ok) return st;
-      if ((st = expr(e->b.get(), rhs)) != Status::Ok) return st;
-      Value v = Operators::compound(op, old, rhs);
-      return hostCall(nullptr, out, [&] { return set(o, target->name, v); });
+        Value o;
+        if ((st = expr(target->a.get(), o)) != Status::Ok) return st;
+        if ((st = hostCall(nullptr, old, [&] { return get(o, target->name); })) != Status::Ok)
+            return st;
+        if ((st = expr(e->b.get(), rhs)) != Status::Ok) return st;
+        Value v = Operators::compound(op, old, rhs);
+        return hostCall(nullptr, out, [&] { return set(o, target->name, v); });
     }
     case ExprKind::EArray: {
-      Value a, i;
-      if ((st = expr(target->a.get(), a)) != Status::Ok) return st;
-      if (!a.isArray()) nullAccess();
-      if ((st = expr(target->b.get(), i)) != Status::Ok) return st;
-      int32_t k = Std::toInt(i);
-      auto& arr = a.asArray();
-      if (k >= 0 && static_cast<size_t>(k) < arr.size()) old = arr[static_cast<size_t>(k)];
-      if ((st = expr(e->b.get(), rhs)) != Status::Ok) return st;
-      out = Operators::compound(op, old, rhs);
-      writeIndex(arr, k, out);
-      return Status::Ok;
+        Value a, i;
+        if ((st = expr(target->a.get(), a)) != Status::Ok) return st;
+        if (!a.isArray()) nullAccess();
+        if ((st = expr(target->b.get(), i)) != Status::Ok) return st;
+        int32_t k = Std::toInt(i);
+        auto& arr = a.asArray();
+        if (k >= 0 && static_cast<size_t>(k) < arr.size()) old = arr[static_cast<size_t>(k)];
+        if ((st = expr(e->b.get(), rhs)) != Status::Ok) return st;
+        out = Operators::compound(op, old, rhs);
+        writeIndex(arr, k, out);
+        return Status::Ok;
     }
     default: error(ErrorDef::of(ErrorKind::InvalidOp, e->name));
-  }
+    }
 }
 
 Status Interp::increment(const Expr* e, bool prefix, int delta, Value& out) {
-  curExpr_ = e;
-  if (stepping_) current().curExpr = e;
-  Value old, now;
-  Status st;
-  switch (e->kind) {
+    curExpr_ = e;
+    if (stepping_) current().curExpr = e;
+    Value old, now;
+    Status st;
+    switch (e->kind) {
     case ExprKind::EIdent: {
-      Cell* c = locals_->find(e->sym);
-      old = c ? c->r : storedGlobal(e->sym);
-      now = Operators::stepped(old, delta);
-      writeName(e, now);
-      break;
+        Cell* c = locals_->find(e->sym);
+        old = c ? c->r : storedGlobal(e->sym);
+        now = Operators::stepped(old, delta);
+        writeName(e, now);
+        break;
     }
     case ExprKind::EField: {
-      Value o;
-      if ((st = expr(e->a.get(), o)) != Status::Ok) return st;
-      if ((st = hostCall(nullptr, old, [&] { return get(o, e->name); })) != Status::Ok) return st;
-      now = Operators::add(old, Value(delta));
-      Value ignored;
-      if ((st = hostCall(nullptr, ignored, [&] { return set(o, e->name, now); })) != Status::Ok) return st;
-      break;
+        Value o;
+        if ((st = expr(e->a.get(), o)) != Status::Ok) return st;
+        if ((st = hostCall(nullptr, old, [&] { return get(o, e->name); })) != Status::Ok) return st;
+        now = Operators::add(old, Value(delta));
+        Value ignored;
+        if ((st = hostCall(nullptr, ignored, [&] { return set(o, e->name, now); })) != Status::Ok)
+            return st;
+        break;
     }
     case ExprKind::EArray: {
-      Value a, i;
-      if ((st = expr(e->a.get(), a)) != Status::Ok || (st = expr(e->b.get(), i)) != Status::Ok) return st;
-      if (a.isNull()) nullAccess();
-      int32_t k = Std::toInt(i);
-      old = Value(0);
-      if (a.isArray() && k >= 0 && static_cast<size_t>(k) < a.asArray().size())
-        old = a.asArray()[static_cast<size_t>(k)];
-      now = Operators::add(old, Value(delta));
-      if (a.isArray()) writeIndex(a.asArray(), k, now);
-      break;
+        Value a, i;
+        if ((st = expr(e->a.get(), a)) != Status::Ok || (st = expr(e->b.get(), i)) != Status::Ok)
+            return st;
+        if (a.isNull()) nullAccess();
+        int32_t k = Std::toInt(i);
+        old = Value(0);
+        if (a.isArray() && k >= 0 && static_cast<size_t>(k) < a.asArray().size())
+            old = a.asArray()[static_cast<size_t>(k)];
+        now = Operators::add(old, Value(delta));
+        if (a.isArray()) writeIndex(a.asArray(), k, now);
+        break;
     }
     default: error(ErrorDef::of(ErrorKind::InvalidOp, delta > 0 ? "++" : "--"));
-  }
-  out = prefix ? now : old;
-  return Status::Ok;
+    }
+    out = prefix ? now : old;
+    return Status::Ok;
 }
 
 // ---- loops
 
 dyn::Iterator* Interp::nativeIterator(const Value& v) {
-  return v.isInstance() ? dynamic_cast<dyn::Iterator*>(v.asInstance()) : nullptr;
+    return v.isInstance() ? dynamic_cast<dyn::Iterator*>(v.asInstance()) : nullptr;
 }
 
 Value Interp::makeIterator(const Value& v) {
-  if (v.isNull()) nullAccess();
-  Value it = v;
-  if (!nativeIterator(v)) {
-    try {
-      Value m = dyn::Reflect::get(v, "iterator");
-      if (m.isFunction()) it = m.asFunction().call({});
-    } catch (const std::exception&) {
+    if (v.isNull()) nullAccess();
+    Value it = v;
+    if (!nativeIterator(v)) {
+        try {
+            Value m = dyn::Reflect::get(v, "iterator");
+            if (m.isFunction()) it = m.asFunction().call({});
+        } catch (const std::exception&) {}
     }
-  }
-  if (nativeIterator(it)) return it;
-  if (dyn::Reflect::get(it, "hasNext").isNull() || dyn::Reflect::get(it, "next").isNull())
-    error(ErrorDef::of(ErrorKind::InvalidIterator, Std::string(v)));
-  return it;
+    if (nativeIterator(it)) return it;
+    if (dyn::Reflect::get(it, "hasNext").isNull() || dyn::Reflect::get(it, "next").isNull())
+        error(ErrorDef::of(ErrorKind::InvalidIterator, Std::string(v)));
+    return it;
 }
 
 bool Interp::iterHasNext(const Value& it) {
-  if (auto* n = nativeIterator(it)) return n->hasNext();
-  return Std::truth(dyn::Reflect::callMethod(it, "hasNext", {}));
+    if (auto* n = nativeIterator(it)) return n->hasNext();
+    return Std::truth(dyn::Reflect::callMethod(it, "hasNext", {}));
 }
 
 Value Interp::iterNext(const Value& it) {
-  if (auto* n = nativeIterator(it)) return n->next();
-  return dyn::Reflect::callMethod(it, "next", {});
+    if (auto* n = nativeIterator(it)) return n->next();
+    return dyn::Reflect::callMethod(it, "next", {});
 }
 
 Status Interp::evalWhile(const Expr* e) {
-  size_t mark = declared_.size();
-  Status st = repeat([&](Value& c) { return expr(e->a.get(), c); }, [&](Value& v) { return expr(e->b.get(), v); });
-  restore(mark);
-  return st;
+    size_t mark = declared_.size();
+    Status st = repeat([&](Value& c) { return expr(e->a.get(), c); },
+                       [&](Value& v) { return expr(e->b.get(), v); });
+    restore(mark);
+    return st;
 }
 
 Status Interp::evalWhileStepping(const Expr* e) {
-  stack_newframe();
-  const Expr* cond = e->a.get();
-  Value c;
-  if (const Value* cached = current().find(cond->id)) {
-    c = *cached;
-  } else {
-    Status st = expr(cond, c);
-    if (st == Status::Ok) st = interrupt(false);
-    if (st == Status::Interrupt) stack_interruptframe();
-    else stack_exitframe();
-    return st;
-  }
-  if (!Std::truth(c)) {
-    stack_exitframe();
-    return Status::Ok;
-  }
-  Status st;
-  if (!stepLoopBody(e->b.get(), st)) return st;
-  stack_interruptframe();
-  return interrupt(false);
+    stack_newframe();
+    const Expr* cond = e->a.get();
+    Value c;
+    if (const Value* cached = current().find(cond->id)) {
+        c = *cached;
+    } else {
+        Status st = expr(cond, c);
+        if (st == Status::Ok) st = interrupt(false);
+        if (st == Status::Interrupt)
+            stack_interruptframe();
+        else
+            stack_exitframe();
+        return st;
+    }
+    if (!Std::truth(c)) {
+        stack_exitframe();
+        return Status::Ok;
+    }
+    Status st;
+    if (!stepLoopBody(e->b.get(), st)) return st;
+    stack_interruptframe();
+    return interrupt(false);
 }
 
 // One pass of a stepping loop's body. False when the loop ends here, with st what the
 // loop answers; true when the frame was restarted for the next pass.
 bool Interp::stepLoopBody(const Expr* body, Status& st) {
-  spend();
-  Value v;
-  st = expr(body, v);
-  if (st == Status::Break) {
-    stack_exitframe();
-    st = Status::Ok;
-    return false;
-  }
-  if (st == Status::Interrupt) {
-    stack_interruptframe();
-    return false;
-  }
-  if (st != Status::Ok && st != Status::Continue) {
-    stack_exitframe();
-    return false;
-  }
-  stack_restartframe();
-  return true;
+    spend();
+    Value v;
+    st = expr(body, v);
+    if (st == Status::Break) {
+        stack_exitframe();
+        st = Status::Ok;
+        return false;
+    }
+    if (st == Status::Interrupt) {
+        stack_interruptframe();
+        return false;
+    }
+    if (st != Status::Ok && st != Status::Continue) {
+        stack_exitframe();
+        return false;
+    }
+    stack_restartframe();
+    return true;
 }
 
 Status Interp::evalFor(const Expr* e) {
-  size_t mark = declared_.size();
-  declared_.push_back({e->sym, locals_->get(e->sym)});
-  Value iterable;
-  Status st = expr(e->a.get(), iterable);
-  if (st != Status::Ok) {
-    restore(mark);
-    return st;
-  }
-  st = iterate(
-      iterable, [&](Value x) { locals_->set(e->sym, Cell::make(std::move(x))); },
-      [&](Value& v) { return expr(e->b.get(), v); });
-  restore(mark);
-  return st;
-}
-
-Status Interp::evalForStepping(const Expr* e) {
-  if (stack_newframe()) declared_.push_back({e->sym, locals_->get(e->sym)});
-  auto takeNext = [&] {
-    Value it = current().iterator;
-    if (!iterHasNext(it)) {
-      stack_exitframe();
-      return Status::Ok;
-    }
-    locals_->set(e->sym, Cell::make(iterNext(it)));
-    stack_interruptframe();
-    return interrupt(false);
-  };
-  if (current().iterator.isNull()) {
+    size_t mark = declared_.size();
+    declared_.push_back({e->sym, locals_->get(e->sym)});
     Value iterable;
     Status st = expr(e->a.get(), iterable);
     if (st != Status::Ok) {
-      if (st == Status::Interrupt) stack_interruptframe();
-      else stack_exitframe();
-      return st;
+        restore(mark);
+        return st;
     }
-    current().iterator = makeIterator(iterable);
+    st = iterate(
+        iterable, [&](Value x) { locals_->set(e->sym, Cell::make(std::move(x))); },
+        [&](Value& v) { return expr(e->b.get(), v); });
+    restore(mark);
+    return st;
+}
+
+Status Interp::evalForStepping(const Expr* e) {
+    if (stack_newframe()) declared_.push_back({e->sym, locals_->get(e->sym)});
+    auto takeNext = [&] {
+        Value it = current().iterator;
+        if (!iterHasNext(it)) {
+            stack_exitframe();
+            return Status::Ok;
+        }
+        locals_->set(e->sym, Cell::make(iterNext(it)));
+        stack_interruptframe();
+        return interrupt(false);
+    };
+    if (current().iterator.isNull()) {
+        Value iterable;
+        Status st = expr(e->a.get(), iterable);
+        if (st != Status::Ok) {
+            if (st == Status::Interrupt)
+                stack_interruptframe();
+            else
+                stack_exitframe();
+            return st;
+        }
+        current().iterator = makeIterator(iterable);
+        return takeNext();
+    }
+    Status st;
+    if (!stepLoopBody(e->b.get(), st)) return st;
     return takeNext();
-  }
-  Status st;
-  if (!stepLoopBody(e->b.get(), st)) return st;
-  return takeNext();
 }
 
 // ---- preloading
 
 void Interp::preloadfunctions(const ExprPtr& program) {
-  RunScope run(*this, false, &program);
-  preload(program.get());
+    RunScope run(*this, false, &program);
+    preload(program.get());
 }
 
 void Interp::preload(const Expr* e) {
-  if (!e) return;
-  curExpr_ = e;
-  current().curExpr = e;
-  switch (e->kind) {
+    if (!e) return;
+    curExpr_ = e;
+    current().curExpr = e;
+    switch (e->kind) {
     case ExprKind::EFunction:
-      if (depth_ == 0 && e->hasName) setVar(e->name, functiondecl(e, nullptr));
-      return;
+        if (depth_ == 0 && e->hasName) setVar(e->name, functiondecl(e, nullptr));
+        return;
     case ExprKind::EConst:
     case ExprKind::EIdent:
     case ExprKind::EBreak:
     case ExprKind::EContinue:
     case ExprKind::EVar: return;
     default: break;
-  }
-  Nesting nesting(*this);
-  preload(e->a.get());
-  preload(e->b.get());
-  for (auto& x : e->list) preload(x.get());
-  for (auto& f : e->fields) preload(f.e.get());
-  for (auto& c : e->cases) {
-    for (auto& v : c.values) preload(v.get());
-    preload(c.expr.get());
-  }
-  preload(e->c3.get());
+    }
+    Nesting nesting(*this);
+    preload(e->a.get());
+    preload(e->b.get());
+    for (auto& x : e->list) preload(x.get());
+    for (auto& f : e->fields) preload(f.e.get());
+    for (auto& c : e->cases) {
+        for (auto& v : c.values) preload(v.get());
+        preload(c.expr.get());
+    }
+    preload(e->c3.get());
 }
 
-}  // namespace rmscript
+} // namespace rmscript

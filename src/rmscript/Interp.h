@@ -37,388 +37,398 @@ struct CodeRun;
 // Errors are thrown as rmscript::Error (or dyn::Error for plain texts); an abort that no
 // trysteps catches leaves as rmscript::Abort.
 class Interp : public dyn::Reflected {
- public:
-  // Nesting of evaluation (expressions inside expressions, calls inside calls) beyond
-  // this raises ETooDeep instead of exhausting the C++ stack.
-  static constexpr int kMaxNesting = 1200;
-  // Writing an element this far past the end is refused rather than allocating
-  // gigabytes for one assignment.
-  static constexpr size_t kMaxArrayLength = 1u << 24;
+public:
+    // Nesting of evaluation (expressions inside expressions, calls inside calls) beyond
+    // this raises ETooDeep instead of exhausting the C++ stack.
+    static constexpr int kMaxNesting = 1200;
+    // Writing an element this far past the end is refused rather than allocating
+    // gigabytes for one assignment.
+    static constexpr size_t kMaxArrayLength = 1u << 24;
 
-  using TraceHandler = std::function<void(const std::string& text, const char* file, int line)>;
+    using TraceHandler = std::function<void(const std::string& text, const char* file, int line)>;
 
-  Interp();
-  virtual ~Interp();
-  Interp(const Interp&) = delete;
-  Interp& operator=(const Interp&) = delete;
+    Interp();
+    virtual ~Interp();
+    Interp(const Interp&) = delete;
+    Interp& operator=(const Interp&) = delete;
 
-  std::string toString() const override { return "Interp"; }
+    std::string toString() const override { return "Interp"; }
 
-  // Global names: the predefined null, true, false and trace, and what the host binds.
-  void initVariables();
-  void setVar(std::string_view name, dyn::Value value);
-  bool hasVar(std::string_view name) const;
-  dyn::Value getVar(std::string_view name) const;
-  void removeVar(std::string_view name);
+    // Global names: the predefined null, true, false and trace, and what the host binds.
+    void initVariables();
+    void setVar(std::string_view name, dyn::Value value);
+    bool hasVar(std::string_view name) const;
+    dyn::Value getVar(std::string_view name) const;
+    void removeVar(std::string_view name);
 
-  dyn::Value execute(const ExprPtr& program);
-  void loadexpression(const ExprPtr& program);
-  bool step();
-  const dyn::Value& stepreturn() const { return stepreturn_; }
-  void preloadfunctions(const ExprPtr& program);
-  void initStack();
+    dyn::Value execute(const ExprPtr& program);
+    void loadexpression(const ExprPtr& program);
+    bool step();
+    const dyn::Value& stepreturn() const { return stepreturn_; }
+    void preloadfunctions(const ExprPtr& program);
+    void initStack();
 
-  // For host functions called from a script.
-  bool isFirstCall() const { return firstCall_; }
-  [[noreturn]] void throwInterrupt(bool flag = false);
-  [[noreturn]] void throwAbort(std::string message);
+    // For host functions called from a script.
+    bool isFirstCall() const { return firstCall_; }
+    [[noreturn]] void throwInterrupt(bool flag = false);
+    [[noreturn]] void throwAbort(std::string message);
 
-  // The frames of a paused run, root first.
-  int getStackDepth() const { return static_cast<int>(frames_.size()); }
-  const Frame& frame(int i) const { return frames_.at(static_cast<size_t>(i)); }
-  int getStackPMin(int i) const;
-  int depth() const { return depth_; }
-  const Expr* curExpr() const { return curExpr_; }
+    // The frames of a paused run, root first.
+    int getStackDepth() const { return static_cast<int>(frames_.size()); }
+    const Frame& frame(int i) const { return frames_.at(static_cast<size_t>(i)); }
+    int getStackPMin(int i) const;
+    int depth() const { return depth_; }
+    const Expr* curExpr() const { return curExpr_; }
 
-  // A limit on loop iterations and calls per run (0: none); running out raises ETooDeep
-  // "script ran too long". For untrusted scripts and the fuzzer.
-  void setBudget(long nodes) { budget_ = nodes; }
-  // Off: every function body is walked. For checks that both ways agree.
-  void setResolving(bool on) { resolving_ = on; }
+    // A limit on loop iterations and calls per run (0: none); running out raises ETooDeep
+    // "script ran too long". For untrusted scripts and the fuzzer.
+    void setBudget(long nodes) { budget_ = nodes; }
+    // Off: every function body is walked. For checks that both ways agree.
+    void setResolving(bool on) { resolving_ = on; }
 
-  // Field access of scripts; the property-access variant overrides both.
-  virtual dyn::Value get(const dyn::Value& object, const std::string& field);
-  virtual dyn::Value set(const dyn::Value& object, const std::string& field, const dyn::Value& value);
+    // Field access of scripts; the property-access variant overrides both.
+    virtual dyn::Value get(const dyn::Value& object, const std::string& field);
+    virtual dyn::Value set(const dyn::Value& object, const std::string& field,
+                           const dyn::Value& value);
 
-  // Where trace() writes; by default standard output as "rmscript:0: text".
-  static void setTraceHandler(TraceHandler handler);
-  // Writes a line to the trace output as the script's trace() does.
-  static void trace(const std::string& text);
+    // Where trace() writes; by default standard output as "rmscript:0: text".
+    static void setTraceHandler(TraceHandler handler);
+    // Writes a line to the trace output as the script's trace() does.
+    static void trace(const std::string& text);
 
-  // Entry of a script function called from host code.
-  dyn::Value callFromHost(const ScriptFunction& fn, std::span<const dyn::Value> args);
+    // Entry of a script function called from host code.
+    dyn::Value callFromHost(const ScriptFunction& fn, std::span<const dyn::Value> args);
 
-  // Selects the call variant that leaves a function's frame whatever leaves its body,
-  // errors included.
-  bool inTry() const { return inTry_; }
-  void setInTry(bool on) { inTry_ = on; }
+    // Selects the call variant that leaves a function's frame whatever leaves its body,
+    // errors included.
+    bool inTry() const { return inTry_; }
+    void setInTry(bool on) { inTry_ = on; }
 
- protected:
-  [[noreturn]] void error(ErrorDef def) const;
+protected:
+    [[noreturn]] void error(ErrorDef def) const;
 
- private:
-  friend class InterpReflection;
-  friend class Resolved;
-  struct Global {
-    bool present = false;
-    dyn::Value v;
-  };
-  struct Declared {
-    int sym;
-    Ref<Cell> old;
-  };
-  class Nesting;
-  class ActiveRun;
-  // Sets the run's mode and tree for one execute, step or nested call.
-  class RunScope {
-   public:
-    RunScope(Interp& in, bool stepping, const ExprPtr* tree);
-    ~RunScope();
+private:
+    friend class InterpReflection;
+    friend class Resolved;
+    struct Global {
+        bool present = false;
+        dyn::Value v;
+    };
+    struct Declared {
+        int sym;
+        Ref<Cell> old;
+    };
+    class Nesting;
+    class ActiveRun;
+    // Sets the run's mode and tree for one execute, step or nested call.
+    class RunScope {
+    public:
+        RunScope(Interp& in, bool stepping, const ExprPtr* tree);
+        ~RunScope();
 
-   private:
-    Interp& in_;
-    bool stepping_;
-    const ExprPtr* tree_;
-    int nesting_, tryDepth_;
-  };
+    private:
+        Interp& in_;
+        bool stepping_;
+        const ExprPtr* tree_;
+        int nesting_, tryDepth_;
+    };
 
-  Status expr(const Expr* e, dyn::Value& out);
-  // expr() with the leaves of a direct run answered in place.
-  [[gnu::always_inline]] Status operand(const Expr* e, dyn::Value& out) {
-    if (!stepping_ && e->kind == ExprKind::EConst) {
-      curExpr_ = e;
-      out = e->value;
-      return Status::Ok;
+    Status expr(const Expr* e, dyn::Value& out);
+    // expr() with the leaves of a direct run answered in place.
+    [[gnu::always_inline]] Status operand(const Expr* e, dyn::Value& out) {
+        if (!stepping_ && e->kind == ExprKind::EConst) {
+            curExpr_ = e;
+            out = e->value;
+            return Status::Ok;
+        }
+        if (!stepping_ && e->kind == ExprKind::EIdent) {
+            curExpr_ = e;
+            if (Cell* c = locals_->find(e->sym)) {
+                out = c->r;
+                return Status::Ok;
+            }
+            return resolve(e, out);
+        }
+        return expr(e, out);
     }
-    if (!stepping_ && e->kind == ExprKind::EIdent) {
-      curExpr_ = e;
-      if (Cell* c = locals_->find(e->sym)) {
-        out = c->r;
-        return Status::Ok;
-      }
-      return resolve(e, out);
+    // The value of a constant or a bound name of a direct run, in place; null for every
+    // other node (and when stepping). Valid until anything else is evaluated.
+    [[gnu::always_inline]] const dyn::Value* peek(const Expr* e) {
+        if (stepping_) return nullptr;
+        if (e->kind == ExprKind::EConst) {
+            curExpr_ = e;
+            return &e->value;
+        }
+        return e->kind == ExprKind::EIdent ? slot(e) : nullptr;
     }
-    return expr(e, out);
-  }
-  // The value of a constant or a bound name of a direct run, in place; null for every
-  // other node (and when stepping). Valid until anything else is evaluated.
-  [[gnu::always_inline]] const dyn::Value* peek(const Expr* e) {
-    if (stepping_) return nullptr;
-    if (e->kind == ExprKind::EConst) {
-      curExpr_ = e;
-      return &e->value;
+    // The storage a name of a direct run reads and writes: its local cell, else its
+    // global; null when stepping or unbound.
+    [[gnu::always_inline]] dyn::Value* slot(const Expr* ident) {
+        if (stepping_) return nullptr;
+        curExpr_ = ident;
+        if (Cell* c = locals_->find(ident->sym)) return &c->r;
+        return global(ident->sym);
     }
-    return e->kind == ExprKind::EIdent ? slot(e) : nullptr;
-  }
-  // The storage a name of a direct run reads and writes: its local cell, else its
-  // global; null when stepping or unbound.
-  [[gnu::always_inline]] dyn::Value* slot(const Expr* ident) {
-    if (stepping_) return nullptr;
-    curExpr_ = ident;
-    if (Cell* c = locals_->find(ident->sym)) return &c->r;
-    return global(ident->sym);
-  }
-  // A bound global's storage; null when the name has none.
-  const dyn::Value* global(int sym) const {
-    size_t s = static_cast<size_t>(sym);
-    return s < globals_.size() && globals_[s].present ? &globals_[s].v : nullptr;
-  }
-  dyn::Value* global(int sym) { return const_cast<dyn::Value*>(std::as_const(*this).global(sym)); }
-  // What a global slot holds, bound or not: ++ and -- read it so.
-  dyn::Value storedGlobal(int sym) const {
-    size_t s = static_cast<size_t>(sym);
-    return s < globals_.size() ? globals_[s].v : dyn::Value();
-  }
-  // Raises EUnknownVariable for a name without a global.
-  void writeGlobal(const Expr* name, const dyn::Value& v);
-  static bool isLeaf(const Expr* e) { return e->kind == ExprKind::EConst || e->kind == ExprKind::EIdent; }
-  Status eval(const Expr* e, dyn::Value& out);
-  Status exprStepping(const Expr* e, dyn::Value& out);
-  Status evalReturn(const Expr* e);
-  Status evalTernary(const Expr* e, dyn::Value& out);
-  Status exprReturn(const Expr* e, dyn::Value& out);
-  // What a function body's ending status means for its caller.
-  Status finishReturn(Status st, dyn::Value& out) {
-    if (st == Status::Return) {
-      out = std::move(returnValue_);
-      returnValue_ = dyn::Value();
-      return Status::Ok;
+    // A bound global's storage; null when the name has none.
+    const dyn::Value* global(int sym) const {
+        size_t s = static_cast<size_t>(sym);
+        return s < globals_.size() && globals_[s].present ? &globals_[s].v : nullptr;
     }
-    if (st == Status::Break || st == Status::Continue) strayLoopSignal(st);
-    return st;
-  }
-  // The same where a return has already put its value in out.
-  Status finishReturned(Status st) const {
-    if (st == Status::Return) return Status::Ok;
-    if (st == Status::Break || st == Status::Continue) strayLoopSignal(st);
-    return st;
-  }
-  [[noreturn]] void strayLoopSignal(Status st) const;
-  [[noreturn, gnu::cold]] void tooDeep();
-  // Every script call: deep recursion ends with the nesting error before the stack does.
-  // Shallow calls cannot be near the stack's end.
-  void checkStack() const {
-    if (nesting_ >= kStackCheckFrom && !StackRoom::enough()) [[unlikely]] nestedTooDeeply();
-  }
-  static constexpr int kStackCheckFrom = 64;
-  [[noreturn, gnu::cold]] void nestedTooDeeply() const;
-  Status guardedRun(const Expr* program, dyn::Value& out);
-  Status resolve(const Expr* e, dyn::Value& out) const;
-  Status evalVar(const Expr* e, dyn::Value& out);
-  Status evalBlock(const Expr* e, dyn::Value& out);
-  Status evalField(const Expr* e, dyn::Value& out);
-  Status evalBinop(const Expr* e, dyn::Value& out);
-  Status evalOperands(const Expr* e, dyn::Value& out);
-  Status evalLogic(const Expr* e, dyn::Value& out);
-  Status evalUnop(const Expr* e, dyn::Value& out);
-  Status evalCall(const Expr* e, dyn::Value& out);
-  Status evalIf(const Expr* e, dyn::Value& out);
-  Status evalWhile(const Expr* e);
-  Status evalWhileStepping(const Expr* e);
-  bool stepLoopBody(const Expr* body, Status& st);
-  Status evalFor(const Expr* e);
-  Status evalForStepping(const Expr* e);
-  Status evalFunction(const Expr* e, dyn::Value& out);
-  Status evalIndex(const Expr* e, dyn::Value& out);
-  Status evalArrayDecl(const Expr* e, dyn::Value& out);
-  Status evalNew(const Expr* e, dyn::Value& out);
-  Status evalObject(const Expr* e, dyn::Value& out);
-  Status evalSwitch(const Expr* e, dyn::Value& out);
-  Status evalTrySteps(const Expr* e, dyn::Value& out);
-  Status assign(const Expr* target, const Expr* value, dyn::Value& out);
-  Status assignOp(const Expr* e, dyn::Value& out);
-  Status increment(const Expr* e, bool prefix, int delta, dyn::Value& out);
-  void writeName(const Expr* target, const dyn::Value& v);
-  static void writeIndex(dyn::Array& a, int32_t i, const dyn::Value& v);
-  [[noreturn]] static void nullAccess();
-  static void readIndex(const dyn::Value& x, const dyn::Value& i, dyn::Value& out);
+    dyn::Value* global(int sym) {
+        return const_cast<dyn::Value*>(std::as_const(*this).global(sym));
+    }
+    // What a global slot holds, bound or not: ++ and -- read it so.
+    dyn::Value storedGlobal(int sym) const {
+        size_t s = static_cast<size_t>(sym);
+        return s < globals_.size() ? globals_[s].v : dyn::Value();
+    }
+    // Raises EUnknownVariable for a name without a global.
+    void writeGlobal(const Expr* name, const dyn::Value& v);
+    static bool isLeaf(const Expr* e) {
+        return e->kind == ExprKind::EConst || e->kind == ExprKind::EIdent;
+    }
+    Status eval(const Expr* e, dyn::Value& out);
+    Status exprStepping(const Expr* e, dyn::Value& out);
+    Status evalReturn(const Expr* e);
+    Status evalTernary(const Expr* e, dyn::Value& out);
+    Status exprReturn(const Expr* e, dyn::Value& out);
+    // What a function body's ending status means for its caller.
+    Status finishReturn(Status st, dyn::Value& out) {
+        if (st == Status::Return) {
+            out = std::move(returnValue_);
+            returnValue_ = dyn::Value();
+            return Status::Ok;
+        }
+        if (st == Status::Break || st == Status::Continue) strayLoopSignal(st);
+        return st;
+    }
+    // The same where a return has already put its value in out.
+    Status finishReturned(Status st) const {
+        if (st == Status::Return) return Status::Ok;
+        if (st == Status::Break || st == Status::Continue) strayLoopSignal(st);
+        return st;
+    }
+    [[noreturn]] void strayLoopSignal(Status st) const;
+    [[noreturn, gnu::cold]] void tooDeep();
+    // Every script call: deep recursion ends with the nesting error before the stack does.
+    // Shallow calls cannot be near the stack's end.
+    void checkStack() const {
+        if (nesting_ >= kStackCheckFrom && !StackRoom::enough()) [[unlikely]]
+            nestedTooDeeply();
+    }
+    static constexpr int kStackCheckFrom = 64;
+    [[noreturn, gnu::cold]] void nestedTooDeeply() const;
+    Status guardedRun(const Expr* program, dyn::Value& out);
+    Status resolve(const Expr* e, dyn::Value& out) const;
+    Status evalVar(const Expr* e, dyn::Value& out);
+    Status evalBlock(const Expr* e, dyn::Value& out);
+    Status evalField(const Expr* e, dyn::Value& out);
+    Status evalBinop(const Expr* e, dyn::Value& out);
+    Status evalOperands(const Expr* e, dyn::Value& out);
+    Status evalLogic(const Expr* e, dyn::Value& out);
+    Status evalUnop(const Expr* e, dyn::Value& out);
+    Status evalCall(const Expr* e, dyn::Value& out);
+    Status evalIf(const Expr* e, dyn::Value& out);
+    Status evalWhile(const Expr* e);
+    Status evalWhileStepping(const Expr* e);
+    bool stepLoopBody(const Expr* body, Status& st);
+    Status evalFor(const Expr* e);
+    Status evalForStepping(const Expr* e);
+    Status evalFunction(const Expr* e, dyn::Value& out);
+    Status evalIndex(const Expr* e, dyn::Value& out);
+    Status evalArrayDecl(const Expr* e, dyn::Value& out);
+    Status evalNew(const Expr* e, dyn::Value& out);
+    Status evalObject(const Expr* e, dyn::Value& out);
+    Status evalSwitch(const Expr* e, dyn::Value& out);
+    Status evalTrySteps(const Expr* e, dyn::Value& out);
+    Status assign(const Expr* target, const Expr* value, dyn::Value& out);
+    Status assignOp(const Expr* e, dyn::Value& out);
+    Status increment(const Expr* e, bool prefix, int delta, dyn::Value& out);
+    void writeName(const Expr* target, const dyn::Value& v);
+    static void writeIndex(dyn::Array& a, int32_t i, const dyn::Value& v);
+    [[noreturn]] static void nullAccess();
+    static void readIndex(const dyn::Value& x, const dyn::Value& i, dyn::Value& out);
 
-  Status callValue(const dyn::Value& fn, std::span<const dyn::Value> args, const Expr* site, dyn::Value& out);
-  Status callMethod(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args, dyn::Value& out);
-  // A function of this run's own tree is called through the name's value in place: its
-  // nodes live as long as the run, whatever the call does to the name. Null for any
-  // other value.
-  const ScriptFunction* ownFunction(const dyn::Value* bound) const {
-    if (!bound || !bound->isFunction() || !tree_) return nullptr;
-    const dyn::Function& f = bound->asFunction();
-    if (typeid(f) != typeid(ScriptFunction)) return nullptr;
-    auto& sf = static_cast<const ScriptFunction&>(f);
-    return sf.interp() == this && sf.tree() == *tree_ ? &sf : nullptr;
-  }
-  Status callOn(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args, dyn::Value& out);
-  // Functions without captured names run in their resolved form when their body has one
-  // and the stock operators serve.
-  const Resolved* resolvedFor(const ScriptFunction& fn) const {
-    if (!resolving_ || fn.captured() || !binops_.isNull()) return nullptr;
-    const Expr* node = fn.node();
-    return node->resolveTried ? node->resolved.get() : resolveFirst(node);
-  }
-  static const Resolved* resolveFirst(const Expr* node);
-  Status callScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
-  Status callFitted(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
-  Status enterScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
-  Status exprReturnExiting(const Expr* body, dyn::Value& out);
-  template <class F>
-  Status hostCall(const Expr* site, dyn::Value& out, const F& call);
-  Status signal(const HostSignal& s);
-  dyn::Value functiondecl(const Expr* e, Ref<Locals> captured);
-  // The loops of a direct run: cond and body evaluate into the value given; bind takes
-  // each element before the body runs.
-  template <class Cond, class Body>
-  Status repeat(const Cond& cond, const Body& body);
-  template <class Bind, class Body>
-  Status iterate(const dyn::Value& iterable, const Bind& bind, const Body& body);
-  static dyn::Iterator* nativeIterator(const dyn::Value& v);
-  dyn::Value makeIterator(const dyn::Value& v);
-  bool iterHasNext(const dyn::Value& it);
-  dyn::Value iterNext(const dyn::Value& it);
-  void declare(int sym, dyn::Value v);
-  // Takes back the declarations made since the mark.
-  void restore(size_t count) {
-    if (declared_.size() > count) restoreSlow(count);
-  }
-  void restoreSlow(size_t count);
-  void markCall(const Expr* site) {
-    firstCall_ = site != lastFunc_;
-    prevlastFunc_ = lastFunc_;
-    lastFunc_ = site;
-  }
-  void unmarkCall() { lastFunc_ = prevlastFunc_; }
-  void resetMarkers() { lastFunc_ = prevlastFunc_ = nullptr; }
-  void preload(const Expr* e);
-  void spend() {
-    if (budget_ > 0 && --budgetLeft_ < 0) outOfBudget();
-  }
-  [[noreturn]] void outOfBudget() const;
+    Status callValue(const dyn::Value& fn, std::span<const dyn::Value> args, const Expr* site,
+                     dyn::Value& out);
+    Status callMethod(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args,
+                      dyn::Value& out);
+    // A function of this run's own tree is called through the name's value in place: its
+    // nodes live as long as the run, whatever the call does to the name. Null for any
+    // other value.
+    const ScriptFunction* ownFunction(const dyn::Value* bound) const {
+        if (!bound || !bound->isFunction() || !tree_) return nullptr;
+        const dyn::Function& f = bound->asFunction();
+        if (typeid(f) != typeid(ScriptFunction)) return nullptr;
+        auto& sf = static_cast<const ScriptFunction&>(f);
+        return sf.interp() == this && sf.tree() == *tree_ ? &sf : nullptr;
+    }
+    Status callOn(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args,
+                  dyn::Value& out);
+    // Functions without captured names run in their resolved form when their body has one
+    // and the stock operators serve.
+    const Resolved* resolvedFor(const ScriptFunction& fn) const {
+        if (!resolving_ || fn.captured() || !binops_.isNull()) return nullptr;
+        const Expr* node = fn.node();
+        return node->resolveTried ? node->resolved.get() : resolveFirst(node);
+    }
+    static const Resolved* resolveFirst(const Expr* node);
+    Status callScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
+    Status callFitted(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
+    Status enterScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
+    Status exprReturnExiting(const Expr* body, dyn::Value& out);
+    template <class F>
+    Status hostCall(const Expr* site, dyn::Value& out, const F& call);
+    Status signal(const HostSignal& s);
+    dyn::Value functiondecl(const Expr* e, Ref<Locals> captured);
+    // The loops of a direct run: cond and body evaluate into the value given; bind takes
+    // each element before the body runs.
+    template <class Cond, class Body>
+    Status repeat(const Cond& cond, const Body& body);
+    template <class Bind, class Body>
+    Status iterate(const dyn::Value& iterable, const Bind& bind, const Body& body);
+    static dyn::Iterator* nativeIterator(const dyn::Value& v);
+    dyn::Value makeIterator(const dyn::Value& v);
+    bool iterHasNext(const dyn::Value& it);
+    dyn::Value iterNext(const dyn::Value& it);
+    void declare(int sym, dyn::Value v);
+    // Takes back the declarations made since the mark.
+    void restore(size_t count) {
+        if (declared_.size() > count) restoreSlow(count);
+    }
+    void restoreSlow(size_t count);
+    void markCall(const Expr* site) {
+        firstCall_ = site != lastFunc_;
+        prevlastFunc_ = lastFunc_;
+        lastFunc_ = site;
+    }
+    void unmarkCall() { lastFunc_ = prevlastFunc_; }
+    void resetMarkers() { lastFunc_ = prevlastFunc_ = nullptr; }
+    void preload(const Expr* e);
+    void spend() {
+        if (budget_ > 0 && --budgetLeft_ < 0) outOfBudget();
+    }
+    [[noreturn]] void outOfBudget() const;
 
-  // Frames of the stepping path.
-  bool stack_newframe();
-  void stack_interruptframe();
-  void stack_exitframe();
-  void stack_restartframe();
-  void dropFramesAbove(size_t index);
-  Frame& current() { return frames_[static_cast<size_t>(active_)]; }
-  Status interrupt(bool flag) {
-    interruptFlag_ = flag;
-    return Status::Interrupt;
-  }
+    // Frames of the stepping path.
+    bool stack_newframe();
+    void stack_interruptframe();
+    void stack_exitframe();
+    void stack_restartframe();
+    void dropFramesAbove(size_t index);
+    Frame& current() { return frames_[static_cast<size_t>(active_)]; }
+    Status interrupt(bool flag) {
+        interruptFlag_ = flag;
+        return Status::Interrupt;
+    }
 
-  std::vector<Global> globals_;
-  Ref<Locals> locals_;
-  CodeRun* activeRun_ = nullptr;  // the resolved body running now, if the innermost is one
-  std::vector<Declared> declared_;
-  std::vector<Frame> frames_;
-  int active_ = 0;
-  int depth_ = 0;
-  const Expr* curExpr_ = nullptr;
-  const Expr* lastFunc_ = nullptr;
-  const Expr* prevlastFunc_ = nullptr;
-  bool firstCall_ = false;
-  ExprPtr stepexpr_;
-  const ExprPtr* tree_ = nullptr;  // the tree whose code runs now: new functions keep it
-  int running_ = 0;
-  dyn::Value stepreturn_;
-  bool stepFinished_ = false;
-  bool inTry_ = false;
-  // Null while the stock operators serve; the operator map once read or written by name.
-  dyn::Value binops_;
+    std::vector<Global> globals_;
+    Ref<Locals> locals_;
+    CodeRun* activeRun_ = nullptr; // the resolved body running now, if the innermost is one
+    std::vector<Declared> declared_;
+    std::vector<Frame> frames_;
+    int active_ = 0;
+    int depth_ = 0;
+    const Expr* curExpr_ = nullptr;
+    const Expr* lastFunc_ = nullptr;
+    const Expr* prevlastFunc_ = nullptr;
+    bool firstCall_ = false;
+    ExprPtr stepexpr_;
+    const ExprPtr* tree_ = nullptr; // the tree whose code runs now: new functions keep it
+    int running_ = 0;
+    dyn::Value stepreturn_;
+    bool stepFinished_ = false;
+    bool inTry_ = false;
+    // Null while the stock operators serve; the operator map once read or written by name.
+    dyn::Value binops_;
 
-  bool stepping_ = false;
-  bool resolving_ = true;
-  int tryDepth_ = 0;  // trysteps around the code of a direct run
-  int nesting_ = 0;
-  long budget_ = 0;
-  long budgetLeft_ = 0;
+    bool stepping_ = false;
+    bool resolving_ = true;
+    int tryDepth_ = 0; // trysteps around the code of a direct run
+    int nesting_ = 0;
+    long budget_ = 0;
+    long budgetLeft_ = 0;
 
-  // Operands of the signal in flight.
-  dyn::Value returnValue_;
-  bool interruptFlag_ = false;
-  HostSignal abort_;
+    // Operands of the signal in flight.
+    dyn::Value returnValue_;
+    bool interruptFlag_ = false;
+    HostSignal abort_;
 
-  std::shared_ptr<Interp*> self_;
-  std::vector<std::weak_ptr<const ScriptFunction>> closures_;
+    std::shared_ptr<Interp*> self_;
+    std::vector<std::weak_ptr<const ScriptFunction>> closures_;
 };
 
 // Counts evaluation nesting so that deep scripts fail with an error, not a crash.
 // Marks the innermost function body running as resolved (or, with null, as walked) for
 // as long as it runs.
 class Interp::ActiveRun {
- public:
-  ActiveRun(Interp& in, CodeRun* run) : in_(in), prev_(in.activeRun_) { in.activeRun_ = run; }
-  ~ActiveRun() { in_.activeRun_ = prev_; }
-  ActiveRun(const ActiveRun&) = delete;
-  ActiveRun& operator=(const ActiveRun&) = delete;
+public:
+    ActiveRun(Interp& in, CodeRun* run) : in_(in), prev_(in.activeRun_) { in.activeRun_ = run; }
+    ~ActiveRun() { in_.activeRun_ = prev_; }
+    ActiveRun(const ActiveRun&) = delete;
+    ActiveRun& operator=(const ActiveRun&) = delete;
 
- private:
-  Interp& in_;
-  CodeRun* prev_;
+private:
+    Interp& in_;
+    CodeRun* prev_;
 };
 
 class Interp::Nesting {
- public:
-  [[gnu::always_inline]] explicit Nesting(Interp& in) : in_(in) {
-    if (++in_.nesting_ > kMaxNesting) [[unlikely]] in_.tooDeep();
-  }
-  ~Nesting() { --in_.nesting_; }
+public:
+    [[gnu::always_inline]] explicit Nesting(Interp& in) : in_(in) {
+        if (++in_.nesting_ > kMaxNesting) [[unlikely]]
+            in_.tooDeep();
+    }
+    ~Nesting() { --in_.nesting_; }
 
- private:
-  Interp& in_;
+private:
+    Interp& in_;
 };
 
 template <class Cond, class Body>
 Status Interp::repeat(const Cond& cond, const Body& body) {
-  for (;;) {
-    dyn::Value c, v;
-    Status st = cond(c);
-    if (st != Status::Ok) return st;
-    if (!dyn::Std::truth(c)) return Status::Ok;
-    spend();
-    st = body(v);
-    if (st == Status::Break) return Status::Ok;
-    if (st != Status::Ok && st != Status::Continue) return st;
-    resetMarkers();
-  }
+    for (;;) {
+        dyn::Value c, v;
+        Status st = cond(c);
+        if (st != Status::Ok) return st;
+        if (!dyn::Std::truth(c)) return Status::Ok;
+        spend();
+        st = body(v);
+        if (st == Status::Break) return Status::Ok;
+        if (st != Status::Ok && st != Status::Continue) return st;
+        resetMarkers();
+    }
 }
 
 template <class Bind, class Body>
 Status Interp::iterate(const dyn::Value& iterable, const Bind& bind, const Body& body) {
-  dyn::Value it = makeIterator(iterable);
-  dyn::Iterator* native = nativeIterator(it);
-  while (native ? native->hasNext() : iterHasNext(it)) {
-    bind(native ? native->next() : iterNext(it));
-    spend();
-    dyn::Value v;
-    Status st = body(v);
-    if (st == Status::Break) break;
-    if (st != Status::Ok && st != Status::Continue) return st;
-    resetMarkers();
-  }
-  return Status::Ok;
+    dyn::Value it = makeIterator(iterable);
+    dyn::Iterator* native = nativeIterator(it);
+    while (native ? native->hasNext() : iterHasNext(it)) {
+        bind(native ? native->next() : iterNext(it));
+        spend();
+        dyn::Value v;
+        Status st = body(v);
+        if (st == Status::Break) break;
+        if (st != Status::Ok && st != Status::Continue) return st;
+        resetMarkers();
+    }
+    return Status::Ok;
 }
 
 template <class F>
 Status Interp::hostCall(const Expr* site, dyn::Value& out, const F& call) {
-  for (;;) {
-    try {
-      out = call();
-      return Status::Ok;
-    } catch (const HostSignal& s) {
-      if (s.abort || stepping_ || (s.flag && tryDepth_ > 0)) return signal(s);
-      // A direct run answers a pause as the next pass would: the same call again.
-      markCall(site);
-      spend();
+    for (;;) {
+        try {
+            out = call();
+            return Status::Ok;
+        } catch (const HostSignal& s) {
+            if (s.abort || stepping_ || (s.flag && tryDepth_ > 0)) return signal(s);
+            // A direct run answers a pause as the next pass would: the same call again.
+            markCall(site);
+            spend();
+        }
     }
-  }
 }
 
-}  // namespace rmscript
+} // namespace rmscript

@@ -3,19 +3,19 @@
 namespace rmscript {
 
 void Lexer::begin(std::string_view text) {
-  readPos = 0;
-  tokenMin = tokenMax = oldTokenMin = oldTokenMax = 0;
-  tokens.clear();
-  ch = -1;
-  rangeEnd_ = -1;
-  text_.assign(text);
-  prepared_ = true;
-  ops.fill(false);
-  idents.fill(false);
-  for (unsigned char c : opChars) ops[c] = true;
-  for (unsigned char c : identChars) idents[c] = true;
-  // The end of the text reads as byte 0: as part of a run it would never end.
-  ops[0] = idents[0] = false;
+    readPos = 0;
+    tokenMin = tokenMax = oldTokenMin = oldTokenMax = 0;
+    tokens.clear();
+    ch = -1;
+    rangeEnd_ = -1;
+    text_.assign(text);
+    prepared_ = true;
+    ops.fill(false);
+    idents.fill(false);
+    for (unsigned char c : opChars) ops[c] = true;
+    for (unsigned char c : identChars) idents[c] = true;
+    // The end of the text reads as byte 0: as part of a run it would never end.
+    ops[0] = idents[0] = false;
 }
 
 void Lexer::error(ErrorDef e, int pmin, int pmax) { throw Error(std::move(e), pmin, pmax); }
@@ -23,45 +23,45 @@ void Lexer::error(ErrorDef e, int pmin, int pmax) { throw Error(std::move(e), pm
 void Lexer::invalidChar(int c) { error(ErrorDef::invalidChar(c), readPos, readPos); }
 
 int Lexer::readChar() {
-  int c = 0;
-  return next(c) ? c : 0;
+    int c = 0;
+    return next(c) ? c : 0;
 }
 
 bool Lexer::byteAt(int64_t pos, int& c) const {
-  if (pos < 0 || static_cast<uint64_t>(pos) >= text_.size()) return false;
-  c = static_cast<unsigned char>(text_[static_cast<size_t>(pos)]);
-  return true;
+    if (pos < 0 || static_cast<uint64_t>(pos) >= text_.size()) return false;
+    c = static_cast<unsigned char>(text_[static_cast<size_t>(pos)]);
+    return true;
 }
 
 Token Lexer::token() {
-  if (!tokens.empty()) {
-    Pushed p = std::move(tokens.back());
-    tokens.pop_back();
-    tokenMin = p.min;
-    tokenMax = p.max;
-    return std::move(p.t);
-  }
-  oldTokenMin = tokenMin;
-  oldTokenMax = tokenMax;
-  tokenMin = ch >= 0 ? readPos - 1 : readPos;
-  Token t = scan();
-  if (rangeEnd_ >= 0) {
-    tokenMax = rangeEnd_;
-    rangeEnd_ = -1;
-  } else {
-    tokenMax = readPos - 1 - (ch >= 0 ? 1 : 0);
-  }
-  return t;
+    if (!tokens.empty()) {
+        Pushed p = std::move(tokens.back());
+        tokens.pop_back();
+        tokenMin = p.min;
+        tokenMax = p.max;
+        return std::move(p.t);
+    }
+    oldTokenMin = tokenMin;
+    oldTokenMax = tokenMax;
+    tokenMin = ch >= 0 ? readPos - 1 : readPos;
+    Token t = scan();
+    if (rangeEnd_ >= 0) {
+        tokenMax = rangeEnd_;
+        rangeEnd_ = -1;
+    } else {
+        tokenMax = readPos - 1 - (ch >= 0 ? 1 : 0);
+    }
+    return t;
 }
 
 void Lexer::push(const Token& t) {
-  tokens.push_back({t, tokenMin, tokenMax});
-  tokenMin = oldTokenMin;
-  tokenMax = oldTokenMax;
+    tokens.push_back({t, tokenMin, tokenMax});
+    tokenMin = oldTokenMin;
+    tokenMax = oldTokenMax;
 }
 
 Token Lexer::punctuation(int c) {
-  switch (c) {
+    switch (c) {
     case ';': return Token::of(Token::TSemicolon);
     case '(': return Token::of(Token::TPOpen);
     case ')': return Token::of(Token::TPClose);
@@ -73,252 +73,261 @@ Token Lexer::punctuation(int c) {
     case '?': return Token::of(Token::TQuestion);
     case ':': return Token::of(Token::TDoubleDot);
     default: return Token::of(Token::TEof);
-  }
+    }
 }
 
 Token Lexer::scan() {
-  int c;
-  if (ch >= 0) {
-    c = ch;
-    ch = -1;
-  } else {
-    c = readChar();
-  }
-  for (;;) {
-    if (c == 0) return Token::of(Token::TEof);
-    if (c != 9 && c != 10 && c != 13 && c != 32) break;
-    ++tokenMin;
-    if (c == 10) ++line;
-    c = readChar();
-  }
-  if (c >= 126) {
-    if (c < 256 && idents[c]) return identifier(c);
+    int c;
+    if (ch >= 0) {
+        c = ch;
+        ch = -1;
+    } else {
+        c = readChar();
+    }
+    for (;;) {
+        if (c == 0) return Token::of(Token::TEof);
+        if (c != 9 && c != 10 && c != 13 && c != 32) break;
+        ++tokenMin;
+        if (c == 10) ++line;
+        c = readChar();
+    }
+    if (c >= 126) {
+        if (c < 256 && idents[c]) return identifier(c);
+        invalidChar(c);
+    }
+    if (c >= '0' && c <= '9') return number(c);
+    if (c == '.') return dot();
+    if (c == '"' || c == '\'') return Token::constant(Const::ofString(readString(c)));
+    Token p = punctuation(c);
+    if (!p.is(Token::TEof)) return p;
+    if (ops[c]) return opRun(c);
+    if (idents[c]) return identifier(c);
     invalidChar(c);
-  }
-  if (c >= '0' && c <= '9') return number(c);
-  if (c == '.') return dot();
-  if (c == '"' || c == '\'') return Token::constant(Const::ofString(readString(c)));
-  Token p = punctuation(c);
-  if (!p.is(Token::TEof)) return p;
-  if (ops[c]) return opRun(c);
-  if (idents[c]) return identifier(c);
-  invalidChar(c);
 }
 
 Token Lexer::number(int first) {
-  double n = first - '0';
-  double exp = 0;
-  for (;;) {
-    int c = readChar();
-    exp *= 10;
-    if (c >= '0' && c <= '9') {
-      n = n * 10 + (c - '0');
-    } else if (c == '.') {
-      if (exp == 0) {
-        exp = 1;
-        continue;
-      }
-      if (exp == 10) {
-        int c2 = readChar();
-        if (c2 == '.') {
-          // "1...5": the number ends before the dots, which are the range operator.
-          int numEnd = readPos - 4;
-          tokens.push_back({Token::op("..."), readPos - 3, readPos - 1});
-          rangeEnd_ = numEnd;
-          return wholeNumber(n);
+    double n = first - '0';
+    double exp = 0;
+    for (;;) {
+        int c = readChar();
+        exp *= 10;
+        if (c >= '0' && c <= '9') {
+            n = n * 10 + (c - '0');
+        } else if (c == '.') {
+            if (exp == 0) {
+                exp = 1;
+                continue;
+            }
+            if (exp == 10) {
+                int c2 = readChar();
+                if (c2 == '.') {
+                    // "1...5": the number ends before the dots, which are the range operator.
+                    int numEnd = readPos - 4;
+                    tokens.push_back({Token::op("..."), readPos - 3, readPos - 1});
+                    rangeEnd_ = numEnd;
+                    return wholeNumber(n);
+                }
+            }
+            invalidChar('.');
+        } else if (c == 'x') {
+            if (n > 0 || exp > 0) invalidChar('x');
+            return hex();
+        } else {
+            ch = c;
+            if (exp > 0) return Token::constant(Const::ofFloat(n * 10 / exp));
+            return wholeNumber(n);
         }
-      }
-      invalidChar('.');
-    } else if (c == 'x') {
-      if (n > 0 || exp > 0) invalidChar('x');
-      return hex();
-    } else {
-      ch = c;
-      if (exp > 0) return Token::constant(Const::ofFloat(n * 10 / exp));
-      return wholeNumber(n);
     }
-  }
 }
 
 Token Lexer::wholeNumber(double n) {
-  if (n <= 2147483647.0) return Token::constant(Const::ofInt(static_cast<int32_t>(n)));
-  return Token::constant(Const::ofFloat(n));
+    if (n <= 2147483647.0) return Token::constant(Const::ofInt(static_cast<int32_t>(n)));
+    return Token::constant(Const::ofFloat(n));
 }
 
 Token Lexer::hex() {
-  uint32_t h = 0;
-  for (;;) {
-    int c = readChar();
-    int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else {
-      ch = c;
-      return Token::constant(Const::ofInt(static_cast<int32_t>(h)));
+    uint32_t h = 0;
+    for (;;) {
+        int c = readChar();
+        int d;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else {
+            ch = c;
+            return Token::constant(Const::ofInt(static_cast<int32_t>(h)));
+        }
+        h = (h << 4) + static_cast<uint32_t>(d);
     }
-    h = (h << 4) + static_cast<uint32_t>(d);
-  }
 }
 
 Token Lexer::dot() {
-  int c = readChar();
-  if (c >= '0' && c <= '9') {
-    double n = c - '0', exp = 10;
-    for (;;) {
-      c = readChar();
-      if (c < '0' || c > '9') break;
-      n = n * 10 + (c - '0');
-      exp *= 10;
+    int c = readChar();
+    if (c >= '0' && c <= '9') {
+        double n = c - '0', exp = 10;
+        for (;;) {
+            c = readChar();
+            if (c < '0' || c > '9') break;
+            n = n * 10 + (c - '0');
+            exp *= 10;
+        }
+        ch = c;
+        return Token::constant(Const::ofFloat(n / exp));
+    }
+    if (c == '.') {
+        c = readChar();
+        if (c != '.') invalidChar(c);
+        return Token::op("...");
     }
     ch = c;
-    return Token::constant(Const::ofFloat(n / exp));
-  }
-  if (c == '.') {
-    c = readChar();
-    if (c != '.') invalidChar(c);
-    return Token::op("...");
-  }
-  ch = c;
-  return Token::of(Token::TDot);
+    return Token::of(Token::TDot);
 }
 
 Token Lexer::opRun(int first) {
-  std::string op(1, static_cast<char>(first));
-  for (;;) {
-    int c = readChar();
-    if (c < 256 && ops[c]) {
-      op += static_cast<char>(c);
-      continue;
+    std::string op(1, static_cast<char>(first));
+    for (;;) {
+        int c = readChar();
+        if (c < 256 && ops[c]) {
+            op += static_cast<char>(c);
+            continue;
+        }
+        if (op[0] == '/') return tokenComment(op, c);
+        ch = c;
+        return Token::op(std::move(op));
     }
-    if (op[0] == '/') return tokenComment(op, c);
-    ch = c;
-    return Token::op(std::move(op));
-  }
 }
 
 Token Lexer::identifier(int first) {
-  std::string id(1, static_cast<char>(first));
-  for (;;) {
-    int c = readChar();
-    if (!idents[c]) {
-      ch = c;
-      return Token::id(std::move(id));
+    std::string id(1, static_cast<char>(first));
+    for (;;) {
+        int c = readChar();
+        if (!idents[c]) {
+            ch = c;
+            return Token::id(std::move(id));
+        }
+        id += static_cast<char>(c);
     }
-    id += static_cast<char>(c);
-  }
 }
 
 std::string Lexer::readString(int until) {
-  int startLine = line;
-  int quotePos = readPos - 1;
-  std::string buf;
-  bool esc = false;
-  for (;;) {
-    int c;
-    if (!next(c)) {
-      line = startLine;
-      error(ErrorDef::of(ErrorKind::UnterminatedString), quotePos, quotePos);
+    int startLine = line;
+    int quotePos = readPos - 1;
+    std::string buf;
+    bool esc = false;
+    for (;;) {
+        int c;
+        if (!next(c)) {
+            line = startLine;
+            error(ErrorDef::of(ErrorKind::UnterminatedString), quotePos, quotePos);
+        }
+        if (esc) {
+            esc = false;
+            escape(c, buf, quotePos, startLine);
+        } else if (c == '\\') {
+            esc = true;
+        } else if (c == until) {
+            return buf;
+        } else {
+            if (c == 10) ++line;
+            buf += static_cast<char>(c);
+        }
     }
-    if (esc) {
-      esc = false;
-      escape(c, buf, quotePos, startLine);
-    } else if (c == '\\') {
-      esc = true;
-    } else if (c == until) {
-      return buf;
-    } else {
-      if (c == 10) ++line;
-      buf += static_cast<char>(c);
-    }
-  }
 }
 
 void Lexer::escape(int c, std::string& out, int quotePos, int startLine) {
-  switch (c) {
-    case '"': case '\'': case '\\': out += static_cast<char>(c); return;
+    switch (c) {
+    case '"':
+    case '\'':
+    case '\\': out += static_cast<char>(c); return;
     case 'n': out += '\n'; return;
     case 'r': out += '\r'; return;
     case 't': out += '\t'; return;
     case '/':
-      if (!allowJSON) invalidChar(c);
-      out += '/';
-      return;
+        if (!allowJSON) invalidChar(c);
+        out += '/';
+        return;
     case 'u': {
-      if (!allowJSON) invalidChar(c);
-      int64_t at = readPos;
-      readPos += 4;
-      int d = 0;
-      if (!byteAt(at, d) || !byteAt(at + 3, d)) {
-        line = startLine;
-        error(ErrorDef::of(ErrorKind::UnterminatedString), quotePos, quotePos);
-      }
-      int k = 0;
-      for (int i = 0; i < 4; ++i) {
-        byteAt(at + i, d);
-        int v;
-        if (d >= '0' && d <= '9') v = d - '0';
-        else if (d >= 'A' && d <= 'F') v = d - 'A' + 10;
-        else if (d >= 'a' && d <= 'f') v = d - 'a' + 10;
-        else invalidChar(d);
-        k = k * 16 + v;
-      }
-      appendUtf8(out, k);
-      return;
+        if (!allowJSON) invalidChar(c);
+        int64_t at = readPos;
+        readPos += 4;
+        int d = 0;
+        if (!byteAt(at, d) || !byteAt(at + 3, d)) {
+            line = startLine;
+            error(ErrorDef::of(ErrorKind::UnterminatedString), quotePos, quotePos);
+        }
+        int k = 0;
+        for (int i = 0; i < 4; ++i) {
+            byteAt(at + i, d);
+            int v;
+            if (d >= '0' && d <= '9')
+                v = d - '0';
+            else if (d >= 'A' && d <= 'F')
+                v = d - 'A' + 10;
+            else if (d >= 'a' && d <= 'f')
+                v = d - 'a' + 10;
+            else
+                invalidChar(d);
+            k = k * 16 + v;
+        }
+        appendUtf8(out, k);
+        return;
     }
     default: invalidChar(c);
-  }
+    }
 }
 
 void Lexer::appendUtf8(std::string& out, int k) {
-  if (k <= 127) {
-    out += static_cast<char>(k);
-  } else if (k <= 2047) {
-    out += static_cast<char>(192 + k / 64);
-    out += static_cast<char>(128 + k % 64);
-  } else {
-    out += static_cast<char>(224 + k / 4096);
-    out += static_cast<char>(128 + (k / 64) % 64);
-    out += static_cast<char>(128 + k % 64);
-  }
+    if (k <= 127) {
+        out += static_cast<char>(k);
+    } else if (k <= 2047) {
+        out += static_cast<char>(192 + k / 64);
+        out += static_cast<char>(128 + k % 64);
+    } else {
+        out += static_cast<char>(224 + k / 4096);
+        out += static_cast<char>(128 + (k / 64) % 64);
+        out += static_cast<char>(128 + k % 64);
+    }
 }
 
 Token Lexer::tokenComment(const std::string& op, int c) {
-  if (op.size() > 1 && op[1] == '/') {
-    lineComment(c);
-    return token();
-  }
-  if (op.size() > 1 && op[1] == '*') {
-    blockComment(c);
-    return token();
-  }
-  ch = c;
-  return Token::op(op);
+    if (op.size() > 1 && op[1] == '/') {
+        lineComment(c);
+        return token();
+    }
+    if (op.size() > 1 && op[1] == '*') {
+        blockComment(c);
+        return token();
+    }
+    ch = c;
+    return Token::op(op);
 }
 
 void Lexer::lineComment(int c) {
-  while (c != 10 && c != 13) {
-    if (!next(c)) return;
-  }
-  ch = c;
+    while (c != 10 && c != 13) {
+        if (!next(c)) return;
+    }
+    ch = c;
 }
 
 void Lexer::blockComment(int c) {
-  int startLine = line;
-  auto advance = [&] {
-    if (!next(c)) {
-      line = startLine;
-      error(ErrorDef::of(ErrorKind::UnterminatedComment), tokenMin, tokenMin);
+    int startLine = line;
+    auto advance = [&] {
+        if (!next(c)) {
+            line = startLine;
+            error(ErrorDef::of(ErrorKind::UnterminatedComment), tokenMin, tokenMin);
+        }
+    };
+    for (;;) {
+        while (c != '*') {
+            if (c == 10) ++line;
+            advance();
+        }
+        advance();
+        if (c == '/') return;
     }
-  };
-  for (;;) {
-    while (c != '*') {
-      if (c == 10) ++line;
-      advance();
-    }
-    advance();
-    if (c == '/') return;
-  }
 }
 
-}  // namespace rmscript
+} // namespace rmscript

@@ -13,72 +13,72 @@ namespace rmscript {
 // Turns script bytes into tokens with byte positions. One byte of look-ahead and a
 // stack of pushed-back tokens; keywords are plain identifiers here.
 class Lexer {
- public:
-  static constexpr const char* kOpChars = "+*/-=!><&|^%~";
-  static constexpr const char* kIdentChars =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
+public:
+    static constexpr const char* kOpChars = "+*/-=!><&|^%~";
+    static constexpr const char* kIdentChars =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
 
-  bool allowJSON = false;
-  std::string opChars = kOpChars;
-  std::string identChars = kIdentChars;
+    bool allowJSON = false;
+    std::string opChars = kOpChars;
+    std::string identChars = kIdentChars;
 
-  struct Pushed {
-    Token t;
-    int min, max;
-  };
+    struct Pushed {
+        Token t;
+        int min, max;
+    };
 
-  // Prepares the state for a new text. The lexer keeps its own copy, which stays
-  // readable until the next begin(): hosts may look at it between and after parses.
-  void begin(std::string_view text);
-  // False until the first begin(): no text, tables or push-back stack yet.
-  bool prepared() const { return prepared_; }
-  const std::string& text() const { return text_; }
+    // Prepares the state for a new text. The lexer keeps its own copy, which stays
+    // readable until the next begin(): hosts may look at it between and after parses.
+    void begin(std::string_view text);
+    // False until the first begin(): no text, tables or push-back stack yet.
+    bool prepared() const { return prepared_; }
+    const std::string& text() const { return text_; }
 
-  Token token();
-  void push(const Token& t);
-  // One token from the input, without push-back and without position bookkeeping.
-  Token scan();
-  // The byte at readPos, then readPos moves on by one; 0 past either end of the text.
-  int readChar();
-  void incPos() { ++readPos; }
-  // The body of a string literal up to the quote until; the opening quote is read.
-  std::string readString(int until);
-  // After an operator run that begins with "/" and the byte c that ended it: skips a
-  // comment and gives the token after it, or gives the operator.
-  Token tokenComment(const std::string& op, int c);
+    Token token();
+    void push(const Token& t);
+    // One token from the input, without push-back and without position bookkeeping.
+    Token scan();
+    // The byte at readPos, then readPos moves on by one; 0 past either end of the text.
+    int readChar();
+    void incPos() { ++readPos; }
+    // The body of a string literal up to the quote until; the opening quote is read.
+    std::string readString(int until);
+    // After an operator run that begins with "/" and the byte c that ended it: skips a
+    // comment and gives the token after it, or gives the operator.
+    Token tokenComment(const std::string& op, int c);
 
-  int line = 1;
-  int tokenMin = 0, tokenMax = 0, oldTokenMin = 0, oldTokenMax = 0;
-  // Offset of the next byte to read; it runs on past the end by one per failed read.
-  int readPos = 0;
-  // The saved look-ahead byte, or a negative value for none. Any value is safe: one
-  // that is no byte is an invalid character.
-  int ch = 0;
-  std::vector<Pushed> tokens;  // push-back stack, top last
-  std::array<bool, 256> ops{}, idents{};
+    int line = 1;
+    int tokenMin = 0, tokenMax = 0, oldTokenMin = 0, oldTokenMax = 0;
+    // Offset of the next byte to read; it runs on past the end by one per failed read.
+    int readPos = 0;
+    // The saved look-ahead byte, or a negative value for none. Any value is safe: one
+    // that is no byte is an invalid character.
+    int ch = 0;
+    std::vector<Pushed> tokens; // push-back stack, top last
+    std::array<bool, 256> ops{}, idents{};
 
-  [[noreturn]] void error(ErrorDef e, int pmin, int pmax);
-  [[noreturn]] void invalidChar(int c);
+    [[noreturn]] void error(ErrorDef e, int pmin, int pmax);
+    [[noreturn]] void invalidChar(int c);
 
- private:
-  // One byte of the text, false outside it.
-  bool byteAt(int64_t pos, int& c) const;
-  bool next(int& c) { return byteAt(readPos++, c); }  // one byte, no look-ahead
-  Token number(int first);
-  Token dot();
-  Token hex();
-  static Token wholeNumber(double n);
-  Token opRun(int first);
-  Token identifier(int first);
-  void escape(int c, std::string& out, int quotePos, int startLine);
-  void lineComment(int c);
-  void blockComment(int c);
-  static Token punctuation(int c);
-  static void appendUtf8(std::string& out, int k);
+private:
+    // One byte of the text, false outside it.
+    bool byteAt(int64_t pos, int& c) const;
+    bool next(int& c) { return byteAt(readPos++, c); } // one byte, no look-ahead
+    Token number(int first);
+    Token dot();
+    Token hex();
+    static Token wholeNumber(double n);
+    Token opRun(int first);
+    Token identifier(int first);
+    void escape(int c, std::string& out, int quotePos, int startLine);
+    void lineComment(int c);
+    void blockComment(int c);
+    static Token punctuation(int c);
+    static void appendUtf8(std::string& out, int k);
 
-  std::string text_;
-  bool prepared_ = false;
-  int rangeEnd_ = -1;  // set when a number ended at "...": its last byte
+    std::string text_;
+    bool prepared_ = false;
+    int rangeEnd_ = -1; // set when a number ended at "...": its last byte
 };
 
-}  // namespace rmscript
+} // namespace rmscript

@@ -15,9 +15,9 @@ using dyn::Value;
 namespace {
 
 Value intOp(BinOp op, int32_t a, int32_t b) {
-  uint32_t ua = static_cast<uint32_t>(a);
-  uint32_t shift = static_cast<uint32_t>(b) & 31;
-  switch (op) {
+    uint32_t ua = static_cast<uint32_t>(a);
+    uint32_t shift = static_cast<uint32_t>(b) & 31;
+    switch (op) {
     case BinOp::And: return Value(a & b);
     case BinOp::Or: return Value(a | b);
     case BinOp::Xor: return Value(a ^ b);
@@ -25,37 +25,38 @@ Value intOp(BinOp op, int32_t a, int32_t b) {
     case BinOp::Shr: return Value(a >> shift);
     case BinOp::UShr: return Value(static_cast<int32_t>(ua >> shift));
     default: return Value();
-  }
+    }
 }
 
 Value floatOp(BinOp op, double a, double b) {
-  switch (op) {
+    switch (op) {
     case BinOp::Sub: return Std::floatResult(a - b);
     case BinOp::Mul: return Std::floatResult(a * b);
     case BinOp::Div: return Std::floatResult(a / b);
     case BinOp::Mod: return Std::floatResult(std::fmod(a, b));
     default: return Value();
-  }
+    }
 }
 
-}  // namespace
+} // namespace
 
 Value Operators::add(const Value& a, const Value& b) {
-  Value r = Std::add(a, b);
-  if (r.isString() && r.asString().size() > kMaxString) throw dyn::Error("String too long");
-  return r;
+    Value r = Std::add(a, b);
+    if (r.isString() && r.asString().size() > kMaxString) throw dyn::Error("String too long");
+    return r;
 }
 
 Value Operators::binary(BinOp op, const Value& a, const Value& b) {
-  switch (op) {
+    switch (op) {
     case BinOp::Add: return add(a, b);
     case BinOp::Sub:
     case BinOp::Mul:
-      if (a.isInt() && b.isInt()) {
-        int64_t r = op == BinOp::Sub ? int64_t(a.asInt()) - b.asInt() : int64_t(a.asInt()) * b.asInt();
-        return Std::floatResult(double(Std::wrap(r)));
-      }
-      return floatOp(op, Std::toFloat(a), Std::toFloat(b));
+        if (a.isInt() && b.isInt()) {
+            int64_t r =
+                op == BinOp::Sub ? int64_t(a.asInt()) - b.asInt() : int64_t(a.asInt()) * b.asInt();
+            return Std::floatResult(double(Std::wrap(r)));
+        }
+        return floatOp(op, Std::toFloat(a), Std::toFloat(b));
     case BinOp::Div:
     case BinOp::Mod: return floatOp(op, Std::toFloat(a), Std::toFloat(b));
     case BinOp::And:
@@ -72,19 +73,19 @@ Value Operators::binary(BinOp op, const Value& a, const Value& b) {
     case BinOp::Ge: return Value(Std::lessEq(b, a));
     case BinOp::Range: return range(Std::toInt(a), Std::toInt(b));
     default: return Value();
-  }
+    }
 }
 
 Value Operators::compound(BinOp op, const Value& a, const Value& b) {
-  BinOp base = compoundBase(op);
-  switch (base) {
+    BinOp base = compoundBase(op);
+    switch (base) {
     case BinOp::Add: return add(a, b);
     case BinOp::Sub:
     case BinOp::Mul:
     case BinOp::Div:
     case BinOp::Mod: return floatOp(base, Std::toFloat(a), Std::toFloat(b));
     default: return intOp(base, Std::toInt(a), Std::toInt(b));
-  }
+    }
 }
 
 Value Operators::negate(const Value& v) { return Std::floatResult(-Std::toFloat(v)); }
@@ -92,8 +93,8 @@ Value Operators::negate(const Value& v) { return Std::floatResult(-Std::toFloat(
 Value Operators::complement(const Value& v) { return Value(~Std::toInt(v)); }
 
 Value Operators::range(int32_t from, int32_t to) {
-  auto cur = std::make_shared<int32_t>(from);
-  return dyn::Iterator::make([cur, to] { return *cur < to; }, [cur] { return Value((*cur)++); });
+    auto cur = std::make_shared<int32_t>(from);
+    return dyn::Iterator::make([cur, to] { return *cur < to; }, [cur] { return Value((*cur)++); });
 }
 
-}  // namespace rmscript
+} // namespace rmscript

@@ -8,75 +8,80 @@ namespace rmscript {
 // The value rules of the binary and unary operators (conversions, truth, addition and
 // comparisons come from dyn::Std).
 class Operators {
- public:
-  // Texts a script builds stay below this many bytes: a runaway concatenation becomes
-  // an error instead of exhausting memory.
-  static constexpr size_t kMaxString = 16u << 20;
+public:
+    // Texts a script builds stay below this many bytes: a runaway concatenation becomes
+    // an error instead of exhausting memory.
+    static constexpr size_t kMaxString = 16u << 20;
 
-  // The addition of values, with the text limit.
-  static dyn::Value add(const dyn::Value& a, const dyn::Value& b);
-  // Every operator that evaluates both operands as they are: arithmetic, bitwise,
-  // comparisons and the range.
-  static dyn::Value binary(BinOp op, const dyn::Value& a, const dyn::Value& b);
-  // The common operators on two Ints, written into out; false for the others.
-  [[gnu::always_inline]] static bool intFast(BinOp op, int32_t a, int32_t b, dyn::Value& out) {
-    switch (op) {
-      case BinOp::Add: out = intResult(int64_t(a) + b); return true;
-      case BinOp::Sub: out = intResult(int64_t(static_cast<int32_t>(static_cast<uint32_t>(int64_t(a) - b)))); return true;
-      case BinOp::Lt: out = dyn::Value(a < b); return true;
-      case BinOp::Le: out = dyn::Value(a <= b); return true;
-      case BinOp::Gt: out = dyn::Value(a > b); return true;
-      case BinOp::Ge: out = dyn::Value(a >= b); return true;
-      case BinOp::Eq: out = dyn::Value(a == b); return true;
-      case BinOp::Ne: out = dyn::Value(a != b); return true;
-      default: return false;
+    // The addition of values, with the text limit.
+    static dyn::Value add(const dyn::Value& a, const dyn::Value& b);
+    // Every operator that evaluates both operands as they are: arithmetic, bitwise,
+    // comparisons and the range.
+    static dyn::Value binary(BinOp op, const dyn::Value& a, const dyn::Value& b);
+    // The common operators on two Ints, written into out; false for the others.
+    [[gnu::always_inline]] static bool intFast(BinOp op, int32_t a, int32_t b, dyn::Value& out) {
+        switch (op) {
+        case BinOp::Add: out = intResult(int64_t(a) + b); return true;
+        case BinOp::Sub:
+            out = intResult(int64_t(static_cast<int32_t>(static_cast<uint32_t>(int64_t(a) - b))));
+            return true;
+        case BinOp::Lt: out = dyn::Value(a < b); return true;
+        case BinOp::Le: out = dyn::Value(a <= b); return true;
+        case BinOp::Gt: out = dyn::Value(a > b); return true;
+        case BinOp::Ge: out = dyn::Value(a >= b); return true;
+        case BinOp::Eq: out = dyn::Value(a == b); return true;
+        case BinOp::Ne: out = dyn::Value(a != b); return true;
+        default: return false;
+        }
     }
-  }
-  // The common operators on two numbers of which one is a Float, as doubles.
-  [[gnu::always_inline]] static bool floatFast(BinOp op, double a, double b, dyn::Value& out) {
-    switch (op) {
-      case BinOp::Add: out = dyn::Std::floatResult(a + b); return true;
-      case BinOp::Sub: out = dyn::Std::floatResult(a - b); return true;
-      case BinOp::Mul: out = dyn::Std::floatResult(a * b); return true;
-      case BinOp::Lt: out = dyn::Value(a < b); return true;
-      case BinOp::Le: out = dyn::Value(a <= b); return true;
-      case BinOp::Gt: out = dyn::Value(a > b); return true;
-      case BinOp::Ge: out = dyn::Value(a >= b); return true;
-      case BinOp::Eq: out = dyn::Value(a == b); return true;
-      case BinOp::Ne: out = dyn::Value(a != b); return true;
-      default: return false;
+    // The common operators on two numbers of which one is a Float, as doubles.
+    [[gnu::always_inline]] static bool floatFast(BinOp op, double a, double b, dyn::Value& out) {
+        switch (op) {
+        case BinOp::Add: out = dyn::Std::floatResult(a + b); return true;
+        case BinOp::Sub: out = dyn::Std::floatResult(a - b); return true;
+        case BinOp::Mul: out = dyn::Std::floatResult(a * b); return true;
+        case BinOp::Lt: out = dyn::Value(a < b); return true;
+        case BinOp::Le: out = dyn::Value(a <= b); return true;
+        case BinOp::Gt: out = dyn::Value(a > b); return true;
+        case BinOp::Ge: out = dyn::Value(a >= b); return true;
+        case BinOp::Eq: out = dyn::Value(a == b); return true;
+        case BinOp::Ne: out = dyn::Value(a != b); return true;
+        default: return false;
+        }
     }
-  }
-  // An operator that takes both operands as they are, numbers first.
-  [[gnu::always_inline]] static void combine(BinOp op, const dyn::Value& a, const dyn::Value& b, dyn::Value& out) {
-    if (a.isInt() && b.isInt()) {
-      if (intFast(op, a.asInt(), b.asInt(), out)) return;
-    } else if (a.isNumber() && b.isNumber()) {
-      if (floatFast(op, a.asNumber(), b.asNumber(), out)) return;
+    // An operator that takes both operands as they are, numbers first.
+    [[gnu::always_inline]] static void combine(BinOp op, const dyn::Value& a, const dyn::Value& b,
+                                               dyn::Value& out) {
+        if (a.isInt() && b.isInt()) {
+            if (intFast(op, a.asInt(), b.asInt(), out)) return;
+        } else if (a.isNumber() && b.isNumber()) {
+            if (floatFast(op, a.asNumber(), b.asNumber(), out)) return;
+        }
+        out = binary(op, a, b);
     }
-    out = binary(op, a, b);
-  }
-  // The float-result rule for a whole number: an Int from -1 to 255, else a Float.
-  static dyn::Value intResult(int64_t r) {
-    if (r >= -1 && r <= 255) return dyn::Value(static_cast<int32_t>(r));
-    return dyn::Value(static_cast<double>(r));
-  }
-  // The combining step of a compound assignment ("-=" takes the float path even for
-  // two Ints).
-  static dyn::Value compound(BinOp op, const dyn::Value& a, const dyn::Value& b);
-  // The combining step of a compound assignment to a name.
-  static dyn::Value compoundName(BinOp op, const dyn::Value& a, const dyn::Value& b) {
-    if (op == BinOp::AddAssign && a.isNumber() && b.isNumber()) return dyn::Std::floatResult(a.asNumber() + b.asNumber());
-    return compound(op, a, b);
-  }
-  // A name's value after ++ or --.
-  static dyn::Value stepped(const dyn::Value& old, int delta) {
-    return old.isNumber() ? dyn::Std::floatResult(old.asNumber() + delta) : add(old, dyn::Value(delta));
-  }
-  static dyn::Value negate(const dyn::Value& v);
-  static dyn::Value complement(const dyn::Value& v);
-  // The iterator of a...b: from a (inclusive) to b (exclusive).
-  static dyn::Value range(int32_t from, int32_t to);
+    // The float-result rule for a whole number: an Int from -1 to 255, else a Float.
+    static dyn::Value intResult(int64_t r) {
+        if (r >= -1 && r <= 255) return dyn::Value(static_cast<int32_t>(r));
+        return dyn::Value(static_cast<double>(r));
+    }
+    // The combining step of a compound assignment ("-=" takes the float path even for
+    // two Ints).
+    static dyn::Value compound(BinOp op, const dyn::Value& a, const dyn::Value& b);
+    // The combining step of a compound assignment to a name.
+    static dyn::Value compoundName(BinOp op, const dyn::Value& a, const dyn::Value& b) {
+        if (op == BinOp::AddAssign && a.isNumber() && b.isNumber())
+            return dyn::Std::floatResult(a.asNumber() + b.asNumber());
+        return compound(op, a, b);
+    }
+    // A name's value after ++ or --.
+    static dyn::Value stepped(const dyn::Value& old, int delta) {
+        return old.isNumber() ? dyn::Std::floatResult(old.asNumber() + delta)
+                              : add(old, dyn::Value(delta));
+    }
+    static dyn::Value negate(const dyn::Value& v);
+    static dyn::Value complement(const dyn::Value& v);
+    // The iterator of a...b: from a (inclusive) to b (exclusive).
+    static dyn::Value range(int32_t from, int32_t to);
 };
 
-}  // namespace rmscript
+} // namespace rmscript

@@ -7,37 +7,42 @@ namespace rmscript {
 
 namespace {
 constexpr std::array<std::pair<std::string_view, BinOp>, 32> kBinops{{
-    {"+", BinOp::Add},         {"-", BinOp::Sub},         {"*", BinOp::Mul},
-    {"/", BinOp::Div},         {"%", BinOp::Mod},         {"&", BinOp::And},
-    {"|", BinOp::Or},          {"^", BinOp::Xor},         {"<<", BinOp::Shl},
-    {">>", BinOp::Shr},        {">>>", BinOp::UShr},      {"==", BinOp::Eq},
-    {"!=", BinOp::Ne},         {">=", BinOp::Ge},         {"<=", BinOp::Le},
-    {">", BinOp::Gt},          {"<", BinOp::Lt},          {"||", BinOp::LOr},
-    {"&&", BinOp::LAnd},       {"=", BinOp::Assign},      {"...", BinOp::Range},
-    {"+=", BinOp::AddAssign},  {"-=", BinOp::SubAssign},  {"*=", BinOp::MulAssign},
-    {"/=", BinOp::DivAssign},  {"%=", BinOp::ModAssign},  {"&=", BinOp::AndAssign},
-    {"|=", BinOp::OrAssign},   {"^=", BinOp::XorAssign},  {"<<=", BinOp::ShlAssign},
+    {"+", BinOp::Add},         {"-", BinOp::Sub},
+    {"*", BinOp::Mul},         {"/", BinOp::Div},
+    {"%", BinOp::Mod},         {"&", BinOp::And},
+    {"|", BinOp::Or},          {"^", BinOp::Xor},
+    {"<<", BinOp::Shl},        {">>", BinOp::Shr},
+    {">>>", BinOp::UShr},      {"==", BinOp::Eq},
+    {"!=", BinOp::Ne},         {">=", BinOp::Ge},
+    {"<=", BinOp::Le},         {">", BinOp::Gt},
+    {"<", BinOp::Lt},          {"||", BinOp::LOr},
+    {"&&", BinOp::LAnd},       {"=", BinOp::Assign},
+    {"...", BinOp::Range},     {"+=", BinOp::AddAssign},
+    {"-=", BinOp::SubAssign},  {"*=", BinOp::MulAssign},
+    {"/=", BinOp::DivAssign},  {"%=", BinOp::ModAssign},
+    {"&=", BinOp::AndAssign},  {"|=", BinOp::OrAssign},
+    {"^=", BinOp::XorAssign},  {"<<=", BinOp::ShlAssign},
     {">>=", BinOp::ShrAssign}, {">>>=", BinOp::UShrAssign},
 }};
-}  // namespace
+} // namespace
 
 BinOp binopCode(std::string_view op) {
-  for (auto& [text, code] : kBinops)
-    if (text == op) return code;
-  return BinOp::None;
+    for (auto& [text, code] : kBinops)
+        if (text == op) return code;
+    return BinOp::None;
 }
 
 UnOp unopCode(std::string_view op) {
-  if (op == "!") return UnOp::Not;
-  if (op == "-") return UnOp::Neg;
-  if (op == "++") return UnOp::Inc;
-  if (op == "--") return UnOp::Dec;
-  if (op == "~") return UnOp::BitNot;
-  return UnOp::None;
+    if (op == "!") return UnOp::Not;
+    if (op == "-") return UnOp::Neg;
+    if (op == "++") return UnOp::Inc;
+    if (op == "--") return UnOp::Dec;
+    if (op == "~") return UnOp::BitNot;
+    return UnOp::None;
 }
 
 BinOp compoundBase(BinOp op) {
-  switch (op) {
+    switch (op) {
     case BinOp::AddAssign: return BinOp::Add;
     case BinOp::SubAssign: return BinOp::Sub;
     case BinOp::MulAssign: return BinOp::Mul;
@@ -50,7 +55,7 @@ BinOp compoundBase(BinOp op) {
     case BinOp::ShrAssign: return BinOp::Shr;
     case BinOp::UShrAssign: return BinOp::UShr;
     default: return BinOp::None;
-  }
+    }
 }
 
-}  // namespace rmscript
+} // namespace rmscript

@@ -15,84 +15,84 @@ namespace rmscript {
 // counter that lives as long as the parser, so every node one parser ever makes has
 // a different id: the interpreter's resumption caches rely on it.
 class Parser : public dyn::Reflected {
- public:
-  // Deeper nesting than this (brackets, operator chains, blocks) is refused with an
-  // ETooDeep error instead of exhausting the C++ stack.
-  static constexpr int kMaxDepth = 400;
-  // Trees put together by name (mk, makeBinop, ...) may be this tall at most; parsed
-  // ones stay far below it.
-  static constexpr int kMaxHeight = 1000;
+public:
+    // Deeper nesting than this (brackets, operator chains, blocks) is refused with an
+    // ETooDeep error instead of exhausting the C++ stack.
+    static constexpr int kMaxDepth = 400;
+    // Trees put together by name (mk, makeBinop, ...) may be this tall at most; parsed
+    // ones stay far below it.
+    static constexpr int kMaxHeight = 1000;
 
-  Parser();
+    Parser();
 
-  bool allowJSON = false;
-  bool allowTypes = false;
+    bool allowJSON = false;
+    bool allowTypes = false;
 
-  ExprPtr parseString(std::string_view text);
+    ExprPtr parseString(std::string_view text);
 
-  int line() const { return lex_.line; }
-  int globalId() const { return globalId_; }
-  Lexer& lexer() { return lex_; }
+    int line() const { return lex_.line; }
+    int globalId() const { return globalId_; }
+    Lexer& lexer() { return lex_; }
 
-  std::unordered_map<std::string, int> opPriority;
-  std::unordered_map<std::string, bool> opRightAssoc;
-  std::unordered_map<std::string, bool> unops;
+    std::unordered_map<std::string, int> opPriority;
+    std::unordered_map<std::string, bool> opRightAssoc;
+    std::unordered_map<std::string, bool> unops;
 
-  std::string toString() const override { return "Parser"; }
-  static bool isBlock(const Expr* e);
-  static const dyn::Class& reflection();
+    std::string toString() const override { return "Parser"; }
+    static bool isBlock(const Expr* e);
+    static const dyn::Class& reflection();
 
- private:
-  friend class ParserReflection;
-  using Node = std::shared_ptr<Expr>;
-  static constexpr int kDefault = -0x7fffffff;
-  struct DepthGuard {
-    explicit DepthGuard(Parser& p);
-    ~DepthGuard() { --p.depth_; }
-    Parser& p;
-  };
+private:
+    friend class ParserReflection;
+    using Node = std::shared_ptr<Expr>;
+    static constexpr int kDefault = -0x7fffffff;
+    struct DepthGuard {
+        explicit DepthGuard(Parser& p);
+        ~DepthGuard() { --p.depth_; }
+        Parser& p;
+    };
 
-  ExprPtr parse(std::string_view text);
-  Token token() { return lex_.token(); }
-  void push(const Token& t) { lex_.push(t); }
-  [[noreturn]] void unexpected(const Token& t);
-  [[noreturn]] void tooDeep();
-  void ensure(Token::Kind k);
-  std::string readName();
-  Node mk(ExprKind k, int pmin = kDefault, int pmax = kDefault);
+    ExprPtr parse(std::string_view text);
+    Token token() { return lex_.token(); }
+    void push(const Token& t) { lex_.push(t); }
+    [[noreturn]] void unexpected(const Token& t);
+    [[noreturn]] void tooDeep();
+    void ensure(Token::Kind k);
+    std::string readName();
+    Node mk(ExprKind k, int pmin = kDefault, int pmax = kDefault);
 
-  ExprPtr parseFullExpr();
-  ExprPtr parseExpr();
-  ExprPtr parseExprNext(ExprPtr e1);
-  ExprPtr parseBraces(int p1);
-  ExprPtr parseBlock(int p1);
-  ExprPtr parseObject(int p1);
-  ExprPtr parseBracket(int p1);
-  ExprPtr comprehension(int p1, const ExprPtr& loop);
-  std::vector<ExprPtr> parseExprList(const Token& close);
-  ExprPtr makeBinop(const std::string& op, ExprPtr e1, ExprPtr e);
-  ExprPtr makeUnop(const std::string& op, ExprPtr e);
-  ExprPtr mapCompr(const std::string& tmp, const ExprPtr& e);
-  bool priorityLE(const std::string& a, const std::string& b) const;
-  bool rightAssoc(const std::string& op) const;
+    ExprPtr parseFullExpr();
+    ExprPtr parseExpr();
+    ExprPtr parseExprNext(ExprPtr e1);
+    ExprPtr parseBraces(int p1);
+    ExprPtr parseBlock(int p1);
+    ExprPtr parseObject(int p1);
+    ExprPtr parseBracket(int p1);
+    ExprPtr comprehension(int p1, const ExprPtr& loop);
+    std::vector<ExprPtr> parseExprList(const Token& close);
+    ExprPtr makeBinop(const std::string& op, ExprPtr e1, ExprPtr e);
+    ExprPtr makeUnop(const std::string& op, ExprPtr e);
+    ExprPtr mapCompr(const std::string& tmp, const ExprPtr& e);
+    bool priorityLE(const std::string& a, const std::string& b) const;
+    bool rightAssoc(const std::string& op) const;
 
-  ExprPtr parseStructure(const std::string& word);
-  ExprPtr parseIf(int p1);
-  ExprPtr parseVar(int p1);
-  ExprPtr parseFor(int p1);
-  ExprPtr parseFunction(int p1);
-  ExprPtr parseReturn(int p1);
-  ExprPtr parseNew(int p1);
-  ExprPtr parseSwitch(int p1);
-  ExprPtr parseCaseBody();
+    ExprPtr parseStructure(const std::string& word);
+    ExprPtr parseIf(int p1);
+    ExprPtr parseVar(int p1);
+    ExprPtr parseFor(int p1);
+    ExprPtr parseFunction(int p1);
+    ExprPtr parseReturn(int p1);
+    ExprPtr parseNew(int p1);
+    ExprPtr parseSwitch(int p1);
+    ExprPtr parseCaseBody();
 
-  CTypePtr parseType();
-  CTypePtr parseTypeNext(CTypePtr t);
+    CTypePtr parseType();
+    CTypePtr parseTypeNext(CTypePtr t);
 
-  Lexer lex_;
-  int uid_ = 0;
-  int globalId_ = 0;
-  int depth_ = 0;
+    Lexer lex_;
+    int uid_ = 0;
+    int globalId_ = 0;
+    int depth_ = 0;
 };
 
-}  // namespace rmscript
+} // namespace rmscript

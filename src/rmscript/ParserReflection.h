@@ -13,22 +13,22 @@ class Parser;
 // were set to, they end in a token, a node or a parse error. input reads as a copy of
 // the text; ops, idents and tokens read as copies and are written back whole.
 class ParserReflection {
- public:
-  static const dyn::Class& parser();
+public:
+    static const dyn::Class& parser();
 
- private:
-  template <class B>
-  static void lexerState(B& b);
-  template <class B>
-  static void entries(B& b);
-  template <class B>
-  static void grammar(B& b);
-  template <class B>
-  static void scanning(B& b);
-  // The parser before a mid-parse step: its lexer reads with the parser's options.
-  static Parser& live(Parser& p);
-  // A tree put together by name, refused (ETooDeep) when it grew too tall.
-  static dyn::Value grown(Parser& p, ExprPtr e);
+private:
+    template <class B>
+    static void lexerState(B& b);
+    template <class B>
+    static void entries(B& b);
+    template <class B>
+    static void grammar(B& b);
+    template <class B>
+    static void scanning(B& b);
+    // The parser before a mid-parse step: its lexer reads with the parser's options.
+    static Parser& live(Parser& p);
+    // A tree put together by name, refused (ETooDeep) when it grew too tall.
+    static dyn::Value grown(Parser& p, ExprPtr e);
 };
 
-}  // namespace rmscript
+} // namespace rmscript

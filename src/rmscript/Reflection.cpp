@@ -13,16 +13,16 @@
 namespace rmscript {
 
 void Reflection::registerClasses() {
-  Enums::registerAll();
-  ExprRecord::reflection();
-  CellRecord::reflection();
-  FrameRecord::reflection();
-  Error::reflection();
-  Err::reflection();
-  Parser::reflection();
-  InterpReflection::interp();
-  InterpReflection::extended();
-  ScriptRunner::reflection();
+    Enums::registerAll();
+    ExprRecord::reflection();
+    CellRecord::reflection();
+    FrameRecord::reflection();
+    Error::reflection();
+    Err::reflection();
+    Parser::reflection();
+    InterpReflection::interp();
+    InterpReflection::extended();
+    ScriptRunner::reflection();
 }
 
-}  // namespace rmscript
+} // namespace rmscript

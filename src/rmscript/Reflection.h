@@ -8,8 +8,8 @@ namespace rmscript {
 // Token, ExprDef, Const, CType, Stop and ErrorDef. Safe to call more than once; the host
 // calls it at start-up before scripts look any of them up.
 class Reflection {
- public:
-  static void registerClasses();
+public:
+    static void registerClasses();
 };
 
-}  // namespace rmscript
+} // namespace rmscript

@@ -16,97 +16,101 @@ using dyn::Std;
 using dyn::Value;
 
 std::shared_ptr<const Resolved> Resolved::of(const Expr* function) {
-  auto r = std::make_shared<Resolved>();
-  r->fn_ = function;
-  if (!Resolver(*r).function(function)) return nullptr;
-  return r;
+    auto r = std::make_shared<Resolved>();
+    r->fn_ = function;
+    if (!Resolver(*r).function(function)) return nullptr;
+    return r;
 }
 
 Status Resolved::call(Interp& in, std::span<const Value> args, Value& out) const {
-  ArgList slots(static_cast<size_t>(slots_));
-  for (size_t i = 0; i < args.size(); ++i) slots[i] = args[i];
-  return enter(in, slots.data(), out);
+    ArgList slots(static_cast<size_t>(slots_));
+    for (size_t i = 0; i < args.size(); ++i) slots[i] = args[i];
+    return enter(in, slots.data(), out);
 }
 
 Status Resolved::enter(Interp& in, Value* slots, Value& out) const {
-  in.checkStack();
-  int depth = in.depth_;
-  ++in.depth_;
-  CodeRun r{in, slots, fn_, &out};
-  Interp::ActiveRun active(in, &r);
-  Status st = in.finishReturned(eval(r, *body_, out));
-  in.depth_ = depth;
-  return st;
+    in.checkStack();
+    int depth = in.depth_;
+    ++in.depth_;
+    CodeRun r{in, slots, fn_, &out};
+    Interp::ActiveRun active(in, &r);
+    Status st = in.finishReturned(eval(r, *body_, out));
+    in.depth_ = depth;
+    return st;
 }
 
 Resolved::Exposed::Exposed(Interp& in) : in_(in), run_(in.activeRun_) {
-  if (!run_) return;
-  saved_ = std::move(in.locals_);
-  Ref<Locals> l = Locals::make();
-  for (size_t i = 0; i < run_->fn->args.size(); ++i) l->add(run_->fn->args[i].sym, Cell::make(run_->slots[i]));
-  in.locals_ = std::move(l);
-  in.activeRun_ = nullptr;
+    if (!run_) return;
+    saved_ = std::move(in.locals_);
+    Ref<Locals> l = Locals::make();
+    for (size_t i = 0; i < run_->fn->args.size(); ++i)
+        l->add(run_->fn->args[i].sym, Cell::make(run_->slots[i]));
+    in.locals_ = std::move(l);
+    in.activeRun_ = nullptr;
 }
 
 Resolved::Exposed::~Exposed() {
-  if (!run_) return;
-  for (size_t i = 0; i < run_->fn->args.size(); ++i)
-    if (Cell* c = in_.locals_->find(run_->fn->args[i].sym)) run_->slots[i] = c->r;
-  in_.locals_ = std::move(saved_);
-  in_.activeRun_ = run_;
+    if (!run_) return;
+    for (size_t i = 0; i < run_->fn->args.size(); ++i)
+        if (Cell* c = in_.locals_->find(run_->fn->args[i].sym)) run_->slots[i] = c->r;
+    in_.locals_ = std::move(saved_);
+    in_.activeRun_ = run_;
 }
 
 // Every node names itself as the current one when it starts; leaves count no nesting.
 [[gnu::always_inline]] inline Status Resolved::eval(CodeRun& r, const Code& c, Value& out) {
-  r.in.curExpr_ = c.e;
-  if (c.leaf == Code::Leaf::Pair && intPair(r, c, out)) return Status::Ok;
-  if (!c.isLeaf()) [[likely]] {
-    Interp::Nesting nesting(r.in);
-    return c.run(r, c, out);
-  }
-  if (c.leaf == Code::Leaf::Local) {
-    out = r.slots[c.slot];
-    return Status::Ok;
-  }
-  if (c.leaf == Code::Leaf::Const) {
-    out = c.e->value;
-    return Status::Ok;
-  }
-  return global(r, c, out);
+    r.in.curExpr_ = c.e;
+    if (c.leaf == Code::Leaf::Pair && intPair(r, c, out)) return Status::Ok;
+    if (!c.isLeaf()) [[likely]] {
+        Interp::Nesting nesting(r.in);
+        return c.run(r, c, out);
+    }
+    if (c.leaf == Code::Leaf::Local) {
+        out = r.slots[c.slot];
+        return Status::Ok;
+    }
+    if (c.leaf == Code::Leaf::Const) {
+        out = c.e->value;
+        return Status::Ok;
+    }
+    return global(r, c, out);
 }
 
 // An operator on two Ints with an Int rule, where nothing else can happen: no operator
 // replaced by name and no nesting limit in reach. False leaves out untouched.
 [[gnu::always_inline]] inline bool Resolved::intPair(CodeRun& r, const Code& c, Value& out) {
-  const Value& a = c.a->leaf == Code::Leaf::Local ? r.slots[c.a->slot] : c.a->e->value;
-  const Value& b = c.b->leaf == Code::Leaf::Local ? r.slots[c.b->slot] : c.b->e->value;
-  if (!a.isInt() || !b.isInt() || !r.in.binops_.isNull() || r.in.nesting_ >= Interp::kMaxNesting) return false;
-  if (!Operators::intFast(static_cast<BinOp>(c.e->op), a.asInt(), b.asInt(), out)) return false;
-  r.in.curExpr_ = c.b->e;
-  return true;
+    const Value& a = c.a->leaf == Code::Leaf::Local ? r.slots[c.a->slot] : c.a->e->value;
+    const Value& b = c.b->leaf == Code::Leaf::Local ? r.slots[c.b->slot] : c.b->e->value;
+    if (!a.isInt() || !b.isInt() || !r.in.binops_.isNull() || r.in.nesting_ >= Interp::kMaxNesting)
+        return false;
+    if (!Operators::intFast(static_cast<BinOp>(c.e->op), a.asInt(), b.asInt(), out)) return false;
+    r.in.curExpr_ = c.b->e;
+    return true;
 }
 
 // A leaf's value in place, null for other nodes and unbound globals.
 [[gnu::always_inline]] inline const Value* Resolved::peek(CodeRun& r, const Code& c) {
-  if (!c.isLeaf()) return nullptr;
-  r.in.curExpr_ = c.e;
-  if (c.leaf == Code::Leaf::Const) return &c.e->value;
-  if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
-  return r.in.global(c.e->sym);
+    if (!c.isLeaf()) return nullptr;
+    r.in.curExpr_ = c.e;
+    if (c.leaf == Code::Leaf::Const) return &c.e->value;
+    if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
+    return r.in.global(c.e->sym);
 }
 
 Status Resolved::global(CodeRun& r, const Code& c, Value& out) {
-  if (const Value* v = peek(r, c)) {
-    out = *v;
-    return Status::Ok;
-  }
-  r.in.error(ErrorDef::of(ErrorKind::UnknownVariable, c.e->name));
+    if (const Value* v = peek(r, c)) {
+        out = *v;
+        return Status::Ok;
+    }
+    r.in.error(ErrorDef::of(ErrorKind::UnknownVariable, c.e->name));
 }
 
 // Operators replaced by name answer first, as in the walk.
-[[gnu::always_inline]] inline bool Resolved::replaced(CodeRun& r, const Code& c, Value& out, Status& st) {
-  if (r.in.binops_.isNull()) [[likely]] return false;
-  return InterpReflection::replacedBinop(r.in, c.e, out, st);
+[[gnu::always_inline]] inline bool Resolved::replaced(CodeRun& r, const Code& c, Value& out,
+                                                      Status& st) {
+    if (r.in.binops_.isNull()) [[likely]]
+        return false;
+    return InterpReflection::replacedBinop(r.in, c.e, out, st);
 }
 
 Status Resolved::runParent(CodeRun& r, const Code& c, Value& out) { return eval(r, *c.a, out); }
@@ -114,165 +118,167 @@ Status Resolved::runParent(CodeRun& r, const Code& c, Value& out) { return eval(
 // Each statement's value goes to out: the last one stays. A block that stops early
 // leaves out to be dropped.
 Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
-  if (c.list.empty()) out = Value();
-  for (const Code* s : c.list) {
-    Status st = eval(r, *s, out);
-    if (st != Status::Ok) return st;
-  }
-  return Status::Ok;
+    if (c.list.empty()) out = Value();
+    for (const Code* s : c.list) {
+        Status st = eval(r, *s, out);
+        if (st != Status::Ok) return st;
+    }
+    return Status::Ok;
 }
 
 Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
-  Value v;
-  if (c.a) {
-    Status st = eval(r, *c.a, v);
-    if (st != Status::Ok) return st;
-  }
-  r.slots[c.slot] = std::move(v);
-  out = Value();
-  return Status::Ok;
+    Value v;
+    if (c.a) {
+        Status st = eval(r, *c.a, v);
+        if (st != Status::Ok) return st;
+    }
+    r.slots[c.slot] = std::move(v);
+    out = Value();
+    return Status::Ok;
 }
 
 Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
-  Value o;
-  Status st = eval(r, *c.a, o);
-  if (st != Status::Ok) return st;
-  return r.in.hostCall(nullptr, out, [&] { return r.in.get(o, c.e->name); });
+    Value o;
+    Status st = eval(r, *c.a, o);
+    if (st != Status::Ok) return st;
+    return r.in.hostCall(nullptr, out, [&] { return r.in.get(o, c.e->name); });
 }
 
 // The left operand is read in place only when nothing runs between its reading and its
 // use.
 Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
-  if (Status st; replaced(r, c, out, st)) return st;
-  Value a, b;
-  const Value* pa = c.b->isLeaf() ? peek(r, *c.a) : nullptr;
-  if (!pa) {
-    Status st = eval(r, *c.a, a);
-    if (st != Status::Ok) return st;
-    pa = &a;
-  }
-  const Value* pb = peek(r, *c.b);
-  if (!pb) {
-    Status st = eval(r, *c.b, b);
-    if (st != Status::Ok) return st;
-    pb = &b;
-  }
-  Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
-  return Status::Ok;
+    if (Status st; replaced(r, c, out, st)) return st;
+    Value a, b;
+    const Value* pa = c.b->isLeaf() ? peek(r, *c.a) : nullptr;
+    if (!pa) {
+        Status st = eval(r, *c.a, a);
+        if (st != Status::Ok) return st;
+        pa = &a;
+    }
+    const Value* pb = peek(r, *c.b);
+    if (!pb) {
+        Status st = eval(r, *c.b, b);
+        if (st != Status::Ok) return st;
+        pb = &b;
+    }
+    Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
+    return Status::Ok;
 }
 
 // Two leaves: both read in place; an unbound name takes the general order, which raises.
 Status Resolved::runLeaves(CodeRun& r, const Code& c, Value& out) {
-  if (Status st; replaced(r, c, out, st)) return st;
-  const Value* pa = peek(r, *c.a);
-  const Value* pb = pa ? peek(r, *c.b) : nullptr;
-  if (!pb) return runCombine(r, c, out);
-  Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
-  return Status::Ok;
+    if (Status st; replaced(r, c, out, st)) return st;
+    const Value* pa = peek(r, *c.a);
+    const Value* pb = pa ? peek(r, *c.b) : nullptr;
+    if (!pb) return runCombine(r, c, out);
+    Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
+    return Status::Ok;
 }
 
 Status Resolved::runLogic(CodeRun& r, const Code& c, Value& out) {
-  if (Status st; replaced(r, c, out, st)) return st;
-  Value a;
-  Status st = eval(r, *c.a, a);
-  if (st != Status::Ok) return st;
-  bool isOr = static_cast<BinOp>(c.e->op) == BinOp::LOr;
-  if (Std::truth(a) == isOr) {
-    out = Value(isOr);
+    if (Status st; replaced(r, c, out, st)) return st;
+    Value a;
+    Status st = eval(r, *c.a, a);
+    if (st != Status::Ok) return st;
+    bool isOr = static_cast<BinOp>(c.e->op) == BinOp::LOr;
+    if (Std::truth(a) == isOr) {
+        out = Value(isOr);
+        return Status::Ok;
+    }
+    Value b;
+    st = eval(r, *c.b, b);
+    if (st != Status::Ok) return st;
+    out = Value(Std::truth(b));
     return Status::Ok;
-  }
-  Value b;
-  st = eval(r, *c.b, b);
-  if (st != Status::Ok) return st;
-  out = Value(Std::truth(b));
-  return Status::Ok;
 }
 
 // Assignments: c.b is the value; the target's object (c.a) and index (c.c) follow it.
 Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
-  if (Status st; replaced(r, c, out, st)) return st;
-  Value v;
-  Status st = eval(r, *c.b, v);
-  if (st != Status::Ok) return st;
-  if (c.slot >= 0) r.slots[c.slot] = v;
-  else r.in.writeGlobal(c.e->a.get(), v);
-  out = std::move(v);
-  return Status::Ok;
+    if (Status st; replaced(r, c, out, st)) return st;
+    Value v;
+    Status st = eval(r, *c.b, v);
+    if (st != Status::Ok) return st;
+    if (c.slot >= 0)
+        r.slots[c.slot] = v;
+    else
+        r.in.writeGlobal(c.e->a.get(), v);
+    out = std::move(v);
+    return Status::Ok;
 }
 
 Status Resolved::runAssignField(CodeRun& r, const Code& c, Value& out) {
-  if (Status st; replaced(r, c, out, st)) return st;
-  Value v, o;
-  Status st = eval(r, *c.b, v);
-  if (st == Status::Ok) st = eval(r, *c.a, o);
-  if (st != Status::Ok) return st;
-  return r.in.hostCall(nullptr, out, [&] { return r.in.set(o, c.e->a->name, v); });
+    if (Status st; replaced(r, c, out, st)) return st;
+    Value v, o;
+    Status st = eval(r, *c.b, v);
+    if (st == Status::Ok) st = eval(r, *c.a, o);
+    if (st != Status::Ok) return st;
+    return r.in.hostCall(nullptr, out, [&] { return r.in.set(o, c.e->a->name, v); });
 }
 
 Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
-  if (Status st; replaced(r, c, out, st)) return st;
-  Value v, a, i;
-  Status st = eval(r, *c.b, v);
-  if (st == Status::Ok) st = eval(r, *c.a, a);
-  if (st == Status::Ok) st = eval(r, *c.c, i);
-  if (st != Status::Ok) return st;
-  if (a.isNull()) Interp::nullAccess();
-  if (a.isArray()) Interp::writeIndex(a.asArray(), Std::toInt(i), v);
-  out = std::move(v);
-  return Status::Ok;
+    if (Status st; replaced(r, c, out, st)) return st;
+    Value v, a, i;
+    Status st = eval(r, *c.b, v);
+    if (st == Status::Ok) st = eval(r, *c.a, a);
+    if (st == Status::Ok) st = eval(r, *c.c, i);
+    if (st != Status::Ok) return st;
+    if (a.isNull()) Interp::nullAccess();
+    if (a.isArray()) Interp::writeIndex(a.asArray(), Std::toInt(i), v);
+    out = std::move(v);
+    return Status::Ok;
 }
 
 // Compound assignments read the target before the value is evaluated.
 Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
-  if (Status st; replaced(r, c, out, st)) return st;
-  r.in.curExpr_ = c.e->a.get();
-  Value old = r.slots[c.slot], rhs;
-  Status st = eval(r, *c.b, rhs);
-  if (st != Status::Ok) return st;
-  out = Operators::compoundName(static_cast<BinOp>(c.e->op), old, rhs);
-  r.slots[c.slot] = out;
-  return Status::Ok;
+    if (Status st; replaced(r, c, out, st)) return st;
+    r.in.curExpr_ = c.e->a.get();
+    Value old = r.slots[c.slot], rhs;
+    Status st = eval(r, *c.b, rhs);
+    if (st != Status::Ok) return st;
+    out = Operators::compoundName(static_cast<BinOp>(c.e->op), old, rhs);
+    r.slots[c.slot] = out;
+    return Status::Ok;
 }
 
 Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
-  if (Status st; replaced(r, c, out, st)) return st;
-  const Expr* target = c.e->a.get();
-  Value old, rhs;
-  Status st = eval(r, *c.a, old);
-  if (st == Status::Ok) st = eval(r, *c.b, rhs);
-  if (st != Status::Ok) return st;
-  out = Operators::compoundName(static_cast<BinOp>(c.e->op), old, rhs);
-  r.in.writeGlobal(target, out);
-  return Status::Ok;
+    if (Status st; replaced(r, c, out, st)) return st;
+    const Expr* target = c.e->a.get();
+    Value old, rhs;
+    Status st = eval(r, *c.a, old);
+    if (st == Status::Ok) st = eval(r, *c.b, rhs);
+    if (st != Status::Ok) return st;
+    out = Operators::compoundName(static_cast<BinOp>(c.e->op), old, rhs);
+    r.in.writeGlobal(target, out);
+    return Status::Ok;
 }
 
 Status Resolved::runCompoundField(CodeRun& r, const Code& c, Value& out) {
-  if (Status st; replaced(r, c, out, st)) return st;
-  Interp& in = r.in;
-  const std::string& name = c.e->a->name;
-  Value o, old, rhs;
-  Status st = eval(r, *c.a, o);
-  if (st == Status::Ok) st = in.hostCall(nullptr, old, [&] { return in.get(o, name); });
-  if (st == Status::Ok) st = eval(r, *c.b, rhs);
-  if (st != Status::Ok) return st;
-  Value v = Operators::compound(static_cast<BinOp>(c.e->op), old, rhs);
-  return in.hostCall(nullptr, out, [&] { return in.set(o, name, v); });
+    if (Status st; replaced(r, c, out, st)) return st;
+    Interp& in = r.in;
+    const std::string& name = c.e->a->name;
+    Value o, old, rhs;
+    Status st = eval(r, *c.a, o);
+    if (st == Status::Ok) st = in.hostCall(nullptr, old, [&] { return in.get(o, name); });
+    if (st == Status::Ok) st = eval(r, *c.b, rhs);
+    if (st != Status::Ok) return st;
+    Value v = Operators::compound(static_cast<BinOp>(c.e->op), old, rhs);
+    return in.hostCall(nullptr, out, [&] { return in.set(o, name, v); });
 }
 
 Status Resolved::runCompoundIndex(CodeRun& r, const Code& c, Value& out) {
-  if (Status st; replaced(r, c, out, st)) return st;
-  Value a, i, old, rhs;
-  Status st = eval(r, *c.a, a);
-  if (st != Status::Ok) return st;
-  if (!a.isArray()) Interp::nullAccess();
-  if ((st = eval(r, *c.c, i)) != Status::Ok) return st;
-  int32_t k = Std::toInt(i);
-  auto& arr = a.asArray();
-  if (k >= 0 && static_cast<size_t>(k) < arr.size()) old = arr[static_cast<size_t>(k)];
-  if ((st = eval(r, *c.b, rhs)) != Status::Ok) return st;
-  out = Operators::compound(static_cast<BinOp>(c.e->op), old, rhs);
-  Interp::writeIndex(arr, k, out);
-  return Status::Ok;
+    if (Status st; replaced(r, c, out, st)) return st;
+    Value a, i, old, rhs;
+    Status st = eval(r, *c.a, a);
+    if (st != Status::Ok) return st;
+    if (!a.isArray()) Interp::nullAccess();
+    if ((st = eval(r, *c.c, i)) != Status::Ok) return st;
+    int32_t k = Std::toInt(i);
+    auto& arr = a.asArray();
+    if (k >= 0 && static_cast<size_t>(k) < arr.size()) old = arr[static_cast<size_t>(k)];
+    if ((st = eval(r, *c.b, rhs)) != Status::Ok) return st;
+    out = Operators::compound(static_cast<BinOp>(c.e->op), old, rhs);
+    Interp::writeIndex(arr, k, out);
+    return Status::Ok;
 }
 
 // ++ and --: the unary node is c.e, its target c.e->a names itself current.
@@ -280,157 +286,170 @@ namespace {
 
 int delta(const Expr* unop) { return static_cast<UnOp>(unop->op) == UnOp::Inc ? 1 : -1; }
 
-}  // namespace
+} // namespace
 
 Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
-  r.in.curExpr_ = c.e->a.get();
-  Value old = r.slots[c.slot];
-  Value now = Operators::stepped(old, delta(c.e));
-  r.slots[c.slot] = now;
-  out = c.e->prefix ? std::move(now) : std::move(old);
-  return Status::Ok;
+    r.in.curExpr_ = c.e->a.get();
+    Value old = r.slots[c.slot];
+    Value now = Operators::stepped(old, delta(c.e));
+    r.slots[c.slot] = now;
+    out = c.e->prefix ? std::move(now) : std::move(old);
+    return Status::Ok;
 }
 
 Status Resolved::runStepGlobal(CodeRun& r, const Code& c, Value& out) {
-  Interp& in = r.in;
-  const Expr* target = c.e->a.get();
-  in.curExpr_ = target;
-  Value old = in.storedGlobal(target->sym);
-  Value now = Operators::stepped(old, delta(c.e));
-  in.writeGlobal(target, now);
-  out = c.e->prefix ? std::move(now) : std::move(old);
-  return Status::Ok;
+    Interp& in = r.in;
+    const Expr* target = c.e->a.get();
+    in.curExpr_ = target;
+    Value old = in.storedGlobal(target->sym);
+    Value now = Operators::stepped(old, delta(c.e));
+    in.writeGlobal(target, now);
+    out = c.e->prefix ? std::move(now) : std::move(old);
+    return Status::Ok;
 }
 
 Status Resolved::runStepField(CodeRun& r, const Code& c, Value& out) {
-  Interp& in = r.in;
-  const Expr* target = c.e->a.get();
-  in.curExpr_ = target;
-  Value o, old, ignored;
-  Status st = eval(r, *c.a, o);
-  if (st == Status::Ok) st = in.hostCall(nullptr, old, [&] { return in.get(o, target->name); });
-  if (st != Status::Ok) return st;
-  Value now = Operators::add(old, Value(delta(c.e)));
-  if ((st = in.hostCall(nullptr, ignored, [&] { return in.set(o, target->name, now); })) != Status::Ok) return st;
-  out = c.e->prefix ? std::move(now) : std::move(old);
-  return Status::Ok;
+    Interp& in = r.in;
+    const Expr* target = c.e->a.get();
+    in.curExpr_ = target;
+    Value o, old, ignored;
+    Status st = eval(r, *c.a, o);
+    if (st == Status::Ok) st = in.hostCall(nullptr, old, [&] { return in.get(o, target->name); });
+    if (st != Status::Ok) return st;
+    Value now = Operators::add(old, Value(delta(c.e)));
+    if ((st = in.hostCall(nullptr, ignored, [&] { return in.set(o, target->name, now); })) !=
+        Status::Ok)
+        return st;
+    out = c.e->prefix ? std::move(now) : std::move(old);
+    return Status::Ok;
 }
 
 Status Resolved::runStepIndex(CodeRun& r, const Code& c, Value& out) {
-  r.in.curExpr_ = c.e->a.get();
-  Value a, i;
-  Status st = eval(r, *c.a, a);
-  if (st == Status::Ok) st = eval(r, *c.b, i);
-  if (st != Status::Ok) return st;
-  if (a.isNull()) Interp::nullAccess();
-  int32_t k = Std::toInt(i);
-  Value old(0);
-  if (a.isArray() && k >= 0 && static_cast<size_t>(k) < a.asArray().size()) old = a.asArray()[static_cast<size_t>(k)];
-  Value now = Operators::add(old, Value(delta(c.e)));
-  if (a.isArray()) Interp::writeIndex(a.asArray(), k, now);
-  out = c.e->prefix ? std::move(now) : std::move(old);
-  return Status::Ok;
+    r.in.curExpr_ = c.e->a.get();
+    Value a, i;
+    Status st = eval(r, *c.a, a);
+    if (st == Status::Ok) st = eval(r, *c.b, i);
+    if (st != Status::Ok) return st;
+    if (a.isNull()) Interp::nullAccess();
+    int32_t k = Std::toInt(i);
+    Value old(0);
+    if (a.isArray() && k >= 0 && static_cast<size_t>(k) < a.asArray().size())
+        old = a.asArray()[static_cast<size_t>(k)];
+    Value now = Operators::add(old, Value(delta(c.e)));
+    if (a.isArray()) Interp::writeIndex(a.asArray(), k, now);
+    out = c.e->prefix ? std::move(now) : std::move(old);
+    return Status::Ok;
 }
 
 Status Resolved::runUnary(CodeRun& r, const Code& c, Value& out) {
-  Value v;
-  Status st = eval(r, *c.a, v);
-  if (st != Status::Ok) return st;
-  UnOp op = static_cast<UnOp>(c.e->op);
-  if (op == UnOp::Not) out = Value(!Std::truth(v));
-  else if (op == UnOp::Neg) out = Operators::negate(v);
-  else out = Operators::complement(v);
-  return Status::Ok;
+    Value v;
+    Status st = eval(r, *c.a, v);
+    if (st != Status::Ok) return st;
+    UnOp op = static_cast<UnOp>(c.e->op);
+    if (op == UnOp::Not)
+        out = Value(!Std::truth(v));
+    else if (op == UnOp::Neg)
+        out = Operators::negate(v);
+    else
+        out = Operators::complement(v);
+    return Status::Ok;
 }
 
 // The arguments of a call, evaluated in order.
-[[gnu::always_inline]] inline Status Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into) {
-  for (const Code* x : list) {
-    Status st = eval(r, *x, *into++);
-    if (st != Status::Ok) return st;
-  }
-  return Status::Ok;
+[[gnu::always_inline]] inline Status
+Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into) {
+    for (const Code* x : list) {
+        Status st = eval(r, *x, *into++);
+        if (st != Status::Ok) return st;
+    }
+    return Status::Ok;
 }
 
 // The function this site called in place last time, bound again: everything that made
 // the call possible then holds for the same function now, but the operator table and
 // the switch.
-[[gnu::always_inline]] inline const Resolved* Resolved::again(const Interp& in, const Code& c, const Value* bound) {
-  if (!bound || !bound->isFunction()) return nullptr;
-  const dyn::Function& f = bound->asFunction();
-  if (typeid(f) != typeid(ScriptFunction)) return nullptr;
-  auto& sf = static_cast<const ScriptFunction&>(f);
-  if (sf.serial() != c.calleeSerial || sf.interp() != &in || !in.resolving_ || !in.binops_.isNull()) return nullptr;
-  return c.callee;
+[[gnu::always_inline]] inline const Resolved* Resolved::again(const Interp& in, const Code& c,
+                                                              const Value* bound) {
+    if (!bound || !bound->isFunction()) return nullptr;
+    const dyn::Function& f = bound->asFunction();
+    if (typeid(f) != typeid(ScriptFunction)) return nullptr;
+    auto& sf = static_cast<const ScriptFunction&>(f);
+    if (sf.serial() != c.calleeSerial || sf.interp() != &in || !in.resolving_ ||
+        !in.binops_.isNull())
+        return nullptr;
+    return c.callee;
 }
 
 // A call in place counts as a call: it spends budget and ends the call marker.
-[[gnu::always_inline]] inline Status Resolved::enterFrom(Interp& in, Value* slots, Value& out) const {
-  in.spend();
-  in.unmarkCall();
-  return enter(in, slots, out);
+[[gnu::always_inline]] inline Status Resolved::enterFrom(Interp& in, Value* slots,
+                                                         Value& out) const {
+    in.spend();
+    in.unmarkCall();
+    return enter(in, slots, out);
 }
 
 // A resolved function of this run's own tree called with its exact arity gets the
 // argument list as its locals; everything else goes through the interpreter's calls.
 Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
-  Interp& in = r.in;
-  size_t n = c.list.size();
-  ArgList args(std::max(n, static_cast<size_t>(c.room)));
-  Status st = evalInto(r, c.list, args.data());
-  if (st != Status::Ok) return st;
-  const Code& callee = *c.a;
-  in.markCall(callee.e);
-  const Value* bound = peek(r, callee);
-  if (const Resolved* code = again(in, c, bound)) return code->enterFrom(in, args.data(), out);
-  if (const ScriptFunction* sf = in.ownFunction(bound)) {
-    const Resolved* code = n == sf->node()->args.size() ? in.resolvedFor(*sf) : nullptr;
-    if (!code) return in.callScript(*sf, args.first(n), out);
-    if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
-      c.room = code->slots_;
-      return in.callScript(*sf, args.first(n), out);
+    Interp& in = r.in;
+    size_t n = c.list.size();
+    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    Status st = evalInto(r, c.list, args.data());
+    if (st != Status::Ok) return st;
+    const Code& callee = *c.a;
+    in.markCall(callee.e);
+    const Value* bound = peek(r, callee);
+    if (const Resolved* code = again(in, c, bound)) return code->enterFrom(in, args.data(), out);
+    if (const ScriptFunction* sf = in.ownFunction(bound)) {
+        const Resolved* code = n == sf->node()->args.size() ? in.resolvedFor(*sf) : nullptr;
+        if (!code) return in.callScript(*sf, args.first(n), out);
+        if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
+            c.room = code->slots_;
+            return in.callScript(*sf, args.first(n), out);
+        }
+        c.calleeSerial = sf->serial();
+        c.callee = code;
+        return code->enterFrom(in, args.data(), out);
     }
-    c.calleeSerial = sf->serial();
-    c.callee = code;
-    return code->enterFrom(in, args.data(), out);
-  }
-  Value fn;
-  if ((st = eval(r, callee, fn)) != Status::Ok) return st;
-  return in.callValue(fn, args.first(n), callee.e, out);
+    Value fn;
+    if ((st = eval(r, callee, fn)) != Status::Ok) return st;
+    return in.callValue(fn, args.first(n), callee.e, out);
 }
 
 // c.a is the object whose method c.e->a names.
 Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
-  ArgList args(c.list.size());
-  Status st = evalInto(r, c.list, args.data());
-  Value obj;
-  if (st == Status::Ok) st = eval(r, *c.a, obj);
-  if (st != Status::Ok) return st;
-  return r.in.callOn(obj, c.e->a.get(), args.span(), out);
+    ArgList args(c.list.size());
+    Status st = evalInto(r, c.list, args.data());
+    Value obj;
+    if (st == Status::Ok) st = eval(r, *c.a, obj);
+    if (st != Status::Ok) return st;
+    return r.in.callOn(obj, c.e->a.get(), args.span(), out);
 }
 
 Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {
-  Value cv;
-  Status st = eval(r, *c.a, cv);
-  if (st != Status::Ok) return st;
-  if (cv.isBool() ? cv.asBool() : Std::truth(cv)) return eval(r, *c.b, out);
-  if (c.c) return eval(r, *c.c, out);
-  out = Value();
-  return Status::Ok;
+    Value cv;
+    Status st = eval(r, *c.a, cv);
+    if (st != Status::Ok) return st;
+    if (cv.isBool() ? cv.asBool() : Std::truth(cv)) return eval(r, *c.b, out);
+    if (c.c) return eval(r, *c.c, out);
+    out = Value();
+    return Status::Ok;
 }
 
 Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
-  out = Value();
-  return r.in.repeat([&](Value& v) { return eval(r, *c.a, v); }, [&](Value& v) { return eval(r, *c.b, v); });
+    out = Value();
+    return r.in.repeat([&](Value& v) { return eval(r, *c.a, v); },
+                       [&](Value& v) { return eval(r, *c.b, v); });
 }
 
 Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
-  out = Value();
-  Value iterable;
-  Status st = eval(r, *c.a, iterable);
-  if (st != Status::Ok) return st;
-  return r.in.iterate(
-      iterable, [&](Value x) { r.slots[c.slot] = std::move(x); }, [&](Value& v) { return eval(r, *c.b, v); });
+    out = Value();
+    Value iterable;
+    Status st = eval(r, *c.a, iterable);
+    if (st != Status::Ok) return st;
+    return r.in.iterate(
+        iterable, [&](Value x) { r.slots[c.slot] = std::move(x); },
+        [&](Value& v) { return eval(r, *c.b, v); });
 }
 
 Status Resolved::runBreak(CodeRun&, const Code&, Value&) { return Status::Break; }
@@ -440,41 +459,41 @@ Status Resolved::runContinue(CodeRun&, const Code&, Value&) { return Status::Con
 // The value goes straight to the caller's place: nothing else writes it before the
 // return is done.
 Status Resolved::runReturn(CodeRun& r, const Code& c, Value&) {
-  if (!c.a) {
-    *r.result = Value();
-    return Status::Return;
-  }
-  Status st = eval(r, *c.a, *r.result);
-  return st != Status::Ok ? st : Status::Return;
+    if (!c.a) {
+        *r.result = Value();
+        return Status::Return;
+    }
+    Status st = eval(r, *c.a, *r.result);
+    return st != Status::Ok ? st : Status::Return;
 }
 
 Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {
-  Value x, i;
-  Status st = eval(r, *c.a, x);
-  if (st == Status::Ok) st = eval(r, *c.b, i);
-  if (st != Status::Ok) return st;
-  Interp::readIndex(x, i, out);
-  return Status::Ok;
+    Value x, i;
+    Status st = eval(r, *c.a, x);
+    if (st == Status::Ok) st = eval(r, *c.b, i);
+    if (st != Status::Ok) return st;
+    Interp::readIndex(x, i, out);
+    return Status::Ok;
 }
 
 Status Resolved::runArrayDecl(CodeRun& r, const Code& c, Value& out) {
-  auto arr = std::make_shared<dyn::Array>();
-  arr->reserve(c.list.size());
-  for (const Code* x : c.list) {
-    Value v;
-    Status st = eval(r, *x, v);
-    if (st != Status::Ok) return st;
-    arr->push_back(std::move(v));
-  }
-  out = Value::array(std::move(arr));
-  return Status::Ok;
+    auto arr = std::make_shared<dyn::Array>();
+    arr->reserve(c.list.size());
+    for (const Code* x : c.list) {
+        Value v;
+        Status st = eval(r, *x, v);
+        if (st != Status::Ok) return st;
+        arr->push_back(std::move(v));
+    }
+    out = Value::array(std::move(arr));
+    return Status::Ok;
 }
 
 Status Resolved::runTernary(CodeRun& r, const Code& c, Value& out) {
-  Value cv;
-  Status st = eval(r, *c.a, cv);
-  if (st != Status::Ok) return st;
-  return eval(r, Std::truth(cv) ? *c.b : *c.c, out);
+    Value cv;
+    Status st = eval(r, *c.a, cv);
+    if (st != Status::Ok) return st;
+    return eval(r, Std::truth(cv) ? *c.b : *c.c, out);
 }
 
-}  // namespace rmscript
+} // namespace rmscript

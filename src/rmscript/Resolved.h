@@ -23,77 +23,77 @@ class Interp;
 // resolved body sees the function's parameters as its locals; a locals map written by
 // name there does not reach the body.
 class Resolved {
- public:
-  // Null when the function's body needs the general walk.
-  static std::shared_ptr<const Resolved> of(const Expr* function);
-  // Runs the body with the arguments already fitted to the parameters.
-  Status call(Interp& in, std::span<const dyn::Value> args, dyn::Value& out) const;
+public:
+    // Null when the function's body needs the general walk.
+    static std::shared_ptr<const Resolved> of(const Expr* function);
+    // Runs the body with the arguments already fitted to the parameters.
+    Status call(Interp& in, std::span<const dyn::Value> args, dyn::Value& out) const;
 
-  // While host code has the walk evaluate nodes by name from inside a resolved body, the
-  // walk sees the function's parameters as its locals; what it writes to them goes back.
-  class Exposed {
-   public:
-    explicit Exposed(Interp& in);
-    ~Exposed();
-    Exposed(const Exposed&) = delete;
-    Exposed& operator=(const Exposed&) = delete;
+    // While host code has the walk evaluate nodes by name from inside a resolved body, the
+    // walk sees the function's parameters as its locals; what it writes to them goes back.
+    class Exposed {
+    public:
+        explicit Exposed(Interp& in);
+        ~Exposed();
+        Exposed(const Exposed&) = delete;
+        Exposed& operator=(const Exposed&) = delete;
 
-   private:
-    Interp& in_;
-    CodeRun* run_;
-    Ref<Locals> saved_;
-  };
+    private:
+        Interp& in_;
+        CodeRun* run_;
+        Ref<Locals> saved_;
+    };
 
- private:
-  friend class Resolver;
-  using V = dyn::Value;
+private:
+    friend class Resolver;
+    using V = dyn::Value;
 
-  // The body on slots whose first ones hold the fitted arguments.
-  Status enter(Interp& in, V* slots, V& out) const;
-  Status enterFrom(Interp& in, V* slots, V& out) const;
-  static const Resolved* again(const Interp& in, const Code& c, const V* bound);
-  static Status eval(CodeRun& r, const Code& c, V& out);
-  static const V* peek(CodeRun& r, const Code& c);
-  static bool intPair(CodeRun& r, const Code& c, V& out);
-  static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
-  static Status global(CodeRun& r, const Code& c, V& out);
-  static bool replaced(CodeRun& r, const Code& c, V& out, Status& st);
+    // The body on slots whose first ones hold the fitted arguments.
+    Status enter(Interp& in, V* slots, V& out) const;
+    Status enterFrom(Interp& in, V* slots, V& out) const;
+    static const Resolved* again(const Interp& in, const Code& c, const V* bound);
+    static Status eval(CodeRun& r, const Code& c, V& out);
+    static const V* peek(CodeRun& r, const Code& c);
+    static bool intPair(CodeRun& r, const Code& c, V& out);
+    static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
+    static Status global(CodeRun& r, const Code& c, V& out);
+    static bool replaced(CodeRun& r, const Code& c, V& out, Status& st);
 
-  static Status runParent(CodeRun& r, const Code& c, V& out);
-  static Status runBlock(CodeRun& r, const Code& c, V& out);
-  static Status runVar(CodeRun& r, const Code& c, V& out);
-  static Status runField(CodeRun& r, const Code& c, V& out);
-  static Status runCombine(CodeRun& r, const Code& c, V& out);
-  static Status runLeaves(CodeRun& r, const Code& c, V& out);
-  static Status runLogic(CodeRun& r, const Code& c, V& out);
-  static Status runAssignName(CodeRun& r, const Code& c, V& out);
-  static Status runAssignField(CodeRun& r, const Code& c, V& out);
-  static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
-  static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
-  static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);
-  static Status runCompoundField(CodeRun& r, const Code& c, V& out);
-  static Status runCompoundIndex(CodeRun& r, const Code& c, V& out);
-  static Status runStepLocal(CodeRun& r, const Code& c, V& out);
-  static Status runStepGlobal(CodeRun& r, const Code& c, V& out);
-  static Status runStepField(CodeRun& r, const Code& c, V& out);
-  static Status runStepIndex(CodeRun& r, const Code& c, V& out);
-  static Status runUnary(CodeRun& r, const Code& c, V& out);
-  static Status runCall(CodeRun& r, const Code& c, V& out);
-  static Status runMethodCall(CodeRun& r, const Code& c, V& out);
-  static Status runIf(CodeRun& r, const Code& c, V& out);
-  static Status runWhile(CodeRun& r, const Code& c, V& out);
-  static Status runFor(CodeRun& r, const Code& c, V& out);
-  static Status runBreak(CodeRun& r, const Code& c, V& out);
-  static Status runContinue(CodeRun& r, const Code& c, V& out);
-  static Status runReturn(CodeRun& r, const Code& c, V& out);
-  static Status runIndex(CodeRun& r, const Code& c, V& out);
-  static Status runArrayDecl(CodeRun& r, const Code& c, V& out);
-  static Status runTernary(CodeRun& r, const Code& c, V& out);
+    static Status runParent(CodeRun& r, const Code& c, V& out);
+    static Status runBlock(CodeRun& r, const Code& c, V& out);
+    static Status runVar(CodeRun& r, const Code& c, V& out);
+    static Status runField(CodeRun& r, const Code& c, V& out);
+    static Status runCombine(CodeRun& r, const Code& c, V& out);
+    static Status runLeaves(CodeRun& r, const Code& c, V& out);
+    static Status runLogic(CodeRun& r, const Code& c, V& out);
+    static Status runAssignName(CodeRun& r, const Code& c, V& out);
+    static Status runAssignField(CodeRun& r, const Code& c, V& out);
+    static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
+    static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
+    static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);
+    static Status runCompoundField(CodeRun& r, const Code& c, V& out);
+    static Status runCompoundIndex(CodeRun& r, const Code& c, V& out);
+    static Status runStepLocal(CodeRun& r, const Code& c, V& out);
+    static Status runStepGlobal(CodeRun& r, const Code& c, V& out);
+    static Status runStepField(CodeRun& r, const Code& c, V& out);
+    static Status runStepIndex(CodeRun& r, const Code& c, V& out);
+    static Status runUnary(CodeRun& r, const Code& c, V& out);
+    static Status runCall(CodeRun& r, const Code& c, V& out);
+    static Status runMethodCall(CodeRun& r, const Code& c, V& out);
+    static Status runIf(CodeRun& r, const Code& c, V& out);
+    static Status runWhile(CodeRun& r, const Code& c, V& out);
+    static Status runFor(CodeRun& r, const Code& c, V& out);
+    static Status runBreak(CodeRun& r, const Code& c, V& out);
+    static Status runContinue(CodeRun& r, const Code& c, V& out);
+    static Status runReturn(CodeRun& r, const Code& c, V& out);
+    static Status runIndex(CodeRun& r, const Code& c, V& out);
+    static Status runArrayDecl(CodeRun& r, const Code& c, V& out);
+    static Status runTernary(CodeRun& r, const Code& c, V& out);
 
-  const Expr* fn_ = nullptr;
-  std::deque<Code> nodes_;
-  const Code* body_ = nullptr;
-  int slots_ = 0;
+    const Expr* fn_ = nullptr;
+    std::deque<Code> nodes_;
+    const Code* body_ = nullptr;
+    int slots_ = 0;
 };
 
-}  // namespace rmscript
+} // namespace rmscript

@@ -7,54 +7,54 @@
 namespace rmscript {
 
 bool Resolver::function(const Expr* fn) {
-  for (auto& a : fn->args) declare(a.sym);
-  out_.body_ = node(fn->a.get());
-  return ok_ && out_.body_;
+    for (auto& a : fn->args) declare(a.sym);
+    out_.body_ = node(fn->a.get());
+    return ok_ && out_.body_;
 }
 
 Code& Resolver::make(const Expr* e, Fn run) {
-  Code& c = out_.nodes_.emplace_back();
-  c.e = e;
-  c.run = run;
-  return c;
+    Code& c = out_.nodes_.emplace_back();
+    c.e = e;
+    c.run = run;
+    return c;
 }
 
 int Resolver::find(int sym) const {
-  for (size_t i = scope_.size(); i-- > 0;)
-    if (scope_[i].first == sym) return scope_[i].second;
-  return -1;
+    for (size_t i = scope_.size(); i-- > 0;)
+        if (scope_[i].first == sym) return scope_[i].second;
+    return -1;
 }
 
 // Slots are reused once a scope ends: nothing can hold on to a local.
 int Resolver::declare(int sym) {
-  int slot = static_cast<int>(scope_.size());
-  scope_.emplace_back(sym, slot);
-  out_.slots_ = std::max(out_.slots_, slot + 1);
-  return slot;
+    int slot = static_cast<int>(scope_.size());
+    scope_.emplace_back(sym, slot);
+    out_.slots_ = std::max(out_.slots_, slot + 1);
+    return slot;
 }
 
 const Code* Resolver::name(const Expr* ident) {
-  Code& c = make(ident, nullptr);
-  c.slot = find(ident->sym);
-  c.leaf = c.slot >= 0 ? Code::Leaf::Local : Code::Leaf::Global;
-  return &c;
+    Code& c = make(ident, nullptr);
+    c.slot = find(ident->sym);
+    c.leaf = c.slot >= 0 ? Code::Leaf::Local : Code::Leaf::Global;
+    return &c;
 }
 
 const Code* Resolver::node(const Expr* e) {
-  if (!e || !ok_) return nullptr;
-  using R = Resolved;
-  auto with = [&](Fn run, const Expr* a, const Expr* b = nullptr, const Expr* c = nullptr) {
-    Code& x = make(e, run);
-    x.a = node(a);
-    x.b = node(b);
-    x.c = node(c);
-    return &x;
-  };
-  switch (e->kind) {
+    if (!e || !ok_) return nullptr;
+    using R = Resolved;
+    auto with = [&](Fn run, const Expr* a, const Expr* b = nullptr, const Expr* c = nullptr) {
+        Code& x = make(e, run);
+        x.a = node(a);
+        x.b = node(b);
+        x.c = node(c);
+        return &x;
+    };
+    switch (e->kind) {
     case ExprKind::EConst: {
-      Code& c = make(e, nullptr);
-      c.leaf = Code::Leaf::Const;
-      return &c;
+        Code& c = make(e, nullptr);
+        c.leaf = Code::Leaf::Const;
+        return &c;
     }
     case ExprKind::EIdent: return name(e);
     case ExprKind::EParent: return with(R::runParent, e->a.get());
@@ -72,125 +72,129 @@ const Code* Resolver::node(const Expr* e) {
     case ExprKind::EArray: return with(R::runIndex, e->a.get(), e->b.get());
     case ExprKind::ETernary: return with(R::runTernary, e->a.get(), e->b.get(), e->c3.get());
     case ExprKind::EArrayDecl: {
-      Code& c = make(e, R::runArrayDecl);
-      for (auto& x : e->list) c.list.push_back(node(x.get()));
-      return &c;
+        Code& c = make(e, R::runArrayDecl);
+        for (auto& x : e->list) c.list.push_back(node(x.get()));
+        return &c;
     }
     default: return refuse();
-  }
+    }
 }
 
 // A declaration is a local from the next statement of its block to the block's end;
 // anywhere else it would be declared or not by how the run goes.
 const Code* Resolver::block(const Expr* e) {
-  Code& c = make(e, Resolved::runBlock);
-  size_t mark = scope_.size();
-  for (auto& s : e->list) {
-    if (s->kind != ExprKind::EVar) {
-      c.list.push_back(node(s.get()));
-      continue;
+    Code& c = make(e, Resolved::runBlock);
+    size_t mark = scope_.size();
+    for (auto& s : e->list) {
+        if (s->kind != ExprKind::EVar) {
+            c.list.push_back(node(s.get()));
+            continue;
+        }
+        Code& v = make(s.get(), Resolved::runVar);
+        v.a = node(s->a.get());
+        v.slot = declare(s->sym);
+        c.list.push_back(&v);
     }
-    Code& v = make(s.get(), Resolved::runVar);
-    v.a = node(s->a.get());
-    v.slot = declare(s->sym);
-    c.list.push_back(&v);
-  }
-  scope_.resize(mark);
-  return &c;
+    scope_.resize(mark);
+    return &c;
 }
 
 // The iterable is read before the loop variable exists.
 const Code* Resolver::loop(const Expr* e) {
-  Code& c = make(e, Resolved::runFor);
-  c.a = node(e->a.get());
-  size_t mark = scope_.size();
-  c.slot = declare(e->sym);
-  c.b = node(e->b.get());
-  scope_.resize(mark);
-  return &c;
+    Code& c = make(e, Resolved::runFor);
+    c.a = node(e->a.get());
+    size_t mark = scope_.size();
+    c.slot = declare(e->sym);
+    c.b = node(e->b.get());
+    scope_.resize(mark);
+    return &c;
 }
 
 // A constant or a local: read without a check that could raise.
-bool Resolver::plain(const Code* c) { return c->leaf == Code::Leaf::Const || c->leaf == Code::Leaf::Local; }
+bool Resolver::plain(const Code* c) {
+    return c->leaf == Code::Leaf::Const || c->leaf == Code::Leaf::Local;
+}
 
 const Code* Resolver::binop(const Expr* e) {
-  using R = Resolved;
-  BinOp op = static_cast<BinOp>(e->op);
-  if (op == BinOp::None) return refuse();
-  if (op == BinOp::Assign)
-    return assignment(e, R::runAssignName, R::runAssignName, R::runAssignField,
-                      R::runAssignIndex);
-  if (op >= BinOp::AddAssign)
-    return assignment(e, R::runCompoundLocal, R::runCompoundGlobal,
-                      R::runCompoundField, R::runCompoundIndex);
-  Code& c = make(e, R::runCombine);
-  c.a = node(e->a.get());
-  c.b = node(e->b.get());
-  if (op == BinOp::LOr || op == BinOp::LAnd) c.run = R::runLogic;
-  else if (c.a && c.b && c.a->isLeaf() && c.b->isLeaf()) c.run = R::runLeaves;
-  if (c.run == R::runLeaves && plain(c.a) && plain(c.b)) c.leaf = Code::Leaf::Pair;
-  return &c;
+    using R = Resolved;
+    BinOp op = static_cast<BinOp>(e->op);
+    if (op == BinOp::None) return refuse();
+    if (op == BinOp::Assign)
+        return assignment(e, R::runAssignName, R::runAssignName, R::runAssignField,
+                          R::runAssignIndex);
+    if (op >= BinOp::AddAssign)
+        return assignment(e, R::runCompoundLocal, R::runCompoundGlobal, R::runCompoundField,
+                          R::runCompoundIndex);
+    Code& c = make(e, R::runCombine);
+    c.a = node(e->a.get());
+    c.b = node(e->b.get());
+    if (op == BinOp::LOr || op == BinOp::LAnd)
+        c.run = R::runLogic;
+    else if (c.a && c.b && c.a->isLeaf() && c.b->isLeaf())
+        c.run = R::runLeaves;
+    if (c.run == R::runLeaves && plain(c.a) && plain(c.b)) c.leaf = Code::Leaf::Pair;
+    return &c;
 }
 
 // c.b is the value; c.a the target's name or object, c.c its index.
 const Code* Resolver::assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index) {
-  const Expr* target = e->a.get();
-  Code* c;
-  switch (target->kind) {
+    const Expr* target = e->a.get();
+    Code* c;
+    switch (target->kind) {
     case ExprKind::EIdent:
-      c = &make(e, nullptr);
-      c->a = name(target);
-      c->slot = c->a->slot;
-      c->run = c->slot >= 0 ? local : global;
-      break;
+        c = &make(e, nullptr);
+        c->a = name(target);
+        c->slot = c->a->slot;
+        c->run = c->slot >= 0 ? local : global;
+        break;
     case ExprKind::EField:
-      c = &make(e, field);
-      c->a = node(target->a.get());
-      break;
+        c = &make(e, field);
+        c->a = node(target->a.get());
+        break;
     case ExprKind::EArray:
-      c = &make(e, index);
-      c->a = node(target->a.get());
-      c->c = node(target->b.get());
-      break;
+        c = &make(e, index);
+        c->a = node(target->a.get());
+        c->c = node(target->b.get());
+        break;
     default: return refuse();
-  }
-  c->b = node(e->b.get());
-  return c;
+    }
+    c->b = node(e->b.get());
+    return c;
 }
 
 // ++ and --: c.a is the target's object or array, c.b its index.
 const Code* Resolver::unop(const Expr* e) {
-  using R = Resolved;
-  UnOp op = static_cast<UnOp>(e->op);
-  if (op == UnOp::None) return refuse();
-  const Expr* target = e->a.get();
-  if (op != UnOp::Inc && op != UnOp::Dec) {
-    Code& c = make(e, R::runUnary);
-    c.a = node(target);
-    return &c;
-  }
-  Code& c = make(e, nullptr);
-  switch (target->kind) {
+    using R = Resolved;
+    UnOp op = static_cast<UnOp>(e->op);
+    if (op == UnOp::None) return refuse();
+    const Expr* target = e->a.get();
+    if (op != UnOp::Inc && op != UnOp::Dec) {
+        Code& c = make(e, R::runUnary);
+        c.a = node(target);
+        return &c;
+    }
+    Code& c = make(e, nullptr);
+    switch (target->kind) {
     case ExprKind::EIdent:
-      c.slot = find(target->sym);
-      c.run = c.slot >= 0 ? R::runStepLocal : R::runStepGlobal;
-      return &c;
+        c.slot = find(target->sym);
+        c.run = c.slot >= 0 ? R::runStepLocal : R::runStepGlobal;
+        return &c;
     case ExprKind::EField: c.run = R::runStepField; break;
     case ExprKind::EArray: c.run = R::runStepIndex; break;
     default: return refuse();
-  }
-  c.a = node(target->a.get());
-  c.b = node(target->b.get());
-  return &c;
+    }
+    c.a = node(target->a.get());
+    c.b = node(target->b.get());
+    return &c;
 }
 
 const Code* Resolver::call(const Expr* e) {
-  const Expr* callee = e->a.get();
-  bool method = callee->kind == ExprKind::EField;
-  Code& c = make(e, method ? Resolved::runMethodCall : Resolved::runCall);
-  for (auto& x : e->list) c.list.push_back(node(x.get()));
-  c.a = node(method ? callee->a.get() : callee);
-  return &c;
+    const Expr* callee = e->a.get();
+    bool method = callee->kind == ExprKind::EField;
+    Code& c = make(e, method ? Resolved::runMethodCall : Resolved::runCall);
+    for (auto& x : e->list) c.list.push_back(node(x.get()));
+    c.a = node(method ? callee->a.get() : callee);
+    return &c;
 }
 
-}  // namespace rmscript
+} // namespace rmscript

@@ -7,20 +7,17 @@ namespace rmscript {
 
 ScriptFunction::ScriptFunction(std::shared_ptr<Interp*> owner, ExprPtr tree, const Expr* node,
                                Ref<Locals> captured)
-    : dyn::Function(-1, node->hasName ? node->name : std::string()),
-      owner_(std::move(owner)),
-      tree_(std::move(tree)),
-      node_(node),
-      captured_(std::move(captured)) {
-  static uint64_t made = 0;
-  serial_ = ++made;
-  for (auto& a : node->args)
-    if (!a.opt) ++required_;
+    : dyn::Function(-1, node->hasName ? node->name : std::string()), owner_(std::move(owner)),
+      tree_(std::move(tree)), node_(node), captured_(std::move(captured)) {
+    static uint64_t made = 0;
+    serial_ = ++made;
+    for (auto& a : node->args)
+        if (!a.opt) ++required_;
 }
 
 dyn::Value ScriptFunction::call(std::span<const dyn::Value> args) const {
-  if (!*owner_) throw dyn::Error("Script function called after its interpreter was destroyed");
-  return (*owner_)->callFromHost(*this, args);
+    if (!*owner_) throw dyn::Error("Script function called after its interpreter was destroyed");
+    return (*owner_)->callFromHost(*this, args);
 }
 
-}  // namespace rmscript
+} // namespace rmscript

@@ -13,31 +13,32 @@ class Interp;
 // A function declared by a script. Called from the script it runs inside the current
 // run (frames, interrupts); called from host code it runs to its end at once.
 class ScriptFunction : public dyn::Function {
- public:
-  // owner is a shared slot that the interpreter clears when it goes away; tree keeps
-  // the node's tree alive.
-  ScriptFunction(std::shared_ptr<Interp*> owner, ExprPtr tree, const Expr* node, Ref<Locals> captured);
+public:
+    // owner is a shared slot that the interpreter clears when it goes away; tree keeps
+    // the node's tree alive.
+    ScriptFunction(std::shared_ptr<Interp*> owner, ExprPtr tree, const Expr* node,
+                   Ref<Locals> captured);
 
-  dyn::Value call(std::span<const dyn::Value> args) const override;
-  std::string text() const override { return "<function>"; }
+    dyn::Value call(std::span<const dyn::Value> args) const override;
+    std::string text() const override { return "<function>"; }
 
-  Interp* interp() const { return *owner_; }
-  const Expr* node() const { return node_; }
-  const Ref<Locals>& captured() const { return captured_; }
-  const ExprPtr& tree() const { return tree_; }
-  int required() const { return required_; }
-  // Never the same for two functions, whatever their addresses.
-  uint64_t serial() const { return serial_; }
-  // Breaks the cycle a closure makes with the cells that hold it.
-  void dropCaptured() const { captured_ = nullptr; }
+    Interp* interp() const { return *owner_; }
+    const Expr* node() const { return node_; }
+    const Ref<Locals>& captured() const { return captured_; }
+    const ExprPtr& tree() const { return tree_; }
+    int required() const { return required_; }
+    // Never the same for two functions, whatever their addresses.
+    uint64_t serial() const { return serial_; }
+    // Breaks the cycle a closure makes with the cells that hold it.
+    void dropCaptured() const { captured_ = nullptr; }
 
- private:
-  std::shared_ptr<Interp*> owner_;
-  ExprPtr tree_;
-  const Expr* node_;
-  mutable Ref<Locals> captured_;
-  int required_ = 0;
-  uint64_t serial_;
+private:
+    std::shared_ptr<Interp*> owner_;
+    ExprPtr tree_;
+    const Expr* node_;
+    mutable Ref<Locals> captured_;
+    int required_ = 0;
+    uint64_t serial_;
 };
 
-}  // namespace rmscript
+} // namespace rmscript

@@ -15,10 +15,10 @@ enum class Status : uint8_t { Ok, Break, Continue, Return, Interrupt, Abort };
 // Interp::throwInterrupt and Interp::throwAbort, caught at the call boundary and turned
 // into a Status there. Host code never catches it.
 struct HostSignal {
-  bool abort = false;
-  bool flag = false;  // interrupt: leave the innermost trysteps
-  int pmin = 0, pmax = 0;
-  std::string message;
+    bool abort = false;
+    bool flag = false; // interrupt: leave the innermost trysteps
+    int pmin = 0, pmax = 0;
+    std::string message;
 };
 
-}  // namespace rmscript
+} // namespace rmscript

@@ -7,17 +7,18 @@ namespace rmscript {
 // with large frames (unoptimised, sanitized) stops deep recursion with a script error
 // before the nesting count would, instead of overflowing the stack.
 class StackRoom {
- public:
-  // Bytes kept free below the deepest script call.
-  static constexpr size_t kReserve = 512u << 10;
-  // True while more than kReserve bytes of the stack are free (or its bounds are unknown).
-  static bool enough() {
-    const char* low = lowest();
-    return !low || static_cast<const char*>(__builtin_frame_address(0)) - low > static_cast<std::ptrdiff_t>(kReserve);
-  }
+public:
+    // Bytes kept free below the deepest script call.
+    static constexpr size_t kReserve = 512u << 10;
+    // True while more than kReserve bytes of the stack are free (or its bounds are unknown).
+    static bool enough() {
+        const char* low = lowest();
+        return !low || static_cast<const char*>(__builtin_frame_address(0)) - low >
+                           static_cast<std::ptrdiff_t>(kReserve);
+    }
 
- private:
-  static const char* lowest();
+private:
+    static const char* lowest();
 };
 
-}  // namespace rmscript
+} // namespace rmscript

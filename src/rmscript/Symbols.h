@@ -7,10 +7,10 @@ namespace rmscript {
 // Interned names: every name in a tree gets a small number, so the interpreter
 // finds variables by index instead of by text. Numbers are never reused.
 class Symbols {
- public:
-  static int intern(std::string_view name);
-  static const std::string& name(int sym);
-  static int count();
+public:
+    static int intern(std::string_view name);
+    static const std::string& name(int sym);
+    static int count();
 };
 
-}  // namespace rmscript
+} // namespace rmscript

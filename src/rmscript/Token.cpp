@@ -3,21 +3,21 @@
 namespace rmscript {
 
 bool Token::operator==(const Token& o) const {
-  if (kind != o.kind) return false;
-  if (kind == TId || kind == TOp) return text == o.text;
-  if (kind == TConst) return c == o.c;
-  return true;
+    if (kind != o.kind) return false;
+    if (kind == TId || kind == TOp) return text == o.text;
+    if (kind == TConst) return c == o.c;
+    return true;
 }
 
 std::string Token::toString() const {
-  static constexpr const char* kFixed[] = {"<eof>", "", "", "", "(", ")", "{", "}",
-                                           ".",     ",", ";", "[", "]", "?", ":"};
-  switch (kind) {
+    static constexpr const char* kFixed[] = {"<eof>", "",  "",  "",  "(", ")", "{", "}",
+                                             ".",     ",", ";", "[", "]", "?", ":"};
+    switch (kind) {
     case TConst: return c.toString();
     case TId:
     case TOp: return text;
     default: return kFixed[kind];
-  }
+    }
 }
 
-}  // namespace rmscript
+} // namespace rmscript

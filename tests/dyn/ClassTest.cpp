@@ -48,8 +48,7 @@ struct Fighter : Entity {
 
     std::shared_ptr<Fighter> get_target() { return _target; }
     std::shared_ptr<Fighter> set_target(std::shared_ptr<Fighter> t) {
-        if (_target)
-            _target->disposed++;
+        if (_target) _target->disposed++;
         _target = std::move(t);
         return _target;
     }
@@ -80,67 +79,74 @@ struct Rules {
 };
 
 const Class& entityClass() {
-    static const Class& cls = ClassBuilder<Entity>("test.Entity").constructor<>().field("id", &Entity::id).build();
+    static const Class& cls =
+        ClassBuilder<Entity>("test.Entity").constructor<>().field("id", &Entity::id).build();
     return cls;
 }
 
 const Class& fighterClass() {
-    static const Class& cls = ClassBuilder<Fighter>("test.Fighter", &entityClass())
-                                  .constructor<std::string, int>()
-                                  .field("name", &Fighter::name)
-                                  .field("hp", &Fighter::hp)
-                                  .field("speed", &Fighter::speed)
-                                  .field("alive", &Fighter::alive)
-                                  .field("_target", &Fighter::_target)
-                                  .field("tag", &Fighter::tag)
-                                  .field("extra", &Fighter::extra)
-                                  .field("dice", &Fighter::dice)
-                                  .field("owner", &Fighter::owner)
-                                  .field("rolls", &Fighter::rolls)
-                                  .field("level", &Fighter::level)
-                                  .field("disposed", &Fighter::disposed)
-                                  .field("double_hp", [](Fighter& f) { return f.hp * 2; })
-                                  .property("target", "get_target", "set_target")
-                                  .method("get_target", &Fighter::get_target)
-                                  .method("set_target", &Fighter::set_target)
-                                  .method("hit", &Fighter::hit)
-                                  .defaults({Value(), Value(1)})
-                                  .method("describe", &Fighter::describe)
-                                  .method("heal", [](Fighter& f, int by) { return f.hp += by; })
-                                  .rawMethod("count_args", 2, [](Fighter&, std::span<const Value> a) {
-                                      return Value(static_cast<std::int32_t>(a.size()));
-                                  })
-                                  .rawMethod("first_or_five", -1, [](Fighter&, std::span<const Value> a) {
-                                      return Value(static_cast<std::int32_t>(a.size()) * 100 + (a.empty() ? 0 : a[0].toInt()));
-                                  })
-                                  .defaults({Value(5)})
-                                  .method("level2", &Fighter::level2)
-                                  .method("wipe", &Fighter::wipe)
-                                  .hidden()
-                                  .staticField("count", &Fighter::count)
-                                  .staticField("secret", [] { return std::string(Fighter::secret); })
-                                  .hidden()
-                                  .staticMethod("twice", &Fighter::twice)
-                                  .staticMethod("zero", &Fighter::zero)
-                                  .constant("MAXHP", Value(99))
-                                  .build();
+    static const Class& cls =
+        ClassBuilder<Fighter>("test.Fighter", &entityClass())
+            .constructor<std::string, int>()
+            .field("name", &Fighter::name)
+            .field("hp", &Fighter::hp)
+            .field("speed", &Fighter::speed)
+            .field("alive", &Fighter::alive)
+            .field("_target", &Fighter::_target)
+            .field("tag", &Fighter::tag)
+            .field("extra", &Fighter::extra)
+            .field("dice", &Fighter::dice)
+            .field("owner", &Fighter::owner)
+            .field("rolls", &Fighter::rolls)
+            .field("level", &Fighter::level)
+            .field("disposed", &Fighter::disposed)
+            .field("double_hp", [](Fighter& f) { return f.hp * 2; })
+            .property("target", "get_target", "set_target")
+            .method("get_target", &Fighter::get_target)
+            .method("set_target", &Fighter::set_target)
+            .method("hit", &Fighter::hit)
+            .defaults({Value(), Value(1)})
+            .method("describe", &Fighter::describe)
+            .method("heal", [](Fighter& f, int by) { return f.hp += by; })
+            .rawMethod("count_args", 2,
+                       [](Fighter&, std::span<const Value> a) {
+                           return Value(static_cast<std::int32_t>(a.size()));
+                       })
+            .rawMethod("first_or_five", -1,
+                       [](Fighter&, std::span<const Value> a) {
+                           return Value(static_cast<std::int32_t>(a.size()) * 100 +
+                                        (a.empty() ? 0 : a[0].toInt()));
+                       })
+            .defaults({Value(5)})
+            .method("level2", &Fighter::level2)
+            .method("wipe", &Fighter::wipe)
+            .hidden()
+            .staticField("count", &Fighter::count)
+            .staticField("secret", [] { return std::string(Fighter::secret); })
+            .hidden()
+            .staticMethod("twice", &Fighter::twice)
+            .staticMethod("zero", &Fighter::zero)
+            .constant("MAXHP", Value(99))
+            .build();
     return cls;
 }
 
 const Class& rulesClass() {
-    static const Class& cls = ClassBuilder<Rules>("test.Rules")
-                                  .staticField("gold", &Rules::gold)
-                                  .staticField("hard", &Rules::hard)
-                                  .staticMethod("reset", [] {
-                                      Rules::gold = 5;
-                                      Rules::hard = false;
-                                  })
-                                  .rawStaticMethod("first", 1, [](std::span<const Value> a) { return a[0]; })
-                                  .staticField("_camera", &Rules::_camera)
-                                  .staticProperty("camera", "get_camera", "set_camera")
-                                  .staticMethod("get_camera", &Rules::get_camera)
-                                  .staticMethod("set_camera", &Rules::set_camera)
-                                  .build();
+    static const Class& cls =
+        ClassBuilder<Rules>("test.Rules")
+            .staticField("gold", &Rules::gold)
+            .staticField("hard", &Rules::hard)
+            .staticMethod("reset",
+                          [] {
+                              Rules::gold = 5;
+                              Rules::hard = false;
+                          })
+            .rawStaticMethod("first", 1, [](std::span<const Value> a) { return a[0]; })
+            .staticField("_camera", &Rules::_camera)
+            .staticProperty("camera", "get_camera", "set_camera")
+            .staticMethod("get_camera", &Rules::get_camera)
+            .staticMethod("set_camera", &Rules::set_camera)
+            .build();
     return cls;
 }
 
@@ -158,7 +164,8 @@ const Class& madeClass() {
 }
 
 const Class& hiddenClass() {
-    static const Class& cls = ClassBuilder<Entity>("test.Hidden").constructor<>().hiddenClass().build();
+    static const Class& cls =
+        ClassBuilder<Entity>("test.Hidden").constructor<>().hiddenClass().build();
     return cls;
 }
 
@@ -273,9 +280,9 @@ TEST_F(ClassTest, PropertyGoesThroughAccessorsStorageDoesNot) {
     Value second = make({Value("C"), Value(1)});
     Reflect::set(f, "target", first);
     EXPECT_TRUE(Reflect::get(f, "target").same(first));
-    Reflect::set(f, "target", second);  // the setter disposes the previous one
+    Reflect::set(f, "target", second); // the setter disposes the previous one
     EXPECT_EQ(of(first).disposed, 1);
-    Reflect::set(f, "_target", first);  // storage: no accessor
+    Reflect::set(f, "_target", first); // storage: no accessor
     EXPECT_EQ(of(second).disposed, 0);
     EXPECT_TRUE(Reflect::get(f, "target", Access::Property).same(first));
     EXPECT_TRUE(Reflect::get(f, "_target").same(first));
@@ -287,15 +294,16 @@ TEST_F(ClassTest, MethodsAreBoundFunctionValues) {
     ASSERT_TRUE(hit.isFunction());
     EXPECT_EQ(hit.asFunction().arity(), 2);
     Value args[] = {Value(2), Value(3), Value("extra")};
-    EXPECT_EQ(Reflect::call(hit, args).asInt(), 4);                         // extra dropped
-    EXPECT_EQ(Reflect::call(hit, std::span(args, 1)).asInt(), 2);          // missing: default 1
-    EXPECT_EQ(Reflect::call(hit, {}).asInt(), 2);                          // null damage is 0
+    EXPECT_EQ(Reflect::call(hit, args).asInt(), 4);               // extra dropped
+    EXPECT_EQ(Reflect::call(hit, std::span(args, 1)).asInt(), 2); // missing: default 1
+    EXPECT_EQ(Reflect::call(hit, {}).asInt(), 2);                 // null damage is 0
     Value describeArgs[] = {Value(">"), Value(1.5)};
     EXPECT_EQ(Reflect::callMethod(f, "describe", describeArgs).asString(), ">A:3");
     EXPECT_EQ(Reflect::callMethod(f, "heal", args).asInt(), 4);
     EXPECT_EQ(Reflect::callMethod(f, "count_args", std::span(args, 1)).asInt(), 2);
     Value nul[] = {Value(), Value(), Value()};
-    EXPECT_EQ(Reflect::callMethod(f, "first_or_five", nul).asInt(), 305);  // any count, defaults still apply
+    EXPECT_EQ(Reflect::callMethod(f, "first_or_five", nul).asInt(),
+              305); // any count, defaults still apply
     EXPECT_EQ(Reflect::callMethod(f, "first_or_five", {}).asInt(), 0);
     EXPECT_THROW(Reflect::callMethod(f, "nope", {}), Error);
     EXPECT_THROW(Reflect::call(Value(3), {}), Error);
@@ -313,11 +321,13 @@ TEST_F(ClassTest, InheritanceAndFieldLists) {
     EXPECT_EQ(Reflect::create("test.Entity").asClass(), &entityClass());
     EXPECT_EQ(Reflect::create("test.Made").asClass(), &madeClass());
     EXPECT_EQ(Value::instance(std::make_shared<Entity>()).asClass(), &entityClass());
-    std::vector<std::string> expect = {"id",    "name",  "hp",       "speed", "alive",    "_target",
-                                       "tag",   "extra", "dice",     "owner", "rolls", "level", "disposed", "double_hp"};
+    std::vector<std::string> expect = {"id",      "name",  "hp",       "speed",    "alive",
+                                       "_target", "tag",   "extra",    "dice",     "owner",
+                                       "rolls",   "level", "disposed", "double_hp"};
     EXPECT_EQ(Reflect::fields(f), expect);
     EXPECT_EQ(fighterClass().staticFields(), (std::vector<std::string>{"count", "MAXHP"}));
-    EXPECT_EQ(fighterClass().staticFields(Access::Host), (std::vector<std::string>{"count", "secret", "MAXHP"}));
+    EXPECT_EQ(fighterClass().staticFields(Access::Host),
+              (std::vector<std::string>{"count", "secret", "MAXHP"}));
 }
 
 TEST_F(ClassTest, StaticsAndStaticOnlyClasses) {
@@ -397,4 +407,4 @@ TEST(EnumTest, ConstructorsByNameAndComparison) {
     EXPECT_THROW(op.make(7), Error);
 }
 
-}  // namespace
+} // namespace

@@ -59,4 +59,4 @@ TEST(JsonTest, ErrorsNameTheSource) {
     EXPECT_THROW(Json::parse(deep), Error);
 }
 
-}  // namespace
+} // namespace

@@ -21,8 +21,7 @@ Value call(const Value& self, const char* name, std::vector<Value> args = {}) {
 
 Value ints(std::initializer_list<int> xs) {
     Array a;
-    for (int x : xs)
-        a.emplace_back(x);
+    for (int x : xs) a.emplace_back(x);
     return Value::array(std::move(a));
 }
 
@@ -30,8 +29,7 @@ Value ints(std::initializer_list<int> xs) {
 std::string walk(const Value& iterable) {
     Value it = call(iterable, "iterator");
     std::string out;
-    while (Std::truth(call(it, "hasNext")))
-        out += Std::string(call(it, "next")) + ";";
+    while (Std::truth(call(it, "hasNext"))) out += Std::string(call(it, "next")) + ";";
     return out;
 }
 
@@ -48,7 +46,9 @@ TEST(ReflectTest, RecordsByName) {
     EXPECT_FALSE(Reflect::remove(r, "b"));
     EXPECT_EQ(Reflect::fields(r), std::vector<std::string>{"a"});
 
-    Reflect::set(r, "f", HostFunction::make("f", 1, [](std::span<const Value> a) { return Value(a[0].toInt() + 1); }));
+    Reflect::set(r, "f", HostFunction::make("f", 1, [](std::span<const Value> a) {
+                     return Value(a[0].toInt() + 1);
+                 }));
     Value arg(4);
     EXPECT_EQ(Reflect::callMethod(r, "f", std::span(&arg, 1)).asInt(), 5);
     EXPECT_THROW(Reflect::callMethod(r, "a", {}), Error);
@@ -56,10 +56,8 @@ TEST(ReflectTest, RecordsByName) {
 
 TEST(ReflectTest, DictKeepsOrderPastItsIndexThreshold) {
     Dict d;
-    for (int i = 0; i < 40; ++i)
-        d.set("k" + std::to_string(i), Value(i));
-    for (int i = 0; i < 40; i += 3)
-        EXPECT_TRUE(d.remove("k" + std::to_string(i)));
+    for (int i = 0; i < 40; ++i) d.set("k" + std::to_string(i), Value(i));
+    for (int i = 0; i < 40; i += 3) EXPECT_TRUE(d.remove("k" + std::to_string(i)));
     d.set("k5", Value(-5));
     std::vector<std::string> keys = d.keys();
     ASSERT_EQ(keys.size(), 26u);
@@ -102,7 +100,8 @@ TEST(ReflectTest, ArrayMembers) {
     };
     for (const Case& c : cases) {
         Value a = ints({1, 2, 3});
-        Value r = c.name == std::string("length") ? Reflect::get(a, c.name) : call(a, c.name, c.args);
+        Value r =
+            c.name == std::string("length") ? Reflect::get(a, c.name) : call(a, c.name, c.args);
         EXPECT_EQ(Std::string(r), c.result) << c.name;
         EXPECT_EQ(Std::string(a), c.after) << c.name;
     }
@@ -113,7 +112,8 @@ TEST(ReflectTest, ArrayMembers) {
 
 TEST(ReflectTest, ArraySortMapFilterAndIteration) {
     Value a = ints({3, 1, 2, 1});
-    Value byValue = HostFunction::make("cmp", 2, [](std::span<const Value> x) { return Value(x[0].toInt() - x[1].toInt()); });
+    Value byValue = HostFunction::make(
+        "cmp", 2, [](std::span<const Value> x) { return Value(x[0].toInt() - x[1].toInt()); });
     call(a, "sort", {byValue});
     EXPECT_EQ(Std::string(a), "[1,1,2,3]");
     // A comparison that makes no sense leaves a permutation, and nothing breaks.
@@ -122,9 +122,11 @@ TEST(ReflectTest, ArraySortMapFilterAndIteration) {
     call(big, "sort", {random});
     EXPECT_EQ(big.asArray().size(), 17u);
 
-    Value twice = HostFunction::make("twice", 1, [](std::span<const Value> x) { return Value(x[0].toInt() * 2); });
+    Value twice = HostFunction::make(
+        "twice", 1, [](std::span<const Value> x) { return Value(x[0].toInt() * 2); });
     EXPECT_EQ(Std::string(call(a, "map", {twice})), "[2,2,4,6]");
-    Value odd = HostFunction::make("odd", 1, [](std::span<const Value> x) { return Value(x[0].toInt() % 2 == 1); });
+    Value odd = HostFunction::make(
+        "odd", 1, [](std::span<const Value> x) { return Value(x[0].toInt() % 2 == 1); });
     EXPECT_EQ(Std::string(call(a, "filter", {odd})), "[1,1,3]");
     EXPECT_EQ(walk(a), "1;1;2;3;");
 
@@ -200,13 +202,15 @@ TEST(ReflectTest, ValuesAreSharedByReference) {
     EXPECT_FALSE(Value(1).same(Value(1.0)));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 TEST(DynamicAccessTest, RecordAsMapByName) {
     Value access = Value::ofClass(&DynamicAccess::reflection());
-    auto op = [&](const char* name, std::vector<Value> args) { return Reflect::callMethod(access, name, args); };
+    auto op = [&](const char* name, std::vector<Value> args) {
+        return Reflect::callMethod(access, name, args);
+    };
     Value r = op("_new", {});
     EXPECT_TRUE(r.isObject());
     EXPECT_EQ(op("keys", {r}).asArray().size(), 0u);
@@ -223,4 +227,4 @@ TEST(DynamicAccessTest, RecordAsMapByName) {
     EXPECT_EQ(Std::string(op("keys", {r})), "[12]");
 }
 
-}  // namespace
+} // namespace

@@ -24,9 +24,9 @@ struct Sample {
 
 std::vector<Sample> samples() {
     return {
-        {"null", Value()},         {"true", Value(true)},   {"false", Value(false)},
-        {"int 0", Value(0)},       {"int 1", Value(1)},     {"float 1.0", Value(1.0)},
-        {"float 0.5", Value(0.5)}, {"nan", Value(kNaN)},    {"string 1", Value("1")},
+        {"null", Value()},         {"true", Value(true)},     {"false", Value(false)},
+        {"int 0", Value(0)},       {"int 1", Value(1)},       {"float 1.0", Value(1.0)},
+        {"float 0.5", Value(0.5)}, {"nan", Value(kNaN)},      {"string 1", Value("1")},
         {"string a", Value("a")},  {"array", Value::array()}, {"record", Value::object()},
     };
 }
@@ -36,16 +36,15 @@ TEST(StdTest, Truth) {
         Value v;
         bool truth;
     } cases[] = {
-        {Value(), false},          {Value(true), true},         {Value(false), false},
-        {Value(0), false},         {Value(-3), true},           {Value(0.5), false},
-        {Value(2.5), true},        {Value(-0.9), false},        {Value(kNaN), true},
-        {Value("1"), true},        {Value("abc"), false},       {Value(" 7x"), true},
-        {Value("0"), false},       {Value(""), false},          {Value::array({Value(1)}), false},
-        {Value::object(), false},  {Value::map(), false},
+        {Value(), false},         {Value(true), true},   {Value(false), false},
+        {Value(0), false},        {Value(-3), true},     {Value(0.5), false},
+        {Value(2.5), true},       {Value(-0.9), false},  {Value(kNaN), true},
+        {Value("1"), true},       {Value("abc"), false}, {Value(" 7x"), true},
+        {Value("0"), false},      {Value(""), false},    {Value::array({Value(1)}), false},
+        {Value::object(), false}, {Value::map(), false},
     };
     // NaN converts to INT32_MIN, which is not 0.
-    for (const Case& c : cases)
-        EXPECT_EQ(Std::truth(c.v), c.truth) << c.v;
+    for (const Case& c : cases) EXPECT_EQ(Std::truth(c.v), c.truth) << c.v;
 }
 
 TEST(StdTest, IntAndFloatConversions) {
@@ -108,8 +107,7 @@ TEST(StdTest, TextForms) {
         {Value::array({Value(1), Value("a"), Value()}), "[1,a,null]"},
         {Value::object(), "{}"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Std::string(c.v), c.text) << c.v;
+    for (const Case& c : cases) EXPECT_EQ(Std::string(c.v), c.text) << c.v;
 
     Value record = Value::object();
     record.asDict().set("a", Value(1));
@@ -124,7 +122,7 @@ TEST(StdTest, TextOfContainerHoldingItselfEnds) {
     Value a = Value::array();
     a.asArray().push_back(a);
     EXPECT_NE(Std::string(a).find("[...]"), std::string::npos);
-    a.asArray().clear();  // breaks the cycle so the array is freed
+    a.asArray().clear(); // breaks the cycle so the array is freed
 }
 
 TEST(StdTest, FloatResultRule) {
@@ -132,7 +130,7 @@ TEST(StdTest, FloatResultRule) {
         double f;
         bool isInt;
     } cases[] = {
-        {2.0, true}, {255.0, true}, {-1.0, true}, {0.0, true}, {-0.0, true},
+        {2.0, true},    {255.0, true}, {-1.0, true}, {0.0, true},   {-0.0, true},
         {256.0, false}, {-2.0, false}, {0.5, false}, {kNaN, false}, {497.0, false},
     };
     for (const Case& c : cases) {
@@ -163,13 +161,15 @@ TEST(StdTest, AdditionOfEveryKindPair) {
             if (a.value.isNumber() && b.value.isNumber()) {
                 double expect = a.value.asNumber() + b.value.asNumber();
                 if (std::isnan(expect)) {
-                    EXPECT_TRUE(sum.isFloat() && std::isnan(sum.asFloat())) << a.name << " + " << b.name;
+                    EXPECT_TRUE(sum.isFloat() && std::isnan(sum.asFloat()))
+                        << a.name << " + " << b.name;
                 } else {
                     EXPECT_EQ(Std::toFloat(sum), expect) << a.name << " + " << b.name;
                 }
             } else {
                 ASSERT_TRUE(sum.isString()) << a.name << " + " << b.name;
-                EXPECT_EQ(sum.asString(), Std::string(a.value) + Std::string(b.value)) << a.name << " + " << b.name;
+                EXPECT_EQ(sum.asString(), Std::string(a.value) + Std::string(b.value))
+                    << a.name << " + " << b.name;
             }
         }
     }
@@ -199,22 +199,34 @@ TEST(StdTest, Equality) {
         Value a, b;
         bool equal;
     } cases[] = {
-        {Value(), Value(), true},          {Value(), Value(0), false},
-        {Value(0), Value(), false},        {Value(), Value(""), false},
-        {Value(1), Value(1.0), true},      {Value(true), Value(1), true},
-        {Value(false), Value(0), true},    {Value(true), Value(1.0), true},
-        {Value(true), Value(false), false}, {Value(kNaN), Value(kNaN), false},
-        {Value("5"), Value(5), false},     {Value(5), Value("5"), false},
-        {Value("ab"), Value("ab"), true},  {Value("ab"), Value("aB"), false},
-        {arr, arr, true},                  {arr, Value::array(), false},
-        {rec, rec, true},                  {rec, Value::object(), false},
-        {Value(0), arr, true},             {arr, Value(0.0), true},
-        {Value(1), arr, false},            {Value(false), rec, true},
-        {Value("[1]"), named, true},       {named, Value("[1]"), true},
-        {Value("[]"), named, false},       {arr, rec, false},
+        {Value(), Value(), true},
+        {Value(), Value(0), false},
+        {Value(0), Value(), false},
+        {Value(), Value(""), false},
+        {Value(1), Value(1.0), true},
+        {Value(true), Value(1), true},
+        {Value(false), Value(0), true},
+        {Value(true), Value(1.0), true},
+        {Value(true), Value(false), false},
+        {Value(kNaN), Value(kNaN), false},
+        {Value("5"), Value(5), false},
+        {Value(5), Value("5"), false},
+        {Value("ab"), Value("ab"), true},
+        {Value("ab"), Value("aB"), false},
+        {arr, arr, true},
+        {arr, Value::array(), false},
+        {rec, rec, true},
+        {rec, Value::object(), false},
+        {Value(0), arr, true},
+        {arr, Value(0.0), true},
+        {Value(1), arr, false},
+        {Value(false), rec, true},
+        {Value("[1]"), named, true},
+        {named, Value("[1]"), true},
+        {Value("[]"), named, false},
+        {arr, rec, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Std::equals(c.a, c.b), c.equal) << c.a << " == " << c.b;
+    for (const Case& c : cases) EXPECT_EQ(Std::equals(c.a, c.b), c.equal) << c.a << " == " << c.b;
 }
 
 TEST(StdTest, Ordering) {
@@ -258,11 +270,21 @@ TEST(StdTest, ParseInt) {
         const char* text;
         Value expect;
     } cases[] = {
-        {"42", Value(42)},         {"  -17xyz", Value(-17)},  {"+8", Value(8)},
-        {"0x1F", Value(31)},       {"0XfF", Value(255)},      {"-0x10", Value(-16)},
-        {"0x", Value(0)},          {"0xg", Value(0)},         {"12.9", Value(12)},
-        {"abc", Value()},          {"", Value()},             {"-", Value()},
-        {" \t", Value()},          {"x12", Value()},          {"0xFFFFFFFF", Value(-1)},
+        {"42", Value(42)},
+        {"  -17xyz", Value(-17)},
+        {"+8", Value(8)},
+        {"0x1F", Value(31)},
+        {"0XfF", Value(255)},
+        {"-0x10", Value(-16)},
+        {"0x", Value(0)},
+        {"0xg", Value(0)},
+        {"12.9", Value(12)},
+        {"abc", Value()},
+        {"", Value()},
+        {"-", Value()},
+        {" \t", Value()},
+        {"x12", Value()},
+        {"0xFFFFFFFF", Value(-1)},
     };
     for (const Case& c : cases) {
         Value v = Std::parseInt(c.text);
@@ -273,12 +295,11 @@ TEST(StdTest, ParseInt) {
 TEST(StdTest, ParseFloat) {
     struct Case {
         const char* text;
-        double expect;  // NaN for no number
+        double expect; // NaN for no number
     } cases[] = {
-        {"3.25", 3.25},      {"  -1e3x", -1000.0}, {"+.5", 0.5},     {"5.", 5.0},
-        {"1e", 1.0},         {"1e+", 1.0},        {"0x10", 0.0},    {"abc", kNaN},
-        {"", kNaN},          {".", kNaN},         {"nan", kNaN},    {"inf", kNaN},
-        {"1e400", kInf},     {"-1e400", -kInf},   {"1e-400", 0.0},
+        {"3.25", 3.25}, {"  -1e3x", -1000.0}, {"+.5", 0.5},    {"5.", 5.0},       {"1e", 1.0},
+        {"1e+", 1.0},   {"0x10", 0.0},        {"abc", kNaN},   {"", kNaN},        {".", kNaN},
+        {"nan", kNaN},  {"inf", kNaN},        {"1e400", kInf}, {"-1e400", -kInf}, {"1e-400", 0.0},
     };
     for (const Case& c : cases) {
         double v = Std::parseFloat(c.text);
@@ -290,4 +311,4 @@ TEST(StdTest, ParseFloat) {
     }
 }
 
-}  // namespace
+} // namespace

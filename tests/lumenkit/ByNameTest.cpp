@@ -28,7 +28,7 @@ TEST_F(ByNameTest, DrawingCallsWithMissingArguments) {
     EXPECT_EQ(gfx.getStatic("CENTER").toInt(), -200000);
     const std::vector<dyn::Value> args{dyn::Value(1), dyn::Value(2), dyn::Value(3), dyn::Value(4),
                                        dyn::Value(0x00FF00)};
-    gfx.callStatic("fillbox", args);  // alpha missing: opaque
+    gfx.callStatic("fillbox", args); // alpha missing: opaque
     gfx.setStatic("linethickness", dyn::Value(0.25), dyn::Access::Property);
     EXPECT_EQ(Gfx::get_linethickness(), 1);
     EXPECT_EQ(pixels().pixel(1, 2), 0x00FF00FFu);
@@ -37,18 +37,20 @@ TEST_F(ByNameTest, DrawingCallsWithMissingArguments) {
 
 TEST_F(ByNameTest, ErrorsArriveAsTheirText) {
     const auto& core = byname("lumenkit.Core");
-    const std::vector<dyn::Value> args{dyn::Value("x"), dyn::Value("particles"), dyn::Value("0.1.0")};
+    const std::vector<dyn::Value> args{dyn::Value("x"), dyn::Value("particles"),
+                                       dyn::Value("0.1.0")};
     try {
         core.callStatic("checkrequirement", args);
         FAIL() << "no error";
     } catch (const dyn::Error& e) {
-        EXPECT_EQ(e.value().toString(),
-                  "Error: \"x\" plugin requires the plugin \"particles\" to work correctly. If this "
-                  "plugin is installed, try to .enable() it first!");
+        EXPECT_EQ(
+            e.value().toString(),
+            "Error: \"x\" plugin requires the plugin \"particles\" to work correctly. If this "
+            "plugin is installed, try to .enable() it first!");
     }
     EXPECT_EQ(core.getStatic("version").toString(), "0.12.0");
     byname("lumenkit.Debug").callStatic("log", std::vector<dyn::Value>{dyn::Value(12)});
     EXPECT_EQ(lumenkit::Debug::state().history.back(), "12");
 }
 
-}  // namespace
+} // namespace

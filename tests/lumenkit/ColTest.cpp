@@ -23,7 +23,10 @@ TEST(ColTest, Channels) {
 }
 
 TEST(ColTest, HslTable) {
-    struct Case { double h, s, l; std::int32_t want; };
+    struct Case {
+        double h, s, l;
+        std::int32_t want;
+    };
     const Case cases[] = {
         {0, 1, 0.5, 0xFF0000},    {120, 1, 0.5, 0x00FF00}, {240, 1, 0.5, 0x0000FF},
         {-120, 1, 0.5, 0x0000FF}, {480, 1, 0.5, 0x00FF00}, {0, 0, 0.5, 0x7F7F7F},
@@ -46,7 +49,10 @@ TEST(ColTest, Analysis) {
 }
 
 TEST(ColTest, ShiftsAndScales) {
-    struct Case { std::int32_t got, want; const char* what; };
+    struct Case {
+        std::int32_t got, want;
+        const char* what;
+    };
     const Case cases[] = {
         {Col::shifthue(0xFF0000, 120), 0x00FF00, "hue +120"},
         {Col::shifthue(0xFF0000, -90), 0x7F00FF, "hue -90"},
@@ -67,7 +73,10 @@ TEST(ColTest, ShiftsAndScales) {
 
 TEST(ConvertTest, ToInt) {
     const double huge = 1e20, NaN = std::numeric_limits<double>::quiet_NaN();
-    struct Case { std::int32_t got, want; const char* what; };
+    struct Case {
+        std::int32_t got, want;
+        const char* what;
+    };
     const Case cases[] = {
         {Convert::toint(7.9), 7, "7.9"},
         {Convert::toint(-7.9), -7, "-7.9"},
@@ -96,7 +105,7 @@ TEST(ConvertTest, ToFloatAndText) {
     EXPECT_EQ(Convert::tofloat("2.5e1"), 25.0);
     EXPECT_TRUE(std::isnan(Convert::tofloat("letters")));
     EXPECT_EQ(Convert::tofloat(5), 5.0);
-    EXPECT_EQ(Convert::tofloat(0.1 + 0.2), 0.3);  // through its 15-digit text
+    EXPECT_EQ(Convert::tofloat(0.1 + 0.2), 0.3); // through its 15-digit text
     EXPECT_TRUE(std::isnan(Convert::tofloat(nullptr)));
     EXPECT_EQ(Convert::tostring(nullptr), "null");
     EXPECT_EQ(Convert::tostring(0.1), "0.1");
@@ -120,4 +129,4 @@ TEST(ConvertTest, DynamicValues) {
               dyn::Value::array({dyn::Value(1), dyn::Value(2.5)}).toString());
 }
 
-}  // namespace
+} // namespace

@@ -10,11 +10,11 @@ namespace {
 
 struct PlanCase {
     const char* what;
-    std::int64_t late;  // now3 - target3
+    std::int64_t late; // now3 - target3
     bool frameskip;
     bool run;
     int updates;
-    std::int64_t targetshift;  // change of target3 before the updates add their steps
+    std::int64_t targetshift; // change of target3 before the updates add their steps
 };
 
 // Step length 50 (60 frames per second); target3 at a point past 8.3 days of running, so
@@ -71,4 +71,4 @@ TEST(CoreFrameLoopTest, ImageSmoothingSetsTheTextureMode) {
     EXPECT_EQ(Core::state().texturesmoothing, "none");
 }
 
-}  // namespace
+} // namespace

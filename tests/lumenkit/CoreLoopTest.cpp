@@ -29,21 +29,22 @@ struct Looped : dyn::Reflected {};
 struct Plain : dyn::Reflected {};
 
 const dyn::Class& looped() {
-    static const dyn::Class& c =
-        dyn::ClassBuilder<Looped>("test.core.Looped")
-            .constructor<>()
-            .method("init",
-                    [](Looped&) {
-                        ++counts.init;
-                        if (counts.screenoff) Core::state().enablescreen = false;
-                    })
-            .method("update",
-                    [](Looped&) {
-                        ++counts.update;
-                        if (counts.fail) throw std::runtime_error("scene broke");
-                    })
-            .method("render", [](Looped&) { ++counts.render; })
-            .build();
+    static const dyn::Class& c = dyn::ClassBuilder<Looped>("test.core.Looped")
+                                     .constructor<>()
+                                     .method("init",
+                                             [](Looped&) {
+                                                 ++counts.init;
+                                                 if (counts.screenoff)
+                                                     Core::state().enablescreen = false;
+                                             })
+                                     .method("update",
+                                             [](Looped&) {
+                                                 ++counts.update;
+                                                 if (counts.fail)
+                                                     throw std::runtime_error("scene broke");
+                                             })
+                                     .method("render", [](Looped&) { ++counts.render; })
+                                     .build();
     return c;
 }
 
@@ -117,10 +118,10 @@ TEST_F(CoreLoopTest, StartUpRunsTheFirstSceneThenTheLoop) {
 
 TEST_F(CoreLoopTest, FixedStepWaitsAndCatchesUp) {
     start(looped());
-    frames(1, 20);  // not yet due: nothing at all
+    frames(1, 20); // not yet due: nothing at all
     EXPECT_EQ(counts.update + counts.start + counts.render, 0);
     Core::state().frameskip = true;
-    frames(1, 100);  // 0.4 of a step late beyond the half step: two updates, one render
+    frames(1, 100); // 0.4 of a step late beyond the half step: two updates, one render
     EXPECT_EQ(counts.update, 2);
     EXPECT_EQ(counts.render, 1);
     EXPECT_EQ(counts.firstflags, "01");
@@ -128,7 +129,7 @@ TEST_F(CoreLoopTest, FixedStepWaitsAndCatchesUp) {
 
 TEST_F(CoreLoopTest, SceneWithoutRenderUpdatesOncePerFrame) {
     start(plain());
-    frames(3, 10);  // display frames faster than the step: still one update each
+    frames(3, 10); // display frames faster than the step: still one update each
     EXPECT_EQ(counts.update, 3);
     EXPECT_EQ(counts.end, 3);
     EXPECT_EQ(counts.render, 0);
@@ -139,7 +140,7 @@ TEST_F(CoreLoopTest, ScreenSwitchedOffByTheFirstScene) {
     start(looped());
     EXPECT_FALSE(Core::state().enablescreen);
     EXPECT_EQ(lumenkit::Gfx::state().perfectfit, 3);
-    EXPECT_EQ(lumenkit::Gfx::state().backbuffer->width(), 64);  // no screen of the core's own
+    EXPECT_EQ(lumenkit::Gfx::state().backbuffer->width(), 64); // no screen of the core's own
 }
 
 TEST_F(CoreLoopTest, ASceneErrorGoesToTheErrorPath) {
@@ -168,7 +169,7 @@ TEST_F(CoreLoopTest, DelayedCallAndQuit) {
     EXPECT_EQ(code, 0);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -180,15 +181,15 @@ TEST_F(CoreLoopTest, FullscreenClickArea) {
         e.y = y;
         kit::app::EventPump::shared().dispatch(e);
     };
-    Core::fullscreenbutton();  // nothing active: only the zeros
+    Core::fullscreenbutton(); // nothing active: only the zeros
     EXPECT_FALSE(Core::state()._fullscreenbutton);
     Core::fullscreenbutton(10, 10, 20, 10);
-    click(5, 5);  // outside
+    click(5, 5); // outside
     EXPECT_FALSE(lumenkit::Gfx::get_fullscreen());
-    click(10, 10);  // the top-left corner is inside
+    click(10, 10); // the top-left corner is inside
     EXPECT_TRUE(lumenkit::Gfx::get_fullscreen());
     lumenkit::Gfx::state()._fullscreen = false;
-    Core::fullscreenbutton(0, 0, 100, 0);  // removes the area and its listener
+    Core::fullscreenbutton(0, 0, 100, 0); // removes the area and its listener
     click(10, 10);
     EXPECT_FALSE(lumenkit::Gfx::get_fullscreen());
     EXPECT_EQ(Core::state()._fullscreenbuttonw, 0);
@@ -212,4 +213,4 @@ TEST_F(CoreLoopTest, FrameRateAndStatisticsReachTheProgramAndTheStage) {
     EXPECT_FALSE(Core::get_showstats());
 }
 
-}  // namespace
+} // namespace

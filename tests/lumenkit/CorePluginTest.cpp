@@ -72,7 +72,7 @@ TEST_F(CorePluginTest, CapitalisedRegistrationIsNeverFound) {
 
 TEST_F(CorePluginTest, HookAddedDuringAPassRunsInIt) {
     std::string order;
-    Core::execute_extendedstartframe();  // nothing registered: nothing happens
+    Core::execute_extendedstartframe(); // nothing registered: nothing happens
     Core::extend_startframe([&] {
         order += "a";
         if (order.size() == 1) Core::extend_startframe([&] { order += "b"; });
@@ -85,4 +85,4 @@ TEST_F(CorePluginTest, HookAddedDuringAPassRunsInIt) {
     EXPECT_EQ(order, "abee");
 }
 
-}  // namespace
+} // namespace

@@ -44,7 +44,12 @@ std::string columns(const Data::Table<std::string>& table) {
 }
 
 TEST_F(DataTest, Tables) {
-    struct Case { const char* file; const char* delimiter; int width, height; const char* cells; };
+    struct Case {
+        const char* file;
+        const char* delimiter;
+        int width, height;
+        const char* cells;
+    };
     const Case cases[] = {
         {"tables/grid", ",", 2, 2, "a,c|b,d"},
         {"tables/grid_lf", ",", 2, 2, "a,c|b,d"},
@@ -67,7 +72,10 @@ TEST_F(DataTest, Tables) {
 }
 
 TEST_F(DataTest, MissingFilesAreLoggedWithTheCallersPosition) {
-    struct Case { std::function<void()> load; const char* message; };
+    struct Case {
+        std::function<void()> load;
+        const char* message;
+    };
     const Case cases[] = {
         {[] { EXPECT_EQ(Data::loadtext("nothing"), std::vector<std::string>{""}); },
          "ERROR: In loadtext, cannot find \"data/text/nothing.txt\"."},
@@ -100,7 +108,11 @@ TEST_F(DataTest, TextLines) {
 }
 
 TEST_F(DataTest, NormalisedNames) {
-    struct Case { const char* name; const char* extension; const char* path; };
+    struct Case {
+        const char* name;
+        const char* extension;
+        const char* path;
+    };
     const Case cases[] = {
         {"Equipment", "csv", "data/text/equipment.csv"},
         {"cutscenes/introductions", "csv", "data/text/cutscenes/introductions.csv"},
@@ -153,7 +165,8 @@ TEST_F(DataTest, ModFolderSitsInFrontOfTheInstall) {
     EXPECT_EQ(Data::loadtext("override"), (std::vector<std::string>{"from the mod", ""}));
     EXPECT_EQ(Data::loadtext("modonly"), std::vector<std::string>{"only in the mod"});
     EXPECT_EQ(Data::loadtext("lines").size(), 3u);
-    EXPECT_EQ(Data::getassetpath("data/graphics/HERO.png"), FIXTURES + "mod/data/graphics/hero.png");
+    EXPECT_EQ(Data::getassetpath("data/graphics/HERO.png"),
+              FIXTURES + "mod/data/graphics/hero.png");
     Data::clearsources();
     Data::initassets();
     EXPECT_FALSE(Data::assetexists("data/text/modonly.txt"));
@@ -231,7 +244,8 @@ TEST_F(DataTest, XmlTrees) {
     EXPECT_EQ(tag.get("a_b").toString(), "1");
     EXPECT_FALSE(tag.has("_text"));
     EXPECT_EQ(r.get("mixed").toString(), "text first");
-    EXPECT_EQ(fieldsof(root), (std::vector<std::string>{"item", "empty", "single", "ns_tag", "mixed"}));
+    EXPECT_EQ(fieldsof(root),
+              (std::vector<std::string>{"item", "empty", "single", "ns_tag", "mixed"}));
 }
 
 TEST_F(DataTest, XmlRepeatsTurnIntoListsInOrder) {
@@ -241,7 +255,7 @@ TEST_F(DataTest, XmlRepeatsTurnIntoListsInOrder) {
     dyn::Value a = r.asDict().get("a");
     ASSERT_TRUE(a.isArray());
     ASSERT_EQ(a.asArray().size(), 3u);
-    EXPECT_EQ(a.asArray()[0].toString(), "x");  // the attribute came first
+    EXPECT_EQ(a.asArray()[0].toString(), "x"); // the attribute came first
     EXPECT_EQ(a.asArray()[2].toString(), "2");
 }
 
@@ -272,7 +286,7 @@ TEST_F(DataTest, PicturesDecodeOnceWithTheCache) {
     EXPECT_NE(Data::getgraphicsasset("data/graphics/dot.png", false), first);
 
     EXPECT_EQ(Data::getgraphicsasset("data/graphics/hero.png", true, &error), nullptr);
-    EXPECT_NE(error.find("Hero.png"), std::string::npos) << error;  // not a picture
+    EXPECT_NE(error.find("Hero.png"), std::string::npos) << error; // not a picture
     EXPECT_EQ(Data::getgraphicsasset("data/graphics/none.png", true, &error), nullptr);
     EXPECT_NE(error.find("none.png"), std::string::npos) << error;
     fs::remove_all(root);
@@ -286,7 +300,7 @@ TEST_F(DataTest, SoundsComeThroughTheChainAndTheCache) {
     withmod();
     auto beep = Data::getsoundasset("DATA/SOUNDS/BEEP.WAV");
     ASSERT_NE(beep, nullptr);
-    EXPECT_EQ(beep->lengthms(), 250);  // the mod's own
+    EXPECT_EQ(beep->lengthms(), 250); // the mod's own
     EXPECT_EQ(Data::getsoundasset("data/sounds/beep.wav"), beep);
     EXPECT_NE(Data::getsoundasset("data/sounds/beep.wav", false), beep);
     std::string error;
@@ -297,7 +311,10 @@ TEST_F(DataTest, SoundsComeThroughTheChainAndTheCache) {
 // A file that is indexed but cannot be used names itself; a path that is not indexed is
 // left for the caller to report.
 TEST_F(DataTest, UnusableSoundsAndFontsAreLoggedWithTheCallersPosition) {
-    struct Case { std::function<bool()> load; const char* message; };
+    struct Case {
+        std::function<bool()> load;
+        const char* message;
+    };
     const Case cases[] = {
         {[] { return Data::getsoundasset("data/sounds/broken.ogg") == nullptr; },
          "broken.ogg\" is not a readable Ogg Vorbis stream"},
@@ -341,4 +358,4 @@ TEST_F(DataTest, Create2dArray) {
     EXPECT_TRUE(Data::create2darray<int>(-1, 4, 0).empty());
 }
 
-}  // namespace
+} // namespace

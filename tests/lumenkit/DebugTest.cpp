@@ -32,9 +32,9 @@ TEST_F(DebugTest, RepeatsFoldOnlyWhenNextToEachOther) {
     Debug::log("one", a);
     EXPECT_TRUE(Debug::state().showlogwindow);
     Debug::log("one", a);
-    Debug::log("one", b);  // another position
-    Debug::log("two", b);  // another message
-    Debug::log("one", a);  // a repeat separated by others
+    Debug::log("one", b); // another position
+    Debug::log("two", b); // another message
+    Debug::log("one", a); // a repeat separated by others
     testing::internal::GetCapturedStdout();
     const auto& s = Debug::state();
     EXPECT_EQ(s.history, (std::vector<std::string>{"one", "one", "two", "one"}));
@@ -48,9 +48,9 @@ TEST_F(DebugTest, ScrollingKeepsTheLastPageInView) {
     for (int i = 1; i <= 9; ++i) Debug::log("message " + std::to_string(i), p);
     auto& s = Debug::state();
     EXPECT_EQ(s.gui.height, 8);
-    EXPECT_EQ(s.gui.scrollpos, 1);  // entries 2 to 9
-    s.gui.scrollpos = 0;            // the reader scrolled up
-    Debug::log("message 9", p);     // a repeat leaves the view alone
+    EXPECT_EQ(s.gui.scrollpos, 1); // entries 2 to 9
+    s.gui.scrollpos = 0;           // the reader scrolled up
+    Debug::log("message 9", p);    // a repeat leaves the view alone
     EXPECT_EQ(s.gui.scrollpos, 0);
     Debug::log("message 10", p);
     EXPECT_EQ(s.gui.scrollpos, 2);
@@ -70,4 +70,4 @@ TEST_F(DebugTest, PositionMatchComparesAllFour) {
     EXPECT_FALSE(Debug::positionmatch(a, {"b", 1, "C", "m"}));
 }
 
-}  // namespace
+} // namespace

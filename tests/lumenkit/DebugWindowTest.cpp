@@ -20,7 +20,8 @@ protected:
         GfxFixture::TearDown();
     }
     static void logmany(int n) {
-        for (int i = 1; i <= n; ++i) Debug::log("line " + std::to_string(i), PosInfo{"t.cpp", i, "", "f"});
+        for (int i = 1; i <= n; ++i)
+            Debug::log("line " + std::to_string(i), PosInfo{"t.cpp", i, "", "f"});
     }
 };
 
@@ -55,7 +56,7 @@ TEST_F(DebugWindowTest, NoBackBufferNoDrawing) {
     Gfx::endframe();
     Gfx::state().backbuffer.reset();
     Gfx::state().drawto.reset();
-    Debug::render();  // the framework's screen is off: nothing to draw into, no crash
+    Debug::render(); // the framework's screen is off: nothing to draw into, no crash
     EXPECT_EQ(Gfx::state().meshbatchcount, 0);
     Gfx::state().gfxinit = false;
 }
@@ -63,16 +64,16 @@ TEST_F(DebugWindowTest, NoBackBufferNoDrawing) {
 TEST_F(DebugWindowTest, ClearButtonAndWheel) {
     logmany(12);
     auto& m = lumenkit::Mouse::state();
-    m.mousewheel = 1;  // up one notch: the view moves up one entry and the turn is used up
+    m.mousewheel = 1; // up one notch: the view moves up one entry and the turn is used up
     EXPECT_EQ(Debug::drawscrollbar(52, 0, 10, 80, 4, 4, true), 3);
     EXPECT_EQ(m.mousewheel, 0);
     m.mousewheel = -1;
     EXPECT_EQ(Debug::drawscrollbar(52, 0, 10, 80, 4, 4, true), 4);
     m.mousewheel = 1;
-    EXPECT_EQ(Debug::drawscrollbar(52, 0, 10, 80, 0, 0, true), 0);  // everything fits
+    EXPECT_EQ(Debug::drawscrollbar(52, 0, 10, 80, 0, 0, true), 0); // everything fits
     EXPECT_EQ(m.mousewheel, 1);
     m._x = 53;
-    m._y = 0;  // pressing the top arrow: a step now, then every second frame
+    m._y = 0; // pressing the top arrow: a step now, then every second frame
     m.left.current = 1;
     int p = 4;
     for (int frame = 0; frame < 4; ++frame) p = Debug::drawscrollbar(52, 0, 10, 80, p, 4, false);
@@ -81,7 +82,7 @@ TEST_F(DebugWindowTest, ClearButtonAndWheel) {
     m.left.current = 0;
     Debug::drawscrollbar(52, 0, 10, 80, p, 4, false);
     EXPECT_EQ(Debug::state().gui.mousefocus, "none");
-    m._y = 40;  // dragging the track: the position follows the pointer, clamped
+    m._y = 40; // dragging the track: the position follows the pointer, clamped
     m.left.current = 1;
     EXPECT_EQ(Debug::drawscrollbar(52, 0, 10, 80, 0, 4, false), 3);
     EXPECT_EQ(Debug::state().gui.mousefocus, "scrollbar");
@@ -90,11 +91,11 @@ TEST_F(DebugWindowTest, ClearButtonAndWheel) {
     m.left.current = 0;
     Debug::drawscrollbar(52, 0, 10, 80, 0, 4, false);
     m._x = W - 2;
-    m._y = 85;  // on the "clear" button, below the strip
+    m._y = 85; // on the "clear" button, below the strip
     m.left.current = 1;
     Debug::render();
     EXPECT_FALSE(Debug::state().showlogwindow);
     EXPECT_TRUE(Debug::state().history.empty());
 }
 
-}  // namespace
+} // namespace

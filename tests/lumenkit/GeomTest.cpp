@@ -12,7 +12,10 @@ namespace {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(GeomTest, RectangleTests) {
-    struct Case { bool got, want; const char* what; };
+    struct Case {
+        bool got, want;
+        const char* what;
+    };
     const Case cases[] = {
         {Geom::inbox(10, 5, 10, 5, 4, 4), true, "top-left corner inside"},
         {Geom::inbox(14, 5, 10, 5, 4, 4), false, "right edge outside"},
@@ -29,7 +32,10 @@ TEST(GeomTest, RectangleTests) {
 }
 
 TEST(GeomTest, ValuesFromTheTable) {
-    struct Case { double got, want; const char* what; };
+    struct Case {
+        double got, want;
+        const char* what;
+    };
     const Case cases[] = {
         {Geom::clamp(5, 0, 3), 3, "clamp above"},
         {Geom::clamp(-1, 0, 3), 0, "clamp below"},
@@ -68,9 +74,11 @@ TEST(GeomTest, ValuesFromTheTable) {
 }
 
 TEST(GeomTest, AnglesBetween) {
-    struct Case { double a, b, want; };
-    const Case cases[] = {{10, 30, 20}, {350, 10, 20}, {30, 10, -20}, {180, 0, -180},
-                          {0, 180, 180}};
+    struct Case {
+        double a, b, want;
+    };
+    const Case cases[] = {
+        {10, 30, 20}, {350, 10, 20}, {30, 10, -20}, {180, 0, -180}, {0, 180, 180}};
     for (const Case& c : cases) EXPECT_NEAR(Geom::anglebetween(c.a, c.b), c.want, 1e-9) << c.a;
 }
 
@@ -87,4 +95,4 @@ TEST(GeomTest, NaNAndHugeValuesAreDefined) {
     EXPECT_EQ(Geom::round(-1e30), -2147483647 - 1);
 }
 
-}  // namespace
+} // namespace

@@ -67,7 +67,7 @@ TEST_F(GfxDrawTest, CentredAndRightAligned) {
 TEST_F(GfxDrawTest, SubImageLeavesTheImageWhole) {
     writequarters("quads");
     Gfx::loadimage("quads");
-    Gfx::drawsubimage(0, 0, 2, 1, 2, 1, "quads");  // the blue part only
+    Gfx::drawsubimage(0, 0, 2, 1, 2, 1, "quads"); // the blue part only
     Gfx::drawimage(0, 10, "quads");
     const auto b = pixels();
     EXPECT_EQ(b.pixel(0, 0), BLUE);
@@ -78,9 +78,9 @@ TEST_F(GfxDrawTest, SubImageLeavesTheImageWhole) {
 }
 
 TEST_F(GfxDrawTest, TilesAreCutRowByRow) {
-    kit::gpu::Bitmap sheet(10, 9, RED);  // 3 x 2 tiles of 3 x 4; the rest is dropped
-    for (int y = 0; y < 4; ++y) sheet.setPixel(4, y, GREEN);  // tile 1
-    for (int y = 4; y < 8; ++y) sheet.setPixel(0, y, BLUE);   // tile 3
+    kit::gpu::Bitmap sheet(10, 9, RED); // 3 x 2 tiles of 3 x 4; the rest is dropped
+    for (int y = 0; y < 4; ++y) sheet.setPixel(4, y, GREEN); // tile 1
+    for (int y = 4; y < 8; ++y) sheet.setPixel(0, y, BLUE);  // tile 3
     writebitmap("sheet", sheet);
     Gfx::loadtiles("sheet", 3, 4);
     EXPECT_EQ(Gfx::numberoftiles("sheet"), 6);
@@ -104,15 +104,20 @@ TEST_F(GfxDrawTest, BadTileNumbersAreLoggedAndDrawNothing) {
     Gfx::drawtotile("blank", 2);
     EXPECT_TRUE(Gfx::state().drawto->same(Gfx::state().backbuffer.get()));
     const std::string out = log();
-    EXPECT_NE(out.find("ERROR: Tried to draw tile number 2, but there are only 2 tiles in tileset \"blank\". "
-                       "(Because this includes tile number 0, 2 is not a valid tile.)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find(
+            "ERROR: Tried to draw tile number 2, but there are only 2 tiles in tileset \"blank\". "
+            "(Because this includes tile number 0, 2 is not a valid tile.)\n"),
+        std::string::npos)
         << out;
-    EXPECT_NE(out.find("ERROR: Tried to draw tile number 3, but there are only 2 tiles in tileset \"blank\".\n"),
+    EXPECT_NE(out.find("ERROR: Tried to draw tile number 3, but there are only 2 tiles in tileset "
+                       "\"blank\".\n"),
               std::string::npos);
-    EXPECT_NE(out.find("ERROR: Tried to draw tile number -1, which is out of bounds.)"), std::string::npos);
-    EXPECT_NE(out.find("ERROR: Cannot change to tileset \"nosuch\", no tileset with that name found."),
+    EXPECT_NE(out.find("ERROR: Tried to draw tile number -1, which is out of bounds.)"),
               std::string::npos);
+    EXPECT_NE(
+        out.find("ERROR: Cannot change to tileset \"nosuch\", no tileset with that name found."),
+        std::string::npos);
 }
 
 TEST_F(GfxDrawTest, TintAndAlpha) {
@@ -128,7 +133,7 @@ TEST_F(GfxDrawTest, TintAndAlpha) {
     EXPECT_EQ(b.pixel(0, 0), RED);
     const std::uint32_t half = b.pixel(4, 0);
     EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
-    EXPECT_NEAR(static_cast<int>(half >> 24), 128, 2);  // premultiplied white at half alpha
+    EXPECT_NEAR(static_cast<int>(half >> 24), 128, 2); // premultiplied white at half alpha
     EXPECT_EQ(b.pixel(8, 0), WHITE);
 }
 
@@ -149,13 +154,13 @@ TEST_F(GfxDrawTest, RotationAboutAPivot) {
 TEST_F(GfxDrawTest, Shapes) {
     Gfx::fillbox(2, 2, 4, 3, 0xFF0000);
     Gfx::drawbox(10, 2, 6, 6, 0x00FF00);
-    Gfx::drawline(20, 5.5, 30, 5.5, 0x0000FF);  // rows 5 to 6: pixel row 5
+    Gfx::drawline(20, 5.5, 30, 5.5, 0x0000FF); // rows 5 to 6: pixel row 5
     Gfx::fillcircle(45, 10, 6, 0xFFFFFF);
     Gfx::drawcircle(45, 30, 8, 0xFFFFFF);
     Gfx::filltri(2, 20, 10, 20, 2, 28, 0xFF0000);
-    Gfx::fillbox(0, 40, 5, 5, 1);  // transparent: nothing
-    Gfx::drawline(5.5, 40.5, 5.5, 40.5, 0xFFFFFF);  // zero length: a dot
-    Gfx::fillbox(30, 30, 0, 0, 0xFFFFFF);  // zero size: nothing to see, nothing thrown
+    Gfx::fillbox(0, 40, 5, 5, 1);                  // transparent: nothing
+    Gfx::drawline(5.5, 40.5, 5.5, 40.5, 0xFFFFFF); // zero length: a dot
+    Gfx::fillbox(30, 30, 0, 0, 0xFFFFFF);          // zero size: nothing to see, nothing thrown
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(std::isnan(Gfx::state().tempquad->vertexX(i)));
     const auto b = pixels();
     EXPECT_EQ(b.pixel(2, 2), RED);
@@ -168,7 +173,7 @@ TEST_F(GfxDrawTest, Shapes) {
     EXPECT_EQ(b.pixel(25, 7), NONE);
     EXPECT_EQ(b.pixel(45, 10), WHITE);
     EXPECT_EQ(b.pixel(45, 17), NONE);
-    EXPECT_EQ(b.pixel(45, 30), NONE);  // a ring's middle is empty
+    EXPECT_EQ(b.pixel(45, 30), NONE); // a ring's middle is empty
     EXPECT_EQ(b.pixel(52, 30), WHITE);
     EXPECT_EQ(b.pixel(3, 21), RED);
     EXPECT_EQ(b.pixel(9, 27), NONE);
@@ -188,15 +193,15 @@ TEST_F(GfxDrawTest, BoxOutlineIsFourRectangles) {
     EXPECT_EQ(Gfx::state().meshbatch->parts().size(), 4u + 8u);
     Gfx::drawhexagon(10, 10, 30, 0, 0xFFFFFF);
     EXPECT_EQ(Gfx::state().meshbatch->parts().size(), 4u + 8u + 6u);
-    Gfx::drawcircle(64 + 9.9, 10, 10, 0xFFFFFF);  // centre just inside the culling edge
-    Gfx::drawcircle(64 + 10, 10, 10, 0xFFFFFF);   // just outside
+    Gfx::drawcircle(64 + 9.9, 10, 10, 0xFFFFFF); // centre just inside the culling edge
+    Gfx::drawcircle(64 + 10, 10, 10, 0xFFFFFF);  // just outside
     Gfx::drawcircle(10, 10, 0, 0xFFFFFF);
     EXPECT_EQ(Gfx::state().meshbatch->parts().size(), 4u + 8u + 6u + 10u);
 }
 
 TEST_F(GfxDrawTest, DrawingIntoAnImageAndPixelReads) {
     Gfx::createimage("canvas", 8, 8);
-    EXPECT_EQ(Gfx::getpixel(3, 3), 1);  // nothing drawn: transparent
+    EXPECT_EQ(Gfx::getpixel(3, 3), 1); // nothing drawn: transparent
     Gfx::drawtoimage("canvas");
     Gfx::fillbox(0, 0, 4, 4, 0x00FF00);
     EXPECT_EQ(Gfx::getpixel(1, 1), 0x00FF00);
@@ -209,7 +214,8 @@ TEST_F(GfxDrawTest, DrawingIntoAnImageAndPixelReads) {
     EXPECT_EQ(Gfx::getpixel(40, 40), 0xFF0000);
     Gfx::drawtoimage("nothing");
     EXPECT_TRUE(Gfx::state().drawto->same(Gfx::state().backbuffer.get()));
-    EXPECT_NE(log().find("ERROR: In drawtoimage, cannot find image \"nothing\"."), std::string::npos);
+    EXPECT_NE(log().find("ERROR: In drawtoimage, cannot find image \"nothing\"."),
+              std::string::npos);
 }
 
 TEST_F(GfxDrawTest, CopyAndGrab) {
@@ -238,13 +244,17 @@ TEST_F(GfxDrawTest, CopyAndGrab) {
     Gfx::copytile("big", 0, "tiles", 0);
     Gfx::grabtilefromscreen("tiles", 2, 0, 0);
     const std::string out = log();
-    EXPECT_NE(out.find("ERROR: Tilesets big (8x8) and tiles (4x4) are different sizes."), std::string::npos) << out;
-    EXPECT_NE(out.find("ERROR: Tried to draw tile number 2, but there are only 2 tiles in tileset \"tiles\". "
-                       "(Because"),
-              std::string::npos);
+    EXPECT_NE(out.find("ERROR: Tilesets big (8x8) and tiles (4x4) are different sizes."),
+              std::string::npos)
+        << out;
+    EXPECT_NE(
+        out.find(
+            "ERROR: Tried to draw tile number 2, but there are only 2 tiles in tileset \"tiles\". "
+            "(Because"),
+        std::string::npos);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -255,14 +265,14 @@ TEST_F(GfxDrawTest, DrawCallLimit) {
     lumenkit::Debug::state().limitdrawcalls = 1;
     Gfx::fillbox(0, 0, 2, 2, 0xFF0000);
     Gfx::endmeshbatch();
-    Gfx::fillbox(4, 0, 2, 2, 0xFF0000);  // a second batch: dropped
+    Gfx::fillbox(4, 0, 2, 2, 0xFF0000); // a second batch: dropped
     lumenkit::Debug::state().limitdrawcalls = -1;
     const auto b = pixels();
     EXPECT_EQ(b.pixel(0, 0), RED);
     EXPECT_EQ(b.pixel(4, 0), NONE);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -276,7 +286,7 @@ TEST_F(GfxDrawTest, BatchIsDrawnAtItsMeshLimit) {
     Gfx::fillbox(0, 0, 1, 1, 0xFFFFFF);
     EXPECT_EQ(g.meshbatchcount, 1);
     Gfx::endmeshbatch();
-    Gfx::endmeshbatch();  // nothing counted: the target is not touched
+    Gfx::endmeshbatch(); // nothing counted: the target is not touched
     EXPECT_EQ(g.batchesdrawn, 2);
 }
 
@@ -291,9 +301,9 @@ TEST_F(GfxDrawTest, ClearingLeavesTheTargetLocked) {
     Gfx::clearscreen(1);
     EXPECT_EQ(pixels().pixel(3, 3), 0u);
     Gfx::fillbox(0, 0, 4, 4, 0xFF0000);
-    Gfx::resizescreen(W, H);  // the same size keeps the pixels, the target and its lock
+    Gfx::resizescreen(W, H); // the same size keeps the pixels, the target and its lock
     EXPECT_TRUE(g.drawtolocked);
     EXPECT_EQ(pixels().pixel(3, 3), RED);
 }
 
-}  // namespace
+} // namespace

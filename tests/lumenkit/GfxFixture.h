@@ -27,8 +27,8 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (HasFatalFailure()) return;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("lumenkit-gfx-" + std::to_string(::getpid()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("lumenkit-gfx-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_ / "data" / "graphics");
         kit::sys::BaseFolder::setFolder(folder_.string() + "/");
         lumenkit::Data::state().reset();
@@ -36,7 +36,8 @@ protected:
         lumenkit::Gfx::state().reset();
         lumenkit::Debug::state().reset();
         lumenkit::Debug::init();
-        stage_ = std::make_shared<kit::display::Stage>(static_cast<float>(W), static_cast<float>(H));
+        stage_ =
+            std::make_shared<kit::display::Stage>(static_cast<float>(W), static_cast<float>(H));
         lumenkit::Gfx::state().nativewidth = W;
         lumenkit::Gfx::state().nativeheight = H;
         lumenkit::Gfx::init(stage_.get(), painter_.get(), backend_.get());
@@ -68,12 +69,14 @@ protected:
     void writepicture(const std::string& name, int w, int h, std::uint32_t rgba) {
         kit::gpu::Bitmap b(w, h, rgba);
         std::string error;
-        ASSERT_TRUE(b.writePng((folder_ / "data" / "graphics" / (name + ".png")).string(), error)) << error;
+        ASSERT_TRUE(b.writePng((folder_ / "data" / "graphics" / (name + ".png")).string(), error))
+            << error;
         lumenkit::Data::initassets();
     }
     void writebitmap(const std::string& name, const kit::gpu::Bitmap& b) {
         std::string error;
-        ASSERT_TRUE(b.writePng((folder_ / "data" / "graphics" / (name + ".png")).string(), error)) << error;
+        ASSERT_TRUE(b.writePng((folder_ / "data" / "graphics" / (name + ".png")).string(), error))
+            << error;
         lumenkit::Data::initassets();
     }
     void writefile(const std::string& id, const std::string& text) {

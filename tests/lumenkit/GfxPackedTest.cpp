@@ -11,11 +11,13 @@ namespace {
 constexpr std::uint32_t RED = 0xFF0000FF, GREEN = 0x00FF00FF;
 
 std::string atlas(const std::string& page, const std::string& regions) {
-    return "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"" + page + "\">" + regions + "</TextureAtlas>";
+    return "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"" + page + "\">" + regions +
+           "</TextureAtlas>";
 }
 
 std::string region(const std::string& name, int x) {
-    return "<SubTexture name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"0\" width=\"2\" height=\"2\"/>";
+    return "<SubTexture name=\"" + name + "\" x=\"" + std::to_string(x) +
+           "\" y=\"0\" width=\"2\" height=\"2\"/>";
 }
 
 class GfxPackedTest : public GfxFixture {
@@ -42,22 +44,24 @@ TEST_F(GfxPackedTest, AtlasRegionsBecomeImages) {
     writefile("data/text/a.xml", atlas("page.png", region("red", 0) + region("green", 2)));
     writefile("data/text/b.xml", atlas("page.png", region("green", 0) + region("hidden", 0)));
     writefile("data/text/c.XML", atlas("page.png", region("upper", 0)));
-    writefile("data/text/d.xml", "<Atlas imagePath=\"page.png\">" + region("other", 0) + "</Atlas>");
+    writefile("data/text/d.xml",
+              "<Atlas imagePath=\"page.png\">" + region("other", 0) + "</Atlas>");
     writefile("data/text/e.xml", "<TextureAtlas imagePath=\"page.png\"><SubTexture name=");
     writefile("data/text/_pack_exclude.txt", "hidden\r\nred \n");
     reload();
     auto& g = Gfx::state();
     EXPECT_EQ(g.starlingassets->atlasorder, (std::vector<std::string>{"atlas0", "atlas1"}));
-    EXPECT_TRUE(g.imageindex.count("red"));  // "red " with a space excludes nothing
+    EXPECT_TRUE(g.imageindex.count("red")); // "red " with a space excludes nothing
     EXPECT_FALSE(g.imageindex.count("hidden"));
     EXPECT_FALSE(g.imageindex.count("upper"));
     EXPECT_FALSE(g.imageindex.count("other"));
     ASSERT_TRUE(g.imageindex.count("green"));
-    EXPECT_EQ(g.images.size(), 3u);  // green twice: the index points to the second
+    EXPECT_EQ(g.images.size(), 3u); // green twice: the index points to the second
     EXPECT_EQ(g.imageindex["green"], 2);
     const std::string log = GfxFixture::log();
-    EXPECT_NE(log.find("ERROR: Cannot read texture atlas \"data/text/e.xml\""), std::string::npos) << log;
-    Gfx::drawimage(0, 0, "green");  // atlas1's green is the page's left (red) corner
+    EXPECT_NE(log.find("ERROR: Cannot read texture atlas \"data/text/e.xml\""), std::string::npos)
+        << log;
+    Gfx::drawimage(0, 0, "green"); // atlas1's green is the page's left (red) corner
     Gfx::drawimage(4, 0, "red");
     Gfx::loadtiles("red", 1, 1);
     Gfx::drawtile(8, 0, "red", 3);
@@ -77,7 +81,7 @@ TEST_F(GfxPackedTest, UnloadAndRecreate) {
     EXPECT_EQ(Gfx::state().images[0], nullptr);
     EXPECT_TRUE(Gfx::loadimage("hero"));
     EXPECT_EQ(Gfx::state().imageindex["hero"], 1);
-    Gfx::createimage("hero", 7, 2);  // replaces the picture in place
+    Gfx::createimage("hero", 7, 2); // replaces the picture in place
     EXPECT_EQ(Gfx::state().imageindex["hero"], 1);
     EXPECT_EQ(Gfx::imagewidth("hero"), 7);
 }
@@ -91,7 +95,7 @@ TEST_F(GfxPackedTest, CreateTilesKeepsOrRebuilds) {
     const auto drawn = Gfx::state().tiles[0]->tiles[0];
     Gfx::createtiles("t", 16, 16, 2);
     EXPECT_EQ(Gfx::numberoftiles("t"), 2);
-    EXPECT_EQ(Gfx::state().tiles[0]->tiles[0], drawn);  // drawn-into tile kept, cleared
+    EXPECT_EQ(Gfx::state().tiles[0]->tiles[0], drawn); // drawn-into tile kept, cleared
     Gfx::drawtile(0, 0, "t", 0);
     EXPECT_EQ(pixels().pixel(1, 1), 0u);
     Gfx::createtiles("t", 8, 8, 2);
@@ -100,8 +104,10 @@ TEST_F(GfxPackedTest, CreateTilesKeepsOrRebuilds) {
     Gfx::addblanktiles("t", 2);
     EXPECT_EQ(Gfx::numberoftiles("t"), 4);
     Gfx::addblanktiles("none", 1);
-    EXPECT_NE(GfxFixture::log().find("ERROR: Cannot add blank tiles to tileset \"none\", no tileset with that name found."),
-              std::string::npos);
+    EXPECT_NE(
+        GfxFixture::log().find(
+            "ERROR: Cannot add blank tiles to tileset \"none\", no tileset with that name found."),
+        std::string::npos);
 }
 
 TEST_F(GfxPackedTest, PixelReadBeforeAnyScreenRaises) {
@@ -120,4 +126,4 @@ TEST_F(GfxPackedTest, PixelReadBeforeAnyScreenRaises) {
     Gfx::state().gfxinit = false;
 }
 
-}  // namespace
+} // namespace

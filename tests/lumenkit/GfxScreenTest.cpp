@@ -32,10 +32,8 @@ TEST_F(GfxScreenTest, ScalingModes) {
         double w, h;
         int mode, width, height, dynw, dynh;
     } cases[] = {
-        {1280, 720, 0, 1280, 720, 0, 0},
-        {0, 720, 1, 1280, 720, 0, 720},
-        {1280, 0, 2, 1280, 720, 1280, 0},
-        {0, 0, 3, 1920, 1080, 0, 0},
+        {1280, 720, 0, 1280, 720, 0, 0},  {0, 720, 1, 1280, 720, 0, 720},
+        {1280, 0, 2, 1280, 720, 1280, 0}, {0, 0, 3, 1920, 1080, 0, 0},
         {-5, -5, 3, 1920, 1080, 0, 0},
     };
     for (const auto& c : cases) {
@@ -57,9 +55,9 @@ TEST_F(GfxScreenTest, LetterboxAndPixelRatio) {
     Gfx::resizescreen(1280, 720, true);
     Gfx::updategraphicsmode(1920, 1200);
     EXPECT_EQ(viewport(), (kit::gpu::Rect{320, 240, 1280, 720}));
-    Gfx::updategraphicsmode(1000, 700);  // smaller than the screen: scale 0
+    Gfx::updategraphicsmode(1000, 700); // smaller than the screen: scale 0
     EXPECT_EQ(viewport().width, 0);
-    Gfx::updategraphicsmode(0, 0);  // minimised: unchanged
+    Gfx::updategraphicsmode(0, 0); // minimised: unchanged
     EXPECT_EQ(viewport().width, 0);
 }
 
@@ -113,8 +111,8 @@ TEST_F(GfxScreenTest, AlignmentMarkers) {
         double c;
         double x;
     } cases[] = {
-        {Gfx::CENTER, 177}, {Gfx::CENTER + 10, 187}, {Gfx::RIGHT, 353}, {Gfx::RIGHT - 4, 349},
-        {-250000, 353 + 50000}, {-100000, 353 + 200000}, {-6000, -6000}, {12.5, 12.5},
+        {Gfx::CENTER, 177},     {Gfx::CENTER + 10, 187}, {Gfx::RIGHT, 353}, {Gfx::RIGHT - 4, 349},
+        {-250000, 353 + 50000}, {-100000, 353 + 200000}, {-6000, -6000},    {12.5, 12.5},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Gfx::imagealignx(31, c.c), c.x) << c.c;
     EXPECT_DOUBLE_EQ(Gfx::imagealigny(20, Gfx::CENTER), 98);
@@ -149,4 +147,4 @@ TEST_F(GfxScreenTest, LineThicknessIsClamped) {
     EXPECT_EQ(Gfx::set_linethickness(2.5), 2.5);
 }
 
-}  // namespace
+} // namespace

@@ -33,28 +33,30 @@ struct PlatformKey {
     SDL_Scancode scancode;
     const char* text;
     Key key;
-    std::string typed;  // the character getcharacter reports
+    std::string typed; // the character getcharacter reports
 };
 
 struct NativeCase {
     std::uint32_t charCode;
     std::uint32_t keyCode;
     int corrected;
-    const Key* counts;  // null: untracked
+    const Key* counts; // null: untracked
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(InputKeysTest, PlatformKeysReachTheirKeyAndCharacter) {
     const PlatformKey cases[] = {
         {"letter", SDLK_q, SDL_SCANCODE_Q, "q", Key::Q, "q"},
         {"end is not A", SDLK_END, SDL_SCANCODE_END, nullptr, Key::END, std::string(1, '\0')},
         {"one is not up", SDLK_AMPERSAND, SDL_SCANCODE_1, "&", Key::ONE, "&"},
-        {"page down", SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, nullptr, Key::PAGEDOWN, std::string(1, '\0')},
+        {"page down", SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, nullptr, Key::PAGEDOWN,
+         std::string(1, '\0')},
         {"delete", SDLK_DELETE, SDL_SCANCODE_DELETE, nullptr, Key::DELETE, "\x7f"},
         {"f11", SDLK_F11, SDL_SCANCODE_F11, nullptr, Key::F11, std::string(1, '\0')},
         {"plus", SDLK_EQUALS, SDL_SCANCODE_EQUALS, "=", Key::PLUS, "="},
-        {"accented", SDLK_SEMICOLON, SDL_SCANCODE_SEMICOLON, "\xc3\xb6", Key::SEMICOLON, "\xc3\xb6"},
+        {"accented", SDLK_SEMICOLON, SDL_SCANCODE_SEMICOLON, "\xc3\xb6", Key::SEMICOLON,
+         "\xc3\xb6"},
     };
     for (const PlatformKey& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,12 +100,12 @@ TEST_F(InputKeysTest, NativeCodeCorrections) {
                      f1 = Key::F1, f11 = Key::F11, zero = Key::ZERO, one = Key::ONE,
                      five = Key::FIVE, nine = Key::NINE, a = Key::A, up = Key::UP;
     const NativeCase cases[] = {
-        {0, 65, 35, &end},       {0, 67, 34, &pagedown}, {0, 73, 33, &pageup},
-        {0, 266, 46, &del},      {123, 222, 219, &lbracket}, {125, 187, 221, &rbracket},
-        {0, 80, 112, &f1},       {0, 90, 122, &f11},     {48, 224, 48, &zero},
-        {49, 38, 49, &one},      {53, 40, 53, &five},    {57, 231, 57, &nine},
-        {0, 69, -1, nullptr},    {0, 64, 45, nullptr},   {126, 233, 192, nullptr},
-        {49, 65, 97, nullptr},   {42, 74, 106, nullptr}, {97, 65, 65, &a},
+        {0, 65, 35, &end},     {0, 67, 34, &pagedown},     {0, 73, 33, &pageup},
+        {0, 266, 46, &del},    {123, 222, 219, &lbracket}, {125, 187, 221, &rbracket},
+        {0, 80, 112, &f1},     {0, 90, 122, &f11},         {48, 224, 48, &zero},
+        {49, 38, 49, &one},    {53, 40, 53, &five},        {57, 231, 57, &nine},
+        {0, 69, -1, nullptr},  {0, 64, 45, nullptr},       {126, 233, 192, nullptr},
+        {49, 65, 97, nullptr}, {42, 74, 106, nullptr},     {97, 65, 65, &a},
         {0, 38, 38, &up},
     };
     EXPECT_EQ(Input::state()._nativeCorrection.size(), 45u);
@@ -129,9 +131,16 @@ TEST_F(InputKeysTest, NativeCodeCorrections) {
 
 TEST_F(InputKeysTest, KeyNamesAndCharacters) {
     const std::pair<Key, const char*> names[] = {
-        {Key::ANY, "Any Key"}, {Key::ZERO, "0"}, {Key::CONTROL, "Ctrl"}, {Key::Q, "Q"},
-        {Key::F12, "F12"}, {Key::BACKSLASH, "\\"}, {Key::PAGEDOWN, "Page Down"},
-        {Key::CAPSLOCK, "Caps Lock"}, {Key::QUOTE, "'"}, {Key::ESCAPE, "Esc"},
+        {Key::ANY, "Any Key"},
+        {Key::ZERO, "0"},
+        {Key::CONTROL, "Ctrl"},
+        {Key::Q, "Q"},
+        {Key::F12, "F12"},
+        {Key::BACKSLASH, "\\"},
+        {Key::PAGEDOWN, "Page Down"},
+        {Key::CAPSLOCK, "Caps Lock"},
+        {Key::QUOTE, "'"},
+        {Key::ESCAPE, "Esc"},
     };
     for (const auto& [key, name] : names) EXPECT_EQ(Input::keyname(key), name);
     for (int k = 0; k < kKeyCount; ++k) EXPECT_FALSE(Input::keyname(static_cast<Key>(k)).empty());
@@ -141,7 +150,8 @@ TEST_F(InputKeysTest, KeyNamesAndCharacters) {
     EXPECT_EQ(Input::getkeyfromcharacter("7"), Key::SEVEN);
     EXPECT_EQ(Input::getkeyfromcharacter("\\"), Key::BACKSLASH);
     EXPECT_EQ(Input::getkeyfromcharacter("'"), Key::QUOTE);
-    const std::pair<const char*, const char*> missing[] = {{"=", "\"=\""}, {" ", "\" \""}, {"", "\"\""}};
+    const std::pair<const char*, const char*> missing[] = {
+        {"=", "\"=\""}, {" ", "\" \""}, {"", "\"\""}};
     for (const auto& [text, quoted] : missing) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(Input::getkeyfromcharacter(text), std::nullopt);

@@ -43,30 +43,48 @@ struct TransitionCase {
     std::vector<Step> steps;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(InputTest, KeyStateTransitions) {
     using K = Keystate;
     const TransitionCase cases[] = {
         {"press and release between two updates",
-         {{"down", K::justpressed, 0}, {"up", K::justreleased, -1},
-          {"update", K::justreleased, -1}, {"update", K::notpressed, -1}}},
+         {{"down", K::justpressed, 0},
+          {"up", K::justreleased, -1},
+          {"update", K::justreleased, -1},
+          {"update", K::notpressed, -1}}},
         {"a repeat before the next update",
-         {{"down", K::justpressed, 0}, {"down", K::pressed, 0}, {"update", K::pressed, 1},
-          {"update", K::pressed, 2}, {"up", K::justreleased, -1},
-          {"update", K::justreleased, -1}, {"update", K::notpressed, -1}}},
+         {{"down", K::justpressed, 0},
+          {"down", K::pressed, 0},
+          {"update", K::pressed, 1},
+          {"update", K::pressed, 2},
+          {"up", K::justreleased, -1},
+          {"update", K::justreleased, -1},
+          {"update", K::notpressed, -1}}},
         {"held over updates",
-         {{"down", K::justpressed, 0}, {"update", K::justpressed, 1},
-          {"update", K::pressed, 2}, {"down", K::pressed, 2}, {"update", K::pressed, 3}}},
+         {{"down", K::justpressed, 0},
+          {"update", K::justpressed, 1},
+          {"update", K::pressed, 2},
+          {"down", K::pressed, 2},
+          {"update", K::pressed, 3}}},
         {"force-release until it goes up",
-         {{"down", K::justpressed, 0}, {"update", K::justpressed, 1},
-          {"force", K::forcerelease, -1}, {"down", K::forcerelease, -1},
-          {"update", K::forcerelease, -1}, {"up", K::notpressed, -1},
+         {{"down", K::justpressed, 0},
+          {"update", K::justpressed, 1},
+          {"force", K::forcerelease, -1},
+          {"down", K::forcerelease, -1},
+          {"update", K::forcerelease, -1},
+          {"up", K::notpressed, -1},
           {"down", K::justpressed, 0}}},
-        {"focus lost", {{"down", K::justpressed, 0}, {"update", K::justpressed, 1},
-                        {"focus", K::notpressed, -1}, {"update", K::notpressed, -1}}},
-        {"reset", {{"down", K::justpressed, 0}, {"update", K::justpressed, 1},
-                   {"reset", K::notpressed, -1}, {"up", K::notpressed, -1}}},
+        {"focus lost",
+         {{"down", K::justpressed, 0},
+          {"update", K::justpressed, 1},
+          {"focus", K::notpressed, -1},
+          {"update", K::notpressed, -1}}},
+        {"reset",
+         {{"down", K::justpressed, 0},
+          {"update", K::justpressed, 1},
+          {"reset", K::notpressed, -1},
+          {"up", K::notpressed, -1}}},
         {"release while up", {{"up", K::notpressed, -1}, {"update", K::notpressed, -1}}},
     };
     for (const TransitionCase& c : cases) {
@@ -161,14 +179,14 @@ TEST_F(InputTest, ControlZAndYAreEditingActionsNotKeys) {
 TEST_F(InputTest, TypingFillsTheTextBuffer) {
     int typed = 0;
     Input::state().ontyped = [&] { ++typed; };
-    down(8, 8);  // Backspace on an empty buffer
+    down(8, 8); // Backspace on an empty buffer
     down(72, 72);
     down(73, 105);
-    down(73, 105);  // auto-repeat types again
-    down(9, 9);     // Tab
-    down(13, 13);   // Enter
-    down(186, 0xF6);  // accented letter
-    down(0, 126);   // unregistered key, printable character
+    down(73, 105);   // auto-repeat types again
+    down(9, 9);      // Tab
+    down(13, 13);    // Enter
+    down(186, 0xF6); // accented letter
+    down(0, 126);    // unregistered key, printable character
     EXPECT_EQ(Text::inputbuffer(), "Hii~");
     EXPECT_EQ(typed, 4);
     down(8, 8);
@@ -184,7 +202,7 @@ TEST_F(InputTest, ClipboardHandlersReleaseControl) {
     Input::handlecut();
     EXPECT_FALSE(Input::pressed(Key::CONTROL));
     EXPECT_TRUE(Input::state().cut);
-    down(17);  // an auto-repeat brings it back
+    down(17); // an auto-repeat brings it back
     EXPECT_TRUE(Input::pressed(Key::CONTROL));
     Input::handleselectall();
     EXPECT_TRUE(Input::state().selectall);

@@ -11,7 +11,8 @@ namespace {
 struct Quiet : dyn::Reflected {};
 
 const dyn::Class& quiet() {
-    static const dyn::Class& c = dyn::ClassBuilder<Quiet>("test.load.Quiet").constructor<>().build();
+    static const dyn::Class& c =
+        dyn::ClassBuilder<Quiet>("test.load.Quiet").constructor<>().build();
     return c;
 }
 
@@ -59,4 +60,4 @@ TEST_F(LoadTest, StartsOnceAndOnlyThroughTheBase) {
     painter_->makeCurrent();
 }
 
-}  // namespace
+} // namespace

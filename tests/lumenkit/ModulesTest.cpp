@@ -19,4 +19,4 @@ TEST(ModulesTest, EveryFrameworkClassIsFoundByName) {
     }
 }
 
-}  // namespace
+} // namespace

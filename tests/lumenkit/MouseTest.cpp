@@ -48,16 +48,13 @@ struct Row {
     bool click, heldq, released;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MouseTest, WorkedSequenceForTheLeftButton) {
     const Row rows[] = {
-        {"press", 2, 0, 0, true, true, false},
-        {"update", 2, 2, 1, true, true, false},
-        {"update", 1, 1, 2, false, true, false},
-        {"update", 1, 1, 3, false, true, false},
-        {"release", -1, 1, 0, false, false, true},
-        {"update", -1, -1, 0, false, false, true},
+        {"press", 2, 0, 0, true, true, false},     {"update", 2, 2, 1, true, true, false},
+        {"update", 1, 1, 2, false, true, false},   {"update", 1, 1, 3, false, true, false},
+        {"release", -1, 1, 0, false, false, true}, {"update", -1, -1, 0, false, false, true},
         {"update", 0, 0, 0, false, false, false},
     };
     for (const Row& r : rows) {
@@ -122,7 +119,7 @@ TEST_F(MouseTest, HeldCountersRepeatsSuppressAndForceRelease) {
     EXPECT_TRUE(Mouse::leftreleased());
     update();
     EXPECT_EQ(Mouse::state().left.current, 0);
-    send(EventType::MouseUp);  // the physical release reports nothing
+    send(EventType::MouseUp); // the physical release reports nothing
     update();
     EXPECT_FALSE(Mouse::leftreleased());
     EXPECT_FALSE(Mouse::leftdelaypressed(0));
@@ -137,18 +134,18 @@ TEST_F(MouseTest, WheelPerDisplayFrame) {
     EXPECT_EQ(Mouse::mousewheel(), 2);
     update(true);
     EXPECT_EQ(Mouse::mousewheel(), 1);
-    update(false);  // more updates of the same display frame keep it
+    update(false); // more updates of the same display frame keep it
     EXPECT_EQ(Mouse::mousewheel(), 1);
     update(true);
     EXPECT_EQ(Mouse::mousewheel(), 0);
     wheel(1);
-    wheel(-1);  // the last one wins
+    wheel(-1); // the last one wins
     update(true);
     EXPECT_EQ(Mouse::mousewheel(), -1);
-    Mouse::handleMouseWheel(0);  // no delta counts as down
+    Mouse::handleMouseWheel(0); // no delta counts as down
     EXPECT_EQ(Mouse::mousewheel(), -2);
     update(true);
-    wheel(0);  // sideways scrolling is no turn
+    wheel(0); // sideways scrolling is no turn
     EXPECT_EQ(Mouse::mousewheel(), -1);
 }
 

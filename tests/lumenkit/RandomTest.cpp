@@ -63,8 +63,12 @@ TEST_F(RandomTest, UnseededDrawsZeroForEver) {
 }
 
 TEST_F(RandomTest, TextSeeds) {
-    struct Case { const char* text; std::int32_t state; };
-    const Case cases[] = {{"abc", 390}, {"axc", 390}, {"a", 291}, {"true", 3 * 't' + 'u' + 6 * 'e'}};
+    struct Case {
+        const char* text;
+        std::int32_t state;
+    };
+    const Case cases[] = {
+        {"abc", 390}, {"axc", 390}, {"a", 291}, {"true", 3 * 't' + 'u' + 6 * 'e'}};
     for (const Case& c : cases) {
         EXPECT_EQ(Random::set_seed(c.text), c.state) << c.text;
         EXPECT_EQ(Random::get_seed(), c.state);
@@ -81,14 +85,15 @@ TEST_F(RandomTest, TextSeeds) {
 
 TEST_F(RandomTest, FreshStatesComeFromThePlatform) {
     for (int i = 0; i < 20; ++i) {
-        std::int32_t a = i % 3 == 0 ? Random::set_seed() : i % 3 == 1 ? Random::set_seed(0)
-                                                                    : Random::set_seed(0.0);
+        std::int32_t a = i % 3 == 0   ? Random::set_seed()
+                         : i % 3 == 1 ? Random::set_seed(0)
+                                      : Random::set_seed(0.0);
         EXPECT_GE(a, 1);
         EXPECT_LE(a, 2147483646);
         EXPECT_EQ(Random::get_seed(), a);
     }
     std::int32_t now = Random::set_seed("");
-    EXPECT_GT(now, 0);  // the sum of a date and time text
+    EXPECT_GT(now, 0); // the sum of a date and time text
 }
 
 TEST_F(RandomTest, RestoringTheStateRepeatsTheDraws) {
@@ -121,7 +126,11 @@ TEST_F(RandomTest, RandRejectsAndFails) {
 }
 
 TEST_F(RandomTest, DrawCounts) {
-    struct Case { const char* what; std::function<void()> call; std::uint64_t steps; };
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        std::uint64_t steps;
+    };
     const std::vector<int> one = {7}, none = {}, five = {1, 2, 3, 4, 5};
     const Case cases[] = {
         {"int equal bounds", [] { EXPECT_EQ(Random::int_(3, 3), 3); }, 0},
@@ -139,8 +148,18 @@ TEST_F(RandomTest, DrawCounts) {
         {"string 0", [] { EXPECT_EQ(Random::string(0), ""); }, 0},
         {"string -2", [] { EXPECT_EQ(Random::string(-2), ""); }, 0},
         {"string empty charset", [] { EXPECT_EQ(Random::string(2, ""), ""); }, 2},
-        {"shuffle 5", [&] { std::vector<int> v = five; Random::shuffle(v); }, 4},
-        {"shuffle 1", [&] { std::vector<int> v = one; Random::shuffle(v); }, 0},
+        {"shuffle 5",
+         [&] {
+             std::vector<int> v = five;
+             Random::shuffle(v);
+         },
+         4},
+        {"shuffle 1",
+         [&] {
+             std::vector<int> v = one;
+             Random::shuffle(v);
+         },
+         0},
     };
     for (const Case& c : cases) {
         seed(424242);
@@ -165,7 +184,7 @@ TEST_F(RandomTest, WeightedFollowsTheInclusiveDraw) {
         EXPECT_EQ(Random::weighted<char>({'a', 'b'}, {1, 1}), r <= 1 ? 'a' : 'b');
         seed(s * 7919);
         EXPECT_EQ(Random::weighted<char>({'a', 'b', 'c'}, {0, 5, 0}), 'b');
-        EXPECT_EQ(steps() % 2, 0u);  // one draw each
+        EXPECT_EQ(steps() % 2, 0u); // one draw each
     }
 }
 
@@ -184,7 +203,8 @@ TEST_F(RandomTest, ShuffleSwapsDownFromTheEnd) {
     seed(2024);
     std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 7};
     for (std::size_t i = expected.size() - 1; i >= 1; --i) {
-        std::swap(expected[i], expected[static_cast<std::size_t>(Random::int_(0, static_cast<int>(i)))]);
+        std::swap(expected[i],
+                  expected[static_cast<std::size_t>(Random::int_(0, static_cast<int>(i)))]);
     }
     seed(2024);
     std::vector<int> list = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -214,4 +234,4 @@ TEST_F(RandomTest, RangesAndSwappedBounds) {
     EXPECT_EQ(text.find_first_not_of(Random::DEFAULTCHARSET), std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -38,7 +38,8 @@ const std::map<std::string, std::function<std::string(const Args&)>>& operations
         {"trimspaces", [](const Args& a) { return S::trimspaces(a[0]); }},
         {"right", [](const Args& a) { return S::right(a[0], number(a, 1, 1)); }},
         {"left", [](const Args& a) { return S::left(a[0], number(a, 1, 1)); }},
-        {"removefromright", [](const Args& a) { return S::removefromright(a[0], number(a, 1, 1)); }},
+        {"removefromright",
+         [](const Args& a) { return S::removefromright(a[0], number(a, 1, 1)); }},
         {"removefromleft", [](const Args& a) { return S::removefromleft(a[0], number(a, 1, 1)); }},
         {"letterat", [](const Args& a) { return S::letterat(a[0], number(a, 1, 0)); }},
         {"mid", [](const Args& a) { return S::mid(a[0], number(a, 1, 0), number(a, 2, 1)); }},
@@ -51,7 +52,8 @@ const std::map<std::string, std::function<std::string(const Args&)>>& operations
         {"fromascii",
          [](const Args& a) { return S::fromascii(std::stoi(a[0])).value_or("<nothing>"); }},
         {"isinstring", [](const Args& a) { return yes(S::isinstring(a[0], a[1])); }},
-        {"positioninstring", [](const Args& a) {
+        {"positioninstring",
+         [](const Args& a) {
              return std::to_string(S::positioninstring(a[0], a[1], number(a, 2, 0)));
          }},
         {"uppercase", [](const Args& a) { return S::uppercase(a[0]); }},
@@ -75,10 +77,21 @@ TEST(STest, CaseTable) {
 }
 
 TEST(STest, SubstringRule) {
-    struct Case { std::int64_t pos; std::optional<std::int64_t> len; const char* out; };
+    struct Case {
+        std::int64_t pos;
+        std::optional<std::int64_t> len;
+        const char* out;
+    };
     const Case cases[] = {
-        {0, std::nullopt, "abcdef"}, {-2, std::nullopt, "ef"}, {-9, 2, "ab"},
-        {2, -1, ""}, {0, -1, "abcde"}, {1, -2, "bcde"}, {6, 1, ""}, {4, 9, "ef"}, {1, 0, ""},
+        {0, std::nullopt, "abcdef"},
+        {-2, std::nullopt, "ef"},
+        {-9, 2, "ab"},
+        {2, -1, ""},
+        {0, -1, "abcde"},
+        {1, -2, "bcde"},
+        {6, 1, ""},
+        {4, 9, "ef"},
+        {1, 0, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(S::substring("abcdef", c.pos, c.len), c.out) << c.pos;
 }
@@ -88,4 +101,4 @@ TEST(STest, RemoveWithEmptyPartEnds) {
     EXPECT_EQ(S::removefromstring("a+b", ""), "a+b");
 }
 
-}  // namespace
+} // namespace

@@ -42,7 +42,12 @@ TEST_F(SaveTest, ValuesPersistWithTheirKinds) {
     EXPECT_EQ(Save::get_filename(), "lumenkitgame");
     dyn::Value record = dyn::Value::object();
     record.asDict().set("hp", dyn::Value(12));
-    struct Case { const char* key; dyn::Value value; dyn::Kind kind; std::string text; };
+    struct Case {
+        const char* key;
+        dyn::Value value;
+        dyn::Kind kind;
+        std::string text;
+    };
     const Case cases[] = {
         {"int", dyn::Value(5), dyn::Kind::Int, "5"},
         {"float", dyn::Value(5.0), dyn::Kind::Float, "5"},
@@ -85,12 +90,12 @@ TEST_F(SaveTest, KeyListIsCachedUntilASave) {
 
 TEST_F(SaveTest, StoresAndDeletion) {
     EXPECT_FALSE(Save::fileexists("profile"));
-    Save::savevalue("x", dyn::Value(1));  // opens lumenkitgame
+    Save::savevalue("x", dyn::Value(1)); // opens lumenkitgame
     Save::changesavefile("profile");
     Save::savevalue("y", dyn::Value(2));
     EXPECT_TRUE(Save::fileexists("profile"));
     EXPECT_TRUE(Save::fileexists("lumenkitgame"));
-    Save::delete_();  // not the current store, still cleared
+    Save::delete_(); // not the current store, still cleared
     EXPECT_FALSE(Save::fileexists("lumenkitgame"));
     EXPECT_TRUE(Save::exists("y"));
     EXPECT_EQ(Save::get_filename(), "profile");
@@ -114,7 +119,8 @@ TEST_F(SaveTest, SetFilename) {
 }
 
 TEST_F(SaveTest, StoreNamesBecomeSafeDistinctFiles) {
-    const std::string names[] = {"../escape", "a/b", "UPPER", "upper", "", "con", std::string(300, 'n')};
+    const std::string names[] = {"../escape",          "a/b", "UPPER", "upper", "", "con",
+                                 std::string(300, 'n')};
     std::vector<std::string> files;
     for (const std::string& name : names) {
         Save::changesavefile(name);
@@ -156,4 +162,4 @@ TEST_F(SaveTest, UnreadableStoreIsKeptAside) {
     EXPECT_EQ(aside, "{ not json");
 }
 
-}  // namespace
+} // namespace

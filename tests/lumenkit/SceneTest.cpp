@@ -38,10 +38,22 @@ struct Failing : dyn::Reflected {
     explicit Failing(dyn::NoInit) {}
 };
 
-const dyn::Class& first() { static const dyn::Class& c = define<0>("First", false); return c; }
-const dyn::Class& sceneA() { static const dyn::Class& c = define<1>("A", false); return c; }
-const dyn::Class& sceneB() { static const dyn::Class& c = define<2>("B", false, true); return c; }
-const dyn::Class& sceneC() { static const dyn::Class& c = define<3>("C", true); return c; }
+const dyn::Class& first() {
+    static const dyn::Class& c = define<0>("First", false);
+    return c;
+}
+const dyn::Class& sceneA() {
+    static const dyn::Class& c = define<1>("A", false);
+    return c;
+}
+const dyn::Class& sceneB() {
+    static const dyn::Class& c = define<2>("B", false, true);
+    return c;
+}
+const dyn::Class& sceneC() {
+    static const dyn::Class& c = define<3>("C", true);
+    return c;
+}
 
 const dyn::Class& failing() {
     static const dyn::Class& c = dyn::ClassBuilder<Failing>("test.scene.Failing")
@@ -90,13 +102,13 @@ TEST_F(SceneTest, InitAndResetFollowThePositionInTheList) {
     Scene::change(sceneA());
     Scene::change(sceneB());
     Scene::change(sceneA());
-    Scene::change(sceneB());  // still last: init again
+    Scene::change(sceneB()); // still last: init again
     Scene::change(sceneB());
     EXPECT_EQ(calls, "First.init A.init B.init A.reset B.init B.init ");
     calls.clear();
-    Scene::get(sceneC());  // appended, nothing called
+    Scene::get(sceneC()); // appended, nothing called
     EXPECT_EQ(calls, "");
-    Scene::change(sceneB());  // no longer last
+    Scene::change(sceneB()); // no longer last
     Scene::change(sceneC());
     Scene::update();
     EXPECT_EQ(calls, "B.reset C.init C.update ");
@@ -107,12 +119,12 @@ TEST_F(SceneTest, InitAndResetFollowThePositionInTheList) {
 TEST_F(SceneTest, RenderModeFollowsTheCurrentScene) {
     Scene::init();
     EXPECT_FALSE(Scene::state().hasseperaterenderfunction);
-    Scene::change(sceneB());  // class-level render
+    Scene::change(sceneB()); // class-level render
     EXPECT_TRUE(Scene::state().hasseperaterenderfunction);
     Scene::render();
     Scene::change(sceneA());
     EXPECT_FALSE(Scene::state().hasseperaterenderfunction);
-    Scene::change(sceneC());  // instance render
+    Scene::change(sceneC()); // instance render
     EXPECT_TRUE(Scene::state().hasseperaterenderfunction);
     Scene::render();
     EXPECT_EQ(calls, "First.init B.init B.srender A.init C.init C.render ");
@@ -142,14 +154,15 @@ TEST_F(SceneTest, CallsByNameAndTheirErrors) {
     EXPECT_NE(statik.find(") static : broken render"), std::string::npos) << statik;
     EXPECT_NE(statik.find(", stack = "), std::string::npos);
     // A class value reaches class-level operations.
-    EXPECT_NE(failure([&] { Scene::callscenemethod(dyn::Value::ofClass(&thrower()), "render"); })
-                  .find(") static : "),
+    EXPECT_NE(failure([&] {
+                  Scene::callscenemethod(dyn::Value::ofClass(&thrower()), "render");
+              }).find(") static : "),
               std::string::npos);
 }
 
 TEST_F(SceneTest, RestartReplacesTheObject) {
     Scene::init();
-    Scene::restart(sceneA());  // not in the list: nothing
+    Scene::restart(sceneA()); // not in the list: nothing
     EXPECT_EQ(Scene::state().scenelist.size(), 1u);
     Scene::change(sceneA());
     const dyn::Value before = Scene::state().scenelist[1];
@@ -158,4 +171,4 @@ TEST_F(SceneTest, RestartReplacesTheObject) {
     EXPECT_EQ(calls, "First.init A.init A.init ");
 }
 
-}  // namespace
+} // namespace

@@ -29,17 +29,17 @@ ScreenMapping make(double ww, double wh, double dw, double dh, double vx, double
     return m;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ScreenMapping, WindowPointsToScreenPixelsAndBack) {
     const MappingCase cases[] = {
         {"default is one to one", ScreenMapping{}, 100, 200, 100, 200},
         {"scaled up", make(1280, 720, 1280, 720, 0, 0, 1280, 720, 3840, 2160), 10, 20, 30, 60},
         {"high dpi", make(640, 360, 1280, 720, 0, 0, 1280, 720, 1280, 720), 10, 20, 20, 40},
-        {"pillarbox", make(1000, 500, 1000, 500, 55.5, 0, 888.8888, 500, 1280, 720), 55.5, 250,
-         0, 360},
-        {"letterbox on high dpi", make(800, 800, 1600, 1600, 0, 350, 1600, 900, 3840, 2160),
-         400, 400, 1920, 1080},
+        {"pillarbox", make(1000, 500, 1000, 500, 55.5, 0, 888.8888, 500, 1280, 720), 55.5, 250, 0,
+         360},
+        {"letterbox on high dpi", make(800, 800, 1600, 1600, 0, 350, 1600, 900, 3840, 2160), 400,
+         400, 1920, 1080},
     };
     for (const MappingCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -78,7 +78,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TextDrawTest, BuiltInFontDrawsItsPixelsExactly) {
     // "I" is ###/.#./.#./.#./.#./### in rows 1 to 6.
@@ -171,7 +171,7 @@ TEST_F(TextDrawTest, TrueTypeTextInkStaysInsideItsBounds) {
 }
 
 TEST_F(TextDrawTest, DistanceFieldFontStaysSharpWhenEnlarged) {
-    Text::setfont("rollmire_sdf", "", 64);  // twice the baked size
+    Text::setfont("rollmire_sdf", "", 64); // twice the baked size
     Text::display(0, 0, "I", 0xFFFFFF);
     const auto drawn = pixels();
     // Across the middle of the stem: about 2 x 3.3 pixels inked, edges a pixel soft.

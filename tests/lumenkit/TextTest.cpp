@@ -91,7 +91,7 @@ protected:
     fs::path root;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TextTest, StartUpLoadsTheBuiltInFontTwiceAndSelectsDefaultAtSizeOne) {
     const auto& s = Text::state();
@@ -141,10 +141,15 @@ TEST_F(TextTest, PoolsGrowPerUpdateAndRewind) {
 TEST_F(TextTest, AlignmentAndAnchors) {
     const std::string text = "Hello";
     const double w = Text::width(text), h = Text::height(text);
-    struct Case { int align; double x, y, ex, ey; };
+    struct Case {
+        int align;
+        double x, y, ex, ey;
+    };
     const Case cases[] = {
-        {Text::LEFT, Text::CENTER, Text::CENTER, std::floor(400 - w * 0.5), std::floor(300 - h * 0.5)},
-        {Text::LEFT, Text::RIGHT - 10, Text::BOTTOM - 10, std::floor(800 - w) - 10, std::floor(600 - h) - 10},
+        {Text::LEFT, Text::CENTER, Text::CENTER, std::floor(400 - w * 0.5),
+         std::floor(300 - h * 0.5)},
+        {Text::LEFT, Text::RIGHT - 10, Text::BOTTOM - 10, std::floor(800 - w) - 10,
+         std::floor(600 - h) - 10},
         {Text::CENTER, 100, 50, 100 - std::floor(w * 0.5), 50},
         {Text::RIGHT, 100, 50, 100 - w, 50},
         {20, 100, 50, 80, 50},
@@ -164,7 +169,7 @@ TEST_F(TextTest, RotationTurnsAboutThePivotAndReusesAZeroPivotsLastValue) {
     Text::rotation(90, Text::CENTER, Text::CENTER);
     Text::display(100, 100, "AB");
     const auto& s = Text::state();
-    EXPECT_EQ(s.tempxpivot, 4);  // floor(9 / 2)
+    EXPECT_EQ(s.tempxpivot, 4); // floor(9 / 2)
     EXPECT_EQ(s.tempypivot, 4);
     EXPECT_NEAR(s.fontmatrix.b, 1, 1e-4);
     Text::rotation(90, 0, 0);
@@ -207,10 +212,14 @@ TEST_F(TextTest, BitmapFontFilesAreMergedWithTheirFallback) {
 }
 
 TEST_F(TextTest, BrokenFontFilesAreReportedOnceByNameAndNotRegistered) {
-    struct Case { const char* name; const char* message; };
+    struct Case {
+        const char* name;
+        const char* message;
+    };
     const Case cases[] = {
         {"nopage", "ERROR: Bitmap font XML file \"nopage.fnt\" does not reference a .png file."},
-        {"lost", "ERROR: Bitmap font XML file \"lost.fnt\" references \"gone_0.png\", which cannot be found."},
+        {"lost", "ERROR: Bitmap font XML file \"lost.fnt\" references \"gone_0.png\", which cannot "
+                 "be found."},
         {"bad", "ERROR: Bitmap font XML file \"bad.fnt\" is not a valid BMFont XML file."},
         {"nothing", "ERROR: Cannot set font to \"nothing\", no TTF or Bitmap Font found."},
     };
@@ -248,7 +257,8 @@ TEST_F(TextTest, TrueTypeFontsRegisterUnderTheirOwnName) {
 TEST_F(TextTest, WordWrapWidth) {
     Text::set_wordwrap(-5);
     EXPECT_EQ(Text::get_wordwrap(), 0);
-    EXPECT_EQ(errors(), std::vector<std::string>{"Error: Text.wordwrap must be a number greater than 0."});
+    EXPECT_EQ(errors(),
+              std::vector<std::string>{"Error: Text.wordwrap must be a number greater than 0."});
     const std::string text = "aaaa bbbb cccc dddd";
     const double oneLine = Text::height(text);
     Text::set_wordwrap(30);
@@ -269,12 +279,12 @@ TEST_F(TextTest, InputCutsToMaximumAndEndsOnResult) {
     Text::resettextfields();
     EXPECT_FALSE(Text::input(0, 0));
     EXPECT_EQ(Text::inputbuffer(), "abc");
-    EXPECT_EQ(t->currenttextfield, 0);  // full: no cursor drawn
+    EXPECT_EQ(t->currenttextfield, 0); // full: no cursor drawn
     Text::inputbuffer() = "ab";
     Text::resettextfields();
     Text::align() = Text::CENTER;
     Text::input(100, 0);
-    EXPECT_EQ(t->currenttextfield, 1);  // buffer and cursor
+    EXPECT_EQ(t->currenttextfield, 1); // buffer and cursor
     EXPECT_EQ(t->tf->text(), "_");
     EXPECT_EQ(drawnX(), 100 - std::floor(Text::width("ab") * 0.5) + Text::width("ab"));
     Text::inputbuffer() = "abcd";

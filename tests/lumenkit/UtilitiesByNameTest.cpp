@@ -35,7 +35,7 @@ TEST(UtilitiesByNameTest, Random) {
     r.setStatic("seed", V(1));
     EXPECT_EQ(call(r, "int", {V(1), V(6)}).toInt(), 1);
     EXPECT_EQ(call(r, "rand", {V(10)}).toInt(), 0);
-    EXPECT_THROW(call(r, "rand"), dyn::Error);  // a missing number reads as 0
+    EXPECT_THROW(call(r, "rand"), dyn::Error); // a missing number reads as 0
     r.setStatic("seed", V("abc"));
     EXPECT_EQ(r.getStatic("_seed").toInt(), 390);
     r.setStatic("seed", V(2.5));
@@ -132,8 +132,9 @@ TEST(UtilitiesByNameTest, DataAndSave) {
     EXPECT_EQ(call(d, "loadjson", {V("docs/fields")}).asDict().get("x_y").toInt(), 1);
     EXPECT_EQ(call(d, "create2darray_Int", {V(2), V(3), V(0)}).asArray()[1].asArray().size(), 3u);
     EXPECT_TRUE(call(d, "assetexists", {V("DATA/GRAPHICS/HERO.PNG")}).asBool());
-    EXPECT_EQ(call(d, "xmltojson", {V("<r><i>1</i></r>")}).asDict().get("r").asDict().get("i")
-                  .toString(), "1");
+    EXPECT_EQ(
+        call(d, "xmltojson", {V("<r><i>1</i></r>")}).asDict().get("r").asDict().get("i").toString(),
+        "1");
     EXPECT_TRUE(call(d, "xmltojson", {V("<r>")}).isNull());
     EXPECT_EQ(call(d, "create2darray_elements_Collectible", {V(2), V(1), V()}).asArray().size(),
               2u);
@@ -158,4 +159,4 @@ TEST(UtilitiesByNameTest, DataAndSave) {
     fs::remove_all(root);
 }
 
-}  // namespace
+} // namespace

@@ -23,14 +23,23 @@ double bounce(double x) {
     if (x < 2.5 / 2.75) return k * std::pow(x - 2.25 / 2.75, 2) + 0.9375;
     return k * std::pow(x - 2.625 / 2.75, 2) + 0.984375;
 }
-Unit out(Unit in) { return [in](double x) { return 1 - in(1 - x); }; }
+Unit out(Unit in) {
+    return [in](double x) { return 1 - in(1 - x); };
+}
 Unit inout(Unit in) {
     return [in](double x) { return x < 0.5 ? in(2 * x) / 2 : 1 - in(2 - 2 * x) / 2; };
 }
-Unit power(double n) { return [n](double x) { return std::pow(x, n); }; }
-Unit back(double s) { return [s](double x) { return x * x * ((s + 1) * x - s); }; }
+Unit power(double n) {
+    return [n](double x) { return std::pow(x, n); };
+}
+Unit back(double s) {
+    return [s](double x) { return x * x * ((s + 1) * x - s); };
+}
 
-struct Curve { const char* key; Unit unit; };
+struct Curve {
+    const char* key;
+    Unit unit;
+};
 
 const std::vector<Curve>& curves() {
     static const Unit sine = [](double x) { return 1 - std::cos(x * PI / 2); };
@@ -39,19 +48,37 @@ const std::vector<Curve>& curves() {
     static const Unit bin = [](double x) { return 1 - bounce(1 - x); };
     static const std::vector<Curve> list = {
         {"linear", [](double x) { return x; }},
-        {"sine_in", sine}, {"sine_out", out(sine)}, {"sine_inout", inout(sine)},
-        {"quint_in", power(5)}, {"quint_out", out(power(5))}, {"quint_inout", inout(power(5))},
-        {"quart_in", power(4)}, {"quart_out", out(power(4))}, {"quart_inout", inout(power(4))},
-        {"quad_in", power(2)}, {"quad_out", out(power(2))}, {"quad_inout", inout(power(2))},
-        {"expo_in", expo}, {"expo_out", [](double x) { return x == 1 ? 1 : 1 - std::pow(2, -10 * x); }},
-        {"expo_inout", [](double x) {
+        {"sine_in", sine},
+        {"sine_out", out(sine)},
+        {"sine_inout", inout(sine)},
+        {"quint_in", power(5)},
+        {"quint_out", out(power(5))},
+        {"quint_inout", inout(power(5))},
+        {"quart_in", power(4)},
+        {"quart_out", out(power(4))},
+        {"quart_inout", inout(power(4))},
+        {"quad_in", power(2)},
+        {"quad_out", out(power(2))},
+        {"quad_inout", inout(power(2))},
+        {"expo_in", expo},
+        {"expo_out", [](double x) { return x == 1 ? 1 : 1 - std::pow(2, -10 * x); }},
+        {"expo_inout",
+         [](double x) {
              if (x == 0 || x == 1) return x;
              return x < 0.5 ? std::pow(2, 20 * x - 10) / 2 : (2 - std::pow(2, -20 * x + 10)) / 2;
          }},
-        {"circular_in", circ}, {"circular_out", out(circ)}, {"circular_inout", inout(circ)},
-        {"cubic_in", power(3)}, {"cubic_out", out(power(3))}, {"cubic_inout", inout(power(3))},
-        {"back_in", back(S)}, {"back_out", out(back(S))}, {"back_inout", inout(back(S * 1.525))},
-        {"bounce_in", bin}, {"bounce_out", bounce}, {"bounce_inout", inout(bin)},
+        {"circular_in", circ},
+        {"circular_out", out(circ)},
+        {"circular_inout", inout(circ)},
+        {"cubic_in", power(3)},
+        {"cubic_out", out(power(3))},
+        {"cubic_inout", inout(power(3))},
+        {"back_in", back(S)},
+        {"back_out", out(back(S))},
+        {"back_inout", inout(back(S * 1.525))},
+        {"bounce_in", bin},
+        {"bounce_out", bounce},
+        {"bounce_inout", inout(bin)},
     };
     return list;
 }
@@ -59,7 +86,9 @@ const std::vector<Curve>& curves() {
 TEST(EasingTest, AllCurvesMatchTheirClosedForms) {
     ASSERT_EQ(curves().size(), 28u);
     const double points[] = {0, 0.05, 0.2, 0.3, 0.42, 0.5, 0.55, 0.7, 0.8, 0.93, 1};
-    struct Span { double b, c, d; };
+    struct Span {
+        double b, c, d;
+    };
     const Span spans[] = {{0, 1, 1}, {3, -7.5, 2}, {-100, 250, 60}};
     for (const Curve& curve : curves()) {
         auto fn = Easing::curve(curve.key);
@@ -101,10 +130,13 @@ TEST(EasingTest, ZeroDurationGivesNotANumberButForExpo) {
     for (const Curve& curve : curves()) {
         double v = (*Easing::curve(curve.key))(0, 4, 6, 0);
         std::string key = curve.key;
-        if (key == "expo_in" || key == "expo_inout") EXPECT_EQ(v, 4.0) << key;
-        else if (key == "expo_out") EXPECT_EQ(v, 10.0) << key;
-        else EXPECT_TRUE(std::isnan(v)) << key << " gives " << v;
+        if (key == "expo_in" || key == "expo_inout")
+            EXPECT_EQ(v, 4.0) << key;
+        else if (key == "expo_out")
+            EXPECT_EQ(v, 10.0) << key;
+        else
+            EXPECT_TRUE(std::isnan(v)) << key << " gives " << v;
     }
 }
 
-}  // namespace
+} // namespace

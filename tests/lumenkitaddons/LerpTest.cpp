@@ -55,7 +55,12 @@ TEST_F(LerpTest, TweenLifecycle) {
 
 TEST_F(LerpTest, StateTable) {
     // idle, running, completed, running and completed: finished, to, justfinished.
-    struct Case { const char* state; bool finished; int to; bool just; };
+    struct Case {
+        const char* state;
+        bool finished;
+        int to;
+        bool just;
+    };
     auto make = [](const std::string& state) {
         if (state == "running" || state == "both") Lerp::start("a", 10);
         if (state == "completed" || state == "both") Lerp::addtocomplete("a");
@@ -95,9 +100,9 @@ TEST_F(LerpTest, RestartAndCancelKeepOtherTweens) {
     EXPECT_EQ(Lerp::to(0, 50, "a"), 0);
     Lerp::removefromcomplete("b");
     EXPECT_TRUE(Lerp::finished("b"));
-    updates(1);  // c completes here
+    updates(1); // c completes here
     EXPECT_TRUE(Lerp::incompletelist("c"));
-    Lerp::start("d", 8);  // reuses a freed slot with its own counters
+    Lerp::start("d", 8); // reuses a freed slot with its own counters
     updates(2);
     EXPECT_EQ(Lerp::to(0, 50, "a"), 3);
     EXPECT_EQ(Lerp::to(0, 8, "d"), 2);
@@ -129,4 +134,4 @@ TEST_F(LerpTest, RestartingACompletedNameReadsEndUntilAcknowledged) {
     EXPECT_EQ(Lerp::state().completelist.size(), 1u);
 }
 
-}  // namespace
+} // namespace

@@ -14,38 +14,40 @@ using dyn::Value;
 
 // One interpreter with a parser and a log() host function that records its argument.
 struct Harness {
-  Parser parser;
-  Interp interp;
-  std::vector<std::string> log;
+    Parser parser;
+    Interp interp;
+    std::vector<std::string> log;
 
-  Harness() {
-    parser.allowTypes = true;
-    interp.setVar("log", dyn::HostFunction::make("log", 1, [this](std::span<const Value> a) {
-                    log.push_back(dyn::Std::string(a[0]));
-                    return a[0];
-                  }));
-  }
-  std::string run(const std::string& text) { return dyn::Std::string(interp.execute(parser.parseString(text))); }
-  // Runs step by step; returns the result and counts the steps.
-  std::string stepAll(const std::string& text, int* steps = nullptr) {
-    interp.loadexpression(parser.parseString(text));
-    int n = 1;
-    while (!interp.step()) ++n;
-    if (steps) *steps = n;
-    return dyn::Std::string(interp.stepreturn());
-  }
+    Harness() {
+        parser.allowTypes = true;
+        interp.setVar("log", dyn::HostFunction::make("log", 1, [this](std::span<const Value> a) {
+                          log.push_back(dyn::Std::string(a[0]));
+                          return a[0];
+                      }));
+    }
+    std::string run(const std::string& text) {
+        return dyn::Std::string(interp.execute(parser.parseString(text)));
+    }
+    // Runs step by step; returns the result and counts the steps.
+    std::string stepAll(const std::string& text, int* steps = nullptr) {
+        interp.loadexpression(parser.parseString(text));
+        int n = 1;
+        while (!interp.step()) ++n;
+        if (steps) *steps = n;
+        return dyn::Std::string(interp.stepreturn());
+    }
 };
 
 struct Case {
-  const char* text;
-  const char* result;
-  const char* log;  // the log() calls joined by ","
+    const char* text;
+    const char* result;
+    const char* log; // the log() calls joined by ","
 };
 
 std::string joined(const std::vector<std::string>& v) {
-  std::string s;
-  for (auto& x : v) s += (s.empty() ? "" : ",") + x;
-  return s;
+    std::string s;
+    for (auto& x : v) s += (s.empty() ? "" : ",") + x;
+    return s;
 }
 
 const Case kCases[] = {
@@ -73,14 +75,19 @@ const Case kCases[] = {
     {"var a = [1]; a[-1] = 1; a.length", "1", ""},
     {"var a = []; a[7] += 1; a[7]", "null1", ""},
     {"var a = [1,2,3]; [a[10], a[-1]]", "[null,null]", ""},
-    {"var i = 0; var s = 0; while (i < 5) { i++; if (i == 2) continue; if (i == 4) break; s += i; } s", "4", ""},
+    {"var i = 0; var s = 0; while (i < 5) { i++; if (i == 2) continue; if (i == 4) break; s += i; "
+     "} s",
+     "4", ""},
     {"var s = ''; for (i in 1...4) s += i; s", "123", ""},
     {"var s = 0; for (x in [1, 2, 3]) s += x; s", "6", ""},
     {"for (i in 5...2) log(i); 1", "1", ""},
-    {"function t() { var n = 0; var it = { hasNext: function() return n < 3, next: function() return n++ }; "
-     "var s = ''; for (x in it) s += x; return s; } t()", "012", ""},
+    {"function t() { var n = 0; var it = { hasNext: function() return n < 3, next: function() "
+     "return n++ }; "
+     "var s = ''; for (x in it) s += x; return s; } t()",
+     "012", ""},
     {"function t() { var m = [10, 20]; var it = { iterator: function() return m.iterator() }; "
-     "var s = 0; for (x in it) s += x; return s; } t()", "30", ""},
+     "var s = 0; for (x in it) s += x; return s; } t()",
+     "30", ""},
     {"for (i in []) log(i);", "null", ""},
     {"var n = 0; var a = 1.9; for (i in a...3.9) n += i; n", "3", ""},
     {"switch (2) { case 1, 2: log('a'); case 3: log('b'); default: log('c'); }", "a", "a"},
@@ -89,11 +96,16 @@ const Case kCases[] = {
     {"function f(a, ?b, ?c) { return [a, b, c]; } f(1, 2)", "[1,2,null]", ""},
     {"function f(a) { return a; } f(1, 2, 3)", "1", ""},
     {"function f(n) return n < 2 ? n : f(n - 1) + f(n - 2); f(10)", "55", ""},
-    {"function mk() { var c = 0; var inc = function() { c++; return c; }; inc(); inc(); return [c, inc()]; } mk()",
+    {"function mk() { var c = 0; var inc = function() { c++; return c; }; inc(); inc(); return [c, "
+     "inc()]; } mk()",
      "[2,3]", ""},
-    {"function outer() { function fact(n) return n < 1 ? 1 : n * fact(n - 1); return fact(5); } outer()", "120", ""},
-    {"function fs() { var r = []; for (i in 0...3) r.push(function() return i); return r; } var l = fs(); "
-     "[l[0](), l[2]()]", "[0,2]", ""},
+    {"function outer() { function fact(n) return n < 1 ? 1 : n * fact(n - 1); return fact(5); } "
+     "outer()",
+     "120", ""},
+    {"function fs() { var r = []; for (i in 0...3) r.push(function() return i); return r; } var l "
+     "= fs(); "
+     "[l[0](), l[2]()]",
+     "[0,2]", ""},
     {"var o = { a: 1, b: { c: 2 } }; o.b.c += 5; o.a++; [o.a, o.b.c]", "[2,7]", ""},
     {"var o = { f: function(x) return x * 2 }; o.f(4)", "8", ""},
     {"[for (i in 0...5) if (i % 2 == 0) i]", "[0,2,4]", ""},
@@ -108,7 +120,8 @@ const Case kCases[] = {
     {"var x = 1; x + (x = 5)", "6", ""},
     {"var x = 3; x * x - x", "6", ""},
     {"function f(n) { f = null; return n + 1; } f(1)", "2", ""},
-    {"function g() { var h = null; h = function(n) { h = null; var k = function() return n; return k(); }; return h(4); } g()",
+    {"function g() { var h = null; h = function(n) { h = null; var k = function() return n; return "
+     "k(); }; return h(4); } g()",
      "4", ""},
     {"var s = 1; s += (s = 10); s", "11", ""},
     {"var s = 'a'; s += 1; s", "a1", ""},
@@ -118,183 +131,212 @@ const Case kCases[] = {
     // Calls: recursion, argument fitting, captured parameters, shadowing, redefinition.
     {"function f(n, ?m) { if (n == 0) return m; return f(n - 1); } f(3, 7)", "null", ""},
     {"function f(n) { if (n < 1) return 0; return n + f(n - 1, log(n)); } f(3)", "6", "3,2,1"},
-    {"function mk(n) { if (n == 0) return []; var r = mk(n - 1); r.push(function() return n); return r; } "
-     "var l = mk(3); [l[0](), l[1](), l[2]()]", "[1,2,3]", ""},
+    {"function mk(n) { if (n == 0) return []; var r = mk(n - 1); r.push(function() return n); "
+     "return r; } "
+     "var l = mk(3); [l[0](), l[1](), l[2]()]",
+     "[1,2,3]", ""},
     {"function f(x) { { var x = x + 10; log(x); } return x; } f(1)", "1", "11"},
-    {"function f(n) { if (n > 0) { f = function(m) return m * 100; return f(n - 1) + 1; } return 5; } var r = [f(2), f(2)]; r",
+    {"function f(n) { if (n > 0) { f = function(m) return m * 100; return f(n - 1) + 1; } return "
+     "5; } var r = [f(2), f(2)]; r",
      "[101,200]", ""},
-    {"function outer(k) { function walk(n) return n == 0 ? k : walk(n - 1) + 1; return walk(3); } outer(10)", "13", ""},
-    {"function ev(n) return n == 0 ? true : od(n - 1); function od(n) return n == 0 ? false : ev(n - 1); [ev(10), od(7)]",
+    {"function outer(k) { function walk(n) return n == 0 ? k : walk(n - 1) + 1; return walk(3); } "
+     "outer(10)",
+     "13", ""},
+    {"function ev(n) return n == 0 ? true : od(n - 1); function od(n) return n == 0 ? false : ev(n "
+     "- 1); [ev(10), od(7)]",
      "[true,true]", ""},
     {"function f(n) { n += 1; return n; } var r = [f(1), f(1)]; r", "[2,2]", ""},
-    {"function f(n) { var c = function() { n = n * 2; return n; }; c(); return n + c(); } f(3)", "18", ""},
+    {"function f(n) { var c = function() { n = n * 2; return n; }; c(); return n + c(); } f(3)",
+     "18", ""},
     // Function bodies of every shape: scopes, loops, targets, operators and calls inside them.
     {"function f(x) { var y = x; { var y = 5; log(y); } return y; } f(2)", "2", "5"},
     {"function f(x) { for (x in x) log(x); return x; } f([7, 8])", "[7,8]", "7,8"},
-    {"function f(a) { var s = 0; for (x in a) { var d = x * 2; s += d; } return s; } f([1, 2, 3])", "12", ""},
-    {"function f() { var i = 0; var n = 0; while (true) { i++; if (i > 5) break; if (i % 2 == 0) continue; n += i; } "
-     "return n; } f()", "9", ""},
+    {"function f(a) { var s = 0; for (x in a) { var d = x * 2; s += d; } return s; } f([1, 2, 3])",
+     "12", ""},
+    {"function f() { var i = 0; var n = 0; while (true) { i++; if (i > 5) break; if (i % 2 == 0) "
+     "continue; n += i; } "
+     "return n; } f()",
+     "9", ""},
     {"function g() 1; function f() { g = 5; g += 1; g++; ++g; g--; return g; } f()", "7", ""},
-    {"function f(o, a) { o.x = 1; o.x += 2; o.x++; ++o.x; a[1] = 5; a[1] += 1; a[1]++; ++a[0]; a[3] = 1; "
-     "return [o.x, a[0], a[1], a.length, o.x--, a[0]--]; } f({x: 0}, [0, 0])", "[5,1,7,4,5,1]", ""},
-    {"function f(a, b) return [a && b, a || b, !a, -b, a ? 1 : 2, (b), 7 - b, b * b, 1 / 4, 'x' + b]; f(true, 3)",
+    {"function f(o, a) { o.x = 1; o.x += 2; o.x++; ++o.x; a[1] = 5; a[1] += 1; a[1]++; ++a[0]; "
+     "a[3] = 1; "
+     "return [o.x, a[0], a[1], a.length, o.x--, a[0]--]; } f({x: 0}, [0, 0])",
+     "[5,1,7,4,5,1]", ""},
+    {"function f(a, b) return [a && b, a || b, !a, -b, a ? 1 : 2, (b), 7 - b, b * b, 1 / 4, 'x' + "
+     "b]; f(true, 3)",
      "[true,true,false,-3,1,3,4,9,0.25,x3]", ""},
-    {"function f(a, b) return [a < b, a <= b, a > b, a >= b, a == b, a != b, a % b, a << 1, a >> 1, a & b, a | b, a ^ b];"
-     " f(6, 4)", "[false,false,true,true,false,true,2,12,3,4,6,2]", ""},
-    {"function f(a) { a.push(4); var n = 0; n += a.length; return n + [10, 20][1]; } f([1])", "22", ""},
+    {"function f(a, b) return [a < b, a <= b, a > b, a >= b, a == b, a != b, a % b, a << 1, a >> "
+     "1, a & b, a | b, a ^ b];"
+     " f(6, 4)",
+     "[false,false,true,true,false,true,2,12,3,4,6,2]", ""},
+    {"function f(a) { a.push(4); var n = 0; n += a.length; return n + [10, 20][1]; } f([1])", "22",
+     ""},
     {"function f(g) return g(2) + log(1); f(function(x) return x * 3)", "7", "1"},
-    {"function f(a, ?b) return [a, b]; function g() return [f(1), f(1, 2), f(1, 2, 3)]; g()", "[[1,null],[1,2],[1,2]]", ""},
+    {"function f(a, ?b) return [a, b]; function g() return [f(1), f(1, 2), f(1, 2, 3)]; g()",
+     "[[1,null],[1,2],[1,2]]", ""},
     {"function f(c) { if (c) var x = 1; return x; } f(true)", "1", ""},
-    {"function f(n) { var s = ''; var i = 0; while (i < n) { s += i; i += 1; } return s + f; } f(3)", "012<function>", ""},
-    {"function f(n) { var r = 0; var i = n; while (i-- > 0) r += i; return [r, i]; } f(4)", "[6,-1]", ""},
-    {"function f(x) { x = x + 1; var y; y = x * 2; return y; } var r = [f(1), f(2)]; r", "[4,6]", ""},
+    {"function f(n) { var s = ''; var i = 0; while (i < n) { s += i; i += 1; } return s + f; } "
+     "f(3)",
+     "012<function>", ""},
+    {"function f(n) { var r = 0; var i = n; while (i-- > 0) r += i; return [r, i]; } f(4)",
+     "[6,-1]", ""},
+    {"function f(x) { x = x + 1; var y; y = x * 2; return y; } var r = [f(1), f(2)]; r", "[4,6]",
+     ""},
     {"function f(n) { log(n); return if (n > 1) f(n - 1) else 'end'; } f(2)", "end", "2,1"},
-    {"function f(c) { 5; {} } function g(c) { var x = 1; return if (c) { x = 2; x + g(false); } else x; } var r = [f(1), g(true)]; r",
+    {"function f(c) { 5; {} } function g(c) { var x = 1; return if (c) { x = 2; x + g(false); } "
+     "else x; } var r = [f(1), g(true)]; r",
      "[{},3]", ""},
-    {"function f(c) { return (if (c) return 3 else 4); } var r = [f(true), f(false)]; r", "[3,4]", ""},
+    {"function f(c) { return (if (c) return 3 else 4); } var r = [f(true), f(false)]; r", "[3,4]",
+     ""},
 };
 
 // Run to completion with function bodies resolved and walked.
 TEST(Interp, ExecuteCases) {
-  for (auto& c : kCases) {
-    for (bool resolving : {true, false}) {
-      if (!*c.result) continue;
-      Harness h;
-      h.interp.setResolving(resolving);
-      try {
-        EXPECT_EQ(h.run(c.text), c.result) << c.text;
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << c.text << ": " << e.what();
-      }
-      EXPECT_EQ(joined(h.log), c.log) << c.text;
+    for (auto& c : kCases) {
+        for (bool resolving : {true, false}) {
+            if (!*c.result) continue;
+            Harness h;
+            h.interp.setResolving(resolving);
+            try {
+                EXPECT_EQ(h.run(c.text), c.result) << c.text;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << c.text << ": " << e.what();
+            }
+            EXPECT_EQ(joined(h.log), c.log) << c.text;
+        }
     }
-  }
 }
 
 // Running to completion and stepping give the same results and the same host calls.
 TEST(Interp, SteppingMatchesExecute) {
-  for (auto& c : kCases) {
-    if (!*c.result) continue;
-    Harness h;
-    try {
-      EXPECT_EQ(h.stepAll(c.text), c.result) << c.text;
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << c.text << ": " << e.what();
+    for (auto& c : kCases) {
+        if (!*c.result) continue;
+        Harness h;
+        try {
+            EXPECT_EQ(h.stepAll(c.text), c.result) << c.text;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.text << ": " << e.what();
+        }
+        EXPECT_EQ(joined(h.log), c.log) << c.text;
     }
-    EXPECT_EQ(joined(h.log), c.log) << c.text;
-  }
 }
 
 struct ErrorCase {
-  const char* text;
-  const char* what;  // tag(operand) of a script error, or the text of a plain failure
-  int pmin, pmax;    // -1 for plain failures
+    const char* text;
+    const char* what; // tag(operand) of a script error, or the text of a plain failure
+    int pmin, pmax;   // -1 for plain failures
 };
 
 TEST(Interp, Errors) {
-  const ErrorCase cases[] = {
-      {"x = 5", "EUnknownVariable(x)", 4, 4},
-      {"1 + nope", "EUnknownVariable(nope)", 4, 7},
-      {"var a = null; a.b", "EInvalidAccess(b)", 14, 14},
-      {"var a = null; a.m()", "EInvalidAccess(m)", 14, 14},
-      {"(1 + 2) = 3", "EInvalidOp(=)", 10, 10},
-      {"var f = function() 1; f() += 1", "EInvalidOp(+=)", 22, 29},
-      {"for (i in 3) 1;", "EInvalidIterator(3)", 10, 10},
-      {"break;", "EInvalidBreak", 0, 4},
-      {"{ continue; }", "EInvalidContinue", 2, 9},
-      {"function f() break; for (i in [1]) f();", "EInvalidBreak", 13, 17},
-      {"function f(a, b) 1; f(1)", "Invalid number of parameters. Got 1, required 2 for function 'f'", -1, -1},
-      {"var f = function(a, b) 1; f()", "Invalid number of parameters. Got 0, required 2", -1, -1},
-      {"var a = null; a[0]", "Null Object Reference", -1, -1},
-      {"for (i in null) 1;", "Null Object Reference", -1, -1},
-      {"3++", "EInvalidOp(++)", 0, 0},
-      {"function f(n) return f(n + 1); f(0)", "ETooDeep(script nested too deeply)", -2, -2},
-      {"var a = []; a[100000000] = 1;", "Array index too large: 100000000", -1, -1},
-      {"var s = 'xxxxxxxx'; while (true) s += s;", "String too long", -1, -1},
-      {"function f() return nope; f()", "EUnknownVariable(nope)", 20, 23},
-      {"function f() { nope = 1; } f()", "EUnknownVariable(nope)", 22, 22},
-      {"function f() { nope += 1; } f()", "EUnknownVariable(nope)", 15, 18},
-      {"function f(c) { if (c) var x = 1; return x; } f(false)", "EUnknownVariable(x)", 41, 41},
-      {"function f(a) return a.b; f(null)", "EInvalidAccess(b)", 21, 21},
-      {"function f(a) return a.m(1); f(null)", "EInvalidAccess(m)", 21, 21},
-      {"function f() { break; } f()", "EInvalidBreak", 15, 19},
-      {"function f(a) { a[0] += 1; } f(null)", "Null Object Reference", -1, -1},
-  };
-  for (auto& c : cases) {
-    for (int way = 0; way < 3; ++way) {
-      bool stepping = way == 2;
-      Harness h;
-      h.interp.setResolving(way == 0);
-      try {
-        if (stepping) h.stepAll(c.text);
-        else h.run(c.text);
-        ADD_FAILURE() << "no error: " << c.text;
-      } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), c.what) << c.text;
-        if (c.pmin >= -1) {
-          EXPECT_EQ(e.pmin(), c.pmin) << c.text;
-          EXPECT_EQ(e.pmax(), c.pmax) << c.text;
+    const ErrorCase cases[] = {
+        {"x = 5", "EUnknownVariable(x)", 4, 4},
+        {"1 + nope", "EUnknownVariable(nope)", 4, 7},
+        {"var a = null; a.b", "EInvalidAccess(b)", 14, 14},
+        {"var a = null; a.m()", "EInvalidAccess(m)", 14, 14},
+        {"(1 + 2) = 3", "EInvalidOp(=)", 10, 10},
+        {"var f = function() 1; f() += 1", "EInvalidOp(+=)", 22, 29},
+        {"for (i in 3) 1;", "EInvalidIterator(3)", 10, 10},
+        {"break;", "EInvalidBreak", 0, 4},
+        {"{ continue; }", "EInvalidContinue", 2, 9},
+        {"function f() break; for (i in [1]) f();", "EInvalidBreak", 13, 17},
+        {"function f(a, b) 1; f(1)",
+         "Invalid number of parameters. Got 1, required 2 for function 'f'", -1, -1},
+        {"var f = function(a, b) 1; f()", "Invalid number of parameters. Got 0, required 2", -1,
+         -1},
+        {"var a = null; a[0]", "Null Object Reference", -1, -1},
+        {"for (i in null) 1;", "Null Object Reference", -1, -1},
+        {"3++", "EInvalidOp(++)", 0, 0},
+        {"function f(n) return f(n + 1); f(0)", "ETooDeep(script nested too deeply)", -2, -2},
+        {"var a = []; a[100000000] = 1;", "Array index too large: 100000000", -1, -1},
+        {"var s = 'xxxxxxxx'; while (true) s += s;", "String too long", -1, -1},
+        {"function f() return nope; f()", "EUnknownVariable(nope)", 20, 23},
+        {"function f() { nope = 1; } f()", "EUnknownVariable(nope)", 22, 22},
+        {"function f() { nope += 1; } f()", "EUnknownVariable(nope)", 15, 18},
+        {"function f(c) { if (c) var x = 1; return x; } f(false)", "EUnknownVariable(x)", 41, 41},
+        {"function f(a) return a.b; f(null)", "EInvalidAccess(b)", 21, 21},
+        {"function f(a) return a.m(1); f(null)", "EInvalidAccess(m)", 21, 21},
+        {"function f() { break; } f()", "EInvalidBreak", 15, 19},
+        {"function f(a) { a[0] += 1; } f(null)", "Null Object Reference", -1, -1},
+    };
+    for (auto& c : cases) {
+        for (int way = 0; way < 3; ++way) {
+            bool stepping = way == 2;
+            Harness h;
+            h.interp.setResolving(way == 0);
+            try {
+                if (stepping)
+                    h.stepAll(c.text);
+                else
+                    h.run(c.text);
+                ADD_FAILURE() << "no error: " << c.text;
+            } catch (const Error& e) {
+                EXPECT_STREQ(e.what(), c.what) << c.text;
+                if (c.pmin >= -1) {
+                    EXPECT_EQ(e.pmin(), c.pmin) << c.text;
+                    EXPECT_EQ(e.pmax(), c.pmax) << c.text;
+                }
+            } catch (const dyn::Error& e) {
+                EXPECT_STREQ(e.what(), c.what) << c.text;
+                EXPECT_EQ(c.pmin, -1) << c.text;
+            }
         }
-      } catch (const dyn::Error& e) {
-        EXPECT_STREQ(e.what(), c.what) << c.text;
-        EXPECT_EQ(c.pmin, -1) << c.text;
-      }
     }
-  }
 }
 
 // Recursion reaches the same depth before the nesting limit whichever way a body runs:
 // the second function's closure keeps it from the resolved form.
 TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
-  size_t depth[2];
-  const char* texts[] = {"function f(n) { log(n); return [f(n + 1)]; } f(0)",
-                         "function f(n) { log(n); if (n < 0) function() 1; return [f(n + 1)]; } f(0)"};
-  for (int i = 0; i < 2; ++i) {
-    Harness h;
-    EXPECT_THROW(h.run(texts[i]), Error);
-    depth[i] = h.log.size();
-  }
-  EXPECT_GT(depth[0], 100u);
-  EXPECT_EQ(depth[0], depth[1]);
+    size_t depth[2];
+    const char* texts[] = {
+        "function f(n) { log(n); return [f(n + 1)]; } f(0)",
+        "function f(n) { log(n); if (n < 0) function() 1; return [f(n + 1)]; } f(0)"};
+    for (int i = 0; i < 2; ++i) {
+        Harness h;
+        EXPECT_THROW(h.run(texts[i]), Error);
+        depth[i] = h.log.size();
+    }
+    EXPECT_GT(depth[0], 100u);
+    EXPECT_EQ(depth[0], depth[1]);
 }
 
 TEST(Interp, PreloadedFunctionsCanBeCalledEarlier) {
-  Harness h;
-  ExprPtr p = h.parser.parseString("g(); function g() { function inner() 1; log('g'); } return;");
-  h.interp.preloadfunctions(p);
-  EXPECT_TRUE(h.interp.hasVar("g"));
-  EXPECT_FALSE(h.interp.hasVar("inner"));
-  h.interp.execute(p);
-  EXPECT_EQ(joined(h.log), "g");
+    Harness h;
+    ExprPtr p = h.parser.parseString("g(); function g() { function inner() 1; log('g'); } return;");
+    h.interp.preloadfunctions(p);
+    EXPECT_TRUE(h.interp.hasVar("g"));
+    EXPECT_FALSE(h.interp.hasVar("inner"));
+    h.interp.execute(p);
+    EXPECT_EQ(joined(h.log), "g");
 }
 
 TEST(Interp, BudgetStopsRunawayScripts) {
-  Harness h;
-  h.interp.setBudget(1000);
-  try {
-    h.run("while (true) 1;");
-    FAIL();
-  } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "ETooDeep(script ran too long)");
-  }
-  EXPECT_EQ(h.run("var n = 0; for (i in 0...500) n++; n"), "500");
+    Harness h;
+    h.interp.setBudget(1000);
+    try {
+        h.run("while (true) 1;");
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "ETooDeep(script ran too long)");
+    }
+    EXPECT_EQ(h.run("var n = 0; for (i in 0...500) n++; n"), "500");
 }
 
 TEST(Interp, HostCallsIntoScriptFunctions) {
-  Harness h;
-  EXPECT_EQ(h.run("var a = [3, 1, 2]; a.sort(function(x, y) { var d = x - y; return d; }); a"), "[1,2,3]");
-  Value f = h.interp.execute(h.parser.parseString("function(x) { log(x); return x + 1; }"));
-  Value arg(41);
-  EXPECT_EQ(dyn::Std::string(f.asFunction().call(std::span<const Value>(&arg, 1))), "42");
-  EXPECT_EQ(joined(h.log), "41");
+    Harness h;
+    EXPECT_EQ(h.run("var a = [3, 1, 2]; a.sort(function(x, y) { var d = x - y; return d; }); a"),
+              "[1,2,3]");
+    Value f = h.interp.execute(h.parser.parseString("function(x) { log(x); return x + 1; }"));
+    Value arg(41);
+    EXPECT_EQ(dyn::Std::string(f.asFunction().call(std::span<const Value>(&arg, 1))), "42");
+    EXPECT_EQ(joined(h.log), "41");
 }
 
 TEST(Interp, TopLevelVarsAreNotSeenByTopLevelFunctions) {
-  Harness h;
-  EXPECT_THROW(h.run("var x = 1; function f() return x; f()"), Error);
-  h.interp.setVar("g", Value());
-  EXPECT_EQ(h.run("g = 4; g"), "4");
+    Harness h;
+    EXPECT_THROW(h.run("var x = 1; function f() return x; f()"), Error);
+    h.interp.setVar("g", Value());
+    EXPECT_EQ(h.run("g = 4; g"), "4");
 }
 
-}  // namespace
-}  // namespace rmscript
+} // namespace
+} // namespace rmscript

@@ -25,401 +25,443 @@ using dyn::Std;
 using dyn::Value;
 
 std::vector<std::string> names(const dyn::EnumType& t) {
-  std::vector<std::string> out;
-  for (auto& c : t.constructors()) out.push_back(c.name);
-  return out;
+    std::vector<std::string> out;
+    for (auto& c : t.constructors()) out.push_back(c.name);
+    return out;
 }
 
 std::string joined(const std::vector<std::string>& list) {
-  std::string s;
-  for (auto& x : list) s += (s.empty() ? "" : " ") + x;
-  return s;
+    std::string s;
+    for (auto& x : list) s += (s.empty() ? "" : " ") + x;
+    return s;
 }
 
 // A script run in a shared interpreter that sees itself as "me" and a parser as "p".
 struct ByName : ::testing::Test {
-  void SetUp() override {
-    Reflection::registerClasses();
-    in = std::make_shared<Interp>();
-    in->setVar("me", Value::instance(in));
-    in->setVar("p", Value::instance(parser));
-    in->setVar("q", Value::instance(fresh));
-  }
-  // The interpreter sees itself: break the cycle.
-  void TearDown() override { in->removeVar("me"); }
-  Value run(const std::string& text) { return in->execute(parser->parseString(text)); }
-  std::shared_ptr<Parser> parser = std::make_shared<Parser>();
-  std::shared_ptr<Parser> fresh = std::make_shared<Parser>();
-  std::shared_ptr<Interp> in;
+    void SetUp() override {
+        Reflection::registerClasses();
+        in = std::make_shared<Interp>();
+        in->setVar("me", Value::instance(in));
+        in->setVar("p", Value::instance(parser));
+        in->setVar("q", Value::instance(fresh));
+    }
+    // The interpreter sees itself: break the cycle.
+    void TearDown() override { in->removeVar("me"); }
+    Value run(const std::string& text) { return in->execute(parser->parseString(text)); }
+    std::shared_ptr<Parser> parser = std::make_shared<Parser>();
+    std::shared_ptr<Parser> fresh = std::make_shared<Parser>();
+    std::shared_ptr<Interp> in;
 };
 
 TEST_F(ByName, EnumerationsListKindsInIndexOrder) {
-  EXPECT_EQ(names(Enums::type("rmscript.Const")), (std::vector<std::string>{"CInt", "CFloat", "CString"}));
-  EXPECT_EQ(names(Enums::type("rmscript.CType")).size(), 4u);
-  EXPECT_EQ(names(Enums::type("rmscript.Token")).size(), 15u);
-  EXPECT_EQ(joined(names(Enums::type("rmscript.Stop"))), "SBreak SContinue SReturn SInterrupt SAbort");
-  auto exprDef = names(Enums::type("rmscript.ExprDef"));
-  ASSERT_EQ(exprDef.size(), 23u);
-  EXPECT_EQ(exprDef.front(), "EConst");
-  EXPECT_EQ(exprDef.back(), "ETrySteps");
-  EXPECT_EQ(names(Enums::type("rmscript.ErrorDef"))[9], "EInvalidContinue");
+    EXPECT_EQ(names(Enums::type("rmscript.Const")),
+              (std::vector<std::string>{"CInt", "CFloat", "CString"}));
+    EXPECT_EQ(names(Enums::type("rmscript.CType")).size(), 4u);
+    EXPECT_EQ(names(Enums::type("rmscript.Token")).size(), 15u);
+    EXPECT_EQ(joined(names(Enums::type("rmscript.Stop"))),
+              "SBreak SContinue SReturn SInterrupt SAbort");
+    auto exprDef = names(Enums::type("rmscript.ExprDef"));
+    ASSERT_EQ(exprDef.size(), 23u);
+    EXPECT_EQ(exprDef.front(), "EConst");
+    EXPECT_EQ(exprDef.back(), "ETrySteps");
+    EXPECT_EQ(names(Enums::type("rmscript.ErrorDef"))[9], "EInvalidContinue");
 }
 
 TEST_F(ByName, EnumerationKindsCreatedByName) {
-  EXPECT_EQ(Enums::argumentCount("rmscript.ExprDef", "EVar"), 3);
-  std::vector<Value> two = {Value(std::string("x")), Value()};
-  try {
-    Enums::create("rmscript.ExprDef", "EVar", two);
-    FAIL();
-  } catch (const dyn::Error& e) {
-    std::string m = e.what();
-    EXPECT_NE(m.find("rmscript.ExprDef"), std::string::npos) << m;
-    EXPECT_NE(m.find("3"), std::string::npos) << m;
-    EXPECT_NE(m.find("2"), std::string::npos) << m;
-  }
-  EXPECT_THROW(Enums::create("rmscript.ExprDef", "ENope", {}), dyn::Error);
-  Value brk = Enums::create("rmscript.ExprDef", "EBreak", {});
-  EXPECT_EQ(&brk.asEnum(), &Enums::create("rmscript.ExprDef", "EBreak", {}).asEnum());
-  std::vector<Value> num = {Value(2.9)};
-  EXPECT_EQ(Std::string(Enums::create("rmscript.Const", "CInt", num)), "CInt(2)");
+    EXPECT_EQ(Enums::argumentCount("rmscript.ExprDef", "EVar"), 3);
+    std::vector<Value> two = {Value(std::string("x")), Value()};
+    try {
+        Enums::create("rmscript.ExprDef", "EVar", two);
+        FAIL();
+    } catch (const dyn::Error& e) {
+        std::string m = e.what();
+        EXPECT_NE(m.find("rmscript.ExprDef"), std::string::npos) << m;
+        EXPECT_NE(m.find("3"), std::string::npos) << m;
+        EXPECT_NE(m.find("2"), std::string::npos) << m;
+    }
+    EXPECT_THROW(Enums::create("rmscript.ExprDef", "ENope", {}), dyn::Error);
+    Value brk = Enums::create("rmscript.ExprDef", "EBreak", {});
+    EXPECT_EQ(&brk.asEnum(), &Enums::create("rmscript.ExprDef", "EBreak", {}).asEnum());
+    std::vector<Value> num = {Value(2.9)};
+    EXPECT_EQ(Std::string(Enums::create("rmscript.Const", "CInt", num)), "CInt(2)");
 }
 
 TEST_F(ByName, NodesReadByName) {
-  EXPECT_EQ(Std::string(run("q.parseString('if (a) 1').e")),
-            "EIf({ e => EIdent(a), pmin => 4, pmax => 4, id => 1 },{ e => EConst(CInt(1)), pmin => 7, pmax => 7, id => 2 },null)");
-  EXPECT_EQ(Std::toInt(run("q.parseString('x').id")), 4);  // numbering goes on across parses
-  EXPECT_EQ(Std::toInt(run("q.global_id")), 4);
-  EXPECT_TRUE(Std::truth(run("q.isBlock(q.parseString('{ 1; }'))")));
-  EXPECT_EQ(Std::toInt(run("q.parse('a;\\nb;'); q.line")), 2);
-  EXPECT_EQ(Std::toInt(run("q.parse('c;'); q.line")), 2);  // parse goes on counting lines
-  EXPECT_EQ(Std::string(run("me.edef(q.parseString('2.5'))")), "EConst(CFloat(2.5))");
-  std::vector<Value> token = {Enums::of(Token::constant(Const::ofFloat(1e21)))};
-  EXPECT_EQ(Std::string(Reflect::callMethod(Value::instance(fresh), "tokenString", token)), "1e+21");
+    EXPECT_EQ(Std::string(run("q.parseString('if (a) 1').e")),
+              "EIf({ e => EIdent(a), pmin => 4, pmax => 4, id => 1 },{ e => EConst(CInt(1)), pmin "
+              "=> 7, pmax => 7, id => 2 },null)");
+    EXPECT_EQ(Std::toInt(run("q.parseString('x').id")), 4); // numbering goes on across parses
+    EXPECT_EQ(Std::toInt(run("q.global_id")), 4);
+    EXPECT_TRUE(Std::truth(run("q.isBlock(q.parseString('{ 1; }'))")));
+    EXPECT_EQ(Std::toInt(run("q.parse('a;\\nb;'); q.line")), 2);
+    EXPECT_EQ(Std::toInt(run("q.parse('c;'); q.line")), 2); // parse goes on counting lines
+    EXPECT_EQ(Std::string(run("me.edef(q.parseString('2.5'))")), "EConst(CFloat(2.5))");
+    std::vector<Value> token = {Enums::of(Token::constant(Const::ofFloat(1e21)))};
+    EXPECT_EQ(Std::string(Reflect::callMethod(Value::instance(fresh), "tokenString", token)),
+              "1e+21");
 }
 
 // Inside a function body, operators replaced on the way answer at once, and nodes
 // evaluated by name see the function's parameters and write to them.
 TEST_F(ByName, FunctionBodiesSeeChangesByName) {
-  EXPECT_EQ(Std::toInt(run("function f(x) return me.expr(q.parseString('x + 1')); f(4)")), 5);
-  EXPECT_EQ(Std::toInt(run("function f(x) { me.expr(q.parseString('x = 9')); return x; } f(4)")), 9);
-  EXPECT_EQ(Std::toInt(run("function f(a) { var b = a + 1; me.binops.set('+', function(x, y) return me.expr(x) * "
-                           "me.expr(y)); return 2 * (3 + 4); } f(1)")),
-            24);
+    EXPECT_EQ(Std::toInt(run("function f(x) return me.expr(q.parseString('x + 1')); f(4)")), 5);
+    EXPECT_EQ(Std::toInt(run("function f(x) { me.expr(q.parseString('x = 9')); return x; } f(4)")),
+              9);
+    EXPECT_EQ(
+        Std::toInt(run(
+            "function f(a) { var b = a + 1; me.binops.set('+', function(x, y) return me.expr(x) * "
+            "me.expr(y)); return 2 * (3 + 4); } f(1)")),
+        24);
 }
 
 TEST_F(ByName, ParserMembersInDeclarationOrder) {
-  Value q = Value::instance(fresh);
-  EXPECT_EQ(joined(Reflect::fields(q)),
-            "line opChars identChars opPriority opRightAssoc unops allowJSON allowTypes input char ops idents "
-            "uid readPos tokenMin tokenMax oldTokenMin oldTokenMax tokens global_id");
-  EXPECT_EQ(joined(Parser::reflection().methods()),
-            "error invalidChar parseString parse unexpected push ensure expr pmin pmax mk isBlock parseFullExpr "
-            "parseObject parseExpr mapCompr makeUnop makeBinop parseStructure parseExprNext parseType "
-            "parseTypeNext parseExprList incPos readChar readString token _token tokenComment constString "
-            "tokenString");
-  for (const char* none : {"input", "ops", "idents", "tokens"}) EXPECT_TRUE(Reflect::get(q, none).isNull()) << none;
-  EXPECT_EQ(Std::toInt(Reflect::get(q, "char")), 0);
+    Value q = Value::instance(fresh);
+    EXPECT_EQ(joined(Reflect::fields(q)),
+              "line opChars identChars opPriority opRightAssoc unops allowJSON allowTypes input "
+              "char ops idents "
+              "uid readPos tokenMin tokenMax oldTokenMin oldTokenMax tokens global_id");
+    EXPECT_EQ(
+        joined(Parser::reflection().methods()),
+        "error invalidChar parseString parse unexpected push ensure expr pmin pmax mk isBlock "
+        "parseFullExpr "
+        "parseObject parseExpr mapCompr makeUnop makeBinop parseStructure parseExprNext parseType "
+        "parseTypeNext parseExprList incPos readChar readString token _token tokenComment "
+        "constString "
+        "tokenString");
+    for (const char* none : {"input", "ops", "idents", "tokens"})
+        EXPECT_TRUE(Reflect::get(q, none).isNull()) << none;
+    EXPECT_EQ(Std::toInt(Reflect::get(q, "char")), 0);
 }
 
 // The lexer state stays readable after a parse, ended or failed, whose text is gone.
 TEST_F(ByName, ParserStateOutlivesTheText) {
-  Value q = Value::instance(fresh);
-  fresh->parseString(std::string("x = 'gone' + 1"));
-  EXPECT_EQ(Std::string(Reflect::get(q, "input")), "x = 'gone' + 1");
-  EXPECT_EQ(Std::toInt(Reflect::get(q, "readPos")), 16);  // two reads at the end
-  EXPECT_EQ(Reflect::get(q, "tokens").asArray().size(), 0u);
-  Value ops = Reflect::get(q, "ops");
-  ASSERT_EQ(ops.asArray().size(), 127u);  // up to "~"
-  EXPECT_TRUE(Std::truth(ops.asArray()['+']));
-  EXPECT_FALSE(Std::truth(ops.asArray()['a']));
-  EXPECT_TRUE(Std::truth(Reflect::get(q, "idents").asArray()['_']));
-  EXPECT_THROW(fresh->parseString(std::string("{ a : ")), Error);
-  EXPECT_EQ(Std::string(Reflect::get(q, "input")), "{ a : ");
-  EXPECT_EQ(Std::string(run("q.token()")), "TEof");
+    Value q = Value::instance(fresh);
+    fresh->parseString(std::string("x = 'gone' + 1"));
+    EXPECT_EQ(Std::string(Reflect::get(q, "input")), "x = 'gone' + 1");
+    EXPECT_EQ(Std::toInt(Reflect::get(q, "readPos")), 16); // two reads at the end
+    EXPECT_EQ(Reflect::get(q, "tokens").asArray().size(), 0u);
+    Value ops = Reflect::get(q, "ops");
+    ASSERT_EQ(ops.asArray().size(), 127u); // up to "~"
+    EXPECT_TRUE(Std::truth(ops.asArray()['+']));
+    EXPECT_FALSE(Std::truth(ops.asArray()['a']));
+    EXPECT_TRUE(Std::truth(Reflect::get(q, "idents").asArray()['_']));
+    EXPECT_THROW(fresh->parseString(std::string("{ a : ")), Error);
+    EXPECT_EQ(Std::string(Reflect::get(q, "input")), "{ a : ");
+    EXPECT_EQ(Std::string(run("q.token()")), "TEof");
 }
 
 struct ScriptCase {
-  const char* script;
-  const char* result;  // the value's text, or "error: " and the error's text
+    const char* script;
+    const char* result; // the value's text, or "error: " and the error's text
 };
 
 void expectOutcomes(ByName& t, std::span<const ScriptCase> cases) {
-  for (auto& c : cases) {
-    std::string got;
-    try {
-      got = Std::string(t.run(c.script));
-    } catch (const std::exception& e) {
-      got = std::string("error: ") + e.what();
+    for (auto& c : cases) {
+        std::string got;
+        try {
+            got = Std::string(t.run(c.script));
+        } catch (const std::exception& e) {
+            got = std::string("error: ") + e.what();
+        }
+        EXPECT_EQ(got, c.result) << c.script;
     }
-    EXPECT_EQ(got, c.result) << c.script;
-  }
 }
 
 // A parse driven step by step from a script: the mid-parse methods go on from the
 // current input and position.
 TEST_F(ByName, ParserStepsByName) {
-  const ScriptCase cases[] = {
-      {"q.input = 'a + 1'; var t = q.token(); q.push(t); var s = q.tokens; q.ensure(t);"
-       "[t, s.length, s[0].max, q.token(), q.token(), q.token(), q.token()]",
-       "[TId(a),1,0,TOp(+),TConst(CInt(1)),TEof,TEof]"},
-      {"q.input = 'a b'; q.ensure(q.token()); q.ensure(q.token())", "error: EUnexpected(b)"},
-      {"q.input = '1 + 2 * 3'; me.expr(q.parseExpr())", "7"},
-      {"q.input = '  x + 10 ;'; var e = q.parseExpr(); [q.pmin(e), q.pmax(e), q.token()]", "[2,7,TSemicolon]"},
-      {"q.input = 'a; b'; q.parseFullExpr(); q.expr(q.parseFullExpr())", "EIdent(b)"},
-      {"var x = q.parseString('x'); q.input = '.y(2)'; q.expr(q.parseExprNext(x)).tag", "ECall"},
-      {"q.input = 'k: 6 * 7}'; me.expr(q.parseObject(0)).k", "42"},
-      {"q.input = '(c) 1 else 2'; [q.expr(q.parseStructure('if')).tag, q.parseStructure('nope')]", "[EIf,null]"},
-      {"q.input = ')'; var close = q.token(); q.input = '1, 2)'; q.parseExprList(close).length", "2"},
-      {"q.allowTypes = true; q.input = 'Int -> Void'; q.parseType()", "CTFun([CTPath([Int],null)],CTPath([Void],null))"},
-      {"me.expr(q.makeBinop('*', q.parseString('2'), q.parseString('3 + 4')))", "10"},
-      {"me.expr(q.makeUnop('-', q.parseString('2 * 3 + 1')))", "-5"},
-      {"var e = q.mk(q.expr(q.parseString('6 * 7')), 0, 4); [me.expr(e), q.pmin(e), q.pmax(e), e.id == q.global_id]",
-       "[42,0,4,true]"},
-      {"var a = []; me.expr(q.mapCompr('a', q.parseString('for (i in 0...3) i * 2'))); a", "[0,2,4]"},
-      {"q.input = 'a\"cd\"'; var c = q.readChar(); q.incPos(); [c, q.readPos, q.readString(34)]", "[97,2,cd]"},
-      {"q.input = ' c */ x'; q.tokenComment('/*', 32)", "TId(x)"},
-      {"q.input = 'ab'; q.char = 120; q._token()", "TId(xab)"},
-  };
-  expectOutcomes(*this, cases);
+    const ScriptCase cases[] = {
+        {"q.input = 'a + 1'; var t = q.token(); q.push(t); var s = q.tokens; q.ensure(t);"
+         "[t, s.length, s[0].max, q.token(), q.token(), q.token(), q.token()]",
+         "[TId(a),1,0,TOp(+),TConst(CInt(1)),TEof,TEof]"},
+        {"q.input = 'a b'; q.ensure(q.token()); q.ensure(q.token())", "error: EUnexpected(b)"},
+        {"q.input = '1 + 2 * 3'; me.expr(q.parseExpr())", "7"},
+        {"q.input = '  x + 10 ;'; var e = q.parseExpr(); [q.pmin(e), q.pmax(e), q.token()]",
+         "[2,7,TSemicolon]"},
+        {"q.input = 'a; b'; q.parseFullExpr(); q.expr(q.parseFullExpr())", "EIdent(b)"},
+        {"var x = q.parseString('x'); q.input = '.y(2)'; q.expr(q.parseExprNext(x)).tag", "ECall"},
+        {"q.input = 'k: 6 * 7}'; me.expr(q.parseObject(0)).k", "42"},
+        {"q.input = '(c) 1 else 2'; [q.expr(q.parseStructure('if')).tag, q.parseStructure('nope')]",
+         "[EIf,null]"},
+        {"q.input = ')'; var close = q.token(); q.input = '1, 2)'; q.parseExprList(close).length",
+         "2"},
+        {"q.allowTypes = true; q.input = 'Int -> Void'; q.parseType()",
+         "CTFun([CTPath([Int],null)],CTPath([Void],null))"},
+        {"me.expr(q.makeBinop('*', q.parseString('2'), q.parseString('3 + 4')))", "10"},
+        {"me.expr(q.makeUnop('-', q.parseString('2 * 3 + 1')))", "-5"},
+        {"var e = q.mk(q.expr(q.parseString('6 * 7')), 0, 4); [me.expr(e), q.pmin(e), q.pmax(e), "
+         "e.id == q.global_id]",
+         "[42,0,4,true]"},
+        {"var a = []; me.expr(q.mapCompr('a', q.parseString('for (i in 0...3) i * 2'))); a",
+         "[0,2,4]"},
+        {"q.input = 'a\"cd\"'; var c = q.readChar(); q.incPos(); [c, q.readPos, q.readString(34)]",
+         "[97,2,cd]"},
+        {"q.input = ' c */ x'; q.tokenComment('/*', 32)", "TId(x)"},
+        {"q.input = 'ab'; q.char = 120; q._token()", "TId(xab)"},
+    };
+    expectOutcomes(*this, cases);
 }
 
 // mk takes back every kind that the parser gives out, operands and all.
 TEST_F(ByName, ParserMakesEveryKindByName) {
-  fresh->allowTypes = true;
-  const char* texts[] = {
-      "var a : {x : Int, y : Array<Int>} = 1", "function f(?a, b : Int -> Void) : Bool { return a; }",
-      "switch (x) { case 1, 2: a; default: b; }", "new a.B(1)", "{k: 1, j: [1, 2]}", "x.y[2](3)",
-      "-a++ ? b : c", "while (a) break", "for (i in a) continue", "trysteps { a; }", "if (a) b else c",
-      "(a)", "'s'", "1.5", "return;", "function() 1",
-  };
-  for (const char* text : texts) {
-    std::vector<Value> source = {Value(text)};
-    Value q = Value::instance(fresh);
-    std::vector<Value> node = {Reflect::callMethod(q, "parseString", source)};
-    std::vector<Value> def = {Reflect::callMethod(q, "expr", node)};
-    std::vector<Value> made = {Reflect::callMethod(q, "mk", def)};
-    EXPECT_EQ(Std::string(Reflect::callMethod(q, "expr", made)), Std::string(def[0])) << text;
-  }
+    fresh->allowTypes = true;
+    const char* texts[] = {
+        "var a : {x : Int, y : Array<Int>} = 1",
+        "function f(?a, b : Int -> Void) : Bool { return a; }",
+        "switch (x) { case 1, 2: a; default: b; }",
+        "new a.B(1)",
+        "{k: 1, j: [1, 2]}",
+        "x.y[2](3)",
+        "-a++ ? b : c",
+        "while (a) break",
+        "for (i in a) continue",
+        "trysteps { a; }",
+        "if (a) b else c",
+        "(a)",
+        "'s'",
+        "1.5",
+        "return;",
+        "function() 1",
+    };
+    for (const char* text : texts) {
+        std::vector<Value> source = {Value(text)};
+        Value q = Value::instance(fresh);
+        std::vector<Value> node = {Reflect::callMethod(q, "parseString", source)};
+        std::vector<Value> def = {Reflect::callMethod(q, "expr", node)};
+        std::vector<Value> made = {Reflect::callMethod(q, "mk", def)};
+        EXPECT_EQ(Std::string(Reflect::callMethod(q, "expr", made)), Std::string(def[0])) << text;
+    }
 }
 
 // Fields written to anything: the next step gives the end of input or a parse error.
 TEST_F(ByName, ParserFieldsWrittenAnyhow) {
-  const ScriptCase cases[] = {
-      {"q.input = 'ab'; q.readPos = 99; q.token()", "TEof"},
-      {"q.input = 'ab'; q.readPos = -5; q.token()", "TEof"},
-      {"q.input = 'ab'; q.readPos = 2147483647; [q.token(), q.readPos]", "[TEof,1073741825]"},
-      {"q.input = 'ab'; q.char = 300; q.token()", "error: EInvalidChar(300)"},
-      {"q.input = 'a+b'; q.ops = []; q.token(); q.token()", "error: EInvalidChar(43)"},
-      {"q.input = 'x'; q.tokens = [{t: 'nope', min: 0, max: 0}]", "error: Not a value of rmscript.Token: nope"},
-      {"q.input = '\"ab'; q.parseExpr()", "error: EUnterminatedString"},
-      {"q.input = 'a'; q.global_id = 2147483647; [q.parseExpr().id, q.global_id]", "[1073741825,1073741825]"},
-      {"q.line = 2147483647; q.input = '\\n\\nx'; q.token(); q.line", "1073741826"},
-      {"q.makeBinop('+', 1, 2)", "error: makeBinop takes an expression record, got 1"},
-      {"var e = q.parseString('1'); for (i in 0...1100) e = q.makeUnop('-', e); e", "error: ETooDeep(script nested too deeply)"},
-  };
-  expectOutcomes(*this, cases);
-  std::vector<Value> hollow = {Enums::create("rmscript.ExprDef", "EBinop", std::vector<Value>{Value("+"), Value(), Value()})};
-  EXPECT_THROW(Reflect::callMethod(Value::instance(fresh), "mk", hollow), dyn::Error);
+    const ScriptCase cases[] = {
+        {"q.input = 'ab'; q.readPos = 99; q.token()", "TEof"},
+        {"q.input = 'ab'; q.readPos = -5; q.token()", "TEof"},
+        {"q.input = 'ab'; q.readPos = 2147483647; [q.token(), q.readPos]", "[TEof,1073741825]"},
+        {"q.input = 'ab'; q.char = 300; q.token()", "error: EInvalidChar(300)"},
+        {"q.input = 'a+b'; q.ops = []; q.token(); q.token()", "error: EInvalidChar(43)"},
+        {"q.input = 'x'; q.tokens = [{t: 'nope', min: 0, max: 0}]",
+         "error: Not a value of rmscript.Token: nope"},
+        {"q.input = '\"ab'; q.parseExpr()", "error: EUnterminatedString"},
+        {"q.input = 'a'; q.global_id = 2147483647; [q.parseExpr().id, q.global_id]",
+         "[1073741825,1073741825]"},
+        {"q.line = 2147483647; q.input = '\\n\\nx'; q.token(); q.line", "1073741826"},
+        {"q.makeBinop('+', 1, 2)", "error: makeBinop takes an expression record, got 1"},
+        {"var e = q.parseString('1'); for (i in 0...1100) e = q.makeUnop('-', e); e",
+         "error: ETooDeep(script nested too deeply)"},
+    };
+    expectOutcomes(*this, cases);
+    std::vector<Value> hollow = {Enums::create("rmscript.ExprDef", "EBinop",
+                                               std::vector<Value>{Value("+"), Value(), Value()})};
+    EXPECT_THROW(Reflect::callMethod(Value::instance(fresh), "mk", hollow), dyn::Error);
 }
 
 TEST_F(ByName, OperatorTableReplacedByName) {
-  EXPECT_EQ(Std::toInt(run("3 + 4")), 7);
-  EXPECT_EQ(Std::toInt(run("me.binops.set('+', function(a, b) { return me.expr(a) * me.expr(b); }); 3 + 4")), 12);
-  EXPECT_EQ(Std::toInt(run("var x = 5; x -= 2; x")), 3);
-  EXPECT_TRUE(run("me.binops.get('-')").isFunction());
-  try {
-    run("me.binops.remove('-'); 1 - 2");
-    FAIL();
-  } catch (const Error& e) {
-    EXPECT_STREQ(e.what(), "EInvalidOp(-)");
-  }
-  EXPECT_EQ(Std::toInt(run("me.initOps(); 3 + 4 - 1")), 6);
+    EXPECT_EQ(Std::toInt(run("3 + 4")), 7);
+    EXPECT_EQ(Std::toInt(run(
+                  "me.binops.set('+', function(a, b) { return me.expr(a) * me.expr(b); }); 3 + 4")),
+              12);
+    EXPECT_EQ(Std::toInt(run("var x = 5; x -= 2; x")), 3);
+    EXPECT_TRUE(run("me.binops.get('-')").isFunction());
+    try {
+        run("me.binops.remove('-'); 1 - 2");
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "EInvalidOp(-)");
+    }
+    EXPECT_EQ(Std::toInt(run("me.initOps(); 3 + 4 - 1")), 6);
 }
 
 // The operations on nodes that the evaluation itself uses, called by name on nodes of
 // another parse.
 TEST_F(ByName, NodeOperationsByName) {
-  const char* script =
-      "function node(t) { return q.parseString(t); }"
-      "var x = 1; var id = node('x');"
-      "me.increment(id, false, 1);"
-      "me.assign(id, node('x * 10'));"
-      "var i = 0; me.whileLoop(node('i < 3'), node('i++'));"
-      "var s = 0; me.forLoop('k', node('[1, 2, 3]'), node('s = s + k'));"
-      "me.assignOp('+=', function(a, b) { return a - b; });"
-      "x += 5;"
-      "[x, i, s]";
-  Value r = run(script);
-  ASSERT_TRUE(r.isArray());
-  EXPECT_EQ(Std::string(r), "[15,3,6]");
-  // The target's index and object run once, reading and writing back alike.
-  const char* once =
-      "var a = [10, 20];"
-      "function k() { n++; return 1; } function obj() { n++; return o; }"
-      "me.assignOp('+=', function(a, b) { return a - b; });"
-      "a[k()] += 5; obj().v += 2;"
-      "[a[1], o.v, n]";
-  in->setVar("n", Value(0));
-  in->setVar("o", run("{v: 1}"));
-  EXPECT_EQ(Std::string(run(once)), "[15,-1,2]");
-  const char* declared =
-      "var f = me.functiondecl([{name: 'p'}, {name: 'r', opt: true}], q.parseString('p * 2'), 'twice', null);"
-      "[f(4), f(1, 2)]";
-  EXPECT_EQ(Std::string(run(declared)), "[8,2]");
+    const char* script = "function node(t) { return q.parseString(t); }"
+                         "var x = 1; var id = node('x');"
+                         "me.increment(id, false, 1);"
+                         "me.assign(id, node('x * 10'));"
+                         "var i = 0; me.whileLoop(node('i < 3'), node('i++'));"
+                         "var s = 0; me.forLoop('k', node('[1, 2, 3]'), node('s = s + k'));"
+                         "me.assignOp('+=', function(a, b) { return a - b; });"
+                         "x += 5;"
+                         "[x, i, s]";
+    Value r = run(script);
+    ASSERT_TRUE(r.isArray());
+    EXPECT_EQ(Std::string(r), "[15,3,6]");
+    // The target's index and object run once, reading and writing back alike.
+    const char* once = "var a = [10, 20];"
+                       "function k() { n++; return 1; } function obj() { n++; return o; }"
+                       "me.assignOp('+=', function(a, b) { return a - b; });"
+                       "a[k()] += 5; obj().v += 2;"
+                       "[a[1], o.v, n]";
+    in->setVar("n", Value(0));
+    in->setVar("o", run("{v: 1}"));
+    EXPECT_EQ(Std::string(run(once)), "[15,-1,2]");
+    const char* declared = "var f = me.functiondecl([{name: 'p'}, {name: 'r', opt: true}], "
+                           "q.parseString('p * 2'), 'twice', null);"
+                           "[f(4), f(1, 2)]";
+    EXPECT_EQ(Std::string(run(declared)), "[8,2]");
 }
 
 TEST_F(ByName, InterpreterFieldsAndText) {
-  Value v = Value::instance(in);
-  EXPECT_EQ(joined(Reflect::fields(v)),
-            "variables locals binops depth inTry declared stackframes activestackframe curExpr lastFunc "
-            "prevlastFunc firstCall stepexpr stepreturn");
-  EXPECT_EQ(Std::string(v), "Interp");
-  Value ext = Reflect::create("rmscript.InterpExtended");
-  EXPECT_EQ(Std::string(ext), "InterpExtended");
-  EXPECT_EQ(Reflect::fields(ext), Reflect::fields(v));
-  Reflect::set(v, "activestackframe", Value(99));
-  EXPECT_EQ(Std::toInt(Reflect::get(v, "activestackframe")), 0);
-  EXPECT_TRUE(Std::truth(run("me.variables.exists('trace')")));
-  EXPECT_EQ(Std::toInt(run("var y = 1; me.locals.get('y').r = 8; y")), 8);  // cells are shared
-  EXPECT_TRUE(run("me.nothing").isNull());
-  EXPECT_THROW(Reflect::set(v, "nothing", Value(1)), dyn::Error);
-  // A running program's stack is not rebuilt from under it.
-  for (const char* call : {"me.initStack()", "me.stack_exitframe()", "me.stackframes = []"})
-    EXPECT_THROW(run(call), dyn::Error) << call;
+    Value v = Value::instance(in);
+    EXPECT_EQ(joined(Reflect::fields(v)), "variables locals binops depth inTry declared "
+                                          "stackframes activestackframe curExpr lastFunc "
+                                          "prevlastFunc firstCall stepexpr stepreturn");
+    EXPECT_EQ(Std::string(v), "Interp");
+    Value ext = Reflect::create("rmscript.InterpExtended");
+    EXPECT_EQ(Std::string(ext), "InterpExtended");
+    EXPECT_EQ(Reflect::fields(ext), Reflect::fields(v));
+    Reflect::set(v, "activestackframe", Value(99));
+    EXPECT_EQ(Std::toInt(Reflect::get(v, "activestackframe")), 0);
+    EXPECT_TRUE(Std::truth(run("me.variables.exists('trace')")));
+    EXPECT_EQ(Std::toInt(run("var y = 1; me.locals.get('y').r = 8; y")), 8); // cells are shared
+    EXPECT_TRUE(run("me.nothing").isNull());
+    EXPECT_THROW(Reflect::set(v, "nothing", Value(1)), dyn::Error);
+    // A running program's stack is not rebuilt from under it.
+    for (const char* call : {"me.initStack()", "me.stack_exitframe()", "me.stackframes = []"})
+        EXPECT_THROW(run(call), dyn::Error) << call;
 }
 
 TEST_F(ByName, FramesAndMarkersOfAPausedRun) {
-  in->setVar("pause", dyn::HostFunction::make("pause", 0, [this](std::span<const Value>) -> Value {
-               if (in->isFirstCall()) in->throwInterrupt();
-               return Value();
-             }));
-  in->loadexpression(parser->parseString("function f() { pause(); } f();"));
-  while (!in->step()) {
-    Value frames = Reflect::get(Value::instance(in), "stackframes");
-    if (frames.asArray().size() < 3) continue;
-    EXPECT_EQ(Std::string(Reflect::get(frames.asArray()[2], "functionname")), "f");
-    EXPECT_EQ(Std::string(Reflect::get(Reflect::get(Value::instance(in), "lastFunc"), "e")), "EIdent(pause)");
-  }
-  Value fresh = Reflect::create("rmscript._Interp.InterpStackFrame");
-  EXPECT_EQ(joined(Reflect::fields(fresh)), "expr_id expr_v functionname curExpr declared_at_entry depth locals iterator");
-  EXPECT_EQ(Reflect::get(fresh, "expr_id").asArray().size(), 0u);
-  EXPECT_TRUE(Reflect::get(fresh, "locals").isNull());
+    in->setVar("pause",
+               dyn::HostFunction::make("pause", 0, [this](std::span<const Value>) -> Value {
+                   if (in->isFirstCall()) in->throwInterrupt();
+                   return Value();
+               }));
+    in->loadexpression(parser->parseString("function f() { pause(); } f();"));
+    while (!in->step()) {
+        Value frames = Reflect::get(Value::instance(in), "stackframes");
+        if (frames.asArray().size() < 3) continue;
+        EXPECT_EQ(Std::string(Reflect::get(frames.asArray()[2], "functionname")), "f");
+        EXPECT_EQ(Std::string(Reflect::get(Reflect::get(Value::instance(in), "lastFunc"), "e")),
+                  "EIdent(pause)");
+    }
+    Value fresh = Reflect::create("rmscript._Interp.InterpStackFrame");
+    EXPECT_EQ(joined(Reflect::fields(fresh)),
+              "expr_id expr_v functionname curExpr declared_at_entry depth locals iterator");
+    EXPECT_EQ(Reflect::get(fresh, "expr_id").asArray().size(), 0u);
+    EXPECT_TRUE(Reflect::get(fresh, "locals").isNull());
 }
 
 // An error leaving a script function while stepping: the plain call keeps the
 // function's frame, the inTry variant leaves it.
 TEST_F(ByName, InTryLeavesTheFrameOnError) {
-  auto depthAfterError = [this](bool inTry) {
-    in->setInTry(inTry);
-    in->loadexpression(parser->parseString("function f() { null.x; } f();"));
-    EXPECT_THROW(while (!in->step()) {}, Error);
-    return in->getStackDepth();
-  };
-  EXPECT_EQ(depthAfterError(true), depthAfterError(false) - 1);
+    auto depthAfterError = [this](bool inTry) {
+        in->setInTry(inTry);
+        in->loadexpression(parser->parseString("function f() { null.x; } f();"));
+        EXPECT_THROW(while (!in->step()){}, Error);
+        return in->getStackDepth();
+    };
+    EXPECT_EQ(depthAfterError(true), depthAfterError(false) - 1);
 }
 
 TEST_F(ByName, ErrorsAndReportsByName) {
-  std::vector<Value> args = {Enums::create("rmscript.ErrorDef", "EUnknownVariable", std::vector<Value>{Value(std::string("x"))}),
-                             Value(std::string("3")), Value(4.7)};
-  Value err = Reflect::create("rmscript.Error", args);
-  EXPECT_EQ(Std::string(err), "Error");
-  EXPECT_EQ(Std::string(Reflect::get(err, "e")), "EUnknownVariable(x)");
-  EXPECT_EQ(Std::string(run("me.edef(q.parseString('x')).tag")), "EIdent");
-  Value kind = Reflect::get(err, "e");
-  EXPECT_EQ(Std::string(Reflect::get(kind, "tag")), "EUnknownVariable");
-  EXPECT_EQ(Std::string(Reflect::get(kind, "params").asArray().at(0)), "x");
-  EXPECT_EQ(Std::toInt(Reflect::get(err, "pmin")), 3);
-  EXPECT_EQ(Std::toInt(Reflect::get(err, "pmax")), 4);
-  args[0] = Value(std::string("nope"));
-  EXPECT_TRUE(Reflect::get(Reflect::create("rmscript.Error", args), "e").isNull());
+    std::vector<Value> args = {Enums::create("rmscript.ErrorDef", "EUnknownVariable",
+                                             std::vector<Value>{Value(std::string("x"))}),
+                               Value(std::string("3")), Value(4.7)};
+    Value err = Reflect::create("rmscript.Error", args);
+    EXPECT_EQ(Std::string(err), "Error");
+    EXPECT_EQ(Std::string(Reflect::get(err, "e")), "EUnknownVariable(x)");
+    EXPECT_EQ(Std::string(run("me.edef(q.parseString('x')).tag")), "EIdent");
+    Value kind = Reflect::get(err, "e");
+    EXPECT_EQ(Std::string(Reflect::get(kind, "tag")), "EUnknownVariable");
+    EXPECT_EQ(Std::string(Reflect::get(kind, "params").asArray().at(0)), "x");
+    EXPECT_EQ(Std::toInt(Reflect::get(err, "pmin")), 3);
+    EXPECT_EQ(Std::toInt(Reflect::get(err, "pmax")), 4);
+    args[0] = Value(std::string("nope"));
+    EXPECT_TRUE(Reflect::get(Reflect::create("rmscript.Error", args), "e").isNull());
 
-  Err::reset();
-  Value errClass = Value::ofClass(dyn::Registry::global().find("rmscript.Err"));
-  Reflect::set(errClass, "PARSER_NEW", Value(9));
-  Reflect::set(errClass, "errorline", Value(7));
-  std::vector<Value> logArgs = {Value(9), Value(false), Value::array({Value(std::string("a")), Value()})};
-  Value lines = Reflect::callMethod(errClass, "log", logArgs);
-  ASSERT_EQ(lines.asArray().size(), 3u);
-  EXPECT_EQ(Std::string(lines.asArray()[1]), "Line 7");
-  std::vector<Value> text = {Value(std::string("x"))};
-  EXPECT_EQ(Reflect::callMethod(errClass, "process", text).asArray().size(), 0u);
-  EXPECT_FALSE(Std::truth(Reflect::get(errClass, "dumpstack")));
-  EXPECT_TRUE(Reflect::get(errClass, "errorstr").isNull());
-  EXPECT_TRUE(Reflect::get(errClass, "myscript").isNull());
-  Reflect::set(errClass, "myscript", Value(std::string("")));
-  EXPECT_EQ(Std::string(Reflect::get(errClass, "myscript")), "");
-  Reflect::set(errClass, "myscript", Value());
-  EXPECT_TRUE(Reflect::get(errClass, "myscript").isNull());
-  Err::reset();
+    Err::reset();
+    Value errClass = Value::ofClass(dyn::Registry::global().find("rmscript.Err"));
+    Reflect::set(errClass, "PARSER_NEW", Value(9));
+    Reflect::set(errClass, "errorline", Value(7));
+    std::vector<Value> logArgs = {Value(9), Value(false),
+                                  Value::array({Value(std::string("a")), Value()})};
+    Value lines = Reflect::callMethod(errClass, "log", logArgs);
+    ASSERT_EQ(lines.asArray().size(), 3u);
+    EXPECT_EQ(Std::string(lines.asArray()[1]), "Line 7");
+    std::vector<Value> text = {Value(std::string("x"))};
+    EXPECT_EQ(Reflect::callMethod(errClass, "process", text).asArray().size(), 0u);
+    EXPECT_FALSE(Std::truth(Reflect::get(errClass, "dumpstack")));
+    EXPECT_TRUE(Reflect::get(errClass, "errorstr").isNull());
+    EXPECT_TRUE(Reflect::get(errClass, "myscript").isNull());
+    Reflect::set(errClass, "myscript", Value(std::string("")));
+    EXPECT_EQ(Std::string(Reflect::get(errClass, "myscript")), "");
+    Reflect::set(errClass, "myscript", Value());
+    EXPECT_TRUE(Reflect::get(errClass, "myscript").isNull());
+    Err::reset();
 }
 
 TEST_F(ByName, ScriptRunnerByName) {
-  Value r = Reflect::create("rmscript.ScriptRunner");
-  EXPECT_EQ(Std::string(r), "ScriptRunner");
-  EXPECT_EQ(joined(Reflect::fields(r)),
-            "runningscript script parser parsedscript interpreter parsererrorcallback runtimeerrorcallback "
-            "scriptdelay allowedtostop stopping completed returnvalue");
-  EXPECT_EQ(Std::string(Reflect::get(r, "interpreter")), "InterpExtended");
-  EXPECT_THROW(Reflect::set(r, "interpreter", Value(std::string("no"))), dyn::Error);
-  std::vector<Value> text = {Value(std::string("return 6 * 7;"))};
-  Reflect::callMethod(r, "runscript", text);
-  for (int i = 0; i < 10 && Std::truth(Reflect::callMethod(r, "isrunning", {})); ++i)
-    Reflect::callMethod(r, "update", std::vector<Value>{Value(true)});
-  EXPECT_EQ(Std::toInt(Reflect::get(r, "returnvalue")), 42);
+    Value r = Reflect::create("rmscript.ScriptRunner");
+    EXPECT_EQ(Std::string(r), "ScriptRunner");
+    EXPECT_EQ(joined(Reflect::fields(r)),
+              "runningscript script parser parsedscript interpreter parsererrorcallback "
+              "runtimeerrorcallback "
+              "scriptdelay allowedtostop stopping completed returnvalue");
+    EXPECT_EQ(Std::string(Reflect::get(r, "interpreter")), "InterpExtended");
+    EXPECT_THROW(Reflect::set(r, "interpreter", Value(std::string("no"))), dyn::Error);
+    std::vector<Value> text = {Value(std::string("return 6 * 7;"))};
+    Reflect::callMethod(r, "runscript", text);
+    for (int i = 0; i < 10 && Std::truth(Reflect::callMethod(r, "isrunning", {})); ++i)
+        Reflect::callMethod(r, "update", std::vector<Value>{Value(true)});
+    EXPECT_EQ(Std::toInt(Reflect::get(r, "returnvalue")), 42);
 
-  Value seen;
-  Value keep = dyn::HostFunction::make("keep", 1, [&](std::span<const Value> a) {
-    seen = a[0];
-    return Value();
-  });
-  std::vector<Value> callbacks = {keep, keep};
-  Reflect::callMethod(r, "setcallbacks", callbacks);
-  std::vector<Value> bad = {Value(std::string("1 +"))};
-  Reflect::callMethod(r, "runscript", bad);
-  EXPECT_FALSE(Std::truth(Reflect::callMethod(r, "isrunning", {})));
-  EXPECT_EQ(Std::string(seen), "Error");
-  EXPECT_EQ(Std::string(Reflect::get(Reflect::get(seen, "e"), "tag")), "EUnexpected");
-  std::vector<Value> abort = {Value(std::string("stop('no');"))};
-  Reflect::callMethod(r, "addvar", std::vector<Value>{Value(std::string("stop")), Reflect::get(r, "throwAbort")});
-  Reflect::callMethod(r, "runscript", abort);
-  Reflect::callMethod(r, "update", std::vector<Value>{Value(true)});
-  EXPECT_EQ(Std::string(seen), "SAbort(0,3,no)");
-  // The bound method, bound and cached in the failed run's frames, holds the runner.
-  Reflect::callMethod(r, "reset", {});
+    Value seen;
+    Value keep = dyn::HostFunction::make("keep", 1, [&](std::span<const Value> a) {
+        seen = a[0];
+        return Value();
+    });
+    std::vector<Value> callbacks = {keep, keep};
+    Reflect::callMethod(r, "setcallbacks", callbacks);
+    std::vector<Value> bad = {Value(std::string("1 +"))};
+    Reflect::callMethod(r, "runscript", bad);
+    EXPECT_FALSE(Std::truth(Reflect::callMethod(r, "isrunning", {})));
+    EXPECT_EQ(Std::string(seen), "Error");
+    EXPECT_EQ(Std::string(Reflect::get(Reflect::get(seen, "e"), "tag")), "EUnexpected");
+    std::vector<Value> abort = {Value(std::string("stop('no');"))};
+    Reflect::callMethod(
+        r, "addvar", std::vector<Value>{Value(std::string("stop")), Reflect::get(r, "throwAbort")});
+    Reflect::callMethod(r, "runscript", abort);
+    Reflect::callMethod(r, "update", std::vector<Value>{Value(true)});
+    EXPECT_EQ(Std::string(seen), "SAbort(0,3,no)");
+    // The bound method, bound and cached in the failed run's frames, holds the runner.
+    Reflect::callMethod(r, "reset", {});
 }
 
 TEST_F(ByName, RunnerCallbackFieldsByName) {
-  auto runner = std::make_shared<ScriptRunner>();
-  Value r = Value::instance(runner);
-  EXPECT_TRUE(Reflect::get(r, "parsererrorcallback").isNull());
-  int calls = 0;
-  Value count = dyn::HostFunction::make("count", 1, [&](std::span<const Value>) {
-    ++calls;
-    return Value();
-  });
-  Reflect::set(r, "parsererrorcallback", count);
-  EXPECT_EQ(Std::string(Reflect::get(r, "parsererrorcallback")), Std::string(count));
-  std::vector<Value> bad = {Value(std::string("1 +"))};
-  Reflect::callMethod(r, "runscript", bad);
-  EXPECT_EQ(calls, 1);
-  Reflect::set(r, "parsererrorcallback", Value());
-  EXPECT_THROW(Reflect::callMethod(r, "runscript", bad), std::exception);
-  EXPECT_EQ(calls, 1);
+    auto runner = std::make_shared<ScriptRunner>();
+    Value r = Value::instance(runner);
+    EXPECT_TRUE(Reflect::get(r, "parsererrorcallback").isNull());
+    int calls = 0;
+    Value count = dyn::HostFunction::make("count", 1, [&](std::span<const Value>) {
+        ++calls;
+        return Value();
+    });
+    Reflect::set(r, "parsererrorcallback", count);
+    EXPECT_EQ(Std::string(Reflect::get(r, "parsererrorcallback")), Std::string(count));
+    std::vector<Value> bad = {Value(std::string("1 +"))};
+    Reflect::callMethod(r, "runscript", bad);
+    EXPECT_EQ(calls, 1);
+    Reflect::set(r, "parsererrorcallback", Value());
+    EXPECT_THROW(Reflect::callMethod(r, "runscript", bad), std::exception);
+    EXPECT_EQ(calls, 1);
 
-  std::string seen;
-  runner->setcallbacks(nullptr, [&](std::exception_ptr e) {
-    try {
-      std::rethrow_exception(e);
-    } catch (const std::exception& err) {
-      seen = err.what();
-    }
-  });
-  Value fromCpp = Reflect::get(r, "runtimeerrorcallback");
-  ASSERT_FALSE(fromCpp.isNull());
-  Value msg(std::string("late"));
-  dyn::Reflect::call(fromCpp, std::span<const Value>(&msg, 1));
-  EXPECT_EQ(seen, "late");
+    std::string seen;
+    runner->setcallbacks(nullptr, [&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& err) {
+            seen = err.what();
+        }
+    });
+    Value fromCpp = Reflect::get(r, "runtimeerrorcallback");
+    ASSERT_FALSE(fromCpp.isNull());
+    Value msg(std::string("late"));
+    dyn::Reflect::call(fromCpp, std::span<const Value>(&msg, 1));
+    EXPECT_EQ(seen, "late");
 }
 
-}  // namespace
-}  // namespace rmscript
+} // namespace
+} // namespace rmscript

@@ -98,10 +98,10 @@ std::string xml(const std::string& name, int size, int lineHeight, int base, int
     std::ostringstream s;
     s << "<?xml version=\"1.0\"?>\n<font>\n  <info face=\"" << name << "\" size=\"" << size
       << "\" bold=\"0\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\""
-      << " aa=\"1\" padding=\"0,0,0,0\" spacing=\"1,1\"/>\n  <common lineHeight=\""
-      << lineHeight << "\" base=\"" << base << "\" scaleW=\"" << kPageWidth << "\" scaleH=\""
-      << height << "\" pages=\"1\" packed=\"0\"/>\n  <pages>\n    <page id=\"0\" file=\""
-      << name << "_0.png\"/>\n  </pages>\n";
+      << " aa=\"1\" padding=\"0,0,0,0\" spacing=\"1,1\"/>\n  <common lineHeight=\"" << lineHeight
+      << "\" base=\"" << base << "\" scaleW=\"" << kPageWidth << "\" scaleH=\"" << height
+      << "\" pages=\"1\" packed=\"0\"/>\n  <pages>\n    <page id=\"0\" file=\"" << name
+      << "_0.png\"/>\n  </pages>\n";
     if (sdf)
         s << "  <distanceField fieldType=\"sdf\" distanceRange=\"" << 2 * kSdfSpread << "\"/>\n";
     s << "  <chars count=\"" << glyphs.size() << "\">\n";
@@ -121,8 +121,8 @@ std::string xml(const std::string& name, int size, int lineHeight, int base, int
                                FT_Get_Char_Index(face, b.code), FT_KERNING_DEFAULT, &v);
                 const long amount = (v.x + (v.x < 0 ? -32 : 32)) / 64;
                 if (amount == 0) continue;
-                k << "    <kerning first=\"" << a.code << "\" second=\"" << b.code
-                  << "\" amount=\"" << amount << "\"/>\n";
+                k << "    <kerning first=\"" << a.code << "\" second=\"" << b.code << "\" amount=\""
+                  << amount << "\"/>\n";
                 ++pairs;
             }
     }
@@ -131,12 +131,13 @@ std::string xml(const std::string& name, int size, int lineHeight, int base, int
     return s.str();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     const bool sdf = argc == 7 && std::string(argv[6]) == "sdf";
     if (argc != 6 && !sdf) {
-        std::fprintf(stderr, "usage: fontbake <font.ttf> <out folder> <name> <size> <ranges> [sdf]\n");
+        std::fprintf(stderr,
+                     "usage: fontbake <font.ttf> <out folder> <name> <size> <ranges> [sdf]\n");
         return 2;
     }
     const std::string ttf = argv[1], outDir = argv[2], name = argv[3];
@@ -167,7 +168,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fontbake: %s\n", error.c_str());
         return 1;
     }
-    std::ofstream(outDir + "/" + name + ".fnt") << xml(name, size, lineHeight, base, height, glyphs, face, sdf);
+    std::ofstream(outDir + "/" + name + ".fnt")
+        << xml(name, size, lineHeight, base, height, glyphs, face, sdf);
     FT_Done_Face(face);
     FT_Done_FreeType(lib);
     return 0;

@@ -50,8 +50,12 @@ bool writeWav(const std::string& path, const Tone& t) {
     for (long i = 0; i < t.frames(); ++i) {
         float s = t.sample(i);
         for (int c = 0; c < t.channels; ++c) {
-            if (t.bits == 8) put(f, static_cast<std::uint32_t>(std::lround(128 + s * 127)), 1);
-            else put(f, static_cast<std::uint32_t>(static_cast<std::int16_t>(std::lround(s * 32767))), 2);
+            if (t.bits == 8)
+                put(f, static_cast<std::uint32_t>(std::lround(128 + s * 127)), 1);
+            else
+                put(f,
+                    static_cast<std::uint32_t>(static_cast<std::int16_t>(std::lround(s * 32767))),
+                    2);
         }
     }
     return std::fclose(f) == 0;
@@ -78,7 +82,7 @@ bool writeOgg(const std::string& path, const Tone& t) {
     vorbis_analysis_init(&vd, &vi);
     vorbis_block_init(&vd, &vb);
     ogg_stream_state os;
-    ogg_stream_init(&os, 1);  // a fixed serial keeps the output the same from run to run
+    ogg_stream_init(&os, 1); // a fixed serial keeps the output the same from run to run
     ogg_packet header, comments, codebooks;
     vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
     ogg_stream_packetin(&os, &header);
@@ -94,7 +98,7 @@ bool writeOgg(const std::string& path, const Tone& t) {
             for (long i = 0; i < n; ++i)
                 for (int c = 0; c < t.channels; ++c) buffer[c][i] = t.sample(at + i);
         }
-        vorbis_analysis_wrote(&vd, static_cast<int>(n));  // 0 marks the end of the stream
+        vorbis_analysis_wrote(&vd, static_cast<int>(n)); // 0 marks the end of the stream
         at += n > 0 ? n : 1;
         while (vorbis_analysis_blockout(&vd, &vb) == 1) {
             vorbis_analysis(&vb, nullptr);
@@ -115,11 +119,12 @@ bool writeOgg(const std::string& path, const Tone& t) {
     return std::fclose(f) == 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: soundmaker OUT.ogg|OUT.wav HZ SECONDS [RATE] [CHANNELS] [BITS]\n");
+        std::fprintf(stderr,
+                     "usage: soundmaker OUT.ogg|OUT.wav HZ SECONDS [RATE] [CHANNELS] [BITS]\n");
         return 2;
     }
     std::string out = argv[1];
@@ -129,7 +134,8 @@ int main(int argc, char** argv) {
     if (argc > 4) t.rate = std::atoi(argv[4]);
     if (argc > 5) t.channels = std::atoi(argv[5]);
     if (argc > 6) t.bits = std::atoi(argv[6]);
-    if (t.seconds <= 0 || t.rate <= 0 || t.channels < 1 || t.channels > 8 || (t.bits != 8 && t.bits != 16)) {
+    if (t.seconds <= 0 || t.rate <= 0 || t.channels < 1 || t.channels > 8 ||
+        (t.bits != 8 && t.bits != 16)) {
         std::fprintf(stderr, "soundmaker: bad arguments\n");
         return 2;
     }

@@ -90,7 +90,9 @@ void drawSheet(kit::gpu::Bitmap& b) {
     paint(b, 2, circle(59, 34, 18), 0xE0303A);
     paint(b, 2, polygon({{14, 40}, {76, 40}, {45, 80}}), 0xE0303A);
     // 3 fire
-    paint(b, 3, polygon({{45, 6}, {66, 34}, {72, 58}, {60, 80}, {30, 80}, {18, 58}, {26, 32}, {36, 44}}), 0xF07820);
+    paint(b, 3,
+          polygon({{45, 6}, {66, 34}, {72, 58}, {60, 80}, {30, 80}, {18, 58}, {26, 32}, {36, 44}}),
+          0xF07820);
     paint(b, 3, polygon({{45, 36}, {58, 56}, {54, 76}, {36, 76}, {32, 58}}), 0xFFD040);
     // 4 die
     paint(b, 4, rect(14, 14, 76, 76), 0xF4F4F4);
@@ -102,7 +104,8 @@ void drawSheet(kit::gpu::Bitmap& b) {
     paint(b, 6, circle(45, 45, 26), 0xF2C438);
     paint(b, 6, rect(40, 28, 50, 62), 0xC99A1C);
     // 7 lightning
-    paint(b, 7, polygon({{52, 4}, {22, 50}, {42, 50}, {34, 86}, {70, 36}, {50, 36}, {60, 4}}), 0xFFE23A);
+    paint(b, 7, polygon({{52, 4}, {22, 50}, {42, 50}, {34, 86}, {70, 36}, {50, 36}, {60, 4}}),
+          0xFFE23A);
     // 8 drop
     paint(b, 8, circle(45, 56, 24), 0x38A0F0);
     paint(b, 8, polygon({{45, 6}, {67, 46}, {23, 46}}), 0x38A0F0);
@@ -112,7 +115,7 @@ void drawSheet(kit::gpu::Bitmap& b) {
     paint(b, 9, circle(56, 56, 5), 0x2E6B1A);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -10,7 +10,7 @@ namespace {
 
 Clock* installed = nullptr;
 
-}  // namespace
+} // namespace
 
 std::int64_t Clock::timerMs() const { return static_cast<std::int64_t>(std::floor(nowMs())); }
 
@@ -22,4 +22,4 @@ Clock& Clock::current() {
 
 void Clock::install(Clock* clock) { installed = clock; }
 
-}  // namespace kit::app
+} // namespace kit::app

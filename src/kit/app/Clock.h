@@ -21,4 +21,4 @@ public:
     static void install(Clock* clock);
 };
 
-}  // namespace kit::app
+} // namespace kit::app

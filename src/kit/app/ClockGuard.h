@@ -13,4 +13,4 @@ public:
     ClockGuard& operator=(const ClockGuard&) = delete;
 };
 
-}  // namespace kit::app
+} // namespace kit::app

@@ -32,13 +32,13 @@ struct Event {
     bool ctrl = false;
     bool shift = false;
     bool alt = false;
-    std::string text;  // TextInput: UTF-8
-    double x = 0;      // pointer position, window points
+    std::string text; // TextInput: UTF-8
+    double x = 0;     // pointer position, window points
     double y = 0;
     MouseButton button = MouseButton::Left;
-    double wheel = 0;  // MouseWheel: positive is away from the user
-    int width = 0;     // Resize: new window size in points
+    double wheel = 0; // MouseWheel: positive is away from the user
+    int width = 0;    // Resize: new window size in points
     int height = 0;
 };
 
-}  // namespace kit::app
+} // namespace kit::app

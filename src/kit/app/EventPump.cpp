@@ -16,14 +16,14 @@ Event plain(EventType type) {
 
 MouseButton buttonOf(Uint8 b) {
     switch (b) {
-        case SDL_BUTTON_LEFT: return MouseButton::Left;
-        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-        case SDL_BUTTON_RIGHT: return MouseButton::Right;
-        default: return MouseButton::Other;
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    default: return MouseButton::Other;
     }
 }
 
-}  // namespace
+} // namespace
 
 EventPump::ListenerId EventPump::addListener(Listener listener) {
     ListenerId id = nextId_++;
@@ -60,30 +60,30 @@ void EventPump::dispatch(const Event& event) {
 
 std::optional<Event> EventPump::translate(const SDL_Event& e, const SDL_Event* next) {
     switch (e.type) {
-        case SDL_QUIT: return plain(EventType::Quit);
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: return keyEvent(e.key, next);
-        case SDL_TEXTINPUT: {
-            Event ev = plain(EventType::TextInput);
-            ev.text = e.text.text;
-            return ev;
-        }
-        case SDL_MOUSEMOTION: return pointerEvent(EventType::MouseMove, e.motion.x, e.motion.y);
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            Event ev = pointerEvent(e.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseDown
-                                                                  : EventType::MouseUp,
-                                    e.button.x, e.button.y);
-            ev.button = buttonOf(e.button.button);
-            return ev;
-        }
-        case SDL_MOUSEWHEEL: {
-            Event ev = pointerEvent(EventType::MouseWheel, pointerX_, pointerY_);
-            ev.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-            return ev;
-        }
-        case SDL_WINDOWEVENT: return windowEvent(e.window);
-        default: return std::nullopt;
+    case SDL_QUIT: return plain(EventType::Quit);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return keyEvent(e.key, next);
+    case SDL_TEXTINPUT: {
+        Event ev = plain(EventType::TextInput);
+        ev.text = e.text.text;
+        return ev;
+    }
+    case SDL_MOUSEMOTION: return pointerEvent(EventType::MouseMove, e.motion.x, e.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        Event ev =
+            pointerEvent(e.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseDown : EventType::MouseUp,
+                         e.button.x, e.button.y);
+        ev.button = buttonOf(e.button.button);
+        return ev;
+    }
+    case SDL_MOUSEWHEEL: {
+        Event ev = pointerEvent(EventType::MouseWheel, pointerX_, pointerY_);
+        ev.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        return ev;
+    }
+    case SDL_WINDOWEVENT: return windowEvent(e.window);
+    default: return std::nullopt;
     }
 }
 
@@ -116,15 +116,15 @@ Event EventPump::pointerEvent(EventType type, double x, double y) {
 
 std::optional<Event> EventPump::windowEvent(const SDL_WindowEvent& w) {
     switch (w.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: return plain(EventType::FocusLost);
-        case SDL_WINDOWEVENT_LEAVE: return plain(EventType::MouseLeave);
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            Event ev = plain(EventType::Resize);
-            ev.width = w.data1;
-            ev.height = w.data2;
-            return ev;
-        }
-        default: return std::nullopt;
+    case SDL_WINDOWEVENT_FOCUS_LOST: return plain(EventType::FocusLost);
+    case SDL_WINDOWEVENT_LEAVE: return plain(EventType::MouseLeave);
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        Event ev = plain(EventType::Resize);
+        ev.width = w.data1;
+        ev.height = w.data2;
+        return ev;
+    }
+    default: return std::nullopt;
     }
 }
 
@@ -133,4 +133,4 @@ EventPump& EventPump::shared() {
     return pump;
 }
 
-}  // namespace kit::app
+} // namespace kit::app

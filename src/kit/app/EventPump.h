@@ -55,4 +55,4 @@ private:
     std::array<std::uint32_t, SDL_NUM_SCANCODES> downChar_{};
 };
 
-}  // namespace kit::app
+} // namespace kit::app

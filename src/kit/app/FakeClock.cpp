@@ -10,4 +10,4 @@ void FakeClock::advanceThirds(std::int64_t thirds) { thirds_ += thirds; }
 
 void FakeClock::advanceFrames(std::int64_t frames) { thirds_ += frames * kThirdsPerFrame; }
 
-}  // namespace kit::app
+} // namespace kit::app

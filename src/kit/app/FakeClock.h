@@ -23,4 +23,4 @@ private:
     std::int64_t thirds_ = 0;
 };
 
-}  // namespace kit::app
+} // namespace kit::app

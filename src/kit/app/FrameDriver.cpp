@@ -11,8 +11,7 @@ namespace kit::app {
 FrameDriver::FrameDriver(EventPump& pump, Timers& timers) : pump_(pump), timers_(timers) {}
 
 int FrameDriver::run(const FrameFn& frame) {
-    while (step(frame)) {
-    }
+    while (step(frame)) {}
     return exitCode_;
 }
 
@@ -46,4 +45,4 @@ void FrameDriver::stop(int exitCode) {
     exitCode_ = exitCode;
 }
 
-}  // namespace kit::app
+} // namespace kit::app

@@ -55,4 +55,4 @@ private:
     double lastMs_ = 0;
 };
 
-}  // namespace kit::app
+} // namespace kit::app

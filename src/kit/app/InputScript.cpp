@@ -13,11 +13,15 @@ namespace {
 
 bool readButton(std::istringstream& in, std::uint8_t& button) {
     std::string name;
-    if (!(in >> name)) return true;  // left by default
-    if (name == "left") button = SDL_BUTTON_LEFT;
-    else if (name == "middle") button = SDL_BUTTON_MIDDLE;
-    else if (name == "right") button = SDL_BUTTON_RIGHT;
-    else return false;
+    if (!(in >> name)) return true; // left by default
+    if (name == "left")
+        button = SDL_BUTTON_LEFT;
+    else if (name == "middle")
+        button = SDL_BUTTON_MIDDLE;
+    else if (name == "right")
+        button = SDL_BUTTON_RIGHT;
+    else
+        return false;
     return true;
 }
 
@@ -30,13 +34,13 @@ std::string restOf(std::istringstream& in) {
 
 Uint16 modifierOf(SDL_Keycode key) {
     switch (key) {
-        case SDLK_LCTRL: return KMOD_LCTRL;
-        case SDLK_RCTRL: return KMOD_RCTRL;
-        case SDLK_LSHIFT: return KMOD_LSHIFT;
-        case SDLK_RSHIFT: return KMOD_RSHIFT;
-        case SDLK_LALT: return KMOD_LALT;
-        case SDLK_RALT: return KMOD_RALT;
-        default: return 0;
+    case SDLK_LCTRL: return KMOD_LCTRL;
+    case SDLK_RCTRL: return KMOD_RCTRL;
+    case SDLK_LSHIFT: return KMOD_LSHIFT;
+    case SDLK_RSHIFT: return KMOD_RSHIFT;
+    case SDLK_LALT: return KMOD_LALT;
+    case SDLK_RALT: return KMOD_RALT;
+    default: return 0;
     }
 }
 
@@ -48,7 +52,7 @@ std::string typedBy(SDL_Keycode key, Uint16 mods) {
     return std::string(1, c);
 }
 
-}  // namespace
+} // namespace
 
 bool InputScript::load(const std::string& path, InputScript& out, std::string& error) {
     std::ifstream file(path, std::ios::binary);
@@ -94,7 +98,9 @@ bool InputScript::parseLine(const std::string& line, Step& step, std::string& pr
         return false;
     }
     if (command == "key" || command == "keydown" || command == "keyup") {
-        step.kind = command == "key" ? Kind::Key : command == "keydown" ? Kind::KeyDown : Kind::KeyUp;
+        step.kind = command == "key"       ? Kind::Key
+                    : command == "keydown" ? Kind::KeyDown
+                                           : Kind::KeyUp;
         std::string keyName = restOf(in);
         step.key = SDL_GetKeyFromName(keyName.c_str());
         step.scancode = SDL_GetScancodeFromName(keyName.c_str());
@@ -114,8 +120,10 @@ bool InputScript::parseLine(const std::string& line, Step& step, std::string& pr
         return true;
     }
     if (command == "move" || command == "click" || command == "down" || command == "up") {
-        step.kind = command == "move" ? Kind::Move : command == "click" ? Kind::Click
-                  : command == "down" ? Kind::Down : Kind::Up;
+        step.kind = command == "move"    ? Kind::Move
+                    : command == "click" ? Kind::Click
+                    : command == "down"  ? Kind::Down
+                                         : Kind::Up;
         if (!(in >> step.x >> step.y)) {
             problem = command + " needs a window position X Y";
             return false;
@@ -147,38 +155,38 @@ void InputScript::play(int frame) {
         const Step& s = steps_[next_];
         SDL_Event e{};
         switch (s.kind) {
-            case Kind::Key:
-                pushKey(s, true);
-                pushKey(s, false);
-                break;
-            case Kind::KeyDown: pushKey(s, true); break;
-            case Kind::KeyUp: pushKey(s, false); break;
-            case Kind::Text:
-                e.type = SDL_TEXTINPUT;
-                std::memcpy(e.text.text, s.text.c_str(), s.text.size() + 1);
-                SDL_PushEvent(&e);
-                break;
-            case Kind::Move:
-                e.type = SDL_MOUSEMOTION;
-                e.motion.x = s.x;
-                e.motion.y = s.y;
-                SDL_PushEvent(&e);
-                break;
-            case Kind::Click:
-                pushButton(s, true);
-                pushButton(s, false);
-                break;
-            case Kind::Down: pushButton(s, true); break;
-            case Kind::Up: pushButton(s, false); break;
-            case Kind::Wheel:
-                e.type = SDL_MOUSEWHEEL;
-                e.wheel.y = s.wheel;
-                SDL_PushEvent(&e);
-                break;
-            case Kind::Quit:
-                e.type = SDL_QUIT;
-                SDL_PushEvent(&e);
-                break;
+        case Kind::Key:
+            pushKey(s, true);
+            pushKey(s, false);
+            break;
+        case Kind::KeyDown: pushKey(s, true); break;
+        case Kind::KeyUp: pushKey(s, false); break;
+        case Kind::Text:
+            e.type = SDL_TEXTINPUT;
+            std::memcpy(e.text.text, s.text.c_str(), s.text.size() + 1);
+            SDL_PushEvent(&e);
+            break;
+        case Kind::Move:
+            e.type = SDL_MOUSEMOTION;
+            e.motion.x = s.x;
+            e.motion.y = s.y;
+            SDL_PushEvent(&e);
+            break;
+        case Kind::Click:
+            pushButton(s, true);
+            pushButton(s, false);
+            break;
+        case Kind::Down: pushButton(s, true); break;
+        case Kind::Up: pushButton(s, false); break;
+        case Kind::Wheel:
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.y = s.wheel;
+            SDL_PushEvent(&e);
+            break;
+        case Kind::Quit:
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+            break;
         }
     }
 }
@@ -190,8 +198,8 @@ void InputScript::pushKey(const Step& s, bool down) {
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = s.key;
-    e.key.keysym.scancode = static_cast<SDL_Scancode>(
-        s.scancode != 0 ? s.scancode : SDL_GetScancodeFromKey(s.key));
+    e.key.keysym.scancode =
+        static_cast<SDL_Scancode>(s.scancode != 0 ? s.scancode : SDL_GetScancodeFromKey(s.key));
     e.key.keysym.mod = mods_;
     SDL_PushEvent(&e);
     if (!down) mods_ &= static_cast<Uint16>(~mod);
@@ -213,4 +221,4 @@ void InputScript::pushButton(const Step& s, bool down) {
     SDL_PushEvent(&e);
 }
 
-}  // namespace kit::app
+} // namespace kit::app

@@ -51,4 +51,4 @@ private:
     std::uint16_t mods_ = 0;
 };
 
-}  // namespace kit::app
+} // namespace kit::app

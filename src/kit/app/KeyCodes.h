@@ -21,4 +21,4 @@ public:
     static std::uint32_t firstCodePoint(const char* utf8);
 };
 
-}  // namespace kit::app
+} // namespace kit::app

@@ -12,7 +12,7 @@ bool parseCount(const std::string& text, int& out) {
     return ec == std::errc() && ptr == end && out > 0;
 }
 
-}  // namespace
+} // namespace
 
 bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& out,
                           std::string& error) {
@@ -46,7 +46,8 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
 }
 
 std::string LaunchOptions::usage(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "  --headless         run without a visible window and without sound output\n"
            "                     (also ROLLMIRE_HEADLESS=1)\n"
            "  --frames N         stop after N frames with exit code 0\n"
@@ -56,4 +57,4 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --help             print this help and stop\n";
 }
 
-}  // namespace kit::app
+} // namespace kit::app

@@ -11,15 +11,14 @@ struct LaunchOptions {
     bool headless = false;
     bool help = false;
     bool version = false;
-    int frames = 0;  // 0: run until quit
+    int frames = 0; // 0: run until quit
     std::string screenshot;
-    std::string input;  // scripted input file
+    std::string input; // scripted input file
     std::vector<std::string> rest;
 
     // False with error set for a malformed flag.
-    static bool parse(const std::vector<std::string>& args, LaunchOptions& out,
-                      std::string& error);
+    static bool parse(const std::vector<std::string>& args, LaunchOptions& out, std::string& error);
     static std::string usage(const std::string& program);
 };
 
-}  // namespace kit::app
+} // namespace kit::app

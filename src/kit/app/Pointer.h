@@ -12,4 +12,4 @@ public:
     static void hide();
 };
 
-}  // namespace kit::app
+} // namespace kit::app

@@ -69,4 +69,4 @@ int RunChecks::finish(int code) {
     return failed_ && code == 0 ? 1 : code;
 }
 
-}  // namespace kit::app
+} // namespace kit::app

@@ -43,4 +43,4 @@ private:
     bool failed_ = false;
 };
 
-}  // namespace kit::app
+} // namespace kit::app

@@ -12,4 +12,4 @@ double SystemClock::nowMs() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - start_) / ticksPerMs_;
 }
 
-}  // namespace kit::app
+} // namespace kit::app

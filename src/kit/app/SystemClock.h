@@ -17,4 +17,4 @@ private:
     double ticksPerMs_;
 };
 
-}  // namespace kit::app
+} // namespace kit::app

@@ -44,4 +44,4 @@ Timers& Timers::shared() {
     return timers;
 }
 
-}  // namespace kit::app
+} // namespace kit::app

@@ -35,4 +35,4 @@ private:
     Id next_ = 1;
 };
 
-}  // namespace kit::app
+} // namespace kit::app

@@ -24,7 +24,7 @@ void setGlAttributes() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
-}  // namespace
+} // namespace
 
 bool Window::headlessRequested() {
     const char* v = std::getenv("ROLLMIRE_HEADLESS");
@@ -116,4 +116,4 @@ int Window::refreshRate() const {
     return mode.refresh_rate;
 }
 
-}  // namespace kit::app
+} // namespace kit::app

@@ -56,4 +56,4 @@ private:
     bool headless_ = false;
 };
 
-}  // namespace kit::app
+} // namespace kit::app

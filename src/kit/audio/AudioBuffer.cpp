@@ -54,12 +54,12 @@ bool wavformat(const std::uint8_t* p, std::size_t size, AudioBuffer& out) {
     return tag == 1;
 }
 
-}  // namespace
+} // namespace
 
 int AudioBuffer::lengthms() const {
     if (channels <= 0 || bitsPerSample <= 0 || sampleRate <= 0) return 0;
-    const double samples = static_cast<double>(data.size() * 8) /
-                           static_cast<double>(channels * bitsPerSample);
+    const double samples =
+        static_cast<double>(data.size() * 8) / static_cast<double>(channels * bitsPerSample);
     return static_cast<int>(samples / sampleRate * 1000);
 }
 
@@ -107,12 +107,12 @@ std::shared_ptr<AudioBuffer> AudioBuffer::fromVorbis(const std::string& path, st
     while (ok) {
         const long got = ov_read(&vf, chunk, sizeof chunk, 0, 2, 1, &link);
         if (got == 0) break;
-        if (got == OV_HOLE) continue;  // a gap in the stream: play on after it
+        if (got == OV_HOLE) continue; // a gap in the stream: play on after it
         if (got < 0) {
             ok = fail(error, path, "is damaged (Vorbis error " + std::to_string(got) + ")");
-        } else if (const vorbis_info* now = ov_info(&vf, link);
-                   now == nullptr || now->channels != buffer->channels ||
-                   now->rate != buffer->sampleRate) {
+        } else if (const vorbis_info* now = ov_info(&vf, link); now == nullptr ||
+                                                                now->channels != buffer->channels ||
+                                                                now->rate != buffer->sampleRate) {
             ok = fail(error, path, "changes its channel count or sample rate midway");
         } else if (buffer->data.size() + static_cast<std::size_t>(got) > maxbytes) {
             ok = fail(error, path, toolarge(maxbytes));
@@ -170,4 +170,4 @@ std::shared_ptr<AudioBuffer> AudioBuffer::fromWav(const std::string& path, std::
     return nullptr;
 }
 
-}  // namespace kit::audio
+} // namespace kit::audio

@@ -35,4 +35,4 @@ private:
                                                 std::size_t maxbytes);
 };
 
-}  // namespace kit::audio
+} // namespace kit::audio

@@ -12,4 +12,4 @@ double BitmapChar::getKerning(int previousID) const {
     return it == kernings_.end() ? 0.0 : it->second;
 }
 
-}  // namespace kit::display
+} // namespace kit::display

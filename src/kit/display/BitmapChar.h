@@ -8,8 +8,8 @@
 
 namespace kit::display {
 
-// One glyph of a bitmap font: its texture (a region of a page; null for none), offsets and advance in font units,
-// and the kerning amounts by preceding character.
+// One glyph of a bitmap font: its texture (a region of a page; null for none), offsets and advance
+// in font units, and the kerning amounts by preceding character.
 class BitmapChar {
 public:
     BitmapChar(int charID, std::shared_ptr<Texture> texture, double xOffset, double yOffset,
@@ -33,4 +33,4 @@ private:
     std::map<int, double> kernings_;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

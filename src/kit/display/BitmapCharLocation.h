@@ -19,4 +19,4 @@ struct BitmapCharLocation {
     std::string smoothing = "bilinear";
 };
 
-}  // namespace kit::display
+} // namespace kit::display

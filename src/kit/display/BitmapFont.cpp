@@ -10,7 +10,8 @@ namespace kit::display {
 BitmapFont::BitmapFont(std::shared_ptr<Texture> texture, const std::string& xml)
     : BitmapFont(std::move(texture), BmfontXml::parse(xml)) {}
 
-BitmapFont::BitmapFont(std::shared_ptr<Texture> texture, const BmfontXml& file) : texture_(std::move(texture)) {
+BitmapFont::BitmapFont(std::shared_ptr<Texture> texture, const BmfontXml& file)
+    : texture_(std::move(texture)) {
     const BmfontXml x = file.inPointsOf(texture_.get());
     name_ = x.face;
     size_ = x.size > 0 ? x.size : 16;
@@ -23,8 +24,8 @@ BitmapFont::BitmapFont(std::shared_ptr<Texture> texture, const BmfontXml& file) 
     }
     chars_[0] = std::make_shared<BitmapChar>(0, nullptr, 0, 0, 0);
     for (const auto& c : x.chars) {
-        auto t = texture_ ? Texture::fromTexture(texture_, {float(c.x), float(c.y),
-                                                           float(c.width), float(c.height)})
+        auto t = texture_ ? Texture::fromTexture(
+                                texture_, {float(c.x), float(c.y), float(c.width), float(c.height)})
                           : nullptr;
         chars_[c.id] = std::make_shared<BitmapChar>(c.id, t, c.xoffset, c.yoffset, c.xadvance);
     }
@@ -52,8 +53,9 @@ void BitmapFont::fillMeshBatch(MeshBatch& batch, double width, double height,
         TextMeshBatch::addGlyph(batch, loc, format.color, 1.0f, smoothing_);
 }
 
-std::shared_ptr<MeshStyle> BitmapFont::getDefaultMeshStyle(const std::shared_ptr<MeshStyle>& previous,
-                                                           const TextFormat& format, const TextOptions&) {
+std::shared_ptr<MeshStyle>
+BitmapFont::getDefaultMeshStyle(const std::shared_ptr<MeshStyle>& previous,
+                                const TextFormat& format, const TextOptions&) {
     if (type_ == "standard") return nullptr;
     auto style = std::dynamic_pointer_cast<DistanceFieldStyle>(previous);
     if (!style) style = std::make_shared<DistanceFieldStyle>();
@@ -68,4 +70,4 @@ void BitmapFont::dispose() {
     if (texture_) texture_->dispose();
 }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -55,4 +55,4 @@ private:
     double spread_ = 0;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

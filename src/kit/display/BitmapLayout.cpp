@@ -101,16 +101,15 @@ double alignOffset(const std::string& align, const char* far, double space) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 std::string BitmapLayout::missingCharMessage(char32_t c, const std::string& fontName) {
     return "[Starling] Character '" + Utf8::encode(c) + "' (id: " + std::to_string(c) +
            ") not found in '" + fontName + "'";
 }
 
-std::vector<BitmapCharLocation> BitmapLayout::arrangeChars(const GlyphSource& font,
-                                                           double width, double height,
-                                                           const std::string& text,
+std::vector<BitmapCharLocation> BitmapLayout::arrangeChars(const GlyphSource& font, double width,
+                                                           double height, const std::string& text,
                                                            const TextFormat& format,
                                                            const TextOptions& options) {
     std::vector<BitmapCharLocation> out;
@@ -136,8 +135,7 @@ std::vector<BitmapCharLocation> BitmapLayout::arrangeChars(const GlyphSource& fo
         if (line.empty()) continue;
         const BitmapCharLocation& last = line.back();
         const double right = last.x - last.glyph->xOffset() + last.glyph->xAdvance();
-        const double xOffset =
-            alignOffset(format.horizontalAlign, "right", containerWidth - right);
+        const double xOffset = alignOffset(format.horizontalAlign, "right", containerWidth - right);
         for (BitmapCharLocation loc : line) {
             if (!(loc.glyph->width() > 0 && loc.glyph->height() > 0)) continue;
             const double s = size / font.nativeSize(*loc.glyph);
@@ -150,4 +148,4 @@ std::vector<BitmapCharLocation> BitmapLayout::arrangeChars(const GlyphSource& fo
     return out;
 }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -22,4 +22,4 @@ public:
     static std::string missingCharMessage(char32_t c, const std::string& fontName);
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -40,7 +40,8 @@ BmfontXml BmfontXml::read(pugi::xml_node font) {
         x.chars.push_back({c.attribute("id").as_int(0), c.attribute("x").as_double(),
                            c.attribute("y").as_double(), c.attribute("width").as_double(),
                            c.attribute("height").as_double(), c.attribute("xoffset").as_double(),
-                           c.attribute("yoffset").as_double(), c.attribute("xadvance").as_double()});
+                           c.attribute("yoffset").as_double(),
+                           c.attribute("xadvance").as_double()});
     }
     for (pugi::xml_node k = font.child("kernings").child("kerning"); k;
          k = k.next_sibling("kerning")) {
@@ -72,4 +73,4 @@ BmfontXml BmfontXml::inPointsOf(const Texture* page) const {
     return x;
 }
 
-}  // namespace kit::display
+} // namespace kit::display

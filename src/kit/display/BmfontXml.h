@@ -46,4 +46,4 @@ struct BmfontXml {
     static constexpr const char* kNotXml = "BitmapFont only supports XML data";
 };
 
-}  // namespace kit::display
+} // namespace kit::display

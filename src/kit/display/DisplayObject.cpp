@@ -99,4 +99,4 @@ void DisplayObject::dispose() {
     removeFromParent(false);
 }
 
-}  // namespace kit::display
+} // namespace kit::display

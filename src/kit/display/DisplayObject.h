@@ -28,7 +28,10 @@ public:
     float y() const { return y_; }
     void setX(float v) { x_ = v; }
     void setY(float v) { y_ = v; }
-    void setPosition(float x, float y) { x_ = x; y_ = y; }
+    void setPosition(float x, float y) {
+        x_ = x;
+        y_ = y;
+    }
     float pivotX() const { return pivotX_; }
     float pivotY() const { return pivotY_; }
     void setPivotX(float v) { pivotX_ = v; }
@@ -111,4 +114,4 @@ private:
     std::shared_ptr<DisplayObject> mask_;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

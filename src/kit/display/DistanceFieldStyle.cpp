@@ -13,4 +13,4 @@ gpu::ShadingStyle DistanceFieldStyle::shading(double pixelsPerUnit) const {
     return s;
 }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -38,4 +38,4 @@ private:
     bool multiChannel_ = false;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -7,7 +7,8 @@
 
 namespace kit::display {
 
-std::unique_ptr<GlBackend> GlBackend::create(int windowWidth, int windowHeight, std::string& error) {
+std::unique_ptr<GlBackend> GlBackend::create(int windowWidth, int windowHeight,
+                                             std::string& error) {
     std::unique_ptr<GlBackend> b(new GlBackend());
     b->renderer_ = gpu::Renderer::create(error);
     if (!b->renderer_) return nullptr;
@@ -22,9 +23,9 @@ std::unique_ptr<GlBackend> GlBackend::create(int windowWidth, int windowHeight, 
 void GlBackend::setWindow(int windowWidth, int windowHeight, const gpu::Rect& viewport) {
     windowWidth_ = windowWidth > 0 ? windowWidth : 1;
     windowHeight_ = windowHeight > 0 ? windowHeight : 1;
-    viewport_ = viewport.empty()
-                    ? gpu::Rect{0, 0, static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)}
-                    : viewport;
+    viewport_ = viewport.empty() ? gpu::Rect{0, 0, static_cast<float>(windowWidth_),
+                                             static_cast<float>(windowHeight_)}
+                                 : viewport;
     if (target_ == nullptr) selectScreen();
     shareContentScale();
 }
@@ -77,13 +78,14 @@ void GlBackend::drawMesh(const MeshDraw& draw) {
         float u = v.u, w = v.v;
         if (mapUv) texture->localToRoot(v.u, v.v, u, w);
         scratchVertices_[i] = gpu::makeVertex(static_cast<float>(m.transformX(v.x, v.y)),
-                                              static_cast<float>(m.transformY(v.x, v.y)), u, w, v.color,
-                                              v.alpha * draw.alpha);
+                                              static_cast<float>(m.transformY(v.x, v.y)), u, w,
+                                              v.color, v.alpha * draw.alpha);
     }
     const auto& idx = mesh.indices();
-    const gpu::ShadingStyle shading = mesh.style() ? mesh.style()->shading(pixelsPerUnit(m)) : gpu::ShadingStyle{};
-    renderer_->drawTriangles(scratchVertices_.data(), scratchVertices_.size(), idx.data(), idx.size(), gpuTexture,
-                             mesh.textureSmoothing(), draw.blend, shading);
+    const gpu::ShadingStyle shading =
+        mesh.style() ? mesh.style()->shading(pixelsPerUnit(m)) : gpu::ShadingStyle{};
+    renderer_->drawTriangles(scratchVertices_.data(), scratchVertices_.size(), idx.data(),
+                             idx.size(), gpuTexture, mesh.textureSmoothing(), draw.blend, shading);
 }
 
 gpu::Matrix GlBackend::snapped(gpu::Matrix m) const {
@@ -131,4 +133,4 @@ void GlBackend::releaseTarget(RenderTexture* target) {
     selectScreen();
 }
 
-}  // namespace kit::display
+} // namespace kit::display

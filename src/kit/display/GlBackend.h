@@ -58,4 +58,4 @@ private:
     std::vector<std::uint32_t> scratchIndices_;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -17,7 +17,10 @@ public:
     virtual double fontLineHeight() const = 0;
     virtual double fontPadding() const = 0;
     // The native size a glyph is drawn from (its own source's size).
-    virtual double nativeSize(const BitmapChar& glyph) const { (void)glyph; return fontSize(); }
+    virtual double nativeSize(const BitmapChar& glyph) const {
+        (void)glyph;
+        return fontSize();
+    }
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -23,7 +23,8 @@ void Image::readjustSize() {
     } else {
         layRect(0, 0, texture_->width(), texture_->height());
     }
-    for (int i = 0; i < 4; ++i) setTexCoords(i, static_cast<float>(i & 1), static_cast<float>(i >> 1));
+    for (int i = 0; i < 4; ++i)
+        setTexCoords(i, static_cast<float>(i & 1), static_cast<float>(i >> 1));
 }
 
-}  // namespace kit::display
+} // namespace kit::display

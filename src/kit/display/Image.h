@@ -20,4 +20,4 @@ public:
     DrawKind drawKind() const override { return DrawKind::Image; }
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -8,17 +8,18 @@ namespace kit::display {
 
 const char* drawKindName(DrawKind kind) {
     switch (kind) {
-        case DrawKind::Quad: return "quad";
-        case DrawKind::Image: return "image";
-        case DrawKind::Mesh: return "mesh";
-        case DrawKind::MeshBatch: return "meshbatch";
-        case DrawKind::Text: return "text";
-        case DrawKind::Clear: return "clear";
+    case DrawKind::Quad: return "quad";
+    case DrawKind::Image: return "image";
+    case DrawKind::Mesh: return "mesh";
+    case DrawKind::MeshBatch: return "meshbatch";
+    case DrawKind::Text: return "text";
+    case DrawKind::Clear: return "clear";
     }
     return "?";
 }
 
-Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices, std::shared_ptr<Texture> texture)
+Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices,
+           std::shared_ptr<Texture> texture)
     : vertices_(std::move(vertices)), indices_(std::move(indices)), texture_(std::move(texture)) {}
 
 void Mesh::setGeometry(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices) {
@@ -30,10 +31,12 @@ namespace {
 
 template <typename V>
 auto* vertexAt(V& vertices, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < vertices.size() ? &vertices[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && static_cast<std::size_t>(i) < vertices.size()
+               ? &vertices[static_cast<std::size_t>(i)]
+               : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 float Mesh::vertexX(int i) const {
     auto* v = vertexAt(vertices_, i);
@@ -82,7 +85,8 @@ void Mesh::setColor(std::uint32_t rgb) {
 }
 
 gpu::Rect Mesh::boundsThrough(const gpu::Matrix& m) const {
-    if (vertices_.empty()) return gpu::Rect{static_cast<float>(m.tx), static_cast<float>(m.ty), 0, 0};
+    if (vertices_.empty())
+        return gpu::Rect{static_cast<float>(m.tx), static_cast<float>(m.ty), 0, 0};
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (std::size_t i = 0; i < vertices_.size(); ++i) {
         double x = m.transformX(vertices_[i].x, vertices_[i].y);
@@ -97,8 +101,8 @@ gpu::Rect Mesh::boundsThrough(const gpu::Matrix& m) const {
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
-    return gpu::Rect{static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX - minX),
-                     static_cast<float>(maxY - minY)};
+    return gpu::Rect{static_cast<float>(minX), static_cast<float>(minY),
+                     static_cast<float>(maxX - minX), static_cast<float>(maxY - minY)};
 }
 
 gpu::Rect Mesh::bounds(const DisplayObject* targetSpace) const {
@@ -107,4 +111,4 @@ gpu::Rect Mesh::bounds(const DisplayObject* targetSpace) const {
 
 void Mesh::render(Painter& painter) { painter.drawMesh(*this, drawKind(), drawText()); }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -88,4 +88,4 @@ protected:
     gpu::TextureSmoothing smoothing_ = gpu::TextureSmoothing::Bilinear;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -4,9 +4,11 @@ namespace kit::display {
 
 namespace {
 
-const Texture* rootOf(const Mesh& mesh) { return mesh.texture() ? mesh.texture()->root() : nullptr; }
+const Texture* rootOf(const Mesh& mesh) {
+    return mesh.texture() ? mesh.texture()->root() : nullptr;
+}
 
-}  // namespace
+} // namespace
 
 bool MeshBatch::canAddMesh(const Mesh& mesh) const {
     if (empty()) return true;
@@ -42,8 +44,8 @@ void MeshBatch::addMesh(const Mesh& mesh, const gpu::Matrix* matrix, float alpha
         indices_.push_back(base + idx[i + 1]);
         indices_.push_back(base + idx[i + 2]);
     }
-    parts_.push_back(Part{mesh.drawKind(), mesh.texture(), mesh.boundsThrough(m), a, source.front().color,
-                          std::string(mesh.drawText())});
+    parts_.push_back(Part{mesh.drawKind(), mesh.texture(), mesh.boundsThrough(m), a,
+                          source.front().color, std::string(mesh.drawText())});
 }
 
 void MeshBatch::clear() {
@@ -53,4 +55,4 @@ void MeshBatch::clear() {
     texture_.reset();
 }
 
-}  // namespace kit::display
+} // namespace kit::display

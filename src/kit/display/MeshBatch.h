@@ -22,9 +22,9 @@ public:
     struct Part {
         DrawKind kind;
         std::shared_ptr<Texture> texture;
-        gpu::Rect bounds;  // in the batch's coordinates
+        gpu::Rect bounds; // in the batch's coordinates
         float alpha;
-        std::uint32_t color;  // first vertex colour
+        std::uint32_t color; // first vertex colour
         std::string text;
     };
 
@@ -48,4 +48,4 @@ private:
     std::vector<Part> parts_;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -18,4 +18,4 @@ public:
     virtual std::string name() const = 0;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

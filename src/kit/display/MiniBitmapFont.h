@@ -28,4 +28,4 @@ public:
     static const char* rows(int code);
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -9,7 +9,7 @@ namespace {
 
 Painter* gCurrent = nullptr;
 
-}  // namespace
+} // namespace
 
 Painter::Painter(RenderBackend& backend) : backend_(backend) {
     if (gCurrent == nullptr) gCurrent = this;
@@ -30,11 +30,13 @@ void Painter::popState() {
 }
 
 void Painter::drawObject(DisplayObject& object) {
-    if (!object.visible() || object.alpha() <= 0 || object.scaleX() == 0 || object.scaleY() == 0) return;
+    if (!object.visible() || object.alpha() <= 0 || object.scaleX() == 0 || object.scaleY() == 0)
+        return;
     drawObject(object, object.transformationMatrix(), 1.0f, gpu::BlendMode::Auto);
 }
 
-void Painter::drawObject(DisplayObject& object, const gpu::Matrix& matrix, float alpha, gpu::BlendMode blend) {
+void Painter::drawObject(DisplayObject& object, const gpu::Matrix& matrix, float alpha,
+                         gpu::BlendMode blend) {
     pushState();
     State& s = state();
     s.matrix = matrix * s.matrix;
@@ -65,7 +67,9 @@ void Painter::drawMesh(const Mesh& mesh, DrawKind kind, std::string_view text) {
     backend_.drawMesh(draw);
 }
 
-RenderTexture* Painter::target() const { return targets_.empty() ? nullptr : targets_.back().target; }
+RenderTexture* Painter::target() const {
+    return targets_.empty() ? nullptr : targets_.back().target;
+}
 
 void Painter::selectTarget() { backend_.setTarget(target()); }
 
@@ -102,4 +106,4 @@ void Painter::nextFrame() {
     backend_.setFrame(frame_);
 }
 
-}  // namespace kit::display
+} // namespace kit::display

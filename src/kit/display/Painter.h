@@ -78,4 +78,4 @@ private:
     int frame_ = 0;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

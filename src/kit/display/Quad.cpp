@@ -23,4 +23,4 @@ void Quad::layRect(float x, float y, float width, float height) {
     }
 }
 
-}  // namespace kit::display
+} // namespace kit::display

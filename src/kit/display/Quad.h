@@ -21,4 +21,4 @@ protected:
     void layRect(float x, float y, float width, float height);
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -36,7 +36,8 @@ void RecordingBackend::drawMesh(const MeshDraw& draw) {
     if (maskWriting_ > 0) return;
     // A plain batch lists its parts; one that names another kind (a text field's
     // glyphs) is one draw of that kind.
-    const auto* batch = draw.kind == DrawKind::MeshBatch ? dynamic_cast<const MeshBatch*>(draw.mesh) : nullptr;
+    const auto* batch =
+        draw.kind == DrawKind::MeshBatch ? dynamic_cast<const MeshBatch*>(draw.mesh) : nullptr;
     const std::string style = draw.mesh->style() ? draw.mesh->style()->name() : "standard";
     if (batch != nullptr) {
         for (const MeshBatch::Part& part : batch->parts()) {
@@ -86,4 +87,4 @@ std::vector<DrawRecord> RecordingBackend::withTexture(const std::string& name) c
     return out;
 }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -17,10 +17,10 @@ struct DrawRecord {
     float alpha = 1;
     int frame = 0;
     std::string text;
-    std::string target;     // "screen" or the render texture's name ("#<id>" unnamed)
+    std::string target; // "screen" or the render texture's name ("#<id>" unnamed)
     gpu::BlendMode blend = gpu::BlendMode::Normal;
-    std::uint32_t color = 0; // first vertex colour; the clear colour for Clear
-    std::string style = "standard";  // the mesh style's name
+    std::uint32_t color = 0;        // first vertex colour; the clear colour for Clear
+    std::string style = "standard"; // the mesh style's name
 };
 
 // Lists every draw in order instead of drawing pixels, for layout tests. A mesh
@@ -40,7 +40,9 @@ public:
     void drawMesh(const MeshDraw& draw) override;
     void setScissor(const std::optional<gpu::Rect>&) override {}
     void beginMask() override { ++maskWriting_; }
-    void endMask() override { if (maskWriting_ > 0) --maskWriting_; }
+    void endMask() override {
+        if (maskWriting_ > 0) --maskWriting_;
+    }
     void popMask() override {}
     void flush() override {}
     void setFrame(int frame) override { frame_ = frame; }
@@ -55,4 +57,4 @@ private:
     int maskWriting_ = 0;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

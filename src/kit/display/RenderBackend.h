@@ -54,4 +54,4 @@ public:
     virtual void releaseTarget(RenderTexture* /*target*/) {}
 };
 
-}  // namespace kit::display
+} // namespace kit::display

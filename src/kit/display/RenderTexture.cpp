@@ -6,8 +6,10 @@
 
 namespace kit::display {
 
-RenderTexture::RenderTexture(int width, int height, bool persistent, gpu::TextureSmoothing smoothing)
-    : Texture(static_cast<float>(width), static_cast<float>(height)), smoothing_(smoothing), persistent_(persistent) {
+RenderTexture::RenderTexture(int width, int height, bool persistent,
+                             gpu::TextureSmoothing smoothing)
+    : Texture(static_cast<float>(width), static_cast<float>(height)), smoothing_(smoothing),
+      persistent_(persistent) {
     nativeWidth_ = width;
     nativeHeight_ = height;
 }
@@ -29,7 +31,8 @@ void RenderTexture::releaseFromPainter() {
     painter->backend().releaseTarget(this);
 }
 
-void RenderTexture::draw(DisplayObject& object, const gpu::Matrix* matrix, float alpha, gpu::BlendMode blend) {
+void RenderTexture::draw(DisplayObject& object, const gpu::Matrix* matrix, float alpha,
+                         gpu::BlendMode blend) {
     Painter* painter = Painter::current();
     if (painter == nullptr) return;
     bool direct = locked() && painter->target() == this;
@@ -91,4 +94,4 @@ void RenderTexture::dispose() {
     lockDepth_ = 0;
 }
 
-}  // namespace kit::display
+} // namespace kit::display

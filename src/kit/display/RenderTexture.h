@@ -20,8 +20,9 @@ class DisplayObject;
 // cleared at each outermost lock and at each unbundled draw.
 class RenderTexture : public Texture {
 public:
-    static std::shared_ptr<RenderTexture> create(int width, int height, bool persistent = true,
-                                                 gpu::TextureSmoothing smoothing = gpu::TextureSmoothing::Bilinear);
+    static std::shared_ptr<RenderTexture>
+    create(int width, int height, bool persistent = true,
+           gpu::TextureSmoothing smoothing = gpu::TextureSmoothing::Bilinear);
     ~RenderTexture() override;
 
     // Draws the object with matrix (null: its own transformation matrix), its alpha
@@ -53,4 +54,4 @@ private:
     int lockDepth_ = 0;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

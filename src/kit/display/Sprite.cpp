@@ -16,7 +16,8 @@ DisplayObject* Sprite::addChild(std::shared_ptr<DisplayObject> child) {
 
 DisplayObject* Sprite::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child || child.get() == this) return nullptr;
-    if (auto* container = dynamic_cast<Sprite*>(child.get()); container != nullptr && container->contains(this)) {
+    if (auto* container = dynamic_cast<Sprite*>(child.get());
+        container != nullptr && container->contains(this)) {
         return nullptr;
     }
     if (child->parent_ == this) {
@@ -134,4 +135,4 @@ void Sprite::render(Painter& painter) {
     }
 }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -48,4 +48,4 @@ private:
     std::vector<std::shared_ptr<DisplayObject>> children_;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

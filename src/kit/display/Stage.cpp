@@ -36,7 +36,8 @@ void Stage::renderFrame(Painter& painter) {
 }
 
 gpu::Bitmap Stage::drawToBitmap(Painter& painter, std::uint32_t rgb, float alpha) {
-    auto target = RenderTexture::create(static_cast<int>(stageWidth_), static_cast<int>(stageHeight_));
+    auto target =
+        RenderTexture::create(static_cast<int>(stageWidth_), static_cast<int>(stageHeight_));
     gpu::Bitmap out;
     Painter* previous = Painter::current();
     painter.makeCurrent();
@@ -49,4 +50,4 @@ gpu::Bitmap Stage::drawToBitmap(Painter& painter, std::uint32_t rgb, float alpha
     return out;
 }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -43,4 +43,4 @@ private:
     bool showStats_ = false;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -24,7 +24,7 @@ std::string fixed(double v, int decimals) {
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     return buf;
 }
-}  // namespace
+} // namespace
 
 Statistics::Statistics()
     : font_(BitmapFont::builtIn("statistics")),
@@ -102,4 +102,4 @@ double Statistics::residentMemory() {
     return static_cast<double>(resident) * static_cast<double>(page) / (1024.0 * 1024.0);
 }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -60,4 +60,4 @@ private:
     double memory_ = -1;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

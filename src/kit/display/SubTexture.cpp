@@ -6,13 +6,12 @@ namespace {
 
 constexpr double kQuarterTurn = 1.5707963267948966;
 
-}  // namespace
+} // namespace
 
-SubTexture::SubTexture(std::shared_ptr<Texture> parent, const gpu::Rect& region, std::optional<gpu::Rect> frame,
-                       bool rotated)
+SubTexture::SubTexture(std::shared_ptr<Texture> parent, const gpu::Rect& region,
+                       std::optional<gpu::Rect> frame, bool rotated)
     : Texture(rotated ? region.height : region.width, rotated ? region.width : region.height),
-      region_(region),
-      rotated_(rotated) {
+      region_(region), rotated_(rotated) {
     frame_ = frame;
     double pw = parent->regionWidth() > 0 ? parent->regionWidth() : 1;
     double ph = parent->regionHeight() > 0 ? parent->regionHeight() : 1;
@@ -30,4 +29,4 @@ gpu::Texture* SubTexture::gpuTexture() { return parent_->gpuTexture(); }
 
 std::shared_ptr<Texture> SubTexture::rootTexture() { return parent_->rootTexture(); }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -27,4 +27,4 @@ private:
     bool rotated_ = false;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -7,7 +7,8 @@ namespace kit::display {
 void TextCompositor::clearMeshBatch(MeshBatch& batch) { batch.clear(); }
 
 std::shared_ptr<MeshStyle> TextCompositor::getDefaultMeshStyle(const std::shared_ptr<MeshStyle>&,
-                                                               const TextFormat&, const TextOptions&) {
+                                                               const TextFormat&,
+                                                               const TextOptions&) {
     return nullptr;
 }
 
@@ -19,4 +20,4 @@ void TextCompositor::fillMeshBatchContainer(Sprite& container, double width, dou
     batch.setStyle(getDefaultMeshStyle(batch.style(), format, options));
 }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -23,9 +23,9 @@ public:
     virtual void clearMeshBatch(MeshBatch& batch);
     // The style the batch of a text needs (null: the standard style); previous is the
     // batch's present style, which may be reused.
-    virtual std::shared_ptr<MeshStyle> getDefaultMeshStyle(const std::shared_ptr<MeshStyle>& previous,
-                                                           const TextFormat& format,
-                                                           const TextOptions& options);
+    virtual std::shared_ptr<MeshStyle>
+    getDefaultMeshStyle(const std::shared_ptr<MeshStyle>& previous, const TextFormat& format,
+                        const TextOptions& options);
     virtual void dispose() {}
     // Fills the field's container; percent is the visible fraction of the glyphs. This one
     // fills "batch_0" and gives it the default mesh style.
@@ -34,4 +34,4 @@ public:
                                         double percent, const TextOptions& options);
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -23,7 +23,7 @@ std::shared_ptr<TextCompositor>& fallback() {
     return f;
 }
 
-}  // namespace
+} // namespace
 
 TextField::TextField(float width, float height, std::string text, TextFormat format)
     : text_(std::move(text)), format_(std::move(format)), boxWidth_(width), boxHeight_(height),
@@ -88,8 +88,8 @@ void TextField::recompose() {
         if (auto* batch = dynamic_cast<MeshBatch*>(child.get())) batch->clear();
     auto compositor = compositorFor(format_.font);
     if (!compositor || text_.empty()) return;
-    compositor->fillMeshBatchContainer(*container_, boxWidth_, boxHeight_, text_, format_,
-                                       percent_, options_);
+    compositor->fillMeshBatchContainer(*container_, boxWidth_, boxHeight_, text_, format_, percent_,
+                                       options_);
     for (const auto& child : container_->children())
         if (auto* batch = dynamic_cast<TextMeshBatch*>(child.get())) batch->setText(text_);
 }
@@ -141,4 +141,4 @@ double TextField::contentScaleFactor() { return gContentScale; }
 
 void TextField::setContentScaleFactor(double factor) { gContentScale = factor > 0 ? factor : 1; }
 
-}  // namespace kit::display
+} // namespace kit::display

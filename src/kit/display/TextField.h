@@ -76,4 +76,4 @@ private:
     double composedScale_ = 0;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -10,8 +10,8 @@ struct TextFormat {
     std::string font = "Verdana";
     double size = 12;
     std::uint32_t color = 0x000000;
-    std::string horizontalAlign = "center";  // "left", "center", "right"
-    std::string verticalAlign = "center";    // "top", "center", "bottom"
+    std::string horizontalAlign = "center"; // "left", "center", "right"
+    std::string verticalAlign = "center";   // "top", "center", "bottom"
     bool kerning = true;
     double leading = 0;
     double letterSpacing = 0;
@@ -23,4 +23,4 @@ struct TextFormat {
     bool operator==(const TextFormat&) const = default;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -12,8 +12,8 @@ MeshBatch& TextMeshBatch::in(Sprite& container, const std::string& name) {
     return *batch;
 }
 
-void TextMeshBatch::addGlyph(MeshBatch& batch, const BitmapCharLocation& loc,
-                             std::uint32_t colour, float alpha, const std::string& smoothing) {
+void TextMeshBatch::addGlyph(MeshBatch& batch, const BitmapCharLocation& loc, std::uint32_t colour,
+                             float alpha, const std::string& smoothing) {
     if (!loc.glyph || !loc.glyph->texture()) return;
     Image glyph(loc.glyph->texture());
     glyph.setPosition(static_cast<float>(loc.x), static_cast<float>(loc.y));
@@ -26,4 +26,4 @@ void TextMeshBatch::addGlyph(MeshBatch& batch, const BitmapCharLocation& loc,
     if (batch.canAddMesh(glyph)) batch.addMesh(glyph);
 }
 
-}  // namespace kit::display
+} // namespace kit::display

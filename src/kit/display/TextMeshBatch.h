@@ -31,4 +31,4 @@ private:
     std::string text_;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -12,4 +12,4 @@ struct TextOptions {
     bool operator==(const TextOptions&) const = default;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

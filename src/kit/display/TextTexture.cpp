@@ -14,4 +14,4 @@ std::shared_ptr<Texture> TextTexture::fromBitmap(const gpu::Bitmap& bitmap,
     return t;
 }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -18,4 +18,4 @@ public:
                                                const std::string& name, float scale = 1);
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -9,7 +9,7 @@ TextTrace::Sink& sink() {
     static TextTrace::Sink s;
     return s;
 }
-}  // namespace
+} // namespace
 
 void TextTrace::write(const std::string& line) {
     if (sink()) {
@@ -25,4 +25,4 @@ TextTrace::Sink TextTrace::setSink(Sink s) {
     return old;
 }
 
-}  // namespace kit::display
+} // namespace kit::display

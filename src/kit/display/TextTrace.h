@@ -15,4 +15,4 @@ public:
     static Sink setSink(Sink sink);
 };
 
-}  // namespace kit::display
+} // namespace kit::display

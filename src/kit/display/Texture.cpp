@@ -13,9 +13,10 @@ unsigned nextTextureId() {
     return ++counter;
 }
 
-}  // namespace
+} // namespace
 
-Texture::Texture(float width, float height) : width_(width), height_(height), id_(nextTextureId()) {}
+Texture::Texture(float width, float height)
+    : width_(width), height_(height), id_(nextTextureId()) {}
 
 Texture::~Texture() = default;
 
@@ -34,20 +35,23 @@ std::shared_ptr<Texture> Texture::fromGpu(std::shared_ptr<gpu::Texture> texture,
     return t;
 }
 
-std::shared_ptr<Texture> Texture::fromBitmap(const gpu::Bitmap& bitmap, gpu::TextureSmoothing smoothing,
-                                             bool premultiplied, float scale) {
+std::shared_ptr<Texture> Texture::fromBitmap(const gpu::Bitmap& bitmap,
+                                             gpu::TextureSmoothing smoothing, bool premultiplied,
+                                             float scale) {
     if (!gpu::glContextCurrent()) return placeholder(bitmap.width, bitmap.height, {}, scale);
     return fromGpu(gpu::Texture::fromBitmap(bitmap, smoothing, premultiplied), scale);
 }
 
-std::shared_ptr<Texture> Texture::placeholder(int width, int height, std::string name, float scale) {
+std::shared_ptr<Texture> Texture::placeholder(int width, int height, std::string name,
+                                              float scale) {
     std::shared_ptr<Texture> t(new Texture(0, 0));
     t->setNative(width, height, scale);
     t->setName(std::move(name));
     return t;
 }
 
-std::shared_ptr<Texture> Texture::fromTexture(std::shared_ptr<Texture> parent, const gpu::Rect& region,
+std::shared_ptr<Texture> Texture::fromTexture(std::shared_ptr<Texture> parent,
+                                              const gpu::Rect& region,
                                               std::optional<gpu::Rect> frame, bool rotated) {
     if (!parent) return nullptr;
     return std::make_shared<SubTexture>(std::move(parent), region, frame, rotated);
@@ -77,4 +81,4 @@ void Texture::dispose() {
     gpu_->dispose();
 }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -22,9 +22,10 @@ public:
     // Uploads a bitmap; straight alpha is premultiplied. Without a current GL
     // context it gives a placeholder of the bitmap's size (drawing without a GPU).
     // A scale of 0 or below counts as 1.
-    static std::shared_ptr<Texture> fromBitmap(const gpu::Bitmap& bitmap,
-                                               gpu::TextureSmoothing smoothing = gpu::TextureSmoothing::Bilinear,
-                                               bool premultiplied = false, float scale = 1);
+    static std::shared_ptr<Texture>
+    fromBitmap(const gpu::Bitmap& bitmap,
+               gpu::TextureSmoothing smoothing = gpu::TextureSmoothing::Bilinear,
+               bool premultiplied = false, float scale = 1);
     static std::shared_ptr<Texture> fromGpu(std::shared_ptr<gpu::Texture> texture, float scale = 1);
     // A texture with a size in pixels and no pixels, for drawing without a GPU (recording).
     static std::shared_ptr<Texture> placeholder(int width, int height, std::string name = {},
@@ -33,7 +34,8 @@ public:
     // the region holds the picture turned a quarter turn clockwise, so the display
     // size swaps its width and height. frame is the untrimmed frame in display
     // orientation, relative to the region (x, y usually <= 0).
-    static std::shared_ptr<Texture> fromTexture(std::shared_ptr<Texture> parent, const gpu::Rect& region,
+    static std::shared_ptr<Texture> fromTexture(std::shared_ptr<Texture> parent,
+                                                const gpu::Rect& region,
                                                 std::optional<gpu::Rect> frame = std::nullopt,
                                                 bool rotated = false);
     virtual ~Texture();
@@ -74,15 +76,18 @@ public:
 
 protected:
     Texture(float width, float height);
-    void setSize(float width, float height) { width_ = width; height_ = height; }
+    void setSize(float width, float height) {
+        width_ = width;
+        height_ = height;
+    }
     std::shared_ptr<gpu::Texture> gpu_;
     std::shared_ptr<Texture> parent_;
     gpu::Matrix toRoot_;
     std::optional<gpu::Rect> frame_;
     // Sets the root's pixel size and scale; the size in points follows.
     void setNative(int width, int height, float scale);
-    int nativeWidth_ = 0, nativeHeight_ = 0;  // roots only
-    float scale_ = 1;                         // roots only
+    int nativeWidth_ = 0, nativeHeight_ = 0; // roots only
+    float scale_ = 1;                        // roots only
 
 private:
     float width_ = 0, height_ = 0;
@@ -90,4 +95,4 @@ private:
     unsigned id_ = 0;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -41,8 +41,8 @@ bool parseRegion(const pugi::xml_node& node, std::string_view xml, TextureAtlas:
         error = at + "SubTexture without a name";
         return false;
     }
-    const char* names[] = {"x", "y", "width", "height", "frameX", "frameY", "frameWidth", "frameHeight",
-                           "pivotX", "pivotY"};
+    const char* names[] = {"x",      "y",          "width",       "height", "frameX",
+                           "frameY", "frameWidth", "frameHeight", "pivotX", "pivotY"};
     std::optional<float> v[10];
     for (int i = 0; i < 10; ++i) {
         if (!readNumber(node, names[i], v[i])) {
@@ -62,7 +62,8 @@ bool parseRegion(const pugi::xml_node& node, std::string_view xml, TextureAtlas:
     }
     out.region = gpu::Rect{*v[0], *v[1], *v[2], *v[3]};
     if (v[6] || v[7]) {
-        out.frame = gpu::Rect{v[4].value_or(0), v[5].value_or(0), v[6].value_or(0), v[7].value_or(0)};
+        out.frame =
+            gpu::Rect{v[4].value_or(0), v[5].value_or(0), v[6].value_or(0), v[7].value_or(0)};
     }
     out.pivotX = v[8];
     out.pivotY = v[9];
@@ -71,7 +72,7 @@ bool parseRegion(const pugi::xml_node& node, std::string_view xml, TextureAtlas:
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool TextureAtlas::parse(std::string_view xml, Description& out, std::string& error) {
     pugi::xml_document doc;
@@ -95,8 +96,8 @@ bool TextureAtlas::parse(std::string_view xml, Description& out, std::string& er
     return true;
 }
 
-std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(std::shared_ptr<Texture> page, std::string_view xml,
-                                                    std::string& error) {
+std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(std::shared_ptr<Texture> page,
+                                                    std::string_view xml, std::string& error) {
     Description description;
     if (!parse(xml, description, error)) return nullptr;
     auto atlas = std::make_shared<TextureAtlas>(std::move(page));
@@ -110,7 +111,8 @@ bool TextureAtlas::build(const Description& description, std::string& error) {
     float w = page_ ? page_->regionWidth() : 0, h = page_ ? page_->regionHeight() : 0;
     for (const Region& r : description.regions) {
         if (r.region.x < 0 || r.region.y < 0 || r.region.right() > w || r.region.bottom() > h) {
-            error = "SubTexture \"" + r.name + "\" lies outside the " + std::to_string(static_cast<int>(w)) + " x " +
+            error = "SubTexture \"" + r.name + "\" lies outside the " +
+                    std::to_string(static_cast<int>(w)) + " x " +
                     std::to_string(static_cast<int>(h)) + " page";
             return false;
         }
@@ -145,7 +147,8 @@ const TextureAtlas::Region* TextureAtlas::region(const std::string& name) const 
 
 std::vector<std::string> TextureAtlas::names(std::string_view prefix) const {
     std::vector<std::string> out;
-    for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.starts_with(prefix); ++it) {
+    for (auto it = entries_.lower_bound(prefix);
+         it != entries_.end() && it->first.starts_with(prefix); ++it) {
         out.push_back(it->first);
     }
     return out;
@@ -157,4 +160,4 @@ std::vector<std::shared_ptr<Texture>> TextureAtlas::textures(std::string_view pr
     return out;
 }
 
-}  // namespace kit::display
+} // namespace kit::display

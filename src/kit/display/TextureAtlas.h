@@ -21,14 +21,14 @@ class TextureAtlas {
 public:
     struct Region {
         std::string name;
-        gpu::Rect region;                 // in the page, as stored (swapped when rotated)
-        std::optional<gpu::Rect> frame;   // untrimmed frame
+        gpu::Rect region;               // in the page, as stored (swapped when rotated)
+        std::optional<gpu::Rect> frame; // untrimmed frame
         bool rotated = false;
         std::optional<float> pivotX, pivotY;
     };
     struct Description {
         std::string imagePath;
-        std::vector<Region> regions;      // document order
+        std::vector<Region> regions; // document order
     };
 
     // Reads the XML without a texture (the page is found from imagePath). Returns
@@ -37,8 +37,8 @@ public:
     static bool parse(std::string_view xml, Description& out, std::string& error);
     // Parses and builds in one step; null and error when malformed or when a region
     // lies outside the page.
-    static std::shared_ptr<TextureAtlas> fromXml(std::shared_ptr<Texture> page, std::string_view xml,
-                                                 std::string& error);
+    static std::shared_ptr<TextureAtlas> fromXml(std::shared_ptr<Texture> page,
+                                                 std::string_view xml, std::string& error);
     explicit TextureAtlas(std::shared_ptr<Texture> page);
     // Returns false and fills error when the region lies outside the page.
     bool build(const Description& description, std::string& error);
@@ -68,4 +68,4 @@ private:
     std::vector<std::string> order_;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

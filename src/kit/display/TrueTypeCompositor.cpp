@@ -17,7 +17,7 @@ double alignIn(const std::string& align, const char* far, double space) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<TrueTypeCompositor> TrueTypeCompositor::shared() {
     static auto c = std::make_shared<TrueTypeCompositor>();
@@ -32,10 +32,10 @@ void TrueTypeCompositor::fillMeshBatch(MeshBatch& batch, double width, double he
     const double scale = options.textureScale > 0 ? options.textureScale : 1;
     const double px = format.size * scale;
     const double wrap = options.wordWrap ? width * scale : 0;
-    const auto layout = font->layout(text, px, wrap, format.kerning,
-                                     format.letterSpacing * scale, format.leading * scale);
-    const gpu::Bitmap bitmap = font->rasterise(layout, px, format.horizontalAlign,
-                                               format.kerning, format.letterSpacing * scale);
+    const auto layout = font->layout(text, px, wrap, format.kerning, format.letterSpacing * scale,
+                                     format.leading * scale);
+    const gpu::Bitmap bitmap = font->rasterise(layout, px, format.horizontalAlign, format.kerning,
+                                               format.letterSpacing * scale);
     // The texture's scale makes its pixels fit the text's size in points.
     Image image(TextTexture::fromBitmap(bitmap, gpu::TextureSmoothing::Bilinear,
                                         "text:" + format.font, static_cast<float>(scale)));
@@ -46,4 +46,4 @@ void TrueTypeCompositor::fillMeshBatch(MeshBatch& batch, double width, double he
     batch.addMesh(image);
 }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -16,4 +16,4 @@ public:
                        const TextFormat& format, const TextOptions& options) override;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

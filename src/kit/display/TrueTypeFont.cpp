@@ -30,7 +30,7 @@ std::map<std::string, std::shared_ptr<TrueTypeFont>>& registry() {
 
 FT_Face faceOf(void* f) { return static_cast<FT_Face>(f); }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<TrueTypeFont> TrueTypeFont::fromBytes(std::vector<std::uint8_t> bytes,
                                                       const std::string& source,
@@ -196,4 +196,4 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::find(const std::string& fontName) {
 
 void TrueTypeFont::resetRegistry() { registry().clear(); }
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -15,8 +15,7 @@ class TrueTypeFont {
 public:
     // Null with error filled (naming source) when the bytes are not a font.
     static std::shared_ptr<TrueTypeFont> fromBytes(std::vector<std::uint8_t> bytes,
-                                                   const std::string& source,
-                                                   std::string& error);
+                                                   const std::string& source, std::string& error);
     static std::shared_ptr<TrueTypeFont> fromFile(const std::string& path, std::string& error);
     ~TrueTypeFont();
     TrueTypeFont(const TrueTypeFont&) = delete;
@@ -55,8 +54,8 @@ private:
                   double letterSpacing, Layout& out) const;
 
     std::vector<std::uint8_t> bytes_;
-    void* face_ = nullptr;  // FT_Face
+    void* face_ = nullptr; // FT_Face
     std::string name_;
 };
 
-}  // namespace kit::display
+} // namespace kit::display

@@ -32,7 +32,7 @@ char32_t decodeOne(std::string_view text, std::size_t i, std::size_t& used) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<char32_t> Utf8::decode(std::string_view text) {
     std::vector<char32_t> out;
@@ -83,4 +83,4 @@ std::string Utf8::prefix(std::string_view text, std::size_t n) {
     return std::string(text.substr(0, i));
 }
 
-}  // namespace kit::display
+} // namespace kit::display

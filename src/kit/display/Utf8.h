@@ -18,4 +18,4 @@ public:
     static std::string prefix(std::string_view text, std::size_t n);
 };
 
-}  // namespace kit::display
+} // namespace kit::display

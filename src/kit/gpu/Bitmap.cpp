@@ -29,7 +29,8 @@ Bitmap::Bitmap(int w, int h, std::uint32_t rgba) : width(w > 0 ? w : 0), height(
 std::uint32_t Bitmap::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           p[3];
 }
 
 void Bitmap::setPixel(int x, int y, std::uint32_t rgba) {
@@ -44,7 +45,8 @@ void Bitmap::setPixel(int x, int y, std::uint32_t rgba) {
 void Bitmap::premultiply() {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         unsigned a = pixels[i + 3];
-        for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
+        for (int c = 0; c < 3; ++c)
+            pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
     }
 }
 
@@ -64,7 +66,8 @@ namespace {
 const std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::uint32_t bigEndian32(const std::uint8_t* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           p[3];
 }
 
 // The PNG decoder sizes its buffers from chunk lengths before it reads them, so a
@@ -149,7 +152,7 @@ bool jpegTablesFit(const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 Bitmap Bitmap::decode(const std::uint8_t* data, std::size_t size, const std::string& name,
                       std::string& error, int maxSide) {
@@ -201,7 +204,8 @@ Bitmap Bitmap::decodeFile(const std::string& path, std::string& error, int maxSi
         error = path + ": cannot open file";
         return {};
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
     return decode(bytes.data(), bytes.size(), path, error, maxSide);
 }
 
@@ -213,12 +217,13 @@ void appendBytes(void* context, void* data, int size) {
     out->insert(out->end(), bytes, bytes + size);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::uint8_t> Bitmap::encodePng() const {
     std::vector<std::uint8_t> out;
     if (empty() || pixels.size() < static_cast<std::size_t>(width) * height * 4) return out;
-    if (!stbi_write_png_to_func(appendBytes, &out, width, height, 4, pixels.data(), width * 4)) out.clear();
+    if (!stbi_write_png_to_func(appendBytes, &out, width, height, 4, pixels.data(), width * 4))
+        out.clear();
     return out;
 }
 
@@ -232,7 +237,8 @@ bool Bitmap::writePng(const std::string& path, std::string& error) const {
     std::string temp = path + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        out.write(reinterpret_cast<const char*>(png.data()),
+                  static_cast<std::streamsize>(png.size()));
         out.close();
         if (!out) {
             std::remove(temp.c_str());
@@ -248,4 +254,4 @@ bool Bitmap::writePng(const std::string& path, std::string& error) const {
     return true;
 }
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

@@ -12,7 +12,7 @@ namespace kit::gpu {
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;  // width * height * 4 bytes
+    std::vector<std::uint8_t> pixels; // width * height * 4 bytes
 
     // Largest width or height accepted from a file outside the program's control.
     static constexpr int kMaxDecodeSide = 8192;
@@ -41,4 +41,4 @@ struct Bitmap {
     std::vector<std::uint8_t> encodePng() const;
 };
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

@@ -6,12 +6,12 @@ namespace kit::gpu {
 // display list; the renderer treats it as Normal.
 enum class BlendMode {
     Auto,
-    Normal,    // src + dst * (1 - srcAlpha)
-    Add,       // src + dst
-    Multiply,  // src * dst + dst * (1 - srcAlpha)
-    Screen,    // src + dst * (1 - src)
-    None,      // src replaces dst
-    Erase,     // dst * (1 - srcAlpha)
+    Normal,   // src + dst * (1 - srcAlpha)
+    Add,      // src + dst
+    Multiply, // src * dst + dst * (1 - srcAlpha)
+    Screen,   // src + dst * (1 - src)
+    None,     // src replaces dst
+    Erase,    // dst * (1 - srcAlpha)
 };
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

@@ -6,4 +6,4 @@ namespace kit::gpu {
 
 bool glContextCurrent() { return SDL_GL_GetCurrentContext() != nullptr; }
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

@@ -6,4 +6,4 @@ namespace kit::gpu {
 // context skip freeing (the context took them along).
 bool glContextCurrent();
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

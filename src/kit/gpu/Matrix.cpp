@@ -44,7 +44,8 @@ void Matrix::concat(const Matrix& m) {
 bool Matrix::invert() {
     double det = a * d - b * c;
     if (det == 0 || !std::isfinite(det)) return false;
-    Matrix m{d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+    Matrix m{
+        d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     *this = m;
     return true;
 }
@@ -72,4 +73,4 @@ Matrix operator*(const Matrix& m1, const Matrix& m2) {
     return r;
 }
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

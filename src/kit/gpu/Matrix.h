@@ -33,4 +33,4 @@ struct Matrix {
 // m1 followed by m2.
 Matrix operator*(const Matrix& m1, const Matrix& m2);
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

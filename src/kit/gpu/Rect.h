@@ -15,4 +15,4 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

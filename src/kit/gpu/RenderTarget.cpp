@@ -8,7 +8,8 @@
 
 namespace kit::gpu {
 
-std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height, TextureSmoothing smoothing) {
+std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height,
+                                                   TextureSmoothing smoothing) {
     std::unique_ptr<RenderTarget> t(new RenderTarget());
     t->texture_ = Texture::empty(width, height, smoothing);
     if (!t->texture_) return nullptr;
@@ -16,11 +17,13 @@ std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height, Textur
     t->height_ = t->texture_->height();
     glGenFramebuffers(1, &t->fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, t->fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->texture_->id(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->texture_->id(),
+                           0);
     glGenRenderbuffers(1, &t->depthStencil_);
     glBindRenderbuffer(GL_RENDERBUFFER, t->depthStencil_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, t->width_, t->height_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t->depthStencil_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              t->depthStencil_);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) return nullptr;
@@ -55,7 +58,7 @@ Bitmap readBound(int width, int height, bool flip) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 void RenderTarget::clearBound(std::uint32_t rgb, float alpha) {
     float r = static_cast<float>((rgb >> 16) & 0xFF) / 255.0f;
@@ -102,4 +105,4 @@ void RenderTarget::dispose() {
     if (texture_) texture_->dispose();
 }
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

@@ -14,8 +14,8 @@ namespace kit::gpu {
 class RenderTarget {
 public:
     // Returns null when the framebuffer cannot be made.
-    static std::unique_ptr<RenderTarget> create(int width, int height,
-                                                TextureSmoothing smoothing = TextureSmoothing::Bilinear);
+    static std::unique_ptr<RenderTarget>
+    create(int width, int height, TextureSmoothing smoothing = TextureSmoothing::Bilinear);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
@@ -49,4 +49,4 @@ private:
     int height_ = 0;
 };
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

@@ -66,20 +66,20 @@ struct BlendFactors {
 
 BlendFactors factorsOf(BlendMode mode) {
     switch (mode) {
-        case BlendMode::Add: return {GL_ONE, GL_ONE};
-        case BlendMode::Multiply: return {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA};
-        case BlendMode::Screen: return {GL_ONE, GL_ONE_MINUS_SRC_COLOR};
-        case BlendMode::None: return {GL_ONE, GL_ZERO};
-        case BlendMode::Erase: return {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA};
-        case BlendMode::Auto:
-        case BlendMode::Normal: break;
+    case BlendMode::Add: return {GL_ONE, GL_ONE};
+    case BlendMode::Multiply: return {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA};
+    case BlendMode::Screen: return {GL_ONE, GL_ONE_MINUS_SRC_COLOR};
+    case BlendMode::None: return {GL_ONE, GL_ZERO};
+    case BlendMode::Erase: return {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA};
+    case BlendMode::Auto:
+    case BlendMode::Normal: break;
     }
     return {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
 }
 
 GLint roundToInt(float v) { return static_cast<GLint>(std::lround(v)); }
 
-}  // namespace
+} // namespace
 
 Vertex makeVertex(float x, float y, float u, float v, std::uint32_t rgb, float alpha) {
     float r = static_cast<float>((rgb >> 16) & 0xFF) / 255.0f;
@@ -129,9 +129,12 @@ bool Renderer::init(std::string& error) {
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
     glBindVertexArray(0);
     vertices_.reserve(4096);
     indices_.reserve(6144);
@@ -152,8 +155,8 @@ void Renderer::setTarget(RenderTarget* target) {
     applyTarget();
 }
 
-void Renderer::setScreen(float logicalWidth, float logicalHeight, const Rect& viewport, int windowWidth,
-                         int windowHeight) {
+void Renderer::setScreen(float logicalWidth, float logicalHeight, const Rect& viewport,
+                         int windowWidth, int windowHeight) {
     flush();
     target_ = nullptr;
     logicalWidth_ = logicalWidth > 0 ? logicalWidth : 1;
@@ -167,8 +170,8 @@ void Renderer::setScreen(float logicalWidth, float logicalHeight, const Rect& vi
 
 void Renderer::setScreen(int windowWidth, int windowHeight) {
     setScreen(static_cast<float>(windowWidth), static_cast<float>(windowHeight),
-              Rect{0, 0, static_cast<float>(windowWidth), static_cast<float>(windowHeight)}, windowWidth,
-              windowHeight);
+              Rect{0, 0, static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
+              windowWidth, windowHeight);
 }
 
 void Renderer::applyTarget() {
@@ -180,7 +183,8 @@ void Renderer::applyTarget() {
         std::copy(p, p + 4, projection_);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(roundToInt(viewport_.x), roundToInt(windowHeight_ - viewport_.y - viewport_.height),
+        glViewport(roundToInt(viewport_.x),
+                   roundToInt(windowHeight_ - viewport_.y - viewport_.height),
                    roundToInt(viewport_.width), roundToInt(viewport_.height));
         const float p[4] = {2.0f / logicalWidth_, -2.0f / logicalHeight_, -1.0f, 1.0f};
         std::copy(p, p + 4, projection_);
@@ -199,12 +203,14 @@ void Renderer::applyScissor() {
     const Rect& r = *scissor_;
     if (target_ != nullptr) {
         GLint x0 = roundToInt(r.x), y0 = roundToInt(r.y);
-        glScissor(x0, y0, std::max(0, roundToInt(r.right()) - x0), std::max(0, roundToInt(r.bottom()) - y0));
+        glScissor(x0, y0, std::max(0, roundToInt(r.right()) - x0),
+                  std::max(0, roundToInt(r.bottom()) - y0));
         return;
     }
     float sx = viewport_.width / logicalWidth_, sy = viewport_.height / logicalHeight_;
     GLint x0 = roundToInt(viewport_.x + r.x * sx), x1 = roundToInt(viewport_.x + r.right() * sx);
-    GLint top = roundToInt(viewport_.y + r.y * sy), bottom = roundToInt(viewport_.y + r.bottom() * sy);
+    GLint top = roundToInt(viewport_.y + r.y * sy),
+          bottom = roundToInt(viewport_.y + r.bottom() * sy);
     glScissor(x0, windowHeight_ - bottom, std::max(0, x1 - x0), std::max(0, bottom - top));
 }
 
@@ -249,8 +255,8 @@ void Renderer::clear(std::uint32_t rgb, float alpha) {
 void Renderer::breakBatchIfNeeded(Texture* texture, TextureSmoothing smoothing, BlendMode blend,
                                   const ShadingStyle& style, std::size_t vertexCount) {
     if (blend == BlendMode::Auto) blend = BlendMode::Normal;
-    bool differs = texture != batchTexture_.get() || smoothing != batchSmoothing_ || blend != batchBlend_ ||
-                   !(style == batchStyle_);
+    bool differs = texture != batchTexture_.get() || smoothing != batchSmoothing_ ||
+                   blend != batchBlend_ || !(style == batchStyle_);
     if (!vertices_.empty() && (differs || vertices_.size() + vertexCount > kBatchVertices)) flush();
     if (texture != batchTexture_.get()) batchTexture_ = texture->shared_from_this();
     batchSmoothing_ = smoothing;
@@ -258,9 +264,10 @@ void Renderer::breakBatchIfNeeded(Texture* texture, TextureSmoothing smoothing, 
     batchStyle_ = style;
 }
 
-void Renderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
-                             std::size_t indexCount, Texture* texture, TextureSmoothing smoothing,
-                             BlendMode blend, const ShadingStyle& style) {
+void Renderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount,
+                             const std::uint32_t* indices, std::size_t indexCount, Texture* texture,
+                             TextureSmoothing smoothing, BlendMode blend,
+                             const ShadingStyle& style) {
     if (vertexCount == 0 || indexCount < 3) return;
     if (texture == nullptr || texture->disposed()) texture = white_.get();
     breakBatchIfNeeded(texture, smoothing, blend, style, vertexCount);
@@ -268,15 +275,18 @@ void Renderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount, co
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
         // A triangle naming a vertex that does not exist is dropped.
-        if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) continue;
+        if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount ||
+            indices[i + 2] >= vertexCount)
+            continue;
         indices_.push_back(base + indices[i]);
         indices_.push_back(base + indices[i + 1]);
         indices_.push_back(base + indices[i + 2]);
     }
 }
 
-void Renderer::drawQuad(const Matrix& m, const Rect& r, std::uint32_t rgb, float alpha, Texture* texture,
-                        const Rect& uv, TextureSmoothing smoothing, BlendMode blend) {
+void Renderer::drawQuad(const Matrix& m, const Rect& r, std::uint32_t rgb, float alpha,
+                        Texture* texture, const Rect& uv, TextureSmoothing smoothing,
+                        BlendMode blend) {
     const float xs[2] = {r.x, r.right()};
     const float ys[2] = {r.y, r.bottom()};
     const float us[2] = {uv.x, uv.right()};
@@ -284,8 +294,9 @@ void Renderer::drawQuad(const Matrix& m, const Rect& r, std::uint32_t rgb, float
     Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         float x = xs[i & 1], y = ys[i >> 1];
-        v[i] = makeVertex(static_cast<float>(m.transformX(x, y)), static_cast<float>(m.transformY(x, y)),
-                          us[i & 1], vs[i >> 1], rgb, alpha);
+        v[i] =
+            makeVertex(static_cast<float>(m.transformX(x, y)),
+                       static_cast<float>(m.transformY(x, y)), us[i & 1], vs[i >> 1], rgb, alpha);
     }
     static const std::uint32_t kIndices[6] = {0, 1, 2, 1, 3, 2};
     drawTriangles(v, 4, kIndices, 6, texture, smoothing, blend);
@@ -361,17 +372,19 @@ void Renderer::flush() {
     applyBlend(batchBlend_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    Texture* texture = batchTexture_ && !batchTexture_->disposed() ? batchTexture_.get() : white_.get();
+    Texture* texture =
+        batchTexture_ && !batchTexture_->disposed() ? batchTexture_.get() : white_.get();
     texture->setSmoothing(batchSmoothing_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture->id());
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
-                 indices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
+                 GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     ++drawCalls_;
@@ -394,4 +407,4 @@ Bitmap Renderer::readPixels() {
     return RenderTarget::readScreen(windowWidth_, windowHeight_);
 }
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

@@ -54,9 +54,9 @@ public:
     void clear(std::uint32_t rgb, float alpha);
 
     // Triangles in target coordinates; indices refer to the given vertices.
-    void drawTriangles(const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
-                       std::size_t indexCount, Texture* texture, TextureSmoothing smoothing,
-                       BlendMode blend, const ShadingStyle& style = {});
+    void drawTriangles(const Vertex* vertices, std::size_t vertexCount,
+                       const std::uint32_t* indices, std::size_t indexCount, Texture* texture,
+                       TextureSmoothing smoothing, BlendMode blend, const ShadingStyle& style = {});
     // A rectangle through a matrix, one colour; uv is the texture region (0..1).
     void drawQuad(const Matrix& matrix, const Rect& rect, std::uint32_t rgb, float alpha,
                   Texture* texture = nullptr, const Rect& uv = {0, 0, 1, 1},
@@ -134,4 +134,4 @@ private:
     int drawCallLimit_ = -1;
 };
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

@@ -12,11 +12,15 @@ namespace {
 
 std::string infoLog(GLuint object, bool program) {
     GLint length = 0;
-    if (program) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-    else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    if (program)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1));
-    if (program) glGetProgramInfoLog(object, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    else glGetShaderInfoLog(object, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    if (program)
+        glGetProgramInfoLog(object, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    else
+        glGetShaderInfoLog(object, static_cast<GLsizei>(log.size()), nullptr, log.data());
     return std::string(log.data());
 }
 
@@ -34,10 +38,10 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
     return shader;
 }
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<ShaderProgram> ShaderProgram::create(const char* vertexSource, const char* fragmentSource,
-                                                     std::string& error) {
+std::unique_ptr<ShaderProgram>
+ShaderProgram::create(const char* vertexSource, const char* fragmentSource, std::string& error) {
     GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error);
     if (vs == 0) return nullptr;
     GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
@@ -72,4 +76,4 @@ void ShaderProgram::use() const { glUseProgram(program_); }
 
 int ShaderProgram::uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

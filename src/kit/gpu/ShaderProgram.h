@@ -25,4 +25,4 @@ private:
     unsigned program_ = 0;
 };
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

@@ -17,4 +17,4 @@ struct ShadingStyle {
     bool operator==(const ShadingStyle&) const = default;
 };
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

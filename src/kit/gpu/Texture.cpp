@@ -10,7 +10,7 @@ namespace {
 
 GLint filterOf(TextureSmoothing s) { return s == TextureSmoothing::None ? GL_NEAREST : GL_LINEAR; }
 
-}  // namespace
+} // namespace
 
 Texture::Texture(int width, int height, TextureSmoothing smoothing)
     : width_(width), height_(height), smoothing_(smoothing) {
@@ -52,8 +52,8 @@ void Texture::upload(const Bitmap& bitmap, int x, int y, bool premultiplied) {
     }
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, source->width, source->height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    source->pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, source->width, source->height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, source->pixels.data());
 }
 
 void Texture::dispose() {
@@ -70,4 +70,4 @@ void Texture::setSmoothing(TextureSmoothing smoothing) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filterOf(smoothing));
 }
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

@@ -14,9 +14,9 @@ enum class TextureSmoothing { None, Bilinear };
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Uploads a bitmap; straight alpha is premultiplied on the way.
-    static std::shared_ptr<Texture> fromBitmap(const Bitmap& bitmap,
-                                               TextureSmoothing smoothing = TextureSmoothing::Bilinear,
-                                               bool premultiplied = false);
+    static std::shared_ptr<Texture>
+    fromBitmap(const Bitmap& bitmap, TextureSmoothing smoothing = TextureSmoothing::Bilinear,
+               bool premultiplied = false);
     // Uninitialised storage (used by render targets); contents are undefined.
     static std::shared_ptr<Texture> empty(int width, int height,
                                           TextureSmoothing smoothing = TextureSmoothing::Bilinear);
@@ -45,4 +45,4 @@ private:
     TextureSmoothing smoothing_ = TextureSmoothing::Bilinear;
 };
 
-}  // namespace kit::gpu
+} // namespace kit::gpu

@@ -24,7 +24,7 @@ bool writeAll(std::FILE* f, std::string_view bytes) {
     return std::fclose(f) == 0 && ok;
 }
 
-}  // namespace
+} // namespace
 
 std::string AtomicFile::temporaryName(const std::string& path) { return path + ".tmp"; }
 
@@ -69,4 +69,4 @@ bool AtomicFile::remove(const std::string& path) {
     return !exists(path);
 }
 
-}  // namespace kit::sys
+} // namespace kit::sys

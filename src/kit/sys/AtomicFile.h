@@ -23,4 +23,4 @@ public:
     static bool remove(const std::string& path);
 };
 
-}  // namespace kit::sys
+} // namespace kit::sys

@@ -21,7 +21,7 @@ std::string platformfolder() {
     return p.empty() ? "./" : p;
 }
 
-}  // namespace
+} // namespace
 
 std::string BaseFolder::folder() { return choice().get(platformfolder); }
 
@@ -31,4 +31,4 @@ void BaseFolder::setFolder(const std::string& folder) { choice().set(folder); }
 
 void BaseFolder::reset() { choice().reset(); }
 
-}  // namespace kit::sys
+} // namespace kit::sys

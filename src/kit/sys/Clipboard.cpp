@@ -18,7 +18,7 @@ State& state() {
 
 bool platformReady() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
-}  // namespace
+} // namespace
 
 bool Clipboard::set(const std::string& text) {
     state().local = text;
@@ -42,4 +42,4 @@ bool Clipboard::hasText() {
 
 void Clipboard::reset() { state().reset(); }
 
-}  // namespace kit::sys
+} // namespace kit::sys

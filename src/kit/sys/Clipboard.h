@@ -16,4 +16,4 @@ public:
     static void reset();
 };
 
-}  // namespace kit::sys
+} // namespace kit::sys

@@ -31,4 +31,4 @@ private:
     std::string found_;
 };
 
-}  // namespace kit::sys
+} // namespace kit::sys

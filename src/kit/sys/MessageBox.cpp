@@ -32,7 +32,7 @@ bool canShowWindow() {
     return driver == nullptr || std::strcmp(driver, "offscreen") != 0;
 }
 
-}  // namespace
+} // namespace
 
 void MessageBox::show(const std::string& title, const std::string& message) {
     State& s = state();
@@ -40,9 +40,8 @@ void MessageBox::show(const std::string& title, const std::string& message) {
         s.sink(title, message);
         return;
     }
-    if (!canShowWindow() ||
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
-                                 nullptr) != 0) {
+    if (!canShowWindow() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
+                                                     message.c_str(), nullptr) != 0) {
         logAlert(title, message);
     }
 }
@@ -51,4 +50,4 @@ void MessageBox::setSink(Sink sink) { state().sink = std::move(sink); }
 
 void MessageBox::reset() { state().reset(); }
 
-}  // namespace kit::sys
+} // namespace kit::sys

@@ -17,4 +17,4 @@ public:
     static void reset();
 };
 
-}  // namespace kit::sys
+} // namespace kit::sys

@@ -27,7 +27,7 @@ std::string defaultfolder() {
     return p;
 }
 
-}  // namespace
+} // namespace
 
 std::string Storage::folder() {
     const std::string& folder = choice().get(defaultfolder);
@@ -43,4 +43,4 @@ void Storage::setFolder(const std::string& folder) { choice().set(folder); }
 
 void Storage::reset() { choice().reset(); }
 
-}  // namespace kit::sys
+} // namespace kit::sys

@@ -22,4 +22,4 @@ public:
     static void reset();
 };
 
-}  // namespace kit::sys
+} // namespace kit::sys

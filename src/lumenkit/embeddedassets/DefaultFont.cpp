@@ -13,4 +13,4 @@ const kit::gpu::Bitmap& DefaultFont::get_bitmapdata() {
     return kit::display::MiniBitmapFont::bitmap();
 }
 
-}  // namespace lumenkit::embeddedassets
+} // namespace lumenkit::embeddedassets

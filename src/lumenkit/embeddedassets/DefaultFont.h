@@ -15,4 +15,4 @@ public:
     static const kit::gpu::Bitmap& get_bitmapdata();
 };
 
-}  // namespace lumenkit::embeddedassets
+} // namespace lumenkit::embeddedassets

@@ -12,4 +12,4 @@ public:
         : Ring(x, y, 0, radius, colour, alpha, segments, startangle) {}
 };
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

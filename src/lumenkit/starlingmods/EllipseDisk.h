@@ -13,4 +13,4 @@ public:
         : EllipseRing(x, y, 0, 0, radiusx, radiusy, colour, alpha, segments, startangle) {}
 };
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

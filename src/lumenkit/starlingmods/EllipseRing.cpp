@@ -19,13 +19,13 @@ void EllipseRing::setto(double x, double y, double innerx, double innery, double
     _innerRadiusy = innery;
     _outerRadiusx = outerx;
     _outerRadiusy = outery;
-    const int n = segments > -1 ? segments
-                                : std::clamp(RoundShape::round((outerx + outery) * 0.25), 8, 75);
-    RoundShape::build(*this, _polygons,
-                      {x, y, innerx, innery, outerx, outery, colour, alpha, n,
-                       startangle.value_or(0)});
+    const int n =
+        segments > -1 ? segments : std::clamp(RoundShape::round((outerx + outery) * 0.25), 8, 75);
+    RoundShape::build(
+        *this, _polygons,
+        {x, y, innerx, innery, outerx, outery, colour, alpha, n, startangle.value_or(0)});
 }
 
 void EllipseRing::setpolycolor(std::uint32_t colour) { RoundShape::setcolour(_polygons, colour); }
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

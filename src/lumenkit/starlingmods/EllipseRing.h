@@ -28,4 +28,4 @@ public:
     std::vector<std::shared_ptr<Poly4>> _polygons;
 };
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

@@ -29,4 +29,4 @@ void Line::computecorners(double x1, double y1, double x2, double y2) {
     l4 = {to.x - h * vx + h * ux, to.y - h * vy + h * uy};
 }
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

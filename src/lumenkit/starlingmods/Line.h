@@ -23,4 +23,4 @@ private:
     void computecorners(double x1, double y1, double x2, double y2);
 };
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

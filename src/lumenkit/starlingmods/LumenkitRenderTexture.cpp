@@ -10,8 +10,8 @@ std::shared_ptr<LumenkitRenderTexture> LumenkitRenderTexture::create(int width, 
                                                   kit::gpu::TextureSmoothing::None));
 }
 
-std::shared_ptr<LumenkitRenderTexture> LumenkitRenderTexture::of(
-    std::shared_ptr<kit::display::RenderTexture> texture) {
+std::shared_ptr<LumenkitRenderTexture>
+LumenkitRenderTexture::of(std::shared_ptr<kit::display::RenderTexture> texture) {
     return std::shared_ptr<LumenkitRenderTexture>(new LumenkitRenderTexture(std::move(texture)));
 }
 
@@ -31,8 +31,8 @@ void LumenkitRenderTexture::bundleunlock() {
     texture_->bundleUnlock();
 }
 
-void LumenkitRenderTexture::draw(kit::display::DisplayObject& object, const kit::gpu::Matrix* matrix,
-                                 float alpha) {
+void LumenkitRenderTexture::draw(kit::display::DisplayObject& object,
+                                 const kit::gpu::Matrix* matrix, float alpha) {
     if (kit::display::Painter::current() == nullptr) return;
     texture_->draw(object, matrix, alpha);
 }
@@ -48,4 +48,4 @@ int LumenkitRenderTexture::width() const { return static_cast<int>(texture_->wid
 
 int LumenkitRenderTexture::height() const { return static_cast<int>(texture_->height()); }
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

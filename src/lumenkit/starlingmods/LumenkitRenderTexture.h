@@ -23,7 +23,8 @@ public:
     static std::shared_ptr<LumenkitRenderTexture> create(int width, int height,
                                                          bool persistent = true);
     // A handle on a render texture that already exists (an image promoted earlier).
-    static std::shared_ptr<LumenkitRenderTexture> of(std::shared_ptr<kit::display::RenderTexture> texture);
+    static std::shared_ptr<LumenkitRenderTexture>
+    of(std::shared_ptr<kit::display::RenderTexture> texture);
 
     // Opens the texture as the painter's target until bundleunlock. Both arguments are
     // taken and kept (antialiasing(), camera()) but change nothing drawn: the kit's render
@@ -60,4 +61,4 @@ private:
     std::optional<Vector3D> camera_;
 };
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

@@ -4,8 +4,8 @@
 
 namespace lumenkit::starlingmods {
 
-Poly4::Poly4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-             double y4, std::uint32_t colour)
+Poly4::Poly4(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+             std::uint32_t colour)
     : kit::display::Quad(1, 1, colour) {
     setVertexPositions(x1, y1, x2, y2, x3, y3, x4, y4);
 }
@@ -33,4 +33,4 @@ double Poly4::min4(double a, double b, double c, double d) { return std::min({a,
 
 double Poly4::max4(double a, double b, double c, double d) { return std::max({a, b, c, d}); }
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

@@ -16,8 +16,8 @@ struct Point {
 // object sits at the corners' top-left and its vertices are relative to that.
 class Poly4 : public kit::display::Quad {
 public:
-    Poly4(double x1 = 0, double y1 = 0, double x2 = 0, double y2 = 0, double x3 = 0,
-          double y3 = 0, double x4 = 0, double y4 = 0, std::uint32_t colour = 0xFFFFFF);
+    Poly4(double x1 = 0, double y1 = 0, double x2 = 0, double y2 = 0, double x3 = 0, double y3 = 0,
+          double x4 = 0, double y4 = 0, std::uint32_t colour = 0xFFFFFF);
 
     void setVertexPositions(double x1 = 0, double y1 = 0, double x2 = 0, double y2 = 0,
                             double x3 = 0, double y3 = 0, double x4 = 0, double y4 = 0);
@@ -29,4 +29,4 @@ public:
     Point _lowerRight;
 };
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

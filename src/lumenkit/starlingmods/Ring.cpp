@@ -17,4 +17,4 @@ Ring::Ring(double x, double y, double innerradius, double outerradius, std::uint
 
 void Ring::setpolycolor(std::uint32_t colour) { RoundShape::setcolour(_polygons, colour); }
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

@@ -25,4 +25,4 @@ public:
     std::vector<std::shared_ptr<Poly4>> _polygons;
 };
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

@@ -20,10 +20,10 @@ void RoundShape::build(kit::display::Sprite& sprite, std::vector<std::shared_ptr
         const double a1 = 2 * PI * (k + 1) / n + s.startangle;
         const double cx = s.ox + s.x, cy = s.oy + s.y;
         auto quad = std::make_shared<Poly4>(
-            std::cos(a0) * s.ix + cx, std::sin(a0) * s.iy + cy,   // inner start
-            std::cos(a0) * s.ox + cx, std::sin(a0) * s.oy + cy,   // outer start
-            std::cos(a1) * s.ix + cx, std::sin(a1) * s.iy + cy,   // inner end
-            std::cos(a1) * s.ox + cx, std::sin(a1) * s.oy + cy,   // outer end
+            std::cos(a0) * s.ix + cx, std::sin(a0) * s.iy + cy, // inner start
+            std::cos(a0) * s.ox + cx, std::sin(a0) * s.oy + cy, // outer start
+            std::cos(a1) * s.ix + cx, std::sin(a1) * s.iy + cy, // inner end
+            std::cos(a1) * s.ox + cx, std::sin(a1) * s.oy + cy, // outer end
             s.colour);
         if (s.alpha != 1.0) quad->setAlpha(static_cast<float>(s.alpha));
         polygons.push_back(quad);
@@ -35,4 +35,4 @@ void RoundShape::setcolour(std::vector<std::shared_ptr<Poly4>>& polygons, std::u
     for (auto& p : polygons) p->setColor(colour);
 }
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

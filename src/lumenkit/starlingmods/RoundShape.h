@@ -15,9 +15,9 @@ namespace lumenkit::starlingmods {
 class RoundShape {
 public:
     struct Spec {
-        double x, y;    // top-left of the outer edge's bounding box
-        double ix, iy;  // inner radii
-        double ox, oy;  // outer radii
+        double x, y;   // top-left of the outer edge's bounding box
+        double ix, iy; // inner radii
+        double ox, oy; // outer radii
         std::uint32_t colour;
         double alpha;
         int segments;
@@ -31,4 +31,4 @@ public:
     static int round(double v);
 };
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

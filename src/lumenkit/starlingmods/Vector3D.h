@@ -9,4 +9,4 @@ struct Vector3D {
     double z = 0;
 };
 
-}  // namespace lumenkit::starlingmods
+} // namespace lumenkit::starlingmods

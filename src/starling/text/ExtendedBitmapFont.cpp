@@ -24,7 +24,7 @@ namespace {
 TexturePtr cut(const TexturePtr& texture, const kit::gpu::Rect& region) {
     return texture ? Texture::fromTexture(texture, region) : nullptr;
 }
-}  // namespace
+} // namespace
 
 const std::map<int, int>& ExtendedBitmapFont::CHAR_SUBSTITUTIONS() {
     static const std::map<int, int> m{{65288, 40}, {65289, 41}};
@@ -54,8 +54,8 @@ ExtendedBitmapFont::ExtendedBitmapFont(const TexturePtr& texture, const std::str
         parseFontData(fontData, texture, extrakerning);
 }
 
-ExtendedBitmapFont::ExtendedBitmapFont(const TexturePtr& texture,
-                                       const pugi::xml_node& fontData, double extrakerning) {
+ExtendedBitmapFont::ExtendedBitmapFont(const TexturePtr& texture, const pugi::xml_node& fontData,
+                                       double extrakerning) {
     addChar(CHAR_MISSING, std::make_shared<BitmapChar>(CHAR_MISSING, nullptr, 0, 0, 0),
             std::nullopt);
     parseFontData(fontData, texture, extrakerning);
@@ -66,8 +66,8 @@ void ExtendedBitmapFont::parseFontData(const std::string& fontData, const Textur
     applyFontXml(kit::display::BmfontXml::parse(fontData), texture, extrakerning);
 }
 
-void ExtendedBitmapFont::parseFontData(const pugi::xml_node& fontData,
-                                       const TexturePtr& texture, double extrakerning) {
+void ExtendedBitmapFont::parseFontData(const pugi::xml_node& fontData, const TexturePtr& texture,
+                                       double extrakerning) {
     parseFontXml(fontData, texture, extrakerning);
 }
 
@@ -114,8 +114,8 @@ void ExtendedBitmapFont::applyFontXml(const kit::display::BmfontXml& file,
 }
 
 void ExtendedBitmapFont::fixSpaces(const TexturePtr& texture, int fontIndex) {
-    const std::pair<int, double> spaces[] = {{32, size_ * 0.25}, {160, size_ * 0.25},
-                                             {12288, size_}};
+    const std::pair<int, double> spaces[] = {
+        {32, size_ * 0.25}, {160, size_ * 0.25}, {12288, size_}};
     for (const auto& [id, width] : spaces) {
         if (chars_.count(id)) continue;
         addChar(id, std::make_shared<BitmapChar>(id, cut(texture, {0, 0, 0, 0}), -1, -1, width),
@@ -225,10 +225,9 @@ void ExtendedBitmapFont::addSymbolTiles(const TexturePtr& sheet) {
         const int id = SYMBOL_START + t;
         if (chars_.count(id)) continue;
         addChar(id,
-                std::make_shared<BitmapChar>(id, cut(sheet, {90.0f * t, 0, 90, 90}),
-                                             TextLocale::at(loc.symbolxoff, t),
-                                             TextLocale::at(loc.symbolyoff, t),
-                                             TextLocale::at(loc.symbolxadvance, t)),
+                std::make_shared<BitmapChar>(
+                    id, cut(sheet, {90.0f * t, 0, 90, 90}), TextLocale::at(loc.symbolxoff, t),
+                    TextLocale::at(loc.symbolyoff, t), TextLocale::at(loc.symbolxadvance, t)),
                 f);
     }
 }
@@ -265,23 +264,23 @@ ExtendedBitmapFont::Bounds ExtendedBitmapFont::bounds(const std::string& text,
     return MarkupComposer(*this, format, text).compose();
 }
 
-std::vector<kit::display::BitmapCharLocation> ExtendedBitmapFont::arrangeChars(
-    double width, double height, const std::string& text, const kit::display::TextFormat& format,
-    const kit::display::TextOptions* options) {
+std::vector<kit::display::BitmapCharLocation>
+ExtendedBitmapFont::arrangeChars(double width, double height, const std::string& text,
+                                 const kit::display::TextFormat& format,
+                                 const kit::display::TextOptions* options) {
     static const kit::display::TextOptions sDefaultOptions;
     return kit::display::BitmapLayout::arrangeChars(*this, width, height, text, format,
                                                     options ? *options : sDefaultOptions);
 }
 
-}  // namespace starling::text
+} // namespace starling::text
 
 namespace starling::text {
 
 void ExtendedBitmapFont::fillMeshBatchContainer(kit::display::Sprite& container, double, double,
                                                 const std::string& text,
                                                 const kit::display::TextFormat& format,
-                                                double percent,
-                                                const kit::display::TextOptions&) {
+                                                double percent, const kit::display::TextOptions&) {
     const Bounds r = bounds(text, format);
     const std::size_t n = r.charLocations.size();
     const double visible = std::ceil(static_cast<double>(n) * percent);
@@ -323,9 +322,10 @@ void ExtendedBitmapFont::fillMeshBatch(kit::display::MeshBatch& batch, double wi
         kit::display::TextMeshBatch::addGlyph(batch, loc, format.color, 1.0f, smoothing_);
 }
 
-std::shared_ptr<kit::display::Sprite> ExtendedBitmapFont::createSprite(
-    double width, double height, const std::string& text, const kit::display::TextFormat& format,
-    const kit::display::TextOptions* options) {
+std::shared_ptr<kit::display::Sprite>
+ExtendedBitmapFont::createSprite(double width, double height, const std::string& text,
+                                 const kit::display::TextFormat& format,
+                                 const kit::display::TextOptions* options) {
     auto sprite = std::make_shared<kit::display::Sprite>();
     for (const auto& loc : arrangeChars(width, height, text, format, options)) {
         if (!loc.glyph->texture()) continue;
@@ -340,4 +340,4 @@ std::shared_ptr<kit::display::Sprite> ExtendedBitmapFont::createSprite(
     return sprite;
 }
 
-}  // namespace starling::text
+} // namespace starling::text

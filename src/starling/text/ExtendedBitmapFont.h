@@ -42,7 +42,7 @@ public:
     // Where the symbol sheet and named images come from when addSymbols() runs.
     struct SymbolAssets {
         std::function<TexturePtr()> sheet;
-        std::function<TexturePtr(const std::string&)> image;  // null when missing
+        std::function<TexturePtr(const std::string&)> image; // null when missing
         std::function<void(const std::string&)> log;
     };
     static SymbolAssets& symbolAssets();
@@ -66,8 +66,7 @@ public:
                        double extrakerning = 1.0);
     void parseFontData(const pugi::xml_node& fontData, const TexturePtr& texture,
                        double extrakerning = 1.0);
-    void parseFontXml(pugi::xml_node fontXml, const TexturePtr& texture,
-                      double extrakerning = 1.0);
+    void parseFontXml(pugi::xml_node fontXml, const TexturePtr& texture, double extrakerning = 1.0);
     void fixSpaces(const TexturePtr& texture, int fontIndex);
     void addChar(int charID, std::shared_ptr<kit::display::BitmapChar> glyph,
                  std::optional<int> fontIndex = 0);
@@ -103,9 +102,9 @@ public:
                                                        const kit::display::TextOptions* options);
 
     // Plain layout (no markup).
-    std::vector<kit::display::BitmapCharLocation> arrangeChars(
-        double width, double height, const std::string& text,
-        const kit::display::TextFormat& format, const kit::display::TextOptions* options);
+    std::vector<kit::display::BitmapCharLocation>
+    arrangeChars(double width, double height, const std::string& text,
+                 const kit::display::TextFormat& format, const kit::display::TextOptions* options);
 
     const std::vector<FontEntry>& fonts() const { return fonts_; }
     std::vector<FontEntry>& fonts() { return fonts_; }
@@ -145,8 +144,7 @@ private:
     void addImageSymbols(const SymbolAssets& assets);
     // The batch's style for glyphs of one entry: null for standard glyphs, a
     // distance-field style whose softness follows the size drawn for field glyphs.
-    static void applyStyle(kit::display::MeshBatch& batch, const FontEntry& entry,
-                           double fontSize);
+    static void applyStyle(kit::display::MeshBatch& batch, const FontEntry& entry, double fontSize);
 
     std::vector<FontEntry> fonts_;
     std::map<int, std::shared_ptr<kit::display::BitmapChar>> chars_;
@@ -161,4 +159,4 @@ private:
     std::set<int> borrowed_;
 };
 
-}  // namespace starling::text
+} // namespace starling::text

@@ -12,11 +12,11 @@ namespace starling::text {
 // one image. Glyphs are scaled by their entry's native size.
 struct FontEntry {
     std::shared_ptr<kit::display::Texture> texture;
-    std::string smoothing = "none";  // "none" or "bilinear"
+    std::string smoothing = "none"; // "none" or "bilinear"
     double extrakerning = 1.0;
     double distanceFieldSpread = 0;
     double size = 0;
-    std::string type = "standard";  // "standard", "distanceField", "multiChannelDistanceField"
+    std::string type = "standard"; // "standard", "distanceField", "multiChannelDistanceField"
 };
 
-}  // namespace starling::text
+} // namespace starling::text

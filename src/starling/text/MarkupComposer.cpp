@@ -34,7 +34,7 @@ auto lookup(const Map& m, const std::string& key, typename Map::mapped_type fall
     return it == m.end() ? fallback : it->second;
 }
 
-}  // namespace
+} // namespace
 
 MarkupComposer::MarkupComposer(const ExtendedBitmapFont& font,
                                const kit::display::TextFormat& format, const std::string& text)
@@ -71,8 +71,8 @@ void MarkupComposer::readChar(char32_t c) {
     if (inBracket_) {
         if (c == ']') {
             inBracket_ = false;
-            applyName(trimmed(TextLocale::lowercase(bracketName_,
-                                                    TextLocale::state().currentlanguage)));
+            applyName(
+                trimmed(TextLocale::lowercase(bracketName_, TextLocale::state().currentlanguage)));
         } else {
             bracketName_ += Utf8::encode(c);
         }
@@ -115,8 +115,8 @@ void MarkupComposer::applyName(const std::string& name) {
         const auto id = font_.getImageID(name);
         if (!id || !font_.getChar(*id)) {
             if (!font_.imageReported(name))
-                TextTrace::write("Image " + (id ? std::to_string(*id) : std::string("null")) +
-                                 "/" + std::to_string(tile) + " does not exist.");
+                TextTrace::write("Image " + (id ? std::to_string(*id) : std::string("null")) + "/" +
+                                 std::to_string(tile) + " does not exist.");
             return;
         }
         placeSymbol(*id);
@@ -149,8 +149,10 @@ void MarkupComposer::place(int charID, std::uint32_t colour) {
     }
     double yShift = 0;
     if (!english_) {
-        if (charID < 1300) yShift = -2;
-        else if (charID >= ExtendedBitmapFont::SYMBOL_START && charID < ExtendedBitmapFont::IMAGE_START)
+        if (charID < 1300)
+            yShift = -2;
+        else if (charID >= ExtendedBitmapFont::SYMBOL_START &&
+                 charID < ExtendedBitmapFont::IMAGE_START)
             yShift = -5;
     }
     const double k = format_.kerning ? g->getKerning(previous) : 0;
@@ -170,7 +172,8 @@ void MarkupComposer::place(int charID, std::uint32_t colour) {
         l.smoothing = e->smoothing;
         lineLists_[line_].push_back(result_.size());
         result_.push_back(std::move(l));
-        lineHeight_ = std::max(lineHeight_, (font_.lineHeight() + format_.leading) * scale / factor);
+        lineHeight_ =
+            std::max(lineHeight_, (font_.lineHeight() + format_.leading) * scale / factor);
     }
     const double step = e->extrakerning * (format_.letterSpacing + g->xAdvance() * factor + k);
     lineWidths_[line_] += std::ceil(scale * step);
@@ -187,4 +190,4 @@ void MarkupComposer::centreLines() {
     }
 }
 
-}  // namespace starling::text
+} // namespace starling::text

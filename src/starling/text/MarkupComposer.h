@@ -46,4 +46,4 @@ private:
     std::vector<kit::display::BitmapCharLocation> result_;
 };
 
-}  // namespace starling::text
+} // namespace starling::text

@@ -30,4 +30,4 @@ int TextLocale::at(const std::vector<int>& values, int tile) {
     return values[tile];
 }
 
-}  // namespace starling::text
+} // namespace starling::text

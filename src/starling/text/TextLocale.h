@@ -40,4 +40,4 @@ public:
     static int at(const std::vector<int>& values, int tile);
 };
 
-}  // namespace starling::text
+} // namespace starling::text

@@ -19,12 +19,12 @@ struct KeyCase {
     SDL_Keycode sym;
     SDL_Scancode scancode;
     Uint16 mod;
-    const char* text;  // null: no text event follows
+    const char* text; // null: no text event follows
     std::uint32_t keyCode;
     std::uint32_t charCode;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(EventPumpTest, KeysCarryPlatformCodesAndTheirTypedCharacter) {
     const KeyCase cases[] = {
@@ -33,7 +33,8 @@ TEST_F(EventPumpTest, KeysCarryPlatformCodesAndTheirTypedCharacter) {
         {"ctrl letter keeps its character", SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL, nullptr, 65, 97},
         {"ctrl z", SDLK_z, SDL_SCANCODE_Z, KMOD_LCTRL, nullptr, 90, 122},
         {"digit", SDLK_1, SDL_SCANCODE_1, 0, "1", 49, 49},
-        {"digit row on a layout with symbols there", SDLK_AMPERSAND, SDL_SCANCODE_1, 0, "&", 49, 38},
+        {"digit row on a layout with symbols there", SDLK_AMPERSAND, SDL_SCANCODE_1, 0, "&", 49,
+         38},
         {"letter on another layout", SDLK_q, SDL_SCANCODE_A, 0, "q", 81, 113},
         {"accented", SDLK_SEMICOLON, SDL_SCANCODE_SEMICOLON, 0, "\xc3\xb6", 186, 0xf6},
         {"enter", SDLK_RETURN, SDL_SCANCODE_RETURN, 0, nullptr, 13, 13},
@@ -82,7 +83,7 @@ TEST_F(EventPumpTest, PointerWindowAndQuitEvents) {
     pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED, 640, 360);
     pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
     pushWindow(SDL_WINDOWEVENT_LEAVE);
-    pushWindow(SDL_WINDOWEVENT_EXPOSED);  // not passed on
+    pushWindow(SDL_WINDOWEVENT_EXPOSED); // not passed on
 
     EXPECT_TRUE(pump.pump());
     ASSERT_EQ(seen.size(), 7u);

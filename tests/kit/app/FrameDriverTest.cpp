@@ -28,7 +28,7 @@ struct FrameDriverTest : ::testing::Test {
     void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(FrameDriverTest, PassedTimeTimersAndFrameLimit) {
     std::vector<double> passed;
@@ -52,7 +52,8 @@ TEST_F(FrameDriverTest, StopsWithCodeOrOnQuit) {
     int frames = 0;
     EXPECT_EQ(driver.run([&](double) {
         if (++frames == 3) driver.stop(7);
-    }), 7);
+    }),
+              7);
     EXPECT_EQ(frames, 3);
     EXPECT_FALSE(driver.step([](double) {}));
 

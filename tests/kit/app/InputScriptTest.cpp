@@ -13,7 +13,7 @@ namespace {
 
 using InputScriptTest = testsupport::EventLog;
 
-}  // namespace
+} // namespace
 
 TEST_F(InputScriptTest, EventsArriveOnTheirFrameThroughThePump) {
     InputScript script;
@@ -42,14 +42,14 @@ TEST_F(InputScriptTest, EventsArriveOnTheirFrameThroughThePump) {
     EXPECT_EQ(seen[2].type, EventType::KeyUp);
 
     seen.clear();
-    script.play(3);  // frames 2 and 3
+    script.play(3); // frames 2 and 3
     pump.pump();
     ASSERT_EQ(seen.size(), 6u);
     EXPECT_EQ(seen[0].type, EventType::MouseDown);
     EXPECT_EQ(seen[0].button, MouseButton::Right);
     EXPECT_EQ(seen[0].y, 20);
     EXPECT_EQ(seen[2].keyCode, 17u);
-    EXPECT_EQ(seen[3].keyCode, 90u);  // Z with Ctrl: no text, still its character
+    EXPECT_EQ(seen[3].keyCode, 90u); // Z with Ctrl: no text, still its character
     EXPECT_EQ(seen[3].charCode, 122u);
     EXPECT_TRUE(seen[3].ctrl);
     EXPECT_EQ(seen[5].type, EventType::KeyUp);

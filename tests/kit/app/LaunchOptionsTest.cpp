@@ -7,10 +7,9 @@ using kit::app::LaunchOptions;
 TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
     LaunchOptions o;
     std::string error;
-    ASSERT_TRUE(LaunchOptions::parse(
-        {"--headless", "--frames", "120", "--lang", "--screenshot", "out.png", "x", "--input",
-         "clicks.txt"},
-        o, error));
+    ASSERT_TRUE(LaunchOptions::parse({"--headless", "--frames", "120", "--lang", "--screenshot",
+                                      "out.png", "x", "--input", "clicks.txt"},
+                                     o, error));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.screenshot, "out.png");
@@ -24,7 +23,7 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
 
 TEST(LaunchOptions, RefusesMalformedValues) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "12x"},
+        {"--frames"},     {"--frames", "0"},    {"--frames", "-3"}, {"--frames", "12x"},
         {"--screenshot"}, {"--screenshot", ""}, {"--input"},
     };
     for (const auto& args : bad) {

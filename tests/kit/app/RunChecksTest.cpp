@@ -31,7 +31,7 @@ std::pair<int, int> pngSize(const std::string& path) {
     return {be(16), be(20)};
 }
 
-}  // namespace
+} // namespace
 
 TEST(RunChecks, FrameLimitScriptAndScreenshotOfTheLastFrame) {
     auto dir = std::filesystem::temp_directory_path() / "rollmire_runchecks";

@@ -21,7 +21,7 @@ struct TimersTest : ::testing::Test {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TimersTest, FireInDueOrderTiesByCreation) {
     add(30, 'c');

@@ -14,7 +14,10 @@ namespace {
 const std::string SOUNDS = std::string(ROLLMIRE_FIXTURES) + "/lumenkit/";
 
 TEST(AudioBufferTest, DecodesVorbisAndPcmWav) {
-    struct Case { const char* file; int channels, bits, rate, ms; };
+    struct Case {
+        const char* file;
+        int channels, bits, rate, ms;
+    };
     const Case cases[] = {
         {"install/data/sounds/Tone.ogg", 1, 16, 22050, 500},
         {"install/data/sounds/Beep.wav", 1, 8, 8000, 100},
@@ -39,7 +42,11 @@ TEST(AudioBufferTest, DecodesVorbisAndPcmWav) {
 }
 
 TEST(AudioBufferTest, UnusableFilesNameTheFileAndTheProblem) {
-    struct Case { std::string file; std::size_t maxbytes; const char* problem; };
+    struct Case {
+        std::string file;
+        std::size_t maxbytes;
+        const char* problem;
+    };
     const Case cases[] = {
         {"install/data/sounds/broken.ogg", AudioBuffer::MAXBYTES, "not a readable Ogg Vorbis"},
         {"install/data/sounds/notes.ogg", AudioBuffer::MAXBYTES, "neither an Ogg Vorbis nor"},
@@ -69,4 +76,4 @@ TEST(AudioBufferTest, CutOffWavKeepsWholeFrames) {
     EXPECT_EQ(sound->data.size(), 8000u - 4u);
 }
 
-}  // namespace
+} // namespace

@@ -87,7 +87,7 @@ TEST_F(DisplayList, DisposeAndDestructionDetach) {
     a->dispose();
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_TRUE(a->disposed());
-    a->dispose();  // twice is harmless
+    a->dispose(); // twice is harmless
     EXPECT_EQ(drawnNames(), (std::vector<std::string>{"2", "3"}));
     // Disposing a container disposes and detaches its children.
     group->dispose();
@@ -162,13 +162,13 @@ TEST_F(DisplayList, RecordsPositionSizeAlphaAndFrame) {
 }
 
 TEST_F(DisplayList, TransformationMatrixAppliesPivotScaleRotationAndSkew) {
-    struct Case { float x, y, px, py, sx, sy, rot, skx, sky, inX, inY, outX, outY; };
+    struct Case {
+        float x, y, px, py, sx, sy, rot, skx, sky, inX, inY, outX, outY;
+    };
     const float half = 1.5707963267948966f;
     const Case cases[] = {
-        {10, 20, 0, 0, 1, 1, 0, 0, 0, 1, 1, 11, 21},
-        {10, 20, 2, 3, 2, 1, 0, 0, 0, 2, 3, 10, 20},
-        {0, 0, 0, 0, 1, 1, half, 0, 0, 1, 0, 0, 1},
-        {5, 5, 1, 0, 1, 1, half, 0, 0, 2, 0, 5, 6},
+        {10, 20, 0, 0, 1, 1, 0, 0, 0, 1, 1, 11, 21}, {10, 20, 2, 3, 2, 1, 0, 0, 0, 2, 3, 10, 20},
+        {0, 0, 0, 0, 1, 1, half, 0, 0, 1, 0, 0, 1},  {5, 5, 1, 0, 1, 1, half, 0, 0, 2, 0, 5, 6},
         {0, 0, 0, 0, 1, 1, 0, half, 0, 0, 1, -1, 0},
     };
     for (const Case& c : cases) {
@@ -192,7 +192,7 @@ TEST_F(DisplayList, ImageSizesToTrimmedFrameAndRecordsItsRegion) {
     auto trimmed = Texture::fromTexture(page, {8, 8, 10, 12}, kit::gpu::Rect{-2, -3, 16, 20});
     trimmed->setName("hero");
     auto image = std::make_shared<Image>(trimmed);
-    EXPECT_FLOAT_EQ(image->width(), 10);  // bounds of the stored pixels
+    EXPECT_FLOAT_EQ(image->width(), 10); // bounds of the stored pixels
     EXPECT_FLOAT_EQ(trimmed->width(), 16);
     image->setPosition(100, 0);
     stage.addChild(image);
@@ -283,7 +283,7 @@ TEST_F(DisplayList, RenderTextureLocksNestAndTolerateImbalance) {
     auto canvas = RenderTexture::create(32, 32);
     canvas->setName("canvas");
     Quad q(2, 2);
-    canvas->bundleUnlock();  // without a lock: nothing happens
+    canvas->bundleUnlock(); // without a lock: nothing happens
     EXPECT_FALSE(canvas->locked());
     canvas->bundleLock();
     canvas->bundleLock();
@@ -318,4 +318,4 @@ TEST_F(DisplayList, MaskDrawsAreNotListed) {
     EXPECT_EQ(drawnNames(), (std::vector<std::string>{"7"}));
 }
 
-}  // namespace
+} // namespace

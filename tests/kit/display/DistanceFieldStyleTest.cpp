@@ -99,7 +99,7 @@ TEST(DistanceFieldStyle, EdgeWidthFollowsSoftnessAndScale) {
     DistanceFieldStyle s(0.25f);
     EXPECT_FLOAT_EQ(s.shading(2).edgeWidth, 0.125f);
     EXPECT_FLOAT_EQ(s.shading(0.5).edgeWidth, 0.5f);
-    EXPECT_FLOAT_EQ(s.shading(0).edgeWidth, 1.0f);  // drawn at no size: no division by 0
+    EXPECT_FLOAT_EQ(s.shading(0).edgeWidth, 1.0f); // drawn at no size: no division by 0
     EXPECT_EQ(s.shading(1).threshold, 0.5f);
     EXPECT_EQ(s.name(), "distanceField");
     s.setMultiChannel(true);
@@ -107,4 +107,4 @@ TEST(DistanceFieldStyle, EdgeWidthFollowsSoftnessAndScale) {
     EXPECT_EQ(s.name(), "multiChannelDistanceField");
 }
 
-}  // namespace
+} // namespace

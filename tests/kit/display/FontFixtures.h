@@ -36,9 +36,10 @@ struct TraceCapture {
     std::vector<std::string> lines;
     kit::display::TextTrace::Sink old;
     TraceCapture() {
-        old = kit::display::TextTrace::setSink([this](const std::string& l) { lines.push_back(l); });
+        old =
+            kit::display::TextTrace::setSink([this](const std::string& l) { lines.push_back(l); });
     }
     ~TraceCapture() { kit::display::TextTrace::setSink(std::move(old)); }
 };
 
-}  // namespace fontfixtures
+} // namespace fontfixtures

@@ -12,8 +12,8 @@
 #include "kit/gpu/GlTest.h"
 
 using namespace kit::display;
-using kit::gpu::BlendMode;
 using kit::gpu::Bitmap;
+using kit::gpu::BlendMode;
 using kit::gpu::TextureSmoothing;
 
 namespace {
@@ -28,22 +28,27 @@ protected:
         EXPECT_TRUE(backend().readPixels(target.get(), out));
         return out;
     }
-    static std::shared_ptr<Texture> texture(int w, int h, std::initializer_list<std::uint32_t> pixels,
+    static std::shared_ptr<Texture> texture(int w, int h,
+                                            std::initializer_list<std::uint32_t> pixels,
                                             TextureSmoothing smoothing = TextureSmoothing::None) {
         Bitmap b(w, h);
         int i = 0;
         for (std::uint32_t p : pixels) b.setPixel(i % w, i / w, p), ++i;
         return Texture::fromBitmap(b, smoothing);
     }
-    static int channel(std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
+    static int channel(std::uint32_t rgb, int shift) {
+        return static_cast<int>((rgb >> shift) & 0xFF);
+    }
 };
 
 TEST_F(GlDraw, ColouredQuadCoversExactlyItsPixels) {
     Quad quad(4, 3, 0xFF0000);
     quad.setPosition(2, 1);
     Bitmap b = drawInto(8, 8, quad);
-    for (auto [x, y] : {std::pair{2, 1}, {5, 3}}) EXPECT_TRUE(near(rgba(b, x, y), {255, 0, 0, 255})) << x << "," << y;
-    for (auto [x, y] : {std::pair{1, 1}, {6, 1}, {2, 0}, {2, 4}}) EXPECT_TRUE(near(rgba(b, x, y), {0, 0, 0, 0})) << x << "," << y;
+    for (auto [x, y] : {std::pair{2, 1}, {5, 3}})
+        EXPECT_TRUE(near(rgba(b, x, y), {255, 0, 0, 255})) << x << "," << y;
+    for (auto [x, y] : {std::pair{1, 1}, {6, 1}, {2, 0}, {2, 4}})
+        EXPECT_TRUE(near(rgba(b, x, y), {0, 0, 0, 0})) << x << "," << y;
 }
 
 TEST_F(GlDraw, FourVertexColoursBlendAcrossTheQuad) {
@@ -62,15 +67,25 @@ TEST_F(GlDraw, TextureSampledNearestKeepsTexelsSharp) {
     Image image(texture(2, 2, {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF}));
     image.setScale(4);
     Bitmap b = drawInto(8, 8, image);
-    struct Case { int x, y; std::array<int, 4> want; };
-    for (const Case& c : {Case{0, 0, {255, 0, 0, 255}}, {3, 3, {255, 0, 0, 255}}, {4, 3, {0, 255, 0, 255}},
-                          {3, 4, {0, 0, 255, 255}}, {7, 7, {255, 255, 255, 255}}}) {
+    struct Case {
+        int x, y;
+        std::array<int, 4> want;
+    };
+    for (const Case& c : {Case{0, 0, {255, 0, 0, 255}},
+                          {3, 3, {255, 0, 0, 255}},
+                          {4, 3, {0, 255, 0, 255}},
+                          {3, 4, {0, 0, 255, 255}},
+                          {7, 7, {255, 255, 255, 255}}}) {
         EXPECT_TRUE(near(rgba(b, c.x, c.y), c.want, 0)) << c.x << "," << c.y;
     }
 }
 
 TEST_F(GlDraw, TintWithAlphaBlendsOverTheBackgroundPremultiplied) {
-    struct Case { bool textured; std::uint32_t background, tint; float alpha; };
+    struct Case {
+        bool textured;
+        std::uint32_t background, tint;
+        float alpha;
+    };
     const Case cases[] = {
         {false, 0x0000FF, 0xFF8000, 0.5f},
         {false, 0x204060, 0xFFFFFF, 0.25f},
@@ -79,7 +94,8 @@ TEST_F(GlDraw, TintWithAlphaBlendsOverTheBackgroundPremultiplied) {
     };
     auto white = texture(1, 1, {0xFFFFFFFF});
     for (const Case& c : cases) {
-        std::unique_ptr<Quad> quad = c.textured ? std::make_unique<Image>(white) : std::make_unique<Quad>(1, 1);
+        std::unique_ptr<Quad> quad =
+            c.textured ? std::make_unique<Image>(white) : std::make_unique<Quad>(1, 1);
         quad->setScale(4);
         quad->setColor(c.tint);
         quad->setAlpha(c.alpha);
@@ -87,21 +103,29 @@ TEST_F(GlDraw, TintWithAlphaBlendsOverTheBackgroundPremultiplied) {
         std::array<int, 4> want{};
         for (int i = 0; i < 3; ++i) {
             double src = channel(c.tint, 16 - 8 * i), dst = channel(c.background, 16 - 8 * i);
-            want[static_cast<std::size_t>(i)] = static_cast<int>(std::lround(src * c.alpha + dst * (1 - c.alpha)));
+            want[static_cast<std::size_t>(i)] =
+                static_cast<int>(std::lround(src * c.alpha + dst * (1 - c.alpha)));
         }
         want[3] = 255;
-        EXPECT_TRUE(near(rgba(b, 1, 1), want)) << "textured " << c.textured << " tint " << std::hex << c.tint;
+        EXPECT_TRUE(near(rgba(b, 1, 1), want))
+            << "textured " << c.textured << " tint " << std::hex << c.tint;
     }
 }
 
 TEST_F(GlDraw, StraightAlphaTexelsArePremultipliedAtUpload) {
-    Image image(texture(1, 1, {0xC8643280}));  // 200, 100, 50 at alpha 128
+    Image image(texture(1, 1, {0xC8643280})); // 200, 100, 50 at alpha 128
     Bitmap b = drawInto(1, 1, image, 0x000000, 1);
     EXPECT_TRUE(near(rgba(b, 0, 0), {100, 50, 25, 255}));
 }
 
 TEST_F(GlDraw, BlendModes) {
-    struct Case { BlendMode mode; std::uint32_t src; float alpha; std::uint32_t dst; std::array<int, 4> want; };
+    struct Case {
+        BlendMode mode;
+        std::uint32_t src;
+        float alpha;
+        std::uint32_t dst;
+        std::array<int, 4> want;
+    };
     const Case cases[] = {
         {BlendMode::Normal, 0xFF0000, 0.5f, 0x0000FF, {128, 0, 128, 255}},
         {BlendMode::Add, 0x643200, 1.0f, 0x323232, {150, 100, 50, 255}},
@@ -135,16 +159,23 @@ TEST_F(GlDraw, RenderTextureDrawnOntoTheScreenKeepsItsOrientation) {
     Bitmap screen;
     ASSERT_TRUE(backend().readPixels(nullptr, screen));
     ASSERT_EQ(screen.width, kWidth);
-    struct Case { int x, y; std::array<int, 4> want; };
-    for (const Case& c : {Case{10, 5, {255, 0, 0, 255}}, {17, 12, {255, 0, 0, 255}}, {25, 20, {0, 0, 255, 255}},
-                          {25, 5, {0, 255, 0, 255}}, {9, 5, {0, 0, 0, 255}}, {10, 21, {0, 0, 0, 255}}}) {
+    struct Case {
+        int x, y;
+        std::array<int, 4> want;
+    };
+    for (const Case& c : {Case{10, 5, {255, 0, 0, 255}},
+                          {17, 12, {255, 0, 0, 255}},
+                          {25, 20, {0, 0, 255, 255}},
+                          {25, 5, {0, 255, 0, 255}},
+                          {9, 5, {0, 0, 0, 255}},
+                          {10, 21, {0, 0, 0, 255}}}) {
         EXPECT_TRUE(near(rgba(screen, c.x, c.y), c.want, 0)) << c.x << "," << c.y;
     }
 }
 
 TEST_F(GlDraw, LogicalScreenMapsOntoTheViewport) {
     backend().setWindow(kWidth, kHeight, kit::gpu::Rect{16, 12, 32, 24});
-    Stage stage(16, 12, 0x0000FF);  // shown at twice its size
+    Stage stage(16, 12, 0x0000FF); // shown at twice its size
     auto dot = std::make_shared<Quad>(1, 1, 0xFFFFFF);
     dot->setPosition(3, 2);
     stage.addChild(dot);
@@ -171,7 +202,8 @@ TEST_F(GlDraw, ScissorLimitsDrawingOnTargetsAndScreen) {
         Bitmap b;
         ASSERT_TRUE(backend().readPixels(where, b));
         painter().popTarget(where);
-        for (auto [x, y] : {std::pair{2, 3}, {5, 7}}) EXPECT_TRUE(near(rgba(b, x, y), {255, 255, 255, 255})) << onScreen;
+        for (auto [x, y] : {std::pair{2, 3}, {5, 7}})
+            EXPECT_TRUE(near(rgba(b, x, y), {255, 255, 255, 255})) << onScreen;
         for (auto [x, y] : {std::pair{1, 3}, {6, 3}, {2, 2}, {2, 8}}) {
             EXPECT_TRUE(near(rgba(b, x, y), {0, 0, 0, 255})) << onScreen << " " << x << "," << y;
         }
@@ -218,7 +250,7 @@ TEST_F(GlDraw, DrawCallLimitDropsLaterBatches) {
     canvas->clear();
     Quad left(1, 1, 0xFFFFFF), right(1, 1, 0xFFFFFF);
     right.setPosition(1, 0);
-    right.setBlendMode(BlendMode::Add);  // a second batch
+    right.setBlendMode(BlendMode::Add); // a second batch
     backend().renderer().resetStats();
     backend().renderer().setDrawCallLimit(1);
     canvas->drawBundled([&] {
@@ -283,4 +315,4 @@ TEST_F(GlDraw, StageDrawsToABitmapOfItsSize) {
     EXPECT_TRUE(near(rgba(b, 0, 0), {0, 0, 0, 0}, 0));
 }
 
-}  // namespace
+} // namespace

@@ -21,7 +21,8 @@ TEST(Statistics, RateIsAveragedOverHalfASecond) {
         int frames;
         double fps;
     };
-    const Case cases[] = {{1000.0 / 60, 10, 0}, {1000.0 / 60, 40, 60}, {1000.0 / 30, 20, 30}, {100, 6, 10}};
+    const Case cases[] = {
+        {1000.0 / 60, 10, 0}, {1000.0 / 60, 40, 60}, {1000.0 / 30, 20, 30}, {100, 6, 10}};
     for (const Case& c : cases) {
         Statistics stats;
         for (int i = 0; i < c.frames; ++i) stats.advance(1000 + i * c.frameMs, 3);
@@ -54,8 +55,8 @@ TEST(Statistics, DrawnLastOnTheStageOnlyWhileShown) {
     ASSERT_GE(r.size(), 3u);
     EXPECT_EQ(r.back().kind, DrawKind::Text);
     EXPECT_EQ(r.back().text.rfind("FPS: ", 0), 0u) << r.back().text;
-    EXPECT_EQ(r[r.size() - 2].color, 0x000000u);  // the box under the text
-    EXPECT_EQ(r[r.size() - 3].color, 0xFF0000u);  // the stage's own content before both
+    EXPECT_EQ(r[r.size() - 2].color, 0x000000u); // the box under the text
+    EXPECT_EQ(r[r.size() - 3].color, 0xFF0000u); // the stage's own content before both
     stage.setShowStats(false);
     EXPECT_EQ(texts(), 0u);
 }
@@ -86,4 +87,4 @@ TEST_F(StatisticsGl, OverlayShowsOverTheStageAndCountsItsDrawCalls) {
     EXPECT_TRUE(near(rgba(shot, 0, 0), {0, 0, 255, 255}));
 }
 
-}  // namespace
+} // namespace

@@ -41,11 +41,13 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Utf8, DecodesEncodesAndReplacesBadBytes) {
     EXPECT_EQ(Utf8::decode("a\xC3\xA9\xE2\x98\x85"), (std::vector<char32_t>{'a', 0xE9, 0x2605}));
-    EXPECT_EQ(Utf8::decode("\xFF" "b\xE2\x98"), (std::vector<char32_t>{0xFFFD, 'b', 0xFFFD, 0xFFFD}));
+    EXPECT_EQ(Utf8::decode("\xFF"
+                           "b\xE2\x98"),
+              (std::vector<char32_t>{0xFFFD, 'b', 0xFFFD, 0xFFFD}));
     EXPECT_EQ(Utf8::encode(std::vector<char32_t>{'a', 0xE9, 0x2605, 0x1F600}),
               "a\xC3\xA9\xE2\x98\x85\xF0\x9F\x98\x80");
     EXPECT_EQ(Utf8::prefix("\xC3\xA9\xC3\xA9x", 2), "\xC3\xA9\xC3\xA9");
@@ -60,8 +62,10 @@ TEST(MiniBitmapFont, NinetySixGlyphsOfNineRowsFitTheirPage) {
         EXPECT_EQ(n, 9) << c;
         const auto width = rows.find('|');
         for (std::size_t i = 0; i < rows.size(); i += width + 1)
-            EXPECT_EQ(rows.find('|', i) == std::string::npos ? rows.size() - i : rows.find('|', i) - i,
-                      width) << c;
+            EXPECT_EQ(rows.find('|', i) == std::string::npos ? rows.size() - i
+                                                             : rows.find('|', i) - i,
+                      width)
+                << c;
     }
     const BmfontXml x = BmfontXml::parse(MiniBitmapFont::xml("default"));
     EXPECT_EQ(x.face, "default");
@@ -148,7 +152,7 @@ TEST_F(TextFieldTest, DistanceFieldBitmapFontGivesItsBatchADistanceFieldStyle) {
     ASSERT_TRUE(batch);
     auto style = std::dynamic_pointer_cast<DistanceFieldStyle>(batch->style());
     ASSERT_TRUE(style);
-    EXPECT_FLOAT_EQ(style->softness(), 8.0f / (16 * 4));  // native size / (size x spread)
+    EXPECT_FLOAT_EQ(style->softness(), 8.0f / (16 * 4)); // native size / (size x spread)
     // A recording names the style its draws use.
     RecordingBackend recording;
     Painter painter(recording);

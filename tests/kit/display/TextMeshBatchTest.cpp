@@ -52,10 +52,10 @@ TEST_F(TextMeshBatchDraw, TextBatchesSnapToWholePixels) {
 }
 
 TEST_F(TextMeshBatchDraw, ScreenStretchBecomesTheContentScaleFactor) {
-    backend().setScreenSize(kWidth / 2.0f, kHeight / 2.0f);  // logical screen shown twice as large
+    backend().setScreenSize(kWidth / 2.0f, kHeight / 2.0f); // logical screen shown twice as large
     EXPECT_EQ(TextField::contentScaleFactor(), 2);
     backend().setScreenSize(kWidth, kHeight);
     EXPECT_EQ(TextField::contentScaleFactor(), 1);
 }
 
-}  // namespace
+} // namespace

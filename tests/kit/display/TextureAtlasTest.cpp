@@ -15,7 +15,8 @@ TEST(TextureAtlas, ReadsRegionsFramesPivotsAndRotation) {
   <SubTexture name="b_button" x="0" y="0" width="32" height="16"/>
   <SubTexture name="a_icon" x="32" y="0" width="10" height="12" frameX="-3" frameY="-2" frameWidth="16" frameHeight="16" pivotX="8" pivotY="8"/>
   <SubTexture name="b_bar" x="64" y="0" width="40" height="8" rotated="true"/>
-</TextureAtlas>)", error);
+</TextureAtlas>)",
+                                       error);
     ASSERT_NE(atlas, nullptr) << error;
     EXPECT_EQ(atlas->imagePath(), "ui/page.png");
     EXPECT_EQ(atlas->order(), (std::vector<std::string>{"b_button", "a_icon", "b_bar"}));
@@ -34,17 +35,30 @@ TEST(TextureAtlas, ReadsRegionsFramesPivotsAndRotation) {
 }
 
 TEST(TextureAtlas, MalformedFilesGiveAnError) {
-    struct Case { const char* xml; const char* fragment; };
+    struct Case {
+        const char* xml;
+        const char* fragment;
+    };
     const Case cases[] = {
         {"<TextureAtlas><SubTexture name=\"a\"", "line 1: malformed XML"},
         {"<Atlas/>", "not <TextureAtlas>"},
         {"", "malformed XML"},
-        {"<TextureAtlas>\n<SubTexture x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></TextureAtlas>", "line 2: SubTexture without a name"},
-        {"<TextureAtlas><SubTexture name=\"a\" x=\"zero\" y=\"0\" width=\"1\" height=\"1\"/></TextureAtlas>", "x is not a number"},
-        {"<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"1\"/></TextureAtlas>", "missing height"},
-        {"<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"-1\" height=\"1\"/></TextureAtlas>", "negative size"},
-        {"<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"nan\" height=\"1\"/></TextureAtlas>", "width is not a number"},
-        {"<TextureAtlas><SubTexture name=\"a\" x=\"60\" y=\"0\" width=\"8\" height=\"1\"/></TextureAtlas>", "lies outside the 64 x 64 page"},
+        {"<TextureAtlas>\n<SubTexture x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></TextureAtlas>",
+         "line 2: SubTexture without a name"},
+        {"<TextureAtlas><SubTexture name=\"a\" x=\"zero\" y=\"0\" width=\"1\" "
+         "height=\"1\"/></TextureAtlas>",
+         "x is not a number"},
+        {"<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"1\"/></TextureAtlas>",
+         "missing height"},
+        {"<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"-1\" "
+         "height=\"1\"/></TextureAtlas>",
+         "negative size"},
+        {"<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"nan\" "
+         "height=\"1\"/></TextureAtlas>",
+         "width is not a number"},
+        {"<TextureAtlas><SubTexture name=\"a\" x=\"60\" y=\"0\" width=\"8\" "
+         "height=\"1\"/></TextureAtlas>",
+         "lies outside the 64 x 64 page"},
     };
     auto page = Texture::placeholder(64, 64);
     for (const Case& c : cases) {
@@ -54,4 +68,4 @@ TEST(TextureAtlas, MalformedFilesGiveAnError) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -36,7 +36,8 @@ TEST(Bitmap, PngWithEmptyDataChunksDecodes) {
     ASSERT_FALSE(png.empty());
     size_t idat = 8;
     while (std::memcmp(png.data() + idat + 4, "IDAT", 4) != 0)
-        idat += 12 + ((size_t{png[idat]} << 24) | (size_t{png[idat + 1]} << 16) | (size_t{png[idat + 2]} << 8) | png[idat + 3]);
+        idat += 12 + ((size_t{png[idat]} << 24) | (size_t{png[idat + 1]} << 16) |
+                      (size_t{png[idat + 2]} << 8) | png[idat + 3]);
     const std::uint8_t empty[12] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
     png.insert(png.begin() + static_cast<std::ptrdiff_t>(idat), empty, empty + 12);
     png.insert(png.begin() + static_cast<std::ptrdiff_t>(idat), empty, empty + 12);
@@ -50,23 +51,31 @@ TEST(Bitmap, DecodeRefusesBadDataAndOversizedImages) {
     Bitmap wide(5, 1, 0xFFFFFFFF);
     std::vector<std::uint8_t> png = wide.encodePng();
     ASSERT_FALSE(png.empty());
-    struct Case { std::vector<std::uint8_t> bytes; int maxSide; const char* fragment; };
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        int maxSide;
+        const char* fragment;
+    };
     const Case cases[] = {
         {png, 4, "larger than the limit of 4 x 4"},
-        {{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}, 4096, "not a PNG or JPG image"},
+        {{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'},
+         4096,
+         "not a PNG or JPG image"},
         {{}, 4096, "not a PNG or JPG image"},
-        {std::vector<std::uint8_t>(png.begin(), png.begin() + 40), 4096, "truncated or corrupt PNG"},
+        {std::vector<std::uint8_t>(png.begin(), png.begin() + 40), 4096,
+         "truncated or corrupt PNG"},
     };
     for (const Case& c : cases) {
         std::string error;
-        Bitmap out = Bitmap::decode(c.bytes.data(), c.bytes.size(), "mods/x/pic.png", error, c.maxSide);
+        Bitmap out =
+            Bitmap::decode(c.bytes.data(), c.bytes.size(), "mods/x/pic.png", error, c.maxSide);
         EXPECT_TRUE(out.empty());
         EXPECT_NE(error.find("mods/x/pic.png: "), std::string::npos) << error;
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
     // A chunk that claims more bytes than the file holds is refused before decoding.
     std::vector<std::uint8_t> lying = png;
-    lying[33] = 0x7F;  // the first chunk after the header: length 0x7Fxxxxxx
+    lying[33] = 0x7F; // the first chunk after the header: length 0x7Fxxxxxx
     std::string error;
     EXPECT_TRUE(Bitmap::decode(lying.data(), lying.size(), "big.png", error).empty());
     EXPECT_NE(error.find("truncated or corrupt PNG"), std::string::npos) << error;
@@ -79,7 +88,8 @@ std::vector<std::uint8_t> encodeJpeg(const Bitmap& b) {
     stbi_write_jpg_to_func(
         [](void* ctx, void* data, int size) {
             auto* v = static_cast<std::vector<std::uint8_t>*>(ctx);
-            v->insert(v->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+            v->insert(v->end(), static_cast<std::uint8_t*>(data),
+                      static_cast<std::uint8_t*>(data) + size);
         },
         &out, b.width, b.height, 4, b.pixels.data(), 90);
     return out;
@@ -94,7 +104,7 @@ TEST(Bitmap, JpegWithMoreHuffmanSymbolsThanATableHoldsIsRefused) {
     while (dht + 1 < jpg.size() && !(jpg[dht] == 0xFF && jpg[dht + 1] == 0xC4)) ++dht;
     ASSERT_LT(dht + 21, jpg.size());
     std::vector<std::uint8_t> bad = jpg;
-    for (int i = 0; i < 16; ++i) bad[dht + 5 + i] = 0xFF;  // 16 x 255 symbols in one table
+    for (int i = 0; i < 16; ++i) bad[dht + 5 + i] = 0xFF; // 16 x 255 symbols in one table
     EXPECT_TRUE(Bitmap::decode(bad.data(), bad.size(), "bad.jpg", error).empty());
     EXPECT_EQ(error, "bad.jpg: corrupt JPG");
     // The decoder skips fill bytes before the start marker too.
@@ -111,7 +121,7 @@ TEST(Bitmap, PremultiplyRoundsAndUnpremultiplyRestores) {
     b.premultiply();
     EXPECT_EQ(b.pixel(0, 0), 0x64321980u);
     b.unpremultiply();
-    EXPECT_EQ(b.pixel(0, 0), 0xC7643280u);  // within one step of the original
+    EXPECT_EQ(b.pixel(0, 0), 0xC7643280u); // within one step of the original
 }
 
-}  // namespace
+} // namespace

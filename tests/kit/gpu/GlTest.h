@@ -22,15 +22,19 @@ protected:
 
     static void SetUpTestSuite() {
         std::string error;
-        kit::app::WindowConfig config{.width = kWidth, .height = kHeight, .vsync = false, .headless = true};
+        kit::app::WindowConfig config{
+            .width = kWidth, .height = kHeight, .vsync = false, .headless = true};
         window_ = kit::app::Window::create(config, error);
         if (!window_) {
             setupError_ = error;
             return;
         }
-        backend_ = kit::display::GlBackend::create(window_->drawableWidth(), window_->drawableHeight(), error);
-        if (!backend_) setupError_ = error;
-        else painter_ = std::make_unique<kit::display::Painter>(*backend_);
+        backend_ = kit::display::GlBackend::create(window_->drawableWidth(),
+                                                   window_->drawableHeight(), error);
+        if (!backend_)
+            setupError_ = error;
+        else
+            painter_ = std::make_unique<kit::display::Painter>(*backend_);
     }
     static void TearDownTestSuite() {
         painter_.reset();
@@ -52,17 +56,18 @@ protected:
     // Pixel as {r, g, b, a}.
     static std::array<int, 4> rgba(const kit::gpu::Bitmap& b, int x, int y) {
         std::uint32_t p = b.pixel(x, y);
-        return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                static_cast<int>(p & 0xFF)};
+        return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF),
+                static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
     }
     // Each channel within tolerance (in 1/255 steps).
-    static ::testing::AssertionResult near(const std::array<int, 4>& got, const std::array<int, 4>& want,
-                                           int tolerance = 1) {
+    static ::testing::AssertionResult near(const std::array<int, 4>& got,
+                                           const std::array<int, 4>& want, int tolerance = 1) {
         for (int i = 0; i < 4; ++i) {
             if (std::abs(got[i] - want[i]) > tolerance) {
                 return ::testing::AssertionFailure()
-                       << "got (" << got[0] << "," << got[1] << "," << got[2] << "," << got[3] << ") want ("
-                       << want[0] << "," << want[1] << "," << want[2] << "," << want[3] << ")";
+                       << "got (" << got[0] << "," << got[1] << "," << got[2] << "," << got[3]
+                       << ") want (" << want[0] << "," << want[1] << "," << want[2] << ","
+                       << want[3] << ")";
             }
         }
         return ::testing::AssertionSuccess();

@@ -10,9 +10,9 @@ namespace {
 TEST(Matrix, OperationsApplyInCallOrder) {
     const double quarter = 1.5707963267948966;
     Matrix m;
-    m.translate(1, 0);  // (1, 0)
-    m.scale(2, 3);      // (2, 0)
-    m.rotate(quarter);  // (0, 2): clockwise on a y-down screen
+    m.translate(1, 0); // (1, 0)
+    m.scale(2, 3);     // (2, 0)
+    m.rotate(quarter); // (0, 2): clockwise on a y-down screen
     m.translate(10, 20);
     EXPECT_NEAR(m.transformX(0, 0), 10, 1e-12);
     EXPECT_NEAR(m.transformY(0, 0), 22, 1e-12);
@@ -37,4 +37,4 @@ TEST(Matrix, TransformRectGivesAxisAlignedBounds) {
     EXPECT_NEAR(r.height, 4, 1e-6);
 }
 
-}  // namespace
+} // namespace

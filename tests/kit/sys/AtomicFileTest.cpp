@@ -60,4 +60,4 @@ TEST_F(AtomicFileTest, MissingFolderAndMissingFile) {
     EXPECT_FALSE(AtomicFile::exists(target));
 }
 
-}  // namespace
+} // namespace

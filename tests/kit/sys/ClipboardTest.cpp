@@ -43,4 +43,4 @@ TEST(MessageBoxTest, SinkCapturesAlerts) {
     MessageBox::reset();
 }
 
-}  // namespace
+} // namespace

@@ -63,4 +63,4 @@ TEST(BaseFolderTest, DataLivesBesideTheProgram) {
     EXPECT_TRUE(fs::equivalent(BaseFolder::dataFolder(), ROLLMIRE_DATA));
 }
 
-}  // namespace
+} // namespace

@@ -10,18 +10,18 @@ using LumenkitRenderTextureTest = GfxFixture;
 
 TEST_F(LumenkitRenderTextureTest, UnbalancedLocksAreHarmless) {
     auto rt = LumenkitRenderTexture::create(4, 4);
-    rt->bundleunlock();  // before any lock: nothing
+    rt->bundleunlock(); // before any lock: nothing
     EXPECT_FALSE(rt->texture()->locked());
     rt->bundlelock();
     rt->bundlelock();
     EXPECT_EQ(rt->thisbundlepainer, painter_.get());
     rt->bundleunlock();
-    EXPECT_TRUE(rt->texture()->locked());  // one lock still open
+    EXPECT_TRUE(rt->texture()->locked()); // one lock still open
     rt->bundleunlock();
     rt->bundleunlock();
     EXPECT_FALSE(rt->texture()->locked());
     rt->bundlelock();
-    rt->dispose();  // releases what it still holds
+    rt->dispose(); // releases what it still holds
     EXPECT_FALSE(rt->texture()->locked());
 }
 
@@ -59,4 +59,4 @@ TEST_F(LumenkitRenderTextureTest, LockArgumentsAreKeptAndDrawingIsFlat) {
     rt->bundleunlock();
 }
 
-}  // namespace
+} // namespace

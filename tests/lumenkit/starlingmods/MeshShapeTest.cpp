@@ -61,7 +61,8 @@ TEST(MeshShapeTest, SegmentCounts) {
         double outer;
         int segments;
         std::size_t expected;
-    } rings[] = {{3.4, -1, 8}, {8.5, -1, 9}, {100, -1, 100}, {20, -1, 20}, {50, 6, 6}, {50, 0, 0}, {50, -7, 50}};
+    } rings[] = {{3.4, -1, 8}, {8.5, -1, 9}, {100, -1, 100}, {20, -1, 20},
+                 {50, 6, 6},   {50, 0, 0},   {50, -7, 50}};
     for (const auto& r : rings) {
         auto ring = std::make_shared<Ring>(0, 0, r.outer / 2, r.outer, 0xFFFFFF, 1.0, r.segments);
         EXPECT_EQ(ring->_polygons.size(), r.expected) << r.outer << " " << r.segments;
@@ -107,7 +108,8 @@ TEST(MeshShapeTest, BoundsAreTheCornersBox) {
     parent->addChild(quad);
     quad->setVertexPositions(10, 20, 30, 20, 10, 20, 30, 20);
     const kit::gpu::Rect own = quad->bounds(quad.get());
-    EXPECT_EQ((std::vector<float>{own.x, own.y, own.width, own.height}), (std::vector<float>{0, 0, 20, 0}));
+    EXPECT_EQ((std::vector<float>{own.x, own.y, own.width, own.height}),
+              (std::vector<float>{0, 0, 20, 0}));
     quad->setScaleX(-2);
     quad->setPivotX(5);
     const kit::gpu::Rect inparent = quad->bounds(parent.get());
@@ -115,4 +117,4 @@ TEST(MeshShapeTest, BoundsAreTheCornersBox) {
               (std::vector<float>{-20, 20, 40, 0}));
 }
 
-}  // namespace
+} // namespace

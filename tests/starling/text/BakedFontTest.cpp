@@ -17,7 +17,7 @@ std::string readData(const std::string& path) {
     return s.str();
 }
 
-}  // namespace
+} // namespace
 
 // The fonts the build bakes from the DejaVu package: kerning pairs, and a fallback font
 // for Greek and Cyrillic merged into the main one.
@@ -36,9 +36,10 @@ TEST(BakedFont, KerningPairsTightenTheirLetters) {
 TEST(BakedFont, FallbackFontFillsTheScriptsTheMainFontLacks) {
     ExtendedBitmapFont font(kit::display::Texture::placeholder(512, 256),
                             readData("fonts/rollmire.fnt"));
-    const std::string cyrillic = "\xD0\x96";  // U+0416
+    const std::string cyrillic = "\xD0\x96"; // U+0416
     EXPECT_FALSE(font.hasChars(&cyrillic));
-    font.parseFontData(readData("fonts/fallback.fnt"), kit::display::Texture::placeholder(512, 512));
+    font.parseFontData(readData("fonts/fallback.fnt"),
+                       kit::display::Texture::placeholder(512, 512));
     EXPECT_TRUE(font.hasChars(&cyrillic));
     EXPECT_EQ(font.fontIndexOf(0x416), 1);
     EXPECT_EQ(font.fontIndexOf('A'), 0);

@@ -27,7 +27,7 @@ protected:
             std::string(ROLLMIRE_DATA) + "/fonts/rollmire_sdf_0.png", error);
         ASSERT_FALSE(page.empty()) << error;
         font = std::make_unique<ExtendedBitmapFont>(Texture::fromBitmap(page), xml.str());
-        format.size = 96;  // three times the baked size
+        format.size = 96; // three times the baked size
         format.color = 0xFF0000;
     }
     // The text drawn into a target, its batch's style left as the font set it or
@@ -65,9 +65,9 @@ TEST_F(DistanceFieldFont, BakedFieldDrawsCrispStemsWhenEnlarged) {
     // An I at three times its size: a stem 3 x 4 pixels wide in the middle of the glyph.
     const auto field = coverage(draw("I", false), 60);
     EXPECT_NEAR(field.first, 12, 2);
-    EXPECT_LE(field.second, 4);  // one pixel or so of smoothing on each side
+    EXPECT_LE(field.second, 4); // one pixel or so of smoothing on each side
     // The same field without the style is a blur many pixels wide.
     EXPECT_GT(coverage(draw("I", true), 60).second, 12);
 }
 
-}  // namespace
+} // namespace

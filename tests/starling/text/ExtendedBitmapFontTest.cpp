@@ -19,7 +19,7 @@ kit::gpu::Rect regionOf(const std::shared_ptr<Texture>& t) {
     return sub ? sub->region() : kit::gpu::Rect{};
 }
 
-}  // namespace
+} // namespace
 
 TEST(ExtendedBitmapFont, ParsesMetricsGlyphsAndKerning) {
     ExtendedBitmapFont f(page(), fontfixtures::monoXml());
@@ -45,7 +45,8 @@ TEST(ExtendedBitmapFont, DocumentNodeGivesTheSameGlyphsAsTheFontElement) {
     ExtendedBitmapFont fromDoc(page(), static_cast<pugi::xml_node>(doc));
     ExtendedBitmapFont fromElement(page(), doc.document_element());
     EXPECT_EQ(fromDoc.getCharIDs(), fromElement.getCharIDs());
-    EXPECT_EQ(regionOf(fromDoc.getChar('Q')->texture()), regionOf(fromElement.getChar('Q')->texture()));
+    EXPECT_EQ(regionOf(fromDoc.getChar('Q')->texture()),
+              regionOf(fromElement.getChar('Q')->texture()));
 }
 
 TEST(ExtendedBitmapFont, PageCutFromAnAtlasShiftsGlyphRegions) {
@@ -71,7 +72,7 @@ TEST(ExtendedBitmapFont, PageOfScaleTwoHalvesEveryMetricAndRegion) {
     EXPECT_EQ(b->yOffset(), 0.5);
     EXPECT_EQ(b->xAdvance(), 3.5);
     EXPECT_EQ(f.getChar('V')->getKerning('A'), -1);
-    EXPECT_EQ(f.getChar(32)->xAdvance(), 2);  // the font's own space, halved
+    EXPECT_EQ(f.getChar(32)->xAdvance(), 2); // the font's own space, halved
     // The region still samples the glyph's pixels of the page.
     float u = 0, v = 0;
     b->texture()->localToRoot(1, 1, u, v);
@@ -90,7 +91,10 @@ TEST(ExtendedBitmapFont, PageTrimmedInAnAtlasShiftsGlyphsByItsFrame) {
 }
 
 TEST(ExtendedBitmapFont, InvalidSizesAreCorrectedWithAWarning) {
-    struct Case { double size; double expected; };
+    struct Case {
+        double size;
+        double expected;
+    };
     for (Case c : {Case{0, 16}, Case{-12, 12}}) {
         fontfixtures::TraceCapture trace;
         ExtendedBitmapFont f(page(), fontfixtures::monoXml("bad", c.size));
@@ -102,13 +106,16 @@ TEST(ExtendedBitmapFont, InvalidSizesAreCorrectedWithAWarning) {
 }
 
 TEST(ExtendedBitmapFont, SmoothingAndDistanceFieldAttributes) {
-    struct Case { std::string info, extra, smoothing, type; double spread; };
+    struct Case {
+        std::string info, extra, smoothing, type;
+        double spread;
+    };
     const Case cases[] = {
         {"smooth=\"0\"", "", "none", "standard", 0},
         {"", "<distanceField fieldType=\"msdf\" distanceRange=\"4\"/>", "bilinear",
          "multiChannelDistanceField", 4},
-        {"", "<distanceField fieldType=\"sdf\" distanceRange=\"3\"/>", "bilinear",
-         "distanceField", 3},
+        {"", "<distanceField fieldType=\"sdf\" distanceRange=\"3\"/>", "bilinear", "distanceField",
+         3},
         {"", "<distanceField fieldType=\"msdf\"/>", "bilinear", "standard", 0},
     };
     for (const Case& c : cases) {

@@ -22,19 +22,18 @@ struct Loc {
 };
 
 std::ostream& operator<<(std::ostream& os, const Loc& l) {
-    return os << "{" << l.id << " " << l.x << "," << l.y << " #" << std::hex << l.colour
-              << std::dec << "}";
+    return os << "{" << l.id << " " << l.x << "," << l.y << " #" << std::hex << l.colour << std::dec
+              << "}";
 }
 
-constexpr std::uint32_t kGreen = 0x00ff00, kRed = 0xff0000, kOrange = 0xff8800,
-                        kWhite = 0xffffff;
+constexpr std::uint32_t kGreen = 0x00ff00, kRed = 0xff0000, kOrange = 0xff8800, kWhite = 0xffffff;
 
 class MarkupComposerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TextLocale::reset();
         auto& s = TextLocale::state();
-        s.symboltile = {{"sword", 0}, {"fire", 1}, {"star", 5}, {"red", -2},
+        s.symboltile = {{"sword", 0}, {"fire", 1}, {"star", 5},  {"red", -2},
                         {"big", -4},  {"lp", -1},  {"coin", -3}, {"ghost", -3}};
         s.symbolcol = {int(kRed), int(kOrange)};
         s.symbolxadvance = {90, 90, 0, 0, 0, 90};
@@ -70,11 +69,11 @@ protected:
     std::vector<std::string> logged;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MarkupComposerTest, SymbolColourLastsUntilTheNextSpace) {
-    const std::vector<Loc> expected = {{9728, 0, 0, kWhite}, {'5', 10, 3, kRed},
-                                       {'d', 21, 3, kGreen}, {'a', 28, 3, kGreen}};
+    const std::vector<Loc> expected = {
+        {9728, 0, 0, kWhite}, {'5', 10, 3, kRed}, {'d', 21, 3, kGreen}, {'a', 28, 3, kGreen}};
     auto got = locs("[sword]5 da");
     EXPECT_EQ(got, expected);
     EXPECT_EQ(locs("[ Sword ]5 da"), expected);
@@ -96,7 +95,8 @@ TEST_F(MarkupComposerTest, ColoursSizesAndReplacements) {
     // An opening bracket returns to the format's colour.
     EXPECT_EQ(locs("[red]A[lp]"), (std::vector<Loc>{{'A', 0, 3, kRed}, {'(', 7, 3, kGreen}}));
     // Full-width parentheses: ASCII glyphs, raised as the text is not English.
-    EXPECT_EQ(locs("\xEF\xBC\x88" "A\xEF\xBC\x89"),
+    EXPECT_EQ(locs("\xEF\xBC\x88"
+                   "A\xEF\xBC\x89"),
               (std::vector<Loc>{{'(', 0, 1, kGreen}, {'A', 7, 1, kGreen}, {')', 14, 1, kGreen}}));
     auto big = locs("A[big]A");
     EXPECT_EQ(big, (std::vector<Loc>{{'A', 0, 3, kGreen}, {'A', 21, 9, kGreen}}));
@@ -107,7 +107,8 @@ TEST_F(MarkupComposerTest, ColoursSizesAndReplacements) {
 TEST_F(MarkupComposerTest, TypedSymbolCodePointUsesTheCurrentColour) {
     // U+2605 is not English text, so the Latin glyphs are raised by 2; the tile's x
     // goes through its scale and back, which truncates 7 to 6.
-    EXPECT_EQ(locs("A\xE2\x98\x85" "B"),
+    EXPECT_EQ(locs("A\xE2\x98\x85"
+                   "B"),
               (std::vector<Loc>{{'A', 0, 1, kGreen}, {9733, 6, 0, kGreen}, {'B', 17, 1, kGreen}}));
 }
 
@@ -168,9 +169,9 @@ TEST_F(MarkupComposerTest, BatchesPerSourceAndVisibleFraction) {
     fill("AB[sword]C", 1.0);
     EXPECT_EQ(count("batch_0"), 3);
     EXPECT_EQ(count("batch_1"), 1);
-    fill("ABCDEFGHIJ", 0.5);  // ceil(10 x 0.5) = 5: glyphs 0 to 5
+    fill("ABCDEFGHIJ", 0.5); // ceil(10 x 0.5) = 5: glyphs 0 to 5
     EXPECT_EQ(count("batch_0"), 6);
-    EXPECT_EQ(count("batch_1"), 0);  // kept, empty
+    EXPECT_EQ(count("batch_1"), 0); // kept, empty
     fill("ABCDEFGHIJ", 0);
     EXPECT_EQ(count("batch_0"), 1);
 }
@@ -189,8 +190,8 @@ TEST_F(MarkupComposerTest, DistanceFieldEntriesDrawWithADistanceFieldStyle) {
     auto style = fieldStyle("batch_0");
     ASSERT_TRUE(style);
     EXPECT_FALSE(style->multiChannel());
-    EXPECT_FLOAT_EQ(style->softness(), 10.0f / (10 * 4));  // native size / (size x spread)
-    EXPECT_EQ(batch("batch_1")->style(), nullptr);         // the symbol sheet stays standard
+    EXPECT_FLOAT_EQ(style->softness(), 10.0f / (10 * 4)); // native size / (size x spread)
+    EXPECT_EQ(batch("batch_1")->style(), nullptr);        // the symbol sheet stays standard
 
     // The present style is kept and follows the size in force at the end of the text.
     font->setType("multiChannelDistanceField");

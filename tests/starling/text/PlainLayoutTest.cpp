@@ -39,12 +39,13 @@ protected:
     std::vector<kit::display::BitmapCharLocation> last;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(PlainLayoutTest, WrapsAfterTheLastSpaceAndDropsSpaces) {
-    EXPECT_EQ(arrange(30, 100, "AB CD EF"),
-              (std::vector<Loc>{{'A', 0, 1}, {'B', 7, 1}, {'C', 0, 13}, {'D', 7, 13},
-                                {'E', 0, 25}, {'F', 7, 25}}));
+    EXPECT_EQ(
+        arrange(30, 100, "AB CD EF"),
+        (std::vector<Loc>{
+            {'A', 0, 1}, {'B', 7, 1}, {'C', 0, 13}, {'D', 7, 13}, {'E', 0, 25}, {'F', 7, 25}}));
 }
 
 TEST_F(PlainLayoutTest, AutoScaleShrinksByOneUntilTheWordFits) {
@@ -58,9 +59,10 @@ TEST_F(PlainLayoutTest, AutoScaleShrinksByOneUntilTheWordFits) {
 
 TEST_F(PlainLayoutTest, WithoutWrapTheRestOfALineIsDropped) {
     options.wordWrap = false;
-    EXPECT_EQ(arrange(30, 100, "ABCDEF\nGH"),
-              (std::vector<Loc>{{'A', 0, 1}, {'B', 7, 1}, {'C', 14, 1}, {'D', 21, 1},
-                                {'G', 0, 13}, {'H', 7, 13}}));
+    EXPECT_EQ(
+        arrange(30, 100, "ABCDEF\nGH"),
+        (std::vector<Loc>{
+            {'A', 0, 1}, {'B', 7, 1}, {'C', 14, 1}, {'D', 21, 1}, {'G', 0, 13}, {'H', 7, 13}}));
 }
 
 TEST_F(PlainLayoutTest, NegativeSizeIsAMultipleOfTheNativeSize) {
@@ -80,7 +82,11 @@ TEST_F(PlainLayoutTest, GlyphsScaleByTheirOwnEntrysSize) {
 }
 
 TEST_F(PlainLayoutTest, AlignmentInsideTheArea) {
-    struct Case { const char* h; const char* v; double x, y; };
+    struct Case {
+        const char* h;
+        const char* v;
+        double x, y;
+    };
     for (Case c : {Case{"right", "bottom", 86, 39}, Case{"center", "center", 43, 20},
                    Case{"left", "top", 0, 1}}) {
         format.horizontalAlign = c.h;

@@ -73,4 +73,4 @@ inline void pushSimple(Uint32 type) {
     SDL_PushEvent(&e);
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -17,18 +17,22 @@ std::string unescape(const std::string& field) {
             continue;
         }
         char e = field[++i];
-        if (e == 't') out += '\t';
-        else if (e == 'n') out += '\n';
-        else if (e == 'r') out += '\r';
+        if (e == 't')
+            out += '\t';
+        else if (e == 'n')
+            out += '\n';
+        else if (e == 'r')
+            out += '\r';
         else if (e == 'x' && i + 2 < field.size()) {
             out += static_cast<char>(std::stoi(field.substr(i + 1, 2), nullptr, 16));
             i += 2;
-        } else out += e;
+        } else
+            out += e;
     }
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::string readfixture(const std::string& fixture) {
     std::ifstream in(std::string(ROLLMIRE_FIXTURES) + "/" + fixture, std::ios::binary);
@@ -55,4 +59,4 @@ std::vector<CaseRow> readcasetable(const std::string& fixture) {
     return rows;
 }
 
-}  // namespace testsupport
+} // namespace testsupport

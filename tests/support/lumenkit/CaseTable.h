@@ -18,4 +18,4 @@ std::vector<CaseRow> readcasetable(const std::string& fixture);
 // The bytes of a fixture file, read whole.
 std::string readfixture(const std::string& fixture);
 
-}  // namespace testsupport
+} // namespace testsupport

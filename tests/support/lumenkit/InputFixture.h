@@ -23,4 +23,4 @@ struct InputFixture : ::testing::Test {
     }
 };
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -9,4 +9,4 @@ namespace rmscript::test {
 // "(+ (/ a b) c)", "(block a b)", "(if c t null)".
 std::string treeText(const Expr* e);
 
-}  // namespace rmscript::test
+} // namespace rmscript::test
