@@ -3,8 +3,8 @@
 #include "game/Cells.h"
 #include "game/FieldRules.h"
 #include "game/Gamedata.h"
-#include "game/SafeId.h"
 #include "game/TableLoop.h"
+#include "lumenkit/FolderSource.h"
 
 using elements::EquipmentLayout;
 using elements::templates::CharacterTemplate;
@@ -12,6 +12,9 @@ using elements::templates::EpisodeTemplate;
 using elements::templates::FighterTemplate;
 
 namespace {
+
+// Names of files under the data folder: one that could lead outside it is refused.
+bool safe(const std::string& id) { return id.empty() || lumenkit::FolderSource::safeid(id); }
 
 TableLoop<CharacterTemplate> charactercolumns() {
     using T = CharacterTemplate;
@@ -40,12 +43,11 @@ void setlayout(EpisodeTemplate& e, const std::string& cell) {
     e.layout = *layout;
 }
 
-// Names of files under the data folder: one that would lead outside it is refused.
 auto safenames(std::vector<std::string> EpisodeTemplate::*f, const char* what) {
     return [f, what](EpisodeTemplate& e, const std::string& c) {
         e.*f = Cells::names(c);
         for (const std::string& n : e.*f)
-            if (!SafeId::isSafe(n))
+            if (!safe(n))
                 throw RowRefused(std::string("the ") + what + " \"" + n +
                                  "\" would lead outside the data folder.");
     };
@@ -77,7 +79,7 @@ TableLoop<EpisodeTemplate> episodecolumns() {
         .cell("cutscene",
               [](T& e, const std::string& c) {
                   e.cutscene = Cells::trimmed(c);
-                  if (!SafeId::isSafe(e.cutscene))
+                  if (!safe(e.cutscene))
                       throw RowRefused("the cutscene \"" + e.cutscene +
                                        "\" would lead outside the data folder.");
               })

@@ -69,7 +69,9 @@ std::shared_ptr<Gamedata::EquipmentTemplate> Gamedata::getequipmenttemplate(cons
         if (Cells::lower(t->name) == wanted) found = t;
     if (!found || found->alternatestatustrigger.empty()) return found;
     if (Rules::hasalternate(std::string(Status::ALL))) return getequipmenttemplate(name + "?");
-    for (const std::string& status : GameStandin::splitandtrim(found->alternatestatustrigger))
+    // Cleaning turned every "|" of the cell into ",", so both separate the names.
+    const std::string trigger = Cells::replaceall(found->alternatestatustrigger, ",", "|");
+    for (const std::string& status : GameStandin::splitandtrim(trigger))
         if (Rules::hasalternate(status)) return getequipmenttemplate(name + "?");
     return found;
 }
