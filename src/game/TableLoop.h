@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -39,7 +41,13 @@ public:
     template <class Make, class Finish>
     void run(const TableReader::Table& table, Make make, Finish finish) const {
         std::vector<const Rule*> columns = resolve(table);
+        auto problem = table.problems.begin();
+        auto reportupto = [&](std::int32_t line) {
+            for (; problem != table.problems.end() && problem->first < line; ++problem)
+                TableReader::warn(table.file, problem->first, problem->second);
+        };
         for (const TableReader::Row& row : table.rows) {
+            reportupto(row.line);
             try {
                 auto record = [&] {
                     if constexpr (std::is_invocable_v<Make, const TableReader::Row&>)
@@ -54,6 +62,7 @@ public:
                 TableReader::warn(table.file, row.line, refused.what());
             }
         }
+        reportupto(INT32_MAX);
     }
 
 private:

@@ -38,14 +38,14 @@ TableReader::Table TableReader::parse(std::string_view text, std::string_view fi
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const auto line = static_cast<std::int32_t>(i + 1);
         if (lines[i].empty()) {
-            warn(table.file, line, "blank line.");
+            table.problems.emplace_back(line, "blank line.");
             continue;
         }
         std::vector<std::string> cells = cellsof(lines[i], delimiter);
         if (cells.size() != width) {
-            warn(table.file, line,
-                 "the row has " + std::to_string(cells.size()) + " cells, the header has " +
-                     std::to_string(width) + ".");
+            table.problems.emplace_back(line, "the row has " + std::to_string(cells.size()) +
+                                                  " cells, the header has " +
+                                                  std::to_string(width) + ".");
             continue;
         }
         table.rows.push_back(Row{line, std::move(cells)});

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // One data table read line by line: a header line and data rows that each hold exactly
@@ -18,6 +19,8 @@ public:
         std::string file;                 // as reported, such as "equipment.csv"
         std::vector<std::string> headers; // lower-cased letter by letter, untrimmed
         std::vector<Row> rows;
+        // Lines the reader left out, with why: reported in line order with the rows' own.
+        std::vector<std::pair<std::int32_t, std::string>> problems;
     };
 
     // name: a path under data/text without extension ("cutscenes/shopkeepers"). A

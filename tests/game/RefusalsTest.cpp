@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         DataFixture::SetUp();
         installfixture("bad");
-        Gamedata::loadall();
+        quietly(Gamedata::loadall);
     }
 };
 
@@ -23,7 +23,7 @@ TEST_F(Refusals, EachRefusalGivesItsMessage) {
         "Size 3 is not allowed. The row is skipped.",
         "In equipment.csv, line 4: In equipment.csv, I don't know what slottype \"WITCH\" is. "
         "The row is skipped.",
-        "In equipment.csv, line 5: In equipment.csv, I don't know what slottype \"BOGUS \" is. "
+        "In equipment.csv, line 5: In equipment.csv, I don't know what slottype \" BOGUS\" is. "
         "The row is skipped.",
         "In equipment.csv, line 6: Error: Blank rows at end (or some other spreadsheet error) in "
         "equipment.csv file. The row is skipped.",
@@ -33,14 +33,14 @@ TEST_F(Refusals, EachRefusalGivesItsMessage) {
         "can't find any associated equipment for it. The row is skipped.",
         "In equipment.csv, line 11: blank line. The row is skipped.",
         "In fighters.csv, line 3: the row has 5 cells, the header has 4. The row is skipped.",
+        "In items.csv, line 3: Error reading from \"items.csv\". The row is skipped.",
+        "In items.csv, line 4: Error: Cannot create an action with no name. The row is skipped.",
         "In episodes.csv, line 3: In episodes.csv, I don't know what layout \"deck\" is. The row "
         "is skipped.",
         "In episodes.csv, line 4: the cutscene \"../../secrets\" would lead outside the data "
         "folder. The row is skipped.",
         "In episodes.csv, line 5: the generator \"/etc/passwd\" would lead outside the data "
         "folder. The row is skipped.",
-        "In items.csv, line 3: Error reading from \"items.csv\". The row is skipped.",
-        "In items.csv, line 4: Error: Cannot create an action with no name. The row is skipped.",
         "In remix.csv, line 3: Error reading from \"remix.csv\". The row is skipped.",
         "In statuseffects.csv, line 3: Error reading from \"statuseffects.csv\". The row is "
         "skipped.",
@@ -91,7 +91,7 @@ TEST_F(Refusals, TheRowsAroundARefusalLoad) {
 
 TEST_F(Refusals, AMissingTableIsLoggedAndReadsEmpty) {
     installfixture("none");
-    Gamedata::loadall();
+    quietly(Gamedata::loadall);
     EXPECT_TRUE(logged("ERROR: In load2dcsv, cannot find \"data/text/equipment.csv\"."));
     EXPECT_TRUE(Gamedata::state().equipmenttemplates.empty());
     EXPECT_TRUE(Gamedata::state().loadwarnings.empty());

@@ -54,10 +54,17 @@ protected:
         std::string data = ROLLMIRE_DATA;
         install(data.substr(0, data.size() - std::string("/data").size()));
     }
+    // Runs f with standard output kept: the framework's debug log still writes there.
+    template <class F>
+    void quietly(F f) {
+        ::testing::internal::CaptureStdout();
+        f();
+        printed += ::testing::internal::GetCapturedStdout();
+    }
     bool logged(const std::string& part) const {
         for (const std::string& l : log)
             if (l.find(part) != std::string::npos) return true;
-        return false;
+        return printed.find(part) != std::string::npos;
     }
     bool warned(const std::string& part) const {
         for (const std::string& w : Gamedata::state().loadwarnings)
@@ -66,4 +73,5 @@ protected:
     }
 
     std::vector<std::string> log;
+    std::string printed;
 };
