@@ -4,6 +4,7 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
+#include "elements/Locked.h"
 #include "game/CharacterFact.h"
 #include "game/Cells.h"
 #include "game/EpisodeLoader.h"
@@ -208,6 +209,7 @@ void Gamedata::registerclasses() {
     Status::reflection();
     Rules::reflection();
     JsonHelp::reflection();
+    elements::Locked::reflection();
     reflection();
 }
 
