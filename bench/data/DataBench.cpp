@@ -11,7 +11,8 @@
 namespace {
 
 void install() {
-    lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(ROLLMIRE_SOURCE_ROOT));
+    lumenkit::Data::setinstallsource(
+        std::make_shared<lumenkit::FolderSource>(ROLLMIRE_SOURCE_ROOT));
     lumenkit::Data::initassets();
 }
 

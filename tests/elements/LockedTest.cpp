@@ -9,8 +9,7 @@ namespace {
 TEST(Locked, ConditionTexts) {
     EXPECT_EQ(Locked::getchallengetext("challenge_40damage"),
               (std::vector<std::string>{"Do more than 40 damage", "in a single attack."}));
-    EXPECT_EQ(Locked::getchallengetext("challenges"),
-              std::vector<std::string>{"Unlock episodes."});
+    EXPECT_EQ(Locked::getchallengetext("challenges"), std::vector<std::string>{"Unlock episodes."});
     EXPECT_TRUE(Locked::getchallengetext("CHALLENGES").empty());
     EXPECT_EQ(Locked::getconditiontext("remix"),
               (std::vector<std::string>{"Complete any four episodes", "with this contestant."}));

@@ -9,7 +9,9 @@
 
 namespace {
 
-dyn::Value parse(const char* text) { return dyn::Json::toValue(nlohmann::ordered_json::parse(text)); }
+dyn::Value parse(const char* text) {
+    return dyn::Json::toValue(nlohmann::ordered_json::parse(text));
+}
 
 TEST(JsonHelp, TypedReadsWithDefaults) {
     dyn::Value o = parse(R"({"t": true, "T": "TRUE", "f": "false", "e": "", "n": null,
@@ -50,8 +52,7 @@ TEST(Status, Vocabulary) {
     EXPECT_EQ(std::string(Status::ALTERNATE) + std::string(Status::ICE_ALL),
               Status::ALTERNATE_ICE_ALL);
     int alternates = 0;
-    for (const auto& c : Status::constants())
-        alternates += c.name.rfind("ALTERNATE_", 0) == 0;
+    for (const auto& c : Status::constants()) alternates += c.name.rfind("ALTERNATE_", 0) == 0;
     EXPECT_EQ(alternates, 23);
     EXPECT_EQ(Status::scriptconstants().front().value, "all");
     EXPECT_EQ(Status::scriptconstants().back().value, "vanish");
