@@ -5,6 +5,11 @@
 #include "game/LoadStuffStandin.h"
 #include "kit/log/Log.h"
 
+Standins::State& Standins::state() {
+    static State s;
+    return s;
+}
+
 void Standins::modsinit(const std::vector<std::string>&) {}
 void Standins::clearatlases() {}
 void Standins::cleartextfieldcache() {}
@@ -39,14 +44,16 @@ const dyn::Class& Standins::loadingscreen() { return LoadStuffStandin::reflectio
 // Nothing is saved yet; the caller ends the process with the code.
 void Standins::screenquit(int) {}
 
-void Standins::playsound(const std::string&, const std::string&) {}
+void Standins::playsound(const std::string& event, const std::string& size) {
+    state().played.emplace_back(event, size);
+}
 std::string Standins::translate(const std::string& text) { return text; }
-std::string Standins::currentlanguage() { return "en"; }
-bool Standins::use4kassets() { return false; }
-std::string Standins::combatturn() { return ""; }
-bool Standins::combatmode() { return false; }
-bool Standins::monstermode() { return false; }
-bool Standins::monsterisboss() { return false; }
+std::string Standins::currentlanguage() { return state().currentlanguage; }
+bool Standins::use4kassets() { return state().use4kassets; }
+std::string Standins::combatturn() { return state().combatturn; }
+bool Standins::combatmode() { return state().combatmode; }
+bool Standins::monstermode() { return state().monstermode; }
+bool Standins::monsterisboss() { return state().monsterisboss; }
 void Standins::pancombatbackground(double) {}
 void Standins::rebuilddungeonscreen() {}
 void Standins::rebuildcombatscreen() {}
@@ -58,7 +65,7 @@ dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {
     return nullptr;
 }
 
-void Standins::loaddatatable(const std::string&) {}
+void Standins::loaddatatable(const std::string& loader) { state().loaded.push_back(loader); }
 void Standins::equipmentsoundsgenerator() {}
 void Standins::loadenemylastwordsprogress() {}
 void Standins::loadprogress() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dyn/Value.h"
@@ -14,6 +15,22 @@ class Class;
 // the subsystem whose own code replaces it; a replaced stand-in is deleted from this list.
 class Standins {
 public:
+    // What the stand-ins answer, and what they were asked to play; tests set and read it.
+    struct State {
+        bool use4kassets = false;
+        std::string currentlanguage = "en";
+        std::string combatturn;
+        bool combatmode = false;
+        bool monstermode = false;
+        bool monsterisboss = false;
+        // Sound events played, each as event and size word.
+        std::vector<std::pair<std::string, std::string>> played;
+        // Data loaders called, in order.
+        std::vector<std::string> loaded;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+
     // --- Bootstrap ---
     static void modsinit(const std::vector<std::string>& args); // mod loader: Mods.init
     static void clearatlases();        // art and particles: Art.clearatlases
