@@ -1,5 +1,6 @@
 #include "support/game/GameFixture.h"
 
+#include "dyn/Class.h"
 #include "game/Audience.h"
 
 namespace {
@@ -97,7 +98,8 @@ TEST_F(GameSoundTest, VictoryMusic) {
 
 TEST_F(GameSoundTest, TheAudienceCheersOnlyForUnlockedCharacters) {
     Audience::selectcharacter(true);
-    Audience::selectcharacter(false);
+    const dyn::Value locked[] = {dyn::Value(false)};
+    Audience::reflection().callStatic("selectcharacter", locked);
     Audience::lowhealthhit();
     Audience::enemywins();
     EXPECT_EQ(played(), (Played{{"audience_cheer", ""}, {"audience_ohhhhh", ""}}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dyn/Class.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "lumenkit/Core.h"
@@ -26,6 +27,12 @@ protected:
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard{clock};
 };
+
+TEST_F(ProfilerTest, OperationsByName) {
+    EXPECT_EQ(Profiler::reflection().staticMethods(),
+              (std::vector<std::string>{"init", "startframe", "endframe", "update",
+                                        "startframefunction", "callafterframe", "now"}));
+}
 
 TEST_F(ProfilerTest, OffUntilInitAndThenHooked) {
     measure(Profiler::PROFILE_GUI, 5);
