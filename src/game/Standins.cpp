@@ -57,7 +57,7 @@ bool Standins::monsterisboss() { return state().monsterisboss; }
 void Standins::pancombatbackground(double) {}
 void Standins::rebuilddungeonscreen() {}
 void Standins::rebuildcombatscreen() {}
-void Standins::enabledisplaybackgrounds(bool) {}
+void Standins::enabledisplaybackgrounds(bool on) { state().displaybackgrounds = on; }
 bool Standins::tweening(const dyn::Value&) { return false; }
 dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {
     found = false;

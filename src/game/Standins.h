@@ -23,6 +23,7 @@ public:
         bool combatmode = false;
         bool monstermode = false;
         bool monsterisboss = false;
+        bool displaybackgrounds = true;
         // Sound events played, each as event and size word.
         std::vector<std::pair<std::string, std::string>> played;
         // Data loaders called, in order.

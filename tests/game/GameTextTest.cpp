@@ -112,8 +112,10 @@ TEST_F(GameTextTest, StylesAndColours) {
     (void)floorclass;
     auto floor = std::make_shared<FakeFloor>();
     Game::changecolours(1, 2);
+    Standins::state().displaybackgrounds = false;
     Game::changestylenow(dyn::Value::instance(floor), 0); // already that style
     EXPECT_EQ(Game::state().backgroundcol, 1);
+    EXPECT_TRUE(Standins::state().displaybackgrounds);
     Standins::state().combatmode = true;
     Game::changestylenow(dyn::Value::instance(floor), 4);
     EXPECT_EQ(floor->style, 4);
@@ -121,6 +123,7 @@ TEST_F(GameTextTest, StylesAndColours) {
     Standins::state().combatmode = false;
     Game::changestylenow(dyn::Value::instance(floor), 12);
     EXPECT_EQ(floor->style, 12);
+    EXPECT_FALSE(Standins::state().displaybackgrounds);
     EXPECT_EQ(Game::state().backgroundcol, 0x111111);
     EXPECT_EQ(Game::state().foregroundcol, 0x222222);
 }
