@@ -1,7 +1,5 @@
 #include "game/Standins.h"
 
-#include <set>
-
 #include "game/LoadStuffStandin.h"
 #include "kit/log/Log.h"
 
@@ -73,7 +71,7 @@ dyn::InstancePtr Standins::newachievements() { return nullptr; }
 void Standins::safetychecks() {}
 
 dyn::Value Standins::gameoperation(const std::string& name) {
-    static std::set<std::string> told;
-    if (told.insert(name).second) kit::log::Log::write("Game." + name + " is not available yet");
+    if (state().pendingcalled.insert(name).second)
+        kit::log::Log::write("Game." + name + " is not available yet");
     return dyn::Value();
 }

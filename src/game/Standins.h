@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,8 @@ public:
         std::vector<std::pair<std::string, std::string>> played;
         // Data loaders called, in order.
         std::vector<std::string> loaded;
+        // Game operations still to come that were called, each told once.
+        std::set<std::string> pendingcalled;
         void reset() { *this = State(); }
     };
     static State& state();
