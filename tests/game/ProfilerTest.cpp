@@ -5,7 +5,12 @@
 #include "dyn/Class.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
+#include "kit/display/Painter.h"
+#include "kit/display/RecordingBackend.h"
 #include "lumenkit/Core.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Text.h"
+#include "lumenkit/starlingmods/LumenkitRenderTexture.h"
 
 namespace {
 
@@ -71,6 +76,61 @@ TEST_F(ProfilerTest, WarmUpPhasesThenTheFirstCount) {
     Profiler::update();
     EXPECT_EQ(Profiler::state().started, 0);
     EXPECT_EQ(Profiler::state().fps, 30);
+}
+
+// The read-out as drawn: texts with their colours, and boxes.
+class ProfilerDrawTest : public ProfilerTest {
+protected:
+    void SetUp() override {
+        ProfilerTest::SetUp();
+        lumenkit::Text::reset();
+        lumenkit::Gfx::state().screenwidth = 800;
+        lumenkit::Gfx::state().screenheight = 600;
+        painter.makeCurrent();
+        lumenkit::Gfx::state().drawto =
+            lumenkit::starlingmods::LumenkitRenderTexture::create(800, 600);
+        Profiler::init();
+    }
+    void TearDown() override {
+        lumenkit::Gfx::state().reset();
+        lumenkit::Text::reset();
+        ProfilerTest::TearDown();
+    }
+    std::vector<std::pair<std::string, std::uint32_t>> texts() {
+        backend.reset();
+        Profiler::update();
+        std::vector<std::pair<std::string, std::uint32_t>> out;
+        for (const auto& r : backend.ofKind(kit::display::DrawKind::Text))
+            out.emplace_back(r.text, r.color & 0xFFFFFF);
+        return out;
+    }
+    void running(int fps) {
+        Profiler::state().started = 0;
+        Profiler::state().fps = fps;
+        Profiler::state().starttime = Profiler::now();
+    }
+    kit::display::RecordingBackend backend;
+    kit::display::Painter painter{backend};
+};
+
+TEST_F(ProfilerDrawTest, WarmUpShowsOnlyTheStartingNote) {
+    using T = std::vector<std::pair<std::string, std::uint32_t>>;
+    EXPECT_EQ(texts(), (T{{"starting profiler...", 0xCCCCCC}}));
+    clock.advanceMs(5001);
+    EXPECT_EQ(texts(), (T{{"starting profiler...", 0xCCCCCC}}));
+}
+
+TEST_F(ProfilerDrawTest, FramesPerSecondAndSectionLines) {
+    using T = std::vector<std::pair<std::string, std::uint32_t>>;
+    running(28);
+    EXPECT_EQ(texts(), (T{{"FPS: 28", 0xEB8931}}));
+    for (int i = 0; i < 31; ++i) measure(Profiler::PROFILE_MAIN, 1);
+    for (int i = 0; i < 31; ++i) measure(Profiler::PROFILE_GUI, 40);
+    running(29);
+    EXPECT_EQ(texts(), (T{{"FPS: 29", 0xFFFFFF},
+                          {"<1ms per frame", 0xCCCCCC},
+                          {"min: 1, max: 1", 0xCCCCCC},
+                          {"gui: 40ms, (40ms - 40ms)", 0xEB8931}}));
 }
 
 } // namespace
