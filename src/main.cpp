@@ -5,6 +5,7 @@
 #include "kit/app/EventPump.h"
 #include "kit/app/FrameDriver.h"
 #include "kit/app/LaunchOptions.h"
+#include "kit/app/QuitSignal.h"
 #include "kit/app/RunChecks.h"
 #include "kit/app/Timers.h"
 #include "kit/app/Window.h"
@@ -37,6 +38,7 @@ const dyn::Class& firstScene() {
 } // namespace
 
 int main(int argc, char** argv) {
+    QuitSignal::install();
     LaunchOptions options;
     RunChecks checks;
     std::string error;

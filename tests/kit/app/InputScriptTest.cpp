@@ -76,18 +76,20 @@ TEST_F(InputScriptTest, BadLinesNameFileAndLineAndQuoteIt) {
         {"\n  5\r", "in.txt:2: command missing after the frame number: \"5\""},
         {"1 key Nokey", "in.txt:1: unknown key \"Nokey\": \"1 key Nokey\""},
         {"1 click 5", "in.txt:1: click needs a window position X Y: \"1 click 5\""},
-        {"1 click 5 5 thumb", "in.txt:1: the button is left, middle or right: \"1 click 5 5 thumb\""},
+        {"1 click 5 5 thumb",
+         "in.txt:1: the button is left, middle or right: \"1 click 5 5 thumb\""},
         {"1 wheel up", "in.txt:1: wheel needs a whole number of steps: \"1 wheel up\""},
         {"1 text", "in.txt:1: text needs 1 to 31 bytes: \"1 text\""},
         {"1 jump", "in.txt:1: unknown command \"jump\": \"1 jump\""},
         // Extra words after a step.
         {"1 quit now", "in.txt:1: extra words after the step: \"1 quit now\""},
-        {"1 click 5 5 left twice", "in.txt:1: extra words after the step: \"1 click 5 5 left twice\""},
+        {"1 click 5 5 left twice",
+         "in.txt:1: extra words after the step: \"1 click 5 5 left twice\""},
         {"1 wheel 2 3", "in.txt:1: extra words after the step: \"1 wheel 2 3\""},
         {"1 move 1 2 3", "in.txt:1: extra words after the step: \"1 move 1 2 3\""},
         // Long pieces are cut short.
-        {"1 " + longName, "in.txt:1: unknown command \"" + std::string(60, 'k') +
-                              "...\": \"1 " + std::string(58, 'k') + "...\""},
+        {"1 " + longName, "in.txt:1: unknown command \"" + std::string(60, 'k') + "...\": \"1 " +
+                              std::string(58, 'k') + "...\""},
     };
     for (const auto& [text, message] : bad) {
         InputScript script;

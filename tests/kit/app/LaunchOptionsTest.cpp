@@ -26,10 +26,19 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
 
 TEST(LaunchOptions, RefusesMalformedValues) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},     {"--frames", "0"},    {"--frames", "-3"}, {"--frames", "12x"},
-        {"--screenshot"}, {"--screenshot", ""}, {"--input"},
+        {"--frames"},
+        {"--frames", "0"},
+        {"--frames", "-3"},
+        {"--frames", "12x"},
+        {"--screenshot"},
+        {"--screenshot", ""},
+        {"--input"},
         // Mistyped or unknown flags and stray words.
-        {"--frame", "5"}, {"-x"}, {"--Headless"}, {"5"}, {"mod"},
+        {"--frame", "5"},
+        {"-x"},
+        {"--Headless"},
+        {"5"},
+        {"mod"},
     };
     for (const auto& args : bad) {
         LaunchOptions o;
