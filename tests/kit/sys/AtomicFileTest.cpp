@@ -131,10 +131,11 @@ TEST_F(AtomicFileTest, ReadsRefuseFilesOverTheLimitAndUnreadableOnes) {
     EXPECT_FALSE(AtomicFile::read(target, back, &error, 4));
     EXPECT_EQ(back, "");
     EXPECT_NE(error.find("larger than 4 bytes"), std::string::npos) << error;
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    fs::permissions(target, fs::perms::none);
-    EXPECT_FALSE(AtomicFile::read(target, back, &error));
-    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+    if (::geteuid() != 0) { // root reads every file
+        fs::permissions(target, fs::perms::none);
+        EXPECT_FALSE(AtomicFile::read(target, back, &error));
+        EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+    }
 }
 
 TEST_F(AtomicFileTest, MovedAsideCopiesAreNumberedAndNeverReplaced) {
