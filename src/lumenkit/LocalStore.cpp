@@ -140,7 +140,8 @@ bool LocalStore::flush(std::string* error) {
 void LocalStore::clear() {
     data_.asDict().clear();
     const std::string path = filepath(name_);
-    if (!path.empty() && blocked_.empty()) AtomicFile::remove(path);
+    // A file that could not be read, or that another copy of the game owns, stays.
+    if (!path.empty() && blocked_.empty() && kit::sys::Storage::lock()) AtomicFile::remove(path);
 }
 
 } // namespace lumenkit
