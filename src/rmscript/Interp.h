@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -91,8 +92,10 @@ public:
     virtual dyn::Value set(const dyn::Value& object, const std::string& field,
                            const dyn::Value& value);
 
-    // Where trace() writes; by default standard output as "rmscript:0: text".
+    // Where trace() writes; by default the log sink (kit::log::Log) as "rmscript:0: text".
+    // An empty handler, like resetTraceHandler(), restores the default.
     static void setTraceHandler(TraceHandler handler);
+    static void resetTraceHandler();
     // Writes a line to the trace output as the script's trace() does.
     static void trace(const std::string& text);
 
@@ -110,6 +113,7 @@ protected:
 private:
     friend class InterpReflection;
     friend class Resolved;
+    friend class Rules;
     struct Global {
         bool present = false;
         dyn::Value v;
@@ -242,12 +246,11 @@ private:
     Status evalSwitch(const Expr* e, dyn::Value& out);
     Status evalTrySteps(const Expr* e, dyn::Value& out);
     Status assign(const Expr* target, const Expr* value, dyn::Value& out);
+    [[gnu::noinline]] Status assignTarget(const Expr* target, const Expr* value, dyn::Value& out);
     Status assignOp(const Expr* e, dyn::Value& out);
+    [[gnu::noinline]] Status assignOpTarget(const Expr* e, dyn::Value& out);
     Status increment(const Expr* e, bool prefix, int delta, dyn::Value& out);
     void writeName(const Expr* target, const dyn::Value& v);
-    static void writeIndex(dyn::Array& a, int32_t i, const dyn::Value& v);
-    [[noreturn]] static void nullAccess();
-    static void readIndex(const dyn::Value& x, const dyn::Value& i, dyn::Value& out);
 
     Status callValue(const dyn::Value& fn, std::span<const dyn::Value> args, const Expr* site,
                      dyn::Value& out);
@@ -322,40 +325,44 @@ private:
         return Status::Interrupt;
     }
 
-    std::vector<Global> globals_;
-    Ref<Locals> locals_;
-    CodeRun* activeRun_ = nullptr; // the resolved body running now, if the innermost is one
-    std::vector<Declared> declared_;
-    std::vector<Frame> frames_;
-    int active_ = 0;
-    int depth_ = 0;
-    const Expr* curExpr_ = nullptr;
-    const Expr* lastFunc_ = nullptr;
-    const Expr* prevlastFunc_ = nullptr;
-    bool firstCall_ = false;
-    ExprPtr stepexpr_;
-    const ExprPtr* tree_ = nullptr; // the tree whose code runs now: new functions keep it
-    int running_ = 0;
-    dyn::Value stepreturn_;
-    bool stepFinished_ = false;
-    bool inTry_ = false;
+    std::vector<Global> globals_;        // global names by symbol: predefined and host-bound
+    Ref<Locals> locals_;                 // the local names visible where the walk is now
+    CodeRun* activeRun_ = nullptr;       // the resolved body running now, if the innermost is one
+    std::vector<Declared> declared_;     // declarations to take back, newest last
+    std::vector<Frame> frames_;          // the stepping path's frames, root first
+    int active_ = 0;                     // the frame the stepping pass is in
+    int depth_ = 0;                      // function calls around the code running now
+    const Expr* curExpr_ = nullptr;      // the node evaluated now: error positions
+    const Expr* lastFunc_ = nullptr;     // the call site marked last: isFirstCall
+    const Expr* prevlastFunc_ = nullptr; // the mark before it, restored when a call ends
+    bool firstCall_ = false;             // what isFirstCall() answers
+    ExprPtr stepexpr_;                   // the program loaded for step()
+    const ExprPtr* tree_ = nullptr;      // the tree whose code runs now: new functions keep it
+    int running_ = 0;                    // runs in progress (nested through host calls)
+    dyn::Value stepreturn_;              // the value of the finished stepped program
+    bool stepFinished_ = false;          // the loaded program has ended: step() answers true
+    bool inTry_ = false;                 // calls leave their frame whatever leaves the body
     // Null while the stock operators serve; the operator map once read or written by name.
     dyn::Value binops_;
 
-    bool stepping_ = false;
-    bool resolving_ = true;
-    int tryDepth_ = 0; // trysteps around the code of a direct run
-    int nesting_ = 0;
-    long budget_ = 0;
-    long budgetLeft_ = 0;
+    bool stepping_ = false; // the run in progress steps (frames, caches) or runs direct
+    bool resolving_ = true; // functions may run in their resolved form
+    int tryDepth_ = 0;      // trysteps around the code of a direct run
+    int nesting_ = 0;       // evaluation nesting: kMaxNesting raises ETooDeep
+    long budget_ = 0;       // loop passes and calls allowed per run (0: no limit)
+    long budgetLeft_ = 0;   // what is left of it in this run
+    int32_t byNameIds_ = 0; // ids of nodes made for one by-name call, counting down
 
     // Operands of the signal in flight.
     dyn::Value returnValue_;
     bool interruptFlag_ = false;
     HostSignal abort_;
 
-    std::shared_ptr<Interp*> self_;
-    std::vector<std::weak_ptr<const ScriptFunction>> closures_;
+    std::shared_ptr<Interp*> self_; // cleared on destruction: functions outliving us refuse
+    std::vector<std::weak_ptr<const ScriptFunction>> closures_; // their cycles break with us
+    // Nodes written by name into the raw pointers above stay alive here: curExpr,
+    // lastFunc, prevlastFunc and the frames' nodes.
+    std::array<std::vector<ExprPtr>, 4> kept_;
 };
 
 // Counts evaluation nesting so that deep scripts fail with an error, not a crash.

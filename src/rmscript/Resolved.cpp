@@ -8,6 +8,7 @@
 #include "rmscript/InterpReflection.h"
 #include "rmscript/Operators.h"
 #include "rmscript/Resolver.h"
+#include "rmscript/Rules.h"
 #include "rmscript/ScriptFunction.h"
 
 namespace rmscript {
@@ -97,6 +98,16 @@ Resolved::Exposed::~Exposed() {
     return r.in.global(c.e->sym);
 }
 
+// How the rules evaluate an operand of a resolved node.
+[[gnu::always_inline]] inline auto Resolved::operand(CodeRun& r, const Code* c) {
+    return [&r, c](Value& v) { return eval(r, *c, v); };
+}
+
+// The same for rules that may take an operand where it stands: always evaluated here.
+[[gnu::always_inline]] inline auto Resolved::fetched(CodeRun& r, const Code* c) {
+    return [&r, c](Value& v, const Value*&) { return eval(r, *c, v); };
+}
+
 Status Resolved::global(CodeRun& r, const Code& c, Value& out) {
     if (const Value* v = peek(r, c)) {
         out = *v;
@@ -177,19 +188,9 @@ Status Resolved::runLeaves(CodeRun& r, const Code& c, Value& out) {
 
 Status Resolved::runLogic(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Value a;
-    Status st = eval(r, *c.a, a);
-    if (st != Status::Ok) return st;
-    bool isOr = static_cast<BinOp>(c.e->op) == BinOp::LOr;
-    if (Std::truth(a) == isOr) {
-        out = Value(isOr);
-        return Status::Ok;
-    }
-    Value b;
-    st = eval(r, *c.b, b);
-    if (st != Status::Ok) return st;
-    out = Value(Std::truth(b));
-    return Status::Ok;
+    return Rules::logic(
+        static_cast<BinOp>(c.e->op) == BinOp::LOr, [&](Value& v) { return eval(r, *c.a, v); },
+        [&](Value& v) { return eval(r, *c.b, v); }, out);
 }
 
 // Assignments: c.b is the value; the target's object (c.a) and index (c.c) follow it.
@@ -208,77 +209,45 @@ Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
 
 Status Resolved::runAssignField(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Value v, o;
-    Status st = eval(r, *c.b, v);
-    if (st == Status::Ok) st = eval(r, *c.a, o);
-    if (st != Status::Ok) return st;
-    return r.in.hostCall(nullptr, out, [&] { return r.in.set(o, c.e->a->name, v); });
+    return Rules::assignField(r.in, c.e->a->name, operand(r, c.b), operand(r, c.a), out);
 }
 
 Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Value v, a, i;
-    Status st = eval(r, *c.b, v);
-    if (st == Status::Ok) st = eval(r, *c.a, a);
-    if (st == Status::Ok) st = eval(r, *c.c, i);
-    if (st != Status::Ok) return st;
-    if (a.isNull()) Interp::nullAccess();
-    if (a.isArray()) Interp::writeIndex(a.asArray(), Std::toInt(i), v);
-    out = std::move(v);
-    return Status::Ok;
+    return Rules::assignIndex(operand(r, c.b), operand(r, c.a), operand(r, c.c), out);
 }
 
 // Compound assignments read the target before the value is evaluated.
 Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    r.in.curExpr_ = c.e->a.get();
-    Value old = r.slots[c.slot], rhs;
-    Status st = eval(r, *c.b, rhs);
-    if (st != Status::Ok) return st;
-    out = Operators::compoundName(static_cast<BinOp>(c.e->op), old, rhs);
-    r.slots[c.slot] = out;
-    return Status::Ok;
+    Value& slot = r.slots[c.slot];
+    return Rules::compoundName(
+        static_cast<BinOp>(c.e->op),
+        [&](Value& v, const Value*&) {
+            r.in.curExpr_ = c.e->a.get();
+            v = slot;
+            return Status::Ok;
+        },
+        fetched(r, c.b), [&](const Value& v) { slot = v; }, out);
 }
 
 Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    const Expr* target = c.e->a.get();
-    Value old, rhs;
-    Status st = eval(r, *c.a, old);
-    if (st == Status::Ok) st = eval(r, *c.b, rhs);
-    if (st != Status::Ok) return st;
-    out = Operators::compoundName(static_cast<BinOp>(c.e->op), old, rhs);
-    r.in.writeGlobal(target, out);
-    return Status::Ok;
+    return Rules::compoundName(
+        static_cast<BinOp>(c.e->op), fetched(r, c.a), fetched(r, c.b),
+        [&](const Value& v) { r.in.writeGlobal(c.e->a.get(), v); }, out);
 }
 
 Status Resolved::runCompoundField(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Interp& in = r.in;
-    const std::string& name = c.e->a->name;
-    Value o, old, rhs;
-    Status st = eval(r, *c.a, o);
-    if (st == Status::Ok) st = in.hostCall(nullptr, old, [&] { return in.get(o, name); });
-    if (st == Status::Ok) st = eval(r, *c.b, rhs);
-    if (st != Status::Ok) return st;
-    Value v = Operators::compound(static_cast<BinOp>(c.e->op), old, rhs);
-    return in.hostCall(nullptr, out, [&] { return in.set(o, name, v); });
+    return Rules::compoundField(r.in, static_cast<BinOp>(c.e->op), c.e->a->name, operand(r, c.a),
+                                operand(r, c.b), out);
 }
 
 Status Resolved::runCompoundIndex(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Value a, i, old, rhs;
-    Status st = eval(r, *c.a, a);
-    if (st != Status::Ok) return st;
-    if (!a.isArray()) Interp::nullAccess();
-    if ((st = eval(r, *c.c, i)) != Status::Ok) return st;
-    int32_t k = Std::toInt(i);
-    auto& arr = a.asArray();
-    if (k >= 0 && static_cast<size_t>(k) < arr.size()) old = arr[static_cast<size_t>(k)];
-    if ((st = eval(r, *c.b, rhs)) != Status::Ok) return st;
-    out = Operators::compound(static_cast<BinOp>(c.e->op), old, rhs);
-    Interp::writeIndex(arr, k, out);
-    return Status::Ok;
+    return Rules::compoundIndex(static_cast<BinOp>(c.e->op), operand(r, c.a), operand(r, c.c),
+                                operand(r, c.b), out);
 }
 
 // ++ and --: the unary node is c.e, its target c.e->a names itself current.
@@ -290,10 +259,9 @@ int delta(const Expr* unop) { return static_cast<UnOp>(unop->op) == UnOp::Inc ? 
 
 Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
     r.in.curExpr_ = c.e->a.get();
-    Value old = r.slots[c.slot];
-    Value now = Operators::stepped(old, delta(c.e));
-    r.slots[c.slot] = now;
-    out = c.e->prefix ? std::move(now) : std::move(old);
+    Value& slot = r.slots[c.slot];
+    Rules::stepName(
+        slot, delta(c.e), c.e->prefix, [&](const Value& v) { slot = v; }, out);
     return Status::Ok;
 }
 
@@ -301,57 +269,28 @@ Status Resolved::runStepGlobal(CodeRun& r, const Code& c, Value& out) {
     Interp& in = r.in;
     const Expr* target = c.e->a.get();
     in.curExpr_ = target;
-    Value old = in.storedGlobal(target->sym);
-    Value now = Operators::stepped(old, delta(c.e));
-    in.writeGlobal(target, now);
-    out = c.e->prefix ? std::move(now) : std::move(old);
+    Rules::stepName(
+        in.storedGlobal(target->sym), delta(c.e), c.e->prefix,
+        [&](const Value& v) { in.writeGlobal(target, v); }, out);
     return Status::Ok;
 }
 
 Status Resolved::runStepField(CodeRun& r, const Code& c, Value& out) {
-    Interp& in = r.in;
     const Expr* target = c.e->a.get();
-    in.curExpr_ = target;
-    Value o, old, ignored;
-    Status st = eval(r, *c.a, o);
-    if (st == Status::Ok) st = in.hostCall(nullptr, old, [&] { return in.get(o, target->name); });
-    if (st != Status::Ok) return st;
-    Value now = Operators::add(old, Value(delta(c.e)));
-    if ((st = in.hostCall(nullptr, ignored, [&] { return in.set(o, target->name, now); })) !=
-        Status::Ok)
-        return st;
-    out = c.e->prefix ? std::move(now) : std::move(old);
-    return Status::Ok;
+    r.in.curExpr_ = target;
+    return Rules::stepField(r.in, target->name, delta(c.e), c.e->prefix, operand(r, c.a), out);
 }
 
 Status Resolved::runStepIndex(CodeRun& r, const Code& c, Value& out) {
     r.in.curExpr_ = c.e->a.get();
-    Value a, i;
-    Status st = eval(r, *c.a, a);
-    if (st == Status::Ok) st = eval(r, *c.b, i);
-    if (st != Status::Ok) return st;
-    if (a.isNull()) Interp::nullAccess();
-    int32_t k = Std::toInt(i);
-    Value old(0);
-    if (a.isArray() && k >= 0 && static_cast<size_t>(k) < a.asArray().size())
-        old = a.asArray()[static_cast<size_t>(k)];
-    Value now = Operators::add(old, Value(delta(c.e)));
-    if (a.isArray()) Interp::writeIndex(a.asArray(), k, now);
-    out = c.e->prefix ? std::move(now) : std::move(old);
-    return Status::Ok;
+    return Rules::stepIndex(delta(c.e), c.e->prefix, operand(r, c.a), operand(r, c.b), out);
 }
 
 Status Resolved::runUnary(CodeRun& r, const Code& c, Value& out) {
     Value v;
     Status st = eval(r, *c.a, v);
     if (st != Status::Ok) return st;
-    UnOp op = static_cast<UnOp>(c.e->op);
-    if (op == UnOp::Not)
-        out = Value(!Std::truth(v));
-    else if (op == UnOp::Neg)
-        out = Operators::negate(v);
-    else
-        out = Operators::complement(v);
+    out = Rules::unary(static_cast<UnOp>(c.e->op), v);
     return Status::Ok;
 }
 
@@ -472,7 +411,7 @@ Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {
     Status st = eval(r, *c.a, x);
     if (st == Status::Ok) st = eval(r, *c.b, i);
     if (st != Status::Ok) return st;
-    Interp::readIndex(x, i, out);
+    Rules::readIndex(x, i, out);
     return Status::Ok;
 }
 

@@ -55,6 +55,8 @@ private:
     static Status eval(CodeRun& r, const Code& c, V& out);
     static const V* peek(CodeRun& r, const Code& c);
     static bool intPair(CodeRun& r, const Code& c, V& out);
+    static auto operand(CodeRun& r, const Code* c);
+    static auto fetched(CodeRun& r, const Code* c);
     static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
     static Status global(CodeRun& r, const Code& c, V& out);
     static bool replaced(CodeRun& r, const Code& c, V& out, Status& st);

@@ -9,11 +9,12 @@ ScriptFunction::ScriptFunction(std::shared_ptr<Interp*> owner, ExprPtr tree, con
                                Ref<Locals> captured)
     : dyn::Function(-1, node->hasName ? node->name : std::string()), owner_(std::move(owner)),
       tree_(std::move(tree)), node_(node), captured_(std::move(captured)) {
-    static uint64_t made = 0;
-    serial_ = ++made;
+    serial_ = ++made_;
     for (auto& a : node->args)
         if (!a.opt) ++required_;
 }
+
+void ScriptFunction::resetSerials() { made_ = 0; }
 
 dyn::Value ScriptFunction::call(std::span<const dyn::Value> args) const {
     if (!*owner_) throw dyn::Error("Script function called after its interpreter was destroyed");

@@ -29,10 +29,14 @@ public:
     int required() const { return required_; }
     // Never the same for two functions, whatever their addresses.
     uint64_t serial() const { return serial_; }
+    // Numbers serials from 1 again. Only for a fresh start (tests): a call site that
+    // remembers an older function by serial could mistake a new one for it.
+    static void resetSerials();
     // Breaks the cycle a closure makes with the cells that hold it.
     void dropCaptured() const { captured_ = nullptr; }
 
 private:
+    static inline uint64_t made_ = 0; // serials handed out so far
     std::shared_ptr<Interp*> owner_;
     ExprPtr tree_;
     const Expr* node_;
