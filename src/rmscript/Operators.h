@@ -25,6 +25,12 @@ public:
         case BinOp::Sub:
             out = intResult(int64_t(static_cast<int32_t>(static_cast<uint32_t>(int64_t(a) - b))));
             return true;
+        case BinOp::Mul: out = intResult(dyn::Std::wrap(int64_t(a) * b)); return true;
+        // The remainder of two Ints is exact in floating point too, and -0 reads as 0.
+        case BinOp::Mod:
+            if (b == 0) return false;
+            out = intResult(int64_t(a) % b);
+            return true;
         case BinOp::Lt: out = dyn::Value(a < b); return true;
         case BinOp::Le: out = dyn::Value(a <= b); return true;
         case BinOp::Gt: out = dyn::Value(a > b); return true;
