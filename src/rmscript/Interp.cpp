@@ -168,6 +168,7 @@ Interp::RunScope::RunScope(Interp& in, bool stepping, const ExprPtr* tree)
     : in_(in), stepping_(in.stepping_), tree_(in.tree_), nesting_(in.nesting_),
       tryDepth_(in.tryDepth_) {
     ++in_.running_;
+    in_.plainFields_ = typeid(in_) == typeid(Interp);
     in_.stepping_ = stepping;
     in_.tree_ = tree;
     in_.tryDepth_ = 0;
@@ -196,6 +197,7 @@ Value Interp::callFromHost(const ScriptFunction& fn, std::span<const Value> args
     };
     stepping_ = false;
     tryDepth_ = 0;
+    plainFields_ = typeid(*this) == typeid(Interp);
     ++running_;
     Value out;
     Status st;
@@ -394,7 +396,7 @@ Status Interp::evalField(const Expr* e, Value& out) {
     Value o;
     Status st = operand(e->a.get(), o);
     if (st != Status::Ok) return st;
-    return hostCall(nullptr, out, [&] { return get(o, e->name); });
+    return readField(o, e, out);
 }
 
 Value Interp::get(const Value& object, const std::string& field) {
@@ -562,16 +564,8 @@ Status Interp::evalNew(const Expr* e, Value& out) {
 }
 
 Status Interp::evalObject(const Expr* e, Value& out) {
-    Value rec = Value::object();
-    for (auto& f : e->fields) {
-        Value v, ignored;
-        Status st = expr(f.e.get(), v);
-        if (st != Status::Ok) return st;
-        st = hostCall(nullptr, ignored, [&] { return set(rec, f.name, v); });
-        if (st != Status::Ok) return st;
-    }
-    out = std::move(rec);
-    return Status::Ok;
+    return Rules::object(
+        *this, e, [&](size_t i, Value& v) { return expr(e->fields[i].e.get(), v); }, out);
 }
 
 Status Interp::evalSwitch(const Expr* e, Value& out) {
@@ -700,7 +694,7 @@ Status Interp::callOn(const Value& obj, const Expr* field, std::span<const Value
 Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const Value> args,
                           Value& out) {
     if (obj.isObject()) {
-        const Value* fn = obj.asDict().find(field->name);
+        const Value* fn = obj.asDict().findHinted(field->name, field->fieldHint);
         if (fn && fn->isFunction()) return callValue(*fn, args, field->a.get(), out);
     }
     return hostCall(field->a.get(), out,
@@ -851,7 +845,7 @@ Status Interp::assignTarget(const Expr* target, const Expr* value, Value& out) {
     auto val = [&](Value& v) { return operand(value, v); };
     auto obj = [&](Value& v) { return expr(target->a.get(), v); };
     switch (target->kind) {
-    case ExprKind::EField: return Rules::assignField(*this, target->name, val, obj, out);
+    case ExprKind::EField: return Rules::assignField(*this, target, val, obj, out);
     case ExprKind::EArray:
         return Rules::assignIndex(
             val, obj, [&](Value& v) { return expr(target->b.get(), v); }, out);
@@ -900,7 +894,7 @@ Status Interp::assignOpTarget(const Expr* e, Value& out) {
     auto obj = [&](Value& v) { return expr(target->a.get(), v); };
     auto val = [&](Value& v) { return expr(e->b.get(), v); };
     switch (target->kind) {
-    case ExprKind::EField: return Rules::compoundField(*this, op, target->name, obj, val, out);
+    case ExprKind::EField: return Rules::compoundField(*this, op, target, obj, val, out);
     case ExprKind::EArray:
         return Rules::compoundIndex(
             op, obj, [&](Value& v) { return expr(target->b.get(), v); }, val, out);
@@ -920,7 +914,7 @@ Status Interp::increment(const Expr* e, bool prefix, int delta, Value& out) {
             [&](const Value& v) { writeName(e, v); }, out);
         return Status::Ok;
     }
-    case ExprKind::EField: return Rules::stepField(*this, e->name, delta, prefix, obj, out);
+    case ExprKind::EField: return Rules::stepField(*this, e, delta, prefix, obj, out);
     case ExprKind::EArray:
         return Rules::stepIndex(
             delta, prefix, obj, [&](Value& v) { return expr(e->b.get(), v); }, out);

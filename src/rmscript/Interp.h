@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "dyn/Dict.h"
 #include "dyn/Iterator.h"
 #include "dyn/Reflected.h"
 #include "dyn/Std.h"
@@ -227,6 +228,25 @@ private:
     Status evalVar(const Expr* e, dyn::Value& out);
     Status evalBlock(const Expr* e, dyn::Value& out);
     Status evalField(const Expr* e, dyn::Value& out);
+    // o.name of a field node through get() and set(); a script object's field is found
+    // through the node's hint while get() and set() are the stock ones.
+    Status readField(const dyn::Value& o, const Expr* field, dyn::Value& out) {
+        if (plainFields_ && o.isObject()) [[likely]] {
+            const dyn::Value* v = o.asDict().findHinted(field->name, field->fieldHint);
+            out = v ? *v : dyn::Value();
+            return Status::Ok;
+        }
+        return hostCall(nullptr, out, [&] { return get(o, field->name); });
+    }
+    Status writeField(const dyn::Value& o, const Expr* field, const dyn::Value& v,
+                      dyn::Value& out) {
+        if (plainFields_ && o.isObject()) [[likely]] {
+            o.asDict().setHinted(field->name, v, field->fieldHint);
+            out = v;
+            return Status::Ok;
+        }
+        return hostCall(nullptr, out, [&] { return set(o, field->name, v); });
+    }
     Status evalBinop(const Expr* e, dyn::Value& out);
     Status evalOperands(const Expr* e, dyn::Value& out);
     Status evalLogic(const Expr* e, dyn::Value& out);
@@ -345,13 +365,14 @@ private:
     // Null while the stock operators serve; the operator map once read or written by name.
     dyn::Value binops_;
 
-    bool stepping_ = false; // the run in progress steps (frames, caches) or runs direct
-    bool resolving_ = true; // functions may run in their resolved form
-    int tryDepth_ = 0;      // trysteps around the code of a direct run
-    int nesting_ = 0;       // evaluation nesting: kMaxNesting raises ETooDeep
-    long budget_ = 0;       // loop passes and calls allowed per run (0: no limit)
-    long budgetLeft_ = 0;   // what is left of it in this run
-    int32_t byNameIds_ = 0; // ids of nodes made for one by-name call, counting down
+    bool plainFields_ = false; // get() and set() are the stock ones: objects read in place
+    bool stepping_ = false;    // the run in progress steps (frames, caches) or runs direct
+    bool resolving_ = true;    // functions may run in their resolved form
+    int tryDepth_ = 0;         // trysteps around the code of a direct run
+    int nesting_ = 0;          // evaluation nesting: kMaxNesting raises ETooDeep
+    long budget_ = 0;          // loop passes and calls allowed per run (0: no limit)
+    long budgetLeft_ = 0;      // what is left of it in this run
+    int32_t byNameIds_ = 0;    // ids of nodes made for one by-name call, counting down
 
     // Operands of the signal in flight.
     dyn::Value returnValue_;

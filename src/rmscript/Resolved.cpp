@@ -152,7 +152,7 @@ Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
     Value o;
     Status st = eval(r, *c.a, o);
     if (st != Status::Ok) return st;
-    return r.in.hostCall(nullptr, out, [&] { return r.in.get(o, c.e->name); });
+    return r.in.readField(o, c.e, out);
 }
 
 // The left operand is read in place only when nothing runs between its reading and its
@@ -209,7 +209,7 @@ Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
 
 Status Resolved::runAssignField(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    return Rules::assignField(r.in, c.e->a->name, operand(r, c.b), operand(r, c.a), out);
+    return Rules::assignField(r.in, c.e->a.get(), operand(r, c.b), operand(r, c.a), out);
 }
 
 Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
@@ -240,7 +240,7 @@ Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
 
 Status Resolved::runCompoundField(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    return Rules::compoundField(r.in, static_cast<BinOp>(c.e->op), c.e->a->name, operand(r, c.a),
+    return Rules::compoundField(r.in, static_cast<BinOp>(c.e->op), c.e->a.get(), operand(r, c.a),
                                 operand(r, c.b), out);
 }
 
@@ -278,7 +278,7 @@ Status Resolved::runStepGlobal(CodeRun& r, const Code& c, Value& out) {
 Status Resolved::runStepField(CodeRun& r, const Code& c, Value& out) {
     const Expr* target = c.e->a.get();
     r.in.curExpr_ = target;
-    return Rules::stepField(r.in, target->name, delta(c.e), c.e->prefix, operand(r, c.a), out);
+    return Rules::stepField(r.in, target, delta(c.e), c.e->prefix, operand(r, c.a), out);
 }
 
 Status Resolved::runStepIndex(CodeRun& r, const Code& c, Value& out) {
@@ -426,6 +426,11 @@ Status Resolved::runArrayDecl(CodeRun& r, const Code& c, Value& out) {
     }
     out = Value::array(std::move(arr));
     return Status::Ok;
+}
+
+Status Resolved::runObject(CodeRun& r, const Code& c, Value& out) {
+    return Rules::object(
+        r.in, c.e, [&](size_t i, Value& v) { return eval(r, *c.list[i], v); }, out);
 }
 
 Status Resolved::runTernary(CodeRun& r, const Code& c, Value& out) {

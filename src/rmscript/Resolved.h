@@ -18,7 +18,7 @@ class Interp;
 // It runs exactly as the tree walk of a direct run would: the same order of
 // evaluation, error positions, nesting count, budget, call markers and host
 // interrupts. Bodies it cannot express (closures made inside, declarations outside
-// blocks, switch, trysteps, new, object literals, unknown operators) have no resolved
+// blocks, switch, trysteps, new, unknown operators) have no resolved
 // form and keep the walk. Host code that reads or evaluates by name from inside a
 // resolved body sees the function's parameters as its locals; a locals map written by
 // name there does not reach the body.
@@ -91,6 +91,7 @@ private:
     static Status runIndex(CodeRun& r, const Code& c, V& out);
     static Status runArrayDecl(CodeRun& r, const Code& c, V& out);
     static Status runTernary(CodeRun& r, const Code& c, V& out);
+    static Status runObject(CodeRun& r, const Code& c, V& out);
 
     const Expr* fn_ = nullptr;
     std::deque<Code> nodes_;

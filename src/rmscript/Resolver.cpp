@@ -76,6 +76,11 @@ const Code* Resolver::node(const Expr* e) {
         for (auto& x : e->list) c.list.push_back(node(x.get()));
         return &c;
     }
+    case ExprKind::EObject: {
+        Code& c = make(e, R::runObject);
+        for (auto& f : e->fields) c.list.push_back(node(f.e.get()));
+        return &c;
+    }
     default: return refuse();
     }
 }

@@ -44,15 +44,34 @@ public:
     // !v, -v, ~v.
     static V unary(UnOp op, const V& v);
 
-    // o.name = value: the value first, then the object.
+    // {name: value, ...}: each value, then its field is set, in order.
+    template <class Field>
+    static Status object(Interp& in, const Expr* e, const Field& field, V& out) {
+        V rec = V::object();
+        for (size_t i = 0; i < e->fields.size(); ++i) {
+            V v, ignored;
+            Status st = field(i, v);
+            if (st != Status::Ok) return st;
+            const std::string& name = e->fields[i].name;
+            if (in.plainFields_)
+                rec.asDict().set(name, std::move(v));
+            else if ((st = in.hostCall(nullptr, ignored, [&] { return in.set(rec, name, v); })) !=
+                     Status::Ok)
+                return st;
+        }
+        out = std::move(rec);
+        return Status::Ok;
+    }
+
+    // o.name = value (field is the target node): the value first, then the object.
     template <class Value, class Obj>
-    static Status assignField(Interp& in, const std::string& name, const Value& value,
-                              const Obj& obj, V& out) {
+    static Status assignField(Interp& in, const Expr* field, const Value& value, const Obj& obj,
+                              V& out) {
         V v, o;
         Status st = value(v);
         if (st == Status::Ok) st = obj(o);
         if (st != Status::Ok) return st;
-        return in.hostCall(nullptr, out, [&] { return in.set(o, name, v); });
+        return in.writeField(o, field, v, out);
     }
 
     // a[i] = value: the value, the array, the index.
@@ -87,15 +106,15 @@ public:
 
     // o.name op= value: the object, its field, then the value.
     template <class Obj, class Value>
-    static Status compoundField(Interp& in, BinOp op, const std::string& name, const Obj& obj,
+    static Status compoundField(Interp& in, BinOp op, const Expr* field, const Obj& obj,
                                 const Value& value, V& out) {
         V o, old, rhs;
         Status st = obj(o);
-        if (st == Status::Ok) st = in.hostCall(nullptr, old, [&] { return in.get(o, name); });
+        if (st == Status::Ok) st = in.readField(o, field, old);
         if (st == Status::Ok) st = value(rhs);
         if (st != Status::Ok) return st;
         V now = Operators::compound(op, old, rhs);
-        return in.hostCall(nullptr, out, [&] { return in.set(o, name, now); });
+        return in.writeField(o, field, now, out);
     }
 
     // a[i] op= value: anything but an array is a null access, raised before the index.
@@ -126,14 +145,14 @@ public:
 
     // ++ and -- on o.name.
     template <class Obj>
-    static Status stepField(Interp& in, const std::string& name, int delta, bool prefix,
-                            const Obj& obj, V& out) {
+    static Status stepField(Interp& in, const Expr* field, int delta, bool prefix, const Obj& obj,
+                            V& out) {
         V o, old, ignored;
         Status st = obj(o);
-        if (st == Status::Ok) st = in.hostCall(nullptr, old, [&] { return in.get(o, name); });
+        if (st == Status::Ok) st = in.readField(o, field, old);
         if (st != Status::Ok) return st;
         V now = Operators::add(old, V(delta));
-        st = in.hostCall(nullptr, ignored, [&] { return in.set(o, name, now); });
+        st = in.writeField(o, field, now, ignored);
         if (st != Status::Ok) return st;
         out = prefix ? std::move(now) : std::move(old);
         return Status::Ok;

@@ -190,6 +190,17 @@ const Case kCases[] = {
      "[{},3]", ""},
     {"function f(c) { return (if (c) return 3 else 4); } var r = [f(true), f(false)]; r", "[3,4]",
      ""},
+    // Script objects: literals, fields met in records of different layouts by one node.
+    {"function f() { var o = {a: 1, b: {c: 2}}; o.a += 1; o.b.c++; o.d = 5; return [o.a, o.b.c, "
+     "o.d, o.e]; } f()",
+     "[2,3,5,null]", ""},
+    {"function g(o) return o.x; function f() return [g({x: 1}), g({y: 0, x: 2}), g({y: 3}), g({x: "
+     "4})]; f()",
+     "[1,2,null,4]", ""},
+    {"function g(o) { o.x = o.x + 1; return o.x; } function f() return [g({x: 1}), g({y: 0, x: "
+     "2}), g({y: 3})]; f()",
+     "[2,3,null1]", ""},
+    {"function f() { var o = {n: log(1), m: log(2)}; return o.m + o.n; } f()", "3", "1,2"},
 };
 
 // Run to completion with function bodies resolved and walked.
