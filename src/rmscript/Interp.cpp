@@ -786,7 +786,7 @@ Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args
         else
             stack_exitframe();
     } else if (const Resolved* code = resolvedFor(fn)) {
-        st = code->call(*this, args, out);
+        st = code->call(*this, args, out, fn);
     } else {
         Ref<Locals> locals = std::move(locals_);
         int depth = depth_;
@@ -801,10 +801,11 @@ Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args
     return st;
 }
 
-const Resolved* Interp::resolveFirst(const Expr* node) {
-    node->resolveTried = true;
-    node->resolved = Resolved::of(node);
-    return node->resolved.get();
+const Resolved* Interp::resolveFirst(const Expr* node, bool closure) {
+    (closure ? node->closureTried : node->resolveTried) = true;
+    auto& form = closure ? node->closureResolved : node->resolved;
+    form = Resolved::of(node, closure);
+    return form.get();
 }
 
 Status Interp::exprReturnExiting(const Expr* body, Value& out) {

@@ -34,8 +34,8 @@ struct CodeRun;
 // - execute(): runs to the end directly, without frames or caches. Host interrupts are
 //   answered as a resumed pass would answer them: the host function is called again
 //   with the same arguments and isFirstCall() false; an interrupt with flag true inside
-//   trysteps ends the trysteps. Functions without captured names run there in their
-//   resolved form (rmscript::Resolved) when their body has one.
+//   trysteps ends the trysteps. Functions run there in their resolved form
+//   (rmscript::Resolved) when their body has one.
 // Errors are thrown as rmscript::Error (or dyn::Error for plain texts); an abort that no
 // trysteps catches leaves as rmscript::Abort.
 class Interp : public dyn::Reflected {
@@ -288,14 +288,16 @@ private:
     }
     Status callOn(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args,
                   dyn::Value& out);
-    // Functions without captured names run in their resolved form when their body has one
-    // and the stock operators serve.
+    // Functions run in their resolved form when their body has one and the stock
+    // operators serve; closures in the form that reads captured names from their cells.
     const Resolved* resolvedFor(const ScriptFunction& fn) const {
-        if (!resolving_ || fn.captured() || !binops_.isNull()) return nullptr;
+        if (!resolving_ || !binops_.isNull()) return nullptr;
         const Expr* node = fn.node();
-        return node->resolveTried ? node->resolved.get() : resolveFirst(node);
+        if (fn.captured())
+            return node->closureTried ? node->closureResolved.get() : resolveFirst(node, true);
+        return node->resolveTried ? node->resolved.get() : resolveFirst(node, false);
     }
-    static const Resolved* resolveFirst(const Expr* node);
+    static const Resolved* resolveFirst(const Expr* node, bool closure);
     Status callScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
     Status callFitted(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
     Status enterScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);

@@ -66,7 +66,7 @@ public:
         out = binary(op, a, b);
     }
     // The float-result rule for a whole number: an Int from -1 to 255, else a Float.
-    static dyn::Value intResult(int64_t r) {
+    [[gnu::always_inline]] static dyn::Value intResult(int64_t r) {
         if (r >= -1 && r <= 255) return dyn::Value(static_cast<int32_t>(r));
         return dyn::Value(static_cast<double>(r));
     }

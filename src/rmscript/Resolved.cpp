@@ -16,17 +16,18 @@ namespace rmscript {
 using dyn::Std;
 using dyn::Value;
 
-std::shared_ptr<const Resolved> Resolved::of(const Expr* function) {
+std::shared_ptr<const Resolved> Resolved::of(const Expr* function, bool closure) {
     auto r = std::make_shared<Resolved>();
     r->fn_ = function;
-    if (!Resolver(*r).function(function)) return nullptr;
+    if (!Resolver(*r, closure).function(function)) return nullptr;
     return r;
 }
 
-Status Resolved::call(Interp& in, std::span<const Value> args, Value& out) const {
+Status Resolved::call(Interp& in, std::span<const Value> args, Value& out,
+                      const ScriptFunction& fn) const {
     ArgList slots(static_cast<size_t>(slots_));
     for (size_t i = 0; i < args.size(); ++i) slots[i] = args[i];
-    return enter(in, slots.data(), out);
+    return cells_ ? enterWithCells(in, slots.data(), out, fn) : enter(in, slots.data(), out);
 }
 
 Status Resolved::enter(Interp& in, Value* slots, Value& out) const {
@@ -40,12 +41,37 @@ Status Resolved::enter(Interp& in, Value* slots, Value& out) const {
     return st;
 }
 
+// Boxed parameters move into their cells; the free names read the cells the function
+// captured, which live as long as its captured map, held here for the call.
+Status Resolved::enterWithCells(Interp& in, Value* slots, Value& out,
+                                const ScriptFunction& fn) const {
+    in.checkStack();
+    int depth = in.depth_;
+    ++in.depth_;
+    Ref<Locals> captured = fn.captured();
+    InlineList<Ref<Cell>> boxes(
+        boxedParams_.empty() && !boxedLocals_ ? 0 : static_cast<size_t>(slots_));
+    CodeRun r{in, slots, fn_, &out, boxes.data(), nullptr, captured.get()};
+    for (int p : boxedParams_) r.boxes[p] = Cell::make(std::move(slots[p]));
+    if (captured && !free_.empty()) r.free = fn.freeCells(free_).data();
+    Interp::ActiveRun active(in, &r);
+    Status st = in.finishReturned(eval(r, *body_, out));
+    in.depth_ = depth;
+    return st;
+}
+
+// As the walk sees them: what the function captured, then its parameters.
 Resolved::Exposed::Exposed(Interp& in) : in_(in), run_(in.activeRun_) {
     if (!run_) return;
     saved_ = std::move(in.locals_);
-    Ref<Locals> l = Locals::make();
-    for (size_t i = 0; i < run_->fn->args.size(); ++i)
-        l->add(run_->fn->args[i].sym, Cell::make(run_->slots[i]));
+    Ref<Locals> l = run_->captured ? run_->captured->duplicate() : Locals::make();
+    for (size_t i = 0; i < run_->fn->args.size(); ++i) {
+        Ref<Cell> cell = boxed(i) ? run_->boxes[i] : Cell::make(run_->slots[i]);
+        if (run_->captured)
+            l->set(run_->fn->args[i].sym, std::move(cell));
+        else
+            l->add(run_->fn->args[i].sym, std::move(cell));
+    }
     in.locals_ = std::move(l);
     in.activeRun_ = nullptr;
 }
@@ -53,10 +79,13 @@ Resolved::Exposed::Exposed(Interp& in) : in_(in), run_(in.activeRun_) {
 Resolved::Exposed::~Exposed() {
     if (!run_) return;
     for (size_t i = 0; i < run_->fn->args.size(); ++i)
-        if (Cell* c = in_.locals_->find(run_->fn->args[i].sym)) run_->slots[i] = c->r;
+        if (Cell* c = in_.locals_->find(run_->fn->args[i].sym))
+            (boxed(i) ? run_->boxes[i]->r : run_->slots[i]) = c->r;
     in_.locals_ = std::move(saved_);
     in_.activeRun_ = run_;
 }
+
+bool Resolved::Exposed::boxed(size_t param) const { return run_->boxes && run_->boxes[param]; }
 
 // Every node names itself as the current one when it starts; leaves count no nesting.
 [[gnu::always_inline]] inline Status Resolved::eval(CodeRun& r, const Code& c, Value& out) {
@@ -77,6 +106,31 @@ Resolved::Exposed::~Exposed() {
     return global(r, c, out);
 }
 
+// The storage of a name that is neither a constant nor a plain local: its cell or its
+// global; null when it has neither.
+[[gnu::always_inline]] inline Value* Resolved::place(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Boxed) return &r.boxes[c.slot]->r;
+    if (c.leaf == Code::Leaf::Free && r.free && r.free[c.slot]) return &r.free[c.slot]->r;
+    return r.in.global(c.e->sym);
+}
+
+// Writes a name of any kind but a plain local; raises EUnknownVariable as the walk does.
+void Resolved::writeName(CodeRun& r, const Code& c, const Value& v) {
+    if (c.leaf == Code::Leaf::Boxed)
+        r.boxes[c.slot]->r = v;
+    else if (c.leaf == Code::Leaf::Free && r.free && r.free[c.slot])
+        r.free[c.slot]->r = v;
+    else
+        r.in.writeGlobal(c.e, v);
+}
+
+// What ++ and -- read from such a name: an unbound global reads as null.
+Value Resolved::storedName(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Global || (c.leaf == Code::Leaf::Free && !(r.free && r.free[c.slot])))
+        return r.in.storedGlobal(c.e->sym);
+    return *place(r, c);
+}
+
 // An operator on two Ints with an Int rule, where nothing else can happen: no operator
 // replaced by name and no nesting limit in reach. False leaves out untouched.
 [[gnu::always_inline]] inline bool Resolved::intPair(CodeRun& r, const Code& c, Value& out) {
@@ -95,7 +149,7 @@ Resolved::Exposed::~Exposed() {
     r.in.curExpr_ = c.e;
     if (c.leaf == Code::Leaf::Const) return &c.e->value;
     if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
-    return r.in.global(c.e->sym);
+    return place(r, c);
 }
 
 // How the rules evaluate an operand of a resolved node.
@@ -143,7 +197,10 @@ Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
         Status st = eval(r, *c.a, v);
         if (st != Status::Ok) return st;
     }
-    r.slots[c.slot] = std::move(v);
+    if (c.boxed)
+        r.boxes[c.slot] = Cell::make(std::move(v));
+    else
+        r.slots[c.slot] = std::move(v);
     out = Value();
     return Status::Ok;
 }
@@ -202,7 +259,7 @@ Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
     if (c.slot >= 0)
         r.slots[c.slot] = v;
     else
-        r.in.writeGlobal(c.e->a.get(), v);
+        writeName(r, *c.a, v);
     out = std::move(v);
     return Status::Ok;
 }
@@ -235,7 +292,7 @@ Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     return Rules::compoundName(
         static_cast<BinOp>(c.e->op), fetched(r, c.a), fetched(r, c.b),
-        [&](const Value& v) { r.in.writeGlobal(c.e->a.get(), v); }, out);
+        [&](const Value& v) { writeName(r, *c.a, v); }, out);
 }
 
 Status Resolved::runCompoundField(CodeRun& r, const Code& c, Value& out) {
@@ -266,12 +323,10 @@ Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
 }
 
 Status Resolved::runStepGlobal(CodeRun& r, const Code& c, Value& out) {
-    Interp& in = r.in;
-    const Expr* target = c.e->a.get();
-    in.curExpr_ = target;
+    r.in.curExpr_ = c.e->a.get();
     Rules::stepName(
-        in.storedGlobal(target->sym), delta(c.e), c.e->prefix,
-        [&](const Value& v) { in.writeGlobal(target, v); }, out);
+        storedName(r, *c.a), delta(c.e), c.e->prefix,
+        [&](const Value& v) { writeName(r, *c.a, v); }, out);
     return Status::Ok;
 }
 
@@ -307,8 +362,8 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
 // The function this site called in place last time, bound again: everything that made
 // the call possible then holds for the same function now, but the operator table and
 // the switch.
-[[gnu::always_inline]] inline const Resolved* Resolved::again(const Interp& in, const Code& c,
-                                                              const Value* bound) {
+[[gnu::always_inline]] inline const ScriptFunction* Resolved::again(const Interp& in, const Code& c,
+                                                                    const Value* bound) {
     if (!bound || !bound->isFunction()) return nullptr;
     const dyn::Function& f = bound->asFunction();
     if (typeid(f) != typeid(ScriptFunction)) return nullptr;
@@ -316,15 +371,15 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
     if (sf.serial() != c.calleeSerial || sf.interp() != &in || !in.resolving_ ||
         !in.binops_.isNull())
         return nullptr;
-    return c.callee;
+    return &sf;
 }
 
 // A call in place counts as a call: it spends budget and ends the call marker.
-[[gnu::always_inline]] inline Status Resolved::enterFrom(Interp& in, Value* slots,
-                                                         Value& out) const {
+[[gnu::always_inline]] inline Status Resolved::enterFrom(Interp& in, Value* slots, Value& out,
+                                                         const ScriptFunction& fn) const {
     in.spend();
     in.unmarkCall();
-    return enter(in, slots, out);
+    return cells_ ? enterWithCells(in, slots, out, fn) : enter(in, slots, out);
 }
 
 // A resolved function of this run's own tree called with its exact arity gets the
@@ -338,7 +393,8 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
     const Code& callee = *c.a;
     in.markCall(callee.e);
     const Value* bound = peek(r, callee);
-    if (const Resolved* code = again(in, c, bound)) return code->enterFrom(in, args.data(), out);
+    if (const ScriptFunction* sf = again(in, c, bound))
+        return c.callee->enterFrom(in, args.data(), out, *sf);
     if (const ScriptFunction* sf = in.ownFunction(bound)) {
         const Resolved* code = n == sf->node()->args.size() ? in.resolvedFor(*sf) : nullptr;
         if (!code) return in.callScript(*sf, args.first(n), out);
@@ -348,7 +404,7 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
         }
         c.calleeSerial = sf->serial();
         c.callee = code;
-        return code->enterFrom(in, args.data(), out);
+        return code->enterFrom(in, args.data(), out, *sf);
     }
     Value fn;
     if ((st = eval(r, callee, fn)) != Status::Ok) return st;
@@ -387,7 +443,14 @@ Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
     Status st = eval(r, *c.a, iterable);
     if (st != Status::Ok) return st;
     return r.in.iterate(
-        iterable, [&](Value x) { r.slots[c.slot] = std::move(x); },
+        iterable,
+        [&](Value x) {
+            // A closure made in the body keeps this pass's variable: a cell per pass.
+            if (c.boxed)
+                r.boxes[c.slot] = Cell::make(std::move(x));
+            else
+                r.slots[c.slot] = std::move(x);
+        },
         [&](Value& v) { return eval(r, *c.b, v); });
 }
 
@@ -425,6 +488,22 @@ Status Resolved::runArrayDecl(CodeRun& r, const Code& c, Value& out) {
         arr->push_back(std::move(v));
     }
     out = Value::array(std::move(arr));
+    return Status::Ok;
+}
+
+// A function made inside captures what the running one captured and the boxed locals in
+// scope, as the walk's copy of its locals would hold them; a named one is a local too.
+Status Resolved::runFunction(CodeRun& r, const Code& c, Value& out) {
+    Ref<Locals> captured = r.captured ? r.captured->duplicate() : Locals::make();
+    for (auto& [sym, slot] : c.captures) captured->set(sym, r.boxes[slot]);
+    out = r.in.functiondecl(c.e, captured);
+    if (c.slot < 0) return Status::Ok;
+    Ref<Cell> cell = Cell::make(out);
+    if (c.boxed)
+        r.boxes[c.slot] = cell;
+    else
+        r.slots[c.slot] = out;
+    captured->set(c.e->sym, std::move(cell));
     return Status::Ok;
 }
 

@@ -201,6 +201,34 @@ const Case kCases[] = {
      "2}), g({y: 3})]; f()",
      "[2,3,null1]", ""},
     {"function f() { var o = {n: log(1), m: log(2)}; return o.m + o.n; } f()", "3", "1,2"},
+    // Closures: cells shared both ways, a cell per loop pass and per declaration, names
+    // captured through two levels, names not captured read as globals, shadowing inside.
+    {"function f(n) { var k = 1; var g = function(x) { k += x; n++; return k * 10 + n; }; var a = "
+     "g(1); k = 5; var b = g(2); return [a, b, k, n]; } f(0)",
+     "[21,72,7,2]", ""},
+    {"function f() { var r = []; for (i in 0...3) { var j = i * 2; r.push(function() return [i, "
+     "j]); } return [r[0](), r[2]()]; } f()",
+     "[[0,0],[2,4]]", ""},
+    {"function f(a) { function g(b) { return function(c) return log(a + b + c); } return "
+     "g(10)(100); } f(1)",
+     "111", "111"},
+    {"function f(a) { var g = function() { a = a * 2; return function() return a += 1; }; var h = "
+     "g(); h(); return [a, h(), a]; } f(3)",
+     "[7,8,8]", ""},
+    {"function f() { var x = 1; var g = function() { var y = x; { var x = 7; y += x; } x = y; "
+     "return x; }; g(); return x; } f()",
+     "8", ""},
+    {"function f() { function fact(n) return n < 2 ? 1 : n * fact(n - 1); var t = fact; fact = "
+     "function(n) return 0; return [t(5), fact(5)]; } f()",
+     "[0,0]", ""},
+    {"function mk(s) { var c = 0; return { add: function(x) { c += x * s; return c; }, get: "
+     "function() return c }; } function f() { var o = mk(2); o.add(1); o.add(3); return o.get() "
+     "+ mk(1).add(5); } f()",
+     "13", ""},
+    {"function f() { var g = null; g = function(k) { if (k == 0) return 'x'; return log(k) + g(k - "
+     "1); }; "
+     "return g(2); } f()",
+     "21x", "2,1"},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -297,12 +325,12 @@ TEST(Interp, Errors) {
 }
 
 // Recursion reaches the same depth before the nesting limit whichever way a body runs:
-// the second function's closure keeps it from the resolved form.
+// the second function's switch keeps it from the resolved form.
 TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
     size_t depth[2];
     const char* texts[] = {
         "function f(n) { log(n); return [f(n + 1)]; } f(0)",
-        "function f(n) { log(n); if (n < 0) function() 1; return [f(n + 1)]; } f(0)"};
+        "function f(n) { log(n); switch (n) { case -1: 1; } return [f(n + 1)]; } f(0)"};
     for (int i = 0; i < 2; ++i) {
         Harness h;
         EXPECT_THROW(h.run(texts[i]), Error);
