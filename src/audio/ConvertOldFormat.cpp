@@ -73,6 +73,20 @@ ConvertOldFormat::Json ConvertOldFormat::convert_all(const std::map<std::string,
     return all;
 }
 
+std::map<std::string, SoundEvent> ConvertOldFormat::fromjson(const Json& events) {
+    std::map<std::string, SoundEvent> out;
+    if (!events.is_object()) return out;
+    for (const auto& [name, list] : events.items()) {
+        SoundEvent event(name);
+        if (list.is_array())
+            for (const auto& definition : list)
+                if (definition.is_object() && definition.contains("type") && definition["type"].is_string())
+                    event.add(definition["type"].get<std::string>(), definition);
+        out.emplace(name, std::move(event));
+    }
+    return out;
+}
+
 bool ConvertOldFormat::convert(const std::map<std::string, SoundEvent>& events) {
     if (kit::sys::AtomicFile::write(OUTPUT, convert_all(events).dump())) return true;
     kit::log::Log::write(std::string("Cannot write ") + OUTPUT);

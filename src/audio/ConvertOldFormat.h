@@ -19,6 +19,9 @@ public:
     static bool convert(const std::map<std::string, SoundEvent>& events);
     static Json convert_event(const SoundEvent& event);
     static Json convert_all(const std::map<std::string, SoundEvent>& events);
+    // Old events written as {name: [{"type": ..., other keys of the definition}, ...]};
+    // anything else gives no events.
+    static std::map<std::string, SoundEvent> fromjson(const Json& events);
 
 private:
     static Json range(double value, double fade, double max = 1);

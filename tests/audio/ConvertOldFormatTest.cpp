@@ -76,3 +76,18 @@ TEST(ConvertOldFormatTest, OldDefinitionsAreReadAsText) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConvertOldFormatTest, OldEventsCanBeGivenAsJson) {
+    const auto events = ConvertOldFormat::fromjson(
+        Json::parse(R"({"e": [{"type": "stopallmusic"}, {"type": "playsound", "file": "a.ogg"}, {"file": "x"}],
+                        "bad": 3})"));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events.at("e").commands.size(), 2u);
+    EXPECT_EQ(events.at("e").commands[1].file, "a");
+    EXPECT_TRUE(events.at("bad").commands.empty());
+    EXPECT_TRUE(ConvertOldFormat::fromjson(Json::array()).empty());
+}
+
+} // namespace
