@@ -10,7 +10,7 @@
 #include "game/EpisodeLoader.h"
 #include "game/EquipmentLoader.h"
 #include "game/FighterLoader.h"
-#include "game/GameStandin.h"
+#include "game/Game.h"
 #include "game/ItemLoader.h"
 #include "game/JsonHelp.h"
 #include "game/Rules.h"
@@ -73,7 +73,7 @@ Gamedata::getequipmenttemplate(const std::string& name) {
     if (Rules::hasalternate(std::string(Status::ALL))) return getequipmenttemplate(name + "?");
     // Cleaning turned every "|" of the cell into ",", so both separate the names.
     const std::string trigger = Cells::replaceall(found->alternatestatustrigger, ",", "|");
-    for (const std::string& status : GameStandin::splitandtrim(trigger))
+    for (const std::string& status : Game::splitandtrim(trigger))
         if (Rules::hasalternate(status)) return getequipmenttemplate(name + "?");
     return found;
 }

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "dyn/Value.h"
-#include "game/AudioStandin.h"
-#include "game/GameStandin.h"
+#include "game/Game.h"
 #include "game/LocaleStandin.h"
 #include "game/ModsStandin.h"
 #include "game/RulesWorldStandin.h"
@@ -20,10 +19,6 @@ class Class;
 // Stand-ins for subsystems that do not exist yet, one line each with what replaces it.
 //
 // LocaleStandin      translate: every text is its own translation (localisation: MyLocale).
-// GameStandin        splitandtrim, splittrimandtranslate, getstringsfromscript and the
-//                    stacked-dice flags (game core: Game).
-// AudioStandin       the equipment-sounds table and checkequipmentsound (audio events:
-//                    audio.AudioControl).
 // ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
 // ScriptStandin      rungamescript with Rules and the status names bound (game scripting:
 //                    Script).
