@@ -6,6 +6,6 @@
 // events; a missing section, entry or key gives empty texts.
 class EquipmentSounds {
 public:
-    static void find(const std::string& section, const std::string& name,
-                     std::string& playersound, std::string& enemysound);
+    static void find(const std::string& section, const std::string& name, std::string& playersound,
+                     std::string& enemysound);
 };
