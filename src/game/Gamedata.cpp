@@ -191,7 +191,10 @@ std::string Gamedata::upgradeeffect(const std::string& keyword) {
     return "";
 }
 
-void Gamedata::registerclasses() {
+namespace {
+
+// The classes the tables fill and the vocabularies scripts reach, registered by name.
+void registerdataclasses() {
     using namespace elements::templates;
     utils::Point::reflection();
     CharacterFact::reflection();
@@ -213,13 +216,17 @@ void Gamedata::registerclasses() {
     Rules::reflection();
     JsonHelp::reflection();
     elements::Locked::reflection();
-    reflection();
 }
+
+} // namespace
+
+void Gamedata::registerclasses() { reflection(); }
 
 #define ROLLMIRE_LIST(n) .staticField(#n, &s.n)
 
 const dyn::Class& Gamedata::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
+        registerdataclasses();
         State& s = state();
         using S = std::string;
         return dyn::ClassBuilder<Gamedata>("Gamedata") ROLLMIRE_LIST(
