@@ -30,6 +30,10 @@ public:
     // Null when the function's body needs the general walk.
     // closure: the form for functions of the node that captured names.
     static std::shared_ptr<const Resolved> of(const Expr* function, bool closure);
+    // The form of a whole program run directly; null when it needs the walk.
+    static std::shared_ptr<const Resolved> program(const Expr* root);
+    // Runs a program's form at the top level: no call, no new locals map.
+    Status runProgram(Interp& in, dyn::Value& out) const;
     // Runs the body with the arguments already fitted to the parameters.
     Status call(Interp& in, std::span<const dyn::Value> args, dyn::Value& out,
                 const ScriptFunction& fn) const;
@@ -103,6 +107,13 @@ private:
     static Status runTernary(CodeRun& r, const Code& c, V& out);
     static Status runObject(CodeRun& r, const Code& c, V& out);
     static Status runFunction(CodeRun& r, const Code& c, V& out);
+    static Status runRootBlock(CodeRun& r, const Code& c, V& out);
+    static Status runRootVar(CodeRun& r, const Code& c, V& out);
+    static Status runRootFor(CodeRun& r, const Code& c, V& out);
+    static Status runRootFunction(CodeRun& r, const Code& c, V& out);
+    static Cell* rootCell(CodeRun& r, const Code& c);
+    template <class Bind, class Body>
+    static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Body& body);
 
     const Expr* fn_ = nullptr;
     std::deque<Code> nodes_;

@@ -17,6 +17,11 @@ bool Resolver::function(const Expr* fn) {
     return ok_ && out_.body_;
 }
 
+bool Resolver::program(const Expr* root) {
+    out_.body_ = node(root);
+    return ok_ && out_.body_;
+}
+
 void Resolver::sharedNames(const Expr* e, bool inside, std::set<int>& out) {
     if (!e) return;
     inside = inside || e->kind == ExprKind::EFunction;
@@ -66,10 +71,14 @@ int Resolver::freeIndex(int sym) {
 
 const Code* Resolver::name(const Expr* ident) {
     Code& c = make(ident, nullptr);
-    if (const Local* l = find(ident->sym)) {
+    const Local* l = find(ident->sym);
+    if (mode_ == Mode::Program) {
+        c.slot = l ? l->slot : -1;
+        c.leaf = l ? Code::Leaf::Root : Code::Leaf::Dynamic;
+    } else if (l) {
         c.slot = l->slot;
         c.leaf = l->boxed ? Code::Leaf::Boxed : Code::Leaf::Local;
-    } else if (closure_) {
+    } else if (mode_ == Mode::Closure) {
         c.slot = freeIndex(ident->sym);
         c.leaf = Code::Leaf::Free;
     } else {
@@ -81,6 +90,8 @@ const Code* Resolver::name(const Expr* ident) {
 // A function made here captures the boxed locals in scope; a named one in a block's
 // statement list declares its name as a local from the next statement on.
 const Code* Resolver::function(const Expr* e, bool declares) {
+    // A program's functions capture nothing; a named one becomes a global.
+    if (mode_ == Mode::Program) return &make(e, Resolved::runRootFunction);
     if (e->hasName && !declares) return refuse();
     Code& c = make(e, Resolved::runFunction);
     for (auto& l : scope_)
@@ -141,7 +152,8 @@ const Code* Resolver::node(const Expr* e) {
 // A declaration is a local from the next statement of its block to the block's end;
 // anywhere else it would be declared or not by how the run goes.
 const Code* Resolver::block(const Expr* e) {
-    Code& c = make(e, Resolved::runBlock);
+    bool root = mode_ == Mode::Program;
+    Code& c = make(e, root ? Resolved::runRootBlock : Resolved::runBlock);
     size_t mark = scope_.size();
     for (auto& s : e->list) {
         if (s->kind == ExprKind::EFunction) {
@@ -152,7 +164,7 @@ const Code* Resolver::block(const Expr* e) {
             c.list.push_back(node(s.get()));
             continue;
         }
-        Code& v = make(s.get(), Resolved::runVar);
+        Code& v = make(s.get(), root ? Resolved::runRootVar : Resolved::runVar);
         v.a = node(s->a.get());
         v.slot = declare(s->sym);
         v.boxed = scope_.back().boxed;
@@ -164,7 +176,7 @@ const Code* Resolver::block(const Expr* e) {
 
 // The iterable is read before the loop variable exists.
 const Code* Resolver::loop(const Expr* e) {
-    Code& c = make(e, Resolved::runFor);
+    Code& c = make(e, mode_ == Mode::Program ? Resolved::runRootFor : Resolved::runFor);
     c.a = node(e->a.get());
     size_t mark = scope_.size();
     c.slot = declare(e->sym);
