@@ -15,16 +15,17 @@ namespace rmscript {
 class Interp;
 class ScriptFunction;
 
-// The resolved form of a function, for direct runs: its parameters and locals live in
-// numbered slots (in cells where functions made inside share them), a closure's captured
-// names in the cells it captured, and every node is dispatched once.
-// It runs exactly as the tree walk of a direct run would: the same order of
-// evaluation, error positions, nesting count, budget, call markers and host
-// interrupts. Bodies it cannot express (closures made inside, declarations outside
-// blocks, switch, trysteps, new, unknown operators) have no resolved
-// form and keep the walk. Host code that reads or evaluates by name from inside a
-// resolved body sees the function's parameters as its locals; a locals map written by
-// name there does not reach the body.
+// The resolved form of a function or a program, for direct runs: a function's
+// parameters and locals live in numbered slots (in cells when it makes functions, which
+// capture them), a closure's captured names in the cells it captured; a program's
+// declarations are the interpreter's root locals, remembered by cell. Every node is
+// dispatched once. It runs exactly as the tree walk of a direct run would: the same
+// order of evaluation, error positions, nesting count, budget, call markers and host
+// interrupts. Bodies it cannot express (a named function or a declaration outside a
+// block's statements, switch, trysteps, new, unknown operators) have no resolved form
+// and keep the walk. Host code that reads or evaluates by name from inside a resolved
+// function sees what it captured and its parameters as its locals; its own declarations
+// are not shown, and a locals map written by name there does not reach the body.
 class Resolved {
 public:
     // Null when the function's body needs the general walk.

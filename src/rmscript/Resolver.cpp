@@ -7,7 +7,9 @@
 namespace rmscript {
 
 bool Resolver::function(const Expr* fn) {
-    sharedNames(fn->a.get(), false, shared_);
+    // A function made inside captures every local in scope, as the walk's copy of the
+    // locals does, so all of them live in cells.
+    boxAll_ = makesFunctions(fn->a.get());
     for (auto& a : fn->args) {
         int slot = declare(a.sym);
         if (scope_.back().boxed) out_.boxedParams_.push_back(slot);
@@ -22,19 +24,22 @@ bool Resolver::program(const Expr* root) {
     return ok_ && out_.body_;
 }
 
-void Resolver::sharedNames(const Expr* e, bool inside, std::set<int>& out) {
-    if (!e) return;
-    inside = inside || e->kind == ExprKind::EFunction;
-    if (inside && e->kind == ExprKind::EIdent) out.insert(e->sym);
-    sharedNames(e->a.get(), inside, out);
-    sharedNames(e->b.get(), inside, out);
-    sharedNames(e->c3.get(), inside, out);
-    for (auto& x : e->list) sharedNames(x.get(), inside, out);
-    for (auto& f : e->fields) sharedNames(f.e.get(), inside, out);
+// Whether a function is made anywhere in e's subtree.
+bool Resolver::makesFunctions(const Expr* e) {
+    if (!e) return false;
+    if (e->kind == ExprKind::EFunction) return true;
+    if (makesFunctions(e->a.get()) || makesFunctions(e->b.get()) || makesFunctions(e->c3.get()))
+        return true;
+    for (auto& x : e->list)
+        if (makesFunctions(x.get())) return true;
+    for (auto& f : e->fields)
+        if (makesFunctions(f.e.get())) return true;
     for (auto& c : e->cases) {
-        for (auto& v : c.values) sharedNames(v.get(), inside, out);
-        sharedNames(c.expr.get(), inside, out);
+        for (auto& v : c.values)
+            if (makesFunctions(v.get())) return true;
+        if (makesFunctions(c.expr.get())) return true;
     }
+    return false;
 }
 
 Code& Resolver::make(const Expr* e, Fn run) {
@@ -53,7 +58,7 @@ const Resolver::Local* Resolver::find(int sym) const {
 // Slots are reused once a scope ends: nothing but a cell can hold on to a local.
 int Resolver::declare(int sym) {
     int slot = static_cast<int>(scope_.size());
-    bool boxed = shared_.count(sym) > 0;
+    bool boxed = boxAll_;
     scope_.push_back({sym, slot, boxed});
     out_.slots_ = std::max(out_.slots_, slot + 1);
     out_.boxedLocals_ = out_.boxedLocals_ || boxed;
