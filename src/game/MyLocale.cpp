@@ -329,7 +329,8 @@ dyn::ArrayPtr MyLocale::translatearrayvalue(const std::string& text) {
 
 std::vector<std::string> MyLocale::translatearray(const std::string& text) {
     std::vector<std::string> out;
-    for (const dyn::Value& v : *translatearrayvalue(text)) out.push_back(dyn::Std::string(v));
+    const dyn::ArrayPtr lines = translatearrayvalue(text);
+    for (const dyn::Value& v : *lines) out.push_back(dyn::Std::string(v));
     return out;
 }
 
