@@ -25,6 +25,9 @@ TEST_F(LanguagesTest, SystemLanguageBecomesCurrentWithoutSaving) {
     EXPECT_EQ(MyLocale::state().locales.size(), 3u);
     EXPECT_EQ(MyLocale::state().testlanguages, std::vector<std::string>{"en"});
 
+    // The framework's markup names are lower-cased by the current language's rules.
+    EXPECT_EQ(starling::text::TextLocale::lowercase("\u00C0B\u0130"), "\u00E0bi");
+
     systemlocale = "xx";
     MyLocale::init("en");
     EXPECT_EQ(MyLocale::state().currentlanguage, "en");
