@@ -3,6 +3,7 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
+#include "game/DynMaps.h"
 #include "game/JsonHelpStandin.h"
 #include "game/LocaleTable.h"
 #include "lumenkit/Data.h"
@@ -39,8 +40,8 @@ std::shared_ptr<LocaleData> LocaleData::fromfiles(const std::string& folder) {
     d->fontscale = J::number(source, "fontscale", 1.0);
     d->kerning = J::number(source, "kerning", 1.0);
     for (const Role& r : ROLES)
-        (*d).*r.field = LocaleFont::fromjson(J::member(source, r.key), d->fontscale, d->kerning,
-                                             r.cachename);
+        (*d).*r.field =
+            LocaleFont::fromjson(J::member(source, r.key), d->fontscale, d->kerning, r.cachename);
     d->readnames();
     return d;
 }
@@ -72,12 +73,7 @@ const dyn::Class& LocaleData::reflection() {
             .field("headerfontsmall", &LocaleData::headerfontsmall)
             .field("headerfont", &LocaleData::headerfont)
             .field("captionfont", &LocaleData::captionfont)
-            .field("languagenames",
-                   [](LocaleData& d) {
-                       dyn::Value m = dyn::Value::map();
-                       for (const auto& [k, v] : d.languagenames) m.asDict().set(k, dyn::Value(v));
-                       return m;
-                   })
+            .field("languagenames", [](LocaleData& d) { return DynMaps::of(d.languagenames); })
             .staticMethod("fromfiles", &LocaleData::fromfiles)
             .build();
     return cls;

@@ -50,8 +50,7 @@ std::shared_ptr<LocaleFont> LocaleFont::copy() const {
 void LocaleFont::change() {
     lumenkit::Text::setfont(font, fallback, size, highres, kerning);
     MyLocale::state().currentkerning = kerning;
-    MyLocale::state().currentfont =
-        std::static_pointer_cast<LocaleFont>(shared_from_this());
+    MyLocale::state().currentfont = std::static_pointer_cast<LocaleFont>(shared_from_this());
 }
 
 void LocaleFont::changeback() {

@@ -22,11 +22,11 @@ void checkrows(const std::string& text, char delimiter, const std::string& file)
         std::string_view row(text.data() + start, end - start);
         if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
         const std::size_t n = cells(row, delimiter);
-        if (line == 1) width = n;
+        if (line == 1)
+            width = n;
         else if (n != width)
             throw dyn::Error("Error: " + file + " line " + std::to_string(line) + " has " +
-                             std::to_string(n) + " cells, the header has " +
-                             std::to_string(width));
+                             std::to_string(n) + " cells, the header has " + std::to_string(width));
         start = end + 1;
         ++line;
     }

@@ -8,6 +8,7 @@
 #include "dyn/Reflect.h"
 #include "dyn/Std.h"
 #include "game/LocaleData.h"
+#include "game/DynMaps.h"
 #include "game/LocaleFont.h"
 #include "game/LocaleStandins.h"
 #include "game/Symbol.h"
@@ -164,8 +165,7 @@ bool MyLocale::changeto(const std::string& lang, bool save) {
         auto t = TranslationTables::read(record.id, record.folder);
         tables = {t.dictionary, t.arraydictionary};
     } catch (const dyn::Error& e) {
-        lumenkit::Debug::log(std::string(e.what()) + "; staying in \"" + s.currentlanguage +
-                             "\"");
+        lumenkit::Debug::log(std::string(e.what()) + "; staying in \"" + s.currentlanguage + "\"");
         return false;
     }
     applylanguage(lang, record, std::move(tables));
@@ -210,7 +210,8 @@ void MyLocale::reloadalltext() { LocaleStandins::loadintroductions(); }
 
 std::string MyLocale::getSystemLocaleLanguage() {
     const State& s = state();
-    const std::string locale = s.systemlocale ? s.systemlocale() : kit::sys::PreferredLocale::first();
+    const std::string locale =
+        s.systemlocale ? s.systemlocale() : kit::sys::PreferredLocale::first();
     const std::string language = locale.substr(0, locale.find_first_of("_-"));
     return language.empty() ? "en" : language;
 }
@@ -259,9 +260,12 @@ int MyLocale::getcolumn(const lumenkit::Data::Table<std::string>& table,
 std::string MyLocale::reversesanitise(const std::string& text) {
     std::string out;
     for (char c : S::trimspaces(text)) {
-        if (c == ',') out += "[;]";
-        else if (c == '"') out += '~';
-        else out += c;
+        if (c == ',')
+            out += "[;]";
+        else if (c == '"')
+            out += '~';
+        else
+            out += c;
     }
     return out;
 }
@@ -431,13 +435,6 @@ namespace {
 
 using V = dyn::Value;
 
-template <class M>
-V mapvalue(const M& m) {
-    V out = V::map();
-    for (const auto& [k, v] : m) out.asDict().set(dyn::Std::string(dyn::Convert<typename M::key_type>::to(k)), dyn::Convert<typename M::mapped_type>::to(v));
-    return out;
-}
-
 V dictvalue(const dyn::DictPtr& d) { return d ? V::map(d) : V(); }
 dyn::DictPtr dictof(const V& v) { return v.isDict() ? v.dictPtr() : nullptr; }
 
@@ -451,7 +448,7 @@ const dyn::Class& MyLocale::reflection() {
     State& s = state();
     static const dyn::Class& cls =
         dyn::ClassBuilder<MyLocale>("MyLocale")
-            .staticField("locales", [] { return mapvalue(state().locales); })
+            .staticField("locales", [] { return DynMaps::of(state().locales); })
             .staticField("supportedlanguages", &s.supportedlanguages)
             .staticField("testlanguages", &s.testlanguages)
             .staticField("currentlanguage", &s.currentlanguage)
@@ -482,8 +479,8 @@ const dyn::Class& MyLocale::reflection() {
                     return a ? V::array(a) : V();
                 },
                 [](V v) { state().arraytranslationresult = v.isArray() ? v.arrayPtr() : nullptr; })
-            .staticField("reportedmissing", [] { return mapvalue(state().reportedmissing); })
-            .staticField("charcodemap", [] { return mapvalue(state().charcodemap); })
+            .staticField("reportedmissing", [] { return DynMaps::of(state().reportedmissing); })
+            .staticField("charcodemap", [] { return DynMaps::of(state().charcodemap); })
             .staticField("uniquecharacters", &s.uniquecharacters)
             .staticMethod("init", &MyLocale::init)
             .staticMethod("getSystemLocaleLanguage", &MyLocale::getSystemLocaleLanguage)
@@ -500,7 +497,8 @@ const dyn::Class& MyLocale::reflection() {
                               lumenkit::Data::Table<std::string> t;
                               if (table.isArray())
                                   for (const V& col : table.asArray())
-                                      t.push_back(dyn::Convert<std::vector<std::string>>::from(col));
+                                      t.push_back(
+                                          dyn::Convert<std::vector<std::string>>::from(col));
                               return getcolumn(t, header);
                           })
             .staticMethod("loadstrings", &MyLocale::loadstrings)

@@ -4,6 +4,7 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
+#include "game/DynMaps.h"
 #include "game/LocaleFont.h"
 #include "game/LocaleStandins.h"
 #include "game/MyLocale.h"
@@ -39,8 +40,10 @@ public:
 
     void take(char32_t c) {
         if (markup_) {
-            if (c == ']') closename();
-            else name_ += Utf8::encode(c);
+            if (c == ']')
+                closename();
+            else
+                name_ += Utf8::encode(c);
             return;
         }
         if (symboldrawn_ && c == ' ') colour_ = base_;
@@ -132,7 +135,7 @@ private:
 } // namespace
 
 Symbol::State::State()
-    : punctuationsymbols{",", ";", ".", ":", "-", "_",  "?", "\u00BF", "!",  "\u00A1",
+    : punctuationsymbols{",", ";", ".", ":", "-", "_", "?", "\u00BF", "!", "\u00A1",
                          "&", "(", ")", "[", "]", "{", "}", "\"",     "'", " "},
       canvas(std::make_shared<SymbolCanvas>()) {}
 
@@ -163,13 +166,13 @@ void Symbol::init() {
     definereplacement("quote", "\"");
     definereplacement("semicolon", ";");
     const std::pair<const char*, double> sizes[] = {
-        {"verysmall", 0.7}, {"small", 0.75}, {"smallish", 0.8}, {"medium", 0.9},
-        {"normal", 1.0},    {"bigish", 1.25}, {"big", 1.5},     {"huge", 3.0}};
+        {"verysmall", 0.7}, {"small", 0.75},  {"smallish", 0.8}, {"medium", 0.9},
+        {"normal", 1.0},    {"bigish", 1.25}, {"big", 1.5},      {"huge", 3.0}};
     for (const auto& [n, f] : sizes) definefontsize(n, f);
     for (int p = 45; p <= 400; p += 5) definefontsize(std::to_string(p) + "%", p / 100.0);
     const std::pair<const char*, int> colours[] = {
-        {"gray", 0xDDDDDD},  {"grey", 0xDDDDDD},   {"white", 0xFFFFFF},
-        {"blue", 0x42EBFF},  {"red", 0xFD5E6C},    {"green", 0x98E941},
+        {"gray", 0xDDDDDD},   {"grey", 0xDDDDDD},   {"white", 0xFFFFFF},
+        {"blue", 0x42EBFF},   {"red", 0xFD5E6C},    {"green", 0x98E941},
         {"yellow", 0xFFF830}, {"purple", 0xBDA0F4}, {"orange", 0xF7A06F}};
     for (const auto& [n, c] : colours) definecolour(n, c);
     struct Tile {
@@ -177,17 +180,17 @@ void Symbol::init() {
         int tile, colour;
     };
     const Tile tiles[] = {
-        {"star", 19, 0xFFF830},   {"heart", 18, 0xFD5E6C},  {"curse", 17, 0x9D9D9D},
-        {"shield", 16, 0xF7A06F}, {"poison", 15, 0xBDA0F4}, {"ice", 14, 0x42EBFF},
-        {"dodge", 13, 0xFFF830},  {"heal", 11, 0x98E941},   {"sword", 12, 0xFFFFFF},
+        {"star", 19, 0xFFF830},   {"heart", 18, 0xFD5E6C},   {"curse", 17, 0x9D9D9D},
+        {"shield", 16, 0xF7A06F}, {"poison", 15, 0xBDA0F4},  {"ice", 14, 0x42EBFF},
+        {"dodge", 13, 0xFFF830},  {"heal", 11, 0x98E941},    {"sword", 12, 0xFFFFFF},
         {"fire", 10, 0xFD5E6C},   {"confuse", 19, 0xFFF830}, {"dice", 0, 0xFFFFFF},
-        {"d6", 1, 0xFFFFFF},      {"dice1", 0, 0xFFFFFF},   {"dice2", 0, 0xFFFFFF},
-        {"dice3", 0, 0xFFFFFF},   {"dice4", 0, 0xFFFFFF},   {"dice5", 0, 0xFFFFFF},
-        {"dice6", 0, 0xFFFFFF},   {"dice?", 0, 0xFFFFFF},   {"gold", 9, 0xFDF631},
-        {"silence", 8, 0x42EBFF}, {"recycle", 7, 0x98EA40}, {"shock", 5, 0xFFF830},
-        {"fury", 6, 0xFD5E6C},    {"reduce", 4, 0xF7A06F},  {"weaken", 3, 0xF7A06F},
-        {"blind", 2, 0x9D9D9D},   {"lock", 20, 0xFFFFFF},   {"thorns", 21, 0x98EA40},
-        {"cog", 22, 0xFFF830},    {"jinx", 23, 0xEC6CEE},   {"mana", 26, 0xFFFFFF},
+        {"d6", 1, 0xFFFFFF},      {"dice1", 0, 0xFFFFFF},    {"dice2", 0, 0xFFFFFF},
+        {"dice3", 0, 0xFFFFFF},   {"dice4", 0, 0xFFFFFF},    {"dice5", 0, 0xFFFFFF},
+        {"dice6", 0, 0xFFFFFF},   {"dice?", 0, 0xFFFFFF},    {"gold", 9, 0xFDF631},
+        {"silence", 8, 0x42EBFF}, {"recycle", 7, 0x98EA40},  {"shock", 5, 0xFFF830},
+        {"fury", 6, 0xFD5E6C},    {"reduce", 4, 0xF7A06F},   {"weaken", 3, 0xF7A06F},
+        {"blind", 2, 0x9D9D9D},   {"lock", 20, 0xFFFFFF},    {"thorns", 21, 0x98EA40},
+        {"cog", 22, 0xFFF830},    {"jinx", 23, 0xEC6CEE},    {"mana", 26, 0xFFFFFF},
         {"potion", 27, 0xEC6CEE}, {"vanish", 31, 0xEC6CEE}};
     for (const Tile& t : tiles) definesymbol(t.name, t.tile, t.colour, 1);
     for (const char* lang : {"sc", "ko", "ja", "tc"}) defineimage(std::string("lang/lang_") + lang);
@@ -246,8 +249,10 @@ void Symbol::print(double x, double y, const std::string& text, int colour, doub
     if (text.empty()) return;
     SymbolCanvas& canvas = *state().canvas;
     const int align = canvas.align();
-    if (align == lumenkit::Text::CENTER) x -= bounds(text).width / 2.0;
-    else if (align == lumenkit::Text::RIGHT) x -= bounds(text).width;
+    if (align == lumenkit::Text::CENTER)
+        x -= bounds(text).width / 2.0;
+    else if (align == lumenkit::Text::RIGHT)
+        x -= bounds(text).width;
     const double size = canvas.textsize();
     Pen pen(x, y, colour, alpha);
     for (char32_t c : Utf8::decode(text)) pen.take(c);
@@ -275,13 +280,6 @@ namespace {
 
 using V = dyn::Value;
 
-template <class M>
-V mapvalue(const M& m) {
-    V out = V::map();
-    for (const auto& [k, v] : m) out.asDict().set(k, dyn::Convert<typename M::mapped_type>::to(v));
-    return out;
-}
-
 std::shared_ptr<LocaleFont> fontof(const V& v) {
     return dyn::Convert<std::shared_ptr<LocaleFont>>::from(v);
 }
@@ -300,12 +298,13 @@ const dyn::Class& Symbol::reflection() {
     auto& loc = TextLocale::state();
     static const dyn::Class& cls =
         dyn::ClassBuilder<Symbol>("Symbol")
-            .staticField("symboltile", [] { return mapvalue(TextLocale::state().symboltile); })
+            .staticField("symboltile", [] { return DynMaps::of(TextLocale::state().symboltile); })
             .staticField("symbolreplacement",
-                         [] { return mapvalue(TextLocale::state().symbolreplacement); })
-            .staticField("symbolcolmap", [] { return mapvalue(TextLocale::state().symbolcolmap); })
+                         [] { return DynMaps::of(TextLocale::state().symbolreplacement); })
+            .staticField("symbolcolmap",
+                         [] { return DynMaps::of(TextLocale::state().symbolcolmap); })
             .staticField("symbolsizemap",
-                         [] { return mapvalue(TextLocale::state().symbolsizemap); })
+                         [] { return DynMaps::of(TextLocale::state().symbolsizemap); })
             .staticField("symbolcol", &loc.symbolcol)
             .staticField("symbolxoff", &loc.symbolxoff)
             .staticField("symbolyoff", &loc.symbolyoff)

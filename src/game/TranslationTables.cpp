@@ -41,8 +41,7 @@ void TranslationTables::readsheet(const Sheet& sheet, const std::string& lang,
     for (int i = 0; i < sheet.count; ++i)
         english[i] = LocaleTable::column(table, sheet.pairs[i].english, file);
     for (int i = 0; i < sheet.count; ++i)
-        translated[i] =
-            LocaleTable::column(table, sheet.pairs[i].translated + lang, file);
+        translated[i] = LocaleTable::column(table, sheet.pairs[i].translated + lang, file);
     using lumenkit::S;
     for (std::size_t r = 1; r < table[0].size(); ++r) {
         for (int i = 0; i < sheet.count; ++i) {

@@ -32,12 +32,15 @@ TEST_F(CaseMappingTest, GeneratedTablesKeepUnicodeTenWithinTheirRanges) {
     EXPECT_EQ(upper.size(), 742u);
     EXPECT_EQ(lower.size(), 844u);
     // Mappings added by Unicode 11 and later.
-    std::vector<char32_t> newupper = {0x019B, 0x0264, 0x0282, 0x1C8A, 0x1D8E, 0x10FD, 0x10FE, 0x10FF};
+    std::vector<char32_t> newupper = {0x019B, 0x0264, 0x0282, 0x1C8A,
+                                      0x1D8E, 0x10FD, 0x10FE, 0x10FF};
     for (char32_t c = 0x10D0; c <= 0x10FA; ++c) newupper.push_back(c);
-    for (char32_t c : newupper) EXPECT_FALSE(upper.count(c)) << std::hex << static_cast<unsigned>(c);
+    for (char32_t c : newupper)
+        EXPECT_FALSE(upper.count(c)) << std::hex << static_cast<unsigned>(c);
     std::vector<char32_t> newlower = {0x1C89, 0x2C2F, 0x1CBD, 0x1CBE, 0x1CBF};
     for (char32_t c = 0x1C90; c <= 0x1CBA; ++c) newlower.push_back(c);
-    for (char32_t c : newlower) EXPECT_FALSE(lower.count(c)) << std::hex << static_cast<unsigned>(c);
+    for (char32_t c : newlower)
+        EXPECT_FALSE(lower.count(c)) << std::hex << static_cast<unsigned>(c);
     // Outside the ranges, other categories, and the special-cased letters kept as they are.
     for (char32_t c : {0x1FE0, 0x24D0, 0xFF41, 0x0345, 0x01C5, 0x01C8, 0x01CB, 0x01F2, 0x00DF,
                        0x0149, 0x0587, 0x1E9A})
@@ -50,7 +53,8 @@ TEST_F(CaseMappingTest, GeneratedTablesKeepUnicodeTenWithinTheirRanges) {
         {0x1E98, 0x0057}, {0x1E99, 0x0059}, {0x1F50, 0x03A5}, {0x1F52, 0x03A5}, {0x1F54, 0x03A5},
         {0x1F56, 0x03A5}, {0x1FB2, 0x1FBA}, {0x1FB4, 0x0386}, {0x1FB6, 0x0391}, {0x1FB7, 0x0391},
         {0x1FC2, 0x1FCA}, {0x1FC4, 0x0389}, {0x1FC6, 0x0397}, {0x1FC7, 0x0397}};
-    for (const auto& [from, to] : special) EXPECT_EQ(upper.at(from), to) << std::hex << static_cast<unsigned>(from);
+    for (const auto& [from, to] : special)
+        EXPECT_EQ(upper.at(from), to) << std::hex << static_cast<unsigned>(from);
 }
 
 TEST_F(CaseMappingTest, TextsMapCharacterForCharacter) {
@@ -58,7 +62,8 @@ TEST_F(CaseMappingTest, TextsMapCharacterForCharacter) {
         {0x00B5, 0x039C}, {0x017F, 0x0053}, {0x0131, 0x0049}, {0x1FB3, 0x1FBC}, {0x1FBE, 0x0399},
         {0x00DF, 0x00DF}, {0x01F0, 0x004A}, {0x0390, 0x03AA}, {0x1F80, 0x1F88}, {0x1FE0, 0x1FE0},
         {0x24D0, 0x24D0}, {0x01C6, 0x01C4}, {0x10D0, 0x10D0}, {0x0430, 0x0410}};
-    for (const auto& [from, to] : upcases) EXPECT_EQ(up(from), Utf8::encode(to)) << std::hex << static_cast<unsigned>(from);
+    for (const auto& [from, to] : upcases)
+        EXPECT_EQ(up(from), Utf8::encode(to)) << std::hex << static_cast<unsigned>(from);
     const std::pair<char32_t, char32_t> downcases[] = {
         {0x0130, 0x0069}, {0x1E9E, 0x00DF}, {0x2126, 0x03C9}, {0x212A, 0x006B},
         {0x2C6E, 0x2C6E}, {0x01C5, 0x01C5}, {0x1C90, 0x1C90}, {0x0049, 0x0069}};

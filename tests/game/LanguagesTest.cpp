@@ -37,11 +37,10 @@ TEST_F(LanguagesTest, SystemLanguageBecomesCurrentWithoutSaving) {
 
 TEST_F(LanguagesTest, SystemCodesMapToFolders) {
     const std::pair<const char*, const char*> cases[] = {
-        {"PT-BR", "br"}, {"pt", "pt"},   {"zh", "sc"},       {"zh-Hant-TW", "sc"},
-        {"EN-GB", "en"}, {"fi-FI", "en"}, {"xx-YY", "xx"},   {"Xx-YY", "Xx"},
-        {"zh_TW", "zh_TW"}, {"", "en"}, {"zh-TW", "tc"},     {"hant", "tc"},
-        {"es-MX", "es"}, {"ga", "ie"},   {"ru-UA", "ru"},    {"tr-CY", "tr"},
-        {"de-CH", "de"}, {"fr-QC", "fr"}, {"nb-NO", "en"},   {"tw-x", "tc"}};
+        {"PT-BR", "br"}, {"pt", "pt"},    {"zh", "sc"},    {"zh-Hant-TW", "sc"}, {"EN-GB", "en"},
+        {"fi-FI", "en"}, {"xx-YY", "xx"}, {"Xx-YY", "Xx"}, {"zh_TW", "zh_TW"},   {"", "en"},
+        {"zh-TW", "tc"}, {"hant", "tc"},  {"es-MX", "es"}, {"ga", "ie"},         {"ru-UA", "ru"},
+        {"tr-CY", "tr"}, {"de-CH", "de"}, {"fr-QC", "fr"}, {"nb-NO", "en"},      {"tw-x", "tc"}};
     for (const auto& [code, folder] : cases)
         EXPECT_EQ(MyLocale::convertsystemtorollmirelangstring(code), folder) << code;
     EXPECT_EQ(MyLocale::converttoassetstring("tc"), "tw");
@@ -90,8 +89,9 @@ TEST_F(LanguagesTest, ChangeSetsLayoutValuesFontsAndSave) {
 TEST_F(LanguagesTest, LanguageNamesAndEnglishAlternates) {
     languages("en\nfr\nja\n");
     write("locale/fr/meta.json", "{\"name\": \"Français\"}");
-    write("locale/fr/name.csv", "Locale,Name_de,Name_fr\n de ,Deutsch,allemand\nen,English,anglais\n"
-                                "de,x,l'allemand\n");
+    write("locale/fr/name.csv",
+          "Locale,Name_de,Name_fr\n de ,Deutsch,allemand\nen,English,anglais\n"
+          "de,x,l'allemand\n");
     language("ja", R"({"gamefont": {"fontname": "j", "usealternatelocaleforenglish": "en"},
                        "headerfont": {"usealternatelocaleforenglish": "zz"}})");
     MyLocale::init("en");

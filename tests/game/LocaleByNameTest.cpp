@@ -60,8 +60,8 @@ TEST_F(LocaleByNameTest, ScriptsReachTheLocalisation) {
 }
 
 TEST_F(LocaleByNameTest, FontsRecordsSymbolsAndCaseMapsByName) {
-    const V f = dyn::Reflect::create("LocaleFont", std::vector<V>{V("Base"), V("Extra"), V(20.0),
-                                                                   V("a"), V(45.9)});
+    const V f = dyn::Reflect::create(
+        "LocaleFont", std::vector<V>{V("Base"), V("Extra"), V(20.0), V("a"), V(45.9)});
     EXPECT_EQ(dyn::Reflect::get(f, "pixelsize").toInt(), 45);
     EXPECT_EQ(dyn::Reflect::get(f, "kerning").toFloat(), 1.0);
     EXPECT_EQ(dyn::Reflect::get(f, "_height").toInt(), -1);

@@ -28,8 +28,9 @@ protected:
         GlTest::SetUp();
         if (HasFatalFailure()) return;
         static int counter = 0;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("rollmire-locale-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        folder_ =
+            std::filesystem::temp_directory_path() /
+            ("rollmire-locale-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::create_directories(folder_ / "data" / "text" / "locale");
         resetall();
         MyLocale::state().systemlocale = [this] { return systemlocale; };

@@ -58,7 +58,8 @@ TEST_F(LocaleRecordTest, TemplatesLendFontsOneLevelDeep) {
 
 TEST_F(LocaleRecordTest, NameTables) {
     language("de");
-    write("locale/de/name.csv", " locale ,x, NAME_DE \n de ,a,Deutsch\nfr,b,Französisch\nde,c,Deutsch2\n");
+    write("locale/de/name.csv",
+          " locale ,x, NAME_DE \n de ,a,Deutsch\nfr,b,Französisch\nde,c,Deutsch2\n");
     EXPECT_EQ(LocaleData::fromfiles("de")->languagenames,
               (std::map<std::string, std::string>{{"de", "Deutsch2"}, {"fr", "Französisch"}}));
     write("locale/de/name.csv", "Locale,Name_de\n");

@@ -66,11 +66,14 @@ TEST_F(LocaleScreenshotTest, EachLanguageDrawsItsOwnGlyphs) {
     kit::gpu::Bitmap b;
     ASSERT_TRUE(backend().readPixels(lumenkit::Gfx::state().drawto->texture().get(), b));
     std::string error;
-    EXPECT_TRUE(b.writePng(std::string(ROLLMIRE_DATA) + "/../locale-screenshot.png", error)) << error;
+    EXPECT_TRUE(b.writePng(std::string(ROLLMIRE_DATA) + "/../locale-screenshot.png", error))
+        << error;
     for (int i = 0; i < 4; ++i) {
         EXPECT_GT(inked(b, 0, i * LINE, 215, (i + 1) * LINE), 100) << langs[i];
-        if (special[i].empty()) EXPECT_EQ(inked(b, 215, i * LINE, W, (i + 1) * LINE), 0);
-        else EXPECT_GT(inked(b, 215, i * LINE, W, (i + 1) * LINE), 40) << langs[i];
+        if (special[i].empty())
+            EXPECT_EQ(inked(b, 215, i * LINE, W, (i + 1) * LINE), 0);
+        else
+            EXPECT_GT(inked(b, 215, i * LINE, W, (i + 1) * LINE), 40) << langs[i];
     }
     EXPECT_EQ(logged("ERROR"), 0) << log();
 }

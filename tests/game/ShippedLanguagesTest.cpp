@@ -36,7 +36,8 @@ protected:
             if (!lumenkit::Data::assetexists(LocaleTable::filename(path))) continue;
             const auto t = LocaleTable::load(path, delimiter, true);
             for (std::size_t c = 0; c + 1 < t.size(); c += 2)
-                for (std::size_t r = 1; r < t[0].size(); ++r) out.emplace_back(t[c][r], t[c + 1][r]);
+                for (std::size_t r = 1; r < t[0].size(); ++r)
+                    out.emplace_back(t[c][r], t[c + 1][r]);
         }
         return out;
     }
@@ -52,8 +53,8 @@ protected:
         const std::string fnt =
             lumenkit::Data::gettextasset("data/fonts/" + font + ".fnt").value_or("");
         static const std::regex id("<char id=\"([0-9]+)\"");
-        for (auto it = std::sregex_iterator(fnt.begin(), fnt.end(), id); it != std::sregex_iterator();
-             ++it)
+        for (auto it = std::sregex_iterator(fnt.begin(), fnt.end(), id);
+             it != std::sregex_iterator(); ++it)
             out.insert(static_cast<char32_t>(std::stoul((*it)[1])));
         return out;
     }
@@ -85,19 +86,18 @@ TEST_F(ShippedLanguagesTest, TranslateServesEachLanguage) {
         const char* key;
         const char* want;
     };
-    const Case cases[] = {
-        {"en", "Choose your language", "Choose your language"},
-        {"tr", "Choose your language", "Dilini seç"},
-        {"ru", "Choose your language", "Выберите язык"},
-        {"qps", "Choose your language", "«Çĥööšé ýöüŕ ļåñğüåğé»"},
-        {"qps", "BOSS", "BOSS"},
-        {"qps", "Rusty Ladle", "«Ŕüšţý Ļåďļé»"},
-        {"qps", "Steady Hands", "«Šţéåďý Ĥåñďš»"},
-        {"qps", "Mossback Toad", "«Möššbåçķ Ţöåď»"},
-        {"qps", "Who's there?", "«Ŵĥö'š ţĥéŕé?»"},
-        {"ru", "Again? Fine, again.", "Опять? Ладно, опять."},
-        {"tr", "A toad who guards the old well, and nothing else.",
-         "Eski kuyuyu bekleyen bir kurbağa, başka bir şey değil."}};
+    const Case cases[] = {{"en", "Choose your language", "Choose your language"},
+                          {"tr", "Choose your language", "Dilini seç"},
+                          {"ru", "Choose your language", "Выберите язык"},
+                          {"qps", "Choose your language", "«Çĥööšé ýöüŕ ļåñğüåğé»"},
+                          {"qps", "BOSS", "BOSS"},
+                          {"qps", "Rusty Ladle", "«Ŕüšţý Ļåďļé»"},
+                          {"qps", "Steady Hands", "«Šţéåďý Ĥåñďš»"},
+                          {"qps", "Mossback Toad", "«Möššbåçķ Ţöåď»"},
+                          {"qps", "Who's there?", "«Ŵĥö'š ţĥéŕé?»"},
+                          {"ru", "Again? Fine, again.", "Опять? Ладно, опять."},
+                          {"tr", "A toad who guards the old well, and nothing else.",
+                           "Eski kuyuyu bekleyen bir kurbağa, başka bir şey değil."}};
     for (const Case& c : cases) {
         ASSERT_TRUE(MyLocale::changeto(c.lang, false));
         EXPECT_EQ(MyLocale::translate(c.key), c.want) << c.lang << ": " << c.key;
@@ -157,14 +157,14 @@ TEST_F(ShippedLanguagesTest, FontsHoldEveryCharacterTheirLanguageShows) {
                 have.insert(more.begin(), more.end());
             }
             std::vector<std::string> texts;
-            for (const auto& [key, value] : cells(lang)) texts.push_back(value == "***" ? key : value);
+            for (const auto& [key, value] : cells(lang))
+                texts.push_back(value == "***" ? key : value);
             for (const auto& [id, name] : record.languagenames) texts.push_back(name);
             for (const std::string& t : texts) {
                 const std::string shownas = f.uppercaseonly ? MyLocale::uppercase(t, lang) : t;
                 for (char32_t c : shown(shownas))
-                    EXPECT_TRUE(have.count(c))
-                        << lang << " " << r.key << " lacks U+" << std::hex
-                        << static_cast<unsigned>(c) << " of " << t;
+                    EXPECT_TRUE(have.count(c)) << lang << " " << r.key << " lacks U+" << std::hex
+                                               << static_cast<unsigned>(c) << " of " << t;
             }
         }
     }
@@ -172,13 +172,30 @@ TEST_F(ShippedLanguagesTest, FontsHoldEveryCharacterTheirLanguageShows) {
 
 TEST_F(ShippedLanguagesTest, MetaFilesUseEveryRoleAndOption) {
     std::string all;
-    for (const char* lang : {"en", "qps", "tr", "ru"}) all += data("locale/" + std::string(lang) + "/meta.json");
-    for (const char* key :
-         {"\"name\"", "\"logoname\"", "\"template\"", "\"fontscale\"", "\"kerning\"", "\"gamefont\"",
-          "\"gamefontdouble\"", "\"gamefontsmall\"", "\"headerfontsmall\"", "\"headerfont\"",
-          "\"captionfont\"", "\"fontname\"", "\"fallback\"", "\"fontsize\"", "\"_pixelsize\"",
-          "\"_heightoffset\"", "\"_xoffset\"", "\"_yoffset\"", "\"_kerning\"", "\"uppercaseonly\"",
-          "\"highres\"", "\"usealternatelocaleforenglish\""})
+    for (const char* lang : {"en", "qps", "tr", "ru"})
+        all += data("locale/" + std::string(lang) + "/meta.json");
+    for (const char* key : {"\"name\"",
+                            "\"logoname\"",
+                            "\"template\"",
+                            "\"fontscale\"",
+                            "\"kerning\"",
+                            "\"gamefont\"",
+                            "\"gamefontdouble\"",
+                            "\"gamefontsmall\"",
+                            "\"headerfontsmall\"",
+                            "\"headerfont\"",
+                            "\"captionfont\"",
+                            "\"fontname\"",
+                            "\"fallback\"",
+                            "\"fontsize\"",
+                            "\"_pixelsize\"",
+                            "\"_heightoffset\"",
+                            "\"_xoffset\"",
+                            "\"_yoffset\"",
+                            "\"_kerning\"",
+                            "\"uppercaseonly\"",
+                            "\"highres\"",
+                            "\"usealternatelocaleforenglish\""})
         EXPECT_NE(all.find(key), std::string::npos) << key;
 }
 
@@ -187,16 +204,16 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
     std::set<std::string> english;
     for (const auto& [key, value] : cells("qps")) english.insert(key);
     for (const auto& key : keys("en", "strings")) english.insert(key);
-    static const std::regex call(
-        "MyLocale::(?:translate|translatearray|variabletranslate|translate_minwidth)\\(\"((?:[^\"\\\\]|\\\\.)*)\"");
+    static const std::regex call("MyLocale::(?:translate|translatearray|variabletranslate|"
+                                 "translate_minwidth)\\(\"((?:[^\"\\\\]|\\\\.)*)\"");
     int asked = 0;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(std::string(ROLLMIRE_FIXTURES) + "/../../src")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::string(ROLLMIRE_FIXTURES) + "/../../src")) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path());
         const std::string code((std::istreambuf_iterator<char>(in)), {});
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator();
-             ++it, ++asked)
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), call);
+             it != std::sregex_iterator(); ++it, ++asked)
             EXPECT_TRUE(english.count((*it)[1])) << entry.path() << ": " << (*it)[1];
     }
     SUCCEED() << asked << " texts asked for by name";

@@ -122,8 +122,7 @@ TEST_F(SymbolTest, ColoursFollowSymbolsUntilASpace) {
 TEST_F(SymbolTest, SizesCompoundAndScaleTiles) {
     EXPECT_EQ(print("[small][small]x"),
               (Calls{"size 15", "size 11.25", "text 0,136 'x' ffffff", "size 20"}));
-    EXPECT_EQ(print("[big][normal]x"),
-              (Calls{"size 30", "text 0,136 'x' ffffff", "size 20"}));
+    EXPECT_EQ(print("[big][normal]x"), (Calls{"size 30", "text 0,136 'x' ffffff", "size 20"}));
     // After [200%] the tile is drawn at scale 1 and moves the pen 90 pixels.
     EXPECT_EQ(print("[200%][sword]x"),
               (Calls{"size 40", "tile 0,181 ui/symbols 12", "text 90,118 'x' ffffff", "size 20"}));

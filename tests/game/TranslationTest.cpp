@@ -26,8 +26,8 @@ protected:
 };
 
 TEST_F(TranslationTest, LookupFallsBackToEnglish) {
-    write("locale/fr/strings.csv",
-          "String,String_fr\nYes,Oui\nStay,***\nBlank,\nDeal {DAMAGE}_damage,Inflige {damage}_dégâts\n");
+    write("locale/fr/strings.csv", "String,String_fr\nYes,Oui\nStay,***\nBlank,\nDeal "
+                                   "{DAMAGE}_damage,Inflige {damage}_dégâts\n");
     french();
     const auto& s = MyLocale::state();
     EXPECT_EQ(MyLocale::translate("Yes"), "Oui");
@@ -79,8 +79,7 @@ TEST_F(TranslationTest, ArraysSplitCacheAndKeepEnglishWhole) {
     EXPECT_FALSE(MyLocale::arraytranslatationexists(" a | b|c "));
     EXPECT_EQ(MyLocale::translatearray("x|y"), (std::vector<std::string>{"x", "y"}));
     EXPECT_FALSE(MyLocale::arraytranslatationexists("x|y"));
-    EXPECT_EQ(MyLocale::translatearray("Hit|Break"),
-              (std::vector<std::string>{"Frappe", "Casse"}));
+    EXPECT_EQ(MyLocale::translatearray("Hit|Break"), (std::vector<std::string>{"Frappe", "Casse"}));
     EXPECT_EQ(MyLocale::translatearray("Drink|Up"), std::vector<std::string>{"Drink|Up"});
     EXPECT_EQ(MyLocale::translate("Ladle"), "Louche");
 }
@@ -93,10 +92,10 @@ TEST_F(TranslationTest, PlaceholdersPaddingAndTableKeys) {
         const char* text;
         const char* want;
     };
-    for (const Case& c : {Case{"Deal {DAMAGE}_damage", "Deal 5 damage"},
-                          Case{"{Damage}{damage}", "55"}, Case{"a_b {dam_age}", "a b null"},
-                          Case{"Deal {damage", "Deal "}, Case{"{}", "null"},
-                          Case{"x {da{mage} y", "x null y"}})
+    for (const Case& c :
+         {Case{"Deal {DAMAGE}_damage", "Deal 5 damage"}, Case{"{Damage}{damage}", "55"},
+          Case{"a_b {dam_age}", "a b null"}, Case{"Deal {damage", "Deal "}, Case{"{}", "null"},
+          Case{"x {da{mage} y", "x null y"}})
         EXPECT_EQ(MyLocale::variablestring(c.text, dmg), c.want) << c.text;
     EXPECT_EQ(MyLocale::translate_minwidth("ab", 12), "xyz         ");
     EXPECT_EQ(MyLocale::translate_minwidth("ab", 2), "xyz");
@@ -111,18 +110,19 @@ TEST_F(TranslationTest, TablePrecedence) {
     write("locale/fr/equipment.csv",
           "Name,Description,Name_fr,Description_fr\nLadle,D,Louche,L1\nLadle,D,Cuillère,L2\n"
           "Toad,E,Crapaud,X\n");
-    write("locale/fr/skills.csv", "NAME , description,name_FR,Description_fr\nToad,Hop,Grenouille,Saute\n");
+    write("locale/fr/skills.csv",
+          "NAME , description,name_FR,Description_fr\nToad,Hop,Grenouille,Saute\n");
     write("locale/fr/fighters.csv", "Name,Name_fr\nHop,Bond\n");
     write("locale/fr/strings.csv", "String,String_fr\nYes,Oui\nYes,Ouais\nStay,***\n");
     write("locale/fr/enemystrings.csv", "String;String_fr\nNo, never;Non, jamais\n");
     write("locale/fr/introductions.csv", "Introduction;Introduction_fr\nA toad;Un crapaud\n");
     write("locale/fr/cutscenes.csv", " string ;STRING_FR\nYes;Oui oui\n");
     french();
-    EXPECT_EQ(MyLocale::translate("Ladle"), "Louche");       // the equipment table's first row
+    EXPECT_EQ(MyLocale::translate("Ladle"), "Louche"); // the equipment table's first row
     EXPECT_EQ(MyLocale::translatearray("D"), std::vector<std::string>{"L1"});
-    EXPECT_EQ(MyLocale::translate("Toad"), "Grenouille");   // a later table replaces it
+    EXPECT_EQ(MyLocale::translate("Toad"), "Grenouille"); // a later table replaces it
     EXPECT_EQ(MyLocale::translate("Hop"), "Bond");
-    EXPECT_EQ(MyLocale::translate("Yes"), "Oui oui");       // the last row of the last table
+    EXPECT_EQ(MyLocale::translate("Yes"), "Oui oui"); // the last row of the last table
     EXPECT_EQ(MyLocale::translate("No, never"), "Non, jamais");
     EXPECT_EQ(MyLocale::translate("A toad"), "Un crapaud");
     EXPECT_EQ(MyLocale::state().dictionary->get("Stay").toString(), "***");

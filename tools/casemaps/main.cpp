@@ -101,8 +101,7 @@ Table upperTable(const std::map<unsigned, Letter>& letters, const std::set<unsig
                  const std::map<unsigned, unsigned>& special) {
     Table t;
     for (const auto& [c, l] : letters) {
-        if (c < kUpperFirst || c > kUpperLast || l.category != "Ll" || !assigned.count(c))
-            continue;
+        if (c < kUpperFirst || c > kUpperLast || l.category != "Ll" || !assigned.count(c)) continue;
         if (l.upper != 0) {
             if (assigned.count(l.upper)) t.emplace_back(c, l.upper);
         } else if (kPrecomposed.count(c)) {
