@@ -9,6 +9,7 @@
 #include "dyn/Reflect.h"
 #include "dyn/Registry.h"
 #include "dyn/Class.h"
+#include "dyn/CycleCollector.h"
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
 #include "kit/log/Log.h"
@@ -132,6 +133,7 @@ void Interp::loadexpression(const ExprPtr& program) {
 
 Value Interp::execute(const ExprPtr& program) {
     if (running_ > 0) throw dyn::Error("The interpreter is already running a program");
+    dyn::CycleCollector::Scope collectAfter;
     loadexpression(program);
     RunScope run(*this, false, &stepexpr_);
     Value out;
@@ -144,6 +146,7 @@ bool Interp::step() {
     if (running_ > 0) throw dyn::Error("The interpreter is already running a program");
     if (!stepexpr_) throw dyn::Error("No program loaded");
     if (stepFinished_) return true;
+    dyn::CycleCollector::Scope collectAfter;
     RunScope run(*this, true, &stepexpr_);
     Value out;
     Status st = guardedRun(stepexpr_.get(), out);
@@ -196,6 +199,7 @@ Interp::RunScope::~RunScope() {
 }
 
 Value Interp::callFromHost(const ScriptFunction& fn, std::span<const Value> args) {
+    dyn::CycleCollector::Scope collectAfter;
     bool stepping = stepping_;
     int tryDepth = tryDepth_;
     Ref<Locals> locals = locals_;
