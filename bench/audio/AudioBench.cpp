@@ -45,7 +45,8 @@ void BM_AudioUpdate(benchmark::State& state) {
         auto audio = lumenkit::Audio::create("long");
         audio->set_loop(true);
         audio->play(1e6); // a fade-in that lasts the whole run
-        audio::SoundTweens::tween(audio, "panning", -1, 1, 1e6, [audio](double p) { audio->set_panning(p); });
+        audio::SoundTweens::tween(audio, "panning", -1, 1, 1e6,
+                                  [audio](double p) { audio->set_panning(p); });
         own.push_back(audio);
     }
     for (auto _ : state) {
@@ -65,7 +66,8 @@ BENCHMARK(BM_AudioUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeOurOggFiles(benchmark::State& state) {
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(ROLLMIRE_DATA) + "/soundstuff"))
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(ROLLMIRE_DATA) + "/soundstuff"))
         if (entry.path().extension() == ".ogg") files.push_back(entry.path().string());
     std::size_t bytes = 0;
     for (auto _ : state) {

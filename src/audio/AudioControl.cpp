@@ -71,7 +71,8 @@ void AudioControl::readvolumes() {
     for (const auto& [name, value] : s.volumejson.items()) {
         const double factor = commands::Fields::number(value, std::nan(""));
         if (std::isnan(factor)) {
-            log("Sound volume of \"" + name + "\" in soundvolumes.json is not a number; it is skipped");
+            log("Sound volume of \"" + name +
+                "\" in soundvolumes.json is not a number; it is skipped");
             continue;
         }
         s.volumeadjustment[name] = factor;
@@ -83,12 +84,14 @@ void AudioControl::readevents() {
     if (!s.soundjson.is_object()) return;
     for (const auto& [name, data] : s.soundjson.items()) {
         if (hascapitals(name))
-            log("Event name \"" + name + "\" has capitals: it is found only when asked for exactly");
+            log("Event name \"" + name +
+                "\" has capitals: it is found only when asked for exactly");
         auto event = std::make_shared<AudioEvent>(name);
         event->parse(data);
         for (const auto& file : event->getassets())
             if (hascapitals(file))
-                log("Sound name \"" + file + "\" in event \"" + name + "\" has capitals: it cannot be preloaded");
+                log("Sound name \"" + file + "\" in event \"" + name +
+                    "\" has capitals: it cannot be preloaded");
         s.eventmap[name] = std::move(event);
     }
 }
@@ -131,7 +134,8 @@ void AudioControl::playvoice(const std::string& character, const std::string& vo
 }
 
 bool AudioControl::insidefolder(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find(':') != std::string::npos)
+    if (path.empty() || path.front() == '/' || path.front() == '\\' ||
+        path.find(':') != std::string::npos)
         return path.empty();
     for (const auto& part : lumenkit::S::split(path, "/"))
         if (part == ".." || part.find('\\') != std::string::npos) return false;
@@ -180,8 +184,9 @@ void AudioControl::playrandomfromfolder(const std::string& folder, double delay,
     volume *= adjustment(path);
     SettingsStandin::heard(path);
     if (delay > 0) {
-        Game::delaycall([path, volume, panning] { playnow(path, volume, panning, AudioChannels::VOICES); },
-                               delay);
+        Game::delaycall(
+            [path, volume, panning] { playnow(path, volume, panning, AudioChannels::VOICES); },
+            delay);
         return;
     }
     playnow(path, volume, panning, AudioChannels::VOICES);
@@ -194,7 +199,8 @@ void AudioControl::playnow(const std::string& path, double volume, double pannin
     sound->play(0);
 }
 
-void AudioControl::playrawsound(const std::string& name, double delay, double volume, double panning) {
+void AudioControl::playrawsound(const std::string& name, double delay, double volume,
+                                double panning) {
     std::string sound = name;
     volume *= adjustment(name);
     const auto& assets = LoadStuffSoundsStandin::state().assetlist;
@@ -210,8 +216,9 @@ void AudioControl::playrawsound(const std::string& name, double delay, double vo
     }
     SettingsStandin::heard(sound);
     if (delay > 0) {
-        Game::delaycall([sound, volume, panning] { playnow(sound, volume, panning, AudioChannels::SFX); },
-                               delay);
+        Game::delaycall(
+            [sound, volume, panning] { playnow(sound, volume, panning, AudioChannels::SFX); },
+            delay);
         return;
     }
     playnow(sound, volume, panning, AudioChannels::SFX);
@@ -275,9 +282,13 @@ void AudioControl::update() {
     });
 }
 
-bool AudioControl::checkequipmentsound(const std::string& name) { return state().eventmap.contains(name); }
+bool AudioControl::checkequipmentsound(const std::string& name) {
+    return state().eventmap.contains(name);
+}
 
-double AudioControl::get_volume() { return AudioChannels::getchannel(AudioChannels::MASTER).volume; }
+double AudioControl::get_volume() {
+    return AudioChannels::getchannel(AudioChannels::MASTER).volume;
+}
 
 double AudioControl::set_volume(double value) {
     AudioChannels::getchannel(AudioChannels::MASTER).set_volume(value);
@@ -327,7 +338,8 @@ void AudioControl::unregisteraudio(const std::shared_ptr<RollmireAudio>& sound) 
     std::erase(state().currentaudios, sound);
 }
 
-std::shared_ptr<RollmireSounds> AudioControl::addsound(const std::string& name, const std::string& tag) {
+std::shared_ptr<RollmireSounds> AudioControl::addsound(const std::string& name,
+                                                       const std::string& tag) {
     auto handle = std::make_shared<RollmireSounds>(name, tag);
     state().currentsounds.push_back(handle);
     return handle;

@@ -13,7 +13,8 @@
 
 namespace audio {
 
-std::shared_ptr<commands::AudioCommand> AudioEvent::make(const std::string& kind, const Json& data) {
+std::shared_ptr<commands::AudioCommand> AudioEvent::make(const std::string& kind,
+                                                         const Json& data) {
     using namespace commands;
     if (kind == "stopsounds") return std::make_shared<StopSoundsCommand>(data);
     if (kind == "resetsequentials") return std::make_shared<ResetSequentialCommand>(data);

@@ -45,7 +45,8 @@ void LoadStuffSoundsStandin::scan() {
     std::error_code ec;
     std::vector<std::string> found;
     for (fs::recursive_directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec)) found.push_back(fs::relative(it->path(), base, ec).generic_string());
+        if (it->is_regular_file(ec))
+            found.push_back(fs::relative(it->path(), base, ec).generic_string());
     std::sort(found.begin(), found.end());
     for (const auto& rel : found) {
         if (soundfile(rel) || hasext(rel, ".json")) {
@@ -54,7 +55,8 @@ void LoadStuffSoundsStandin::scan() {
         }
         if (hasext(rel, ".ogg") || hasext(rel, ".json")) s.availablesoundslist.push_back(rel);
     }
-    for (fs::directory_iterator it(base / "voiceovers", ec), end; !ec && it != end; it.increment(ec))
+    for (fs::directory_iterator it(base / "voiceovers", ec), end; !ec && it != end;
+         it.increment(ec))
         s.voicelist.push_back(it->path().filename().string());
     std::sort(s.voicelist.begin(), s.voicelist.end());
 }
@@ -85,11 +87,11 @@ void LoadStuffSoundsStandin::readtable(const std::string& path) {
     const std::string file = fs::path(path).filename().string();
     if (lumenkit::S::isinstring(file, "backup")) return;
     auto& control = AudioControl::state();
-    AudioControl::Json* target = lumenkit::S::isinstring(file, "new_soundevents") ? &control.soundjson
-                                 : lumenkit::S::isinstring(file, "soundvolumes.") ? &control.volumejson
-                                 : lumenkit::S::isinstring(file, "equipmentsounds")
-                                     ? &control.equipmentjson
-                                     : nullptr;
+    AudioControl::Json* target =
+        lumenkit::S::isinstring(file, "new_soundevents")   ? &control.soundjson
+        : lumenkit::S::isinstring(file, "soundvolumes.")   ? &control.volumejson
+        : lumenkit::S::isinstring(file, "equipmentsounds") ? &control.equipmentjson
+                                                           : nullptr;
     if (target == nullptr) {
         kit::log::Log::write("unrecognised json file \"" + file + "\" in soundstuff/ is skipped");
         return;
@@ -137,7 +139,8 @@ void LoadStuffSoundsStandin::update(double budgetms) {
         // that a floor's preloading always finishes.
         SoundFilesPool::preload(soundname(s.assetlist[i]));
         s.assetloaded[i] = LOADED;
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::milli> spent =
+            std::chrono::steady_clock::now() - start;
         if (spent.count() >= budgetms) break;
     }
     s.decodequeue.erase(s.decodequeue.begin(), s.decodequeue.begin() + static_cast<long>(done));

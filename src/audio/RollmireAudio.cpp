@@ -76,7 +76,8 @@ void RollmireAudio::play(double fadein) {
 namespace {
 
 RollmireSoundChannel* gamechannel(const std::shared_ptr<lumenkit::Audio>& audio) {
-    return audio != nullptr ? dynamic_cast<RollmireSoundChannel*>(audio->_soundchannel.get()) : nullptr;
+    return audio != nullptr ? dynamic_cast<RollmireSoundChannel*>(audio->_soundchannel.get())
+                            : nullptr;
 }
 
 } // namespace
@@ -94,15 +95,19 @@ double RollmireAudio::set_pitch(double value) {
     return value;
 }
 
-std::shared_ptr<kit::audio::Effect> RollmireAudio::set_effect(std::shared_ptr<kit::audio::Effect> value) {
-    effect = audio != nullptr && audio->_soundchannel != nullptr ? audio->_soundchannel->set_effect(value)
-                                                                 : value;
+std::shared_ptr<kit::audio::Effect>
+RollmireAudio::set_effect(std::shared_ptr<kit::audio::Effect> value) {
+    effect = audio != nullptr && audio->_soundchannel != nullptr
+                 ? audio->_soundchannel->set_effect(value)
+                 : value;
     return effect;
 }
 
-std::shared_ptr<kit::audio::Filter> RollmireAudio::set_filter(std::shared_ptr<kit::audio::Filter> value) {
-    filter = audio != nullptr && audio->_soundchannel != nullptr ? audio->_soundchannel->set_filter(value)
-                                                                 : value;
+std::shared_ptr<kit::audio::Filter>
+RollmireAudio::set_filter(std::shared_ptr<kit::audio::Filter> value) {
+    filter = audio != nullptr && audio->_soundchannel != nullptr
+                 ? audio->_soundchannel->set_filter(value)
+                 : value;
     return filter;
 }
 

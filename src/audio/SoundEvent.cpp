@@ -35,7 +35,8 @@ void SoundEvent::play() const {
 std::vector<std::string> SoundEvent::getassets() const {
     std::vector<std::string> files;
     for (const auto& c : commands)
-        if (c.type == "randomsound" || c.type == "playsound" || c.type == "startmusic") files.push_back(c.file);
+        if (c.type == "randomsound" || c.type == "playsound" || c.type == "startmusic")
+            files.push_back(c.file);
     return files;
 }
 

@@ -61,8 +61,9 @@ bool Sound::load(const std::string& name, double volumeadjustment) {
     std::string path = "data/sounds/" + key + ".ogg";
     if (!Data::assetexists(path)) path = "data/sounds/" + key + ".wav";
     if (!Data::assetexists(path)) {
-        Debug::log("ERROR: In Sound.load(), cannot find \"data/sounds/" + key + ".ogg\" or \"data/sounds/" +
-                   key + ".wav\". (either .ogg or .wav files are required for native builds.)");
+        Debug::log("ERROR: In Sound.load(), cannot find \"data/sounds/" + key +
+                   ".ogg\" or \"data/sounds/" + key +
+                   ".wav\". (either .ogg or .wav files are required for native builds.)");
         return false;
     }
     auto data = Data::getsoundasset(path);
@@ -155,10 +156,8 @@ const dyn::Class& Sound::reflection() {
         b.staticMethod("load", [](const std::string& n, double v) { return load(n, v); })
             .staticMethod("offset", [](const std::string& n, double o) { offset(n, o); })
             .staticMethod("length", [](const std::string& n) { return length(n); })
-            .staticMethod("play",
-                          [](const std::string& n, double f, bool l, double v, double p) {
-                              play(n, f, l, v, p);
-                          })
+            .staticMethod("play", [](const std::string& n, double f, bool l, double v,
+                                     double p) { play(n, f, l, v, p); })
             .defaults({V(), V(0.0), V(false), V(1.0), V(0.0)})
             .staticMethod("stop", [](const std::string& n, double f) { stop(n, f); })
             .defaults({V(""), V(0.0)})

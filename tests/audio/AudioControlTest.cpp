@@ -81,7 +81,8 @@ TEST_F(AudioControlTest, PreparedEventsAreDecodedAheadAndThenReported) {
     EXPECT_EQ(audio::SoundFilesPool::state().preloaded.size(), 4u);
     const int i = AudioControl::assetindex("hits/hit1");
     ASSERT_GE(i, 0);
-    EXPECT_EQ(LoadStuffSoundsStandin::state().assetloaded[static_cast<std::size_t>(i)], LoadStuffSoundsStandin::LOADED);
+    EXPECT_EQ(LoadStuffSoundsStandin::state().assetloaded[static_cast<std::size_t>(i)],
+              LoadStuffSoundsStandin::LOADED);
     // Everything is in: the next wait ends on the next frame.
     AudioControl::prepareforevent({"hits"});
     AudioControl::oneventsready([&] { ++ready; });

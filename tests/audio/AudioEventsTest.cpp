@@ -77,7 +77,8 @@ TEST_F(AudioEventsTest, ASequentialFolderPlaysInNaturalOrder) {
             AudioControl::play("resetseq");
         }
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"counter/a1", "counter/a2", "counter/a1", "counter/a2"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"counter/a1", "counter/a2", "counter/a1", "counter/a2"}));
     AudioControl::play("seq");
     EXPECT_EQ(playing().back()->settings.name, "counter/a10");
     EXPECT_EQ(AudioControl::getnextsequential("nofolder"), "");

@@ -15,7 +15,8 @@ class SoundEventTest : public testsupport::AudioFixture {};
 
 TEST_F(SoundEventTest, OneOfTheRandomSoundsPlaysBesideTheOthers) {
     SoundEvent e("e");
-    for (const char* hit : {"hits/hit1", "hits/hit2", "hits/hit3"}) e.add("randomsound", {{"file", hit}});
+    for (const char* hit : {"hits/hit1", "hits/hit2", "hits/hit3"})
+        e.add("randomsound", {{"file", hit}});
     e.add("playsound", {{"file", "sfx/click.ogg"}});
     const auto before = lumenkit::Random::state().steps;
     e.play();
@@ -23,7 +24,8 @@ TEST_F(SoundEventTest, OneOfTheRandomSoundsPlaysBesideTheOthers) {
     ASSERT_EQ(names().size(), 2u);
     EXPECT_EQ(names()[0], "sfx/click");
     EXPECT_TRUE(names()[1].starts_with("hits/hit")) << names()[1];
-    EXPECT_EQ(e.getassets(), (std::vector<std::string>{"hits/hit1", "hits/hit2", "hits/hit3", "sfx/click"}));
+    EXPECT_EQ(e.getassets(),
+              (std::vector<std::string>{"hits/hit1", "hits/hit2", "hits/hit3", "sfx/click"}));
 }
 
 TEST_F(SoundEventTest, MusicHandlesStartStopAndRamp) {

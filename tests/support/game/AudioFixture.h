@@ -34,13 +34,16 @@ protected:
         fs::create_directories(root);
         const fs::path sounds = root / "soundstuff";
         fs::copy(fs::path(ROLLMIRE_DATA) / "soundstuff", sounds, fs::copy_options::recursive);
-        for (const char* table : {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json"})
+        for (const char* table :
+             {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json"})
             fs::remove(sounds / table);
         const fs::path fixtures = fs::path(ROLLMIRE_FIXTURES) / "audio" / "soundstuff";
-        for (const char* table : {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json", "notes.json"})
+        for (const char* table :
+             {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json", "notes.json"})
             fs::copy_file(fixtures / table, sounds / table);
         fs::copy_file(fixtures / "broken.ogg.bytes", sounds / "sfx" / "broken.ogg");
-        fs::copy_file(fixtures / "readme.txt.bytes", sounds / "voiceovers" / "val" / "action" / "readme.txt");
+        fs::copy_file(fixtures / "readme.txt.bytes",
+                      sounds / "voiceovers" / "val" / "action" / "readme.txt");
         lumenkit::Random::set_seed(12345);
         audio::LoadStuffSoundsStandin::loadsoundfolder(root.string());
     }
