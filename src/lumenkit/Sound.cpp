@@ -19,6 +19,7 @@ std::string lower(const std::string& name) { return S::lowercase(name); }
 void Sound::State::reset() {
     audiopool.foreachaudio([](const std::shared_ptr<Audio>& a) { a->dispose(); });
     audiolist.foreachaudio([](const std::shared_ptr<Audio>& a) { a->dispose(); });
+    openfl::media::SoundChannel::stopAll();
     *this = State();
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/commands/ChangeParamsCommand.h"
 #include "audio/commands/PlaySoundsCommand.h"
+#include "audio/commands/StopSoundsCommand.h"
 #include "support/game/AudioFixture.h"
 
 using audio::AudioControl;
@@ -140,6 +142,41 @@ TEST_F(AudioEventsTest, ChangesAtOnceReachThePlayingSound) {
     EXPECT_EQ(bell->pitch, 1.5);
     EXPECT_EQ(bell->audio->_soundchannel->get_pitch(), 1.5);
     EXPECT_EQ(bell->audio->get_panning(), 0.5);
+}
+
+TEST_F(AudioEventsTest, StopsChooseTheirChannelByTheTableNumber) {
+    struct Case {
+        int number;
+        std::size_t left; // of one sound on each of music, effects and voices
+    };
+    const Case cases[] = {{1, 2}, {2, 2}, {0, 2}, {3, 2}};
+    for (const auto& c : cases) {
+        AudioControl::play("music");
+        AudioControl::play("bell");
+        AudioControl::play("voice");
+        auto stop = std::make_shared<audio::commands::StopSoundsCommand>(
+            nlohmann::ordered_json{{"channel", c.number}});
+        stop->play(std::nullopt);
+        EXPECT_EQ(playing().size(), c.left) << c.number;
+        lumenkit::Sound::stop();
+        AudioControl::play("stopallmusic");
+        EXPECT_TRUE(playing().empty());
+    }
+    // Neither file, tag nor channel: nothing is chosen.
+    AudioControl::play("bell");
+    std::make_shared<audio::commands::StopSoundsCommand>(nlohmann::ordered_json::object())
+        ->play(std::nullopt);
+    EXPECT_EQ(playing().size(), 1u);
+}
+
+TEST_F(AudioEventsTest, AChangedVolumeKeepsTheFilesFactor) {
+    AudioControl::play("bell");
+    auto change =
+        std::make_shared<audio::commands::ChangeParamsCommand>(nlohmann::ordered_json::parse(
+            R"({"file": "sfx/bell", "volume": {"value": 0.8, "fade": 0.1}})"));
+    change->play(std::string("any tag"));
+    run(7);
+    EXPECT_DOUBLE_EQ(playing().back()->audio->get_volume(), 0.4);
 }
 
 TEST_F(AudioEventsTest, SilentCommands) {
