@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/commands/ChangeParamsCommand.h"
+#include "audio/commands/MinMaxValue.h"
 #include "audio/commands/PlaySoundsCommand.h"
 #include "audio/commands/StopSoundsCommand.h"
 #include "support/game/AudioFixture.h"
@@ -195,6 +196,44 @@ TEST_F(AudioEventsTest, AFileThatDoesNotDecodeIsReportedAndKeepsNoInstance) {
     EXPECT_TRUE(names().empty());
     EXPECT_EQ(lumenkit::Sound::state().audiopool.totalinuse, 0);
     EXPECT_EQ(audio::SoundFilesPool::state().pool.at("sfx/broken").count, 2);
+}
+
+TEST_F(AudioEventsTest, ANameWithoutAFileKeepsNoInstance) {
+    for (bool pooled : {true, false}) {
+        auto sound = audio::RollmireAudio::get("no/such", false, 1, 0, pooled);
+        EXPECT_FALSE(sound->loaded);
+    }
+    EXPECT_EQ(lumenkit::Sound::state().audiopool.totalinuse, 0);
+    lumenkit::Sound::update();
+    EXPECT_TRUE(lumenkit::Sound::state().audiolist.audiolist.empty());
+    EXPECT_TRUE(playing().empty());
+}
+
+TEST_F(AudioEventsTest, RangesFillTheirDefaults) {
+    using audio::commands::MinMaxValue;
+    using J = nlohmann::ordered_json;
+    struct Case {
+        const char* json;
+        double value;
+    };
+    const Case cases[] = {{R"({})", 1},
+                          {R"({"volume": 0.25})", 0.25},
+                          {R"({"volume": {"value": "x"}})", 1},
+                          {R"({"volume": {"random": true, "min": 0.5, "max": 0.5}})", 0.5},
+                          {R"({"volume": null})", 1}};
+    for (const auto& c : cases) {
+        const auto range =
+            MinMaxValue::read(J::parse(c.json), "volume", MinMaxValue::volumedefaults());
+        EXPECT_EQ(range.value(), c.value) << c.json;
+        EXPECT_EQ(range.fade(), 0) << c.json;
+    }
+    const auto pan = MinMaxValue::read(J::parse(R"({"panning": {"random": 1}})"), "panning",
+                                       MinMaxValue::panningdefaults());
+    for (int i = 0; i < 20; ++i) {
+        const double p = pan.value();
+        EXPECT_GE(p, -1);
+        EXPECT_LT(p, 1);
+    }
 }
 
 TEST_F(AudioEventsTest, EachFileIsDecodedOnceAndClosedByItsLastUser) {
