@@ -6,10 +6,37 @@
 #include <vector>
 
 #include "dyn/Value.h"
+#include "game/AudioStandin.h"
+#include "game/GameStandin.h"
+#include "game/LocaleStandin.h"
+#include "game/ModsStandin.h"
+#include "game/RulesWorldStandin.h"
+#include "game/ScriptStandin.h"
 
 namespace dyn {
 class Class;
 }
+
+// Stand-ins for subsystems that do not exist yet, one line each with what replaces it.
+//
+// LocaleStandin      translate: every text is its own translation (localisation: MyLocale).
+// GameStandin        splitandtrim, splittrimandtranslate, getstringsfromscript and the
+//                    stacked-dice flags (game core: Game).
+// AudioStandin       the equipment-sounds table and checkequipmentsound (audio events:
+//                    audio.AudioControl).
+// ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
+// ScriptStandin      rungamescript with Rules and the status names bound (game scripting:
+//                    Script).
+// RulesWorldStandin  what the run rules do to the dungeon, cards, shops and rewards (dungeon
+//                    map, shops and rewards, fighters, equipment, run set-up screens).
+// LocaleStandins     (src/game/LocaleStandins.h) the hooks localisation calls on a language
+//                    change and the few helpers it borrows: the text-field cache and GUI
+//                    (widgets and UI layer), the title screen (front-end screens), the
+//                    language save (saves), the introductions (cutscenes), Game.splitandtrim
+//                    and BuildConfig.debug_tracemissingtranslations (game core), JsonHelp
+//                    (game data tables).
+// elements/DiceSlotType.h, ItemCategory.h, EquipmentLayout.h  the three enumerations
+//                    (equipment, dice, dice slots and skills).
 
 // Every call the start-up chain and the game state make into a subsystem that is not built
 // yet, each one small function doing the least its caller needs. The comment on each names
