@@ -8,7 +8,6 @@
 #include "dyn/Value.h"
 #include "game/AudioStandin.h"
 #include "game/GameStandin.h"
-#include "game/LocaleStandin.h"
 #include "game/ModsStandin.h"
 #include "game/RulesWorldStandin.h"
 #include "game/ScriptStandin.h"
@@ -19,7 +18,6 @@ class Class;
 
 // Stand-ins for subsystems that do not exist yet, one line each with what replaces it.
 //
-// LocaleStandin      translate: every text is its own translation (localisation: MyLocale).
 // LocaleStandins     what a language change calls: Gui.setfont, states.Title.changelogo,
 //                    Savedata.language and savelanguagesettings, Cutscene.loadintroductions;
 //                    and the text field's composition for Symbol.bounds (UI layer, front-end
@@ -44,7 +42,6 @@ public:
     // What the stand-ins answer, and what they were asked to play; tests set and read it.
     struct State {
         bool use4kassets = false;
-        std::string currentlanguage = "en";
         std::string combatturn;
         bool combatmode = false;
         bool monstermode = false;
