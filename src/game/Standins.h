@@ -31,12 +31,6 @@ class Class;
 //                    Script).
 // RulesWorldStandin  what the run rules do to the dungeon, cards, shops and rewards (dungeon
 //                    map, shops and rewards, fighters, equipment, run set-up screens).
-// LocaleStandins     (src/game/LocaleStandins.h) the hooks localisation calls on a language
-//                    change and the few helpers it borrows: the text-field cache and GUI
-//                    (widgets and UI layer), the title screen (front-end screens), the
-//                    language save (saves), the introductions (cutscenes), Game.splitandtrim
-//                    and BuildConfig.debug_tracemissingtranslations (game core), JsonHelp
-//                    (game data tables).
 // elements/DiceSlotType.h, ItemCategory.h, EquipmentLayout.h  the three enumerations
 //                    (equipment, dice, dice slots and skills).
 
