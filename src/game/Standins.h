@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "dyn/Value.h"
-#include "game/Game.h"
-#include "game/LocaleStandin.h"
 #include "game/ModsStandin.h"
 #include "game/RulesWorldStandin.h"
 #include "game/ScriptStandin.h"
@@ -18,7 +16,10 @@ class Class;
 
 // Stand-ins for subsystems that do not exist yet, one line each with what replaces it.
 //
-// LocaleStandin      translate: every text is its own translation (localisation: MyLocale).
+// LocaleStandins     what a language change calls: Gui.setfont, states.Title.changelogo,
+//                    Savedata.language and savelanguagesettings, Cutscene.loadintroductions;
+//                    and the text field's composition for Symbol.bounds (UI layer, front-end
+//                    screens, saves, cutscenes, UI widgets).
 // ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
 // ScriptStandin      rungamescript with Rules and the status names bound (game scripting:
 //                    Script).
@@ -30,12 +31,16 @@ class Class;
 // Every call the start-up chain and the game state make into a subsystem that is not built
 // yet, each one small function doing the least its caller needs. The comment on each names
 // the subsystem whose own code replaces it; a replaced stand-in is deleted from this list.
+// Stand-ins of the sound layer live beside it: audio::LoadStuffSoundsStandin (front-end screens:
+// states.LoadStuff's sound folder), audio::SettingsStandin (options overlay:
+// Settings.fullaudiohistory), audio::NatCmpStandin (game scripting: utils.NatCmp),
+// audio::SoundTweens (tween kit: tweens of sound properties) and lumenkit::Sound's gameupdate
+// hook (UI layer: the logical screen's call of audio.AudioControl.update).
 class Standins {
 public:
     // What the stand-ins answer, and what they were asked to play; tests set and read it.
     struct State {
         bool use4kassets = false;
-        std::string currentlanguage = "en";
         std::string combatturn;
         bool combatmode = false;
         bool monstermode = false;
