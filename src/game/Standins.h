@@ -37,6 +37,11 @@ class Class;
 // Every call the start-up chain and the game state make into a subsystem that is not built
 // yet, each one small function doing the least its caller needs. The comment on each names
 // the subsystem whose own code replaces it; a replaced stand-in is deleted from this list.
+// Stand-ins of the sound layer live beside it: audio::LoadStuffSoundsStandin (front-end screens:
+// states.LoadStuff's sound folder), audio::SettingsStandin (options overlay:
+// Settings.fullaudiohistory), audio::NatCmpStandin (game scripting: utils.NatCmp),
+// audio::SoundTweens (tween kit: tweens of sound properties) and lumenkit::Sound's gameupdate
+// hook (UI layer: the logical screen's call of audio.AudioControl.update).
 class Standins {
 public:
     // What the stand-ins answer, and what they were asked to play; tests set and read it.
