@@ -24,6 +24,7 @@
 #include "lumenkit/Core.h"
 #include "lumenkit/Scene.h"
 #include "rmscript/Reflection.h"
+#include "utils/NatCmp.h"
 
 using kit::app::LaunchOptions;
 
@@ -59,6 +60,7 @@ void ApplicationMain::registerclasses() {
     Profiler::reflection();
     Audience::reflection();
     LoadStuffStandin::reflection();
+    utils::NatCmp::reflection();
 }
 
 int ApplicationMain::main(int argc, char** argv) {

@@ -38,7 +38,6 @@ void Standins::jesterinit() {}
 void Standins::zizaravainit() {}
 void Standins::cutsceneinit() {}
 void Standins::tutorialinit() {}
-void Standins::scriptinit() {}
 void Standins::fadeinit() {}
 void Standins::cuttoblack() {}
 void Standins::fadein() {}
