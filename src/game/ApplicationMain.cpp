@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 
+#include "audio/AudioClasses.h"
 #include "dyn/Dict.h"
 #include "dyn/DynamicAccess.h"
 #include "dyn/Std.h"
 #include "game/Bootstrap.h"
 #include "game/BuildConfig.h"
 #include "game/DocumentClass.h"
+#include "game/Gamedata.h"
 #include "game/Game.h"
 #include "game/LoadStuffStandin.h"
 #include "game/Main.h"
@@ -52,6 +54,8 @@ ApplicationMain::State& ApplicationMain::state() {
 void ApplicationMain::registerclasses() {
     rmscript::Reflection::registerClasses();
     dyn::DynamicAccess::reflection();
+    audio::registerClasses();
+    Gamedata::registerclasses();
     BuildConfig::reflection();
     Game::reflection();
     Main::reflection();
