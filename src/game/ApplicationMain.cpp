@@ -23,6 +23,8 @@
 #include "kit/app/Timers.h"
 #include "kit/app/Window.h"
 #include "kit/log/Log.h"
+#include "kit/sys/MessageBox.h"
+#include "kit/sys/Storage.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Scene.h"
 #include "rmscript/Reflection.h"
@@ -75,6 +77,9 @@ int ApplicationMain::main(int argc, char** argv) {
                                           : BuildConfig::versionnumber);
         return 0;
     }
+    // A second running copy is told at once; it saves nothing beside the first.
+    std::string lockerror;
+    if (!kit::sys::Storage::lock(&lockerror)) kit::sys::MessageBox::show("Rollmire", lockerror);
     // What the classes' static start-up does before the entry runs.
     registerclasses();
     Game::boot();
