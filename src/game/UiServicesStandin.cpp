@@ -1,0 +1,13 @@
+#include "game/UiServicesStandin.h"
+
+void UiServicesStandin::savependingprogress() {
+    auto& s = state();
+    if (s.requestsaveatnextfade) {
+        s.requestsaveatnextfade = false;
+        run(s.saveprogress);
+    }
+    if (s.requestsaveenemylastwordprogressatnextfade) {
+        s.requestsaveenemylastwordprogressatnextfade = false;
+        run(s.saveenemylastwords);
+    }
+}
