@@ -33,6 +33,12 @@ protected:
         kit::log::Log::setCallback([this](std::string_view line) { logged.emplace_back(line); });
         stage = std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
         window(1920, 1080);
+        // The framework's start-up screen, which centred GUI windows measure against.
+        auto& gfx = lumenkit::Gfx::state();
+        gfx.screenwidth = 1280;
+        gfx.screenheight = 720;
+        gfx.screenwidthmid = 640;
+        gfx.screenheightmid = 360;
         Screen::init(stage.get());
         FadeControl::init();
         Gui::setfont("default");
