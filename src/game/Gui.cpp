@@ -69,6 +69,7 @@ void Gui::prepare() {
     g.id = g.hotitem = "";
     g.previousid_pos = 0;
     g.usedids.clear();
+    g.sitecount.clear();
     g.idcount = 0;
     g.drawnthisframe = false;
     for (auto& w : g.windowlist) {
@@ -114,6 +115,10 @@ void Gui::finish() {
 std::string Gui::posid(Where where) {
     auto& g = state();
     g.newid = sitefile(where.file_name()) + "_" + std::to_string(where.line());
+    // A site's id ends in a digit and its repeats in "_", so the n-th call from a site gets
+    // n - 1 more "_" without probing each of them.
+    int& repeats = g.sitecount[g.newid];
+    g.newid.append(static_cast<std::size_t>(repeats++), '_');
     while (idinuse(g.newid)) g.newid += "_";
     const auto pos = static_cast<std::size_t>(g.previousid_pos);
     if (pos < g.previousid.size())

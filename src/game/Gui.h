@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
         int previousid_pos = 0;
         // The same ids of this frame as a set, so that a repeat is found at once.
         std::unordered_set<std::string> usedids;
+        // How many ids each call site has handed out this frame.
+        std::unordered_map<std::string, int> sitecount;
         int idcount = 0;
         std::string elementtype;
         std::string hotitem, previoushotitem;
