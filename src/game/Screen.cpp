@@ -59,6 +59,7 @@ Screen::State& Screen::state() {
 }
 
 void Screen::init(kit::display::Stage* stage) {
+    registerclasses();
     auto& s = state();
     // The GPU context is made once by the kit; onContextCreated stays callable for a new one.
     s.stage = stage ? stage : lumenkit::Gfx::state().starstage;

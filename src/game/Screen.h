@@ -103,6 +103,8 @@ public:
 
     // "Screen" by name.
     static const dyn::Class& reflection();
+    // Registers every class of the UI layer by name (Screen.init does it).
+    static void registerclasses();
 
 private:
     static void applyviewport(const kit::gpu::Rect& r, bool remapmouse);

@@ -1,6 +1,29 @@
 // "Screen" by name.
 #include "dyn/ClassBuilder.h"
+#include "game/ExtendedGui.h"
+#include "game/FadeControl.h"
+#include "game/FutureDraw.h"
+#include "game/GfxHack.h"
+#include "game/Gui.h"
+#include "game/Pal.h"
 #include "game/Screen.h"
+
+void Screen::registerclasses() {
+    reflection();
+    Gui::reflection();
+    FadeControl::reflection();
+    FutureDraw::reflection();
+    ExtendedGui::reflection();
+    Pal::reflection();
+    GfxHack::reflection();
+    _Gui::GuiSettings::reflection();
+    _Gui::GuiStyle::reflection();
+    _Gui::GuiWindow::reflection();
+    _Gui::GuiWindowMemory::reflection();
+    _Gui::Rendercommandclass::reflection();
+    _Gui::GuiCache::reflection();
+    _Gui::GuiPrintCache::reflection();
+}
 
 const dyn::Class& Screen::reflection() {
     auto& s = state();
