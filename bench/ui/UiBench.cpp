@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/FadeControl.h"
-#include "game/GameStandin.h"
+#include "game/UiGameStandin.h"
 #include "game/Gui.h"
 #include "game/Screen.h"
 #include "kit/app/ClockGuard.h"
@@ -57,7 +57,7 @@ struct UiScreen {
         Gui::reset();
         Screen::state().reset();
         FadeControl::state().reset();
-        GameStandin::state().reset();
+        UiGameStandin::state().reset();
         lumenkit::Gfx::state().reset();
         lumenkit::Core::state().reset();
         kit::log::Log::setCallback(nullptr);

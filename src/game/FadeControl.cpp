@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "game/BuildConfigStandin.h"
-#include "game/GameStandin.h"
+#include "game/UiGameStandin.h"
 #include "game/Screen.h"
 #include "game/UiServicesStandin.h"
 #include "kit/app/Clock.h"
@@ -85,7 +85,7 @@ void FadeControl::init() {
 
 void FadeControl::update() {
     auto& s = state();
-    const double d = BuildConfigStandin::state().speed * GameStandin::state().deltatime;
+    const double d = BuildConfigStandin::state().speed * UiGameStandin::state().deltatime;
     try {
         switch (s.fademode) {
         case BARIN:

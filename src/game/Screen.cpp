@@ -7,7 +7,7 @@
 #include "game/BuildConfigStandin.h"
 #include "game/FadeControl.h"
 #include "game/FutureDraw.h"
-#include "game/GameStandin.h"
+#include "game/UiGameStandin.h"
 #include "game/Gui.h"
 #include "game/UiServicesStandin.h"
 #include "kit/app/EventPump.h"
@@ -214,7 +214,7 @@ void Screen::updatemouse() {
 
 void Screen::updateeffects() {
     auto& s = state();
-    const double step = BuildConfigStandin::state().speed * GameStandin::state().deltatime;
+    const double step = BuildConfigStandin::state().speed * UiGameStandin::state().deltatime;
     if (s.shaketime > 0) {
         const double t = s.shaketime;
         kit::gpu::Rect r = s.viewport;
@@ -249,7 +249,7 @@ void Screen::startupdate() {
         mouse.zeromousedelta = false;
     }
     updatemouse();
-    GameStandin::updatetimer();
+    UiGameStandin::updatetimer();
     diagnostickeys();
     UI::run(UI::state().audioupdate);
 }
@@ -276,7 +276,7 @@ void Screen::endrender() {
     UI::run(ui.cutsceneupdate);
     FadeControl::update();
     FadeControl::render();
-    if (GameStandin::state().cheatsactive)
+    if (UiGameStandin::state().cheatsactive)
         s.cheatsnotice.show(s.widthmid, s.height - 120,
                             UI::translate("(modding cheats are active)"), 0xFFFFFF, true);
     if (ui.tutorialdebug_showtextboxesabovefade) UI::run(ui.tutorialupdate);

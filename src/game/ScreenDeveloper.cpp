@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "game/BuildConfigStandin.h"
-#include "game/GameStandin.h"
+#include "game/UiGameStandin.h"
 #include "game/Gui.h"
 #include "game/Screen.h"
 #include "game/UiServicesStandin.h"
@@ -85,7 +85,7 @@ void Screen::languagescreenshots() {
 void Screen::diagnostickeys() {
     auto& s = state();
     if (Input::justpressed(Key::ZERO) && Gui::state().haskeyboardfocus.empty()) {
-        GameStandin::tracediagnostics();
+        UiGameStandin::tracediagnostics();
         s.liststage = true;
     }
     if (!BuildConfigStandin::state().debug_enablestarlingpartialdraw) return;

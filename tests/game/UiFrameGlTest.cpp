@@ -4,7 +4,7 @@
 
 #include "game/BuildConfigStandin.h"
 #include "game/FadeControl.h"
-#include "game/GameStandin.h"
+#include "game/UiGameStandin.h"
 #include "game/Gui.h"
 #include "game/Screen.h"
 #include "game/UiServicesStandin.h"
@@ -49,7 +49,7 @@ protected:
         Gui::reset();
         Screen::state().reset();
         FadeControl::state().reset();
-        GameStandin::state().reset();
+        UiGameStandin::state().reset();
         BuildConfigStandin::state().reset();
         UiServicesStandin::state().reset();
         lumenkit::Mouse::state().reset();

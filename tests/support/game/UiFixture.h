@@ -10,7 +10,7 @@
 #include "game/BuildConfigStandin.h"
 #include "game/ExtendedGui.h"
 #include "game/FadeControl.h"
-#include "game/GameStandin.h"
+#include "game/UiGameStandin.h"
 #include "game/Gui.h"
 #include "game/Screen.h"
 #include "game/UiServicesStandin.h"
@@ -43,7 +43,7 @@ protected:
         FadeControl::init();
         Gui::setfont("default");
         ExtendedGui::init();
-        GameStandin::updatetimer();
+        UiGameStandin::updatetimer();
     }
     void TearDown() override {
         resetall();
@@ -55,7 +55,7 @@ protected:
         Screen::state().reset();
         FadeControl::state().reset();
         ExtendedGui::state().reset();
-        GameStandin::state().reset();
+        UiGameStandin::state().reset();
         BuildConfigStandin::state().reset();
         UiServicesStandin::state().reset();
         lumenkit::Mouse::state().reset();
