@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/FadeControl.h"
-#include "game/UiGameStandin.h"
+#include "game/Game.h"
 #include "game/Gui.h"
 #include "game/Screen.h"
 #include "kit/app/ClockGuard.h"
@@ -57,7 +57,7 @@ struct UiScreen {
         Gui::reset();
         Screen::state().reset();
         FadeControl::state().reset();
-        UiGameStandin::state().reset();
+        Game::state().reset();
         lumenkit::Gfx::state().reset();
         lumenkit::Core::state().reset();
         kit::log::Log::setCallback(nullptr);

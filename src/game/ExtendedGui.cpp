@@ -7,6 +7,9 @@
 #include "game/FadeControl.h"
 #include "game/FutureDraw.h"
 #include "game/Gui.h"
+#include "game/MyLocale.h"
+#include "game/LocaleFont.h"
+#include "audio/AudioControl.h"
 #include "game/UiServicesStandin.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
@@ -16,6 +19,12 @@
 using lumenkit::Text;
 
 namespace {
+
+// The name of the language's header font.
+std::string headerfont() {
+    const auto& f = MyLocale::state().headerfont;
+    return f ? f->font : "default";
+}
 
 using Fill = std::function<void(double, double, double, double, std::int32_t)>;
 
@@ -103,17 +112,17 @@ bool ExtendedGui::button(const std::string& label, int col, bool futuredraw, boo
         fillbubble(ix, pressed ? iy + 10 : iy, bw, pressed ? bh + 5 : bh + 15, outer);
         fillbubble(ix + 5, pressed ? iy + 15 : iy + 5, bw - 10, bh - 20, face);
         Gui::current().print(ix + bw / 2, pressed ? iy + ty : iy + ty - 10, label, textcol, 1,
-                             UiServicesStandin::state().headerfont, 1.0, Text::CENTER);
+                             headerfont(), 1.0, Text::CENTER);
     } else {
         Text::align() = Text::CENTER;
         fillbubblenow(ix, pressed ? iy + 2 : iy, bw, pressed ? bh + 1 : bh + 3, outer);
         fillbubblenow(ix + 1, pressed ? iy + 3 : iy + 1, bw - 2, bh - 4, face);
         FutureDraw::print(ix + bw / 2 + 1, pressed ? iy + ty + 1 : iy + ty - 1, label, textcol, 1,
-                          UiServicesStandin::state().headerfont, 1.0, Text::CENTER);
+                          headerfont(), 1.0, Text::CENTER);
         Text::align() = Text::LEFT;
     }
     if (!clicked()) return false;
-    UiServicesStandin::play(special ? "buttonclick_special" : "buttonclick");
+    audio::AudioControl::play(special ? "buttonclick_special" : "buttonclick");
     return true;
 }
 

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "game/BuildConfigStandin.h"
-#include "game/UiGameStandin.h"
+#include "game/BuildConfig.h"
+#include "game/Game.h"
 #include "game/Screen.h"
+#include "game/MyLocale.h"
 #include "game/UiServicesStandin.h"
 #include "kit/app/Clock.h"
 #include "kit/display/Quad.h"
@@ -85,7 +86,7 @@ void FadeControl::init() {
 
 void FadeControl::update() {
     auto& s = state();
-    const double d = BuildConfigStandin::state().speed * UiGameStandin::state().deltatime;
+    const double d = BuildConfig::state().speed * Game::state().deltatime;
     try {
         switch (s.fademode) {
         case BARIN:
@@ -191,7 +192,7 @@ void FadeControl::render() {
     case COMBATOUT:
         if (s.fight_transition) s.fight_transition->draw();
         if (s.showsupertext && !s.superenemytext) {
-            if (BuildConfigStandin::state().speed <= 1.0) supertextfadein();
+            if (BuildConfig::state().speed <= 1.0) supertextfadein();
             s.showsupertext = false;
         }
         if (s.superenemytext) rendersupertext();
@@ -285,7 +286,7 @@ void FadeControl::circlefade(bool in, double x, double y, dyn::FunctionPtr f, Ar
         s.circlesprite->setPosition(static_cast<float>(x), static_cast<float>(y));
     }
     s.circlestartms = nowms();
-    s.circlelength = 0.4 / BuildConfigStandin::state().speed;
+    s.circlelength = 0.4 / BuildConfig::state().speed;
     s.circlerunning = true;
     s.circlein = in;
     s.circleoncomplete = std::move(f);
@@ -377,7 +378,7 @@ void FadeControl::rendersupertext() {
     auto& s = state();
     const auto& sc = Screen::state();
     auto& t = *s.superenemytext;
-    t.show(sc.widthmid, 0, UI::translate("Super Enemy"), 0xBE2633, true, 3.0);
+    t.show(sc.widthmid, 0, MyLocale::translate("Super Enemy"), 0xBE2633, true, 3.0);
     auto* f = t.field();
     const double e = (nowms() - s.supertextstartms) / 1000.0;
     const double scale = lumenkitaddons::Easing::easeOutBack(std::min(e, 0.4), 0, 1, 0.4);

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/BuildConfigStandin.h"
-#include "game/UiGameStandin.h"
+#include "game/BuildConfig.h"
+#include "game/Game.h"
 #include "game/Screen.h"
 #include "kit/display/Quad.h"
 #include "kit/log/Log.h"
@@ -40,7 +40,7 @@ std::shared_ptr<FightTransitionStandin> FightTransitionStandin::loadFromJSON(con
 void FightTransitionStandin::update() {
     if (paused) return;
     const double before = time_;
-    time_ += UiGameStandin::state().deltatime * BuildConfigStandin::state().speed;
+    time_ += Game::state().deltatime * BuildConfig::state().speed;
     for (const auto& [at, name] : markers_) {
         if (at <= before || at > time_) continue;
         if (onMarker) onMarker(name);

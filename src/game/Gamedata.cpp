@@ -9,7 +9,7 @@
 #include "game/EpisodeLoader.h"
 #include "game/EquipmentLoader.h"
 #include "game/FighterLoader.h"
-#include "game/UiGameStandin.h"
+#include "game/GameStandin.h"
 #include "game/ItemLoader.h"
 #include "game/JsonHelp.h"
 #include "game/Rules.h"
@@ -71,7 +71,7 @@ std::shared_ptr<Gamedata::EquipmentTemplate> Gamedata::getequipmenttemplate(cons
     if (Rules::hasalternate(std::string(Status::ALL))) return getequipmenttemplate(name + "?");
     // Cleaning turned every "|" of the cell into ",", so both separate the names.
     const std::string trigger = Cells::replaceall(found->alternatestatustrigger, ",", "|");
-    for (const std::string& status : UiGameStandin::splitandtrim(trigger))
+    for (const std::string& status : GameStandin::splitandtrim(trigger))
         if (Rules::hasalternate(status)) return getequipmenttemplate(name + "?");
     return found;
 }

@@ -6,7 +6,7 @@
 #include "game/AudioStandin.h"
 #include "game/Cells.h"
 #include "game/Gamedata.h"
-#include "game/UiGameStandin.h"
+#include "game/GameStandin.h"
 #include "game/ModsStandin.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
@@ -172,7 +172,7 @@ private:
                             jester = true;
                     }
         auto text = lumenkit::Data::gettextasset(g);
-        for (const std::string& s : UiGameStandin::getstringsfromscript(text.value_or(""))) {
+        for (const std::string& s : GameStandin::getstringsfromscript(text.value_or(""))) {
             if (std::find(NOTEQUIPMENT.begin(), NOTEQUIPMENT.end(), s) != NOTEQUIPMENT.end() ||
                 std::find(enemies.begin(), enemies.end(), s) != enemies.end())
                 continue;
@@ -206,7 +206,7 @@ private:
 
     void episode(const elements::templates::EpisodeTemplate& e) {
         const std::string& p = e.episodename;
-        for (const std::string& s : UiGameStandin::getstringsfromscript(e.scriptleveluprewards)) {
+        for (const std::string& s : GameStandin::getstringsfromscript(e.scriptleveluprewards)) {
             if (!contains(s, "equipment:") || contains(s, ",")) continue;
             std::string x = lumenkit::S::getroot(lumenkit::S::getbranch(s, ":"), "+");
             if (!exists(x))

@@ -4,11 +4,13 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "game/BuildConfigStandin.h"
+#include "game/BuildConfig.h"
 #include "game/FadeControl.h"
 #include "game/FutureDraw.h"
-#include "game/UiGameStandin.h"
+#include "game/Game.h"
 #include "game/Gui.h"
+#include "game/MyLocale.h"
+#include "audio/AudioControl.h"
 #include "game/UiServicesStandin.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/Window.h"
@@ -151,7 +153,7 @@ void Screen::forcestageclear() {
 void Screen::displaylistcheck(int extra) {
     auto& s = state();
     if (!s.stage) return;
-    const auto& b = BuildConfigStandin::state();
+    const auto& b = BuildConfig::state();
     const int allowed = 1 + extra + (b.show_starlingfps ? 1 : 0);
     const int children = s.stage->numChildren();
     if (children <= allowed) return;
@@ -214,7 +216,7 @@ void Screen::updatemouse() {
 
 void Screen::updateeffects() {
     auto& s = state();
-    const double step = BuildConfigStandin::state().speed * UiGameStandin::state().deltatime;
+    const double step = BuildConfig::state().speed * Game::state().deltatime;
     if (s.shaketime > 0) {
         const double t = s.shaketime;
         kit::gpu::Rect r = s.viewport;
@@ -249,15 +251,15 @@ void Screen::startupdate() {
         mouse.zeromousedelta = false;
     }
     updatemouse();
-    UiGameStandin::updatetimer();
+    Game::updatetimer();
     diagnostickeys();
-    UI::run(UI::state().audioupdate);
+    audio::AudioControl::update();
 }
 
 void Screen::endupdate() {
     auto& s = state();
-    if (BuildConfigStandin::state().cheat_turbomode)
-        BuildConfigStandin::state().speed = Input::pressed(Key::SHIFT) ? 5.0 : 1.0;
+    if (BuildConfig::state().cheat_turbomode)
+        BuildConfig::state().speed = Input::pressed(Key::SHIFT) ? 5.0 : 1.0;
     if (!s.liststage || !s.stage) return;
     s.liststage = false;
     for (int i = 0; i < s.stage->numChildren(); ++i) {
@@ -276,13 +278,13 @@ void Screen::endrender() {
     UI::run(ui.cutsceneupdate);
     FadeControl::update();
     FadeControl::render();
-    if (UiGameStandin::state().cheatsactive)
+    if (Game::state().cheatsactive)
         s.cheatsnotice.show(s.widthmid, s.height - 120,
-                            UI::translate("(modding cheats are active)"), 0xFFFFFF, true);
+                            MyLocale::translate("(modding cheats are active)"), 0xFFFFFF, true);
     if (ui.tutorialdebug_showtextboxesabovefade) UI::run(ui.tutorialupdate);
     UI::run(ui.settingsendframe);
     Gui::drawnow();
-    if (s.stage && BuildConfigStandin::state().show_starlingfps) s.stage->setShowStats(true);
+    if (s.stage && BuildConfig::state().show_starlingfps) s.stage->setShowStats(true);
     if (s.screenshotQueued) writescreenshot();
 }
 

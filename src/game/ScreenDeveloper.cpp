@@ -4,10 +4,11 @@
 #include <cmath>
 #include <ctime>
 
-#include "game/BuildConfigStandin.h"
-#include "game/UiGameStandin.h"
+#include "game/BuildConfig.h"
+#include "game/Game.h"
 #include "game/Gui.h"
 #include "game/Screen.h"
+#include "game/MyLocale.h"
 #include "game/UiServicesStandin.h"
 #include "kit/display/Painter.h"
 #include "kit/display/Quad.h"
@@ -36,22 +37,23 @@ bool toggled(bool on, Key key, bool& flag) {
 } // namespace
 
 void Screen::nextlanguage(const std::string& language) {
-    UI::changeto(language);
-    UI::run(UI::state().reloadalltext);
+    MyLocale::changeto(language);
+    MyLocale::reloadalltext();
 }
 
 void Screen::developerkeys() {
     auto& s = state();
-    const auto& b = BuildConfigStandin::state();
+    const auto& b = BuildConfig::state();
     const auto& ui = UI::state();
+    const auto& locale = MyLocale::state();
     if (b.visual_pressF2tochangelocation && Input::justpressed(Key::F2)) UI::run(ui.changestyle);
     toggled(b.visual_pressF3totogglemetaui, Key::F3, s.enabledisplay_metaui);
     toggled(b.visual_pressF4totogglecombatstats, Key::F4, s.enabledisplay_combatstats);
     toggled(b.visual_pressF5totogglecarddisplay, Key::F5, s.enabledisplay_cards);
     toggled(b.visual_pressF6totoggledicedisplay, Key::F6, s.enabledisplay_dice);
-    if (Input::justpressed(Key::TAB) && !ui.testlanguages.empty()) {
-        const auto& list = ui.testlanguages;
-        const auto at = std::find(list.begin(), list.end(), ui.currentlanguage);
+    if (Input::justpressed(Key::TAB) && !locale.testlanguages.empty()) {
+        const auto& list = locale.testlanguages;
+        const auto at = std::find(list.begin(), list.end(), locale.currentlanguage);
         const std::size_t i = at == list.end() ? 0 : (at - list.begin() + 1) % list.size();
         nextlanguage(list[i]);
     }
@@ -59,7 +61,7 @@ void Screen::developerkeys() {
         s.screenshotQueued = true;
     if (b.debug_screenshotlanguages && s.canQueueScreenshot && !s.languageIterator &&
         Input::justpressed(Key::F11)) {
-        s.languageBeforeScreenshot = ui.currentlanguage;
+        s.languageBeforeScreenshot = locale.currentlanguage;
         s.languageIterator = 0;
     }
     languagescreenshots();
@@ -67,10 +69,10 @@ void Screen::developerkeys() {
 
 void Screen::languagescreenshots() {
     auto& s = state();
-    if (!BuildConfigStandin::state().debug_screenshotlanguages || s.screenshotQueued ||
+    if (!BuildConfig::state().debug_screenshotlanguages || s.screenshotQueued ||
         !s.languageIterator)
         return;
-    const auto& list = UI::state().supportedlanguages;
+    const auto& list = MyLocale::state().supportedlanguages;
     if (*s.languageIterator < list.size()) {
         s.canQueueScreenshot = false;
         s.screenshotLanguage = list[(*s.languageIterator)++];
@@ -85,10 +87,10 @@ void Screen::languagescreenshots() {
 void Screen::diagnostickeys() {
     auto& s = state();
     if (Input::justpressed(Key::ZERO) && Gui::state().haskeyboardfocus.empty()) {
-        UiGameStandin::tracediagnostics();
+        UiServicesStandin::tracediagnostics();
         s.liststage = true;
     }
-    if (!BuildConfigStandin::state().debug_enablestarlingpartialdraw) return;
+    if (!BuildConfig::state().debug_enablestarlingpartialdraw) return;
     int& limit = lumenkit::Debug::state().limitdrawcalls;
     if (Input::delaypressed(Key::LEFT, 5)) {
         if (limit > 1000) limit = 20;
@@ -121,7 +123,7 @@ void Screen::writescreenshot() {
     kit::gpu::Bitmap shot;
     if (painter && s.stage) shot = s.stage->drawToBitmap(*painter, 0x000000, 1);
     const std::string path = kit::sys::DesktopFolder::path() + "/" +
-                             screenshotname(std::time(nullptr), UI::state().currentlanguage);
+                             screenshotname(std::time(nullptr), MyLocale::state().currentlanguage);
     std::string error = "nothing was drawn";
     const auto png = shot.width > 0 ? shot.encodePng() : std::vector<std::uint8_t>();
     const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
@@ -162,7 +164,7 @@ void Screen::showautoresetwarning() {
     back.setAlpha(0.8f);
     addchild(s.autoreset_warningbackground);
     s.autoreset_warningtext->show(s.widthmid, s.heightmid - 222,
-                                  UI::translate("Game will reset in"), 0xFFFFFF, true);
+                                  MyLocale::translate("Game will reset in"), 0xFFFFFF, true);
     const int left = static_cast<int>(std::trunc(std::clamp(s.autoresetwarningtime, 0.0, 1000.0)));
     s.autoreset_warningtimer->show(s.widthmid, s.heightmid - 150, std::to_string(left), 0xFFFFFF,
                                    true, 2.0);

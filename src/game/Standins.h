@@ -7,7 +7,7 @@
 
 #include "dyn/Value.h"
 #include "game/AudioStandin.h"
-#include "game/UiGameStandin.h"
+#include "game/GameStandin.h"
 #include "game/LocaleStandin.h"
 #include "game/ModsStandin.h"
 #include "game/RulesWorldStandin.h"
@@ -20,7 +20,7 @@ class Class;
 // Stand-ins for subsystems that do not exist yet, one line each with what replaces it.
 //
 // LocaleStandin      translate: every text is its own translation (localisation: MyLocale).
-// UiGameStandin        splitandtrim, splittrimandtranslate, getstringsfromscript and the
+// GameStandin        splitandtrim, splittrimandtranslate, getstringsfromscript and the
 //                    stacked-dice flags (game core: Game).
 // AudioStandin       the equipment-sounds table and checkequipmentsound (audio events:
 //                    audio.AudioControl).

@@ -1,5 +1,7 @@
 #include "game/UiServicesStandin.h"
 
+#include "kit/log/Log.h"
+
 void UiServicesStandin::savependingprogress() {
     auto& s = state();
     if (s.requestsaveatnextfade) {
@@ -11,3 +13,5 @@ void UiServicesStandin::savependingprogress() {
         run(s.saveenemylastwords);
     }
 }
+
+void UiServicesStandin::tracediagnostics() { kit::log::Log::write("Diagnostics: no fight is running"); }

@@ -23,15 +23,6 @@ public:
         bool requestsaveatnextfade = false;
         bool requestsaveenemylastwordprogressatnextfade = false;
         Hook saveprogress, saveenemylastwords, savesettings, savelanguagesettings;
-        // Audio events: AudioControl.update and play.
-        Hook audioupdate;
-        std::function<void(const std::string&)> audioplay;
-        // Localisation: MyLocale's language state and reload.
-        std::string currentlanguage = "en";
-        std::vector<std::string> testlanguages{"en"};
-        std::vector<std::string> supportedlanguages{"en"};
-        std::string gamefont = "default", headerfont = "default";
-        Hook reloadalltext;
         // UI widgets: LumenkitTextField.clearcache.
         Hook cleartextfieldcache;
         // Game core: the F2 style change (Game.changestylenow with the next style).
@@ -48,12 +39,8 @@ public:
     static void reportevent(const std::string& name) {
         if (state().tutoriallistening) state().tutorialevents.push_back(name);
     }
-    // MyLocale.translate: English is the text itself.
-    static std::string translate(const std::string& text) { return text; }
-    static void changeto(const std::string& language) { state().currentlanguage = language; }
-    static void play(const std::string& event) {
-        if (state().audioplay) state().audioplay(event);
-    }
+    // Game core: Game.tracediagnostics, the trace of the combat state.
+    static void tracediagnostics();
     // Savedata.reallysaveprogressrightnow and reallysaveenemylastwordsprogress: each clears
     // its flag before writing.
     static void savependingprogress();

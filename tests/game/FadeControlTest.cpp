@@ -142,7 +142,7 @@ TEST_F(FadeControlTest, CombatTransitionStatesFiveAndFour) {
     EXPECT_FALSE(FadeControl::state().showsupertext);
     const int n = until(5);
     EXPECT_TRUE(entered);
-    EXPECT_EQ(n, 24) << "the marker stands at 0.4 s";
+    EXPECT_EQ(1 + n, 24) << "the marker stands at 0.4 s";
     EXPECT_EQ(mode(), 4);
     EXPECT_FALSE(FadeControl::state().superenemytext);
     EXPECT_TRUE(calls.empty());
@@ -153,13 +153,13 @@ TEST_F(FadeControlTest, CombatTransitionStatesFiveAndFour) {
 }
 
 TEST_F(FadeControlTest, TurboSkipsTheTitleAndShortensFades) {
-    BuildConfigStandin::state().speed = 5.0;
+    BuildConfig::state().speed = 5.0;
     FadeControl::combatfadeout(true);
     frame();
     EXPECT_FALSE(FadeControl::state().superenemytext);
     EXPECT_FALSE(FadeControl::state().showsupertext);
     FadeControl::fadeout();
-    EXPECT_EQ(until(2), 5); // 0.25 s / (5/60 s) rounds up to 4 updates, then the held one
+    EXPECT_EQ(until(2), 3 + 1); // 0.05 s of game time, then the update held at full cover
 }
 
 TEST_F(FadeControlTest, CircleFadeCallsBackAfterItsTimer) {

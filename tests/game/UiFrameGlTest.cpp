@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "game/BuildConfigStandin.h"
+#include "game/BuildConfig.h"
 #include "game/FadeControl.h"
-#include "game/UiGameStandin.h"
+#include "game/Game.h"
 #include "game/Gui.h"
 #include "game/Screen.h"
 #include "game/UiServicesStandin.h"
@@ -49,8 +49,8 @@ protected:
         Gui::reset();
         Screen::state().reset();
         FadeControl::state().reset();
-        UiGameStandin::state().reset();
-        BuildConfigStandin::state().reset();
+        Game::state().reset();
+        BuildConfig::state().reset();
         UiServicesStandin::state().reset();
         lumenkit::Mouse::state().reset();
         lumenkit::Gfx::state().reset();

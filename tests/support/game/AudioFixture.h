@@ -7,7 +7,7 @@
 
 #include "audio/AudioChannels.h"
 #include "audio/AudioControl.h"
-#include "audio/UiGameStandin.h"
+#include "audio/GameStandin.h"
 #include "audio/LoadStuffStandin.h"
 #include "audio/RollmireAudio.h"
 #include "audio/SettingsStandin.h"
@@ -50,7 +50,7 @@ protected:
         audio::SoundFilesPool::state().reset();
         audio::LoadStuffStandin::state().reset();
         audio::SettingsStandin::state().reset();
-        audio::UiGameStandin::state().reset();
+        audio::GameStandin::state().reset();
         audio::SoundTweens::state().reset();
         kit::app::Timers::shared().clear();
         lumenkit::Random::state().reset();

@@ -8,7 +8,7 @@
 
 #include "game/AudioStandin.h"
 #include "game/Gamedata.h"
-#include "game/UiGameStandin.h"
+#include "game/GameStandin.h"
 #include "game/ModsStandin.h"
 #include "game/Rules.h"
 #include "game/RulesWorldStandin.h"
@@ -35,7 +35,7 @@ protected:
     static void resetall() {
         Gamedata::state().reset();
         Rules::state().reset();
-        UiGameStandin::state().reset();
+        GameStandin::state().reset();
         AudioStandin::state().reset();
         ModsStandin::state().reset();
         RulesWorldStandin::state().reset();

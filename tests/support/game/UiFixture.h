@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "game/BuildConfigStandin.h"
+#include "game/BuildConfig.h"
 #include "game/ExtendedGui.h"
 #include "game/FadeControl.h"
-#include "game/UiGameStandin.h"
+#include "game/Game.h"
+#include "game/Game.h"
 #include "game/Gui.h"
+#include "game/MyLocale.h"
 #include "game/Screen.h"
 #include "game/UiServicesStandin.h"
 #include "kit/app/ClockGuard.h"
@@ -43,7 +45,7 @@ protected:
         FadeControl::init();
         Gui::setfont("default");
         ExtendedGui::init();
-        UiGameStandin::updatetimer();
+        Game::updatetimer();
     }
     void TearDown() override {
         resetall();
@@ -55,8 +57,9 @@ protected:
         Screen::state().reset();
         FadeControl::state().reset();
         ExtendedGui::state().reset();
-        UiGameStandin::state().reset();
-        BuildConfigStandin::state().reset();
+        Game::state().reset();
+        BuildConfig::state().reset();
+        MyLocale::reset();
         UiServicesStandin::state().reset();
         lumenkit::Mouse::state().reset();
         lumenkit::Input::state().reset();
