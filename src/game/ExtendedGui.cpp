@@ -84,9 +84,9 @@ std::int32_t ExtendedGui::shade(int col, std::size_t entry) {
 
 void ExtendedGui::fillbubble(double x, double y, double w, double h, std::int32_t col) {
     auto& win = Gui::current();
-    bubble([&](double a, double b, double c, double d,
-               std::int32_t k) { win.fillbox(a, b, c, d, k); },
-           x, y, w, h, col);
+    bubble(
+        [&](double a, double b, double c, double d, std::int32_t k) { win.fillbox(a, b, c, d, k); },
+        x, y, w, h, col);
 }
 
 void ExtendedGui::fillbubblenow(double x, double y, double w, double h, std::int32_t col) {

@@ -42,6 +42,5 @@ private:
     // An entry of a palette row; 0 beyond its end.
     static std::int32_t shade(int col, std::size_t entry);
     static bool clicked();
-    static void imagelike(bool tile, const std::string& name, int n, double alpha,
-                          bool futuredraw);
+    static void imagelike(bool tile, const std::string& name, int n, double alpha, bool futuredraw);
 };

@@ -34,7 +34,6 @@ std::vector<std::shared_ptr<kit::display::Quad>> blackquads(int n, float w = 1, 
     return v;
 }
 
-
 void calls(const dyn::FunctionPtr& f, const FadeControl::Args& a) {
     if (!f) return;
     if (a)
@@ -170,8 +169,7 @@ void FadeControl::render() {
     auto& s = state();
     if (s.circlesprite) Screen::removechild(s.circlesprite.get());
     auto eased = [&](const std::string& easing) {
-        return lumenkitaddons::Lerp::to_value(0, 1, s.fadecountdown / s.currentfadetime, 1,
-                                              easing);
+        return lumenkitaddons::Lerp::to_value(0, 1, s.fadecountdown / s.currentfadetime, 1, easing);
     };
     switch (s.fademode) {
     case BARIN:
@@ -297,8 +295,8 @@ void FadeControl::stepcircle() {
     auto& s = state();
     if (!s.circlerunning) return;
     const double t = std::min((nowms() - s.circlestartms) / 1000.0, s.circlelength);
-    const double scale = lumenkitaddons::Easing::easeInSine(t, s.circlefrom,
-                                                            s.circleto - s.circlefrom, s.circlelength);
+    const double scale = lumenkitaddons::Easing::easeInSine(
+        t, s.circlefrom, s.circleto - s.circlefrom, s.circlelength);
     if (s.circlesprite) s.circlesprite->setScale(static_cast<float>(scale));
     if (t < s.circlelength) return;
     s.circlerunning = false;

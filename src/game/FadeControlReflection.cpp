@@ -62,12 +62,12 @@ const dyn::Class& FadeControl::reflection() {
             .staticMethod("cutfromblack", &cutfromblack)
             .staticMethod("disablefade", &disablefade)
             .staticMethod("isfading", &isfading)
-            .staticMethod("circlefadein", [](D x, D y, F f, V a) { circlefadein(x, y, f, argsof(a)); })
+            .staticMethod("circlefadein",
+                          [](D x, D y, F f, V a) { circlefadein(x, y, f, argsof(a)); })
             .staticMethod("circlefadeout",
                           [](D x, D y, F f, V a) { circlefadeout(x, y, f, argsof(a)); })
             .staticMethod("removeall", &removeall)
-            .staticMethod("combatfadeout",
-                          [](bool t, F f, V a) { combatfadeout(t, f, argsof(a)); })
+            .staticMethod("combatfadeout", [](bool t, F f, V a) { combatfadeout(t, f, argsof(a)); })
             .staticMethod("combatfadein", [](F f, V a) { combatfadein(f, argsof(a)); })
             .staticMethod("reloadfighttransition", &reloadfighttransition)
             .staticMethod("supertextfadein", &supertextfadein)

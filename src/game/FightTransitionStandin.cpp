@@ -11,7 +11,8 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 
-std::shared_ptr<FightTransitionStandin> FightTransitionStandin::loadFromJSON(const std::string& path) {
+std::shared_ptr<FightTransitionStandin>
+FightTransitionStandin::loadFromJSON(const std::string& path) {
     auto a = std::make_shared<FightTransitionStandin>();
     const auto text = lumenkit::Data::gettextasset(path);
     if (!text) {

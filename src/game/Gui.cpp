@@ -14,7 +14,6 @@ using lumenkit::Text;
 
 namespace {
 
-
 // The call site's file, from the source root on, so that ids read the same on every
 // machine.
 std::string sitefile(const char* path) {
@@ -183,8 +182,8 @@ void Gui::setfont(const std::string& font, double size) {
 void Gui::emptycache() {
     auto& g = state();
     if (!g.enabled) return;
-    for (CacheMap* m : {&g.guimenuitemcache, &g.guimenubarcache, &g.guiradiocache,
-                        &g.guitextlabelcache}) {
+    for (CacheMap* m :
+         {&g.guimenuitemcache, &g.guimenubarcache, &g.guiradiocache, &g.guitextlabelcache}) {
         for (auto& [id, entry] : *m) entry->destroy();
         *m = CacheMap();
     }
@@ -289,8 +288,7 @@ void Gui::end() {
 
 bool Gui::mouseoverwindow() {
     for (const auto& w : state().windowlist) {
-        if (!w->active || w->type == 0 || !w->windowmemory || w->windowmemory->layoutpass)
-            continue;
+        if (!w->active || w->type == 0 || !w->windowmemory || w->windowmemory->layoutpass) continue;
         const auto& m = *w->windowmemory;
         if (pointerin(m.newboundaryx, m.newboundaryy, m.newboundaryw, m.newboundaryh)) return true;
     }

@@ -155,8 +155,8 @@ public:
 private:
     static void slideraxis(bool horizontal, double length, double min, double max, double& value,
                            const char* type, Where where);
-    static std::string textbox(const char* type, int lines, const std::string& text,
-                               double width, Where where);
+    static std::string textbox(const char* type, int lines, const std::string& text, double width,
+                               Where where);
     static void textlabel(const std::string& label, bool translate, Where where);
     static void overlayid(double x, double y, double w, double h);
     static void windowplacement(_Gui::GuiWindow& w, bool horizontal);

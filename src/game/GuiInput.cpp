@@ -39,7 +39,9 @@ std::string Gui::textbox(const char* type, int lines, const std::string& text, d
     if (g.passwordmode) shown = std::string(shown.size(), '*');
     auto& win = current();
     win.fillbox(x, y, w, h, st.border);
-    const int outline = focused || pressed() ? st.activehighlight : hot() ? st.highlight : st.button;
+    const int outline = focused || pressed() ? st.activehighlight
+                        : hot()              ? st.highlight
+                                             : st.button;
     win.drawbox(x, y, w, h, outline);
     if (focused && kit::app::Clock::current().timerMs() % 400 > 200) shown += "_";
     win.print(x + 3, y + s.inboxboxtextyoffset, shown, st.textcol);

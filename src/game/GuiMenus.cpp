@@ -13,7 +13,6 @@ using lumenkit::Text;
 
 namespace {
 
-
 bool pointerin(double x, double y, double w, double h) {
     return lumenkit::Geom::inbox(Gui::get_mousex(), Gui::get_mousey(), x, y, w, h);
 }
@@ -26,7 +25,7 @@ double widest(const std::vector<std::string>& texts) {
 
 std::string titleat(const std::vector<std::string>& titles, int i) {
     return i >= 0 && i < static_cast<int>(titles.size()) ? titles[static_cast<std::size_t>(i)]
-                                                          : std::string();
+                                                         : std::string();
 }
 
 } // namespace
@@ -37,8 +36,8 @@ std::string Gui::menubar(const std::vector<std::string>& titles, Where where) {
     const auto& st = *g.style;
     auto& w = current();
     const double bs = g.guisettings->buttonspacing;
-    const double W = w.type == 0 ? (lumenkit::Gfx::state().screenwidth - w.x) + bs
-                                 : w.windowmemory->boundaryw;
+    const double W =
+        w.type == 0 ? (lumenkit::Gfx::state().screenwidth - w.x) + bs : w.windowmemory->boundaryw;
     const double H = g.guisettings->textheight;
     auto& bar = g.guiwindowmemory[g.id];
     if (!bar) bar = std::make_shared<_Gui::GuiWindowMemory>();

@@ -9,7 +9,6 @@ using lumenkit::Text;
 
 namespace {
 
-
 // max and min in which a NaN operand wins.
 double nanmax(double a, double b) { return std::isnan(a) || std::isnan(b) ? NAN : std::max(a, b); }
 double nanmin(double a, double b) { return std::isnan(a) || std::isnan(b) ? NAN : std::min(a, b); }
@@ -58,8 +57,9 @@ bool Gui::radio(const std::string& label, bool selected, Where where) {
     const auto& s = *g.guisettings;
     const auto& st = *g.style;
     const double sw = s.scrollbarwidth, c = s.checkboxsize;
-    const double w = labelwidth(g.guiradiocache, label,
-                                [&] { return std::trunc(trunc(sw * 1.5) + Text::width(label) + 5); });
+    const double w = labelwidth(g.guiradiocache, label, [&] {
+        return std::trunc(trunc(sw * 1.5) + Text::width(label) + 5);
+    });
     checkactive(w, c);
     const double x = g.internalx, y = g.internaly;
     auto& win = current();

@@ -75,8 +75,8 @@ void GuiWindow::drawtile(double x_, double y_, int w, int h, const std::string& 
 }
 
 void GuiWindow::printkind(int kind, double x_, double y_, const std::string& text, int col,
-                          double alpha, std::optional<std::string> font,
-                          std::optional<double> size, int align) {
+                          double alpha, std::optional<std::string> font, std::optional<double> size,
+                          int align) {
     const auto& s = *Gui::state().guisettings;
     const std::string f = font.value_or(s.font);
     const double z = size.value_or(s.size);
@@ -134,7 +134,9 @@ const dyn::Class& GuiWindow::reflection() {
     using W = GuiWindow;
     using O = std::optional<std::string>;
     using V = const dyn::Value&;
-    auto num = [](V v) { return v.isNumber() ? std::optional<double>(v.asNumber()) : std::nullopt; };
+    auto num = [](V v) {
+        return v.isNumber() ? std::optional<double>(v.asNumber()) : std::nullopt;
+    };
     static const dyn::Class& cls =
         dyn::ClassBuilder<W>("_Gui.GuiWindow")
             .constructor<>()
@@ -159,14 +161,14 @@ const dyn::Class& GuiWindow::reflection() {
             .defaults({{}, {}, {}, {}, {}, 1.0})
             .method("print",
                     [num](W& w, double x, double y, const std::string& t, int c, double a, O f, V z,
-                       int al) { w.print(x, y, t, c, a, std::move(f), num(z), al); })
+                          int al) { w.print(x, y, t, c, a, std::move(f), num(z), al); })
             .defaults({{}, {}, {}, 0xFFFFFF, 1.0})
             .method("print_notranslate",
                     [num](W& w, double x, double y, const std::string& t, int c, double a, O f, V z,
-                       int al) { w.print_notranslate(x, y, t, c, a, std::move(f), num(z), al); })
+                          int al) { w.print_notranslate(x, y, t, c, a, std::move(f), num(z), al); })
             .defaults({{}, {}, {}, 0xFFFFFF, 1.0})
-            .method("textwidth",
-                    [num](W&, const std::string& t, O f, V z) { return textwidth(t, std::move(f), num(z)); })
+            .method("textwidth", [num](W&, const std::string& t, O f,
+                                       V z) { return textwidth(t, std::move(f), num(z)); })
             .method("updateboundary", &W::updateboundary)
             .method("finishboundary", &W::finishboundary)
             .build();

@@ -46,15 +46,14 @@ public:
     void drawtile(double x, double y, int w, int h, const std::string& tileset, int tile,
                   double alpha = 1.0);
     // Optional arguments: colour white, alpha 1, the GUI's font and size, left alignment.
-    void print(double x, double y, const std::string& text, int col = 0xFFFFFF,
-               double alpha = 1.0, std::optional<std::string> font = std::nullopt,
+    void print(double x, double y, const std::string& text, int col = 0xFFFFFF, double alpha = 1.0,
+               std::optional<std::string> font = std::nullopt,
                std::optional<double> size = std::nullopt, int align = 0);
     void print_notranslate(double x, double y, const std::string& text, int col = 0xFFFFFF,
                            double alpha = 1.0, std::optional<std::string> font = std::nullopt,
                            std::optional<double> size = std::nullopt, int align = 0);
     // Width of a text at left alignment; the text module's state is left as it was.
-    static double textwidth(const std::string& text,
-                            std::optional<std::string> font = std::nullopt,
+    static double textwidth(const std::string& text, std::optional<std::string> font = std::nullopt,
                             std::optional<double> size = std::nullopt);
     void updateboundary(double x, double y, double w, double h);
     void finishboundary();

@@ -10,8 +10,8 @@ namespace {
 using Row = std::array<const char*, 13>;
 
 // The colour-name part that most tables share: blue for the cyans, grey for white.
-constexpr Row SHADE{"grey", "blue",   "red",    "green", "yellow", "purple", "blue",
-                    "grey", "blue",   "orange", "black", "pink",   "black"};
+constexpr Row SHADE{"grey", "blue", "red",    "green", "yellow", "purple", "blue",
+                    "grey", "blue", "orange", "black", "pink",   "black"};
 
 std::string pick(const Row& row, int col) {
     return row[col >= 0 && col < 12 ? static_cast<std::size_t>(col) : 12];
@@ -22,10 +22,9 @@ std::string shaded(const std::string& prefix, int col) { return prefix + pick(SH
 } // namespace
 
 std::string Pal::getbuttontileset(int col) {
-    static constexpr Row names{"buttons_gray",   "buttons_blue",  "buttons_red",
-                               "buttons_green",  "buttons_gold",  "buttons_purple",
-                               "buttons_blue",   "buttons_gray",  "buttons_blue",
-                               "buttons_orange", "buttonoutline", "buttons_red",
+    static constexpr Row names{"buttons_gray", "buttons_blue",   "buttons_red",   "buttons_green",
+                               "buttons_gold", "buttons_purple", "buttons_blue",  "buttons_gray",
+                               "buttons_blue", "buttons_orange", "buttonoutline", "buttons_red",
                                "buttons_gray"};
     return "ui/buttons/" + pick(names, col);
 }
@@ -44,8 +43,8 @@ std::string Pal::getnormalpaneltileset(int col) {
 }
 
 std::string Pal::getsolidpaneltileset(int col) {
-    static constexpr Row names{"red", "blue", "red", "red",  "yellow", "purple", "blue",
-                               "red", "blue", "red", "",     "pink",   "red"};
+    static constexpr Row names{"red", "blue", "red", "red", "yellow", "purple", "blue",
+                               "red", "blue", "red", "",    "pink",   "red"};
     if (col == BLACK) return "ui/panels/small_silence";
     return "ui/panels/borderless_" + pick(names, col);
 }
@@ -63,7 +62,7 @@ std::string Pal::getupgradedpaneltileset(int col) {
 
 std::optional<std::string> Pal::getgridtiles(int style) {
     static constexpr std::array<const char*, 13> folders{
-        "dungeon", "castle",  "darkforest", "grotto",  "jungle",  "mountain", "library",
+        "dungeon",  "castle", "darkforest", "grotto",  "jungle",  "mountain", "library",
         "gameshow", "ice",    "volcano",    "volcano", "dungeon", "gameshow"};
     if (style < 0 || style > 12) return std::nullopt;
     const std::string f = folders[static_cast<std::size_t>(style)];

@@ -12,8 +12,8 @@ class Class;
 class Pal {
 public:
     // UI colours, in the order of the equipment colour keywords.
-    static constexpr int GRAY = 0, BLUE = 1, RED = 2, GREEN = 3, YELLOW = 4, PURPLE = 5,
-                         CYAN = 6, WHITE = 7, BRIGHTCYAN = 8, ORANGE = 9, BLACK = 10, PINK = 11;
+    static constexpr int GRAY = 0, BLUE = 1, RED = 2, GREEN = 3, YELLOW = 4, PURPLE = 5, CYAN = 6,
+                         WHITE = 7, BRIGHTCYAN = 8, ORANGE = 9, BLACK = 10, PINK = 11;
 
     // A colour outside 0..11 takes the names of the "other" row.
     static std::string getbuttontileset(int col);

@@ -37,7 +37,6 @@ using UI = UiServicesStandin;
 
 namespace {
 
-
 void trace(const std::string& line) { kit::log::Log::write(line); }
 
 // The window's client area in window (drawable) pixels.
@@ -204,7 +203,8 @@ void Screen::updatemouse() {
         mx = mx * win->drawableWidth() / win->width();
         my = my * win->drawableHeight() / win->height();
     }
-    s.mousex = std::trunc((mx - (s.flashwidth - s.windowwidth) * 0.5) * s.canvaswidth / s.windowwidth);
+    s.mousex =
+        std::trunc((mx - (s.flashwidth - s.windowwidth) * 0.5) * s.canvaswidth / s.windowwidth);
     s.mousey =
         std::trunc((my - (s.flashheight - s.windowheight) * 0.5) * s.canvasheight / s.windowheight);
     s.cursormoved = s.mousex != s.previousx || s.mousey != s.previousy;
@@ -220,10 +220,10 @@ void Screen::updateeffects() {
     if (s.shaketime > 0) {
         const double t = s.shaketime;
         kit::gpu::Rect r = s.viewport;
-        r.x = static_cast<float>(lumenkit::Random::float_(s.shakeinitialx - 15 - 15 * t,
-                                                          s.shakeinitialx + 15 + 15 * t));
-        r.y = static_cast<float>(lumenkit::Random::float_(s.shakeinitialy - 15 - 15 * t,
-                                                          s.shakeinitialy + 15 + 15 * t));
+        r.x = static_cast<float>(
+            lumenkit::Random::float_(s.shakeinitialx - 15 - 15 * t, s.shakeinitialx + 15 + 15 * t));
+        r.y = static_cast<float>(
+            lumenkit::Random::float_(s.shakeinitialy - 15 - 15 * t, s.shakeinitialy + 15 + 15 * t));
         s.shaketime -= step;
         if (s.shaketime <= 0) {
             s.shaketime = 0;

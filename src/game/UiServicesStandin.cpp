@@ -14,4 +14,6 @@ void UiServicesStandin::savependingprogress() {
     }
 }
 
-void UiServicesStandin::tracediagnostics() { kit::log::Log::write("Diagnostics: no fight is running"); }
+void UiServicesStandin::tracediagnostics() {
+    kit::log::Log::write("Diagnostics: no fight is running");
+}

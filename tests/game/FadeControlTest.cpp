@@ -35,13 +35,12 @@ protected:
     }
     std::vector<std::string> calls;
     dyn::FunctionPtr recorder() {
-        return std::make_shared<dyn::HostFunction>(
-            "f", -1, [this](std::span<const dyn::Value> a) {
-                std::string c = "f(";
-                for (const auto& v : a) c += (v.isInt() ? std::to_string(v.asInt()) : "?") + ",";
-                calls.push_back(c + ")");
-                return dyn::Value();
-            });
+        return std::make_shared<dyn::HostFunction>("f", -1, [this](std::span<const dyn::Value> a) {
+            std::string c = "f(";
+            for (const auto& v : a) c += (v.isInt() ? std::to_string(v.asInt()) : "?") + ",";
+            calls.push_back(c + ")");
+            return dyn::Value();
+        });
     }
 };
 
@@ -123,7 +122,8 @@ TEST_F(FadeControlTest, ThrowingCompletionDoesNotLeaveTheScreenCovered) {
     until(2);
     EXPECT_EQ(mode(), 0);
     frame();
-    for (const auto& child : stage->children()) EXPECT_FALSE(child->visible() && child->alpha() == 1 && child->width() >= 3840);
+    for (const auto& child : stage->children())
+        EXPECT_FALSE(child->visible() && child->alpha() == 1 && child->width() >= 3840);
     ASSERT_FALSE(logged.empty());
     EXPECT_NE(logged.back().find("no scene"), std::string::npos);
 }
@@ -131,10 +131,10 @@ TEST_F(FadeControlTest, ThrowingCompletionDoesNotLeaveTheScreenCovered) {
 TEST_F(FadeControlTest, CombatTransitionStatesFiveAndFour) {
     bool entered = false;
     FadeControl::combatfadeout(true, FadeControl::completion([&] {
-        entered = true;
-        EXPECT_EQ(mode(), 5);
-        FadeControl::combatfadein(recorder());
-    }));
+                                   entered = true;
+                                   EXPECT_EQ(mode(), 5);
+                                   FadeControl::combatfadein(recorder());
+                               }));
     EXPECT_EQ(mode(), 5);
     EXPECT_TRUE(FadeControl::isfading());
     frame();

@@ -22,8 +22,7 @@ TEST(PalTest, ImageNamesForEveryColour) {
         {6, "buttons_blue", "blue", "blue", "small_blue", "blue", "blue", "usmall_blue"},
         {7, "buttons_gray", "grey", "grey", "small_grey", "red", "grey", "usmall_grey"},
         {8, "buttons_blue", "blue", "blue", "small_blue", "blue", "blue", "usmall_blue"},
-        {9, "buttons_orange", "orange", "orange", "small_orange", "red", "orange",
-         "usmall_orange"},
+        {9, "buttons_orange", "orange", "orange", "small_orange", "red", "orange", "usmall_orange"},
         {10, "buttonoutline", "grey", "black", "small_silence", "", "black", "small_silence"},
         {11, "buttons_red", "pink", "pink", "small_pink", "pink", "pink", "usmall_pink"},
         {12, "buttons_gray", "grey", "black", "small_grey", "red", "grey", "usmall_grey"},
@@ -38,8 +37,7 @@ TEST(PalTest, ImageNamesForEveryColour) {
             << r.col;
         EXPECT_EQ(Pal::getdiceslotshading(r.col), std::string("ui/diceslots/shade_") + r.shade)
             << r.col;
-        EXPECT_EQ(Pal::getnormalpaneltileset(r.col), std::string("ui/panels/") + r.small)
-            << r.col;
+        EXPECT_EQ(Pal::getnormalpaneltileset(r.col), std::string("ui/panels/") + r.small) << r.col;
         EXPECT_EQ(Pal::getsolidpaneltileset(r.col), solid) << r.col;
         EXPECT_EQ(Pal::getspellbookslot(r.col),
                   std::string("ui/panels/witch/spellbookslot_") + r.spell)
@@ -50,8 +48,8 @@ TEST(PalTest, ImageNamesForEveryColour) {
 }
 
 TEST(PalTest, GridTilesByStyle) {
-    const char* expected[] = {"dungeon", "castle",   "darkforest", "grotto",  "jungle",
-                              "mountain", "library", "gameshow",   "ice",     "volcano",
+    const char* expected[] = {"dungeon",  "castle",  "darkforest", "grotto", "jungle",
+                              "mountain", "library", "gameshow",   "ice",    "volcano",
                               "volcano",  "dungeon", "gameshow"};
     for (int i = 0; i < 13; ++i) {
         const std::string f = expected[i];

@@ -19,9 +19,9 @@ TEST_F(ScreenTest, LetterboxForWindowSizes) {
         double ww, wh;
         float vx, vy;
     } cases[] = {
-        {1280, 720, 1280, 720, 0, 0},       {1920, 1200, 1920, 1080, 0, 60},
-        {800, 600, 800, 450, 0, 75},        {3840, 2160, 3840, 2160, 0, 0},
-        {1280, 1024, 1280, 720, 0, 152},    {2560, 1080, 1920, 1080, 320, 0},
+        {1280, 720, 1280, 720, 0, 0},      {1920, 1200, 1920, 1080, 0, 60},
+        {800, 600, 800, 450, 0, 75},       {3840, 2160, 3840, 2160, 0, 0},
+        {1280, 1024, 1280, 720, 0, 152},   {2560, 1080, 1920, 1080, 320, 0},
         {1921, 1080, 1920, 1080, 0.5f, 0},
     };
     for (const auto& c : cases) {
@@ -83,11 +83,15 @@ TEST_F(ScreenTest, LeftoverCheckByMode) {
         bool throws;
         const char* log;
     } cases[] = {
-        {0, 0, 1, 1, false, ""},  {0, 0, 2, 0, false, ""},
-        {1, 0, 3, 0, false, "Warning: something hasn't been removed from the stage (2 objects "
-                            "still attached)"},
-        {2, 0, 2, 2, true, ""},   {3, 0, 2, 2, false, "Error: something"},
-        {0, 1, 2, 2, false, ""},  {7, 0, 4, 4, false, ""},
+        {0, 0, 1, 1, false, ""},
+        {0, 0, 2, 0, false, ""},
+        {1, 0, 3, 0, false,
+         "Warning: something hasn't been removed from the stage (2 objects "
+         "still attached)"},
+        {2, 0, 2, 2, true, ""},
+        {3, 0, 2, 2, false, "Error: something"},
+        {0, 1, 2, 2, false, ""},
+        {7, 0, 4, 4, false, ""},
     };
     for (const auto& c : cases) {
         Screen::forcestageclear();
