@@ -2,11 +2,10 @@
 
 #include "game/ExtendedGui.h"
 #include "game/FadeControl.h"
-#include "game/Screen.h"
-
 #include "game/LoadStuffStandin.h"
 #include "game/LocaleFont.h"
 #include "game/MyLocale.h"
+#include "game/Screen.h"
 #include "game/Symbol.h"
 #include "kit/log/Log.h"
 

@@ -19,8 +19,7 @@ TEST_F(GuiTest, IdsComeFromCallSitesWithRepeatsSuffixed) {
     for (int f = 0; f < 2; ++f) {
         frame([&] {
             for (int i = 0; i < 3; ++i) {
-                Gui::button("b");
-                line = __LINE__;
+                line = (Gui::button("b"), __LINE__);
                 ids.push_back(Gui::state().id);
             }
         });
