@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/Profiler.h"
 #include "game/Screen.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Geom.h"
@@ -88,6 +89,7 @@ void Gui::prepare() {
 void Gui::finish() {
     auto& g = state();
     if (g.drawnthisframe) return;
+    Profiler::startframe(Profiler::PROFILE_GUI);
     g.drawnthisframe = true;
     g.textfont = Text::get_font();
     g.textalign = Text::align();
@@ -109,6 +111,7 @@ void Gui::finish() {
     } else {
         g.activeitem = "";
     }
+    Profiler::endframe(Profiler::PROFILE_GUI);
 }
 
 std::string Gui::posid(Where where) {
