@@ -4,6 +4,10 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
+#include "elements/Animation.h"
+#include "elements/Cost.h"
+#include "elements/Dice.h"
+#include "elements/Equipment.h"
 #include "elements/Locked.h"
 #include "game/CharacterFact.h"
 #include "game/Cells.h"
@@ -213,6 +217,10 @@ void Gamedata::registerclasses() {
     Rules::reflection();
     JsonHelp::reflection();
     elements::Locked::reflection();
+    elements::Animation::reflection();
+    elements::Cost::reflection();
+    elements::Dice::reflection();
+    elements::Equipment::reflection();
     reflection();
 }
 
