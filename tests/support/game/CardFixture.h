@@ -6,6 +6,7 @@
 
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "elements/templates/EquipmentTemplate.h"
 #include "game/EquipmentStandin.h"
 #include "game/Gamedata.h"
 #include "game/Rules.h"
@@ -72,6 +73,23 @@ protected:
         auto c = elements::Equipment::make(name);
         c->equippedby = player;
         return c;
+    }
+    // A template of the test's own, reachable like a shipped one.
+    static std::shared_ptr<elements::templates::EquipmentTemplate> addtemplate(
+        const std::string& name, std::vector<elements::DiceSlotType> slots,
+        const std::string& upgrade = "", const std::string& weaken = "", int needstotal = 0) {
+        auto t = elements::templates::EquipmentTemplate::alloc();
+        t->name = name;
+        t->size = 1;
+        t->slots = std::move(slots);
+        t->upgradetype = upgrade;
+        t->weakentype = weaken;
+        t->needstotal = needstotal;
+        t->script = "attack(d);";
+        t->fulldescription = "Do <d> damage.";
+        Gamedata::state().equipmenttemplates.push_back(t);
+        Gamedata::state().completeequipmentlist.push_back(name);
+        return t;
     }
     // The sound events played since the last call.
     std::vector<std::string> sounds() {
