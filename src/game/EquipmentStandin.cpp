@@ -1,5 +1,7 @@
 #include "game/EquipmentStandin.h"
 
+#include "game/FighterStandin.h"
+
 EquipmentStandin::State& EquipmentStandin::state() {
     static State s;
     return s;
@@ -11,8 +13,9 @@ void EquipmentStandin::record(const std::string& name, const std::string& detail
 
 void EquipmentStandin::actionexecute(const std::string& script, const dyn::InstancePtr& self,
                                      const dyn::InstancePtr& target, int power) {
-    const std::string who = self && target && self == target ? " (self)" : "";
-    record("actionexecute", script + " power " + std::to_string(power) + who);
+    record("actionexecute", script + " power " + std::to_string(power) + " by " +
+                                FighterStandin::gettext(self, "name") + " on " +
+                                FighterStandin::gettext(target, "name"));
 }
 
 void EquipmentStandin::rungamescript(const std::string& script, const std::string& kind) {

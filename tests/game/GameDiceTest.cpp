@@ -139,7 +139,7 @@ TEST_F(GameDice, AThrownDieHitsOnLandingAndIsConsumed) {
     frames(17);
     EXPECT_TRUE(calls().empty());
     frames(2);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"actionexecute: attack(1); power 0"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"actionexecute: attack(1); power 0 by Warrior on Slime"}));
     EXPECT_EQ(sounds(), (std::vector<std::string>{"_magic"}));
     EXPECT_TRUE(a->consumed);
     EXPECT_FALSE(b->consumed);
