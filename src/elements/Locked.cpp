@@ -4,7 +4,7 @@
 
 #include "dyn/ClassBuilder.h"
 #include "game/GameStandin.h"
-#include "game/LocaleStandin.h"
+#include "game/MyLocale.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
@@ -104,7 +104,7 @@ Locked::Piece text(std::string id, double x, double y, const std::string& words,
     p.x = x;
     p.y = y;
     p.colour = INFOCOLOUR;
-    p.text = LocaleStandin::translate(words);
+    p.text = MyLocale::translate(words);
     p.font = font;
     return p;
 }

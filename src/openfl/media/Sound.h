@@ -16,7 +16,8 @@ class SoundChannel;
 class Sound : public openfl::events::EventDispatcher {
 public:
     Sound() = default;
-    static std::shared_ptr<Sound> fromAudioBuffer(std::shared_ptr<const kit::audio::AudioBuffer> data);
+    static std::shared_ptr<Sound>
+    fromAudioBuffer(std::shared_ptr<const kit::audio::AudioBuffer> data);
     // A sound with no data when the file cannot be decoded; error then names the file.
     static std::shared_ptr<Sound> fromFile(const std::string& path, std::string* error = nullptr);
 
