@@ -264,6 +264,7 @@ private:
     static void bookkeeping(const Use& use, Equipment& acting, const Equipment& card, bool hide,
                             bool fury);
     void resetcountdownrecords();
+    void removeskills();
 };
 
 } // namespace elements

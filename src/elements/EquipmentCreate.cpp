@@ -265,6 +265,7 @@ void Equipment::initvariables() {
     tempreuseableequipment.clear();
     animation.clear();
     rustcounter = std::make_shared<dyn::Array>();
+    removeskills();
     skills = std::make_shared<dyn::Array>();
 }
 

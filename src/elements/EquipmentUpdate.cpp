@@ -5,6 +5,7 @@
 #include "dyn/Reflect.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "elements/Skill.h"
 #include "game/BuildConfig.h"
 #include "game/EquipmentStandin.h"
 #include "game/FighterStandin.h"
@@ -367,7 +368,13 @@ void Equipment::resetvar(const std::string& n) {
     gamevar->erase(n);
 }
 
+void Equipment::removeskills() {
+    for (const dyn::Value& v : *skills)
+        if (auto s = dyn::Convert<std::shared_ptr<Skill>>::from(v)) s->remove();
+}
+
 void Equipment::dispose() {
+    removeskills();
     equipmentpanel.reset();
     rustcounter = std::make_shared<dyn::Array>();
     healthbar.reset();

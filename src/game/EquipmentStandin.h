@@ -9,6 +9,9 @@
 // one line ("name: argument") so that tests can follow a card's use step by step.
 class EquipmentStandin {
 public:
+    // UI layer: ExtendedGui.buttonwidth and the GUI's button height
+    static constexpr int buttonwidth = 606;
+    static constexpr int buttonheight = 150;
     // UI layer: Screen.width and Screen.height of the logical screen
     static constexpr int screenwidth = 3840;
     static constexpr int screenheight = 2160;
@@ -20,6 +23,9 @@ public:
         // What the witch's spellbook answers for a face (game scripting / character
         // mechanics); no spellbook matches anything.
         bool spellmatches = false;
+        // finale party mode: Monstermode.switchesthisturn below maxswitches with at least
+        // two cards in its list; no party, no switch.
+        bool partycanswitch = false;
         void reset() { *this = State(); }
     };
     static State& state();
