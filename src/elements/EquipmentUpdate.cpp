@@ -2,6 +2,7 @@
 #include <array>
 #include <map>
 
+#include "dyn/Convert.h"
 #include "dyn/Reflect.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
