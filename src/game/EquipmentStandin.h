@@ -26,6 +26,7 @@ public:
         // finale party mode: Monstermode.switchesthisturn below maxswitches with at least
         // two cards in its list; no party, no switch.
         bool partycanswitch = false;
+        int partyswitchesleft = 0;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -44,6 +45,8 @@ public:
     // combat screens: Combat.repeatlastaction, resetstolencardcountdown,
     // resetjesterdeckcountdown, unshockequipmentifready
     static void combat(const std::string& operation, const std::string& card);
+    // finale party mode: the switches left this turn, as a card's last line
+    static std::string partyswitchtext();
     // character mechanics: Deck.createplaypile then rearrangeplaypile
     static void redrawplaypile();
     // character mechanics: Spellbook.matchingspell and adddice
