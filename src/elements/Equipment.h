@@ -212,8 +212,7 @@ public:
     // --- use (EquipmentUse.cpp) ---
     void doequipmentaction(const dyn::InstancePtr& actor, const dyn::InstancePtr& target,
                            std::int32_t direction, std::vector<DicePtr> dice, double delay = 0,
-                           bool ignorecurse = false, bool unused = false,
-                           bool keepdamage = false);
+                           bool ignorecurse = false, bool unused = false, bool keepdamage = false);
     void playcharactervoice(const dyn::InstancePtr& fighter);
 
     // --- per frame and resets (EquipmentUpdate.cpp) ---

@@ -31,7 +31,8 @@ std::vector<dyn::Value> list(const dyn::InstancePtr& f, const char* field) {
 Skill::Skill(const std::string& asked, std::int32_t y) : ypos(y) {
     type = lumenkit::S::lowercase(asked);
     name = type;
-    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (!name.empty())
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     if (type.empty()) return;
     auto t = Gamedata::getitemtemplate(name);
     if (!t)
@@ -93,8 +94,7 @@ bool Skill::passrequirement(const dyn::InstancePtr& user, const dyn::InstancePtr
     if (r == "dice") {
         for (const dyn::Value& v : list(Game::get_player(), "dicepool")) {
             auto d = dyn::Convert<std::shared_ptr<Dice>>::from(v);
-            if (d && d->assigned.expired() && !d->consumed && !d->inlerp && !d->locked)
-                return true;
+            if (d && d->assigned.expired() && !d->consumed && !d->inlerp && !d->locked) return true;
         }
         return fail("you need at least 1 available dice");
     }

@@ -152,12 +152,15 @@ const std::map<S, Binder>& built() {
              });
          }},
         {"gethighestunfrozendice",
-         [](Builder& b) { b.staticMethod("gethighestunfrozendice", &Game::gethighestunfrozendice); }},
+         [](Builder& b) {
+             b.staticMethod("gethighestunfrozendice", &Game::gethighestunfrozendice);
+         }},
         {"updatedicehistory",
          [](Builder& b) { b.staticMethod("updatedicehistory", &Game::updatedicehistory); }},
         {"picknum", [](Builder& b) { b.staticMethod("picknum", &Game::picknum); }},
         {"throwdice", [](Builder& b) { b.staticMethod("throwdice", &Game::throwdice); }},
-        {"loserandomdice", [](Builder& b) { b.staticMethod("loserandomdice", &Game::loserandomdice); }},
+        {"loserandomdice",
+         [](Builder& b) { b.staticMethod("loserandomdice", &Game::loserandomdice); }},
         {"equipmentstring",
          [](Builder& b) { b.staticMethod("equipmentstring", &Game::equipmentstring); }},
         {"statusstring", [](Builder& b) { b.staticMethod("statusstring", &Game::statusstring); }},

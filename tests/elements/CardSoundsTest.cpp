@@ -12,12 +12,26 @@ TEST(CardSoundsTest, EveryEventCardsAndDicePlayExists) {
     std::stringstream text;
     text << in.rdbuf();
     const auto events = nlohmann::json::parse(text.str());
-    for (const char* name :
-         {"_curse", "_poison", "_lock", "_fire", "_magic", "_diceburn", "_dicefreeze",
-          "countdowntick_above3", "countdowntick_3", "countdowntick_2", "countdowntick_1",
-          "equipmentisfury", "equipmentisupgraded", "equipmentisdowngraded",
-          "use_dodge_status_to_avoid", "remove_shock_from_equipment", "apply_shock_to_equipment",
-          "apply_silence_to_equipment", "apply_weaken_to_equipment", "vanish_applied_to_dice"})
+    for (const char* name : {"_curse",
+                             "_poison",
+                             "_lock",
+                             "_fire",
+                             "_magic",
+                             "_diceburn",
+                             "_dicefreeze",
+                             "countdowntick_above3",
+                             "countdowntick_3",
+                             "countdowntick_2",
+                             "countdowntick_1",
+                             "equipmentisfury",
+                             "equipmentisupgraded",
+                             "equipmentisdowngraded",
+                             "use_dodge_status_to_avoid",
+                             "remove_shock_from_equipment",
+                             "apply_shock_to_equipment",
+                             "apply_silence_to_equipment",
+                             "apply_weaken_to_equipment",
+                             "vanish_applied_to_dice"})
         EXPECT_TRUE(events.contains(name)) << name;
 }
 

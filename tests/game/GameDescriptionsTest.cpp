@@ -22,8 +22,12 @@ protected:
 
 TEST_F(GameDescriptions, TagsAreScannedCaseFreeAndBadOnesShowOrVanish) {
     const std::pair<const char*, const char*> rows[] = {
-        {"No tags > here", "No tags > here"}, {"<D6>", "[d6]"},   {"< d6>", "ERROR"},
-        {"a<>b< >c", "abc"},                  {"Deal <d6", "Deal "}, {"<nope>!", "ERROR!"},
+        {"No tags > here", "No tags > here"},
+        {"<D6>", "[d6]"},
+        {"< d6>", "ERROR"},
+        {"a<>b< >c", "abc"},
+        {"Deal <d6", "Deal "},
+        {"<nope>!", "ERROR!"},
     };
     for (auto [line, want] : rows) EXPECT_EQ(text(nullptr, line), want) << line;
 }
