@@ -46,6 +46,15 @@ const dyn::Class& audiocontrolclass() {
                           [](const std::vector<std::string>& events) {
                               AudioControl::prepareforevent(events);
                           })
+            .staticMethod("oneventsready",
+                          [](dyn::FunctionPtr f, const V& arg) {
+                              AudioControl::oneventsready([f, arg] {
+                                  if (!f) return;
+                                  const std::vector<V> args =
+                                      arg.isNull() ? std::vector<V>{} : std::vector<V>{arg};
+                                  f->call(args);
+                              });
+                          })
             .staticMethod("checkequipmentsound",
                           [](const std::string& n) { return AudioControl::checkequipmentsound(n); })
             .staticMethod("get_volume", [] { return AudioControl::get_volume(); })
