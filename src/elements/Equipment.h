@@ -231,6 +231,10 @@ public:
     std::int32_t getvar(const std::string& name) const;
     void resetvar(const std::string& name = "");
     void dispose();
+    // The card for this frame, through the framework's drawing until the combat display
+    // gives it its panel: face in its colour, slots, flying copies.
+    void draw();
+    static std::int32_t colourof(std::int32_t index);
 
     std::string toString() const override { return "Equipment"; }
     static const dyn::Class& reflection();

@@ -27,6 +27,8 @@ public:
         // two cards in its list; no party, no switch.
         bool partycanswitch = false;
         int partyswitchesleft = 0;
+        // UI layer: the logical screen's scale to the window; cards and dice draw with it.
+        double drawscale = 1.0;
         void reset() { *this = State(); }
     };
     static State& state();
