@@ -7,34 +7,27 @@
 
 #include "game/Gamedata.h"
 #include "game/Safetychecks.h"
-#include "lumenkit/AssetSource.h"
+#include "MemorySource.h"
 #include "lumenkit/Data.h"
 
 namespace {
 
-const char* const TABLES[] = {"equipment", "fighters",   "items",      "characters",
-                              "episodes",  "remix",      "statuseffects",
-                              "cutscenes/shopkeepers",   "challenges", "credits"};
+const char* const TABLES[] = {"equipment",  "fighters", "items",         "characters",
+                              "episodes",   "remix",    "statuseffects", "cutscenes/shopkeepers",
+                              "challenges", "credits"};
 
-// The input's bytes under every table name and one generator file.
-class MemorySource : public lumenkit::AssetSource {
-public:
-    std::string bytes;
-    std::vector<std::string> list() const override {
-        std::vector<std::string> ids = {"data/text/generators/g.scx"};
-        for (const char* t : TABLES) ids.push_back(std::string("data/text/") + t + ".csv");
-        return ids;
-    }
-    std::optional<std::string> read(const std::string&) const override { return bytes; }
-    std::string filepath(const std::string& id) const override { return id; }
-    std::string describe() const override { return "memory"; }
-};
+// Every table name and one generator file, each holding the input's bytes.
+std::vector<std::string> ids() {
+    std::vector<std::string> out = {"data/text/generators/g.scx"};
+    for (const char* t : TABLES) out.push_back(std::string("data/text/") + t + ".csv");
+    return out;
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto source = [] {
-        auto s = std::make_shared<MemorySource>();
+        auto s = std::make_shared<MemorySource>(ids());
         lumenkit::Data::setinstallsource(s);
         lumenkit::Data::initassets();
         Gamedata::registerclasses();
