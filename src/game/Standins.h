@@ -112,7 +112,6 @@ public:
     static void rebuilddungeonscreen();             // dungeon screens: grid, decompose, screeninit
     static void rebuildcombatscreen();              // combat screens: grid, decompose, screeninit
     static void enabledisplaybackgrounds(bool on);  // UI layer: Screen.enabledisplay_backgrounds
-    static bool tweening(const dyn::Value& object); // tween kit: a target's running tweens
     // saves: utils.ContinueSave.load; found false means there is no save file.
     static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);
 
