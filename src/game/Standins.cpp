@@ -1,5 +1,6 @@
 #include "game/Standins.h"
 
+#include "audio/AudioControl.h"
 #include "dyn/Class.h"
 #include "game/Gamedata.h"
 #include "game/LoadStuffStandin.h"
@@ -17,8 +18,6 @@ Standins::State& Standins::state() {
 void Standins::modsinit(const std::vector<std::string>&) {}
 void Standins::clearatlases() {}
 void Standins::cleartextfieldcache() {}
-void Standins::closesounds() {}
-void Standins::removesoundfiles() {}
 
 void Standins::symbolinit() { Symbol::init(); }
 void Standins::localeinit(const std::string& id) {
@@ -44,8 +43,6 @@ void Standins::cuttoblack() {}
 void Standins::fadein() {}
 void Standins::inventoryprepare() {}
 void Standins::combatassetsunloaded() {}
-void Standins::mastervolumes(double) {}
-void Standins::musiccrossfade(double) {}
 void Standins::gamefontchange() {
     if (MyLocale::state().gamefont) MyLocale::state().gamefont->change();
 }
@@ -55,6 +52,7 @@ void Standins::screenquit(int) {}
 
 void Standins::playsound(const std::string& event, const std::string& size) {
     state().played.emplace_back(event, size);
+    audio::AudioControl::play(event, size.empty() ? audio::AudioControl::Tag() : size);
 }
 std::string Standins::translate(const std::string& text) { return MyLocale::translate(text); }
 std::string Standins::currentlanguage() { return MyLocale::state().currentlanguage; }
