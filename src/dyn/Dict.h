@@ -26,7 +26,14 @@ public:
     // find() trying the entry at hint first, and set() by the same way; hint is left where
     // the key stands. A caller that meets tables of one layout again and again keeps its
     // hint and finds its key at once.
-    const Value* findHinted(std::string_view key, std::uint32_t& hint) const;
+    const Value* findHinted(std::string_view key, std::uint32_t& hint) const {
+        if (hint < entries_.size()) {
+            const std::string& k = entries_[hint].first;
+            if (k.size() == key.size() && (key.empty() || k[0] == key[0]) && k == key)
+                return &entries_[hint].second;
+        }
+        return findMoved(key, hint);
+    }
     void setHinted(std::string_view key, Value value, std::uint32_t& hint);
     bool has(std::string_view key) const { return find(key) != nullptr; }
     // Replaces the value of an existing key in place, else appends the key.
@@ -40,6 +47,7 @@ public:
 
 private:
     std::size_t indexOf(std::string_view key) const;
+    const Value* findMoved(std::string_view key, std::uint32_t& hint) const;
     void rebuildIndex();
     void indexInsert(std::size_t entry);
 

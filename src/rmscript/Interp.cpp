@@ -409,7 +409,13 @@ Status Interp::evalBlock(const Expr* e, Value& out) {
     return Status::Ok;
 }
 
+// A script object named by a leaf is read where it stands: reading its field runs nothing.
 Status Interp::evalField(const Expr* e, Value& out) {
+    if (const Value* p = peek(e->a.get())) {
+        if (plainFields_ && p->isObject()) return readField(*p, e, out);
+        Value o = *p;
+        return readField(o, e, out);
+    }
     Value o;
     Status st = operand(e->a.get(), o);
     if (st != Status::Ok) return st;

@@ -50,6 +50,7 @@ public:
 
     private:
         bool boxed(size_t param) const;
+        const Locals* captured() const;
         Interp& in_;
         CodeRun* run_;
         Ref<Locals> saved_;
