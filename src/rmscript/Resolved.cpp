@@ -445,14 +445,25 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
 // A resolved function of this run's own tree called with its exact arity gets the
 // argument list as its locals; everything else goes through the interpreter's calls.
 Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
-    Interp& in = r.in;
     size_t n = c.list.size();
     ArgList args(std::max(n, static_cast<size_t>(c.room)));
     Status st = evalInto(r, c.list, args.data());
     if (st != Status::Ok) return st;
     const Code& callee = *c.a;
-    in.markCall(callee.e);
-    const Value* bound = peek(r, callee);
+    r.in.markCall(callee.e);
+    return callBound(r, c, peek(r, callee), args, out, [&] {
+        Value fn;
+        Status s = eval(r, callee, fn);
+        return s != Status::Ok ? s : r.in.callValue(fn, args.first(n), callee.e, out);
+    });
+}
+
+// The call of the value bound where the site finds its function.
+template <class Otherwise>
+Status Resolved::callBound(CodeRun& r, const Code& c, const Value* bound, ArgList& args, Value& out,
+                           const Otherwise& otherwise) {
+    Interp& in = r.in;
+    size_t n = c.list.size();
     if (const ScriptFunction* sf = again(in, c, bound))
         return c.callee->enterFrom(in, args.data(), out, *sf);
     if (const ScriptFunction* sf = in.ownFunction(bound)) {
@@ -466,19 +477,26 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
         c.callee = code;
         return code->enterFrom(in, args.data(), out, *sf);
     }
-    Value fn;
-    if ((st = eval(r, callee, fn)) != Status::Ok) return st;
-    return in.callValue(fn, args.first(n), callee.e, out);
+    return otherwise();
 }
 
-// c.a is the object whose method c.e->a names.
+// c.a is the object whose method c.e->a names. A script object's function field is
+// called as runCall calls a name; everything else goes through the interpreter.
 Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
-    ArgList args(c.list.size());
+    size_t n = c.list.size();
+    ArgList args(std::max(n, static_cast<size_t>(c.room)));
     Status st = evalInto(r, c.list, args.data());
     Value obj;
     if (st == Status::Ok) st = eval(r, *c.a, obj);
     if (st != Status::Ok) return st;
-    return r.in.callOn(obj, c.e->a.get(), args.span(), out);
+    Interp& in = r.in;
+    const Expr* field = c.e->a.get();
+    if (!obj.isObject()) return in.callOn(obj, field, args.first(n), out);
+    in.markCall(field->a.get());
+    const Value* fn = obj.asDict().findHinted(field->name, field->fieldHint);
+    if (!fn || !fn->isFunction()) return in.callMethod(obj, field, args.first(n), out);
+    return callBound(r, c, fn, args, out,
+                     [&] { return in.callValue(*fn, args.first(n), field->a.get(), out); });
 }
 
 Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {
