@@ -305,7 +305,17 @@ Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
 
 Status Resolved::runAssignField(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    return Rules::assignField(r.in, c.e->a.get(), operand(r, c.b), operand(r, c.a), out);
+    return Rules::assignField(
+        r.in, c.e->a.get(), operand(r, c.b),
+        [&](Value& v, const Value*& at) {
+            const Value* p = peek(r, *c.a);
+            if (p && r.in.plainFields_ && p->isObject()) {
+                at = p;
+                return Status::Ok;
+            }
+            return eval(r, *c.a, v);
+        },
+        out);
 }
 
 Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
