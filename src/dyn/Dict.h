@@ -29,8 +29,7 @@ public:
     const Value* findHinted(std::string_view key, std::uint32_t& hint) const {
         if (hint < entries_.size()) {
             const std::string& k = entries_[hint].first;
-            if (k.size() == key.size() && (key.empty() || k[0] == key[0]) && k == key)
-                return &entries_[hint].second;
+            if (sameKey(k, key)) return &entries_[hint].second;
         }
         return findMoved(key, hint);
     }
@@ -46,6 +45,14 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
+    // Field names are short: compared byte by byte without a library call.
+    static bool sameKey(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        if (a.size() > 16) return a == b;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
     std::size_t indexOf(std::string_view key) const;
     const Value* findMoved(std::string_view key, std::uint32_t& hint) const;
     void rebuildIndex();

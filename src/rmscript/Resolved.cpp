@@ -452,26 +452,11 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
     return cells_ ? enterWithCells(in, slots, out, fn) : enter(in, slots, out);
 }
 
-// A resolved function of this run's own tree called with its exact arity gets the
-// argument list as its locals; everything else goes through the interpreter's calls.
-Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
-    size_t n = c.list.size();
-    ArgList args(std::max(n, static_cast<size_t>(c.room)));
-    Status st = evalInto(r, c.list, args.data());
-    if (st != Status::Ok) return st;
-    const Code& callee = *c.a;
-    r.in.markCall(callee.e);
-    return callBound(r, c, peek(r, callee), args, out, [&] {
-        Value fn;
-        Status s = eval(r, callee, fn);
-        return s != Status::Ok ? s : r.in.callValue(fn, args.first(n), callee.e, out);
-    });
-}
-
 // The call of the value bound where the site finds its function.
 template <class Otherwise>
-Status Resolved::callBound(CodeRun& r, const Code& c, const Value* bound, ArgList& args, Value& out,
-                           const Otherwise& otherwise) {
+[[gnu::always_inline]] inline Status Resolved::callBound(CodeRun& r, const Code& c,
+                                                         const Value* bound, ArgList& args,
+                                                         Value& out, const Otherwise& otherwise) {
     Interp& in = r.in;
     size_t n = c.list.size();
     if (const ScriptFunction* sf = again(in, c, bound))
@@ -488,6 +473,22 @@ Status Resolved::callBound(CodeRun& r, const Code& c, const Value* bound, ArgLis
         return code->enterFrom(in, args.data(), out, *sf);
     }
     return otherwise();
+}
+
+// A resolved function of this run's own tree called with its exact arity gets the
+// argument list as its locals; everything else goes through the interpreter's calls.
+Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
+    size_t n = c.list.size();
+    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    Status st = evalInto(r, c.list, args.data());
+    if (st != Status::Ok) return st;
+    const Code& callee = *c.a;
+    r.in.markCall(callee.e);
+    return callBound(r, c, peek(r, callee), args, out, [&] {
+        Value fn;
+        Status s = eval(r, callee, fn);
+        return s != Status::Ok ? s : r.in.callValue(fn, args.first(n), callee.e, out);
+    });
 }
 
 // c.a is the object whose method c.e->a names. A script object's function field is
