@@ -10,6 +10,7 @@
 #include "kit/app/Clock.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/Timers.h"
+#include "kit/app/Window.h"
 #include "kit/display/GlBackend.h"
 #include "kit/display/Stage.h"
 #include "kit/display/Statistics.h"
@@ -162,10 +163,11 @@ void Core::loaded(kit::display::Stage* stage, kit::app::Window* window,
     s.enablescreen = true;
     set_imagesmoothing(false);
     Gfx::state().customresize = nullptr;
-    Modules::startinput();
+    reflection();
+    Modules::startinput(stage);
     Debug::state().limitdrawcalls = -1;
     Debug::init();
-    Gfx::init(stage, painter, gl);
+    Gfx::init(stage, painter, gl, window);
     Text::init();
     Text::defaultfont();
     Sound::init();
@@ -341,6 +343,8 @@ bool Core::get_imagesmoothing() { return state()._imagesmoothing; }
 bool Core::set_imagesmoothing(bool b) {
     state()._imagesmoothing = b;
     state().texturesmoothing = b ? "bilinear" : "none";
+    Gfx::state().smoothing =
+        b ? kit::gpu::TextureSmoothing::Bilinear : kit::gpu::TextureSmoothing::None;
     return b;
 }
 
@@ -409,8 +413,9 @@ void Core::clickedfullscreenbutton(double mousex, double mousey) {
     if (!Geom::inbox(px, py, s._fullscreenbuttonx, s._fullscreenbuttony, s._fullscreenbuttonw,
                      s._fullscreenbuttonh))
         return;
-    const bool full = !Modules::displayfullscreen();
-    Modules::setdisplayfullscreen(full);
+    auto* w = get_window();
+    const bool full = w == nullptr || !w->fullscreen();
+    if (w != nullptr) w->setFullscreen(full);
     Gfx::state()._fullscreen = full;
 }
 
@@ -424,6 +429,11 @@ Hook hookof(const dyn::FunctionPtr& f) {
     };
 }
 } // namespace
+
+void Core::registerclasses() {
+    reflection();
+    Modules::registerclasses();
+}
 
 const dyn::Class& Core::reflection() {
     using D = double;

@@ -17,7 +17,6 @@
 #include "kit/display/Stage.h"
 #include "kit/display/TextureAtlas.h"
 #include "lumenkit/Assets.h"
-#include "lumenkit/Core.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/LumenkitImage.h"
 #include "lumenkit/LumenkitTileset.h"
@@ -52,10 +51,7 @@ void logat(const std::string& message, kit::SourceLocation loc) {
     Debug::log(message, PosInfo::here(loc));
 }
 
-kit::gpu::TextureSmoothing smoothing() {
-    return Core::state().texturesmoothing == "bilinear" ? kit::gpu::TextureSmoothing::Bilinear
-                                                        : kit::gpu::TextureSmoothing::None;
-}
+kit::gpu::TextureSmoothing smoothing() { return Gfx::state().smoothing; }
 
 std::shared_ptr<kit::display::Texture> texturefrom(const kit::gpu::Bitmap& bitmap) {
     return kit::display::Texture::fromBitmap(bitmap, kit::gpu::TextureSmoothing::None);
@@ -63,7 +59,7 @@ std::shared_ptr<kit::display::Texture> texturefrom(const kit::gpu::Bitmap& bitma
 
 // The native window's drawable size: the window's client area in pixels.
 void nativesize(int& w, int& h) {
-    if (auto* win = Core::get_window()) {
+    if (auto* win = Gfx::state().window) {
         w = win->drawableWidth();
         h = win->drawableHeight();
         return;
@@ -104,8 +100,9 @@ Gfx::State& Gfx::state() {
 // ---- Screen, frames and draw targets -------------------------------------------------
 
 void Gfx::init(kit::display::Stage* stage, kit::display::Painter* painter,
-               kit::display::GlBackend* gl) {
+               kit::display::GlBackend* gl, kit::app::Window* window) {
     auto& g = state();
+    g.window = window;
     g.starstage = stage;
     g.painter = painter;
     g.gl = gl;
@@ -115,7 +112,7 @@ void Gfx::init(kit::display::Stage* stage, kit::display::Painter* painter,
     listener = pump.addListener([](const kit::app::Event& e) {
         if (e.type != kit::app::EventType::Resize) return;
         int w = e.width, h = e.height;
-        if (auto* win = Core::get_window()) {
+        if (auto* win = Gfx::state().window) {
             w = win->drawableWidth();
             h = win->drawableHeight();
         }
@@ -135,7 +132,7 @@ void Gfx::initgfx(int width, int height) {
     g.screenheight = height;
     g.screenwidthmid = trunc(width * 0.5);
     g.screenheightmid = trunc(height * 0.5);
-    Modules::displaysize(g.devicexres, g.deviceyres);
+    Modules::displaysize(g.window, g.devicexres, g.deviceyres);
     if (g.gfxinit && g.backbuffer->width() == width && g.backbuffer->height() == height) return;
     if (g.gfxinit) {
         if (g.drawtolocked && g.drawto) g.drawto->bundleunlock();
@@ -226,7 +223,7 @@ void Gfx::updategraphicsmode(int windowwidth, int windowheight) {
     }
     g.viewport = r;
     if (g.gl) g.gl->setWindow(windowwidth, windowheight, r);
-    Modules::mapscreen(r.x, r.y, r.width, r.height, g.screenwidth, g.screenheight);
+    Modules::mapscreen(g.window, r.x, r.y, r.width, r.height, g.screenwidth, g.screenheight);
 }
 
 void Gfx::onresize(int width, int height) {
@@ -257,7 +254,7 @@ bool Gfx::set_fullscreen(bool v) {
     auto& g = state();
     g._fullscreen = v;
     if (!g.gfxinit) return v;
-    auto* win = Core::get_window();
+    auto* win = Gfx::state().window;
     if (win && win->fullscreen() != v) win->setFullscreen(v);
     if (v) updategraphicsmode(g.devicexres, g.deviceyres);
     return g._fullscreen;

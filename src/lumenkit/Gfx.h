@@ -11,10 +11,14 @@
 #include "kit/gpu/Bitmap.h"
 #include "kit/gpu/Matrix.h"
 #include "kit/gpu/Rect.h"
+#include "kit/gpu/Texture.h"
 #include "lumenkit/AlignMarker.h"
 
 namespace dyn {
 class Class;
+}
+namespace kit::app {
+class Window;
 }
 namespace kit::display {
 class GlBackend;
@@ -79,6 +83,10 @@ public:
         kit::display::Stage* starstage = nullptr;
         kit::display::Painter* painter = nullptr;
         kit::display::GlBackend* gl = nullptr;
+        // The window the core opened (null in tests); the core sits above and hands it in.
+        kit::app::Window* window = nullptr;
+        // How pictures are sampled; the core's image smoothing sets it.
+        kit::gpu::TextureSmoothing smoothing = kit::gpu::TextureSmoothing::None;
         // The native window's client area when there is no window to ask (tests).
         int nativewidth = 0, nativeheight = 0;
         // The window area, in window pixels, that shows the logical screen.
@@ -130,7 +138,7 @@ public:
 
     // Screen, frames and draw targets.
     static void init(kit::display::Stage* stage, kit::display::Painter* painter = nullptr,
-                     kit::display::GlBackend* gl = nullptr);
+                     kit::display::GlBackend* gl = nullptr, kit::app::Window* window = nullptr);
     static void initgfx(int width, int height);
     static void resizescreen(double width, double height, bool keeppixelratio = false);
     static void updategraphicsmode(int windowwidth, int windowheight);

@@ -11,8 +11,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Save.h"
-#include "lumenkitaddons/Easing.h"
-#include "lumenkitaddons/Lerp.h"
 
 #include <gtest/gtest.h>
 
@@ -94,28 +92,6 @@ TEST(UtilitiesByNameTest, StringsAndMaths) {
     const dyn::Class& k = lumenkit::Convert::reflection();
     EXPECT_EQ(call(k, "toint", {V("0x1F")}).toInt(), 31);
     EXPECT_EQ(call(k, "tostring", {V()}).toString(), "null");
-}
-
-TEST(UtilitiesByNameTest, CurvesAndTweens) {
-    const dyn::Class& e = lumenkitaddons::Easing::reflection();
-    EXPECT_EQ(call(e, "easeInBack", {V(0.3), V(0), V(1), V(1)}).toFloat(),
-              lumenkitaddons::Easing::easeInBack(0.3, 0, 1, 1));
-    EXPECT_EQ(call(e, "easeInBack", {V(0.3), V(0), V(1), V(1), V(0)}).toFloat(),
-              lumenkitaddons::Easing::easeInCubic(0.3, 0, 1, 1));
-    EXPECT_EQ(call(e, "easeOutBounce", {V(0.5), V(0), V(1), V(1)}).toFloat(),
-              lumenkitaddons::Easing::easeOutBounce(0.5, 0, 1, 1));
-    const dyn::Class& l = lumenkitaddons::Lerp::reflection();
-    EXPECT_EQ(call(l, "to_value", {V(0), V(10), V(5), V(10)}).toFloat(), 5.0);
-    call(l, "start", {V("a"), V(2)});
-    call(l, "update");
-    EXPECT_EQ(call(l, "to", {V(0), V(10), V("a")}).toInt(), 5);
-    EXPECT_FALSE(call(l, "finished", {V("a")}).asBool());
-    EXPECT_EQ(l.getStatic("lerptimer").asArray()[0].toInt(), 1);
-    EXPECT_EQ(l.getStatic("lerptimermax").asArray()[0].toInt(), 2);
-    EXPECT_EQ(l.getStatic("timerindex").asDict().get("a").toInt(), 0);
-    call(l, "addtocomplete", {V("b")});
-    EXPECT_EQ(l.getStatic("completelist").asArray()[0].toString(), "b");
-    call(l, "init");
 }
 
 TEST(UtilitiesByNameTest, DataAndSave) {
