@@ -23,6 +23,7 @@
 #include "lumenkit/Text.h"
 #include "lumenkit/TextError.h"
 #include "lumenkit/Modules.h"
+#include "kit/log/Log.h"
 
 namespace lumenkit {
 
@@ -313,7 +314,7 @@ void Core::guarded(const std::function<void()>& f) {
             s.onerror(e);
             return;
         }
-        std::fprintf(stderr, "%s\n", e.what());
+        kit::log::Log::write(e.what());
         quit(1);
     }
 }

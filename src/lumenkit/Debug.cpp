@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Std.h"
@@ -10,6 +9,7 @@
 #include "lumenkit/Geom.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
+#include "kit/log/Log.h"
 
 namespace lumenkit {
 
@@ -40,10 +40,7 @@ std::string Debug::outputline(const std::string& message, const PosInfo& pos) {
 }
 
 void Debug::log(const std::string& message, const PosInfo& pos) {
-    std::string line = outputline(message, pos);
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    kit::log::Log::write(outputline(message, pos));
 
     auto& s = state();
     if (s.history.empty() || !positionmatch(s.posinfo.back(), pos) || s.history.back() != message)

@@ -4,6 +4,7 @@
 #include "kit/audio/AudioBuffer.h"
 #include "kit/display/TrueTypeFont.h"
 #include "lumenkit/FolderSource.h"
+#include "support/kit/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -91,9 +92,9 @@ TEST_F(DataTest, MissingFilesAreLoggedWithTheCallersPosition) {
          "ERROR: In load2dcsv, cannot find \"data/text/nothing.csv\"."},
     };
     for (const Case& c : cases) {
-        ::testing::internal::CaptureStdout();
+        testsupport::LogCapture captured;
         c.load();
-        std::string out = ::testing::internal::GetCapturedStdout();
+        std::string out = captured.text();
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
         EXPECT_NE(out.find("DataTest.cpp:"), std::string::npos) << out;
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
@@ -211,10 +212,10 @@ TEST_F(DataTest, JsonTreesCarryFieldsAndCleanNames) {
 
 TEST_F(DataTest, BrokenDocumentsAreReportedAndReadAsMissing) {
     for (const char* name : {"docs/broken.json", "docs/broken.xml"}) {
-        ::testing::internal::CaptureStdout();
+        testsupport::LogCapture captured;
         bool isjson = std::string(name).ends_with("json");
         dyn::Value v = isjson ? Data::loadjson(name) : Data::loadxml(name);
-        std::string out = ::testing::internal::GetCapturedStdout();
+        std::string out = captured.text();
         EXPECT_TRUE(v.isNull()) << name;
         std::string expected = std::string("ERROR: In ") + (isjson ? "loadjson" : "loadxml") +
                                ", cannot read \"data/text/" + name + "\": ";
@@ -323,9 +324,9 @@ TEST_F(DataTest, UnusableSoundsAndFontsAreLoggedWithTheCallersPosition) {
         {[] { return Data::getfontasset("data/fonts/none.ttf") == nullptr; }, nullptr},
     };
     for (const Case& c : cases) {
-        ::testing::internal::CaptureStdout();
+        testsupport::LogCapture captured;
         EXPECT_TRUE(c.load());
-        std::string out = ::testing::internal::GetCapturedStdout();
+        std::string out = captured.text();
         if (c.message == nullptr) {
             EXPECT_EQ(out, "");
             continue;
@@ -335,9 +336,9 @@ TEST_F(DataTest, UnusableSoundsAndFontsAreLoggedWithTheCallersPosition) {
         EXPECT_NE(out.find("DataTest.cpp:"), std::string::npos) << out;
     }
     std::string error;
-    ::testing::internal::CaptureStdout();
+    testsupport::LogCapture captured;
     EXPECT_EQ(Data::getsoundasset("data/sounds/notes.ogg", true, &error), nullptr);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(captured.text(), "");
     EXPECT_NE(error.find("notes.ogg"), std::string::npos) << error;
 }
 

@@ -4,6 +4,7 @@
 #include "kit/sys/AtomicFile.h"
 #include "kit/sys/Storage.h"
 #include "lumenkit/LocalStore.h"
+#include "support/kit/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -141,9 +142,9 @@ TEST_F(SaveTest, FailedWriteIsLoggedAndKeptInMemory) {
     fs::create_directories(root);
     kit::sys::AtomicFile::write((root / "blocker").string(), "");
     kit::sys::Storage::setFolder((root / "blocker").string());
-    ::testing::internal::CaptureStdout();
+    testsupport::LogCapture captured;
     Save::savevalue("gold", dyn::Value(3));
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out = captured.text();
     EXPECT_NE(out.find("Error: Unable to save \"gold\"."), std::string::npos) << out;
     EXPECT_EQ(Save::loadvalue("gold", dyn::Value()).toInt(), 3);
     EXPECT_TRUE(Save::state().keylistdirty);
@@ -153,9 +154,9 @@ TEST_F(SaveTest, UnreadableStoreIsKeptAside) {
     const std::string file = LocalStore::filepath("lumenkitgame");
     fs::create_directories(fs::path(file).parent_path());
     kit::sys::AtomicFile::write(file, "{ not json");
-    ::testing::internal::CaptureStdout();
+    testsupport::LogCapture captured;
     EXPECT_FALSE(Save::exists("a"));
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out = captured.text();
     EXPECT_NE(out.find("could not be read"), std::string::npos) << out;
     std::string aside;
     EXPECT_TRUE(kit::sys::AtomicFile::read(file + ".unreadable", aside));

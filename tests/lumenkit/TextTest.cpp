@@ -19,6 +19,7 @@
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
 #include "kit/display/Painter.h"
 #include "kit/display/RecordingBackend.h"
+#include "support/kit/LogCapture.h"
 
 using lumenkit::Text;
 namespace fs = std::filesystem;
@@ -70,10 +71,9 @@ protected:
         g.screenheight = 600;
         g.screenwidthmid = 400;
         g.screenheightmid = 300;
-        testing::internal::CaptureStdout();
+        testsupport::LogCapture captured;
         Text::init();
         Text::defaultfont();
-        testing::internal::GetCapturedStdout();
     }
     void TearDown() override {
         Text::reset();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/log/Log.h"
+
 namespace {
 
 struct Tone {
@@ -123,8 +125,8 @@ bool writeOgg(const std::string& path, const Tone& t) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr,
-                     "usage: soundmaker OUT.ogg|OUT.wav HZ SECONDS [RATE] [CHANNELS] [BITS]\n");
+        kit::log::Log::write(
+            "usage: soundmaker OUT.ogg|OUT.wav HZ SECONDS [RATE] [CHANNELS] [BITS]");
         return 2;
     }
     std::string out = argv[1];
@@ -136,12 +138,12 @@ int main(int argc, char** argv) {
     if (argc > 6) t.bits = std::atoi(argv[6]);
     if (t.seconds <= 0 || t.rate <= 0 || t.channels < 1 || t.channels > 8 ||
         (t.bits != 8 && t.bits != 16)) {
-        std::fprintf(stderr, "soundmaker: bad arguments\n");
+        kit::log::Log::write("soundmaker: bad arguments");
         return 2;
     }
     bool ogg = out.size() > 4 && out.compare(out.size() - 4, 4, ".ogg") == 0;
     if (!(ogg ? writeOgg(out, t) : writeWav(out, t))) {
-        std::fprintf(stderr, "soundmaker: cannot write %s\n", out.c_str());
+        kit::log::Log::write(std::string("soundmaker: cannot write ") + out);
         return 1;
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "kit/sys/Clipboard.h"
 #include "kit/sys/MessageBox.h"
+#include "support/kit/LogCapture.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -27,11 +28,11 @@ TEST(ClipboardTest, WorksBeforeAndAfterVideoStarts) {
     Clipboard::reset();
 }
 
-TEST(MessageBoxTest, HeadlessAlertsGoToStandardError) {
+TEST(MessageBoxTest, HeadlessAlertsGoToTheLog) {
     MessageBox::reset();
-    ::testing::internal::CaptureStderr();
+    testsupport::LogCapture captured;
     MessageBox::show("Safety Check Warnings:", "equipment.csv line 3");
-    std::string err = ::testing::internal::GetCapturedStderr();
+    std::string err = captured.text();
     EXPECT_EQ(err, "ALERT: Safety Check Warnings:: equipment.csv line 3\n");
 }
 

@@ -100,8 +100,8 @@ TEST(ExtendedBitmapFont, InvalidSizesAreCorrectedWithAWarning) {
         ExtendedBitmapFont f(page(), fontfixtures::monoXml("bad", c.size));
         EXPECT_EQ(f.size(), c.expected);
         EXPECT_EQ(f.fonts()[0].size, c.size);
-        ASSERT_EQ(trace.lines.size(), 1u);
-        EXPECT_EQ(trace.lines[0], "[Starling] Warning: invalid font size in 'bad' font.");
+        ASSERT_EQ(trace.lines().size(), 1u);
+        EXPECT_EQ(trace.lines()[0], "[Starling] Warning: invalid font size in 'bad' font.");
     }
 }
 
