@@ -90,7 +90,10 @@ std::shared_ptr<kit::display::Texture> Gfx::AssetStore::get(const std::string& n
     return nullptr;
 }
 
-void Gfx::State::reset() { *this = State(); }
+void Gfx::State::reset() {
+    if (resizelistener != 0) kit::app::EventPump::shared().removeListener(resizelistener);
+    *this = State();
+}
 
 Gfx::State& Gfx::state() {
     static State s;
@@ -106,10 +109,9 @@ void Gfx::init(kit::display::Stage* stage, kit::display::Painter* painter,
     g.starstage = stage;
     g.painter = painter;
     g.gl = gl;
-    static int listener = 0;
     auto& pump = kit::app::EventPump::shared();
-    if (listener != 0) pump.removeListener(listener);
-    listener = pump.addListener([](const kit::app::Event& e) {
+    if (g.resizelistener != 0) pump.removeListener(g.resizelistener);
+    g.resizelistener = pump.addListener([](const kit::app::Event& e) {
         if (e.type != kit::app::EventType::Resize) return;
         int w = e.width, h = e.height;
         if (auto* win = Gfx::state().window) {

@@ -85,6 +85,8 @@ public:
         kit::display::GlBackend* gl = nullptr;
         // The window the core opened (null in tests); the core sits above and hands it in.
         kit::app::Window* window = nullptr;
+        // The event pump's listener that follows window resizes (0: none); reset removes it.
+        int resizelistener = 0;
         // How pictures are sampled; the core's image smoothing sets it.
         kit::gpu::TextureSmoothing smoothing = kit::gpu::TextureSmoothing::None;
         // The native window's client area when there is no window to ask (tests).

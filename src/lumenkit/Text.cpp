@@ -35,6 +35,7 @@ Text::State& Text::state() {
 
 void Text::reset() {
     state() = State{};
+    Fontfile::state().reset();
     kit::display::TextField::resetCompositors();
     kit::display::TrueTypeFont::resetRegistry();
 }
