@@ -41,7 +41,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Draw into an offscreen target; its size is its coordinate space.
-    void setTarget(RenderTarget* target);
+    // Draws into target; its units (0: its pixels) span the whole target.
+    void setTarget(RenderTarget* target, float unitsWide = 0, float unitsHigh = 0);
     // Draw into the window: logical size (the coordinate space), the viewport in
     // window pixels (origin top-left) and the window's drawable size.
     void setScreen(float logicalWidth, float logicalHeight, const Rect& viewport, int windowWidth,
@@ -124,6 +125,8 @@ private:
 
     RenderTarget* target_ = nullptr;
     float logicalWidth_ = 1, logicalHeight_ = 1;
+    // The size of the current target in drawing units.
+    float targetUnitsWide_ = 0, targetUnitsHigh_ = 0;
     Rect viewport_{};
     int windowWidth_ = 1, windowHeight_ = 1;
     std::optional<Rect> scissor_;
