@@ -122,6 +122,10 @@ void Gfx::init(kit::display::Stage* stage, kit::display::Painter* painter,
         if (state().gl) state().gl->setWindow(w, h, state().viewport);
         onresize(w, h);
     });
+    // The debug draw-call limit holds for everything the renderer batches: shapes and
+    // images, text, the stage.
+    if (gl != nullptr)
+        gl->renderer().setDrawCallLimitSource([] { return Debug::state().limitdrawcalls; });
     g.meshbatch = std::make_shared<kit::display::MeshBatch>();
     set_linethickness(1);
     loadpackedtextures();
@@ -391,18 +395,9 @@ void Gfx::promotetorendertarget(Image& image) {
     image.setTexture(rt->texture());
 }
 
-// The debug draw-call limit: with that many batches made this frame, meshes are dropped.
-bool Gfx::overdrawlimit() {
-    const int limit = Debug::state().limitdrawcalls;
-    if (limit < 0) return false;
-    auto& g = state();
-    return g.batchesdrawn + (g.meshbatchcount > 0 ? 1 : 0) >= limit;
-}
-
 void Gfx::addmeshtobatch(const kit::display::Mesh& mesh, const kit::gpu::Matrix* matrix,
                          double alpha) {
     auto& g = state();
-    if (overdrawlimit()) return;
     if (!g.meshbatch->canAddMesh(mesh)) endmeshbatch();
     g.meshbatch->addMesh(mesh, matrix, static_cast<float>(alpha));
     g.meshbatchcount += 1;

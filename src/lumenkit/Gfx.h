@@ -99,7 +99,7 @@ public:
         bool drawtolocked = false;
         std::shared_ptr<kit::display::MeshBatch> meshbatch;
         int meshbatchcount = 0;
-        // Batches drawn since the frame started, for the debug draw-call limit.
+        // Mesh batches handed to the draw target since the frame started.
         int batchesdrawn = 0;
         int clearcolor = 0;
         std::optional<kit::gpu::Bitmap> screenshot;
@@ -272,7 +272,6 @@ public:
                                    kit::SourceLocation loc = kit::SourceLocation::current());
 
 private:
-    static bool overdrawlimit();
     static void switchtarget(RenderTexturePtr target);
     static void locktarget();
     static void unlocktarget();

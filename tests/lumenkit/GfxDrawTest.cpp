@@ -7,6 +7,7 @@
 #include "lumenkit/TextError.h"
 #include "kit/display/MeshBatch.h"
 #include "kit/display/Quad.h"
+#include "kit/display/TextField.h"
 
 using lumenkit::Gfx;
 
@@ -258,18 +259,37 @@ TEST_F(GfxDrawTest, CopyAndGrab) {
 
 namespace {
 
-TEST_F(GfxDrawTest, DrawCallLimit) {
-    lumenkit::Debug::state().limitdrawcalls = 0;
-    Gfx::fillbox(0, 0, 2, 2, 0xFF0000);
-    EXPECT_EQ(Gfx::state().meshbatchcount, 0);
-    lumenkit::Debug::state().limitdrawcalls = 1;
-    Gfx::fillbox(0, 0, 2, 2, 0xFF0000);
-    Gfx::endmeshbatch();
-    Gfx::fillbox(4, 0, 2, 2, 0xFF0000); // a second batch: dropped
-    lumenkit::Debug::state().limitdrawcalls = -1;
-    const auto b = pixels();
-    EXPECT_EQ(b.pixel(0, 0), RED);
-    EXPECT_EQ(b.pixel(4, 0), NONE);
+// The limit holds in the renderer: shapes and images, text and the stage alike.
+TEST_F(GfxDrawTest, DrawCallLimitHoldsForEverythingTheRendererBatches) {
+    writequarters("quads");
+    ASSERT_TRUE(Gfx::loadimage("quads"));
+    kit::display::TextFormat format;
+    format.setTo("mini", 8);
+    format.color = 0xFFFFFF;
+    format.horizontalAlign = format.verticalAlign = "top";
+    kit::display::TextField text(40, 20, "HH", format);
+    text.setPosition(0, 8);
+    struct Case {
+        int limit;
+        bool box, image, text;
+    };
+    for (const Case c : {Case{0, false, false, false}, Case{1, true, false, false},
+                         Case{2, true, true, false}, Case{-1, true, true, true}}) {
+        lumenkit::Debug::state().limitdrawcalls = c.limit;
+        Gfx::clearscreen(1);
+        backend_->renderer().resetStats();
+        Gfx::fillbox(0, 0, 2, 2, 0xFF0000);
+        Gfx::drawimage(4, 0, "quads");
+        Gfx::endmeshbatch();
+        Gfx::state().drawto->draw(text);
+        const auto b = pixels();
+        EXPECT_EQ(b.pixel(0, 0) == RED, c.box) << c.limit;
+        EXPECT_EQ(b.pixel(4, 0) == RED, c.image) << c.limit;
+        bool lettered = false;
+        for (int y = 8; y < 28; ++y)
+            for (int x = 0; x < 40; ++x) lettered = lettered || b.pixel(x, y) != NONE;
+        EXPECT_EQ(lettered, c.text) << c.limit;
+    }
 }
 
 } // namespace

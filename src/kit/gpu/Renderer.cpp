@@ -346,8 +346,12 @@ void Renderer::popMask() {
 }
 
 void Renderer::fillTarget() {
-    float w = target_ ? static_cast<float>(target_->width()) : logicalWidth_;
-    float h = target_ ? static_cast<float>(target_->height()) : logicalHeight_;
+    float w = !target_               ? logicalWidth_
+              : targetUnitsWide_ > 0 ? targetUnitsWide_
+                                     : static_cast<float>(target_->width());
+    float h = !target_               ? logicalHeight_
+              : targetUnitsHigh_ > 0 ? targetUnitsHigh_
+                                     : static_cast<float>(target_->height());
     Vertex v[4] = {makeVertex(0, 0, 0, 0, 0xFFFFFF, 1), makeVertex(w, 0, 1, 0, 0xFFFFFF, 1),
                    makeVertex(0, h, 0, 1, 0xFFFFFF, 1), makeVertex(w, h, 1, 1, 0xFFFFFF, 1)};
     const std::uint32_t idx[6] = {0, 1, 2, 1, 3, 2};
@@ -365,7 +369,8 @@ void Renderer::fillTarget() {
 }
 
 void Renderer::flush() {
-    bool dropped = drawCallLimit_ >= 0 && drawCalls_ >= drawCallLimit_;
+    const int limit = drawCallLimit();
+    bool dropped = limit >= 0 && drawCalls_ >= limit;
     if (indices_.empty() || dropped) {
         vertices_.clear();
         indices_.clear();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,7 +86,14 @@ public:
     // With a limit of 0 or more, batches beyond that many draw calls are dropped
     // (a debugging aid for finding what a frame draws); -1 draws everything.
     void setDrawCallLimit(int limit) { drawCallLimit_ = limit; }
-    int drawCallLimit() const { return drawCallLimit_; }
+    // A limit read at every batch (the framework's debug switch); replaces the fixed one
+    // while set.
+    void setDrawCallLimitSource(std::function<int()> source) {
+        drawCallLimitSource_ = std::move(source);
+    }
+    int drawCallLimit() const {
+        return drawCallLimitSource_ ? drawCallLimitSource_() : drawCallLimit_;
+    }
 
 private:
     Renderer() = default;
@@ -135,6 +143,7 @@ private:
     int maskDepth_ = 0;
     int drawCalls_ = 0;
     int drawCallLimit_ = -1;
+    std::function<int()> drawCallLimitSource_;
 };
 
 } // namespace kit::gpu
