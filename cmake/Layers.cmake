@@ -61,9 +61,11 @@ function(rollmire_layer_tests)
       ROLLMIRE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
       ROLLMIRE_DATA="${CMAKE_BINARY_DIR}/data")
     add_dependencies(${name}_tests gamedata)
-    if(TARGET fontdata)
-      add_dependencies(${name}_tests fontdata)
-    endif()
+    foreach(content fontdata sounddata)
+      if(TARGET ${content})
+        add_dependencies(${name}_tests ${content})
+      endif()
+    endforeach()
     # Mesa unloads its driver before the leak check runs, so leaks inside it cannot be
     # told apart from ours: leak checking stays on only for layers that never touch GL.
     set(leaks 0)

@@ -1,2 +1,2 @@
-# The script language stands on dyn alone.
+# The script language stands on dyn and the kit's log.
 target_link_libraries(fuzz_rmscript PRIVATE rmscript)

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "dyn/CycleCollector.h"
 #include "dyn/Function.h"
 #include "dyn/Std.h"
 #include "rmscript/Error.h"
@@ -85,10 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fprintf(stderr, "resolved: %s\nwalked: %s\n", resolved.c_str(), walked.c_str());
         __builtin_trap();
     }
-    Sandbox box;
-    try {
-        box.interp.loadexpression(tree);
-        for (int i = 0; i < 2000 && !box.interp.step(); ++i) {}
-    } catch (const std::exception&) {}
+    {
+        Sandbox box;
+        try {
+            box.interp.loadexpression(tree);
+            for (int i = 0; i < 2000 && !box.interp.step(); ++i) {}
+        } catch (const std::exception&) {}
+    }
+    // Whatever cycles the input made are freed, so the leak check sees only real leaks.
+    dyn::CycleCollector::collect();
     return 0;
 }

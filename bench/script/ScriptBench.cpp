@@ -5,6 +5,7 @@
 #include <lua.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Reflected.h"
+#include "kit/log/Log.h"
 #include "rmscript/Interp.h"
 #include "rmscript/Parser.h"
 
@@ -36,15 +38,44 @@ const Program kPrograms[] = {
      "local s = '' for i = 0, 199 do s = s .. 'x' .. i end return #s"},
     {"field_access", "var t = 0; for (i in 0...1000) t += fighter.hp + fighter.atk; t",
      "local t = 0 for i = 0, 999 do t = t + fighter.hp + fighter.atk end return t"},
+    {"object_fields",
+     "function f() { var o = {hp: 30, atk: 4, def: 2}; var t = 0; for (i in 0...1000) { o.hp = "
+     "o.hp - 1; t = t + o.atk * o.def; } return t + o.hp; } f()",
+     "function f() local o = {hp = 30, atk = 4, def = 2} local t = 0 for i = 0, 999 do o.hp = "
+     "o.hp - 1 t = t + o.atk * o.def end return t + o.hp end return f()"},
+    {"object_methods",
+     "function make() { var o = {n: 0}; o.add = function(x) { o.n = o.n + x; }; return o; } "
+     "function f() { var o = make(); for (i in 0...1000) o.add(2); return o.n; } f()",
+     "function make() local o = {n = 0} o.add = function(x) o.n = o.n + x end return o end "
+     "function f() local o = make() for i = 0, 999 do o.add(2) end return o.n end return f()"},
+    {"closures",
+     "function counter(step) { var c = 0; return function() { c = c + step; return c; }; } "
+     "function f() { var a = counter(1); var b = counter(2); var t = 0; for (i in 0...1000) t = "
+     "t + a() - b(); return t; } f()",
+     "function counter(step) local c = 0 return function() c = c + step return c end end "
+     "function f() local a = counter(1) local b = counter(2) local t = 0 for i = 0, 999 do t = t "
+     "+ a() - b() end return t end return f()"},
+    {"top_level", "var t = 0; for (i in 0...1000) t = t + i % 7; t",
+     "local t = 0 for i = 0, 999 do t = t + i % 7 end return t"},
+    {"in_function", "function f() { var t = 0; for (i in 0...1000) t = t + i % 7; return t; } f()",
+     "function f() local t = 0 for i = 0, 999 do t = t + i % 7 end return t end return f()"},
+    {"host_methods", "var t = 0; for (i in 0...1000) t = t + fighter.hit(i); t",
+     "local t = 0 for i = 0, 999 do t = t + fighter:hit(i) end return t"},
+    {"host_methods_in_function",
+     "function f() { var t = 0; for (i in 0...1000) t = t + fighter.hit(i); return t; } f()",
+     "function f() local t = 0 for i = 0, 999 do t = t + fighter:hit(i) end return t end return "
+     "f()"},
 };
 
 struct Fighter : dyn::Reflected {
     int hp = 30;
     int atk = 4;
+    int hit(int n) const { return atk + n % 3; }
     static const dyn::Class& reflection() {
         static const dyn::Class& cls = dyn::ClassBuilder<Fighter>("bench.Fighter")
                                            .field("hp", &Fighter::hp)
                                            .field("atk", &Fighter::atk)
+                                           .method("hit", &Fighter::hit)
                                            .build();
         return cls;
     }
@@ -63,10 +94,18 @@ struct Ours {
     }
 };
 
+int fighterHit(lua_State* L) {
+    auto* f = static_cast<Fighter*>(lua_touserdata(L, 1));
+    lua_pushinteger(L, f->hit(static_cast<int>(luaL_checkinteger(L, 2))));
+    return 1;
+}
+
 int fighterIndex(lua_State* L) {
     const char* key = luaL_checkstring(L, 2);
     auto* f = static_cast<Fighter*>(lua_touserdata(L, 1));
-    if (std::strcmp(key, "hp") == 0)
+    if (std::strcmp(key, "hit") == 0)
+        lua_pushcfunction(L, fighterHit);
+    else if (std::strcmp(key, "hp") == 0)
         lua_pushinteger(L, f->hp);
     else if (std::strcmp(key, "atk") == 0)
         lua_pushinteger(L, f->atk);
@@ -96,24 +135,53 @@ struct Lua {
     ~Lua() { lua_close(L); }
 };
 
-void BM_script(benchmark::State& state, const Program* p) {
+// Runs one program as often as the loop asks; each side checks its setup first.
+template <class Loop>
+bool runOurs(const Program& p, const Loop& loop) {
     Ours ours;
-    rmscript::ExprPtr tree = ours.parser.parseString(p->ours);
-    for (auto _ : state) benchmark::DoNotOptimize(ours.interp.execute(tree));
+    rmscript::ExprPtr tree = ours.parser.parseString(p.ours);
+    loop([&] { benchmark::DoNotOptimize(ours.interp.execute(tree)); });
+    return true;
 }
 
-void BM_lua(benchmark::State& state, const Program* p) {
+template <class Loop>
+bool runLua(const Program& p, const Loop& loop) {
     Lua lua;
-    if (luaL_loadstring(lua.L, p->lua) != LUA_OK) {
-        state.SkipWithError(lua_tostring(lua.L, -1));
-        return;
-    }
+    if (luaL_loadstring(lua.L, p.lua) != LUA_OK) return false;
     int chunk = luaL_ref(lua.L, LUA_REGISTRYINDEX);
-    for (auto _ : state) {
+    loop([&] {
         lua_rawgeti(lua.L, LUA_REGISTRYINDEX, chunk);
         lua_call(lua.L, 0, 1);
         lua_pop(lua.L, 1);
-    }
+    });
+    return true;
+}
+
+void BM_script(benchmark::State& state, const Program* p) {
+    runOurs(*p, [&](const auto& once) {
+        for (auto _ : state) once();
+    });
+}
+
+void BM_lua(benchmark::State& state, const Program* p) {
+    if (!runLua(*p, [&](const auto& once) {
+            for (auto _ : state) once();
+        }))
+        state.SkipWithError("Lua program does not load");
+}
+
+// "--once ours|lua PROGRAM N": N runs and nothing else, for instruction counts under
+// callgrind. False when the arguments name no program.
+bool runOnce(int argc, char** argv) {
+    if (argc != 5 || std::strcmp(argv[1], "--once") != 0) return false;
+    int n = std::atoi(argv[4]);
+    auto loop = [n](const auto& once) {
+        for (int i = 0; i < n; ++i) once();
+    };
+    for (auto& p : kPrograms)
+        if (std::strcmp(p.name, argv[3]) == 0)
+            return std::strcmp(argv[2], "lua") == 0 ? runLua(p, loop) : runOurs(p, loop);
+    return false;
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -134,6 +202,7 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    if (runOnce(argc, argv)) return 0;
     for (auto& p : kPrograms) {
         benchmark::RegisterBenchmark((std::string("BM_script/") + p.name).c_str(), BM_script, &p);
         benchmark::RegisterBenchmark((std::string("BM_lua/") + p.name).c_str(), BM_lua, &p);
@@ -160,7 +229,10 @@ int main(int argc, char** argv) {
     for (auto& p : kPrograms) {
         double ours = reporter.times[std::string("BM_script/") + p.name];
         double lua = reporter.times[std::string("BM_lua/") + p.name];
-        if (ours > 0 && lua > 0) std::printf("ratio %s %.2f\n", p.name, ours / lua);
+        if (ours <= 0 || lua <= 0) continue;
+        char ratio[32];
+        std::snprintf(ratio, sizeof ratio, "%.2f", ours / lua);
+        kit::log::Log::write(std::string("ratio ") + p.name + " " + ratio);
     }
     benchmark::Shutdown();
     return 0;

@@ -76,6 +76,8 @@ Value Class::read(const Member* m, const Value& self, Reflected* receiver, Acces
 void Class::write(const Member* m, std::string_view name, Reflected* receiver, const Value& value,
                   Access access) const {
     if (m) {
+        if (m->hostWritesOnly && !byHost(access))
+            throw Error("Cannot write " + std::string(name) + " of " + name_);
         bool useAccessor = m->setter && (viaAccessors(access) || !m->isField());
         if (useAccessor) {
             m->setter->callWith(receiver, std::span<const Value>(&value, 1));

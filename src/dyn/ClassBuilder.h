@@ -267,6 +267,11 @@ public:
         last_->hidden = true;
         return *this;
     }
+    // Scripts may read the last member; only the host may write it.
+    ClassBuilder& hostWritesOnly() {
+        last_->hostWritesOnly = true;
+        return *this;
+    }
     // The whole class is out of reach of scripts.
     ClassBuilder& hiddenClass() {
         cls_->setHidden(true);

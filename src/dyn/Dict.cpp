@@ -42,6 +42,23 @@ Value Dict::get(std::string_view key) const {
     return v ? *v : Value();
 }
 
+const Value* Dict::findHinted(std::string_view key, std::uint32_t& hint) const {
+    if (hint < entries_.size() && entries_[hint].first == key) return &entries_[hint].second;
+    std::size_t i = indexOf(key);
+    if (i == kMissing) return nullptr;
+    hint = static_cast<std::uint32_t>(i);
+    return &entries_[i].second;
+}
+
+void Dict::setHinted(std::string_view key, Value value, std::uint32_t& hint) {
+    if (const Value* v = findHinted(key, hint)) {
+        *const_cast<Value*>(v) = std::move(value);
+        return;
+    }
+    set(key, std::move(value));
+    hint = static_cast<std::uint32_t>(entries_.size() - 1);
+}
+
 void Dict::set(std::string_view key, Value value) {
     if (Value* v = find(key)) {
         *v = std::move(value);

@@ -23,6 +23,11 @@ public:
     const Value* find(std::string_view key) const;
     Value* find(std::string_view key);
     Value get(std::string_view key) const;
+    // find() trying the entry at hint first, and set() by the same way; hint is left where
+    // the key stands. A caller that meets tables of one layout again and again keeps its
+    // hint and finds its key at once.
+    const Value* findHinted(std::string_view key, std::uint32_t& hint) const;
+    void setHinted(std::string_view key, Value value, std::uint32_t& hint);
     bool has(std::string_view key) const { return find(key) != nullptr; }
     // Replaces the value of an existing key in place, else appends the key.
     void set(std::string_view key, Value value);

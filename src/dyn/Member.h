@@ -22,6 +22,8 @@ struct Member {
     bool isStatic = false;
     // Registered but out of reach of scripts.
     bool hidden = false;
+    // Scripts may read it, only the host may write it.
+    bool hostWritesOnly = false;
 
     // Storage. A field without a setter is read-only: a write by name raises.
     Getter get;

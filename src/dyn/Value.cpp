@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "dyn/CycleCollector.h"
 #include "dyn/Dict.h"
 #include "dyn/EnumValue.h"
 #include "dyn/Function.h"
@@ -36,16 +37,24 @@ Value::Value(std::string s) : Value(Kind::String, std::make_shared<std::string>(
 
 Value Value::array() { return array(std::make_shared<Array>()); }
 Value Value::array(Array items) { return array(std::make_shared<Array>(std::move(items))); }
+// A pointer held by no one else is a new container: the cycle collector learns of it.
 Value Value::array(ArrayPtr items) {
-    return items ? Value(Kind::Array, std::move(items)) : Value();
+    if (!items) return Value();
+    const bool fresh = items.use_count() == 1;
+    Value out(Kind::Array, std::move(items));
+    if (fresh) CycleCollector::trackArray(out.ref_);
+    return out;
 }
 Value Value::object() { return object(std::make_shared<Dict>()); }
-Value Value::object(DictPtr record) {
-    return record ? Value(Kind::Object, std::move(record)) : Value();
-}
+Value Value::object(DictPtr record) { return dict(Kind::Object, std::move(record)); }
 Value Value::map() { return map(std::make_shared<Dict>()); }
-Value Value::map(DictPtr entries) {
-    return entries ? Value(Kind::Map, std::move(entries)) : Value();
+Value Value::map(DictPtr entries) { return dict(Kind::Map, std::move(entries)); }
+Value Value::dict(Kind kind, DictPtr entries) {
+    if (!entries) return Value();
+    const bool fresh = entries.use_count() == 1;
+    Value out(kind, std::move(entries));
+    if (fresh) CycleCollector::trackDict(out.ref_);
+    return out;
 }
 
 Value Value::function(FunctionPtr fn) {

@@ -142,6 +142,7 @@ public:
     bool truth() const;
 
 private:
+    static Value dict(Kind kind, DictPtr entries);
     Value(Kind kind, std::shared_ptr<void> ref) noexcept : kind_(kind), ref_(std::move(ref)) {
         num_.i = 0;
     }

@@ -25,6 +25,12 @@ void append(const std::string& text, const PosInfo& pos) {
     s.posinfo.push_back(pos);
     s.history.push_back(text);
     s.repeatcount.push_back(1);
+    // A flood of messages must not grow memory without end: the oldest lines go.
+    if (s.history.size() > Debug::MAXHISTORY) {
+        s.posinfo.erase(s.posinfo.begin());
+        s.history.erase(s.history.begin());
+        s.repeatcount.erase(s.repeatcount.begin());
+    }
     s.gui.scrollpos = entries();
 }
 

@@ -16,6 +16,9 @@ namespace lumenkit {
 // into an on-screen window that folds repeats, scrolls and has a "clear" button.
 class Debug {
 public:
+    // Most lines the log keeps; older ones are dropped.
+    static constexpr std::size_t MAXHISTORY = 1000;
+
     struct Window {
         int maxlines = 8;
         int height = 0;

@@ -27,6 +27,14 @@ bool FolderSource::safeid(const std::string& id) {
     return true;
 }
 
+bool FolderSource::inside(const std::string& id) const {
+    std::error_code ec;
+    const fs::path root = fs::canonical(root_, ec);
+    if (ec) return false;
+    const fs::path file = fs::weakly_canonical(root / id, ec);
+    return !ec && file.string().starts_with(root.string() + "/");
+}
+
 std::vector<std::string> FolderSource::list() const {
     std::vector<std::string> ids;
     const fs::path base(root_);
@@ -34,21 +42,23 @@ std::vector<std::string> FolderSource::list() const {
     if (!fs::is_directory(base / "data", ec)) return ids;
     auto it = fs::recursive_directory_iterator(base / "data", ec);
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file(ec)) {
-            ids.push_back(it->path().lexically_relative(base).generic_string());
-        }
+        if (!it->is_regular_file(ec)) continue;
+        std::string id = it->path().lexically_relative(base).generic_string();
+        if (!it->is_symlink(ec) || inside(id)) ids.push_back(std::move(id));
     }
     std::sort(ids.begin(), ids.end());
     return ids;
 }
 
 std::optional<std::string> FolderSource::read(const std::string& id) const {
-    if (!safeid(id)) return std::nullopt;
+    const std::string path = filepath(id);
     std::string bytes;
-    if (!kit::sys::AtomicFile::read(filepath(id), bytes)) return std::nullopt;
+    if (path.empty() || !kit::sys::AtomicFile::read(path, bytes)) return std::nullopt;
     return bytes;
 }
 
-std::string FolderSource::filepath(const std::string& id) const { return root_ + id; }
+std::string FolderSource::filepath(const std::string& id) const {
+    return safeid(id) && inside(id) ? root_ + id : "";
+}
 
 } // namespace lumenkit

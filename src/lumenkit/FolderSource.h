@@ -5,7 +5,8 @@
 namespace lumenkit {
 
 // The files under root/data/, listed as "data/..." ids. Symbolic links to folders are not
-// followed, so the listing stays inside the root.
+// followed, and no symbolic link that leads outside the root is used: the resolved path
+// of every file it lists, reads or names stays inside the root.
 class FolderSource : public AssetSource {
 public:
     explicit FolderSource(std::string root);
@@ -19,6 +20,8 @@ public:
     static bool safeid(const std::string& id);
 
 private:
+    // True when the resolved path of root_ + id stays inside the root.
+    bool inside(const std::string& id) const;
     std::string root_;
 };
 

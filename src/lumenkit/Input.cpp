@@ -1,4 +1,5 @@
 #include "lumenkit/Input.h"
+#include "lumenkit/Sound.h"
 
 #include <algorithm>
 
@@ -268,6 +269,7 @@ void Input::typeinto(int keycode, int charcode) {
         popLastCharacter(buffer);
     } else if (charcode >= 32 && charcode <= 126) {
         buffer += static_cast<char>(charcode);
+        if (!Sound::state().typingsound.empty()) Sound::play(Sound::state().typingsound);
         if (state().ontyped) state().ontyped();
     }
 }

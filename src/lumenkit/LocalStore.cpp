@@ -78,37 +78,61 @@ std::string LocalStore::filepath(std::string_view name) {
 
 void LocalStore::load() {
     const std::string path = filepath(name_);
-    std::string text;
-    if (path.empty() || !AtomicFile::read(path, text)) return;
+    std::string text, problem;
+    if (path.empty()) return;
+    if (!AtomicFile::read(path, text, &problem)) {
+        if (problem.empty()) return; // nothing saved yet
+        blocked_ = problem;
+        Debug::log("ERROR: The store \"" + name_ + "\" could not be read (" + problem +
+                   "); it is left as it is and will not be written over.");
+        return;
+    }
     try {
         dyn::Value read = dyn::Json::parse(text, path);
         if (read.isObject()) {
             data_ = read;
             return;
         }
-    } catch (const std::exception&) {}
-    // An unreadable store is kept aside instead of being overwritten by the next flush.
-    const std::string aside = path + ".unreadable";
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    Debug::log("ERROR: The store \"" + name_ + "\" could not be read; it was moved to " + aside +
-               ".");
+        problem = "not a record";
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    setAside(path, problem);
+}
+
+// A damaged store is kept aside instead of being overwritten by the next flush.
+void LocalStore::setAside(const std::string& path, const std::string& problem) {
+    std::string aside, error;
+    const std::string what =
+        "ERROR: The store \"" + name_ + "\" could not be read (" + problem + ")";
+    if (AtomicFile::moveAside(path, ".unreadable", aside, error)) {
+        Debug::log(what + "; it was moved to " + aside + ".");
+        return;
+    }
+    blocked_ = problem + "; it could not be moved aside: " + error;
+    Debug::log(what + "; moving it aside failed (" + error +
+               "), so it is left as it is and will not be written over.");
 }
 
 bool LocalStore::flush(std::string* error) {
-    const std::string path = filepath(name_);
-    if (path.empty()) {
-        if (error != nullptr) *error = "no storage folder";
+    auto failed = [error](const std::string& why) {
+        if (error != nullptr) *error = why;
         return false;
+    };
+    const std::string path = filepath(name_);
+    if (path.empty()) return failed("no storage folder");
+    if (!blocked_.empty()) {
+        return failed("the file could not be read (" + blocked_ + "), so it is not written over");
     }
+    std::string why;
+    if (!kit::sys::Storage::lock(&why)) return failed(why);
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::string text;
     try {
         text = dyn::Json::dump(data_, 1);
     } catch (const std::exception& e) {
-        if (error != nullptr) *error = e.what();
-        return false;
+        return failed(e.what());
     }
     return AtomicFile::write(path, text, error);
 }
@@ -116,7 +140,8 @@ bool LocalStore::flush(std::string* error) {
 void LocalStore::clear() {
     data_.asDict().clear();
     const std::string path = filepath(name_);
-    if (!path.empty()) AtomicFile::remove(path);
+    // A file that could not be read, or that another copy of the game owns, stays.
+    if (!path.empty() && blocked_.empty() && kit::sys::Storage::lock()) AtomicFile::remove(path);
 }
 
 } // namespace lumenkit

@@ -12,7 +12,10 @@ namespace lumenkit {
 // A named record of values kept in the storage folder as one JSON file, loaded when the
 // store is first asked for and written whole on flush. The same name always gives the
 // same store. Values keep their JSON form: null, booleans, numbers, texts, lists and
-// records (maps and objects are stored as records).
+// records (maps and objects are stored as records). A file that is there but cannot be
+// read is never written over or removed: a damaged one is moved aside (numbered, never
+// replacing an earlier copy) and one that cannot be opened or moved is left alone, and
+// every flush of that store then fails saying why.
 class LocalStore {
 public:
     struct State {
@@ -30,15 +33,19 @@ public:
     const dyn::Value& data() const { return data_; }
     // Writes the whole store now; false with error filled when it cannot.
     bool flush(std::string* error = nullptr);
-    // Removes every value, in memory and on disk.
+    // Removes every value, in memory and on disk (unless the file could not be read).
     void clear();
+    // Why the store's file must not be written, or empty.
+    const std::string& blocked() const { return blocked_; }
 
     explicit LocalStore(std::string name);
 
 private:
     void load();
+    void setAside(const std::string& path, const std::string& problem);
     std::string name_;
     dyn::Value data_;
+    std::string blocked_;
 };
 
 } // namespace lumenkit

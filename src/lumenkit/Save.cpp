@@ -44,8 +44,12 @@ dyn::Value Save::loadvalue(std::string_view key, const dyn::Value& defaultvalue)
 void Save::savevalue(std::string_view key, const dyn::Value& value, kit::SourceLocation loc) {
     LocalStore& store = current();
     store.data().asDict().set(key, value);
-    if (!store.flush()) {
-        Debug::log("Error: Unable to save \"" + std::string(key) + "\".", loc);
+    std::string why;
+    if (!store.flush(&why)) {
+        const std::string file = LocalStore::filepath(store.name());
+        Debug::log("Error: Unable to save \"" + std::string(key) + "\"" +
+                       (file.empty() ? "" : " in " + file) + ": " + why + ".",
+                   loc);
     }
     state().keylistdirty = true;
 }

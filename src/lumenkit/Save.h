@@ -37,7 +37,8 @@ public:
     static bool exists(std::string_view key);
     static bool fileexists(std::string_view filename);
     static dyn::Value loadvalue(std::string_view key, const dyn::Value& defaultvalue);
-    // A failed write is logged as "Error: Unable to save "key"."; the value stays in memory.
+    // A failed write is logged as "Error: Unable to save "key" in FILE: REASON."; the value
+    // stays in memory.
     static void savevalue(std::string_view key, const dyn::Value& value,
                           kit::SourceLocation loc = kit::SourceLocation::current());
     // Clears the named store (the current one when it is its name) in memory and on disk.

@@ -8,31 +8,35 @@
 
 namespace rmscript {
 
-// Call arguments (or a call's local slots) without a heap allocation for short lists.
-class ArgList {
+// A short list of T without a heap allocation while it holds at most four.
+template <class T>
+class InlineList {
 public:
-    explicit ArgList(size_t n) : n_(n) {
+    explicit InlineList(size_t n) : n_(n) {
         if (n > kInline)
-            heap_.reset(new dyn::Value[n]);
+            heap_.reset(new T[n]);
         else
             std::uninitialized_value_construct_n(local(), n);
     }
-    ~ArgList() {
+    ~InlineList() {
         if (n_ <= kInline) std::destroy_n(local(), n_);
     }
-    ArgList(const ArgList&) = delete;
-    ArgList& operator=(const ArgList&) = delete;
-    dyn::Value& operator[](size_t i) { return data()[i]; }
-    dyn::Value* data() { return n_ > kInline ? heap_.get() : local(); }
-    std::span<const dyn::Value> span() { return {data(), n_}; }
-    std::span<const dyn::Value> first(size_t n) { return {data(), n}; }
+    InlineList(const InlineList&) = delete;
+    InlineList& operator=(const InlineList&) = delete;
+    T& operator[](size_t i) { return data()[i]; }
+    T* data() { return n_ > kInline ? heap_.get() : local(); }
+    std::span<const T> span() { return {data(), n_}; }
+    std::span<const T> first(size_t n) { return {data(), n}; }
 
 private:
     static constexpr size_t kInline = 4;
-    dyn::Value* local() { return std::launder(reinterpret_cast<dyn::Value*>(inline_)); }
+    T* local() { return std::launder(reinterpret_cast<T*>(inline_)); }
     size_t n_;
-    alignas(dyn::Value) unsigned char inline_[kInline * sizeof(dyn::Value)];
-    std::unique_ptr<dyn::Value[]> heap_;
+    alignas(T) unsigned char inline_[kInline * sizeof(T)];
+    std::unique_ptr<T[]> heap_;
 };
+
+// Call arguments (or a call's local slots).
+using ArgList = InlineList<dyn::Value>;
 
 } // namespace rmscript

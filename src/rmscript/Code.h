@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "dyn/Value.h"
+#include "rmscript/Cell.h"
 #include "rmscript/Expr.h"
+#include "rmscript/Locals.h"
 #include "rmscript/Signals.h"
 
 namespace rmscript {
@@ -13,12 +15,16 @@ class Resolved;
 struct Code;
 
 // One run of a resolved function body: the interpreter, the body's numbered locals and
-// the caller's place for the result.
+// the caller's place for the result; for bodies that share names with closures, the
+// cells of those locals and of the captured names.
 struct CodeRun {
     Interp& in;
     dyn::Value* slots;
     const Expr* fn;
-    dyn::Value* result; // where a return puts its value
+    dyn::Value* result;               // where a return puts its value
+    Ref<Cell>* boxes = nullptr;       // by slot: the cells of locals that closures share
+    Cell* const* free = nullptr;      // the captured cells of the names the body does not declare
+    const Locals* captured = nullptr; // what the running function captured, if anything
 };
 using CodeFn = Status (*)(CodeRun& r, const Code& c, dyn::Value& out);
 
@@ -26,17 +32,21 @@ using CodeFn = Status (*)(CodeRun& r, const Code& c, dyn::Value& out);
 // operators), how it runs, and its operands with every name fixed as a numbered local
 // or a global.
 struct Code {
-    // Leaves come first. Pair: an operator on two constants or locals, a node whose common
-    // cases are answered in place.
-    enum class Leaf : uint8_t { Const, Local, Global, Node, Pair };
+    // Leaves come first. Boxed: a local that closures share, in a cell. Free: a name the
+    // body does not declare, captured or else global. Pair: an operator on two constants
+    // or locals, a node whose common cases are answered in place.
+    enum class Leaf : uint8_t { Const, Local, Global, Boxed, Free, Node, Pair };
     Leaf leaf = Leaf::Node;
     CodeFn run = nullptr;
     const Expr* e = nullptr;
-    int slot = -1; // a local name, a declaration or a loop variable
+    int slot = -1;      // a local name, a declaration or a loop variable; a free name's index
+    bool boxed = false; // declarations: the local lives in a cell
     const Code* a = nullptr;
     const Code* b = nullptr;
     const Code* c = nullptr;
     std::vector<const Code*> list;
+    // Functions made here: the boxed locals in scope (symbol, slot), oldest first.
+    std::vector<std::pair<int, int>> captures;
     bool isLeaf() const { return leaf < Leaf::Node; }
     // Calls: the slots the last resolved callee needed, so that its arguments can be
     // evaluated straight into its locals.

@@ -1,6 +1,5 @@
 #include "rmscript/Interp.h"
 
-#include <cstdio>
 #include <memory>
 #include <typeinfo>
 
@@ -10,12 +9,15 @@
 #include "dyn/Reflect.h"
 #include "dyn/Registry.h"
 #include "dyn/Class.h"
+#include "dyn/CycleCollector.h"
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
+#include "kit/log/Log.h"
 #include "rmscript/ArgList.h"
 #include "rmscript/InterpReflection.h"
 #include "rmscript/Operators.h"
 #include "rmscript/Resolved.h"
+#include "rmscript/Rules.h"
 #include "rmscript/ScriptFunction.h"
 #include "rmscript/Symbols.h"
 
@@ -26,11 +28,19 @@ using dyn::Value;
 
 namespace {
 
+// Lines go to the one log sink unless the host points them elsewhere.
 Interp::TraceHandler& traceHandler() {
-    static Interp::TraceHandler handler = [](const std::string& text, const char* file, int line) {
-        std::printf("%s:%d: %s\n", file, line, text.c_str());
-    };
+    static Interp::TraceHandler handler;
     return handler;
+}
+
+void logTrace(const std::string& text, const char* file, int line) {
+    std::string out = file;
+    out += ':';
+    out += std::to_string(line);
+    out += ": ";
+    out += text;
+    kit::log::Log::write(out);
 }
 
 const Value kNullValue;
@@ -50,9 +60,14 @@ Interp::~Interp() {
 
 void Interp::setTraceHandler(TraceHandler handler) { traceHandler() = std::move(handler); }
 
-void Interp::nullAccess() { throw dyn::Error("Null Object Reference"); }
+void Interp::resetTraceHandler() { traceHandler() = nullptr; }
 
-void Interp::trace(const std::string& text) { traceHandler()(text, "rmscript", 0); }
+void Interp::trace(const std::string& text) {
+    if (traceHandler())
+        traceHandler()(text, "rmscript", 0);
+    else
+        logTrace(text, "rmscript", 0);
+}
 
 void Interp::error(ErrorDef def) const {
     throw Error(std::move(def), curExpr_ ? curExpr_->pmin : 0, curExpr_ ? curExpr_->pmax : 0);
@@ -116,6 +131,7 @@ void Interp::loadexpression(const ExprPtr& program) {
 
 Value Interp::execute(const ExprPtr& program) {
     if (running_ > 0) throw dyn::Error("The interpreter is already running a program");
+    dyn::CycleCollector::Scope collectAfter;
     loadexpression(program);
     RunScope run(*this, false, &stepexpr_);
     Value out;
@@ -128,6 +144,7 @@ bool Interp::step() {
     if (running_ > 0) throw dyn::Error("The interpreter is already running a program");
     if (!stepexpr_) throw dyn::Error("No program loaded");
     if (stepFinished_) return true;
+    dyn::CycleCollector::Scope collectAfter;
     RunScope run(*this, true, &stepexpr_);
     Value out;
     Status st = guardedRun(stepexpr_.get(), out);
@@ -154,6 +171,7 @@ Interp::RunScope::RunScope(Interp& in, bool stepping, const ExprPtr* tree)
     : in_(in), stepping_(in.stepping_), tree_(in.tree_), nesting_(in.nesting_),
       tryDepth_(in.tryDepth_) {
     ++in_.running_;
+    in_.plainFields_ = typeid(in_) == typeid(Interp);
     in_.stepping_ = stepping;
     in_.tree_ = tree;
     in_.tryDepth_ = 0;
@@ -168,6 +186,7 @@ Interp::RunScope::~RunScope() {
 }
 
 Value Interp::callFromHost(const ScriptFunction& fn, std::span<const Value> args) {
+    dyn::CycleCollector::Scope collectAfter;
     bool stepping = stepping_;
     int tryDepth = tryDepth_;
     Ref<Locals> locals = locals_;
@@ -182,6 +201,7 @@ Value Interp::callFromHost(const ScriptFunction& fn, std::span<const Value> args
     };
     stepping_ = false;
     tryDepth_ = 0;
+    plainFields_ = typeid(*this) == typeid(Interp);
     ++running_;
     Value out;
     Status st;
@@ -204,7 +224,7 @@ Value Interp::callFromHost(const ScriptFunction& fn, std::span<const Value> args
 void Interp::throwInterrupt(bool flag) { throw HostSignal{false, flag, 0, 0, {}}; }
 
 void Interp::throwAbort(std::string message) {
-    if (!curExpr_) nullAccess();
+    if (!curExpr_) Rules::nullAccess();
     throw HostSignal{true, false, curExpr_->pmin, curExpr_->pmax, std::move(message)};
 }
 
@@ -380,7 +400,7 @@ Status Interp::evalField(const Expr* e, Value& out) {
     Value o;
     Status st = operand(e->a.get(), o);
     if (st != Status::Ok) return st;
-    return hostCall(nullptr, out, [&] { return get(o, e->name); });
+    return readField(o, e, out);
 }
 
 Value Interp::get(const Value& object, const std::string& field) {
@@ -443,19 +463,9 @@ Status Interp::evalOperands(const Expr* e, Value& out) {
 }
 
 Status Interp::evalLogic(const Expr* e, Value& out) {
-    Value a;
-    Status st = expr(e->a.get(), a);
-    if (st != Status::Ok) return st;
-    bool isOr = static_cast<BinOp>(e->op) == BinOp::LOr;
-    if (Std::truth(a) == isOr) {
-        out = Value(isOr);
-        return Status::Ok;
-    }
-    Value b;
-    st = expr(e->b.get(), b);
-    if (st != Status::Ok) return st;
-    out = Value(Std::truth(b));
-    return Status::Ok;
+    return Rules::logic(
+        static_cast<BinOp>(e->op) == BinOp::LOr, [&](Value& v) { return expr(e->a.get(), v); },
+        [&](Value& v) { return expr(e->b.get(), v); }, out);
 }
 
 Status Interp::evalUnop(const Expr* e, Value& out) {
@@ -466,12 +476,7 @@ Status Interp::evalUnop(const Expr* e, Value& out) {
     Value v;
     Status st = expr(e->a.get(), v);
     if (st != Status::Ok) return st;
-    if (op == UnOp::Not)
-        out = Value(!Std::truth(v));
-    else if (op == UnOp::Neg)
-        out = Operators::negate(v);
-    else
-        out = Operators::complement(v);
+    out = Rules::unary(op, v);
     return Status::Ok;
 }
 
@@ -526,19 +531,8 @@ Status Interp::evalIndex(const Expr* e, Value& out) {
     if (st != Status::Ok) return st;
     st = expr(e->b.get(), i);
     if (st != Status::Ok) return st;
-    readIndex(x, i, out);
+    Rules::readIndex(x, i, out);
     return Status::Ok;
-}
-
-void Interp::readIndex(const Value& x, const Value& i, Value& out) {
-    if (x.isNull()) nullAccess();
-    int32_t k = Std::toInt(i);
-    if (x.isArray()) {
-        auto& arr = x.asArray();
-        out = k >= 0 && static_cast<size_t>(k) < arr.size() ? arr[static_cast<size_t>(k)] : Value();
-    } else {
-        out = Value();
-    }
 }
 
 Status Interp::evalArrayDecl(const Expr* e, Value& out) {
@@ -574,16 +568,8 @@ Status Interp::evalNew(const Expr* e, Value& out) {
 }
 
 Status Interp::evalObject(const Expr* e, Value& out) {
-    Value rec = Value::object();
-    for (auto& f : e->fields) {
-        Value v, ignored;
-        Status st = expr(f.e.get(), v);
-        if (st != Status::Ok) return st;
-        st = hostCall(nullptr, ignored, [&] { return set(rec, f.name, v); });
-        if (st != Status::Ok) return st;
-    }
-    out = std::move(rec);
-    return Status::Ok;
+    return Rules::object(
+        *this, e, [&](size_t i, Value& v) { return expr(e->fields[i].e.get(), v); }, out);
 }
 
 Status Interp::evalSwitch(const Expr* e, Value& out) {
@@ -712,7 +698,7 @@ Status Interp::callOn(const Value& obj, const Expr* field, std::span<const Value
 Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const Value> args,
                           Value& out) {
     if (obj.isObject()) {
-        const Value* fn = obj.asDict().find(field->name);
+        const Value* fn = obj.asDict().findHinted(field->name, field->fieldHint);
         if (fn && fn->isFunction()) return callValue(*fn, args, field->a.get(), out);
     }
     return hostCall(field->a.get(), out,
@@ -804,7 +790,7 @@ Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args
         else
             stack_exitframe();
     } else if (const Resolved* code = resolvedFor(fn)) {
-        st = code->call(*this, args, out);
+        st = code->call(*this, args, out, fn);
     } else {
         Ref<Locals> locals = std::move(locals_);
         int depth = depth_;
@@ -819,10 +805,11 @@ Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args
     return st;
 }
 
-const Resolved* Interp::resolveFirst(const Expr* node) {
-    node->resolveTried = true;
-    node->resolved = Resolved::of(node);
-    return node->resolved.get();
+const Resolved* Interp::resolveFirst(const Expr* node, bool closure) {
+    (closure ? node->closureTried : node->resolveTried) = true;
+    auto& form = closure ? node->closureResolved : node->resolved;
+    form = Resolved::of(node, closure);
+    return form.get();
 }
 
 Status Interp::exprReturnExiting(const Expr* body, Value& out) {
@@ -849,92 +836,73 @@ void Interp::writeGlobal(const Expr* name, const Value& v) {
     *g = v;
 }
 
-void Interp::writeIndex(dyn::Array& a, int32_t i, const Value& v) {
-    if (i < 0) return;
-    size_t k = static_cast<size_t>(i);
-    if (k >= kMaxArrayLength) throw dyn::Error("Array index too large: " + std::to_string(i));
-    if (k >= a.size()) a.resize(k + 1);
-    a[k] = v;
-}
-
 Status Interp::assign(const Expr* target, const Expr* value, Value& out) {
+    if (target->kind != ExprKind::EIdent) return assignTarget(target, value, out);
     Value v;
     Status st = operand(value, v);
     if (st != Status::Ok) return st;
+    writeName(target, v);
+    out = std::move(v);
+    return Status::Ok;
+}
+
+Status Interp::assignTarget(const Expr* target, const Expr* value, Value& out) {
+    auto val = [&](Value& v) { return operand(value, v); };
+    auto obj = [&](Value& v) { return expr(target->a.get(), v); };
     switch (target->kind) {
-    case ExprKind::EIdent:
-        writeName(target, v);
-        out = std::move(v);
-        return Status::Ok;
-    case ExprKind::EField: {
-        Value o;
-        st = expr(target->a.get(), o);
+    case ExprKind::EField: return Rules::assignField(*this, target, val, obj, out);
+    case ExprKind::EArray:
+        return Rules::assignIndex(
+            val, obj, [&](Value& v) { return expr(target->b.get(), v); }, out);
+    default: {
+        Value v;
+        Status st = val(v);
         if (st != Status::Ok) return st;
-        return hostCall(nullptr, out, [&] { return set(o, target->name, v); });
+        error(ErrorDef::of(ErrorKind::InvalidOp, "="));
     }
-    case ExprKind::EArray: {
-        Value a, i;
-        st = expr(target->a.get(), a);
-        if (st != Status::Ok) return st;
-        st = expr(target->b.get(), i);
-        if (st != Status::Ok) return st;
-        if (a.isNull()) nullAccess();
-        if (a.isArray()) writeIndex(a.asArray(), Std::toInt(i), v);
-        out = std::move(v);
-        return Status::Ok;
-    }
-    default: error(ErrorDef::of(ErrorKind::InvalidOp, "="));
     }
 }
 
 Status Interp::assignOp(const Expr* e, Value& out) {
     BinOp op = static_cast<BinOp>(e->op);
     const Expr* target = e->a.get();
-    Value old, rhs;
-    Status st;
+    if (target->kind != ExprKind::EIdent) return assignOpTarget(e, out);
+    // With a leaf on the right nothing runs between reading the name and writing it,
+    // so both happen in place.
+    Value* place = nullptr;
+    bool leaf = isLeaf(e->b.get());
+    return Rules::compoundName(
+        op,
+        [&](Value& v, const Value*& at) {
+            if (leaf && (place = slot(target))) {
+                at = place;
+                return Status::Ok;
+            }
+            return expr(target, v);
+        },
+        [&](Value& v, const Value*& at) {
+            if (place && (at = peek(e->b.get()))) return Status::Ok;
+            return operand(e->b.get(), v);
+        },
+        [&](const Value& v) {
+            if (place)
+                *place = v;
+            else
+                writeName(target, v);
+        },
+        out);
+}
+
+Status Interp::assignOpTarget(const Expr* e, Value& out) {
+    BinOp op = static_cast<BinOp>(e->op);
+    const Expr* target = e->a.get();
+    auto obj = [&](Value& v) { return expr(target->a.get(), v); };
+    auto val = [&](Value& v) { return expr(e->b.get(), v); };
     switch (target->kind) {
-    case ExprKind::EIdent: {
-        // With a leaf on the right nothing runs between reading the name and writing it,
-        // so both happen in place.
-        Value* cur = isLeaf(e->b.get()) ? slot(target) : nullptr;
-        const Value* r = cur ? peek(e->b.get()) : nullptr;
-        if (!r) {
-            if ((st = expr(target, old)) != Status::Ok ||
-                (st = expr(e->b.get(), rhs)) != Status::Ok)
-                return st;
-            cur = nullptr;
-            r = &rhs;
-        }
-        const Value& a = cur ? *cur : old;
-        out = Operators::compoundName(op, a, *r);
-        if (cur)
-            *cur = out;
-        else
-            writeName(target, out);
-        return Status::Ok;
-    }
-    case ExprKind::EField: {
-        Value o;
-        if ((st = expr(target->a.get(), o)) != Status::Ok) return st;
-        if ((st = hostCall(nullptr, old, [&] { return get(o, target->name); })) != Status::Ok)
-            return st;
-        if ((st = expr(e->b.get(), rhs)) != Status::Ok) return st;
-        Value v = Operators::compound(op, old, rhs);
-        return hostCall(nullptr, out, [&] { return set(o, target->name, v); });
-    }
-    case ExprKind::EArray: {
-        Value a, i;
-        if ((st = expr(target->a.get(), a)) != Status::Ok) return st;
-        if (!a.isArray()) nullAccess();
-        if ((st = expr(target->b.get(), i)) != Status::Ok) return st;
-        int32_t k = Std::toInt(i);
-        auto& arr = a.asArray();
-        if (k >= 0 && static_cast<size_t>(k) < arr.size()) old = arr[static_cast<size_t>(k)];
-        if ((st = expr(e->b.get(), rhs)) != Status::Ok) return st;
-        out = Operators::compound(op, old, rhs);
-        writeIndex(arr, k, out);
-        return Status::Ok;
-    }
+    case ExprKind::EField: return Rules::compoundField(*this, op, target, obj, val, out);
+    case ExprKind::EArray:
+        return Rules::compoundIndex(
+            op, obj, [&](Value& v) { return expr(target->b.get(), v); }, val, out);
     default: error(ErrorDef::of(ErrorKind::InvalidOp, e->name));
     }
 }
@@ -942,43 +910,21 @@ Status Interp::assignOp(const Expr* e, Value& out) {
 Status Interp::increment(const Expr* e, bool prefix, int delta, Value& out) {
     curExpr_ = e;
     if (stepping_) current().curExpr = e;
-    Value old, now;
-    Status st;
+    auto obj = [&](Value& v) { return expr(e->a.get(), v); };
     switch (e->kind) {
     case ExprKind::EIdent: {
         Cell* c = locals_->find(e->sym);
-        old = c ? c->r : storedGlobal(e->sym);
-        now = Operators::stepped(old, delta);
-        writeName(e, now);
-        break;
+        Rules::stepName(
+            c ? c->r : storedGlobal(e->sym), delta, prefix,
+            [&](const Value& v) { writeName(e, v); }, out);
+        return Status::Ok;
     }
-    case ExprKind::EField: {
-        Value o;
-        if ((st = expr(e->a.get(), o)) != Status::Ok) return st;
-        if ((st = hostCall(nullptr, old, [&] { return get(o, e->name); })) != Status::Ok) return st;
-        now = Operators::add(old, Value(delta));
-        Value ignored;
-        if ((st = hostCall(nullptr, ignored, [&] { return set(o, e->name, now); })) != Status::Ok)
-            return st;
-        break;
-    }
-    case ExprKind::EArray: {
-        Value a, i;
-        if ((st = expr(e->a.get(), a)) != Status::Ok || (st = expr(e->b.get(), i)) != Status::Ok)
-            return st;
-        if (a.isNull()) nullAccess();
-        int32_t k = Std::toInt(i);
-        old = Value(0);
-        if (a.isArray() && k >= 0 && static_cast<size_t>(k) < a.asArray().size())
-            old = a.asArray()[static_cast<size_t>(k)];
-        now = Operators::add(old, Value(delta));
-        if (a.isArray()) writeIndex(a.asArray(), k, now);
-        break;
-    }
+    case ExprKind::EField: return Rules::stepField(*this, e, delta, prefix, obj, out);
+    case ExprKind::EArray:
+        return Rules::stepIndex(
+            delta, prefix, obj, [&](Value& v) { return expr(e->b.get(), v); }, out);
     default: error(ErrorDef::of(ErrorKind::InvalidOp, delta > 0 ? "++" : "--"));
     }
-    out = prefix ? now : old;
-    return Status::Ok;
 }
 
 // ---- loops
@@ -988,7 +934,7 @@ dyn::Iterator* Interp::nativeIterator(const Value& v) {
 }
 
 Value Interp::makeIterator(const Value& v) {
-    if (v.isNull()) nullAccess();
+    if (v.isNull()) Rules::nullAccess();
     Value it = v;
     if (!nativeIterator(v)) {
         try {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "dyn/Dict.h"
 #include "dyn/Iterator.h"
 #include "dyn/Reflected.h"
 #include "dyn/Std.h"
@@ -32,8 +34,8 @@ struct CodeRun;
 // - execute(): runs to the end directly, without frames or caches. Host interrupts are
 //   answered as a resumed pass would answer them: the host function is called again
 //   with the same arguments and isFirstCall() false; an interrupt with flag true inside
-//   trysteps ends the trysteps. Functions without captured names run there in their
-//   resolved form (rmscript::Resolved) when their body has one.
+//   trysteps ends the trysteps. Functions run there in their resolved form
+//   (rmscript::Resolved) when their body has one.
 // Errors are thrown as rmscript::Error (or dyn::Error for plain texts); an abort that no
 // trysteps catches leaves as rmscript::Abort.
 class Interp : public dyn::Reflected {
@@ -91,8 +93,10 @@ public:
     virtual dyn::Value set(const dyn::Value& object, const std::string& field,
                            const dyn::Value& value);
 
-    // Where trace() writes; by default standard output as "rmscript:0: text".
+    // Where trace() writes; by default the log sink (kit::log::Log) as "rmscript:0: text".
+    // An empty handler, like resetTraceHandler(), restores the default.
     static void setTraceHandler(TraceHandler handler);
+    static void resetTraceHandler();
     // Writes a line to the trace output as the script's trace() does.
     static void trace(const std::string& text);
 
@@ -110,6 +114,7 @@ protected:
 private:
     friend class InterpReflection;
     friend class Resolved;
+    friend class Rules;
     struct Global {
         bool present = false;
         dyn::Value v;
@@ -223,6 +228,25 @@ private:
     Status evalVar(const Expr* e, dyn::Value& out);
     Status evalBlock(const Expr* e, dyn::Value& out);
     Status evalField(const Expr* e, dyn::Value& out);
+    // o.name of a field node through get() and set(); a script object's field is found
+    // through the node's hint while get() and set() are the stock ones.
+    Status readField(const dyn::Value& o, const Expr* field, dyn::Value& out) {
+        if (plainFields_ && o.isObject()) [[likely]] {
+            const dyn::Value* v = o.asDict().findHinted(field->name, field->fieldHint);
+            out = v ? *v : dyn::Value();
+            return Status::Ok;
+        }
+        return hostCall(nullptr, out, [&] { return get(o, field->name); });
+    }
+    Status writeField(const dyn::Value& o, const Expr* field, const dyn::Value& v,
+                      dyn::Value& out) {
+        if (plainFields_ && o.isObject()) [[likely]] {
+            o.asDict().setHinted(field->name, v, field->fieldHint);
+            out = v;
+            return Status::Ok;
+        }
+        return hostCall(nullptr, out, [&] { return set(o, field->name, v); });
+    }
     Status evalBinop(const Expr* e, dyn::Value& out);
     Status evalOperands(const Expr* e, dyn::Value& out);
     Status evalLogic(const Expr* e, dyn::Value& out);
@@ -242,12 +266,11 @@ private:
     Status evalSwitch(const Expr* e, dyn::Value& out);
     Status evalTrySteps(const Expr* e, dyn::Value& out);
     Status assign(const Expr* target, const Expr* value, dyn::Value& out);
+    [[gnu::noinline]] Status assignTarget(const Expr* target, const Expr* value, dyn::Value& out);
     Status assignOp(const Expr* e, dyn::Value& out);
+    [[gnu::noinline]] Status assignOpTarget(const Expr* e, dyn::Value& out);
     Status increment(const Expr* e, bool prefix, int delta, dyn::Value& out);
     void writeName(const Expr* target, const dyn::Value& v);
-    static void writeIndex(dyn::Array& a, int32_t i, const dyn::Value& v);
-    [[noreturn]] static void nullAccess();
-    static void readIndex(const dyn::Value& x, const dyn::Value& i, dyn::Value& out);
 
     Status callValue(const dyn::Value& fn, std::span<const dyn::Value> args, const Expr* site,
                      dyn::Value& out);
@@ -265,14 +288,16 @@ private:
     }
     Status callOn(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args,
                   dyn::Value& out);
-    // Functions without captured names run in their resolved form when their body has one
-    // and the stock operators serve.
+    // Functions run in their resolved form when their body has one and the stock
+    // operators serve; closures in the form that reads captured names from their cells.
     const Resolved* resolvedFor(const ScriptFunction& fn) const {
-        if (!resolving_ || fn.captured() || !binops_.isNull()) return nullptr;
+        if (!resolving_ || !binops_.isNull()) return nullptr;
         const Expr* node = fn.node();
-        return node->resolveTried ? node->resolved.get() : resolveFirst(node);
+        if (fn.captured())
+            return node->closureTried ? node->closureResolved.get() : resolveFirst(node, true);
+        return node->resolveTried ? node->resolved.get() : resolveFirst(node, false);
     }
-    static const Resolved* resolveFirst(const Expr* node);
+    static const Resolved* resolveFirst(const Expr* node, bool closure);
     Status callScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
     Status callFitted(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
     Status enterScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
@@ -322,40 +347,45 @@ private:
         return Status::Interrupt;
     }
 
-    std::vector<Global> globals_;
-    Ref<Locals> locals_;
-    CodeRun* activeRun_ = nullptr; // the resolved body running now, if the innermost is one
-    std::vector<Declared> declared_;
-    std::vector<Frame> frames_;
-    int active_ = 0;
-    int depth_ = 0;
-    const Expr* curExpr_ = nullptr;
-    const Expr* lastFunc_ = nullptr;
-    const Expr* prevlastFunc_ = nullptr;
-    bool firstCall_ = false;
-    ExprPtr stepexpr_;
-    const ExprPtr* tree_ = nullptr; // the tree whose code runs now: new functions keep it
-    int running_ = 0;
-    dyn::Value stepreturn_;
-    bool stepFinished_ = false;
-    bool inTry_ = false;
+    std::vector<Global> globals_;        // global names by symbol: predefined and host-bound
+    Ref<Locals> locals_;                 // the local names visible where the walk is now
+    CodeRun* activeRun_ = nullptr;       // the resolved body running now, if the innermost is one
+    std::vector<Declared> declared_;     // declarations to take back, newest last
+    std::vector<Frame> frames_;          // the stepping path's frames, root first
+    int active_ = 0;                     // the frame the stepping pass is in
+    int depth_ = 0;                      // function calls around the code running now
+    const Expr* curExpr_ = nullptr;      // the node evaluated now: error positions
+    const Expr* lastFunc_ = nullptr;     // the call site marked last: isFirstCall
+    const Expr* prevlastFunc_ = nullptr; // the mark before it, restored when a call ends
+    bool firstCall_ = false;             // what isFirstCall() answers
+    ExprPtr stepexpr_;                   // the program loaded for step()
+    const ExprPtr* tree_ = nullptr;      // the tree whose code runs now: new functions keep it
+    int running_ = 0;                    // runs in progress (nested through host calls)
+    dyn::Value stepreturn_;              // the value of the finished stepped program
+    bool stepFinished_ = false;          // the loaded program has ended: step() answers true
+    bool inTry_ = false;                 // calls leave their frame whatever leaves the body
     // Null while the stock operators serve; the operator map once read or written by name.
     dyn::Value binops_;
 
-    bool stepping_ = false;
-    bool resolving_ = true;
-    int tryDepth_ = 0; // trysteps around the code of a direct run
-    int nesting_ = 0;
-    long budget_ = 0;
-    long budgetLeft_ = 0;
+    bool plainFields_ = false; // get() and set() are the stock ones: objects read in place
+    bool stepping_ = false;    // the run in progress steps (frames, caches) or runs direct
+    bool resolving_ = true;    // functions may run in their resolved form
+    int tryDepth_ = 0;         // trysteps around the code of a direct run
+    int nesting_ = 0;          // evaluation nesting: kMaxNesting raises ETooDeep
+    long budget_ = 0;          // loop passes and calls allowed per run (0: no limit)
+    long budgetLeft_ = 0;      // what is left of it in this run
+    int32_t byNameIds_ = 0;    // ids of nodes made for one by-name call, counting down
 
     // Operands of the signal in flight.
     dyn::Value returnValue_;
     bool interruptFlag_ = false;
     HostSignal abort_;
 
-    std::shared_ptr<Interp*> self_;
-    std::vector<std::weak_ptr<const ScriptFunction>> closures_;
+    std::shared_ptr<Interp*> self_; // cleared on destruction: functions outliving us refuse
+    std::vector<std::weak_ptr<const ScriptFunction>> closures_; // their cycles break with us
+    // Nodes written by name into the raw pointers above stay alive here: curExpr,
+    // lastFunc, prevlastFunc and the frames' nodes.
+    std::array<std::vector<ExprPtr>, 4> kept_;
 };
 
 // Counts evaluation nesting so that deep scripts fail with an error, not a crash.

@@ -1,7 +1,6 @@
 #include "rmscript/InterpReflection.h"
 
 #include <array>
-#include <unordered_map>
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
@@ -39,13 +38,6 @@ bool isStock(const Value& fn, const std::string& op) {
            name.compare(6, op.size(), op) == 0;
 }
 
-// Nodes written by name into the interpreter's raw pointers stay alive here:
-// curExpr, lastFunc, prevlastFunc, stepexpr and the frames' nodes.
-std::unordered_map<const Interp*, std::array<std::vector<ExprPtr>, 4>>& kept() {
-    static std::unordered_map<const Interp*, std::array<std::vector<ExprPtr>, 4>> k;
-    return k;
-}
-
 Value mapOrNull(const Value& v) { return v.isDict() ? v : Value(); }
 
 } // namespace
@@ -57,8 +49,8 @@ void InterpReflection::idle(const Interp& in, const char* what) {
         throw dyn::Error(std::string("Cannot ") + what + " while the program runs");
 }
 
-void InterpReflection::keep(const Interp& in, int slot, const Value& node) {
-    auto& list = kept()[&in][static_cast<size_t>(slot)];
+void InterpReflection::keep(Interp& in, int slot, const Value& node) {
+    auto& list = in.kept_[static_cast<size_t>(slot)];
     list.clear();
     if (ExprPtr p = ExprRecord::pointerOf(node)) list.push_back(std::move(p));
 }
@@ -101,8 +93,7 @@ Value InterpReflection::binops(Interp& in) {
 // it outlives the call.
 template <class F>
 Value InterpReflection::onNode(Interp& in, Expr& node, const F& run) {
-    static int32_t nextId = 0;
-    node.id = --nextId;
+    node.id = --in.byNameIds_;
     const Expr* cur = in.curExpr_;
     const Expr* frameCur = in.current().curExpr;
     struct Back {
@@ -269,7 +260,7 @@ B& InterpReflection::fields(B& b) {
             [](I& in, const Value& v) {
                 idle(in, "replace the frames");
                 std::vector<Frame> frames;
-                auto& keepFrames = kept()[&in][3];
+                auto& keepFrames = in.kept_[3];
                 keepFrames.clear();
                 if (v.isArray())
                     for (auto& r : v.asArray()) {

@@ -35,7 +35,7 @@ private:
     template <class B>
     static B& frameOperations(B& b);
     static void idle(const Interp& in, const char* what);
-    static void keep(const Interp& in, int slot, const dyn::Value& node);
+    static void keep(Interp& in, int slot, const dyn::Value& node);
     static dyn::Value settle(Interp& in, Status st, dyn::Value out);
     template <class F>
     static dyn::Value onNode(Interp& in, Expr& node, const F& run);

@@ -25,6 +25,12 @@ public:
         case BinOp::Sub:
             out = intResult(int64_t(static_cast<int32_t>(static_cast<uint32_t>(int64_t(a) - b))));
             return true;
+        case BinOp::Mul: out = intResult(dyn::Std::wrap(int64_t(a) * b)); return true;
+        // The remainder of two Ints is exact in floating point too, and -0 reads as 0.
+        case BinOp::Mod:
+            if (b == 0) return false;
+            out = intResult(int64_t(a) % b);
+            return true;
         case BinOp::Lt: out = dyn::Value(a < b); return true;
         case BinOp::Le: out = dyn::Value(a <= b); return true;
         case BinOp::Gt: out = dyn::Value(a > b); return true;
@@ -60,7 +66,7 @@ public:
         out = binary(op, a, b);
     }
     // The float-result rule for a whole number: an Int from -1 to 255, else a Float.
-    static dyn::Value intResult(int64_t r) {
+    [[gnu::always_inline]] static dyn::Value intResult(int64_t r) {
         if (r >= -1 && r <= 255) return dyn::Value(static_cast<int32_t>(r));
         return dyn::Value(static_cast<double>(r));
     }

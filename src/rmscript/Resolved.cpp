@@ -8,6 +8,7 @@
 #include "rmscript/InterpReflection.h"
 #include "rmscript/Operators.h"
 #include "rmscript/Resolver.h"
+#include "rmscript/Rules.h"
 #include "rmscript/ScriptFunction.h"
 
 namespace rmscript {
@@ -15,17 +16,18 @@ namespace rmscript {
 using dyn::Std;
 using dyn::Value;
 
-std::shared_ptr<const Resolved> Resolved::of(const Expr* function) {
+std::shared_ptr<const Resolved> Resolved::of(const Expr* function, bool closure) {
     auto r = std::make_shared<Resolved>();
     r->fn_ = function;
-    if (!Resolver(*r).function(function)) return nullptr;
+    if (!Resolver(*r, closure).function(function)) return nullptr;
     return r;
 }
 
-Status Resolved::call(Interp& in, std::span<const Value> args, Value& out) const {
+Status Resolved::call(Interp& in, std::span<const Value> args, Value& out,
+                      const ScriptFunction& fn) const {
     ArgList slots(static_cast<size_t>(slots_));
     for (size_t i = 0; i < args.size(); ++i) slots[i] = args[i];
-    return enter(in, slots.data(), out);
+    return cells_ ? enterWithCells(in, slots.data(), out, fn) : enter(in, slots.data(), out);
 }
 
 Status Resolved::enter(Interp& in, Value* slots, Value& out) const {
@@ -39,12 +41,37 @@ Status Resolved::enter(Interp& in, Value* slots, Value& out) const {
     return st;
 }
 
+// Boxed parameters move into their cells; the free names read the cells the function
+// captured, which live as long as its captured map, held here for the call.
+Status Resolved::enterWithCells(Interp& in, Value* slots, Value& out,
+                                const ScriptFunction& fn) const {
+    in.checkStack();
+    int depth = in.depth_;
+    ++in.depth_;
+    Ref<Locals> captured = fn.captured();
+    InlineList<Ref<Cell>> boxes(
+        boxedParams_.empty() && !boxedLocals_ ? 0 : static_cast<size_t>(slots_));
+    CodeRun r{in, slots, fn_, &out, boxes.data(), nullptr, captured.get()};
+    for (int p : boxedParams_) r.boxes[p] = Cell::make(std::move(slots[p]));
+    if (captured && !free_.empty()) r.free = fn.freeCells(free_).data();
+    Interp::ActiveRun active(in, &r);
+    Status st = in.finishReturned(eval(r, *body_, out));
+    in.depth_ = depth;
+    return st;
+}
+
+// As the walk sees them: what the function captured, then its parameters.
 Resolved::Exposed::Exposed(Interp& in) : in_(in), run_(in.activeRun_) {
     if (!run_) return;
     saved_ = std::move(in.locals_);
-    Ref<Locals> l = Locals::make();
-    for (size_t i = 0; i < run_->fn->args.size(); ++i)
-        l->add(run_->fn->args[i].sym, Cell::make(run_->slots[i]));
+    Ref<Locals> l = run_->captured ? run_->captured->duplicate() : Locals::make();
+    for (size_t i = 0; i < run_->fn->args.size(); ++i) {
+        Ref<Cell> cell = boxed(i) ? run_->boxes[i] : Cell::make(run_->slots[i]);
+        if (run_->captured)
+            l->set(run_->fn->args[i].sym, std::move(cell));
+        else
+            l->add(run_->fn->args[i].sym, std::move(cell));
+    }
     in.locals_ = std::move(l);
     in.activeRun_ = nullptr;
 }
@@ -52,10 +79,13 @@ Resolved::Exposed::Exposed(Interp& in) : in_(in), run_(in.activeRun_) {
 Resolved::Exposed::~Exposed() {
     if (!run_) return;
     for (size_t i = 0; i < run_->fn->args.size(); ++i)
-        if (Cell* c = in_.locals_->find(run_->fn->args[i].sym)) run_->slots[i] = c->r;
+        if (Cell* c = in_.locals_->find(run_->fn->args[i].sym))
+            (boxed(i) ? run_->boxes[i]->r : run_->slots[i]) = c->r;
     in_.locals_ = std::move(saved_);
     in_.activeRun_ = run_;
 }
+
+bool Resolved::Exposed::boxed(size_t param) const { return run_->boxes && run_->boxes[param]; }
 
 // Every node names itself as the current one when it starts; leaves count no nesting.
 [[gnu::always_inline]] inline Status Resolved::eval(CodeRun& r, const Code& c, Value& out) {
@@ -76,6 +106,31 @@ Resolved::Exposed::~Exposed() {
     return global(r, c, out);
 }
 
+// The storage of a name that is neither a constant nor a plain local: its cell or its
+// global; null when it has neither.
+[[gnu::always_inline]] inline Value* Resolved::place(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Boxed) return &r.boxes[c.slot]->r;
+    if (c.leaf == Code::Leaf::Free && r.free && r.free[c.slot]) return &r.free[c.slot]->r;
+    return r.in.global(c.e->sym);
+}
+
+// Writes a name of any kind but a plain local; raises EUnknownVariable as the walk does.
+void Resolved::writeName(CodeRun& r, const Code& c, const Value& v) {
+    if (c.leaf == Code::Leaf::Boxed)
+        r.boxes[c.slot]->r = v;
+    else if (c.leaf == Code::Leaf::Free && r.free && r.free[c.slot])
+        r.free[c.slot]->r = v;
+    else
+        r.in.writeGlobal(c.e, v);
+}
+
+// What ++ and -- read from such a name: an unbound global reads as null.
+Value Resolved::storedName(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Global || (c.leaf == Code::Leaf::Free && !(r.free && r.free[c.slot])))
+        return r.in.storedGlobal(c.e->sym);
+    return *place(r, c);
+}
+
 // An operator on two Ints with an Int rule, where nothing else can happen: no operator
 // replaced by name and no nesting limit in reach. False leaves out untouched.
 [[gnu::always_inline]] inline bool Resolved::intPair(CodeRun& r, const Code& c, Value& out) {
@@ -94,7 +149,17 @@ Resolved::Exposed::~Exposed() {
     r.in.curExpr_ = c.e;
     if (c.leaf == Code::Leaf::Const) return &c.e->value;
     if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
-    return r.in.global(c.e->sym);
+    return place(r, c);
+}
+
+// How the rules evaluate an operand of a resolved node.
+[[gnu::always_inline]] inline auto Resolved::operand(CodeRun& r, const Code* c) {
+    return [&r, c](Value& v) { return eval(r, *c, v); };
+}
+
+// The same for rules that may take an operand where it stands: always evaluated here.
+[[gnu::always_inline]] inline auto Resolved::fetched(CodeRun& r, const Code* c) {
+    return [&r, c](Value& v, const Value*&) { return eval(r, *c, v); };
 }
 
 Status Resolved::global(CodeRun& r, const Code& c, Value& out) {
@@ -132,7 +197,10 @@ Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
         Status st = eval(r, *c.a, v);
         if (st != Status::Ok) return st;
     }
-    r.slots[c.slot] = std::move(v);
+    if (c.boxed)
+        r.boxes[c.slot] = Cell::make(std::move(v));
+    else
+        r.slots[c.slot] = std::move(v);
     out = Value();
     return Status::Ok;
 }
@@ -141,7 +209,7 @@ Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
     Value o;
     Status st = eval(r, *c.a, o);
     if (st != Status::Ok) return st;
-    return r.in.hostCall(nullptr, out, [&] { return r.in.get(o, c.e->name); });
+    return r.in.readField(o, c.e, out);
 }
 
 // The left operand is read in place only when nothing runs between its reading and its
@@ -177,19 +245,9 @@ Status Resolved::runLeaves(CodeRun& r, const Code& c, Value& out) {
 
 Status Resolved::runLogic(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Value a;
-    Status st = eval(r, *c.a, a);
-    if (st != Status::Ok) return st;
-    bool isOr = static_cast<BinOp>(c.e->op) == BinOp::LOr;
-    if (Std::truth(a) == isOr) {
-        out = Value(isOr);
-        return Status::Ok;
-    }
-    Value b;
-    st = eval(r, *c.b, b);
-    if (st != Status::Ok) return st;
-    out = Value(Std::truth(b));
-    return Status::Ok;
+    return Rules::logic(
+        static_cast<BinOp>(c.e->op) == BinOp::LOr, [&](Value& v) { return eval(r, *c.a, v); },
+        [&](Value& v) { return eval(r, *c.b, v); }, out);
 }
 
 // Assignments: c.b is the value; the target's object (c.a) and index (c.c) follow it.
@@ -201,84 +259,52 @@ Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
     if (c.slot >= 0)
         r.slots[c.slot] = v;
     else
-        r.in.writeGlobal(c.e->a.get(), v);
+        writeName(r, *c.a, v);
     out = std::move(v);
     return Status::Ok;
 }
 
 Status Resolved::runAssignField(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Value v, o;
-    Status st = eval(r, *c.b, v);
-    if (st == Status::Ok) st = eval(r, *c.a, o);
-    if (st != Status::Ok) return st;
-    return r.in.hostCall(nullptr, out, [&] { return r.in.set(o, c.e->a->name, v); });
+    return Rules::assignField(r.in, c.e->a.get(), operand(r, c.b), operand(r, c.a), out);
 }
 
 Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Value v, a, i;
-    Status st = eval(r, *c.b, v);
-    if (st == Status::Ok) st = eval(r, *c.a, a);
-    if (st == Status::Ok) st = eval(r, *c.c, i);
-    if (st != Status::Ok) return st;
-    if (a.isNull()) Interp::nullAccess();
-    if (a.isArray()) Interp::writeIndex(a.asArray(), Std::toInt(i), v);
-    out = std::move(v);
-    return Status::Ok;
+    return Rules::assignIndex(operand(r, c.b), operand(r, c.a), operand(r, c.c), out);
 }
 
 // Compound assignments read the target before the value is evaluated.
 Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    r.in.curExpr_ = c.e->a.get();
-    Value old = r.slots[c.slot], rhs;
-    Status st = eval(r, *c.b, rhs);
-    if (st != Status::Ok) return st;
-    out = Operators::compoundName(static_cast<BinOp>(c.e->op), old, rhs);
-    r.slots[c.slot] = out;
-    return Status::Ok;
+    Value& slot = r.slots[c.slot];
+    return Rules::compoundName(
+        static_cast<BinOp>(c.e->op),
+        [&](Value& v, const Value*&) {
+            r.in.curExpr_ = c.e->a.get();
+            v = slot;
+            return Status::Ok;
+        },
+        fetched(r, c.b), [&](const Value& v) { slot = v; }, out);
 }
 
 Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    const Expr* target = c.e->a.get();
-    Value old, rhs;
-    Status st = eval(r, *c.a, old);
-    if (st == Status::Ok) st = eval(r, *c.b, rhs);
-    if (st != Status::Ok) return st;
-    out = Operators::compoundName(static_cast<BinOp>(c.e->op), old, rhs);
-    r.in.writeGlobal(target, out);
-    return Status::Ok;
+    return Rules::compoundName(
+        static_cast<BinOp>(c.e->op), fetched(r, c.a), fetched(r, c.b),
+        [&](const Value& v) { writeName(r, *c.a, v); }, out);
 }
 
 Status Resolved::runCompoundField(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Interp& in = r.in;
-    const std::string& name = c.e->a->name;
-    Value o, old, rhs;
-    Status st = eval(r, *c.a, o);
-    if (st == Status::Ok) st = in.hostCall(nullptr, old, [&] { return in.get(o, name); });
-    if (st == Status::Ok) st = eval(r, *c.b, rhs);
-    if (st != Status::Ok) return st;
-    Value v = Operators::compound(static_cast<BinOp>(c.e->op), old, rhs);
-    return in.hostCall(nullptr, out, [&] { return in.set(o, name, v); });
+    return Rules::compoundField(r.in, static_cast<BinOp>(c.e->op), c.e->a.get(), operand(r, c.a),
+                                operand(r, c.b), out);
 }
 
 Status Resolved::runCompoundIndex(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Value a, i, old, rhs;
-    Status st = eval(r, *c.a, a);
-    if (st != Status::Ok) return st;
-    if (!a.isArray()) Interp::nullAccess();
-    if ((st = eval(r, *c.c, i)) != Status::Ok) return st;
-    int32_t k = Std::toInt(i);
-    auto& arr = a.asArray();
-    if (k >= 0 && static_cast<size_t>(k) < arr.size()) old = arr[static_cast<size_t>(k)];
-    if ((st = eval(r, *c.b, rhs)) != Status::Ok) return st;
-    out = Operators::compound(static_cast<BinOp>(c.e->op), old, rhs);
-    Interp::writeIndex(arr, k, out);
-    return Status::Ok;
+    return Rules::compoundIndex(static_cast<BinOp>(c.e->op), operand(r, c.a), operand(r, c.c),
+                                operand(r, c.b), out);
 }
 
 // ++ and --: the unary node is c.e, its target c.e->a names itself current.
@@ -290,68 +316,36 @@ int delta(const Expr* unop) { return static_cast<UnOp>(unop->op) == UnOp::Inc ? 
 
 Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
     r.in.curExpr_ = c.e->a.get();
-    Value old = r.slots[c.slot];
-    Value now = Operators::stepped(old, delta(c.e));
-    r.slots[c.slot] = now;
-    out = c.e->prefix ? std::move(now) : std::move(old);
+    Value& slot = r.slots[c.slot];
+    Rules::stepName(
+        slot, delta(c.e), c.e->prefix, [&](const Value& v) { slot = v; }, out);
     return Status::Ok;
 }
 
 Status Resolved::runStepGlobal(CodeRun& r, const Code& c, Value& out) {
-    Interp& in = r.in;
-    const Expr* target = c.e->a.get();
-    in.curExpr_ = target;
-    Value old = in.storedGlobal(target->sym);
-    Value now = Operators::stepped(old, delta(c.e));
-    in.writeGlobal(target, now);
-    out = c.e->prefix ? std::move(now) : std::move(old);
+    r.in.curExpr_ = c.e->a.get();
+    Rules::stepName(
+        storedName(r, *c.a), delta(c.e), c.e->prefix,
+        [&](const Value& v) { writeName(r, *c.a, v); }, out);
     return Status::Ok;
 }
 
 Status Resolved::runStepField(CodeRun& r, const Code& c, Value& out) {
-    Interp& in = r.in;
     const Expr* target = c.e->a.get();
-    in.curExpr_ = target;
-    Value o, old, ignored;
-    Status st = eval(r, *c.a, o);
-    if (st == Status::Ok) st = in.hostCall(nullptr, old, [&] { return in.get(o, target->name); });
-    if (st != Status::Ok) return st;
-    Value now = Operators::add(old, Value(delta(c.e)));
-    if ((st = in.hostCall(nullptr, ignored, [&] { return in.set(o, target->name, now); })) !=
-        Status::Ok)
-        return st;
-    out = c.e->prefix ? std::move(now) : std::move(old);
-    return Status::Ok;
+    r.in.curExpr_ = target;
+    return Rules::stepField(r.in, target, delta(c.e), c.e->prefix, operand(r, c.a), out);
 }
 
 Status Resolved::runStepIndex(CodeRun& r, const Code& c, Value& out) {
     r.in.curExpr_ = c.e->a.get();
-    Value a, i;
-    Status st = eval(r, *c.a, a);
-    if (st == Status::Ok) st = eval(r, *c.b, i);
-    if (st != Status::Ok) return st;
-    if (a.isNull()) Interp::nullAccess();
-    int32_t k = Std::toInt(i);
-    Value old(0);
-    if (a.isArray() && k >= 0 && static_cast<size_t>(k) < a.asArray().size())
-        old = a.asArray()[static_cast<size_t>(k)];
-    Value now = Operators::add(old, Value(delta(c.e)));
-    if (a.isArray()) Interp::writeIndex(a.asArray(), k, now);
-    out = c.e->prefix ? std::move(now) : std::move(old);
-    return Status::Ok;
+    return Rules::stepIndex(delta(c.e), c.e->prefix, operand(r, c.a), operand(r, c.b), out);
 }
 
 Status Resolved::runUnary(CodeRun& r, const Code& c, Value& out) {
     Value v;
     Status st = eval(r, *c.a, v);
     if (st != Status::Ok) return st;
-    UnOp op = static_cast<UnOp>(c.e->op);
-    if (op == UnOp::Not)
-        out = Value(!Std::truth(v));
-    else if (op == UnOp::Neg)
-        out = Operators::negate(v);
-    else
-        out = Operators::complement(v);
+    out = Rules::unary(static_cast<UnOp>(c.e->op), v);
     return Status::Ok;
 }
 
@@ -368,8 +362,8 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
 // The function this site called in place last time, bound again: everything that made
 // the call possible then holds for the same function now, but the operator table and
 // the switch.
-[[gnu::always_inline]] inline const Resolved* Resolved::again(const Interp& in, const Code& c,
-                                                              const Value* bound) {
+[[gnu::always_inline]] inline const ScriptFunction* Resolved::again(const Interp& in, const Code& c,
+                                                                    const Value* bound) {
     if (!bound || !bound->isFunction()) return nullptr;
     const dyn::Function& f = bound->asFunction();
     if (typeid(f) != typeid(ScriptFunction)) return nullptr;
@@ -377,15 +371,15 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
     if (sf.serial() != c.calleeSerial || sf.interp() != &in || !in.resolving_ ||
         !in.binops_.isNull())
         return nullptr;
-    return c.callee;
+    return &sf;
 }
 
 // A call in place counts as a call: it spends budget and ends the call marker.
-[[gnu::always_inline]] inline Status Resolved::enterFrom(Interp& in, Value* slots,
-                                                         Value& out) const {
+[[gnu::always_inline]] inline Status Resolved::enterFrom(Interp& in, Value* slots, Value& out,
+                                                         const ScriptFunction& fn) const {
     in.spend();
     in.unmarkCall();
-    return enter(in, slots, out);
+    return cells_ ? enterWithCells(in, slots, out, fn) : enter(in, slots, out);
 }
 
 // A resolved function of this run's own tree called with its exact arity gets the
@@ -399,7 +393,8 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
     const Code& callee = *c.a;
     in.markCall(callee.e);
     const Value* bound = peek(r, callee);
-    if (const Resolved* code = again(in, c, bound)) return code->enterFrom(in, args.data(), out);
+    if (const ScriptFunction* sf = again(in, c, bound))
+        return c.callee->enterFrom(in, args.data(), out, *sf);
     if (const ScriptFunction* sf = in.ownFunction(bound)) {
         const Resolved* code = n == sf->node()->args.size() ? in.resolvedFor(*sf) : nullptr;
         if (!code) return in.callScript(*sf, args.first(n), out);
@@ -409,7 +404,7 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
         }
         c.calleeSerial = sf->serial();
         c.callee = code;
-        return code->enterFrom(in, args.data(), out);
+        return code->enterFrom(in, args.data(), out, *sf);
     }
     Value fn;
     if ((st = eval(r, callee, fn)) != Status::Ok) return st;
@@ -448,7 +443,14 @@ Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
     Status st = eval(r, *c.a, iterable);
     if (st != Status::Ok) return st;
     return r.in.iterate(
-        iterable, [&](Value x) { r.slots[c.slot] = std::move(x); },
+        iterable,
+        [&](Value x) {
+            // A closure made in the body keeps this pass's variable: a cell per pass.
+            if (c.boxed)
+                r.boxes[c.slot] = Cell::make(std::move(x));
+            else
+                r.slots[c.slot] = std::move(x);
+        },
         [&](Value& v) { return eval(r, *c.b, v); });
 }
 
@@ -472,7 +474,7 @@ Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {
     Status st = eval(r, *c.a, x);
     if (st == Status::Ok) st = eval(r, *c.b, i);
     if (st != Status::Ok) return st;
-    Interp::readIndex(x, i, out);
+    Rules::readIndex(x, i, out);
     return Status::Ok;
 }
 
@@ -487,6 +489,27 @@ Status Resolved::runArrayDecl(CodeRun& r, const Code& c, Value& out) {
     }
     out = Value::array(std::move(arr));
     return Status::Ok;
+}
+
+// A function made inside captures what the running one captured and the boxed locals in
+// scope, as the walk's copy of its locals would hold them; a named one is a local too.
+Status Resolved::runFunction(CodeRun& r, const Code& c, Value& out) {
+    Ref<Locals> captured = r.captured ? r.captured->duplicate() : Locals::make();
+    for (auto& [sym, slot] : c.captures) captured->set(sym, r.boxes[slot]);
+    out = r.in.functiondecl(c.e, captured);
+    if (c.slot < 0) return Status::Ok;
+    Ref<Cell> cell = Cell::make(out);
+    if (c.boxed)
+        r.boxes[c.slot] = cell;
+    else
+        r.slots[c.slot] = out;
+    captured->set(c.e->sym, std::move(cell));
+    return Status::Ok;
+}
+
+Status Resolved::runObject(CodeRun& r, const Code& c, Value& out) {
+    return Rules::object(
+        r.in, c.e, [&](size_t i, Value& v) { return eval(r, *c.list[i], v); }, out);
 }
 
 Status Resolved::runTernary(CodeRun& r, const Code& c, Value& out) {

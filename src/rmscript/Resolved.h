@@ -2,6 +2,7 @@
 #include <deque>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "dyn/Value.h"
 #include "rmscript/Code.h"
@@ -12,22 +13,26 @@
 namespace rmscript {
 
 class Interp;
+class ScriptFunction;
 
-// The resolved form of a function without captured names, for direct runs: its
-// parameters and locals live in numbered slots and every node is dispatched once.
+// The resolved form of a function, for direct runs: its parameters and locals live in
+// numbered slots (in cells where functions made inside share them), a closure's captured
+// names in the cells it captured, and every node is dispatched once.
 // It runs exactly as the tree walk of a direct run would: the same order of
 // evaluation, error positions, nesting count, budget, call markers and host
 // interrupts. Bodies it cannot express (closures made inside, declarations outside
-// blocks, switch, trysteps, new, object literals, unknown operators) have no resolved
+// blocks, switch, trysteps, new, unknown operators) have no resolved
 // form and keep the walk. Host code that reads or evaluates by name from inside a
 // resolved body sees the function's parameters as its locals; a locals map written by
 // name there does not reach the body.
 class Resolved {
 public:
     // Null when the function's body needs the general walk.
-    static std::shared_ptr<const Resolved> of(const Expr* function);
+    // closure: the form for functions of the node that captured names.
+    static std::shared_ptr<const Resolved> of(const Expr* function, bool closure);
     // Runs the body with the arguments already fitted to the parameters.
-    Status call(Interp& in, std::span<const dyn::Value> args, dyn::Value& out) const;
+    Status call(Interp& in, std::span<const dyn::Value> args, dyn::Value& out,
+                const ScriptFunction& fn) const;
 
     // While host code has the walk evaluate nodes by name from inside a resolved body, the
     // walk sees the function's parameters as its locals; what it writes to them goes back.
@@ -39,6 +44,7 @@ public:
         Exposed& operator=(const Exposed&) = delete;
 
     private:
+        bool boxed(size_t param) const;
         Interp& in_;
         CodeRun* run_;
         Ref<Locals> saved_;
@@ -50,11 +56,17 @@ private:
 
     // The body on slots whose first ones hold the fitted arguments.
     Status enter(Interp& in, V* slots, V& out) const;
-    Status enterFrom(Interp& in, V* slots, V& out) const;
-    static const Resolved* again(const Interp& in, const Code& c, const V* bound);
+    Status enterWithCells(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
+    Status enterFrom(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
+    static const ScriptFunction* again(const Interp& in, const Code& c, const V* bound);
+    static V* place(CodeRun& r, const Code& c);
+    static void writeName(CodeRun& r, const Code& c, const V& v);
+    static V storedName(CodeRun& r, const Code& c);
     static Status eval(CodeRun& r, const Code& c, V& out);
     static const V* peek(CodeRun& r, const Code& c);
     static bool intPair(CodeRun& r, const Code& c, V& out);
+    static auto operand(CodeRun& r, const Code* c);
+    static auto fetched(CodeRun& r, const Code* c);
     static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
     static Status global(CodeRun& r, const Code& c, V& out);
     static bool replaced(CodeRun& r, const Code& c, V& out, Status& st);
@@ -89,11 +101,17 @@ private:
     static Status runIndex(CodeRun& r, const Code& c, V& out);
     static Status runArrayDecl(CodeRun& r, const Code& c, V& out);
     static Status runTernary(CodeRun& r, const Code& c, V& out);
+    static Status runObject(CodeRun& r, const Code& c, V& out);
+    static Status runFunction(CodeRun& r, const Code& c, V& out);
 
     const Expr* fn_ = nullptr;
     std::deque<Code> nodes_;
     const Code* body_ = nullptr;
     int slots_ = 0;
+    std::vector<int> boxedParams_; // parameters that functions made inside share
+    std::vector<int> free_;        // a closure's names it does not declare, by symbol
+    bool boxedLocals_ = false;     // some local is boxed
+    bool cells_ = false;           // some local is boxed or some name free
 };
 
 } // namespace rmscript

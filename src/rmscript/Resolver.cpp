@@ -7,9 +7,29 @@
 namespace rmscript {
 
 bool Resolver::function(const Expr* fn) {
-    for (auto& a : fn->args) declare(a.sym);
+    sharedNames(fn->a.get(), false, shared_);
+    for (auto& a : fn->args) {
+        int slot = declare(a.sym);
+        if (scope_.back().boxed) out_.boxedParams_.push_back(slot);
+    }
     out_.body_ = node(fn->a.get());
+    out_.cells_ = out_.cells_ || !out_.free_.empty();
     return ok_ && out_.body_;
+}
+
+void Resolver::sharedNames(const Expr* e, bool inside, std::set<int>& out) {
+    if (!e) return;
+    inside = inside || e->kind == ExprKind::EFunction;
+    if (inside && e->kind == ExprKind::EIdent) out.insert(e->sym);
+    sharedNames(e->a.get(), inside, out);
+    sharedNames(e->b.get(), inside, out);
+    sharedNames(e->c3.get(), inside, out);
+    for (auto& x : e->list) sharedNames(x.get(), inside, out);
+    for (auto& f : e->fields) sharedNames(f.e.get(), inside, out);
+    for (auto& c : e->cases) {
+        for (auto& v : c.values) sharedNames(v.get(), inside, out);
+        sharedNames(c.expr.get(), inside, out);
+    }
 }
 
 Code& Resolver::make(const Expr* e, Fn run) {
@@ -19,24 +39,56 @@ Code& Resolver::make(const Expr* e, Fn run) {
     return c;
 }
 
-int Resolver::find(int sym) const {
+const Resolver::Local* Resolver::find(int sym) const {
     for (size_t i = scope_.size(); i-- > 0;)
-        if (scope_[i].first == sym) return scope_[i].second;
-    return -1;
+        if (scope_[i].sym == sym) return &scope_[i];
+    return nullptr;
 }
 
-// Slots are reused once a scope ends: nothing can hold on to a local.
+// Slots are reused once a scope ends: nothing but a cell can hold on to a local.
 int Resolver::declare(int sym) {
     int slot = static_cast<int>(scope_.size());
-    scope_.emplace_back(sym, slot);
+    bool boxed = shared_.count(sym) > 0;
+    scope_.push_back({sym, slot, boxed});
     out_.slots_ = std::max(out_.slots_, slot + 1);
+    out_.boxedLocals_ = out_.boxedLocals_ || boxed;
+    out_.cells_ = out_.cells_ || boxed;
     return slot;
+}
+
+int Resolver::freeIndex(int sym) {
+    auto& list = out_.free_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == sym) return static_cast<int>(i);
+    list.push_back(sym);
+    return static_cast<int>(list.size()) - 1;
 }
 
 const Code* Resolver::name(const Expr* ident) {
     Code& c = make(ident, nullptr);
-    c.slot = find(ident->sym);
-    c.leaf = c.slot >= 0 ? Code::Leaf::Local : Code::Leaf::Global;
+    if (const Local* l = find(ident->sym)) {
+        c.slot = l->slot;
+        c.leaf = l->boxed ? Code::Leaf::Boxed : Code::Leaf::Local;
+    } else if (closure_) {
+        c.slot = freeIndex(ident->sym);
+        c.leaf = Code::Leaf::Free;
+    } else {
+        c.leaf = Code::Leaf::Global;
+    }
+    return &c;
+}
+
+// A function made here captures the boxed locals in scope; a named one in a block's
+// statement list declares its name as a local from the next statement on.
+const Code* Resolver::function(const Expr* e, bool declares) {
+    if (e->hasName && !declares) return refuse();
+    Code& c = make(e, Resolved::runFunction);
+    for (auto& l : scope_)
+        if (l.boxed) c.captures.emplace_back(l.sym, l.slot);
+    if (e->hasName) {
+        c.slot = declare(e->sym);
+        c.boxed = scope_.back().boxed;
+    }
     return &c;
 }
 
@@ -76,6 +128,12 @@ const Code* Resolver::node(const Expr* e) {
         for (auto& x : e->list) c.list.push_back(node(x.get()));
         return &c;
     }
+    case ExprKind::EFunction: return function(e, false);
+    case ExprKind::EObject: {
+        Code& c = make(e, R::runObject);
+        for (auto& f : e->fields) c.list.push_back(node(f.e.get()));
+        return &c;
+    }
     default: return refuse();
     }
 }
@@ -86,6 +144,10 @@ const Code* Resolver::block(const Expr* e) {
     Code& c = make(e, Resolved::runBlock);
     size_t mark = scope_.size();
     for (auto& s : e->list) {
+        if (s->kind == ExprKind::EFunction) {
+            c.list.push_back(function(s.get(), true));
+            continue;
+        }
         if (s->kind != ExprKind::EVar) {
             c.list.push_back(node(s.get()));
             continue;
@@ -93,6 +155,7 @@ const Code* Resolver::block(const Expr* e) {
         Code& v = make(s.get(), Resolved::runVar);
         v.a = node(s->a.get());
         v.slot = declare(s->sym);
+        v.boxed = scope_.back().boxed;
         c.list.push_back(&v);
     }
     scope_.resize(mark);
@@ -105,6 +168,7 @@ const Code* Resolver::loop(const Expr* e) {
     c.a = node(e->a.get());
     size_t mark = scope_.size();
     c.slot = declare(e->sym);
+    c.boxed = scope_.back().boxed;
     c.b = node(e->b.get());
     scope_.resize(mark);
     return &c;
@@ -144,8 +208,8 @@ const Code* Resolver::assignment(const Expr* e, Fn local, Fn global, Fn field, F
     case ExprKind::EIdent:
         c = &make(e, nullptr);
         c->a = name(target);
-        c->slot = c->a->slot;
-        c->run = c->slot >= 0 ? local : global;
+        c->run = c->a->leaf == Code::Leaf::Local ? local : global;
+        c->slot = c->a->leaf == Code::Leaf::Local ? c->a->slot : -1;
         break;
     case ExprKind::EField:
         c = &make(e, field);
@@ -176,8 +240,9 @@ const Code* Resolver::unop(const Expr* e) {
     Code& c = make(e, nullptr);
     switch (target->kind) {
     case ExprKind::EIdent:
-        c.slot = find(target->sym);
-        c.run = c.slot >= 0 ? R::runStepLocal : R::runStepGlobal;
+        c.a = name(target);
+        c.slot = c.a->slot;
+        c.run = c.a->leaf == Code::Leaf::Local ? R::runStepLocal : R::runStepGlobal;
         return &c;
     case ExprKind::EField: c.run = R::runStepField; break;
     case ExprKind::EArray: c.run = R::runStepIndex; break;

@@ -9,10 +9,19 @@ ScriptFunction::ScriptFunction(std::shared_ptr<Interp*> owner, ExprPtr tree, con
                                Ref<Locals> captured)
     : dyn::Function(-1, node->hasName ? node->name : std::string()), owner_(std::move(owner)),
       tree_(std::move(tree)), node_(node), captured_(std::move(captured)) {
-    static uint64_t made = 0;
-    serial_ = ++made;
+    serial_ = ++made_;
     for (auto& a : node->args)
         if (!a.opt) ++required_;
+}
+
+void ScriptFunction::resetSerials() { made_ = 0; }
+
+const std::vector<Cell*>& ScriptFunction::freeCells(const std::vector<int>& syms) const {
+    if (freeCells_.size() != syms.size()) {
+        freeCells_.clear();
+        for (int s : syms) freeCells_.push_back(captured_ ? captured_->find(s) : nullptr);
+    }
+    return freeCells_;
 }
 
 dyn::Value ScriptFunction::call(std::span<const dyn::Value> args) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "dyn/Function.h"
 #include "rmscript/Expr.h"
@@ -29,14 +30,26 @@ public:
     int required() const { return required_; }
     // Never the same for two functions, whatever their addresses.
     uint64_t serial() const { return serial_; }
+    // Numbers serials from 1 again. Only for a fresh start (tests): a call site that
+    // remembers an older function by serial could mistake a new one for it.
+    static void resetSerials();
     // Breaks the cycle a closure makes with the cells that hold it.
-    void dropCaptured() const { captured_ = nullptr; }
+    void dropCaptured() const {
+        captured_ = nullptr;
+        freeCells_.clear();
+    }
+    // The captured cells of the given names (null where not captured), found on the first
+    // call: the captured map does not change once the function is made. A function's
+    // resolved form always asks for the same names.
+    const std::vector<Cell*>& freeCells(const std::vector<int>& syms) const;
 
 private:
+    static inline uint64_t made_ = 0; // serials handed out so far
     std::shared_ptr<Interp*> owner_;
     ExprPtr tree_;
     const Expr* node_;
     mutable Ref<Locals> captured_;
+    mutable std::vector<Cell*> freeCells_;
     int required_ = 0;
     uint64_t serial_;
 };

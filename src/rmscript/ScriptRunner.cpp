@@ -296,6 +296,7 @@ const dyn::Class& ScriptRunner::reflection() {
             .method("isstopping", &R::isstopping)
             .method("getrunningline", &R::getrunningline)
             .method("isFirstCall", &R::isFirstCall)
+            .method("getreturnvalue", [](R& r) { return r.getreturnvalue(); })
             .rawMethod("throwInterrupt", 1,
                        [](R& r, A a) -> Value { r.throwInterrupt(dyn::Std::truth(a[0])); })
             .rawMethod("throwAbort", 1,

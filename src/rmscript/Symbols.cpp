@@ -30,4 +30,10 @@ const std::string& Symbols::name(int sym) { return table().names.at(sym); }
 
 int Symbols::count() { return static_cast<int>(table().names.size()); }
 
+void Symbols::reset() {
+    Table& t = table();
+    t.ids.clear();
+    t.names.clear();
+}
+
 } // namespace rmscript

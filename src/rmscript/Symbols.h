@@ -11,6 +11,9 @@ public:
     static int intern(std::string_view name);
     static const std::string& name(int sym);
     static int count();
+    // Forgets every name. Only for a fresh start (tests): trees and interpreters made
+    // before hold numbers that would name other things afterwards.
+    static void reset();
 };
 
 } // namespace rmscript

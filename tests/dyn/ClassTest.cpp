@@ -69,6 +69,7 @@ struct Fighter : Entity {
 struct Rules {
     static inline int gold = 5;
     static inline bool hard = false;
+    static inline int locked = 0;
     static inline double _camera = 0;
     static inline int pans = 0;
     static double get_camera() { return _camera; }
@@ -136,6 +137,8 @@ const Class& rulesClass() {
         ClassBuilder<Rules>("test.Rules")
             .staticField("gold", &Rules::gold)
             .staticField("hard", &Rules::hard)
+            .staticField("locked", &Rules::locked)
+            .hostWritesOnly()
             .staticMethod("reset",
                           [] {
                               Rules::gold = 5;
@@ -384,6 +387,15 @@ TEST_F(ClassTest, HiddenMembersAndClassesAreOutOfScriptReach) {
     EXPECT_TRUE(Reflect::create("test.Hidden", {}, Access::Host).isInstance());
     auto names = Registry::global().classNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "test.Hidden"), 0);
+}
+
+TEST_F(ClassTest, MembersOnlyTheHostMayWrite) {
+    const Class& rules = rulesClass();
+    EXPECT_THROW(rules.setStatic("locked", Value(3)), Error);
+    EXPECT_EQ(rules.getStatic("locked").asInt(), 0);
+    rules.setStatic("locked", Value(3), Access::Host);
+    EXPECT_EQ(Rules::locked, 3);
+    Rules::locked = 0;
 }
 
 TEST_F(ClassTest, DuplicateClassNameIsRefused) {

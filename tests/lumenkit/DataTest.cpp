@@ -3,10 +3,13 @@
 #include "dyn/Dict.h"
 #include "kit/audio/AudioBuffer.h"
 #include "kit/display/TrueTypeFont.h"
+#include "kit/sys/AtomicFile.h"
 #include "lumenkit/FolderSource.h"
 #include "support/kit/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <pugixml.hpp>
 
 #include <filesystem>
@@ -290,6 +293,36 @@ TEST_F(DataTest, PicturesDecodeOnceWithTheCache) {
     EXPECT_NE(error.find("Hero.png"), std::string::npos) << error; // not a picture
     EXPECT_EQ(Data::getgraphicsasset("data/graphics/none.png", true, &error), nullptr);
     EXPECT_NE(error.find("none.png"), std::string::npos) << error;
+    fs::remove_all(root);
+}
+
+// A symbolic link in a mod folder that leads outside it is never followed; links that stay
+// inside are. Special files are never listed or read.
+TEST_F(DataTest, LinksOutOfTheFolderAreNotFollowed) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("rollmire-links-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "mod" / "data" / "texts");
+    fs::create_directories(root / "outside" / "deep");
+    ASSERT_TRUE(kit::sys::AtomicFile::write((root / "outside/secret.txt").string(), "secret"));
+    ASSERT_TRUE(kit::sys::AtomicFile::write((root / "outside/deep/more.txt").string(), "more"));
+    ASSERT_TRUE(kit::sys::AtomicFile::write((root / "mod/data/texts/own.txt").string(), "own"));
+    fs::create_symlink(root / "outside/secret.txt", root / "mod/data/texts/secret.txt");
+    fs::create_symlink("../../../outside/secret.txt", root / "mod/data/texts/relative.txt");
+    fs::create_directory_symlink(root / "outside/deep", root / "mod/data/deep");
+    fs::create_symlink("own.txt", root / "mod/data/texts/alias.txt");
+    ASSERT_EQ(::mkfifo((root / "mod/data/texts/fifo.txt").c_str(), 0644), 0);
+    FolderSource mod((root / "mod").string());
+    EXPECT_EQ(mod.list(), (std::vector<std::string>{"data/texts/alias.txt", "data/texts/own.txt"}));
+    for (const char* id : {"data/texts/secret.txt", "data/texts/relative.txt", "data/deep/more.txt",
+                           "data/texts/fifo.txt"}) {
+        EXPECT_FALSE(mod.read(id)) << id;
+    }
+    for (const char* id : {"data/texts/secret.txt", "data/deep/more.txt"}) {
+        EXPECT_EQ(mod.filepath(id), "") << id;
+    }
+    EXPECT_EQ(mod.read("data/texts/alias.txt"), "own");
+    EXPECT_EQ(mod.filepath("data/texts/own.txt"), (root / "mod").string() + "/data/texts/own.txt");
     fs::remove_all(root);
 }
 

@@ -60,6 +60,23 @@ TEST_F(DebugTest, ScrollingKeepsTheLastPageInView) {
     EXPECT_EQ(s.gui.height, 0);
 }
 
+TEST_F(DebugTest, KeepsABoundedNumberOfLinesDroppingTheOldest) {
+    const PosInfo p{"p.cpp", 3, "", "h"};
+    const int flood = static_cast<int>(Debug::MAXHISTORY) + 500;
+    testing::internal::CaptureStdout();
+    for (int i = 1; i <= flood; ++i) Debug::log("message " + std::to_string(i), p);
+    Debug::log("message " + std::to_string(flood), p);
+    testing::internal::GetCapturedStdout();
+    const auto& s = Debug::state();
+    ASSERT_EQ(s.history.size(), Debug::MAXHISTORY);
+    EXPECT_EQ(s.posinfo.size(), Debug::MAXHISTORY);
+    EXPECT_EQ(s.repeatcount.size(), Debug::MAXHISTORY);
+    EXPECT_EQ(s.history.front(), "message 501");
+    EXPECT_EQ(s.history.back(), "message " + std::to_string(flood));
+    EXPECT_EQ(s.repeatcount.back(), 2);
+    EXPECT_EQ(s.gui.scrollpos, Debug::MAXHISTORY - 8); // the last page in view
+}
+
 TEST_F(DebugTest, PositionMatchComparesAllFour) {
     const PosInfo a{"a", 1, "C", "m"};
     EXPECT_TRUE(Debug::positionmatch(a, a));

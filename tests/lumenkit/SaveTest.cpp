@@ -4,11 +4,13 @@
 #include "kit/sys/AtomicFile.h"
 #include "kit/sys/Storage.h"
 #include "lumenkit/LocalStore.h"
-#include "support/kit/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -140,27 +142,124 @@ TEST_F(SaveTest, StoreNamesBecomeSafeDistinctFiles) {
 
 TEST_F(SaveTest, FailedWriteIsLoggedAndKeptInMemory) {
     fs::create_directories(root);
-    kit::sys::AtomicFile::write((root / "blocker").string(), "");
-    kit::sys::Storage::setFolder((root / "blocker").string());
-    testsupport::LogCapture captured;
+    kit::sys::AtomicFile::write((root / "stores").string(), "");
+    ::testing::internal::CaptureStdout();
     Save::savevalue("gold", dyn::Value(3));
-    std::string out = captured.text();
-    EXPECT_NE(out.find("Error: Unable to save \"gold\"."), std::string::npos) << out;
+    std::string out = ::testing::internal::GetCapturedStdout();
+    // Why, and which file.
+    EXPECT_NE(out.find("Error: Unable to save \"gold\" in " + (root / "stores").string() +
+                       "/kv_lumenkitgame.json: cannot create "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(": Not a directory."), std::string::npos) << out;
     EXPECT_EQ(Save::loadvalue("gold", dyn::Value()).toInt(), 3);
     EXPECT_TRUE(Save::state().keylistdirty);
 }
 
-TEST_F(SaveTest, UnreadableStoreIsKeptAside) {
+// Logged output of one call.
+template <class F>
+std::string logOf(F call) {
+    ::testing::internal::CaptureStdout();
+    call();
+    return ::testing::internal::GetCapturedStdout();
+}
+
+std::string storeFile() {
     const std::string file = LocalStore::filepath("lumenkitgame");
     fs::create_directories(fs::path(file).parent_path());
-    kit::sys::AtomicFile::write(file, "{ not json");
-    testsupport::LogCapture captured;
-    EXPECT_FALSE(Save::exists("a"));
-    std::string out = captured.text();
-    EXPECT_NE(out.find("could not be read"), std::string::npos) << out;
+    return file;
+}
+
+// Each damaged store is moved to a copy of its own; earlier copies are never replaced.
+TEST_F(SaveTest, DamagedStoresAreKeptAsideNumbered) {
+    const std::string file = storeFile();
+    for (const char* damaged : {"{ not json", "[1, 2]", "{ also not"}) {
+        kit::sys::AtomicFile::write(file, damaged);
+        std::string out = logOf([] { EXPECT_FALSE(Save::exists("a")); });
+        EXPECT_NE(out.find("could not be read"), std::string::npos) << out;
+        restart();
+    }
     std::string aside;
-    EXPECT_TRUE(kit::sys::AtomicFile::read(file + ".unreadable", aside));
-    EXPECT_EQ(aside, "{ not json");
+    for (auto [suffix, content] : {std::pair{".unreadable", "{ not json"},
+                                   {".unreadable.2", "[1, 2]"},
+                                   {".unreadable.3", "{ also not"}}) {
+        EXPECT_TRUE(kit::sys::AtomicFile::read(file + suffix, aside)) << suffix;
+        EXPECT_EQ(aside, content);
+    }
+    Save::savevalue("a", dyn::Value(1));
+    restart();
+    EXPECT_EQ(Save::loadvalue("a", dyn::Value()).toInt(), 1);
+}
+
+// A store that cannot even be opened (a folder or a FIFO in its place; no permission)
+// is reported, left alone and never written over or removed.
+TEST_F(SaveTest, StoreThatCannotBeOpenedIsNeverReplaced) {
+    const std::string file = storeFile();
+    for (bool fifo : {false, true}) {
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        } else {
+            fs::create_directories(file + "/inside");
+        }
+        std::string out = logOf([] { EXPECT_FALSE(Save::exists("a")); });
+        EXPECT_NE(out.find("ERROR: The store \"lumenkitgame\" could not be read (" + file +
+                           " is not a regular file); it is left as it is"),
+                  std::string::npos)
+            << out;
+        out = logOf([] { Save::savevalue("a", dyn::Value(1)); });
+        EXPECT_NE(out.find("Error: Unable to save \"a\" in " + file +
+                           ": the file could not be read (" + file +
+                           " is not a regular file), so it is not written over."),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(Save::loadvalue("a", dyn::Value()).toInt(), 1) << "kept in memory";
+        Save::delete_();
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(S_ISFIFO(st.st_mode), fifo);
+        EXPECT_TRUE(fifo || fs::is_directory(file + "/inside"));
+        restart();
+        fs::remove_all(file);
+    }
+}
+
+// When the damaged store cannot be moved aside, the log says so and the file is kept.
+TEST_F(SaveTest, FailedMoveAsideIsReportedAsItHappened) {
+    const std::string file = storeFile();
+    kit::sys::AtomicFile::write(file, "{ damaged");
+    for (int i = 1; i <= 1000; ++i) {
+        fs::create_directories(file + ".unreadable" + (i == 1 ? "" : "." + std::to_string(i)));
+    }
+    std::string out = logOf([] { EXPECT_FALSE(Save::exists("a")); });
+    EXPECT_EQ(out.find("it was moved"), std::string::npos) << out;
+    EXPECT_NE(out.find("moving it aside failed"), std::string::npos) << out;
+    out = logOf([] { Save::savevalue("a", dyn::Value(1)); });
+    EXPECT_NE(out.find("could not be moved aside"), std::string::npos) << out;
+    std::string back;
+    ASSERT_TRUE(kit::sys::AtomicFile::read(file, back));
+    EXPECT_EQ(back, "{ damaged");
+}
+
+// A second copy of the game (another holder of the folder's lock) is told, not let in.
+TEST_F(SaveTest, SecondCopyOfTheGameDoesNotWriteBesideTheFirst) {
+    const std::string lockfile = kit::sys::Storage::folder() + kit::sys::Storage::LOCKFILE;
+    int other = ::open(lockfile.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    std::string out = logOf([] { Save::savevalue("a", dyn::Value(1)); });
+    EXPECT_NE(
+        out.find("another copy of the game is running and using " + kit::sys::Storage::folder()),
+        std::string::npos)
+        << out;
+    EXPECT_FALSE(fs::exists(LocalStore::filepath("lumenkitgame")));
+    ::close(other);
+    out = logOf([] { Save::savevalue("a", dyn::Value(2)); });
+    EXPECT_EQ(out, "");
+    std::string error;
+    EXPECT_TRUE(kit::sys::Storage::lock(&error)) << error;
+    other = ::open(lockfile.c_str(), O_RDWR);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "this copy holds the lock now";
+    ::close(other);
 }
 
 } // namespace

@@ -62,6 +62,8 @@ const Case kCases[] = {
     {"-8 >>> 1", "2147483644", ""},
     {"'12' | 1", "13", ""},
     {"-7 % 3", "-1", ""},
+    {"[-7 % 7, 5 % 0, 0x80000000 % -1, 1000 % 3, 100000 * 100000, -3 * 2]",
+     "[0,NaN,0,1,1410065408,-6]", ""},
     {"'5' == 5", "false", ""},
     {"true == 1", "true", ""},
     {"'5' < 6 || '5' >= 6", "false", ""},
@@ -188,6 +190,45 @@ const Case kCases[] = {
      "[{},3]", ""},
     {"function f(c) { return (if (c) return 3 else 4); } var r = [f(true), f(false)]; r", "[3,4]",
      ""},
+    // Script objects: literals, fields met in records of different layouts by one node.
+    {"function f() { var o = {a: 1, b: {c: 2}}; o.a += 1; o.b.c++; o.d = 5; return [o.a, o.b.c, "
+     "o.d, o.e]; } f()",
+     "[2,3,5,null]", ""},
+    {"function g(o) return o.x; function f() return [g({x: 1}), g({y: 0, x: 2}), g({y: 3}), g({x: "
+     "4})]; f()",
+     "[1,2,null,4]", ""},
+    {"function g(o) { o.x = o.x + 1; return o.x; } function f() return [g({x: 1}), g({y: 0, x: "
+     "2}), g({y: 3})]; f()",
+     "[2,3,null1]", ""},
+    {"function f() { var o = {n: log(1), m: log(2)}; return o.m + o.n; } f()", "3", "1,2"},
+    // Closures: cells shared both ways, a cell per loop pass and per declaration, names
+    // captured through two levels, names not captured read as globals, shadowing inside.
+    {"function f(n) { var k = 1; var g = function(x) { k += x; n++; return k * 10 + n; }; var a = "
+     "g(1); k = 5; var b = g(2); return [a, b, k, n]; } f(0)",
+     "[21,72,7,2]", ""},
+    {"function f() { var r = []; for (i in 0...3) { var j = i * 2; r.push(function() return [i, "
+     "j]); } return [r[0](), r[2]()]; } f()",
+     "[[0,0],[2,4]]", ""},
+    {"function f(a) { function g(b) { return function(c) return log(a + b + c); } return "
+     "g(10)(100); } f(1)",
+     "111", "111"},
+    {"function f(a) { var g = function() { a = a * 2; return function() return a += 1; }; var h = "
+     "g(); h(); return [a, h(), a]; } f(3)",
+     "[7,8,8]", ""},
+    {"function f() { var x = 1; var g = function() { var y = x; { var x = 7; y += x; } x = y; "
+     "return x; }; g(); return x; } f()",
+     "8", ""},
+    {"function f() { function fact(n) return n < 2 ? 1 : n * fact(n - 1); var t = fact; fact = "
+     "function(n) return 0; return [t(5), fact(5)]; } f()",
+     "[0,0]", ""},
+    {"function mk(s) { var c = 0; return { add: function(x) { c += x * s; return c; }, get: "
+     "function() return c }; } function f() { var o = mk(2); o.add(1); o.add(3); return o.get() "
+     "+ mk(1).add(5); } f()",
+     "13", ""},
+    {"function f() { var g = null; g = function(k) { if (k == 0) return 'x'; return log(k) + g(k - "
+     "1); }; "
+     "return g(2); } f()",
+     "21x", "2,1"},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -284,12 +325,12 @@ TEST(Interp, Errors) {
 }
 
 // Recursion reaches the same depth before the nesting limit whichever way a body runs:
-// the second function's closure keeps it from the resolved form.
+// the second function's switch keeps it from the resolved form.
 TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
     size_t depth[2];
     const char* texts[] = {
         "function f(n) { log(n); return [f(n + 1)]; } f(0)",
-        "function f(n) { log(n); if (n < 0) function() 1; return [f(n + 1)]; } f(0)"};
+        "function f(n) { log(n); switch (n) { case -1: 1; } return [f(n + 1)]; } f(0)"};
     for (int i = 0; i < 2; ++i) {
         Harness h;
         EXPECT_THROW(h.run(texts[i]), Error);

@@ -407,6 +407,7 @@ TEST_F(ByName, ScriptRunnerByName) {
     for (int i = 0; i < 10 && Std::truth(Reflect::callMethod(r, "isrunning", {})); ++i)
         Reflect::callMethod(r, "update", std::vector<Value>{Value(true)});
     EXPECT_EQ(Std::toInt(Reflect::get(r, "returnvalue")), 42);
+    EXPECT_EQ(Std::toInt(Reflect::callMethod(r, "getreturnvalue", {})), 42);
 
     Value seen;
     Value keep = dyn::HostFunction::make("keep", 1, [&](std::span<const Value> a) {

@@ -4,6 +4,7 @@
 
 #include "kit/app/Clock.h"
 #include "kit/app/EventPump.h"
+#include "kit/app/QuitSignal.h"
 #include "kit/app/Timers.h"
 
 namespace kit::app {
@@ -11,6 +12,10 @@ namespace kit::app {
 FrameDriver::FrameDriver(EventPump& pump, Timers& timers) : pump_(pump), timers_(timers) {}
 
 int FrameDriver::run(const FrameFn& frame) {
+    struct Watch {
+        Watch() { QuitSignal::watch(true); }
+        ~Watch() { QuitSignal::watch(false); }
+    } watch;
     while (step(frame)) {}
     return exitCode_;
 }
@@ -20,6 +25,7 @@ bool FrameDriver::step(const FrameFn& frame) {
     pace();
     if (before_) before_(frames_ + 1);
     if (!pump_.pump()) stop(0);
+    if (QuitSignal::requested() != 0) stop(QuitSignal::exitCode());
     if (!running_) return false;
     double now = Clock::current().nowMs();
     double seconds = started_ ? (now - lastMs_) / 1000.0 : 0.0;
@@ -29,6 +35,7 @@ bool FrameDriver::step(const FrameFn& frame) {
     ++frames_;
     if (present_) present_(frames_);
     if (frameLimit_ > 0 && frames_ >= frameLimit_) stop(0);
+    if (QuitSignal::requested() != 0) stop(QuitSignal::exitCode());
     if (running_) timers_.runDue();
     return running_;
 }

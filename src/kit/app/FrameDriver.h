@@ -10,7 +10,8 @@ class Timers;
 // The enter-frame loop. Each frame: pump events (a quit stops the loop with code 0), call
 // the frame callback with the seconds passed since the previous frame (0 for the first),
 // present, then fire the timers that fell due. Stops on quit, on stop(code), or after the
-// frame limit with code 0.
+// frame limit with code 0. While it runs, SIGTERM or SIGINT stops it after the current
+// frame with code 128 + the signal's number.
 class FrameDriver {
 public:
     using FrameFn = std::function<void(double seconds)>;

@@ -2,9 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include "kit/sys/AtomicFile.h"
+
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 namespace kit::app {
@@ -23,6 +24,22 @@ bool readButton(std::istringstream& in, std::uint8_t& button) {
     else
         return false;
     return true;
+}
+
+// A piece of the file for a message: quoted and cut to a readable length, never inside
+// a UTF-8 character.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t SHOWN = 60;
+    if (text.size() <= SHOWN) return "\"" + std::string(text) + "\"";
+    std::size_t cut = SHOWN;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + std::string(text.substr(0, cut)) + "...\"";
+}
+
+// True when nothing but blanks is left on the line.
+bool atEnd(std::istringstream& in) {
+    in >> std::ws;
+    return in.eof();
 }
 
 std::string restOf(std::istringstream& in) {
@@ -55,14 +72,12 @@ std::string typedBy(SDL_Keycode key, Uint16 mods) {
 } // namespace
 
 bool InputScript::load(const std::string& path, InputScript& out, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot be read";
+    std::string text;
+    if (!kit::sys::AtomicFile::read(path, text, &error, MAX_BYTES)) {
+        if (error.empty()) error = path + ": no such file";
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str(), path, out, error);
+    return parse(text, path, out, error);
 }
 
 bool InputScript::parse(const std::string& text, const std::string& name, InputScript& out,
@@ -76,7 +91,9 @@ bool InputScript::parse(const std::string& text, const std::string& name, InputS
         Step step;
         std::string problem;
         if (!parseLine(line, step, problem)) {
-            error = name + ":" + std::to_string(number) + ": " + problem;
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            error = name + ":" + std::to_string(number) + ": " + problem + ": " +
+                    quoted(line.substr(first));
             return false;
         }
         out.steps_.push_back(step);
@@ -88,6 +105,13 @@ bool InputScript::parse(const std::string& text, const std::string& name, InputS
 
 bool InputScript::parseLine(const std::string& line, Step& step, std::string& problem) {
     std::istringstream in(line);
+    if (!parseStep(in, step, problem)) return false;
+    if (atEnd(in)) return true;
+    problem = "extra words after the step";
+    return false;
+}
+
+bool InputScript::parseStep(std::istringstream& in, Step& step, std::string& problem) {
     std::string command;
     if (!(in >> step.frame) || step.frame < 1) {
         problem = "a line starts with its frame number, 1 or more";
@@ -105,7 +129,7 @@ bool InputScript::parseLine(const std::string& line, Step& step, std::string& pr
         step.key = SDL_GetKeyFromName(keyName.c_str());
         step.scancode = SDL_GetScancodeFromName(keyName.c_str());
         if (step.key == SDLK_UNKNOWN) {
-            problem = "unknown key \"" + keyName + "\"";
+            problem = "unknown key " + quoted(keyName);
             return false;
         }
         return true;
@@ -128,7 +152,7 @@ bool InputScript::parseLine(const std::string& line, Step& step, std::string& pr
             problem = command + " needs a window position X Y";
             return false;
         }
-        if (!readButton(in, step.button)) {
+        if (step.kind != Kind::Move && !readButton(in, step.button)) {
             problem = "the button is left, middle or right";
             return false;
         }
@@ -146,7 +170,7 @@ bool InputScript::parseLine(const std::string& line, Step& step, std::string& pr
         step.kind = Kind::Quit;
         return true;
     }
-    problem = "unknown command \"" + command + "\"";
+    problem = "unknown command " + quoted(command);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,13 @@ namespace kit::app {
 //   click X Y [BUTTON]   down X Y [BUTTON]   up X Y [BUTTON]   (left, middle or right)
 //   wheel N           N steps away from the user (negative: towards)
 //   quit
-// Blank lines and lines starting with # are skipped. Frames count from 1.
+// Blank lines and lines starting with # are skipped. Frames count from 1. Anything left
+// on a line after its step is an error.
 class InputScript {
 public:
+    // Larger files are refused.
+    static constexpr std::uint64_t MAX_BYTES = 16u << 20;
+
     // False with error naming the file, the line and the problem.
     static bool load(const std::string& path, InputScript& out, std::string& error);
     static bool parse(const std::string& text, const std::string& name, InputScript& out,
@@ -43,6 +48,7 @@ private:
         int wheel = 0;
     };
     static bool parseLine(const std::string& line, Step& step, std::string& problem);
+    static bool parseStep(std::istringstream& in, Step& step, std::string& problem);
     void pushKey(const Step& s, bool down);
     void pushButton(const Step& s, bool down);
 

@@ -12,6 +12,13 @@ bool parseCount(const std::string& text, int& out) {
     return ec == std::errc() && ptr == end && out > 0;
 }
 
+bool isGameArgument(const std::string& arg) {
+    for (const char* marker : LaunchOptions::GAME_ARGUMENTS) {
+        if (arg.find(marker) != std::string::npos) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& out,
@@ -38,8 +45,11 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
                 return false;
             }
             (a == "--input" ? out.input : out.screenshot) = args[++i];
-        } else {
+        } else if (isGameArgument(a)) {
             out.rest.push_back(a);
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return false;
         }
     }
     return true;
@@ -54,7 +64,9 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --screenshot FILE  write the last frame as a PNG image to FILE\n"
            "  --input FILE       play the scripted clicks and keys in FILE\n"
            "  --version          print the version and stop\n"
-           "  --help             print this help and stop\n";
+           "  --help             print this help and stop\n"
+           "  mod=ID,...         load these mods\n"
+           "  testequipment=NAME start a test fight with four copies of NAME\n";
 }
 
 } // namespace kit::app

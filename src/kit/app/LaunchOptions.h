@@ -5,9 +5,12 @@
 
 namespace kit::app {
 
-// The program's own command-line flags. Arguments it does not know are kept, in order,
-// for the game's options.
+// The program's own command-line flags. The game's launch arguments (any argument that
+// contains one of GAME_ARGUMENTS, such as "mod=a,b") are kept, in order, in rest; any
+// other argument is an error, so that a mistyped flag is not silently ignored.
 struct LaunchOptions {
+    static constexpr const char* GAME_ARGUMENTS[] = {"mod=", "testequipment=", "testenemy="};
+
     bool headless = false;
     bool help = false;
     bool version = false;
@@ -16,7 +19,7 @@ struct LaunchOptions {
     std::string input; // scripted input file
     std::vector<std::string> rest;
 
-    // False with error set for a malformed flag.
+    // False with error set for a malformed or unknown flag.
     static bool parse(const std::vector<std::string>& args, LaunchOptions& out, std::string& error);
     static std::string usage(const std::string& program);
 };

@@ -42,6 +42,7 @@ public:
     void setTitle(const std::string& title);
     void setFullscreen(bool on);
     bool fullscreen() const;
+    void minimize();
     // True when swaps wait for the display's refresh.
     bool vsync() const;
     // Display refresh rate in Hz; 60 when the display does not tell.

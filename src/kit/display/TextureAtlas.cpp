@@ -9,6 +9,8 @@ namespace kit::display {
 
 namespace {
 
+// Counts lines up to offset: call only for a message, never once per element, or a large
+// description would cost the square of its size.
 std::string lineOf(std::string_view text, std::ptrdiff_t offset) {
     if (offset < 0) return "";
     std::size_t end = std::min(static_cast<std::size_t>(offset), text.size());
@@ -33,12 +35,10 @@ bool readNumber(const pugi::xml_node& node, const char* name, std::optional<floa
     return true;
 }
 
-bool parseRegion(const pugi::xml_node& node, std::string_view xml, TextureAtlas::Region& out,
-                 std::string& error) {
-    std::string at = lineOf(xml, node.offset_debug());
+bool parseRegion(const pugi::xml_node& node, TextureAtlas::Region& out, std::string& error) {
     out.name = node.attribute("name").value();
     if (out.name.empty()) {
-        error = at + "SubTexture without a name";
+        error = "SubTexture without a name";
         return false;
     }
     const char* names[] = {"x",      "y",          "width",       "height", "frameX",
@@ -46,18 +46,18 @@ bool parseRegion(const pugi::xml_node& node, std::string_view xml, TextureAtlas:
     std::optional<float> v[10];
     for (int i = 0; i < 10; ++i) {
         if (!readNumber(node, names[i], v[i])) {
-            error = at + "SubTexture \"" + out.name + "\": " + names[i] + " is not a number";
+            error = "SubTexture \"" + out.name + "\": " + names[i] + " is not a number";
             return false;
         }
     }
     for (int i = 0; i < 4; ++i) {
         if (!v[i]) {
-            error = at + "SubTexture \"" + out.name + "\": missing " + names[i];
+            error = "SubTexture \"" + out.name + "\": missing " + names[i];
             return false;
         }
     }
     if (*v[2] < 0 || *v[3] < 0) {
-        error = at + "SubTexture \"" + out.name + "\": negative size";
+        error = "SubTexture \"" + out.name + "\": negative size";
         return false;
     }
     out.region = gpu::Rect{*v[0], *v[1], *v[2], *v[3]};
@@ -90,7 +90,10 @@ bool TextureAtlas::parse(std::string_view xml, Description& out, std::string& er
     out.regions.clear();
     for (pugi::xml_node node : root.children("SubTexture")) {
         Region region;
-        if (!parseRegion(node, xml, region, error)) return false;
+        if (!parseRegion(node, region, error)) {
+            error = lineOf(xml, node.offset_debug()) + error;
+            return false;
+        }
         out.regions.push_back(std::move(region));
     }
     return true;

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -11,51 +13,141 @@ namespace kit::sys {
 
 namespace {
 
-bool fail(std::string* error, const std::string& what, const std::string& path) {
-    if (error != nullptr) *error = what + " " + path + ": " + std::strerror(errno);
+bool fail(std::string* error, const std::string& what, const std::string& path, int code) {
+    if (error != nullptr) *error = what + " " + path + ": " + std::strerror(code);
     return false;
 }
 
-// Writes, flushes and closes; the file is closed in every case.
-bool writeAll(std::FILE* f, std::string_view bytes) {
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    return std::fclose(f) == 0 && ok;
+// Closes on scope exit.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return ::fsync(fd) == 0;
+}
+
+// Creates a temporary file no other writer can be using: the name carries the process
+// and a counter, and creation fails rather than opening an existing file.
+int createTemporary(const std::string& path, std::string& temp) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = AtomicFile::temporaryPrefix(path) + std::to_string(::getpid()) + "-" +
+               std::to_string(++counter);
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Makes the rename itself last across a power cut.
+void syncFolder(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    Descriptor dir{
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0) ::fsync(dir.fd);
+}
+
+// Refuses to replace anything but a regular file (or nothing).
+bool replaceable(const std::string& path, std::string* error) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+    if (error != nullptr) *error = "cannot replace " + path + ": not a regular file";
+    return false;
+}
+
+bool renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // File systems without the flag: a hard link fails on an existing name too.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    return ::unlink(from.c_str()) == 0;
 }
 
 } // namespace
 
-std::string AtomicFile::temporaryName(const std::string& path) { return path + ".tmp"; }
+std::string AtomicFile::temporaryPrefix(const std::string& path) { return path + ".tmp-"; }
 
 bool AtomicFile::write(const std::string& path, std::string_view bytes, std::string* error) {
-    const std::string temp = temporaryName(path);
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) return fail(error, "cannot create", temp);
-    if (!writeAll(f, bytes)) {
-        fail(error, "cannot write", temp);
-        std::remove(temp.c_str());
-        return false;
+    if (!replaceable(path, error)) return false;
+    std::string temp;
+    Descriptor file{createTemporary(path, temp)};
+    if (file.fd < 0) return fail(error, "cannot create", temp, errno);
+    bool written = writeAll(file.fd, bytes);
+    int code = errno;
+    written = ::close(file.fd) == 0 && written;
+    file.fd = -1;
+    if (!written) {
+        ::unlink(temp.c_str());
+        return fail(error, "cannot write", temp, code != 0 ? code : errno);
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        fail(error, "cannot replace", path);
-        std::remove(temp.c_str());
-        return false;
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        code = errno;
+        ::unlink(temp.c_str());
+        return fail(error, "cannot replace", path, code);
     }
+    syncFolder(path);
     return true;
 }
 
-bool AtomicFile::read(const std::string& path, std::string& out) {
+bool AtomicFile::read(const std::string& path, std::string& out, std::string* error,
+                      std::uint64_t limit) {
     out.clear();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
+    if (error != nullptr) error->clear();
+    // Non-blocking, so that opening a FIFO without a writer returns at once.
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        return fail(error, "cannot open", path, errno);
+    }
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) return fail(error, "cannot read", path, errno);
+    if (!S_ISREG(st.st_mode)) {
+        if (error != nullptr) *error = path + " is not a regular file";
+        return false;
+    }
+    auto tooLarge = [&] {
+        out.clear();
+        if (error != nullptr) *error = path + " is larger than " + std::to_string(limit) + " bytes";
+        return false;
+    };
+    if (static_cast<std::uint64_t>(st.st_size) > limit) return tooLarge();
     char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-    bool ok = std::ferror(f) == 0;
-    std::fclose(f);
-    if (!ok) out.clear();
-    return ok;
+    for (;;) {
+        ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            out.clear();
+            return fail(error, "cannot read", path, errno);
+        }
+        if (n == 0) return true;
+        // A file that grows while it is read is held to the same limit.
+        if (out.size() + static_cast<std::uint64_t>(n) > limit) return tooLarge();
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+bool AtomicFile::moveAside(const std::string& path, const std::string& suffix, std::string& aside,
+                           std::string& error) {
+    for (int number = 1; number <= 1000; ++number) {
+        aside = path + suffix + (number == 1 ? "" : "." + std::to_string(number));
+        if (renameNoReplace(path, aside)) return true;
+        if (errno != EEXIST) return fail(&error, "cannot rename", path, errno);
+    }
+    error = "cannot rename " + path + ": a thousand copies are already kept aside";
+    return false;
 }
 
 bool AtomicFile::exists(const std::string& path) {

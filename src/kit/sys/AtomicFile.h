@@ -1,23 +1,36 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace kit::sys {
 
-// Whole-file reads and writes. A write goes to a temporary file beside the target, is
-// flushed to disk and then renamed over the target, so a crash or a full disk leaves
-// either the old file or the new one, never half of one.
+// Whole-file reads and writes. A write goes to a temporary file of its own beside the
+// target (created exclusively, so two writers never share one), is flushed to disk and
+// then renamed over the target, so a crash or a full disk leaves either the old file or
+// the new one, never half of one. Only regular files are read or replaced: a folder, a
+// FIFO or a device is refused without blocking.
 class AtomicFile {
 public:
-    // The temporary name a write of path uses.
-    static std::string temporaryName(const std::string& path);
+    static constexpr std::uint64_t NO_LIMIT = std::numeric_limits<std::uint64_t>::max();
+
+    // The prefix every temporary name of a write of path starts with.
+    static std::string temporaryPrefix(const std::string& path);
     // False (with error filled when given) when the file cannot be written; the old file
     // then stays as it was.
     static bool write(const std::string& path, std::string_view bytes,
                       std::string* error = nullptr);
-    // False when the file cannot be read; out is then empty.
-    static bool read(const std::string& path, std::string& out);
+    // False when the file cannot be read whole; out is then empty and error (when given)
+    // says why, naming the file. error stays empty when the file does not exist.
+    static bool read(const std::string& path, std::string& out, std::string* error = nullptr,
+                     std::uint64_t limit = NO_LIMIT);
+    // Renames path to the first of path + suffix, path + suffix + ".2", ... that does not
+    // exist, never replacing one; aside receives the name used. False with error filled
+    // when it cannot be moved.
+    static bool moveAside(const std::string& path, const std::string& suffix, std::string& aside,
+                          std::string& error);
     static bool exists(const std::string& path);
     // True when the file is gone afterwards (also when it never existed).
     static bool remove(const std::string& path);

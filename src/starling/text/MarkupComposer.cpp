@@ -70,8 +70,7 @@ void MarkupComposer::readChar(char32_t c) {
     if (inBracket_) {
         if (c == ']') {
             inBracket_ = false;
-            applyName(
-                trimmed(TextLocale::lowercase(bracketName_, TextLocale::state().currentlanguage)));
+            applyName(trimmed(TextLocale::lowercase(bracketName_)));
         } else {
             bracketName_ += Utf8::encode(c);
         }

@@ -17,8 +17,8 @@ bool TextLocale::isstringenglish(const std::string& text) {
     return true;
 }
 
-std::string TextLocale::lowercase(const std::string& text, const std::string& language) {
-    if (state().lowercaser) return state().lowercaser(text, language);
+std::string TextLocale::lowercase(const std::string& text) {
+    if (state().lowercaser) return state().lowercaser(text);
     std::string out = text;
     for (char& ch : out)
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');

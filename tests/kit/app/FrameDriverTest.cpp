@@ -3,12 +3,16 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "kit/app/ClockGuard.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/FakeClock.h"
+#include "kit/app/QuitSignal.h"
 #include "kit/app/Timers.h"
 
 using namespace kit::app;
@@ -64,4 +68,53 @@ TEST_F(FrameDriverTest, StopsWithCodeOrOnQuit) {
     frames = 0;
     EXPECT_EQ(second.run([&](double) { ++frames; }), 0);
     EXPECT_EQ(frames, 0);
+}
+
+namespace {
+
+// Runs body in a child process; the child's wait status.
+template <class F>
+int inChild(F body) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        body();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+} // namespace
+
+TEST_F(FrameDriverTest, QuitSignalStopsTheLoopAfterTheCurrentFrame) {
+    QuitSignal::install();
+    for (int signal : {SIGTERM, SIGINT}) {
+        FrameDriver loop{pump, timers};
+        int code = loop.run([&](double) {
+            if (loop.frames() == 1) std::raise(signal);
+        });
+        EXPECT_EQ(code, 128 + signal);
+        EXPECT_EQ(loop.frames(), 2);
+        QuitSignal::reset();
+    }
+}
+
+// Before any loop watches (start-up), and on a second signal, the process ends at once.
+TEST_F(FrameDriverTest, QuitSignalEndsStartUpAndStuckFramesAtOnce) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        int status = inChild([signal] {
+            QuitSignal::install();
+            std::raise(signal);
+        });
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    }
+    int status = inChild([] {
+        QuitSignal::install();
+        QuitSignal::watch(true);
+        std::raise(SIGTERM);
+        if (QuitSignal::requested() != SIGTERM) ::_exit(3);
+        std::raise(SIGTERM);
+    });
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "kit/app/EventPump.h"
@@ -66,17 +68,28 @@ TEST_F(InputScriptTest, EventsArriveOnTheirFrameThroughThePump) {
     EXPECT_TRUE(script.done());
 }
 
-TEST_F(InputScriptTest, BadLinesNameFileAndLine) {
-    const std::pair<const char*, const char*> bad[] = {
-        {"x key A", "in.txt:1: a line starts with its frame number, 1 or more"},
-        {"0 quit", "in.txt:1: a line starts with its frame number, 1 or more"},
-        {"\n5", "in.txt:2: command missing after the frame number"},
-        {"1 key Nokey", "in.txt:1: unknown key \"Nokey\""},
-        {"1 click 5", "in.txt:1: click needs a window position X Y"},
-        {"1 click 5 5 thumb", "in.txt:1: the button is left, middle or right"},
-        {"1 wheel up", "in.txt:1: wheel needs a whole number of steps"},
-        {"1 text", "in.txt:1: text needs 1 to 31 bytes"},
-        {"1 jump", "in.txt:1: unknown command \"jump\""},
+TEST_F(InputScriptTest, BadLinesNameFileAndLineAndQuoteIt) {
+    const std::string longName(200, 'k');
+    const std::pair<std::string, std::string> bad[] = {
+        {"x key A", "in.txt:1: a line starts with its frame number, 1 or more: \"x key A\""},
+        {"0 quit", "in.txt:1: a line starts with its frame number, 1 or more: \"0 quit\""},
+        {"\n  5\r", "in.txt:2: command missing after the frame number: \"5\""},
+        {"1 key Nokey", "in.txt:1: unknown key \"Nokey\": \"1 key Nokey\""},
+        {"1 click 5", "in.txt:1: click needs a window position X Y: \"1 click 5\""},
+        {"1 click 5 5 thumb",
+         "in.txt:1: the button is left, middle or right: \"1 click 5 5 thumb\""},
+        {"1 wheel up", "in.txt:1: wheel needs a whole number of steps: \"1 wheel up\""},
+        {"1 text", "in.txt:1: text needs 1 to 31 bytes: \"1 text\""},
+        {"1 jump", "in.txt:1: unknown command \"jump\": \"1 jump\""},
+        // Extra words after a step.
+        {"1 quit now", "in.txt:1: extra words after the step: \"1 quit now\""},
+        {"1 click 5 5 left twice",
+         "in.txt:1: extra words after the step: \"1 click 5 5 left twice\""},
+        {"1 wheel 2 3", "in.txt:1: extra words after the step: \"1 wheel 2 3\""},
+        {"1 move 1 2 3", "in.txt:1: extra words after the step: \"1 move 1 2 3\""},
+        // Long pieces are cut short.
+        {"1 " + longName, "in.txt:1: unknown command \"" + std::string(60, 'k') + "...\": \"1 " +
+                              std::string(58, 'k') + "...\""},
     };
     for (const auto& [text, message] : bad) {
         InputScript script;
@@ -84,8 +97,33 @@ TEST_F(InputScriptTest, BadLinesNameFileAndLine) {
         EXPECT_FALSE(InputScript::parse(text, "in.txt", script, error)) << text;
         EXPECT_EQ(error, message);
     }
-    InputScript script;
-    std::string error;
-    EXPECT_FALSE(InputScript::load("/nonexistent/in.txt", script, error));
-    EXPECT_EQ(error, "/nonexistent/in.txt: cannot be read");
+}
+
+// Files that are not a script of sane size are refused at once with a clear message.
+TEST_F(InputScriptTest, RefusesFoldersDevicesAndHugeFiles) {
+    const std::string folder = ::testing::TempDir() + "input-script-test";
+    std::filesystem::create_directories(folder);
+    const std::string huge = folder + "/huge.txt";
+    {
+        std::string line = "1 move 1 1\n";
+        std::string text;
+        while (text.size() <= InputScript::MAX_BYTES) text += line;
+        std::FILE* f = std::fopen(huge.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    const std::pair<std::string, std::string> bad[] = {
+        {"/nonexistent/in.txt", "/nonexistent/in.txt: no such file"},
+        {folder, folder + " is not a regular file"},
+        {"/dev/zero", "/dev/zero is not a regular file"},
+        {huge, huge + " is larger than 16777216 bytes"},
+    };
+    for (const auto& [path, message] : bad) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(InputScript::load(path, script, error)) << path;
+        EXPECT_EQ(error, message);
+    }
+    std::filesystem::remove_all(folder);
 }

@@ -7,14 +7,17 @@ using kit::app::LaunchOptions;
 TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
     LaunchOptions o;
     std::string error;
-    ASSERT_TRUE(LaunchOptions::parse({"--headless", "--frames", "120", "--lang", "--screenshot",
-                                      "out.png", "x", "--input", "clicks.txt"},
-                                     o, error));
+    ASSERT_TRUE(LaunchOptions::parse({"--headless", "--frames", "120", "mod=a,b", "--screenshot",
+                                      "out.png", "testequipment=Shield_upgraded", "--input",
+                                      "clicks.txt", "testenemy=Rat", "--mod=c"},
+                                     o, error))
+        << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.input, "clicks.txt");
-    EXPECT_EQ(o.rest, (std::vector<std::string>{"--lang", "x"}));
+    EXPECT_EQ(o.rest, (std::vector<std::string>{"mod=a,b", "testequipment=Shield_upgraded",
+                                                "testenemy=Rat", "--mod=c"}));
     EXPECT_FALSE(o.help);
     ASSERT_TRUE(LaunchOptions::parse({"--version", "--help"}, o, error));
     EXPECT_TRUE(o.version && o.help);
@@ -23,8 +26,19 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
 
 TEST(LaunchOptions, RefusesMalformedValues) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},     {"--frames", "0"},    {"--frames", "-3"}, {"--frames", "12x"},
-        {"--screenshot"}, {"--screenshot", ""}, {"--input"},
+        {"--frames"},
+        {"--frames", "0"},
+        {"--frames", "-3"},
+        {"--frames", "12x"},
+        {"--screenshot"},
+        {"--screenshot", ""},
+        {"--input"},
+        // Mistyped or unknown flags and stray words.
+        {"--frame", "5"},
+        {"-x"},
+        {"--Headless"},
+        {"5"},
+        {"mod"},
     };
     for (const auto& args : bad) {
         LaunchOptions o;
@@ -32,4 +46,8 @@ TEST(LaunchOptions, RefusesMalformedValues) {
         EXPECT_FALSE(LaunchOptions::parse(args, o, error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
+    LaunchOptions o;
+    std::string error;
+    EXPECT_FALSE(LaunchOptions::parse({"--headless", "--frame", "5"}, o, error));
+    EXPECT_EQ(error, "unknown option \"--frame\"");
 }

@@ -82,7 +82,7 @@ TEST(RunChecks, BadScriptStopsBeforeTheWindowOpens) {
     RunChecks checks;
     std::string error;
     EXPECT_FALSE(checks.prepare(options, error));
-    EXPECT_EQ(error, "/nonexistent/input.txt: cannot be read");
+    EXPECT_EQ(error, "/nonexistent/input.txt: no such file");
 }
 
 // A frame rate paces an unlimited run (a headless window has no vsync); a frame-limited

@@ -69,3 +69,19 @@ TEST(TextureAtlas, MalformedFilesGiveAnError) {
 }
 
 } // namespace
+
+// A large description parses whole; an error deep inside still names its line.
+TEST(TextureAtlas, LargeDescriptionsNameTheLineOfAnError) {
+    std::string xml = "<TextureAtlas>\n";
+    for (int i = 0; i < 20000; ++i) {
+        xml += "<SubTexture name=\"r" + std::to_string(i) +
+               "\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>\n";
+    }
+    TextureAtlas::Description description;
+    std::string error;
+    ASSERT_TRUE(TextureAtlas::parse(xml + "</TextureAtlas>", description, error)) << error;
+    EXPECT_EQ(description.regions.size(), 20000u);
+    xml += "<SubTexture x=\"0\"/>\n</TextureAtlas>";
+    EXPECT_FALSE(TextureAtlas::parse(xml, description, error));
+    EXPECT_EQ(error, "line 20002: SubTexture without a name");
+}

@@ -1,0 +1,42 @@
+#include "audio/SoundEvent.h"
+
+#include "audio/AudioControl.h"
+#include "audio/GameStandin.h"
+#include "kit/log/Log.h"
+#include "lumenkit/Random.h"
+
+namespace audio {
+
+void SoundEvent::add(const std::string& type, const Json& definition) {
+    SoundCommand command(type);
+    if (definition.is_object())
+        for (const auto& [key, value] : definition.items()) command.set(key, value);
+    if (type == "stopmusic")
+        commands.insert(commands.begin(), std::move(command));
+    else
+        commands.push_back(std::move(command));
+}
+
+void SoundEvent::play() const {
+    if (AudioControl::state().disabled) return;
+    if (GameStandin::state().showsoundevents) kit::log::Log::write(name);
+    std::vector<SoundCommand> randoms;
+    for (const auto& command : commands) {
+        if (command.type == "randomsound")
+            randoms.push_back(command);
+        else
+            command.play();
+    }
+    if (randoms.empty()) return;
+    lumenkit::Random::shuffle(randoms);
+    randoms.back().play();
+}
+
+std::vector<std::string> SoundEvent::getassets() const {
+    std::vector<std::string> files;
+    for (const auto& c : commands)
+        if (c.type == "randomsound" || c.type == "playsound" || c.type == "startmusic") files.push_back(c.file);
+    return files;
+}
+
+} // namespace audio

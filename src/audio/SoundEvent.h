@@ -1,0 +1,27 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "audio/SoundCommand.h"
+
+namespace audio {
+
+// An old-format event: a named list of flat sound commands, of which the random sounds
+// play one pick per play.
+class SoundEvent {
+public:
+    using Json = nlohmann::ordered_json;
+
+    explicit SoundEvent(std::string name) : name(std::move(name)) {}
+    // Stops go to the front, so they run before the event's other commands.
+    void add(const std::string& type, const Json& definition);
+    void play() const;
+    std::vector<std::string> getassets() const;
+
+    std::string name;
+    std::vector<SoundCommand> commands;
+};
+
+} // namespace audio

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+namespace dyn {
+
+// Reclaims arrays, records and maps that hold one another in a cycle (an array that holds
+// itself, a record whose field is the record) once nothing outside the cycle does, which
+// reference counting alone never frees. Every container made through dyn::Value is
+// tracked, per thread. A collection finds the containers that only other containers hold
+// and that no held container reaches, and empties them, which frees the cycle; nothing
+// reachable is touched, so sharing and identity stay exactly as they were.
+//
+// Collect only at safe points: where no code holds a container by a plain reference
+// without also holding a Value or pointer to it (the end of a script run). Script runs
+// mark themselves with a Scope; when the outermost ends, a collection runs if enough
+// containers were made since the last one (so its cost, proportional to the containers
+// alive, is spread over as many creations). What is left when the thread ends is
+// collected then.
+class CycleCollector {
+public:
+    // Containers made before a collection is worth its cost.
+    static constexpr std::size_t MIN_DUE = 2048;
+
+    // Marks a stretch in which containers may be held by plain references.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+
+    // Called by Value for every new container (a pointer no one else holds yet).
+    static void trackArray(const std::shared_ptr<void>& array);
+    static void trackDict(const std::shared_ptr<void>& dict);
+    // Collects now, unless inside a Scope; the number of containers freed.
+    static std::size_t collect();
+    // Collects when due (see above); the number of containers freed.
+    static std::size_t collectIfDue();
+    // Containers tracked that may still be alive.
+    static std::size_t tracked();
+};
+
+} // namespace dyn

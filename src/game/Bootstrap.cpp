@@ -1,0 +1,59 @@
+#include "game/Bootstrap.h"
+
+#include <vector>
+
+#include "dyn/ClassBuilder.h"
+#include "game/ApplicationMain.h"
+#include "game/Standins.h"
+#include "kit/sys/BaseFolder.h"
+#include "kit/sys/MessageBox.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/Gfx.h"
+
+Bootstrap::Bootstrap(kit::app::Window& window) : lumenkit::Load(window) {
+    Standins::modsinit(ApplicationMain::state().arguments);
+}
+
+void Bootstrap::start() {
+    oncontexterror = [](const std::string& reason) { stopWithFatalError(contextmessage(reason)); };
+    ApplicationMain::onexit(onExit);
+    lumenkit::Load::start();
+}
+
+std::string Bootstrap::contextmessage(const std::string& reason) {
+    return "Something went wrong while loading the game.\nThe error message says: \"" + reason +
+           "\"\nPlease, make sure to have your graphic drivers installed and updated to the "
+           "latest version.";
+}
+
+void Bootstrap::stopWithFatalError(const std::string& message) {
+    kit::sys::MessageBox::show(FATALTITLE, message);
+    lumenkit::Core::quit(1);
+}
+
+void Bootstrap::onExit(int) {
+    Standins::clearatlases();
+    Standins::cleartextfieldcache();
+    std::vector<std::string> images;
+    for (const auto& [name, index] : lumenkit::Gfx::state().imageindex) images.push_back(name);
+    for (const auto& name : images) lumenkit::Gfx::unloadimage(name);
+    Standins::closesounds();
+    Standins::removesoundfiles();
+}
+
+std::string Bootstrap::getPathToChangelog() {
+    return kit::sys::BaseFolder::folder() + "mods/CHANGELOG.TXT";
+}
+
+const dyn::Class& Bootstrap::reflection() {
+    // Releasing every resource or ending the program is the host's business.
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Bootstrap>("Bootstrap")
+            .staticMethod("onExit", [](int code) { onExit(code); })
+            .hidden()
+            .staticMethod("stopWithFatalError", [](const std::string& m) { stopWithFatalError(m); })
+            .hidden()
+            .staticMethod("getPathToChangelog", [] { return getPathToChangelog(); })
+            .build();
+    return cls;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Reads fighters.csv into the fighter templates and the two fighter name lists.
+class FighterLoader {
+public:
+    static void load();
+};

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dyn/Value.h"
+#include "kit/app/Timers.h"
+
+namespace dyn {
+class Class;
+}
+
+// The state every screen shares (current fighters, the dice and collectible interaction,
+// the dungeon walk, the game clock, pending delayed calls, the loaded run save) and the
+// shared operations. A class of static members only; all state lives in State.
+class Game {
+public:
+    // A variant of an asset path that exists (or the path asked for, not found).
+    struct FinalPath {
+        std::string folder;
+        std::string separator = "/";
+        std::string file;
+        std::string extension;
+        bool hasextension = false;
+        bool found = false;
+        bool withquality = false;
+        bool withlocale = false;
+        std::string text() const;
+    };
+
+    struct State {
+        bool has4kassets = true;
+        // The logical screen shows "(modding cheats are active)" while true.
+        bool cheatsactive = false;
+        bool flickactive = false;
+        double flickertimer = 0.0;
+        dyn::InstancePtr achievements; // Achievements
+        std::int32_t backgroundcol = 0;
+        std::int32_t foregroundcol = 0;
+        // 1 during the second half of every 700 ms, for two-frame blinking.
+        std::int32_t twoframeanimation = 0;
+        std::int32_t playerdirection = 0;
+        dyn::InstancePtr _player;  // elements.Fighter
+        dyn::InstancePtr _monster; // elements.Fighter
+        // The game clock: ms since program start at the last update, the one before, and
+        // the seconds between them.
+        std::int32_t now = 0;
+        std::int32_t lastframetime = 0;
+        double deltatime = 0.0;
+        // The immediate-mode protocol of dice and collectibles under the mouse.
+        std::int32_t id_dice = 0;
+        std::int32_t hot_dice = 0;
+        std::int32_t active_dice = 0;
+        dyn::InstancePtr active_diceobj;     // elements.Dice
+        dyn::InstancePtr selected_dice;      // elements.Dice
+        dyn::InstancePtr id_collectible;     // elements.Collectible
+        dyn::InstancePtr hot_collectible;    // elements.Collectible
+        dyn::InstancePtr active_collectible; // elements.Collectible
+        // Dice and cards expected and arrived at the start of a turn.
+        std::int32_t diceplaced = 0;
+        std::int32_t dicetoplace = 0;
+        std::int32_t equipmentplaced = 0;
+        std::int32_t equipmenttoplace = 0;
+        std::int32_t conditionalequipmentdicesum = 0;
+        bool uselowfpsmode = false;
+        dyn::ArrayPtr lastwordsenemies;
+        // 0-based floor on show; -1 before a new run's first floor.
+        std::int32_t currentfloor = 0;
+        dyn::InstancePtr target;      // elements.DungeonBlock, never used
+        dyn::InstancePtr clickednode; // elements.GraphNode
+        dyn::InstancePtr hovernode;   // elements.GraphNode
+        dyn::InstancePtr activenode;  // elements.GraphNode
+        dyn::ArrayPtr playerstepqueue;
+        bool playermoving = false;
+        double playermovespeed = 0.1;
+        // The map sprite's drawing offset: a record with x and y.
+        dyn::DictPtr playeroffset;
+        std::int32_t playeranimationstate = 9;
+        dyn::ArrayPtr comboreturnlist;
+        dyn::ArrayPtr combodicelist;
+        // Every played sound event writes a log line while true.
+        bool showsoundevents = false;
+        std::int32_t playerdicexposition = 0;
+        std::int32_t playerdiceyposition = 0;
+        std::int32_t dicexoffset = 0;
+        std::int32_t diceyoffset = 0;
+        double _combatcamera = 0.0;
+        std::string selectedlastwords;
+        std::string selectedlastwords_text;
+        std::string selectedfirstwords;
+        dyn::ArrayPtr dicehistory = std::make_shared<dyn::Array>();
+        // The stack-dice rules, for the player's dice and the enemy's.
+        bool rules_stackplayerdice = false;
+        std::int32_t rules_stackplayerdice_index = 0;
+        bool rules_stackplayerdice_resetsequence = false;
+        bool rules_stackplayerdice_loopsequence = false;
+        bool rules_stackenemydice = false;
+        std::int32_t rules_stackenemydice_index = 0;
+        bool rules_stackenemydice_resetsequence = false;
+        bool rules_stackenemydice_loopsequence = false;
+        dyn::InstancePtr continuesave; // utils.ContinueSave
+        // One timer per pending delayed call, in the order the calls were made.
+        std::vector<kit::app::Timers::Id> runningtimers;
+        bool hideskills = false;
+
+        void reset() { *this = State(); }
+    };
+    static State& state();
+    // "Game": every field and operation by name; see GameReflection.cpp.
+    static const dyn::Class& reflection();
+
+    // Start values at program start, and the reset for play during start-up.
+    static void boot();
+    static void init();
+    static bool cheatsenabled();
+    static void loadmodsettings();
+    static void loadgamedata();
+    static void initcrashdumper();
+    static void initsteam() {}
+    static void updatesteam(const dyn::Value&) {}
+
+    // The three properties.
+    static dyn::InstancePtr get_player();
+    static dyn::InstancePtr set_player(dyn::InstancePtr fighter);
+    static dyn::InstancePtr get_monster();
+    static dyn::InstancePtr set_monster(dyn::InstancePtr fighter);
+    static double get_combatcamera();
+    static double set_combatcamera(double x);
+    static dyn::InstancePtr getactivefighter();
+    static std::string getplayername();
+    static dyn::InstancePtr fetchcontinuesave();
+
+    // Delayed calls and the game clock.
+    static void delaycall(std::function<void()> f, double seconds);
+    static void stopalltimers();
+    static void updatetimer();
+    static bool intween(const dyn::Value& object);
+
+    // Asset paths.
+    static FinalPath getfinalpath(const std::string& path,
+                                  const std::vector<std::string>* extensions = nullptr,
+                                  bool quality = false, bool language = false);
+    static std::vector<std::string> foldercontents(const std::string& folder);
+
+    // Sound shortcuts and music choice.
+    static void sfx(const std::string& event, const std::string& size = "", double delay = 0);
+    static void sfxdamage(const dyn::InstancePtr& fighter, double amount = 6);
+    static std::string gettag(double amount);
+    static void startcombatmusic(const dyn::InstancePtr& enemy);
+    static void endcombatmusic();
+    static void playvictorymusic();
+    static std::vector<std::string> getsonglist(std::int32_t floor);
+
+    // Styles and colours. Styles are the values of the floor-style enumeration.
+    static std::vector<std::int32_t> getstylelist();
+    static void changecolours(std::int32_t background, std::int32_t foreground);
+    static void changestylenow(const dyn::Value& floor, std::int32_t style);
+
+    // Text helpers.
+    static std::vector<std::int32_t> split(std::int32_t value, double parts = 2, bool fill = true);
+    static std::vector<std::string> splitandtrim(const std::string& text,
+                                                 const std::string& separator = "|");
+    static std::vector<std::string> splittrimandtranslate(const std::string& text,
+                                                          const std::string& separator = "|");
+    static dyn::ArrayPtr alphabeticalsort(const dyn::ArrayPtr& names);
+    static dyn::ArrayPtr clonetextarray(const dyn::ArrayPtr& names);
+    static std::vector<std::string> getstringsfromscript(const std::string& script);
+
+    // Dice helpers the start-up needs.
+    static void resetplayerdiceposition();
+    static void cleardicehistory();
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/ChallengeTemplate.h"
+#include "elements/templates/CreditTemplate.h"
+#include "elements/templates/EquipmentTemplate.h"
+#include "elements/templates/FighterTemplate.h"
+#include "elements/templates/ItemTemplate.h"
+#include "elements/templates/RemixTemplate.h"
+#include "elements/templates/ShopkeeperTemplate.h"
+#include "elements/templates/SpellTemplate.h"
+#include "elements/templates/StatusTemplate.h"
+
+namespace dyn {
+class Class;
+}
+
+// Every list of content records loaded from the data tables, the loaders that fill them
+// and the lookups by name. Bad rows are reported (loadwarnings) and skipped; nothing a
+// table holds stops the load.
+class Gamedata {
+public:
+    template <class T>
+    using List = std::vector<std::shared_ptr<T>>;
+    using Names = std::vector<std::string>;
+    using EquipmentTemplate = elements::templates::EquipmentTemplate;
+    using SpellTemplate = elements::templates::SpellTemplate;
+    using FighterTemplate = elements::templates::FighterTemplate;
+    using ItemTemplate = elements::templates::ItemTemplate;
+    using CharacterTemplate = elements::templates::CharacterTemplate;
+    using RemixTemplate = elements::templates::RemixTemplate;
+    using StatusTemplate = elements::templates::StatusTemplate;
+    using ShopkeeperTemplate = elements::templates::ShopkeeperTemplate;
+    using ChallengeTemplate = elements::templates::ChallengeTemplate;
+    using CreditTemplate = elements::templates::CreditTemplate;
+
+    struct State {
+        List<EquipmentTemplate> equipmenttemplates;
+        Names equipmentlist;
+        Names completeequipmentlist;
+        List<SpellTemplate> spelltemplates;
+        List<SpellTemplate> spelltemplates_vanilla;
+        List<SpellTemplate> spelltemplates_paralleluniverse;
+        Names spelllist;
+        List<FighterTemplate> fightertemplates;
+        Names fighterlist;
+        Names fighterlist_enemies;
+        List<ItemTemplate> itemtemplates;
+        Names itemlist;
+        List<CharacterTemplate> charactertemplates;
+        Names characterlist;
+        List<RemixTemplate> remixtemplates;
+        List<StatusTemplate> statustemplates;
+        List<ShopkeeperTemplate> shopkeepertemplates;
+        List<ChallengeTemplate> challengetemplates;
+        List<CreditTemplate> credits;
+        // Every row, column and line the tables refused since loadall began, in order.
+        Names loadwarnings;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+
+    // The start-up's data loading: every table in order, the load warnings cleared first.
+    static void loadall();
+
+    static void loadequipmentdata();
+    static void loadfighterdata();
+    static void loaditemdata();
+    static void loadcharacterandepisodedata();
+    static void loadremixdata();
+    static void loadstatusdata();
+    static void loadshopkeepertext();
+    static void loadchallengedata();
+    static void loadcredits();
+
+    static std::shared_ptr<EquipmentTemplate> getequipmenttemplate(const std::string& name);
+    static std::shared_ptr<FighterTemplate> getfightertemplate(const std::string& name);
+    static std::shared_ptr<ItemTemplate> getitemtemplate(const std::string& name);
+    static std::shared_ptr<RemixTemplate> getremixtemplate(const std::string& name);
+    static std::shared_ptr<StatusTemplate> getstatustemplate(const std::string& name);
+    static std::shared_ptr<ChallengeTemplate> getchallengetemplate(const std::string& name);
+    static std::shared_ptr<CharacterTemplate> getchar(const std::string& name);
+    // Raises for an unknown name.
+    static std::shared_ptr<SpellTemplate> getspelltemplate(const std::string& name);
+    static std::shared_ptr<CreditTemplate> getcredit(const std::string& name);
+    static Names getshopkeeperlines(const std::string& speaker, std::int32_t intensity);
+    static Names completeenemylist(std::int32_t level);
+    static Names randomenemylist(std::int32_t level, std::int32_t count = -1);
+    static std::string sanitisescript(const std::string& cell);
+    static std::string upgradeeffect(const std::string& keyword);
+
+    // Registers every template, vocabulary and table class by name.
+    static void registerclasses();
+    // "Gamedata": the lists, loaders and lookups by name.
+    static const dyn::Class& reflection();
+};

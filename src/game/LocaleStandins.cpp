@@ -1,0 +1,58 @@
+#include "game/LocaleStandins.h"
+
+#include <cmath>
+
+#include "game/LocaleFont.h"
+#include "lumenkit/S.h"
+#include "lumenkit/Text.h"
+
+LocaleStandins::State& LocaleStandins::state() {
+    static State s;
+    return s;
+}
+
+void LocaleStandins::clearprintcache() {
+    if (state().clearprintcache) state().clearprintcache();
+}
+
+void LocaleStandins::setguifont(const std::string& font, double size) {
+    if (state().setguifont) state().setguifont(font, size);
+}
+
+void LocaleStandins::changelogo(const std::string& logoname) {
+    if (state().changelogo) state().changelogo(logoname);
+}
+
+void LocaleStandins::savelanguage(const std::string& lang) {
+    if (state().savelanguage) state().savelanguage(lang);
+}
+
+void LocaleStandins::loadintroductions() {
+    if (state().loadintroductions) state().loadintroductions();
+}
+
+std::vector<std::string> LocaleStandins::splitandtrim(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        const auto bar = text.find('|', start);
+        out.push_back(lumenkit::S::trimspaces(text.substr(start, bar - start)));
+        if (bar == std::string::npos) return out;
+        start = bar + 1;
+    }
+}
+
+std::pair<int, int> LocaleStandins::composedsize(const std::string& text, const LocaleFont& font) {
+    // Measuring must not change the font that drawing code has selected.
+    auto& t = lumenkit::Text::state();
+    const int index = t.currentindex;
+    const std::string name = t.currentfont;
+    const double size = t.currentsize;
+    lumenkit::Text::setfont(font.font, font.fallback, font.size, font.highres, font.kerning);
+    const auto w = static_cast<int>(std::ceil(lumenkit::Text::width(text)));
+    const auto h = static_cast<int>(std::ceil(lumenkit::Text::height(text)));
+    t.currentindex = index;
+    t.currentfont = name;
+    t.currentsize = size;
+    return {w, h};
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dyn/Value.h"
+
+class LocaleFont;
+
+// What localisation needs of subsystems that do not exist yet. Each hook does nothing
+// until its owner points it at the real operation (the start-up does that).
+class LocaleStandins {
+public:
+    struct State {
+        // displayobjects.LumenkitTextField.clearcache
+        std::function<void()> clearprintcache;
+        // Gui.setfont(font, size)
+        std::function<void(const std::string&, double)> setguifont;
+        // states.Title.changelogo(logoname)
+        std::function<void(const std::string&)> changelogo;
+        // Savedata.language = lang; Savedata.savelanguagesettings()
+        std::function<void(const std::string&)> savelanguage;
+        // Cutscene.loadintroductions
+        std::function<void()> loadintroductions;
+        // BuildConfig.debug_tracemissingtranslations
+        bool tracemissingtranslations = false;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+
+    static void clearprintcache();
+    static void setguifont(const std::string& font, double size);
+    static void changelogo(const std::string& logoname);
+    static void savelanguage(const std::string& lang);
+    static void loadintroductions();
+
+    // Game.splitandtrim: split at every "|", each piece trimmed of spaces and tabs.
+    static std::vector<std::string> splitandtrim(const std::string& text);
+    // displayobjects.LumenkitTextField composition: the size of a marked-up text in a font.
+    static std::pair<int, int> composedsize(const std::string& text, const LocaleFont& font);
+};

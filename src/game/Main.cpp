@@ -1,0 +1,59 @@
+#include "game/Main.h"
+
+#include "dyn/ClassBuilder.h"
+#include "game/ApplicationMain.h"
+#include "game/Game.h"
+#include "game/Standins.h"
+#include "kit/sys/CrashLog.h"
+#include "lumenkit/Debug.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Scene.h"
+
+void Main::init() {
+    Game::initcrashdumper();
+    Standins::symbolinit();
+    Standins::localeinit("en");
+    Standins::cloudsync();
+    Standins::clearpendingsaves();
+    Standins::loadsettings();
+    Standins::loadlanguagesettings();
+    Standins::applyloadedsettings();
+    Standins::screeninit();
+    Standins::artinit();
+    Standins::guiinit();
+    lumenkit::Gfx::set_linethickness(8);
+    Standins::particlesenable();
+    Standins::jesterinit();
+    Standins::zizaravainit();
+    Standins::cutsceneinit();
+    Standins::tutorialinit();
+    Standins::scriptinit();
+    Game::init();
+    Standins::fadeinit();
+    Standins::cuttoblack();
+    Standins::inventoryprepare();
+    Standins::combatassetsunloaded();
+    Standins::mastervolumes(1);
+    Standins::musiccrossfade(1);
+    Standins::gamefontchange();
+    ApplicationMain::onexit(quithook);
+    lumenkit::Scene::change(Standins::loadingscreen());
+    Standins::fadein();
+}
+
+void Main::quithook(int) {
+    lumenkit::Debug::log(QUITLINE);
+    // After a crash nothing may be saved: the state that crashed is not to be trusted.
+    if (!kit::sys::CrashLog::crashed()) Standins::screenquit(0);
+    ApplicationMain::endprocess(0);
+}
+
+const dyn::Class& Main::reflection() {
+    static const dyn::Class& cls = dyn::ClassBuilder<Main>("Main")
+                                       .constructor<>()
+                                       .staticMethod("init", [] { init(); })
+                                       .hidden()
+                                       .staticMethod("update", [] { update(); })
+                                       .build();
+    return cls;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "dyn/Value.h"
+#include "lumenkit/Data.h"
+
+namespace dyn {
+class Class;
+}
+class LocaleData;
+class LocaleFont;
+
+// The localisation of the whole program: the languages, the current one with its fonts
+// and translation tables, the lookups every shown text passes through, and case mapping.
+class MyLocale {
+public:
+    using CaseMap = std::unordered_map<char32_t, char32_t>;
+
+    struct State {
+        // Every loaded language's record by folder name.
+        std::map<std::string, std::shared_ptr<LocaleData>> locales;
+        // The lines of the language list, in file order.
+        std::vector<std::string> supportedlanguages;
+        // What the developer language-cycling key steps through.
+        std::vector<std::string> testlanguages;
+        std::string currentlanguage;
+        std::string originallanguage;
+        // Copies of the current language's six font roles.
+        std::shared_ptr<LocaleFont> gamefont, gamefontdouble, gamefontsmall, headerfontsmall,
+            headerfont, captionfont;
+        // The font made current last, and its kerning.
+        std::shared_ptr<LocaleFont> currentfont;
+        double currentkerning = 0;
+        // "locale/<id>/": the current language's tables are read below data/text/ + this.
+        std::string folder;
+        std::string logoname;
+        double tickertextspeed = 0;
+        int minwidth = 0;
+        // English text to translation, and to translated lines (arrays of texts).
+        dyn::DictPtr dictionary;
+        dyn::DictPtr arraydictionary;
+        std::string translationresult;
+        dyn::ArrayPtr arraytranslationresult;
+        // Texts already reported as missing a translation.
+        std::map<std::string, bool> reportedmissing;
+        // Character code to occurrences, for the character count of translators' tools.
+        std::map<int, int> charcodemap;
+        int uniquecharacters = 0;
+        // Built on first use from the generated tables; the same for every language.
+        std::unique_ptr<CaseMap> uppermap, lowermap;
+        // Where the system locale comes from: the platform unless a test sets it.
+        std::function<std::string()> systemlocale;
+        void reset();
+    };
+    static State& state();
+    static void reset() { state().reset(); }
+
+    // Languages and language switching.
+    static void init(const std::string& lang);
+    // False (and nothing changed) when lang has no record or its tables cannot be read.
+    static bool changeto(const std::string& lang, bool save = true);
+    static bool haslanguage(const std::string& lang);
+    static std::string languagename(const std::string& language, const std::string& inlanguage);
+    static void reloadalltext();
+    static std::string getSystemLocaleLanguage();
+    static std::string convertsystemtorollmirelangstring(const std::string& code);
+    static std::string converttoassetstring(const std::string& lang);
+
+    // Translation tables.
+    static void loadstrings(const std::string& lang);
+    static int getcolumn(const lumenkit::Data::Table<std::string>& table,
+                         const std::string& header);
+    static std::string reversesanitise(const std::string& text);
+    static void optimise_checkstring(const std::string& text);
+
+    // Lookup and placeholders.
+    static std::string translate(const std::string& text);
+    static std::vector<std::string> translatearray(const std::string& text);
+    // The same lines as one shared array: English splits are cached and returned again.
+    static dyn::ArrayPtr translatearrayvalue(const std::string& text);
+    static std::string variablestring(const std::string& text, const dyn::Value& object);
+    static std::string variabletranslate(const std::string& text, const dyn::Value& object);
+    static std::string translate_minwidth(const std::string& text, int minimum);
+    static std::string commamatchtranslate(const std::string& text);
+    static bool translatationexists(const std::string& text);
+    static bool arraytranslatationexists(const std::string& text);
+
+    // Case mapping; lang defaults to the current language.
+    static std::string uppercase(const std::string& text,
+                                 const std::optional<std::string>& lang = std::nullopt);
+    static std::string lowercase(const std::string& text,
+                                 const std::optional<std::string>& lang = std::nullopt);
+    static int toUpperCaseLanguageFixes(int code, const std::string& lang);
+    static int toLowerCaseLanguageFixes(int code, const std::string& lang);
+    static bool isstringenglish(const std::string& text);
+    static bool ischarenglish(const std::string& character);
+
+    static const dyn::Class& reflection();
+    // Registers MyLocale, LocaleData, LocaleFont, Symbol and _Locale.Utf8Ext by name.
+    static void registerclasses();
+
+private:
+    struct Tables {
+        dyn::DictPtr dictionary, arraydictionary;
+    };
+    static void swapdictionaries(Tables tables);
+    static void buildrecords();
+    static void linkalternates();
+    static void applylanguage(const std::string& lang, const LocaleData& record, Tables tables);
+    static std::string mapped(const std::string& text, const std::string& lang, bool upper);
+};

@@ -1,0 +1,6 @@
+#include "game/RulesWorldStandin.h"
+
+RulesWorldStandin::State& RulesWorldStandin::state() {
+    static State s;
+    return s;
+}

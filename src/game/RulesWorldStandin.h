@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// What the run rules do to the current dungeon, the player's cards, shops and rewards.
+// Until the map, the shops and the fighters exist these parts do nothing; their
+// subsystems install the real work here.
+class RulesWorldStandin {
+public:
+    struct State {
+        // The map's location hint starts over; the rule-change slots of a new run.
+        std::function<void()> newrun;
+        // Applies one substitution to the unvisited nodes and shops of the dungeon.
+        std::function<void(const std::string& from, const std::string& to)> substitute;
+        // At most one level-2 and one level-3 enemy become super enemies.
+        std::function<void()> addsuperenemies;
+        std::function<void()> switchtofinderskeepers;
+        std::function<void()> mixedupshops;
+        std::function<void()> makeallequipmentbig;
+        std::function<void()> switchtoitllbefine;
+        std::function<void(std::int32_t count)> inventor_setgadgets;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+
+    template <class F, class... A>
+    static void run(const F& hook, A&&... args) {
+        if (hook) hook(std::forward<A>(args)...);
+    }
+};

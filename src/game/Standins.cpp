@@ -1,0 +1,77 @@
+#include "game/Standins.h"
+
+#include "game/LoadStuffStandin.h"
+#include "kit/log/Log.h"
+
+Standins::State& Standins::state() {
+    static State s;
+    return s;
+}
+
+void Standins::modsinit(const std::vector<std::string>&) {}
+void Standins::clearatlases() {}
+void Standins::cleartextfieldcache() {}
+void Standins::closesounds() {}
+void Standins::removesoundfiles() {}
+
+void Standins::symbolinit() {}
+void Standins::localeinit(const std::string&) {}
+void Standins::cloudsync() {}
+void Standins::clearpendingsaves() {}
+void Standins::loadsettings() {}
+void Standins::loadlanguagesettings() {}
+void Standins::applyloadedsettings() {}
+void Standins::screeninit() {}
+void Standins::artinit() {}
+void Standins::guiinit() {}
+void Standins::particlesenable() {}
+void Standins::jesterinit() {}
+void Standins::zizaravainit() {}
+void Standins::cutsceneinit() {}
+void Standins::tutorialinit() {}
+void Standins::scriptinit() {}
+void Standins::fadeinit() {}
+void Standins::cuttoblack() {}
+void Standins::fadein() {}
+void Standins::inventoryprepare() {}
+void Standins::combatassetsunloaded() {}
+void Standins::mastervolumes(double) {}
+void Standins::musiccrossfade(double) {}
+void Standins::gamefontchange() {}
+const dyn::Class& Standins::loadingscreen() { return LoadStuffStandin::reflection(); }
+// Nothing is saved yet; the caller ends the process with the code.
+void Standins::screenquit(int) {}
+
+void Standins::playsound(const std::string& event, const std::string& size) {
+    state().played.emplace_back(event, size);
+}
+std::string Standins::translate(const std::string& text) { return text; }
+std::string Standins::currentlanguage() { return state().currentlanguage; }
+bool Standins::use4kassets() { return state().use4kassets; }
+std::string Standins::combatturn() { return state().combatturn; }
+bool Standins::combatmode() { return state().combatmode; }
+bool Standins::monstermode() { return state().monstermode; }
+bool Standins::monsterisboss() { return state().monsterisboss; }
+void Standins::pancombatbackground(double) {}
+void Standins::rebuilddungeonscreen() {}
+void Standins::rebuildcombatscreen() {}
+void Standins::enabledisplaybackgrounds(bool on) { state().displaybackgrounds = on; }
+bool Standins::tweening(const dyn::Value&) { return false; }
+dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {
+    found = false;
+    error.clear();
+    return nullptr;
+}
+
+void Standins::loaddatatable(const std::string& loader) { state().loaded.push_back(loader); }
+void Standins::equipmentsoundsgenerator() {}
+void Standins::loadenemylastwordsprogress() {}
+void Standins::loadprogress() {}
+dyn::InstancePtr Standins::newachievements() { return nullptr; }
+void Standins::safetychecks() {}
+
+dyn::Value Standins::gameoperation(const std::string& name) {
+    if (state().pendingcalled.insert(name).second)
+        kit::log::Log::write("Game." + name + " is not available yet");
+    return dyn::Value();
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dyn/Value.h"
+#include "game/AudioStandin.h"
+#include "game/GameStandin.h"
+#include "game/LocaleStandin.h"
+#include "game/ModsStandin.h"
+#include "game/RulesWorldStandin.h"
+#include "game/ScriptStandin.h"
+
+namespace dyn {
+class Class;
+}
+
+// Stand-ins for subsystems that do not exist yet, one line each with what replaces it.
+//
+// LocaleStandin      translate: every text is its own translation (localisation: MyLocale).
+// GameStandin        splitandtrim, splittrimandtranslate, getstringsfromscript and the
+//                    stacked-dice flags (game core: Game).
+// AudioStandin       the equipment-sounds table and checkequipmentsound (audio events:
+//                    audio.AudioControl).
+// ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
+// ScriptStandin      rungamescript with Rules and the status names bound (game scripting:
+//                    Script).
+// RulesWorldStandin  what the run rules do to the dungeon, cards, shops and rewards (dungeon
+//                    map, shops and rewards, fighters, equipment, run set-up screens).
+// LocaleStandins     (src/game/LocaleStandins.h) the hooks localisation calls on a language
+//                    change and the few helpers it borrows: the text-field cache and GUI
+//                    (widgets and UI layer), the title screen (front-end screens), the
+//                    language save (saves), the introductions (cutscenes), Game.splitandtrim
+//                    and BuildConfig.debug_tracemissingtranslations (game core), JsonHelp
+//                    (game data tables).
+// elements/DiceSlotType.h, ItemCategory.h, EquipmentLayout.h  the three enumerations
+//                    (equipment, dice, dice slots and skills).
+
+// Every call the start-up chain and the game state make into a subsystem that is not built
+// yet, each one small function doing the least its caller needs. The comment on each names
+// the subsystem whose own code replaces it; a replaced stand-in is deleted from this list.
+class Standins {
+public:
+    // What the stand-ins answer, and what they were asked to play; tests set and read it.
+    struct State {
+        bool use4kassets = false;
+        std::string currentlanguage = "en";
+        std::string combatturn;
+        bool combatmode = false;
+        bool monstermode = false;
+        bool monsterisboss = false;
+        bool displaybackgrounds = true;
+        // Sound events played, each as event and size word.
+        std::vector<std::pair<std::string, std::string>> played;
+        // Data loaders called, in order.
+        std::vector<std::string> loaded;
+        // Game operations still to come that were called, each told once.
+        std::set<std::string> pendingcalled;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+
+    // --- Bootstrap ---
+    static void modsinit(const std::vector<std::string>& args); // mod loader: Mods.init
+    static void clearatlases();        // art and particles: Art.clearatlases
+    static void cleartextfieldcache(); // UI widgets: LumenkitTextField.clearcache
+    static void closesounds();         // framework sound: Sound.soundassets closed
+    static void removesoundfiles();    // audio events: SoundFilesPool.removeall
+
+    // --- Main.init ---
+    static void symbolinit();                      // localisation: Symbol.init
+    static void localeinit(const std::string& id); // localisation: MyLocale.init
+    static void cloudsync();                       // saves: Savedata.cloudsync
+    static void clearpendingsaves();               // saves: the two requestsave flags
+    static void loadsettings();                    // saves: Savedata.loadsettings
+    static void loadlanguagesettings();            // saves: Savedata.loadlanguagesettings
+    static void applyloadedsettings();             // saves: Savedata.applyloadedsettings
+    static void screeninit();                      // UI layer: Screen.init
+    static void artinit();                         // art and particles: Art.init
+    static void guiinit();                         // UI layer: ExtendedGui.init
+    static void particlesenable();                 // art and particles: Particles.enable
+    static void jesterinit();                      // special enemies: JesterEnemy.init
+    static void zizaravainit();                    // special enemies: ZizaRavaEnemy.init
+    static void cutsceneinit();                    // cutscenes: Cutscene.init
+    static void tutorialinit();                    // cutscenes: Tutorial.init
+    static void scriptinit();                      // game scripting: Script.init
+    static void fadeinit();                        // UI layer: FadeControl.init
+    static void cuttoblack();                      // UI layer: FadeControl.cuttoblack
+    static void fadein();                          // UI layer: FadeControl.fadein
+    static void inventoryprepare();                // game core backpack: Inventory.prepare
+    static void combatassetsunloaded();            // combat screens: Combat.assetspreloaded
+    static void mastervolumes(double volume);      // framework sound: Sound and Music volume
+    static void musiccrossfade(double seconds);    // framework sound: Music.crossfade
+    static void gamefontchange();                  // localisation: LocaleFont.change
+    static const dyn::Class& loadingscreen();      // front-end screens: states.LoadStuff
+    static void screenquit(int code);              // UI layer: Screen.quit (saves, ends)
+
+    // --- Game ---
+    // audio events: audio.AudioControl.play
+    static void playsound(const std::string& event, const std::string& size);
+    static std::string translate(const std::string& text); // localisation: MyLocale.translate
+    static std::string currentlanguage();                  // localisation: currentlanguage
+    static bool use4kassets();                             // UI layer: Screen.use4kassets
+    static std::string combatturn();                       // combat screens: Combat.turn
+    static bool combatmode();                              // combat screens: Combat.combatmode
+    static bool monstermode();                             // game data tables: Rules.monstermode
+    static bool monsterisboss();                           // dungeon: Game.monsterisboss
+    static void pancombatbackground(double x);      // animated display: AnimatedBackground.pan
+    static void rebuilddungeonscreen();             // dungeon screens: grid, decompose, screeninit
+    static void rebuildcombatscreen();              // combat screens: grid, decompose, screeninit
+    static void enabledisplaybackgrounds(bool on);  // UI layer: Screen.enabledisplay_backgrounds
+    static bool tweening(const dyn::Value& object); // tween kit: a target's running tweens
+    // saves: utils.ContinueSave.load; found false means there is no save file.
+    static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);
+
+    // --- Game.loadgamedata ---
+    static void loaddatatable(const std::string& loader); // game data tables: Gamedata.load*
+    static void equipmentsoundsgenerator();    // game scripting: EquipmentSoundsJsonGenerator
+    static void loadenemylastwordsprogress();  // saves: Savedata.loadenemylastwordsprogress
+    static void loadprogress();                // saves: Savedata.loadprogress
+    static dyn::InstancePtr newachievements(); // saves: new Achievements, loadAchievements
+    static void safetychecks();                // game core data checks: Game.safetychecks
+
+    // Game's operations whose behaviour comes with later work (tables, fighters, equipment,
+    // UI, dungeon): reachable by name now, they log once and give null. GameReflection.cpp
+    // marks each such name with pending().
+    static dyn::Value gameoperation(const std::string& name);
+};

@@ -1,0 +1,172 @@
+#include "kit/sys/CrashLog.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+
+#include "kit/log/Log.h"
+
+namespace kit::sys {
+
+namespace {
+
+constexpr int SIGNALS[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
+constexpr int MAXFRAMES = 64;
+
+struct State {
+    std::string path;
+    // The log's first lines, made at install so the signal handler only writes.
+    std::string header;
+    CrashLog::AfterCrash after;
+    std::terminate_handler previous = nullptr;
+    bool installed = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::atomic<bool> crashedflag{false};
+
+void put(int fd, const char* text) {
+    std::size_t left = std::strlen(text);
+    while (left > 0) {
+        const ssize_t n = ::write(fd, text, left);
+        if (n <= 0) return;
+        text += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+// Only async-signal-safe calls from here on: the signal handler uses it too.
+bool writelog(const char* error) {
+    const State& s = state();
+    if (s.path.empty()) return false;
+    const int fd = ::open(s.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    put(fd, s.header.c_str());
+    put(fd, "Error: ");
+    put(fd, error);
+    put(fd, "\nStack trace:\n");
+    void* frames[MAXFRAMES];
+    backtrace_symbols_fd(frames, backtrace(frames, MAXFRAMES), fd);
+    ::fsync(fd);
+    ::close(fd);
+    return true;
+}
+
+const char* signalname(int sig) {
+    switch (sig) {
+    case SIGSEGV: return "Fatal signal SIGSEGV (invalid memory access)";
+    case SIGABRT: return "Fatal signal SIGABRT (aborted)";
+    case SIGFPE: return "Fatal signal SIGFPE (arithmetic error)";
+    case SIGILL: return "Fatal signal SIGILL (illegal instruction)";
+    case SIGBUS: return "Fatal signal SIGBUS (bus error)";
+    default: return "Fatal signal";
+    }
+}
+
+void aftercrash() {
+    const State& s = state();
+    if (s.after) s.after(s.path);
+}
+
+void onsignal(int sig) {
+    // A second fault while reporting the first ends the process at once.
+    if (crashedflag.exchange(true)) _exit(128 + sig);
+    writelog(signalname(sig));
+    aftercrash();
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+    _exit(128 + sig);
+}
+
+std::string currentexception() {
+    const std::exception_ptr e = std::current_exception();
+    if (!e) return "terminate called without an active exception";
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        return std::string("Uncaught exception: ") + x.what();
+    } catch (...) {
+        return "Uncaught exception of unknown type";
+    }
+}
+
+void onterminate() { CrashLog::fail(currentexception()); }
+
+void handle(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = handler == SIG_DFL ? 0 : SA_NODEFER;
+    for (int sig : SIGNALS) sigaction(sig, &action, nullptr);
+}
+
+} // namespace
+
+void CrashLog::install(const std::string& folder, const std::string& session,
+                       const std::string& version, AfterCrash after) {
+    State& s = state();
+    s.path.clear();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        std::string f = folder;
+        if (f.back() != '/') f += '/';
+        if (!ec) s.path = f + session + ".txt";
+    }
+    s.header = "Session: " + session + "\nVersion: " + version + "\n";
+    s.after = std::move(after);
+    if (!s.installed) s.previous = std::set_terminate(onterminate);
+    s.installed = true;
+    handle(onsignal);
+}
+
+void CrashLog::uninstall() {
+    State& s = state();
+    if (s.installed) std::set_terminate(s.previous);
+    handle(SIG_DFL);
+    s = State();
+    crashedflag = false;
+}
+
+bool CrashLog::installed() { return state().installed; }
+
+std::string CrashLog::sessionid(const std::string& prefix) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    return prefix + stamp + "_" + std::to_string(::getpid());
+}
+
+std::string CrashLog::logpath() { return state().path; }
+
+bool CrashLog::write(const std::string& error) { return writelog(error.c_str()); }
+
+void CrashLog::fail(const std::string& error) {
+    if (crashedflag.exchange(true)) _exit(1);
+    const bool written = writelog(error.c_str());
+    kit::log::Log::write(error);
+    kit::log::Log::write(written ? "Crash log written to " + state().path
+                                 : std::string("No crash log could be written"));
+    aftercrash();
+    std::fflush(nullptr);
+    _exit(1);
+}
+
+bool CrashLog::crashed() { return crashedflag; }
+
+} // namespace kit::sys

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "kit/audio/AudioBuffer.h"
+#include "kit/audio/Buffer.h"
+#include "openfl/events/EventDispatcher.h"
+#include "openfl/media/SoundTransform.h"
+
+namespace openfl::media {
+
+class SoundChannel;
+
+// One sound file decoded whole; each play starts a new channel over a new source.
+class Sound : public openfl::events::EventDispatcher {
+public:
+    Sound() = default;
+    static std::shared_ptr<Sound> fromAudioBuffer(std::shared_ptr<const kit::audio::AudioBuffer> data);
+    // A sound with no data when the file cannot be decoded; error then names the file.
+    static std::shared_ptr<Sound> fromFile(const std::string& path, std::string* error = nullptr);
+
+    // Drops the decoded data; channels already playing go on.
+    void close();
+    // Whole milliseconds; 0 without data.
+    int get_length() const;
+    bool hasdata() const { return data_ != nullptr; }
+    const std::shared_ptr<const kit::audio::AudioBuffer>& data() const { return data_; }
+
+    // Null without data, when the mixer's registry is full or no device can play it.
+    std::shared_ptr<SoundChannel> play(double startTime = 0, int loops = 0,
+                                       const SoundTransform* sndTransform = nullptr);
+
+private:
+    std::shared_ptr<const kit::audio::AudioBuffer> data_;
+    std::shared_ptr<kit::audio::Buffer> buffer_; // made on the first play
+};
+
+} // namespace openfl::media

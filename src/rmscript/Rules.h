@@ -1,0 +1,180 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "dyn/Std.h"
+#include "dyn/Value.h"
+#include "rmscript/Interp.h"
+#include "rmscript/Operators.h"
+#include "rmscript/Signals.h"
+
+namespace rmscript {
+
+// The rules of the operators that short-circuit or read and write a target, in one place
+// for every way a script runs (walked, stepped, resolved). Each way passes how it
+// evaluates the operands: callables Status(dyn::Value&), inlined where they are called.
+// The order of the operand calls is the order of evaluation.
+class Rules {
+public:
+    using V = dyn::Value;
+
+    // Reading or writing an index or a field of null.
+    [[noreturn]] static void nullAccess();
+    // a[i]: null past either end and on anything but an array.
+    static void readIndex(const V& x, const V& i, V& out);
+    // a[i] = v: a negative index writes nothing; a write past the end fills with null.
+    static void writeIndex(dyn::Array& a, int32_t i, const V& v);
+
+    // a || b and a && b: b runs only when a does not decide; the result is a Bool.
+    template <class A, class B>
+    static Status logic(bool isOr, const A& a, const B& b, V& out) {
+        V x;
+        Status st = a(x);
+        if (st != Status::Ok) return st;
+        if (dyn::Std::truth(x) == isOr) {
+            out = V(isOr);
+            return Status::Ok;
+        }
+        V y;
+        if ((st = b(y)) != Status::Ok) return st;
+        out = V(dyn::Std::truth(y));
+        return Status::Ok;
+    }
+
+    // !v, -v, ~v.
+    static V unary(UnOp op, const V& v);
+
+    // {name: value, ...}: each value, then its field is set, in order.
+    template <class Field>
+    static Status object(Interp& in, const Expr* e, const Field& field, V& out) {
+        V rec = V::object();
+        for (size_t i = 0; i < e->fields.size(); ++i) {
+            V v, ignored;
+            Status st = field(i, v);
+            if (st != Status::Ok) return st;
+            const std::string& name = e->fields[i].name;
+            if (in.plainFields_)
+                rec.asDict().set(name, std::move(v));
+            else if ((st = in.hostCall(nullptr, ignored, [&] { return in.set(rec, name, v); })) !=
+                     Status::Ok)
+                return st;
+        }
+        out = std::move(rec);
+        return Status::Ok;
+    }
+
+    // o.name = value (field is the target node): the value first, then the object.
+    template <class Value, class Obj>
+    static Status assignField(Interp& in, const Expr* field, const Value& value, const Obj& obj,
+                              V& out) {
+        V v, o;
+        Status st = value(v);
+        if (st == Status::Ok) st = obj(o);
+        if (st != Status::Ok) return st;
+        return in.writeField(o, field, v, out);
+    }
+
+    // a[i] = value: the value, the array, the index.
+    template <class Value, class Arr, class Index>
+    static Status assignIndex(const Value& value, const Arr& arr, const Index& index, V& out) {
+        V v, a, i;
+        Status st = value(v);
+        if (st == Status::Ok) st = arr(a);
+        if (st == Status::Ok) st = index(i);
+        if (st != Status::Ok) return st;
+        if (a.isNull()) nullAccess();
+        if (a.isArray()) writeIndex(a.asArray(), dyn::Std::toInt(i), v);
+        out = std::move(v);
+        return Status::Ok;
+    }
+
+    // name op= value: the name is read before the value is evaluated. Here the operands
+    // are fetched as Status(V& tmp, const V*& at): into tmp, or at pointed where the value
+    // stands when nothing can change it before the write.
+    template <class Read, class Value, class Write>
+    static Status compoundName(BinOp op, const Read& read, const Value& value, const Write& write,
+                               V& out) {
+        V oldTmp, rhsTmp;
+        const V *old = &oldTmp, *rhs = &rhsTmp;
+        Status st = read(oldTmp, old);
+        if (st == Status::Ok) st = value(rhsTmp, rhs);
+        if (st != Status::Ok) return st;
+        out = Operators::compoundName(op, *old, *rhs);
+        write(out);
+        return Status::Ok;
+    }
+
+    // o.name op= value: the object, its field, then the value.
+    template <class Obj, class Value>
+    static Status compoundField(Interp& in, BinOp op, const Expr* field, const Obj& obj,
+                                const Value& value, V& out) {
+        V o, old, rhs;
+        Status st = obj(o);
+        if (st == Status::Ok) st = in.readField(o, field, old);
+        if (st == Status::Ok) st = value(rhs);
+        if (st != Status::Ok) return st;
+        V now = Operators::compound(op, old, rhs);
+        return in.writeField(o, field, now, out);
+    }
+
+    // a[i] op= value: anything but an array is a null access, raised before the index.
+    template <class Arr, class Index, class Value>
+    static Status compoundIndex(BinOp op, const Arr& arr, const Index& index, const Value& value,
+                                V& out) {
+        V a, i, old, rhs;
+        Status st = arr(a);
+        if (st != Status::Ok) return st;
+        if (!a.isArray()) nullAccess();
+        if ((st = index(i)) != Status::Ok) return st;
+        int32_t k = dyn::Std::toInt(i);
+        auto& items = a.asArray();
+        if (k >= 0 && static_cast<size_t>(k) < items.size()) old = items[static_cast<size_t>(k)];
+        if ((st = value(rhs)) != Status::Ok) return st;
+        out = Operators::compound(op, old, rhs);
+        writeIndex(items, k, out);
+        return Status::Ok;
+    }
+
+    // ++ and -- on a name whose stored value is old (null when unbound).
+    template <class Write>
+    static void stepName(V old, int delta, bool prefix, const Write& write, V& out) {
+        V now = Operators::stepped(old, delta);
+        write(now);
+        out = prefix ? std::move(now) : std::move(old);
+    }
+
+    // ++ and -- on o.name.
+    template <class Obj>
+    static Status stepField(Interp& in, const Expr* field, int delta, bool prefix, const Obj& obj,
+                            V& out) {
+        V o, old, ignored;
+        Status st = obj(o);
+        if (st == Status::Ok) st = in.readField(o, field, old);
+        if (st != Status::Ok) return st;
+        V now = Operators::add(old, V(delta));
+        st = in.writeField(o, field, now, ignored);
+        if (st != Status::Ok) return st;
+        out = prefix ? std::move(now) : std::move(old);
+        return Status::Ok;
+    }
+
+    // ++ and -- on a[i]: a missing element counts as 0; only null raises.
+    template <class Arr, class Index>
+    static Status stepIndex(int delta, bool prefix, const Arr& arr, const Index& index, V& out) {
+        V a, i;
+        Status st = arr(a);
+        if (st == Status::Ok) st = index(i);
+        if (st != Status::Ok) return st;
+        if (a.isNull()) nullAccess();
+        int32_t k = dyn::Std::toInt(i);
+        V old(0);
+        if (a.isArray() && k >= 0 && static_cast<size_t>(k) < a.asArray().size())
+            old = a.asArray()[static_cast<size_t>(k)];
+        V now = Operators::add(old, V(delta));
+        if (a.isArray()) writeIndex(a.asArray(), k, now);
+        out = prefix ? std::move(now) : std::move(old);
+        return Status::Ok;
+    }
+};
+
+} // namespace rmscript

@@ -1,0 +1,93 @@
+#include "audio/ConvertOldFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "kit/log/Log.h"
+
+using audio::ConvertOldFormat;
+using audio::SoundEvent;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+std::string readfile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::map<std::string, SoundEvent> oldevents() {
+    SoundEvent boss("boss");
+    boss.add("playsound", {{"file", "music/boss.ogg"}, {"volume", "0.5"}, {"time", "2"}, {"loop", "TRUE"},
+                           {"tag", "b"}, {"panning", -0.25}, {"offset", 1}, {"delay", 0.5}});
+    for (const char* hit : {"hits/hit1", "hits/hit2", "hits/hit3"})
+        boss.add("randomsound", {{"file", hit}, {"volume", 0.7}, {"syncbpm", 0}});
+    boss.add("stopmusic", {{"file", "music/title"}, {"time", 1}});
+    boss.add("changevolume", {{"volume", 0.3}, {"time", 1}, {"tag", "b"}});
+    boss.add("changevolume", {{"volume", 0.6}, {"file", "music/boss"}, {"tag", "dropped"}});
+    boss.add("startmusic", {{"file", "music/combat"}, {"loop", "yes"}});
+    boss.add("stopallmusic", Json::object());
+    boss.add("fancy", Json::object());
+    SoundEvent odd("odd");
+    odd.add("fancy", Json::object());
+    return {{"boss", boss}, {"odd", odd}};
+}
+
+TEST(ConvertOldFormatTest, OldEventsBecomeTheGoldenCommandLists) {
+    std::vector<std::string> lines;
+    kit::log::Log::setCallback([&](std::string_view line) { lines.emplace_back(line); });
+    const Json converted = ConvertOldFormat::convert_all(oldevents());
+    kit::log::Log::reset();
+    const Json golden = Json::parse(readfile(std::filesystem::path(ROLLMIRE_FIXTURES) / "audio" / "converted.json"));
+    EXPECT_EQ(converted, golden) << converted.dump(1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Uh, fancy not implemented", "Uh, fancy not implemented"}));
+}
+
+TEST(ConvertOldFormatTest, TheFileIsWrittenInTheWorkingFolder) {
+    const auto here = std::filesystem::current_path();
+    const auto dir = std::filesystem::temp_directory_path() / "rollmire_convert";
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    kit::log::Log::setCallback([](std::string_view) {});
+    const bool written = ConvertOldFormat::convert(oldevents());
+    kit::log::Log::reset();
+    const Json back = Json::parse(readfile(dir / "soundevents_new.json"));
+    std::filesystem::current_path(here);
+    std::filesystem::remove_all(dir);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(back, ConvertOldFormat::convert_all(oldevents()));
+}
+
+TEST(ConvertOldFormatTest, OldDefinitionsAreReadAsText) {
+    SoundEvent e("e");
+    e.add("playsound", {{"file", "a.b.ogg"}, {"loop", "True"}, {"volume", "x"}});
+    e.add("playsound", {{"file", "plain"}, {"loop", 1}});
+    EXPECT_EQ(e.commands[0].file, "a.b");
+    EXPECT_EQ(e.commands[0].file_ext, "ogg");
+    EXPECT_TRUE(e.commands[0].loop);
+    EXPECT_EQ(e.commands[0].volume, 1.0);
+    EXPECT_EQ(e.commands[1].file_ext, "");
+    EXPECT_FALSE(e.commands[1].loop);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ConvertOldFormatTest, OldEventsCanBeGivenAsJson) {
+    const auto events = ConvertOldFormat::fromjson(
+        Json::parse(R"({"e": [{"type": "stopallmusic"}, {"type": "playsound", "file": "a.ogg"}, {"file": "x"}],
+                        "bad": 3})"));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events.at("e").commands.size(), 2u);
+    EXPECT_EQ(events.at("e").commands[1].file, "a");
+    EXPECT_TRUE(events.at("bad").commands.empty());
+    EXPECT_TRUE(ConvertOldFormat::fromjson(Json::array()).empty());
+}
+
+} // namespace

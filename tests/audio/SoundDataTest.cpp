@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+using Json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path SOUNDS = fs::path(ROLLMIRE_DATA) / "soundstuff";
+
+Json table(const char* name) {
+    std::ifstream in(SOUNDS / name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return Json::parse(text.str());
+}
+
+bool hasfiles(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".ogg") return true;
+    return false;
+}
+
+// Every sound a command names, and every folder it plays, is built into the data folder.
+TEST(SoundDataTest, EveryCommandFindsItsSounds) {
+    const Json events = table("new_soundevents.json");
+    ASSERT_TRUE(events.is_object());
+    for (const auto& [name, event] : events.items()) {
+        EXPECT_EQ(name, [&] {
+            std::string lower = name;
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return lower;
+        }()) << "event names are lower case";
+        for (const auto& play : event.value("playsounds", Json::array())) {
+            if (play.contains("file"))
+                EXPECT_TRUE(fs::exists(SOUNDS / (play["file"].get<std::string>() + ".ogg"))) << name;
+            for (const auto& file : play.value("random", Json::array()))
+                EXPECT_TRUE(fs::exists(SOUNDS / (file.get<std::string>() + ".ogg"))) << name;
+            if (play.contains("folder")) EXPECT_TRUE(hasfiles(SOUNDS / play["folder"].get<std::string>())) << name;
+        }
+        for (const auto& other : event.value("playevents", Json::array()))
+            EXPECT_TRUE(events.contains(other["event"].get<std::string>())) << name;
+    }
+}
+
+// The names later screens play by name, and every kind of command, range and channel.
+TEST(SoundDataTest, TheTableCoversTheNamesAndKindsThatArePlayed) {
+    const Json events = table("new_soundevents.json");
+    for (const char* name :
+         {"stopallmusic", "buttonclick", "buttonclick_special", "returntodungeon", "music_characterselect",
+          "music_titlescreen", "music_combat1", "music_challengescreen", "selectcharacter", "lowhealthhit",
+          "enemywins", "diceroll", "cardappear", "clicked_nextturn", "entercombat", "entercombat_jester",
+          "entercombat_zizarava", "entercombat_zizarava_phase2", "entercombat_zizarava_phase5", "entershop",
+          "audience_cheer", "audience_ohhhhh", "placedice", "pickupgold", "levelup", "keypress", "jester_snap",
+          "jackpot_autoroll", "jackpot_increasecounter", "jackpot_reducecounter", "roboterror",
+          "roboterrorpenalty", "_diceburn", "_dicefreeze", "chat_val_voice", "chat_zizarava_voice",
+          "chat_ned_voice", "chat_yolanda_voice", "lowhealth_start", "lowhealth_end", "atmos_dungeon",
+          "atmos_library", "atmos_boss", "characterselect_sequence", "defeatplayer", "defeatmonster",
+          "footsteps_long", "footsteps_short", "ondescend", "upgradeequipment", "useitem", "flee"})
+        EXPECT_TRUE(events.contains(name)) << name;
+    std::set<std::string> kinds, ranges, channels;
+    for (const auto& [name, event] : events.items())
+        for (const auto& [kind, list] : event.items()) {
+            kinds.insert(kind);
+            for (const auto& command : list) {
+                for (const char* range : {"volume", "pitch", "panning"})
+                    if (command.contains(range)) ranges.insert(range);
+                if (command.contains("channel")) channels.insert(command["channel"].dump());
+                if (command.value("sequential", false)) ranges.insert("sequential");
+                if (command.contains("random") && command["random"].is_array()) ranges.insert("randomlist");
+            }
+        }
+    EXPECT_EQ(kinds, (std::set<std::string>{"changeparams", "playevents", "playsounds", "resetsequentials",
+                                            "stopsounds"}));
+    EXPECT_EQ(ranges, (std::set<std::string>{"panning", "pitch", "randomlist", "sequential", "volume"}));
+    EXPECT_EQ(channels, (std::set<std::string>{"0", "1", "2"}));
+}
+
+TEST(SoundDataTest, EquipmentSoundsNameExistingEvents) {
+    const Json events = table("new_soundevents.json");
+    const Json equipment = table("equipmentsounds.json");
+    for (const char* group : {"equipment", "item"})
+        for (const auto& [name, sounds] : equipment[group].items())
+            for (const char* side : {"player_sound", "enemy_sound"})
+                EXPECT_TRUE(events.contains(sounds[side].get<std::string>())) << name;
+    const Json volumes = table("soundvolumes.json");
+    for (const auto& [name, value] : volumes.items())
+        EXPECT_TRUE(fs::exists(SOUNDS / (name + ".ogg"))) << name;
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "game/CrashReporter.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "game/ApplicationMain.h"
+#include "game/Main.h"
+#include "kit/sys/AtomicFile.h"
+#include "kit/sys/CrashLog.h"
+#include "kit/sys/MessageBox.h"
+#include "kit/sys/Storage.h"
+#include "lumenkit/Core.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CrashReporterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        // Named by the test, not the process: the crashing child runs in a process of its own.
+        storage = fs::temp_directory_path() /
+                  (std::string("crash_storage_") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(storage);
+        kit::sys::Storage::setFolder(storage.string());
+    }
+    void TearDown() override {
+        kit::sys::CrashLog::uninstall();
+        kit::sys::Storage::reset();
+        lumenkit::Core::state().reset();
+        ApplicationMain::state().reset();
+        fs::remove_all(storage);
+    }
+
+    // What the child does before it crashes: the reporter set up as the game does, and a
+    // save on the way out as the game's quit does.
+    void prepare() {
+        kit::sys::MessageBox::setSink([](const std::string& title, const std::string& text) {
+            kit::sys::AtomicFile::write(kit::sys::Storage::path("alert.txt"), title + "\n" + text);
+        });
+        CrashReporter::install();
+        ApplicationMain::onexit([](int) {
+            kit::sys::AtomicFile::write(kit::sys::Storage::path("progress.txt"), "saved");
+        });
+        ApplicationMain::onexit(Main::quithook);
+        std::atexit([] { ApplicationMain::exit(0); });
+    }
+
+    // The one crash log the child left.
+    std::string crashlog() const {
+        const fs::path folder = storage / CrashReporter::FOLDER;
+        if (!fs::is_directory(folder)) return "";
+        for (const auto& e : fs::directory_iterator(folder)) {
+            std::ifstream in(e.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            EXPECT_EQ(e.path().filename().string().rfind(CrashReporter::PREFIX, 0), 0u);
+            return text.str();
+        }
+        return "";
+    }
+
+    void expectcrashleftalog(const std::string& error) {
+        const std::string log = crashlog();
+        EXPECT_NE(log.find("Session: rollmire_"), std::string::npos) << log;
+        EXPECT_NE(log.find("Version: v1.2 / 0.11.0 (mod API)"), std::string::npos) << log;
+        EXPECT_NE(log.find(error), std::string::npos) << log;
+        EXPECT_NE(log.find("Stack trace:"), std::string::npos) << log;
+        EXPECT_FALSE(fs::exists(storage / "progress.txt"));
+        std::string alert;
+        ASSERT_TRUE(kit::sys::AtomicFile::read((storage / "alert.txt").string(), alert));
+        EXPECT_EQ(alert.rfind("Rollmire crashed :(\nOh, no! What a bad roll!\nCheck ", 0), 0u);
+        EXPECT_NE(alert.find(std::string(CrashReporter::FOLDER) + "/rollmire_"), std::string::npos);
+    }
+
+    fs::path storage;
+};
+
+bool failed(int status) { return !(WIFEXITED(status) && WEXITSTATUS(status) == 0); }
+
+TEST_F(CrashReporterTest, AnUncaughtThrowLeavesALogAndNoSave) {
+    EXPECT_EXIT(
+        {
+            prepare();
+            // Thrown where nothing catches it: the test framework would catch it here.
+            try {
+                throw std::runtime_error("the dice fell off the table");
+            } catch (...) {
+                std::terminate();
+            }
+        },
+        failed, "");
+    expectcrashleftalog("the dice fell off the table");
+}
+
+TEST_F(CrashReporterTest, AnErrorInAFrameLeavesALogAndNoSave) {
+    EXPECT_EXIT(
+        {
+            prepare();
+            lumenkit::Core::guarded([] { throw std::logic_error("bad card"); });
+            std::exit(0);
+        },
+        failed, "");
+    expectcrashleftalog("bad card");
+}
+
+TEST_F(CrashReporterTest, ASegfaultLeavesALogAndNoSave) {
+    EXPECT_EXIT(
+        {
+            prepare();
+            std::raise(SIGSEGV);
+        },
+        failed, "");
+    expectcrashleftalog("SIGSEGV");
+}
+
+TEST_F(CrashReporterTest, ANormalQuitSavesAndLeavesNoLog) {
+    EXPECT_EXIT(
+        {
+            prepare();
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_TRUE(fs::exists(storage / "progress.txt"));
+    EXPECT_EQ(crashlog(), "");
+}
+
+TEST_F(CrashReporterTest, TheAlertHidesTheUsersName) {
+    EXPECT_EQ(CrashReporter::shownpath("/Users/ann/Library/rollmire/crashlogs/a.txt"),
+              "~/Library/rollmire/crashlogs/a.txt");
+    EXPECT_EQ(CrashReporter::shownpath("C:\\Users\\ann\\a.txt"), "C:\\Users\\ann\\a.txt");
+    EXPECT_EQ(CrashReporter::shownpath("/home/ann/a.txt"), "/home/ann/a.txt");
+    EXPECT_EQ(CrashReporter::message("/tmp/x.txt"),
+              "Oh, no! What a bad roll!\nCheck /tmp/x.txt for the crash log.");
+}
+
+TEST_F(CrashReporterTest, LogsGoUnderTheStorageFolder) {
+    CrashReporter::install();
+    const std::string path = kit::sys::CrashLog::logpath();
+    EXPECT_EQ(path.rfind((storage / CrashReporter::FOLDER).string() + "/rollmire_", 0), 0u);
+    EXPECT_TRUE(lumenkit::Core::state().onerror != nullptr);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "audio/AudioChannels.h"
+#include "audio/AudioControl.h"
+#include "audio/GameStandin.h"
+#include "audio/LoadStuffStandin.h"
+#include "audio/RollmireAudio.h"
+#include "audio/SettingsStandin.h"
+#include "audio/SoundFilesPool.h"
+#include "audio/SoundTweens.h"
+#include "kit/app/Timers.h"
+#include "kit/log/Log.h"
+#include "lumenkit/Random.h"
+#include "support/lumenkit/SoundFixture.h"
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+// The audio front end started from a sound folder: the game's built sounds with the
+// fixture tables, a file that does not decode, a stray file and an unknown table.
+class AudioFixture : public SoundFixture {
+protected:
+    void SetUp() override {
+        SoundFixture::SetUp();
+        kit::log::Log::setCallback([this](std::string_view line) { logged.emplace_back(line); });
+        root = fs::temp_directory_path() / ("rollmire_audio_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        const fs::path sounds = root / "soundstuff";
+        fs::copy(fs::path(ROLLMIRE_DATA) / "soundstuff", sounds, fs::copy_options::recursive);
+        for (const char* table : {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json"})
+            fs::remove(sounds / table);
+        const fs::path fixtures = fs::path(ROLLMIRE_FIXTURES) / "audio" / "soundstuff";
+        for (const char* table : {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json", "notes.json"})
+            fs::copy_file(fixtures / table, sounds / table);
+        fs::copy_file(fixtures / "broken.ogg.bytes", sounds / "sfx" / "broken.ogg");
+        fs::copy_file(fixtures / "readme.txt.bytes", sounds / "voiceovers" / "val" / "action" / "readme.txt");
+        lumenkit::Random::set_seed(12345);
+        audio::LoadStuffStandin::loadsoundfolder(root.string());
+    }
+    void TearDown() override {
+        audio::AudioControl::state().reset();
+        audio::AudioChannels::state().reset();
+        audio::SoundFilesPool::state().reset();
+        audio::LoadStuffStandin::state().reset();
+        audio::SettingsStandin::state().reset();
+        audio::GameStandin::state().reset();
+        audio::SoundTweens::state().reset();
+        kit::app::Timers::shared().clear();
+        lumenkit::Random::state().reset();
+        SoundFixture::TearDown();
+        kit::log::Log::reset();
+        fs::remove_all(root);
+    }
+    // Frames of 1/60 s with everything a frame runs for sound: timers, the front end, the
+    // library's update.
+    void run(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advanceFrames(1);
+            kit::app::Timers::shared().runDue();
+            audio::AudioControl::update();
+            kit::audio::Device::render(RATE / 60);
+            lumenkit::Sound::update();
+        }
+    }
+    static const std::vector<std::shared_ptr<audio::RollmireAudio>>& playing() {
+        return audio::AudioControl::state().currentaudios;
+    }
+    // The names of the sounds playing now, in the order they started.
+    static std::vector<std::string> names() {
+        std::vector<std::string> out;
+        for (const auto& sound : playing()) out.push_back(sound->settings.name);
+        return out;
+    }
+    static double gain(const std::shared_ptr<audio::RollmireAudio>& sound) {
+        return sound->audio->_soundchannel->source()->gain();
+    }
+    bool wasLogged(const std::string& part) const {
+        for (const auto& line : logged)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    fs::path root;
+    std::vector<std::string> logged;
+};
+
+} // namespace testsupport

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dyn/ClassBuilder.h"
+#include "dyn/Registry.h"
+#include "game/ApplicationMain.h"
+#include "game/BuildConfig.h"
+#include "game/Game.h"
+#include "game/Standins.h"
+#include "kit/app/ClockGuard.h"
+#include "kit/app/FakeClock.h"
+#include "kit/app/Timers.h"
+#include "kit/log/Log.h"
+#include "lumenkit/Data.h"
+#include "lumenkit/Debug.h"
+#include "lumenkit/FolderSource.h"
+
+// A fighter as the game state sees it: a name, the player flag, and disposal counted.
+struct FakeFighter : dyn::Reflected {
+    std::string name;
+    bool isplayer = false;
+    int disposed = 0;
+    void dispose() { ++disposed; }
+};
+
+// Game, its switches and its stand-ins start clean on a clock that moves only when told;
+// an install folder of the test's own serves the assets; log lines are captured.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerfighter();
+        Game::boot();
+        BuildConfig::state().reset();
+        Standins::state().reset();
+        kit::app::Timers::shared().clear();
+        ApplicationMain::state().reset();
+        lumenkit::Debug::state().reset();
+        install = std::filesystem::temp_directory_path() /
+                  ("game_install_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(install);
+        std::filesystem::create_directories(install);
+        useinstall();
+        previous =
+            kit::log::Log::setCallback([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    void TearDown() override {
+        kit::log::Log::setCallback(previous);
+        kit::app::Timers::shared().clear();
+        lumenkit::Data::state().reset();
+        Standins::state().reset();
+        BuildConfig::state().reset();
+        ApplicationMain::state().reset();
+        Game::boot();
+        std::filesystem::remove_all(install);
+    }
+
+    // Writes a file below the install folder and indexes the folder again.
+    void file(const std::string& path, const std::string& text = "x") {
+        const auto full = install / path;
+        std::filesystem::create_directories(full.parent_path());
+        std::ofstream(full) << text;
+        useinstall();
+    }
+    void useinstall() {
+        lumenkit::Data::state().reset();
+        lumenkit::Data::setinstallsource(
+            std::make_shared<lumenkit::FolderSource>(install.string()));
+        lumenkit::Data::initassets();
+    }
+    // In the log sink or in the framework's debug log.
+    bool logged(const std::string& text) const {
+        auto has = [&](const std::vector<std::string>& all) {
+            return std::any_of(all.begin(), all.end(),
+                               [&](const std::string& l) { return l.find(text) != l.npos; });
+        };
+        return has(lines) || has(lumenkit::Debug::state().history);
+    }
+
+    static std::shared_ptr<FakeFighter> fighter(const std::string& name, bool isplayer = false) {
+        auto f = std::make_shared<FakeFighter>();
+        f->name = name;
+        f->isplayer = isplayer;
+        return f;
+    }
+
+    // The fighter class by its real name until the fighters themselves are built.
+    static void registerfighter() {
+        if (dyn::Registry::global().find("elements.Fighter", dyn::Access::Host)) return;
+        dyn::ClassBuilder<FakeFighter>("elements.Fighter")
+            .field("name", &FakeFighter::name)
+            .field("isplayer", &FakeFighter::isplayer)
+            .method("dispose", &FakeFighter::dispose)
+            .build();
+    }
+
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard{clock};
+    std::filesystem::path install;
+    std::vector<std::string> lines;
+    kit::log::Log::Callback previous;
+};
