@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
 
 #include "kit/app/EventPump.h"
 #include "kit/app/Window.h"
@@ -1387,7 +1388,19 @@ std::vector<dyn::Value> alphaat(std::size_t index) {
 }
 } // namespace
 
+namespace {
+
+// A name-to-number index as a by-name map (a copy: writing it changes nothing).
+dyn::Value indexvalue(const std::map<std::string, int>& index) {
+    dyn::Value m = dyn::Value::map();
+    for (const auto& [name, n] : index) m.asDict().set(name, dyn::Value(n));
+    return m;
+}
+
+} // namespace
+
 const dyn::Class& Gfx::reflection() {
+    auto& g = state();
     static const dyn::Class& cls =
         dyn::ClassBuilder<Gfx>("lumenkit.Gfx")
             .constant("LEFT", dyn::Value(Gfx::LEFT))
@@ -1402,6 +1415,67 @@ const dyn::Class& Gfx::reflection() {
             .staticField(
                 "clearcolor", [] { return Gfx::state().clearcolor; },
                 [](I c) { Gfx::state().clearcolor = c; })
+            .staticField("devicexres", &g.devicexres)
+            .staticField("deviceyres", &g.deviceyres)
+            .staticField("perfectfit", &g.perfectfit)
+            .staticField("dynamicwidth", &g.dynamicwidth)
+            .staticField("dynamicheight", &g.dynamicheight)
+            .staticField("_keeppixelratio", &g._keeppixelratio)
+            .staticField("_onwindowresized", &g._onwindowresized)
+            .staticField("_fullscreen", &g._fullscreen)
+            .staticField("gfxinit", [] { return Gfx::state().gfxinit; })
+            .staticField("drawtolocked", [] { return Gfx::state().drawtolocked; })
+            .staticField("meshbatchcount", [] { return Gfx::state().meshbatchcount; })
+            .staticField("screenshotdirty", &g.screenshotdirty)
+            .staticField("imageindex", [] { return indexvalue(Gfx::state().imageindex); })
+            .staticField("tilesetindex", [] { return indexvalue(Gfx::state().tilesetindex); })
+            .staticField("currenttileset", [] { return Gfx::state().currenttileset; })
+            .staticField("currenttilesetname", [] { return Gfx::state().currenttilesetname; })
+            .staticField(
+                "customresize", [] { return !!Gfx::state().customresize; },
+                [](dyn::FunctionPtr f) {
+                    Gfx::state().customresize =
+                        f ? std::function<void()>([f] { f->call({}); }) : std::function<void()>();
+                })
+            .staticField("t1", &g.t1)
+            .staticField("t2", &g.t2)
+            .staticField("t3", &g.t3)
+            .staticField("transform", &g.transform)
+            .staticField("coltransform", &g.coltransform)
+            .staticField("imagerotate", &g.imagerotate)
+            .staticField("imagerotatexpivot", &g.imagerotatexpivot)
+            .staticField("imagerotateypivot", &g.imagerotateypivot)
+            .staticField("imagexscale", &g.imagexscale)
+            .staticField("imageyscale", &g.imageyscale)
+            .staticField("imagescalexpivot", &g.imagescalexpivot)
+            .staticField("imagescaleypivot", &g.imagescaleypivot)
+            .staticField("imagextranslate", &g.imagextranslate)
+            .staticField("imageytranslate", &g.imageytranslate)
+            .staticField("imagealphamult", &g.imagealphamult)
+            .staticField("imagecolormult", &g.imagecolormult)
+            .staticField("tempxalign", &g.tempxalign)
+            .staticField("tempyalign", &g.tempyalign)
+            .staticField("_linethickness", [] { return Gfx::state()._linethickness; })
+            .staticMethod("initgfx", [](I w, I h) { Gfx::initgfx(w, h); })
+            .staticMethod("updategraphicsmode", [](I w, I h) { Gfx::updategraphicsmode(w, h); })
+            .staticMethod("onresize", [](I w, I h) { Gfx::onresize(w, h); })
+            .staticMethod("startframe", [] { Gfx::startframe(); })
+            .staticMethod("endframe", [] { Gfx::endframe(); })
+            .staticMethod("getscreenx", [](D x) { return Gfx::getscreenx(x); })
+            .staticMethod("getscreeny", [](D y) { return Gfx::getscreeny(y); })
+            .staticMethod("loadpackedtextures", [] { Gfx::loadpackedtextures(); })
+            .staticMethod("reset_ifclear", [] { Gfx::reset_ifclear(); })
+            .staticMethod("imagealignx", [](I w, D x) { return Gfx::imagealignx(w, x); })
+            .staticMethod("imagealigny", [](I h, D y) { return Gfx::imagealigny(h, y); })
+            .staticMethod("imagealignonimagex",
+                          [](I w, D x) { return Gfx::imagealignonimagex(w, x); })
+            .staticMethod("imagealignonimagey",
+                          [](I h, D y) { return Gfx::imagealignonimagey(h, y); })
+            .staticMethod("tilealignx", [](D x) { return Gfx::tilealignx(x); })
+            .staticMethod("tilealigny", [](D y) { return Gfx::tilealigny(y); })
+            .staticMethod("tilealignontilex", [](D x) { return Gfx::tilealignontilex(x); })
+            .staticMethod("tilealignontiley", [](D y) { return Gfx::tilealignontiley(y); })
+            .staticMethod("settrect", [](D x, D y, D w, D h) { Gfx::settrect(x, y, w, h); })
             .staticMethod("resizescreen",
                           [](D w, D h, bool keep) { Gfx::resizescreen(w, h, keep); })
             .staticMethod("clearscreen", [](I c) { Gfx::clearscreen(c); })
@@ -1410,9 +1484,9 @@ const dyn::Class& Gfx::reflection() {
             .staticMethod("drawtotile", [](S t, I n) { Gfx::drawtotile(t, n); })
             .staticMethod("endmeshbatch", [] { Gfx::endmeshbatch(); })
             .staticMethod("onwindowresized", [] { return Gfx::onwindowresized(); })
-            .staticMethod("get_fullscreen", [] { return Gfx::get_fullscreen(); })
-            .staticMethod("set_fullscreen", [](bool v) { return Gfx::set_fullscreen(v); })
-            .staticProperty("fullscreen", "get_fullscreen", "set_fullscreen")
+            .staticAccessors(
+                "fullscreen", [] { return Gfx::get_fullscreen(); },
+                [](bool v) { return Gfx::set_fullscreen(v); })
             .staticMethod("loadimage", [](S n) { return Gfx::loadimage(n); })
             .staticMethod("loadtiles", [](S n, I w, I h) { Gfx::loadtiles(n, w, h); })
             .staticMethod("createimage", [](S n, D w, D h) { Gfx::createimage(n, w, h); })
@@ -1439,12 +1513,12 @@ const dyn::Class& Gfx::reflection() {
                           })
             .staticMethod("rotation", [](D a, D xp, D yp) { Gfx::rotation(a, xp, yp); })
             .staticMethod("translate", [](D x, D y) { Gfx::translate(x, y); })
-            .staticMethod("get_imagealpha", [] { return Gfx::get_imagealpha(); })
-            .staticMethod("set_imagealpha", [](D a) { return Gfx::set_imagealpha(a); })
-            .staticProperty("imagealpha", "get_imagealpha", "set_imagealpha")
-            .staticMethod("get_imagecolor", [] { return Gfx::get_imagecolor(); })
-            .staticMethod("set_imagecolor", [](I c) { return Gfx::set_imagecolor(c); })
-            .staticProperty("imagecolor", "get_imagecolor", "set_imagecolor")
+            .staticAccessors(
+                "imagealpha", [] { return Gfx::get_imagealpha(); },
+                [](D a) { return Gfx::set_imagealpha(a); })
+            .staticAccessors(
+                "imagecolor", [] { return Gfx::get_imagecolor(); },
+                [](I c) { return Gfx::set_imagecolor(c); })
             .staticMethod("resetalpha", [] { Gfx::resetalpha(); })
             .staticMethod("resetcolor", [] { Gfx::resetcolor(); })
             .staticMethod("drawimage", [](D x, D y, S n) { Gfx::drawimage(x, y, n); })
@@ -1453,9 +1527,9 @@ const dyn::Class& Gfx::reflection() {
             .staticMethod("drawtile", [](D x, D y, S t, I n) { Gfx::drawtile(x, y, t, n); })
             .staticMethod("drawsubtile", [](D x, D y, S t, I n, D l, D tp, D w,
                                             D h) { Gfx::drawsubtile(x, y, t, n, l, tp, w, h); })
-            .staticMethod("get_linethickness", [] { return Gfx::get_linethickness(); })
-            .staticMethod("set_linethickness", [](D v) { return Gfx::set_linethickness(v); })
-            .staticProperty("linethickness", "get_linethickness", "set_linethickness")
+            .staticAccessors(
+                "linethickness", [] { return Gfx::get_linethickness(); },
+                [](D v) { return Gfx::set_linethickness(v); })
             .staticMethod("drawline", [](D a, D b, D c, D d, I col,
                                          D al) { Gfx::drawline(a, b, c, d, col, al); })
             .defaults(alphaat(5))

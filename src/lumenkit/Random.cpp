@@ -255,9 +255,8 @@ const dyn::Class& Random::reflection() {
                               return string(length, set);
                           })
             .staticMethod("shuffle", shuffled)
-            .staticMethod("get_seed", [] { return seedvalue(); })
-            .staticMethod("set_seed", [](const V& v) { return seedfrom(v); })
-            .staticProperty("seed", "get_seed", "set_seed");
+            .staticAccessors(
+                "seed", [] { return seedvalue(); }, [](const V& v) { return seedfrom(v); });
         for (const char* name : SHUFFLEINSTANCES) b.staticMethod(name, shuffled);
         return b.build();
     }();
