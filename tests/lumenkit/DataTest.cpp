@@ -6,6 +6,7 @@
 #include "kit/sys/AtomicFile.h"
 #include "lumenkit/FolderSource.h"
 #include "support/kit/LogCapture.h"
+#include "support/kit/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -274,8 +275,8 @@ TEST_F(DataTest, DeepDocumentsDoNotCrash) {
 
 TEST_F(DataTest, PicturesDecodeOnceWithTheCache) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("rollmire-pictures-" + std::to_string(::getpid()));
-    fs::create_directories(root / "data" / "graphics");
+    testsupport::TempFolder root("rollmire-pictures");
+    fs::create_directories(root / "data/graphics");
     kit::gpu::Bitmap dot(2, 1, 0xFF0000FF);
     std::string error;
     ASSERT_TRUE(dot.writePng((root / "data/graphics/Dot.png").string(), error)) << error;
@@ -293,7 +294,6 @@ TEST_F(DataTest, PicturesDecodeOnceWithTheCache) {
     EXPECT_NE(error.find("Hero.png"), std::string::npos) << error; // not a picture
     EXPECT_EQ(Data::getgraphicsasset("data/graphics/none.png", true, &error), nullptr);
     EXPECT_NE(error.find("none.png"), std::string::npos) << error;
-    fs::remove_all(root);
 }
 
 // A symbolic link in a mod folder that leads outside it is never followed; links that stay

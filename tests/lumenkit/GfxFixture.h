@@ -16,6 +16,7 @@
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
 
 #include "kit/gpu/GlTest.h"
+#include "support/kit/TempFolder.h"
 
 // A small logical screen drawn for real on the GL backend (llvmpipe when headless), with
 // pictures written to a scratch data folder and the debug log captured.
@@ -27,8 +28,6 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (HasFatalFailure()) return;
-        folder_ =
-            std::filesystem::temp_directory_path() / ("lumenkit-gfx-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_ / "data" / "graphics");
         kit::sys::BaseFolder::setFolder(folder_.string() + "/");
         lumenkit::Data::state().reset();
@@ -55,7 +54,6 @@ protected:
         stage_.reset();
         kit::sys::BaseFolder::reset();
         lumenkit::Data::state().reset();
-        std::filesystem::remove_all(folder_);
     }
 
     // The debug log's messages so far, one a line.
@@ -101,5 +99,5 @@ protected:
     std::uint32_t at(int x, int y) { return pixels().pixel(x, y); }
 
     std::shared_ptr<kit::display::Stage> stage_;
-    std::filesystem::path folder_;
+    testsupport::TempFolder folder_{"lumenkit-gfx"};
 };

@@ -20,6 +20,7 @@
 #include "kit/display/Painter.h"
 #include "kit/display/RecordingBackend.h"
 #include "support/kit/LogCapture.h"
+#include "support/kit/TempFolder.h"
 
 using lumenkit::Text;
 namespace fs = std::filesystem;
@@ -44,7 +45,6 @@ void writePng(const fs::path& p, int w, int h) {
 class TextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("texttest_" + std::to_string(::getpid()));
         const fs::path fonts = root / "data" / "fonts";
         writeFile(fonts / "mono.fnt", fontfixtures::monoXml());
         writePng(fonts / "mono_0.png", 128, 64);
@@ -82,13 +82,12 @@ protected:
         lumenkit::Data::state().reset();
         lumenkit::Debug::state().reset();
         lumenkit::Gfx::state().screenwidth = 0;
-        fs::remove_all(root);
     }
     std::vector<std::string> errors() const { return lumenkit::Debug::state().history; }
     double drawnX() const { return Text::state().fontmatrix.tx; }
     double drawnY() const { return Text::state().fontmatrix.ty; }
 
-    fs::path root;
+    testsupport::TempFolder root{"texttest"};
 };
 
 } // namespace
