@@ -49,13 +49,8 @@ class Poly4;
 // bracket, the current draw target, named images and tilesets, packed textures, pixel
 // access, image and tile drawing with a persistent transform, and shapes. Everything
 // lands in the current draw target through one mesh batch.
-class Gfx {
+class Gfx : public AlignNames {
 public:
-    static constexpr int LEFT = AlignMarker::START;
-    static constexpr int TOP = AlignMarker::START;
-    static constexpr int CENTER = AlignMarker::CENTRE;
-    static constexpr int RIGHT = AlignMarker::END;
-    static constexpr int BOTTOM = AlignMarker::END;
     // Meshes one batch takes before it is drawn.
     static constexpr int MAXBATCHMESHES = 16383;
 

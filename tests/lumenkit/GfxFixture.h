@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -97,6 +98,16 @@ protected:
         return out;
     }
     std::uint32_t at(int x, int y) { return pixels().pixel(x, y); }
+
+    // What one pixel should read (RGBA).
+    struct Probe {
+        int x, y;
+        std::uint32_t rgba;
+    };
+    static void expectpixels(const kit::gpu::Bitmap& b, std::initializer_list<Probe> probes) {
+        for (const Probe& p : probes)
+            EXPECT_EQ(b.pixel(p.x, p.y), p.rgba) << "at " << p.x << ", " << p.y;
+    }
 
     std::shared_ptr<kit::display::Stage> stage_;
     testsupport::TempFolder folder_{"lumenkit-gfx"};

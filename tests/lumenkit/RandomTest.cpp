@@ -113,6 +113,7 @@ TEST_F(RandomTest, RandRejectsAndFails) {
     EXPECT_THROW(Random::rand(0), lumenkit::TextError);
     try {
         Random::rand(-1);
+        ADD_FAILURE() << "rand(-1) raised nothing";
     } catch (const lumenkit::TextError& e) {
         EXPECT_STREQ(e.what(), "n out of (0, INT_MAX]");
     }
