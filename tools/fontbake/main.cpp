@@ -30,9 +30,9 @@ struct Glyph {
     std::vector<unsigned char> pixels;
 };
 
-std::vector<unsigned> parseRanges(const std::string& spec) {
+std::vector<unsigned> parseRanges(const std::string& ranges) {
     std::vector<unsigned> codes;
-    std::stringstream ss(spec);
+    std::stringstream ss(ranges);
     std::string part;
     while (std::getline(ss, part, ',')) {
         const auto dash = part.find('-');
