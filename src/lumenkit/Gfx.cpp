@@ -795,6 +795,7 @@ std::shared_ptr<kit::display::Texture> Gfx::getassetpackedtexture(const std::str
                                                                   kit::SourceLocation loc) {
     auto& g = state();
     auto t = g.starlingassets ? g.starlingassets->get(name) : nullptr;
+    // Its one caller, loadtiles, would otherwise make no tiles without a word.
     if (!t) logat("ERROR: Cannot find " + name + ".png in packed textures.", loc);
     return t;
 }
@@ -835,6 +836,8 @@ int Gfx::getpixel(double x, double y) {
                         "If you want to do some drawing in Main.new(), instead try creating a\n"
                         "surface with Gfx.createimage(), and drawing to and grabbing from that.");
     if (g.screenshotdirty || !g.screenshot) snapshotstage();
+    // The snapshot has the logical screen's size, so the point is read unscaled: scaling it
+    // by the viewport would read another pixel, or past the edge on a scaled-up screen.
     const std::uint32_t p = g.screenshot->pixel(trunc(x), trunc(y));
     if ((p & 0xFF) == 0) return TRANSPARENT;
     return static_cast<int>(p >> 8);
