@@ -23,12 +23,12 @@ AudioControl::Tag tagof(const V& v) {
 const dyn::Class& audiocontrolclass() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<AudioControl> b("audio.AudioControl");
-        b.staticMethod("play", [](const std::string& name, const V& tag) { AudioControl::play(name, tagof(tag)); })
+        b.staticMethod("play", [](const std::string& name,
+                                  const V& tag) { AudioControl::play(name, tagof(tag)); })
             .staticMethod("musicstop", [] { AudioControl::musicstop(); })
             .staticMethod("playvoice",
-                          [](const std::string& c, const std::string& v, double d, double vol, double p) {
-                              AudioControl::playvoice(c, v, d, vol, p);
-                          })
+                          [](const std::string& c, const std::string& v, double d, double vol,
+                             double p) { AudioControl::playvoice(c, v, d, vol, p); })
             .defaults({V(), V(), V(0.0), V(1.0), V(0.0)})
             .staticMethod("playrandomfromfolder",
                           [](const std::string& f, double d, double vol, double p) {
@@ -40,9 +40,21 @@ const dyn::Class& audiocontrolclass() {
                               AudioControl::playrawsound(n, d, vol, p);
                           })
             .defaults({V(), V(0.0), V(1.0), V(0.0)})
-            .staticMethod("assetindex", [](const std::string& n) { return AudioControl::assetindex(n); })
+            .staticMethod("assetindex",
+                          [](const std::string& n) { return AudioControl::assetindex(n); })
             .staticMethod("prepareforevent",
-                          [](const std::vector<std::string>& events) { AudioControl::prepareforevent(events); })
+                          [](const std::vector<std::string>& events) {
+                              AudioControl::prepareforevent(events);
+                          })
+            .staticMethod("oneventsready",
+                          [](dyn::FunctionPtr f, const V& arg) {
+                              AudioControl::oneventsready([f, arg] {
+                                  if (!f) return;
+                                  const std::vector<V> args =
+                                      arg.isNull() ? std::vector<V>{} : std::vector<V>{arg};
+                                  f->call(args);
+                              });
+                          })
             .staticMethod("checkequipmentsound",
                           [](const std::string& n) { return AudioControl::checkequipmentsound(n); })
             .staticMethod("get_volume", [] { return AudioControl::get_volume(); })
@@ -60,9 +72,11 @@ const dyn::Class& audiochannelsclass() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<AudioChannels> b("audio.AudioChannels");
         b.staticMethod("getvolume", [](int type) { return AudioChannels::getchannel(type).volume; })
-            .staticMethod("setvolume",
-                          [](int type, double v) { return AudioChannels::getchannel(type).set_volume(v); })
-            .staticMethod("getchannelname", [](int type) { return AudioChannels::channelname(type); });
+            .staticMethod(
+                "setvolume",
+                [](int type, double v) { return AudioChannels::getchannel(type).set_volume(v); })
+            .staticMethod("getchannelname",
+                          [](int type) { return AudioChannels::channelname(type); });
         return b.build();
     }();
     return cls;
@@ -74,8 +88,8 @@ const dyn::Class& convertoldformatclass() {
         dyn::ClassBuilder<ConvertOldFormat> b("audio.ConvertOldFormat");
         b.staticMethod("convert",
                        [](const std::string& json) {
-                           return ConvertOldFormat::convert(
-                               ConvertOldFormat::fromjson(nlohmann::ordered_json::parse(json, nullptr, false)));
+                           return ConvertOldFormat::convert(ConvertOldFormat::fromjson(
+                               nlohmann::ordered_json::parse(json, nullptr, false)));
                        })
             .hidden()
             .hiddenClass();
@@ -88,8 +102,8 @@ const dyn::Class& musicclass() {
     using lumenkit::Music;
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<Music> b("lumenkit.Music");
-        b.staticMethod("play",
-                       [](const std::string& n, double f, bool l, double v, double p) { Music::play(n, f, l, v, p); })
+        b.staticMethod("play", [](const std::string& n, double f, bool l, double v,
+                                  double p) { Music::play(n, f, l, v, p); })
             .defaults({V(), V(0.0), V(true), V(1.0), V(0.0)})
             .staticMethod("stop", [](double f) { Music::stop(f); })
             .defaults({V(0.0)})

@@ -5,8 +5,8 @@
 
 #include "audio/AudioChannels.h"
 #include "audio/AudioEvent.h"
-#include "audio/GameStandin.h"
-#include "audio/LoadStuffStandin.h"
+#include "game/Game.h"
+#include "audio/LoadStuffSoundsStandin.h"
 #include "audio/NatCmpStandin.h"
 #include "audio/RollmireAudio.h"
 #include "audio/RollmireSoundChannel.h"
@@ -18,6 +18,7 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
+#include "lumenkit/Sound.h"
 
 namespace audio {
 
@@ -46,6 +47,7 @@ AudioControl::State& AudioControl::state() {
 
 void AudioControl::init() {
     RollmireSoundChannel::install();
+    lumenkit::Sound::state().gameupdate = [] { update(); };
     for (int type = AudioChannels::MASTER; type <= AudioChannels::VOICES; ++type)
         AudioChannels::addchannel(type, 1.0);
     auto& s = state();
@@ -69,7 +71,8 @@ void AudioControl::readvolumes() {
     for (const auto& [name, value] : s.volumejson.items()) {
         const double factor = commands::Fields::number(value, std::nan(""));
         if (std::isnan(factor)) {
-            log("Sound volume of \"" + name + "\" in soundvolumes.json is not a number; it is skipped");
+            log("Sound volume of \"" + name +
+                "\" in soundvolumes.json is not a number; it is skipped");
             continue;
         }
         s.volumeadjustment[name] = factor;
@@ -81,12 +84,14 @@ void AudioControl::readevents() {
     if (!s.soundjson.is_object()) return;
     for (const auto& [name, data] : s.soundjson.items()) {
         if (hascapitals(name))
-            log("Event name \"" + name + "\" has capitals: it is found only when asked for exactly");
+            log("Event name \"" + name +
+                "\" has capitals: it is found only when asked for exactly");
         auto event = std::make_shared<AudioEvent>(name);
         event->parse(data);
         for (const auto& file : event->getassets())
             if (hascapitals(file))
-                log("Sound name \"" + file + "\" in event \"" + name + "\" has capitals: it cannot be preloaded");
+                log("Sound name \"" + file + "\" in event \"" + name +
+                    "\" has capitals: it cannot be preloaded");
         s.eventmap[name] = std::move(event);
     }
 }
@@ -113,7 +118,7 @@ void AudioControl::musicstop() { play("stopallmusic"); }
 
 void AudioControl::playvoice(const std::string& character, const std::string& voice, double delay,
                              double volume, double panning) {
-    const auto& voices = LoadStuffStandin::state().voicelist;
+    const auto& voices = LoadStuffSoundsStandin::state().voicelist;
     if (std::find(voices.begin(), voices.end(), character) == voices.end()) {
         log("Error: no voice for " + character + ", " + voice);
         return;
@@ -129,7 +134,8 @@ void AudioControl::playvoice(const std::string& character, const std::string& vo
 }
 
 bool AudioControl::insidefolder(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find(':') != std::string::npos)
+    if (path.empty() || path.front() == '/' || path.front() == '\\' ||
+        path.find(':') != std::string::npos)
         return path.empty();
     for (const auto& part : lumenkit::S::split(path, "/"))
         if (part == ".." || part.find('\\') != std::string::npos) return false;
@@ -178,8 +184,9 @@ void AudioControl::playrandomfromfolder(const std::string& folder, double delay,
     volume *= adjustment(path);
     SettingsStandin::heard(path);
     if (delay > 0) {
-        GameStandin::delaycall([path, volume, panning] { playnow(path, volume, panning, AudioChannels::VOICES); },
-                               delay);
+        Game::delaycall(
+            [path, volume, panning] { playnow(path, volume, panning, AudioChannels::VOICES); },
+            delay);
         return;
     }
     playnow(path, volume, panning, AudioChannels::VOICES);
@@ -192,10 +199,11 @@ void AudioControl::playnow(const std::string& path, double volume, double pannin
     sound->play(0);
 }
 
-void AudioControl::playrawsound(const std::string& name, double delay, double volume, double panning) {
+void AudioControl::playrawsound(const std::string& name, double delay, double volume,
+                                double panning) {
     std::string sound = name;
     volume *= adjustment(name);
-    const auto& assets = LoadStuffStandin::state().assetlist;
+    const auto& assets = LoadStuffSoundsStandin::state().assetlist;
     if (std::find(assets.begin(), assets.end(), FOLDER + name + ".ogg") == assets.end()) {
         std::vector<std::string> matches;
         for (const auto& entry : assets)
@@ -208,23 +216,24 @@ void AudioControl::playrawsound(const std::string& name, double delay, double vo
     }
     SettingsStandin::heard(sound);
     if (delay > 0) {
-        GameStandin::delaycall([sound, volume, panning] { playnow(sound, volume, panning, AudioChannels::SFX); },
-                               delay);
+        Game::delaycall(
+            [sound, volume, panning] { playnow(sound, volume, panning, AudioChannels::SFX); },
+            delay);
         return;
     }
     playnow(sound, volume, panning, AudioChannels::SFX);
 }
 
 int AudioControl::assetindex(const std::string& name) {
-    const auto& assets = LoadStuffStandin::state().assetlist;
+    const auto& assets = LoadStuffSoundsStandin::state().assetlist;
     for (std::size_t i = 0; i < assets.size(); ++i)
-        if (LoadStuffStandin::soundname(assets[i]) == name) return static_cast<int>(i);
+        if (LoadStuffSoundsStandin::soundname(assets[i]) == name) return static_cast<int>(i);
     return -1;
 }
 
 void AudioControl::prepareforevent(const std::vector<std::string>& events) {
     auto& s = state();
-    const auto& load = LoadStuffStandin::state();
+    const auto& load = LoadStuffSoundsStandin::state();
     std::vector<std::string> files;
     for (const auto& name : events) {
         auto event = s.eventmap.find(name);
@@ -237,13 +246,13 @@ void AudioControl::prepareforevent(const std::vector<std::string>& events) {
                 continue;
             }
             const auto at = static_cast<std::size_t>(i);
-            if (load.assetloaded[at] != LoadStuffStandin::NOTLOADED) continue;
+            if (load.assetloaded[at] != LoadStuffSoundsStandin::NOTLOADED) continue;
             if (std::find(files.begin(), files.end(), load.assetlist[at]) != files.end()) continue;
             files.push_back(load.assetlist[at]);
             s.waitingforlist.push_back(load.assetlist[at]);
         }
     }
-    LoadStuffStandin::loadAssets(files);
+    LoadStuffSoundsStandin::loadAssets(files);
 }
 
 void AudioControl::oneventsready(std::function<void()> function) {
@@ -252,7 +261,7 @@ void AudioControl::oneventsready(std::function<void()> function) {
 }
 
 void AudioControl::update() {
-    LoadStuffStandin::update();
+    LoadStuffSoundsStandin::update();
     SoundTweens::update();
     auto& s = state();
     if (!s.waitforevent) return;
@@ -261,7 +270,7 @@ void AudioControl::update() {
         if (auto function = s.waitforeventfunction) function();
         return;
     }
-    const auto& load = LoadStuffStandin::state();
+    const auto& load = LoadStuffSoundsStandin::state();
     std::erase_if(s.waitingforlist, [&](const std::string& entry) {
         auto it = std::find(load.assetlist.begin(), load.assetlist.end(), entry);
         if (it == load.assetlist.end()) {
@@ -269,13 +278,17 @@ void AudioControl::update() {
             return true;
         }
         return load.assetloaded[static_cast<std::size_t>(it - load.assetlist.begin())] ==
-               LoadStuffStandin::LOADED;
+               LoadStuffSoundsStandin::LOADED;
     });
 }
 
-bool AudioControl::checkequipmentsound(const std::string& name) { return state().eventmap.contains(name); }
+bool AudioControl::checkequipmentsound(const std::string& name) {
+    return state().eventmap.contains(name);
+}
 
-double AudioControl::get_volume() { return AudioChannels::getchannel(AudioChannels::MASTER).volume; }
+double AudioControl::get_volume() {
+    return AudioChannels::getchannel(AudioChannels::MASTER).volume;
+}
 
 double AudioControl::set_volume(double value) {
     AudioChannels::getchannel(AudioChannels::MASTER).set_volume(value);
@@ -325,7 +338,8 @@ void AudioControl::unregisteraudio(const std::shared_ptr<RollmireAudio>& sound) 
     std::erase(state().currentaudios, sound);
 }
 
-std::shared_ptr<RollmireSounds> AudioControl::addsound(const std::string& name, const std::string& tag) {
+std::shared_ptr<RollmireSounds> AudioControl::addsound(const std::string& name,
+                                                       const std::string& tag) {
     auto handle = std::make_shared<RollmireSounds>(name, tag);
     state().currentsounds.push_back(handle);
     return handle;
@@ -348,7 +362,7 @@ double AudioControl::adjustment(const std::string& name) {
 }
 
 std::string AudioControl::filepath(const std::string& assetpath) {
-    return (fs::path(LoadStuffStandin::state().root) / assetpath).string();
+    return (fs::path(LoadStuffSoundsStandin::state().root) / assetpath).string();
 }
 
 } // namespace audio

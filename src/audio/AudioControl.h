@@ -85,7 +85,8 @@ public:
     static void registeraudio(const std::shared_ptr<RollmireAudio>& sound);
     static void unregisteraudio(const std::shared_ptr<RollmireAudio>& sound);
 
-    static std::shared_ptr<RollmireSounds> addsound(const std::string& name, const std::string& tag);
+    static std::shared_ptr<RollmireSounds> addsound(const std::string& name,
+                                                    const std::string& tag);
     static void duck(double time);
     static void changevolume(double volume);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioControl.h"
-#include "audio/GameStandin.h"
+#include "game/Game.h"
 #include "audio/commands/ChangeParamsCommand.h"
 #include "audio/commands/PlayEventsCommand.h"
 #include "audio/commands/PlaySoundsCommand.h"
@@ -13,7 +13,8 @@
 
 namespace audio {
 
-std::shared_ptr<commands::AudioCommand> AudioEvent::make(const std::string& kind, const Json& data) {
+std::shared_ptr<commands::AudioCommand> AudioEvent::make(const std::string& kind,
+                                                         const Json& data) {
     using namespace commands;
     if (kind == "stopsounds") return std::make_shared<StopSoundsCommand>(data);
     if (kind == "resetsequentials") return std::make_shared<ResetSequentialCommand>(data);
@@ -36,7 +37,7 @@ void AudioEvent::parse(const Json& data) {
 
 void AudioEvent::play(const std::optional<std::string>& tag) const {
     if (AudioControl::state().disabled) return;
-    if (GameStandin::state().showsoundevents) kit::log::Log::write(tag ? name + " " + *tag : name);
+    if (Game::state().showsoundevents) kit::log::Log::write(tag ? name + " " + *tag : name);
     for (const auto& command : commands) command->play(tag);
 }
 

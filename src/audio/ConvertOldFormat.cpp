@@ -67,7 +67,8 @@ ConvertOldFormat::Json ConvertOldFormat::convert_event(const SoundEvent& event) 
     return result;
 }
 
-ConvertOldFormat::Json ConvertOldFormat::convert_all(const std::map<std::string, SoundEvent>& events) {
+ConvertOldFormat::Json
+ConvertOldFormat::convert_all(const std::map<std::string, SoundEvent>& events) {
     Json all = Json::object();
     for (const auto& [name, event] : events) all[name] = convert_event(event);
     return all;
@@ -80,7 +81,8 @@ std::map<std::string, SoundEvent> ConvertOldFormat::fromjson(const Json& events)
         SoundEvent event(name);
         if (list.is_array())
             for (const auto& definition : list)
-                if (definition.is_object() && definition.contains("type") && definition["type"].is_string())
+                if (definition.is_object() && definition.contains("type") &&
+                    definition["type"].is_string())
                     event.add(definition["type"].get<std::string>(), definition);
         out.emplace(name, std::move(event));
     }

@@ -37,7 +37,8 @@ int NatCmpStandin::natCmp(std::string_view a, std::string_view b) {
             if (int c = numbers(a, i, b, j); c != 0) return c;
             continue;
         }
-        if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]) ? -1 : 1;
+        if (a[i] != b[j])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]) ? -1 : 1;
         ++i;
         ++j;
     }

@@ -29,23 +29,26 @@ void RollmireAudio::load() {
         instance = lumenkit::Audio::create();
     }
     const std::string& name = settings.name;
-    if (instance != nullptr && AudioControl::state().soundpaths.contains(name)) {
-        instance->name = name;
-        instance->_sound = SoundFilesPool::get(name);
-        if (instance->_sound == nullptr) {
-            kit::log::Log::write("Audio " + name + " could not be loaded");
-            // The pooled instance goes back unused.
-            if (settings.usepooling) library.audiopool.recycle(instance);
-            return;
-        }
-        instance->offset(library.soundoffsetindex[name].x);
-        auto adjustment = library.soundvolumeadjustment.find(name);
-        instance->_adjustedvolume =
-            adjustment != library.soundvolumeadjustment.end() ? adjustment->second : 0.0;
-        instance->set_loop(settings.loop);
-        instance->set_volume(settings.volume);
-        instance->set_panning(settings.panning);
+    // A name without a file, or a file that does not decode, gives an unloaded sound; a
+    // pooled instance taken for it goes back at once instead of staying in use for good.
+    const bool known = AudioControl::state().soundpaths.contains(name);
+    if (known) instance->_sound = SoundFilesPool::get(name);
+    if (!known || instance->_sound == nullptr) {
+        kit::log::Log::write("Audio " + name + " could not be loaded");
+        if (settings.usepooling)
+            library.audiopool.recycle(instance);
+        else
+            library.audiolist.remove(instance);
+        return;
     }
+    instance->name = name;
+    instance->offset(library.soundoffsetindex[name].x);
+    auto adjustment = library.soundvolumeadjustment.find(name);
+    instance->_adjustedvolume =
+        adjustment != library.soundvolumeadjustment.end() ? adjustment->second : 0.0;
+    instance->set_loop(settings.loop);
+    instance->set_volume(settings.volume);
+    instance->set_panning(settings.panning);
     audio = instance;
     set_channeltype(2);
     listen();
@@ -76,7 +79,8 @@ void RollmireAudio::play(double fadein) {
 namespace {
 
 RollmireSoundChannel* gamechannel(const std::shared_ptr<lumenkit::Audio>& audio) {
-    return audio != nullptr ? dynamic_cast<RollmireSoundChannel*>(audio->_soundchannel.get()) : nullptr;
+    return audio != nullptr ? dynamic_cast<RollmireSoundChannel*>(audio->_soundchannel.get())
+                            : nullptr;
 }
 
 } // namespace
@@ -94,15 +98,19 @@ double RollmireAudio::set_pitch(double value) {
     return value;
 }
 
-std::shared_ptr<kit::audio::Effect> RollmireAudio::set_effect(std::shared_ptr<kit::audio::Effect> value) {
-    effect = audio != nullptr && audio->_soundchannel != nullptr ? audio->_soundchannel->set_effect(value)
-                                                                 : value;
+std::shared_ptr<kit::audio::Effect>
+RollmireAudio::set_effect(std::shared_ptr<kit::audio::Effect> value) {
+    effect = audio != nullptr && audio->_soundchannel != nullptr
+                 ? audio->_soundchannel->set_effect(value)
+                 : value;
     return effect;
 }
 
-std::shared_ptr<kit::audio::Filter> RollmireAudio::set_filter(std::shared_ptr<kit::audio::Filter> value) {
-    filter = audio != nullptr && audio->_soundchannel != nullptr ? audio->_soundchannel->set_filter(value)
-                                                                 : value;
+std::shared_ptr<kit::audio::Filter>
+RollmireAudio::set_filter(std::shared_ptr<kit::audio::Filter> value) {
+    filter = audio != nullptr && audio->_soundchannel != nullptr
+                 ? audio->_soundchannel->set_filter(value)
+                 : value;
     return filter;
 }
 

@@ -26,7 +26,8 @@ void RollmireSoundChannel::start() {
 }
 
 double RollmireSoundChannel::channelgain() const {
-    if (!AudioChannels::haschannel(AudioChannels::MASTER) || !AudioChannels::haschannel(channeltype_))
+    if (!AudioChannels::haschannel(AudioChannels::MASTER) ||
+        !AudioChannels::haschannel(channeltype_))
         return 0.0;
     return AudioChannels::getchannel(AudioChannels::MASTER).volume *
            AudioChannels::getchannel(channeltype_).volume;

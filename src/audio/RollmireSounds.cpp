@@ -5,9 +5,12 @@
 
 namespace audio {
 
-bool RollmireSounds::live() const { return audio != nullptr && audio->loaded && audio->audio != nullptr; }
+bool RollmireSounds::live() const {
+    return audio != nullptr && audio->loaded && audio->audio != nullptr;
+}
 
-void RollmireSounds::play(const std::string& file, double time, bool loop, double volume, double panning) {
+void RollmireSounds::play(const std::string& file, double time, bool loop, double volume,
+                          double panning) {
     audio = RollmireAudio::get(file, loop, volume, panning, false);
     if (audio->loaded) audio->play(time);
 }

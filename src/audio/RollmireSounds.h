@@ -11,7 +11,8 @@ class RollmireAudio;
 // by the old-format commands.
 class RollmireSounds {
 public:
-    RollmireSounds(std::string name, std::string tag) : name(std::move(name)), tag(std::move(tag)) {}
+    RollmireSounds(std::string name, std::string tag)
+        : name(std::move(name)), tag(std::move(tag)) {}
 
     void play(const std::string& file, double time, bool loop, double volume, double panning);
     void stop(double time);

@@ -2,7 +2,7 @@
 
 #include "audio/AudioChannels.h"
 #include "audio/AudioControl.h"
-#include "audio/GameStandin.h"
+#include "game/Game.h"
 #include "audio/RollmireAudio.h"
 #include "audio/RollmireSounds.h"
 #include "audio/commands/Fields.h"
@@ -44,7 +44,7 @@ void SoundCommand::playsound() const {
     const double v = playvolume();
     if (delay > 0) {
         const SoundCommand copy = *this;
-        GameStandin::delaycall(
+        Game::delaycall(
             [copy, v] {
                 auto sound = RollmireAudio::get(copy.file, copy.loop, v, copy.panning);
                 if (!sound->loaded) return;

@@ -1,7 +1,7 @@
 #include "audio/SoundEvent.h"
 
 #include "audio/AudioControl.h"
-#include "audio/GameStandin.h"
+#include "game/Game.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 
@@ -19,7 +19,7 @@ void SoundEvent::add(const std::string& type, const Json& definition) {
 
 void SoundEvent::play() const {
     if (AudioControl::state().disabled) return;
-    if (GameStandin::state().showsoundevents) kit::log::Log::write(name);
+    if (Game::state().showsoundevents) kit::log::Log::write(name);
     std::vector<SoundCommand> randoms;
     for (const auto& command : commands) {
         if (command.type == "randomsound")
@@ -35,7 +35,8 @@ void SoundEvent::play() const {
 std::vector<std::string> SoundEvent::getassets() const {
     std::vector<std::string> files;
     for (const auto& c : commands)
-        if (c.type == "randomsound" || c.type == "playsound" || c.type == "startmusic") files.push_back(c.file);
+        if (c.type == "randomsound" || c.type == "playsound" || c.type == "startmusic")
+            files.push_back(c.file);
     return files;
 }
 

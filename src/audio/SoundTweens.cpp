@@ -19,8 +19,8 @@ void SoundTweens::tween(const std::shared_ptr<void>& target, const std::string& 
         return !t.target.owner_before(target) && !target.owner_before(t.target) &&
                t.property == property;
     });
-    running.push_back(
-        {target, property, from, to, kit::app::Clock::current().nowMs(), seconds * 1000, std::move(set)});
+    running.push_back({target, property, from, to, kit::app::Clock::current().nowMs(),
+                       seconds * 1000, std::move(set)});
 }
 
 void SoundTweens::update() {
@@ -33,7 +33,8 @@ void SoundTweens::update() {
         const double elapsed = now - t.startms;
         const bool done = elapsed >= t.durationms;
         t.set(done ? t.to
-                   : lumenkitaddons::Easing::easeOutExpo(elapsed, t.from, t.to - t.from, t.durationms));
+                   : lumenkitaddons::Easing::easeOutExpo(elapsed, t.from, t.to - t.from,
+                                                         t.durationms));
         if (!done) keep.push_back(std::move(t));
     }
     // Tweens started by the setters above join after the ones still running.

@@ -29,8 +29,8 @@ public:
     };
     static State& state();
 
-    static void tween(const std::shared_ptr<void>& target, const std::string& property,
-                      double from, double to, double seconds, Setter set);
+    static void tween(const std::shared_ptr<void>& target, const std::string& property, double from,
+                      double to, double seconds, Setter set);
     static void update();
     static std::size_t count() { return state().running.size(); }
 };

@@ -1,7 +1,10 @@
 #include "dyn/CycleCollector.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "dyn/Dict.h"
@@ -16,30 +19,197 @@ struct Tracked {
     const void* address; // valid while ref has not expired
     bool array;          // an Array, else a Dict
 };
+using List = std::vector<Tracked>;
+using Slots = std::vector<std::pair<const void*, std::size_t>>;
 
-// One thread's containers and collection schedule.
+// Buffers a collection needs, kept from one to the next: allocating them anew each time
+// costs more than the collection itself.
+struct Scratch {
+    Slots slots;
+    std::vector<long> outside;
+    std::vector<bool> reached;
+    std::vector<std::size_t> work;
+};
+
+void prune(List& list) {
+    std::erase_if(list, [](const Tracked& t) { return t.ref.expired(); });
+}
+
+// Where each container of a list sits in it, by address: open addressing, since a full
+// collection looks up every reference between containers.
+class AddressIndex {
+public:
+    static constexpr std::size_t NONE = SIZE_MAX;
+
+    // Drops the entries of list that repeat a container (one wrapped anew) as it goes.
+    AddressIndex(List& list, Slots& slots) : slots_(slots) {
+        slots_.assign(std::bit_ceil(2 * list.size() + 2), {nullptr, NONE});
+        shift_ = 64 - std::countr_zero(slots_.size());
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            auto& slot = slots_[probe(list[i].address)];
+            if (slot.first != nullptr) continue;
+            slot = {list[i].address, kept};
+            if (kept != i) list[kept] = std::move(list[i]);
+            ++kept;
+        }
+        list.resize(kept);
+    }
+    std::size_t find(const void* address) const { return slots_[probe(address)].second; }
+
+private:
+    // The slot holding address, or the free slot where it would go.
+    std::size_t probe(const void* address) const {
+        const auto bits = reinterpret_cast<std::uintptr_t>(address);
+        std::size_t at = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> shift_);
+        while (slots_[at].first != nullptr && slots_[at].first != address) {
+            at = (at + 1) & (slots_.size() - 1);
+        }
+        return at;
+    }
+    Slots& slots_;
+    int shift_ = 0;
+};
+
+template <class F>
+void eachChild(const Tracked& t, F visit) {
+    auto container = [&](const Value& v) {
+        if (v.isArray() || v.isDict()) visit(v.identity());
+    };
+    if (t.array) {
+        for (const Value& v : *static_cast<const Array*>(t.address)) container(v);
+    } else {
+        for (const auto& entry : static_cast<const Dict*>(t.address)->entries()) {
+            container(entry.second);
+        }
+    }
+}
+
+// The entries of list that something outside list holds, and all they reach in it.
+const std::vector<bool>& reachable(const List& list, const AddressIndex& index, Scratch& scratch) {
+    const std::size_t n = list.size();
+    // References from outside: each one's count less the references list holds.
+    std::vector<long>& outside = scratch.outside;
+    outside.resize(n);
+    for (std::size_t i = 0; i < n; ++i) outside[i] = list[i].ref.use_count();
+    for (const Tracked& t : list) {
+        eachChild(t, [&](const void* child) {
+            std::size_t at = index.find(child);
+            if (at != AddressIndex::NONE) --outside[at];
+        });
+    }
+    std::vector<bool>& reached = scratch.reached;
+    reached.assign(n, false);
+    std::vector<std::size_t>& work = scratch.work;
+    work.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (outside[i] > 0) {
+            reached[i] = true;
+            work.push_back(i);
+        }
+    }
+    while (!work.empty()) {
+        const std::size_t i = work.back();
+        work.pop_back();
+        eachChild(list[i], [&](const void* child) {
+            std::size_t at = index.find(child);
+            if (at == AddressIndex::NONE || reached[at]) return;
+            reached[at] = true;
+            work.push_back(at);
+        });
+    }
+    return reached;
+}
+
+// Frees the containers of list that only unreachable containers of list hold: each is
+// held while all of them are emptied, then let go. Containers outside list count as
+// holders from outside, so a partial list is collected safely.
+std::size_t collectIn(List& list, Scratch& scratch) {
+    prune(list);
+    const AddressIndex index(list, scratch.slots);
+    const std::vector<bool>& reached = reachable(list, index, scratch);
+    std::vector<std::pair<std::shared_ptr<void>, bool>> garbage;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (reached[i]) continue;
+        if (auto held = list[i].ref.lock()) garbage.emplace_back(std::move(held), list[i].array);
+    }
+    for (auto& [held, array] : garbage) {
+        if (array) {
+            Array emptied;
+            emptied.swap(*static_cast<Array*>(held.get()));
+        } else {
+            static_cast<Dict*>(held.get())->clear();
+        }
+    }
+    const std::size_t freed = garbage.size();
+    garbage.clear();
+    prune(list);
+    return freed;
+}
+
+// One thread's containers in two generations: the young, made since the last
+// collection, and the old that survived one. A regular collection looks at the young
+// only (the old count as holders from outside), so its cost follows what scripts made,
+// not the data loaded; the whole is collected when the old generation has grown by half.
 struct Tracker {
-    std::vector<Tracked> all;
-    std::size_t sinceCollect = 0; // containers tracked since the last collection
-    std::size_t afterPrune = 0;   // entries left by the last pruning
-    std::size_t survivors = 0;    // containers alive after the last collection
-    int scopes = 0;               // open Scopes
+    static constexpr std::size_t OLD_PRUNED_PER_COLLECTION = 1024;
+
+    List young, old;
+    Scratch scratch;
+    std::size_t made = 0;            // containers tracked since the last collection
+    std::size_t youngAfterPrune = 0; // young entries left by the last pruning
+    std::size_t oldAtFull = 0;       // old entries after the last full collection
+    std::size_t oldCursor = 0;       // where pruning of the old generation goes on
+    int scopes = 0;                  // open Scopes
     bool collecting = false;
 
-    ~Tracker();
-    void prune() {
-        std::erase_if(all, [](const Tracked& t) { return t.ref.expired(); });
-        afterPrune = all.size();
-    }
+    ~Tracker() { collect(true); }
+
     void track(const std::shared_ptr<void>& ref, bool array) {
-        all.push_back({ref, ref.get(), array});
-        ++sinceCollect;
-        // Freed containers keep their entry (and, made together with their count, their
-        // memory) until pruned: prune whenever the list has doubled.
-        if (all.size() >= 2 * afterPrune + MIN_DUE_ENTRIES) prune();
+        young.push_back({ref, ref.get(), array});
+        ++made;
+        // A freed container keeps its entry (and, made together with its count, its
+        // memory) until pruned: prune whenever the young list has doubled.
+        if (!collecting && young.size() >= 2 * youngAfterPrune + CycleCollector::MIN_DUE) {
+            prune(young);
+            youngAfterPrune = young.size();
+        }
     }
-    std::size_t collect();
-    static constexpr std::size_t MIN_DUE_ENTRIES = 1024;
+    bool due() const { return made >= CycleCollector::MIN_DUE; }
+    bool fullDue() const {
+        return old.size() >= oldAtFull + oldAtFull / 2 + CycleCollector::MIN_DUE;
+    }
+
+    std::size_t collect(bool full) {
+        if (collecting || scopes > 0) return 0;
+        collecting = true;
+        std::size_t freed = collectIn(young, scratch);
+        old.insert(old.end(), std::make_move_iterator(young.begin()),
+                   std::make_move_iterator(young.end()));
+        young.clear();
+        youngAfterPrune = 0;
+        made = 0;
+        if (full) {
+            freed += collectIn(old, scratch);
+            oldAtFull = old.size();
+        } else {
+            pruneSomeOld();
+        }
+        collecting = false;
+        return freed;
+    }
+    // Old containers die too (data replaced): their entries go a slice at a time.
+    void pruneSomeOld() {
+        for (std::size_t k = 0; k < OLD_PRUNED_PER_COLLECTION && !old.empty(); ++k) {
+            if (oldCursor >= old.size()) oldCursor = 0;
+            if (old[oldCursor].ref.expired()) {
+                old[oldCursor] = std::move(old.back());
+                old.pop_back();
+            } else {
+                ++oldCursor;
+            }
+        }
+    }
 };
 
 // Plain pointers, so that nothing is touched after the thread's tracker is gone.
@@ -63,94 +233,6 @@ Tracker* tracker() {
     return current;
 }
 
-template <class F>
-void eachChild(const Tracked& t, F visit) {
-    if (t.array) {
-        for (const Value& v : *static_cast<const Array*>(t.address)) visit(v);
-    } else {
-        for (const auto& entry : static_cast<const Dict*>(t.address)->entries())
-            visit(entry.second);
-    }
-}
-
-bool isContainer(const Value& v) { return v.isArray() || v.isDict(); }
-
-std::size_t Tracker::collect() {
-    if (collecting || scopes > 0) return 0;
-    collecting = true;
-    prune();
-    // A container wrapped anew may be listed twice: keep one entry.
-    std::unordered_map<const void*, std::size_t> index;
-    index.reserve(all.size());
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (!index.emplace(all[i].address, kept).second) continue;
-        if (kept != i) all[kept] = std::move(all[i]);
-        ++kept;
-    }
-    all.resize(kept);
-    const std::size_t n = all.size();
-    // References from outside the tracked containers: each one's count less the
-    // references other containers hold.
-    std::vector<long> outside(n);
-    for (std::size_t i = 0; i < n; ++i) outside[i] = all[i].ref.use_count();
-    for (std::size_t i = 0; i < n; ++i) {
-        eachChild(all[i], [&](const Value& v) {
-            if (!isContainer(v)) return;
-            auto at = index.find(v.identity());
-            if (at != index.end()) --outside[at->second];
-        });
-    }
-    // Whatever a container held from outside reaches stays.
-    std::vector<bool> reached(n, false);
-    std::vector<std::size_t> work;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (outside[i] > 0) {
-            reached[i] = true;
-            work.push_back(i);
-        }
-    }
-    while (!work.empty()) {
-        std::size_t i = work.back();
-        work.pop_back();
-        eachChild(all[i], [&](const Value& v) {
-            if (!isContainer(v)) return;
-            auto at = index.find(v.identity());
-            if (at == index.end() || reached[at->second]) return;
-            reached[at->second] = true;
-            work.push_back(at->second);
-        });
-    }
-    // The rest is held only by unreachable containers: hold each while emptying all of
-    // them, then let them go.
-    std::vector<std::shared_ptr<void>> garbage;
-    std::vector<bool> arrays;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (reached[i]) continue;
-        if (auto held = all[i].ref.lock()) {
-            garbage.push_back(std::move(held));
-            arrays.push_back(all[i].array);
-        }
-    }
-    for (std::size_t i = 0; i < garbage.size(); ++i) {
-        if (arrays[i]) {
-            Array emptied;
-            emptied.swap(*static_cast<Array*>(garbage[i].get()));
-        } else {
-            static_cast<Dict*>(garbage[i].get())->clear();
-        }
-    }
-    const std::size_t freed = garbage.size();
-    garbage.clear();
-    prune();
-    survivors = all.size();
-    sinceCollect = 0;
-    collecting = false;
-    return freed;
-}
-
-Tracker::~Tracker() { collect(); }
-
 } // namespace
 
 CycleCollector::Scope::Scope() {
@@ -173,20 +255,21 @@ void CycleCollector::trackDict(const std::shared_ptr<void>& dict) {
 
 std::size_t CycleCollector::collect() {
     Tracker* t = tracker();
-    return t != nullptr ? t->collect() : 0;
+    return t != nullptr ? t->collect(true) : 0;
 }
 
 std::size_t CycleCollector::collectIfDue() {
     Tracker* t = tracker();
-    if (t == nullptr || t->sinceCollect < std::max(MIN_DUE, t->survivors)) return 0;
-    return t->collect();
+    if (t == nullptr || !t->due()) return 0;
+    return t->collect(t->fullDue());
 }
 
 std::size_t CycleCollector::tracked() {
     Tracker* t = tracker();
     if (t == nullptr) return 0;
-    t->prune();
-    return t->all.size();
+    prune(t->young);
+    prune(t->old);
+    return t->young.size() + t->old.size();
 }
 
 } // namespace dyn

@@ -14,13 +14,14 @@ namespace dyn {
 //
 // Collect only at safe points: where no code holds a container by a plain reference
 // without also holding a Value or pointer to it (the end of a script run). Script runs
-// mark themselves with a Scope; when the outermost ends, a collection runs if enough
-// containers were made since the last one (so its cost, proportional to the containers
-// alive, is spread over as many creations). What is left when the thread ends is
-// collected then.
+// mark themselves with a Scope; when the outermost ends and enough containers were made
+// since the last collection, those are collected (containers made earlier count as
+// holders, so the cost follows what was made, not the data loaded), and everything is
+// collected once the containers that survived collections have grown by half. What is
+// left when the thread ends is collected then. Values stay on the thread that made them.
 class CycleCollector {
 public:
-    // Containers made before a collection is worth its cost.
+    // Containers made before a collection is due.
     static constexpr std::size_t MIN_DUE = 2048;
 
     // Marks a stretch in which containers may be held by plain references.
@@ -35,9 +36,9 @@ public:
     // Called by Value for every new container (a pointer no one else holds yet).
     static void trackArray(const std::shared_ptr<void>& array);
     static void trackDict(const std::shared_ptr<void>& dict);
-    // Collects now, unless inside a Scope; the number of containers freed.
+    // Collects everything now, unless inside a Scope; the number of containers freed.
     static std::size_t collect();
-    // Collects when due (see above); the number of containers freed.
+    // Collects what is due (see above); the number of containers freed.
     static std::size_t collectIfDue();
     // Containers tracked that may still be alive.
     static std::size_t tracked();

@@ -4,7 +4,7 @@
 
 #include "dyn/ClassBuilder.h"
 #include "game/GameStandin.h"
-#include "game/LocaleStandin.h"
+#include "game/MyLocale.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
@@ -25,7 +25,8 @@ constexpr Entry CHALLENGETEXTS[] = {
     {"episodeall6", "Complete all six episodes for|any one contestant."},
     {"episode_curseofgreed", "Complete the episode named|[quote]Curse of Greed[quote]."},
     {"episode_finderskeepers", "Complete the episode named|[quote]Finders Keepers[quote]."},
-    {"episode_youchooseyoulose", "Complete the episode named|[quote]You Choose[;] You Lose[quote]."},
+    {"episode_youchooseyoulose",
+     "Complete the episode named|[quote]You Choose[;] You Lose[quote]."},
     {"episode_rust", "Complete the episode named|[quote]The Inevitability of Rust[quote]."},
     {"episode_countdown", "Complete the episode named|[quote]Countdown[quote]."},
     {"episode_losersweepers", "Complete the episode named|[quote]Losers[;] Weepers[quote]."},
@@ -103,7 +104,7 @@ Locked::Piece text(std::string id, double x, double y, const std::string& words,
     p.x = x;
     p.y = y;
     p.colour = INFOCOLOUR;
-    p.text = LocaleStandin::translate(words);
+    p.text = MyLocale::translate(words);
     p.font = font;
     return p;
 }
@@ -123,13 +124,13 @@ std::vector<std::string> Locked::getconditiontext(const std::string& kind) {
 std::vector<Locked::Piece> Locked::quickboxpieces(double x, double y, double w, double h,
                                                   std::int32_t thickness, std::int32_t colour,
                                                   bool background, double alpha,
-                                                  const std::string& idprefix,
-                                                  std::int32_t line) {
+                                                  const std::string& idprefix, std::int32_t line) {
     const double t = thickness;
     const std::string site = std::to_string(line);
     auto rect = [&](int n, double rx, double ry, double rw, double rh, std::int32_t c, double a) {
-        return Piece{Piece::RECT, idprefix + "qb" + std::to_string(n) + "_" + site, rx, ry, rw, rh,
-                     c, a, "", ""};
+        return Piece{
+            Piece::RECT, idprefix + "qb" + std::to_string(n) + "_" + site, rx, ry, rw, rh, c, a, "",
+            ""};
     };
     std::vector<Piece> out;
     if (background) out.push_back(rect(0, x, y, w, h, lumenkit::Col::BLACK, 0.5));
@@ -142,8 +143,7 @@ std::vector<Locked::Piece> Locked::quickboxpieces(double x, double y, double w, 
 
 std::vector<Locked::Piece> Locked::challengepieces(double x, double y, double w, double h,
                                                    const std::string& key, bool completed,
-                                                   const std::string& idprefix,
-                                                   std::int32_t line) {
+                                                   const std::string& idprefix, std::int32_t line) {
     const std::string site = std::to_string(line);
     auto id = [&](const char* print) { return idprefix + print + site; };
     std::vector<Piece> out;
@@ -169,8 +169,8 @@ std::vector<Locked::Piece> Locked::conditionpieces(double x, double y, const std
         // Fixed rows own one frame each; locked episodes one per calling site.
         const std::string prefix = episode ? "lockedinfobox" + std::to_string(line) : "";
         const auto place = episode ? line : static_cast<std::int32_t>(i);
-        std::vector<Piece> out = quickboxpieces(x, y, box.w, box.h, 12, INFOCOLOUR, true, 1.0,
-                                                prefix, place);
+        std::vector<Piece> out =
+            quickboxpieces(x, y, box.w, box.h, 12, INFOCOLOUR, true, 1.0, prefix, place);
         const char* font = episode ? "gamefont" : "gamefontsmall";
         const std::string printid =
             episode ? "lockedinfo" + std::to_string(line) : "lockbox" + std::to_string(i) + "_";
@@ -186,8 +186,7 @@ void Locked::draw(const std::vector<Piece>& pieces) {
         if (p.kind == Piece::RECT) {
             lumenkit::Gfx::fillbox(p.x, p.y, p.w, p.h, p.colour, p.alpha);
         } else {
-            lumenkit::Text::display(p.x - lumenkit::Text::width(p.text) / 2, p.y, p.text,
-                                    p.colour);
+            lumenkit::Text::display(p.x - lumenkit::Text::width(p.text) / 2, p.y, p.text, p.colour);
         }
     }
 }
@@ -215,8 +214,8 @@ const dyn::Class& Locked::reflection() {
     static const dyn::Class& cls =
         dyn::ClassBuilder<Locked>("elements.Locked")
             .staticMethod("quickbox",
-                          [](double x, double y, double w, double h, std::int32_t t,
-                             std::int32_t c, bool bg, dyn::Value a, S prefix) {
+                          [](double x, double y, double w, double h, std::int32_t t, std::int32_t c,
+                             bool bg, dyn::Value a, S prefix) {
                               quickbox(x, y, w, h, t, c, bg, a.isNull() ? 1.0 : a.toFloat(),
                                        prefix);
                           })

@@ -24,8 +24,8 @@ public:
         double x = 0, y = 0, w = 0, h = 0;
         std::int32_t colour = 0;
         double alpha = 1;
-        std::string text;  // TEXT: printed centred on x
-        std::string font;  // TEXT: "gamefont", "gamefontsmall" or "headerfont"
+        std::string text; // TEXT: printed centred on x
+        std::string font; // TEXT: "gamefont", "gamefontsmall" or "headerfont"
     };
 
     static std::vector<std::string> getchallengetext(const std::string& key);

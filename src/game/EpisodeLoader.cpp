@@ -129,14 +129,13 @@ void EpisodeLoader::load() {
     Gamedata::State& s = Gamedata::state();
     s.charactertemplates.clear();
     s.characterlist.clear();
-    charactercolumns().run(characters, &CharacterTemplate::alloc,
-                           [&s](const std::shared_ptr<CharacterTemplate>& c,
-                                const TableReader::Row&) {
-                               s.charactertemplates.push_back(c);
-                               s.characterlist.push_back(c->name);
-                           });
-    episodecolumns().run(episodes, newepisode,
-                         [](const std::shared_ptr<EpisodeTemplate>& e, const TableReader::Row&) {
-                             attach(e);
-                         });
+    charactercolumns().run(
+        characters, &CharacterTemplate::alloc,
+        [&s](const std::shared_ptr<CharacterTemplate>& c, const TableReader::Row&) {
+            s.charactertemplates.push_back(c);
+            s.characterlist.push_back(c->name);
+        });
+    episodecolumns().run(
+        episodes, newepisode,
+        [](const std::shared_ptr<EpisodeTemplate>& e, const TableReader::Row&) { attach(e); });
 }

@@ -16,9 +16,9 @@ using elements::templates::SpellTemplate;
 
 namespace {
 
-constexpr std::array<const char*, 12> COLOURS = {"GRAY",   "BLUE",       "RED",    "GREEN",
-                                                 "YELLOW", "PURPLE",     "CYAN",   "WHITE",
-                                                 "BRIGHTCYAN", "ORANGE", "BLACK",  "PINK"};
+constexpr std::array<const char*, 12> COLOURS = {"GRAY",       "BLUE",   "RED",   "GREEN",
+                                                 "YELLOW",     "PURPLE", "CYAN",  "WHITE",
+                                                 "BRIGHTCYAN", "ORANGE", "BLACK", "PINK"};
 
 std::int32_t categorycolour(ItemCategory c) {
     switch (c) {
@@ -104,11 +104,9 @@ TableLoop<EquipmentTemplate> columns(PendingSpells& pending) {
                                        std::to_string(t.size) + " is not allowed.");
               })
         .cell("description", R::trimmed(&T::fulldescription))
-        .cell("witch spell",
-              [&pending](T& t, const std::string& c) { makespell(t, c, pending); })
+        .cell("witch spell", [&pending](T& t, const std::string& c) { makespell(t, c, pending); })
         .cell("slots", setslots)
-        .cell("script: on execute",
-              R::appendscript(&T::script))
+        .cell("script: on execute", R::appendscript(&T::script))
         .cell("script: before combat", R::script(&T::scriptbeforecombat))
         .cell("script: after combat", R::script(&T::scriptaftercombat))
         .cell("script: before start turn", R::script(&T::scriptbeforestartturn))

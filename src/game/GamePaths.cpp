@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/MyLocale.h"
 #include "game/Standins.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Assets.h"
@@ -27,20 +28,12 @@ Game::FinalPath splitpath(const std::string& path) {
     return p;
 }
 
-// The word for a language in variant file names.
-std::string languageword(const std::string& language) {
-    if (language == "br" || language == "pt") return "pt";
-    if (language == "sc") return "zh";
-    if (language == "tc") return "tw";
-    return language;
-}
-
 bool exists(const Game::FinalPath& p) { return lumenkit::Assets::exists(p.text()); }
 
 Game::FinalPath resolve(Game::FinalPath p, bool quality, bool language) {
     const std::string base = p.file;
     const std::string q = quality ? (Standins::use4kassets() ? "4k" : "1080") : "";
-    const std::string l = language ? languageword(Standins::currentlanguage()) : "";
+    const std::string l = language ? MyLocale::converttoassetstring(Standins::currentlanguage()) : "";
     struct Candidate {
         bool asked;
         std::string file;

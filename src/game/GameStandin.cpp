@@ -1,7 +1,7 @@
 #include "game/GameStandin.h"
 
 #include "game/Cells.h"
-#include "game/LocaleStandin.h"
+#include "game/MyLocale.h"
 #include "lumenkit/S.h"
 
 GameStandin::State& GameStandin::state() {
@@ -20,7 +20,7 @@ std::vector<std::string> GameStandin::splitandtrim(std::string_view text,
 
 std::vector<std::string> GameStandin::splittrimandtranslate(std::string_view text,
                                                             std::string_view separator) {
-    return splitandtrim(LocaleStandin::translate(lumenkit::S::trimspaces(text)), separator);
+    return splitandtrim(MyLocale::translate(lumenkit::S::trimspaces(text)), separator);
 }
 
 std::vector<std::string> GameStandin::getstringsfromscript(std::string_view script) {

@@ -4,6 +4,7 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
+#include "elements/Locked.h"
 #include "game/CharacterFact.h"
 #include "game/Cells.h"
 #include "game/EpisodeLoader.h"
@@ -62,7 +63,8 @@ bool isenemy(const elements::templates::FighterTemplate& t, std::int32_t level) 
 
 } // namespace
 
-std::shared_ptr<Gamedata::EquipmentTemplate> Gamedata::getequipmenttemplate(const std::string& name) {
+std::shared_ptr<Gamedata::EquipmentTemplate>
+Gamedata::getequipmenttemplate(const std::string& name) {
     const std::string wanted = Cells::lower(name);
     std::shared_ptr<EquipmentTemplate> found;
     for (const auto& t : state().equipmenttemplates)
@@ -152,7 +154,9 @@ Gamedata::Names Gamedata::randomenemylist(std::int32_t level, std::int32_t count
     return common;
 }
 
-std::string Gamedata::sanitisescript(const std::string& cell) { return Cells::sanitisescript(cell); }
+std::string Gamedata::sanitisescript(const std::string& cell) {
+    return Cells::sanitisescript(cell);
+}
 
 std::string Gamedata::upgradeeffect(const std::string& keyword) {
     static const std::pair<const char*, const char*> effects[] = {
@@ -208,6 +212,7 @@ void Gamedata::registerclasses() {
     Status::reflection();
     Rules::reflection();
     JsonHelp::reflection();
+    elements::Locked::reflection();
     reflection();
 }
 
@@ -217,54 +222,47 @@ const dyn::Class& Gamedata::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         State& s = state();
         using S = std::string;
-        return dyn::ClassBuilder<Gamedata>("Gamedata")
-            ROLLMIRE_LIST(equipmenttemplates)
-            ROLLMIRE_LIST(equipmentlist)
-            ROLLMIRE_LIST(completeequipmentlist)
-            ROLLMIRE_LIST(spelltemplates)
-            ROLLMIRE_LIST(spelltemplates_vanilla)
-            ROLLMIRE_LIST(spelltemplates_paralleluniverse)
-            ROLLMIRE_LIST(spelllist)
-            ROLLMIRE_LIST(fightertemplates)
-            ROLLMIRE_LIST(fighterlist)
-            ROLLMIRE_LIST(fighterlist_enemies)
-            ROLLMIRE_LIST(itemtemplates)
-            ROLLMIRE_LIST(itemlist)
-            ROLLMIRE_LIST(charactertemplates)
-            ROLLMIRE_LIST(characterlist)
-            ROLLMIRE_LIST(remixtemplates)
-            ROLLMIRE_LIST(statustemplates)
-            ROLLMIRE_LIST(shopkeepertemplates)
-            ROLLMIRE_LIST(challengetemplates)
-            ROLLMIRE_LIST(credits)
-            .staticMethod("loadequipmentdata", &Gamedata::loadequipmentdata)
-            .staticMethod("loadfighterdata", &Gamedata::loadfighterdata)
-            .staticMethod("loaditemdata", &Gamedata::loaditemdata)
-            .staticMethod("loadcharacterandepisodedata", &Gamedata::loadcharacterandepisodedata)
-            .staticMethod("loadremixdata", &Gamedata::loadremixdata)
-            .staticMethod("loadstatusdata", &Gamedata::loadstatusdata)
-            .staticMethod("loadshopkeepertext", &Gamedata::loadshopkeepertext)
-            .staticMethod("loadchallengedata", &Gamedata::loadchallengedata)
-            .staticMethod("loadcredits", &Gamedata::loadcredits)
-            .staticMethod("upgradeeffect", &Gamedata::upgradeeffect)
-            .staticMethod("getequipmenttemplate", &Gamedata::getequipmenttemplate)
-            .staticMethod("getfightertemplate", &Gamedata::getfightertemplate)
-            .staticMethod("getitemtemplate", &Gamedata::getitemtemplate)
-            .staticMethod("getremixtemplate", &Gamedata::getremixtemplate)
-            .staticMethod("getstatustemplate", &Gamedata::getstatustemplate)
-            .staticMethod("getchallengetemplate", &Gamedata::getchallengetemplate)
-            .staticMethod("getchar", &Gamedata::getchar)
-            .staticMethod("getspelltemplate", &Gamedata::getspelltemplate)
-            .staticMethod("getcredit", &Gamedata::getcredit)
-            .staticMethod("getshopkeeperlines", &Gamedata::getshopkeeperlines)
-            .staticMethod("completeenemylist", &Gamedata::completeenemylist)
-            .rawStaticMethod("randomenemylist", 2,
-                             [](std::span<const dyn::Value> a) {
-                                 return dyn::Convert<Names>::to(randomenemylist(
-                                     a[0].toInt(), a[1].isNull() ? -1 : a[1].toInt()));
-                             })
-            .staticMethod("sanitisescript", [](const S& cell) { return sanitisescript(cell); })
-            .build();
+        return dyn::ClassBuilder<Gamedata>("Gamedata") ROLLMIRE_LIST(
+                   equipmenttemplates) ROLLMIRE_LIST(equipmentlist)
+            ROLLMIRE_LIST(completeequipmentlist) ROLLMIRE_LIST(spelltemplates) ROLLMIRE_LIST(
+                   spelltemplates_vanilla) ROLLMIRE_LIST(spelltemplates_paralleluniverse)
+                ROLLMIRE_LIST(spelllist) ROLLMIRE_LIST(fightertemplates) ROLLMIRE_LIST(
+                    fighterlist) ROLLMIRE_LIST(fighterlist_enemies) ROLLMIRE_LIST(itemtemplates)
+                    ROLLMIRE_LIST(itemlist) ROLLMIRE_LIST(charactertemplates) ROLLMIRE_LIST(
+                        characterlist) ROLLMIRE_LIST(remixtemplates) ROLLMIRE_LIST(statustemplates)
+                        ROLLMIRE_LIST(shopkeepertemplates) ROLLMIRE_LIST(
+                            challengetemplates) ROLLMIRE_LIST(credits)
+                            .staticMethod("loadequipmentdata", &Gamedata::loadequipmentdata)
+                            .staticMethod("loadfighterdata", &Gamedata::loadfighterdata)
+                            .staticMethod("loaditemdata", &Gamedata::loaditemdata)
+                            .staticMethod("loadcharacterandepisodedata",
+                                          &Gamedata::loadcharacterandepisodedata)
+                            .staticMethod("loadremixdata", &Gamedata::loadremixdata)
+                            .staticMethod("loadstatusdata", &Gamedata::loadstatusdata)
+                            .staticMethod("loadshopkeepertext", &Gamedata::loadshopkeepertext)
+                            .staticMethod("loadchallengedata", &Gamedata::loadchallengedata)
+                            .staticMethod("loadcredits", &Gamedata::loadcredits)
+                            .staticMethod("upgradeeffect", &Gamedata::upgradeeffect)
+                            .staticMethod("getequipmenttemplate", &Gamedata::getequipmenttemplate)
+                            .staticMethod("getfightertemplate", &Gamedata::getfightertemplate)
+                            .staticMethod("getitemtemplate", &Gamedata::getitemtemplate)
+                            .staticMethod("getremixtemplate", &Gamedata::getremixtemplate)
+                            .staticMethod("getstatustemplate", &Gamedata::getstatustemplate)
+                            .staticMethod("getchallengetemplate", &Gamedata::getchallengetemplate)
+                            .staticMethod("getchar", &Gamedata::getchar)
+                            .staticMethod("getspelltemplate", &Gamedata::getspelltemplate)
+                            .staticMethod("getcredit", &Gamedata::getcredit)
+                            .staticMethod("getshopkeeperlines", &Gamedata::getshopkeeperlines)
+                            .staticMethod("completeenemylist", &Gamedata::completeenemylist)
+                            .rawStaticMethod(
+                                "randomenemylist", 2,
+                                [](std::span<const dyn::Value> a) {
+                                    return dyn::Convert<Names>::to(randomenemylist(
+                                        a[0].toInt(), a[1].isNull() ? -1 : a[1].toInt()));
+                                })
+                            .staticMethod("sanitisescript",
+                                          [](const S& cell) { return sanitisescript(cell); })
+                            .build();
     }();
     return cls;
 }

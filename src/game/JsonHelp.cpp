@@ -28,8 +28,7 @@ double JsonHelp::float_(const dyn::Value& object, const std::string& field, doub
     return std::isnan(f) ? def : f;
 }
 
-std::int32_t JsonHelp::int_(const dyn::Value& object, const std::string& field,
-                            std::int32_t def) {
+std::int32_t JsonHelp::int_(const dyn::Value& object, const std::string& field, std::int32_t def) {
     auto t = text(object, field);
     if (!t || t->empty()) return def;
     dyn::Value i = dyn::Std::parseInt(*t);
@@ -56,9 +55,12 @@ const dyn::Class& JsonHelp::reflection() {
     using S = std::string;
     static const dyn::Class& cls =
         dyn::ClassBuilder<JsonHelp>("JsonHelp")
-            .staticMethod("bool", [](V o, S f, V d) { return bool_(o, f, d.isNull() ? false : d.truth()); })
-            .staticMethod("float", [](V o, S f, V d) { return float_(o, f, d.isNull() ? 0.0 : d.toFloat()); })
-            .staticMethod("int", [](V o, S f, V d) { return int_(o, f, d.isNull() ? 0 : d.toInt()); })
+            .staticMethod("bool",
+                          [](V o, S f, V d) { return bool_(o, f, d.isNull() ? false : d.truth()); })
+            .staticMethod(
+                "float", [](V o, S f, V d) { return float_(o, f, d.isNull() ? 0.0 : d.toFloat()); })
+            .staticMethod("int",
+                          [](V o, S f, V d) { return int_(o, f, d.isNull() ? 0 : d.toInt()); })
             .staticMethod("str", [](V o, S f, std::optional<S> d) { return str(o, f, d); })
             .staticMethod("arrStr", [](V o, S f, V d) { return arrStr(o, f, d); })
             .build();

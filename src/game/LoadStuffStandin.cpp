@@ -1,7 +1,9 @@
 #include "game/LoadStuffStandin.h"
 
 #include "dyn/ClassBuilder.h"
+#include "audio/LoadStuffSoundsStandin.h"
 #include "game/Game.h"
+#include "kit/sys/BaseFolder.h"
 
 LoadStuffStandin::State& LoadStuffStandin::state() {
     static State s;
@@ -10,6 +12,7 @@ LoadStuffStandin::State& LoadStuffStandin::state() {
 
 void LoadStuffStandin::init() {
     ++state().inits;
+    audio::LoadStuffSoundsStandin::loadsoundfolder(kit::sys::BaseFolder::dataFolder());
     Game::loadgamedata();
 }
 

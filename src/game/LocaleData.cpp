@@ -4,7 +4,7 @@
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
 #include "game/DynMaps.h"
-#include "game/JsonHelpStandin.h"
+#include "game/JsonHelp.h"
 #include "game/LocaleTable.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/S.h"
@@ -18,6 +18,15 @@ const LocaleData::Role LocaleData::ROLES[6] = {
     {"captionfont", "f", &LocaleData::captionfont},
 };
 
+namespace {
+
+// A role object; null when the meta file holds none.
+dyn::Value member(const dyn::Value& object, const char* key) {
+    return object.isDict() ? object.asDict().get(key) : dyn::Value();
+}
+
+} // namespace
+
 dyn::Value LocaleData::readmeta(const std::string& folder) {
     const std::string path = "locale/" + folder + "/meta";
     dyn::Value meta = lumenkit::Data::loadjson(path);
@@ -27,21 +36,21 @@ dyn::Value LocaleData::readmeta(const std::string& folder) {
 }
 
 std::shared_ptr<LocaleData> LocaleData::fromfiles(const std::string& folder) {
-    using J = JsonHelpStandin;
+    using J = JsonHelp;
     const dyn::Value meta = readmeta(folder);
     auto d = std::make_shared<LocaleData>();
     d->id = folder;
-    d->name = J::text(meta, "name");
+    d->name = J::str(meta, "name");
     d->folder = "locale/" + folder + "/";
-    d->logoname = J::text(meta, "logoname");
+    d->logoname = J::str(meta, "logoname");
     // A template lends its fonts one level deep: its own template is not followed.
-    const std::string templ = J::text(meta, "template");
+    const std::string templ = J::str(meta, "template");
     const dyn::Value source = templ.empty() ? meta : readmeta(templ);
-    d->fontscale = J::number(source, "fontscale", 1.0);
-    d->kerning = J::number(source, "kerning", 1.0);
+    d->fontscale = J::float_(source, "fontscale", 1.0);
+    d->kerning = J::float_(source, "kerning", 1.0);
     for (const Role& r : ROLES)
         (*d).*r.field =
-            LocaleFont::fromjson(J::member(source, r.key), d->fontscale, d->kerning, r.cachename);
+            LocaleFont::fromjson(member(source, r.key), d->fontscale, d->kerning, r.cachename);
     d->readnames();
     return d;
 }

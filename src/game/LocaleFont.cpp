@@ -1,7 +1,7 @@
 #include "game/LocaleFont.h"
 
 #include "dyn/ClassBuilder.h"
-#include "game/JsonHelpStandin.h"
+#include "game/JsonHelp.h"
 #include "game/MyLocale.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Text.h"
@@ -23,15 +23,15 @@ LocaleFont::LocaleFont(std::string font_, std::string fallback_, double size_,
 std::shared_ptr<LocaleFont> LocaleFont::fromjson(const dyn::Value& o, double fontscale,
                                                  double languagekerning,
                                                  const std::string& cachename) {
-    using J = JsonHelpStandin;
+    using J = JsonHelp;
     auto f = std::make_shared<LocaleFont>(
-        J::text(o, "fontname"), J::text(o, "fallback"), fontscale * J::number(o, "fontsize", 1.0),
-        cachename, fontscale * J::number(o, "_pixelsize", 1.0), J::number(o, "_heightoffset", 0),
-        J::number(o, "_xoffset", 0), J::number(o, "_yoffset", 0),
-        languagekerning * J::number(o, "_kerning", 1.0));
-    f->uppercaseonly = J::flag(o, "uppercaseonly");
-    f->highres = J::flag(o, "highres");
-    f->usealternatelocaleforenglish = J::text(o, "usealternatelocaleforenglish");
+        J::str(o, "fontname"), J::str(o, "fallback"), fontscale * J::float_(o, "fontsize", 1.0),
+        cachename, fontscale * J::float_(o, "_pixelsize", 1.0), J::float_(o, "_heightoffset", 0),
+        J::float_(o, "_xoffset", 0), J::float_(o, "_yoffset", 0),
+        languagekerning * J::float_(o, "_kerning", 1.0));
+    f->uppercaseonly = J::bool_(o, "uppercaseonly");
+    f->highres = J::bool_(o, "highres");
+    f->usealternatelocaleforenglish = J::str(o, "usealternatelocaleforenglish");
     f->usealternate = !f->usealternatelocaleforenglish.empty();
     return f;
 }

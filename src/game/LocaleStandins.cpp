@@ -3,16 +3,11 @@
 #include <cmath>
 
 #include "game/LocaleFont.h"
-#include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 
 LocaleStandins::State& LocaleStandins::state() {
     static State s;
     return s;
-}
-
-void LocaleStandins::clearprintcache() {
-    if (state().clearprintcache) state().clearprintcache();
 }
 
 void LocaleStandins::setguifont(const std::string& font, double size) {
@@ -29,17 +24,6 @@ void LocaleStandins::savelanguage(const std::string& lang) {
 
 void LocaleStandins::loadintroductions() {
     if (state().loadintroductions) state().loadintroductions();
-}
-
-std::vector<std::string> LocaleStandins::splitandtrim(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const auto bar = text.find('|', start);
-        out.push_back(lumenkit::S::trimspaces(text.substr(start, bar - start)));
-        if (bar == std::string::npos) return out;
-        start = bar + 1;
-    }
 }
 
 std::pair<int, int> LocaleStandins::composedsize(const std::string& text, const LocaleFont& font) {

@@ -2,9 +2,7 @@
 
 #include <functional>
 #include <string>
-#include <vector>
-
-#include "dyn/Value.h"
+#include <utility>
 
 class LocaleFont;
 
@@ -13,8 +11,6 @@ class LocaleFont;
 class LocaleStandins {
 public:
     struct State {
-        // displayobjects.LumenkitTextField.clearcache
-        std::function<void()> clearprintcache;
         // Gui.setfont(font, size)
         std::function<void(const std::string&, double)> setguifont;
         // states.Title.changelogo(logoname)
@@ -23,20 +19,15 @@ public:
         std::function<void(const std::string&)> savelanguage;
         // Cutscene.loadintroductions
         std::function<void()> loadintroductions;
-        // BuildConfig.debug_tracemissingtranslations
-        bool tracemissingtranslations = false;
         void reset() { *this = State(); }
     };
     static State& state();
 
-    static void clearprintcache();
     static void setguifont(const std::string& font, double size);
     static void changelogo(const std::string& logoname);
     static void savelanguage(const std::string& lang);
     static void loadintroductions();
 
-    // Game.splitandtrim: split at every "|", each piece trimmed of spaces and tabs.
-    static std::vector<std::string> splitandtrim(const std::string& text);
     // displayobjects.LumenkitTextField composition: the size of a marked-up text in a font.
     static std::pair<int, int> composedsize(const std::string& text, const LocaleFont& font);
 };

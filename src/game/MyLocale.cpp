@@ -10,7 +10,10 @@
 #include "game/LocaleData.h"
 #include "game/DynMaps.h"
 #include "game/LocaleFont.h"
+#include "game/BuildConfig.h"
+#include "game/Game.h"
 #include "game/LocaleStandins.h"
+#include "game/Standins.h"
 #include "game/Symbol.h"
 #include "game/TranslationTables.h"
 #include "game/Utf8Ext.h"
@@ -180,7 +183,7 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     s.tickertextspeed = wide || lang == "ko" || lang == "ja" ? 5.0 : 3.0;
     s.originallanguage = lang;
     s.currentlanguage = lang;
-    LocaleStandins::clearprintcache();
+    Standins::cleartextfieldcache();
     s.gamefont = record.gamefont->copy();
     s.gamefontdouble = record.gamefontdouble->copy();
     s.gamefontsmall = record.gamefontsmall->copy();
@@ -279,7 +282,7 @@ void MyLocale::optimise_checkstring(const std::string& text) {
 std::string MyLocale::translate(const std::string& text) {
     if (text.empty()) return "";
     State& s = state();
-    const bool trace = LocaleStandins::state().tracemissingtranslations;
+    const bool trace = BuildConfig::state().debug_tracemissingtranslations;
     if (const dyn::Value* v = s.dictionary ? s.dictionary->find(text) : nullptr) {
         s.translationresult = v->isString() ? v->asString() : dyn::Std::string(*v);
         if (!trace && s.translationresult == "***") return text;
@@ -296,7 +299,7 @@ namespace {
 
 dyn::ArrayPtr linesof(const std::string& text) {
     auto out = std::make_shared<dyn::Array>();
-    for (auto& line : LocaleStandins::splitandtrim(text)) out->emplace_back(std::move(line));
+    for (auto& line : Game::splitandtrim(text)) out->emplace_back(std::move(line));
     return out;
 }
 
@@ -306,7 +309,7 @@ dyn::ArrayPtr MyLocale::translatearrayvalue(const std::string& text) {
     if (text.empty()) return std::make_shared<dyn::Array>(1, dyn::Value(std::string()));
     State& s = state();
     if (!s.arraydictionary) s.arraydictionary = std::make_shared<dyn::Dict>();
-    const bool trace = LocaleStandins::state().tracemissingtranslations;
+    const bool trace = BuildConfig::state().debug_tracemissingtranslations;
     const dyn::Value* found = s.arraydictionary->find(text);
     if (s.currentlanguage == "en") {
         if (found && found->isArray()) {

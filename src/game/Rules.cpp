@@ -66,7 +66,9 @@ void Rules::setalternate(const std::string& status) { state().alternatestatus.pu
 
 bool Rules::hasalternate(const std::string& status) {
     const auto& list = state().alternatestatus;
-    auto has = [&](std::string_view s) { return std::find(list.begin(), list.end(), s) != list.end(); };
+    auto has = [&](std::string_view s) {
+        return std::find(list.begin(), list.end(), s) != list.end();
+    };
     if (!has(status) && !has(Status::ALL)) return false;
     return Gamedata::getstatustemplate(std::string(Status::ALTERNATE) + status) != nullptr;
 }
@@ -138,7 +140,8 @@ void Rules::addextrascript(const std::string& script, const std::string& hook) {
 }
 
 void Rules::addsuperenemies(std::int32_t level) {
-    if (level != 2) throw dyn::Error("Error: Rules.addsuperenemies() is only implemented for 2 right now");
+    if (level != 2)
+        throw dyn::Error("Error: Rules.addsuperenemies() is only implemented for 2 right now");
     RulesWorldStandin::run(RulesWorldStandin::state().addsuperenemies);
 }
 
@@ -203,77 +206,58 @@ const dyn::Class& Rules::reflection() {
             .staticMethod("addplayerinnatestatus", &Rules::addplayerinnatestatus)
             .defaults(innateDefaults)
             .staticMethod("addenemyinnatestatus", &Rules::addenemyinnatestatus)
-            .defaults(innateDefaults)
-            ROLLMIRE_FIELD(playerpoisondelta)
-            ROLLMIRE_FIELD(enemypoisondelta)
-            ROLLMIRE_FIELD(upgradeplayerequipment)
-            ROLLMIRE_FIELD(upgradeenemyequipment)
-            ROLLMIRE_FIELD(enemyhpadjust)
-            ROLLMIRE_FIELD(enemiescanthrowdice)
-            ROLLMIRE_FIELD(hpchangeonlevelup)
-            ROLLMIRE_FIELD(playerinnatestat)
-            ROLLMIRE_FIELD(playerinnatestatamount)
-            ROLLMIRE_FIELD(playerinnatestat_firstturnonly)
-            ROLLMIRE_FIELD(enemyinnatestat)
-            ROLLMIRE_FIELD(enemyinnatestatamount)
-            ROLLMIRE_FIELD(enemyinnatestat_firstturnonly)
+            .defaults(innateDefaults) ROLLMIRE_FIELD(playerpoisondelta)
+                ROLLMIRE_FIELD(enemypoisondelta) ROLLMIRE_FIELD(upgradeplayerequipment)
+                    ROLLMIRE_FIELD(upgradeenemyequipment) ROLLMIRE_FIELD(enemyhpadjust)
+                        ROLLMIRE_FIELD(enemiescanthrowdice) ROLLMIRE_FIELD(hpchangeonlevelup)
+                            ROLLMIRE_FIELD(playerinnatestat) ROLLMIRE_FIELD(playerinnatestatamount)
+                                ROLLMIRE_FIELD(playerinnatestat_firstturnonly)
+                                    ROLLMIRE_FIELD(enemyinnatestat)
+                                        ROLLMIRE_FIELD(enemyinnatestatamount)
+                                            ROLLMIRE_FIELD(enemyinnatestat_firstturnonly)
             .staticMethod("stackplayerdice", &Rules::stackplayerdice)
-            .defaults(stackDefaults)
-            ROLLMIRE_FIELD(_stackplayerdice)
+            .defaults(stackDefaults) ROLLMIRE_FIELD(_stackplayerdice)
             .staticMethod("stackenemydice", &Rules::stackenemydice)
-            .defaults(stackDefaults)
-            ROLLMIRE_FIELD(_stackenemydice)
-            ROLLMIRE_FIELD(burningdicecost)
-            ROLLMIRE_FIELD(alternateshockcost)
-            ROLLMIRE_FIELD(shocktype)
-            ROLLMIRE_FIELD(mimiccurse)
-            ROLLMIRE_FIELD(monstermode)
-            ROLLMIRE_FIELD(robot_startingcpu)
-            ROLLMIRE_FIELD(robot_nogoingback)
-            ROLLMIRE_FIELD(robot_requestodds)
-            ROLLMIRE_FIELD(robot_errorpenalty)
-            ROLLMIRE_FIELD(witch_randomspellslot)
-            ROLLMIRE_FIELD(inventor_inspiration)
-            ROLLMIRE_FIELD(inventor_blindinspiration)
-            ROLLMIRE_FIELD(_inventor_gadgets)
-            ROLLMIRE_FIELD(inventor_equipmentrust)
-            ROLLMIRE_FIELD(levelup_giveleveluprewards)
-            ROLLMIRE_FIELD(bonusdamage)
-            ROLLMIRE_FIELD(ignitedice)
-            ROLLMIRE_FIELD(igniterange)
-            ROLLMIRE_FIELD(limitbreakcost)
-            ROLLMIRE_FIELD(equipmentrechargesbetweenturns)
-            ROLLMIRE_FIELD(superenemieslevel2)
-            ROLLMIRE_FIELD(superenemieslevel3)
-            ROLLMIRE_FIELD(superenemieslevel4)
-            ROLLMIRE_FIELD(superenemieslevel5)
-            ROLLMIRE_FIELD(doublechests)
-            ROLLMIRE_FIELD(remix)
-            ROLLMIRE_FIELD(curseodds)
-            ROLLMIRE_FIELD(alternatedodgeodds)
-            ROLLMIRE_FIELD(bigequipmentmode)
-            ROLLMIRE_FIELD(destroymatchingdice)
-            ROLLMIRE_FIELD(lowhpmusic)
-            ROLLMIRE_FIELD(includerareenemies)
-            ROLLMIRE_FIELD(substitutions)
-            ROLLMIRE_FIELD(excludedenemies)
-            ROLLMIRE_FIELD(includedenemies)
-            ROLLMIRE_FIELD(extrascript_startcombat)
-            ROLLMIRE_FIELD(extrascript_aftercombat)
-            ROLLMIRE_FIELD(extrascript_beforestartturn)
-            ROLLMIRE_FIELD(extrascript_onstartturn)
-            ROLLMIRE_FIELD(extrascript_endturn)
-            ROLLMIRE_FIELD(extrascript_playerequipmentuse)
-            ROLLMIRE_FIELD(extrascript_enemyequipmentuse)
-            ROLLMIRE_FIELD(alternatestatus)
-            ROLLMIRE_FIELD(jackpotskills)
-            ROLLMIRE_FIELD(jackpotskills_lowodds)
+            .defaults(stackDefaults) ROLLMIRE_FIELD(_stackenemydice) ROLLMIRE_FIELD(
+                burningdicecost) ROLLMIRE_FIELD(alternateshockcost) ROLLMIRE_FIELD(shocktype)
+                ROLLMIRE_FIELD(mimiccurse) ROLLMIRE_FIELD(monstermode) ROLLMIRE_FIELD(
+                    robot_startingcpu) ROLLMIRE_FIELD(robot_nogoingback)
+                    ROLLMIRE_FIELD(robot_requestodds) ROLLMIRE_FIELD(robot_errorpenalty) ROLLMIRE_FIELD(
+                        witch_randomspellslot) ROLLMIRE_FIELD(inventor_inspiration)
+                        ROLLMIRE_FIELD(inventor_blindinspiration) ROLLMIRE_FIELD(
+                            _inventor_gadgets) ROLLMIRE_FIELD(inventor_equipmentrust)
+                            ROLLMIRE_FIELD(levelup_giveleveluprewards) ROLLMIRE_FIELD(
+                                bonusdamage) ROLLMIRE_FIELD(ignitedice) ROLLMIRE_FIELD(igniterange)
+                                ROLLMIRE_FIELD(limitbreakcost) ROLLMIRE_FIELD(
+                                    equipmentrechargesbetweenturns) ROLLMIRE_FIELD(superenemieslevel2)
+                                    ROLLMIRE_FIELD(superenemieslevel3) ROLLMIRE_FIELD(
+                                        superenemieslevel4) ROLLMIRE_FIELD(superenemieslevel5)
+                                        ROLLMIRE_FIELD(doublechests) ROLLMIRE_FIELD(remix) ROLLMIRE_FIELD(
+                                            curseodds) ROLLMIRE_FIELD(alternatedodgeodds)
+                                            ROLLMIRE_FIELD(bigequipmentmode) ROLLMIRE_FIELD(
+                                                destroymatchingdice) ROLLMIRE_FIELD(lowhpmusic)
+                                                ROLLMIRE_FIELD(includerareenemies) ROLLMIRE_FIELD(
+                                                    substitutions) ROLLMIRE_FIELD(excludedenemies)
+                                                    ROLLMIRE_FIELD(includedenemies) ROLLMIRE_FIELD(
+                                                        extrascript_startcombat)
+                                                        ROLLMIRE_FIELD(extrascript_aftercombat) ROLLMIRE_FIELD(
+                                                            extrascript_beforestartturn)
+                                                            ROLLMIRE_FIELD(extrascript_onstartturn)
+                                                                ROLLMIRE_FIELD(extrascript_endturn)
+                                                                    ROLLMIRE_FIELD(
+                                                                        extrascript_playerequipmentuse)
+                                                                        ROLLMIRE_FIELD(
+                                                                            extrascript_enemyequipmentuse)
+                                                                            ROLLMIRE_FIELD(
+                                                                                alternatestatus)
+                                                                                ROLLMIRE_FIELD(
+                                                                                    jackpotskills)
+                                                                                    ROLLMIRE_FIELD(
+                                                                                        jackpotskills_lowodds)
             .staticMethod("enemydicerange", &Rules::enemydicerange)
             .staticMethod("playerdicerange", &Rules::playerdicerange)
-            ROLLMIRE_FIELD(modifyenemydicerange)
-            ROLLMIRE_FIELD(actualenemydicerange)
-            ROLLMIRE_FIELD(modifyplayerdicerange)
-            ROLLMIRE_FIELD(actualplayerdicerange)
+                ROLLMIRE_FIELD(modifyenemydicerange) ROLLMIRE_FIELD(actualenemydicerange)
+                    ROLLMIRE_FIELD(modifyplayerdicerange) ROLLMIRE_FIELD(actualplayerdicerange)
             .build();
     }();
     return cls;

@@ -18,9 +18,8 @@ using Names = std::vector<std::string>;
 namespace {
 
 constexpr std::array<const char*, 16> NOTEQUIPMENT = {
-    "normal",   "tiny",   "big",       "small",  "boss",   "graph_tiny1",
-    "graph_tiny2", "template", "floor", "top floor", "Health", "health",
-    "Upgrade",  "upgrade", "weapon",   "shield"};
+    "normal", "tiny",      "big",    "small",  "boss",    "graph_tiny1", "graph_tiny2", "template",
+    "floor",  "top floor", "Health", "health", "Upgrade", "upgrade",     "weapon",      "shield"};
 
 std::string q(const std::string& s) { return "\"" + s + "\""; }
 bool contains(const std::string& text, const std::string& part) {
@@ -84,17 +83,20 @@ private:
             !contains(t.script, "sfx(") && !contains(t.script, "givedice("))
             found.missingsounds.push_back(e);
         for (std::size_t j = 0; j < list.size(); ++j)
-            if (j != i && list[j] == e) warn("Warning: " + q(e) + " appears in equipment.csv twice.");
+            if (j != i && list[j] == e)
+                warn("Warning: " + q(e) + " appears in equipment.csv twice.");
         const std::string& trigger = t.alternatestatustrigger;
         if (contains(e, "?") && !trigger.empty())
             warn("Warning: " + q(e) + " specifies alternate status trigger of " + q(trigger) +
                  ". This field should be blank. Alternate status equipment cannot have alternate "
                  "status triggers - it causes an infinite loop.");
         if (contains(t.script, "giveequipment") && t.scriptiffury.empty())
-            warn("Warning: " + q(e) + " calls giveequipment, but has no 'iffury' script, so could "
+            warn("Warning: " + q(e) +
+                 " calls giveequipment, but has no 'iffury' script, so could "
                  "end up messing with equipment layouts.");
         if (contains(t.script, "FURY") && t.scriptiffury.empty())
-            warn("Warning: " + q(e) + " can grant fury, but has no 'iffury' script, so could end "
+            warn("Warning: " + q(e) +
+                 " can grant fury, but has no 'iffury' script, so could end "
                  "up causing an infinite loop glitch.");
         if (!trigger.empty() && !elsewhere(list, i, e + "?"))
             warn("Warning: " + q(e) + " specifies alternate status trigger of " + q(trigger) +
@@ -139,9 +141,10 @@ private:
         const std::string& d = root->weakentype;
         if (contains(d, "change_")) {
             if (!elsewhere(list, i, r + "_downgraded"))
-                warn("Warning: " + q(r) + " has a _weakened version, but no _downgraded version. \n"
-                     "Since " + r + "'s downgrade type is " + d +
-                     ", a _downgraded version is required.");
+                warn("Warning: " + q(r) +
+                     " has a _weakened version, but no _downgraded version. \n"
+                     "Since " +
+                     r + "'s downgrade type is " + d + ", a _downgraded version is required.");
         } else {
             warn("Warning: " + q(r) + " has a _weakened version. \nSince " + r +
                  "'s downgrade type is " + d + ", it doesn't need one.");
@@ -189,11 +192,15 @@ private:
             return;
         }
         if (witch && t->witchspell <= 0)
-            warn("Warning: Generator file " + q(g) + " is a Witch type generator, and refers to "
-                 "spell " + q(m) + ", which is not marked as a witch spell.");
+            warn("Warning: Generator file " + q(g) +
+                 " is a Witch type generator, and refers to "
+                 "spell " +
+                 q(m) + ", which is not marked as a witch spell.");
         if (jester && reducessize(*t, m) && !exists(m + "_deckupgrade"))
-            warn("Warning: Generator file " + q(g) + " is a Jester type generator, and refers to "
-                 "equipment " + q(m) + ", which reduces size on upgrading, but does not have a " +
+            warn("Warning: Generator file " + q(g) +
+                 " is a Jester type generator, and refers to "
+                 "equipment " +
+                 q(m) + ", which reduces size on upgrading, but does not have a " +
                  q(m + "_deckupgrade") + " variation.");
     }
 
@@ -246,7 +253,8 @@ Safetychecks::Findings Safetychecks::collect() {
     return c.found;
 }
 
-std::vector<std::vector<std::string>> Safetychecks::warningalerts(std::vector<std::string> warnings) {
+std::vector<std::vector<std::string>>
+Safetychecks::warningalerts(std::vector<std::string> warnings) {
     std::vector<std::vector<std::string>> alerts;
     while (warnings.size() > 10) {
         std::vector<std::string> batch;

@@ -109,7 +109,8 @@ void SmallTableLoader::loadchallenges() {
         table,
         [](const TableReader::Row& row) {
             auto r = std::make_shared<ChallengeRow>();
-            r->challenge = row.cells.empty() ? nullptr : Gamedata::getchallengetemplate(row.cells[0]);
+            r->challenge =
+                row.cells.empty() ? nullptr : Gamedata::getchallengetemplate(row.cells[0]);
             if (!r->challenge) {
                 r->challenge = T::alloc();
                 r->first = true;

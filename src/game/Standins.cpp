@@ -1,6 +1,9 @@
 #include "game/Standins.h"
 
 #include "game/LoadStuffStandin.h"
+#include "game/LocaleFont.h"
+#include "game/MyLocale.h"
+#include "game/Symbol.h"
 #include "kit/log/Log.h"
 
 Standins::State& Standins::state() {
@@ -14,8 +17,11 @@ void Standins::cleartextfieldcache() {}
 void Standins::closesounds() {}
 void Standins::removesoundfiles() {}
 
-void Standins::symbolinit() {}
-void Standins::localeinit(const std::string&) {}
+void Standins::symbolinit() { Symbol::init(); }
+void Standins::localeinit(const std::string& id) {
+    MyLocale::registerclasses();
+    MyLocale::init(id);
+}
 void Standins::cloudsync() {}
 void Standins::clearpendingsaves() {}
 void Standins::loadsettings() {}
@@ -37,7 +43,9 @@ void Standins::inventoryprepare() {}
 void Standins::combatassetsunloaded() {}
 void Standins::mastervolumes(double) {}
 void Standins::musiccrossfade(double) {}
-void Standins::gamefontchange() {}
+void Standins::gamefontchange() {
+    if (MyLocale::state().gamefont) MyLocale::state().gamefont->change();
+}
 const dyn::Class& Standins::loadingscreen() { return LoadStuffStandin::reflection(); }
 // Nothing is saved yet; the caller ends the process with the code.
 void Standins::screenquit(int) {}
@@ -45,8 +53,8 @@ void Standins::screenquit(int) {}
 void Standins::playsound(const std::string& event, const std::string& size) {
     state().played.emplace_back(event, size);
 }
-std::string Standins::translate(const std::string& text) { return text; }
-std::string Standins::currentlanguage() { return state().currentlanguage; }
+std::string Standins::translate(const std::string& text) { return MyLocale::translate(text); }
+std::string Standins::currentlanguage() { return MyLocale::state().currentlanguage; }
 bool Standins::use4kassets() { return state().use4kassets; }
 std::string Standins::combatturn() { return state().combatturn; }
 bool Standins::combatmode() { return state().combatmode; }

@@ -8,7 +8,6 @@
 #include "dyn/Value.h"
 #include "game/AudioStandin.h"
 #include "game/GameStandin.h"
-#include "game/LocaleStandin.h"
 #include "game/ModsStandin.h"
 #include "game/RulesWorldStandin.h"
 #include "game/ScriptStandin.h"
@@ -19,7 +18,10 @@ class Class;
 
 // Stand-ins for subsystems that do not exist yet, one line each with what replaces it.
 //
-// LocaleStandin      translate: every text is its own translation (localisation: MyLocale).
+// LocaleStandins     what a language change calls: Gui.setfont, states.Title.changelogo,
+//                    Savedata.language and savelanguagesettings, Cutscene.loadintroductions;
+//                    and the text field's composition for Symbol.bounds (UI layer, front-end
+//                    screens, saves, cutscenes, UI widgets).
 // GameStandin        splitandtrim, splittrimandtranslate, getstringsfromscript and the
 //                    stacked-dice flags (game core: Game).
 // AudioStandin       the equipment-sounds table and checkequipmentsound (audio events:
@@ -29,24 +31,22 @@ class Class;
 //                    Script).
 // RulesWorldStandin  what the run rules do to the dungeon, cards, shops and rewards (dungeon
 //                    map, shops and rewards, fighters, equipment, run set-up screens).
-// LocaleStandins     (src/game/LocaleStandins.h) the hooks localisation calls on a language
-//                    change and the few helpers it borrows: the text-field cache and GUI
-//                    (widgets and UI layer), the title screen (front-end screens), the
-//                    language save (saves), the introductions (cutscenes), Game.splitandtrim
-//                    and BuildConfig.debug_tracemissingtranslations (game core), JsonHelp
-//                    (game data tables).
 // elements/DiceSlotType.h, ItemCategory.h, EquipmentLayout.h  the three enumerations
 //                    (equipment, dice, dice slots and skills).
 
 // Every call the start-up chain and the game state make into a subsystem that is not built
 // yet, each one small function doing the least its caller needs. The comment on each names
 // the subsystem whose own code replaces it; a replaced stand-in is deleted from this list.
+// Stand-ins of the sound layer live beside it: audio::LoadStuffSoundsStandin (front-end screens:
+// states.LoadStuff's sound folder), audio::SettingsStandin (options overlay:
+// Settings.fullaudiohistory), audio::NatCmpStandin (game scripting: utils.NatCmp),
+// audio::SoundTweens (tween kit: tweens of sound properties) and lumenkit::Sound's gameupdate
+// hook (UI layer: the logical screen's call of audio.AudioControl.update).
 class Standins {
 public:
     // What the stand-ins answer, and what they were asked to play; tests set and read it.
     struct State {
         bool use4kassets = false;
-        std::string currentlanguage = "en";
         std::string combatturn;
         bool combatmode = false;
         bool monstermode = false;

@@ -1,7 +1,7 @@
 #include "game/TranslationTables.h"
 
 #include "dyn/Dict.h"
-#include "game/LocaleStandins.h"
+#include "game/Game.h"
 #include "game/LocaleTable.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/S.h"
@@ -55,8 +55,7 @@ void TranslationTables::readsheet(const Sheet& sheet, const std::string& lang,
             case Into::LinesFirstWins:
                 if (!out.arraydictionary->has(key)) {
                     dyn::Array lines;
-                    for (auto& l : LocaleStandins::splitandtrim(cell))
-                        lines.emplace_back(std::move(l));
+                    for (auto& l : Game::splitandtrim(cell)) lines.emplace_back(std::move(l));
                     out.arraydictionary->set(key, dyn::Value::array(std::move(lines)));
                 }
                 break;

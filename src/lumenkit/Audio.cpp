@@ -63,9 +63,10 @@ void Audio::dispose() {
 
 void Audio::listen() {
     std::weak_ptr<Audio> weak = weak_from_this();
-    completelistener_ = _soundchannel->addEventListener("soundComplete", [weak](const std::string&) {
-        if (auto self = weak.lock()) self->oncomplete();
-    });
+    completelistener_ =
+        _soundchannel->addEventListener("soundComplete", [weak](const std::string&) {
+            if (auto self = weak.lock()) self->oncomplete();
+        });
 }
 
 void Audio::play(double fadeintime) {
@@ -94,7 +95,8 @@ void Audio::play(double fadeintime) {
         return;
     }
     // An instance of its own that finished left the update list; a new playback rejoins it.
-    if (poolid == -1 && !Sound::state().audiolist.contains(keep)) Sound::state().audiolist.add(keep);
+    if (poolid == -1 && !Sound::state().audiolist.contains(keep))
+        Sound::state().audiolist.add(keep);
     listen();
     dispatchEvent("audio_play");
     set_free(false);
@@ -179,8 +181,9 @@ void Audio::oncomplete() {
 double Audio::get_length() const { return _sound != nullptr ? _sound->get_length() / 1000.0 : 0; }
 
 double Audio::get_position() const {
-    return _soundchannel != nullptr && _soundchannel->isValid() ? _soundchannel->get_position() / 1000.0
-                                                                : 0;
+    return _soundchannel != nullptr && _soundchannel->isValid()
+               ? _soundchannel->get_position() / 1000.0
+               : 0;
 }
 
 double Audio::set_position(double value) {
@@ -230,7 +233,8 @@ std::string Audio::toString() const {
     std::string out = name + " (vol: " + text(_volume * _fadedvolume * _duckedvolume);
     if (_fademode == Soundfade::FADEIN) out += ", fading in";
     if (_fademode == Soundfade::FADEOUT) out += ", fading out";
-    if (_duckmode == Soundfade::DUCKED) out += ", ducked for " + text((_duckendtime - now()) / 1000);
+    if (_duckmode == Soundfade::DUCKED)
+        out += ", ducked for " + text((_duckendtime - now()) / 1000);
     return out + ", pan: " + text(_panning) + ")";
 }
 

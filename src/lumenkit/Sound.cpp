@@ -19,6 +19,7 @@ std::string lower(const std::string& name) { return S::lowercase(name); }
 void Sound::State::reset() {
     audiopool.foreachaudio([](const std::shared_ptr<Audio>& a) { a->dispose(); });
     audiolist.foreachaudio([](const std::shared_ptr<Audio>& a) { a->dispose(); });
+    openfl::media::SoundChannel::stopAll();
     *this = State();
 }
 
@@ -48,6 +49,7 @@ void Sound::init() {
 void Sound::update() {
     // Playbacks that ended since the last step report it now, on the main thread.
     kit::audio::Source::update();
+    if (auto step = state().gameupdate) step();
     auto& list = state().audiolist;
     list.foreachaudio([](const std::shared_ptr<Audio>& a) { a->update(); });
     list.cleanup();
@@ -60,8 +62,9 @@ bool Sound::load(const std::string& name, double volumeadjustment) {
     std::string path = "data/sounds/" + key + ".ogg";
     if (!Data::assetexists(path)) path = "data/sounds/" + key + ".wav";
     if (!Data::assetexists(path)) {
-        Debug::log("ERROR: In Sound.load(), cannot find \"data/sounds/" + key + ".ogg\" or \"data/sounds/" +
-                   key + ".wav\". (either .ogg or .wav files are required for native builds.)");
+        Debug::log("ERROR: In Sound.load(), cannot find \"data/sounds/" + key +
+                   ".ogg\" or \"data/sounds/" + key +
+                   ".wav\". (either .ogg or .wav files are required for native builds.)");
         return false;
     }
     auto data = Data::getsoundasset(path);
@@ -154,10 +157,8 @@ const dyn::Class& Sound::reflection() {
         b.staticMethod("load", [](const std::string& n, double v) { return load(n, v); })
             .staticMethod("offset", [](const std::string& n, double o) { offset(n, o); })
             .staticMethod("length", [](const std::string& n) { return length(n); })
-            .staticMethod("play",
-                          [](const std::string& n, double f, bool l, double v, double p) {
-                              play(n, f, l, v, p);
-                          })
+            .staticMethod("play", [](const std::string& n, double f, bool l, double v,
+                                     double p) { play(n, f, l, v, p); })
             .defaults({V(), V(0.0), V(false), V(1.0), V(0.0)})
             .staticMethod("stop", [](const std::string& n, double f) { stop(n, f); })
             .defaults({V(""), V(0.0)})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ public:
         // Played on every typed key; empty plays nothing.
         std::string typingsound;
         bool initialised = false;
+        // The game's audio layer steps its own per-frame work here (delays of preloading,
+        // sound tweens) until the logical screen runs it.
+        std::function<void()> gameupdate;
         void reset();
     };
     static State& state();

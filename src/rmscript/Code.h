@@ -25,6 +25,7 @@ struct CodeRun {
     Ref<Cell>* boxes = nullptr;       // by slot: the cells of locals that closures share
     Cell* const* free = nullptr;      // the captured cells of the names the body does not declare
     const Locals* captured = nullptr; // what the running function captured, if anything
+    uint32_t bindings = 0;            // programs: the interpreter's bindings count at entry
 };
 using CodeFn = Status (*)(CodeRun& r, const Code& c, dyn::Value& out);
 
@@ -33,9 +34,11 @@ using CodeFn = Status (*)(CodeRun& r, const Code& c, dyn::Value& out);
 // or a global.
 struct Code {
     // Leaves come first. Boxed: a local that closures share, in a cell. Free: a name the
-    // body does not declare, captured or else global. Pair: an operator on two constants
-    // or locals, a node whose common cases are answered in place.
-    enum class Leaf : uint8_t { Const, Local, Global, Boxed, Free, Node, Pair };
+    // body does not declare, captured or else global. Root: a program's own declaration,
+    // its cell remembered while nothing rebinds names by name. Dynamic: any other name of
+    // a program, a root local or a global as the walk finds it. Pair: an operator on two
+    // constants or locals, a node whose common cases are answered in place.
+    enum class Leaf : uint8_t { Const, Local, Global, Boxed, Free, Root, Dynamic, Node, Pair };
     Leaf leaf = Leaf::Node;
     CodeFn run = nullptr;
     const Expr* e = nullptr;

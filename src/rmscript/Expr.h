@@ -88,9 +88,12 @@ struct Expr : std::enable_shared_from_this<Expr> {
     // body needs the general walk. A cache that never changes what the node means.
     mutable std::shared_ptr<const Resolved> resolved;
     mutable bool resolveTried = false;
-    // The same for the functions of this node that captured names.
+    // The same for the functions of this node that captured names, and for the node run
+    // as a whole program.
     mutable std::shared_ptr<const Resolved> closureResolved;
     mutable bool closureTried = false;
+    mutable std::shared_ptr<const Resolved> programResolved;
+    mutable bool programTried = false;
     // EField: where its name stood in the script object it met last.
     mutable uint32_t fieldHint = 0;
 };

@@ -76,6 +76,7 @@ void Interp::error(ErrorDef def) const {
 // ---- globals
 
 void Interp::initVariables() {
+    ++bindings_;
     globals_.clear();
     locals_ = Locals::make();
     setVar("null", Value());
@@ -111,6 +112,7 @@ void Interp::removeVar(std::string_view name) {
 // ---- running
 
 void Interp::initStack() {
+    ++bindings_;
     depth_ = 0;
     locals_ = Locals::make();
     declared_.clear();
@@ -159,12 +161,23 @@ bool Interp::step() {
 // repeat: its signal ends the run as an abort.
 Status Interp::guardedRun(const Expr* program, Value& out) {
     try {
-        return exprReturn(program, out);
+        return runProgram(program, out);
     } catch (const HostSignal& s) {
         abort_ = s;
         if (!s.abort) abort_.message = "interrupt outside a call";
         return Status::Abort;
     }
+}
+
+// A direct run takes the program's resolved form when it has one.
+Status Interp::runProgram(const Expr* program, Value& out) {
+    if (stepping_ || !resolving_ || !binops_.isNull()) return exprReturn(program, out);
+    if (!program->programTried) {
+        program->programTried = true;
+        program->programResolved = Resolved::program(program);
+    }
+    if (const Resolved* code = program->programResolved.get()) return code->runProgram(*this, out);
+    return exprReturn(program, out);
 }
 
 Interp::RunScope::RunScope(Interp& in, bool stepping, const ExprPtr* tree)

@@ -224,6 +224,7 @@ private:
     static constexpr int kStackCheckFrom = 64;
     [[noreturn, gnu::cold]] void nestedTooDeeply() const;
     Status guardedRun(const Expr* program, dyn::Value& out);
+    Status runProgram(const Expr* program, dyn::Value& out);
     Status resolve(const Expr* e, dyn::Value& out) const;
     Status evalVar(const Expr* e, dyn::Value& out);
     Status evalBlock(const Expr* e, dyn::Value& out);
@@ -312,6 +313,9 @@ private:
     Status repeat(const Cond& cond, const Body& body);
     template <class Bind, class Body>
     Status iterate(const dyn::Value& iterable, const Bind& bind, const Body& body);
+    template <class HasNext, class Next, class Bind, class Body>
+    Status iterateWith(const HasNext& hasNext, const Next& next, const Bind& bind,
+                       const Body& body);
     static dyn::Iterator* nativeIterator(const dyn::Value& v);
     dyn::Value makeIterator(const dyn::Value& v);
     bool iterHasNext(const dyn::Value& it);
@@ -375,6 +379,9 @@ private:
     long budget_ = 0;          // loop passes and calls allowed per run (0: no limit)
     long budgetLeft_ = 0;      // what is left of it in this run
     int32_t byNameIds_ = 0;    // ids of nodes made for one by-name call, counting down
+    // Counts what may rebind local names behind a resolved program's back (by-name
+    // operations, a new locals map): its remembered cells are good while this holds.
+    uint32_t bindings_ = 0;
 
     // Operands of the signal in flight.
     dyn::Value returnValue_;
@@ -434,8 +441,15 @@ template <class Bind, class Body>
 Status Interp::iterate(const dyn::Value& iterable, const Bind& bind, const Body& body) {
     dyn::Value it = makeIterator(iterable);
     dyn::Iterator* native = nativeIterator(it);
-    while (native ? native->hasNext() : iterHasNext(it)) {
-        bind(native ? native->next() : iterNext(it));
+    return iterateWith([&] { return native ? native->hasNext() : iterHasNext(it); },
+                       [&] { return native ? native->next() : iterNext(it); }, bind, body);
+}
+
+template <class HasNext, class Next, class Bind, class Body>
+Status Interp::iterateWith(const HasNext& hasNext, const Next& next, const Bind& bind,
+                           const Body& body) {
+    while (hasNext()) {
+        bind(next());
         spend();
         dyn::Value v;
         Status st = body(v);

@@ -19,8 +19,23 @@ using dyn::Value;
 std::shared_ptr<const Resolved> Resolved::of(const Expr* function, bool closure) {
     auto r = std::make_shared<Resolved>();
     r->fn_ = function;
-    if (!Resolver(*r, closure).function(function)) return nullptr;
+    using M = Resolver::Mode;
+    if (!Resolver(*r, closure ? M::Closure : M::Function).function(function)) return nullptr;
     return r;
+}
+
+std::shared_ptr<const Resolved> Resolved::program(const Expr* root) {
+    auto r = std::make_shared<Resolved>();
+    if (!Resolver(*r, Resolver::Mode::Program).program(root)) return nullptr;
+    return r;
+}
+
+// The walk's view of the run stays the interpreter's own: root locals live in its map.
+Status Resolved::runProgram(Interp& in, Value& out) const {
+    InlineList<Ref<Cell>> cells(static_cast<size_t>(slots_));
+    CodeRun r{in, nullptr, nullptr, &out, cells.data(), nullptr, nullptr, in.bindings_};
+    Interp::ActiveRun walked(in, nullptr);
+    return in.finishReturned(eval(r, *body_, out));
 }
 
 Status Resolved::call(Interp& in, std::span<const Value> args, Value& out,
@@ -106,29 +121,36 @@ bool Resolved::Exposed::boxed(size_t param) const { return run_->boxes && run_->
     return global(r, c, out);
 }
 
+// A program's name as the walk finds it now: its remembered cell while nothing rebound
+// names, else the newest root local of that name; null for a global.
+[[gnu::always_inline]] inline Cell* Resolved::rootCell(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Root && r.bindings == r.in.bindings_ && r.boxes[c.slot])
+        return r.boxes[c.slot].get();
+    return r.in.locals_->find(c.e->sym);
+}
+
 // The storage of a name that is neither a constant nor a plain local: its cell or its
 // global; null when it has neither.
 [[gnu::always_inline]] inline Value* Resolved::place(CodeRun& r, const Code& c) {
     if (c.leaf == Code::Leaf::Boxed) return &r.boxes[c.slot]->r;
     if (c.leaf == Code::Leaf::Free && r.free && r.free[c.slot]) return &r.free[c.slot]->r;
+    if (c.leaf >= Code::Leaf::Root)
+        if (Cell* cell = rootCell(r, c)) return &cell->r;
     return r.in.global(c.e->sym);
 }
 
 // Writes a name of any kind but a plain local; raises EUnknownVariable as the walk does.
 void Resolved::writeName(CodeRun& r, const Code& c, const Value& v) {
-    if (c.leaf == Code::Leaf::Boxed)
-        r.boxes[c.slot]->r = v;
-    else if (c.leaf == Code::Leaf::Free && r.free && r.free[c.slot])
-        r.free[c.slot]->r = v;
+    if (Value* p = place(r, c))
+        *p = v;
     else
         r.in.writeGlobal(c.e, v);
 }
 
 // What ++ and -- read from such a name: an unbound global reads as null.
 Value Resolved::storedName(CodeRun& r, const Code& c) {
-    if (c.leaf == Code::Leaf::Global || (c.leaf == Code::Leaf::Free && !(r.free && r.free[c.slot])))
-        return r.in.storedGlobal(c.e->sym);
-    return *place(r, c);
+    if (const Value* p = place(r, c)) return *p;
+    return r.in.storedGlobal(c.e->sym);
 }
 
 // An operator on two Ints with an Int rule, where nothing else can happen: no operator
@@ -290,9 +312,30 @@ Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
 
 Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
+    // With a leaf on the right nothing runs between reading the name and writing it, so
+    // both happen in place.
+    Value* at = nullptr;
+    bool leaf = c.b->isLeaf();
     return Rules::compoundName(
-        static_cast<BinOp>(c.e->op), fetched(r, c.a), fetched(r, c.b),
-        [&](const Value& v) { writeName(r, *c.a, v); }, out);
+        static_cast<BinOp>(c.e->op),
+        [&](Value& v, const Value*& p) {
+            if (leaf) {
+                r.in.curExpr_ = c.a->e;
+                if ((p = at = place(r, *c.a))) return Status::Ok;
+            }
+            return eval(r, *c.a, v);
+        },
+        [&](Value& v, const Value*& p) {
+            if (at && (p = peek(r, *c.b))) return Status::Ok;
+            return eval(r, *c.b, v);
+        },
+        [&](const Value& v) {
+            if (at)
+                *at = v;
+            else
+                writeName(r, *c.a, v);
+        },
+        out);
 }
 
 Status Resolved::runCompoundField(CodeRun& r, const Code& c, Value& out) {
@@ -437,13 +480,34 @@ Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
                        [&](Value& v) { return eval(r, *c.b, v); });
 }
 
+// The loops over an iterable: a range written in the loop itself (a...b) is counted
+// in place, since nothing else can reach its iterator.
+template <class Bind, class Body>
+Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const Body& body) {
+    Interp& in = r.in;
+    if (src.e->kind != ExprKind::EBinop || static_cast<BinOp>(src.e->op) != BinOp::Range ||
+        !in.binops_.isNull()) {
+        Value iterable;
+        Status st = eval(r, src, iterable);
+        if (st != Status::Ok) return st;
+        return in.iterate(iterable, bind, body);
+    }
+    Value lo, hi;
+    {
+        in.curExpr_ = src.e;
+        Interp::Nesting nesting(in);
+        Status st = eval(r, *src.a, lo);
+        if (st == Status::Ok) st = eval(r, *src.b, hi);
+        if (st != Status::Ok) return st;
+    }
+    int32_t k = Std::toInt(lo), to = Std::toInt(hi);
+    return in.iterateWith([&] { return k < to; }, [&] { return Value(k++); }, bind, body);
+}
+
 Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
     out = Value();
-    Value iterable;
-    Status st = eval(r, *c.a, iterable);
-    if (st != Status::Ok) return st;
-    return r.in.iterate(
-        iterable,
+    return loopOver(
+        r, *c.a,
         [&](Value x) {
             // A closure made in the body keeps this pass's variable: a cell per pass.
             if (c.boxed)
@@ -504,6 +568,51 @@ Status Resolved::runFunction(CodeRun& r, const Code& c, Value& out) {
     else
         r.slots[c.slot] = out;
     captured->set(c.e->sym, std::move(cell));
+    return Status::Ok;
+}
+
+// A program's blocks, declarations and loops make root locals exactly as the walk does,
+// and remember the cells they made.
+Status Resolved::runRootBlock(CodeRun& r, const Code& c, Value& out) {
+    size_t mark = r.in.declared_.size();
+    Status st = runBlock(r, c, out);
+    r.in.restore(mark);
+    return st;
+}
+
+Status Resolved::runRootVar(CodeRun& r, const Code& c, Value& out) {
+    Value v;
+    if (c.a) {
+        Status st = eval(r, *c.a, v);
+        if (st != Status::Ok) return st;
+    }
+    r.in.declare(c.e->sym, std::move(v));
+    r.boxes[c.slot] = r.in.locals_->get(c.e->sym);
+    out = Value();
+    return Status::Ok;
+}
+
+Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
+    Interp& in = r.in;
+    out = Value();
+    size_t mark = in.declared_.size();
+    int sym = c.e->sym;
+    in.declared_.push_back({sym, in.locals_->get(sym)});
+    Status st = loopOver(
+        r, *c.a,
+        [&](Value x) {
+            Ref<Cell> cell = Cell::make(std::move(x));
+            r.boxes[c.slot] = cell;
+            in.locals_->set(sym, std::move(cell));
+        },
+        [&](Value& v) { return eval(r, *c.b, v); });
+    in.restore(mark);
+    return st;
+}
+
+Status Resolved::runRootFunction(CodeRun& r, const Code& c, Value& out) {
+    out = r.in.functiondecl(c.e, nullptr);
+    if (c.e->hasName) r.in.setVar(c.e->name, out);
     return Status::Ok;
 }
 

@@ -15,21 +15,26 @@ namespace rmscript {
 class Interp;
 class ScriptFunction;
 
-// The resolved form of a function, for direct runs: its parameters and locals live in
-// numbered slots (in cells where functions made inside share them), a closure's captured
-// names in the cells it captured, and every node is dispatched once.
-// It runs exactly as the tree walk of a direct run would: the same order of
-// evaluation, error positions, nesting count, budget, call markers and host
-// interrupts. Bodies it cannot express (closures made inside, declarations outside
-// blocks, switch, trysteps, new, unknown operators) have no resolved
-// form and keep the walk. Host code that reads or evaluates by name from inside a
-// resolved body sees the function's parameters as its locals; a locals map written by
-// name there does not reach the body.
+// The resolved form of a function or a program, for direct runs: a function's
+// parameters and locals live in numbered slots (in cells when it makes functions, which
+// capture them), a closure's captured names in the cells it captured; a program's
+// declarations are the interpreter's root locals, remembered by cell. Every node is
+// dispatched once. It runs exactly as the tree walk of a direct run would: the same
+// order of evaluation, error positions, nesting count, budget, call markers and host
+// interrupts. Bodies it cannot express (a named function or a declaration outside a
+// block's statements, switch, trysteps, new, unknown operators) have no resolved form
+// and keep the walk. Host code that reads or evaluates by name from inside a resolved
+// function sees what it captured and its parameters as its locals; its own declarations
+// are not shown, and a locals map written by name there does not reach the body.
 class Resolved {
 public:
     // Null when the function's body needs the general walk.
     // closure: the form for functions of the node that captured names.
     static std::shared_ptr<const Resolved> of(const Expr* function, bool closure);
+    // The form of a whole program run directly; null when it needs the walk.
+    static std::shared_ptr<const Resolved> program(const Expr* root);
+    // Runs a program's form at the top level: no call, no new locals map.
+    Status runProgram(Interp& in, dyn::Value& out) const;
     // Runs the body with the arguments already fitted to the parameters.
     Status call(Interp& in, std::span<const dyn::Value> args, dyn::Value& out,
                 const ScriptFunction& fn) const;
@@ -103,6 +108,13 @@ private:
     static Status runTernary(CodeRun& r, const Code& c, V& out);
     static Status runObject(CodeRun& r, const Code& c, V& out);
     static Status runFunction(CodeRun& r, const Code& c, V& out);
+    static Status runRootBlock(CodeRun& r, const Code& c, V& out);
+    static Status runRootVar(CodeRun& r, const Code& c, V& out);
+    static Status runRootFor(CodeRun& r, const Code& c, V& out);
+    static Status runRootFunction(CodeRun& r, const Code& c, V& out);
+    static Cell* rootCell(CodeRun& r, const Code& c);
+    template <class Bind, class Body>
+    static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Body& body);
 
     const Expr* fn_ = nullptr;
     std::deque<Code> nodes_;

@@ -7,7 +7,9 @@
 namespace rmscript {
 
 bool Resolver::function(const Expr* fn) {
-    sharedNames(fn->a.get(), false, shared_);
+    // A function made inside captures every local in scope, as the walk's copy of the
+    // locals does, so all of them live in cells.
+    boxAll_ = makesFunctions(fn->a.get());
     for (auto& a : fn->args) {
         int slot = declare(a.sym);
         if (scope_.back().boxed) out_.boxedParams_.push_back(slot);
@@ -17,19 +19,27 @@ bool Resolver::function(const Expr* fn) {
     return ok_ && out_.body_;
 }
 
-void Resolver::sharedNames(const Expr* e, bool inside, std::set<int>& out) {
-    if (!e) return;
-    inside = inside || e->kind == ExprKind::EFunction;
-    if (inside && e->kind == ExprKind::EIdent) out.insert(e->sym);
-    sharedNames(e->a.get(), inside, out);
-    sharedNames(e->b.get(), inside, out);
-    sharedNames(e->c3.get(), inside, out);
-    for (auto& x : e->list) sharedNames(x.get(), inside, out);
-    for (auto& f : e->fields) sharedNames(f.e.get(), inside, out);
+bool Resolver::program(const Expr* root) {
+    out_.body_ = node(root);
+    return ok_ && out_.body_;
+}
+
+// Whether a function is made anywhere in e's subtree.
+bool Resolver::makesFunctions(const Expr* e) {
+    if (!e) return false;
+    if (e->kind == ExprKind::EFunction) return true;
+    if (makesFunctions(e->a.get()) || makesFunctions(e->b.get()) || makesFunctions(e->c3.get()))
+        return true;
+    for (auto& x : e->list)
+        if (makesFunctions(x.get())) return true;
+    for (auto& f : e->fields)
+        if (makesFunctions(f.e.get())) return true;
     for (auto& c : e->cases) {
-        for (auto& v : c.values) sharedNames(v.get(), inside, out);
-        sharedNames(c.expr.get(), inside, out);
+        for (auto& v : c.values)
+            if (makesFunctions(v.get())) return true;
+        if (makesFunctions(c.expr.get())) return true;
     }
+    return false;
 }
 
 Code& Resolver::make(const Expr* e, Fn run) {
@@ -48,7 +58,7 @@ const Resolver::Local* Resolver::find(int sym) const {
 // Slots are reused once a scope ends: nothing but a cell can hold on to a local.
 int Resolver::declare(int sym) {
     int slot = static_cast<int>(scope_.size());
-    bool boxed = shared_.count(sym) > 0;
+    bool boxed = boxAll_;
     scope_.push_back({sym, slot, boxed});
     out_.slots_ = std::max(out_.slots_, slot + 1);
     out_.boxedLocals_ = out_.boxedLocals_ || boxed;
@@ -66,10 +76,14 @@ int Resolver::freeIndex(int sym) {
 
 const Code* Resolver::name(const Expr* ident) {
     Code& c = make(ident, nullptr);
-    if (const Local* l = find(ident->sym)) {
+    const Local* l = find(ident->sym);
+    if (mode_ == Mode::Program) {
+        c.slot = l ? l->slot : -1;
+        c.leaf = l ? Code::Leaf::Root : Code::Leaf::Dynamic;
+    } else if (l) {
         c.slot = l->slot;
         c.leaf = l->boxed ? Code::Leaf::Boxed : Code::Leaf::Local;
-    } else if (closure_) {
+    } else if (mode_ == Mode::Closure) {
         c.slot = freeIndex(ident->sym);
         c.leaf = Code::Leaf::Free;
     } else {
@@ -81,6 +95,8 @@ const Code* Resolver::name(const Expr* ident) {
 // A function made here captures the boxed locals in scope; a named one in a block's
 // statement list declares its name as a local from the next statement on.
 const Code* Resolver::function(const Expr* e, bool declares) {
+    // A program's functions capture nothing; a named one becomes a global.
+    if (mode_ == Mode::Program) return &make(e, Resolved::runRootFunction);
     if (e->hasName && !declares) return refuse();
     Code& c = make(e, Resolved::runFunction);
     for (auto& l : scope_)
@@ -141,7 +157,8 @@ const Code* Resolver::node(const Expr* e) {
 // A declaration is a local from the next statement of its block to the block's end;
 // anywhere else it would be declared or not by how the run goes.
 const Code* Resolver::block(const Expr* e) {
-    Code& c = make(e, Resolved::runBlock);
+    bool root = mode_ == Mode::Program;
+    Code& c = make(e, root ? Resolved::runRootBlock : Resolved::runBlock);
     size_t mark = scope_.size();
     for (auto& s : e->list) {
         if (s->kind == ExprKind::EFunction) {
@@ -152,7 +169,7 @@ const Code* Resolver::block(const Expr* e) {
             c.list.push_back(node(s.get()));
             continue;
         }
-        Code& v = make(s.get(), Resolved::runVar);
+        Code& v = make(s.get(), root ? Resolved::runRootVar : Resolved::runVar);
         v.a = node(s->a.get());
         v.slot = declare(s->sym);
         v.boxed = scope_.back().boxed;
@@ -164,7 +181,7 @@ const Code* Resolver::block(const Expr* e) {
 
 // The iterable is read before the loop variable exists.
 const Code* Resolver::loop(const Expr* e) {
-    Code& c = make(e, Resolved::runFor);
+    Code& c = make(e, mode_ == Mode::Program ? Resolved::runRootFor : Resolved::runFor);
     c.a = node(e->a.get());
     size_t mark = scope_.size();
     c.slot = declare(e->sym);

@@ -1,5 +1,4 @@
 #pragma once
-#include <set>
 #include <vector>
 
 #include "rmscript/Code.h"
@@ -9,14 +8,18 @@
 namespace rmscript {
 
 // Turns a function node into its resolved form: parameters and declarations get
-// numbered slots by lexical scope; locals whose names a function made inside uses live
-// in cells it can share. Every other name is a global, or for a closure a captured name
-// (a global when the closure did not capture it). Refuses (false) the bodies whose names
-// cannot be fixed that way or that hold nodes it has no form for.
+// numbered slots by lexical scope; in a body that makes functions they live in cells
+// those functions share. Every other name is a global, or for a closure a captured name
+// (a global when the closure did not capture it). A program's declarations are root
+// locals as the walk makes them, each remembered by its cell; its other names are found
+// as the walk finds them. Refuses (false) the bodies whose names cannot be fixed that
+// way or that hold nodes it has no form for.
 class Resolver {
 public:
-    Resolver(Resolved& out, bool closure) : out_(out), closure_(closure) {}
+    enum class Mode { Function, Closure, Program };
+    Resolver(Resolved& out, Mode mode) : out_(out), mode_(mode) {}
     bool function(const Expr* fn);
+    bool program(const Expr* root);
 
 private:
     using Fn = CodeFn;
@@ -40,16 +43,15 @@ private:
     const Local* find(int sym) const;
     int declare(int sym);
     int freeIndex(int sym);
-    // The names used inside the functions made in e's subtree.
-    static void sharedNames(const Expr* e, bool inside, std::set<int>& out);
+    static bool makesFunctions(const Expr* e);
     const Code* refuse() {
         ok_ = false;
         return nullptr;
     }
 
     Resolved& out_;
-    bool closure_;
-    std::set<int> shared_;     // names of locals to keep in cells
+    Mode mode_;
+    bool boxAll_ = false;      // locals live in cells: functions made inside capture them
     std::vector<Local> scope_; // visible names and their slots, newest last
     bool ok_ = true;
 };

@@ -25,7 +25,8 @@ TEST_F(AudioChannelsTest, GainIsMasterTimesChannelTimesTheVolumeTable) {
     EXPECT_DOUBLE_EQ(gain(bell), 0);
     AudioChannels::getchannel(AudioChannels::MUSIC).set_volume(2); // not clamped
     EXPECT_DOUBLE_EQ(gain(bell), 0.8 * 2 * 0.5);
-    auto channel = std::dynamic_pointer_cast<audio::RollmireSoundChannel>(bell->audio->_soundchannel);
+    auto channel =
+        std::dynamic_pointer_cast<audio::RollmireSoundChannel>(bell->audio->_soundchannel);
     EXPECT_TRUE(AudioChannels::getchannel(AudioChannels::MUSIC).has(channel));
     EXPECT_FALSE(AudioChannels::getchannel(AudioChannels::SFX).has(channel));
     EXPECT_TRUE(AudioChannels::getchannel(AudioChannels::MASTER).has(channel));
@@ -33,11 +34,13 @@ TEST_F(AudioChannelsTest, GainIsMasterTimesChannelTimesTheVolumeTable) {
 
 TEST_F(AudioChannelsTest, AFinishedSoundLeavesEveryChannel) {
     AudioControl::play("click");
-    auto channel = std::dynamic_pointer_cast<audio::RollmireSoundChannel>(playing().back()->audio->_soundchannel);
+    auto channel = std::dynamic_pointer_cast<audio::RollmireSoundChannel>(
+        playing().back()->audio->_soundchannel);
     run(10);
     EXPECT_TRUE(playing().empty());
     EXPECT_FALSE(channel->registered());
-    for (int type = 0; type < 4; ++type) EXPECT_TRUE(AudioChannels::getchannel(type).sounds.empty()) << type;
+    for (int type = 0; type < 4; ++type)
+        EXPECT_TRUE(AudioChannels::getchannel(type).sounds.empty()) << type;
 }
 
 TEST_F(AudioChannelsTest, UnknownTypesAndNames) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dyn/Class.h"
+#include "dyn/Function.h"
 #include "dyn/Registry.h"
 #include "support/game/AudioFixture.h"
 
@@ -24,6 +25,18 @@ TEST_F(AudioClassesTest, ScriptsPlayEventsAndSetVolumesByName) {
     std::vector<V> raw{V("sfx/bell")};
     control->callStatic("playrawsound", raw);
     EXPECT_EQ(names().back(), "sfx/bell");
+    // A waiting function gets its argument only when one was given.
+    std::vector<int> counts;
+    for (const V& arg : {V(), V(7)}) {
+        const V f = dyn::HostFunction::make("ready", -1, [&](std::span<const V> a) {
+            counts.push_back(static_cast<int>(a.size()));
+            return V();
+        });
+        std::vector<V> ready{f, arg};
+        control->callStatic("oneventsready", ready);
+        run(1);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{0, 1}));
     // The converter writes files, so only the program itself reaches it.
     EXPECT_EQ(dyn::Registry::global().find("audio.ConvertOldFormat"), nullptr);
     EXPECT_NE(dyn::Registry::global().find("lumenkit.Music"), nullptr);

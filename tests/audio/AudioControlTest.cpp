@@ -5,7 +5,7 @@
 #include "support/game/AudioFixture.h"
 
 using audio::AudioControl;
-using audio::LoadStuffStandin;
+using audio::LoadStuffSoundsStandin;
 using testsupport::render;
 using testsupport::settle;
 
@@ -81,7 +81,8 @@ TEST_F(AudioControlTest, PreparedEventsAreDecodedAheadAndThenReported) {
     EXPECT_EQ(audio::SoundFilesPool::state().preloaded.size(), 4u);
     const int i = AudioControl::assetindex("hits/hit1");
     ASSERT_GE(i, 0);
-    EXPECT_EQ(LoadStuffStandin::state().assetloaded[static_cast<std::size_t>(i)], LoadStuffStandin::LOADED);
+    EXPECT_EQ(LoadStuffSoundsStandin::state().assetloaded[static_cast<std::size_t>(i)],
+              LoadStuffSoundsStandin::LOADED);
     // Everything is in: the next wait ends on the next frame.
     AudioControl::prepareforevent({"hits"});
     AudioControl::oneventsready([&] { ++ready; });
@@ -110,13 +111,13 @@ TEST(AudioControlDataTest, TheGameDataPlaysAnEventAudibly) {
     kit::app::ClockGuard guard(clock);
     ASSERT_TRUE(kit::audio::Device::openLoopback(testsupport::RATE));
     lumenkit::Sound::init();
-    LoadStuffStandin::loadsoundfolder(ROLLMIRE_DATA);
+    LoadStuffSoundsStandin::loadsoundfolder(ROLLMIRE_DATA);
     AudioControl::play("buttonclick_special");
     const double heard = render(60).both();
     AudioControl::state().reset();
     audio::AudioChannels::state().reset();
     audio::SoundFilesPool::state().reset();
-    LoadStuffStandin::state().reset();
+    LoadStuffSoundsStandin::state().reset();
     lumenkit::Sound::state().reset();
     kit::audio::Device::close();
     EXPECT_GT(heard, 0.05);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/commands/ChangeParamsCommand.h"
+#include "audio/commands/MinMaxValue.h"
 #include "audio/commands/PlaySoundsCommand.h"
+#include "audio/commands/StopSoundsCommand.h"
 #include "support/game/AudioFixture.h"
 
 using audio::AudioControl;
@@ -77,7 +80,8 @@ TEST_F(AudioEventsTest, ASequentialFolderPlaysInNaturalOrder) {
             AudioControl::play("resetseq");
         }
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"counter/a1", "counter/a2", "counter/a1", "counter/a2"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"counter/a1", "counter/a2", "counter/a1", "counter/a2"}));
     AudioControl::play("seq");
     EXPECT_EQ(playing().back()->settings.name, "counter/a10");
     EXPECT_EQ(AudioControl::getnextsequential("nofolder"), "");
@@ -141,6 +145,41 @@ TEST_F(AudioEventsTest, ChangesAtOnceReachThePlayingSound) {
     EXPECT_EQ(bell->audio->get_panning(), 0.5);
 }
 
+TEST_F(AudioEventsTest, StopsChooseTheirChannelByTheTableNumber) {
+    struct Case {
+        int number;
+        std::size_t left; // of one sound on each of music, effects and voices
+    };
+    const Case cases[] = {{1, 2}, {2, 2}, {0, 2}, {3, 2}};
+    for (const auto& c : cases) {
+        AudioControl::play("music");
+        AudioControl::play("bell");
+        AudioControl::play("voice");
+        auto stop = std::make_shared<audio::commands::StopSoundsCommand>(
+            nlohmann::ordered_json{{"channel", c.number}});
+        stop->play(std::nullopt);
+        EXPECT_EQ(playing().size(), c.left) << c.number;
+        lumenkit::Sound::stop();
+        AudioControl::play("stopallmusic");
+        EXPECT_TRUE(playing().empty());
+    }
+    // Neither file, tag nor channel: nothing is chosen.
+    AudioControl::play("bell");
+    std::make_shared<audio::commands::StopSoundsCommand>(nlohmann::ordered_json::object())
+        ->play(std::nullopt);
+    EXPECT_EQ(playing().size(), 1u);
+}
+
+TEST_F(AudioEventsTest, AChangedVolumeKeepsTheFilesFactor) {
+    AudioControl::play("bell");
+    auto change =
+        std::make_shared<audio::commands::ChangeParamsCommand>(nlohmann::ordered_json::parse(
+            R"({"file": "sfx/bell", "volume": {"value": 0.8, "fade": 0.1}})"));
+    change->play(std::string("any tag"));
+    run(7);
+    EXPECT_DOUBLE_EQ(playing().back()->audio->get_volume(), 0.4);
+}
+
 TEST_F(AudioEventsTest, SilentCommands) {
     AudioControl::play("syncbpm");
     AudioControl::play("missing");
@@ -157,6 +196,44 @@ TEST_F(AudioEventsTest, AFileThatDoesNotDecodeIsReportedAndKeepsNoInstance) {
     EXPECT_TRUE(names().empty());
     EXPECT_EQ(lumenkit::Sound::state().audiopool.totalinuse, 0);
     EXPECT_EQ(audio::SoundFilesPool::state().pool.at("sfx/broken").count, 2);
+}
+
+TEST_F(AudioEventsTest, ANameWithoutAFileKeepsNoInstance) {
+    for (bool pooled : {true, false}) {
+        auto sound = audio::RollmireAudio::get("no/such", false, 1, 0, pooled);
+        EXPECT_FALSE(sound->loaded);
+    }
+    EXPECT_EQ(lumenkit::Sound::state().audiopool.totalinuse, 0);
+    lumenkit::Sound::update();
+    EXPECT_TRUE(lumenkit::Sound::state().audiolist.audiolist.empty());
+    EXPECT_TRUE(playing().empty());
+}
+
+TEST_F(AudioEventsTest, RangesFillTheirDefaults) {
+    using audio::commands::MinMaxValue;
+    using J = nlohmann::ordered_json;
+    struct Case {
+        const char* json;
+        double value;
+    };
+    const Case cases[] = {{R"({})", 1},
+                          {R"({"volume": 0.25})", 0.25},
+                          {R"({"volume": {"value": "x"}})", 1},
+                          {R"({"volume": {"random": true, "min": 0.5, "max": 0.5}})", 0.5},
+                          {R"({"volume": null})", 1}};
+    for (const auto& c : cases) {
+        const auto range =
+            MinMaxValue::read(J::parse(c.json), "volume", MinMaxValue::volumedefaults());
+        EXPECT_EQ(range.value(), c.value) << c.json;
+        EXPECT_EQ(range.fade(), 0) << c.json;
+    }
+    const auto pan = MinMaxValue::read(J::parse(R"({"panning": {"random": 1}})"), "panning",
+                                       MinMaxValue::panningdefaults());
+    for (int i = 0; i < 20; ++i) {
+        const double p = pan.value();
+        EXPECT_GE(p, -1);
+        EXPECT_LT(p, 1);
+    }
 }
 
 TEST_F(AudioEventsTest, EachFileIsDecodedOnceAndClosedByItsLastUser) {

@@ -23,8 +23,14 @@ std::string readfile(const std::filesystem::path& path) {
 
 std::map<std::string, SoundEvent> oldevents() {
     SoundEvent boss("boss");
-    boss.add("playsound", {{"file", "music/boss.ogg"}, {"volume", "0.5"}, {"time", "2"}, {"loop", "TRUE"},
-                           {"tag", "b"}, {"panning", -0.25}, {"offset", 1}, {"delay", 0.5}});
+    boss.add("playsound", {{"file", "music/boss.ogg"},
+                           {"volume", "0.5"},
+                           {"time", "2"},
+                           {"loop", "TRUE"},
+                           {"tag", "b"},
+                           {"panning", -0.25},
+                           {"offset", 1},
+                           {"delay", 0.5}});
     for (const char* hit : {"hits/hit1", "hits/hit2", "hits/hit3"})
         boss.add("randomsound", {{"file", hit}, {"volume", 0.7}, {"syncbpm", 0}});
     boss.add("stopmusic", {{"file", "music/title"}, {"time", 1}});
@@ -43,9 +49,11 @@ TEST(ConvertOldFormatTest, OldEventsBecomeTheGoldenCommandLists) {
     kit::log::Log::setCallback([&](std::string_view line) { lines.emplace_back(line); });
     const Json converted = ConvertOldFormat::convert_all(oldevents());
     kit::log::Log::reset();
-    const Json golden = Json::parse(readfile(std::filesystem::path(ROLLMIRE_FIXTURES) / "audio" / "converted.json"));
+    const Json golden = Json::parse(
+        readfile(std::filesystem::path(ROLLMIRE_FIXTURES) / "audio" / "converted.json"));
     EXPECT_EQ(converted, golden) << converted.dump(1);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Uh, fancy not implemented", "Uh, fancy not implemented"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Uh, fancy not implemented", "Uh, fancy not implemented"}));
 }
 
 TEST(ConvertOldFormatTest, TheFileIsWrittenInTheWorkingFolder) {
@@ -80,8 +88,8 @@ TEST(ConvertOldFormatTest, OldDefinitionsAreReadAsText) {
 namespace {
 
 TEST(ConvertOldFormatTest, OldEventsCanBeGivenAsJson) {
-    const auto events = ConvertOldFormat::fromjson(
-        Json::parse(R"({"e": [{"type": "stopallmusic"}, {"type": "playsound", "file": "a.ogg"}, {"file": "x"}],
+    const auto events = ConvertOldFormat::fromjson(Json::parse(
+        R"({"e": [{"type": "stopallmusic"}, {"type": "playsound", "file": "a.ogg"}, {"file": "x"}],
                         "bad": 3})"));
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events.at("e").commands.size(), 2u);

@@ -33,15 +33,18 @@ TEST(SoundDataTest, EveryCommandFindsItsSounds) {
     for (const auto& [name, event] : events.items()) {
         EXPECT_EQ(name, [&] {
             std::string lower = name;
-            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             return lower;
         }()) << "event names are lower case";
         for (const auto& play : event.value("playsounds", Json::array())) {
             if (play.contains("file"))
-                EXPECT_TRUE(fs::exists(SOUNDS / (play["file"].get<std::string>() + ".ogg"))) << name;
+                EXPECT_TRUE(fs::exists(SOUNDS / (play["file"].get<std::string>() + ".ogg")))
+                    << name;
             for (const auto& file : play.value("random", Json::array()))
                 EXPECT_TRUE(fs::exists(SOUNDS / (file.get<std::string>() + ".ogg"))) << name;
-            if (play.contains("folder")) EXPECT_TRUE(hasfiles(SOUNDS / play["folder"].get<std::string>())) << name;
+            if (play.contains("folder"))
+                EXPECT_TRUE(hasfiles(SOUNDS / play["folder"].get<std::string>())) << name;
         }
         for (const auto& other : event.value("playevents", Json::array()))
             EXPECT_TRUE(events.contains(other["event"].get<std::string>())) << name;
@@ -51,17 +54,58 @@ TEST(SoundDataTest, EveryCommandFindsItsSounds) {
 // The names later screens play by name, and every kind of command, range and channel.
 TEST(SoundDataTest, TheTableCoversTheNamesAndKindsThatArePlayed) {
     const Json events = table("new_soundevents.json");
-    for (const char* name :
-         {"stopallmusic", "buttonclick", "buttonclick_special", "returntodungeon", "music_characterselect",
-          "music_titlescreen", "music_combat1", "music_challengescreen", "selectcharacter", "lowhealthhit",
-          "enemywins", "diceroll", "cardappear", "clicked_nextturn", "entercombat", "entercombat_jester",
-          "entercombat_zizarava", "entercombat_zizarava_phase2", "entercombat_zizarava_phase5", "entershop",
-          "audience_cheer", "audience_ohhhhh", "placedice", "pickupgold", "levelup", "keypress", "jester_snap",
-          "jackpot_autoroll", "jackpot_increasecounter", "jackpot_reducecounter", "roboterror",
-          "roboterrorpenalty", "_diceburn", "_dicefreeze", "chat_val_voice", "chat_zizarava_voice",
-          "chat_ned_voice", "chat_yolanda_voice", "lowhealth_start", "lowhealth_end", "atmos_dungeon",
-          "atmos_library", "atmos_boss", "characterselect_sequence", "defeatplayer", "defeatmonster",
-          "footsteps_long", "footsteps_short", "ondescend", "upgradeequipment", "useitem", "flee"})
+    for (const char* name : {"stopallmusic",
+                             "buttonclick",
+                             "buttonclick_special",
+                             "returntodungeon",
+                             "music_characterselect",
+                             "music_titlescreen",
+                             "music_combat1",
+                             "music_challengescreen",
+                             "selectcharacter",
+                             "lowhealthhit",
+                             "enemywins",
+                             "diceroll",
+                             "cardappear",
+                             "clicked_nextturn",
+                             "entercombat",
+                             "entercombat_jester",
+                             "entercombat_zizarava",
+                             "entercombat_zizarava_phase2",
+                             "entercombat_zizarava_phase5",
+                             "entershop",
+                             "audience_cheer",
+                             "audience_ohhhhh",
+                             "placedice",
+                             "pickupgold",
+                             "levelup",
+                             "keypress",
+                             "jester_snap",
+                             "jackpot_autoroll",
+                             "jackpot_increasecounter",
+                             "jackpot_reducecounter",
+                             "roboterror",
+                             "roboterrorpenalty",
+                             "_diceburn",
+                             "_dicefreeze",
+                             "chat_val_voice",
+                             "chat_zizarava_voice",
+                             "chat_ned_voice",
+                             "chat_yolanda_voice",
+                             "lowhealth_start",
+                             "lowhealth_end",
+                             "atmos_dungeon",
+                             "atmos_library",
+                             "atmos_boss",
+                             "characterselect_sequence",
+                             "defeatplayer",
+                             "defeatmonster",
+                             "footsteps_long",
+                             "footsteps_short",
+                             "ondescend",
+                             "upgradeequipment",
+                             "useitem",
+                             "flee"})
         EXPECT_TRUE(events.contains(name)) << name;
     std::set<std::string> kinds, ranges, channels;
     for (const auto& [name, event] : events.items())
@@ -72,12 +116,14 @@ TEST(SoundDataTest, TheTableCoversTheNamesAndKindsThatArePlayed) {
                     if (command.contains(range)) ranges.insert(range);
                 if (command.contains("channel")) channels.insert(command["channel"].dump());
                 if (command.value("sequential", false)) ranges.insert("sequential");
-                if (command.contains("random") && command["random"].is_array()) ranges.insert("randomlist");
+                if (command.contains("random") && command["random"].is_array())
+                    ranges.insert("randomlist");
             }
         }
-    EXPECT_EQ(kinds, (std::set<std::string>{"changeparams", "playevents", "playsounds", "resetsequentials",
-                                            "stopsounds"}));
-    EXPECT_EQ(ranges, (std::set<std::string>{"panning", "pitch", "randomlist", "sequential", "volume"}));
+    EXPECT_EQ(kinds, (std::set<std::string>{"changeparams", "playevents", "playsounds",
+                                            "resetsequentials", "stopsounds"}));
+    EXPECT_EQ(ranges,
+              (std::set<std::string>{"panning", "pitch", "randomlist", "sequential", "volume"}));
     EXPECT_EQ(channels, (std::set<std::string>{"0", "1", "2"}));
 }
 

@@ -115,6 +115,28 @@ TEST_F(CycleCollectorTest, ScopesDeferCollectionToTheirEnd) {
     EXPECT_FALSE(w.expired());
 }
 
+// A cycle that was still held at one collection and dropped later is freed too: by the
+// regular collections once enough containers survived them, or by a full one.
+TEST_F(CycleCollectorTest, CyclesDroppedAfterSurvivingACollectionAreFreedLater) {
+    for (bool regular : {true, false}) {
+        Value cycle = Value::array();
+        cycle.asArray().push_back(cycle);
+        std::weak_ptr<void> w = watch(cycle);
+        std::vector<Value> kept;
+        auto makeDue = [&] {
+            CycleCollector::Scope run;
+            for (std::size_t i = 0; i < CycleCollector::MIN_DUE; ++i)
+                kept.push_back(Value::object());
+        };
+        makeDue(); // the cycle survives this one
+        EXPECT_FALSE(w.expired());
+        cycle = Value();
+        for (int i = 0; regular && i < 100 && !w.expired(); ++i) makeDue();
+        if (!regular) CycleCollector::collect();
+        EXPECT_TRUE(w.expired()) << (regular ? "regular" : "full");
+    }
+}
+
 // Freed containers do not pile up in the list.
 TEST_F(CycleCollectorTest, TrackingStaysBounded) {
     const std::size_t before = CycleCollector::tracked();

@@ -10,14 +10,15 @@ namespace {
 TEST(Cells, SanitisescriptKeepsItsOrder) {
     const std::pair<const char*, const char*> cases[] = {
         {"  one | two  ", "one , two"},
-        {"a # b", "a || b"},     // the bars "#" makes stay bars
+        {"a # b", "a || b"}, // the bars "#" makes stay bars
         {"~word~", "\"word\""},
         {"[;]", ","},
         {"f(1|2) # g([;])", "f(1,2) || g(,)"},
-        {"\t x \t", " x "},      // spaces first, then tabs
+        {"\t x \t", " x "}, // spaces first, then tabs
         {"a\nb", "a\nb"},
     };
-    for (const auto& [cell, script] : cases) EXPECT_EQ(Gamedata::sanitisescript(cell), script) << cell;
+    for (const auto& [cell, script] : cases)
+        EXPECT_EQ(Gamedata::sanitisescript(cell), script) << cell;
 }
 
 TEST(Cells, Conversions) {

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(GamePathsTest, VariantsAreTriedInOrderLanguageAndQualityFirst) {
     Standins::state().use4kassets = true;
-    Standins::state().currentlanguage = "br";
+    MyLocale::state().currentlanguage = "br";
     const std::string logo = "data/graphics/logo.png";
     EXPECT_EQ(found(logo, true, true), "data/graphics/logo.png missing");
     file("data/graphics/logo.png");
@@ -44,7 +44,7 @@ TEST_F(GamePathsTest, LanguageAndQualityWords) {
                                                          {"de", "data/y_de.png l"},
                                                          {"fr", "data/y.png missing"}};
     for (const auto& [language, expected] : words) {
-        Standins::state().currentlanguage = language;
+        MyLocale::state().currentlanguage = language;
         EXPECT_EQ(found("data/y.png", false, true), expected) << language;
     }
 }

@@ -23,14 +23,13 @@ protected:
 
 TEST_F(Lookups, NamesListsAndColours) {
     const Gamedata::State& s = Gamedata::state();
-    EXPECT_EQ(Gamedata::getequipmenttemplate("SWORD")->equipmentcol, 1); // the last match wins
+    EXPECT_EQ(Gamedata::getequipmenttemplate("SWORD")->equipmentcol, 1);    // the last match wins
     EXPECT_EQ(Gamedata::getstatustemplate("poison")->displayname, "First"); // the first does
-    EXPECT_EQ(s.equipmentlist,
-              (std::vector<std::string>{"Sword", "sword", "Torch", "Torch?", "Chain", "Chain?",
-                                        "Bolt"}));
+    EXPECT_EQ(s.equipmentlist, (std::vector<std::string>{"Sword", "sword", "Torch", "Torch?",
+                                                         "Chain", "Chain?", "Bolt"}));
     EXPECT_EQ(s.completeequipmentlist.size(), 9u); // no skill card
     EXPECT_EQ(s.equipmenttemplates.size(), 10u);
-    EXPECT_EQ(colourof("Torch"), "2");      // from the category left of the colour column
+    EXPECT_EQ(colourof("Torch"), "2"); // from the category left of the colour column
     EXPECT_EQ(colourof("Skill Card"), "7");
     // The spell is made when its cell is read: the flag to its right is not set yet.
     ASSERT_EQ(s.spelltemplates_vanilla.size(), 1u);
@@ -87,9 +86,9 @@ TEST_F(Lookups, SeededEnemyListsRepeat) {
     EXPECT_EQ(Gamedata::randomenemylist(1), first);
     // All four common enemies and exactly one rare one.
     EXPECT_EQ(first.size(), 5u);
-    EXPECT_EQ(std::count_if(first.begin(), first.end(),
-                            [](const std::string& n) { return n[0] == 'R'; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(first.begin(), first.end(), [](const std::string& n) { return n[0] == 'R'; }),
+        1);
     EXPECT_TRUE(Gamedata::randomenemylist(1, 0).empty());
     EXPECT_EQ(Gamedata::randomenemylist(1, 2).size(), 2u);
     Rules::state().includerareenemies = false;

@@ -53,11 +53,9 @@ TEST_F(LanguagesTest, ChangeSetsLayoutValuesFontsAndSave) {
     languages("sc\nja\nfr\n en \n");
     for (const char* id : {"sc", "ja", "fr"}) language(id);
     std::vector<std::string> saved, logos;
-    int cleared = 0;
     auto& hooks = LocaleStandins::state();
     hooks.savelanguage = [&](const std::string& l) { saved.push_back(l); };
     hooks.changelogo = [&](const std::string& l) { logos.push_back(l); };
-    hooks.clearprintcache = [&] { ++cleared; };
     MyLocale::init("en");
     const auto& s = MyLocale::state();
     // " en " is not "en" as written, and loads nothing of its own.
@@ -76,7 +74,6 @@ TEST_F(LanguagesTest, ChangeSetsLayoutValuesFontsAndSave) {
     EXPECT_EQ(saved, (std::vector<std::string>{"sc", "ja", "fr"}));
     MyLocale::changeto("ja", false);
     EXPECT_EQ(saved.size(), 3u);
-    EXPECT_EQ(cleared, 5);
     EXPECT_EQ(logos.size(), 5u);
     // The current fonts are copies: changing one leaves the record alone.
     s.gamefont->size = 99;

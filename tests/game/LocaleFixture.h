@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "game/BuildConfig.h"
 #include "game/LocaleStandins.h"
 #include "game/MyLocale.h"
 #include "game/Symbol.h"
@@ -46,6 +47,7 @@ protected:
         Symbol::reset();
         starling::text::TextLocale::reset();
         LocaleStandins::state().reset();
+        BuildConfig::state().reset();
         lumenkit::Text::reset();
         kit::display::TextField::resetCompositors();
         kit::display::TrueTypeFont::resetRegistry();

@@ -44,8 +44,8 @@ TEST_F(ShippedData, HoldsTheExpectedCounts) {
     EXPECT_EQ(s.shopkeepertemplates.size(), 12u);
     EXPECT_EQ(s.challengetemplates.size(), 8u);
     EXPECT_EQ(s.credits.size(), 6u);
-    EXPECT_EQ(s.characterlist,
-              (std::vector<std::string>{"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"}));
+    EXPECT_EQ(s.characterlist, (std::vector<std::string>{"Warrior", "Thief", "Robot", "Inventor",
+                                                         "Witch", "Jester"}));
     for (const auto& c : s.charactertemplates) EXPECT_GE(c->episodes.size(), 2u) << c->name;
 }
 
@@ -62,20 +62,34 @@ TEST_F(ShippedData, CoversTheVocabularies) {
     }
     EXPECT_EQ(slots.size(), 45u); // every kind the table accepts
     EXPECT_EQ(categories.size(), 8u);
-    for (const char* k : {"add1", "add6", "change_backfire", "change_boomerang", "change_countdown",
-                          "change_description", "change_poison", "change_power",
-                          "change_requirements", "change_towershield", "everyturn",
-                          "increaserange", "halfcountdown", "quartercountdown", "thirdcountdown",
-                          "threequartercountdown", "twothirdcountdown", "reducesize", "reuseable",
+    for (const char* k : {"add1",
+                          "add6",
+                          "change_backfire",
+                          "change_boomerang",
+                          "change_countdown",
+                          "change_description",
+                          "change_poison",
+                          "change_power",
+                          "change_requirements",
+                          "change_towershield",
+                          "everyturn",
+                          "increaserange",
+                          "halfcountdown",
+                          "quartercountdown",
+                          "thirdcountdown",
+                          "threequartercountdown",
+                          "twothirdcountdown",
+                          "reducesize",
+                          "reuseable",
                           "simplify"})
         EXPECT_TRUE(upgrades.count(k)) << k;
-    for (const char* name : {"Ziza Rava", "Jester", "Bear", "Barnaby", "Banshee", "Loud Bird",
-                             "Warlock"})
+    for (const char* name :
+         {"Ziza Rava", "Jester", "Bear", "Barnaby", "Banshee", "Loud Bird", "Warlock"})
         EXPECT_NE(Gamedata::getfightertemplate(name), nullptr) << name;
-    for (const char* name : {"Dagger", "Wooden Stake", "Pickpocket", "Finders Keepers",
-                             "Thief Stolen Card", "Robot Calculate", "Robot Request",
-                             "Inventor Gadgets", "Witch Spellbook", "Jester Deck", "Witch Deck",
-                             "Switch Fighter"})
+    for (const char* name :
+         {"Dagger", "Wooden Stake", "Pickpocket", "Finders Keepers", "Thief Stolen Card",
+          "Robot Calculate", "Robot Request", "Inventor Gadgets", "Witch Spellbook", "Jester Deck",
+          "Witch Deck", "Switch Fighter"})
         EXPECT_NE(Gamedata::getequipmenttemplate(name), nullptr) << name;
 }
 

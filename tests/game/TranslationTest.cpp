@@ -44,13 +44,13 @@ TEST_F(TranslationTest, LookupFallsBackToEnglish) {
     EXPECT_TRUE(MyLocale::translatationexists("Yes"));
     EXPECT_FALSE(MyLocale::translatationexists("Nope"));
     EXPECT_EQ(logged("Missing"), 0);
-    LocaleStandins::state().tracemissingtranslations = true;
+    BuildConfig::state().debug_tracemissingtranslations = true;
     EXPECT_EQ(MyLocale::translate("Stay"), "***");
 }
 
 TEST_F(TranslationTest, MissingTextsAreReportedOnceWithTheSwitchOn) {
     write("locale/fr/strings.csv", "String,String_fr\nYes,Oui\n");
-    LocaleStandins::state().tracemissingtranslations = true;
+    BuildConfig::state().debug_tracemissingtranslations = true;
     french();
     MyLocale::translate("Nope");
     MyLocale::translate("Nope");

@@ -303,6 +303,30 @@ TEST_F(ByName, NodeOperationsByName) {
     EXPECT_EQ(Std::string(run(declared)), "[8,2]");
 }
 
+// Names written or declared by name are seen at once, resolved or walked.
+TEST_F(ByName, TopLevelNamesRebindByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"var a = 1; me.expr(q.parseString('var a = 2')); a", "2"},
+        {"var y = 1; me.locals.get('y').r = 8; y", "8"},
+        {"var z = 1; var keep = null; keep = me.locals; me.locals = keep; z = 5; keep.get('z').r",
+         "5"},
+        {"var s = 0; for (i in 0...3) { me.expr(q.parseString('var i = 10')); s += i; } s", "30"},
+        {"var n = 1; { var n = 2; me.expr(q.parseString('n = 7')); } n", "1"},
+        // Inside closures the captured names are seen and written by name too.
+        {"function f(x) { var g = function() return me.expr(q.parseString('x + 1')); return g(); "
+         "} f(4)",
+         "5"},
+        {"function f(x) { var g = function() { me.expr(q.parseString('x = 9')); return x; }; "
+         "return [g(), x]; } f(4)",
+         "[9,9]"},
+    };
+    for (bool resolving : {true, false})
+        for (auto& [text, result] : cases) {
+            in->setResolving(resolving);
+            EXPECT_EQ(Std::string(run(text)), result) << text;
+        }
+}
+
 TEST_F(ByName, InterpreterFieldsAndText) {
     Value v = Value::instance(in);
     EXPECT_EQ(joined(Reflect::fields(v)), "variables locals binops depth inTry declared "

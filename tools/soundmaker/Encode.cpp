@@ -74,7 +74,9 @@ bool writeWav(const std::string& path, const Pcm& pcm, int bits) {
             if (bits == 8)
                 put(f, static_cast<std::uint32_t>(std::lround(128 + s * 127)), 1);
             else
-                put(f, static_cast<std::uint32_t>(static_cast<std::int16_t>(std::lround(s * 32767))), 2);
+                put(f,
+                    static_cast<std::uint32_t>(static_cast<std::int16_t>(std::lround(s * 32767))),
+                    2);
         }
     }
     return std::fclose(f) == 0;
@@ -85,7 +87,8 @@ bool writeOgg(const std::string& path, const Pcm& pcm) {
     if (!f) return false;
     Encoder e;
     vorbis_info_init(&e.vi);
-    if (vorbis_encode_init_vbr(&e.vi, static_cast<long>(pcm.channels.size()), pcm.rate, 0.3f) != 0) {
+    if (vorbis_encode_init_vbr(&e.vi, static_cast<long>(pcm.channels.size()), pcm.rate, 0.3f) !=
+        0) {
         std::fclose(f);
         return false;
     }
@@ -99,7 +102,8 @@ bool writeOgg(const std::string& path, const Pcm& pcm) {
     ogg_stream_packetin(&e.os, &comments);
     ogg_stream_packetin(&e.os, &codebooks);
     writePages(f, e.os, true);
-    for (long at = 0; at < pcm.frames(); at += 1024) e.feed(f, pcm, at, std::min(1024L, pcm.frames() - at));
+    for (long at = 0; at < pcm.frames(); at += 1024)
+        e.feed(f, pcm, at, std::min(1024L, pcm.frames() - at));
     e.feed(f, pcm, 0, 0);
     writePages(f, e.os, true);
     ogg_stream_clear(&e.os);

@@ -52,7 +52,8 @@ std::vector<float> noise(double seconds, double cutoff, int rate) {
         state = state * 1664525u + 1013904223u;
         const double white = static_cast<double>(state >> 8) / 8388608.0 - 1.0;
         low += cutoff * (white - low);
-        out[i] = static_cast<float>(0.7 * envelope(static_cast<double>(i) / rate, seconds / 4) * low);
+        out[i] =
+            static_cast<float>(0.7 * envelope(static_cast<double>(i) / rate, seconds / 4) * low);
     }
     return out;
 }
@@ -87,7 +88,8 @@ void loop(double bpm, int bars, int rate, Pcm& out) {
         const double note = 220.0 * std::pow(2.0, chords[bar][step % 4] / 12.0);
         const double bass = 55.0 * std::pow(2.0, chords[bar][0] / 12.0);
         const double arp = 0.3 * envelope(local, eighth / 2) * std::sin(TAU * note * t);
-        const double low = 0.3 * std::sin(TAU * bass * t) * std::min(1.0, std::min(t, seconds - t) / 0.01);
+        const double low =
+            0.3 * std::sin(TAU * bass * t) * std::min(1.0, std::min(t, seconds - t) / 0.01);
         left[i] = static_cast<float>(0.7 * low + 0.4 * arp);
         right[i] = static_cast<float>(0.4 * low + 0.7 * arp);
     }
@@ -96,19 +98,26 @@ void loop(double bpm, int bars, int rate, Pcm& out) {
 
 } // namespace
 
-bool synthesise(const std::string& kind, const std::vector<double>& a, int rate, int channels, Pcm& out) {
+bool synthesise(const std::string& kind, const std::vector<double>& a, int rate, int channels,
+                Pcm& out) {
     out.rate = rate;
     std::vector<float> mono;
     if (kind == "loop" && a.size() == 2 && a[0] > 0 && a[1] >= 1) {
         loop(a[0], static_cast<int>(a[1]), rate, out);
         return true;
     }
-    if (kind == "tone" && a.size() == 2 && a[1] > 0) mono = tone(a[0], a[1], rate);
-    else if (kind == "sine" && a.size() == 2 && a[1] > 0) mono = sine(a[0], a[1], rate);
-    else if (kind == "chirp" && a.size() == 3 && a[2] > 0) mono = chirp(a[0], a[1], a[2], rate);
-    else if (kind == "noise" && a.size() == 2 && a[0] > 0) mono = noise(a[0], a[1], rate);
-    else if (kind == "voice" && a.size() == 2 && a[1] > 0) mono = voice(a[0], a[1], rate);
-    else return false;
+    if (kind == "tone" && a.size() == 2 && a[1] > 0)
+        mono = tone(a[0], a[1], rate);
+    else if (kind == "sine" && a.size() == 2 && a[1] > 0)
+        mono = sine(a[0], a[1], rate);
+    else if (kind == "chirp" && a.size() == 3 && a[2] > 0)
+        mono = chirp(a[0], a[1], a[2], rate);
+    else if (kind == "noise" && a.size() == 2 && a[0] > 0)
+        mono = noise(a[0], a[1], rate);
+    else if (kind == "voice" && a.size() == 2 && a[1] > 0)
+        mono = voice(a[0], a[1], rate);
+    else
+        return false;
     out.channels.assign(static_cast<std::size_t>(channels), mono);
     return true;
 }

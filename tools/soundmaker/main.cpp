@@ -59,8 +59,9 @@ int recipe(const std::string& file, const std::string& outdir) {
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--recipe") return recipe(argv[2], argv[3]);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: soundmaker OUT.ogg|OUT.wav HZ SECONDS [RATE] [CHANNELS] [BITS]\n"
-                             "       soundmaker --recipe RECIPE OUTDIR\n");
+        std::fprintf(stderr,
+                     "usage: soundmaker OUT.ogg|OUT.wav HZ SECONDS [RATE] [CHANNELS] [BITS]\n"
+                     "       soundmaker --recipe RECIPE OUTDIR\n");
         return 2;
     }
     const std::string out = argv[1];

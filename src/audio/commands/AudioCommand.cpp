@@ -21,9 +21,8 @@ int AudioCommand::readchannel(const Json& data) {
     return value != nullptr ? getchannel(*value) : 2;
 }
 
-std::vector<std::shared_ptr<RollmireAudio>> AudioCommand::select(int mode, const std::string& file,
-                                                                 const std::string& tag,
-                                                                 int channel) {
+std::vector<std::shared_ptr<RollmireAudio>>
+AudioCommand::select(int mode, const std::string& file, const std::string& tag, int channel) {
     std::vector<std::shared_ptr<RollmireAudio>> out;
     for (const auto& sound : AudioControl::state().currentaudios) {
         if (sound == nullptr || sound->audio == nullptr) continue;

@@ -25,8 +25,10 @@ void ChangeParamsCommand::parse(const Json& data) {
     channel = readchannel(data);
     if (F::has(data, "filter")) filterid = F::text(data, "filter");
     if (F::has(data, "effect")) effectid = F::text(data, "effect");
-    if (F::has(data, "volume")) volume = MinMaxValue::read(data, "volume", MinMaxValue::volumedefaults());
-    if (F::has(data, "pitch")) pitch = MinMaxValue::read(data, "pitch", MinMaxValue::pitchdefaults());
+    if (F::has(data, "volume"))
+        volume = MinMaxValue::read(data, "volume", MinMaxValue::volumedefaults());
+    if (F::has(data, "pitch"))
+        pitch = MinMaxValue::read(data, "pitch", MinMaxValue::pitchdefaults());
     if (F::has(data, "panning"))
         panning = MinMaxValue::read(data, "panning", MinMaxValue::panningdefaults());
     filterid_target = F::text(data, "filterid");

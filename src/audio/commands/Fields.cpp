@@ -5,7 +5,9 @@
 
 namespace audio::commands {
 
-bool Fields::has(const Json& data, const char* key) { return data.is_object() && data.contains(key); }
+bool Fields::has(const Json& data, const char* key) {
+    return data.is_object() && data.contains(key);
+}
 
 const Fields::Json* Fields::get(const Json& data, const char* key) {
     if (!has(data, key)) return nullptr;

@@ -31,6 +31,8 @@ const MinMaxValue::Json& MinMaxValue::panningdefaults() {
 }
 
 MinMaxValue::Json MinMaxValue::fromObject(Json object, const Json& defaults) {
+    // A bare number is the fixed value itself.
+    if (object.is_number()) object = Json{{"value", object}};
     if (!object.is_object()) object = Json::object();
     for (const auto& [key, value] : defaults.items())
         if (!object.contains(key) || object[key].is_null()) object[key] = value;

@@ -1,7 +1,7 @@
 #include "audio/commands/PlayEventsCommand.h"
 
 #include "audio/AudioControl.h"
-#include "audio/GameStandin.h"
+#include "game/Game.h"
 #include "audio/commands/Fields.h"
 
 namespace audio::commands {
@@ -16,7 +16,7 @@ void PlayEventsCommand::parse(const Json& data) {
 void PlayEventsCommand::play(const Tag& tag) {
     if (delay > 0) {
         const std::string name = event;
-        GameStandin::delaycall([name, tag] { AudioControl::play(name, tag); }, delay);
+        Game::delaycall([name, tag] { AudioControl::play(name, tag); }, delay);
         return;
     }
     AudioControl::play(event, tag);

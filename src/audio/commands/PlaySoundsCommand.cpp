@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "audio/AudioControl.h"
-#include "audio/GameStandin.h"
-#include "audio/LoadStuffStandin.h"
+#include "game/Game.h"
+#include "audio/LoadStuffSoundsStandin.h"
 #include "audio/RollmireAudio.h"
 #include "audio/commands/Fields.h"
 #include "kit/log/Log.h"
@@ -58,7 +58,7 @@ void PlaySoundsCommand::play(const Tag& given) {
     if (!sequential && files.empty()) return;
     const std::string file = choose();
     if (file.empty()) return;
-    const auto& available = LoadStuffStandin::state().availablesoundslist;
+    const auto& available = LoadStuffSoundsStandin::state().availablesoundslist;
     if (std::find(available.begin(), available.end(), file + ".ogg") == available.end()) {
         kit::log::Log::write(file + ".ogg not found in LoadStuff.availablesoundslist");
         return;
@@ -66,7 +66,7 @@ void PlaySoundsCommand::play(const Tag& given) {
     if (syncbpm > 0) return;
     if (delay > 0) {
         auto self = std::static_pointer_cast<PlaySoundsCommand>(shared_from_this());
-        GameStandin::delaycall([self, file] { self->playfile(file); }, delay);
+        Game::delaycall([self, file] { self->playfile(file); }, delay);
         return;
     }
     playfile(file);

@@ -5,7 +5,8 @@
 
 namespace audio::commands {
 
-ResetSequentialCommand::ResetSequentialCommand(const Json& data) : AudioCommand("resetsequentials") {
+ResetSequentialCommand::ResetSequentialCommand(const Json& data)
+    : AudioCommand("resetsequentials") {
     priority = -1;
     parse(data);
 }

@@ -1,6 +1,6 @@
 #include "audio/commands/StopSoundsCommand.h"
 
-#include "audio/GameStandin.h"
+#include "game/Game.h"
 #include "audio/RollmireAudio.h"
 #include "audio/commands/Fields.h"
 
@@ -25,7 +25,7 @@ void StopSoundsCommand::parse(const Json& data) {
 void StopSoundsCommand::play(const Tag&) {
     if (delay > 0) {
         auto self = std::static_pointer_cast<StopSoundsCommand>(shared_from_this());
-        GameStandin::delaycall([self] { self->stop(); }, delay);
+        Game::delaycall([self] { self->stop(); }, delay);
         return;
     }
     stop();

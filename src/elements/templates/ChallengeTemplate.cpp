@@ -6,9 +6,7 @@
 
 namespace elements::templates {
 
-std::string ChallengeTemplate::toString() const {
-    return RecordPrint::print(*this, {"toString"});
-}
+std::string ChallengeTemplate::toString() const { return RecordPrint::print(*this, {"toString"}); }
 
 const dyn::Class& ChallengeTemplate::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {

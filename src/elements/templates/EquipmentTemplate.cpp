@@ -6,9 +6,7 @@
 
 namespace elements::templates {
 
-std::string EquipmentTemplate::toString() const {
-    return RecordPrint::print(*this, {"toString"});
-}
+std::string EquipmentTemplate::toString() const { return RecordPrint::print(*this, {"toString"}); }
 
 namespace {
 

@@ -5,9 +5,7 @@
 
 namespace elements::templates {
 
-std::string ShopkeeperTemplate::toString() const {
-    return RecordPrint::print(*this, {"toString"});
-}
+std::string ShopkeeperTemplate::toString() const { return RecordPrint::print(*this, {"toString"}); }
 
 const dyn::Class& ShopkeeperTemplate::reflection() {
     static const dyn::Class& cls =

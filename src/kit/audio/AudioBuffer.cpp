@@ -85,6 +85,65 @@ std::shared_ptr<AudioBuffer> AudioBuffer::fromVorbis(const std::string& path, st
         fail(error, path, "is not a readable Ogg Vorbis stream");
         return nullptr;
     }
+    return decodeVorbis(&vf, path, error, maxbytes);
+}
+
+namespace {
+
+// An Ogg Vorbis stream read from bytes in memory.
+struct MemoryStream {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t at = 0;
+};
+
+std::size_t readmemory(void* out, std::size_t size, std::size_t count, void* stream) {
+    auto* m = static_cast<MemoryStream*>(stream);
+    const std::size_t n = std::min(size * count, m->size - m->at);
+    std::memcpy(out, m->data + m->at, n);
+    m->at += n;
+    return size == 0 ? 0 : n / size;
+}
+
+int seekmemory(void* stream, ogg_int64_t offset, int whence) {
+    auto* m = static_cast<MemoryStream*>(stream);
+    const auto base = whence == SEEK_SET   ? 0
+                      : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m->at)
+                                           : static_cast<ogg_int64_t>(m->size);
+    const ogg_int64_t to = base + offset;
+    if (to < 0 || to > static_cast<ogg_int64_t>(m->size)) return -1;
+    m->at = static_cast<std::size_t>(to);
+    return 0;
+}
+
+long tellmemory(void* stream) { return static_cast<long>(static_cast<MemoryStream*>(stream)->at); }
+
+} // namespace
+
+std::shared_ptr<AudioBuffer> AudioBuffer::fromMemory(const std::vector<std::uint8_t>& bytes,
+                                                     const std::string& name, std::string& error,
+                                                     std::size_t maxbytes) {
+    const std::string magic(
+        bytes.begin(), bytes.begin() + static_cast<long>(std::min<std::size_t>(12, bytes.size())));
+    if (magic.starts_with("OggS")) {
+        MemoryStream stream{bytes.data(), bytes.size()};
+        OggVorbis_File vf;
+        const ov_callbacks callbacks{readmemory, seekmemory, nullptr, tellmemory};
+        if (ov_open_callbacks(&stream, &vf, nullptr, 0, callbacks) != 0) {
+            fail(error, name, "is not a readable Ogg Vorbis stream");
+            return nullptr;
+        }
+        return decodeVorbis(&vf, name, error, maxbytes);
+    }
+    if (magic.size() == 12 && magic.starts_with("RIFF") && magic.substr(8) == "WAVE")
+        return parseWav(bytes, name, error);
+    fail(error, name, "is neither an Ogg Vorbis nor a WAV file");
+    return nullptr;
+}
+
+std::shared_ptr<AudioBuffer> AudioBuffer::decodeVorbis(void* file, const std::string& path,
+                                                       std::string& error, std::size_t maxbytes) {
+    OggVorbis_File& vf = *static_cast<OggVorbis_File*>(file);
     auto buffer = std::make_shared<AudioBuffer>();
     const vorbis_info* info = ov_info(&vf, -1);
     bool ok = info != nullptr && info->channels >= 1 && info->channels <= MAXCHANNELS &&
@@ -136,6 +195,11 @@ std::shared_ptr<AudioBuffer> AudioBuffer::fromWav(const std::string& path, std::
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return parseWav(bytes, path, error);
+}
+
+std::shared_ptr<AudioBuffer> AudioBuffer::parseWav(const std::vector<std::uint8_t>& bytes,
+                                                   const std::string& path, std::string& error) {
     auto buffer = std::make_shared<AudioBuffer>();
     bool format = false, pcm = false;
     const std::uint8_t* samples = nullptr;

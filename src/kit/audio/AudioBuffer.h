@@ -28,7 +28,17 @@ public:
     static std::shared_ptr<AudioBuffer> fromFile(const std::string& path, std::string& error,
                                                  std::size_t maxbytes = MAXBYTES);
 
+    // The same from a file's bytes in memory; name stands for the file in error.
+    static std::shared_ptr<AudioBuffer> fromMemory(const std::vector<std::uint8_t>& bytes,
+                                                   const std::string& name, std::string& error,
+                                                   std::size_t maxbytes = MAXBYTES);
+
 private:
+    // file is an open OggVorbis_File, cleared here.
+    static std::shared_ptr<AudioBuffer> decodeVorbis(void* file, const std::string& path,
+                                                     std::string& error, std::size_t maxbytes);
+    static std::shared_ptr<AudioBuffer> parseWav(const std::vector<std::uint8_t>& bytes,
+                                                 const std::string& path, std::string& error);
     static std::shared_ptr<AudioBuffer> fromVorbis(const std::string& path, std::string& error,
                                                    std::size_t maxbytes);
     static std::shared_ptr<AudioBuffer> fromWav(const std::string& path, std::string& error,

@@ -55,7 +55,8 @@ AudioBuffer Buffer::mixdown(const AudioBuffer& pcm) {
     for (std::size_t f = 0; f < frames; ++f) {
         int sum = 0;
         for (int c = 0; c < pcm.channels; ++c) {
-            const std::uint8_t* p = pcm.data.data() + f * frame + static_cast<std::size_t>(c) * bytes;
+            const std::uint8_t* p =
+                pcm.data.data() + f * frame + static_cast<std::size_t>(c) * bytes;
             sum += bytes == 1 ? (p[0] - 128) * 256 : static_cast<std::int16_t>(p[0] | (p[1] << 8));
         }
         const auto v = static_cast<std::int16_t>(sum / pcm.channels);

@@ -16,7 +16,7 @@ public:
         void* context = nullptr; // ALCcontext
         bool loopback = false;
         bool efx = false;
-        bool tried = false;      // the default device was tried once and is not retried
+        bool tried = false; // the default device was tried once and is not retried
         int rate = 0;
         // Counts openings, so that buffers and sources of a closed device never reach AL.
         std::uint64_t generation = 0;

@@ -15,9 +15,11 @@ std::shared_ptr<Effect> Effect::create(Kind kind) {
     if (!Device::ensure() || !Device::hasEfx()) return effect;
     effect->generation_ = Device::generation();
     alGenEffects(1, &effect->effect_);
-    alEffecti(effect->effect_, AL_EFFECT_TYPE, kind == Kind::REVERB ? AL_EFFECT_REVERB : AL_EFFECT_ECHO);
+    alEffecti(effect->effect_, AL_EFFECT_TYPE,
+              kind == Kind::REVERB ? AL_EFFECT_REVERB : AL_EFFECT_ECHO);
     alGenAuxiliaryEffectSlots(1, &effect->slot_);
-    alAuxiliaryEffectSloti(effect->slot_, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(effect->effect_));
+    alAuxiliaryEffectSloti(effect->slot_, AL_EFFECTSLOT_EFFECT,
+                           static_cast<ALint>(effect->effect_));
     return effect;
 }
 

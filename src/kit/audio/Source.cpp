@@ -60,7 +60,9 @@ void Source::play() {
     playing_ = true;
 }
 
-void Source::rewind() { alSourcef(id_, AL_SEC_OFFSET, static_cast<float>(std::max(offset, 0)) / 1000.0f); }
+void Source::rewind() {
+    alSourcef(id_, AL_SEC_OFFSET, static_cast<float>(std::max(offset, 0)) / 1000.0f);
+}
 
 void Source::stop() {
     playing_ = false;

@@ -1,5 +1,9 @@
 #include "openfl/media/Sound.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "openfl/media/SoundChannel.h"
 #include "openfl/media/SoundMixer.h"
 
@@ -16,6 +20,57 @@ std::shared_ptr<Sound> Sound::fromFile(const std::string& path, std::string* err
     auto data = kit::audio::AudioBuffer::fromFile(path, problem);
     if (error != nullptr) *error = problem;
     return fromAudioBuffer(std::move(data));
+}
+
+void Sound::loaded(std::shared_ptr<const kit::audio::AudioBuffer> data) {
+    if (data == nullptr) {
+        dispatchEvent("ioError");
+        return;
+    }
+    data_ = std::move(data);
+    buffer_.reset();
+    dispatchEvent("complete");
+}
+
+void Sound::load(const std::string& path) {
+    url = path;
+    std::string error;
+    loaded(kit::audio::AudioBuffer::fromFile(path, error));
+}
+
+void Sound::loadCompressedDataFromByteArray(const std::vector<std::uint8_t>& bytes, int length) {
+    if (bytes.empty() || length < 1) {
+        dispatchEvent("ioError");
+        return;
+    }
+    const auto n = std::min(bytes.size(), static_cast<std::size_t>(length));
+    std::string error;
+    loaded(kit::audio::AudioBuffer::fromMemory(
+        std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(n)),
+        "sound bytes", error));
+}
+
+void Sound::loadPCMFromByteArray(const std::vector<std::uint8_t>& bytes, int,
+                                 const std::string& format, bool stereo, double sampleRate) {
+    auto data = std::make_shared<kit::audio::AudioBuffer>();
+    data->channels = stereo ? 2 : 1;
+    data->bitsPerSample = 16;
+    data->sampleRate = static_cast<int>(sampleRate);
+    if (format == "float") {
+        // OpenAL takes 8- and 16-bit samples; floats are kept as 16-bit.
+        for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+            float f = 0;
+            std::memcpy(&f, bytes.data() + i, 4);
+            const auto v =
+                static_cast<std::int16_t>(std::lround(std::clamp(f, -1.0f, 1.0f) * 32767));
+            data->data.push_back(static_cast<std::uint8_t>(v & 0xFF));
+            data->data.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+        }
+    } else {
+        data->data.assign(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2 * 2));
+    }
+    if (data->sampleRate < 1) data = nullptr;
+    loaded(std::move(data));
 }
 
 void Sound::close() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kit/audio/AudioBuffer.h"
 #include "kit/audio/Buffer.h"
@@ -16,9 +17,20 @@ class SoundChannel;
 class Sound : public openfl::events::EventDispatcher {
 public:
     Sound() = default;
-    static std::shared_ptr<Sound> fromAudioBuffer(std::shared_ptr<const kit::audio::AudioBuffer> data);
+    static std::shared_ptr<Sound>
+    fromAudioBuffer(std::shared_ptr<const kit::audio::AudioBuffer> data);
     // A sound with no data when the file cannot be decoded; error then names the file.
     static std::shared_ptr<Sound> fromFile(const std::string& path, std::string* error = nullptr);
+
+    // Decodes the file now and then dispatches "complete", or "ioError" (the data stays).
+    void load(const std::string& path);
+    // A file's bytes (the first length of them): "complete" or "ioError".
+    void loadCompressedDataFromByteArray(const std::vector<std::uint8_t>& bytes, int length);
+    // Raw samples: 32-bit floats when format is "float", else 16-bit; kept as 16-bit.
+    void loadPCMFromByteArray(const std::vector<std::uint8_t>& bytes, int samples = 0,
+                              const std::string& format = "float", bool stereo = true,
+                              double sampleRate = 44100);
+    std::string url;
 
     // Drops the decoded data; channels already playing go on.
     void close();
@@ -32,6 +44,7 @@ public:
                                        const SoundTransform* sndTransform = nullptr);
 
 private:
+    void loaded(std::shared_ptr<const kit::audio::AudioBuffer> data);
     std::shared_ptr<const kit::audio::AudioBuffer> data_;
     std::shared_ptr<kit::audio::Buffer> buffer_; // made on the first play
 };

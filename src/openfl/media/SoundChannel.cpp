@@ -124,6 +124,12 @@ SoundChannel::set_filter(std::shared_ptr<kit::audio::Filter> value) {
     return filter_;
 }
 
+void SoundChannel::stopAll() {
+    const auto snapshot = live();
+    for (const auto& channel : snapshot) channel->stop();
+    live().clear();
+}
+
 void SoundChannel::refreshAll() {
     const auto snapshot = live();
     for (const auto& channel : snapshot) channel->__updateTransform();

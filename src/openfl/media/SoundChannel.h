@@ -59,6 +59,8 @@ public:
     // Re-applies every playing channel's gain (the mixer's volume changed).
     static void refreshAll();
     static std::size_t playing() { return live().size(); }
+    // Stops every playing channel (the sound library's reset).
+    static void stopAll();
 
 protected:
     // The share of the gain that comes from outside the sound: 1 for the plain channel.

@@ -20,9 +20,7 @@ namespace {
 class Templates : public ::testing::Test {
 protected:
     void SetUp() override { Gamedata::registerclasses(); }
-    static dyn::Value make(const char* cls) {
-        return dyn::Registry::global().find(cls)->create();
-    }
+    static dyn::Value make(const char* cls) { return dyn::Registry::global().find(cls)->create(); }
 };
 
 TEST_F(Templates, FreshRecordsPrintTheirDefaultsInMemberOrder) {
@@ -30,8 +28,8 @@ TEST_F(Templates, FreshRecordsPrintTheirDefaultsInMemberOrder) {
               "[name: \"\", displayname: \"\", symbol: \"\", description: \"\", stacks: \"false\", "
               "removeatendturn: \"false\", removeatstartturn: \"false\", invisible: \"false\"]");
     std::string eq = EquipmentTemplate::alloc()->toString();
-    for (const char* part : {"[name: \"\", size: \"2\",", "category: \"ITEM\"", "castdirection: \"1\"",
-                             "equipmentcol: \"-1\"", "scriptiffury: \"\"]"})
+    for (const char* part : {"[name: \"\", size: \"2\",", "category: \"ITEM\"",
+                             "castdirection: \"1\"", "equipmentcol: \"-1\"", "scriptiffury: \"\"]"})
         EXPECT_NE(eq.find(part), std::string::npos) << part;
     std::string fighter = FighterTemplate::alloc()->toString();
     EXPECT_EQ(fighter.rfind("[name: \"\"|health: \"0\"|", 0), 0u);
@@ -68,8 +66,8 @@ TEST_F(Templates, FieldsByNameConvertAndUnknownNamesAreRefused) {
     const dyn::Class& ec = EquipmentTemplate::reflection();
     ec.set(eq, "category", elements::ItemCategories::toValue(elements::ItemCategory::WEAPON));
     ec.set(eq, "category", dyn::Value("SHIELD"));
-    EXPECT_TRUE(ec.get(eq, "category").same(
-        elements::ItemCategories::toValue(elements::ItemCategory::WEAPON)));
+    EXPECT_TRUE(ec.get(eq, "category")
+                    .same(elements::ItemCategories::toValue(elements::ItemCategory::WEAPON)));
     EXPECT_TRUE(ec.get(eq, "toString").isFunction());
 }
 

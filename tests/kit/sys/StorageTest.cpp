@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using kit::sys::BaseFolder;
@@ -50,6 +52,32 @@ TEST_F(StorageTest, UnusableFolderGivesEmptyText) {
     std::fclose(f);
     Storage::setFolder((root / "file").string());
     EXPECT_EQ(Storage::folder(), "");
+}
+
+// The folder's lock belongs to one process at a time; another is told why it cannot
+// have it, and gets it once the first lets go.
+TEST_F(StorageTest, OneProcessAtATimeHoldsTheFolder) {
+    Storage::setFolder(root.string());
+    std::string error;
+    ASSERT_TRUE(Storage::lock(&error)) << error;
+    EXPECT_TRUE(Storage::lock(&error)) << "held already";
+    auto otherCopy = [this] {
+        pid_t child = ::fork();
+        if (child == 0) {
+            Storage::reset(); // forget the parent's descriptor; lock on a new one
+            Storage::setFolder(root.string());
+            std::string why;
+            const bool locked = Storage::lock(&why);
+            const bool told = why.find("another copy of the game is running") != std::string::npos;
+            ::_exit(locked ? 0 : told ? 1 : 2);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(otherCopy(), 1);
+    Storage::reset();
+    EXPECT_EQ(otherCopy(), 0);
 }
 
 TEST(BaseFolderTest, DataLivesBesideTheProgram) {

@@ -7,8 +7,8 @@
 
 #include "audio/AudioChannels.h"
 #include "audio/AudioControl.h"
-#include "audio/GameStandin.h"
-#include "audio/LoadStuffStandin.h"
+#include "game/Game.h"
+#include "audio/LoadStuffSoundsStandin.h"
 #include "audio/RollmireAudio.h"
 #include "audio/SettingsStandin.h"
 #include "audio/SoundFilesPool.h"
@@ -34,23 +34,26 @@ protected:
         fs::create_directories(root);
         const fs::path sounds = root / "soundstuff";
         fs::copy(fs::path(ROLLMIRE_DATA) / "soundstuff", sounds, fs::copy_options::recursive);
-        for (const char* table : {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json"})
+        for (const char* table :
+             {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json"})
             fs::remove(sounds / table);
         const fs::path fixtures = fs::path(ROLLMIRE_FIXTURES) / "audio" / "soundstuff";
-        for (const char* table : {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json", "notes.json"})
+        for (const char* table :
+             {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json", "notes.json"})
             fs::copy_file(fixtures / table, sounds / table);
         fs::copy_file(fixtures / "broken.ogg.bytes", sounds / "sfx" / "broken.ogg");
-        fs::copy_file(fixtures / "readme.txt.bytes", sounds / "voiceovers" / "val" / "action" / "readme.txt");
+        fs::copy_file(fixtures / "readme.txt.bytes",
+                      sounds / "voiceovers" / "val" / "action" / "readme.txt");
         lumenkit::Random::set_seed(12345);
-        audio::LoadStuffStandin::loadsoundfolder(root.string());
+        audio::LoadStuffSoundsStandin::loadsoundfolder(root.string());
     }
     void TearDown() override {
         audio::AudioControl::state().reset();
         audio::AudioChannels::state().reset();
         audio::SoundFilesPool::state().reset();
-        audio::LoadStuffStandin::state().reset();
+        audio::LoadStuffSoundsStandin::state().reset();
         audio::SettingsStandin::state().reset();
-        audio::GameStandin::state().reset();
+        Game::state().reset();
         audio::SoundTweens::state().reset();
         kit::app::Timers::shared().clear();
         lumenkit::Random::state().reset();
@@ -58,13 +61,12 @@ protected:
         kit::log::Log::reset();
         fs::remove_all(root);
     }
-    // Frames of 1/60 s with everything a frame runs for sound: timers, the front end, the
-    // library's update.
+    // Frames of 1/60 s with everything a frame runs for sound: timers, the mix, and the
+    // library's update, which steps the front end too.
     void run(int n) {
         for (int i = 0; i < n; ++i) {
             clock.advanceFrames(1);
             kit::app::Timers::shared().runDue();
-            audio::AudioControl::update();
             kit::audio::Device::render(RATE / 60);
             lumenkit::Sound::update();
         }

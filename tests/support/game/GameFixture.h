@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "dyn/ClassBuilder.h"
+#include "game/LocaleStandins.h"
+#include "game/MyLocale.h"
+#include "game/Symbol.h"
 #include "dyn/Registry.h"
 #include "game/ApplicationMain.h"
 #include "game/BuildConfig.h"
@@ -40,6 +43,7 @@ protected:
         Game::boot();
         BuildConfig::state().reset();
         Standins::state().reset();
+        resetlocale();
         kit::app::Timers::shared().clear();
         ApplicationMain::state().reset();
         lumenkit::Debug::state().reset();
@@ -57,10 +61,17 @@ protected:
         kit::app::Timers::shared().clear();
         lumenkit::Data::state().reset();
         Standins::state().reset();
+        resetlocale();
         BuildConfig::state().reset();
         ApplicationMain::state().reset();
         Game::boot();
         std::filesystem::remove_all(install);
+    }
+
+    static void resetlocale() {
+        MyLocale::reset();
+        Symbol::reset();
+        LocaleStandins::state().reset();
     }
 
     // Writes a file below the install folder and indexes the folder again.

@@ -41,15 +41,16 @@ inline Level render(double ms) {
 inline void settle() { kit::audio::Device::render(RATE / 40); }
 
 // A sine at half volume as 16-bit PCM.
-inline std::shared_ptr<kit::audio::AudioBuffer> sine(double seconds, int channels = 1, double hz = 440,
-                                                     int rate = 22050) {
+inline std::shared_ptr<kit::audio::AudioBuffer> sine(double seconds, int channels = 1,
+                                                     double hz = 440, int rate = 22050) {
     auto b = std::make_shared<kit::audio::AudioBuffer>();
     b->channels = channels;
     b->bitsPerSample = 16;
     b->sampleRate = rate;
     const auto frames = static_cast<std::size_t>(seconds * rate);
     for (std::size_t i = 0; i < frames; ++i) {
-        const auto v = static_cast<std::int16_t>(16000 * std::sin(6.283185307179586 * hz * i / rate));
+        const auto v =
+            static_cast<std::int16_t>(16000 * std::sin(6.283185307179586 * hz * i / rate));
         for (int c = 0; c < channels; ++c) {
             b->data.push_back(static_cast<std::uint8_t>(v & 0xFF));
             b->data.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));

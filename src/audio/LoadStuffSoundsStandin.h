@@ -8,7 +8,7 @@ namespace audio {
 // Stand-in for the loading screen's part in sound: lists the sound folder, registers its
 // files, reads its three tables and starts the audio front end; decodes the files that
 // preloading asks for a few milliseconds per frame.
-class LoadStuffStandin {
+class LoadStuffSoundsStandin {
 public:
     static constexpr int NOTLOADED = 0;
     static constexpr int LOADING = 1;

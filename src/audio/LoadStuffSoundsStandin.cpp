@@ -1,4 +1,4 @@
-#include "audio/LoadStuffStandin.h"
+#include "audio/LoadStuffSoundsStandin.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,24 +28,25 @@ bool soundfile(const std::string& path) { return hasext(path, ".ogg") || hasext(
 
 } // namespace
 
-LoadStuffStandin::State& LoadStuffStandin::state() {
+LoadStuffSoundsStandin::State& LoadStuffSoundsStandin::state() {
     static State s;
     return s;
 }
 
-std::string LoadStuffStandin::soundname(const std::string& path) {
+std::string LoadStuffSoundsStandin::soundname(const std::string& path) {
     std::string name = lumenkit::S::lowercase(path);
     if (name.starts_with(FOLDER)) name = name.substr(FOLDER.size());
     return name.substr(0, name.find('.'));
 }
 
-void LoadStuffStandin::scan() {
+void LoadStuffSoundsStandin::scan() {
     auto& s = state();
     const fs::path base = fs::path(s.root) / FOLDER;
     std::error_code ec;
     std::vector<std::string> found;
     for (fs::recursive_directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec)) found.push_back(fs::relative(it->path(), base, ec).generic_string());
+        if (it->is_regular_file(ec))
+            found.push_back(fs::relative(it->path(), base, ec).generic_string());
     std::sort(found.begin(), found.end());
     for (const auto& rel : found) {
         if (soundfile(rel) || hasext(rel, ".json")) {
@@ -54,12 +55,13 @@ void LoadStuffStandin::scan() {
         }
         if (hasext(rel, ".ogg") || hasext(rel, ".json")) s.availablesoundslist.push_back(rel);
     }
-    for (fs::directory_iterator it(base / "voiceovers", ec), end; !ec && it != end; it.increment(ec))
+    for (fs::directory_iterator it(base / "voiceovers", ec), end; !ec && it != end;
+         it.increment(ec))
         s.voicelist.push_back(it->path().filename().string());
     std::sort(s.voicelist.begin(), s.voicelist.end());
 }
 
-void LoadStuffStandin::loadsoundfolder(const std::string& root) {
+void LoadStuffSoundsStandin::loadsoundfolder(const std::string& root) {
     auto& s = state();
     s.root = root;
     scan();
@@ -73,7 +75,7 @@ void LoadStuffStandin::loadsoundfolder(const std::string& root) {
     AudioControl::init();
 }
 
-void LoadStuffStandin::loadasyncsound(const std::string& path) {
+void LoadStuffSoundsStandin::loadasyncsound(const std::string& path) {
     const std::string name = soundname(path);
     AudioControl::state().soundpaths[name] = path;
     lumenkit::Sound::state().soundvolumeadjustment[name] = 1.0;
@@ -81,15 +83,15 @@ void LoadStuffStandin::loadasyncsound(const std::string& path) {
 }
 
 // A table of an unknown name, or one that does not parse, is reported and skipped.
-void LoadStuffStandin::readtable(const std::string& path) {
+void LoadStuffSoundsStandin::readtable(const std::string& path) {
     const std::string file = fs::path(path).filename().string();
     if (lumenkit::S::isinstring(file, "backup")) return;
     auto& control = AudioControl::state();
-    AudioControl::Json* target = lumenkit::S::isinstring(file, "new_soundevents") ? &control.soundjson
-                                 : lumenkit::S::isinstring(file, "soundvolumes.") ? &control.volumejson
-                                 : lumenkit::S::isinstring(file, "equipmentsounds")
-                                     ? &control.equipmentjson
-                                     : nullptr;
+    AudioControl::Json* target =
+        lumenkit::S::isinstring(file, "new_soundevents")   ? &control.soundjson
+        : lumenkit::S::isinstring(file, "soundvolumes.")   ? &control.volumejson
+        : lumenkit::S::isinstring(file, "equipmentsounds") ? &control.equipmentjson
+                                                           : nullptr;
     if (target == nullptr) {
         kit::log::Log::write("unrecognised json file \"" + file + "\" in soundstuff/ is skipped");
         return;
@@ -105,13 +107,13 @@ void LoadStuffStandin::readtable(const std::string& path) {
     *target = std::move(parsed);
 }
 
-int LoadStuffStandin::indexof(const std::string& path) {
+int LoadStuffSoundsStandin::indexof(const std::string& path) {
     const auto& list = state().assetlist;
     auto it = std::find(list.begin(), list.end(), path);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-void LoadStuffStandin::loadAssets(const std::vector<std::string>& paths) {
+void LoadStuffSoundsStandin::loadAssets(const std::vector<std::string>& paths) {
     auto& s = state();
     for (const auto& path : paths) {
         const int i = indexof(path);
@@ -127,7 +129,7 @@ void LoadStuffStandin::loadAssets(const std::vector<std::string>& paths) {
     }
 }
 
-void LoadStuffStandin::update(double budgetms) {
+void LoadStuffSoundsStandin::update(double budgetms) {
     auto& s = state();
     const auto start = std::chrono::steady_clock::now();
     std::size_t done = 0;
@@ -137,7 +139,8 @@ void LoadStuffStandin::update(double budgetms) {
         // that a floor's preloading always finishes.
         SoundFilesPool::preload(soundname(s.assetlist[i]));
         s.assetloaded[i] = LOADED;
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::milli> spent =
+            std::chrono::steady_clock::now() - start;
         if (spent.count() >= budgetms) break;
     }
     s.decodequeue.erase(s.decodequeue.begin(), s.decodequeue.begin() + static_cast<long>(done));
