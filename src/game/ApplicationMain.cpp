@@ -23,6 +23,7 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Scene.h"
+#include "lumenkitaddons/Addons.h"
 #include "rmscript/Reflection.h"
 
 using kit::app::LaunchOptions;
@@ -51,6 +52,7 @@ ApplicationMain::State& ApplicationMain::state() {
 
 void ApplicationMain::registerclasses() {
     rmscript::Reflection::registerClasses();
+    lumenkitaddons::Addons::registerclasses();
     dyn::DynamicAccess::reflection();
     BuildConfig::reflection();
     Game::reflection();

@@ -81,7 +81,7 @@ protected:
         kit::display::TrueTypeFont::resetRegistry();
         lumenkit::Data::state().reset();
         lumenkit::Debug::state().reset();
-        lumenkit::Gfx::state().screenwidth = 0;
+        lumenkit::Gfx::state().reset();
     }
     std::vector<std::string> errors() const { return lumenkit::Debug::state().history; }
     double drawnX() const { return Text::state().fontmatrix.tx; }
@@ -319,7 +319,6 @@ TEST_F(TextTest, EachDisplayIsOneTextDrawIntoTheTarget) {
     EXPECT_FLOAT_EQ(texts[0].y, 50);
     EXPECT_FLOAT_EQ(texts[0].alpha, 0.5f);
     EXPECT_EQ(texts[0].color, 0x123456u);
-    g.drawto.reset();
 }
 
 TEST_F(TextTest, PackedFontPagesComeBeforeLooseFiles) {
@@ -335,6 +334,4 @@ TEST_F(TextTest, PackedFontPagesComeBeforeLooseFiles) {
     EXPECT_EQ(font->texture(), packed);
     EXPECT_EQ(font->size(), 32);
     EXPECT_EQ(font->lineHeight(), 32);
-    g.starlingassets.reset();
-    g.imageindex.clear();
 }

@@ -19,6 +19,13 @@ kit::gpu::Rect regionOf(const std::shared_ptr<Texture>& t) {
     return sub ? sub->region() : kit::gpu::Rect{};
 }
 
+// The symbol vocabulary is shared; each test leaves it as it found it.
+class ExtendedBitmapFontTest : public ::testing::Test {
+protected:
+    void SetUp() override { starling::text::TextLocale::reset(); }
+    void TearDown() override { starling::text::TextLocale::reset(); }
+};
+
 } // namespace
 
 TEST(ExtendedBitmapFont, ParsesMetricsGlyphsAndKerning) {
@@ -138,8 +145,7 @@ TEST(ExtendedBitmapFont, MissingSpacesAreAddedAndOwnSpacesKept) {
     EXPECT_EQ(f.getChar(160)->width(), 0);
 }
 
-TEST(ExtendedBitmapFont, SecondFontOverridesGlyphsAndSymbols) {
-    starling::text::TextLocale::reset();
+TEST_F(ExtendedBitmapFontTest, SecondFontOverridesGlyphsAndSymbols) {
     starling::text::TextLocale::state().symboltile = {{"star", 5}};
     ExtendedBitmapFont f(page(), fontfixtures::monoXml());
     ExtendedBitmapFont::SymbolAssets assets;
@@ -154,7 +160,6 @@ TEST(ExtendedBitmapFont, SecondFontOverridesGlyphsAndSymbols) {
     EXPECT_EQ(f.fontIndexOf('B'), 0);
     EXPECT_EQ(f.fontIndexOf(9733), 3);
     EXPECT_EQ(f.name(), "third");
-    starling::text::TextLocale::reset();
 }
 
 TEST(ExtendedBitmapFont, LookupsAndHasChars) {
