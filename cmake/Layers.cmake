@@ -44,9 +44,31 @@ function(rollmire_layer name)
   set(ROLLMIRE_TESTS_${name} "${tsrcs}" CACHE INTERNAL "")
 endfunction()
 
+# A test that a layer cannot include a header of a layer above it: a probe source built
+# against the lower layer must fail to find the header.
+function(rollmire_layer_probe lower header)
+  string(MAKE_C_IDENTIFIER "${lower}_${header}" id)
+  set(src ${CMAKE_BINARY_DIR}/layers/probe_${id}.cpp)
+  file(WRITE ${src} "#include \"${header}\"\n")
+  add_library(layerprobe_${id} OBJECT EXCLUDE_FROM_ALL ${src})
+  target_link_libraries(layerprobe_${id} PRIVATE ${lower})
+  add_test(NAME layers_${id}
+    COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target layerprobe_${id})
+  set_tests_properties(layers_${id} PROPERTIES
+    PASS_REGULAR_EXPRESSION "${header}: No such file"
+    RESOURCE_LOCK build_folder)
+endfunction()
+
 function(rollmire_layer_tests)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+
+  rollmire_layer_probe(kit lumenkit/Gfx.h)
+  rollmire_layer_probe(dyn rmscript/Interp.h)
+  rollmire_layer_probe(rmscript lumenkit/Core.h)
+  rollmire_layer_probe(starling lumenkit/Text.h)
+  rollmire_layer_probe(lumenkit lumenkitaddons/Easing.h)
+  rollmire_layer_probe(lumenkitaddons game/Game.h)
   
   foreach(name ${ROLLMIRE_LAYERS})
     set(tsrcs ${ROLLMIRE_TESTS_${name}})
