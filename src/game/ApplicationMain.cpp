@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 
+#include "audio/AudioClasses.h"
 #include "dyn/Dict.h"
 #include "dyn/DynamicAccess.h"
 #include "dyn/Std.h"
 #include "game/Bootstrap.h"
 #include "game/BuildConfig.h"
 #include "game/DocumentClass.h"
+#include "game/Gamedata.h"
 #include "game/Game.h"
 #include "game/LoadStuffStandin.h"
 #include "game/Main.h"
@@ -21,6 +23,8 @@
 #include "kit/app/Timers.h"
 #include "kit/app/Window.h"
 #include "kit/log/Log.h"
+#include "kit/sys/MessageBox.h"
+#include "kit/sys/Storage.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Scene.h"
 #include "lumenkitaddons/Addons.h"
@@ -54,6 +58,8 @@ void ApplicationMain::registerclasses() {
     rmscript::Reflection::registerClasses();
     lumenkitaddons::Addons::registerclasses();
     dyn::DynamicAccess::reflection();
+    audio::registerClasses();
+    Gamedata::registerclasses();
     BuildConfig::reflection();
     Game::reflection();
     Main::reflection();
@@ -73,6 +79,9 @@ int ApplicationMain::main(int argc, char** argv) {
                                           : BuildConfig::versionnumber);
         return 0;
     }
+    // A second running copy is told at once; it saves nothing beside the first.
+    std::string lockerror;
+    if (!kit::sys::Storage::lock(&lockerror)) kit::sys::MessageBox::show("Rollmire", lockerror);
     // What the classes' static start-up does before the entry runs.
     registerclasses();
     Game::boot();
