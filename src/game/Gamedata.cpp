@@ -4,13 +4,17 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
+#include "elements/Animation.h"
+#include "elements/Cost.h"
+#include "elements/Dice.h"
+#include "elements/Equipment.h"
 #include "elements/Locked.h"
 #include "game/CharacterFact.h"
 #include "game/Cells.h"
 #include "game/EpisodeLoader.h"
 #include "game/EquipmentLoader.h"
 #include "game/FighterLoader.h"
-#include "game/GameStandin.h"
+#include "game/Game.h"
 #include "game/ItemLoader.h"
 #include "game/JsonHelp.h"
 #include "game/Rules.h"
@@ -73,7 +77,7 @@ Gamedata::getequipmenttemplate(const std::string& name) {
     if (Rules::hasalternate(std::string(Status::ALL))) return getequipmenttemplate(name + "?");
     // Cleaning turned every "|" of the cell into ",", so both separate the names.
     const std::string trigger = Cells::replaceall(found->alternatestatustrigger, ",", "|");
-    for (const std::string& status : GameStandin::splitandtrim(trigger))
+    for (const std::string& status : Game::splitandtrim(trigger))
         if (Rules::hasalternate(status)) return getequipmenttemplate(name + "?");
     return found;
 }
@@ -191,7 +195,10 @@ std::string Gamedata::upgradeeffect(const std::string& keyword) {
     return "";
 }
 
-void Gamedata::registerclasses() {
+namespace {
+
+// The classes the tables fill and the vocabularies scripts reach, registered by name.
+void registerdataclasses() {
     using namespace elements::templates;
     utils::Point::reflection();
     CharacterFact::reflection();
@@ -213,13 +220,21 @@ void Gamedata::registerclasses() {
     Rules::reflection();
     JsonHelp::reflection();
     elements::Locked::reflection();
-    reflection();
+    elements::Animation::reflection();
+    elements::Cost::reflection();
+    elements::Dice::reflection();
+    elements::Equipment::reflection();
 }
+
+} // namespace
+
+void Gamedata::registerclasses() { reflection(); }
 
 #define ROLLMIRE_LIST(n) .staticField(#n, &s.n)
 
 const dyn::Class& Gamedata::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
+        registerdataclasses();
         State& s = state();
         using S = std::string;
         return dyn::ClassBuilder<Gamedata>("Gamedata") ROLLMIRE_LIST(
