@@ -70,11 +70,11 @@ bool CombatCommand::wait(const std::string& condition) {
     auto m = CS::monster();
     if (condition == "cleanupfinished") return cleanupfinished();
     if (condition == "monsterequipmentanimating")
-        return lockedup(CS::state().equipmentfreezekludge, 1.5, "equipment animation") ||
-               !m || !anyanimating(m->equipment);
+        return lockedup(CS::state().equipmentfreezekludge, 1.5, "equipment animation") || !m ||
+               !anyanimating(m->equipment);
     if (condition == "playerequipmentanimating")
-        return lockedup(CS::state().equipmentfreezekludge, 1.5, "equipment animation") ||
-               !p || !m || playercardsdone(p, m);
+        return lockedup(CS::state().equipmentfreezekludge, 1.5, "equipment animation") || !p ||
+               !m || playercardsdone(p, m);
     if (condition == "monsterdiceanimating")
         return !m || std::none_of(m->dicepool.begin(), m->dicepool.end(),
                                   [](const auto& d) { return d->playinganimation; });
@@ -129,8 +129,7 @@ bool CombatCommand::known(const std::string& cmd) {
                                   "tidyinnate",
                                   "trace",
                                   "wait"};
-    return std::any_of(std::begin(names), std::end(names),
-                       [&](const char* n) { return cmd == n; });
+    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return cmd == n; });
 }
 
 bool CombatCommand::execute() {
@@ -167,8 +166,7 @@ const dyn::Class& CombatCommand::reflection() {
                 auto text = [&](std::size_t i) {
                     return i < a.size() && a[i].isString() ? a[i].asString() : std::string();
                 };
-                return std::make_shared<C>(text(0), text(1),
-                                           a.size() > 2 ? a[2].toFloat() : 0.0,
+                return std::make_shared<C>(text(0), text(1), a.size() > 2 ? a[2].toFloat() : 0.0,
                                            a.size() > 3 ? a[3] : dyn::Value());
             })
             .field("cmd", &C::cmd)

@@ -17,8 +17,7 @@ namespace elements {
 class CombatCommand : public dyn::Reflected {
 public:
     CombatCommand() = default;
-    CombatCommand(std::string cmd, std::string contents, double delay = 0,
-                  dyn::Value extra = {})
+    CombatCommand(std::string cmd, std::string contents, double delay = 0, dyn::Value extra = {})
         : cmd(std::move(cmd)), contents(std::move(contents)), delay(delay),
           extra(std::move(extra)) {}
 

@@ -42,9 +42,9 @@ void tidyups(bool innate) {
 void slidey(Fighter& f, double to) {
     kit::tween::Tweens::Spec spec;
     spec.seconds = CS::scaled(1);
-    kit::tween::Tweens::shared().to(
-        f.shared_from_this(), {{"y", [&f] { return f.y; }, [&f](double v) { f.y = v; }, to}},
-        std::move(spec));
+    kit::tween::Tweens::shared().to(f.shared_from_this(),
+                                    {{"y", [&f] { return f.y; }, [&f](double v) { f.y = v; }, to}},
+                                    std::move(spec));
 }
 
 bool playerwin(Fighter& p, Fighter& m) {

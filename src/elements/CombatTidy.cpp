@@ -29,11 +29,10 @@ void slideall(const std::vector<std::shared_ptr<T>>& all, double T::*field,
             if (auto o = weak.lock(); o && then) then(*o);
         };
         T* raw = obj.get();
-        kit::tween::Tweens::shared().to(
-            obj,
-            {{"slide", [raw, field] { return raw->*field; }, [raw, field](double v) { raw->*field = v; },
-              to(*obj)}},
-            std::move(spec));
+        kit::tween::Tweens::shared().to(obj,
+                                        {{"slide", [raw, field] { return raw->*field; },
+                                          [raw, field](double v) { raw->*field = v; }, to(*obj)}},
+                                        std::move(spec));
     }
 }
 
@@ -43,10 +42,12 @@ void tidydice(Fighter& p, Fighter& m) {
     g.dicetoplace = static_cast<std::int32_t>(p.dicepool.size() + m.dicepool.size());
     const double s = CS::scaled(1);
     auto hide = [](Dice& d) { d.set_showoverlayimage(false); };
-    slideall<Dice>(p.dicepool, &Dice::y, [](const Dice&) { return EquipmentStandin::screenheight + 40.0; },
-                   0.5 * s, 0.05 * s, &Game::State::diceplaced, hide);
-    slideall<Dice>(m.dicepool, &Dice::y, [](const Dice&) { return -400.0; }, 0.5 * s, 0.05 * s,
-                   &Game::State::diceplaced, hide);
+    slideall<Dice>(
+        p.dicepool, &Dice::y, [](const Dice&) { return EquipmentStandin::screenheight + 40.0; },
+        0.5 * s, 0.05 * s, &Game::State::diceplaced, hide);
+    slideall<Dice>(
+        m.dicepool, &Dice::y, [](const Dice&) { return -400.0; }, 0.5 * s, 0.05 * s,
+        &Game::State::diceplaced, hide);
 }
 
 void tidyequipment(Fighter& p, Fighter& m) {
@@ -54,11 +55,13 @@ void tidyequipment(Fighter& p, Fighter& m) {
     g.equipmentplaced = 0;
     g.equipmenttoplace = static_cast<std::int32_t>(p.equipment.size() + m.equipment.size());
     const double a = CS::animscaled(1);
-    slideall<Equipment>(p.equipment, &Equipment::x, [](const Equipment& c) { return -(c.width * 1.5); },
-                        0.5 * a, 0.05 * a, &Game::State::equipmentplaced);
-    slideall<Equipment>(m.equipment, &Equipment::x,
-                        [](const Equipment& c) { return c.width * 0.5 + EquipmentStandin::screenwidth; },
-                        0.5 * a, 0.05 * a, &Game::State::equipmentplaced);
+    slideall<Equipment>(
+        p.equipment, &Equipment::x, [](const Equipment& c) { return -(c.width * 1.5); }, 0.5 * a,
+        0.05 * a, &Game::State::equipmentplaced);
+    slideall<Equipment>(
+        m.equipment, &Equipment::x,
+        [](const Equipment& c) { return c.width * 0.5 + EquipmentStandin::screenwidth; }, 0.5 * a,
+        0.05 * a, &Game::State::equipmentplaced);
 }
 
 } // namespace

@@ -177,8 +177,8 @@ bool playerphase(const std::string& phase, const FighterPtr& p, const FighterPtr
     } else if (phase == "fetchequipment") {
         p->fetchequipment("left");
         queue("wait", "equipmentallocated");
-        for (const char* next : {"runonstartturnscripts", "applyequipmentcurses",
-                                 "reservedicecheck", "allocatedice"})
+        for (const char* next :
+             {"runonstartturnscripts", "applyequipmentcurses", "reservedicecheck", "allocatedice"})
             queue("playerturn", next);
     } else if (phase == "runonstartturnscripts") {
         p->runonstartturnscripts();
@@ -215,10 +215,10 @@ bool CombatCommand::monsterturn(const std::string& phase) {
     auto m = CS::monster();
     auto p = CS::player();
     if (!m || !p) return true;
-    if (!knownphase(phase, {"startturn", "activatejinx", "rolldice", "rolldiceanimation",
-                       "fetchequipment", "runonstartturnscripts", "applyequipmentcurses",
-                       "enemyai_init", "enemyai_thinking", "enemyai_executing", "finishturn",
-                       "endturn"}))
+    if (!knownphase(phase,
+                    {"startturn", "activatejinx", "rolldice", "rolldiceanimation", "fetchequipment",
+                     "runonstartturnscripts", "applyequipmentcurses", "enemyai_init",
+                     "enemyai_thinking", "enemyai_executing", "finishturn", "endturn"}))
         return unknownphase("monsterturn", phase);
     return monsterphase(phase, m, p);
 }
@@ -229,8 +229,8 @@ bool CombatCommand::playerturn(const std::string& phase) {
     auto p = CS::player();
     if (!m || !p) return true;
     if (!knownphase(phase, {"startturn", "activatejinx", "rolldice", "rolldiceanimation",
-                       "fetchequipment", "runonstartturnscripts", "applyequipmentcurses",
-                       "reservedicecheck", "allocatedice", "endturn"}))
+                            "fetchequipment", "runonstartturnscripts", "applyequipmentcurses",
+                            "reservedicecheck", "allocatedice", "endturn"}))
         return unknownphase("playerturn", phase);
     return playerphase(phase, p, m);
 }

@@ -94,7 +94,8 @@ void Fighter::build(const std::string& asked, bool super,
 
 void Fighter::copywords(const templates::FighterTemplate& t) {
     canspeaklastwords = false;
-    for (auto [to, from] : {std::pair{&lastwords1, &t.lastwords1}, {&lastwords2, &t.lastwords2},
+    for (auto [to, from] : {std::pair{&lastwords1, &t.lastwords1},
+                            {&lastwords2, &t.lastwords2},
                             {&lastwords3, &t.lastwords3},
                             {&lastwords_iftheywin, &t.lastwords_iftheywin},
                             {&lastwords_endgame, &t.lastwords_endgame}})

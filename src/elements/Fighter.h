@@ -175,8 +175,7 @@ public:
 
 private:
     Ptr self();
-    void build(const std::string& asked, bool super,
-               std::shared_ptr<templates::FighterTemplate> t);
+    void build(const std::string& asked, bool super, std::shared_ptr<templates::FighterTemplate> t);
     void copywords(const templates::FighterTemplate& t);
     void makecards(const templates::FighterTemplate& t);
     void dropstartturnstatuses();

@@ -22,7 +22,7 @@ struct SkillCardKind {
 };
 
 constexpr SkillCardKind kinds[] = {
-    {"Thief Stolen Card", "stolencard", 0, 0}, {"Robot Calculate", "robot_calculate", 0, 1080},
+    {"Thief Stolen Card", "stolencard", 0, 0},   {"Robot Calculate", "robot_calculate", 0, 1080},
     {"Robot Request", "robot_request", 0, 1080}, {"Inventor Gadgets", "inventor", 0, 468},
     {"Witch Spellbook", "witch", 912, 1274},     {"Jester Deck", "jester", 792, 900},
     {"Witch Deck", "jester", 792, 900},

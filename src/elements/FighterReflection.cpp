@@ -27,7 +27,8 @@ void fields(B& b) {
         .field("firstwordstate", &F::firstwordstate)
         .field("innatetriggered", &F::innatetriggered)
         .field("doendturnnow", &F::doendturnnow)
-        .field("gamevar", [](F& f) { return vars(f); }, [](F&, dyn::Value) {})
+        .field(
+            "gamevar", [](F& f) { return vars(f); }, [](F&, dyn::Value) {})
         .field("showhploss", &F::showhploss)
         .field("name", &F::name)
         .field("type", &F::type)

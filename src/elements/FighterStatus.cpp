@@ -23,10 +23,9 @@ bool blocked(const std::vector<std::string>& innate, const std::string& type) {
 }
 
 bool reducible(const std::string& type) {
-    static const char* never[] = {"alternate_reduce", "reduce",  "alternate_fury",
-                                  "fury",             "alternate_shield", "shield",
-                                  "alternate_thorns", "thorns",  "alternate_survive",
-                                  "survive"};
+    static const char* never[] = {"alternate_reduce",  "reduce", "alternate_fury",   "fury",
+                                  "alternate_shield",  "shield", "alternate_thorns", "thorns",
+                                  "alternate_survive", "survive"};
     return std::none_of(std::begin(never), std::end(never),
                         [&](const char* n) { return type == n; });
 }
@@ -49,9 +48,8 @@ bool Fighter::hasstatus(const std::string& statustype) const {
 
 bool Fighter::hadstatus(const std::string& statustype) const {
     const std::string want = lumenkit::S::lowercase(statustype);
-    return std::any_of(status.begin(), status.end(), [&](const StatusPtr& s) {
-        return s->type == want && s->displayvalue > 0;
-    });
+    return std::any_of(status.begin(), status.end(),
+                       [&](const StatusPtr& s) { return s->type == want && s->displayvalue > 0; });
 }
 
 std::int32_t Fighter::statusvalue(const std::string& statustype) const {
@@ -67,8 +65,7 @@ void Fighter::addstatus(const std::string& statustype, std::int32_t value) {
     std::string kind = lumenkit::S::lowercase(statustype);
     if (blocked(innate, kind)) return;
     if (Rules::hasalternate(kind)) kind = "alternate_" + kind;
-    if (kind == "alternate_survive")
-        value = 3 - (hasstatus(kind) ? getstatus(kind)->value : 0);
+    if (kind == "alternate_survive") value = 3 - (hasstatus(kind) ? getstatus(kind)->value : 0);
     if (hasstatus("alternate_reduce") && reducible(kind)) {
         StatusPtr r = getstatus("alternate_reduce");
         if (value < r->value) {
@@ -101,8 +98,8 @@ void Fighter::addjinx(const std::string& jinxname, const std::string& tooltip,
         const std::string after = s->type.substr(s->type.find('_') + 1);
         n = std::max(n, std::atoi(after.c_str()) + 1);
     }
-    auto j = StatusEffect::make("jinx_" + std::to_string(n) + "|" + jinxname + "|" + tooltip,
-                                value, shared_from_this());
+    auto j = StatusEffect::make("jinx_" + std::to_string(n) + "|" + jinxname + "|" + tooltip, value,
+                                shared_from_this());
     j->jinxscript = script;
     j->jinxcarddescription = carddescription;
     j->jinxcastby = caster;

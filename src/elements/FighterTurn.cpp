@@ -274,9 +274,9 @@ void Fighter::allocatereserveddice() {
 }
 
 std::int32_t Fighter::remainingdice() const {
-    return static_cast<std::int32_t>(std::count_if(
-        dicepool.begin(), dicepool.end(),
-        [](const DicePtr& d) { return d->available() && d->assigned.expired(); }));
+    return static_cast<std::int32_t>(
+        std::count_if(dicepool.begin(), dicepool.end(),
+                      [](const DicePtr& d) { return d->available() && d->assigned.expired(); }));
 }
 
 } // namespace elements

@@ -13,7 +13,8 @@ int amount(const std::string& text, int power) {
     auto term = [power](const std::string& t) { return t == "d" ? power : std::atoi(t.c_str()); };
     static const std::regex binary(R"(^\s*(\w+)\s*([-+*/])\s*(\w+)\s*$)");
     std::smatch m;
-    if (!std::regex_match(text, m, binary)) return term(std::regex_replace(text, std::regex(R"(\s)"), ""));
+    if (!std::regex_match(text, m, binary))
+        return term(std::regex_replace(text, std::regex(R"(\s)"), ""));
     const int a = term(m[1]), b = term(m[3]);
     switch (m[2].str()[0]) {
     case '+': return a + b;
@@ -38,7 +39,7 @@ void attack(elements::Fighter& target, int damage, bool pierce) {
 }
 
 void inflict(elements::Fighter& f, const std::string& arg, int power) {
-    const auto bar = arg.find('|');
+    const auto bar = arg.find_first_of("|,");
     const std::string type = arg.substr(0, bar);
     f.addstatus(type, bar == std::string::npos ? 1 : amount(arg.substr(bar + 1), power));
 }

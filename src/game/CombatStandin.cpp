@@ -48,8 +48,8 @@ void CombatStandin::startcombat(const std::shared_ptr<CombatController>& control
     addcommand("playerturn", "rolldice");
 }
 
-void CombatStandin::addcommand(const std::string& cmd, const std::string& contents,
-                               double delay, const dyn::Value& extra) {
+void CombatStandin::addcommand(const std::string& cmd, const std::string& contents, double delay,
+                               const dyn::Value& extra) {
     state().commandqueue.push_back(
         std::make_shared<elements::CombatCommand>(cmd, contents, delay, extra));
 }

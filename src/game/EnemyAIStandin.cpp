@@ -23,10 +23,12 @@ bool EnemyAIStandin::placedice(elements::Fighter& f) {
     return placed;
 }
 
-void EnemyAIStandin::usefilledcards(const std::shared_ptr<elements::Fighter>& actor,
+bool EnemyAIStandin::usefilledcards(const std::shared_ptr<elements::Fighter>& actor,
                                     const std::shared_ptr<elements::Fighter>& target) {
+    bool used = false;
     for (const auto& card : actor->getcurrentequipment())
-        CombatStandin::useequipmentifready(card, actor, target);
+        used = CombatStandin::useequipmentifready(card, actor, target) || used;
+    return used;
 }
 
 bool EnemyAIStandin::animating(const elements::Fighter& f) {
@@ -37,9 +39,6 @@ bool EnemyAIStandin::animating(const elements::Fighter& f) {
 bool EnemyAIStandin::execute(const std::shared_ptr<elements::Fighter>& monster,
                              const std::shared_ptr<elements::Fighter>& player) {
     if (animating(*monster)) return false;
-    if (placedice(*monster)) {
-        usefilledcards(monster, player);
-        return false;
-    }
-    return true;
+    const bool placed = placedice(*monster);
+    return !usefilledcards(monster, player) && !placed;
 }
