@@ -92,6 +92,9 @@ public:
 
     // Per frame: animations, timers, and a placed die kept on its slot.
     void update(std::int32_t size = 242);
+    // The die for this frame, through the framework's drawing: its face with pips, white
+    // while it flashes, faded by dicealpha.
+    void draw() const;
 
     static const dyn::Class& reflection();
 

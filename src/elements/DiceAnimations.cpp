@@ -39,9 +39,16 @@ Step plain(const char* n) { return {n}; }
 const std::map<std::string, std::vector<Step>>& recipes() {
     static const std::map<std::string, std::vector<Step>> r{
         {"burnfrozen",
-         {sound("_diceburn"), flash01, shakeup, {"textparticle", "Burn Freeze!", 0xFFFFFF},
-          fireoverlay, named("changetovalue", "", 1), named("reducestat", "fire"),
-          named("reducestat", "ice"), named("applyvariable", "fire"), plain("unlock")}},
+         {sound("_diceburn"),
+          flash01,
+          shakeup,
+          {"textparticle", "Burn Freeze!", 0xFFFFFF},
+          fireoverlay,
+          named("changetovalue", "", 1),
+          named("reducestat", "fire"),
+          named("reducestat", "ice"),
+          named("applyvariable", "fire"),
+          plain("unlock")}},
         {"lock",
          {sound("_lock"), flash01, shakeup, text("Locked", "!", 0xFFFFFF),
           named("reducestat", "lock"), named("applyvariable", "lock")}},
@@ -49,9 +56,13 @@ const std::map<std::string, std::vector<Step>>& recipes() {
          {sound("_lock"), flash01, shakeup, text("Locked", "?!", 0xFFFFFF),
           named("reducestat", "alternate_lock"), named("applyvariable", "alternate_lock")}},
         {"alternate_fire",
-         {sound("_diceburn"), flash01, shakeup, text("Burn", "?!", 0xFF9999),
+         {sound("_diceburn"),
+          flash01,
+          shakeup,
+          text("Burn", "?!", 0xFF9999),
           {"overlaytile", "alternate_fire", -30, -141, 0.02, 0.01},
-          named("reducestat", "alternate_fire"), named("applyvariable", "alternate_fire")}},
+          named("reducestat", "alternate_fire"),
+          named("applyvariable", "alternate_fire")}},
         {"fire",
          {sound("_diceburn"), flash01, shakeup, text("Burn", "!", 0xFF9999), fireoverlay,
           named("reducestat", "fire"), named("applyvariable", "fire")}},
@@ -139,10 +150,14 @@ void Dice::reducestat(const std::string& status) {
 }
 
 void Dice::applyvariable(const std::string& what) {
-    if (what == "fire") burn = true;
-    else if (what == "alternate_fire") alternateburn = true;
-    else if (what == "lock") locked = true;
-    else if (what == "alternate_lock") priority = true;
+    if (what == "fire")
+        burn = true;
+    else if (what == "alternate_fire")
+        alternateburn = true;
+    else if (what == "lock")
+        locked = true;
+    else if (what == "alternate_lock")
+        priority = true;
     else if (what == "destroy") {
         Game::sfx("vanish_applied_to_dice");
         EquipmentStandin::display("fastsmoke");
@@ -151,17 +166,26 @@ void Dice::applyvariable(const std::string& what) {
 }
 
 void Dice::runcommand(const Command& c) {
-    if (c.name == "soundevent") Game::sfx(c.text);
-    else if (c.name == "flash") flash = c.a;
-    else if (c.name == "shake") shake(c.a, c.b);
-    else if (c.name == "textparticle") EquipmentStandin::display("textparticle", c.text);
+    if (c.name == "soundevent")
+        Game::sfx(c.text);
+    else if (c.name == "flash")
+        flash = c.a;
+    else if (c.name == "shake")
+        shake(c.a, c.b);
+    else if (c.name == "textparticle")
+        EquipmentStandin::display("textparticle", c.text);
     else if (c.name == "overlaytile" || c.name == "overlaytileonce")
         overlay(c, c.name == "overlaytile");
-    else if (c.name == "changetovalue") basevalue = static_cast<std::int32_t>(c.a);
-    else if (c.name == "nudge") basevalue = std::max(1, basevalue - 1);
-    else if (c.name == "reducestat") reducestat(c.text);
-    else if (c.name == "applyvariable") applyvariable(c.text);
-    else if (c.name == "unlock") frozen = false;
+    else if (c.name == "changetovalue")
+        basevalue = static_cast<std::int32_t>(c.a);
+    else if (c.name == "nudge")
+        basevalue = std::max(1, basevalue - 1);
+    else if (c.name == "reducestat")
+        reducestat(c.text);
+    else if (c.name == "applyvariable")
+        applyvariable(c.text);
+    else if (c.name == "unlock")
+        frozen = false;
 }
 
 } // namespace elements

@@ -65,9 +65,10 @@ void methods(B& b) {
     b.method("get_value", &D::get_value)
         .method("roll", &D::roll)
         .method("available", &D::available)
-        .method("copyfrom", [](D& d, std::shared_ptr<D> other) {
-            if (other) d.copyfrom(*other);
-        })
+        .method("copyfrom",
+                [](D& d, std::shared_ptr<D> other) {
+                    if (other) d.copyfrom(*other);
+                })
         .method("toString", &D::toString)
         .method("set_showoverlayimage", &D::set_showoverlayimage)
         .staticMethod("intween", &D::intween)

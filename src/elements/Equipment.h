@@ -212,8 +212,7 @@ public:
     // --- use (EquipmentUse.cpp) ---
     void doequipmentaction(const dyn::InstancePtr& actor, const dyn::InstancePtr& target,
                            std::int32_t direction, std::vector<DicePtr> dice, double delay = 0,
-                           bool ignorecurse = false, bool unused = false,
-                           bool keepdamage = false);
+                           bool ignorecurse = false, bool unused = false, bool keepdamage = false);
     void playcharactervoice(const dyn::InstancePtr& fighter);
 
     // --- per frame and resets (EquipmentUpdate.cpp) ---
@@ -232,6 +231,10 @@ public:
     std::int32_t getvar(const std::string& name) const;
     void resetvar(const std::string& name = "");
     void dispose();
+    // The card for this frame, through the framework's drawing until the combat display
+    // gives it its panel: face in its colour, slots, flying copies.
+    void draw();
+    static std::int32_t colourof(std::int32_t index);
 
     std::string toString() const override { return "Equipment"; }
     static const dyn::Class& reflection();
@@ -264,6 +267,7 @@ private:
     static void bookkeeping(const Use& use, Equipment& acting, const Equipment& card, bool hide,
                             bool fury);
     void resetcountdownrecords();
+    void removeskills();
 };
 
 } // namespace elements

@@ -21,25 +21,25 @@ bool isrequire(K k) { return k >= K::REQUIRE1 && k <= K::REQUIRE6; }
 
 // Slot rewrites of the upgrade kinds; kinds not listed stay.
 const std::map<K, K> increaserange{
-    {K::MAX1, K::MAX2},    {K::REQUIRE1, K::MAX2}, {K::MAX2, K::MAX3},     {K::MAX3, K::MAX4},
-    {K::MAX4, K::MAX5},    {K::MAX5, K::NORMAL},   {K::MIN5, K::MIN4},     {K::MIN4, K::MIN3},
-    {K::MIN3, K::MIN2},    {K::MIN2, K::NORMAL},   {K::RANGE23, K::MAX4},  {K::RANGE24, K::MAX5},
+    {K::MAX1, K::MAX2},      {K::REQUIRE1, K::MAX2},   {K::MAX2, K::MAX3},    {K::MAX3, K::MAX4},
+    {K::MAX4, K::MAX5},      {K::MAX5, K::NORMAL},     {K::MIN5, K::MIN4},    {K::MIN4, K::MIN3},
+    {K::MIN3, K::MIN2},      {K::MIN2, K::NORMAL},     {K::RANGE23, K::MAX4}, {K::RANGE24, K::MAX5},
     {K::RANGE25, K::NORMAL}, {K::RANGE34, K::RANGE25}, {K::RANGE35, K::MIN2}, {K::RANGE45, K::MIN3},
 };
 const std::map<K, K> simplify{
-    {K::EVEN, K::NORMAL},    {K::ODD, K::NORMAL},      {K::MAX1, K::MAX2},
-    {K::REQUIRE1, K::ODD},   {K::REQUIRE3, K::ODD},    {K::REQUIRE5, K::ODD},
-    {K::REQUIRE2, K::EVEN},  {K::REQUIRE4, K::EVEN},   {K::REQUIRE6, K::EVEN},
-    {K::MIN2, K::NORMAL},    {K::MIN4, K::NORMAL},     {K::MAX3, K::NORMAL},
-    {K::MAX4, K::NORMAL},    {K::MAX5, K::NORMAL},     {K::RANGE25, K::NORMAL},
-    {K::RANGE23, K::MAX4},   {K::RANGE24, K::MAX5},    {K::RANGE34, K::RANGE25},
-    {K::RANGE35, K::MIN2},   {K::RANGE45, K::MIN3},
+    {K::EVEN, K::NORMAL},   {K::ODD, K::NORMAL},    {K::MAX1, K::MAX2},
+    {K::REQUIRE1, K::ODD},  {K::REQUIRE3, K::ODD},  {K::REQUIRE5, K::ODD},
+    {K::REQUIRE2, K::EVEN}, {K::REQUIRE4, K::EVEN}, {K::REQUIRE6, K::EVEN},
+    {K::MIN2, K::NORMAL},   {K::MIN4, K::NORMAL},   {K::MAX3, K::NORMAL},
+    {K::MAX4, K::NORMAL},   {K::MAX5, K::NORMAL},   {K::RANGE25, K::NORMAL},
+    {K::RANGE23, K::MAX4},  {K::RANGE24, K::MAX5},  {K::RANGE34, K::RANGE25},
+    {K::RANGE35, K::MIN2},  {K::RANGE45, K::MIN3},
 };
 // The five range rewrites of simplify that mark the card as conditional.
 bool simplifymarks(K from) { return from >= K::RANGE23 && from != K::RANGE25; }
 
 const std::map<std::string, double> countdownfactors{
-    {"halfcountdown", 0.5},       {"quartercountdown", 0.25},       {"thirdcountdown", 1.0 / 3},
+    {"halfcountdown", 0.5},         {"quartercountdown", 0.25},      {"thirdcountdown", 1.0 / 3},
     {"twothirdcountdown", 2.0 / 3}, {"threequartercountdown", 0.75},
 };
 
@@ -67,7 +67,7 @@ std::shared_ptr<Equipment> Equipment::make(const std::string& name, bool upgrade
 }
 
 std::shared_ptr<Equipment> Equipment::makeorreport(const std::string& name, bool upgraded,
-                                                  bool weakened) {
+                                                   bool weakened) {
     try {
         return make(name, upgraded, weakened);
     } catch (const dyn::Error& e) {
@@ -112,8 +112,8 @@ void Equipment::create(const std::string& given, bool up, bool weak, bool deckup
     if (reuseable >= 1) updatereuseabledescription();
     if (!upgradetype.empty() && upgraded) {
         namemodifier = "+";
-        const bool rebuilds = isrebuildupgrade(upgradetype) ||
-                              (upgradetype == "reducesize" && deckupgrade);
+        const bool rebuilds =
+            isrebuildupgrade(upgradetype) || (upgradetype == "reducesize" && deckupgrade);
         applyupgrade(deckupgrade);
         if (rebuilds) return;
         upgradetype.clear();
@@ -265,6 +265,7 @@ void Equipment::initvariables() {
     tempreuseableequipment.clear();
     animation.clear();
     rustcounter = std::make_shared<dyn::Array>();
+    removeskills();
     skills = std::make_shared<dyn::Array>();
 }
 

@@ -45,7 +45,8 @@ void setvars(E& e, const dyn::Value& v) {
         return;
     }
     e.gamevar.emplace();
-    for (const std::string& k : dyn::Reflect::fields(v)) (*e.gamevar)[k] = dyn::Reflect::get(v, k).toInt();
+    for (const std::string& k : dyn::Reflect::fields(v))
+        (*e.gamevar)[k] = dyn::Reflect::get(v, k).toInt();
 }
 
 void fields(B& b) {
@@ -195,9 +196,10 @@ void methods(B& b) {
         .method("changecolour", &E::changecolour)
         .method("clearalternatelock", &E::clearalternatelock)
         .method("copy", &E::copy)
-        .method("addslots", [](E& e, dyn::Value kind, std::int32_t amount) {
-            if (auto k = DiceSlotTypes::fromValue(kind)) e.addslots(*k, amount);
-        })
+        .method("addslots",
+                [](E& e, dyn::Value kind, std::int32_t amount) {
+                    if (auto k = DiceSlotTypes::fromValue(kind)) e.addslots(*k, amount);
+                })
         .defaults({dyn::Value(), 1})
         .method("arrangeslots", &E::arrangeslots)
         .method("changeslots", &E::changeslots)

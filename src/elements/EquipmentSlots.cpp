@@ -23,9 +23,7 @@ bool isrequire(K k) { return k >= K::REQUIRE1 && k <= K::REQUIRE6; }
 bool isfree(K k) { return k >= K::FREE1 && k <= K::FREE6; }
 
 // Every kind a die can go into; FREE, SPARE and SKILL slots take none.
-bool takesdice(K k) {
-    return !isfree(k) && !(k >= K::SPARE1 && k <= K::SPARE6) && k != K::SKILL;
-}
+bool takesdice(K k) { return !isfree(k) && !(k >= K::SPARE1 && k <= K::SPARE6) && k != K::SKILL; }
 
 std::int32_t countfilled(const std::vector<Equipment::DicePtr>& dice) {
     return static_cast<std::int32_t>(
@@ -72,10 +70,14 @@ void Equipment::arrangeslots() {
     };
     if (size == 1) {
         if (n > 3) throw sizeerror(1, 3);
-        if (n == 1) slotpositions = {point(C - 120, 162)};
-        else if (n == 2 && needsdoubles) slotpositions = {point(C - 252, 162), point(C + 12, 162)};
-        else if (n == 2) slotpositions = {point(C - 280, 162), point(C + 40, 162)};
-        else slotpositions = {point(C - 366, 162), point(C - 114, 162), point(C + 138, 162)};
+        if (n == 1)
+            slotpositions = {point(C - 120, 162)};
+        else if (n == 2 && needsdoubles)
+            slotpositions = {point(C - 252, 162), point(C + 12, 162)};
+        else if (n == 2)
+            slotpositions = {point(C - 280, 162), point(C + 40, 162)};
+        else
+            slotpositions = {point(C - 366, 162), point(C - 114, 162), point(C + 138, 162)};
         const std::size_t L = MyLocale::translatearray(fulldescription).size();
         double shift = R ? -30 : 0;
         if (L == 3) shift = -24 + (R ? -48 : 0);
@@ -86,14 +88,19 @@ void Equipment::arrangeslots() {
         const double M = (H - 240) * 0.5;
         const double Q = (H - 240) * 0.25;
         const double T = R ? Q - 40 : Q;
-        if (n == 1) slotpositions = {point(C - 120, R1 ? M - 5 : M)};
+        if (n == 1)
+            slotpositions = {point(C - 120, R1 ? M - 5 : M)};
         else if (n == 2 && needsdoubles)
             slotpositions = {point(C - 252, M - 5), point(C + 12, M - 5)};
-        else if (n == 2) slotpositions = {point(C - 280, R1 ? M - 5 : M), point(C + 40, R1 ? M - 5 : M)};
+        else if (n == 2)
+            slotpositions = {point(C - 280, R1 ? M - 5 : M), point(C + 40, R1 ? M - 5 : M)};
         else {
             slotpositions = {point(C - 280, T), point(C + 40, T)};
-            if (n == 3) slotpositions.push_back(point(C - 120, Q + 280));
-            else slotpositions.insert(slotpositions.end(), {point(C - 280, Q + 280), point(C + 40, Q + 280)});
+            if (n == 3)
+                slotpositions.push_back(point(C - 120, Q + 280));
+            else
+                slotpositions.insert(slotpositions.end(),
+                                     {point(C - 280, Q + 280), point(C + 40, Q + 280)});
             if (R) descriptiontextoffset = 30;
         }
     }
@@ -133,10 +140,13 @@ void Equipment::positionshockslots(bool reset) {
     };
     if (shockedtype == K::SKILL || shockedtype == K::COUNTDOWN) {
         addone();
-        if (size != 2) at(w * 0.5 - 120, h * 0.5 - 240);
-        else at(w * 0.5 - 120, (h - 240) * 0.5 - 36);
+        if (size != 2)
+            at(w * 0.5 - 120, h * 0.5 - 240);
+        else
+            at(w * 0.5 - 120, (h - 240) * 0.5 - 36);
         shocked_textoffset = size != 2 ? 60 : 0;
-        if (shockedtype == K::COUNTDOWN) shocked_countdown = shocked_remainingcountdown = shockedsetting;
+        if (shockedtype == K::COUNTDOWN)
+            shocked_countdown = shocked_remainingcountdown = shockedsetting;
     } else if (shockedsetting == 1) {
         addone();
         at(w * 0.5 - 120, (h - 240) * 0.5 - 36);
@@ -172,11 +182,10 @@ void Equipment::movedie(Dice& die, const PointPtr& position, double time) {
     spec.curve = &expoout;
     Dice* d = &die;
     spec.complete = [d] { d->inlerp = false; };
-    kit::tween::Tweens::shared().to(
-        die.shared_from_this(),
-        {{"x", [d] { return d->x; }, [d](double v) { d->x = v; }, tx},
-         {"y", [d] { return d->y; }, [d](double v) { d->y = v; }, ty}},
-        std::move(spec));
+    kit::tween::Tweens::shared().to(die.shared_from_this(),
+                                    {{"x", [d] { return d->x; }, [d](double v) { d->x = v; }, tx},
+                                     {"y", [d] { return d->y; }, [d](double v) { d->y = v; }, ty}},
+                                    std::move(spec));
 }
 
 void Equipment::reequipcopy(const DicePtr& die) {
@@ -208,8 +217,10 @@ void Equipment::witchslot(const DicePtr& die, std::int32_t i, double time) {
     die->highlight = 0;
     die->assigned = self();
     die->inlerp = false;
-    if (time == 0) die->fastconsumedice();
-    else die->consumedice();
+    if (time == 0)
+        die->fastconsumedice();
+    else
+        die->consumedice();
 }
 
 void Equipment::assigndice(const DicePtr& die, std::int32_t slot, double time) {
@@ -251,8 +262,7 @@ void Equipment::assigndicetoshockedslot(const DicePtr& die, std::int32_t slot, d
         if (!Game::slotcheckvalue(die->get_value(), kind)) continue;
         die->assignedposition = at;
         die->highlight = 0;
-        movedie(*die, i < shocked_slotpositions.size() ? shocked_slotpositions[i] : nullptr,
-                time);
+        movedie(*die, i < shocked_slotpositions.size() ? shocked_slotpositions[i] : nullptr, time);
         die->assigned = self();
         shocked_assigneddice[i] = die;
         return;
@@ -277,14 +287,14 @@ std::int32_t Equipment::getpower(bool includefree) const {
         if (d) power += d->get_value();
     if (includefree)
         for (K s : slots)
-            if (isfree(s)) power += 1 + static_cast<std::int32_t>(s) - static_cast<std::int32_t>(K::FREE1);
+            if (isfree(s))
+                power += 1 + static_cast<std::int32_t>(s) - static_cast<std::int32_t>(K::FREE1);
     return power;
 }
 
 std::vector<std::string> Equipment::getslots() const {
     std::vector<std::string> out;
-    for (K s : slots)
-        out.emplace_back(s <= K::ODD ? DiceSlotTypes::name(s) : "NORMAL");
+    for (K s : slots) out.emplace_back(s <= K::ODD ? DiceSlotTypes::name(s) : "NORMAL");
     return out;
 }
 

@@ -2,9 +2,11 @@
 #include <array>
 #include <map>
 
+#include "dyn/Convert.h"
 #include "dyn/Reflect.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "elements/Skill.h"
 #include "game/BuildConfig.h"
 #include "game/EquipmentStandin.h"
 #include "game/FighterStandin.h"
@@ -50,8 +52,8 @@ const char* ticksound(std::int32_t remaining) {
     return "countdowntick_1";
 }
 
-const std::array<const char*, 12> colournames{"GRAY",   "BLUE", "RED",   "GREEN",
-                                              "YELLOW", "PURPLE", "CYAN", "WHITE",
+const std::array<const char*, 12> colournames{"GRAY",       "BLUE",   "RED",   "GREEN",
+                                              "YELLOW",     "PURPLE", "CYAN",  "WHITE",
                                               "BRIGHTCYAN", "ORANGE", "BLACK", "PINK"};
 
 } // namespace
@@ -83,7 +85,9 @@ void Equipment::animate(const std::string& n, double delay, bool playsound) {
     });
     animation.push_back(a);
     if (delay > 0) a->adddelay(delay);
-    auto text = [&](const std::string& t, double colour) { a->addcommand("textparticle", t, colour); };
+    auto text = [&](const std::string& t, double colour) {
+        a->addcommand("textparticle", t, colour);
+    };
     auto status = [&](const char* sound, const char* word, const char* label, const char* mark,
                       double colour, const char* variable) {
         a->addcommand("flash", "", 0.1);
@@ -116,7 +120,8 @@ void Equipment::animate(const std::string& n, double delay, bool playsound) {
         a->addcommand("applyvariable", "alternate_poison",
                       owner ? FighterStandin::statusvalue(owner, "alternate_poison") : 6);
     } else if (n == "alternate_shock") {
-        status("apply_shock_to_equipment", "shock", "Shocked", "?!", Col::YELLOW, "alternate_shock");
+        status("apply_shock_to_equipment", "shock", "Shocked", "?!", Col::YELLOW,
+               "alternate_shock");
     } else if (n == "shock") {
         status("apply_shock_to_equipment", "shock", "Shocked", "!", Col::YELLOW, "shock");
     } else if (n == "silence") {
@@ -178,27 +183,34 @@ void Equipment::animate(const std::string& n, double delay, bool playsound) {
 
 // What a queued command does to the card itself; the look of it is the display's.
 void Equipment::runcommand(const Command& c) {
-    if (c.name == "soundevent") Game::sfx(c.text);
-    else if (c.name == "flash") flashtime = c.a;
-    else if (c.name == "alphafadeout") equipalpha = 0;
-    else if (c.name == "blackout") blackedout = true;
+    if (c.name == "soundevent")
+        Game::sfx(c.text);
+    else if (c.name == "flash")
+        flashtime = c.a;
+    else if (c.name == "alphafadeout")
+        equipalpha = 0;
+    else if (c.name == "blackout")
+        blackedout = true;
     else if (c.name == "cursedimage" && c.text == "on") {
         cursedimage = 1;
         useglitch = c.a == 1;
     } else if (c.name == "shake") {
         jolt(shared_from_this(), "shakex", shakex, c.b, 0, c.a);
         jolt(shared_from_this(), "shakey", shakey, c.c, 0, c.a);
-    } else if (c.name == "applyvariable" && c.text == "weaken") downgrade();
-    else if (c.name == "applyvariable" && c.text == "unlock") locked = 0;
-    else EquipmentStandin::display(c.name, c.text);
+    } else if (c.name == "applyvariable" && c.text == "weaken")
+        downgrade();
+    else if (c.name == "applyvariable" && c.text == "unlock")
+        locked = 0;
+    else
+        EquipmentStandin::display(c.name, c.text);
 }
 
 void Equipment::shakeslot(std::int32_t slot, double dx, double dy) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= slotshake.size()) return;
     const double t = 0.08 / speed();
     const PointPtr& p = slotshake[slot];
-    const DicePtr die = static_cast<std::size_t>(slot) < assigneddice.size() ? assigneddice[slot]
-                                                                             : nullptr;
+    const DicePtr die =
+        static_cast<std::size_t>(slot) < assigneddice.size() ? assigneddice[slot] : nullptr;
     if (dx != 0) {
         jolt(p, "x", p->x, dx, 0, t);
         if (die) jolt(die, "x", die->x, die->x + dx, die->x, t);
@@ -219,8 +231,10 @@ void Equipment::endshock() {
     for (auto& d : shocked_assigneddice)
         if (d) d->assigned.reset();
     Game::sfx("remove_shock_from_equipment");
-    if (!skillcard.empty()) animate("removesilence");
-    else flashtime = 0.2 / speed();
+    if (!skillcard.empty())
+        animate("removesilence");
+    else
+        flashtime = 0.2 / speed();
 }
 
 void Equipment::tickcountdown() {
@@ -325,9 +339,12 @@ void Equipment::resetskillsfornewturn() {
 
 void Equipment::updatereuseabledescription() {
     if (!allowupdatereuseabledescription || reuseable == 0) return;
-    if (usesleft == -1) overwritefinalline = "[gray](Reuseable)";
-    else if (usesleft < 2) overwritefinalline = "[gray](One use this turn)";
-    else overwritefinalline = "[gray](" + std::to_string(usesleft) + " uses this turn)";
+    if (usesleft == -1)
+        overwritefinalline = "[gray](Reuseable)";
+    else if (usesleft < 2)
+        overwritefinalline = "[gray](One use this turn)";
+    else
+        overwritefinalline = "[gray](" + std::to_string(usesleft) + " uses this turn)";
 }
 
 void Equipment::makeskillcard() {
@@ -367,7 +384,13 @@ void Equipment::resetvar(const std::string& n) {
     gamevar->erase(n);
 }
 
+void Equipment::removeskills() {
+    for (const dyn::Value& v : *skills)
+        if (auto s = dyn::Convert<std::shared_ptr<Skill>>::from(v)) s->remove();
+}
+
 void Equipment::dispose() {
+    removeskills();
     equipmentpanel.reset();
     rustcounter = std::make_shared<dyn::Array>();
     healthbar.reset();

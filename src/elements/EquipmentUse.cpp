@@ -222,10 +222,10 @@ bool Equipment::dodged(const Use& use, const Equipment& acting) {
         acting.castdirection == 1 || (acting.castdirection == 2 && use.power % 2 == 0);
     if (!aimed) return false;
     const dyn::InstancePtr target = use.target.lock();
-    const bool dodge = spend(target, "dodge") ||
-                       (FighterStandin::hasstatus(target, "alternate_dodge") &&
-                        lumenkit::Random::chance(Rules::state().alternatedodgeodds) &&
-                        spend(target, "alternate_dodge"));
+    const bool dodge =
+        spend(target, "dodge") || (FighterStandin::hasstatus(target, "alternate_dodge") &&
+                                   lumenkit::Random::chance(Rules::state().alternatedodgeodds) &&
+                                   spend(target, "alternate_dodge"));
     if (dodge) Game::sfx("use_dodge_status_to_avoid");
     return dodge;
 }
@@ -240,8 +240,10 @@ void Equipment::usesounds(const Use& use, const Equipment& card) {
     if (sound.empty() && !player) sound = card.enemysound;
     if (sound.empty()) sound = card.playersound;
     if (!sound.empty()) Game::sfx(sound, tag);
-    if (card.upgraded) Game::sfx("equipmentisupgraded", tag);
-    else if (card.weakened) Game::sfx("equipmentisdowngraded", tag);
+    if (card.upgraded)
+        Game::sfx("equipmentisupgraded", tag);
+    else if (card.weakened)
+        Game::sfx("equipmentisdowngraded", tag);
 }
 
 void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool allowfury) {
@@ -261,7 +263,8 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
         a.show = true;
         hide = false;
         if (alternate) t.availablenextturn = false;
-        if (!a.maintainfury) FighterStandin::decrementstatus(actor, alternate ? "alternate_fury" : "fury");
+        if (!a.maintainfury)
+            FighterStandin::decrementstatus(actor, alternate ? "alternate_fury" : "fury");
         if (a.preventdefault) {
             a.preventdefault = false;
         } else if (a.alreadyfuryed) {
@@ -287,15 +290,15 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
         EquipmentStandin::progresschecks(t.name);
         const Rules::State& rules = Rules::state();
         const bool enemy = !t.equippedby.expired() && t.equippedby.lock() == Game::get_monster();
-        const std::string kind =
-            swap ? "reversetargetequipment_onexecute" : "equipment_onexecute";
+        const std::string kind = swap ? "reversetargetequipment_onexecute" : "equipment_onexecute";
         for (const std::string& s :
              enemy ? rules.extrascript_enemyequipmentuse : rules.extrascript_playerequipmentuse)
             EquipmentStandin::rungamescript(s, kind);
         const std::int32_t lost[] = {use.actorhp - FighterStandin::getint(actor, "hp"),
                                      use.targethp - FighterStandin::getint(target, "hp")};
         for (std::int32_t loss : lost)
-            if (loss >= 1) EquipmentStandin::display("symbolparticle", "attack_" + Game::gettag(loss));
+            if (loss >= 1)
+                EquipmentStandin::display("symbolparticle", "attack_" + Game::gettag(loss));
         usesounds(use, t);
         if (a.castdirection == 1) voicelater(target, 0.1);
         for (const auto& d : use.dice)

@@ -21,9 +21,9 @@ bool isrequire(K k) { return k >= K::REQUIRE1 && k <= K::REQUIRE6; }
 // Slot rewrites of the weaken kinds; kinds not listed stay. The bool marks the card as
 // having conditional slots.
 const std::map<K, std::pair<K, bool>> decreaserange{
-    {K::MAX2, {K::REQUIRE1, true}}, {K::MAX3, {K::MAX2, false}}, {K::MAX4, {K::MAX3, false}},
+    {K::MAX2, {K::REQUIRE1, true}}, {K::MAX3, {K::MAX2, false}},    {K::MAX4, {K::MAX3, false}},
     {K::MAX5, {K::MAX4, false}},    {K::MIN5, {K::REQUIRE6, true}}, {K::MIN4, {K::MIN5, false}},
-    {K::MIN3, {K::MIN4, false}},    {K::MIN2, {K::MIN3, false}},  {K::NORMAL, {K::MAX5, false}},
+    {K::MIN3, {K::MIN4, false}},    {K::MIN2, {K::MIN3, false}},    {K::NORMAL, {K::MAX5, false}},
 };
 const std::map<K, std::pair<K, bool>> complicate{
     {K::NORMAL, {K::MAX3, false}},      {K::EVEN, {K::REQUIRE6, true}},
@@ -65,8 +65,8 @@ void Equipment::restorefrom(const Equipment& snapshot, bool countdowns) {
         reducecountdownby = snapshot.reducecountdownby;
         reducecountdowndelay = snapshot.reducecountdowndelay;
     }
-    remainingcountdown = clampremainingcountdown(snapshot.remainingcountdown,
-                                                 snapshot.maxcountdown, maxcountdown);
+    remainingcountdown =
+        clampremainingcountdown(snapshot.remainingcountdown, snapshot.maxcountdown, maxcountdown);
 }
 
 void Equipment::sizerule() {

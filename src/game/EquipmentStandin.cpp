@@ -48,3 +48,10 @@ void EquipmentStandin::playvoice(const std::string& voice, const std::string& li
 }
 
 void EquipmentStandin::updategadget(const std::string& card) { record("updategadget", card); }
+
+std::string EquipmentStandin::partyswitchtext() {
+    const int r = state().partyswitchesleft;
+    if (r == 0) return "[gray](No switches left)";
+    if (r == 1) return "[gray](One use this turn)";
+    return "[gray](" + std::to_string(r) + " uses this turn)";
+}

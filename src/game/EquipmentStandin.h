@@ -9,6 +9,9 @@
 // one line ("name: argument") so that tests can follow a card's use step by step.
 class EquipmentStandin {
 public:
+    // UI layer: ExtendedGui.buttonwidth and the GUI's button height
+    static constexpr int buttonwidth = 606;
+    static constexpr int buttonheight = 150;
     // UI layer: Screen.width and Screen.height of the logical screen
     static constexpr int screenwidth = 3840;
     static constexpr int screenheight = 2160;
@@ -20,6 +23,12 @@ public:
         // What the witch's spellbook answers for a face (game scripting / character
         // mechanics); no spellbook matches anything.
         bool spellmatches = false;
+        // finale party mode: Monstermode.switchesthisturn below maxswitches with at least
+        // two cards in its list; no party, no switch.
+        bool partycanswitch = false;
+        int partyswitchesleft = 0;
+        // UI layer: the logical screen's scale to the window; cards and dice draw with it.
+        double drawscale = 1.0;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -38,6 +47,8 @@ public:
     // combat screens: Combat.repeatlastaction, resetstolencardcountdown,
     // resetjesterdeckcountdown, unshockequipmentifready
     static void combat(const std::string& operation, const std::string& card);
+    // finale party mode: the switches left this turn, as a card's last line
+    static std::string partyswitchtext();
     // character mechanics: Deck.createplaypile then rearrangeplaypile
     static void redrawplaypile();
     // character mechanics: Spellbook.matchingspell and adddice

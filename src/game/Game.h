@@ -16,6 +16,7 @@ class Class;
 }
 namespace elements {
 class Dice;
+class Equipment;
 }
 
 // The state every screen shares (current fighters, the dice and collectible interaction,
@@ -186,4 +187,9 @@ public:
     static void loserandomdice();
     static void resetplayerdiceposition();
     static void cleardicehistory();
+
+    // Description lines with their <tags> filled in (GameDescriptions.cpp).
+    static std::string equipmentstring(const std::shared_ptr<elements::Equipment>& card,
+                                       const dyn::InstancePtr& fighter, const std::string& text);
+    static std::string statusstring(const std::string& text, std::int32_t value);
 };

@@ -18,7 +18,9 @@ using elements::DiceSlotType;
 namespace {
 
 // The N of a kind in a run of kinds named by their number, first..last.
-bool within(DiceSlotType k, DiceSlotType first, DiceSlotType last) { return k >= first && k <= last; }
+bool within(DiceSlotType k, DiceSlotType first, DiceSlotType last) {
+    return k >= first && k <= last;
+}
 std::int32_t offset(DiceSlotType k, DiceSlotType first) {
     return static_cast<std::int32_t>(k) - static_cast<std::int32_t>(first);
 }
@@ -68,8 +70,7 @@ void fly(const std::shared_ptr<Dice>& d, double y, std::function<void(Dice&)> la
     };
     Dice* raw = d.get();
     kit::tween::Tweens::shared().to(
-        d, {{"y", [raw] { return raw->y; }, [raw](double v) { raw->y = v; }, y}},
-        std::move(spec));
+        d, {{"y", [raw] { return raw->y; }, [raw](double v) { raw->y = v; }, y}}, std::move(spec));
 }
 
 // A fighter replaced or disposed since the throw is no longer in the fight.

@@ -5,6 +5,7 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "elements/Dice.h"
+#include "elements/Equipment.h"
 #include "game/ByName.h"
 #include "game/Standins.h"
 
@@ -151,12 +152,18 @@ const std::map<S, Binder>& built() {
              });
          }},
         {"gethighestunfrozendice",
-         [](Builder& b) { b.staticMethod("gethighestunfrozendice", &Game::gethighestunfrozendice); }},
+         [](Builder& b) {
+             b.staticMethod("gethighestunfrozendice", &Game::gethighestunfrozendice);
+         }},
         {"updatedicehistory",
          [](Builder& b) { b.staticMethod("updatedicehistory", &Game::updatedicehistory); }},
         {"picknum", [](Builder& b) { b.staticMethod("picknum", &Game::picknum); }},
         {"throwdice", [](Builder& b) { b.staticMethod("throwdice", &Game::throwdice); }},
-        {"loserandomdice", [](Builder& b) { b.staticMethod("loserandomdice", &Game::loserandomdice); }},
+        {"loserandomdice",
+         [](Builder& b) { b.staticMethod("loserandomdice", &Game::loserandomdice); }},
+        {"equipmentstring",
+         [](Builder& b) { b.staticMethod("equipmentstring", &Game::equipmentstring); }},
+        {"statusstring", [](Builder& b) { b.staticMethod("statusstring", &Game::statusstring); }},
         {"initcrashdumper",
          [](Builder& b) { b.staticMethod("initcrashdumper", &Game::initcrashdumper); }},
         {"loadgamedata", [](Builder& b) { b.staticMethod("loadgamedata", &Game::loadgamedata); }},

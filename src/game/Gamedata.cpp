@@ -9,6 +9,7 @@
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Locked.h"
+#include "elements/Skill.h"
 #include "game/CharacterFact.h"
 #include "game/Cells.h"
 #include "game/EpisodeLoader.h"
@@ -224,6 +225,7 @@ void registerdataclasses() {
     elements::Cost::reflection();
     elements::Dice::reflection();
     elements::Equipment::reflection();
+    elements::Skill::reflection();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/LocaleFont.h"
+#include "game/MyLocale.h"
 #include "lumenkit/Text.h"
 
 LocaleStandins::State& LocaleStandins::state() {
@@ -33,8 +34,10 @@ std::pair<int, int> LocaleStandins::composedsize(const std::string& text, const 
     const std::string name = t.currentfont;
     const double size = t.currentsize;
     lumenkit::Text::setfont(font.font, font.fallback, font.size, font.highres, font.kerning);
-    const auto w = static_cast<int>(std::ceil(lumenkit::Text::width(text)));
-    const auto h = static_cast<int>(std::ceil(lumenkit::Text::height(text)));
+    // Fonts for capitals only are shown, and so measured, upper-cased.
+    const std::string shown = font.uppercaseonly ? MyLocale::uppercase(text) : text;
+    const auto w = static_cast<int>(std::ceil(lumenkit::Text::width(shown)));
+    const auto h = static_cast<int>(std::ceil(lumenkit::Text::height(shown)));
     t.currentindex = index;
     t.currentfont = name;
     t.currentsize = size;

@@ -115,9 +115,9 @@ TEST_F(DiceTest, IceWaitsThenTurnsTheDieToOneAndSpendsTheOwnersIce) {
 
 TEST_F(DiceTest, StatusAnimationsApplyTheirFlags) {
     const std::pair<const char*, bool Dice::*> cases[] = {{"fire", &Dice::burn},
-                                                         {"alternate_fire", &Dice::alternateburn},
-                                                         {"lock", &Dice::locked},
-                                                         {"alternate_lock", &Dice::priority}};
+                                                          {"alternate_fire", &Dice::alternateburn},
+                                                          {"lock", &Dice::locked},
+                                                          {"alternate_lock", &Dice::priority}};
     for (auto [name, flag] : cases) {
         auto d = die(3);
         d->animate(name);

@@ -60,7 +60,8 @@ TEST_F(EquipmentCreate, TheWeakenMarkerWeakensTheCard) {
     EXPECT_TRUE(c->weakened);
     EXPECT_EQ(c->name, "Broadsword");
     EXPECT_EQ(c->namemodifier, "-");
-    EXPECT_EQ(names(c->slots), names(Gamedata::getequipmenttemplate("Broadsword_downgraded")->slots));
+    EXPECT_EQ(names(c->slots),
+              names(Gamedata::getequipmenttemplate("Broadsword_downgraded")->slots));
 }
 
 TEST_F(EquipmentCreate, TemplateFieldsSizesAndCountdowns) {
@@ -113,7 +114,10 @@ TEST_F(EquipmentCreate, UpgradeKindsRewriteSlots) {
         {"add6", {K::MAX3}, {K::MAX3, K::FREE6}, false},
         {"increaserange", {K::MAX1, K::REQUIRE1, K::MAX5}, {K::MAX2, K::MAX2, K::NORMAL}, false},
         {"increaserange", {K::MIN2, K::MIN5, K::RANGE23}, {K::NORMAL, K::MIN4, K::MAX4}, false},
-        {"increaserange", {K::RANGE34, K::RANGE35, K::RANGE45}, {K::RANGE25, K::MIN2, K::MIN3}, false},
+        {"increaserange",
+         {K::RANGE34, K::RANGE35, K::RANGE45},
+         {K::RANGE25, K::MIN2, K::MIN3},
+         false},
         {"increaserange", {K::REQUIRE3}, {K::REQUIRE3}, true},
         {"simplify", {K::EVEN, K::REQUIRE1, K::REQUIRE2}, {K::NORMAL, K::ODD, K::EVEN}, false},
         {"simplify", {K::MAX1, K::MIN3, K::MAX4}, {K::MAX2, K::MIN3, K::NORMAL}, false},
@@ -136,9 +140,11 @@ TEST_F(EquipmentCreate, UpgradeKindsRewriteSlots) {
 }
 
 TEST_F(EquipmentCreate, UpgradeKindsChangeCountdownsUsesAndSize) {
-    const std::pair<const char*, int> countdowns[] = {
-        {"halfcountdown", 2},     {"quartercountdown", 1},       {"thirdcountdown", 1},
-        {"twothirdcountdown", 3}, {"threequartercountdown", 3}};
+    const std::pair<const char*, int> countdowns[] = {{"halfcountdown", 2},
+                                                      {"quartercountdown", 1},
+                                                      {"thirdcountdown", 1},
+                                                      {"twothirdcountdown", 3},
+                                                      {"threequartercountdown", 3}};
     for (auto [kind, want] : countdowns) {
         addtemplate(std::string("Count ") + kind, {K::COUNTDOWN}, kind, "", 5);
         auto c = Equipment::make(std::string("Count ") + kind + "+");
@@ -184,7 +190,10 @@ TEST_F(EquipmentCreate, WeakenKindsRewriteSlots) {
         {"decreaserange", {K::MAX3, K::EVEN}, {K::MAX2, K::EVEN}, false},
         {"complicate", {K::NORMAL, K::MAX2, K::MIN2}, {K::MAX3, K::MAX1, K::MIN4}, false},
         {"complicate", {K::EVEN, K::ODD}, {K::REQUIRE6, K::REQUIRE5}, true},
-        {"complicate", {K::RANGE23, K::RANGE25, K::RANGE45}, {K::REQUIRE2, K::RANGE34, K::REQUIRE4}, false},
+        {"complicate",
+         {K::RANGE23, K::RANGE25, K::RANGE45},
+         {K::REQUIRE2, K::RANGE34, K::REQUIRE4},
+         false},
         {"doublerequirements", {K::MIN3}, {K::MIN3, K::MIN3}, false},
     };
     int i = 0;
@@ -261,7 +270,7 @@ TEST_F(EquipmentCreate, AnUpgradedCardWithAWeakenedVariantBecomesItAndComesBack)
 }
 
 TEST_F(EquipmentCreate, CountdownRescalingNeverReachesZero) {
-    const int rows[][4] = {{3, 6, 4, 2}, {1, 6, 3, 1}, {5, 4, 2, 2}, {0, 5, 5, 1},
+    const int rows[][4] = {{3, 6, 4, 2}, {1, 6, 3, 1}, {5, 4, 2, 2},  {0, 5, 5, 1},
                            {4, 0, 3, 1}, {4, 0, 0, 0}, {1, 12, 2, 1}, {11, 12, 2, 2}};
     for (const auto& r : rows)
         EXPECT_EQ(Equipment::clampremainingcountdown(r[0], r[1], r[2]), r[3])
@@ -327,7 +336,8 @@ TEST_F(EquipmentCreate, ChangingSlotsSkipsWhatItDoesNotOffer) {
     c->changeslots({"MAX3", "COUNTDOWN"});
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(names(c->slots), "MAX3");
-    EXPECT_TRUE(logged("Error: Cannot change slots on Rusty Sword to COUNTDOWN, not supported yet."));
+    EXPECT_TRUE(
+        logged("Error: Cannot change slots on Rusty Sword to COUNTDOWN, not supported yet."));
 }
 
 TEST_F(EquipmentCreate, CopiesKeepTheNameMarksButNotTheWeakenedState) {

@@ -78,8 +78,8 @@ TEST_F(EquipmentSlots, ACountdownSlotStaysOpenAndTicksDownWithSounds) {
     frames(60, {c});
     EXPECT_EQ(c->remainingcountdown, 0);
     EXPECT_EQ(c->reducecountdownby, 0);
-    EXPECT_EQ(sounds(), (std::vector<std::string>{"countdowntick_3", "countdowntick_2",
-                                                  "countdowntick_1"}));
+    EXPECT_EQ(sounds(),
+              (std::vector<std::string>{"countdowntick_3", "countdowntick_2", "countdowntick_1"}));
     auto closed = die(2);
     c->assigndice(closed);
     EXPECT_TRUE(closed->assigned.expired());

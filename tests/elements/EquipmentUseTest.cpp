@@ -35,11 +35,11 @@ TEST_F(EquipmentUse, APlainUseFliesThenRunsItsScriptSoundsAndBookkeeping) {
     frames(29);
     EXPECT_FALSE(called("actionexecute: attack(d); power 4 by Warrior on Slime"));
     frames(2);
-    EXPECT_EQ(calls(), (Strings{"tutorial: equipmentused",
-                                "actionexecute: attack(d); power 4 by Warrior on Slime",
-                                "echoscripts: equipment", "progress: Club",
-                                "resetstolencardcountdown: Club",
-                                "resetjesterdeckcountdown: Club"}));
+    EXPECT_EQ(
+        calls(),
+        (Strings{"tutorial: equipmentused", "actionexecute: attack(d); power 4 by Warrior on Slime",
+                 "echoscripts: equipment", "progress: Club", "resetstolencardcountdown: Club",
+                 "resetjesterdeckcountdown: Club"}));
     EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "club_hit"}));
     EXPECT_FALSE(c->ready);
     EXPECT_FALSE(c->show);

@@ -79,3 +79,25 @@ TEST_F(LocaleScreenshotTest, EachLanguageDrawsItsOwnGlyphs) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LocaleScreenshotTest, BoundsMeasureInTheGivenFontRole) {
+    Symbol::init(); // before any font is made, as at start-up
+    MyLocale::init("en");
+    const auto& s = MyLocale::state();
+    const Symbol::Size body = Symbol::bounds("Back", s.gamefont);
+    const Symbol::Size header = Symbol::bounds("Back", s.headerfont);
+    EXPECT_GT(body.width, 20);
+    EXPECT_GT(header.width, body.width);
+    EXPECT_GT(header.height, body.height);
+    // The current font measures when none is given, and measuring leaves it current.
+    EXPECT_EQ(Symbol::bounds("Back").width, body.width);
+    EXPECT_EQ(Text::get_font(), s.gamefont->font);
+    // A font for capitals only measures the text as it will show.
+    EXPECT_EQ(Symbol::bounds("back", s.captionfont).width,
+              Symbol::bounds("BACK", s.captionfont).width);
+    EXPECT_GT(Symbol::bounds("[sword]x").width, Symbol::bounds("x").width);
+}
+
+} // namespace

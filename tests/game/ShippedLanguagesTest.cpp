@@ -219,4 +219,22 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
     SUCCEED() << asked << " texts asked for by name";
 }
 
+// The unlock texts are looked up whole, line breaks included.
+TEST_F(ShippedLanguagesTest, UnlockTextsHaveRowsInEveryLanguage) {
+    std::ifstream in(std::string(ROLLMIRE_FIXTURES) + "/../../src/elements/Locked.cpp");
+    const std::string code((std::istreambuf_iterator<char>(in)), {});
+    static const std::regex entry("\\{\"[a-z_0-9]+\", \"([^\"]+)\"\\}|\"(\\[lock\\] [^\"]+)\"|"
+                                  "\"(Play a game[^\"]*|Complete all 6 bonus rounds\\.)\"");
+    std::set<std::string> texts;
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), entry);
+         it != std::sregex_iterator(); ++it)
+        for (int g = 1; g <= 3; ++g)
+            if ((*it)[g].matched) texts.insert((*it)[g]);
+    EXPECT_GT(texts.size(), 50u);
+    for (const char* lang : {"en", "qps", "tr", "ru"}) {
+        const auto have = keys(lang, "strings");
+        for (const std::string& t : texts) EXPECT_TRUE(have.count(t)) << lang << ": " << t;
+    }
+}
+
 } // namespace

@@ -60,7 +60,9 @@ TEST_F(TweensTest, ACurveShapesTheWay) {
     auto t = std::make_shared<Thing>();
     Tweens::Spec spec;
     spec.seconds = 1.0;
-    spec.curve = [](double time, double b, double c, double d) { return b + c * (time / d) * (time / d); };
+    spec.curve = [](double time, double b, double c, double d) {
+        return b + c * (time / d) * (time / d);
+    };
     tweens.to(t, {prop("x", t->x, 100)}, spec);
     frames(30);
     EXPECT_DOUBLE_EQ(t->x, 25);

@@ -75,9 +75,10 @@ protected:
         return c;
     }
     // A template of the test's own, reachable like a shipped one.
-    static std::shared_ptr<elements::templates::EquipmentTemplate> addtemplate(
-        const std::string& name, std::vector<elements::DiceSlotType> slots,
-        const std::string& upgrade = "", const std::string& weaken = "", int needstotal = 0) {
+    static std::shared_ptr<elements::templates::EquipmentTemplate>
+    addtemplate(const std::string& name, std::vector<elements::DiceSlotType> slots,
+                const std::string& upgrade = "", const std::string& weaken = "",
+                int needstotal = 0) {
         auto t = elements::templates::EquipmentTemplate::alloc();
         t->name = name;
         t->size = 1;

@@ -142,7 +142,9 @@ protected:
     // The fighter class by its real name until the fighters themselves are built.
     static void registerfighter() {
         if (dyn::Registry::global().find("elements.Fighter", dyn::Access::Host)) return;
-        dyn::ClassBuilder<FakeStatus>("tests.FakeStatus").field("value", &FakeStatus::value).build();
+        dyn::ClassBuilder<FakeStatus>("tests.FakeStatus")
+            .field("value", &FakeStatus::value)
+            .build();
         dyn::ClassBuilder<FakeFighter>("elements.Fighter")
             .field("name", &FakeFighter::name)
             .field("isplayer", &FakeFighter::isplayer)
