@@ -230,3 +230,83 @@ TEST_F(FighterRecord, ScriptsReachFieldsAndOperationsByName) {
 }
 
 } // namespace
+
+namespace {
+
+class FighterRoll : public FightFixture {};
+
+TEST_F(FighterRoll, SevenPlayerDiceFillARowAndWrapOneRowUp) {
+    auto f = hero("Warrior");
+    Game::state().playerdicexposition = 1596;
+    Game::state().playerdiceyposition = 360;
+    auto dice = f->rolldice(7, 1);
+    ASSERT_EQ(dice.size(), 7u);
+    EXPECT_EQ(Game::state().dicetoplace, 7);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(dice[i]->targetx, 1596 + 300 * i);
+        EXPECT_EQ(dice[i]->targety, 1800);
+    }
+    EXPECT_EQ(dice[6]->targetx, 1596);
+    EXPECT_EQ(dice[6]->targety, 1500);
+    frames(2 * 60);
+    EXPECT_EQ(Game::state().diceplaced, 7);
+    EXPECT_EQ(dice[6]->y, 1500);
+}
+
+TEST_F(FighterRoll, StatusesMarkTheNewDiceAndAreSpent) {
+    auto f = Fighter::make("Frog");
+    f->addstatus("ice", 3);
+    f->addstatus("blind", 1);
+    auto dice = f->rolldice(2, 0);
+    EXPECT_TRUE(dice[0]->frozen && dice[1]->frozen);
+    EXPECT_EQ(f->statusvalue("ice"), 2);
+    EXPECT_TRUE(dice[0]->blind);
+    EXPECT_FALSE(dice[1]->blind);
+    EXPECT_EQ(f->getstatus("blind")->value, 0);
+    EXPECT_EQ(dice[0]->targetx, 2040);
+    EXPECT_EQ(dice[1]->targetx, 1740);
+    auto none = f->rolldice(0, 0);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(Game::state().dicetoplace, 0);
+}
+
+TEST_F(FighterRoll, StashedFacesFixTheFirstDiceOfTheTurnRoll) {
+    auto player = hero("Warrior");
+    auto monster = Fighter::make("Frog");
+    begin(player, monster);
+    monster->dice = 3;
+    monster->addstatus("stash3", 2);
+    monster->addstatus("stash6", 1);
+    CombatStandin::clearqueue();
+    CombatStandin::addcommand("monsterturn", "rolldice");
+    frames(1);
+    ASSERT_EQ(monster->dicepool.size(), 6u);
+    EXPECT_EQ(monster->dicepool[0]->basevalue, 3);
+    EXPECT_EQ(monster->dicepool[1]->basevalue, 3);
+    EXPECT_EQ(monster->dicepool[2]->basevalue, 6);
+    EXPECT_FALSE(monster->hadstatus("stash3"));
+    EXPECT_FALSE(monster->hadstatus("stash6"));
+}
+
+TEST_F(FighterRoll, TidyingCountsEveryDieAndCardOffTheBoard) {
+    auto player = hero("Warrior");
+    auto monster = Fighter::make("Frog");
+    Game::set_player(player);
+    Game::set_monster(monster);
+    player->rolldice(4, 1);
+    monster->rolldice(2, 0);
+    frames(90);
+    CombatStandin::addcommand("tidydice");
+    CombatStandin::addcommand("tidyequipment");
+    frames(2);
+    EXPECT_EQ(Game::state().dicetoplace, 6);
+    EXPECT_EQ(Game::state().equipmenttoplace,
+              static_cast<int>(player->equipment.size() + monster->equipment.size()));
+    frames(60);
+    EXPECT_EQ(Game::state().diceplaced, 6);
+    EXPECT_EQ(Game::state().equipmentplaced, Game::state().equipmenttoplace);
+    EXPECT_EQ(player->dicepool[0]->y, 2160 + 40);
+    EXPECT_EQ(monster->dicepool[0]->y, -400);
+}
+
+} // namespace
