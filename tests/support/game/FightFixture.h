@@ -24,6 +24,7 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "support/game/GameFixture.h"
+#include "support/game/ShippedGame.h"
 
 // A player script: places each die in the first card slot that takes it, uses every full
 // card, and ends the turn when nothing is left to do; or asks to flee on a given turn.
@@ -56,22 +57,9 @@ protected:
     void SetUp() override {
         elements::Fighter::registerclass();
         GameFixture::SetUp();
-        Gamedata::registerclasses();
-        Gamedata::state().reset();
-        Rules::reset();
-        EquipmentStandin::state().reset();
         CombatStandin::state().reset();
         Inventory::state().reset();
-        kit::tween::Tweens::shared().clear();
-        lumenkit::Random::set_seed(11);
-        std::string data = ROLLMIRE_DATA;
-        lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(
-            data.substr(0, data.size() - std::string("/data").size())));
-        lumenkit::Data::initassets();
-        Game::init();
-        ::testing::internal::CaptureStdout();
-        Gamedata::loadall();
-        ::testing::internal::GetCapturedStdout();
+        loadshippedgame(11);
     }
     void TearDown() override {
         Game::set_player(nullptr);
