@@ -310,3 +310,26 @@ TEST_F(FighterRoll, TidyingCountsEveryDieAndCardOffTheBoard) {
 }
 
 } // namespace
+
+namespace {
+
+class GivingCards : public FightFixture {};
+
+TEST_F(GivingCards, GivenCardsGoBeforeTheSkillCardAndRemovalSearchesTheBackpack) {
+    auto f = hero("Warrior");
+    f->equipment.push_back(f->createskillcard("Robot Request", {}));
+    Game::set_player(f);
+    Game::giveequipment(f, {"Gnaw"});
+    ASSERT_GE(f->equipment.size(), 2u);
+    auto gnaw = f->equipment[f->equipment.size() - 2];
+    EXPECT_EQ(gnaw->name, "Gnaw");
+    EXPECT_TRUE(gnaw->temporary_thisturnonly);
+    EXPECT_EQ(gnaw->y, -gnaw->height);
+    Inventory::state().backpack.push_back(elements::Equipment::make("Gnaw"));
+    Game::smartremoveequipment(f, {"Gnaw"});
+    EXPECT_FALSE(f->hasequipment("Gnaw"));
+    EXPECT_TRUE(Inventory::state().backpack.empty());
+    EXPECT_THROW(Game::smartremoveequipment(Fighter::make("Frog"), {"Gnaw"}), dyn::Error);
+}
+
+} // namespace
