@@ -84,7 +84,7 @@ bool Dice::set_showoverlayimage(bool show) {
 }
 
 bool Dice::intween(const dyn::Value& object) {
-    return object.isReference() && kit::tween::Tweens::shared().tweening(object.identity());
+    return Game::intween(object);
 }
 
 // --- consumption ---

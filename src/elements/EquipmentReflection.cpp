@@ -207,6 +207,9 @@ void methods(B& b) {
         .defaults({dyn::Value(), -1, 0})
         .method("assigndicetoshockedslot", &E::assigndicetoshockedslot)
         .defaults({dyn::Value(), -1, 0})
+        // The older form, kept for scripts that still name it.
+        .method("deleteme_oldassigndicetoshockedslot", &E::assigndicetoshockedslot)
+        .defaults({dyn::Value(), -1, 0})
         .method("animate", &E::animate)
         .defaults({dyn::Value(), 0, true})
         .method("create", &E::create)

@@ -56,11 +56,13 @@ TEST_F(DiceTest, ConsumingIsFinalAndFadesOnce) {
     d->consumedice();
     d->consumedice();
     EXPECT_TRUE(d->consumed);
+    EXPECT_TRUE(Dice::intween(dyn::Value::instance(d)));
     EXPECT_EQ(kit::tween::Tweens::shared().running(), 1u);
     frames(8);
     EXPECT_GT(d->dicealpha, 0);
     frames(8);
     EXPECT_EQ(d->dicealpha, 0);
+    EXPECT_FALSE(Game::intween(dyn::Value::instance(d)));
     auto fast = die(2);
     fast->veryfastconsumedice();
     EXPECT_EQ(fast->dicealpha, 0.8);
