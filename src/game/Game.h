@@ -184,6 +184,16 @@ public:
     static void updatedicehistory(const std::vector<DicePtr>& dice);
     static dyn::ArrayPtr picknum(std::int32_t count, const dyn::ArrayPtr& list);
     static void throwdice(const dyn::InstancePtr& thrower, const dyn::InstancePtr& target);
+
+    // --- giving and removing cards (GameEquipment.cpp) ---
+    // Cards onto a fighter's board, in front of its skill cards; side 1 enters from the top.
+    static void giveequipment(const dyn::InstancePtr& fighter,
+                              const std::vector<std::string>& names, std::int32_t side = 1,
+                              bool thisturnonly = true, const dyn::InstancePtr& card = nullptr);
+    // Takes the named cards from the player's board and backpack.
+    static void smartremoveequipment(const dyn::InstancePtr& fighter,
+                                     const std::vector<std::string>& names, bool dispose = false);
+    static dyn::InstancePtr upgrade(const dyn::InstancePtr& card);
     static void loserandomdice();
     static void resetplayerdiceposition();
     static void cleardicehistory();
