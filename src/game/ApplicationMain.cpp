@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 
+#include "audio/AudioClasses.h"
 #include "dyn/Dict.h"
 #include "dyn/DynamicAccess.h"
+#include "elements/Fighter.h"
 #include "dyn/Std.h"
 #include "game/Bootstrap.h"
 #include "game/BuildConfig.h"
 #include "game/DocumentClass.h"
+#include "game/Gamedata.h"
 #include "game/Game.h"
 #include "game/LoadStuffStandin.h"
 #include "game/Main.h"
@@ -21,8 +24,11 @@
 #include "kit/app/Timers.h"
 #include "kit/app/Window.h"
 #include "kit/log/Log.h"
+#include "kit/sys/MessageBox.h"
+#include "kit/sys/Storage.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Scene.h"
+#include "lumenkitaddons/Addons.h"
 #include "rmscript/Reflection.h"
 #include "utils/NatCmp.h"
 
@@ -52,7 +58,10 @@ ApplicationMain::State& ApplicationMain::state() {
 
 void ApplicationMain::registerclasses() {
     rmscript::Reflection::registerClasses();
+    lumenkitaddons::Addons::registerclasses();
     dyn::DynamicAccess::reflection();
+    audio::registerClasses();
+    Gamedata::registerclasses();
     BuildConfig::reflection();
     Game::reflection();
     Main::reflection();
@@ -61,6 +70,7 @@ void ApplicationMain::registerclasses() {
     Audience::reflection();
     LoadStuffStandin::reflection();
     utils::NatCmp::reflection();
+    elements::Fighter::registerclass();
 }
 
 int ApplicationMain::main(int argc, char** argv) {
@@ -73,6 +83,9 @@ int ApplicationMain::main(int argc, char** argv) {
                                           : BuildConfig::versionnumber);
         return 0;
     }
+    // A second running copy is told at once; it saves nothing beside the first.
+    std::string lockerror;
+    if (!kit::sys::Storage::lock(&lockerror)) kit::sys::MessageBox::show("Rollmire", lockerror);
     // What the classes' static start-up does before the entry runs.
     registerclasses();
     Game::boot();

@@ -1,11 +1,15 @@
 #include "game/Standins.h"
 
+#include "audio/AudioControl.h"
 #include "dyn/Class.h"
+#include "game/ExtendedGui.h"
+#include "game/FadeControl.h"
 #include "game/Gamedata.h"
 #include "game/LoadStuffStandin.h"
 #include "game/LocaleFont.h"
 #include "game/MyLocale.h"
 #include "game/Safetychecks.h"
+#include "game/Screen.h"
 #include "game/Symbol.h"
 #include "kit/log/Log.h"
 
@@ -17,8 +21,6 @@ Standins::State& Standins::state() {
 void Standins::modsinit(const std::vector<std::string>&) {}
 void Standins::clearatlases() {}
 void Standins::cleartextfieldcache() {}
-void Standins::closesounds() {}
-void Standins::removesoundfiles() {}
 
 void Standins::symbolinit() { Symbol::init(); }
 void Standins::localeinit(const std::string& id) {
@@ -30,21 +32,19 @@ void Standins::clearpendingsaves() {}
 void Standins::loadsettings() {}
 void Standins::loadlanguagesettings() {}
 void Standins::applyloadedsettings() {}
-void Standins::screeninit() {}
+void Standins::screeninit() { Screen::init(); }
 void Standins::artinit() {}
-void Standins::guiinit() {}
+void Standins::guiinit() { ExtendedGui::init(); }
 void Standins::particlesenable() {}
 void Standins::jesterinit() {}
 void Standins::zizaravainit() {}
 void Standins::cutsceneinit() {}
 void Standins::tutorialinit() {}
-void Standins::fadeinit() {}
-void Standins::cuttoblack() {}
-void Standins::fadein() {}
+void Standins::fadeinit() { FadeControl::init(); }
+void Standins::cuttoblack() { FadeControl::cuttoblack(); }
+void Standins::fadein() { FadeControl::fadein(); }
 void Standins::inventoryprepare() {}
 void Standins::combatassetsunloaded() {}
-void Standins::mastervolumes(double) {}
-void Standins::musiccrossfade(double) {}
 void Standins::gamefontchange() {
     if (MyLocale::state().gamefont) MyLocale::state().gamefont->change();
 }
@@ -54,6 +54,7 @@ void Standins::screenquit(int) {}
 
 void Standins::playsound(const std::string& event, const std::string& size) {
     state().played.emplace_back(event, size);
+    audio::AudioControl::play(event, size.empty() ? audio::AudioControl::Tag() : size);
 }
 std::string Standins::translate(const std::string& text) { return MyLocale::translate(text); }
 std::string Standins::currentlanguage() { return MyLocale::state().currentlanguage; }
@@ -66,7 +67,6 @@ void Standins::pancombatbackground(double) {}
 void Standins::rebuilddungeonscreen() {}
 void Standins::rebuildcombatscreen() {}
 void Standins::enabledisplaybackgrounds(bool on) { state().displaybackgrounds = on; }
-bool Standins::tweening(const dyn::Value&) { return false; }
 dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {
     found = false;
     error.clear();

@@ -22,8 +22,31 @@ class Class;
 // ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
 // RulesWorldStandin  what the run rules do to the dungeon, cards, shops and rewards (dungeon
 //                    map, shops and rewards, fighters, equipment, run set-up screens).
-// elements/DiceSlotType.h, ItemCategory.h, EquipmentLayout.h  the three enumerations
-//                    (equipment, dice, dice slots and skills).
+// FighterStandin     what cards and dice read and change on a fighter, by name (fighters
+//                    and combat turns: elements.Fighter).
+// EquipmentStandin   what cards, dice and skills call elsewhere, recorded in order: the
+//                    script host's action and game scripts (game scripting: Script), the
+//                    fight screen's repeats and countdown records (combat screens), the
+//                    tutorial event (cutscenes), progress checks (saves), the jester's pile
+//                    and the witch's spellbook (character mechanics), voices (audio events),
+//                    particles and panels (combat display), the party's switches (finale
+//                    party mode), the screen's size, scale and button size (UI layer).
+// CombatStandin      the fight screen's queue runner, death check, card use and turn and
+//                    flee bookkeeping; fades end at once in its scene (combat screens:
+//                    states.Combat, UI layer: FadeControl).
+// CombatController   the player's choices while placing dice (combat screens: the fight
+//                    screen's input; tests script it).
+// EnemyAIStandin     the monster's moves: dice into the first fitting slot, in order
+//                    (enemy AI: ai.MonteCarloTreeSearchAI).
+// CardEffectStandin  attack, drain and inflict of card scripts run on the fighters (game
+//                    scripting: Script.actionexecute).
+// Fighter's jinx countdown, speech and applyequipmentcurses  jinxes fall one a turn, words
+//                    count as spoken, no card is cursed (game scripting: JinxApply and
+//                    StatusApply; cutscenes: speech boxes).
+// Fighter.limitbreak  the limit-break skill held by name (equipment and skills:
+//                    elements.Skill).
+// Fighter cards by layout  deck and spellbook characters deal their cards like the rest
+//                    (character mechanics: Deck and Spellbook).
 
 // Every call the start-up chain and the game state make into a subsystem that is not built
 // yet, each one small function doing the least its caller needs. The comment on each names
@@ -57,8 +80,6 @@ public:
     static void modsinit(const std::vector<std::string>& args); // mod loader: Mods.init
     static void clearatlases();        // art and particles: Art.clearatlases
     static void cleartextfieldcache(); // UI widgets: LumenkitTextField.clearcache
-    static void closesounds();         // framework sound: Sound.soundassets closed
-    static void removesoundfiles();    // audio events: SoundFilesPool.removeall
 
     // --- Main.init ---
     static void symbolinit();                      // localisation: Symbol.init
@@ -81,14 +102,13 @@ public:
     static void fadein();                          // UI layer: FadeControl.fadein
     static void inventoryprepare();                // game core backpack: Inventory.prepare
     static void combatassetsunloaded();            // combat screens: Combat.assetspreloaded
-    static void mastervolumes(double volume);      // framework sound: Sound and Music volume
-    static void musiccrossfade(double seconds);    // framework sound: Music.crossfade
     static void gamefontchange();                  // localisation: LocaleFont.change
     static const dyn::Class& loadingscreen();      // front-end screens: states.LoadStuff
     static void screenquit(int code);              // UI layer: Screen.quit (saves, ends)
 
     // --- Game ---
-    // audio events: audio.AudioControl.play
+    // Plays through audio.AudioControl.play and keeps what was asked, until the game
+    // state's tests read sounds from the audio front end itself.
     static void playsound(const std::string& event, const std::string& size);
     static std::string translate(const std::string& text); // localisation: MyLocale.translate
     static std::string currentlanguage();                  // localisation: currentlanguage
@@ -101,7 +121,6 @@ public:
     static void rebuilddungeonscreen();             // dungeon screens: grid, decompose, screeninit
     static void rebuildcombatscreen();              // combat screens: grid, decompose, screeninit
     static void enabledisplaybackgrounds(bool on);  // UI layer: Screen.enabledisplay_backgrounds
-    static bool tweening(const dyn::Value& object); // tween kit: a target's running tweens
     // saves: utils.ContinueSave.load; found false means there is no save file.
     static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);
 
