@@ -1,8 +1,11 @@
 #include "game/Standins.h"
 
+#include "game/ExtendedGui.h"
+#include "game/FadeControl.h"
 #include "game/LoadStuffStandin.h"
 #include "game/LocaleFont.h"
 #include "game/MyLocale.h"
+#include "game/Screen.h"
 #include "game/Symbol.h"
 #include "kit/log/Log.h"
 
@@ -27,18 +30,18 @@ void Standins::clearpendingsaves() {}
 void Standins::loadsettings() {}
 void Standins::loadlanguagesettings() {}
 void Standins::applyloadedsettings() {}
-void Standins::screeninit() {}
+void Standins::screeninit() { Screen::init(); }
 void Standins::artinit() {}
-void Standins::guiinit() {}
+void Standins::guiinit() { ExtendedGui::init(); }
 void Standins::particlesenable() {}
 void Standins::jesterinit() {}
 void Standins::zizaravainit() {}
 void Standins::cutsceneinit() {}
 void Standins::tutorialinit() {}
 void Standins::scriptinit() {}
-void Standins::fadeinit() {}
-void Standins::cuttoblack() {}
-void Standins::fadein() {}
+void Standins::fadeinit() { FadeControl::init(); }
+void Standins::cuttoblack() { FadeControl::cuttoblack(); }
+void Standins::fadein() { FadeControl::fadein(); }
 void Standins::inventoryprepare() {}
 void Standins::combatassetsunloaded() {}
 void Standins::mastervolumes(double) {}
