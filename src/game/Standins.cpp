@@ -1,3 +1,4 @@
+#include "displayobjects/LumenkitTextField.h"
 #include "game/Standins.h"
 
 #include "game/ExtendedGui.h"
@@ -16,7 +17,7 @@ Standins::State& Standins::state() {
 
 void Standins::modsinit(const std::vector<std::string>&) {}
 void Standins::clearatlases() {}
-void Standins::cleartextfieldcache() {}
+void Standins::cleartextfieldcache() { displayobjects::LumenkitTextField::clearcache(); }
 void Standins::closesounds() {}
 void Standins::removesoundfiles() {}
 
