@@ -8,16 +8,19 @@
 #include <vector>
 
 #include "dyn/Dict.h"
+#include "dyn/Reflected.h"
 #include "dyn/Value.h"
 
 namespace dyn {
 
 namespace {
 
+enum class Shape : std::uint8_t { Array, Dict, Instance };
+
 struct Tracked {
     std::weak_ptr<void> ref;
     const void* address; // valid while ref has not expired
-    bool array;          // an Array, else a Dict
+    Shape shape;
 };
 using List = std::vector<Tracked>;
 using Slots = std::vector<std::pair<const void*, std::size_t>>;
@@ -74,14 +77,30 @@ private:
 template <class F>
 void eachChild(const Tracked& t, F visit) {
     auto container = [&](const Value& v) {
-        if (v.isArray() || v.isDict()) visit(v.identity());
+        if (v.isArray() || v.isDict() || v.isInstance()) visit(v.identity());
     };
-    if (t.array) {
+    switch (t.shape) {
+    case Shape::Array:
         for (const Value& v : *static_cast<const Array*>(t.address)) container(v);
-    } else {
+        break;
+    case Shape::Dict:
         for (const auto& entry : static_cast<const Dict*>(t.address)->entries()) {
             container(entry.second);
         }
+        break;
+    case Shape::Instance: static_cast<const Reflected*>(t.address)->eachHeldValue(container); break;
+    }
+}
+
+void empty(void* object, Shape shape) {
+    switch (shape) {
+    case Shape::Array: {
+        Array emptied;
+        emptied.swap(*static_cast<Array*>(object));
+        break;
+    }
+    case Shape::Dict: static_cast<Dict*>(object)->clear(); break;
+    case Shape::Instance: static_cast<Reflected*>(object)->dropHeldValues(); break;
     }
 }
 
@@ -128,19 +147,12 @@ std::size_t collectIn(List& list, Scratch& scratch) {
     prune(list);
     const AddressIndex index(list, scratch.slots);
     const std::vector<bool>& reached = reachable(list, index, scratch);
-    std::vector<std::pair<std::shared_ptr<void>, bool>> garbage;
+    std::vector<std::pair<std::shared_ptr<void>, Shape>> garbage;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (reached[i]) continue;
-        if (auto held = list[i].ref.lock()) garbage.emplace_back(std::move(held), list[i].array);
+        if (auto held = list[i].ref.lock()) garbage.emplace_back(std::move(held), list[i].shape);
     }
-    for (auto& [held, array] : garbage) {
-        if (array) {
-            Array emptied;
-            emptied.swap(*static_cast<Array*>(held.get()));
-        } else {
-            static_cast<Dict*>(held.get())->clear();
-        }
-    }
+    for (auto& [held, shape] : garbage) empty(held.get(), shape);
     const std::size_t freed = garbage.size();
     garbage.clear();
     prune(list);
@@ -165,8 +177,8 @@ struct Tracker {
 
     ~Tracker() { collect(true); }
 
-    void track(const std::shared_ptr<void>& ref, bool array) {
-        young.push_back({ref, ref.get(), array});
+    void track(const std::shared_ptr<void>& ref, Shape shape) {
+        young.push_back({ref, ref.get(), shape});
         ++made;
         // A freed container keeps its entry (and, made together with its count, its
         // memory) until pruned: prune whenever the young list has doubled.
@@ -246,11 +258,15 @@ CycleCollector::Scope::~Scope() {
 }
 
 void CycleCollector::trackArray(const std::shared_ptr<void>& array) {
-    if (Tracker* t = tracker()) t->track(array, true);
+    if (Tracker* t = tracker()) t->track(array, Shape::Array);
 }
 
 void CycleCollector::trackDict(const std::shared_ptr<void>& dict) {
-    if (Tracker* t = tracker()) t->track(dict, false);
+    if (Tracker* t = tracker()) t->track(dict, Shape::Dict);
+}
+
+void CycleCollector::trackInstance(const std::shared_ptr<void>& instance) {
+    if (Tracker* t = tracker()) t->track(instance, Shape::Instance);
 }
 
 std::size_t CycleCollector::collect() {

@@ -5,8 +5,9 @@
 
 namespace dyn {
 
-// Reclaims arrays, records and maps that hold one another in a cycle (an array that holds
-// itself, a record whose field is the record) once nothing outside the cycle does, which
+// Reclaims arrays, records and maps (and objects that hold values, see
+// Reflected::holdsValues) that hold one another in a cycle (an array that holds itself,
+// a record whose field is the record) once nothing outside the cycle does, which
 // reference counting alone never frees. Every container made through dyn::Value is
 // tracked, per thread. A collection finds the containers that only other containers hold
 // and that no held container reaches, and empties them, which frees the cycle; nothing
@@ -36,6 +37,8 @@ public:
     // Called by Value for every new container (a pointer no one else holds yet).
     static void trackArray(const std::shared_ptr<void>& array);
     static void trackDict(const std::shared_ptr<void>& dict);
+    // And for every new instance whose object holds values (Reflected::holdsValues).
+    static void trackInstance(const std::shared_ptr<void>& instance);
     // Collects everything now, unless inside a Scope; the number of containers freed.
     static std::size_t collect();
     // Collects what is due (see above); the number of containers freed.

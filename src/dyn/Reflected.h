@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -24,6 +26,13 @@ public:
 
     // This object as a value; the object must be owned by a shared_ptr.
     Value self();
+
+    // For the cycle collector, objects that hold values a script can tie into a cycle
+    // (a variable's cell as a record) answer true, list the values only they hold (that
+    // nothing else reaches but through them), and let those go when asked.
+    virtual bool holdsValues() const { return false; }
+    virtual void eachHeldValue(const std::function<void(const Value&)>&) const {}
+    virtual void dropHeldValues() {}
 
 private:
     friend class Class;

@@ -65,8 +65,10 @@ Value Value::function(FunctionPtr fn) {
 Value Value::instance(InstancePtr object) {
     if (!object) return Value();
     const Class* cls = object->reflectedClass();
+    const bool tracked = object.use_count() == 1 && object->holdsValues();
     Value v(Kind::Instance, std::move(object));
     v.num_.cls = cls;
+    if (tracked) CycleCollector::trackInstance(v.ref_);
     return v;
 }
 

@@ -108,7 +108,7 @@ std::string Screen::screenshotname(std::int64_t unixtime, const std::string& lan
     localtime_r(&t, &local);
     char date[64];
     std::strftime(date, sizeof date, "%b %d %I-%M-%S%p", &local);
-    const std::string lang = language == "en" ? "" : " " + language;
+    const std::string lang = language.empty() || language == "en" ? "" : " " + language;
     return std::string("Rollmire ") + date + lang + ".png";
 }
 

@@ -1,11 +1,14 @@
 #include "displayobjects/LumenkitTextField.h"
 #include "game/Standins.h"
 
+#include "dyn/Class.h"
 #include "game/ExtendedGui.h"
 #include "game/FadeControl.h"
+#include "game/Gamedata.h"
 #include "game/LoadStuffStandin.h"
 #include "game/LocaleFont.h"
 #include "game/MyLocale.h"
+#include "game/Safetychecks.h"
 #include "game/Screen.h"
 #include "game/Symbol.h"
 #include "kit/log/Log.h"
@@ -75,12 +78,15 @@ dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {
     return nullptr;
 }
 
-void Standins::loaddatatable(const std::string& loader) { state().loaded.push_back(loader); }
+void Standins::loaddatatable(const std::string& loader) {
+    state().loaded.push_back(loader);
+    Gamedata::reflection().callStatic(loader, {});
+}
 void Standins::equipmentsoundsgenerator() {}
 void Standins::loadenemylastwordsprogress() {}
 void Standins::loadprogress() {}
 dyn::InstancePtr Standins::newachievements() { return nullptr; }
-void Standins::safetychecks() {}
+void Standins::safetychecks() { Safetychecks::run(); }
 
 dyn::Value Standins::gameoperation(const std::string& name) {
     if (state().pendingcalled.insert(name).second)

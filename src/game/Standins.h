@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "dyn/Value.h"
-#include "game/AudioStandin.h"
-#include "game/GameStandin.h"
 #include "game/ModsStandin.h"
 #include "game/RulesWorldStandin.h"
 #include "game/ScriptStandin.h"
@@ -22,10 +20,6 @@ class Class;
 //                    Savedata.language and savelanguagesettings, Cutscene.loadintroductions;
 //                    and the text field's composition for Symbol.bounds (UI layer, front-end
 //                    screens, saves, cutscenes, UI widgets).
-// GameStandin        splitandtrim, splittrimandtranslate, getstringsfromscript and the
-//                    stacked-dice flags (game core: Game).
-// AudioStandin       the equipment-sounds table and checkequipmentsound (audio events:
-//                    audio.AudioControl).
 // ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
 // ScriptStandin      rungamescript with Rules and the status names bound (game scripting:
 //                    Script).

@@ -20,6 +20,8 @@ public:
         return Ref<Cell>(c);
     }
     void retain() { ++refs_; }
+    // How many hold the cell (variables, closures, records).
+    int holders() const { return refs_; }
     void release() {
         if (--refs_ > 0) return;
         r = dyn::Value();

@@ -6,6 +6,14 @@
 
 namespace rmscript {
 
+void CellRecord::eachHeldValue(const std::function<void(const dyn::Value&)>& visit) const {
+    if (cell_ && cell_->holders() == 1) visit(cell_->r);
+}
+
+void CellRecord::dropHeldValues() {
+    if (cell_ && cell_->holders() == 1) cell_->r = dyn::Value();
+}
+
 dyn::Value CellRecord::of(const Ref<Cell>& cell) {
     if (!cell) return {};
     reflection();

@@ -19,6 +19,11 @@ public:
     static Ref<Cell> cellOf(const dyn::Value& v);
 
     std::string toString() const override;
+    // A cell that only this record holds can tie a cycle (a variable holding the
+    // locals that list it, its frame gone): the cycle collector looks through it.
+    bool holdsValues() const override { return true; }
+    void eachHeldValue(const std::function<void(const dyn::Value&)>& visit) const override;
+    void dropHeldValues() override;
     static const dyn::Class& reflection();
 
 private:

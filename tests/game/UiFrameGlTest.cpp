@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 #include "game/BuildConfig.h"
 #include "game/FadeControl.h"
@@ -12,6 +15,7 @@
 #include "kit/display/Quad.h"
 #include "kit/display/Stage.h"
 #include "kit/gpu/GlTest.h"
+#include "lumenkit/Core.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"
 
@@ -54,6 +58,7 @@ protected:
         UiServicesStandin::state().reset();
         lumenkit::Mouse::state().reset();
         lumenkit::Gfx::state().reset();
+        lumenkit::Core::state().reset();
     }
     // The screen's frame: its drawing, then the layers of the end of the frame.
     kit::gpu::Bitmap render() {
@@ -104,6 +109,26 @@ TEST_F(UiFrameGlTest, LetterboxButtonsAndFadeInPixels) {
     EXPECT_TRUE(near(rgba(px, 10, 20), {0, 0, 0, 255})) << "the fade covers the left half";
     EXPECT_TRUE(near(rgba(px, 47, 17), colour(RED))) << "first button, not hot";
     EXPECT_TRUE(near(rgba(px, 47, 24), colour(GREEN))) << "second button, hot";
+}
+
+// A queued screenshot goes straight to the desktop folder (no save dialog in the
+// platform layer), named by date, with the frame's pixels.
+TEST_F(UiFrameGlTest, ScreenshotIsWrittenToTheDesktopFolder) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("rollmire-desktop-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ::setenv("XDG_DESKTOP_DIR", folder.c_str(), 1);
+    Screen::state().screenshotQueued = true;
+    render();
+    ::unsetenv("XDG_DESKTOP_DIR");
+    const std::string path = Screen::state().lastscreenshot;
+    EXPECT_EQ(std::filesystem::path(path).parent_path(), folder);
+    std::string error;
+    const kit::gpu::Bitmap shot = kit::gpu::Bitmap::decodeFile(path, error);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_EQ(shot.width, 3840);
+    EXPECT_TRUE(Screen::state().canQueueScreenshot);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "dyn/Std.h"
 #include "rmscript/Interp.h"
 #include "rmscript/Parser.h"
+#include "rmscript/Reflection.h"
 #include "rmscript/ScriptRunner.h"
 
 namespace rmscript {
@@ -61,6 +62,24 @@ TEST_F(Runs, ReachableCyclesKeepTheirSharing) {
     EXPECT_TRUE(held.asArray()[0].asDict().get("back").same(held));
     held.asArray().clear();
     interp.execute(parser.parseString("g = null; o = null;"));
+}
+
+// A variable that holds the locals listing its own cell ties a cycle through the cell.
+TEST_F(Runs, CyclesThroughAVariablesCellAreReclaimed) {
+    Reflection::registerClasses();
+    auto in = std::make_shared<Interp>();
+    in->setVar("me", dyn::Value::instance(in));
+    std::weak_ptr<void> watched;
+    {
+        dyn::Value locals =
+            in->execute(parser.parseString("var keep = null; keep = me.locals; keep"));
+        ASSERT_TRUE(locals.isDict());
+        watched = locals.dictPtr();
+    }
+    in->removeVar("me");
+    EXPECT_FALSE(watched.expired()) << "counting alone frees nothing";
+    CycleCollector::collect();
+    EXPECT_TRUE(watched.expired());
 }
 
 // A stepped script keeps its locals across frames; a cycle in them stays until it ends.
