@@ -1,6 +1,7 @@
-#include "displayobjects/LumenkitTextField.h"
 #include "game/Standins.h"
 
+#include "displayobjects/LumenkitTextField.h"
+#include "audio/AudioControl.h"
 #include "dyn/Class.h"
 #include "game/ExtendedGui.h"
 #include "game/FadeControl.h"
@@ -21,8 +22,6 @@ Standins::State& Standins::state() {
 void Standins::modsinit(const std::vector<std::string>&) {}
 void Standins::clearatlases() {}
 void Standins::cleartextfieldcache() { displayobjects::LumenkitTextField::clearcache(); }
-void Standins::closesounds() {}
-void Standins::removesoundfiles() {}
 
 void Standins::symbolinit() { Symbol::init(); }
 void Standins::localeinit(const std::string& id) {
@@ -48,8 +47,6 @@ void Standins::cuttoblack() { FadeControl::cuttoblack(); }
 void Standins::fadein() { FadeControl::fadein(); }
 void Standins::inventoryprepare() {}
 void Standins::combatassetsunloaded() {}
-void Standins::mastervolumes(double) {}
-void Standins::musiccrossfade(double) {}
 void Standins::gamefontchange() {
     if (MyLocale::state().gamefont) MyLocale::state().gamefont->change();
 }
@@ -59,6 +56,7 @@ void Standins::screenquit(int) {}
 
 void Standins::playsound(const std::string& event, const std::string& size) {
     state().played.emplace_back(event, size);
+    audio::AudioControl::play(event, size.empty() ? audio::AudioControl::Tag() : size);
 }
 std::string Standins::translate(const std::string& text) { return MyLocale::translate(text); }
 std::string Standins::currentlanguage() { return MyLocale::state().currentlanguage; }

@@ -60,8 +60,6 @@ public:
     static void modsinit(const std::vector<std::string>& args); // mod loader: Mods.init
     static void clearatlases();        // art and particles: Art.clearatlases
     static void cleartextfieldcache(); // UI widgets: LumenkitTextField.clearcache
-    static void closesounds();         // framework sound: Sound.soundassets closed
-    static void removesoundfiles();    // audio events: SoundFilesPool.removeall
 
     // --- Main.init ---
     static void symbolinit();                      // localisation: Symbol.init
@@ -85,14 +83,13 @@ public:
     static void fadein();                          // UI layer: FadeControl.fadein
     static void inventoryprepare();                // game core backpack: Inventory.prepare
     static void combatassetsunloaded();            // combat screens: Combat.assetspreloaded
-    static void mastervolumes(double volume);      // framework sound: Sound and Music volume
-    static void musiccrossfade(double seconds);    // framework sound: Music.crossfade
     static void gamefontchange();                  // localisation: LocaleFont.change
     static const dyn::Class& loadingscreen();      // front-end screens: states.LoadStuff
     static void screenquit(int code);              // UI layer: Screen.quit (saves, ends)
 
     // --- Game ---
-    // audio events: audio.AudioControl.play
+    // Plays through audio.AudioControl.play and keeps what was asked, until the game
+    // state's tests read sounds from the audio front end itself.
     static void playsound(const std::string& event, const std::string& size);
     static std::string translate(const std::string& text); // localisation: MyLocale.translate
     static std::string currentlanguage();                  // localisation: currentlanguage
