@@ -22,6 +22,9 @@ class Class;
 // ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
 // RulesWorldStandin  what the run rules do to the dungeon, cards, shops and rewards (dungeon
 //                    map, shops and rewards, fighters, equipment, run set-up screens).
+// GlowStandin        LumenkitSprite.set_glowfilter keeps the flag without a filter, and
+//                    scale9grid does nothing (art and particles: Art.getsuperfilter; the kit's
+//                    nine-slice grids).
 // FighterStandin     what cards and dice read and change on a fighter, by name (fighters
 //                    and combat turns: elements.Fighter).
 // EquipmentStandin   what cards, dice and skills call elsewhere, recorded in order: the
