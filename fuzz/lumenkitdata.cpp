@@ -5,28 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "lumenkit/AssetSource.h"
+#include "MemorySource.h"
 #include "lumenkit/Data.h"
-
-namespace {
-
-// One file held in memory, under every name the loaders ask for.
-class MemorySource : public lumenkit::AssetSource {
-public:
-    std::string bytes;
-    std::vector<std::string> list() const override {
-        return {"data/text/f.csv", "data/text/f.json", "data/text/f.txt", "data/text/f.xml"};
-    }
-    std::optional<std::string> read(const std::string&) const override { return bytes; }
-    std::string filepath(const std::string& id) const override { return id; }
-    std::string describe() const override { return "memory"; }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto source = [] {
-        auto s = std::make_shared<MemorySource>();
+        auto s = std::make_shared<MemorySource>(std::vector<std::string>{
+            "data/text/f.csv", "data/text/f.json", "data/text/f.txt", "data/text/f.xml"});
         lumenkit::Data::setinstallsource(s);
         lumenkit::Data::initassets();
         return s;

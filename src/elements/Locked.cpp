@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "dyn/ClassBuilder.h"
-#include "game/GameStandin.h"
+#include "game/Game.h"
 #include "game/MyLocale.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
@@ -113,12 +113,12 @@ Locked::Piece text(std::string id, double x, double y, const std::string& words,
 
 std::vector<std::string> Locked::getchallengetext(const std::string& key) {
     const char* t = find(CHALLENGETEXTS, key);
-    return t ? GameStandin::splittrimandtranslate(t) : std::vector<std::string>{};
+    return t ? Game::splittrimandtranslate(t) : std::vector<std::string>{};
 }
 
 std::vector<std::string> Locked::getconditiontext(const std::string& kind) {
     const char* t = find(CONDITIONTEXTS, kind);
-    return t ? GameStandin::splittrimandtranslate(t) : std::vector<std::string>{""};
+    return t ? Game::splittrimandtranslate(t) : std::vector<std::string>{""};
 }
 
 std::vector<Locked::Piece> Locked::quickboxpieces(double x, double y, double w, double h,

@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 
+#include "audio/AudioClasses.h"
 #include "dyn/Dict.h"
 #include "dyn/DynamicAccess.h"
 #include "dyn/Std.h"
 #include "game/Bootstrap.h"
 #include "game/BuildConfig.h"
 #include "game/DocumentClass.h"
+#include "game/Gamedata.h"
 #include "game/Game.h"
 #include "game/LoadStuffStandin.h"
 #include "game/Main.h"
@@ -21,6 +23,8 @@
 #include "kit/app/Timers.h"
 #include "kit/app/Window.h"
 #include "kit/log/Log.h"
+#include "kit/sys/MessageBox.h"
+#include "kit/sys/Storage.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Scene.h"
 #include "rmscript/Reflection.h"
@@ -52,6 +56,8 @@ ApplicationMain::State& ApplicationMain::state() {
 void ApplicationMain::registerclasses() {
     rmscript::Reflection::registerClasses();
     dyn::DynamicAccess::reflection();
+    audio::registerClasses();
+    Gamedata::registerclasses();
     BuildConfig::reflection();
     Game::reflection();
     Main::reflection();
@@ -71,6 +77,9 @@ int ApplicationMain::main(int argc, char** argv) {
                                           : BuildConfig::versionnumber);
         return 0;
     }
+    // A second running copy is told at once; it saves nothing beside the first.
+    std::string lockerror;
+    if (!kit::sys::Storage::lock(&lockerror)) kit::sys::MessageBox::show("Rollmire", lockerror);
     // What the classes' static start-up does before the entry runs.
     registerclasses();
     Game::boot();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "audio/SoundFilesPool.h"
 #include "dyn/ClassBuilder.h"
 #include "game/ApplicationMain.h"
 #include "game/Standins.h"
@@ -9,6 +10,8 @@
 #include "kit/sys/MessageBox.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Gfx.h"
+#include "lumenkit/Sound.h"
+#include "openfl/media/Sound.h"
 
 Bootstrap::Bootstrap(kit::app::Window& window) : lumenkit::Load(window) {
     Standins::modsinit(ApplicationMain::state().arguments);
@@ -37,8 +40,9 @@ void Bootstrap::onExit(int) {
     std::vector<std::string> images;
     for (const auto& [name, index] : lumenkit::Gfx::state().imageindex) images.push_back(name);
     for (const auto& name : images) lumenkit::Gfx::unloadimage(name);
-    Standins::closesounds();
-    Standins::removesoundfiles();
+    for (const auto& [name, sound] : lumenkit::Sound::state().soundassets)
+        if (sound) sound->close();
+    audio::SoundFilesPool::removeall();
 }
 
 std::string Bootstrap::getPathToChangelog() {

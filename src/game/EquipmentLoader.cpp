@@ -3,7 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "game/AudioStandin.h"
+#include "audio/AudioControl.h"
+#include "game/EquipmentSounds.h"
 #include "game/Cells.h"
 #include "game/FieldRules.h"
 #include "game/Gamedata.h"
@@ -174,7 +175,7 @@ void EquipmentLoader::load() {
                 throw RowRefused("Error: Blank rows at end (or some other spreadsheet error) in "
                                  "equipment.csv file.");
             if (t->equipmentcol == -1) t->equipmentcol = 0;
-            AudioStandin::soundsfor("equipment", t->name, t->playersound, t->enemysound);
+            EquipmentSounds::find("equipment", t->name, t->playersound, t->enemysound);
             for (auto& [spell, parallel] : pending.spells) {
                 s.spelllist.push_back(spell->name);
                 s.spelltemplates.push_back(spell);

@@ -10,7 +10,7 @@
 #include "game/EpisodeLoader.h"
 #include "game/EquipmentLoader.h"
 #include "game/FighterLoader.h"
-#include "game/GameStandin.h"
+#include "game/Game.h"
 #include "game/ItemLoader.h"
 #include "game/JsonHelp.h"
 #include "game/Rules.h"
@@ -73,7 +73,7 @@ Gamedata::getequipmenttemplate(const std::string& name) {
     if (Rules::hasalternate(std::string(Status::ALL))) return getequipmenttemplate(name + "?");
     // Cleaning turned every "|" of the cell into ",", so both separate the names.
     const std::string trigger = Cells::replaceall(found->alternatestatustrigger, ",", "|");
-    for (const std::string& status : GameStandin::splitandtrim(trigger))
+    for (const std::string& status : Game::splitandtrim(trigger))
         if (Rules::hasalternate(status)) return getequipmenttemplate(name + "?");
     return found;
 }
@@ -191,7 +191,10 @@ std::string Gamedata::upgradeeffect(const std::string& keyword) {
     return "";
 }
 
-void Gamedata::registerclasses() {
+namespace {
+
+// The classes the tables fill and the vocabularies scripts reach, registered by name.
+void registerdataclasses() {
     using namespace elements::templates;
     utils::Point::reflection();
     CharacterFact::reflection();
@@ -213,13 +216,17 @@ void Gamedata::registerclasses() {
     Rules::reflection();
     JsonHelp::reflection();
     elements::Locked::reflection();
-    reflection();
 }
+
+} // namespace
+
+void Gamedata::registerclasses() { reflection(); }
 
 #define ROLLMIRE_LIST(n) .staticField(#n, &s.n)
 
 const dyn::Class& Gamedata::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
+        registerdataclasses();
         State& s = state();
         using S = std::string;
         return dyn::ClassBuilder<Gamedata>("Gamedata") ROLLMIRE_LIST(

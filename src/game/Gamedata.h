@@ -94,7 +94,8 @@ public:
     static std::string sanitisescript(const std::string& cell);
     static std::string upgradeeffect(const std::string& keyword);
 
-    // Registers every template, vocabulary and table class by name.
+    // Registers every template, vocabulary and table class by name; any use of the
+    // class by name does it too.
     static void registerclasses();
     // "Gamedata": the lists, loaders and lookups by name.
     static const dyn::Class& reflection();

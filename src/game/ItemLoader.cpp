@@ -1,6 +1,7 @@
 #include "game/ItemLoader.h"
 
-#include "game/AudioStandin.h"
+#include "audio/AudioControl.h"
+#include "game/EquipmentSounds.h"
 #include "game/Cells.h"
 #include "game/FieldRules.h"
 #include "game/Gamedata.h"
@@ -54,7 +55,7 @@ void ItemLoader::loaditems() {
         .cell("requirements", setrequirements);
     loop.run(table, &T::alloc, [&s](const std::shared_ptr<T>& t, const TableReader::Row&) {
         requirename(t->name, "items.csv");
-        AudioStandin::soundsfor("item", t->name, t->playersound, t->enemysound);
+        EquipmentSounds::find("item", t->name, t->playersound, t->enemysound);
         s.itemlist.push_back(t->name);
         s.itemtemplates.push_back(t);
     });

@@ -7,6 +7,8 @@
 #include "kit/sys/CrashLog.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Gfx.h"
+#include "lumenkit/Music.h"
+#include "lumenkit/Sound.h"
 #include "lumenkit/Scene.h"
 
 void Main::init() {
@@ -33,8 +35,9 @@ void Main::init() {
     Standins::cuttoblack();
     Standins::inventoryprepare();
     Standins::combatassetsunloaded();
-    Standins::mastervolumes(1);
-    Standins::musiccrossfade(1);
+    lumenkit::Sound::set_volume(1);
+    lumenkit::Music::set_volume(1);
+    lumenkit::Music::state().crossfade = 1;
     Standins::gamefontchange();
     ApplicationMain::onexit(quithook);
     lumenkit::Scene::change(Standins::loadingscreen());

@@ -7,7 +7,7 @@
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
 #include "game/Gamedata.h"
-#include "game/GameStandin.h"
+#include "game/Game.h"
 #include "game/RulesWorldStandin.h"
 #include "game/Status.h"
 
@@ -35,7 +35,7 @@ void Rules::reset() {
     s.alternatedodgeodds = 50;
     s.lowhpmusic = true;
     s.includerareenemies = true;
-    GameStandin::State& g = GameStandin::state();
+    Game::State& g = Game::state();
     g.rules_stackplayerdice = false;
     g.rules_stackplayerdice_resetsequence = false;
     g.rules_stackplayerdice_loopsequence = true;
@@ -75,7 +75,7 @@ bool Rules::hasalternate(const std::string& status) {
 
 void Rules::stackplayerdice(const std::vector<std::vector<std::int32_t>>& sequence,
                             bool resetsequence, bool loopsequence) {
-    GameStandin::State& g = GameStandin::state();
+    Game::State& g = Game::state();
     if (sequence.empty()) {
         g.rules_stackplayerdice = false;
         state()._stackplayerdice.clear();
@@ -90,7 +90,7 @@ void Rules::stackplayerdice(const std::vector<std::vector<std::int32_t>>& sequen
 
 void Rules::stackenemydice(const std::vector<std::vector<std::int32_t>>& sequence,
                            bool resetsequence, bool loopsequence) {
-    GameStandin::State& g = GameStandin::state();
+    Game::State& g = Game::state();
     state()._stackenemydice = sequence;
     g.rules_stackenemydice = true;
     g.rules_stackenemydice_resetsequence = resetsequence;

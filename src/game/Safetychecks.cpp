@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "game/AudioStandin.h"
+#include "audio/AudioControl.h"
+#include "game/BuildConfig.h"
 #include "game/Cells.h"
 #include "game/Gamedata.h"
-#include "game/GameStandin.h"
+#include "game/Game.h"
 #include "game/ModsStandin.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
@@ -79,7 +80,7 @@ private:
     void entry(const Names& list, std::size_t i, const elements::templates::EquipmentTemplate& t) {
         const std::string& e = list[i];
         const std::string r = lumenkit::S::getroot(e, "_");
-        if (t.sfxoverride.empty() && !AudioStandin::checkequipmentsound(t.playersound) &&
+        if (t.sfxoverride.empty() && !audio::AudioControl::checkequipmentsound(t.playersound) &&
             !contains(t.script, "sfx(") && !contains(t.script, "givedice("))
             found.missingsounds.push_back(e);
         for (std::size_t j = 0; j < list.size(); ++j)
@@ -175,7 +176,7 @@ private:
                             jester = true;
                     }
         auto text = lumenkit::Data::gettextasset(g);
-        for (const std::string& s : GameStandin::getstringsfromscript(text.value_or(""))) {
+        for (const std::string& s : Game::getstringsfromscript(text.value_or(""))) {
             if (std::find(NOTEQUIPMENT.begin(), NOTEQUIPMENT.end(), s) != NOTEQUIPMENT.end() ||
                 std::find(enemies.begin(), enemies.end(), s) != enemies.end())
                 continue;
@@ -213,7 +214,7 @@ private:
 
     void episode(const elements::templates::EpisodeTemplate& e) {
         const std::string& p = e.episodename;
-        for (const std::string& s : GameStandin::getstringsfromscript(e.scriptleveluprewards)) {
+        for (const std::string& s : Game::getstringsfromscript(e.scriptleveluprewards)) {
             if (!contains(s, "equipment:") || contains(s, ",")) continue;
             std::string x = lumenkit::S::getroot(lumenkit::S::getbranch(s, ":"), "+");
             if (!exists(x))
@@ -236,11 +237,6 @@ private:
 };
 
 } // namespace
-
-Safetychecks::State& Safetychecks::state() {
-    static State s;
-    return s;
-}
 
 Safetychecks::Findings Safetychecks::collect() {
     Checker c;
@@ -282,14 +278,14 @@ std::vector<std::string> Safetychecks::missingsoundlines(const std::vector<std::
 }
 
 void Safetychecks::run() {
-    if (state().launch_disablesafetychecking) return;
+    if (BuildConfig::state().launch_disablesafetychecking) return;
     Findings f = collect();
     if (!f.warnings.empty()) {
         lumenkit::Debug::log(lumenkit::S::join(f.warnings, "\n"));
         for (const auto& alert : warningalerts(f.warnings))
             ModsStandin::alert("Safety Check Warnings:", alert);
     }
-    if (f.missingsounds.empty() || state().launch_disablemissingsfxchecking) return;
+    if (f.missingsounds.empty() || BuildConfig::state().launch_disablemissingsfxchecking) return;
     if (f.missingsounds.size() > 8) {
         std::string all;
         for (const std::string& n : f.missingsounds) all += n + "\n";

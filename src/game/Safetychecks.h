@@ -8,21 +8,14 @@
 // any sound is listed under "Missing SFX Warnings:". The checks change no data.
 class Safetychecks {
 public:
-    struct State {
-        // Build switches; the modding options file may set the first two.
-        bool launch_disablesafetychecking = false;
-        bool launch_disablemissingsfxchecking = false;
-        void reset() { *this = State(); }
-    };
-    static State& state();
-
     struct Findings {
         std::vector<std::string> warnings;
         std::vector<std::string> missingsounds;
     };
     // The load warnings of the tables, then every check's findings, in order.
     static Findings collect();
-    // Collects and shows the alerts; the entry point of the start-up's safety checks.
+    // Collects and shows the alerts, unless the build switches say otherwise; the entry
+    // point of the start-up's safety checks.
     static void run();
 
     // The lines of the missing-sound alert; empty when nothing is missing.

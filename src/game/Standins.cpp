@@ -1,8 +1,15 @@
 #include "game/Standins.h"
 
+#include "audio/AudioControl.h"
+#include "dyn/Class.h"
+#include "game/ExtendedGui.h"
+#include "game/FadeControl.h"
+#include "game/Gamedata.h"
 #include "game/LoadStuffStandin.h"
 #include "game/LocaleFont.h"
 #include "game/MyLocale.h"
+#include "game/Safetychecks.h"
+#include "game/Screen.h"
 #include "game/Symbol.h"
 #include "kit/log/Log.h"
 
@@ -14,8 +21,6 @@ Standins::State& Standins::state() {
 void Standins::modsinit(const std::vector<std::string>&) {}
 void Standins::clearatlases() {}
 void Standins::cleartextfieldcache() {}
-void Standins::closesounds() {}
-void Standins::removesoundfiles() {}
 
 void Standins::symbolinit() { Symbol::init(); }
 void Standins::localeinit(const std::string& id) {
@@ -27,22 +32,20 @@ void Standins::clearpendingsaves() {}
 void Standins::loadsettings() {}
 void Standins::loadlanguagesettings() {}
 void Standins::applyloadedsettings() {}
-void Standins::screeninit() {}
+void Standins::screeninit() { Screen::init(); }
 void Standins::artinit() {}
-void Standins::guiinit() {}
+void Standins::guiinit() { ExtendedGui::init(); }
 void Standins::particlesenable() {}
 void Standins::jesterinit() {}
 void Standins::zizaravainit() {}
 void Standins::cutsceneinit() {}
 void Standins::tutorialinit() {}
 void Standins::scriptinit() {}
-void Standins::fadeinit() {}
-void Standins::cuttoblack() {}
-void Standins::fadein() {}
+void Standins::fadeinit() { FadeControl::init(); }
+void Standins::cuttoblack() { FadeControl::cuttoblack(); }
+void Standins::fadein() { FadeControl::fadein(); }
 void Standins::inventoryprepare() {}
 void Standins::combatassetsunloaded() {}
-void Standins::mastervolumes(double) {}
-void Standins::musiccrossfade(double) {}
 void Standins::gamefontchange() {
     if (MyLocale::state().gamefont) MyLocale::state().gamefont->change();
 }
@@ -52,6 +55,7 @@ void Standins::screenquit(int) {}
 
 void Standins::playsound(const std::string& event, const std::string& size) {
     state().played.emplace_back(event, size);
+    audio::AudioControl::play(event, size.empty() ? audio::AudioControl::Tag() : size);
 }
 std::string Standins::translate(const std::string& text) { return MyLocale::translate(text); }
 std::string Standins::currentlanguage() { return MyLocale::state().currentlanguage; }
@@ -71,12 +75,15 @@ dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {
     return nullptr;
 }
 
-void Standins::loaddatatable(const std::string& loader) { state().loaded.push_back(loader); }
+void Standins::loaddatatable(const std::string& loader) {
+    state().loaded.push_back(loader);
+    Gamedata::reflection().callStatic(loader, {});
+}
 void Standins::equipmentsoundsgenerator() {}
 void Standins::loadenemylastwordsprogress() {}
 void Standins::loadprogress() {}
 dyn::InstancePtr Standins::newachievements() { return nullptr; }
-void Standins::safetychecks() {}
+void Standins::safetychecks() { Safetychecks::run(); }
 
 dyn::Value Standins::gameoperation(const std::string& name) {
     if (state().pendingcalled.insert(name).second)

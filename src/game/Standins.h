@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "dyn/Value.h"
-#include "game/AudioStandin.h"
-#include "game/GameStandin.h"
 #include "game/ModsStandin.h"
 #include "game/RulesWorldStandin.h"
 #include "game/ScriptStandin.h"
@@ -22,10 +20,6 @@ class Class;
 //                    Savedata.language and savelanguagesettings, Cutscene.loadintroductions;
 //                    and the text field's composition for Symbol.bounds (UI layer, front-end
 //                    screens, saves, cutscenes, UI widgets).
-// GameStandin        splitandtrim, splittrimandtranslate, getstringsfromscript and the
-//                    stacked-dice flags (game core: Game).
-// AudioStandin       the equipment-sounds table and checkequipmentsound (audio events:
-//                    audio.AudioControl).
 // ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
 // ScriptStandin      rungamescript with Rules and the status names bound (game scripting:
 //                    Script).
@@ -66,8 +60,6 @@ public:
     static void modsinit(const std::vector<std::string>& args); // mod loader: Mods.init
     static void clearatlases();        // art and particles: Art.clearatlases
     static void cleartextfieldcache(); // UI widgets: LumenkitTextField.clearcache
-    static void closesounds();         // framework sound: Sound.soundassets closed
-    static void removesoundfiles();    // audio events: SoundFilesPool.removeall
 
     // --- Main.init ---
     static void symbolinit();                      // localisation: Symbol.init
@@ -91,14 +83,13 @@ public:
     static void fadein();                          // UI layer: FadeControl.fadein
     static void inventoryprepare();                // game core backpack: Inventory.prepare
     static void combatassetsunloaded();            // combat screens: Combat.assetspreloaded
-    static void mastervolumes(double volume);      // framework sound: Sound and Music volume
-    static void musiccrossfade(double seconds);    // framework sound: Music.crossfade
     static void gamefontchange();                  // localisation: LocaleFont.change
     static const dyn::Class& loadingscreen();      // front-end screens: states.LoadStuff
     static void screenquit(int code);              // UI layer: Screen.quit (saves, ends)
 
     // --- Game ---
-    // audio events: audio.AudioControl.play
+    // Plays through audio.AudioControl.play and keeps what was asked, until the game
+    // state's tests read sounds from the audio front end itself.
     static void playsound(const std::string& event, const std::string& size);
     static std::string translate(const std::string& text); // localisation: MyLocale.translate
     static std::string currentlanguage();                  // localisation: currentlanguage

@@ -15,6 +15,10 @@ std::vector<std::string> cellsof(std::string_view line, char delimiter) {
 
 TableReader::Table TableReader::read(std::string_view name, char delimiter) {
     const std::string file = Cells::lower(name) + ".csv";
+    // A reload reports the table afresh.
+    auto& warnings = Gamedata::state().loadwarnings;
+    const std::string mine = "In " + file + ", ";
+    std::erase_if(warnings, [&](const std::string& w) { return w.rfind(mine, 0) == 0; });
     const std::string path = lumenkit::Data::normalizefilename(name, "data/text/", "csv");
     auto text = lumenkit::Data::gettextasset(path);
     if (!text) {

@@ -89,6 +89,17 @@ TEST_F(Refusals, TheRowsAroundARefusalLoad) {
     EXPECT_EQ(Gamedata::getcredit("someone"), nullptr);
 }
 
+TEST_F(Refusals, AReloadReportsEachTableOnce) {
+    const std::vector<std::string> first = Gamedata::state().loadwarnings;
+    quietly([] {
+        Gamedata::loadequipmentdata();
+        Gamedata::loadcredits();
+    });
+    const auto& again = Gamedata::state().loadwarnings;
+    EXPECT_EQ(again.size(), first.size());
+    EXPECT_EQ(std::count(again.begin(), again.end(), first[0]), 1);
+}
+
 TEST_F(Refusals, AMissingTableIsLoggedAndReadsEmpty) {
     installfixture("none");
     quietly(Gamedata::loadall);

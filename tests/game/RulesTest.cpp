@@ -32,8 +32,8 @@ TEST_F(RunRules, ResetGivesTheRunValues) {
     EXPECT_EQ(r._inventor_gadgets, 1);
     EXPECT_TRUE(r.includerareenemies);
     EXPECT_TRUE(r.substitutions.isNull());
-    EXPECT_TRUE(GameStandin::state().rules_stackplayerdice_loopsequence);
-    EXPECT_FALSE(GameStandin::state().rules_stackplayerdice);
+    EXPECT_TRUE(Game::state().rules_stackplayerdice_loopsequence);
+    EXPECT_FALSE(Game::state().rules_stackplayerdice);
     bool newrun = false;
     RulesWorldStandin::state().newrun = [&] { newrun = true; };
     std::vector<std::string> held;
@@ -47,15 +47,15 @@ TEST_F(RunRules, ResetGivesTheRunValues) {
 
 TEST_F(RunRules, StackedDiceInnateStatusesAndDiceRanges) {
     Rules::stackplayerdice({{1, 2}, {6}}, true, false);
-    EXPECT_TRUE(GameStandin::state().rules_stackplayerdice);
-    EXPECT_TRUE(GameStandin::state().rules_stackplayerdice_resetsequence);
-    EXPECT_FALSE(GameStandin::state().rules_stackplayerdice_loopsequence);
+    EXPECT_TRUE(Game::state().rules_stackplayerdice);
+    EXPECT_TRUE(Game::state().rules_stackplayerdice_resetsequence);
+    EXPECT_FALSE(Game::state().rules_stackplayerdice_loopsequence);
     Rules::stackplayerdice({});
-    EXPECT_FALSE(GameStandin::state().rules_stackplayerdice);
-    EXPECT_FALSE(GameStandin::state().rules_stackplayerdice_loopsequence);
+    EXPECT_FALSE(Game::state().rules_stackplayerdice);
+    EXPECT_FALSE(Game::state().rules_stackplayerdice_loopsequence);
     EXPECT_TRUE(Rules::state()._stackplayerdice.empty());
     Rules::stackenemydice({});
-    EXPECT_TRUE(GameStandin::state().rules_stackenemydice); // stays on for an empty list
+    EXPECT_TRUE(Game::state().rules_stackenemydice); // stays on for an empty list
     Rules::addplayerinnatestatus("shield");
     Rules::addplayerinnatestatus("fury", 2, true);
     EXPECT_EQ(Rules::state().playerinnatestatamount, (std::vector<std::int32_t>{1, 2}));
@@ -106,7 +106,7 @@ TEST_F(RunRules, ScriptsReachRulesByName) {
     EXPECT_TRUE(Rules::state().monstermode);
     EXPECT_EQ(Rules::state().playerinnatestat, std::vector<std::string>{"shield"});
     EXPECT_EQ(Rules::state().playerinnatestatamount, std::vector<std::int32_t>{1});
-    EXPECT_TRUE(GameStandin::state().rules_stackplayerdice_loopsequence);
+    EXPECT_TRUE(Game::state().rules_stackplayerdice_loopsequence);
     EXPECT_EQ(get("enemyhpadjust").toFloat(), 2.0);
     // A script error is reported and the game goes on.
     EXPECT_FALSE(quietlyrun("Rules.addextrascript(\"x\", \"nowhere\");"));

@@ -80,11 +80,11 @@ TEST_F(Checks, ShowWarningsInAlertsOfTenAndTheMissingSoundsLast) {
     EXPECT_EQ(alerts[3].title, "Missing SFX Warnings:");
     EXPECT_EQ(alerts[3].lines.size(), 1u);
     ModsStandin::state().reset();
-    Safetychecks::state().launch_disablemissingsfxchecking = true;
+    BuildConfig::state().launch_disablemissingsfxchecking = true;
     quietly(Safetychecks::run);
     EXPECT_EQ(ModsStandin::state().alerts.size(), 3u);
     ModsStandin::state().reset();
-    Safetychecks::state().launch_disablesafetychecking = true;
+    BuildConfig::state().launch_disablesafetychecking = true;
     quietly(Safetychecks::run);
     EXPECT_TRUE(ModsStandin::state().alerts.empty());
 }

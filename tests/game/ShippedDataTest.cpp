@@ -122,4 +122,16 @@ TEST_F(ShippedData, EveryScriptCellParses) {
     EXPECT_GT(scripts, 130);
 }
 
+TEST_F(ShippedData, EveryEpisodeHasGeneratorsThatParse) {
+    rmscript::Parser parser;
+    parser.allowTypes = true;
+    for (const auto& c : Gamedata::state().charactertemplates)
+        for (const auto& e : c->episodes)
+            for (const std::string& g : e->generator) {
+                auto text = lumenkit::Data::gettextasset("data/text/generators/" + g + ".scx");
+                ASSERT_TRUE(text) << g;
+                EXPECT_NO_THROW(parser.parseString(*text)) << g;
+            }
+}
+
 } // namespace

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/AudioStandin.h"
+#include "audio/AudioControl.h"
+#include "game/BuildConfig.h"
 #include "game/Gamedata.h"
-#include "game/GameStandin.h"
+#include "game/Game.h"
 #include "game/ModsStandin.h"
 #include "game/Rules.h"
 #include "game/RulesWorldStandin.h"
@@ -35,11 +36,12 @@ protected:
     static void resetall() {
         Gamedata::state().reset();
         Rules::state().reset();
-        GameStandin::state().reset();
-        AudioStandin::state().reset();
+        Game::state().reset();
+        audio::AudioControl::state().equipmentjson = nullptr;
         ModsStandin::state().reset();
         RulesWorldStandin::state().reset();
-        Safetychecks::state().reset();
+        BuildConfig::state().reset();
+        Game::state().reset();
     }
     // root holds data/text/...
     void install(const std::string& root) {

@@ -1,0 +1,19 @@
+#include "game/UiServicesStandin.h"
+
+#include "kit/log/Log.h"
+
+void UiServicesStandin::savependingprogress() {
+    auto& s = state();
+    if (s.requestsaveatnextfade) {
+        s.requestsaveatnextfade = false;
+        run(s.saveprogress);
+    }
+    if (s.requestsaveenemylastwordprogressatnextfade) {
+        s.requestsaveenemylastwordprogressatnextfade = false;
+        run(s.saveenemylastwords);
+    }
+}
+
+void UiServicesStandin::tracediagnostics() {
+    kit::log::Log::write("Diagnostics: no fight is running");
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the UI layer calls in subsystems that are not built yet, each the least its caller
+// needs; a hook left empty does nothing. The comment on each names the subsystem whose own
+// code replaces it.
+class UiServicesStandin {
+public:
+    using Hook = std::function<void()>;
+    struct State {
+        // Cutscenes and tutorial: Tutorial.reportevent appends while listening.
+        bool tutoriallistening = true;
+        std::vector<std::string> tutorialevents;
+        bool tutorialdebug_showtextboxesabovefade = false;
+        Hook tutorialupdate; // Tutorial.update
+        Hook cutsceneupdate; // Cutscene.update
+        // Options overlay: states.Settings.init, startframe, endframe.
+        Hook settingsinit, settingsstartframe, settingsendframe;
+        // Saves: the two pending-save flags and the writes.
+        bool requestsaveatnextfade = false;
+        bool requestsaveenemylastwordprogressatnextfade = false;
+        Hook saveprogress, saveenemylastwords, savesettings, savelanguagesettings;
+        // UI widgets: LumenkitTextField.clearcache.
+        Hook cleartextfieldcache;
+        // Game core: the F2 style change (Game.changestylenow with the next style).
+        Hook changestyle;
+        void reset() { *this = State(); }
+    };
+    static State& state() {
+        static State s;
+        return s;
+    }
+    static void run(const Hook& hook) {
+        if (hook) hook();
+    }
+    static void reportevent(const std::string& name) {
+        if (state().tutoriallistening) state().tutorialevents.push_back(name);
+    }
+    // Game core: Game.tracediagnostics, the trace of the combat state.
+    static void tracediagnostics();
+    // Savedata.reallysaveprogressrightnow and reallysaveenemylastwordsprogress: each clears
+    // its flag before writing.
+    static void savependingprogress();
+};

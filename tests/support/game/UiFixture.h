@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/BuildConfig.h"
+#include "game/ExtendedGui.h"
+#include "game/FadeControl.h"
+#include "game/Game.h"
+#include "game/Game.h"
+#include "game/Gui.h"
+#include "game/MyLocale.h"
+#include "game/Screen.h"
+#include "game/UiServicesStandin.h"
+#include "kit/app/ClockGuard.h"
+#include "kit/app/EventPump.h"
+#include "kit/app/FakeClock.h"
+#include "kit/display/Stage.h"
+#include "kit/log/Log.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Input.h"
+#include "lumenkit/Mouse.h"
+
+// The UI layer on a logical screen of its own, a 1920 x 1080 window, the fake clock and a
+// captured log. frame() runs one frame bracket with the pointer at a window position.
+class UiFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetall();
+        kit::log::Log::setCallback([this](std::string_view line) { logged.emplace_back(line); });
+        stage = std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
+        window(1920, 1080);
+        // The framework's start-up screen, which centred GUI windows measure against.
+        auto& gfx = lumenkit::Gfx::state();
+        gfx.screenwidth = 1280;
+        gfx.screenheight = 720;
+        gfx.screenwidthmid = 640;
+        gfx.screenheightmid = 360;
+        Screen::init(stage.get());
+        FadeControl::init();
+        Gui::setfont("default");
+        ExtendedGui::init();
+        Game::updatetimer();
+    }
+    void TearDown() override {
+        resetall();
+        kit::log::Log::setCallback(nullptr);
+        stage.reset();
+    }
+    static void resetall() {
+        Gui::reset();
+        Screen::state().reset();
+        FadeControl::state().reset();
+        ExtendedGui::state().reset();
+        Game::state().reset();
+        BuildConfig::state().reset();
+        MyLocale::reset();
+        UiServicesStandin::state().reset();
+        lumenkit::Mouse::state().reset();
+        lumenkit::Input::state().reset();
+        lumenkit::Core::state().reset();
+        lumenkit::Gfx::state().reset();
+    }
+    static void window(int w, int h) {
+        lumenkit::Gfx::state().nativewidth = w;
+        lumenkit::Gfx::state().nativeheight = h;
+    }
+    static void pointer(double x, double y) {
+        kit::app::Event e;
+        e.type = kit::app::EventType::MouseMove;
+        e.x = x;
+        e.y = y;
+        kit::app::EventPump::shared().dispatch(e);
+    }
+    // Left button: 2 went down this frame, 1 held, 0 up.
+    static void button(int state) { lumenkit::Mouse::state().left.current = state; }
+
+    // One frame of 1/60 s: GUI start, update bracket, the screen's work, render bracket.
+    void frame(const std::function<void()>& work = {}) {
+        clock.advanceFrames(1);
+        Gui::prepare();
+        Screen::startupdate();
+        if (work) work();
+        Screen::endupdate();
+        Screen::startrender();
+        Screen::endrender();
+        Gui::finish();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard{clock};
+    std::shared_ptr<kit::display::Stage> stage;
+    std::vector<std::string> logged;
+};
