@@ -1,5 +1,6 @@
 #include "game/Standins.h"
 
+#include "displayobjects/LumenkitTextField.h"
 #include "audio/AudioControl.h"
 #include "dyn/Class.h"
 #include "game/ExtendedGui.h"
@@ -20,7 +21,7 @@ Standins::State& Standins::state() {
 
 void Standins::modsinit(const std::vector<std::string>&) {}
 void Standins::clearatlases() {}
-void Standins::cleartextfieldcache() {}
+void Standins::cleartextfieldcache() { displayobjects::LumenkitTextField::clearcache(); }
 
 void Standins::symbolinit() { Symbol::init(); }
 void Standins::localeinit(const std::string& id) {
