@@ -8,7 +8,9 @@
 
 #include "dyn/Dict.h"
 #include "dyn/Json.h"
+#include "displayobjects/LumenkitTextField.h"
 #include "game/Game.h"
+#include "game/Particles.h"
 #include "kit/display/Texture.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Assets.h"
@@ -219,4 +221,42 @@ void Art::clearatlases() {
     for (auto& [pack, atlas] : s.battlevfxatlases) release(atlas);
     s.battlevfxatlases.clear();
     release(s.sparklesatlas);
+}
+
+displayobjects::Print& Art::gettextfield(const std::string& id, Where where) {
+    return state().textfieldmap.get(id, where);
+}
+displayobjects::Button& Art::getbutton(const std::string& id, Where where) {
+    return state().buttonmap.get(id, where);
+}
+displayobjects::FillRect& Art::getfillrect(const std::string& id, Where where) {
+    return state().fillrectmap.get(id, where);
+}
+displayobjects::DrawBox& Art::getdrawbox(const std::string& id, Where where) {
+    return state().drawboxmap.get(id, where);
+}
+displayobjects::DrawImage& Art::getdrawimage(const std::string& id, Where where) {
+    return state().drawimagemap.get(id, where);
+}
+
+void Art::initdisplayobjects() { clearupdisplayobjects(); }
+
+void Art::clearupdisplayobjects() {
+    State& s = state();
+    s.textfieldmap.clear([](auto& w) { w.dispose(); });
+    s.buttonmap.clear([](auto& w) { w.remove(); });
+    s.fillrectmap.clear([](auto& w) { w.dispose(); });
+    s.drawboxmap.clear([](auto& w) { w.dispose(); });
+    s.drawimagemap.clear([](auto& w) { w.dispose(); });
+    Particles::clear();
+    displayobjects::LumenkitTextField::clearcache();
+}
+
+void Art::detachalldisplayobjects() {
+    State& s = state();
+    s.textfieldmap.each([](auto& w) { w.remove(); });
+    s.buttonmap.each([](auto& w) { w.remove(); });
+    s.fillrectmap.each([](auto& w) { w.remove(); });
+    s.drawboxmap.each([](auto& w) { w.remove(); });
+    s.drawimagemap.each([](auto& w) { w.remove(); });
 }

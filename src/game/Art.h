@@ -4,7 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "displayobjects/Button.h"
+#include "displayobjects/DrawBox.h"
+#include "displayobjects/DrawImage.h"
+#include "displayobjects/FillRect.h"
+#include "displayobjects/Print.h"
 #include "elements/ExtendedTextureAtlas.h"
+#include "game/WidgetPool.h"
+#include "kit/SourceLocation.h"
 
 // The art manager: loads texture atlases from the install and mod folders and keeps the
 // ones the screens share until clearatlases. A class of static members; all state lives
@@ -19,6 +26,11 @@ public:
             winepisodeatlas, curseanimationatlas, glitchanimationatlas, playeroverworldatlas;
         std::map<std::string, AtlasPtr> battlevfxatlases;
         std::string currentplayersprite;
+        WidgetPool<displayobjects::Print> textfieldmap;
+        WidgetPool<displayobjects::Button> buttonmap;
+        WidgetPool<displayobjects::FillRect> fillrectmap;
+        WidgetPool<displayobjects::DrawBox> drawboxmap;
+        WidgetPool<displayobjects::DrawImage> drawimagemap;
         void reset();
     };
     static State& state();
@@ -44,6 +56,23 @@ public:
     // Frees the cached atlases so that the getters load them again; the extra-dice and
     // extra-CPU atlases survive.
     static void clearatlases();
+
+    // Pooled widgets by id, or by call site when no id is given.
+    using Where = kit::SourceLocation;
+    static displayobjects::Print& gettextfield(const std::string& id = "",
+                                               Where where = Where::current());
+    static displayobjects::Button& getbutton(const std::string& id = "",
+                                             Where where = Where::current());
+    static displayobjects::FillRect& getfillrect(const std::string& id = "",
+                                                 Where where = Where::current());
+    static displayobjects::DrawBox& getdrawbox(const std::string& id = "",
+                                               Where where = Where::current());
+    static displayobjects::DrawImage& getdrawimage(const std::string& id = "",
+                                                   Where where = Where::current());
+    static void initdisplayobjects();
+    // Frees every pooled widget and every live particle: nothing outlives its screen.
+    static void clearupdisplayobjects();
+    static void detachalldisplayobjects();
 
     static const std::string EXCLUDELIST;
 };
