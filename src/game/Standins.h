@@ -20,6 +20,8 @@ class Class;
 //                    Savedata.language and savelanguagesettings, Cutscene.loadintroductions;
 //                    and the text field's composition for Symbol.bounds (UI layer, front-end
 //                    screens, saves, cutscenes, UI widgets).
+// FloorStandin       the floor and map nodes the map connectors read (dungeon map:
+//                    elements.Floor, elements.GraphNode).
 // ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
 // ScriptStandin      rungamescript with Rules and the status names bound (game scripting:
 //                    Script).
