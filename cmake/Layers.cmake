@@ -2,6 +2,24 @@
 # layer mirror its folders under tests/.
 set(ROLLMIRE_LAYERS "" CACHE INTERNAL "")
 
+# A layer's include root holds links to its own top folders of src/ only; the roots of the
+# layers below arrive through linking. So "#include" of a folder of a higher layer finds
+# nothing and fails to build.
+function(rollmire_layer_includes name out)
+  set(root ${CMAKE_BINARY_DIR}/layers/${name})
+  file(MAKE_DIRECTORY ${root})
+  set(tops "")
+  foreach(d ${ARGN})
+    string(REGEX REPLACE "/.*" "" top ${d})
+    list(APPEND tops ${top})
+  endforeach()
+  list(REMOVE_DUPLICATES tops)
+  foreach(top ${tops})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${top} ${root}/${top} SYMBOLIC)
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
 function(rollmire_layer name)
   cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
   set(srcs "")
@@ -12,22 +30,45 @@ function(rollmire_layer name)
     list(APPEND srcs ${s})
     list(APPEND tsrcs ${t})
   endforeach()
+  rollmire_layer_includes(${name} inc ${A_DIRS})
   if(srcs)
     add_library(${name} STATIC ${srcs})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${name} PUBLIC ${inc})
     target_link_libraries(${name} PUBLIC ${A_DEPS})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${name} INTERFACE ${inc})
     target_link_libraries(${name} INTERFACE ${A_DEPS})
   endif()
   set(ROLLMIRE_LAYERS ${ROLLMIRE_LAYERS} ${name} CACHE INTERNAL "")
   set(ROLLMIRE_TESTS_${name} "${tsrcs}" CACHE INTERNAL "")
 endfunction()
 
+# A test that a layer cannot include a header of a layer above it: a probe source built
+# against the lower layer must fail to find the header.
+function(rollmire_layer_probe lower header)
+  string(MAKE_C_IDENTIFIER "${lower}_${header}" id)
+  set(src ${CMAKE_BINARY_DIR}/layers/probe_${id}.cpp)
+  file(WRITE ${src} "#include \"${header}\"\n")
+  add_library(layerprobe_${id} OBJECT EXCLUDE_FROM_ALL ${src})
+  target_link_libraries(layerprobe_${id} PRIVATE ${lower})
+  add_test(NAME layers_${id}
+    COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target layerprobe_${id})
+  set_tests_properties(layers_${id} PROPERTIES
+    PASS_REGULAR_EXPRESSION "${header}: No such file"
+    RESOURCE_LOCK build_folder)
+endfunction()
+
 function(rollmire_layer_tests)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+
+  rollmire_layer_probe(kit lumenkit/Gfx.h)
+  rollmire_layer_probe(dyn rmscript/Interp.h)
+  rollmire_layer_probe(rmscript lumenkit/Core.h)
+  rollmire_layer_probe(starling lumenkit/Text.h)
+  rollmire_layer_probe(lumenkit lumenkitaddons/Easing.h)
+  rollmire_layer_probe(lumenkitaddons game/Game.h)
   
   foreach(name ${ROLLMIRE_LAYERS})
     set(tsrcs ${ROLLMIRE_TESTS_${name}})

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kit/display/Texture.h"
-#include "kit/display/TextTrace.h"
+#include "kit/log/Log.h"
 #include "starling/text/ExtendedBitmapFont.h"
 #include "starling/text/TextLocale.h"
 
@@ -25,7 +25,7 @@ void layOut(starling::text::ExtendedBitmapFont& font, const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    kit::display::TextTrace::setSink([](const std::string&) {});
+    kit::log::Log::setCallback([](std::string_view) {});
     auto& loc = starling::text::TextLocale::state();
     if (loc.symboltile.empty()) {
         loc.symboltile = {{"sword", 0}, {"red", -2}, {"big", -4}, {"lp", -1}, {"img", -3}};

@@ -197,6 +197,13 @@ public:
     ClassBuilder& property(std::string name, std::string getter, std::string setter = {}) {
         return accessors(declare(std::move(name), false), std::move(getter), std::move(setter));
     }
+    // A static property with its accessor methods: "get_" + name and "set_" + name.
+    template <class G, class S>
+    ClassBuilder& staticAccessors(const std::string& name, G get, S set) {
+        staticMethod("get_" + name, std::move(get));
+        staticMethod("set_" + name, std::move(set));
+        return staticProperty(name, "get_" + name, "set_" + name);
+    }
     ClassBuilder& staticProperty(std::string name, std::string getter, std::string setter = {}) {
         return accessors(declare(std::move(name), true), std::move(getter), std::move(setter));
     }

@@ -42,8 +42,7 @@ Value Dict::get(std::string_view key) const {
     return v ? *v : Value();
 }
 
-const Value* Dict::findHinted(std::string_view key, std::uint32_t& hint) const {
-    if (hint < entries_.size() && entries_[hint].first == key) return &entries_[hint].second;
+const Value* Dict::findMoved(std::string_view key, std::uint32_t& hint) const {
     std::size_t i = indexOf(key);
     if (i == kMissing) return nullptr;
     hint = static_cast<std::uint32_t>(i);

@@ -26,7 +26,13 @@ public:
     // find() trying the entry at hint first, and set() by the same way; hint is left where
     // the key stands. A caller that meets tables of one layout again and again keeps its
     // hint and finds its key at once.
-    const Value* findHinted(std::string_view key, std::uint32_t& hint) const;
+    const Value* findHinted(std::string_view key, std::uint32_t& hint) const {
+        if (hint < entries_.size()) {
+            const std::string& k = entries_[hint].first;
+            if (sameKey(k, key)) return &entries_[hint].second;
+        }
+        return findMoved(key, hint);
+    }
     void setHinted(std::string_view key, Value value, std::uint32_t& hint);
     bool has(std::string_view key) const { return find(key) != nullptr; }
     // Replaces the value of an existing key in place, else appends the key.
@@ -39,7 +45,16 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
+    // Field names are short: compared byte by byte without a library call.
+    static bool sameKey(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        if (a.size() > 16) return a == b;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
     std::size_t indexOf(std::string_view key) const;
+    const Value* findMoved(std::string_view key, std::uint32_t& hint) const;
     void rebuildIndex();
     void indexInsert(std::size_t entry);
 

@@ -182,11 +182,6 @@ std::string Std::formatFloat(double f) {
     return std::string(buf, ec == std::errc() ? end : buf);
 }
 
-Value Std::floatResult(double f) {
-    if (f >= -1.0 && f <= 255.0 && std::trunc(f) == f) return Value(static_cast<std::int32_t>(f));
-    return Value(f);
-}
-
 std::int32_t Std::toInt(const Value& v) {
     switch (v.kind()) {
     case Kind::Bool: return v.asBool() ? 1 : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,7 +33,12 @@ public:
     static std::string formatFloat(double f);
     // How a computed float is stored: an Int when it is a whole number from -1 to 255,
     // else a Float.
-    static Value floatResult(double f);
+    // Inline: every arithmetic result of scripts passes here.
+    static Value floatResult(double f) {
+        if (f >= -1.0 && f <= 255.0 && std::trunc(f) == f)
+            return Value(static_cast<std::int32_t>(f));
+        return Value(f);
+    }
     // Two's-complement wrap into 32 bits.
     static std::int32_t wrap(std::int64_t i) {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(i));

@@ -27,6 +27,7 @@
 #include "kit/sys/Storage.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Scene.h"
+#include "lumenkitaddons/Addons.h"
 #include "rmscript/Reflection.h"
 
 using kit::app::LaunchOptions;
@@ -55,6 +56,7 @@ ApplicationMain::State& ApplicationMain::state() {
 
 void ApplicationMain::registerclasses() {
     rmscript::Reflection::registerClasses();
+    lumenkitaddons::Addons::registerclasses();
     dyn::DynamicAccess::reflection();
     audio::registerClasses();
     Gamedata::registerclasses();

@@ -2,14 +2,21 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dyn/Value.h"
+#include "elements/DiceSlotType.h"
 #include "kit/app/Timers.h"
 
 namespace dyn {
 class Class;
+}
+namespace elements {
+class Dice;
+class Equipment;
 }
 
 // The state every screen shares (current fighters, the dice and collectible interaction,
@@ -168,7 +175,21 @@ public:
     static dyn::ArrayPtr clonetextarray(const dyn::ArrayPtr& names);
     static std::vector<std::string> getstringsfromscript(const std::string& script);
 
-    // Dice helpers the start-up needs.
+    // Dice helpers (GameDice.cpp). A null kind fits nothing and is no spare slot.
+    using DicePtr = std::shared_ptr<elements::Dice>;
+    static bool slotcheckvalue(std::int32_t value, std::optional<elements::DiceSlotType> kind);
+    static bool diceslotissparedice(std::optional<elements::DiceSlotType> kind);
+    static std::int32_t diceslotissparedice_getnum(std::optional<elements::DiceSlotType> kind);
+    static DicePtr gethighestunfrozendice(const std::vector<DicePtr>& dice);
+    static void updatedicehistory(const std::vector<DicePtr>& dice);
+    static dyn::ArrayPtr picknum(std::int32_t count, const dyn::ArrayPtr& list);
+    static void throwdice(const dyn::InstancePtr& thrower, const dyn::InstancePtr& target);
+    static void loserandomdice();
     static void resetplayerdiceposition();
     static void cleardicehistory();
+
+    // Description lines with their <tags> filled in (GameDescriptions.cpp).
+    static std::string equipmentstring(const std::shared_ptr<elements::Equipment>& card,
+                                       const dyn::InstancePtr& fighter, const std::string& text);
+    static std::string statusstring(const std::string& text, std::int32_t value);
 };

@@ -5,6 +5,7 @@
 
 #include "game/Standins.h"
 #include "kit/app/Clock.h"
+#include "kit/tween/Tweens.h"
 #include "lumenkit/Core.h"
 
 void Game::delaycall(std::function<void()> f, double seconds) {
@@ -38,4 +39,6 @@ void Game::updatetimer() {
     s.deltatime = (s.now - s.lastframetime) / 1000.0;
 }
 
-bool Game::intween(const dyn::Value& object) { return Standins::tweening(object); }
+bool Game::intween(const dyn::Value& object) {
+    return object.isReference() && kit::tween::Tweens::shared().tweening(object.identity());
+}

@@ -4,6 +4,8 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
+#include "elements/Dice.h"
+#include "elements/Equipment.h"
 #include "game/ByName.h"
 #include "game/Standins.h"
 
@@ -131,6 +133,37 @@ const std::map<S, Binder>& built() {
          [](Builder& b) {
              b.staticMethod("updatesteam", [](const V& e) { Game::updatesteam(e); });
          }},
+        {"slotcheckvalue",
+         [](Builder& b) {
+             b.staticMethod("slotcheckvalue", [](std::int32_t v, const V& kind) {
+                 return Game::slotcheckvalue(v, elements::DiceSlotTypes::fromValue(kind));
+             });
+         }},
+        {"diceslotissparedice",
+         [](Builder& b) {
+             b.staticMethod("diceslotissparedice", [](const V& kind) {
+                 return Game::diceslotissparedice(elements::DiceSlotTypes::fromValue(kind));
+             });
+         }},
+        {"diceslotissparedice_getnum",
+         [](Builder& b) {
+             b.staticMethod("diceslotissparedice_getnum", [](const V& kind) {
+                 return Game::diceslotissparedice_getnum(elements::DiceSlotTypes::fromValue(kind));
+             });
+         }},
+        {"gethighestunfrozendice",
+         [](Builder& b) {
+             b.staticMethod("gethighestunfrozendice", &Game::gethighestunfrozendice);
+         }},
+        {"updatedicehistory",
+         [](Builder& b) { b.staticMethod("updatedicehistory", &Game::updatedicehistory); }},
+        {"picknum", [](Builder& b) { b.staticMethod("picknum", &Game::picknum); }},
+        {"throwdice", [](Builder& b) { b.staticMethod("throwdice", &Game::throwdice); }},
+        {"loserandomdice",
+         [](Builder& b) { b.staticMethod("loserandomdice", &Game::loserandomdice); }},
+        {"equipmentstring",
+         [](Builder& b) { b.staticMethod("equipmentstring", &Game::equipmentstring); }},
+        {"statusstring", [](Builder& b) { b.staticMethod("statusstring", &Game::statusstring); }},
         {"initcrashdumper",
          [](Builder& b) { b.staticMethod("initcrashdumper", &Game::initcrashdumper); }},
         {"loadgamedata", [](Builder& b) { b.staticMethod("loadgamedata", &Game::loadgamedata); }},

@@ -4,7 +4,12 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
+#include "elements/Animation.h"
+#include "elements/Cost.h"
+#include "elements/Dice.h"
+#include "elements/Equipment.h"
 #include "elements/Locked.h"
+#include "elements/Skill.h"
 #include "game/CharacterFact.h"
 #include "game/Cells.h"
 #include "game/EpisodeLoader.h"
@@ -216,6 +221,11 @@ void registerdataclasses() {
     Rules::reflection();
     JsonHelp::reflection();
     elements::Locked::reflection();
+    elements::Animation::reflection();
+    elements::Cost::reflection();
+    elements::Dice::reflection();
+    elements::Equipment::reflection();
+    elements::Skill::reflection();
 }
 
 } // namespace

@@ -130,7 +130,9 @@ void Screen::applyviewport(const kit::gpu::Rect& r, bool remapmouse) {
         g.gl->setWindow(static_cast<int>(s.flashwidth), static_cast<int>(s.flashheight), r);
         g.gl->setScreenSize(static_cast<float>(s.width), static_cast<float>(s.height));
     }
-    if (remapmouse) lumenkit::Modules::mapscreen(r.x, r.y, r.width, r.height, s.width, s.height);
+    if (remapmouse)
+        lumenkit::Modules::mapscreen(lumenkit::Core::get_window(), r.x, r.y, r.width, r.height,
+                                     s.width, s.height);
 }
 
 void Screen::onContextCreated() {

@@ -69,7 +69,6 @@ void Standins::pancombatbackground(double) {}
 void Standins::rebuilddungeonscreen() {}
 void Standins::rebuildcombatscreen() {}
 void Standins::enabledisplaybackgrounds(bool on) { state().displaybackgrounds = on; }
-bool Standins::tweening(const dyn::Value&) { return false; }
 dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {
     found = false;
     error.clear();

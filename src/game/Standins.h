@@ -27,8 +27,15 @@ class Class;
 //                    Script).
 // RulesWorldStandin  what the run rules do to the dungeon, cards, shops and rewards (dungeon
 //                    map, shops and rewards, fighters, equipment, run set-up screens).
-// elements/DiceSlotType.h, ItemCategory.h, EquipmentLayout.h  the three enumerations
-//                    (equipment, dice, dice slots and skills).
+// FighterStandin     what cards and dice read and change on a fighter, by name (fighters
+//                    and combat turns: elements.Fighter).
+// EquipmentStandin   what cards, dice and skills call elsewhere, recorded in order: the
+//                    script host's action and game scripts (game scripting: Script), the
+//                    fight screen's repeats and countdown records (combat screens), the
+//                    tutorial event (cutscenes), progress checks (saves), the jester's pile
+//                    and the witch's spellbook (character mechanics), voices (audio events),
+//                    particles and panels (combat display), the party's switches (finale
+//                    party mode), the screen's size, scale and button size (UI layer).
 
 // Every call the start-up chain and the game state make into a subsystem that is not built
 // yet, each one small function doing the least its caller needs. The comment on each names
@@ -104,7 +111,6 @@ public:
     static void rebuilddungeonscreen();             // dungeon screens: grid, decompose, screeninit
     static void rebuildcombatscreen();              // combat screens: grid, decompose, screeninit
     static void enabledisplaybackgrounds(bool on);  // UI layer: Screen.enabledisplay_backgrounds
-    static bool tweening(const dyn::Value& object); // tween kit: a target's running tweens
     // saves: utils.ContinueSave.load; found false means there is no save file.
     static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);
 

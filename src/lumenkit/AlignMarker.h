@@ -17,4 +17,13 @@ public:
     static Kind of(double c, double& fromcentre, double& fromstart, double& fromend);
 };
 
+// The markers by the names the drawing and text classes give them.
+struct AlignNames {
+    static constexpr int LEFT = AlignMarker::START;
+    static constexpr int TOP = AlignMarker::START;
+    static constexpr int CENTER = AlignMarker::CENTRE;
+    static constexpr int RIGHT = AlignMarker::END;
+    static constexpr int BOTTOM = AlignMarker::END;
+};
+
 } // namespace lumenkit

@@ -6,10 +6,12 @@
 #include <cstdlib>
 
 #include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
 #include "dyn/Std.h"
 #include "kit/app/Clock.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/Timers.h"
+#include "kit/app/Window.h"
 #include "kit/display/GlBackend.h"
 #include "kit/display/Stage.h"
 #include "kit/display/Statistics.h"
@@ -22,6 +24,7 @@
 #include "lumenkit/Text.h"
 #include "lumenkit/TextError.h"
 #include "lumenkit/Modules.h"
+#include "kit/log/Log.h"
 
 namespace lumenkit {
 
@@ -162,10 +165,11 @@ void Core::loaded(kit::display::Stage* stage, kit::app::Window* window,
     s.enablescreen = true;
     set_imagesmoothing(false);
     Gfx::state().customresize = nullptr;
-    Modules::startinput();
+    reflection();
+    Modules::startinput(stage);
     Debug::state().limitdrawcalls = -1;
     Debug::init();
-    Gfx::init(stage, painter, gl);
+    Gfx::init(stage, painter, gl, window);
     Text::init();
     Text::defaultfont();
     Sound::init();
@@ -311,7 +315,7 @@ void Core::guarded(const std::function<void()>& f) {
             s.onerror(e);
             return;
         }
-        std::fprintf(stderr, "%s\n", e.what());
+        kit::log::Log::write(e.what());
         quit(1);
     }
 }
@@ -341,6 +345,8 @@ bool Core::get_imagesmoothing() { return state()._imagesmoothing; }
 bool Core::set_imagesmoothing(bool b) {
     state()._imagesmoothing = b;
     state().texturesmoothing = b ? "bilinear" : "none";
+    Gfx::state().smoothing =
+        b ? kit::gpu::TextureSmoothing::Bilinear : kit::gpu::TextureSmoothing::None;
     return b;
 }
 
@@ -409,8 +415,9 @@ void Core::clickedfullscreenbutton(double mousex, double mousey) {
     if (!Geom::inbox(px, py, s._fullscreenbuttonx, s._fullscreenbuttony, s._fullscreenbuttonw,
                      s._fullscreenbuttonh))
         return;
-    const bool full = !Modules::displayfullscreen();
-    Modules::setdisplayfullscreen(full);
+    auto* w = get_window();
+    const bool full = w == nullptr || !w->fullscreen();
+    if (w != nullptr) w->setFullscreen(full);
     Gfx::state()._fullscreen = full;
 }
 
@@ -425,9 +432,15 @@ Hook hookof(const dyn::FunctionPtr& f) {
 }
 } // namespace
 
+void Core::registerclasses() {
+    reflection();
+    Modules::registerclasses();
+}
+
 const dyn::Class& Core::reflection() {
     using D = double;
     using S = std::string;
+    auto& s = state();
     static const dyn::Class& cls =
         dyn::ClassBuilder<Core>("lumenkit.Core")
             .constant("version", dyn::Value(version))
@@ -439,27 +452,62 @@ const dyn::Class& Core::reflection() {
             .staticField(
                 "frameskip", [] { return state().frameskip; },
                 [](bool b) { state().frameskip = b; })
+            .constant("WINDOW_WIDTH", dyn::Value(WINDOW_WIDTH))
+            .constant("WINDOW_HEIGHT", dyn::Value(WINDOW_HEIGHT))
+            .staticField("_fps", &s._fps)
+            .staticField("_rate3", &s.rate3)
+            // 64-bit times read as reals: whole numbers beyond the 32 bits of an int.
+            .staticField("_target3", [] { return static_cast<double>(state().target3); })
+            .staticField("starttime", [] { return static_cast<double>(state().starttime); })
+            .staticField("totaltime", &s.totaltime)
+            .staticField("framecount", &s.framecount)
+            .staticField("_imagesmoothing", [] { return state()._imagesmoothing; })
+            .staticField("_showstats", [] { return state()._showstats; })
+            .staticField("_fullscreenbutton", &s._fullscreenbutton)
+            .staticField("_fullscreenbuttonx", &s._fullscreenbuttonx)
+            .staticField("_fullscreenbuttony", &s._fullscreenbuttony)
+            .staticField("_fullscreenbuttonw", &s._fullscreenbuttonw)
+            .staticField("_fullscreenbuttonh", &s._fullscreenbuttonh)
+            .staticField("installedplugins",
+                         [] {
+                             const auto& p = state().installedplugins;
+                             if (!p) return dyn::Value();
+                             dyn::Value m = dyn::Value::map();
+                             for (const auto& [name, v] : *p) m.asDict().set(name, dyn::Value(v));
+                             return m;
+                         })
+            .staticField("hasextended_startframe", [] { return state().hasextended_startframe; })
+            .staticField("hasextended_afterupdatebeforerender",
+                         [] { return state().hasextended_afterupdatebeforerender; })
+            .staticField("hasextended_endframe", [] { return state().hasextended_endframe; })
             .staticField("currentupdateindex", [] { return state().currentupdateindex; })
             .staticField("currentupdatecount", [] { return state().currentupdatecount; })
             .staticField("texturesmoothing", [] { return state().texturesmoothing; })
-            .staticMethod("get_fps", [] { return get_fps(); })
-            .staticMethod("set_fps", [](int n) { return set_fps(n); })
-            .staticProperty("fps", "get_fps", "set_fps")
-            .staticMethod("get_time", [] { return get_time(); })
-            .staticMethod("set_time", [](D t) { return set_time(t); })
-            .staticProperty("time", "get_time", "set_time")
-            .staticMethod("get_delta", [] { return get_delta(); })
-            .staticMethod("set_delta", [](D d) { return set_delta(d); })
-            .staticProperty("delta", "get_delta", "set_delta")
-            .staticMethod("get_imagesmoothing", [] { return get_imagesmoothing(); })
-            .staticMethod("set_imagesmoothing", [](bool b) { return set_imagesmoothing(b); })
-            .staticProperty("imagesmoothing", "get_imagesmoothing", "set_imagesmoothing")
-            .staticMethod("get_showstats", [] { return get_showstats(); })
-            .staticMethod("set_showstats", [](bool b) { return set_showstats(b); })
-            .staticProperty("showstats", "get_showstats", "set_showstats")
+            .staticAccessors(
+                "fps", [] { return get_fps(); }, [](int n) { return set_fps(n); })
+            .staticAccessors(
+                "time", [] { return get_time(); }, [](D t) { return set_time(t); })
+            .staticAccessors(
+                "delta", [] { return get_delta(); }, [](D d) { return set_delta(d); })
+            .staticAccessors(
+                "imagesmoothing", [] { return get_imagesmoothing(); },
+                [](bool b) { return set_imagesmoothing(b); })
+            .staticAccessors(
+                "showstats", [] { return get_showstats(); },
+                [](bool b) { return set_showstats(b); })
             .staticMethod("delaycall", [](dyn::FunctionPtr f, D s) { delaycall(hookof(f), s); })
             .staticMethod("quit", [](int code) { quit(code); })
             .staticMethod("mobilebrowser", [] { return mobilebrowser(); })
+            .staticMethod("continueloading", [] { continueloading(); })
+            .staticMethod("onEnterFrame", [](D passed) { onEnterFrame(passed); })
+            .staticMethod("doupdate", [](int i, int n) { doupdate(i, n); })
+            .staticMethod("dorender", [] { dorender(); })
+            .staticMethod("clickedfullscreenbutton",
+                          [](D x, D y) { clickedfullscreenbutton(x, y); })
+            .staticMethod("execute_extendedstartframe", [] { execute_extendedstartframe(); })
+            .staticMethod("execute_extendedafterupdatebeforerender",
+                          [] { execute_extendedafterupdatebeforerender(); })
+            .staticMethod("execute_extendedendframe", [] { execute_extendedendframe(); })
             .staticMethod("fullscreenbutton",
                           [](D x, D y, D w, D h) { fullscreenbutton(x, y, w, h); })
             .staticMethod("registerplugin", [](S n, S v) { registerplugin(n, v); })

@@ -89,6 +89,9 @@ public:
     static State& state();
     // The application core by name: "lumenkit.Core".
     static const dyn::Class& reflection();
+    // The core's and every other framework class's by-name class. Repeated calls change
+    // nothing.
+    static void registerclasses();
 
     // Plug-in registry and frame hooks.
     static void registerplugin(const std::string& name, const std::string& version);

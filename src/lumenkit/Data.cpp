@@ -299,23 +299,32 @@ void Data::logunreadable(std::string_view loader, std::string_view path, std::st
                loc);
 }
 
-std::vector<std::string> Data::loadtext(std::string_view filename, kit::SourceLocation loc) {
-    const std::string path = normalizefilename(filename, "data/text/", "txt");
+std::optional<std::string> Data::opentext(std::string_view loader, std::string_view filename,
+                                          std::string_view extension, std::string& path,
+                                          kit::SourceLocation loc) {
+    path = normalizefilename(filename, "data/text/", extension);
     auto text = gettextasset(path);
-    if (!text) {
-        logmissing("loadtext", path, loc);
-        return {""};
-    }
+    if (!text) logmissing(loader, path, loc);
+    return text;
+}
+
+dyn::Value Data::finishtree(dyn::Value tree) {
+    populatefields(tree);
+    sanitisefields(tree);
+    return tree;
+}
+
+std::vector<std::string> Data::loadtext(std::string_view filename, kit::SourceLocation loc) {
+    std::string path;
+    auto text = opentext("loadtext", filename, "txt", path, loc);
+    if (!text) return {""};
     return S::split(withoutcr(*text), "\n");
 }
 
 dyn::Value Data::loadjson(std::string_view filename, kit::SourceLocation loc) {
-    const std::string path = normalizefilename(filename, "data/text/", "json");
-    auto text = gettextasset(path);
-    if (!text) {
-        logmissing("loadjson", path, loc);
-        return dyn::Value();
-    }
+    std::string path;
+    auto text = opentext("loadjson", filename, "json", path, loc);
+    if (!text) return dyn::Value();
     dyn::Value tree;
     try {
         // One value is read; what follows it is not looked at.
@@ -327,18 +336,13 @@ dyn::Value Data::loadjson(std::string_view filename, kit::SourceLocation loc) {
         logunreadable("loadjson", path, e.what(), loc);
         return dyn::Value();
     }
-    populatefields(tree);
-    sanitisefields(tree);
-    return tree;
+    return finishtree(std::move(tree));
 }
 
 dyn::Value Data::loadxml(std::string_view filename, kit::SourceLocation loc) {
-    const std::string path = normalizefilename(filename, "data/text/", "xml");
-    auto text = gettextasset(path);
-    if (!text) {
-        logmissing("loadxml", path, loc);
-        return dyn::Value();
-    }
+    std::string path;
+    auto text = opentext("loadxml", filename, "xml", path, loc);
+    if (!text) return dyn::Value();
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
     if (!parsed) {
@@ -353,9 +357,7 @@ dyn::Value Data::loadxml(std::string_view filename, kit::SourceLocation loc) {
         logunreadable("loadxml", path, "nested deeper than 1000 levels", loc);
         return dyn::Value();
     }
-    populatefields(tree);
-    sanitisefields(tree);
-    return tree;
+    return finishtree(std::move(tree));
 }
 
 dyn::Value Data::xmltojson(const pugi::xml_node& node) {

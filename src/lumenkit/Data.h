@@ -144,6 +144,13 @@ private:
     static std::optional<std::pair<std::string, std::string>> locate(std::string_view path);
     static std::optional<std::string> readtext(std::string_view normalised);
     static void logmissing(std::string_view loader, std::string_view path, kit::SourceLocation loc);
+    // The text of "data/text/<filename>.<extension>" for a loader, its path in path;
+    // nothing, logged as missing, when there is no such file.
+    static std::optional<std::string> opentext(std::string_view loader, std::string_view filename,
+                                               std::string_view extension, std::string& path,
+                                               kit::SourceLocation loc);
+    // A loaded document tree with its "_fields" lists, ready for game code.
+    static dyn::Value finishtree(dyn::Value tree);
     static void logunreadable(std::string_view loader, std::string_view path,
                               std::string_view problem, kit::SourceLocation loc);
 };

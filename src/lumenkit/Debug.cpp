@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
 #include "dyn/Std.h"
 #include "lumenkit/DebugMouse.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
+#include "kit/log/Log.h"
 
 namespace lumenkit {
 
@@ -46,10 +47,7 @@ std::string Debug::outputline(const std::string& message, const PosInfo& pos) {
 }
 
 void Debug::log(const std::string& message, const PosInfo& pos) {
-    std::string line = outputline(message, pos);
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    kit::log::Log::write(outputline(message, pos));
 
     auto& s = state();
     if (s.history.empty() || !positionmatch(s.posinfo.back(), pos) || s.history.back() != message)
@@ -227,10 +225,55 @@ void Debug::drawicon(int x, int y, int colour, const std::string& icon) {
 
 // ---- By name ----------------------------------------------------------------------------
 
+namespace {
+
+dyn::Value positionvalue(const PosInfo& p) {
+    dyn::Value o = dyn::Value::object();
+    o.asDict().set("fileName", dyn::Value(p.fileName));
+    o.asDict().set("lineNumber", dyn::Value(p.lineNumber));
+    o.asDict().set("className", dyn::Value(p.className));
+    o.asDict().set("methodName", dyn::Value(p.methodName));
+    return o;
+}
+
+PosInfo positionof(const dyn::Value& v) {
+    if (!v.isDict()) return {};
+    const dyn::Dict& d = v.asDict();
+    return {dyn::Std::string(d.get("fileName")), dyn::Std::toInt(d.get("lineNumber")),
+            dyn::Std::string(d.get("className")), dyn::Std::string(d.get("methodName"))};
+}
+
+// The log window's state as a record (a copy: writing it changes nothing).
+dyn::Value windowvalue(const Debug::Window& w) {
+    dyn::Value o = dyn::Value::object();
+    o.asDict().set("maxlines", dyn::Value(w.maxlines));
+    o.asDict().set("height", dyn::Value(w.height));
+    o.asDict().set("scrollpos", dyn::Value(w.scrollpos));
+    o.asDict().set("scrollspeed", dyn::Value(w.scrollspeed));
+    o.asDict().set("scrolldelay", dyn::Value(w.scrolldelay));
+    o.asDict().set("mousefocus", dyn::Value(w.mousefocus));
+    o.asDict().set("showscrollbar", dyn::Value(w.showscrollbar));
+    o.asDict().set("scale", dyn::Value(w.scale));
+    return o;
+}
+
+} // namespace
+
 const dyn::Class& Debug::reflection() {
+    using I = int;
     static const dyn::Class& cls =
         dyn::ClassBuilder<Debug>("lumenkit.Debug")
-            .staticField("showlogwindow", [] { return state().showlogwindow; })
+            .staticField("showlogwindow", &state().showlogwindow)
+            .staticField("history", [] { return state().history; })
+            .staticField("repeatcount", [] { return state().repeatcount; })
+            .staticField("posinfo",
+                         [] {
+                             dyn::Value a = dyn::Value::array();
+                             for (const auto& p : state().posinfo)
+                                 a.asArray().push_back(positionvalue(p));
+                             return a;
+                         })
+            .staticField("gui", [] { return windowvalue(state().gui); })
             .staticField(
                 "limitdrawcalls", [] { return state().limitdrawcalls; },
                 [](int n) { state().limitdrawcalls = n; })
@@ -240,6 +283,22 @@ const dyn::Class& Debug::reflection() {
                               log(dyn::Std::string(m), PosInfo{"script", 0, "", ""});
                           })
             .staticMethod("clear", [] { clear(); })
+            .staticMethod("init", [] { init(); })
+            .staticMethod("update", [] { return update(); })
+            .staticMethod("render", [] { render(); })
+            .staticMethod("positionmatch",
+                          [](dyn::Value a, dyn::Value b) {
+                              return positionmatch(positionof(a), positionof(b));
+                          })
+            .staticMethod("drawwindow", [] { drawwindow(); })
+            .staticMethod("drawscrollbar",
+                          [](I x, I y, I w, I h, I p, I max, bool wheel, I step) {
+                              return drawscrollbar(x, y, w, h, p, max, wheel, step);
+                          })
+            .defaults({dyn::Value(), dyn::Value(), dyn::Value(), dyn::Value(), dyn::Value(),
+                       dyn::Value(), dyn::Value(), dyn::Value(1)})
+            .staticMethod("drawicon",
+                          [](I x, I y, I c, std::string icon) { drawicon(x, y, c, icon); })
             .build();
     return cls;
 }

@@ -61,9 +61,13 @@ starling::text::ExtendedBitmapFont::SymbolAssets symbolassets() {
 
 } // namespace
 
+Fontfile::State& Fontfile::state() {
+    static State s;
+    return s;
+}
+
 std::shared_ptr<Texture> Fontfile::symbolsheet() {
-    // Shared while fonts hold it; read again once they are all gone.
-    static std::weak_ptr<Texture> cached;
+    auto& cached = state().symbolsheet;
     auto sheet = cached.lock();
     if (!sheet) {
         sheet = imageasset(kSymbolSheet);

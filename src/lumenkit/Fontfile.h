@@ -36,6 +36,14 @@ public:
     // The symbol sheet the bitmap fonts share.
     static std::shared_ptr<kit::display::Texture> symbolsheet();
 
+    // What the bitmap fonts share between them.
+    struct State {
+        // The symbol sheet while fonts hold it; read again once they are all gone.
+        std::weak_ptr<kit::display::Texture> symbolsheet;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+
 private:
     void loadbuiltin();
     void loadbitmap(const std::string& name, const std::optional<std::string>& fallback,

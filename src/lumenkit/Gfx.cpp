@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
 
 #include "kit/app/EventPump.h"
 #include "kit/app/Window.h"
@@ -17,7 +18,6 @@
 #include "kit/display/Stage.h"
 #include "kit/display/TextureAtlas.h"
 #include "lumenkit/Assets.h"
-#include "lumenkit/Core.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/LumenkitImage.h"
 #include "lumenkit/LumenkitTileset.h"
@@ -52,10 +52,7 @@ void logat(const std::string& message, kit::SourceLocation loc) {
     Debug::log(message, PosInfo::here(loc));
 }
 
-kit::gpu::TextureSmoothing smoothing() {
-    return Core::state().texturesmoothing == "bilinear" ? kit::gpu::TextureSmoothing::Bilinear
-                                                        : kit::gpu::TextureSmoothing::None;
-}
+kit::gpu::TextureSmoothing smoothing() { return Gfx::state().smoothing; }
 
 std::shared_ptr<kit::display::Texture> texturefrom(const kit::gpu::Bitmap& bitmap) {
     return kit::display::Texture::fromBitmap(bitmap, kit::gpu::TextureSmoothing::None);
@@ -63,7 +60,7 @@ std::shared_ptr<kit::display::Texture> texturefrom(const kit::gpu::Bitmap& bitma
 
 // The native window's drawable size: the window's client area in pixels.
 void nativesize(int& w, int& h) {
-    if (auto* win = Core::get_window()) {
+    if (auto* win = Gfx::state().window) {
         w = win->drawableWidth();
         h = win->drawableHeight();
         return;
@@ -94,7 +91,10 @@ std::shared_ptr<kit::display::Texture> Gfx::AssetStore::get(const std::string& n
     return nullptr;
 }
 
-void Gfx::State::reset() { *this = State(); }
+void Gfx::State::reset() {
+    if (resizelistener != 0) kit::app::EventPump::shared().removeListener(resizelistener);
+    *this = State();
+}
 
 Gfx::State& Gfx::state() {
     static State s;
@@ -104,18 +104,18 @@ Gfx::State& Gfx::state() {
 // ---- Screen, frames and draw targets -------------------------------------------------
 
 void Gfx::init(kit::display::Stage* stage, kit::display::Painter* painter,
-               kit::display::GlBackend* gl) {
+               kit::display::GlBackend* gl, kit::app::Window* window) {
     auto& g = state();
+    g.window = window;
     g.starstage = stage;
     g.painter = painter;
     g.gl = gl;
-    static int listener = 0;
     auto& pump = kit::app::EventPump::shared();
-    if (listener != 0) pump.removeListener(listener);
-    listener = pump.addListener([](const kit::app::Event& e) {
+    if (g.resizelistener != 0) pump.removeListener(g.resizelistener);
+    g.resizelistener = pump.addListener([](const kit::app::Event& e) {
         if (e.type != kit::app::EventType::Resize) return;
         int w = e.width, h = e.height;
-        if (auto* win = Core::get_window()) {
+        if (auto* win = Gfx::state().window) {
             w = win->drawableWidth();
             h = win->drawableHeight();
         }
@@ -123,6 +123,10 @@ void Gfx::init(kit::display::Stage* stage, kit::display::Painter* painter,
         if (state().gl) state().gl->setWindow(w, h, state().viewport);
         onresize(w, h);
     });
+    // The debug draw-call limit holds for everything the renderer batches: shapes and
+    // images, text, the stage.
+    if (gl != nullptr)
+        gl->renderer().setDrawCallLimitSource([] { return Debug::state().limitdrawcalls; });
     g.meshbatch = std::make_shared<kit::display::MeshBatch>();
     set_linethickness(1);
     loadpackedtextures();
@@ -135,7 +139,7 @@ void Gfx::initgfx(int width, int height) {
     g.screenheight = height;
     g.screenwidthmid = trunc(width * 0.5);
     g.screenheightmid = trunc(height * 0.5);
-    Modules::displaysize(g.devicexres, g.deviceyres);
+    Modules::displaysize(g.window, g.devicexres, g.deviceyres);
     if (g.gfxinit && g.backbuffer->width() == width && g.backbuffer->height() == height) return;
     if (g.gfxinit) {
         if (g.drawtolocked && g.drawto) g.drawto->bundleunlock();
@@ -226,7 +230,7 @@ void Gfx::updategraphicsmode(int windowwidth, int windowheight) {
     }
     g.viewport = r;
     if (g.gl) g.gl->setWindow(windowwidth, windowheight, r);
-    Modules::mapscreen(r.x, r.y, r.width, r.height, g.screenwidth, g.screenheight);
+    Modules::mapscreen(g.window, r.x, r.y, r.width, r.height, g.screenwidth, g.screenheight);
 }
 
 void Gfx::onresize(int width, int height) {
@@ -257,7 +261,7 @@ bool Gfx::set_fullscreen(bool v) {
     auto& g = state();
     g._fullscreen = v;
     if (!g.gfxinit) return v;
-    auto* win = Core::get_window();
+    auto* win = Gfx::state().window;
     if (win && win->fullscreen() != v) win->setFullscreen(v);
     if (v) updategraphicsmode(g.devicexres, g.deviceyres);
     return g._fullscreen;
@@ -392,18 +396,9 @@ void Gfx::promotetorendertarget(Image& image) {
     image.setTexture(rt->texture());
 }
 
-// The debug draw-call limit: with that many batches made this frame, meshes are dropped.
-bool Gfx::overdrawlimit() {
-    const int limit = Debug::state().limitdrawcalls;
-    if (limit < 0) return false;
-    auto& g = state();
-    return g.batchesdrawn + (g.meshbatchcount > 0 ? 1 : 0) >= limit;
-}
-
 void Gfx::addmeshtobatch(const kit::display::Mesh& mesh, const kit::gpu::Matrix* matrix,
                          double alpha) {
     auto& g = state();
-    if (overdrawlimit()) return;
     if (!g.meshbatch->canAddMesh(mesh)) endmeshbatch();
     g.meshbatch->addMesh(mesh, matrix, static_cast<float>(alpha));
     g.meshbatchcount += 1;
@@ -800,6 +795,7 @@ std::shared_ptr<kit::display::Texture> Gfx::getassetpackedtexture(const std::str
                                                                   kit::SourceLocation loc) {
     auto& g = state();
     auto t = g.starlingassets ? g.starlingassets->get(name) : nullptr;
+    // Its one caller, loadtiles, would otherwise make no tiles without a word.
     if (!t) logat("ERROR: Cannot find " + name + ".png in packed textures.", loc);
     return t;
 }
@@ -840,6 +836,8 @@ int Gfx::getpixel(double x, double y) {
                         "If you want to do some drawing in Main.new(), instead try creating a\n"
                         "surface with Gfx.createimage(), and drawing to and grabbing from that.");
     if (g.screenshotdirty || !g.screenshot) snapshotstage();
+    // The snapshot has the logical screen's size, so the point is read unscaled: scaling it
+    // by the viewport would read another pixel, or past the edge on a scaled-up screen.
     const std::uint32_t p = g.screenshot->pixel(trunc(x), trunc(y));
     if ((p & 0xFF) == 0) return TRANSPARENT;
     return static_cast<int>(p >> 8);
@@ -1393,7 +1391,19 @@ std::vector<dyn::Value> alphaat(std::size_t index) {
 }
 } // namespace
 
+namespace {
+
+// A name-to-number index as a by-name map (a copy: writing it changes nothing).
+dyn::Value indexvalue(const std::map<std::string, int>& index) {
+    dyn::Value m = dyn::Value::map();
+    for (const auto& [name, n] : index) m.asDict().set(name, dyn::Value(n));
+    return m;
+}
+
+} // namespace
+
 const dyn::Class& Gfx::reflection() {
+    auto& g = state();
     static const dyn::Class& cls =
         dyn::ClassBuilder<Gfx>("lumenkit.Gfx")
             .constant("LEFT", dyn::Value(Gfx::LEFT))
@@ -1408,6 +1418,67 @@ const dyn::Class& Gfx::reflection() {
             .staticField(
                 "clearcolor", [] { return Gfx::state().clearcolor; },
                 [](I c) { Gfx::state().clearcolor = c; })
+            .staticField("devicexres", &g.devicexres)
+            .staticField("deviceyres", &g.deviceyres)
+            .staticField("perfectfit", &g.perfectfit)
+            .staticField("dynamicwidth", &g.dynamicwidth)
+            .staticField("dynamicheight", &g.dynamicheight)
+            .staticField("_keeppixelratio", &g._keeppixelratio)
+            .staticField("_onwindowresized", &g._onwindowresized)
+            .staticField("_fullscreen", &g._fullscreen)
+            .staticField("gfxinit", [] { return Gfx::state().gfxinit; })
+            .staticField("drawtolocked", [] { return Gfx::state().drawtolocked; })
+            .staticField("meshbatchcount", [] { return Gfx::state().meshbatchcount; })
+            .staticField("screenshotdirty", &g.screenshotdirty)
+            .staticField("imageindex", [] { return indexvalue(Gfx::state().imageindex); })
+            .staticField("tilesetindex", [] { return indexvalue(Gfx::state().tilesetindex); })
+            .staticField("currenttileset", [] { return Gfx::state().currenttileset; })
+            .staticField("currenttilesetname", [] { return Gfx::state().currenttilesetname; })
+            .staticField(
+                "customresize", [] { return !!Gfx::state().customresize; },
+                [](dyn::FunctionPtr f) {
+                    Gfx::state().customresize =
+                        f ? std::function<void()>([f] { f->call({}); }) : std::function<void()>();
+                })
+            .staticField("t1", &g.t1)
+            .staticField("t2", &g.t2)
+            .staticField("t3", &g.t3)
+            .staticField("transform", &g.transform)
+            .staticField("coltransform", &g.coltransform)
+            .staticField("imagerotate", &g.imagerotate)
+            .staticField("imagerotatexpivot", &g.imagerotatexpivot)
+            .staticField("imagerotateypivot", &g.imagerotateypivot)
+            .staticField("imagexscale", &g.imagexscale)
+            .staticField("imageyscale", &g.imageyscale)
+            .staticField("imagescalexpivot", &g.imagescalexpivot)
+            .staticField("imagescaleypivot", &g.imagescaleypivot)
+            .staticField("imagextranslate", &g.imagextranslate)
+            .staticField("imageytranslate", &g.imageytranslate)
+            .staticField("imagealphamult", &g.imagealphamult)
+            .staticField("imagecolormult", &g.imagecolormult)
+            .staticField("tempxalign", &g.tempxalign)
+            .staticField("tempyalign", &g.tempyalign)
+            .staticField("_linethickness", [] { return Gfx::state()._linethickness; })
+            .staticMethod("initgfx", [](I w, I h) { Gfx::initgfx(w, h); })
+            .staticMethod("updategraphicsmode", [](I w, I h) { Gfx::updategraphicsmode(w, h); })
+            .staticMethod("onresize", [](I w, I h) { Gfx::onresize(w, h); })
+            .staticMethod("startframe", [] { Gfx::startframe(); })
+            .staticMethod("endframe", [] { Gfx::endframe(); })
+            .staticMethod("getscreenx", [](D x) { return Gfx::getscreenx(x); })
+            .staticMethod("getscreeny", [](D y) { return Gfx::getscreeny(y); })
+            .staticMethod("loadpackedtextures", [] { Gfx::loadpackedtextures(); })
+            .staticMethod("reset_ifclear", [] { Gfx::reset_ifclear(); })
+            .staticMethod("imagealignx", [](I w, D x) { return Gfx::imagealignx(w, x); })
+            .staticMethod("imagealigny", [](I h, D y) { return Gfx::imagealigny(h, y); })
+            .staticMethod("imagealignonimagex",
+                          [](I w, D x) { return Gfx::imagealignonimagex(w, x); })
+            .staticMethod("imagealignonimagey",
+                          [](I h, D y) { return Gfx::imagealignonimagey(h, y); })
+            .staticMethod("tilealignx", [](D x) { return Gfx::tilealignx(x); })
+            .staticMethod("tilealigny", [](D y) { return Gfx::tilealigny(y); })
+            .staticMethod("tilealignontilex", [](D x) { return Gfx::tilealignontilex(x); })
+            .staticMethod("tilealignontiley", [](D y) { return Gfx::tilealignontiley(y); })
+            .staticMethod("settrect", [](D x, D y, D w, D h) { Gfx::settrect(x, y, w, h); })
             .staticMethod("resizescreen",
                           [](D w, D h, bool keep) { Gfx::resizescreen(w, h, keep); })
             .staticMethod("clearscreen", [](I c) { Gfx::clearscreen(c); })
@@ -1416,9 +1487,9 @@ const dyn::Class& Gfx::reflection() {
             .staticMethod("drawtotile", [](S t, I n) { Gfx::drawtotile(t, n); })
             .staticMethod("endmeshbatch", [] { Gfx::endmeshbatch(); })
             .staticMethod("onwindowresized", [] { return Gfx::onwindowresized(); })
-            .staticMethod("get_fullscreen", [] { return Gfx::get_fullscreen(); })
-            .staticMethod("set_fullscreen", [](bool v) { return Gfx::set_fullscreen(v); })
-            .staticProperty("fullscreen", "get_fullscreen", "set_fullscreen")
+            .staticAccessors(
+                "fullscreen", [] { return Gfx::get_fullscreen(); },
+                [](bool v) { return Gfx::set_fullscreen(v); })
             .staticMethod("loadimage", [](S n) { return Gfx::loadimage(n); })
             .staticMethod("loadtiles", [](S n, I w, I h) { Gfx::loadtiles(n, w, h); })
             .staticMethod("createimage", [](S n, D w, D h) { Gfx::createimage(n, w, h); })
@@ -1445,12 +1516,12 @@ const dyn::Class& Gfx::reflection() {
                           })
             .staticMethod("rotation", [](D a, D xp, D yp) { Gfx::rotation(a, xp, yp); })
             .staticMethod("translate", [](D x, D y) { Gfx::translate(x, y); })
-            .staticMethod("get_imagealpha", [] { return Gfx::get_imagealpha(); })
-            .staticMethod("set_imagealpha", [](D a) { return Gfx::set_imagealpha(a); })
-            .staticProperty("imagealpha", "get_imagealpha", "set_imagealpha")
-            .staticMethod("get_imagecolor", [] { return Gfx::get_imagecolor(); })
-            .staticMethod("set_imagecolor", [](I c) { return Gfx::set_imagecolor(c); })
-            .staticProperty("imagecolor", "get_imagecolor", "set_imagecolor")
+            .staticAccessors(
+                "imagealpha", [] { return Gfx::get_imagealpha(); },
+                [](D a) { return Gfx::set_imagealpha(a); })
+            .staticAccessors(
+                "imagecolor", [] { return Gfx::get_imagecolor(); },
+                [](I c) { return Gfx::set_imagecolor(c); })
             .staticMethod("resetalpha", [] { Gfx::resetalpha(); })
             .staticMethod("resetcolor", [] { Gfx::resetcolor(); })
             .staticMethod("drawimage", [](D x, D y, S n) { Gfx::drawimage(x, y, n); })
@@ -1459,9 +1530,9 @@ const dyn::Class& Gfx::reflection() {
             .staticMethod("drawtile", [](D x, D y, S t, I n) { Gfx::drawtile(x, y, t, n); })
             .staticMethod("drawsubtile", [](D x, D y, S t, I n, D l, D tp, D w,
                                             D h) { Gfx::drawsubtile(x, y, t, n, l, tp, w, h); })
-            .staticMethod("get_linethickness", [] { return Gfx::get_linethickness(); })
-            .staticMethod("set_linethickness", [](D v) { return Gfx::set_linethickness(v); })
-            .staticProperty("linethickness", "get_linethickness", "set_linethickness")
+            .staticAccessors(
+                "linethickness", [] { return Gfx::get_linethickness(); },
+                [](D v) { return Gfx::set_linethickness(v); })
             .staticMethod("drawline", [](D a, D b, D c, D d, I col,
                                          D al) { Gfx::drawline(a, b, c, d, col, al); })
             .defaults(alphaat(5))

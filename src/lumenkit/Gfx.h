@@ -11,10 +11,14 @@
 #include "kit/gpu/Bitmap.h"
 #include "kit/gpu/Matrix.h"
 #include "kit/gpu/Rect.h"
+#include "kit/gpu/Texture.h"
 #include "lumenkit/AlignMarker.h"
 
 namespace dyn {
 class Class;
+}
+namespace kit::app {
+class Window;
 }
 namespace kit::display {
 class GlBackend;
@@ -45,13 +49,8 @@ class Poly4;
 // bracket, the current draw target, named images and tilesets, packed textures, pixel
 // access, image and tile drawing with a persistent transform, and shapes. Everything
 // lands in the current draw target through one mesh batch.
-class Gfx {
+class Gfx : public AlignNames {
 public:
-    static constexpr int LEFT = AlignMarker::START;
-    static constexpr int TOP = AlignMarker::START;
-    static constexpr int CENTER = AlignMarker::CENTRE;
-    static constexpr int RIGHT = AlignMarker::END;
-    static constexpr int BOTTOM = AlignMarker::END;
     // Meshes one batch takes before it is drawn.
     static constexpr int MAXBATCHMESHES = 16383;
 
@@ -65,57 +64,92 @@ public:
         std::shared_ptr<kit::display::Texture> get(const std::string& name) const;
     };
 
+    // Everything the drawing module keeps between calls; reset() is a fresh start.
     struct State {
+        // The logical screen in game pixels, and half of it (truncated).
         int screenwidth = 0, screenheight = 0;
         int screenwidthmid = 0, screenheightmid = 0;
+        // The resolution of the display the window is on.
         int devicexres = 0, deviceyres = 0;
+        // 0: fixed logical size; 1, 2, 3: width, height or both follow the window.
         int perfectfit = 0;
+        // The logical size kept fixed while the other side follows the window.
         int dynamicwidth = 0, dynamicheight = 0;
+        // Whole-number scaling only (sharp pixels, bars at the sides).
         bool _keeppixelratio = false;
+        // The game's own resize handler; set, the module does not size its screen.
         std::function<void()> customresize;
+        // A resize arrived since onwindowresized last asked.
         bool _onwindowresized = false;
+        // Full screen as asked; the window follows once the screen exists.
         bool _fullscreen = false;
+        // The back buffer exists.
         bool gfxinit = false;
+        // The stage, painter and GL backend drawing goes through (null in some tests).
         kit::display::Stage* starstage = nullptr;
         kit::display::Painter* painter = nullptr;
         kit::display::GlBackend* gl = nullptr;
+        // The window the core opened (null in tests); the core sits above and hands it in.
+        kit::app::Window* window = nullptr;
+        // The event pump's listener that follows window resizes (0: none); reset removes it.
+        int resizelistener = 0;
+        // How pictures are sampled; the core's image smoothing sets it.
+        kit::gpu::TextureSmoothing smoothing = kit::gpu::TextureSmoothing::None;
         // The native window's client area when there is no window to ask (tests).
         int nativewidth = 0, nativeheight = 0;
         // The window area, in window pixels, that shows the logical screen.
         kit::gpu::Rect viewport{0, 0, 0, 0};
+        // The screen's render texture and the stage image that shows it.
         RenderTexturePtr backbuffer;
         std::shared_ptr<kit::display::Image> screen;
+        // Where drawing lands now (the back buffer or an image), and whether it is locked.
         RenderTexturePtr drawto;
         bool drawtolocked = false;
+        // Shapes and images waiting to be drawn into drawto in one go, and how many.
         std::shared_ptr<kit::display::MeshBatch> meshbatch;
         int meshbatchcount = 0;
-        // Batches drawn since the frame started, for the debug draw-call limit.
+        // Mesh batches handed to the draw target since the frame started.
         int batchesdrawn = 0;
+        // The colour each frame starts with (1: no clearing).
         int clearcolor = 0;
+        // The last frame read back for getpixel, until drawing makes it stale.
         std::optional<kit::gpu::Bitmap> screenshot;
         bool screenshotdirty = true;
+        // Scratch matrix for shapes.
         kit::gpu::Matrix shapematrix;
 
+        // Named images: name to slot in images.
         std::map<std::string, int> imageindex;
         std::vector<std::shared_ptr<LumenkitImage>> images;
+        // Named tilesets: name to slot in tiles; the one drawing uses, by slot and name.
         std::vector<std::shared_ptr<LumenkitTileset>> tiles;
         std::map<std::string, int> tilesetindex;
         int currenttileset = -1;
         std::string currenttilesetname;
+        // The image last looked up by name.
         std::shared_ptr<LumenkitImage> lumenkitimage;
+        // The packed textures: loose pictures and atlas regions by name.
         std::unique_ptr<AssetStore> starlingassets;
 
+        // Scratch values of the drawing operations.
         double t1 = 0, t2 = 0, t3 = 0;
+        // A geometric or colour transform is set, so images take the slow path.
         bool transform = false, coltransform = false;
+        // The persistent image transform: rotation, scale, translation with their pivots.
         double imagerotate = 0, imagerotatexpivot = 0, imagerotateypivot = 0;
         double imagexscale = 0, imageyscale = 0, imagescalexpivot = 0, imagescaleypivot = 0;
         double imagextranslate = 0, imageytranslate = 0;
+        // The persistent image alpha and tint (0xRRGGBB).
         double imagealphamult = 0;
         int imagecolormult = 0;
+        // Alignment offsets worked out for the image being drawn.
         double tempxalign = 0, tempyalign = 0;
+        // The source rectangle of a sub-image or sub-tile draw.
         kit::gpu::Rect trect;
 
+        // Line thickness of the shape operations (see set_linethickness).
         double _linethickness = 0;
+        // Shapes reused by every call, so drawing does not allocate.
         std::shared_ptr<kit::display::Quad> tempquad;
         std::shared_ptr<starlingmods::Line> templine;
         std::shared_ptr<starlingmods::Poly4> temppoly4;
@@ -130,7 +164,7 @@ public:
 
     // Screen, frames and draw targets.
     static void init(kit::display::Stage* stage, kit::display::Painter* painter = nullptr,
-                     kit::display::GlBackend* gl = nullptr);
+                     kit::display::GlBackend* gl = nullptr, kit::app::Window* window = nullptr);
     static void initgfx(int width, int height);
     static void resizescreen(double width, double height, bool keeppixelratio = false);
     static void updategraphicsmode(int windowwidth, int windowheight);
@@ -262,7 +296,6 @@ public:
                                    kit::SourceLocation loc = kit::SourceLocation::current());
 
 private:
-    static bool overdrawlimit();
     static void switchtarget(RenderTexturePtr target);
     static void locktarget();
     static void unlocktarget();

@@ -2,11 +2,11 @@
 #include "lumenkit/Sound.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "kit/display/Utf8.h"
 #include "lumenkit/KeyTable.h"
 #include "lumenkit/Text.h"
+#include "kit/log/Log.h"
 
 namespace lumenkit {
 
@@ -220,7 +220,7 @@ std::optional<Key> Input::getkeyfromcharacter(const std::string& text) {
     if (!first.empty()) {
         if (auto key = KeyTable::fromCharacter(first[0])) return key;
     }
-    std::fprintf(stderr, "Warning: Cannot find a Key to correspond to \"%s\"\n", first.c_str());
+    kit::log::Log::write("Warning: Cannot find a Key to correspond to \"" + first + "\"");
     return std::nullopt;
 }
 

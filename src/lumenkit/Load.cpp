@@ -1,12 +1,11 @@
 #include "lumenkit/Load.h"
 
-#include <cstdio>
-
 #include "kit/app/Window.h"
 #include "kit/display/GlBackend.h"
 #include "kit/display/Painter.h"
 #include "kit/display/Stage.h"
 #include "lumenkit/Core.h"
+#include "kit/log/Log.h"
 
 namespace lumenkit {
 
@@ -36,7 +35,7 @@ void Load::start() {
         if (oncontexterror)
             oncontexterror(error);
         else
-            std::fprintf(stderr, "rollmire: %s\n", error.c_str());
+            kit::log::Log::write("rollmire: " + error);
         return;
     }
     s->painter = std::make_unique<kit::display::Painter>(*s->backend);

@@ -1,11 +1,6 @@
 #include "lumenkit/Modules.h"
 
-#include <algorithm>
-
-#include <SDL2/SDL_video.h>
-
 #include "kit/app/Window.h"
-#include "lumenkit/Core.h"
 
 #include "lumenkit/Col.h"
 #include "lumenkit/Convert.h"
@@ -19,13 +14,10 @@
 #include "lumenkit/S.h"
 #include "lumenkit/Save.h"
 #include "lumenkit/Scene.h"
-#include "lumenkitaddons/Easing.h"
-#include "lumenkitaddons/Lerp.h"
 
 namespace lumenkit {
 
 void Modules::registerclasses() {
-    Core::reflection();
     Scene::reflection();
     Debug::reflection();
     Gfx::reflection();
@@ -36,15 +28,13 @@ void Modules::registerclasses() {
     Geom::reflection();
     Col::reflection();
     Convert::reflection();
-    lumenkitaddons::Easing::reflection();
-    lumenkitaddons::Lerp::reflection();
 }
 
-void Modules::startinput() {
+void Modules::startinput(kit::display::Stage* stage) {
     registerclasses();
     Random::set_seed(static_cast<std::int32_t>(0));
-    Input::init(Core::state().stage);
-    Mouse::init(Core::state().stage);
+    Input::init(stage);
+    Mouse::init(stage);
     Data::initassets();
 }
 
@@ -53,10 +43,10 @@ void Modules::updateinput(bool firstupdate) {
     Input::update();
 }
 
-void Modules::mapscreen(double viewx, double viewy, double vieww, double viewh, int screenwidth,
-                        int screenheight) {
+void Modules::mapscreen(const kit::app::Window* w, double viewx, double viewy, double vieww,
+                        double viewh, int screenwidth, int screenheight) {
     ScreenMapping m;
-    if (auto* w = Core::get_window()) {
+    if (w != nullptr) {
         m.windowWidth = w->width();
         m.windowHeight = w->height();
         m.drawableWidth = w->drawableWidth();
@@ -74,27 +64,8 @@ void Modules::mapscreen(double viewx, double viewy, double vieww, double viewh, 
     Mouse::setmapping(m);
 }
 
-void Modules::displaysize(int& width, int& height) {
-    auto* w = Core::get_window();
-    if (w == nullptr) return;
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(w->native())), &mode) ==
-        0) {
-        width = mode.w;
-        height = mode.h;
-    } else {
-        width = w->drawableWidth();
-        height = w->drawableHeight();
-    }
-}
-
-bool Modules::displayfullscreen() {
-    auto* w = Core::get_window();
-    return w != nullptr && w->fullscreen();
-}
-
-void Modules::setdisplayfullscreen(bool on) {
-    if (auto* w = Core::get_window()) w->setFullscreen(on);
+void Modules::displaysize(const kit::app::Window* w, int& width, int& height) {
+    if (w != nullptr) w->desktopSize(width, height);
 }
 
 } // namespace lumenkit

@@ -4,9 +4,9 @@
 #include "dyn/Error.h"
 #include "lumenkit/Convert.h"
 #include "lumenkit/TextError.h"
+#include "kit/log/Log.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <sys/random.h>
 
@@ -102,8 +102,8 @@ std::int32_t Random::index(std::size_t size) {
 }
 
 void Random::weightmismatch() {
-    std::fprintf(stderr, "Error: in Random.weighted(), both arrays should be the same size.\n");
-    std::fprintf(stderr, "Returning a random option from the first array instead.\n");
+    kit::log::Log::write("Error: in Random.weighted(), both arrays should be the same size.");
+    kit::log::Log::write("Returning a random option from the first array instead.");
 }
 
 std::string Random::string(std::int32_t length, const std::optional<std::string>& charset) {
@@ -255,9 +255,8 @@ const dyn::Class& Random::reflection() {
                               return string(length, set);
                           })
             .staticMethod("shuffle", shuffled)
-            .staticMethod("get_seed", [] { return seedvalue(); })
-            .staticMethod("set_seed", [](const V& v) { return seedfrom(v); })
-            .staticProperty("seed", "get_seed", "set_seed");
+            .staticAccessors(
+                "seed", [] { return seedvalue(); }, [](const V& v) { return seedfrom(v); });
         for (const char* name : SHUFFLEINSTANCES) b.staticMethod(name, shuffled);
         return b.build();
     }();

@@ -234,8 +234,13 @@ const dyn::Class& S::reflection() {
             .staticMethod("uppercase", [](const Text& t) { return uppercase(t); })
             .staticMethod("lowercase", [](const Text& t) { return lowercase(t); })
             .staticMethod("split", [](const Text& t, const Text& d) { return split(t, d); })
+            // With nothing to remove the text comes back as it was, a missing one too.
             .staticMethod("removefromstring",
-                          [](const Text& t, const Text& sub) { return removefromstring(t, sub); })
+                          [](const V& t, const Text& sub) {
+                              return t.isNull() && sub.empty()
+                                         ? V()
+                                         : V(removefromstring(dyn::Convert<Text>::from(t), sub));
+                          })
             .staticMethod("isinstring",
                           [](const V& t, const Text& sub) {
                               return !t.isNull() && isinstring(dyn::Convert<Text>::from(t), sub);

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "kit/app/Clock.h"
 #include "kit/display/TextField.h"
@@ -16,6 +15,7 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
+#include "kit/log/Log.h"
 
 namespace lumenkit {
 
@@ -35,6 +35,7 @@ Text::State& Text::state() {
 
 void Text::reset() {
     state() = State{};
+    Fontfile::state().reset();
     kit::display::TextField::resetCompositors();
     kit::display::TrueTypeFont::resetRegistry();
 }
@@ -93,8 +94,8 @@ void Text::addfont(const std::optional<std::string>& name,
                    const std::optional<std::string>& fallback, double size, bool highres,
                    double extrakerning) {
     State& s = state();
-    std::printf("Adding font %s Fallback %s\n", name ? name->c_str() : "null",
-                fallback ? fallback->c_str() : "null");
+    kit::log::Log::write("Adding font " + name.value_or("null") + " Fallback " +
+                         fallback.value_or("null"));
     s.fontfile.push_back(std::make_shared<Fontfile>(name, fallback, highres, extrakerning));
     s.fontfileindex[name.value_or("default")] = static_cast<int>(s.fontfile.size()) - 1;
     changesize(size == -1 ? 24 : size);

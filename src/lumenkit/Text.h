@@ -22,15 +22,9 @@ class Fontclass;
 // The immediate-mode text layer: pick a font and size, then draw or measure strings.
 // Every draw takes the next text field of the current font-and-size pool; the pools are
 // rewound by resettextfields at the start of each update.
-class Text {
+// Coordinates at or below -5000 name an anchor plus an offset.
+class Text : public AlignNames {
 public:
-    // Coordinates at or below -5000 name an anchor plus an offset.
-    static constexpr int LEFT = AlignMarker::START;
-    static constexpr int TOP = AlignMarker::START;
-    static constexpr int CENTER = AlignMarker::CENTRE;
-    static constexpr int RIGHT = AlignMarker::END;
-    static constexpr int BOTTOM = AlignMarker::END;
-
     struct State {
         std::vector<std::shared_ptr<Fontfile>> fontfile;
         std::map<std::string, int> fontfileindex;

@@ -14,18 +14,22 @@ class Interp;
 class Resolved;
 struct Code;
 
-// One run of a resolved function body: the interpreter, the body's numbered locals and
-// the caller's place for the result; for bodies that share names with closures, the
-// cells of those locals and of the captured names.
-struct CodeRun {
-    Interp& in;
-    dyn::Value* slots;
-    const Expr* fn;
-    dyn::Value* result;               // where a return puts its value
+// The cells of a run whose locals closures share or that reads captured names.
+struct CodeCells {
     Ref<Cell>* boxes = nullptr;       // by slot: the cells of locals that closures share
     Cell* const* free = nullptr;      // the captured cells of the names the body does not declare
     const Locals* captured = nullptr; // what the running function captured, if anything
     uint32_t bindings = 0;            // programs: the interpreter's bindings count at entry
+};
+
+// One run of a resolved function body: the interpreter, the body's numbered locals and
+// the caller's place for the result; the cells, for bodies that have some.
+struct CodeRun {
+    Interp& in;
+    dyn::Value* slots;
+    const Expr* fn;
+    dyn::Value* result; // where a return puts its value
+    CodeCells* cells = nullptr;
 };
 using CodeFn = Status (*)(CodeRun& r, const Code& c, dyn::Value& out);
 

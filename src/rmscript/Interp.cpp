@@ -409,7 +409,13 @@ Status Interp::evalBlock(const Expr* e, Value& out) {
     return Status::Ok;
 }
 
+// A script object named by a leaf is read where it stands: reading its field runs nothing.
 Status Interp::evalField(const Expr* e, Value& out) {
+    if (const Value* p = peek(e->a.get())) {
+        if (plainFields_ && p->isObject()) return readField(*p, e, out);
+        Value o = *p;
+        return readField(o, e, out);
+    }
     Value o;
     Status st = operand(e->a.get(), o);
     if (st != Status::Ok) return st;
@@ -863,7 +869,18 @@ Status Interp::assignTarget(const Expr* target, const Expr* value, Value& out) {
     auto val = [&](Value& v) { return operand(value, v); };
     auto obj = [&](Value& v) { return expr(target->a.get(), v); };
     switch (target->kind) {
-    case ExprKind::EField: return Rules::assignField(*this, target, val, obj, out);
+    case ExprKind::EField:
+        return Rules::assignField(
+            *this, target, val,
+            [&](Value& v, const Value*& at) {
+                const Value* p = peek(target->a.get());
+                if (p && plainFields_ && p->isObject()) {
+                    at = p;
+                    return Status::Ok;
+                }
+                return obj(v);
+            },
+            out);
     case ExprKind::EArray:
         return Rules::assignIndex(
             val, obj, [&](Value& v) { return expr(target->b.get(), v); }, out);

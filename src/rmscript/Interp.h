@@ -233,8 +233,10 @@ private:
     // through the node's hint while get() and set() are the stock ones.
     Status readField(const dyn::Value& o, const Expr* field, dyn::Value& out) {
         if (plainFields_ && o.isObject()) [[likely]] {
-            const dyn::Value* v = o.asDict().findHinted(field->name, field->fieldHint);
-            out = v ? *v : dyn::Value();
+            if (const dyn::Value* v = o.asDict().findHinted(field->name, field->fieldHint))
+                out = *v;
+            else
+                out = dyn::Value();
             return Status::Ok;
         }
         return hostCall(nullptr, out, [&] { return get(o, field->name); });

@@ -33,7 +33,8 @@ std::shared_ptr<const Resolved> Resolved::program(const Expr* root) {
 // The walk's view of the run stays the interpreter's own: root locals live in its map.
 Status Resolved::runProgram(Interp& in, Value& out) const {
     InlineList<Ref<Cell>> cells(static_cast<size_t>(slots_));
-    CodeRun r{in, nullptr, nullptr, &out, cells.data(), nullptr, nullptr, in.bindings_};
+    CodeCells own{cells.data(), nullptr, nullptr, in.bindings_};
+    CodeRun r{in, nullptr, nullptr, &out, &own};
     Interp::ActiveRun walked(in, nullptr);
     return in.finishReturned(eval(r, *body_, out));
 }
@@ -66,9 +67,10 @@ Status Resolved::enterWithCells(Interp& in, Value* slots, Value& out,
     Ref<Locals> captured = fn.captured();
     InlineList<Ref<Cell>> boxes(
         boxedParams_.empty() && !boxedLocals_ ? 0 : static_cast<size_t>(slots_));
-    CodeRun r{in, slots, fn_, &out, boxes.data(), nullptr, captured.get()};
-    for (int p : boxedParams_) r.boxes[p] = Cell::make(std::move(slots[p]));
-    if (captured && !free_.empty()) r.free = fn.freeCells(free_).data();
+    CodeCells own{boxes.data(), nullptr, captured.get()};
+    CodeRun r{in, slots, fn_, &out, &own};
+    for (int p : boxedParams_) r.cells->boxes[p] = Cell::make(std::move(slots[p]));
+    if (captured && !free_.empty()) r.cells->free = fn.freeCells(free_).data();
     Interp::ActiveRun active(in, &r);
     Status st = in.finishReturned(eval(r, *body_, out));
     in.depth_ = depth;
@@ -79,10 +81,10 @@ Status Resolved::enterWithCells(Interp& in, Value* slots, Value& out,
 Resolved::Exposed::Exposed(Interp& in) : in_(in), run_(in.activeRun_) {
     if (!run_) return;
     saved_ = std::move(in.locals_);
-    Ref<Locals> l = run_->captured ? run_->captured->duplicate() : Locals::make();
+    Ref<Locals> l = captured() ? captured()->duplicate() : Locals::make();
     for (size_t i = 0; i < run_->fn->args.size(); ++i) {
-        Ref<Cell> cell = boxed(i) ? run_->boxes[i] : Cell::make(run_->slots[i]);
-        if (run_->captured)
+        Ref<Cell> cell = boxed(i) ? run_->cells->boxes[i] : Cell::make(run_->slots[i]);
+        if (captured())
             l->set(run_->fn->args[i].sym, std::move(cell));
         else
             l->add(run_->fn->args[i].sym, std::move(cell));
@@ -95,12 +97,18 @@ Resolved::Exposed::~Exposed() {
     if (!run_) return;
     for (size_t i = 0; i < run_->fn->args.size(); ++i)
         if (Cell* c = in_.locals_->find(run_->fn->args[i].sym))
-            (boxed(i) ? run_->boxes[i]->r : run_->slots[i]) = c->r;
+            (boxed(i) ? run_->cells->boxes[i]->r : run_->slots[i]) = c->r;
     in_.locals_ = std::move(saved_);
     in_.activeRun_ = run_;
 }
 
-bool Resolved::Exposed::boxed(size_t param) const { return run_->boxes && run_->boxes[param]; }
+bool Resolved::Exposed::boxed(size_t param) const {
+    return run_->cells && run_->cells->boxes && run_->cells->boxes[param];
+}
+
+const Locals* Resolved::Exposed::captured() const {
+    return run_->cells ? run_->cells->captured : nullptr;
+}
 
 // Every node names itself as the current one when it starts; leaves count no nesting.
 [[gnu::always_inline]] inline Status Resolved::eval(CodeRun& r, const Code& c, Value& out) {
@@ -124,16 +132,19 @@ bool Resolved::Exposed::boxed(size_t param) const { return run_->boxes && run_->
 // A program's name as the walk finds it now: its remembered cell while nothing rebound
 // names, else the newest root local of that name; null for a global.
 [[gnu::always_inline]] inline Cell* Resolved::rootCell(CodeRun& r, const Code& c) {
-    if (c.leaf == Code::Leaf::Root && r.bindings == r.in.bindings_ && r.boxes[c.slot])
-        return r.boxes[c.slot].get();
+    if (c.leaf == Code::Leaf::Root && r.cells->bindings == r.in.bindings_ && r.cells->boxes[c.slot])
+        return r.cells->boxes[c.slot].get();
     return r.in.locals_->find(c.e->sym);
 }
 
 // The storage of a name that is neither a constant nor a plain local: its cell or its
 // global; null when it has neither.
 [[gnu::always_inline]] inline Value* Resolved::place(CodeRun& r, const Code& c) {
-    if (c.leaf == Code::Leaf::Boxed) return &r.boxes[c.slot]->r;
-    if (c.leaf == Code::Leaf::Free && r.free && r.free[c.slot]) return &r.free[c.slot]->r;
+    if (c.leaf == Code::Leaf::Global) [[likely]]
+        return r.in.global(c.e->sym);
+    if (c.leaf == Code::Leaf::Boxed) return &r.cells->boxes[c.slot]->r;
+    if (c.leaf == Code::Leaf::Free && r.cells->free && r.cells->free[c.slot])
+        return &r.cells->free[c.slot]->r;
     if (c.leaf >= Code::Leaf::Root)
         if (Cell* cell = rootCell(r, c)) return &cell->r;
     return r.in.global(c.e->sym);
@@ -220,14 +231,20 @@ Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
         if (st != Status::Ok) return st;
     }
     if (c.boxed)
-        r.boxes[c.slot] = Cell::make(std::move(v));
+        r.cells->boxes[c.slot] = Cell::make(std::move(v));
     else
         r.slots[c.slot] = std::move(v);
     out = Value();
     return Status::Ok;
 }
 
+// A script object named by a leaf is read where it stands: reading its field runs nothing.
 Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
+    if (const Value* p = peek(r, *c.a)) {
+        if (r.in.plainFields_ && p->isObject()) return r.in.readField(*p, c.e, out);
+        Value o = *p;
+        return r.in.readField(o, c.e, out);
+    }
     Value o;
     Status st = eval(r, *c.a, o);
     if (st != Status::Ok) return st;
@@ -288,7 +305,17 @@ Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
 
 Status Resolved::runAssignField(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    return Rules::assignField(r.in, c.e->a.get(), operand(r, c.b), operand(r, c.a), out);
+    return Rules::assignField(
+        r.in, c.e->a.get(), operand(r, c.b),
+        [&](Value& v, const Value*& at) {
+            const Value* p = peek(r, *c.a);
+            if (p && r.in.plainFields_ && p->isObject()) {
+                at = p;
+                return Status::Ok;
+            }
+            return eval(r, *c.a, v);
+        },
+        out);
 }
 
 Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
@@ -425,17 +452,13 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
     return cells_ ? enterWithCells(in, slots, out, fn) : enter(in, slots, out);
 }
 
-// A resolved function of this run's own tree called with its exact arity gets the
-// argument list as its locals; everything else goes through the interpreter's calls.
-Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
+// The call of the value bound where the site finds its function.
+template <class Otherwise>
+[[gnu::always_inline]] inline Status Resolved::callBound(CodeRun& r, const Code& c,
+                                                         const Value* bound, ArgList& args,
+                                                         Value& out, const Otherwise& otherwise) {
     Interp& in = r.in;
     size_t n = c.list.size();
-    ArgList args(std::max(n, static_cast<size_t>(c.room)));
-    Status st = evalInto(r, c.list, args.data());
-    if (st != Status::Ok) return st;
-    const Code& callee = *c.a;
-    in.markCall(callee.e);
-    const Value* bound = peek(r, callee);
     if (const ScriptFunction* sf = again(in, c, bound))
         return c.callee->enterFrom(in, args.data(), out, *sf);
     if (const ScriptFunction* sf = in.ownFunction(bound)) {
@@ -449,19 +472,42 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
         c.callee = code;
         return code->enterFrom(in, args.data(), out, *sf);
     }
-    Value fn;
-    if ((st = eval(r, callee, fn)) != Status::Ok) return st;
-    return in.callValue(fn, args.first(n), callee.e, out);
+    return otherwise();
 }
 
-// c.a is the object whose method c.e->a names.
+// A resolved function of this run's own tree called with its exact arity gets the
+// argument list as its locals; everything else goes through the interpreter's calls.
+Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
+    size_t n = c.list.size();
+    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    Status st = evalInto(r, c.list, args.data());
+    if (st != Status::Ok) return st;
+    const Code& callee = *c.a;
+    r.in.markCall(callee.e);
+    return callBound(r, c, peek(r, callee), args, out, [&] {
+        Value fn;
+        Status s = eval(r, callee, fn);
+        return s != Status::Ok ? s : r.in.callValue(fn, args.first(n), callee.e, out);
+    });
+}
+
+// c.a is the object whose method c.e->a names. A script object's function field is
+// called as runCall calls a name; everything else goes through the interpreter.
 Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
-    ArgList args(c.list.size());
+    size_t n = c.list.size();
+    ArgList args(std::max(n, static_cast<size_t>(c.room)));
     Status st = evalInto(r, c.list, args.data());
     Value obj;
     if (st == Status::Ok) st = eval(r, *c.a, obj);
     if (st != Status::Ok) return st;
-    return r.in.callOn(obj, c.e->a.get(), args.span(), out);
+    Interp& in = r.in;
+    const Expr* field = c.e->a.get();
+    if (!obj.isObject()) return in.callOn(obj, field, args.first(n), out);
+    in.markCall(field->a.get());
+    const Value* fn = obj.asDict().findHinted(field->name, field->fieldHint);
+    if (!fn || !fn->isFunction()) return in.callMethod(obj, field, args.first(n), out);
+    return callBound(r, c, fn, args, out,
+                     [&] { return in.callValue(*fn, args.first(n), field->a.get(), out); });
 }
 
 Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {
@@ -511,7 +557,7 @@ Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
         [&](Value x) {
             // A closure made in the body keeps this pass's variable: a cell per pass.
             if (c.boxed)
-                r.boxes[c.slot] = Cell::make(std::move(x));
+                r.cells->boxes[c.slot] = Cell::make(std::move(x));
             else
                 r.slots[c.slot] = std::move(x);
         },
@@ -558,13 +604,13 @@ Status Resolved::runArrayDecl(CodeRun& r, const Code& c, Value& out) {
 // A function made inside captures what the running one captured and the boxed locals in
 // scope, as the walk's copy of its locals would hold them; a named one is a local too.
 Status Resolved::runFunction(CodeRun& r, const Code& c, Value& out) {
-    Ref<Locals> captured = r.captured ? r.captured->duplicate() : Locals::make();
-    for (auto& [sym, slot] : c.captures) captured->set(sym, r.boxes[slot]);
+    Ref<Locals> captured = r.cells->captured ? r.cells->captured->duplicate() : Locals::make();
+    for (auto& [sym, slot] : c.captures) captured->set(sym, r.cells->boxes[slot]);
     out = r.in.functiondecl(c.e, captured);
     if (c.slot < 0) return Status::Ok;
     Ref<Cell> cell = Cell::make(out);
     if (c.boxed)
-        r.boxes[c.slot] = cell;
+        r.cells->boxes[c.slot] = cell;
     else
         r.slots[c.slot] = out;
     captured->set(c.e->sym, std::move(cell));
@@ -587,7 +633,7 @@ Status Resolved::runRootVar(CodeRun& r, const Code& c, Value& out) {
         if (st != Status::Ok) return st;
     }
     r.in.declare(c.e->sym, std::move(v));
-    r.boxes[c.slot] = r.in.locals_->get(c.e->sym);
+    r.cells->boxes[c.slot] = r.in.locals_->get(c.e->sym);
     out = Value();
     return Status::Ok;
 }
@@ -602,7 +648,7 @@ Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
         r, *c.a,
         [&](Value x) {
             Ref<Cell> cell = Cell::make(std::move(x));
-            r.boxes[c.slot] = cell;
+            r.cells->boxes[c.slot] = cell;
             in.locals_->set(sym, std::move(cell));
         },
         [&](Value& v) { return eval(r, *c.b, v); });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dyn/Value.h"
+#include "rmscript/ArgList.h"
 #include "rmscript/Code.h"
 #include "rmscript/Expr.h"
 #include "rmscript/Locals.h"
@@ -50,6 +51,7 @@ public:
 
     private:
         bool boxed(size_t param) const;
+        const Locals* captured() const;
         Interp& in_;
         CodeRun* run_;
         Ref<Locals> saved_;
@@ -73,6 +75,9 @@ private:
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
     static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
+    template <class Otherwise>
+    static Status callBound(CodeRun& r, const Code& c, const V* bound, InlineList<V>& args, V& out,
+                            const Otherwise& otherwise);
     static Status global(CodeRun& r, const Code& c, V& out);
     static bool replaced(CodeRun& r, const Code& c, V& out, Status& st);
 

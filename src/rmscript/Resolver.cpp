@@ -15,7 +15,7 @@ bool Resolver::function(const Expr* fn) {
         if (scope_.back().boxed) out_.boxedParams_.push_back(slot);
     }
     out_.body_ = node(fn->a.get());
-    out_.cells_ = out_.cells_ || !out_.free_.empty();
+    out_.cells_ = out_.cells_ || boxAll_ || !out_.free_.empty();
     return ok_ && out_.body_;
 }
 

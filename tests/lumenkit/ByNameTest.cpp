@@ -2,6 +2,8 @@
 
 #include "GfxFixture.h"
 #include "dyn/Class.h"
+#include "dyn/Dict.h"
+#include "dyn/Function.h"
 #include "dyn/Error.h"
 #include "dyn/Registry.h"
 #include "lumenkit/Core.h"
@@ -51,6 +53,213 @@ TEST_F(ByNameTest, ErrorsArriveAsTheirText) {
     EXPECT_EQ(core.getStatic("version").toString(), "0.12.0");
     byname("lumenkit.Debug").callStatic("log", std::vector<dyn::Value>{dyn::Value(12)});
     EXPECT_EQ(lumenkit::Debug::state().history.back(), "12");
+}
+
+// What the framework's own classes list answers by name; kit objects (stages, textures,
+// batches, the window) are not values scripts can hold and stay unnamed.
+TEST_F(ByNameTest, EveryListedMemberAnswers) {
+    const std::pair<const char*, std::vector<const char*>> classes[] = {
+        {"lumenkit.Gfx",
+         {"screenwidth",
+          "screenheight",
+          "screenwidthmid",
+          "screenheightmid",
+          "devicexres",
+          "deviceyres",
+          "perfectfit",
+          "dynamicwidth",
+          "dynamicheight",
+          "_keeppixelratio",
+          "customresize",
+          "_onwindowresized",
+          "_fullscreen",
+          "gfxinit",
+          "drawtolocked",
+          "meshbatchcount",
+          "clearcolor",
+          "screenshotdirty",
+          "imageindex",
+          "tilesetindex",
+          "currenttileset",
+          "currenttilesetname",
+          "LEFT",
+          "TOP",
+          "CENTER",
+          "RIGHT",
+          "BOTTOM",
+          "t1",
+          "t2",
+          "t3",
+          "transform",
+          "coltransform",
+          "imagerotate",
+          "imagerotatexpivot",
+          "imagerotateypivot",
+          "imagexscale",
+          "imageyscale",
+          "imagescalexpivot",
+          "imagescaleypivot",
+          "imagextranslate",
+          "imageytranslate",
+          "imagealphamult",
+          "imagecolormult",
+          "tempxalign",
+          "tempyalign",
+          "_linethickness",
+          "initgfx",
+          "resizescreen",
+          "updategraphicsmode",
+          "onresize",
+          "onwindowresized",
+          "fullscreen",
+          "startframe",
+          "endframe",
+          "clearscreen",
+          "drawtoscreen",
+          "drawtoimage",
+          "drawtotile",
+          "endmeshbatch",
+          "getscreenx",
+          "getscreeny",
+          "loadimage",
+          "loadtiles",
+          "createimage",
+          "createtiles",
+          "addblanktiles",
+          "changetileset",
+          "numberoftiles",
+          "tilewidth",
+          "tileheight",
+          "imagewidth",
+          "imageheight",
+          "unloadimage",
+          "loadpackedtextures",
+          "getpixel",
+          "setpixel",
+          "reset",
+          "reset_ifclear",
+          "scale",
+          "rotation",
+          "translate",
+          "imagealpha",
+          "imagecolor",
+          "resetalpha",
+          "resetcolor",
+          "imagealignx",
+          "imagealigny",
+          "imagealignonimagex",
+          "imagealignonimagey",
+          "tilealignx",
+          "tilealigny",
+          "tilealignontilex",
+          "tilealignontiley",
+          "drawimage",
+          "drawsubimage",
+          "drawtile",
+          "drawsubtile",
+          "settrect",
+          "linethickness",
+          "drawline",
+          "drawbox",
+          "fillbox",
+          "drawtri",
+          "filltri",
+          "drawcircle",
+          "fillcircle",
+          "drawellipse",
+          "fillellipse",
+          "drawhexagon",
+          "fillhexagon",
+          "copytile",
+          "grabtilefromscreen",
+          "grabtilefromimage",
+          "grabimagefromscreen",
+          "grabimagefromimage"}},
+        {"lumenkit.Debug",
+         {"showlogwindow", "limitdrawcalls", "history", "posinfo", "repeatcount", "gui", "log",
+          "init", "clear", "update", "render", "positionmatch", "drawwindow", "drawscrollbar",
+          "drawicon"}},
+        {"lumenkit.Core",
+         {"version",
+          "WINDOW_WIDTH",
+          "WINDOW_HEIGHT",
+          "TARGETFRAMERATE",
+          "_fps",
+          "MAXFRAMESKIP",
+          "frameskip",
+          "_rate3",
+          "_target3",
+          "starttime",
+          "totaltime",
+          "framecount",
+          "delta",
+          "currentupdateindex",
+          "currentupdatecount",
+          "enablescreen",
+          "_imagesmoothing",
+          "texturesmoothing",
+          "_showstats",
+          "_fullscreenbutton",
+          "_fullscreenbuttonx",
+          "_fullscreenbuttony",
+          "_fullscreenbuttonw",
+          "_fullscreenbuttonh",
+          "continueloading",
+          "onEnterFrame",
+          "doupdate",
+          "dorender",
+          "fps",
+          "time",
+          "imagesmoothing",
+          "showstats",
+          "delaycall",
+          "quit",
+          "mobilebrowser",
+          "fullscreenbutton",
+          "clickedfullscreenbutton",
+          "installedplugins",
+          "hasextended_startframe",
+          "hasextended_afterupdatebeforerender",
+          "hasextended_endframe",
+          "registerplugin",
+          "checkrequirement",
+          "extend_startframe",
+          "extend_afterupdatebeforerender",
+          "extend_endframe",
+          "execute_extendedstartframe",
+          "execute_extendedafterupdatebeforerender",
+          "execute_extendedendframe"}},
+    };
+    for (const auto& [name, members] : classes) {
+        const dyn::Class& cls = byname(name);
+        for (const char* m : members)
+            EXPECT_TRUE(cls.findStatic(m) || cls.findStatic(m, dyn::Access::Property))
+                << name << "." << m;
+    }
+}
+
+TEST_F(ByNameTest, StateReadsAndWritesThrough) {
+    const auto& gfx = byname("lumenkit.Gfx");
+    gfx.setStatic("imagexscale", dyn::Value(2.5));
+    EXPECT_EQ(Gfx::state().imagexscale, 2.5);
+    Gfx::loadimage("nothing");
+    EXPECT_TRUE(gfx.getStatic("imageindex").isMap());
+    int resized = 0;
+    gfx.setStatic("customresize", dyn::HostFunction::make("r", 0, [&](std::span<const dyn::Value>) {
+                      ++resized;
+                      return dyn::Value();
+                  }));
+    gfx.callStatic("onresize", std::vector<dyn::Value>{dyn::Value(10), dyn::Value(10)});
+    EXPECT_EQ(resized, 1);
+    EXPECT_TRUE(gfx.getStatic("customresize").asBool());
+
+    const auto& debug = byname("lumenkit.Debug");
+    lumenkit::Debug::log("one", lumenkit::PosInfo{"a.cpp", 3, "A", "f"});
+    const dyn::Value pos = debug.getStatic("posinfo").asArray().back();
+    EXPECT_EQ(pos.asDict().get("lineNumber").toInt(), 3);
+    EXPECT_TRUE(debug.callStatic("positionmatch", std::vector<dyn::Value>{pos, pos}).asBool());
+    EXPECT_EQ(debug.getStatic("history").asArray().back().toString(), "one");
+    EXPECT_EQ(debug.getStatic("gui").asDict().get("maxlines").toInt(), 8);
 }
 
 } // namespace

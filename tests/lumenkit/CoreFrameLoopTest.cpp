@@ -3,10 +3,20 @@
 #include <cstdint>
 
 #include "lumenkit/Core.h"
+#include "lumenkit/Gfx.h"
 
 using lumenkit::Core;
 
 namespace {
+
+class CoreFrameLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override { Core::state().reset(); }
+    void TearDown() override {
+        Core::state().reset();
+        lumenkit::Gfx::state().reset();
+    }
+};
 
 struct PlanCase {
     const char* what;
@@ -19,7 +29,7 @@ struct PlanCase {
 
 // Step length 50 (60 frames per second); target3 at a point past 8.3 days of running, so
 // that 32-bit time would already have wrapped.
-TEST(CoreFrameLoopTest, PlanTable) {
+TEST_F(CoreFrameLoopTest, PlanTable) {
     const std::int64_t target = 3LL * 1000 * 60 * 60 * 24 * 9;
     const PlanCase cases[] = {
         {"half a step early plus one waits", -26, false, false, 0, 0},
@@ -43,7 +53,7 @@ TEST(CoreFrameLoopTest, PlanTable) {
     }
 }
 
-TEST(CoreFrameLoopTest, StepLengthAndRateFromTheStage) {
+TEST_F(CoreFrameLoopTest, StepLengthAndRateFromTheStage) {
     struct {
         double stagerate;
         int fps;
@@ -54,19 +64,18 @@ TEST(CoreFrameLoopTest, StepLengthAndRateFromTheStage) {
         EXPECT_EQ(Core::get_fps(), r.fps) << r.stagerate;
         EXPECT_EQ(Core::state().TARGETFRAMERATE, r.fps) << r.stagerate;
     }
-    Core::state().reset();
 }
 
-TEST(CoreFrameLoopTest, StepLengths) {
+TEST_F(CoreFrameLoopTest, StepLengths) {
     EXPECT_EQ(Core::steplength(60), 50);
     EXPECT_EQ(Core::steplength(30), 100);
     EXPECT_EQ(Core::steplength(144), 21);
 }
 
-TEST(CoreFrameLoopTest, ImageSmoothingSetsTheTextureMode) {
-    Core::state().reset();
+TEST_F(CoreFrameLoopTest, ImageSmoothingSetsTheTextureMode) {
     Core::set_imagesmoothing(true);
     EXPECT_EQ(Core::state().texturesmoothing, "bilinear");
+    EXPECT_EQ(lumenkit::Gfx::state().smoothing, kit::gpu::TextureSmoothing::Bilinear);
     Core::set_imagesmoothing(false);
     EXPECT_EQ(Core::state().texturesmoothing, "none");
 }

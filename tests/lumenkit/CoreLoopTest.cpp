@@ -64,13 +64,13 @@ protected:
         counts = Counts();
         Core::state().reset();
         Scene::state().reset();
-        kit::app::Timers::shared().clear();
+        kit::app::Timers::shared().reset();
         clock.advanceMs(1000);
     }
     void TearDown() override {
         Core::state().reset();
         Scene::state().reset();
-        kit::app::Timers::shared().clear();
+        kit::app::Timers::shared().reset();
         GfxFixture::TearDown();
     }
     void start(const dyn::Class& first) {

@@ -5,6 +5,8 @@
 #include "kit/display/TrueTypeFont.h"
 #include "kit/sys/AtomicFile.h"
 #include "lumenkit/FolderSource.h"
+#include "support/kit/LogCapture.h"
+#include "support/kit/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -94,9 +96,9 @@ TEST_F(DataTest, MissingFilesAreLoggedWithTheCallersPosition) {
          "ERROR: In load2dcsv, cannot find \"data/text/nothing.csv\"."},
     };
     for (const Case& c : cases) {
-        ::testing::internal::CaptureStdout();
+        testsupport::LogCapture captured;
         c.load();
-        std::string out = ::testing::internal::GetCapturedStdout();
+        std::string out = captured.text();
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
         EXPECT_NE(out.find("DataTest.cpp:"), std::string::npos) << out;
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
@@ -214,10 +216,10 @@ TEST_F(DataTest, JsonTreesCarryFieldsAndCleanNames) {
 
 TEST_F(DataTest, BrokenDocumentsAreReportedAndReadAsMissing) {
     for (const char* name : {"docs/broken.json", "docs/broken.xml"}) {
-        ::testing::internal::CaptureStdout();
+        testsupport::LogCapture captured;
         bool isjson = std::string(name).ends_with("json");
         dyn::Value v = isjson ? Data::loadjson(name) : Data::loadxml(name);
-        std::string out = ::testing::internal::GetCapturedStdout();
+        std::string out = captured.text();
         EXPECT_TRUE(v.isNull()) << name;
         std::string expected = std::string("ERROR: In ") + (isjson ? "loadjson" : "loadxml") +
                                ", cannot read \"data/text/" + name + "\": ";
@@ -273,8 +275,8 @@ TEST_F(DataTest, DeepDocumentsDoNotCrash) {
 
 TEST_F(DataTest, PicturesDecodeOnceWithTheCache) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("rollmire-pictures-" + std::to_string(::getpid()));
-    fs::create_directories(root / "data" / "graphics");
+    testsupport::TempFolder root("rollmire-pictures");
+    fs::create_directories(root / "data/graphics");
     kit::gpu::Bitmap dot(2, 1, 0xFF0000FF);
     std::string error;
     ASSERT_TRUE(dot.writePng((root / "data/graphics/Dot.png").string(), error)) << error;
@@ -292,7 +294,6 @@ TEST_F(DataTest, PicturesDecodeOnceWithTheCache) {
     EXPECT_NE(error.find("Hero.png"), std::string::npos) << error; // not a picture
     EXPECT_EQ(Data::getgraphicsasset("data/graphics/none.png", true, &error), nullptr);
     EXPECT_NE(error.find("none.png"), std::string::npos) << error;
-    fs::remove_all(root);
 }
 
 // A symbolic link in a mod folder that leads outside it is never followed; links that stay
@@ -356,9 +357,9 @@ TEST_F(DataTest, UnusableSoundsAndFontsAreLoggedWithTheCallersPosition) {
         {[] { return Data::getfontasset("data/fonts/none.ttf") == nullptr; }, nullptr},
     };
     for (const Case& c : cases) {
-        ::testing::internal::CaptureStdout();
+        testsupport::LogCapture captured;
         EXPECT_TRUE(c.load());
-        std::string out = ::testing::internal::GetCapturedStdout();
+        std::string out = captured.text();
         if (c.message == nullptr) {
             EXPECT_EQ(out, "");
             continue;
@@ -368,9 +369,9 @@ TEST_F(DataTest, UnusableSoundsAndFontsAreLoggedWithTheCallersPosition) {
         EXPECT_NE(out.find("DataTest.cpp:"), std::string::npos) << out;
     }
     std::string error;
-    ::testing::internal::CaptureStdout();
+    testsupport::LogCapture captured;
     EXPECT_EQ(Data::getsoundasset("data/sounds/notes.ogg", true, &error), nullptr);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(captured.text(), "");
     EXPECT_NE(error.find("notes.ogg"), std::string::npos) << error;
 }
 

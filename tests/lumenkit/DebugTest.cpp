@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lumenkit/Debug.h"
+#include "support/kit/LogCapture.h"
 
 using lumenkit::Debug;
 using lumenkit::PosInfo;
@@ -20,22 +21,21 @@ protected:
 
 TEST_F(DebugTest, StandardOutputLine) {
     const PosInfo here = PosInfo::here();
-    testing::internal::CaptureStdout();
+    testsupport::LogCapture captured;
     Debug::log("ERROR: something", here);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(captured.text(),
               "lumenkit/DebugTest.cpp:" + std::to_string(here.lineNumber) + ": ERROR: something\n");
 }
 
 TEST_F(DebugTest, RepeatsFoldOnlyWhenNextToEachOther) {
     const PosInfo a{"a.cpp", 1, "", "f"}, b{"b.cpp", 2, "", "g"};
-    testing::internal::CaptureStdout();
+    testsupport::LogCapture captured;
     Debug::log("one", a);
     EXPECT_TRUE(Debug::state().showlogwindow);
     Debug::log("one", a);
     Debug::log("one", b); // another position
     Debug::log("two", b); // another message
     Debug::log("one", a); // a repeat separated by others
-    testing::internal::GetCapturedStdout();
     const auto& s = Debug::state();
     EXPECT_EQ(s.history, (std::vector<std::string>{"one", "one", "two", "one"}));
     EXPECT_EQ(s.repeatcount, (std::vector<int>{2, 1, 1, 1}));
@@ -44,7 +44,7 @@ TEST_F(DebugTest, RepeatsFoldOnlyWhenNextToEachOther) {
 
 TEST_F(DebugTest, ScrollingKeepsTheLastPageInView) {
     const PosInfo p{"p.cpp", 3, "", "h"};
-    testing::internal::CaptureStdout();
+    testsupport::LogCapture captured;
     for (int i = 1; i <= 9; ++i) Debug::log("message " + std::to_string(i), p);
     auto& s = Debug::state();
     EXPECT_EQ(s.gui.height, 8);
@@ -54,7 +54,6 @@ TEST_F(DebugTest, ScrollingKeepsTheLastPageInView) {
     EXPECT_EQ(s.gui.scrollpos, 0);
     Debug::log("message 10", p);
     EXPECT_EQ(s.gui.scrollpos, 2);
-    testing::internal::GetCapturedStdout();
     Debug::clear();
     EXPECT_FALSE(s.showlogwindow);
     EXPECT_TRUE(s.history.empty());

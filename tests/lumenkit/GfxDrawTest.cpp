@@ -7,6 +7,7 @@
 #include "lumenkit/TextError.h"
 #include "kit/display/MeshBatch.h"
 #include "kit/display/Quad.h"
+#include "kit/display/TextField.h"
 
 using lumenkit::Gfx;
 
@@ -33,11 +34,13 @@ TEST_F(GfxDrawTest, ImagesLoadByLowerCaseNameAndDraw) {
     EXPECT_EQ(Gfx::state().lumenkitimage->toString(), "quads [4x2]");
     Gfx::drawimage(10.7, 5.2, "quads");
     const auto b = pixels();
-    EXPECT_EQ(b.pixel(10, 5), RED);
-    EXPECT_EQ(b.pixel(12, 5), GREEN);
-    EXPECT_EQ(b.pixel(13, 6), BLUE);
-    EXPECT_EQ(b.pixel(14, 5), NONE);
-    EXPECT_EQ(b.pixel(9, 5), NONE);
+    expectpixels(b, {
+                        {10, 5, RED},
+                        {12, 5, GREEN},
+                        {13, 6, BLUE},
+                        {14, 5, NONE},
+                        {9, 5, NONE},
+                    });
 }
 
 TEST_F(GfxDrawTest, MissingImageIsLoggedAndDrawsNothing) {
@@ -57,11 +60,13 @@ TEST_F(GfxDrawTest, CentredAndRightAligned) {
     Gfx::drawimage(Gfx::CENTER, Gfx::CENTER, "dot");
     Gfx::drawimage(Gfx::RIGHT, Gfx::BOTTOM, "dot");
     const auto b = pixels();
-    EXPECT_EQ(b.pixel(31, 23), WHITE);
-    EXPECT_EQ(b.pixel(32, 24), WHITE);
-    EXPECT_EQ(b.pixel(30, 23), NONE);
-    EXPECT_EQ(b.pixel(63, 47), WHITE);
-    EXPECT_EQ(b.pixel(61, 47), NONE);
+    expectpixels(b, {
+                        {31, 23, WHITE},
+                        {32, 24, WHITE},
+                        {30, 23, NONE},
+                        {63, 47, WHITE},
+                        {61, 47, NONE},
+                    });
 }
 
 TEST_F(GfxDrawTest, SubImageLeavesTheImageWhole) {
@@ -70,11 +75,13 @@ TEST_F(GfxDrawTest, SubImageLeavesTheImageWhole) {
     Gfx::drawsubimage(0, 0, 2, 1, 2, 1, "quads"); // the blue part only
     Gfx::drawimage(0, 10, "quads");
     const auto b = pixels();
-    EXPECT_EQ(b.pixel(0, 0), BLUE);
-    EXPECT_EQ(b.pixel(1, 0), BLUE);
-    EXPECT_EQ(b.pixel(2, 0), NONE);
-    EXPECT_EQ(b.pixel(0, 10), RED);
-    EXPECT_EQ(b.pixel(3, 11), BLUE);
+    expectpixels(b, {
+                        {0, 0, BLUE},
+                        {1, 0, BLUE},
+                        {2, 0, NONE},
+                        {0, 10, RED},
+                        {3, 11, BLUE},
+                    });
 }
 
 TEST_F(GfxDrawTest, TilesAreCutRowByRow) {
@@ -87,11 +94,13 @@ TEST_F(GfxDrawTest, TilesAreCutRowByRow) {
     Gfx::drawtile(0, 0, "sheet", 1);
     Gfx::drawtile(10, 0, "sheet", 3);
     auto b = pixels();
-    EXPECT_EQ(b.pixel(1, 0), GREEN);
-    EXPECT_EQ(b.pixel(0, 0), RED);
-    EXPECT_EQ(b.pixel(10, 3), BLUE);
-    EXPECT_EQ(b.pixel(11, 3), RED);
-    EXPECT_EQ(b.pixel(13, 0), NONE);
+    expectpixels(b, {
+                        {1, 0, GREEN},
+                        {0, 0, RED},
+                        {10, 3, BLUE},
+                        {11, 3, RED},
+                        {13, 0, NONE},
+                    });
 }
 
 TEST_F(GfxDrawTest, BadTileNumbersAreLoggedAndDrawNothing) {
@@ -145,10 +154,12 @@ TEST_F(GfxDrawTest, RotationAboutAPivot) {
     Gfx::drawimage(20, 10, "quads");
     Gfx::rotation(0);
     const auto b = pixels();
-    EXPECT_EQ(b.pixel(19, 10), RED);
-    EXPECT_EQ(b.pixel(18, 13), BLUE);
-    EXPECT_EQ(b.pixel(19, 13), GREEN);
-    EXPECT_EQ(b.pixel(20, 10), NONE);
+    expectpixels(b, {
+                        {19, 10, RED},
+                        {18, 13, BLUE},
+                        {19, 13, GREEN},
+                        {20, 10, NONE},
+                    });
 }
 
 TEST_F(GfxDrawTest, Shapes) {
@@ -163,22 +174,24 @@ TEST_F(GfxDrawTest, Shapes) {
     Gfx::fillbox(30, 30, 0, 0, 0xFFFFFF);          // zero size: nothing to see, nothing thrown
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(std::isnan(Gfx::state().tempquad->vertexX(i)));
     const auto b = pixels();
-    EXPECT_EQ(b.pixel(2, 2), RED);
-    EXPECT_EQ(b.pixel(5, 4), RED);
-    EXPECT_EQ(b.pixel(6, 2), NONE);
-    EXPECT_EQ(b.pixel(10, 2), GREEN);
-    EXPECT_EQ(b.pixel(15, 7), GREEN);
-    EXPECT_EQ(b.pixel(12, 4), NONE);
-    EXPECT_EQ(b.pixel(25, 5), BLUE);
-    EXPECT_EQ(b.pixel(25, 7), NONE);
-    EXPECT_EQ(b.pixel(45, 10), WHITE);
-    EXPECT_EQ(b.pixel(45, 17), NONE);
-    EXPECT_EQ(b.pixel(45, 30), NONE); // a ring's middle is empty
-    EXPECT_EQ(b.pixel(52, 30), WHITE);
-    EXPECT_EQ(b.pixel(3, 21), RED);
-    EXPECT_EQ(b.pixel(9, 27), NONE);
-    EXPECT_EQ(b.pixel(1, 41), NONE);
-    EXPECT_EQ(b.pixel(5, 40), WHITE);
+    expectpixels(b, {
+                        {2, 2, RED},
+                        {5, 4, RED},
+                        {6, 2, NONE},
+                        {10, 2, GREEN},
+                        {15, 7, GREEN},
+                        {12, 4, NONE},
+                        {25, 5, BLUE},
+                        {25, 7, NONE},
+                        {45, 10, WHITE},
+                        {45, 17, NONE},
+                        {45, 30, NONE}, // a ring's middle is empty
+                        {52, 30, WHITE},
+                        {3, 21, RED},
+                        {9, 27, NONE},
+                        {1, 41, NONE},
+                        {5, 40, WHITE},
+                    });
 }
 
 TEST_F(GfxDrawTest, BoxOutlineIsFourRectangles) {
@@ -232,13 +245,15 @@ TEST_F(GfxDrawTest, CopyAndGrab) {
     Gfx::drawimage(10, 0, "second");
     Gfx::drawtile(20, 0, "tiles", 1);
     const auto b = pixels();
-    EXPECT_EQ(b.pixel(0, 0), RED);
-    EXPECT_EQ(b.pixel(1, 1), RED);
-    EXPECT_EQ(b.pixel(2, 2), NONE);
-    EXPECT_EQ(b.pixel(10, 0), RED);
-    EXPECT_EQ(b.pixel(11, 0), NONE);
-    EXPECT_EQ(b.pixel(21, 1), RED);
-    EXPECT_EQ(b.pixel(22, 2), NONE);
+    expectpixels(b, {
+                        {0, 0, RED},
+                        {1, 1, RED},
+                        {2, 2, NONE},
+                        {10, 0, RED},
+                        {11, 0, NONE},
+                        {21, 1, RED},
+                        {22, 2, NONE},
+                    });
     EXPECT_THROW(Gfx::grabtilefromimage("tiles", 0, "absent", 0, 0), lumenkit::TextError);
     Gfx::createtiles("big", 8, 8, 1);
     Gfx::copytile("big", 0, "tiles", 0);
@@ -258,18 +273,37 @@ TEST_F(GfxDrawTest, CopyAndGrab) {
 
 namespace {
 
-TEST_F(GfxDrawTest, DrawCallLimit) {
-    lumenkit::Debug::state().limitdrawcalls = 0;
-    Gfx::fillbox(0, 0, 2, 2, 0xFF0000);
-    EXPECT_EQ(Gfx::state().meshbatchcount, 0);
-    lumenkit::Debug::state().limitdrawcalls = 1;
-    Gfx::fillbox(0, 0, 2, 2, 0xFF0000);
-    Gfx::endmeshbatch();
-    Gfx::fillbox(4, 0, 2, 2, 0xFF0000); // a second batch: dropped
-    lumenkit::Debug::state().limitdrawcalls = -1;
-    const auto b = pixels();
-    EXPECT_EQ(b.pixel(0, 0), RED);
-    EXPECT_EQ(b.pixel(4, 0), NONE);
+// The limit holds in the renderer: shapes and images, text and the stage alike.
+TEST_F(GfxDrawTest, DrawCallLimitHoldsForEverythingTheRendererBatches) {
+    writequarters("quads");
+    ASSERT_TRUE(Gfx::loadimage("quads"));
+    kit::display::TextFormat format;
+    format.setTo("mini", 8);
+    format.color = 0xFFFFFF;
+    format.horizontalAlign = format.verticalAlign = "top";
+    kit::display::TextField text(40, 20, "HH", format);
+    text.setPosition(0, 8);
+    struct Case {
+        int limit;
+        bool box, image, text;
+    };
+    for (const Case c : {Case{0, false, false, false}, Case{1, true, false, false},
+                         Case{2, true, true, false}, Case{-1, true, true, true}}) {
+        lumenkit::Debug::state().limitdrawcalls = c.limit;
+        Gfx::clearscreen(1);
+        backend_->renderer().resetStats();
+        Gfx::fillbox(0, 0, 2, 2, 0xFF0000);
+        Gfx::drawimage(4, 0, "quads");
+        Gfx::endmeshbatch();
+        Gfx::state().drawto->draw(text);
+        const auto b = pixels();
+        EXPECT_EQ(b.pixel(0, 0) == RED, c.box) << c.limit;
+        EXPECT_EQ(b.pixel(4, 0) == RED, c.image) << c.limit;
+        bool lettered = false;
+        for (int y = 8; y < 28; ++y)
+            for (int x = 0; x < 40; ++x) lettered = lettered || b.pixel(x, y) != NONE;
+        EXPECT_EQ(lettered, c.text) << c.limit;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
 
 #include "kit/gpu/GlTest.h"
+#include "support/kit/TempFolder.h"
 
 // A small logical screen drawn for real on the GL backend (llvmpipe when headless), with
 // pictures written to a scratch data folder and the debug log captured.
@@ -27,8 +29,6 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (HasFatalFailure()) return;
-        folder_ =
-            std::filesystem::temp_directory_path() / ("lumenkit-gfx-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_ / "data" / "graphics");
         kit::sys::BaseFolder::setFolder(folder_.string() + "/");
         lumenkit::Data::state().reset();
@@ -55,7 +55,6 @@ protected:
         stage_.reset();
         kit::sys::BaseFolder::reset();
         lumenkit::Data::state().reset();
-        std::filesystem::remove_all(folder_);
     }
 
     // The debug log's messages so far, one a line.
@@ -100,6 +99,16 @@ protected:
     }
     std::uint32_t at(int x, int y) { return pixels().pixel(x, y); }
 
+    // What one pixel should read (RGBA).
+    struct Probe {
+        int x, y;
+        std::uint32_t rgba;
+    };
+    static void expectpixels(const kit::gpu::Bitmap& b, std::initializer_list<Probe> probes) {
+        for (const Probe& p : probes)
+            EXPECT_EQ(b.pixel(p.x, p.y), p.rgba) << "at " << p.x << ", " << p.y;
+    }
+
     std::shared_ptr<kit::display::Stage> stage_;
-    std::filesystem::path folder_;
+    testsupport::TempFolder folder_{"lumenkit-gfx"};
 };

@@ -86,6 +86,15 @@ TEST_F(GfxPackedTest, UnloadAndRecreate) {
     EXPECT_EQ(Gfx::imagewidth("hero"), 7);
 }
 
+// An image made in memory has no packed texture to cut tiles from: said, not silent.
+TEST_F(GfxPackedTest, TilesFromAnImageWithoutPackedTextureAreLogged) {
+    Gfx::createimage("made", 4, 4);
+    Gfx::loadtiles("made", 2, 2);
+    EXPECT_EQ(Gfx::state().tilesetindex.count("made"), 0u);
+    EXPECT_NE(log().find("ERROR: Cannot find made.png in packed textures."), std::string::npos)
+        << log();
+}
+
 TEST_F(GfxPackedTest, CreateTilesKeepsOrRebuilds) {
     Gfx::createtiles("t", 16, 16, 3);
     EXPECT_EQ(Gfx::state().currenttilesetname, "t");

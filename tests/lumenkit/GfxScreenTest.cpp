@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kit/app/EventPump.h"
 #include "kit/display/Stage.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
@@ -26,6 +27,25 @@ protected:
     static kit::gpu::Rect viewport() { return Gfx::state().viewport; }
     std::shared_ptr<kit::display::Stage> stage;
 };
+
+// The resize listener belongs to the drawing state: a reset takes it off the pump, and a
+// second start does not add another.
+TEST_F(GfxScreenTest, ResetTakesTheResizeListenerOffThePump) {
+    kit::app::Event resize;
+    resize.type = kit::app::EventType::Resize;
+    resize.width = 640;
+    resize.height = 360;
+    int resizes = 0;
+    Gfx::state().customresize = [&] { ++resizes; };
+    Gfx::init(stage.get());
+    Gfx::state().customresize = [&] { ++resizes; };
+    kit::app::EventPump::shared().dispatch(resize);
+    EXPECT_EQ(resizes, 1);
+    Gfx::state().reset();
+    Gfx::state().customresize = [&] { ++resizes; };
+    kit::app::EventPump::shared().dispatch(resize);
+    EXPECT_EQ(resizes, 1);
+}
 
 TEST_F(GfxScreenTest, ScalingModes) {
     struct {

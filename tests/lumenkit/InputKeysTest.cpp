@@ -7,6 +7,7 @@
 #include "lumenkit/Text.h"
 #include "support/lumenkit/InputFixture.h"
 #include "support/kit/SdlEvents.h"
+#include "support/kit/LogCapture.h"
 
 using namespace lumenkit;
 using namespace testsupport;
@@ -153,9 +154,9 @@ TEST_F(InputKeysTest, KeyNamesAndCharacters) {
     const std::pair<const char*, const char*> missing[] = {
         {"=", "\"=\""}, {" ", "\" \""}, {"", "\"\""}};
     for (const auto& [text, quoted] : missing) {
-        testing::internal::CaptureStderr();
+        testsupport::LogCapture captured;
         EXPECT_EQ(Input::getkeyfromcharacter(text), std::nullopt);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        EXPECT_EQ(captured.text(),
                   std::string("Warning: Cannot find a Key to correspond to ") + quoted + "\n");
     }
 }

@@ -32,7 +32,7 @@ protected:
     void TearDown() override {
         lumenkit::Core::state().reset();
         lumenkit::Scene::state().reset();
-        kit::app::Timers::shared().clear();
+        kit::app::Timers::shared().reset();
         GfxFixture::TearDown();
     }
 };

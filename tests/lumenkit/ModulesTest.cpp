@@ -12,9 +12,8 @@ TEST(ModulesTest, EveryFrameworkClassIsFoundByName) {
     lumenkit::Modules::registerclasses();
     lumenkit::Modules::registerclasses();
     for (const char* name :
-         {"lumenkit.Core", "lumenkit.Scene", "lumenkit.Debug", "lumenkit.Gfx", "lumenkit.Data",
-          "lumenkit.Random", "lumenkit.S", "lumenkit.Save", "lumenkit.Geom", "lumenkit.Col",
-          "lumenkit.Convert", "lumenkitaddons.Easing", "lumenkitaddons.Lerp"}) {
+         {"lumenkit.Scene", "lumenkit.Debug", "lumenkit.Gfx", "lumenkit.Data", "lumenkit.Random",
+          "lumenkit.S", "lumenkit.Save", "lumenkit.Geom", "lumenkit.Col", "lumenkit.Convert"}) {
         EXPECT_NE(dyn::Registry::global().find(name), nullptr) << name;
     }
 }

@@ -1,6 +1,7 @@
 #include "lumenkit/Random.h"
 
 #include "lumenkit/TextError.h"
+#include "support/kit/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,7 @@ TEST_F(RandomTest, RandRejectsAndFails) {
     EXPECT_THROW(Random::rand(0), lumenkit::TextError);
     try {
         Random::rand(-1);
+        ADD_FAILURE() << "rand(-1) raised nothing";
     } catch (const lumenkit::TextError& e) {
         EXPECT_STREQ(e.what(), "n out of (0, INT_MAX]");
     }
@@ -192,11 +194,10 @@ TEST_F(RandomTest, WeightedWithMismatchedListsPicks) {
     seed(31337);
     char expected = *Random::pick(std::vector<char>{'x', 'y'});
     seed(31337);
-    ::testing::internal::CaptureStderr();
+    testsupport::LogCapture captured;
     EXPECT_EQ(Random::weighted<char>({'x', 'y'}, {3}), expected);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "Error: in Random.weighted(), both arrays should be the same size.\n"
-              "Returning a random option from the first array instead.\n");
+    EXPECT_EQ(captured.text(), "Error: in Random.weighted(), both arrays should be the same size.\n"
+                               "Returning a random option from the first array instead.\n");
 }
 
 TEST_F(RandomTest, ShuffleSwapsDownFromTheEnd) {

@@ -14,6 +14,7 @@
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
 #include "starling/text/ExtendedBitmapFont.h"
 #include "starling/text/TextLocale.h"
+#include "support/kit/LogCapture.h"
 
 using lumenkit::Text;
 
@@ -45,10 +46,9 @@ protected:
         g.screenheightmid = H / 2;
         g.drawto = lumenkit::starlingmods::LumenkitRenderTexture::create(W, H);
         g.drawto->clear(0, 0);
-        testing::internal::CaptureStdout();
+        testsupport::LogCapture captured;
         Text::init();
         Text::defaultfont();
-        testing::internal::GetCapturedStdout();
     }
     void TearDown() override {
         lumenkit::Gfx::state().drawto.reset();

@@ -19,6 +19,8 @@
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
 #include "kit/display/Painter.h"
 #include "kit/display/RecordingBackend.h"
+#include "support/kit/LogCapture.h"
+#include "support/kit/TempFolder.h"
 
 using lumenkit::Text;
 namespace fs = std::filesystem;
@@ -43,7 +45,6 @@ void writePng(const fs::path& p, int w, int h) {
 class TextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("texttest_" + std::to_string(::getpid()));
         const fs::path fonts = root / "data" / "fonts";
         writeFile(fonts / "mono.fnt", fontfixtures::monoXml());
         writePng(fonts / "mono_0.png", 128, 64);
@@ -70,10 +71,9 @@ protected:
         g.screenheight = 600;
         g.screenwidthmid = 400;
         g.screenheightmid = 300;
-        testing::internal::CaptureStdout();
+        testsupport::LogCapture captured;
         Text::init();
         Text::defaultfont();
-        testing::internal::GetCapturedStdout();
     }
     void TearDown() override {
         Text::reset();
@@ -81,14 +81,13 @@ protected:
         kit::display::TrueTypeFont::resetRegistry();
         lumenkit::Data::state().reset();
         lumenkit::Debug::state().reset();
-        lumenkit::Gfx::state().screenwidth = 0;
-        fs::remove_all(root);
+        lumenkit::Gfx::state().reset();
     }
     std::vector<std::string> errors() const { return lumenkit::Debug::state().history; }
     double drawnX() const { return Text::state().fontmatrix.tx; }
     double drawnY() const { return Text::state().fontmatrix.ty; }
 
-    fs::path root;
+    testsupport::TempFolder root{"texttest"};
 };
 
 } // namespace
@@ -320,7 +319,6 @@ TEST_F(TextTest, EachDisplayIsOneTextDrawIntoTheTarget) {
     EXPECT_FLOAT_EQ(texts[0].y, 50);
     EXPECT_FLOAT_EQ(texts[0].alpha, 0.5f);
     EXPECT_EQ(texts[0].color, 0x123456u);
-    g.drawto.reset();
 }
 
 TEST_F(TextTest, PackedFontPagesComeBeforeLooseFiles) {
@@ -336,6 +334,4 @@ TEST_F(TextTest, PackedFontPagesComeBeforeLooseFiles) {
     EXPECT_EQ(font->texture(), packed);
     EXPECT_EQ(font->size(), 32);
     EXPECT_EQ(font->lineHeight(), 32);
-    g.starlingassets.reset();
-    g.imageindex.clear();
 }

@@ -11,23 +11,31 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Save.h"
-#include "lumenkitaddons/Easing.h"
-#include "lumenkitaddons/Lerp.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
+#include "support/kit/TempFolder.h"
 
 namespace {
 
 using V = dyn::Value;
 
+class UtilitiesByNameTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        lumenkit::Random::state().reset();
+        lumenkit::Data::state().reset();
+        lumenkit::Save::state().reset();
+        lumenkit::LocalStore::state().reset();
+        kit::sys::Storage::reset();
+    }
+};
+
 V call(const dyn::Class& cls, const char* name, std::vector<V> args = {}) {
     return cls.callStatic(name, args);
 }
 
-TEST(UtilitiesByNameTest, Random) {
+TEST_F(UtilitiesByNameTest, Random) {
     const dyn::Class& r = lumenkit::Random::reflection();
     r.setStatic("seed", V(1));
     EXPECT_EQ(r.getStatic("seed").toInt(), 1);
@@ -48,11 +56,10 @@ TEST(UtilitiesByNameTest, Random) {
               "b");
     EXPECT_EQ(call(r, "string", {V(4)}).toString().size(), 4u);
     EXPECT_EQ(r.getStatic("INT_MAX").toInt(), 2147483647);
-    lumenkit::Random::state().reset();
 }
 
 // Every typed instance the game calls by name shuffles exactly as shuffle does.
-TEST(UtilitiesByNameTest, ShuffleInstances) {
+TEST_F(UtilitiesByNameTest, ShuffleInstances) {
     const dyn::Class& r = lumenkit::Random::reflection();
     for (const char* name :
          {"shuffle_Int", "shuffle_String", "shuffle_audio_SoundCommand", "shuffle_elements_Card",
@@ -71,10 +78,44 @@ TEST(UtilitiesByNameTest, ShuffleInstances) {
         for (std::size_t i = 0; i < expected.size(); ++i)
             EXPECT_EQ(list.asArray()[i].toInt(), expected[i]);
     }
-    lumenkit::Random::state().reset();
 }
 
-TEST(UtilitiesByNameTest, StringsAndMaths) {
+// A missing text reads as the empty text; the helpers that give their text back unchanged
+// give a missing one back missing.
+TEST_F(UtilitiesByNameTest, MissingTexts) {
+    const dyn::Class& s = lumenkit::S::reflection();
+    const std::pair<std::vector<V>, V> unchanged[] = {{{V(), V("|")}, V()}, {{V(), V("")}, V()}};
+    for (const char* cutter : {"getroot", "getbranch", "getlastbranch"})
+        for (const auto& [args, expected] : unchanged)
+            EXPECT_TRUE(call(s, cutter, args).isNull()) << cutter;
+    EXPECT_TRUE(call(s, "removefromstring", {V(), V("")}).isNull());
+    const std::pair<const char*, V> empty[] = {{"uppercase", V("")},
+                                               {"lowercase", V("")},
+                                               {"reversetext", V("")},
+                                               {"trimspaces", V("")},
+                                               {"letterat", V("")},
+                                               {"mid", V("")},
+                                               {"left", V("")},
+                                               {"right", V("")},
+                                               {"removefromleft", V("")},
+                                               {"removefromright", V("")},
+                                               {"replacechar", V("")},
+                                               {"removefromstring", V("")},
+                                               {"getbetweenbrackets", V("")},
+                                               {"asciicode", V(0)},
+                                               {"isnumber", V(false)}};
+    for (const auto& [name, expected] : empty) {
+        const std::vector<V> args = std::string(name) == "removefromstring"
+                                        ? std::vector<V>{V(), V("a")}
+                                        : std::vector<V>{V()};
+        const V got = call(s, name, args);
+        EXPECT_FALSE(got.isNull()) << name;
+        EXPECT_EQ(got.toString(), expected.toString()) << name;
+    }
+    EXPECT_EQ(call(s, "split", {V(), V(",")}).asArray().size(), 1u);
+}
+
+TEST_F(UtilitiesByNameTest, StringsAndMaths) {
     const dyn::Class& s = lumenkit::S::reflection();
     EXPECT_EQ(call(s, "replacechar", {V("a|b|c")}).toString(), "abc");
     EXPECT_EQ(call(s, "right", {V("abc")}).toString(), "c");
@@ -96,29 +137,7 @@ TEST(UtilitiesByNameTest, StringsAndMaths) {
     EXPECT_EQ(call(k, "tostring", {V()}).toString(), "null");
 }
 
-TEST(UtilitiesByNameTest, CurvesAndTweens) {
-    const dyn::Class& e = lumenkitaddons::Easing::reflection();
-    EXPECT_EQ(call(e, "easeInBack", {V(0.3), V(0), V(1), V(1)}).toFloat(),
-              lumenkitaddons::Easing::easeInBack(0.3, 0, 1, 1));
-    EXPECT_EQ(call(e, "easeInBack", {V(0.3), V(0), V(1), V(1), V(0)}).toFloat(),
-              lumenkitaddons::Easing::easeInCubic(0.3, 0, 1, 1));
-    EXPECT_EQ(call(e, "easeOutBounce", {V(0.5), V(0), V(1), V(1)}).toFloat(),
-              lumenkitaddons::Easing::easeOutBounce(0.5, 0, 1, 1));
-    const dyn::Class& l = lumenkitaddons::Lerp::reflection();
-    EXPECT_EQ(call(l, "to_value", {V(0), V(10), V(5), V(10)}).toFloat(), 5.0);
-    call(l, "start", {V("a"), V(2)});
-    call(l, "update");
-    EXPECT_EQ(call(l, "to", {V(0), V(10), V("a")}).toInt(), 5);
-    EXPECT_FALSE(call(l, "finished", {V("a")}).asBool());
-    EXPECT_EQ(l.getStatic("lerptimer").asArray()[0].toInt(), 1);
-    EXPECT_EQ(l.getStatic("lerptimermax").asArray()[0].toInt(), 2);
-    EXPECT_EQ(l.getStatic("timerindex").asDict().get("a").toInt(), 0);
-    call(l, "addtocomplete", {V("b")});
-    EXPECT_EQ(l.getStatic("completelist").asArray()[0].toString(), "b");
-    call(l, "init");
-}
-
-TEST(UtilitiesByNameTest, DataAndSave) {
+TEST_F(UtilitiesByNameTest, Data) {
     lumenkit::Data::state().reset();
     lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(
         std::string(ROLLMIRE_FIXTURES) + "/lumenkit/install"));
@@ -138,10 +157,10 @@ TEST(UtilitiesByNameTest, DataAndSave) {
     EXPECT_TRUE(call(d, "xmltojson", {V("<r>")}).isNull());
     EXPECT_EQ(call(d, "create2darray_elements_Collectible", {V(2), V(1), V()}).asArray().size(),
               2u);
-    lumenkit::Data::state().reset();
+}
 
-    namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("rollmire-byname-" + std::to_string(::getpid()));
+TEST_F(UtilitiesByNameTest, Save) {
+    testsupport::TempFolder root("rollmire-byname");
     kit::sys::Storage::setFolder(root.string());
     const dyn::Class& s = lumenkit::Save::reflection();
     call(s, "savevalue", {V("k"), V(4)});
@@ -153,10 +172,6 @@ TEST(UtilitiesByNameTest, DataAndSave) {
     EXPECT_FALSE(call(s, "exists", {V("k")}).asBool());
     s.setStatic("filename", V("other"));
     EXPECT_EQ(call(s, "get_filename").toString(), "other");
-    lumenkit::Save::state().reset();
-    lumenkit::LocalStore::state().reset();
-    kit::sys::Storage::reset();
-    fs::remove_all(root);
 }
 
 } // namespace

@@ -201,6 +201,14 @@ const Case kCases[] = {
      "2}), g({y: 3})]; f()",
      "[2,3,null1]", ""},
     {"function f() { var o = {n: log(1), m: log(2)}; return o.m + o.n; } f()", "3", "1,2"},
+    // Methods of script objects: called in place, replaced, refitted.
+    {"function f() { var o = {n: 1}; o.m = function(x) { o.n += x; return o.n; }; var r = []; "
+     "for (i in 0...3) r.push(o.m(i)); o.m = function(x, ?y) return [x, y]; r.push(o.m(5)); "
+     "r.push(o.m(6, 7, 8)); return r; } f()",
+     "[1,2,4,[5,null],[6,7]]", ""},
+    {"function f() { var o = {m: function() 1}; var a = o.m(); o.m = function() 2; return [a, "
+     "o.m(), {m: log}.m(3)]; } f()",
+     "[1,2,3]", "3"},
     // Closures: cells shared both ways, a cell per loop pass and per declaration, names
     // captured through two levels, names not captured read as globals, shadowing inside.
     {"function f(n) { var k = 1; var g = function(x) { k += x; n++; return k * 10 + n; }; var a = "
@@ -338,6 +346,18 @@ TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
     }
     EXPECT_GT(depth[0], 100u);
     EXPECT_EQ(depth[0], depth[1]);
+}
+
+// A method that replaces itself while it runs finishes as itself in a direct run,
+// called in place or walked.
+TEST(Interp, MethodReplacedDuringItsCall) {
+    for (bool resolving : {true, false}) {
+        Harness h;
+        h.interp.setResolving(resolving);
+        EXPECT_EQ(h.run("function f() { var o = {}; o.m = function() { o.m = function() 2; return "
+                        "1; }; return [o.m(), o.m()]; } f()"),
+                  "[1,2]");
+    }
 }
 
 TEST(Interp, PreloadedFunctionsCanBeCalledEarlier) {

@@ -308,7 +308,8 @@ TEST_F(ByName, TopLevelNamesRebindByName) {
     const std::pair<const char*, const char*> cases[] = {
         {"var a = 1; me.expr(q.parseString('var a = 2')); a", "2"},
         {"var y = 1; me.locals.get('y').r = 8; y", "8"},
-        {"var z = 1; var keep = null; keep = me.locals; me.locals = keep; z = 5; keep.get('z').r",
+        {"var z = 1; var keep = null; keep = me.locals; me.locals = keep; z = 5; keep.get('z').r * "
+         "(keep = 1)",
          "5"},
         {"var s = 0; for (i in 0...3) { me.expr(q.parseString('var i = 10')); s += i; } s", "30"},
         {"var n = 1; { var n = 2; me.expr(q.parseString('n = 7')); } n", "1"},

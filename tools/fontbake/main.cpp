@@ -9,13 +9,13 @@
 #include FT_MODULE_H
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "kit/gpu/Bitmap.h"
+#include "kit/log/Log.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ struct Glyph {
     std::vector<unsigned char> pixels;
 };
 
-std::vector<unsigned> parseRanges(const std::string& spec) {
+std::vector<unsigned> parseRanges(const std::string& ranges) {
     std::vector<unsigned> codes;
-    std::stringstream ss(spec);
+    std::stringstream ss(ranges);
     std::string part;
     while (std::getline(ss, part, ',')) {
         const auto dash = part.find('-');
@@ -136,8 +136,8 @@ std::string xml(const std::string& name, int size, int lineHeight, int base, int
 int main(int argc, char** argv) {
     const bool sdf = argc == 7 && std::string(argv[6]) == "sdf";
     if (argc != 6 && !sdf) {
-        std::fprintf(stderr,
-                     "usage: fontbake <font.ttf> <out folder> <name> <size> <ranges> [sdf]\n");
+        kit::log::Log::write(
+            "usage: fontbake <font.ttf> <out folder> <name> <size> <ranges> [sdf]");
         return 2;
     }
     const std::string ttf = argv[1], outDir = argv[2], name = argv[3];
@@ -145,12 +145,12 @@ int main(int argc, char** argv) {
     FT_Library lib;
     FT_Face face;
     if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, ttf.c_str(), 0, &face) != 0) {
-        std::fprintf(stderr, "fontbake: cannot open %s\n", ttf.c_str());
+        kit::log::Log::write(std::string("fontbake: cannot open ") + ttf);
         return 1;
     }
     const FT_Int spread = kSdfSpread;
     if (sdf && FT_Property_Set(lib, "sdf", "spread", &spread) != 0) {
-        std::fprintf(stderr, "fontbake: this FreeType cannot make distance fields\n");
+        kit::log::Log::write("fontbake: this FreeType cannot make distance fields");
         return 1;
     }
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
                 page.setPixel(g.x + x, g.y + y, 0xFFFFFF00u | g.pixels[y * g.w + x]);
     std::string error;
     if (!page.writePng(outDir + "/" + name + "_0.png", error)) {
-        std::fprintf(stderr, "fontbake: %s\n", error.c_str());
+        kit::log::Log::write(std::string("fontbake: ") + error);
         return 1;
     }
     std::ofstream(outDir + "/" + name + ".fnt")

@@ -4,12 +4,12 @@
 //   symbolsheet <out.png>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "kit/gpu/Bitmap.h"
+#include "kit/log/Log.h"
 
 namespace {
 
@@ -119,14 +119,14 @@ void drawSheet(kit::gpu::Bitmap& b) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: symbolsheet <out.png>\n");
+        kit::log::Log::write("usage: symbolsheet <out.png>");
         return 2;
     }
     kit::gpu::Bitmap sheet(kTile * kTiles, kTile, 0x00000000);
     drawSheet(sheet);
     std::string error;
     if (!sheet.writePng(argv[1], error)) {
-        std::fprintf(stderr, "symbolsheet: %s\n", error.c_str());
+        kit::log::Log::write(std::string("symbolsheet: ") + error);
         return 1;
     }
     return 0;

@@ -35,6 +35,12 @@ void EventPump::removeListener(ListenerId id) { listeners_.erase(id); }
 
 void EventPump::clearListeners() { listeners_.clear(); }
 
+void EventPump::reset() {
+    const ListenerId next = nextId_;
+    *this = EventPump();
+    nextId_ = next;
+}
+
 bool EventPump::pump() {
     std::vector<SDL_Event> queued;
     SDL_Event e;

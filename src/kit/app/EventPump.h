@@ -25,6 +25,9 @@ public:
     ListenerId addListener(Listener listener);
     void removeListener(ListenerId id);
     void clearListeners();
+    // Back to a new pump's state: no listeners, no quit, pointer at 0,0, no held keys.
+    // Ids keep counting on, so an id kept from before cannot remove a new listener.
+    void reset();
 
     // Reads every queued SDL event and dispatches it. Returns false once a quit arrived.
     bool pump();

@@ -6,6 +6,7 @@
 #include "kit/app/EventPump.h"
 #include "kit/app/QuitSignal.h"
 #include "kit/app/Timers.h"
+#include "kit/tween/Tweens.h"
 
 namespace kit::app {
 
@@ -36,7 +37,10 @@ bool FrameDriver::step(const FrameFn& frame) {
     if (present_) present_(frames_);
     if (frameLimit_ > 0 && frames_ >= frameLimit_) stop(0);
     if (QuitSignal::requested() != 0) stop(QuitSignal::exitCode());
-    if (running_) timers_.runDue();
+    if (running_) {
+        kit::tween::Tweens::shared().update();
+        timers_.runDue();
+    }
     return running_;
 }
 

@@ -2,12 +2,11 @@
 
 #include <epoxy/gl.h>
 
-#include <cstdio>
-
 #include "kit/app/FrameDriver.h"
 #include "kit/app/Window.h"
 #include "kit/gpu/Bitmap.h"
 #include "kit/gpu/RenderTarget.h"
+#include "kit/log/Log.h"
 
 namespace kit::app {
 
@@ -51,7 +50,7 @@ void RunChecks::capture() {
     kit::gpu::Bitmap shot =
         kit::gpu::RenderTarget::readScreen(window_->drawableWidth(), window_->drawableHeight());
     if (!shot.writePng(options_.screenshot, error)) {
-        std::fprintf(stderr, "rollmire: %s\n", error.c_str());
+        kit::log::Log::write("rollmire: " + error);
         failed_ = true;
     }
 }

@@ -24,6 +24,9 @@ public:
     void runDue();
     std::size_t pending() const { return byDue_.size(); }
     void clear();
+    // Back to a new set's state. Ids keep counting on, so an id kept from before cannot
+    // cancel a new timer.
+    void reset() { clear(); }
 
     // The timers the frame driver runs and the game's delayed calls use.
     static Timers& shared();

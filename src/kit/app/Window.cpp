@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -116,6 +117,17 @@ int Window::refreshRate() const {
         return 60;
     }
     return mode.refresh_rate;
+}
+
+void Window::desktopSize(int& width, int& height) const {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0) {
+        width = mode.w;
+        height = mode.h;
+        return;
+    }
+    width = drawableWidth();
+    height = drawableHeight();
 }
 
 } // namespace kit::app

@@ -47,6 +47,9 @@ public:
     bool vsync() const;
     // Display refresh rate in Hz; 60 when the display does not tell.
     int refreshRate() const;
+    // Resolution of the desktop on the window's display; the drawable size when the
+    // display does not tell.
+    void desktopSize(int& width, int& height) const;
     SDL_Window* native() const { return window_; }
     bool headless() const { return headless_; }
 

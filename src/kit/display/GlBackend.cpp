@@ -53,7 +53,7 @@ void GlBackend::setTarget(RenderTexture* target) {
         selectScreen();
         return;
     }
-    renderer_->setTarget(target->gpuTarget());
+    renderer_->setTarget(target->gpuTarget(), target->width(), target->height());
 }
 
 void GlBackend::clear(std::uint32_t rgb, float alpha) {
@@ -104,7 +104,8 @@ double GlBackend::pixelsPerUnit(const gpu::Matrix& m) const {
 }
 
 double GlBackend::stretch() const {
-    return target_ == nullptr && screenWidth_ > 0 ? viewport_.width / screenWidth_ : 1.0;
+    if (target_ != nullptr) return target_->scale();
+    return screenWidth_ > 0 ? viewport_.width / screenWidth_ : 1.0;
 }
 
 void GlBackend::setScissor(const std::optional<gpu::Rect>& rect) { renderer_->setScissor(rect); }

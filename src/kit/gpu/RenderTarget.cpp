@@ -8,10 +8,10 @@
 
 namespace kit::gpu {
 
-std::unique_ptr<RenderTarget> RenderTarget::create(int width, int height,
-                                                   TextureSmoothing smoothing) {
+std::unique_ptr<RenderTarget>
+RenderTarget::create(int width, int height, TextureSmoothing smoothing, TextureFormat format) {
     std::unique_ptr<RenderTarget> t(new RenderTarget());
-    t->texture_ = Texture::empty(width, height, smoothing);
+    t->texture_ = Texture::empty(width, height, smoothing, format);
     if (!t->texture_) return nullptr;
     t->width_ = t->texture_->width();
     t->height_ = t->texture_->height();

@@ -15,7 +15,8 @@ class RenderTarget {
 public:
     // Returns null when the framebuffer cannot be made.
     static std::unique_ptr<RenderTarget>
-    create(int width, int height, TextureSmoothing smoothing = TextureSmoothing::Bilinear);
+    create(int width, int height, TextureSmoothing smoothing = TextureSmoothing::Bilinear,
+           TextureFormat format = TextureFormat::Rgba8);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;

@@ -148,9 +148,11 @@ Renderer::~Renderer() {
     if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
 }
 
-void Renderer::setTarget(RenderTarget* target) {
+void Renderer::setTarget(RenderTarget* target, float unitsWide, float unitsHigh) {
     flush();
     target_ = target;
+    targetUnitsWide_ = unitsWide;
+    targetUnitsHigh_ = unitsHigh;
     scissor_.reset();
     applyTarget();
 }
@@ -177,7 +179,8 @@ void Renderer::setScreen(int windowWidth, int windowHeight) {
 void Renderer::applyTarget() {
     if (target_ != nullptr) {
         target_->bind();
-        float w = static_cast<float>(target_->width()), h = static_cast<float>(target_->height());
+        float w = targetUnitsWide_ > 0 ? targetUnitsWide_ : static_cast<float>(target_->width());
+        float h = targetUnitsHigh_ > 0 ? targetUnitsHigh_ : static_cast<float>(target_->height());
         // Row 0 of a target is the top of the picture.
         const float p[4] = {2.0f / w, 2.0f / h, -1.0f, -1.0f};
         std::copy(p, p + 4, projection_);
@@ -202,9 +205,11 @@ void Renderer::applyScissor() {
     glEnable(GL_SCISSOR_TEST);
     const Rect& r = *scissor_;
     if (target_ != nullptr) {
-        GLint x0 = roundToInt(r.x), y0 = roundToInt(r.y);
-        glScissor(x0, y0, std::max(0, roundToInt(r.right()) - x0),
-                  std::max(0, roundToInt(r.bottom()) - y0));
+        const float sx = targetUnitsWide_ > 0 ? target_->width() / targetUnitsWide_ : 1;
+        const float sy = targetUnitsHigh_ > 0 ? target_->height() / targetUnitsHigh_ : 1;
+        GLint x0 = roundToInt(r.x * sx), y0 = roundToInt(r.y * sy);
+        glScissor(x0, y0, std::max(0, roundToInt(r.right() * sx) - x0),
+                  std::max(0, roundToInt(r.bottom() * sy) - y0));
         return;
     }
     float sx = viewport_.width / logicalWidth_, sy = viewport_.height / logicalHeight_;
@@ -341,8 +346,12 @@ void Renderer::popMask() {
 }
 
 void Renderer::fillTarget() {
-    float w = target_ ? static_cast<float>(target_->width()) : logicalWidth_;
-    float h = target_ ? static_cast<float>(target_->height()) : logicalHeight_;
+    float w = !target_               ? logicalWidth_
+              : targetUnitsWide_ > 0 ? targetUnitsWide_
+                                     : static_cast<float>(target_->width());
+    float h = !target_               ? logicalHeight_
+              : targetUnitsHigh_ > 0 ? targetUnitsHigh_
+                                     : static_cast<float>(target_->height());
     Vertex v[4] = {makeVertex(0, 0, 0, 0, 0xFFFFFF, 1), makeVertex(w, 0, 1, 0, 0xFFFFFF, 1),
                    makeVertex(0, h, 0, 1, 0xFFFFFF, 1), makeVertex(w, h, 1, 1, 0xFFFFFF, 1)};
     const std::uint32_t idx[6] = {0, 1, 2, 1, 3, 2};
@@ -360,7 +369,8 @@ void Renderer::fillTarget() {
 }
 
 void Renderer::flush() {
-    bool dropped = drawCallLimit_ >= 0 && drawCalls_ >= drawCallLimit_;
+    const int limit = drawCallLimit();
+    bool dropped = limit >= 0 && drawCalls_ >= limit;
     if (indices_.empty() || dropped) {
         vertices_.clear();
         indices_.clear();

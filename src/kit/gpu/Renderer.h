@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,7 +42,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Draw into an offscreen target; its size is its coordinate space.
-    void setTarget(RenderTarget* target);
+    // Draws into target; its units (0: its pixels) span the whole target.
+    void setTarget(RenderTarget* target, float unitsWide = 0, float unitsHigh = 0);
     // Draw into the window: logical size (the coordinate space), the viewport in
     // window pixels (origin top-left) and the window's drawable size.
     void setScreen(float logicalWidth, float logicalHeight, const Rect& viewport, int windowWidth,
@@ -84,7 +86,14 @@ public:
     // With a limit of 0 or more, batches beyond that many draw calls are dropped
     // (a debugging aid for finding what a frame draws); -1 draws everything.
     void setDrawCallLimit(int limit) { drawCallLimit_ = limit; }
-    int drawCallLimit() const { return drawCallLimit_; }
+    // A limit read at every batch (the framework's debug switch); replaces the fixed one
+    // while set.
+    void setDrawCallLimitSource(std::function<int()> source) {
+        drawCallLimitSource_ = std::move(source);
+    }
+    int drawCallLimit() const {
+        return drawCallLimitSource_ ? drawCallLimitSource_() : drawCallLimit_;
+    }
 
 private:
     Renderer() = default;
@@ -124,6 +133,8 @@ private:
 
     RenderTarget* target_ = nullptr;
     float logicalWidth_ = 1, logicalHeight_ = 1;
+    // The size of the current target in drawing units.
+    float targetUnitsWide_ = 0, targetUnitsHigh_ = 0;
     Rect viewport_{};
     int windowWidth_ = 1, windowHeight_ = 1;
     std::optional<Rect> scissor_;
@@ -132,6 +143,7 @@ private:
     int maskDepth_ = 0;
     int drawCalls_ = 0;
     int drawCallLimit_ = -1;
+    std::function<int()> drawCallLimitSource_;
 };
 
 } // namespace kit::gpu

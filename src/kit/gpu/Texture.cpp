@@ -10,9 +10,19 @@ namespace {
 
 GLint filterOf(TextureSmoothing s) { return s == TextureSmoothing::None ? GL_NEAREST : GL_LINEAR; }
 
+GLint internalFormatOf(TextureFormat f) {
+    switch (f) {
+    case TextureFormat::Rgba4: return GL_RGBA4;
+    case TextureFormat::Rgb565: return GL_RGB565;
+    case TextureFormat::RgbaHalfFloat: return GL_RGBA16F;
+    case TextureFormat::Rgba8: break;
+    }
+    return GL_RGBA8;
+}
+
 } // namespace
 
-Texture::Texture(int width, int height, TextureSmoothing smoothing)
+Texture::Texture(int width, int height, TextureSmoothing smoothing, TextureFormat format)
     : width_(width), height_(height), smoothing_(smoothing) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
@@ -21,14 +31,16 @@ Texture::Texture(int width, int height, TextureSmoothing smoothing)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormatOf(format), width, height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
 }
 
-std::shared_ptr<Texture> Texture::empty(int width, int height, TextureSmoothing smoothing) {
+std::shared_ptr<Texture> Texture::empty(int width, int height, TextureSmoothing smoothing,
+                                        TextureFormat format) {
     if (!glContextCurrent()) return nullptr;
     if (width < 1) width = 1;
     if (height < 1) height = 1;
-    return std::shared_ptr<Texture>(new Texture(width, height, smoothing));
+    return std::shared_ptr<Texture>(new Texture(width, height, smoothing, format));
 }
 
 std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, TextureSmoothing smoothing,

@@ -8,9 +8,12 @@
 namespace kit::gpu {
 
 enum class TextureSmoothing { None, Bilinear };
+// How a texture stores its pixels: 8 bits a channel, 4 bits a channel, 5-6-5 bits without
+// alpha, or a half float a channel.
+enum class TextureFormat { Rgba8, Rgba4, Rgb565, RgbaHalfFloat };
 
-// One GL texture (RGBA8, premultiplied alpha, no mip-maps, clamped at the edges).
-// Needs a current GL context: the factories return null without one.
+// One GL texture (RGBA8 unless made empty in another format; premultiplied alpha, no mip-maps,
+// clamped at the edges). Needs a current GL context: the factories return null without one.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Uploads a bitmap; straight alpha is premultiplied on the way.
@@ -19,7 +22,8 @@ public:
                bool premultiplied = false);
     // Uninitialised storage (used by render targets); contents are undefined.
     static std::shared_ptr<Texture> empty(int width, int height,
-                                          TextureSmoothing smoothing = TextureSmoothing::Bilinear);
+                                          TextureSmoothing smoothing = TextureSmoothing::Bilinear,
+                                          TextureFormat format = TextureFormat::Rgba8);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -38,7 +42,7 @@ public:
     void setSmoothing(TextureSmoothing smoothing);
 
 private:
-    Texture(int width, int height, TextureSmoothing smoothing);
+    Texture(int width, int height, TextureSmoothing smoothing, TextureFormat format);
     unsigned id_ = 0;
     int width_ = 0;
     int height_ = 0;

@@ -1,10 +1,10 @@
 #include "kit/sys/MessageBox.h"
 
 #include "kit/app/Window.h"
+#include "kit/log/Log.h"
 
 #include <SDL2/SDL.h>
 
-#include <cstdio>
 #include <cstring>
 
 namespace kit::sys {
@@ -22,8 +22,7 @@ State& state() {
 }
 
 void logAlert(const std::string& title, const std::string& message) {
-    std::fprintf(stderr, "ALERT: %s: %s\n", title.c_str(), message.c_str());
-    std::fflush(stderr);
+    kit::log::Log::write("ALERT: " + title + ": " + message);
 }
 
 bool canShowWindow() {

@@ -1,13 +1,33 @@
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
 
 #include "kit/display/Painter.h"
+#include "lumenkit/Debug.h"
 
 namespace lumenkit::starlingmods {
 
+namespace {
+
+kit::gpu::TextureFormat formatnamed(const std::string& name) {
+    using F = kit::gpu::TextureFormat;
+    if (name == "bgraPacked4444") return F::Rgba4;
+    if (name == "bgrPacked565") return F::Rgb565;
+    if (name == "rgbaHalfFloat") return F::RgbaHalfFloat;
+    if (name != "bgra")
+        Debug::log("ERROR: Unknown render texture format \"" + name + "\"; using \"bgra\".");
+    return F::Rgba8;
+}
+
+} // namespace
+
 std::shared_ptr<LumenkitRenderTexture> LumenkitRenderTexture::create(int width, int height,
-                                                                     bool persistent) {
-    return of(kit::display::RenderTexture::create(width, height, persistent,
-                                                  kit::gpu::TextureSmoothing::None));
+                                                                     bool persistent, double scale,
+                                                                     const std::string& format) {
+    kit::display::RenderTextureOptions options;
+    options.persistent = persistent;
+    options.scale = scale > 0 ? static_cast<float>(scale) : 1;
+    options.format = formatnamed(format);
+    options.smoothing = kit::gpu::TextureSmoothing::None;
+    return of(kit::display::RenderTexture::create(width, height, options));
 }
 
 std::shared_ptr<LumenkitRenderTexture>

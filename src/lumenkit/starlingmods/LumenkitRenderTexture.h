@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "kit/display/RenderTexture.h"
 #include "lumenkit/starlingmods/Vector3D.h"
@@ -20,8 +21,13 @@ namespace lumenkit::starlingmods {
 // does nothing.
 class LumenkitRenderTexture {
 public:
+    // scale: pixels per point, -1 (or any value not above 0) for the kit's default of 1.
+    // format: "bgra" (8 bits a channel), "bgraPacked4444", "bgrPacked565" or
+    // "rgbaHalfFloat"; another text is logged and reads as "bgra". Persistent textures are
+    // double-buffered while the kit's render textures default to it.
     static std::shared_ptr<LumenkitRenderTexture> create(int width, int height,
-                                                         bool persistent = true);
+                                                         bool persistent = true, double scale = -1,
+                                                         const std::string& format = "bgra");
     // A handle on a render texture that already exists (an image promoted earlier).
     static std::shared_ptr<LumenkitRenderTexture>
     of(std::shared_ptr<kit::display::RenderTexture> texture);

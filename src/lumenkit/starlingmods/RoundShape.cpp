@@ -11,7 +11,7 @@ constexpr double PI = 3.141592653589793;
 int RoundShape::round(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
 void RoundShape::build(kit::display::Sprite& sprite, std::vector<std::shared_ptr<Poly4>>& polygons,
-                       const Spec& s) {
+                       const Outline& s) {
     for (auto& p : polygons) sprite.removeChild(p.get());
     polygons.clear();
     const int n = s.segments;

@@ -14,7 +14,7 @@ namespace lumenkit::starlingmods {
 // outer start, inner end, outer end.
 class RoundShape {
 public:
-    struct Spec {
+    struct Outline {
         double x, y;   // top-left of the outer edge's bounding box
         double ix, iy; // inner radii
         double ox, oy; // outer radii
@@ -25,7 +25,7 @@ public:
     };
     // Replaces the sprite's quads (and polygons) by those the shape describes.
     static void build(kit::display::Sprite& sprite, std::vector<std::shared_ptr<Poly4>>& polygons,
-                      const Spec& spec);
+                      const Outline& outline);
     static void setcolour(std::vector<std::shared_ptr<Poly4>>& polygons, std::uint32_t colour);
     // floor(v + 0.5)
     static int round(double v);

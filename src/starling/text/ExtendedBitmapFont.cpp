@@ -7,7 +7,7 @@
 #include "kit/display/MiniBitmapFont.h"
 #include "kit/display/Image.h"
 #include "kit/display/TextMeshBatch.h"
-#include "kit/display/TextTrace.h"
+#include "kit/log/Log.h"
 #include "kit/display/Utf8.h"
 #include "starling/text/MarkupComposer.h"
 #include "starling/text/TextLocale.h"
@@ -91,8 +91,7 @@ void ExtendedBitmapFont::applyFontXml(const kit::display::BmfontXml& file,
     smoothing_ = x.smooth == "0" ? "none" : "bilinear";
     entry.smoothing = smoothing_;
     if (size_ <= 0) {
-        kit::display::TextTrace::write("[Starling] Warning: invalid font size in '" + name_ +
-                                       "' font.");
+        kit::log::Log::write("[Starling] Warning: invalid font size in '" + name_ + "' font.");
         size_ = size_ == 0 ? 16 : -size_;
     }
     if (x.hasDistanceField) {

@@ -44,6 +44,7 @@ public:
         std::function<TexturePtr()> sheet;
         std::function<TexturePtr(const std::string&)> image; // null when missing
         std::function<void(const std::string&)> log;
+        void reset() { *this = SymbolAssets(); }
     };
     static SymbolAssets& symbolAssets();
 

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "kit/display/TextTrace.h"
+#include "kit/log/Log.h"
 #include "kit/display/Utf8.h"
 #include "starling/text/TextLocale.h"
 
 namespace starling::text {
 
-using kit::display::TextTrace;
 using kit::display::Utf8;
 
 namespace {
@@ -96,16 +95,16 @@ void MarkupComposer::applyName(const std::string& name) {
     const TextLocale::State& loc = TextLocale::state();
     auto it = loc.symboltile.find(name);
     if (it == loc.symboltile.end()) {
-        TextTrace::write("Error: No symbol \"" + name + "\" defined. (in string \"" + text_ +
-                         "\")");
+        kit::log::Log::write("Error: No symbol \"" + name + "\" defined. (in string \"" + text_ +
+                             "\")");
         return;
     }
     const int tile = it->second;
     if (tile >= 0) {
         const int id = ExtendedBitmapFont::SYMBOL_START + tile;
         if (!font_.getChar(id)) {
-            TextTrace::write("Symbol " + std::to_string(id) + "/" + std::to_string(tile) +
-                             " does not exist.");
+            kit::log::Log::write("Symbol " + std::to_string(id) + "/" + std::to_string(tile) +
+                                 " does not exist.");
             return;
         }
         colour_ = static_cast<std::uint32_t>(TextLocale::at(loc.symbolcol, tile));
@@ -114,8 +113,8 @@ void MarkupComposer::applyName(const std::string& name) {
         const auto id = font_.getImageID(name);
         if (!id || !font_.getChar(*id)) {
             if (!font_.imageReported(name))
-                TextTrace::write("Image " + (id ? std::to_string(*id) : std::string("null")) + "/" +
-                                 std::to_string(tile) + " does not exist.");
+                kit::log::Log::write("Image " + (id ? std::to_string(*id) : std::string("null")) +
+                                     "/" + std::to_string(tile) + " does not exist.");
             return;
         }
         placeSymbol(*id);
@@ -140,7 +139,7 @@ void MarkupComposer::place(int charID, std::uint32_t colour) {
     const int previous = previousID_;
     previousID_ = charID;
     if (!g) {
-        TextTrace::write(kit::display::BitmapLayout::missingCharMessage(
+        kit::log::Log::write(kit::display::BitmapLayout::missingCharMessage(
             static_cast<char32_t>(charID), font_.name()));
         charID = 0;
         g = font_.getChar(0);

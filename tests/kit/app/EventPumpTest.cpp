@@ -121,3 +121,22 @@ TEST_F(EventPumpTest, ListenersMayRemoveThemselves) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(seen.size(), 2u);
 }
+
+// A reset pump is a new one, except that an id kept from before cannot reach a new listener.
+TEST_F(EventPumpTest, ResetForgetsListenersButNotIds) {
+    EventPump fresh;
+    int before = 0, after = 0;
+    const EventPump::ListenerId old = fresh.addListener([&](const Event&) { ++before; });
+    Event quit;
+    quit.type = EventType::Quit;
+    fresh.dispatch(quit);
+    fresh.reset();
+    EXPECT_FALSE(fresh.quitRequested());
+    EXPECT_EQ(fresh.pointerX(), 0);
+    const EventPump::ListenerId next = fresh.addListener([&](const Event&) { ++after; });
+    EXPECT_NE(next, old);
+    fresh.removeListener(old);
+    fresh.dispatch(quit);
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
+}

@@ -13,6 +13,7 @@
 #include "kit/app/FrameDriver.h"
 #include "kit/app/Timers.h"
 #include "kit/app/Window.h"
+#include "support/kit/TempFolder.h"
 
 using namespace kit::app;
 
@@ -34,11 +35,9 @@ std::pair<int, int> pngSize(const std::string& path) {
 } // namespace
 
 TEST(RunChecks, FrameLimitScriptAndScreenshotOfTheLastFrame) {
-    auto dir = std::filesystem::temp_directory_path() / "rollmire_runchecks";
-    std::filesystem::create_directories(dir);
+    testsupport::TempFolder dir("rollmire-runchecks");
     std::string shot = (dir / "shot.png").string();
     std::string script = (dir / "input.txt").string();
-    std::filesystem::remove(shot);
     std::ofstream(script) << "2 click 100 100\n";
 
     LaunchOptions options;
@@ -73,7 +72,6 @@ TEST(RunChecks, FrameLimitScriptAndScreenshotOfTheLastFrame) {
     EXPECT_EQ(passed, (std::vector<double>{0.0, 50 / 3000.0, 50 / 3000.0}));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(pngSize(shot), (std::pair<int, int>{1280, 720}));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(RunChecks, BadScriptStopsBeforeTheWindowOpens) {

@@ -74,3 +74,15 @@ TEST_F(TimersTest, CancelAndReArm) {
     timers.clear();
     EXPECT_EQ(timers.pending(), 0u);
 }
+
+TEST_F(TimersTest, ResetDropsPendingTimersAndKeepsIdsUnique) {
+    const Timers::Id old = add(5, 'o');
+    timers.reset();
+    EXPECT_EQ(timers.pending(), 0u);
+    const Timers::Id next = add(5, 'n');
+    EXPECT_NE(next, old);
+    EXPECT_FALSE(timers.cancel(old));
+    clock.advanceMs(5);
+    timers.runDue();
+    EXPECT_EQ(fired, "n");
+}

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/display/TextTrace.h"
+#include "support/kit/LogCapture.h"
 
 namespace fontfixtures {
 
@@ -31,15 +31,7 @@ inline std::string monoXml(const std::string& face = "mono", double size = 10,
     return x;
 }
 
-// Collects the text classes' console lines for one test.
-struct TraceCapture {
-    std::vector<std::string> lines;
-    kit::display::TextTrace::Sink old;
-    TraceCapture() {
-        old =
-            kit::display::TextTrace::setSink([this](const std::string& l) { lines.push_back(l); });
-    }
-    ~TraceCapture() { kit::display::TextTrace::setSink(std::move(old)); }
-};
+// Collects the text classes' log lines for one test.
+using TraceCapture = testsupport::LogCapture;
 
 } // namespace fontfixtures

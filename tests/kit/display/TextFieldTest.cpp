@@ -10,7 +10,6 @@
 #include "kit/display/MiniBitmapFont.h"
 #include "kit/display/Painter.h"
 #include "kit/display/RecordingBackend.h"
-#include "kit/display/TextTrace.h"
 #include "kit/display/TrueTypeCompositor.h"
 #include "kit/display/TrueTypeFont.h"
 #include "kit/display/Utf8.h"

@@ -1,4 +1,5 @@
 #include "kit/gpu/Bitmap.h"
+#include "support/kit/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,7 @@ namespace {
 TEST(Bitmap, PngRoundTripKeepsPixelsAndSize) {
     Bitmap b(3, 2, 0x11223344);
     b.setPixel(2, 1, 0xFF000080);
-    auto dir = std::filesystem::temp_directory_path() / "kitgfx_bitmap_test";
-    std::filesystem::create_directories(dir);
+    testsupport::TempFolder dir("kitgfx-bitmap");
     std::string path = (dir / "out.png").string();
     std::string error;
     ASSERT_TRUE(b.writePng(path, error)) << error;
@@ -25,7 +25,6 @@ TEST(Bitmap, PngRoundTripKeepsPixelsAndSize) {
     ASSERT_EQ(back.width, 3);
     ASSERT_EQ(back.height, 2);
     EXPECT_EQ(back.pixels, b.pixels);
-    std::filesystem::remove_all(dir);
 }
 
 // Empty image-data chunks are legal and carry nothing; the decoder must not trip on one

@@ -1,5 +1,6 @@
 #include "kit/sys/Clipboard.h"
 #include "kit/sys/MessageBox.h"
+#include "support/kit/LogCapture.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -9,8 +10,19 @@ using kit::sys::MessageBox;
 
 namespace {
 
-TEST(ClipboardTest, WorksBeforeAndAfterVideoStarts) {
-    Clipboard::reset();
+class ClipboardTest : public ::testing::Test {
+protected:
+    void SetUp() override { Clipboard::reset(); }
+    void TearDown() override { Clipboard::reset(); }
+};
+
+class MessageBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override { MessageBox::reset(); }
+    void TearDown() override { MessageBox::reset(); }
+};
+
+TEST_F(ClipboardTest, WorksBeforeAndAfterVideoStarts) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "video already started";
     EXPECT_FALSE(Clipboard::hasText());
     EXPECT_TRUE(Clipboard::set("seed 1234 é"));
@@ -24,23 +36,20 @@ TEST(ClipboardTest, WorksBeforeAndAfterVideoStarts) {
     EXPECT_TRUE(Clipboard::hasText());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     EXPECT_EQ(Clipboard::get(), "in video");
-    Clipboard::reset();
 }
 
-TEST(MessageBoxTest, HeadlessAlertsGoToStandardError) {
-    MessageBox::reset();
-    ::testing::internal::CaptureStderr();
+TEST_F(MessageBoxTest, HeadlessAlertsGoToTheLog) {
+    testsupport::LogCapture captured;
     MessageBox::show("Safety Check Warnings:", "equipment.csv line 3");
-    std::string err = ::testing::internal::GetCapturedStderr();
+    std::string err = captured.text();
     EXPECT_EQ(err, "ALERT: Safety Check Warnings:: equipment.csv line 3\n");
 }
 
-TEST(MessageBoxTest, SinkCapturesAlerts) {
+TEST_F(MessageBoxTest, SinkCapturesAlerts) {
     std::string seen;
     MessageBox::setSink([&](const std::string& t, const std::string& m) { seen = t + "|" + m; });
     MessageBox::show("a", "b");
     EXPECT_EQ(seen, "a|b");
-    MessageBox::reset();
 }
 
 } // namespace

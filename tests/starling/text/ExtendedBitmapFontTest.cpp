@@ -19,6 +19,13 @@ kit::gpu::Rect regionOf(const std::shared_ptr<Texture>& t) {
     return sub ? sub->region() : kit::gpu::Rect{};
 }
 
+// The symbol vocabulary is shared; each test leaves it as it found it.
+class ExtendedBitmapFontTest : public ::testing::Test {
+protected:
+    void SetUp() override { starling::text::TextLocale::reset(); }
+    void TearDown() override { starling::text::TextLocale::reset(); }
+};
+
 } // namespace
 
 TEST(ExtendedBitmapFont, ParsesMetricsGlyphsAndKerning) {
@@ -100,8 +107,8 @@ TEST(ExtendedBitmapFont, InvalidSizesAreCorrectedWithAWarning) {
         ExtendedBitmapFont f(page(), fontfixtures::monoXml("bad", c.size));
         EXPECT_EQ(f.size(), c.expected);
         EXPECT_EQ(f.fonts()[0].size, c.size);
-        ASSERT_EQ(trace.lines.size(), 1u);
-        EXPECT_EQ(trace.lines[0], "[Starling] Warning: invalid font size in 'bad' font.");
+        ASSERT_EQ(trace.lines().size(), 1u);
+        EXPECT_EQ(trace.lines()[0], "[Starling] Warning: invalid font size in 'bad' font.");
     }
 }
 
@@ -138,8 +145,7 @@ TEST(ExtendedBitmapFont, MissingSpacesAreAddedAndOwnSpacesKept) {
     EXPECT_EQ(f.getChar(160)->width(), 0);
 }
 
-TEST(ExtendedBitmapFont, SecondFontOverridesGlyphsAndSymbols) {
-    starling::text::TextLocale::reset();
+TEST_F(ExtendedBitmapFontTest, SecondFontOverridesGlyphsAndSymbols) {
     starling::text::TextLocale::state().symboltile = {{"star", 5}};
     ExtendedBitmapFont f(page(), fontfixtures::monoXml());
     ExtendedBitmapFont::SymbolAssets assets;
@@ -154,7 +160,6 @@ TEST(ExtendedBitmapFont, SecondFontOverridesGlyphsAndSymbols) {
     EXPECT_EQ(f.fontIndexOf('B'), 0);
     EXPECT_EQ(f.fontIndexOf(9733), 3);
     EXPECT_EQ(f.name(), "third");
-    starling::text::TextLocale::reset();
 }
 
 TEST(ExtendedBitmapFont, LookupsAndHasChars) {

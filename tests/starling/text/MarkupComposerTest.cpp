@@ -82,8 +82,8 @@ TEST_F(MarkupComposerTest, SymbolColourLastsUntilTheNextSpace) {
 TEST_F(MarkupComposerTest, UnknownNameIsReportedAndSkipped) {
     fontfixtures::TraceCapture trace;
     EXPECT_EQ(locs("[nosuch]x"), (std::vector<Loc>{{'x', 0, 3, kGreen}}));
-    ASSERT_EQ(trace.lines.size(), 1u);
-    EXPECT_EQ(trace.lines[0], "Error: No symbol \"nosuch\" defined. (in string \"[nosuch]x\")");
+    ASSERT_EQ(trace.lines().size(), 1u);
+    EXPECT_EQ(trace.lines()[0], "Error: No symbol \"nosuch\" defined. (in string \"[nosuch]x\")");
 }
 
 TEST_F(MarkupComposerTest, UnderscoreIsASpaceThatKeepsTheSymbolColour) {
@@ -116,7 +116,7 @@ TEST_F(MarkupComposerTest, NonEnglishTextRaisesLatinGlyphs) {
     fontfixtures::TraceCapture trace;
     EXPECT_EQ(locs("A"), (std::vector<Loc>{{'A', 0, 3, kGreen}}));
     EXPECT_EQ(locs("A\xE6\xBC\xA2"), (std::vector<Loc>{{'A', 0, 1, kGreen}}));
-    EXPECT_EQ(trace.lines.size(), 1u);
+    EXPECT_EQ(trace.lines().size(), 1u);
 }
 
 TEST_F(MarkupComposerTest, KerningAppliesOnlyWhenTheFormatAsks) {
@@ -145,7 +145,7 @@ TEST_F(MarkupComposerTest, ImageSymbolsAndMissingImages) {
     EXPECT_EQ(got[0].colour, kWhite);
     EXPECT_EQ(last.charLocations[0].scale, 0.5);
     EXPECT_EQ(got[1].colour, kGreen);
-    EXPECT_TRUE(trace.lines.empty());
+    EXPECT_TRUE(trace.lines().empty());
 }
 
 TEST_F(MarkupComposerTest, EmptyTextAndOpenBracket) {

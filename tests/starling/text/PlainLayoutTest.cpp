@@ -98,7 +98,7 @@ TEST_F(PlainLayoutTest, AlignmentInsideTheArea) {
 TEST_F(PlainLayoutTest, MissingCharactersAreTracedAndAreaTooLowGivesNothing) {
     fontfixtures::TraceCapture trace;
     EXPECT_EQ(arrange(100, 100, "A~B"), (std::vector<Loc>{{'A', 0, 1}, {'B', 7, 1}}));
-    ASSERT_EQ(trace.lines.size(), 1u);
-    EXPECT_EQ(trace.lines[0], "[Starling] Character '~' (id: 126) not found in 'mono'");
+    ASSERT_EQ(trace.lines().size(), 1u);
+    EXPECT_EQ(trace.lines()[0], "[Starling] Character '~' (id: 126) not found in 'mono'");
     EXPECT_TRUE(arrange(100, 9, "A").empty());
 }

@@ -1,0 +1,255 @@
+#include "elements/Dice.h"
+
+#include <cmath>
+
+#include "dyn/Std.h"
+#include "elements/Equipment.h"
+#include "game/BuildConfig.h"
+#include "game/EquipmentStandin.h"
+#include "game/FighterStandin.h"
+#include "game/Game.h"
+#include "game/Rules.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Random.h"
+#include "lumenkitaddons/Easing.h"
+
+namespace elements {
+
+namespace {
+
+double speed() {
+    const double s = BuildConfig::state().speed;
+    return s > 0 ? s : 1.0;
+}
+
+std::int32_t pickface(const std::vector<std::int32_t>& faces) {
+    return lumenkit::Random::pick(faces).value_or(0);
+}
+
+double expoin(double t, double b, double c, double d) {
+    return lumenkitaddons::Easing::easeInExpo(t, b, c, d);
+}
+
+kit::tween::Tweens::Property field(const char* name, double& f, double to) {
+    return {name, [&f] { return f; }, [&f](double v) { f = v; }, to};
+}
+
+} // namespace
+
+Dice::Dice(double x, double y)
+    : x(x), y(y), startdraggingposition(utils::Point::make()), targetx(x), targety(y) {
+    set_showoverlayimage(false);
+    overlayimage_alpha = 1.0;
+}
+
+void Dice::roll(const dyn::InstancePtr& fighter) {
+    const Rules::State& r = Rules::state();
+    const bool player = FighterStandin::isplayer(fighter);
+    std::int32_t face;
+    if (r.modifyenemydicerange)
+        face = player ? lumenkit::Random::int_(1, 6) : pickface(r.actualenemydicerange);
+    else if (r.modifyplayerdicerange)
+        face = player ? pickface(r.actualplayerdicerange) : lumenkit::Random::int_(1, 6);
+    else
+        face = lumenkit::Random::int_(1, 6);
+    basevalue = std::clamp(face, 1, 6);
+}
+
+bool Dice::available() const { return assigned.expired() && !locked && !consumed; }
+
+void Dice::copyfrom(const Dice& other) {
+    temporary = other.temporary;
+    basevalue = other.basevalue;
+    modifier = other.modifier;
+    blind = other.blind;
+}
+
+std::string Dice::toString() const {
+    std::string s = std::to_string(basevalue);
+    if (!assigned.expired()) s = "(" + s + ")";
+    if (burn) s += "!";
+    if (alternateburn) s += "alt!";
+    if (priority) s += "PRIORITY";
+    if (locked) s += "lock";
+    return s;
+}
+
+bool Dice::set_showoverlayimage(bool show) {
+    showoverlayimage = show;
+    if (!show) {
+        burn = false;
+        overlayimage_alpha = 0;
+    }
+    return show;
+}
+
+bool Dice::intween(const dyn::Value& object) {
+    return Game::intween(object);
+}
+
+// --- consumption ---
+
+void Dice::consumemark() {
+    consumed = true;
+    priority = false;
+}
+
+void Dice::fade(double from, double seconds) {
+    dicealpha = from;
+    if (seconds > 0) {
+        kit::tween::Tweens::Spec spec;
+        spec.seconds = seconds / speed();
+        spec.curve = &expoin;
+        kit::tween::Tweens::shared().to(shared_from_this(), {field("dicealpha", dicealpha, 0)},
+                                        std::move(spec));
+    }
+    if (showoverlayimage) {
+        burn = false;
+        alternateburn = false;
+        set_showoverlayimage(false);
+    }
+}
+
+void Dice::consumenow() {
+    if (consumed) return;
+    consumemark();
+    fade(0, 0);
+}
+
+void Dice::consumedice() {
+    if (consumed) return;
+    consumemark();
+    fade(dicealpha, 0.25);
+}
+
+void Dice::fastconsumedice() {
+    if (consumed) return;
+    consumemark();
+    fade(0.8, 0.125);
+}
+
+void Dice::veryfastconsumedice(double seconds) {
+    if (consumed) return;
+    consumemark();
+    fade(0.8, seconds);
+}
+
+double Dice::offscreeny(std::int32_t direction) {
+    constexpr std::int32_t bottom = -300000;
+    return direction == bottom ? EquipmentStandin::screenheight + 240 : -240;
+}
+
+void Dice::flyoff(std::int32_t direction, double delay, std::function<void(Dice&)> then) {
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = 0.5 / speed();
+    spec.delay = delay / speed();
+    std::weak_ptr<Dice> me = std::static_pointer_cast<Dice>(shared_from_this());
+    spec.complete = [me, then = std::move(then)] {
+        if (auto d = me.lock()) then(*d);
+    };
+    kit::tween::Tweens::shared().to(shared_from_this(), {field("y", y, offscreeny(direction))},
+                                    std::move(spec));
+}
+
+void Dice::removedice(std::int32_t direction, double delay) {
+    flyoff(direction, delay, [](Dice& d) { d.consumenow(); });
+}
+
+void Dice::animatereroll(std::int32_t face, std::int32_t direction, double delay) {
+    const std::int32_t v = std::clamp(face, 1, 6);
+    const double back = y;
+    flyoff(direction, delay, [v, back](Dice& d) {
+        d.basevalue = v;
+        kit::tween::Tweens::Spec spec;
+        spec.seconds = 0.5 / speed();
+        kit::tween::Tweens::shared().to(d.shared_from_this(), {field("y", d.y, back)},
+                                        std::move(spec));
+    });
+}
+
+void Dice::animateremovedice(std::int32_t direction) {
+    flyoff(direction, 0, [](Dice& d) {
+        d.consumed = true;
+        d.dicealpha = 0;
+        if (!d.showoverlayimage) return;
+        d.set_showoverlayimage(false);
+        d.alternateburn = false;
+    });
+}
+
+void Dice::burnnow() {
+    set_showoverlayimage(true);
+    overlayimage = "fire";
+    overlayimage_xoff = -30;
+    overlayimage_yoff = -141;
+    overlayimage_frame = 0;
+    overlayimage_alpha = 0.01;
+    overlayimage_animate = 0.02;
+    overlayimage_animatetime = 0.02;
+    overlayimage_repeat = true;
+    burn = true;
+}
+
+void Dice::dispose() {
+    kit::tween::Tweens::shared().stop(this);
+    graphic.reset();
+}
+
+// --- per frame ---
+
+void Dice::pintoslot() {
+    auto card = assigned.lock();
+    if (!card || inlerp || card->skillcard == "witch") return;
+    const auto i = static_cast<std::size_t>(assignedposition);
+    const Game::State& g = Game::state();
+    const bool shocked = card->shockedsetting > 0;
+    const auto& positions = shocked ? card->shocked_slotpositions : card->slotpositions;
+    if (i >= positions.size()) return;
+    double sx = 0, sy = 0;
+    if (!shocked && i < card->slotshake.size()) {
+        sx = card->slotshake[i]->x;
+        sy = card->slotshake[i]->y;
+    }
+    x = card->x + positions[i]->x + sx + g.dicexoffset;
+    y = card->y + positions[i]->y + sy + g.diceyoffset;
+}
+
+void Dice::update(std::int32_t size) {
+    Game::State& g = Game::state();
+    ++g.id_dice;
+    dicesize = size;
+    if (!(dicealpha > 0)) return;
+    dicecol = 0xDDDDDD;
+    if (flash > 0) flash = std::max(0.0, flash - g.deltatime);
+    if (showoverlayimage && overlayimage_animate > 0) {
+        overlayimage_animatetime -= g.deltatime;
+        if (overlayimage_animatetime <= 0) {
+            overlayimage_animatetime = overlayimage_animate;
+            ++overlayimage_frame;
+        }
+    }
+    if (hasmotion) {
+        vx += ax;
+        vy += ay;
+        for (double* a : {&ax, &ay}) *a = *a > 1 ? *a - 1 : (*a < -1 ? *a + 1 : 0);
+        vx *= 0.6;
+        vy *= 0.6;
+        if (std::abs(vx) < 0.05) vx = 0;
+        if (std::abs(vy) < 0.05) vy = 0;
+        x += vx;
+        y += vy;
+        if (vx == 0 && vy == 0) hasmotion = false;
+    }
+    pintoslot();
+    if (temporary) dicecol = 0xF7E26B;
+    if (highlight > 0) dicecol = highlight;
+    const std::size_t count = animation.size();
+    for (std::size_t i = 0; i < count && i < animation.size(); ++i) {
+        const auto a = animation[i];
+        if (!a->started && !a->finished) a->start();
+        a->update(g.deltatime);
+    }
+    if (!animation.empty() && animation.front()->finished) animation.erase(animation.begin());
+}
+
+} // namespace elements

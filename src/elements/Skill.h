@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dyn/Reflected.h"
+#include "dyn/Value.h"
+#include "elements/Cost.h"
+
+namespace dyn {
+class Class;
+}
+
+namespace elements {
+
+class Equipment;
+
+// An action button on a card: a named move with a requirement, a script and sounds, made
+// from the item template of its name. Its buttons and prints belong to the UI widgets and
+// stay empty until those draw it.
+class Skill : public dyn::Reflected {
+public:
+    // An empty name makes an empty skill for create(); an unknown name is an error.
+    explicit Skill(const std::string& name = "", std::int32_t ypos = 0);
+
+    dyn::InstancePtr unavailable;     // displayobjects.Button
+    dyn::InstancePtr skillbutton;     // displayobjects.Button
+    dyn::InstancePtr silencedbutton;  // displayobjects.Button
+    dyn::InstancePtr headertextfield; // displayobjects.Print
+    dyn::InstancePtr extralinefield;  // displayobjects.Print
+    std::string name;
+    std::string type;
+    bool rechargeeveryround = true;
+    std::optional<std::string> description;
+    std::string extraline;
+    std::optional<std::string> previousdescription;
+    std::optional<std::string> script;
+    std::shared_ptr<Cost> cost;
+    std::optional<std::string> reason;
+    std::int32_t ypos = 0;
+    std::optional<std::string> requirement;
+    std::int32_t requirementcost = 0;
+    std::optional<std::string> playersound;
+    std::optional<std::string> enemysound;
+    bool alreadytranslated = false;
+
+    void create(const std::string& name, const std::vector<std::string>& lines,
+                const std::string& script, const std::string& playersound,
+                const std::string& enemysound);
+    bool passrequirement(const dyn::InstancePtr& user, const dyn::InstancePtr& target);
+    void execute(const dyn::InstancePtr& user, const dyn::InstancePtr& target);
+    bool inbox(double x, double y, const std::shared_ptr<Equipment>& card) const;
+    void remove();
+
+    static const dyn::Class& reflection();
+
+private:
+    bool fail(const std::string& why);
+    bool roomtosteal(const dyn::InstancePtr& user, const dyn::InstancePtr& target);
+};
+
+} // namespace elements

@@ -1,0 +1,51 @@
+#include "support/game/CardFixture.h"
+
+#include "dyn/Error.h"
+
+namespace {
+
+using elements::Equipment;
+
+class ShippedEquipment : public CardFixture {
+protected:
+    // Puts into each slot the lowest face that fits it.
+    void givefittingdice(const Card& c) {
+        for (std::size_t i = 0; i < c->slots.size(); ++i)
+            for (int face = 1; face <= 6; ++face) {
+                if (!Game::slotcheckvalue(face, c->slots[i])) continue;
+                c->assigndice(die(face, player), static_cast<std::int32_t>(i));
+                break;
+            }
+    }
+    // Creates the card as asked, gives it dice, uses it and lets it land.
+    void playthrough(const std::string& name, bool weaken) {
+        Card c = Equipment::make(name);
+        c->equippedby = player;
+        if (weaken) c->downgrade();
+        givefittingdice(c);
+        c->doequipmentaction(player, monster, 1, c->assigneddice);
+        frames(45, {c});
+        EXPECT_EQ(c->timesused, 1) << name;
+        // A reusable card stays on the board while its copy flies and lands.
+        const Card flown = c->tempreuseableequipment.empty() ? c : c->tempreuseableequipment[0];
+        EXPECT_TRUE(flown->usedthisbattle) << name;
+    }
+};
+
+TEST_F(ShippedEquipment, EveryCardCanBeMadeUpgradedWeakenedGivenDiceAndUsed) {
+    const auto& all = Gamedata::state().equipmenttemplates;
+    ASSERT_GE(all.size(), 79u);
+    for (const auto& t : all) {
+        for (const std::string& name : {t->name, t->name + "+"})
+            for (bool weaken : {false, true}) {
+                try {
+                    playthrough(name, weaken);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << name << (weaken ? " weakened: " : ": ") << e.what();
+                }
+            }
+    }
+    EXPECT_EQ(kit::tween::Tweens::shared().running(), 0u);
+}
+
+} // namespace
