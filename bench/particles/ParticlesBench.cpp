@@ -84,8 +84,9 @@ struct Gl {
     }
 };
 
-// CPU time of one frame's particle update and drawing calls (no rendering).
-void BM_ParticlesFrameCpu(benchmark::State& state) {
+// Runs body(gl, screen) on a headless GL context with the particle screen set up.
+template <class Body>
+void onscreen(benchmark::State& state, Body body) {
     Gl ctx;
     if (!ctx.gl) {
         state.SkipWithError(("no GL: " + ctx.error).c_str());
@@ -93,29 +94,32 @@ void BM_ParticlesFrameCpu(benchmark::State& state) {
     }
     kit::display::Painter painter(*ctx.gl);
     ParticleScreen screen(*ctx.gl, painter);
-    for (int i = 0; i < 3; ++i) screen.frame();
-    for (auto _ : state) screen.frame();
-    state.counters["live"] = Particles::state().pool->totalinuse;
+    body(*ctx.gl, painter, screen);
+}
+
+// CPU time of one frame's particle update and drawing calls (no rendering).
+void BM_ParticlesFrameCpu(benchmark::State& state) {
+    onscreen(state, [&](kit::display::GlBackend&, kit::display::Painter&, ParticleScreen& screen) {
+        for (int i = 0; i < 3; ++i) screen.frame();
+        for (auto _ : state) screen.frame();
+        state.counters["live"] = Particles::state().pool->totalinuse;
+    });
 }
 BENCHMARK(BM_ParticlesFrameCpu)->Unit(benchmark::kMicrosecond);
 
 // The same frame rendered: draw calls against the one font page in use.
 void BM_ParticlesFrameGl(benchmark::State& state) {
-    Gl ctx;
-    if (!ctx.gl) {
-        state.SkipWithError(("no GL: " + ctx.error).c_str());
-        return;
-    }
-    kit::display::Painter painter(*ctx.gl);
-    ParticleScreen screen(*ctx.gl, painter);
-    int calls = 0;
-    for (auto _ : state) {
-        screen.frame();
-        ctx.gl->renderer().resetStats();
-        screen.stage->renderFrame(painter);
-        calls = ctx.gl->renderer().drawCalls();
-    }
-    state.counters["draw_calls"] = calls;
+    onscreen(state, [&](kit::display::GlBackend& gl, kit::display::Painter& painter,
+                        ParticleScreen& screen) {
+        int calls = 0;
+        for (auto _ : state) {
+            screen.frame();
+            gl.renderer().resetStats();
+            screen.stage->renderFrame(painter);
+            calls = gl.renderer().drawCalls();
+        }
+        state.counters["draw_calls"] = calls;
+    });
 }
 BENCHMARK(BM_ParticlesFrameGl)->Unit(benchmark::kMillisecond)->Iterations(30);
 
