@@ -68,14 +68,17 @@ struct WidgetScreen {
     }
     void makeatlas() {
         kit::gpu::Bitmap page(256, 64, 0x808080FF);
-        atlas = std::make_shared<kit::display::TextureAtlas>(kit::display::Texture::fromBitmap(page));
+        atlas =
+            std::make_shared<kit::display::TextureAtlas>(kit::display::Texture::fromBitmap(page));
         for (int i = 0; i < 8; ++i)
-            atlas->addRegion({"tile" + std::to_string(i), {i * 16.0f, 0, 16, 16}, {}, false, {}, {}});
+            atlas->addRegion(
+                {"tile" + std::to_string(i), {i * 16.0f, 0, 16, 16}, {}, false, {}, {}});
         const std::string base = Pal::getbuttontileset(0);
         const char* looks[] = {"_normal", "_hot", "_active"};
         auto& g = lumenkit::Gfx::state();
         for (int i = 0; i < 3; ++i) {
-            atlas->addRegion({"look" + std::to_string(i), {i * 64.0f, 16, 64, 16}, {}, false, {}, {}});
+            atlas->addRegion(
+                {"look" + std::to_string(i), {i * 64.0f, 16, 64, 16}, {}, false, {}, {}});
             auto rec = std::make_shared<lumenkit::LumenkitImage>(base + looks[i]);
             rec->contents =
                 std::make_shared<kit::display::Image>(atlas->texture("look" + std::to_string(i)));
@@ -137,35 +140,34 @@ struct Gl {
     }
 };
 
-// CPU time of one frame's widget calls (no rendering).
-void BM_WidgetFrameCpu(benchmark::State& state) {
+// Runs body with a widget screen on a headless GL context, or skips without one.
+template <class Body>
+void onscreen(benchmark::State& state, Body body) {
     Gl ctx;
     if (!ctx.gl) {
         state.SkipWithError(("no GL: " + ctx.error).c_str());
         return;
     }
-    {
-        kit::display::Painter painter(*ctx.gl);
-        WidgetScreen screen(*ctx.gl, painter);
-        for (int i = 0; i < 3; ++i) screen.frame();
+    kit::display::Painter painter(*ctx.gl);
+    WidgetScreen screen(*ctx.gl, painter);
+    for (int i = 0; i < 3; ++i) screen.frame();
+    body(ctx, painter, screen);
+}
+
+// CPU time of one frame's widget calls (no rendering).
+void BM_WidgetFrameCpu(benchmark::State& state) {
+    onscreen(state, [&](Gl&, kit::display::Painter&, WidgetScreen& screen) {
         for (auto _ : state) screen.frame();
         state.counters["displayobjects"] = screen.stage->numChildren();
         state.counters["cache_entries"] =
             static_cast<double>(LumenkitTextField::printcache().size());
-    }
+    });
 }
 BENCHMARK(BM_WidgetFrameCpu)->Unit(benchmark::kMicrosecond);
 
 // The same frame rendered: draw calls against the textures in use (one atlas, one font page).
 void BM_WidgetFrameGl(benchmark::State& state) {
-    Gl ctx;
-    if (!ctx.gl) {
-        state.SkipWithError(("no GL: " + ctx.error).c_str());
-        return;
-    }
-    {
-        kit::display::Painter painter(*ctx.gl);
-        WidgetScreen screen(*ctx.gl, painter);
+    onscreen(state, [&](Gl& ctx, kit::display::Painter& painter, WidgetScreen& screen) {
         int calls = 0;
         for (auto _ : state) {
             screen.frame();
@@ -174,7 +176,7 @@ void BM_WidgetFrameGl(benchmark::State& state) {
             calls = ctx.gl->renderer().drawCalls();
         }
         state.counters["draw_calls"] = calls;
-    }
+    });
 }
 BENCHMARK(BM_WidgetFrameGl)->Unit(benchmark::kMillisecond)->Iterations(60);
 

@@ -41,13 +41,11 @@ void DrawImage::buildimage(const std::string& name, const Atlas& atlas, bool glo
     if (b.atlas) {
         img->uses4kasset = Screen::state().use4kassets;
         img->addimageframefromatlas(name, *atlas);
-        width = static_cast<int>(img->get_width());
-        height = static_cast<int>(img->get_height());
     } else {
         img->addimageframe(name);
-        width = static_cast<int>(img->get_width());
-        height = static_cast<int>(img->get_height());
     }
+    width = static_cast<int>(img->get_width());
+    height = static_cast<int>(img->get_height());
 }
 
 void DrawImage::buildtile(const std::string& tileset, int tile, bool glow) {

@@ -5,6 +5,7 @@
 #include "audio/AudioClasses.h"
 #include "dyn/Dict.h"
 #include "dyn/DynamicAccess.h"
+#include "elements/Fighter.h"
 #include "dyn/Std.h"
 #include "game/Bootstrap.h"
 #include "game/BuildConfig.h"
@@ -67,6 +68,7 @@ void ApplicationMain::registerclasses() {
     Profiler::reflection();
     Audience::reflection();
     LoadStuffStandin::reflection();
+    elements::Fighter::registerclass();
 }
 
 int ApplicationMain::main(int argc, char** argv) {

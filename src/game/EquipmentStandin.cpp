@@ -1,5 +1,6 @@
 #include "game/EquipmentStandin.h"
 
+#include "game/CardEffectStandin.h"
 #include "game/FighterStandin.h"
 
 EquipmentStandin::State& EquipmentStandin::state() {
@@ -16,6 +17,7 @@ void EquipmentStandin::actionexecute(const std::string& script, const dyn::Insta
     record("actionexecute", script + " power " + std::to_string(power) + " by " +
                                 FighterStandin::gettext(self, "name") + " on " +
                                 FighterStandin::gettext(target, "name"));
+    CardEffectStandin::run(script, self, target, power);
 }
 
 void EquipmentStandin::rungamescript(const std::string& script, const std::string& kind) {

@@ -11,6 +11,9 @@
 #include "elements/DiceSlotType.h"
 #include "kit/app/Timers.h"
 
+namespace displayobjects {
+class LumenkitSprite;
+}
 namespace dyn {
 class Class;
 }
@@ -158,6 +161,10 @@ public:
     static void startcombatmusic(const dyn::InstancePtr& enemy);
     static void endcombatmusic();
     static void playvictorymusic();
+    // The standard backing panel: a nine-sliced sprite of the image (empty: the small panel)
+    // at the screen's current alignment; the caller places and sizes it.
+    static std::unique_ptr<displayobjects::LumenkitSprite>
+    createbackingpanel(const std::string& imagename = "");
     static std::vector<std::string> getsonglist(std::int32_t floor);
 
     // Styles and colours. Styles are the values of the floor-style enumeration.
@@ -184,6 +191,16 @@ public:
     static void updatedicehistory(const std::vector<DicePtr>& dice);
     static dyn::ArrayPtr picknum(std::int32_t count, const dyn::ArrayPtr& list);
     static void throwdice(const dyn::InstancePtr& thrower, const dyn::InstancePtr& target);
+
+    // --- giving and removing cards (GameEquipment.cpp) ---
+    // Cards onto a fighter's board, in front of its skill cards; side 1 enters from the top.
+    static void giveequipment(const dyn::InstancePtr& fighter,
+                              const std::vector<std::string>& names, std::int32_t side = 1,
+                              bool thisturnonly = true, const dyn::InstancePtr& card = nullptr);
+    // Takes the named cards from the player's board and backpack.
+    static void smartremoveequipment(const dyn::InstancePtr& fighter,
+                                     const std::vector<std::string>& names, bool dispose = false);
+    static dyn::InstancePtr upgrade(const dyn::InstancePtr& card);
     static void loserandomdice();
     static void resetplayerdiceposition();
     static void cleardicehistory();

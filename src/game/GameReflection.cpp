@@ -181,6 +181,17 @@ const std::map<S, Binder>& built() {
               }).defaults({V(), V(6)});
          }},
         {"gettag", [](Builder& b) { b.staticMethod("gettag", &Game::gettag); }},
+        {"giveequipment",
+         [](Builder& b) {
+             b.staticMethod("giveequipment", &Game::giveequipment)
+                 .defaults({V(), V(), V(1), V(true), V()});
+         }},
+        {"smartremoveequipment",
+         [](Builder& b) {
+             b.staticMethod("smartremoveequipment", &Game::smartremoveequipment)
+                 .defaults({V(), V(), V(false)});
+         }},
+        {"upgrade", [](Builder& b) { b.staticMethod("upgrade", &Game::upgrade); }},
         {"changecolours",
          [](Builder& b) { b.staticMethod("changecolours", &Game::changecolours); }},
         {"get_player", [](Builder& b) { b.staticMethod("get_player", &Game::get_player); }},

@@ -27,6 +27,9 @@ class Class;
 //                    Script).
 // RulesWorldStandin  what the run rules do to the dungeon, cards, shops and rewards (dungeon
 //                    map, shops and rewards, fighters, equipment, run set-up screens).
+// GlowStandin        LumenkitSprite.set_glowfilter keeps the flag without a filter, and
+//                    scale9grid does nothing (art and particles: Art.getsuperfilter; the kit's
+//                    nine-slice grids).
 // FighterStandin     what cards and dice read and change on a fighter, by name (fighters
 //                    and combat turns: elements.Fighter).
 // EquipmentStandin   what cards, dice and skills call elsewhere, recorded in order: the
@@ -36,6 +39,22 @@ class Class;
 //                    and the witch's spellbook (character mechanics), voices (audio events),
 //                    particles and panels (combat display), the party's switches (finale
 //                    party mode), the screen's size, scale and button size (UI layer).
+// CombatStandin      the fight screen's queue runner, death check, card use and turn and
+//                    flee bookkeeping; fades end at once in its scene (combat screens:
+//                    states.Combat, UI layer: FadeControl).
+// CombatController   the player's choices while placing dice (combat screens: the fight
+//                    screen's input; tests script it).
+// EnemyAIStandin     the monster's moves: dice into the first fitting slot, in order
+//                    (enemy AI: ai.MonteCarloTreeSearchAI).
+// CardEffectStandin  attack, drain and inflict of card scripts run on the fighters (game
+//                    scripting: Script.actionexecute).
+// Fighter's jinx countdown, speech and applyequipmentcurses  jinxes fall one a turn, words
+//                    count as spoken, no card is cursed (game scripting: JinxApply and
+//                    StatusApply; cutscenes: speech boxes).
+// Fighter.limitbreak  the limit-break skill held by name (equipment and skills:
+//                    elements.Skill).
+// Fighter cards by layout  deck and spellbook characters deal their cards like the rest
+//                    (character mechanics: Deck and Spellbook).
 
 // Every call the start-up chain and the game state make into a subsystem that is not built
 // yet, each one small function doing the least its caller needs. The comment on each names

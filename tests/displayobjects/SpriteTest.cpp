@@ -206,3 +206,16 @@ TEST_F(SpriteTest, ImageButtonAlphaAndClickThroughTheGui) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpriteTest, BackingPanelDefaultsToTheSmallPanel) {
+    picture("ui/panels/small_silence", 836, 661, 0x404040FF);
+    Screen::align(0.5, 0.5);
+    auto panel = Game::createbackingpanel();
+    EXPECT_EQ(panel->get_width(), 836);
+    EXPECT_EQ(panel->halign, 0.5);
+    EXPECT_TRUE(log().empty()) << log();
+}
+
+} // namespace

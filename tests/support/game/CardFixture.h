@@ -13,6 +13,7 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "support/game/GameFixture.h"
+#include "support/game/ShippedGame.h"
 
 // The shipped data loaded, the game state initialised, a player and a monster in the
 // fight, frames of 1/60 s on the fake clock; stand-in calls and sounds are recorded.
@@ -23,20 +24,7 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        Gamedata::registerclasses();
-        Gamedata::state().reset();
-        Rules::reset();
-        EquipmentStandin::state().reset();
-        kit::tween::Tweens::shared().clear();
-        lumenkit::Random::set_seed(7);
-        std::string data = ROLLMIRE_DATA;
-        lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(
-            data.substr(0, data.size() - std::string("/data").size())));
-        lumenkit::Data::initassets();
-        Game::init();
-        ::testing::internal::CaptureStdout();
-        Gamedata::loadall();
-        ::testing::internal::GetCapturedStdout();
+        loadshippedgame(7);
         player = fighter("Warrior", true);
         monster = fighter("Slime");
         Game::set_player(player);

@@ -1,0 +1,82 @@
+#include "elements/CombatCommand.h"
+#include "elements/Dice.h"
+#include "elements/Equipment.h"
+#include "elements/Fighter.h"
+#include "game/CombatStandin.h"
+#include "game/EquipmentStandin.h"
+#include "game/Game.h"
+#include "kit/tween/Tweens.h"
+
+namespace elements {
+
+namespace {
+
+using CS = CombatStandin;
+
+// Slides one field of each object to its place, staggered, counting each arrival.
+template <class T>
+void slideall(const std::vector<std::shared_ptr<T>>& all, double T::*field,
+              const std::function<double(const T&)>& to, double seconds, double stagger,
+              std::int32_t Game::State::*counter, const std::function<void(T&)>& then = {}) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        auto obj = all[i];
+        kit::tween::Tweens::Spec spec;
+        spec.seconds = seconds;
+        spec.delay = static_cast<double>(i) * stagger;
+        std::weak_ptr<T> weak = obj;
+        spec.complete = [weak, counter, then] {
+            ++(Game::state().*counter);
+            if (auto o = weak.lock(); o && then) then(*o);
+        };
+        T* raw = obj.get();
+        kit::tween::Tweens::shared().to(obj,
+                                        {{"slide", [raw, field] { return raw->*field; },
+                                          [raw, field](double v) { raw->*field = v; }, to(*obj)}},
+                                        std::move(spec));
+    }
+}
+
+void tidydice(Fighter& p, Fighter& m) {
+    Game::State& g = Game::state();
+    g.diceplaced = 0;
+    g.dicetoplace = static_cast<std::int32_t>(p.dicepool.size() + m.dicepool.size());
+    const double s = CS::scaled(1);
+    auto hide = [](Dice& d) { d.set_showoverlayimage(false); };
+    slideall<Dice>(
+        p.dicepool, &Dice::y, [](const Dice&) { return EquipmentStandin::screenheight + 40.0; },
+        0.5 * s, 0.05 * s, &Game::State::diceplaced, hide);
+    slideall<Dice>(
+        m.dicepool, &Dice::y, [](const Dice&) { return -400.0; }, 0.5 * s, 0.05 * s,
+        &Game::State::diceplaced, hide);
+}
+
+void tidyequipment(Fighter& p, Fighter& m) {
+    Game::State& g = Game::state();
+    g.equipmentplaced = 0;
+    g.equipmenttoplace = static_cast<std::int32_t>(p.equipment.size() + m.equipment.size());
+    const double a = CS::animscaled(1);
+    slideall<Equipment>(
+        p.equipment, &Equipment::x, [](const Equipment& c) { return -(c.width * 1.5); }, 0.5 * a,
+        0.05 * a, &Game::State::equipmentplaced);
+    slideall<Equipment>(
+        m.equipment, &Equipment::x,
+        [](const Equipment& c) { return c.width * 0.5 + EquipmentStandin::screenwidth; }, 0.5 * a,
+        0.05 * a, &Game::State::equipmentplaced);
+}
+
+} // namespace
+
+bool CombatCommand::tidy(const std::string& cmd) {
+    auto p = CS::player();
+    auto m = CS::monster();
+    if (!p || !m) return true;
+    if (cmd == "tidydice")
+        tidydice(*p, *m);
+    else if (cmd == "tidyequipment")
+        tidyequipment(*p, *m);
+    else
+        Game::sfx("hideinnate");
+    return true;
+}
+
+} // namespace elements

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dyn/Reflected.h"
+#include "dyn/Value.h"
+#include "elements/EquipmentLayout.h"
+
+namespace dyn {
+class Class;
+}
+
+namespace elements {
+
+namespace templates {
+class FighterTemplate;
+}
+class Dice;
+class Equipment;
+class StatusEffect;
+class TurnHistory;
+
+// One combatant (the player character or a monster), built from its fighter template:
+// hit points and dice, its cards, statuses and jinxes, the limit-break gauge, words and
+// hook scripts, per-fighter script variables and the turn history. Scripts reach every
+// field and operation by name.
+class Fighter : public dyn::Reflected {
+public:
+    using Ptr = std::shared_ptr<Fighter>;
+    using DicePtr = std::shared_ptr<Dice>;
+    using CardPtr = std::shared_ptr<Equipment>;
+    using StatusPtr = std::shared_ptr<StatusEffect>;
+
+    // Throws dyn::Error "Error: Cannot find fighter template for \"name\"" without one.
+    static Ptr make(const std::string& name, bool super = false,
+                    std::shared_ptr<templates::FighterTemplate> t = nullptr);
+    // The class registered under "elements.Fighter" unless another took the name.
+    static void registerclass();
+
+    std::int32_t equipmentslotsleft = 0;
+    std::int32_t lastwordstate = 0;
+    std::int32_t firstwordstate = 0;
+    double innatetriggered = 0;
+    bool doendturnnow = false;
+    std::map<std::string, dyn::Value> gamevar;
+    double showhploss = 0;
+    std::string name;
+    std::string type;
+    std::string description;
+    double x = 0, y = 0;
+    double particlex = 0, particley = 0;
+    std::int32_t particledir = 1;
+    std::string ai;
+    std::string voice;
+    std::string chatvoice;
+    bool hassuper = false;
+    std::int32_t dice = 1;
+    std::int32_t bonusdice = 0;
+    std::int32_t extradice = 0;
+    std::vector<DicePtr> dicepool;
+    std::vector<std::int32_t> reserveddice;
+    std::int32_t hp = 0;
+    std::int32_t maxhp = 0;
+    std::int32_t mana = 0;
+    std::int32_t maxmana = 0;
+    std::int32_t level = 1;
+    std::int32_t fightswon = 0;
+    std::int32_t fightsfled = 0;
+    std::int32_t gold = 0;
+    std::int32_t usedupgrade = 0;
+    bool hasstolencard = false;
+    CardPtr stolencard;
+    std::int32_t equipmentused = 0;
+    EquipmentLayout layout = EquipmentLayout::EQUIPMENT;
+    // The limit-break skills by name until skills are objects of their own.
+    std::string limitbreak;
+    std::string alternatelimitbreak;
+    std::int32_t limitvalue = 0;
+    std::int32_t limitmax = 0;
+    std::int32_t roll_total = 0, roll_range = 0, roll_totaldice = 0, roll_realtotal = 0;
+    std::int32_t roll_target = 0;
+    double roll_barposition = 0;
+    std::int32_t roll_jackpot = 0, roll_offset = 0;
+    bool roll_error = false;
+    std::int32_t roll_jackpotbonus = 0;
+    std::vector<CardPtr> equipment;
+    CardPtr lastequipmentused;
+    dyn::ArrayPtr equipmenthistory;
+    std::vector<StatusPtr> status;
+    std::vector<std::string> innate;
+    std::int32_t innateypos = -180;
+    std::string scriptbeforecombat, scriptaftercombat, scriptbeforestartturn, scriptonstartturn,
+        scriptendturn;
+    std::string lastwords1, lastwords2, lastwords3, lastwords_iftheywin, lastwords_endgame;
+    bool alwaysspeaklastwords = false;
+    bool canspeaklastwords = false;
+    std::string lastwords_selected;
+    std::string firstwords;
+    bool alwaysspeakfirstwords = false;
+    bool canspeakfirstwords = false;
+    std::string firstwords_selected;
+    std::int32_t finderskeepers = 0;
+    std::shared_ptr<templates::FighterTemplate> fightertemplate;
+    bool isplayer = false;
+    std::vector<std::shared_ptr<TurnHistory>> turnhistory;
+
+    // --- building (Fighter.cpp) ---
+    void initvariables();
+    void createplayer(const std::shared_ptr<templates::FighterTemplate>& t);
+    void cleanup();
+    void destroyallequipment();
+    void dispose();
+
+    // --- cards and variables (FighterCards.cpp) ---
+    std::vector<CardPtr> getcurrentequipment() const;
+    std::vector<CardPtr> getcountdownequipment() const;
+    bool hasequipment(const std::string& cardname) const;
+    void scraptemporaryequipment();
+    CardPtr createskillcard(const std::string& cardname, const std::vector<std::string>& skills);
+    CardPtr getskillcard() const;
+    void fixskillcard();
+    void replaceskillcard(const std::string& cardname);
+    bool set_hassuper(bool value);
+    dyn::Value getvar(const std::string& var) const;
+    void setvar(const std::string& var, const dyn::Value& value);
+    void resetvar(const std::string& var = "");
+    // Takes a card off the fighter, from the card list or else the backpack.
+    bool removeequipment(const std::string& cardname);
+
+    // --- turns (FighterTurn.cpp) ---
+    void startturn();
+    std::vector<DicePtr> rolldice(std::int32_t count, std::int32_t position, double startx = 0,
+                                  double starty = 0, const std::string& sound = "diceroll",
+                                  bool turnroll = false);
+    void prepequipment();
+    void fetchequipment(const std::string& side);
+    void reset_readynextturn();
+    void runbeforestartturnscripts();
+    void runonstartturnscripts();
+    void endturn();
+    void endturnnow();
+    bool applyequipmentcurses();
+    void allocatereserveddice();
+    std::int32_t remainingdice() const;
+
+    // --- statuses (FighterStatus.cpp) ---
+    void addstatus(const std::string& statustype, std::int32_t value);
+    void addjinx(const std::string& jinxname, const std::string& tooltip,
+                 const std::string& carddescription, const std::string& script,
+                 const dyn::Value& caster, std::int32_t value);
+    void removestatus(const std::string& statustype);
+    void decrementstatus(const std::string& statustype, bool removewhenzero = false);
+    StatusPtr getstatus(const std::string& statustype) const;
+    bool hasstatus(const std::string& statustype) const;
+    bool hadstatus(const std::string& statustype) const;
+    bool isjinxed() const;
+    void onstatusremove(const std::string& statustype);
+    // The status's value, 0 without it.
+    std::int32_t statusvalue(const std::string& statustype) const;
+
+    // --- health (FighterHealth.cpp) ---
+    void reducehp(std::int32_t damage);
+    bool limitready() const;
+    void changelimitbreak(const std::string& skillname);
+    void saveturnhistory(const std::string& tag);
+    void resetturnhistory();
+    bool undoturn();
+
+    std::string toString() const override { return "Fighter " + name; }
+    static const dyn::Class& reflection();
+
+private:
+    Ptr self();
+    void build(const std::string& asked, bool super, std::shared_ptr<templates::FighterTemplate> t);
+    void copywords(const templates::FighterTemplate& t);
+    void makecards(const templates::FighterTemplate& t);
+    void dropstartturnstatuses();
+    void placedie(Dice& die, std::int32_t i, std::int32_t position,
+                  std::vector<std::pair<double, double>>& occupied);
+};
+
+} // namespace elements

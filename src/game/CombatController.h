@@ -1,0 +1,14 @@
+#pragma once
+
+namespace elements {
+class Fighter;
+}
+
+// Who makes the player's choices while the player places dice: the fight screen's input,
+// or a script in tests. Called once a frame while the turn waits for the player; it places
+// dice and uses cards through the fight, and ends the turn with endturnnow or asks to flee.
+class CombatController {
+public:
+    virtual ~CombatController() = default;
+    virtual void playerturn(elements::Fighter& player, elements::Fighter& monster) = 0;
+};

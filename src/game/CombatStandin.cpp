@@ -1,0 +1,103 @@
+#include "game/CombatStandin.h"
+
+#include "elements/CombatCommand.h"
+#include "elements/Dice.h"
+#include "elements/Equipment.h"
+#include "elements/Fighter.h"
+#include "game/BuildConfig.h"
+#include "game/EquipmentStandin.h"
+#include "game/Game.h"
+#include "game/Standins.h"
+
+CombatStandin::State& CombatStandin::state() {
+    static State s;
+    return s;
+}
+
+std::shared_ptr<elements::Fighter> CombatStandin::player() {
+    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+}
+
+std::shared_ptr<elements::Fighter> CombatStandin::monster() {
+    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+}
+
+double CombatStandin::scaled(double seconds) { return seconds / BuildConfig::state().speed; }
+
+double CombatStandin::animscaled(double seconds) {
+    return seconds / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
+}
+
+void CombatStandin::startcombat(const std::shared_ptr<CombatController>& controller) {
+    State& s = state();
+    s.reset();
+    s.controller = controller;
+    s.combatmode = true;
+    Standins::state().combatmode = true;
+    auto p = player();
+    auto m = monster();
+    if (!p || !m) return;
+    p->resetturnhistory();
+    m->resetturnhistory();
+    addcommand("positionfighters");
+    if (!m->innate.empty()) {
+        addcommand("announceinnate");
+        return;
+    }
+    p->startturn();
+    addcommand("playerturn", "rolldice");
+}
+
+void CombatStandin::addcommand(const std::string& cmd, const std::string& contents, double delay,
+                               const dyn::Value& extra) {
+    state().commandqueue.push_back(
+        std::make_shared<elements::CombatCommand>(cmd, contents, delay, extra));
+}
+
+void CombatStandin::clearqueue() { state().commandqueue = {}; }
+
+void CombatStandin::update() {
+    State& s = state();
+    if (s.queuedelay > 0) {
+        s.queuedelay = std::max(0.0, s.queuedelay - Game::state().deltatime);
+        return;
+    }
+    if (s.commandqueue.empty()) {
+        checktargetdeath();
+        return;
+    }
+    CommandPtr head = s.commandqueue.front();
+    if (head->execute() && !s.commandqueue.empty() && s.commandqueue.front() == head)
+        s.commandqueue.erase(s.commandqueue.begin());
+}
+
+void CombatStandin::checktargetdeath() {
+    State& s = state();
+    if (!s.combatmode || !s.commandqueue.empty() || s.playerhaswoncombat || !s.scene.empty())
+        return;
+    auto p = player();
+    auto m = monster();
+    if (!p || !m) return;
+    if (p->hp < 1)
+        addcommand("monsterwin");
+    else if (m->hp < 1)
+        addcommand("playerwin");
+}
+
+bool CombatStandin::useequipmentifready(const std::shared_ptr<elements::Equipment>& card,
+                                        const std::shared_ptr<elements::Fighter>& actor,
+                                        const std::shared_ptr<elements::Fighter>& target,
+                                        bool countdown) {
+    State& s = state();
+    if (!card || !actor || !target || s.preventfurtheractions) return false;
+    if (!card->ready || card->playinganimation || card->get_slotsfree() > 0) return false;
+    if (card->countdown > 0 && !countdown) return false;
+    card->doequipmentaction(actor, target, 1, card->assigneddice);
+    return true;
+}
+
+bool CombatStandin::fighterisdone(const elements::Fighter& f) {
+    for (const auto& d : f.dicepool)
+        if (d->playinganimation || (d->available() && d->assigned.expired())) return false;
+    return true;
+}

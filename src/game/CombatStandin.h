@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dyn/Value.h"
+
+namespace elements {
+class CombatCommand;
+class Equipment;
+class Fighter;
+} // namespace elements
+class CombatController;
+
+// The fight screen's share of a fight until the screen exists (combat screens:
+// states.Combat): the command queue and its runner, the turn and flee bookkeeping, the
+// death check, using a ready card, and where the fight left to.
+class CombatStandin {
+public:
+    using CommandPtr = std::shared_ptr<elements::CombatCommand>;
+
+    struct State {
+        std::vector<CommandPtr> commandqueue;
+        std::vector<CommandPtr> commandqueuehistory; // most recent first
+        double queuedelay = 0;
+        std::string state;
+        std::string turn;
+        std::int32_t turncount = 0;
+        std::int32_t fleedelay = 0;
+        bool canflee = true;
+        bool attempttoflee = false;
+        bool forcescenechange = false;
+        double endcombatfreezekludge = 0;
+        double equipmentfreezekludge = 0;
+        bool playerhaswoncombat = false;
+        bool preventfurtheractions = false;
+        bool limitusedthisturn = false;
+        bool isconfused = false;
+        bool showplayerequipment = false;
+        bool showmonsterequipment = false;
+        bool combatmode = false;
+        std::string message;
+        // Where the fight went when it ended: "levelup", "title" or "dungeon".
+        std::string scene;
+        // Every command run, as "cmd: contents", once each: the fight's turn history.
+        std::vector<std::string> trace;
+        std::shared_ptr<CombatController> controller;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+
+    static void startcombat(const std::shared_ptr<CombatController>& controller);
+    static void addcommand(const std::string& cmd, const std::string& contents = "",
+                           double delay = 0, const dyn::Value& extra = {});
+    // Replaces the queue by an empty one.
+    static void clearqueue();
+    // One frame of the queue runner.
+    static void update();
+    // Queues the end of the fight when a fighter has no health left.
+    static void checktargetdeath();
+    // Uses the card when its slots are full, it is ready and the fight allows it now.
+    static bool useequipmentifready(const std::shared_ptr<elements::Equipment>& card,
+                                    const std::shared_ptr<elements::Fighter>& actor,
+                                    const std::shared_ptr<elements::Fighter>& target,
+                                    bool countdown = false);
+    // True when the fighter has no die left to place and nothing moving.
+    static bool fighterisdone(const elements::Fighter& f);
+    static std::shared_ptr<elements::Fighter> player();
+    static std::shared_ptr<elements::Fighter> monster();
+    // A speed-scaled pause and an animation-scaled one.
+    static double scaled(double seconds);
+    static double animscaled(double seconds);
+};

@@ -1,0 +1,109 @@
+#include "support/game/FightFixture.h"
+
+namespace {
+
+using elements::Fighter;
+
+class CombatQueue : public FightFixture {};
+
+TEST_F(CombatQueue, AScriptedPlayerWinsAgainstAMonsterOfOurData) {
+    auto player = hero("Warrior");
+    auto monster = Fighter::make("Frog");
+    begin(player, monster);
+    ASSERT_TRUE(fighttoend());
+    EXPECT_EQ(CombatStandin::state().scene, "levelup");
+    EXPECT_LT(monster->hp, 1);
+    EXPECT_GE(player->hp, 1);
+    EXPECT_EQ(player->gold, 1); // the monster's gold plus one
+    EXPECT_EQ(tracetext(), fixture("win.txt"));
+}
+
+TEST_F(CombatQueue, AFeebleHeroLosesAndTheFightGoesToTheTitle) {
+    auto player = hero("Warrior");
+    player->hp = 1;
+    auto monster = Fighter::make("Jester");
+    begin(player, monster);
+    ASSERT_TRUE(fighttoend());
+    EXPECT_EQ(CombatStandin::state().scene, "title");
+    EXPECT_LT(player->hp, 1);
+    EXPECT_EQ(CombatStandin::state().message, "Warrior was defeated...");
+    EXPECT_EQ(tracetext(), fixture("loss.txt"));
+}
+
+TEST_F(CombatQueue, FleeingEndsTheTurnTheMonsterPlaysOnceThenTheHeroLeaves) {
+    auto player = hero("Warrior");
+    player->addstatus("shield", 2);
+    auto monster = Fighter::make("Frog");
+    script->fleeonturn = 1;
+    begin(player, monster);
+    ASSERT_TRUE(fighttoend());
+    EXPECT_EQ(CombatStandin::state().scene, "dungeon");
+    EXPECT_EQ(player->fightsfled, 1);
+    EXPECT_TRUE(player->status.empty());
+    EXPECT_EQ(Game::get_monster(), nullptr);
+    EXPECT_EQ(tracetext(), fixture("flee.txt"));
+}
+
+TEST_F(CombatQueue, UnknownCommandsAndPhasesAreReportedAndSkipped) {
+    auto player = hero("Warrior");
+    begin(player, Fighter::make("Frog"));
+    CombatStandin::clearqueue();
+    CombatStandin::addcommand("nosuchcommand", "x");
+    CombatStandin::addcommand("monsterturn", "nosuchphase");
+    CombatStandin::addcommand("playerturn", "nosuchphase");
+    CombatStandin::addcommand("trace", "after");
+    frames(4);
+    EXPECT_TRUE(CombatStandin::state().commandqueue.empty());
+    EXPECT_TRUE(logged("Unknown combat command skipped: nosuchcommand: x (0)"));
+    EXPECT_TRUE(logged("Unknown combat phase skipped: monsterturn nosuchphase"));
+    EXPECT_TRUE(logged("Unknown combat phase skipped: playerturn nosuchphase"));
+    EXPECT_TRUE(logged("after"));
+}
+
+TEST_F(CombatQueue, DelaysPauseTheQueueAndWaitsGiveUpOnLostTweens) {
+    auto player = hero("Warrior");
+    begin(player, Fighter::make("Frog"));
+    CombatStandin::clearqueue();
+    CombatStandin::addcommand("wait", "", 0.5);
+    CombatStandin::addcommand("trace", "paused");
+    frames(1);
+    frames(29);
+    EXPECT_FALSE(logged("paused"));
+    frames(2);
+    EXPECT_TRUE(logged("paused"));
+    Game::state().dicetoplace = 3; // tweens that never report back
+    Game::state().diceplaced = 0;
+    CombatStandin::addcommand("wait", "cleanupfinished");
+    CombatStandin::addcommand("trace", "moved on");
+    frames(100);
+    EXPECT_FALSE(logged("moved on"));
+    frames(30);
+    EXPECT_TRUE(logged("warning: Game locked up in endcombat phase. Forcing next phase!"));
+    EXPECT_TRUE(logged("moved on"));
+    EXPECT_EQ(std::count(CombatStandin::state().trace.begin(), CombatStandin::state().trace.end(),
+                         "wait: cleanupfinished"),
+              1);
+}
+
+TEST_F(CombatQueue, ACommandPrintsItsNameContentsAndDelay) {
+    elements::CombatCommand c("wait", "keypress", 0.5);
+    EXPECT_EQ(c.toString(), "wait: keypress (0.5)");
+    auto made = dyn::Registry::global().find("elements.CombatCommand", dyn::Access::Host);
+    ASSERT_NE(made, nullptr);
+}
+
+TEST_F(CombatQueue, AnExtraTurnDropsTheMonstersTurnAndStartsTheHerosAgain) {
+    auto player = hero("Warrior");
+    begin(player, Fighter::make("Frog"));
+    player->addstatus("extraturn", 1);
+    CombatStandin::clearqueue();
+    CombatStandin::addcommand("playerturn", "endturn");
+    CombatStandin::addcommand("monsterturn", "startturn");
+    frames(1);
+    EXPECT_FALSE(player->hasstatus("extraturn"));
+    ASSERT_EQ(CombatStandin::state().commandqueue.size(), 2u);
+    EXPECT_EQ(CombatStandin::state().commandqueue[1]->contents, "startturn");
+    EXPECT_EQ(CombatStandin::state().commandqueue[1]->cmd, "playerturn");
+}
+
+} // namespace

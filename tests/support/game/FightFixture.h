@@ -1,0 +1,123 @@
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "elements/CombatCommand.h"
+#include "elements/Dice.h"
+#include "elements/Equipment.h"
+#include "elements/Fighter.h"
+#include "elements/StatusEffect.h"
+#include "elements/TurnHistory.h"
+#include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "game/CombatController.h"
+#include "game/CombatStandin.h"
+#include "game/EnemyAIStandin.h"
+#include "game/EquipmentStandin.h"
+#include "game/Gamedata.h"
+#include "game/Inventory.h"
+#include "game/Rules.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Random.h"
+#include "support/game/GameFixture.h"
+#include "support/game/ShippedGame.h"
+
+// A player script: places each die in the first card slot that takes it, uses every full
+// card, and ends the turn when nothing is left to do; or asks to flee on a given turn.
+class ScriptedPlayer : public CombatController {
+public:
+    int fleeonturn = 0;
+    void playerturn(elements::Fighter& player, elements::Fighter& monster) override {
+        if (player.doendturnnow) return;
+        if (fleeonturn && CombatStandin::state().turncount >= fleeonturn) {
+            player.doendturnnow = true;
+            CombatStandin::addcommand("startflee");
+            return;
+        }
+        if (EnemyAIStandin::animating(player)) return;
+        for (const auto& d : player.dicepool)
+            if (d->playinganimation) return;
+        auto me = std::static_pointer_cast<elements::Fighter>(player.shared_from_this());
+        auto foe = std::static_pointer_cast<elements::Fighter>(monster.shared_from_this());
+        const bool placed = EnemyAIStandin::placedice(player);
+        if (!EnemyAIStandin::usefilledcards(me, foe) && !placed) player.endturnnow();
+    }
+};
+
+// The shipped data loaded, the real fighter class registered, and a fight run on the fake
+// clock one frame of 1/60 s at a time.
+class FightFixture : public GameFixture {
+protected:
+    using FighterPtr = std::shared_ptr<elements::Fighter>;
+
+    void SetUp() override {
+        elements::Fighter::registerclass();
+        GameFixture::SetUp();
+        CombatStandin::state().reset();
+        Inventory::state().reset();
+        loadshippedgame(11);
+    }
+    void TearDown() override {
+        Game::set_player(nullptr);
+        Game::set_monster(nullptr);
+        kit::tween::Tweens::shared().clear();
+        CombatStandin::state().reset();
+        Inventory::state().reset();
+        EquipmentStandin::state().reset();
+        Gamedata::state().reset();
+        Rules::reset();
+        GameFixture::TearDown();
+    }
+
+    // The player's template of a character's first episode.
+    static std::shared_ptr<elements::templates::FighterTemplate> character(const std::string& n) {
+        for (const auto& c : Gamedata::state().charactertemplates)
+            if (c->name == n && !c->episodes.empty()) return c->episodes.front()->fightertemplate;
+        return nullptr;
+    }
+    static FighterPtr hero(const std::string& n) {
+        auto f = elements::Fighter::make(n, false, character(n));
+        // A character whose episode lists no skill card is still the one playing.
+        if (!f->isplayer) f->createplayer(nullptr);
+        return f;
+    }
+    void begin(const FighterPtr& player, const FighterPtr& monster) {
+        Game::set_player(player);
+        Game::set_monster(monster);
+        CombatStandin::startcombat(script);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advanceFrames(1);
+            Game::updatetimer();
+            kit::tween::Tweens::shared().update();
+            kit::app::Timers::shared().runDue();
+            CombatStandin::update();
+        }
+    }
+    // Runs until the fight has left for another screen; false when it never does.
+    bool fighttoend(int maxseconds = 600) {
+        for (int i = 0; i < maxseconds * 60; ++i) {
+            frames(1);
+            if (!CombatStandin::state().scene.empty()) return true;
+        }
+        return false;
+    }
+    static std::string tracetext() {
+        std::string out;
+        for (const auto& line : CombatStandin::state().trace) out += line + "\n";
+        return out;
+    }
+    static std::string fixture(const std::string& name) {
+        std::ifstream in(std::string(ROLLMIRE_FIXTURES) + "/combat/" + name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::shared_ptr<ScriptedPlayer> script = std::make_shared<ScriptedPlayer>();
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/EquipmentStandin.h"
+#include "game/Game.h"
+#include "game/Gamedata.h"
+#include "game/Rules.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Data.h"
+#include "lumenkit/FolderSource.h"
+#include "lumenkit/Random.h"
+
+// The shipped tables loaded into a clean game state, with the given random seed.
+inline void loadshippedgame(int seed) {
+    Gamedata::registerclasses();
+    Gamedata::state().reset();
+    Rules::reset();
+    EquipmentStandin::state().reset();
+    kit::tween::Tweens::shared().clear();
+    lumenkit::Random::set_seed(seed);
+    std::string data = ROLLMIRE_DATA;
+    lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(
+        data.substr(0, data.size() - std::string("/data").size())));
+    lumenkit::Data::initassets();
+    Game::init();
+    ::testing::internal::CaptureStdout();
+    Gamedata::loadall();
+    ::testing::internal::GetCapturedStdout();
+}
