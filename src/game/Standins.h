@@ -19,6 +19,8 @@ class Class;
 //                    Savedata.language and savelanguagesettings, Cutscene.loadintroductions;
 //                    and the text field's composition for Symbol.bounds (UI layer, front-end
 //                    screens, saves, cutscenes, UI widgets).
+// FloorStandin       the floor and map nodes the map connectors read (dungeon map:
+//                    elements.Floor, elements.GraphNode).
 // ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
 // RulesWorldStandin  what the run rules do to the dungeon, cards, shops and rewards (dungeon
 //                    map, shops and rewards, fighters, equipment, run set-up screens).
