@@ -83,7 +83,7 @@ function(rollmire_layer_tests)
       ROLLMIRE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
       ROLLMIRE_DATA="${CMAKE_BINARY_DIR}/data")
     add_dependencies(${name}_tests gamedata)
-    foreach(content fontdata sounddata)
+    foreach(content fontdata sounddata artdata)
       if(TARGET ${content})
         add_dependencies(${name}_tests ${content})
       endif()

@@ -7,7 +7,7 @@
 #include "audio/AudioEvent.h"
 #include "game/Game.h"
 #include "audio/LoadStuffSoundsStandin.h"
-#include "audio/NatCmpStandin.h"
+#include "utils/NatCmp.h"
 #include "audio/RollmireAudio.h"
 #include "audio/RollmireSoundChannel.h"
 #include "audio/RollmireSounds.h"
@@ -310,7 +310,7 @@ void AudioControl::addsequentials(const std::string& folder) {
     if (sequentials.contains(folder)) return;
     auto files = getsoundsinfolder(folder);
     std::stable_sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-        return NatCmpStandin::natCmp(a, b) < 0;
+        return utils::NatCmp::natCmp(a, b) < 0;
     });
     sequentials[folder] = Sequence{files, 0};
 }

@@ -8,7 +8,7 @@
 #include "game/CombatStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
-#include "game/ScriptStandin.h"
+#include "game/Script.h"
 #include "game/Standins.h"
 #include "kit/tween/Tweens.h"
 
@@ -32,7 +32,7 @@ kit::tween::Tweens::Property prop(const char* name, double& f, double to) {
 }
 
 void runscript(const std::string& script, const std::string& kind) {
-    if (!script.empty()) ScriptStandin::rungamescript(script, kind);
+    if (!script.empty()) Script::rungamescript(script, kind);
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "lumenkit/Scene.h"
 #include "lumenkitaddons/Addons.h"
 #include "rmscript/Reflection.h"
+#include "utils/NatCmp.h"
 
 using kit::app::LaunchOptions;
 
@@ -68,6 +69,7 @@ void ApplicationMain::registerclasses() {
     Profiler::reflection();
     Audience::reflection();
     LoadStuffStandin::reflection();
+    utils::NatCmp::reflection();
     elements::Fighter::registerclass();
 }
 

@@ -11,6 +11,9 @@
 #include "elements/DiceSlotType.h"
 #include "kit/app/Timers.h"
 
+namespace displayobjects {
+class LumenkitSprite;
+}
 namespace dyn {
 class Class;
 }
@@ -158,6 +161,10 @@ public:
     static void startcombatmusic(const dyn::InstancePtr& enemy);
     static void endcombatmusic();
     static void playvictorymusic();
+    // The standard backing panel: a nine-sliced sprite of the image (empty: the small panel)
+    // at the screen's current alignment; the caller places and sizes it.
+    static std::unique_ptr<displayobjects::LumenkitSprite>
+    createbackingpanel(const std::string& imagename = "");
     static std::vector<std::string> getsonglist(std::int32_t floor);
 
     // Styles and colours. Styles are the values of the floor-style enumeration.

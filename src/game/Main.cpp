@@ -3,6 +3,7 @@
 #include "dyn/ClassBuilder.h"
 #include "game/ApplicationMain.h"
 #include "game/Game.h"
+#include "game/Script.h"
 #include "game/Standins.h"
 #include "kit/sys/CrashLog.h"
 #include "lumenkit/Debug.h"
@@ -29,7 +30,7 @@ void Main::init() {
     Standins::zizaravainit();
     Standins::cutsceneinit();
     Standins::tutorialinit();
-    Standins::scriptinit();
+    Script::init();
     Game::init();
     Standins::fadeinit();
     Standins::cuttoblack();

@@ -1,5 +1,7 @@
 #include "game/Screen.h"
 
+#include "displayobjects/LumenkitTextField.h"
+
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
@@ -116,7 +118,7 @@ void Screen::onresize() {
     s.shakeinitialy = static_cast<int>(std::trunc(r.y));
     applyviewport(r, true);
     Gui::emptycache();
-    UI::run(UI::state().cleartextfieldcache);
+    displayobjects::LumenkitTextField::clearcache();
 }
 
 void Screen::applyviewport(const kit::gpu::Rect& r, bool remapmouse) {
@@ -135,7 +137,7 @@ void Screen::applyviewport(const kit::gpu::Rect& r, bool remapmouse) {
 
 void Screen::onContextCreated() {
     Gui::emptycache();
-    UI::run(UI::state().cleartextfieldcache);
+    displayobjects::LumenkitTextField::clearcache();
 }
 
 kit::display::DisplayObject* Screen::addchild(std::shared_ptr<kit::display::DisplayObject> o) {

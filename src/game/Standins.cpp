@@ -1,5 +1,6 @@
 #include "game/Standins.h"
 
+#include "displayobjects/LumenkitTextField.h"
 #include "audio/AudioControl.h"
 #include "dyn/Class.h"
 #include "game/ExtendedGui.h"
@@ -20,7 +21,7 @@ Standins::State& Standins::state() {
 
 void Standins::modsinit(const std::vector<std::string>&) {}
 void Standins::clearatlases() {}
-void Standins::cleartextfieldcache() {}
+void Standins::cleartextfieldcache() { displayobjects::LumenkitTextField::clearcache(); }
 
 void Standins::symbolinit() { Symbol::init(); }
 void Standins::localeinit(const std::string& id) {
@@ -40,7 +41,6 @@ void Standins::jesterinit() {}
 void Standins::zizaravainit() {}
 void Standins::cutsceneinit() {}
 void Standins::tutorialinit() {}
-void Standins::scriptinit() {}
 void Standins::fadeinit() { FadeControl::init(); }
 void Standins::cuttoblack() { FadeControl::cuttoblack(); }
 void Standins::fadein() { FadeControl::fadein(); }

@@ -8,7 +8,6 @@
 #include "dyn/Value.h"
 #include "game/ModsStandin.h"
 #include "game/RulesWorldStandin.h"
-#include "game/ScriptStandin.h"
 
 namespace dyn {
 class Class;
@@ -20,11 +19,14 @@ class Class;
 //                    Savedata.language and savelanguagesettings, Cutscene.loadintroductions;
 //                    and the text field's composition for Symbol.bounds (UI layer, front-end
 //                    screens, saves, cutscenes, UI widgets).
+// FloorStandin       the floor and map nodes the map connectors read (dungeon map:
+//                    elements.Floor, elements.GraphNode).
 // ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
-// ScriptStandin      rungamescript with Rules and the status names bound (game scripting:
-//                    Script).
 // RulesWorldStandin  what the run rules do to the dungeon, cards, shops and rewards (dungeon
 //                    map, shops and rewards, fighters, equipment, run set-up screens).
+// GlowStandin        LumenkitSprite.set_glowfilter keeps the flag without a filter, and
+//                    scale9grid does nothing (art and particles: Art.getsuperfilter; the kit's
+//                    nine-slice grids).
 // FighterStandin     what cards and dice read and change on a fighter, by name (fighters
 //                    and combat turns: elements.Fighter).
 // EquipmentStandin   what cards, dice and skills call elsewhere, recorded in order: the
@@ -56,7 +58,7 @@ class Class;
 // the subsystem whose own code replaces it; a replaced stand-in is deleted from this list.
 // Stand-ins of the sound layer live beside it: audio::LoadStuffSoundsStandin (front-end screens:
 // states.LoadStuff's sound folder), audio::SettingsStandin (options overlay:
-// Settings.fullaudiohistory), audio::NatCmpStandin (game scripting: utils.NatCmp),
+// Settings.fullaudiohistory),
 // audio::SoundTweens (tween kit: tweens of sound properties) and lumenkit::Sound's gameupdate
 // hook (UI layer: the logical screen's call of audio.AudioControl.update).
 class Standins {
@@ -100,7 +102,6 @@ public:
     static void zizaravainit();                    // special enemies: ZizaRavaEnemy.init
     static void cutsceneinit();                    // cutscenes: Cutscene.init
     static void tutorialinit();                    // cutscenes: Tutorial.init
-    static void scriptinit();                      // game scripting: Script.init
     static void fadeinit();                        // UI layer: FadeControl.init
     static void cuttoblack();                      // UI layer: FadeControl.cuttoblack
     static void fadein();                          // UI layer: FadeControl.fadein

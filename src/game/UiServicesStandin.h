@@ -23,8 +23,6 @@ public:
         bool requestsaveatnextfade = false;
         bool requestsaveenemylastwordprogressatnextfade = false;
         Hook saveprogress, saveenemylastwords, savesettings, savelanguagesettings;
-        // UI widgets: LumenkitTextField.clearcache.
-        Hook cleartextfieldcache;
         // Game core: the F2 style change (Game.changestylenow with the next style).
         Hook changestyle;
         void reset() { *this = State(); }

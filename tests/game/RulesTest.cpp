@@ -2,7 +2,7 @@
 
 #include "dyn/Class.h"
 #include "dyn/Error.h"
-#include "game/ScriptStandin.h"
+#include "game/Script.h"
 #include "support/game/DataFixture.h"
 
 namespace {
@@ -16,7 +16,7 @@ protected:
     static dyn::Value get(const char* name) { return Rules::reflection().getStatic(name); }
     bool quietlyrun(const std::string& script) {
         bool ok = true;
-        quietly([&] { ok = ScriptStandin::rungamescript(script, "rulechange"); });
+        quietly([&] { ok = Script::rungamescript(script, "rulechange"); });
         return ok;
     }
 };
@@ -99,10 +99,10 @@ TEST_F(RunRules, HooksSuperEnemiesAndSubstitutions) {
 }
 
 TEST_F(RunRules, ScriptsReachRulesByName) {
-    EXPECT_TRUE(ScriptStandin::rungamescript(
-        "Rules.monstermode = true; Rules.addplayerinnatestatus(SHIELD); "
-        "Rules.stackplayerdice([[6, 6]]); Rules.enemyhpadjust = 2;",
-        "rulechange"));
+    EXPECT_TRUE(
+        Script::rungamescript("Rules.monstermode = true; Rules.addplayerinnatestatus(SHIELD); "
+                              "Rules.stackplayerdice([[6, 6]]); Rules.enemyhpadjust = 2;",
+                              "rulechange"));
     EXPECT_TRUE(Rules::state().monstermode);
     EXPECT_EQ(Rules::state().playerinnatestat, std::vector<std::string>{"shield"});
     EXPECT_EQ(Rules::state().playerinnatestatamount, std::vector<std::int32_t>{1});

@@ -3,14 +3,14 @@
 #include "dyn/ClassBuilder.h"
 #include "elements/templates/RecordPrint.h"
 #include "elements/templates/TemplateFields.h"
-#include "game/ScriptStandin.h"
+#include "game/Script.h"
 #include "lumenkit/Debug.h"
 
 namespace elements::templates {
 
 void RemixTemplate::apply() {
     lumenkit::Debug::log("Applying rule change: " + rulechange);
-    ScriptStandin::rungamescript(rulechange, "rulechange");
+    Script::rungamescript(rulechange, "rulechange");
 }
 
 std::string RemixTemplate::toString() const { return RecordPrint::print(*this, {"toString"}); }

@@ -28,10 +28,13 @@ public:
                         const TextOptions& options);
     virtual void dispose() {}
     // Fills the field's container; percent is the visible fraction of the glyphs. This one
-    // fills "batch_0" and gives it the default mesh style.
+    // fills "batch_0", keeps its first ceil(percent x glyphs) glyphs and gives it the default
+    // mesh style.
     virtual void fillMeshBatchContainer(Sprite& container, double width, double height,
                                         const std::string& text, const TextFormat& format,
                                         double percent, const TextOptions& options);
+    // Drops all but the leading ceil(percent x g) of a batch's g glyph quads.
+    static void revealLeading(MeshBatch& batch, double percent);
 };
 
 } // namespace kit::display

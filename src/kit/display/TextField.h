@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "kit/display/BitmapCharLocation.h"
 #include "kit/display/Sprite.h"
 #include "kit/display/TextCompositor.h"
 #include "kit/display/TextFormat.h"
@@ -31,6 +33,13 @@ public:
     void setAutoScale(bool on);
     double percent() const { return percent_; }
     void setPercent(double fraction);
+    // Glyph positions a caller laid out itself, kept for readers of the field; null by default.
+    const std::shared_ptr<std::vector<BitmapCharLocation>>& overrideCharLocations() const {
+        return overrideCharLocations_;
+    }
+    void setOverrideCharLocations(std::shared_ptr<std::vector<BitmapCharLocation>> locations) {
+        overrideCharLocations_ = std::move(locations);
+    }
     // The layout box (not the drawn text's size).
     float boxWidth() const { return boxWidth_; }
     float boxHeight() const { return boxHeight_; }
@@ -70,6 +79,7 @@ private:
     TextFormat format_;
     TextOptions options_;
     double percent_ = 1.0;
+    std::shared_ptr<std::vector<BitmapCharLocation>> overrideCharLocations_;
     float boxWidth_, boxHeight_;
     std::shared_ptr<Sprite> container_;
     mutable bool dirty_ = true;

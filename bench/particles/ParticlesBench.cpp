@@ -1,0 +1,128 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "displayobjects/LumenkitTextField.h"
+#include "game/FadeControl.h"
+#include "game/Game.h"
+#include "game/Gui.h"
+#include "game/LocaleFont.h"
+#include "game/MyLocale.h"
+#include "game/Particles.h"
+#include "game/Screen.h"
+#include "kit/app/Window.h"
+#include "kit/display/GlBackend.h"
+#include "kit/display/Painter.h"
+#include "kit/display/Stage.h"
+#include "kit/log/Log.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/Gfx.h"
+
+namespace {
+
+constexpr int kParticles = 2000;
+
+// 2,000 live particles (symbols and numbers in one font) over a headless GL screen.
+struct ParticleScreen {
+    std::shared_ptr<kit::display::Stage> stage =
+        std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
+
+    ParticleScreen(kit::display::GlBackend& gl, kit::display::Painter& painter) {
+        kit::log::Log::setCallback([](std::string_view) {});
+        auto& g = lumenkit::Gfx::state();
+        g.nativewidth = 1920;
+        g.nativeheight = 1080;
+        lumenkit::Gfx::init(stage.get(), &painter, &gl);
+        Screen::init(stage.get());
+        FadeControl::init();
+        Gui::setfont("default");
+        auto& l = MyLocale::state();
+        l.currentlanguage = "en";
+        l.gamefont = l.headerfont = l.gamefontsmall =
+            std::make_shared<LocaleFont>("default", "", 24, "game", 24);
+        displayobjects::LumenkitTextField::init();
+        Game::state().deltatime = 1.0 / 60;
+        Particles::enable();
+        for (int i = 0; i < kParticles; ++i)
+            Particles::state().pool->create((i * 37) % 3840, (i * 53) % 2160, (i % 7) - 3,
+                                            (i % 5) - 2, 0, 0, 0, 1e9, 1, 0xFFFFFF,
+                                            std::to_string(i % 10));
+    }
+    ~ParticleScreen() {
+        Particles::state().reset();
+        displayobjects::LumenkitTextField::clearcache();
+        Gui::reset();
+        Screen::state().reset();
+        FadeControl::state().reset();
+        Game::state().reset();
+        lumenkit::Gfx::state().reset();
+        lumenkit::Core::state().reset();
+        MyLocale::reset();
+        kit::log::Log::setCallback(nullptr);
+    }
+    void frame() {
+        Gui::prepare();
+        Screen::startupdate();
+        Particles::update();
+        Screen::endupdate();
+        Particles::render();
+        Screen::endrender();
+        Gui::finish();
+    }
+};
+
+struct Gl {
+    std::unique_ptr<kit::app::Window> window;
+    std::unique_ptr<kit::display::GlBackend> gl;
+    std::string error;
+    Gl() {
+        kit::app::WindowConfig config{
+            .width = 1920, .height = 1080, .vsync = false, .headless = true};
+        window = kit::app::Window::create(config, error);
+        if (window) gl = kit::display::GlBackend::create(1920, 1080, error);
+    }
+};
+
+// Runs body(gl, screen) on a headless GL context with the particle screen set up.
+template <class Body>
+void onscreen(benchmark::State& state, Body body) {
+    Gl ctx;
+    if (!ctx.gl) {
+        state.SkipWithError(("no GL: " + ctx.error).c_str());
+        return;
+    }
+    kit::display::Painter painter(*ctx.gl);
+    ParticleScreen screen(*ctx.gl, painter);
+    body(*ctx.gl, painter, screen);
+}
+
+// CPU time of one frame's particle update and drawing calls (no rendering).
+void BM_ParticlesFrameCpu(benchmark::State& state) {
+    onscreen(state, [&](kit::display::GlBackend&, kit::display::Painter&, ParticleScreen& screen) {
+        for (int i = 0; i < 3; ++i) screen.frame();
+        for (auto _ : state) screen.frame();
+        state.counters["live"] = Particles::state().pool->totalinuse;
+    });
+}
+BENCHMARK(BM_ParticlesFrameCpu)->Unit(benchmark::kMicrosecond);
+
+// The same frame rendered: draw calls against the one font page in use.
+void BM_ParticlesFrameGl(benchmark::State& state) {
+    onscreen(state, [&](kit::display::GlBackend& gl, kit::display::Painter& painter,
+                        ParticleScreen& screen) {
+        int calls = 0;
+        for (auto _ : state) {
+            screen.frame();
+            gl.renderer().resetStats();
+            screen.stage->renderFrame(painter);
+            calls = gl.renderer().drawCalls();
+        }
+        state.counters["draw_calls"] = calls;
+    });
+}
+BENCHMARK(BM_ParticlesFrameGl)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+} // namespace
+
+BENCHMARK_MAIN();

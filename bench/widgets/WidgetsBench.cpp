@@ -1,0 +1,185 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "displayobjects/Button.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/Print.h"
+#include "game/FadeControl.h"
+#include "game/Game.h"
+#include "game/Gui.h"
+#include "game/LocaleFont.h"
+#include "game/MyLocale.h"
+#include "game/Pal.h"
+#include "game/Screen.h"
+#include "kit/app/Window.h"
+#include "kit/display/GlBackend.h"
+#include "kit/display/Image.h"
+#include "kit/display/Painter.h"
+#include "kit/display/Stage.h"
+#include "kit/display/Texture.h"
+#include "kit/display/TextureAtlas.h"
+#include "kit/gpu/Bitmap.h"
+#include "kit/log/Log.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/LumenkitImage.h"
+#include "lumenkit/Text.h"
+
+namespace {
+
+using namespace displayobjects;
+
+constexpr int kPrints = 300, kButtons = 100, kSprites = 200;
+
+// A screen of 300 cached text lines, 100 buttons and 200 sprites, all art cut from one atlas
+// (the button looks are named images over its regions), on a headless GL context.
+struct WidgetScreen {
+    std::shared_ptr<kit::display::Stage> stage =
+        std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
+    std::shared_ptr<kit::display::TextureAtlas> atlas;
+    std::vector<Print> prints = std::vector<Print>(kPrints);
+    std::vector<Button> buttons = std::vector<Button>(kButtons);
+    std::vector<std::unique_ptr<LumenkitSprite>> sprites;
+
+    WidgetScreen(kit::display::GlBackend& gl, kit::display::Painter& painter) {
+        kit::log::Log::setCallback([](std::string_view) {});
+        auto& g = lumenkit::Gfx::state();
+        g.nativewidth = 1920;
+        g.nativeheight = 1080;
+        lumenkit::Gfx::init(stage.get(), &painter, &gl);
+        Screen::init(stage.get());
+        FadeControl::init();
+        Gui::setfont("default");
+        auto& l = MyLocale::state();
+        l.currentlanguage = "en";
+        l.gamefont = l.headerfont = l.gamefontsmall =
+            std::make_shared<LocaleFont>("default", "", 24, "game", 24);
+        LumenkitTextField::init();
+        makeatlas();
+        for (int i = 0; i < kSprites; ++i) {
+            auto s = std::make_unique<LumenkitSprite>(0, 0);
+            s->addimageframefromatlas("tile" + std::to_string(i % 8), *atlas);
+            sprites.push_back(std::move(s));
+        }
+    }
+    void makeatlas() {
+        kit::gpu::Bitmap page(256, 64, 0x808080FF);
+        atlas =
+            std::make_shared<kit::display::TextureAtlas>(kit::display::Texture::fromBitmap(page));
+        for (int i = 0; i < 8; ++i)
+            atlas->addRegion(
+                {"tile" + std::to_string(i), {i * 16.0f, 0, 16, 16}, {}, false, {}, {}});
+        const std::string base = Pal::getbuttontileset(0);
+        const char* looks[] = {"_normal", "_hot", "_active"};
+        auto& g = lumenkit::Gfx::state();
+        for (int i = 0; i < 3; ++i) {
+            atlas->addRegion(
+                {"look" + std::to_string(i), {i * 64.0f, 16, 64, 16}, {}, false, {}, {}});
+            auto rec = std::make_shared<lumenkit::LumenkitImage>(base + looks[i]);
+            rec->contents =
+                std::make_shared<kit::display::Image>(atlas->texture("look" + std::to_string(i)));
+            rec->fetchsize();
+            g.imageindex[rec->name] = static_cast<int>(g.images.size());
+            g.images.push_back(rec);
+        }
+    }
+    ~WidgetScreen() {
+        for (auto& b : buttons) b.remove();
+        for (auto& p : prints) p.dispose();
+        for (auto& s : sprites) s->dispose();
+        sprites.clear();
+        LumenkitTextField::clearcache();
+        Gui::reset();
+        Screen::state().reset();
+        FadeControl::state().reset();
+        Game::state().reset();
+        lumenkit::Gfx::state().reset();
+        lumenkit::Core::state().reset();
+        MyLocale::reset();
+        kit::log::Log::setCallback(nullptr);
+    }
+    void frame() {
+        lumenkit::Core::state().delta = 1.0 / 60;
+        Gui::prepare();
+        Screen::startupdate();
+        Screen::endupdate();
+        for (int i = 0; i < kSprites; ++i) {
+            auto& s = *sprites[static_cast<std::size_t>(i)];
+            s.x = (i % 40) * 90;
+            s.y = (i / 40) * 90;
+            s.update();
+            s.draw();
+        }
+        for (int i = 0; i < kPrints; ++i) {
+            auto& p = prints[static_cast<std::size_t>(i)];
+            p.internalprint((i % 10) * 380, 500 + (i / 10) * 40, "Line " + std::to_string(i % 30));
+            p.draw();
+        }
+        for (int i = 0; i < kButtons; ++i) {
+            Gui::moveto((i % 10) * 380, 1700 + (i / 10) * 40);
+            buttons[static_cast<std::size_t>(i)].showanddraw("Go");
+        }
+        Screen::endrender();
+        Gui::finish();
+    }
+};
+
+struct Gl {
+    std::unique_ptr<kit::app::Window> window;
+    std::unique_ptr<kit::display::GlBackend> gl;
+    std::string error;
+    Gl() {
+        kit::app::WindowConfig config{
+            .width = 1920, .height = 1080, .vsync = false, .headless = true};
+        window = kit::app::Window::create(config, error);
+        if (window) gl = kit::display::GlBackend::create(1920, 1080, error);
+    }
+};
+
+// Runs body with a widget screen on a headless GL context, or skips without one.
+template <class Body>
+void onscreen(benchmark::State& state, Body body) {
+    Gl ctx;
+    if (!ctx.gl) {
+        state.SkipWithError(("no GL: " + ctx.error).c_str());
+        return;
+    }
+    kit::display::Painter painter(*ctx.gl);
+    WidgetScreen screen(*ctx.gl, painter);
+    for (int i = 0; i < 3; ++i) screen.frame();
+    body(ctx, painter, screen);
+}
+
+// CPU time of one frame's widget calls (no rendering).
+void BM_WidgetFrameCpu(benchmark::State& state) {
+    onscreen(state, [&](Gl&, kit::display::Painter&, WidgetScreen& screen) {
+        for (auto _ : state) screen.frame();
+        state.counters["displayobjects"] = screen.stage->numChildren();
+        state.counters["cache_entries"] =
+            static_cast<double>(LumenkitTextField::printcache().size());
+    });
+}
+BENCHMARK(BM_WidgetFrameCpu)->Unit(benchmark::kMicrosecond);
+
+// The same frame rendered: draw calls against the textures in use (one atlas, one font page).
+void BM_WidgetFrameGl(benchmark::State& state) {
+    onscreen(state, [&](Gl& ctx, kit::display::Painter& painter, WidgetScreen& screen) {
+        int calls = 0;
+        for (auto _ : state) {
+            screen.frame();
+            ctx.gl->renderer().resetStats();
+            screen.stage->renderFrame(painter);
+            calls = ctx.gl->renderer().drawCalls();
+        }
+        state.counters["draw_calls"] = calls;
+    });
+}
+BENCHMARK(BM_WidgetFrameGl)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+} // namespace
+
+BENCHMARK_MAIN();

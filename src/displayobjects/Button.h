@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/LumenkitTextField.h"
+#include "kit/SourceLocation.h"
+
+namespace displayobjects {
+
+// The game's standard button: three looks, a centred label and an optional reason line,
+// registered with the immediate-mode GUI at its layout cursor. A click is taken on the press
+// and then ignored for 0.3 seconds of shown frames.
+class Button {
+public:
+    using Where = kit::SourceLocation;
+    ~Button();
+
+    bool show(const std::string& label, int col = 0, const std::string& reason = "",
+              bool special = false, Where where = Where::current());
+    bool showanddraw(const std::string& label, int col = 0, const std::string& reason = "",
+                     bool special = false, Where where = Where::current());
+    bool showshort(const std::string& label, const std::string& reason = "",
+                   Where where = Where::current());
+    bool showshortanddraw(const std::string& label, const std::string& reason = "",
+                          Where where = Where::current());
+    bool showdicebutton(int face, Where where = Where::current());
+    bool dicebutton(int value, Where where = Where::current());
+    void unavailableshow(const std::string& label, const std::string& reason = "",
+                         Where where = Where::current());
+    void loadbuttonimages(int col);
+    void draw();
+    void detach();
+    void remove();
+    bool checkspamdelay();
+
+    bool active = true;
+    double x = 0, y = 0;
+    int col = 0;
+    std::string tileset;
+    std::unique_ptr<LumenkitTextField> textfield;
+    std::string txt;
+    bool showreason = false;
+    std::unique_ptr<LumenkitTextField> reason;
+    std::unique_ptr<LumenkitSprite> buttonimage;
+    bool created = false;
+    std::string language;
+    double spamdelay = 0.3;
+
+private:
+    void buildtexts(const std::string& label, const std::string& reasontext);
+    void layout(double labelx, double labely, double reasony);
+    // Whether the gate lets the button react this frame (no die dragged, input on).
+    static bool gateopen();
+    // The click on this frame's press, with its sound; false during a transition.
+    bool click(const char* sound);
+    void selectlook();
+};
+
+} // namespace displayobjects

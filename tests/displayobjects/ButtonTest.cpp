@@ -1,0 +1,113 @@
+#include "WidgetFixture.h"
+
+#include "audio/AudioControl.h"
+#include "displayobjects/Button.h"
+#include "game/Pal.h"
+
+using displayobjects::Button;
+
+namespace {
+
+class ButtonTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        for (int col : {0, 3}) {
+            const auto base = Pal::getbuttontileset(col);
+            for (const char* look : {"_normal", "_hot", "_active"})
+                picture(base + look, 628, 152, 0x808080FF);
+        }
+        for (int i = 1; i <= 6; ++i) picture("ui/dice/dice" + std::to_string(i), 247, 247, ~0u);
+        picture("ui/dice/locked", 247, 247, ~0u);
+    }
+    // One frame of 1/60 s with the pointer at (x, y); the button sits at (1000, 500).
+    bool frame(Button& b, double x, double y, int left, const std::string& label = "Go",
+               int col = 0, const std::string& reason = "") {
+        pointer(x, y, left);
+        lumenkit::Core::state().delta = 1.0 / 60;
+        Gui::prepare();
+        Gui::moveto(1000, 500);
+        const bool clicked = b.show(label, col, reason);
+        b.draw();
+        Gui::finish();
+        return clicked;
+    }
+};
+
+TEST_F(ButtonTest, LooksClickFrameAndCooldown) {
+    Button b;
+    EXPECT_FALSE(frame(b, 0, 0, 0));
+    EXPECT_EQ(b.buttonimage->get_frame(), 0);
+    EXPECT_EQ(b.x, 1000);
+    EXPECT_EQ(b.textfield->x, 1314) << "label centred on the button";
+    EXPECT_FALSE(frame(b, 1100, 550, 0));
+    EXPECT_EQ(b.buttonimage->get_frame(), 1) << "hot";
+    EXPECT_TRUE(frame(b, 1100, 550, 2)) << "the click is the press";
+    EXPECT_EQ(b.buttonimage->get_frame(), 2);
+    EXPECT_FALSE(frame(b, 1100, 550, 1)) << "held: no repeat";
+    frame(b, 1100, 550, 0);
+    // Less than 0.3 s of frames later: ignored, the look frozen.
+    for (int i = 0; i < 8; ++i) frame(b, 0, 0, 0);
+    EXPECT_FALSE(frame(b, 1100, 550, 2));
+    EXPECT_EQ(b.buttonimage->get_frame(), 2);
+    for (int i = 0; i < 20; ++i) frame(b, 1100, 550, 0);
+    EXPECT_TRUE(frame(b, 1100, 550, 2));
+}
+
+TEST_F(ButtonTest, GatesSwallowClicks) {
+    Button b;
+    Game::state().active_dice = 1;
+    EXPECT_FALSE(frame(b, 1100, 550, 2)) << "a die is dragged";
+    EXPECT_EQ(b.buttonimage->get_frame(), 0);
+    Game::state().active_dice = 0;
+    FadeControl::state().fademode = 1;
+    EXPECT_FALSE(frame(b, 1100, 550, 2)) << "during a transition";
+    EXPECT_EQ(b.spamdelay, 0) << "the cooldown still starts";
+    FadeControl::state().fademode = 0;
+    b.active = false;
+    for (int i = 0; i < 30; ++i) EXPECT_FALSE(frame(b, 1100, 550, i % 2 ? 2 : 0));
+    EXPECT_GE(b.spamdelay, 0.3) << "the cooldown advances while inactive";
+}
+
+TEST_F(ButtonTest, RebuildsOnLabelColourOrLanguageOnly) {
+    Button b;
+    frame(b, 0, 0, 0, "Go", 0, "Costs 1");
+    auto* first = b.buttonimage.get();
+    EXPECT_TRUE(b.showreason);
+    frame(b, 0, 0, 0, "Go", 0, "Costs 2");
+    EXPECT_EQ(b.buttonimage.get(), first) << "a reason alone keeps the button";
+    EXPECT_EQ(b.reason->get_text(), "Costs 1");
+    frame(b, 0, 0, 0, "Go", 3);
+    EXPECT_NE(b.buttonimage.get(), first);
+    EXPECT_FALSE(b.showreason) << "rebuilt without a reason";
+    first = b.buttonimage.get();
+    MyLocale::state().currentlanguage = "ru";
+    frame(b, 0, 0, 0, "Go", 3);
+    EXPECT_NE(b.buttonimage.get(), first);
+    b.remove();
+    EXPECT_TRUE(stage->children().empty());
+    b.remove();
+}
+
+TEST_F(ButtonTest, DiceFacesLockedAndHidden) {
+    Button b;
+    auto dice = [&](int value, double x, int left) {
+        pointer(x, 600, left);
+        lumenkit::Core::state().delta = 1.0;
+        Gui::prepare();
+        Gui::moveto(1000, 500);
+        const bool clicked = b.dicebutton(value);
+        Gui::finish();
+        return clicked;
+    };
+    EXPECT_FALSE(dice(3, 0, 0));
+    EXPECT_EQ(b.buttonimage->get_frame(), 2);
+    EXPECT_NEAR(b.buttonimage->get_alpha(), 0.75, 1e-9);
+    EXPECT_TRUE(dice(7, 1100, 2)) << "the locked face clicks";
+    EXPECT_EQ(b.buttonimage->get_frame(), 6);
+    EXPECT_FALSE(dice(8, 1100, 2));
+    EXPECT_TRUE(b.buttonimage->blankframe) << "value 8 shows nothing";
+}
+
+} // namespace

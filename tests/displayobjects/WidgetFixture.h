@@ -1,0 +1,123 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "displayobjects/LumenkitTextField.h"
+#include "game/BuildConfig.h"
+#include "game/FadeControl.h"
+#include "game/Game.h"
+#include "game/Gui.h"
+#include "game/LocaleFont.h"
+#include "game/MyLocale.h"
+#include "game/Screen.h"
+#include "game/UiServicesStandin.h"
+#include "kit/display/Stage.h"
+#include "kit/display/TextField.h"
+#include "kit/gpu/Bitmap.h"
+#include "kit/gpu/GlTest.h"
+#include "kit/sys/BaseFolder.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/Data.h"
+#include "lumenkit/Debug.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Input.h"
+#include "lumenkit/Mouse.h"
+#include "lumenkit/Text.h"
+
+// The logical screen on a headless GL context with the built-in font as every font role, and
+// a scratch data folder for the pictures a test draws (our own, made by the test).
+class WidgetFixture : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        if (HasFatalFailure()) return;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("rollmire-widgets-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_ / "data" / "graphics");
+        kit::sys::BaseFolder::setFolder(folder_.string() + "/");
+        resetall();
+        lumenkit::Data::initassets();
+        lumenkit::Debug::init();
+        stage = std::make_shared<kit::display::Stage>(3840.0f, 2160.0f, 0x000000);
+        auto& g = lumenkit::Gfx::state();
+        g.nativewidth = kWidth;
+        g.nativeheight = kHeight;
+        lumenkit::Gfx::init(stage.get(), painter_.get(), backend_.get());
+        Screen::init(stage.get());
+        FadeControl::init();
+        Gui::setfont("default");
+        auto& l = MyLocale::state();
+        l.currentlanguage = "en";
+        l.gamefont = font("game");
+        l.headerfont = font("header");
+        l.gamefontsmall = font("small");
+        displayobjects::LumenkitTextField::init();
+    }
+    void TearDown() override {
+        displayobjects::LumenkitTextField::clearcache();
+        resetall();
+        stage.reset();
+        kit::sys::BaseFolder::reset();
+        std::filesystem::remove_all(folder_);
+    }
+    static void resetall() {
+        Gui::reset();
+        Screen::state().reset();
+        FadeControl::state().reset();
+        Game::state().reset();
+        BuildConfig::state().reset();
+        UiServicesStandin::state().reset();
+        lumenkit::Mouse::state().reset();
+        lumenkit::Input::state().reset();
+        lumenkit::Core::state().reset();
+        lumenkit::Text::reset();
+        MyLocale::reset();
+        lumenkit::Gfx::state().reset();
+        lumenkit::Data::state().reset();
+        lumenkit::Debug::state().reset();
+    }
+    static std::shared_ptr<LocaleFont> font(const std::string& cachename) {
+        return std::make_shared<LocaleFont>("default", "", 12, cachename, 12);
+    }
+    // A picture of one colour under data/graphics/.
+    void picture(const std::string& name, int w, int h, std::uint32_t rgba) {
+        const auto file = folder_ / "data" / "graphics" / (name + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        kit::gpu::Bitmap b(w, h, rgba);
+        std::string error;
+        ASSERT_TRUE(b.writePng(file.string(), error)) << error;
+        lumenkit::Data::initassets();
+    }
+    bool onscreen(const kit::display::DisplayObject* o) const {
+        for (const auto& c : stage->children())
+            if (c.get() == o) return true;
+        return false;
+    }
+    int indexonscreen(const kit::display::DisplayObject* o) const {
+        int i = 0;
+        for (const auto& c : stage->children()) {
+            if (c.get() == o) return i;
+            ++i;
+        }
+        return -1;
+    }
+    static std::string log() {
+        std::string out;
+        for (const auto& m : lumenkit::Debug::state().history) out += m + "\n";
+        return out;
+    }
+    // The pointer at (x, y); the left button down this frame (2), held (1) or up (0).
+    static void pointer(double x, double y, int left) {
+        Screen::state().mousex = x;
+        Screen::state().mousey = y;
+        lumenkit::Mouse::state().left.current = left;
+    }
+
+    std::filesystem::path folder_;
+    std::shared_ptr<kit::display::Stage> stage;
+};

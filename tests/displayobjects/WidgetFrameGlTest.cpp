@@ -1,0 +1,117 @@
+#include "WidgetFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "displayobjects/Button.h"
+#include "displayobjects/DrawBox.h"
+#include "displayobjects/DrawImage.h"
+#include "displayobjects/FillRect.h"
+#include "displayobjects/LumenkitPrimative.h"
+#include "displayobjects/PartialPrint.h"
+#include "displayobjects/Print.h"
+#include "game/Pal.h"
+#include "kit/display/Texture.h"
+#include "kit/display/TextureAtlas.h"
+
+using namespace displayobjects;
+
+namespace {
+
+// A screen with one widget of every kind, rendered for real and compared with a small golden
+// picture. ROLLMIRE_WRITE_GOLDEN=1 writes the picture anew (after a deliberate change).
+class WidgetFrameGlTest : public WidgetFixture {
+protected:
+    kit::gpu::Bitmap render() {
+        Gui::prepare();
+        Screen::startupdate();
+        Screen::endupdate();
+        backdrop.show(0, 0, 3840, 2160, 0x203040);
+        fill.show(120, 120, 1200, 720, 0xC02020);
+        lumenkit::Gfx::set_linethickness(120);
+        box.show(1500, 120, 1200, 720, 0x20C020);
+        quad.composegradient(0x0000FF, 0x0000FF, 0xFFFFFF, 0xFFFFFF);
+        quad.draw();
+        image.show(2900, 1200, "r1", sheet, 1, 30);
+        Gui::moveto(120, 1500);
+        button.show("Go");
+        button.draw();
+        line.drawno_translate(120, 900, "WW", 0xFFFF00, 1, big);
+        typed.drawno_translate(1500, 900, "WWWW", 0.5, 0x00FFFF, 1, big);
+        Screen::endrender();
+        Gui::finish();
+        stage->renderFrame(painter());
+        kit::gpu::Bitmap out;
+        EXPECT_TRUE(backend().readPixels(nullptr, out));
+        return out;
+    }
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        const auto base = Pal::getbuttontileset(0);
+        picture(base + "_normal", 628, 152, 0xE0E0E0FF);
+        picture(base + "_hot", 628, 152, 0xFFFFFFFF);
+        picture(base + "_active", 628, 152, 0xFFFFFFFF);
+        kit::gpu::Bitmap page(20, 10, 0xFF8000FF);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 10; x < 20; ++x) page.setPixel(x, y, 0xFF00FFFF);
+        sheet =
+            std::make_shared<kit::display::TextureAtlas>(kit::display::Texture::fromBitmap(page));
+        for (int i = 0; i < 2; ++i)
+            sheet->addRegion({"r" + std::to_string(i), {i * 10.0f, 0, 10, 10}, {}, false, {}, {}});
+        big = std::make_shared<LocaleFont>("default", "", 400, "big", 12);
+    }
+    void TearDown() override {
+        backdrop.dispose();
+        fill.dispose();
+        box.dispose();
+        image.dispose();
+        button.remove();
+        line.dispose();
+        typed.dispose();
+        quad.dispose();
+        sheet.reset();
+        WidgetFixture::TearDown();
+    }
+    FillRect backdrop, fill;
+    DrawBox box;
+    LumenkitPrimative quad{0, 0, 120, 1800, 600, 300};
+    DrawImage image;
+    Button button;
+    Print line;
+    PartialPrint typed;
+    std::shared_ptr<kit::display::TextureAtlas> sheet;
+    std::shared_ptr<LocaleFont> big;
+};
+
+TEST_F(WidgetFrameGlTest, EveryWidgetKindMatchesTheGoldenPicture) {
+    const auto px = render();
+    const std::string golden = std::string(ROLLMIRE_FIXTURES) + "/widgets/frame.png";
+    if (std::getenv("ROLLMIRE_WRITE_GOLDEN")) {
+        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+        std::string error;
+        ASSERT_TRUE(px.writePng(golden, error)) << error;
+    }
+    std::string error;
+    const auto want = kit::gpu::Bitmap::decodeFile(golden, error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_EQ(want.width, px.width);
+    ASSERT_EQ(want.height, px.height);
+    int off = 0;
+    for (int y = 0; y < px.height; ++y)
+        for (int x = 0; x < px.width; ++x)
+            if (!near(rgba(px, x, y), rgba(want, x, y))) ++off;
+    EXPECT_LE(off, 8) << "pixels off the golden picture";
+
+    // The picture itself: fill, outline and its hole, the atlas region, the button.
+    EXPECT_TRUE(near(rgba(px, 10, 10), {0xC0, 0x20, 0x20, 255})) << "filled rectangle";
+    EXPECT_TRUE(near(rgba(px, 35, 9), {0x20, 0xC0, 0x20, 255})) << "outline bar";
+    EXPECT_TRUE(near(rgba(px, 35, 14), {0x20, 0x30, 0x40, 255})) << "inside the outline";
+    EXPECT_TRUE(near(rgba(px, 50, 28), {0xFF, 0x00, 0xFF, 255})) << "atlas region r1";
+    EXPECT_TRUE(near(rgba(px, 5, 32), {0xE0, 0xE0, 0xE0, 255})) << "button, normal look";
+    EXPECT_TRUE(near(rgba(px, 2, 25), {0xFF, 0xFF, 0x00, 255})) << "text line";
+    EXPECT_TRUE(near(rgba(px, 25, 25), {0x00, 0xFF, 0xFF, 255})) << "typed text, first glyph";
+    EXPECT_TRUE(near(rgba(px, 37, 25), {0x20, 0x30, 0x40, 255})) << "typed text, half shown";
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "support/game/DataFixture.h"
+
+#include "game/Art.h"
+#include "lumenkit/Assets.h"
+
+namespace {
+
+// Every picture and atlas region the game asks for by name is in the built art set.
+class ShippedArt : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        installgame();
+        Art::state().reset();
+    }
+    void TearDown() override {
+        Art::state().reset();
+        DataFixture::TearDown();
+    }
+};
+
+const char* const kColours[] = {"grey",   "blue",   "red",    "green",
+                                "yellow", "purple", "orange", "pink"};
+const char* const kStyles[] = {"dungeon",  "castle",  "darkforest", "grotto",  "jungle",
+                               "mountain", "library", "ice",        "volcano", "gameshow"};
+const char* const kCharacters[] = {"warrior", "thief", "robot", "inventor", "witch", "jester"};
+
+std::vector<std::string> images() {
+    std::vector<std::string> out = {"ui/symbols",
+                                    "ui/panels/small_silence",
+                                    "ui/panels/witch/emptyslot",
+                                    "ui/panels/witch/upgradedslot",
+                                    "ui/panels/witch/button_panel",
+                                    "ui/panels/robot/calculate_panel",
+                                    "ui/panels/robot/calculate_target",
+                                    "ui/panels/robot/calculate_jackpot",
+                                    "ui/panels/robot/calculate_yellowbar",
+                                    "ui/panels/robot/calculate_graybar",
+                                    "ui/panels/robot/calculate_blackbar",
+                                    "ui/panels/robot/calculate_grayunit",
+                                    "ui/buttons/buttons_gray",
+                                    "ui/buttons/buttons_gold",
+                                    "ui/buttons/buttonoutline",
+                                    "ui/buttons/buttons_graysmall_normal",
+                                    "ui/dice/dice",
+                                    "ui/dice/locked",
+                                    "ui/dice/blind",
+                                    "ui/dice/flash",
+                                    "ui/dice/frozen/ice",
+                                    "ui/dice/burn/flame",
+                                    "ui/dice/lildie_empty",
+                                    "ui/dice/lildie_solid",
+                                    "ui/diceslots/diceslot",
+                                    "ui/diceslots/doubles",
+                                    "ui/diceslots/shade_black",
+                                    "characters/charicon_unknown",
+                                    "characters/misc/charicon_zizarava",
+                                    "backgrounds/cutscenes/placeholder_bg",
+                                    "backgrounds/combat/finale/zizarava_finale",
+                                    "backgrounds/overworld/mountain_02",
+                                    "backgrounds/equipment/equipmentbg_forest"};
+    for (int d = 1; d <= 6; ++d) {
+        out.push_back("ui/dice/dice" + std::to_string(d));
+        out.push_back("ui/dice/lildie_" + std::to_string(d));
+    }
+    for (const char* c : kColours) {
+        const std::string s = c;
+        for (const char* kind : {"small_", "usmall_", "borderless_"})
+            out.push_back("ui/panels/" + std::string(kind) + s);
+        out.push_back("ui/panels/witch/spellbookslot_" + s);
+        out.push_back("ui/diceslots/countdown_" + s);
+        out.push_back("ui/diceslots/shade_" + s);
+        if (s != "grey") out.push_back("ui/buttons/buttons_" + s);
+    }
+    for (const char* c : kCharacters)
+        for (int i = 1; i <= 4; ++i)
+            out.push_back("characters/" + std::string(c) + "/overworld_" + c + std::to_string(i));
+    for (const char* a : {"dungeon", "castle", "darkforest", "grotto", "jungle", "library"}) {
+        out.push_back("backgrounds/combat/" + std::string(a));
+        out.push_back("backgrounds/overworld/" + std::string(a) + "_01");
+    }
+    for (const char* a : {"dungeon", "castle", "grotto", "jungle", "mountain", "library"})
+        out.push_back("backgrounds/equipment/equipmentbg_" + std::string(a));
+    for (const char* a : {"gameshow", "boss"}) {
+        const std::string s = a;
+        out.push_back("backgrounds/combat/" + s + "/combat_1080");
+        out.push_back("backgrounds/equipment/" + s + "/equipmentbg_1080");
+        out.push_back("backgrounds/overworld/" + s + "/overworld_1080");
+    }
+    return out;
+}
+
+TEST_F(ShippedArt, EveryNamedPictureExists) {
+    for (const std::string& name : images())
+        EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
+}
+
+TEST_F(ShippedArt, PanelsHoldTheNineSliceGridAndDiceAreFullSize) {
+    std::string error;
+    const auto panel =
+        lumenkit::Data::getgraphicsasset("data/graphics/ui/panels/small_blue.png", false, &error);
+    ASSERT_TRUE(panel) << error;
+    EXPECT_GE(panel->width, 116 + 604 + 1);
+    EXPECT_GE(panel->height, 171 + 319 + 1);
+    const auto die =
+        lumenkit::Data::getgraphicsasset("data/graphics/ui/dice/dice6.png", false, &error);
+    ASSERT_TRUE(die) << error;
+    EXPECT_EQ(die->width * 2, 240); // drawn at scale 2.0
+}
+
+TEST_F(ShippedArt, EveryCachedAtlasLoadsWithTheRegionsAskedFor) {
+    for (auto getter :
+         {Art::getepisodeselectatlas, Art::getequipmentbackpackatlas, Art::getextracpuatlas,
+          Art::getextradiceatlas, Art::getlimitbreakatlas, Art::getsparklesatlas,
+          Art::getstatsiconsatlas, Art::getwincombatatlas, Art::getwinepisodeatlas})
+        EXPECT_TRUE(getter());
+    EXPECT_TRUE(Art::getbattlevfxatlas("pack1"));
+    EXPECT_TRUE(Art::getbattlevfxatlas("pack2"));
+    const auto curse = Art::getcurseanimationatlas();
+    const auto glitch = Art::getglitchanimationatlas();
+    ASSERT_TRUE(curse && glitch);
+    EXPECT_EQ(curse->names("curse_").size(), 14u);
+    EXPECT_EQ(glitch->names("glitch_").size(), 18u);
+    const auto map = Art::getspritesoverworldatlas();
+    ASSERT_TRUE(map);
+    for (const char* style : kStyles)
+        for (const char* piece : {"linevertical", "lineright", "lineleft"}) {
+            const std::string name = std::string("grid/") + style + "/" + style + piece;
+            EXPECT_TRUE(map->has(name)) << name;
+        }
+}
+
+TEST_F(ShippedArt, EveryCharacterHasItsMapFigureFrames) {
+    for (const char* c : kCharacters) {
+        const auto a =
+            Art::gettextureatlaspck(std::string("data/graphics/overworld/overworld_") + c + ".pck");
+        ASSERT_TRUE(a) << c;
+        for (const char* walk : {"back", "front", "se", "sw", "ne", "nw"}) {
+            for (int i = 0; i < 8; ++i)
+                EXPECT_TRUE(a->has(std::string(walk) + "_000" + std::to_string(i))) << c << walk;
+            for (int i = 0; i < 2; ++i)
+                EXPECT_TRUE(a->has(std::string("idle") + walk + "_000" + std::to_string(i)))
+                    << c << walk;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace art {
+
+// Draws one picture of a kind (panel, borderless, button, outline, die, slot, icon, bg,
+// figure, monster, line, tile, spark, bar, flat) at w x h pixels; the colour and details
+// come from the words of its name. The caller frees the surface.
+cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, int h);
+
+} // namespace art

@@ -1,0 +1,113 @@
+// Draws the game's art from a recipe and packs the atlases.
+//   artmaker <recipe> <out-data-folder>
+// Recipe lines (# starts a comment; names expand braces: {a,b} and {0000..0007}):
+//   image <path> <kind> <w> <h>          one PNG at data/graphics/<path>.png
+//   atlas <path>                         starts an atlas at data/graphics/<path>.pck
+//   region <name> <kind> <w> <h> [look]  one region of the open atlas, drawn as if named look
+//   offset <name> <x> <y>                an offsets.json entry of the open atlas
+//   end                                  packs and writes the open atlas
+// The colour of a picture is the first palette word found in its name.
+#include <cairo.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Draw.h"
+#include "Expand.h"
+#include "Pack.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Atlas {
+    std::string path;
+    std::vector<art::Piece> pieces;
+    std::vector<std::string> offsets;
+};
+
+bool writeSurface(cairo_surface_t* s, const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    return cairo_surface_write_to_png(s, file.string().c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+bool writeImage(const fs::path& root, const std::string& path, const std::string& kind, int w,
+                int h) {
+    cairo_surface_t* s = art::draw(kind, path, w, h);
+    const bool ok = writeSurface(s, root / (path + ".png"));
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+bool writeAtlas(const fs::path& root, Atlas& atlas) {
+    const fs::path pck = root / (atlas.path + ".pck");
+    const std::string page = pck.stem().string() + ".png";
+    std::string xml;
+    cairo_surface_t* s = art::pack(atlas.pieces, page, xml);
+    if (!s) return false;
+    bool ok = writeSurface(s, pck.parent_path() / page);
+    cairo_surface_destroy(s);
+    std::ofstream(pck) << xml;
+    if (!atlas.offsets.empty()) {
+        std::ofstream json(pck.parent_path() / "offsets.json");
+        json << "{";
+        for (std::size_t i = 0; i < atlas.offsets.size(); ++i)
+            json << (i ? ",\n " : "\n ") << atlas.offsets[i];
+        json << "\n}\n";
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: artmaker <recipe> <out-data-folder>\n";
+        return 2;
+    }
+    std::ifstream in(argv[1]);
+    const fs::path root = fs::path(argv[2]) / "graphics";
+    Atlas atlas;
+    bool open = false;
+    std::string line;
+    int lineno = 0;
+    while (std::getline(in, line)) {
+        ++lineno;
+        std::istringstream words(line);
+        std::string cmd, name, kind, look;
+        int w = 0, h = 0;
+        words >> cmd;
+        if (cmd.empty() || cmd[0] == '#') continue;
+        words >> name >> kind >> w >> h >> look;
+        bool ok = true;
+        if (cmd == "image") {
+            for (const auto& n : art::expand(name)) ok = ok && writeImage(root, n, kind, w, h);
+        } else if (cmd == "atlas") {
+            atlas = Atlas{name, {}, {}};
+            open = true;
+        } else if (cmd == "region" && open) {
+            for (const auto& n : art::expand(name))
+                atlas.pieces.push_back({n, art::draw(kind, look.empty() ? n : look, w, h)});
+        } else if (cmd == "offset" && open) {
+            // kind and w hold x and y here
+            atlas.offsets.push_back("\"" + name + "\": {\"x\": " + kind +
+                                    ", \"y\": " + std::to_string(w) + "}");
+        } else if (cmd == "end" && open) {
+            ok = writeAtlas(root, atlas);
+            open = false;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::cerr << argv[1] << ":" << lineno << ": cannot make '" << line << "'\n";
+            return 1;
+        }
+    }
+    return 0;
+}
