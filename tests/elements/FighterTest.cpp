@@ -86,6 +86,7 @@ TEST_F(FighterRecord, SkillCardsOfEveryKind) {
     EXPECT_EQ(f->createskillcard("Nothing", {}), nullptr);
     EXPECT_EQ(f->createskillcard("Monstermode", {}), nullptr);
     EXPECT_TRUE(Rules::state().monstermode);
+    std::erase_if(f->equipment, [](const auto& e) { return !e->skillcard.empty(); });
     f->equipment.insert(f->equipment.begin(), f->createskillcard("Robot Request", {}));
     f->fixskillcard();
     EXPECT_EQ(f->equipment.back()->skillcard, "robot_request");
@@ -316,8 +317,7 @@ namespace {
 class GivingCards : public FightFixture {};
 
 TEST_F(GivingCards, GivenCardsGoBeforeTheSkillCardAndRemovalSearchesTheBackpack) {
-    auto f = hero("Warrior");
-    f->equipment.push_back(f->createskillcard("Robot Request", {}));
+    auto f = hero("Warrior"); // with its own skill card last
     Game::set_player(f);
     Game::giveequipment(f, {"Gnaw"});
     ASSERT_GE(f->equipment.size(), 2u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "elements/DiceSlotType.h"
@@ -32,7 +33,7 @@ TEST_F(ShippedData, LoadsWithoutWarningsAndPassesTheSafetyChecks) {
 
 TEST_F(ShippedData, HoldsTheExpectedCounts) {
     const Gamedata::State& s = Gamedata::state();
-    EXPECT_EQ(s.equipmenttemplates.size(), 79u);
+    EXPECT_EQ(s.equipmenttemplates.size(), 80u);
     EXPECT_GE(s.equipmentlist.size(), 45u);
     EXPECT_EQ(s.spelltemplates.size(), 5u);
     EXPECT_EQ(s.spelltemplates_paralleluniverse.size(), 1u);
@@ -132,6 +133,58 @@ TEST_F(ShippedData, EveryEpisodeHasGeneratorsThatParse) {
                 ASSERT_TRUE(text) << g;
                 EXPECT_NO_THROW(parser.parseString(*text)) << g;
             }
+}
+
+// The first skill entry names the character's skill card; the rest are its skills.
+TEST_F(ShippedData, EveryEpisodeSkillCardResolves) {
+    for (const auto& c : Gamedata::state().charactertemplates)
+        for (const auto& e : c->episodes) {
+            const auto& skills = e->fightertemplate->skills;
+            ASSERT_FALSE(skills.empty()) << c->name << " " << e->level;
+            const auto card = Gamedata::getequipmenttemplate(skills.front());
+            ASSERT_NE(card, nullptr) << c->name << " " << e->level << ": " << skills.front();
+            EXPECT_EQ(card->category, elements::ItemCategory::SKILLCARD) << skills.front();
+            for (std::size_t i = 1; i < skills.size(); ++i)
+                EXPECT_NE(Gamedata::getitemtemplate(skills[i]), nullptr)
+                    << c->name << " " << e->level << ": " << skills[i];
+        }
+}
+
+// A skill whose requirement word is not one it tests can never be used.
+TEST_F(ShippedData, EveryItemRequirementIsOneASkillTests) {
+    const std::set<std::string> words{"spacetosteal", "usedequipment", "monstermodeonceperturn",
+                                      "dice"};
+    for (const auto& t : Gamedata::state().itemtemplates)
+        if (!t->requirements.empty() && !t->requirements.front().empty())
+            EXPECT_TRUE(words.count(t->requirements.front()))
+                << t->name << ": " << t->requirements.front();
+}
+
+// A weaken kind the downgrade does not know stops the fight with an error.
+TEST_F(ShippedData, EveryWeakenKindIsOneTheDowngradeKnows) {
+    const std::set<std::string> kinds{"burnsparedice",      "change_function", "change_power",
+                                      "changetotal9",       "changetotal10",   "changetotal11",
+                                      "changetotal12",      "complicate",      "decreaserange",
+                                      "doublerequirements", "noeffect",        "removereusable"};
+    for (const auto& t : Gamedata::state().equipmenttemplates)
+        if (!t->weakentype.empty()) EXPECT_TRUE(kinds.count(t->weakentype)) << t->name;
+}
+
+// The sound table is looked up by the exact name of an equipment or item.
+TEST_F(ShippedData, EveryEquipmentSoundNamesAnEquipmentOrItem) {
+    const auto text = lumenkit::Data::gettextasset("data/soundstuff/equipmentsounds.json");
+    ASSERT_TRUE(text);
+    const auto table = nlohmann::json::parse(*text);
+    for (const char* section : {"equipment", "item"}) {
+        ASSERT_TRUE(table.contains(section)) << section;
+        EXPECT_FALSE(table[section].empty()) << section;
+        for (const auto& [name, sounds] : table[section].items()) {
+            const bool known = std::string(section) == "item"
+                                   ? Gamedata::getitemtemplate(name) != nullptr
+                                   : Gamedata::getequipmenttemplate(name) != nullptr;
+            EXPECT_TRUE(known) << section << " \"" << name << "\"";
+        }
+    }
 }
 
 } // namespace

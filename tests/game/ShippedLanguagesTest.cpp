@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "dyn/Dict.h"
+#include "elements/Equipment.h"
 #include <set>
 
 #include "game/LocaleData.h"
@@ -204,17 +205,30 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
     std::set<std::string> english;
     for (const auto& [key, value] : cells("qps")) english.insert(key);
     for (const auto& key : keys("en", "strings")) english.insert(key);
-    static const std::regex call("MyLocale::(?:translate|translatearray|variabletranslate|"
-                                 "translate_minwidth)\\(\"((?:[^\"\\\\]|\\\\.)*)\"");
+    // Direct lookups, then the helpers that hand a literal on to a lookup: the combat
+    // messages, the card and dice status words, the curse labels chosen by a ternary.
+    static const std::regex call(
+        "MyLocale::(?:translate|translatearray|variabletranslate|translate_minwidth)\\(\"((?:[^"
+        "\"\\\\]|\\\\.)*)\"|\\bmessage\\(\"([^\"]*)\"|\\btext\\(\"([^\"]*)\", \"|"
+        "\\bstatus\\(\"[^\"]*\", \"[^\"]*\", \"([^\"]*)\"|\\bcursed\\([^;]*\\? \"([^\"]*)\" "
+        ": [^;]*\\? \"([^\"]*)\" : \"([^\"]*)\"");
     int asked = 0;
+    for (int k = 0; k < static_cast<int>(elements::DiceSlotTypeTraits::names.size()); ++k) {
+        const auto slot = static_cast<elements::DiceSlotType>(k);
+        EXPECT_TRUE(english.count(elements::Equipment::refusaltext(slot)))
+            << elements::Equipment::refusaltext(slot);
+    }
+    EXPECT_TRUE(english.count(elements::Equipment::refusaltext(std::nullopt)));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(
              std::string(ROLLMIRE_FIXTURES) + "/../../src")) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path());
         const std::string code((std::istreambuf_iterator<char>(in)), {});
         for (auto it = std::sregex_iterator(code.begin(), code.end(), call);
-             it != std::sregex_iterator(); ++it, ++asked)
-            EXPECT_TRUE(english.count((*it)[1])) << entry.path() << ": " << (*it)[1];
+             it != std::sregex_iterator(); ++it)
+            for (std::size_t g = 1; g < it->size(); ++g, ++asked)
+                if ((*it)[g].matched)
+                    EXPECT_TRUE(english.count((*it)[g])) << entry.path() << ": " << (*it)[g];
     }
     SUCCEED() << asked << " texts asked for by name";
 }
