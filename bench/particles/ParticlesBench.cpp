@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "../support/HeadlessScreen.h"
+
 #include <memory>
 #include <string>
 
@@ -52,14 +54,7 @@ struct ParticleScreen {
     ~ParticleScreen() {
         Particles::state().reset();
         displayobjects::LumenkitTextField::clearcache();
-        Gui::reset();
-        Screen::state().reset();
-        FadeControl::state().reset();
-        Game::state().reset();
-        lumenkit::Gfx::state().reset();
-        lumenkit::Core::state().reset();
-        MyLocale::reset();
-        kit::log::Log::setCallback(nullptr);
+        benchsupport::resetscreenstate();
     }
     void frame() {
         Gui::prepare();
@@ -72,54 +67,32 @@ struct ParticleScreen {
     }
 };
 
-struct Gl {
-    std::unique_ptr<kit::app::Window> window;
-    std::unique_ptr<kit::display::GlBackend> gl;
-    std::string error;
-    Gl() {
-        kit::app::WindowConfig config{
-            .width = 1920, .height = 1080, .vsync = false, .headless = true};
-        window = kit::app::Window::create(config, error);
-        if (window) gl = kit::display::GlBackend::create(1920, 1080, error);
-    }
-};
-
-// Runs body(gl, screen) on a headless GL context with the particle screen set up.
-template <class Body>
-void onscreen(benchmark::State& state, Body body) {
-    Gl ctx;
-    if (!ctx.gl) {
-        state.SkipWithError(("no GL: " + ctx.error).c_str());
-        return;
-    }
-    kit::display::Painter painter(*ctx.gl);
-    ParticleScreen screen(*ctx.gl, painter);
-    body(*ctx.gl, painter, screen);
-}
-
 // CPU time of one frame's particle update and drawing calls (no rendering).
 void BM_ParticlesFrameCpu(benchmark::State& state) {
-    onscreen(state, [&](kit::display::GlBackend&, kit::display::Painter&, ParticleScreen& screen) {
-        for (int i = 0; i < 3; ++i) screen.frame();
-        for (auto _ : state) screen.frame();
-        state.counters["live"] = Particles::state().pool->totalinuse;
-    });
+    benchsupport::onscreen<ParticleScreen>(
+        state,
+        [&](benchsupport::HeadlessGl&, kit::display::Painter&, ParticleScreen& screen) {
+            for (auto _ : state) screen.frame();
+            state.counters["live"] = Particles::state().pool->totalinuse;
+        },
+        3);
 }
 BENCHMARK(BM_ParticlesFrameCpu)->Unit(benchmark::kMicrosecond);
 
 // The same frame rendered: draw calls against the one font page in use.
 void BM_ParticlesFrameGl(benchmark::State& state) {
-    onscreen(state, [&](kit::display::GlBackend& gl, kit::display::Painter& painter,
-                        ParticleScreen& screen) {
-        int calls = 0;
-        for (auto _ : state) {
-            screen.frame();
-            gl.renderer().resetStats();
-            screen.stage->renderFrame(painter);
-            calls = gl.renderer().drawCalls();
-        }
-        state.counters["draw_calls"] = calls;
-    });
+    benchsupport::onscreen<ParticleScreen>(
+        state,
+        [&](benchsupport::HeadlessGl& ctx, kit::display::Painter& painter, ParticleScreen& screen) {
+            int calls = 0;
+            for (auto _ : state) {
+                screen.frame();
+                ctx.gl->renderer().resetStats();
+                screen.stage->renderFrame(painter);
+                calls = ctx.gl->renderer().drawCalls();
+            }
+            state.counters["draw_calls"] = calls;
+        });
 }
 BENCHMARK(BM_ParticlesFrameGl)->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "../support/HeadlessScreen.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,15 +55,7 @@ struct UiScreen {
         kit::app::EventPump::shared().dispatch(e);
         FadeControl::fadeout();
     }
-    ~UiScreen() {
-        Gui::reset();
-        Screen::state().reset();
-        FadeControl::state().reset();
-        Game::state().reset();
-        lumenkit::Gfx::state().reset();
-        lumenkit::Core::state().reset();
-        kit::log::Log::setCallback(nullptr);
-    }
+    ~UiScreen() { benchsupport::resetscreenstate(); }
     // startupdate to endrender, with the widgets in a 20 x 10 grid.
     void frame() {
         clock.advanceFrames(1);

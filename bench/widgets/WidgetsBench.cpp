@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "../support/HeadlessScreen.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,14 +95,7 @@ struct WidgetScreen {
         for (auto& s : sprites) s->dispose();
         sprites.clear();
         LumenkitTextField::clearcache();
-        Gui::reset();
-        Screen::state().reset();
-        FadeControl::state().reset();
-        Game::state().reset();
-        lumenkit::Gfx::state().reset();
-        lumenkit::Core::state().reset();
-        MyLocale::reset();
-        kit::log::Log::setCallback(nullptr);
+        benchsupport::resetscreenstate();
     }
     void frame() {
         lumenkit::Core::state().delta = 1.0 / 60;
@@ -128,55 +123,35 @@ struct WidgetScreen {
     }
 };
 
-struct Gl {
-    std::unique_ptr<kit::app::Window> window;
-    std::unique_ptr<kit::display::GlBackend> gl;
-    std::string error;
-    Gl() {
-        kit::app::WindowConfig config{
-            .width = 1920, .height = 1080, .vsync = false, .headless = true};
-        window = kit::app::Window::create(config, error);
-        if (window) gl = kit::display::GlBackend::create(1920, 1080, error);
-    }
-};
-
-// Runs body with a widget screen on a headless GL context, or skips without one.
-template <class Body>
-void onscreen(benchmark::State& state, Body body) {
-    Gl ctx;
-    if (!ctx.gl) {
-        state.SkipWithError(("no GL: " + ctx.error).c_str());
-        return;
-    }
-    kit::display::Painter painter(*ctx.gl);
-    WidgetScreen screen(*ctx.gl, painter);
-    for (int i = 0; i < 3; ++i) screen.frame();
-    body(ctx, painter, screen);
-}
-
 // CPU time of one frame's widget calls (no rendering).
 void BM_WidgetFrameCpu(benchmark::State& state) {
-    onscreen(state, [&](Gl&, kit::display::Painter&, WidgetScreen& screen) {
-        for (auto _ : state) screen.frame();
-        state.counters["displayobjects"] = screen.stage->numChildren();
-        state.counters["cache_entries"] =
-            static_cast<double>(LumenkitTextField::printcache().size());
-    });
+    benchsupport::onscreen<WidgetScreen>(
+        state,
+        [&](benchsupport::HeadlessGl&, kit::display::Painter&, WidgetScreen& screen) {
+            for (auto _ : state) screen.frame();
+            state.counters["displayobjects"] = screen.stage->numChildren();
+            state.counters["cache_entries"] =
+                static_cast<double>(LumenkitTextField::printcache().size());
+        },
+        3);
 }
 BENCHMARK(BM_WidgetFrameCpu)->Unit(benchmark::kMicrosecond);
 
 // The same frame rendered: draw calls against the textures in use (one atlas, one font page).
 void BM_WidgetFrameGl(benchmark::State& state) {
-    onscreen(state, [&](Gl& ctx, kit::display::Painter& painter, WidgetScreen& screen) {
-        int calls = 0;
-        for (auto _ : state) {
-            screen.frame();
-            ctx.gl->renderer().resetStats();
-            screen.stage->renderFrame(painter);
-            calls = ctx.gl->renderer().drawCalls();
-        }
-        state.counters["draw_calls"] = calls;
-    });
+    benchsupport::onscreen<WidgetScreen>(
+        state,
+        [&](benchsupport::HeadlessGl& ctx, kit::display::Painter& painter, WidgetScreen& screen) {
+            int calls = 0;
+            for (auto _ : state) {
+                screen.frame();
+                ctx.gl->renderer().resetStats();
+                screen.stage->renderFrame(painter);
+                calls = ctx.gl->renderer().drawCalls();
+            }
+            state.counters["draw_calls"] = calls;
+        },
+        3);
 }
 BENCHMARK(BM_WidgetFrameGl)->Unit(benchmark::kMillisecond)->Iterations(60);
 
