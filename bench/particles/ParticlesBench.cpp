@@ -84,14 +84,7 @@ void BM_ParticlesFrameGl(benchmark::State& state) {
     benchsupport::onscreen<ParticleScreen>(
         state,
         [&](benchsupport::HeadlessGl& ctx, kit::display::Painter& painter, ParticleScreen& screen) {
-            int calls = 0;
-            for (auto _ : state) {
-                screen.frame();
-                ctx.gl->renderer().resetStats();
-                screen.stage->renderFrame(painter);
-                calls = ctx.gl->renderer().drawCalls();
-            }
-            state.counters["draw_calls"] = calls;
+            benchsupport::countdrawcalls(state, ctx, painter, screen);
         });
 }
 BENCHMARK(BM_ParticlesFrameGl)->Unit(benchmark::kMillisecond)->Iterations(30);

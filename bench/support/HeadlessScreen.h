@@ -59,4 +59,18 @@ void onscreen(benchmark::State& state, Body body, int warmup = 0) {
     body(ctx, painter, screen);
 }
 
+// Renders a frame of the screen per iteration and reports the draw calls of the last one.
+template <class ScreenT>
+void countdrawcalls(benchmark::State& state, HeadlessGl& ctx, kit::display::Painter& painter,
+                    ScreenT& screen) {
+    int calls = 0;
+    for (auto _ : state) {
+        screen.frame();
+        ctx.gl->renderer().resetStats();
+        screen.stage->renderFrame(painter);
+        calls = ctx.gl->renderer().drawCalls();
+    }
+    state.counters["draw_calls"] = calls;
+}
+
 } // namespace benchsupport

@@ -142,14 +142,7 @@ void BM_WidgetFrameGl(benchmark::State& state) {
     benchsupport::onscreen<WidgetScreen>(
         state,
         [&](benchsupport::HeadlessGl& ctx, kit::display::Painter& painter, WidgetScreen& screen) {
-            int calls = 0;
-            for (auto _ : state) {
-                screen.frame();
-                ctx.gl->renderer().resetStats();
-                screen.stage->renderFrame(painter);
-                calls = ctx.gl->renderer().drawCalls();
-            }
-            state.counters["draw_calls"] = calls;
+            benchsupport::countdrawcalls(state, ctx, painter, screen);
         },
         3);
 }
