@@ -1,11 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "dyn/Value.h"
 #include "rmscript/Expr.h"
+
+namespace elements {
+class Dice;
+class Equipment;
+class Fighter;
+class RollmireScript;
+} // namespace elements
 
 namespace rmscript {
 class Abort;
@@ -36,9 +46,31 @@ public:
 
     // The parsed program of a text, from the cache; throws rmscript::Error on a parse error.
     static rmscript::ExprPtr program(const std::string& script);
-    // Runs a one-off game script of a kind; a failure is reported, never thrown. False when
-    // the script did not parse or failed while running.
-    static bool rungamescript(const std::string& script, const std::string& kind, double d = 0);
+    using ScriptPtr = std::shared_ptr<elements::RollmireScript>;
+    using FighterPtr = std::shared_ptr<elements::Fighter>;
+    using CardPtr = std::shared_ptr<elements::Equipment>;
+    using DicePtr = std::shared_ptr<elements::Dice>;
+
+    // A script object for the text with the constants and the function table bound; nothing
+    // is bound when the text did not parse (Script.error tells).
+    static ScriptPtr load(const std::string& script);
+    static void loadallconstants(elements::RollmireScript& script);
+    static void loadallfunctions(elements::RollmireScript& script);
+    // The names of the game's function table, in binding order.
+    static std::vector<std::string> functionnames();
+    // Runs a loaded script as the action of a card, die, skill or status; null when it failed.
+    static dyn::Value actionexecute(elements::RollmireScript& script, const FighterPtr& self,
+                                    const FighterPtr& target, std::int32_t totaldicevalue = 0,
+                                    const std::vector<DicePtr>& actualdice = {},
+                                    const CardPtr& e = nullptr,
+                                    const CardPtr& underlyingequipment = nullptr);
+    // Runs a one-off game script of a kind; the kind picks self and target. A failure is
+    // reported, never thrown. False when the script did not parse or failed while running.
+    static bool rungamescript(const std::string& script, const std::string& kind,
+                              const dyn::InstancePtr& fighter = nullptr,
+                              const dyn::InstancePtr& equipment = nullptr, double d = 0);
+    // Runs the echo scripts of the fighter's ready cards after an action of the source.
+    static void callechoscripts(const dyn::InstancePtr& fighter, const std::string& source);
 
     // Byte position in the UTF-8 text to character position.
     static int getCharPosition(const std::string& script, int position);

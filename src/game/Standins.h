@@ -43,6 +43,11 @@ class Class;
 //                    screen's input; tests script it).
 // EnemyAIStandin     the monster's moves: dice into the first fitting slot, in order
 //                    (enemy AI: ai.MonteCarloTreeSearchAI).
+// ScriptStandins     what game scripts call in the finale, the final boss, the character
+//                    mechanics and the remix screens, and JinxApply by name (special
+//                    enemies, character mechanics, run set-up screens, jinxes).
+// LevelUpStandin     the level-up screen's choice lists (combat screens:
+//                    states.LevelUpScreen; rewards: elements.LevelUpReward).
 // CardEffectStandin  attack, drain and inflict of card scripts run on the fighters (game
 //                    scripting: Script.actionexecute).
 // Fighter's jinx countdown, speech and applyequipmentcurses  jinxes fall one a turn, words
