@@ -1,5 +1,7 @@
 #include "game/Script.h"
 
+#include <charconv>
+#include <cmath>
 #include <exception>
 
 #include "dyn/Value.h"
@@ -62,6 +64,16 @@ rmscript::ExprPtr Script::program(const std::string& script) {
     rmscript::ExprPtr parsed = parser().parseString(script);
     programs.emplace(script, parsed);
     return parsed;
+}
+
+std::string Script::numberliteral(double n) {
+    if (!std::isfinite(n)) return "0";
+    // The script language reads no exponents: fixed notation, shortest that reads back.
+    char buffer[400];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(n), std::chars_format::fixed).ptr;
+    const std::string digits(buffer, end);
+    return n < 0 ? "(-" + digits + ")" : digits;
 }
 
 int Script::getCharPosition(const std::string& script, int position) {

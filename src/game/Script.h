@@ -72,6 +72,10 @@ public:
     // Runs the echo scripts of the fighter's ready cards after an action of the source.
     static void callechoscripts(const dyn::InstancePtr& fighter, const std::string& source);
 
+    // A number as script text that reads back as that number and nothing else: digits with
+    // at most one point, negatives in brackets, anything not finite as 0.
+    static std::string numberliteral(double n);
+
     // Byte position in the UTF-8 text to character position.
     static int getCharPosition(const std::string& script, int position);
     static void geterrorline(const std::string& script);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -242,6 +243,23 @@ TEST_F(ScriptHost, EchoScriptsRunForReadyCards) {
     EXPECT_FALSE(wasLogged("Game.adjustrobotcounter is not available yet"));
     Script::callechoscripts(player, "equipment");
     EXPECT_TRUE(wasLogged("Game.adjustrobotcounter is not available yet"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScriptNumbers, SplicedNumbersReadBackAsThemselves) {
+    Script::state().reset();
+    kit::log::Log::setCallback([](std::string_view) {});
+    for (double n : {0.0, 7.0, -3.0, 2.5, -0.125, 1e20, 1e-7, 2147483648.0}) {
+        const std::string text = Script::numberliteral(n);
+        EXPECT_EQ(text.find_first_not_of("0123456789.-()"), std::string::npos) << text;
+        auto s = std::make_shared<elements::RollmireScript>("10 -" + text);
+        EXPECT_DOUBLE_EQ(s->execute().toFloat(), 10 - n) << text;
+    }
+    for (double n : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_EQ(Script::numberliteral(n), "0");
+    kit::log::Log::reset();
 }
 
 } // namespace
