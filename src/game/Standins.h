@@ -127,16 +127,15 @@ public:
     static bool combatmode();                              // combat screens: Combat.combatmode
     static bool monstermode();                             // game data tables: Rules.monstermode
     static bool monsterisboss();                           // dungeon: Game.monsterisboss
-    static void pancombatbackground(double x);      // animated display: AnimatedBackground.pan
-    static void rebuilddungeonscreen();             // dungeon screens: grid, decompose, screeninit
-    static void rebuildcombatscreen();              // combat screens: grid, decompose, screeninit
-    static void enabledisplaybackgrounds(bool on);  // UI layer: Screen.enabledisplay_backgrounds
+    static void pancombatbackground(double x);     // animated display: AnimatedBackground.pan
+    static void rebuilddungeonscreen();            // dungeon screens: grid, decompose, screeninit
+    static void rebuildcombatscreen();             // combat screens: grid, decompose, screeninit
+    static void enabledisplaybackgrounds(bool on); // UI layer: Screen.enabledisplay_backgrounds
     // saves: utils.ContinueSave.load; found false means there is no save file.
     static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);
 
     // --- Game.loadgamedata ---
     static void loaddatatable(const std::string& loader); // game data tables: Gamedata.load*
-    static void equipmentsoundsgenerator();    // game scripting: EquipmentSoundsJsonGenerator
     static void loadenemylastwordsprogress();  // saves: Savedata.loadenemylastwordsprogress
     static void loadprogress();                // saves: Savedata.loadprogress
     static dyn::InstancePtr newachievements(); // saves: new Achievements, loadAchievements
