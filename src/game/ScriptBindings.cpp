@@ -43,7 +43,7 @@ struct Binding {
 };
 
 // The game's function table, in binding order; every name once.
-constexpr Binding FUNCTIONS[] = {
+constexpr Binding kFunctions[] = {
     {"simulation", From::Flag},
     {"attack", From::Member},
     {"pierceattack", From::Member},
@@ -122,12 +122,12 @@ dyn::Value staticof(const std::string& path) {
     return cls->getStatic(path.substr(dot + 1), dyn::Access::Host);
 }
 
-constexpr std::size_t COUNT = std::size(FUNCTIONS);
-using Bound = std::array<dyn::Value, COUNT>;
+constexpr std::size_t kCount = std::size(kFunctions);
+using Bound = std::array<dyn::Value, kCount>;
 
 const dyn::Value& boundas(const char* name, const Bound& bound) {
-    for (std::size_t i = 0; i < COUNT; ++i)
-        if (std::string_view(FUNCTIONS[i].name) == name) return bound[i];
+    for (std::size_t i = 0; i < kCount; ++i)
+        if (std::string_view(kFunctions[i].name) == name) return bound[i];
     return dyn::kNull;
 }
 
@@ -162,14 +162,14 @@ void Script::loadallfunctions(RollmireScript& script) {
     Screen::reflection();
     lumenkit::Random::reflection();
     Bound bound;
-    for (std::size_t i = 0; i < COUNT; ++i) {
-        bound[i] = valueof(FUNCTIONS[i], script, bound);
-        script.set(FUNCTIONS[i].name, bound[i]);
+    for (std::size_t i = 0; i < kCount; ++i) {
+        bound[i] = valueof(kFunctions[i], script, bound);
+        script.set(kFunctions[i].name, bound[i]);
     }
 }
 
 std::vector<std::string> Script::functionnames() {
     std::vector<std::string> names;
-    for (const Binding& b : FUNCTIONS) names.emplace_back(b.name);
+    for (const Binding& b : kFunctions) names.emplace_back(b.name);
     return names;
 }

@@ -27,7 +27,7 @@ struct Named {
     bool stop;
 };
 
-const Named NAMED[] = {
+const Named kNamed[] = {
     {{""}, {}, true},
     {{"Backfire", "Backfire_downgraded", "Backfire_upgraded", "Backfire_weakened"},
      {{"_damage", 0}, {"_curse", 0.2}},
@@ -93,7 +93,7 @@ struct Keyword {
 };
 
 // Words of a script and the delay of the event each brings; every one found adds its event.
-const Keyword KEYWORDS[] = {
+const Keyword kKeywords[] = {
     {"inflictself(MANA", 0.2},
     {"FIRE", 0.2},
     {"ICE", 0.2},
@@ -146,7 +146,7 @@ std::string eventof(std::string_view word) {
 
 // True when the card's events are complete.
 bool named(const EquipmentData& e, EquipmentScript& s) {
-    for (const Named& row : NAMED)
+    for (const Named& row : kNamed)
         for (const char* n : row.names)
             if (e.name == n) {
                 for (const Timed& t : row.events) s.addevent(t.event, t.delay);
@@ -160,7 +160,7 @@ void keywords(const std::string& script, EquipmentScript& s) {
         s.addevent("_heal", 0);
     else if (has(script, "attack"))
         s.addevent("_damage", 0.1);
-    for (const Keyword& k : KEYWORDS)
+    for (const Keyword& k : kKeywords)
         if (has(script, k.word)) s.addevent(eventof(k.word), k.delay);
 }
 

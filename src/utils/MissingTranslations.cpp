@@ -167,7 +167,7 @@ void remixes() {
 }
 
 // Sources whose quoted texts are code, not words a player reads.
-const std::initializer_list<const char*> SKIPPEDSOURCES = {
+const std::initializer_list<const char*> kSkippedSources = {
     "data/text/sourcecode/src/utils/EquipmentSoundsJsonGenerator.scx",
     "data/text/sourcecode/src/utils/NatCmp.scx",
     "data/text/sourcecode/src/rmscript/Printer.scx",
@@ -188,7 +188,8 @@ const std::initializer_list<const char*> SKIPPEDSOURCES = {
 void sources() {
     auto& s = MissingTranslations::state();
     for (const std::string& path : MissingTranslations::getfilesmatching("data/text/sourcecode/")) {
-        if (std::find(SKIPPEDSOURCES.begin(), SKIPPEDSOURCES.end(), path) != SKIPPEDSOURCES.end())
+        if (std::find(kSkippedSources.begin(), kSkippedSources.end(), path) !=
+            kSkippedSources.end())
             continue;
         for (const std::string& piece :
              MissingTranslations::getstringsfromscript(assettext(path))) {
