@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@
 #include "game/Game.h"
 #include "game/Rules.h"
 #include "game/Script.h"
+#include "game/Screen.h"
+#include "dyn/Class.h"
+#include "dyn/Registry.h"
 #include "game/ScriptStandins.h"
 #include "game/Status.h"
 #include "kit/log/Log.h"
@@ -260,6 +264,36 @@ TEST(ScriptNumbers, SplicedNumbersReadBackAsThemselves) {
     }
     for (double n : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_EQ(Script::numberliteral(n), "0");
     kit::log::Log::reset();
+}
+
+} // namespace
+
+namespace {
+
+// What scripts may reach: the bound names, the classes bound among them, and instances of
+// the classes they may create; none of it writes or deletes files.
+TEST_F(ScriptHost, ScriptsReachNothingThatWritesFiles) {
+    Game::reflection();
+    Screen::reflection();
+    const std::set<std::string> writers = {
+        "savevalue",  "delete", "changesavefile", "flush",        "takescreenshot", "savefile",
+        "exportfile", "quit",   "writefile",      "savesettings", "saveprogress"};
+    std::vector<const dyn::Class*> reachable;
+    auto s = Script::load("1");
+    for (const std::string& name : Script::functionnames())
+        if (s->interp->getVar(name).isClass())
+            reachable.push_back(s->interp->getVar(name).asClass());
+    for (const std::string& name : dyn::Registry::global().classNames())
+        if (const dyn::Class* c = dyn::Registry::global().find(name); c && c->canCreate())
+            reachable.push_back(c);
+    for (const dyn::Class* c : reachable)
+        for (const auto& list : {c->methods(), c->staticMethods()})
+            for (const std::string& m : list)
+                EXPECT_FALSE(writers.count(m)) << c->name() << "." << m;
+    for (const char* name : {"Game", "Screen", "lumenkit.Save", "Script"}) {
+        auto probe = Script::load(std::string("new ") + name + "();");
+        EXPECT_TRUE(probe->execute().isNull()) << name;
+    }
 }
 
 } // namespace
