@@ -79,6 +79,15 @@ void TypicalCardScript(benchmark::State& state) {
 }
 BENCHMARK(TypicalCardScript);
 
+// The host's own share of a card use: the context bound, one call into the vocabulary.
+void HostShare(benchmark::State& state) {
+    Fight fight;
+    auto script = Script::load("bonus(d);");
+    for (auto _ : state) benchmark::DoNotOptimize(fight.use(*script));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(HostShare);
+
 // Every card script of data/, each loaded once and run once per pass.
 void EveryCardScript(benchmark::State& state) {
     Fight fight;

@@ -64,6 +64,13 @@ public:
                                     const std::vector<DicePtr>& actualdice = {},
                                     const CardPtr& e = nullptr,
                                     const CardPtr& underlyingequipment = nullptr);
+    // The same for a script text: a script object is loaded for this run (its program comes
+    // from the cache) and dropped after it. Fighters that are not elements.Fighter are absent.
+    static dyn::Value actionexecute(const std::string& script, const dyn::InstancePtr& self,
+                                    const dyn::InstancePtr& target, std::int32_t totaldicevalue = 0,
+                                    const std::vector<DicePtr>& actualdice = {},
+                                    const CardPtr& e = nullptr,
+                                    const CardPtr& underlyingequipment = nullptr);
     // Runs a one-off game script of a kind; the kind picks self and target. A failure is
     // reported, never thrown. False when the script did not parse or failed while running.
     static bool rungamescript(const std::string& script, const std::string& kind,

@@ -115,6 +115,17 @@ dyn::Value Script::actionexecute(RollmireScript& script, const FighterPtr& self,
     return result;
 }
 
+dyn::Value Script::actionexecute(const std::string& script, const dyn::InstancePtr& self,
+                                 const dyn::InstancePtr& target, std::int32_t totaldicevalue,
+                                 const std::vector<DicePtr>& actualdice, const CardPtr& e,
+                                 const CardPtr& underlyingequipment) {
+    if (ScriptRoles::blank(script)) return dyn::Value();
+    const ScriptPtr loaded = load(script);
+    if (!loaded->interp) return dyn::Value();
+    return actionexecute(*loaded, fighter(self), fighter(target), totaldicevalue, actualdice, e,
+                         underlyingequipment);
+}
+
 bool Script::rungamescript(const std::string& script, const std::string& kind,
                            const dyn::InstancePtr& fighter, const dyn::InstancePtr& equipment,
                            double d) {

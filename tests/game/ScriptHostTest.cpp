@@ -297,3 +297,15 @@ TEST_F(ScriptHost, ScriptsReachNothingThatWritesFiles) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScriptHost, ActionTextsRunOnAScriptObjectOfTheirOwn) {
+    EXPECT_EQ(Script::actionexecute("self.hp = d; d + 1;", player, monster, 4).toInt(), 5);
+    EXPECT_EQ(player->hp, 4);
+    EXPECT_TRUE(Script::actionexecute("   ", player, monster, 4).isNull());
+    EXPECT_TRUE(Script::actionexecute("d +", player, monster, 4).isNull());
+    EXPECT_TRUE(Script::state().error.has_value());
+}
+
+} // namespace
