@@ -103,16 +103,27 @@ constexpr Binding kFunctions[] = {
 
 // An operation of the object as a function value. A value kept in the object's own
 // variables must not keep the object alive, so it holds the object weakly.
+class MemberFunction : public dyn::Function {
+public:
+    MemberFunction(RollmireScript& script, const dyn::Member& m)
+        : Function(m.arity, m.name), owner_(script.weak_from_this()), shared_(!owner_.expired()),
+          raw_(&script), member_(m) {}
+    dyn::Value call(std::span<const dyn::Value> args) const override {
+        if (shared_ && owner_.expired())
+            throw dyn::Error("Error: " + member_.name + " called after its script ended");
+        return member_.callWith(raw_, args);
+    }
+
+private:
+    std::weak_ptr<dyn::Reflected> owner_;
+    bool shared_; // objects not held by a shared pointer (tests) are called directly
+    RollmireScript* raw_;
+    const dyn::Member& member_;
+};
+
 dyn::Value member(RollmireScript& script, const std::string& name) {
     const dyn::Member* m = RollmireScript::reflection().findMember(name, dyn::Access::Host);
-    std::weak_ptr<dyn::Reflected> owner = script.weak_from_this();
-    const bool shared = !owner.expired();
-    RollmireScript* raw = &script;
-    return dyn::HostFunction::make(name, m->arity, [=](std::span<const dyn::Value> args) {
-        if (shared && owner.expired())
-            throw dyn::Error("Error: " + m->name + " called after its script ended");
-        return m->callWith(raw, args);
-    });
+    return dyn::Value::function(std::make_shared<MemberFunction>(script, *m));
 }
 
 dyn::Value staticof(const std::string& path) {
