@@ -71,6 +71,14 @@ public:
                                     const std::vector<DicePtr>& actualdice = {},
                                     const CardPtr& e = nullptr,
                                     const CardPtr& underlyingequipment = nullptr);
+    // The same with the script object kept in a card's slot (Equipment.scriptrunner): loaded
+    // there on first use, and again when the text changed.
+    static dyn::Value actionexecute(dyn::InstancePtr& runner, const std::string& script,
+                                    const dyn::InstancePtr& self, const dyn::InstancePtr& target,
+                                    std::int32_t totaldicevalue = 0,
+                                    const std::vector<DicePtr>& actualdice = {},
+                                    const CardPtr& e = nullptr,
+                                    const CardPtr& underlyingequipment = nullptr);
     // Runs a one-off game script of a kind; the kind picks self and target. A failure is
     // reported, never thrown. False when the script did not parse or failed while running.
     static bool rungamescript(const std::string& script, const std::string& kind,

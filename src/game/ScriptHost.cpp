@@ -126,6 +126,22 @@ dyn::Value Script::actionexecute(const std::string& script, const dyn::InstanceP
                          underlyingequipment);
 }
 
+dyn::Value Script::actionexecute(dyn::InstancePtr& runner, const std::string& script,
+                                 const dyn::InstancePtr& self, const dyn::InstancePtr& target,
+                                 std::int32_t totaldicevalue,
+                                 const std::vector<DicePtr>& actualdice, const CardPtr& e,
+                                 const CardPtr& underlyingequipment) {
+    if (ScriptRoles::blank(script)) return dyn::Value();
+    auto kept = std::dynamic_pointer_cast<RollmireScript>(runner);
+    if (!kept || kept->script != script) {
+        kept = load(script);
+        runner = kept;
+    }
+    if (!kept->interp) return dyn::Value();
+    return actionexecute(*kept, fighter(self), fighter(target), totaldicevalue, actualdice, e,
+                         underlyingequipment);
+}
+
 bool Script::rungamescript(const std::string& script, const std::string& kind,
                            const dyn::InstancePtr& fighter, const dyn::InstancePtr& equipment,
                            double d) {

@@ -306,6 +306,15 @@ TEST_F(ScriptHost, ActionTextsRunOnAScriptObjectOfTheirOwn) {
     EXPECT_TRUE(Script::actionexecute("   ", player, monster, 4).isNull());
     EXPECT_TRUE(Script::actionexecute("d +", player, monster, 4).isNull());
     EXPECT_TRUE(Script::state().error.has_value());
+
+    // A card keeps its script object and loads a new one only for a new text.
+    dyn::InstancePtr runner;
+    EXPECT_EQ(Script::actionexecute(runner, "d * 2", player, monster, 3).toInt(), 6);
+    const dyn::InstancePtr first = runner;
+    EXPECT_EQ(Script::actionexecute(runner, "d * 2", player, monster, 5).toInt(), 10);
+    EXPECT_EQ(runner, first);
+    EXPECT_EQ(Script::actionexecute(runner, "d * 3", player, monster, 5).toInt(), 15);
+    EXPECT_NE(runner, first);
 }
 
 } // namespace
