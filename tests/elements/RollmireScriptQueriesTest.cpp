@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "dyn/Class.h"
 #include "dyn/Error.h"
+#include "dyn/Registry.h"
 #include "dyn/Std.h"
 #include "elements/Fighter.h"
 #include "elements/RollmireScript.h"
@@ -113,6 +115,21 @@ TEST_F(ScriptQueries, RemovalDefaultsToOneAndQueriesAskTheirOwnFighter) {
     EXPECT_FALSE(Script::state().error.has_value()) << error();
     EXPECT_EQ(foe->getstatus("poison")->value, 2);
     EXPECT_EQ(hero->getstatus("poison")->value, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScriptQueries, BoostingJinxesByNothingStillMarksTheMidTurnPlayOut) {
+    const dyn::Class* jinxes =
+        dyn::Registry::global().find("elements.JinxApply", dyn::Access::Host);
+    if (jinxes == nullptr) GTEST_SKIP() << "jinx rules not built yet";
+    jinxes->setStatic("midturnjinx", dyn::Value(false), dyn::Access::Host);
+    run("boostjinxcountdowns(target, 0);");
+    EXPECT_FALSE(Script::state().error.has_value()) << error();
+    EXPECT_TRUE(dyn::Std::truth(jinxes->getStatic("midturnjinx", dyn::Access::Host)));
+    jinxes->setStatic("midturnjinx", dyn::Value(false), dyn::Access::Host);
 }
 
 } // namespace
