@@ -90,8 +90,11 @@ public:
     void remove() {}
     void dispose();
 
-    // Per frame: animations, timers, and a placed die kept on its slot.
+    // Per frame: timers, the player's pick-up and drag, free motion after a kick, a placed
+    // die kept on its slot, the tint and the animations.
     void update(std::int32_t size = 242);
+    // A push at an angle in degrees (90 is down) that the next updates turn into motion.
+    void kick(double angle, double strength);
     // The die for this frame, through the framework's drawing: its face with pips, white
     // while it flashes, faded by dicealpha.
     void draw() const;
@@ -108,6 +111,16 @@ private:
     void consumemark();
     void flyoff(std::int32_t direction, double delay, std::function<void(Dice&)> then);
     void pintoslot();
+    void advancetimers();
+    bool mouseover() const;
+    bool draggable();
+    void lockedclick();
+    void pickup();
+    void paypickupcost();
+    void releasesparedie();
+    void drag();
+    void move();
+    void runanimations();
     static double offscreeny(std::int32_t direction);
 };
 

@@ -231,9 +231,14 @@ public:
     std::int32_t getvar(const std::string& name) const;
     void resetvar(const std::string& name = "");
     void dispose();
-    // The card for this frame, through the framework's drawing until the combat display
-    // gives it its panel: face in its colour, slots, flying copies.
+    // The card for this frame: its face (render), a cursed overlay, its flying copies.
     void draw();
+    void drawwithoutskills();
+    // Decides the frame's position, colours, face, overlays, description, uses left and
+    // health bar, and hands them to the card's panel; x -1000 means the card's own place.
+    void render(double x, double y, bool colours, double alpha);
+    // The owner's stolen card when it has one, else null.
+    std::shared_ptr<Equipment> ownerstolencard() const;
     static std::int32_t colourof(std::int32_t index);
 
     std::string toString() const override { return "Equipment"; }
@@ -267,6 +272,15 @@ private:
     static void bookkeeping(const Use& use, Equipment& acting, const Equipment& card, bool hide,
                             bool fury);
     void resetcountdownrecords();
+    void renderposition(double x, double y);
+    void rendercolours(bool colours);
+    void hideoverlays(bool colours);
+    void rendershocked(double alpha);
+    bool renderface(bool colours, double alpha);
+    void renderdescription(double alpha);
+    void renderuses();
+    void renderhealthbar();
+    void updatestolencard();
     void removeskills();
 };
 

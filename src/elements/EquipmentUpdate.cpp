@@ -6,6 +6,7 @@
 #include "dyn/Reflect.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "elements/Fighter.h"
 #include "elements/Skill.h"
 #include "game/BuildConfig.h"
 #include "game/EquipmentStandin.h"
@@ -231,7 +232,7 @@ void Equipment::endshock() {
     for (auto& d : shocked_assigneddice)
         if (d) d->assigned.reset();
     Game::sfx("remove_shock_from_equipment");
-    if (!skillcard.empty())
+    if (ownerstolencard().get() == this || !skillcard.empty())
         animate("removesilence");
     else
         flashtime = 0.2 / speed();
@@ -294,6 +295,16 @@ void Equipment::update() {
     runanimations();
     if (flashtime > 0) flashtime = std::max(0.0, flashtime - dt);
     if (reuseableanimation > 0) reuseableanimation = std::max(0.0, reuseableanimation - dt);
+    updatestolencard();
+}
+
+// The card that stands for a stolen one plays the stolen card's frame, unless silenced.
+void Equipment::updatestolencard() {
+    if (!stolencard) return;
+    const auto stolen = ownerstolencard();
+    if (!stolen || stolen.get() == this) return;
+    const auto owner = std::dynamic_pointer_cast<Fighter>(equippedby.lock());
+    if (owner && !owner->hasstatus("silence")) stolen->update();
 }
 
 void Equipment::resetfornewturn(const std::string& side) {
