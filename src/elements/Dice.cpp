@@ -329,16 +329,6 @@ void Dice::kick(double angle, double strength) {
     ay = std::sin(angle * M_PI / 180) * strength;
 }
 
-void Dice::runanimations() {
-    const std::size_t count = animation.size();
-    for (std::size_t i = 0; i < count && i < animation.size(); ++i) {
-        const auto a = animation[i];
-        if (!a->started && !a->finished) a->start();
-        a->update(Game::state().deltatime);
-    }
-    if (!animation.empty() && animation.front()->finished) animation.erase(animation.begin());
-}
-
 void Dice::update(std::int32_t size) {
     Game::State& g = Game::state();
     ++g.id_dice;
@@ -346,19 +336,21 @@ void Dice::update(std::int32_t size) {
     if (!(dicealpha > 0)) return;
     dicecol = 0xDDDDDD;
     advancetimers();
-    if (draggable() && mouseover()) {
-        dicecol = 0xEEEEEE;
-        g.hot_dice = g.id_dice;
-        if (g.active_dice == 0 && lumenkit::Mouse::leftheld()) pickup();
+    bool dragged = false;
+    if (draggable()) {
+        if (mouseover()) {
+            dicecol = 0xEEEEEE;
+            g.hot_dice = g.id_dice;
+            if (g.active_dice == 0 && lumenkit::Mouse::leftheld()) pickup();
+        }
+        dragged = g.active_dice == g.id_dice;
+        if (dragged) drag();
     }
-    if (g.active_dice == g.id_dice)
-        drag();
-    else
-        move();
+    if (!dragged) move();
     pintoslot();
     if (temporary) dicecol = 0xF7E26B;
     if (highlight > 0) dicecol = highlight;
-    runanimations();
+    Animation::runqueue(animation, g.deltatime);
 }
 
 } // namespace elements

@@ -120,7 +120,6 @@ private:
     void releasesparedie();
     void drag();
     void move();
-    void runanimations();
     static double offscreeny(std::int32_t direction);
 };
 

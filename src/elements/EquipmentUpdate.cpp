@@ -268,14 +268,7 @@ void Equipment::tickcountdown() {
 }
 
 void Equipment::runanimations() {
-    const std::size_t count = animation.size();
-    for (std::size_t i = 0; i < count && i < animation.size(); ++i) {
-        const auto a = animation[i];
-        if (!a->started && !a->finished) a->start();
-        a->update(Game::state().deltatime);
-    }
-    if (animation.empty() || !animation.front()->finished) return;
-    animation.erase(animation.begin());
+    if (!Animation::runqueue(animation, Game::state().deltatime)) return;
     if (!onanimatecomplete.isFunction()) return;
     const dyn::Value callback = onanimatecomplete;
     onanimatecomplete = dyn::Value();

@@ -33,11 +33,8 @@ protected:
         Screen::updatemouse();
     }
     static void pointer(double x, double y) {
-        kit::app::Event e;
-        e.type = kit::app::EventType::MouseMove;
-        e.x = x;
-        e.y = y;
-        kit::app::EventPump::shared().dispatch(e);
+        kit::app::EventPump::shared().dispatch(
+            {.type = kit::app::EventType::MouseMove, .x = x, .y = y});
     }
     static void press() { lumenkit::Mouse::state().left.current = 2; }
     static void release() { lumenkit::Mouse::state().left.current = 0; }
