@@ -281,6 +281,7 @@ private:
     void renderuses();
     void renderhealthbar();
     void updatestolencard();
+    void fadecursedimage();
     void removeskills();
 };
 

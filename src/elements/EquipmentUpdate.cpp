@@ -195,7 +195,9 @@ void Equipment::runcommand(const Command& c) {
     else if (c.name == "cursedimage" && c.text == "on") {
         cursedimage = 1;
         useglitch = c.a == 1;
-    } else if (c.name == "shake") {
+    } else if (c.name == "cursedimage" && c.text == "fadeout")
+        fadecursedimage();
+    else if (c.name == "shake") {
         jolt(shared_from_this(), "shakex", shakex, c.b, 0, c.a);
         jolt(shared_from_this(), "shakey", shakey, c.c, 0, c.a);
     } else if (c.name == "applyvariable" && c.text == "weaken")
@@ -204,6 +206,20 @@ void Equipment::runcommand(const Command& c) {
         locked = 0;
     else
         EquipmentStandin::display(c.name, c.text);
+}
+
+// The cursed overlay fades out; once gone it is off and no longer glitches.
+void Equipment::fadecursedimage() {
+    Tweens::Spec spec;
+    spec.seconds = 0.25 / speed();
+    std::weak_ptr<Equipment> me = self();
+    spec.complete = [me] {
+        if (auto card = me.lock()) {
+            card->cursedimage = 0;
+            card->useglitch = false;
+        }
+    };
+    Tweens::shared().to(shared_from_this(), {axis("cursedimage", cursedimage, 0)}, std::move(spec));
 }
 
 void Equipment::shakeslot(std::int32_t slot, double dx, double dy) {
