@@ -237,6 +237,8 @@ public:
     // Decides the frame's position, colours, face, overlays, description, uses left and
     // health bar, and hands them to the card's panel; x -1000 means the card's own place.
     void render(double x, double y, bool colours, double alpha);
+    void showrestriction(double left, double right, double y, const std::string& text,
+                         std::int32_t colour);
     // The owner's stolen card when it has one, else null.
     std::shared_ptr<Equipment> ownerstolencard() const;
     static std::int32_t colourof(std::int32_t index);

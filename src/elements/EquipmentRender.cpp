@@ -10,7 +10,9 @@
 #include "game/EquipmentPanelStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/ExtendedGui.h"
+#include "game/FutureDraw.h"
 #include "game/Game.h"
+#include "game/LocaleFont.h"
 #include "game/MyLocale.h"
 #include "game/Screen.h"
 #include "game/TinyDiceStandin.h"
@@ -270,6 +272,19 @@ void Equipment::render(double rx, double ry, bool colours, double alpha) {
     else
         panel.hide("flash");
     panel.hide("blackout");
+}
+
+// The deferred print draws nothing yet; what lasts is the font and alignment it leaves.
+void Equipment::showrestriction(double left, double right, double y, const std::string& text,
+                                std::int32_t colour) {
+    auto& locale = MyLocale::state();
+    lumenkit::Text::align() = lumenkit::Text::CENTER;
+    locale.currentfont = locale.captionfont;
+    FutureDraw::print(left + 0.5 * (right - left), y - 8, text, colour, 1.0,
+                      locale.captionfont ? locale.captionfont->font : "", 1.0,
+                      lumenkit::Text::CENTER);
+    locale.currentfont = locale.gamefontsmall;
+    lumenkit::Text::align() = lumenkit::Text::LEFT;
 }
 
 } // namespace elements

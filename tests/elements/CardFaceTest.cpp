@@ -4,6 +4,7 @@
 
 #include "displayobjects/Print.h"
 #include "dyn/Convert.h"
+#include "dyn/Reflect.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
@@ -11,11 +12,13 @@
 #include "game/EquipmentPanelStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
+#include "game/LocaleFont.h"
 #include "game/MyLocale.h"
 #include "game/TinyDiceStandin.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "lumenkit/Col.h"
+#include "lumenkit/Text.h"
 
 namespace {
 
@@ -216,6 +219,23 @@ TEST_F(CardFace, AStolenCardsStandInDrawsTheStolenCardAndNothingOfItsOwn) {
     EXPECT_FALSE(asked(*standin, "draw"));
     EXPECT_TRUE(panel(*standin).descriptionprinters.empty());
     EXPECT_EQ(pixels().pixel(17, 37), rgba(lumenkit::Col::BLUE));
+}
+
+TEST_F(CardFace, ByNameTheRestrictionLeavesTheSmallFontLeftAligned) {
+    Equipment::reflection();
+    auto c = card();
+    MyLocale::state().gamefontsmall = std::make_shared<LocaleFont>("", "", 24, "small", 24);
+    lumenkit::Text::align() = lumenkit::Text::RIGHT;
+    const dyn::Value v = dyn::Value::instance(c);
+    dyn::Reflect::call(dyn::Reflect::get(v, "showrestriction"),
+                       std::array<dyn::Value, 5>{dyn::Value(0.0), dyn::Value(792.0),
+                                                 dyn::Value(10.0), dyn::Value("Needs a 6!"),
+                                                 dyn::Value(0xFFFFFF)});
+    EXPECT_EQ(lumenkit::Text::align(), lumenkit::Text::LEFT);
+    EXPECT_EQ(MyLocale::state().currentfont, MyLocale::state().gamefontsmall);
+    dyn::Reflect::call(dyn::Reflect::get(v, "draw"), std::array<dyn::Value, 0>{});
+    EXPECT_TRUE(asked(*c, "draw 100,100"));
+    lumenkit::Text::reset();
 }
 
 } // namespace
