@@ -26,7 +26,9 @@ void Dice::draw() const {
         lumenkit::Gfx::fillbox(left, top, s, s, lumenkit::Col::WHITE, dicealpha);
         return;
     }
-    DieFaceDrawing::draw(left, top, s, blind ? 0 : basevalue, dicecol, dicealpha);
+    // A locked die shows its lock face, a blind one a blank face.
+    DieFaceDrawing::draw(left, top, s, locked || blind ? 0 : basevalue,
+                         locked ? lumenkit::Col::GRAY : dicecol, dicealpha);
 }
 
 } // namespace elements
