@@ -27,6 +27,9 @@ class Class;
 // GlowStandin        LumenkitSprite.set_glowfilter keeps the flag without a filter, and
 //                    scale9grid does nothing (art and particles: Art.getsuperfilter; the kit's
 //                    nine-slice grids).
+// AnimatedBackgroundStandin  the animated area and shop backgrounds Art hands out keep what
+//                    they were asked to load (animated display: displayobjects.AnimatedBackground,
+//                    AnimatedShopBackground).
 // FighterStandin     what cards and dice read and change on a fighter, by name (fighters
 //                    and combat turns: elements.Fighter).
 // EquipmentStandin   what cards, dice and skills call elsewhere, recorded in order: the
