@@ -2,7 +2,9 @@
 
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "game/DiceGraphicStandin.h"
 #include "game/DieFaceDrawing.h"
+#include "game/Rules.h"
 #include "game/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
@@ -17,18 +19,24 @@ std::int32_t Equipment::colourof(std::int32_t index) {
     return index >= 0 && index < 12 ? colours[index] : Col::GRAY;
 }
 
-void Dice::draw() const {
+void Dice::draw() {
     if (!Screen::state().enabledisplay_dice || !(dicealpha > 0)) return;
     const double z = DieFaceDrawing::zoom();
     const double s = 240 * z;
-    const double left = (x + shakex) * z, top = (y + shakey) * z;
+    const double left = x + shakex, top = y + shakey;
     if (flash > 0) {
-        lumenkit::Gfx::fillbox(left, top, s, s, lumenkit::Col::WHITE, dicealpha);
+        lumenkit::Gfx::fillbox(left * z, top * z, s, s, lumenkit::Col::WHITE, dicealpha);
         return;
     }
     // A locked die shows its lock face, a blind one a blank face.
-    DieFaceDrawing::draw(left, top, s, locked || blind ? 0 : basevalue,
+    DieFaceDrawing::draw(left * z, top * z, s, locked || blind ? 0 : basevalue,
                          locked ? lumenkit::Col::GRAY : dicecol, dicealpha);
+    if (showoverlayimage && overlayimage_animate > 0)
+        DiceGraphicStandin::of(*this).drawoverlay(left + overlayimage_xoff, top + overlayimage_yoff,
+                                                  overlayimage_frame);
+    if (burn)
+        DiceGraphicStandin::of(*this).drawburncost(left + 120, top + 228,
+                                                   Rules::state().burningdicecost);
 }
 
 } // namespace elements

@@ -7,6 +7,7 @@
 #include "elements/Fighter.h"
 #include "game/BuildConfig.h"
 #include "game/CombatStandin.h"
+#include "game/DiceGraphicStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/FighterStandin.h"
 #include "game/Game.h"
@@ -262,7 +263,7 @@ bool Dice::draggable() {
 void Dice::paypickupcost() {
     burn = false;
     set_showoverlayimage(false);
-    EquipmentStandin::display("removeburnoverlay");
+    if (graphic) DiceGraphicStandin::of(*this).removeoverlay();
     const auto self = owner.lock();
     EquipmentStandin::actionexecute(
         "attack(" + std::to_string(Rules::state().burningdicecost) + ", FIRE);", self, self, 0);

@@ -61,7 +61,7 @@ public:
     std::weak_ptr<dyn::Reflected> owner; // elements.Fighter
     double flash = 0;
     bool blind = false;
-    dyn::InstancePtr graphic; // displayobjects.DiceGraphic, made by the combat display
+    dyn::InstancePtr graphic; // displayobjects.DiceGraphic, made when the die is drawn
     bool canbedragged = true;
     std::int32_t basevalue = 1;
     std::int32_t modifier = 0;
@@ -95,9 +95,9 @@ public:
     void update(std::int32_t size = 242);
     // A push at an angle in degrees (90 is down) that the next updates turn into motion.
     void kick(double angle, double strength);
-    // The die for this frame, through the framework's drawing: its face with pips, white
-    // while it flashes, faded by dicealpha.
-    void draw() const;
+    // The die for this frame: its face (white while it flashes, faded by dicealpha), its
+    // status overlay and, while it burns, what picking it up costs.
+    void draw();
 
     static const dyn::Class& reflection();
 

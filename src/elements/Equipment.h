@@ -156,7 +156,7 @@ public:
     bool alreadyfuryed = false;
     bool availablethisturn = true;
     bool availablenextturn = true;
-    dyn::InstancePtr equipmentpanel; // displayobjects.EquipmentPanel, made by the display
+    dyn::InstancePtr equipmentpanel; // displayobjects.EquipmentPanel, made when drawn
     dyn::ArrayPtr rustcounter = std::make_shared<dyn::Array>();
     std::int32_t damagethisturn = 0;
     std::int32_t damagethisscript = 0;

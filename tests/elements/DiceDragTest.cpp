@@ -1,6 +1,8 @@
 #include "support/game/CardFixture.h"
 
+#include "displayobjects/Print.h"
 #include "game/CombatStandin.h"
+#include "game/DiceGraphicStandin.h"
 #include "game/Screen.h"
 #include "kit/app/EventPump.h"
 #include "lumenkit/Input.h"
@@ -121,9 +123,18 @@ TEST_F(DiceDragTest, ABurningDieCostsItsOwnerOnceAndStopsBurning) {
     auto d = die(2, player);
     d->burnnow();
     at(100, 100, {d});
+    d->draw();
+    auto& graphic = DiceGraphicStandin::of(*d);
+    ASSERT_TRUE(graphic.burntext);
+    EXPECT_EQ(graphic.burntext->textfield->get_text(), "Cost [heart]2");
+    EXPECT_EQ(graphic.burntext->get_x(), 120);
+    EXPECT_EQ(graphic.burntext->get_y(), 228);
+    EXPECT_TRUE(graphic.overlayshown);
     press();
     at(100, 100, {d});
     ASSERT_TRUE(dragging(d));
+    EXPECT_FALSE(graphic.overlayshown);
+    EXPECT_FALSE(graphic.burntext->textfield->attached) << "the label leaves with the fire";
     EXPECT_FALSE(d->burn);
     EXPECT_FALSE(d->showoverlayimage);
     EXPECT_EQ(sounds(), std::vector<std::string>{"pickupburningdice"});
