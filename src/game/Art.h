@@ -48,6 +48,7 @@ public:
         std::shared_ptr<AnimatedShopBackgroundStandin> animatedshopbackground;
         std::string shoptype;
         SpritePtr editorbackground, twoframebackground;
+        SpritePtr playeroverworld;
         void reset();
     };
     static State& state();
@@ -73,6 +74,20 @@ public:
     // Frees the cached atlases so that the getters load them again; the extra-dice and
     // extra-CPU atlases survive.
     static void clearatlases();
+
+    // Static defaults: no battle-effect atlases.
+    static void boot();
+    // Start-up: the symbol tiles, the print cache, no fighter graphics or backgrounds, and
+    // the atlases every fight and level-up needs preloaded.
+    static void init();
+
+    // A character's map-sprite atlas, loaded again only for another character.
+    static AtlasPtr getplayeroverworldatlas_byname(const std::string& name);
+    // The four-frame map figure of a character, made again only for another character.
+    static SpritePtr getplayersprite(const std::string& name);
+    // New sprites that play the curse or glitch animation once; the caller owns them.
+    static SpritePtr getcursedanimation();
+    static SpritePtr getglitchanimation();
 
     // The backgrounds of an area's combat screen, equipment screens and map. Art keeps one
     // of each and owns it: callers draw and remove it but never dispose it. A still

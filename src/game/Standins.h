@@ -95,7 +95,6 @@ public:
 
     // --- Bootstrap ---
     static void modsinit(const std::vector<std::string>& args); // mod loader: Mods.init
-    static void clearatlases();        // art and particles: Art.clearatlases
     static void cleartextfieldcache(); // UI widgets: LumenkitTextField.clearcache
 
     // --- Main.init ---
@@ -108,7 +107,6 @@ public:
     static void loadlanguagesettings();            // saves: Savedata.loadlanguagesettings
     static void applyloadedsettings();             // saves: Savedata.applyloadedsettings
     static void screeninit();                      // UI layer: Screen.init
-    static void artinit();                         // art and particles: Art.init
     static void guiinit();                         // UI layer: ExtendedGui.init
     static void particlesenable();                 // art and particles: Particles.enable
     static void jesterinit();                      // special enemies: JesterEnemy.init

@@ -118,4 +118,18 @@ TEST_F(ArtBackgroundsTest, TwoFramePictureIsNewEachTimeAndPlaceholderIsMadeOnce)
     EXPECT_EQ(Art::geteditorbackground(), editor);
 }
 
+TEST_F(ArtBackgroundsTest, MapFigureIsMadeAgainOnlyForAnotherCharacter) {
+    for (const char* c : {"witch", "robot"})
+        for (int i = 1; i <= 4; ++i)
+            picture(std::string("characters/") + c + "/overworld_" + c + std::to_string(i), 8, 8,
+                    0xFFFFFFFF);
+    // Sharing the character name with the map atlas must not leave the figure unmade.
+    Art::state().currentplayersprite = "witch";
+    const auto figure = Art::getplayersprite("Witch");
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->frames.size(), 4u);
+    EXPECT_EQ(Art::getplayersprite("witch"), figure);
+    EXPECT_NE(Art::getplayersprite("robot"), figure);
+}
+
 } // namespace
