@@ -27,33 +27,34 @@ void Jinx::draw() {
 }
 
 void Jinx::execute() {
-    Script::rungamescript(script, "jinx"); // PENDING script host }
+    Script::rungamescript(script, "jinx"); // PENDING script host
+}
 
-    void Jinx::remove() {
-        if (jinxpanel) jinxpanel->remove();
-    }
+void Jinx::remove() {
+    if (jinxpanel) jinxpanel->remove();
+}
 
-    std::string Jinx::toString() const { return "[" + name + ": " + carddescription + "]"; }
+std::string Jinx::toString() const { return "[" + name + ": " + carddescription + "]"; }
 
-    const dyn::Class& Jinx::reflection() {
-        using J = Jinx;
-        static const dyn::Class& cls = dyn::ClassBuilder<J>("elements.Jinx")
-                                           .field("name", &J::name)
-                                           .field("tooltipdescription", &J::tooltipdescription)
-                                           .field("carddescription", &J::carddescription)
-                                           .field("script", &J::script)
-                                           .field("target", &J::target)
-                                           .field("caster", &J::caster)
-                                           .field("created", &J::created)
-                                           .field("x", &J::x)
-                                           .field("y", &J::y)
-                                           .method("createpanel", &J::createpanel)
-                                           .method("draw", &J::draw)
-                                           .method("execute", &J::execute)
-                                           .method("remove", &J::remove)
-                                           .method("toString", &J::toString)
-                                           .build();
-        return cls;
-    }
+const dyn::Class& Jinx::reflection() {
+    using J = Jinx;
+    static const dyn::Class& cls = dyn::ClassBuilder<J>("elements.Jinx")
+                                       .field("name", &J::name)
+                                       .field("tooltipdescription", &J::tooltipdescription)
+                                       .field("carddescription", &J::carddescription)
+                                       .field("script", &J::script)
+                                       .field("target", &J::target)
+                                       .field("caster", &J::caster)
+                                       .field("created", &J::created)
+                                       .field("x", &J::x)
+                                       .field("y", &J::y)
+                                       .method("createpanel", &J::createpanel)
+                                       .method("draw", &J::draw)
+                                       .method("execute", &J::execute)
+                                       .method("remove", &J::remove)
+                                       .method("toString", &J::toString)
+                                       .build();
+    return cls;
+}
 
 } // namespace elements
