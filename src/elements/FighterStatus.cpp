@@ -48,8 +48,9 @@ bool Fighter::hasstatus(const std::string& statustype) const {
 
 bool Fighter::hadstatus(const std::string& statustype) const {
     const std::string want = lumenkit::S::lowercase(statustype);
-    return std::any_of(status.begin(), status.end(),
-                       [&](const StatusPtr& s) { return s->type == want && s->get_displayvalue() > 0; });
+    return std::any_of(status.begin(), status.end(), [&](const StatusPtr& s) {
+        return s->type == want && s->get_displayvalue() > 0;
+    });
 }
 
 std::int32_t Fighter::statusvalue(const std::string& statustype) const {
@@ -98,7 +99,8 @@ void Fighter::addjinx(const std::string& jinxname, const std::string& tooltip,
         const std::string after = s->type.substr(s->type.find('_') + 1);
         n = std::max(n, std::atoi(after.c_str()) + 1);
     }
-    auto j = StatusEffect::make("jinx_" + std::to_string(n) + "|" + jinxname + "|" + tooltip, value, self());
+    auto j = StatusEffect::make("jinx_" + std::to_string(n) + "|" + jinxname + "|" + tooltip, value,
+                                self());
     j->jinxscript = script;
     j->jinxcarddescription = carddescription;
     j->jinxcastby = caster;

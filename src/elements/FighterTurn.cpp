@@ -264,7 +264,8 @@ void Fighter::endturnnow() {
 std::vector<Fighter::CardPtr> Fighter::cursecandidates() const {
     std::vector<CardPtr> cards;
     for (const CardPtr& c : equipment)
-        if (c->skillcard.empty() && c->availablethisturn && !(c->onceperbattle && c->usedthisbattle))
+        if (c->skillcard.empty() && c->availablethisturn &&
+            !(c->onceperbattle && c->usedthisbattle))
             cards.push_back(c);
     return lumenkit::Random::shuffle(cards);
 }
