@@ -62,9 +62,9 @@ class Class;
 //                    states.LevelUpScreen; rewards: elements.LevelUpReward).
 // CardEffectStandin  attack, drain and inflict of card scripts run on the fighters (game
 //                    scripting: Script.actionexecute).
-// Fighter's jinx countdown, speech and applyequipmentcurses  jinxes fall one a turn, words
-//                    count as spoken, no card is cursed (game scripting: JinxApply and
-//                    StatusApply; cutscenes: speech boxes).
+// Fighter's speech   words count as spoken (cutscenes: speech boxes).
+// JinxPanelStandin   the card of a jinx on show: what was made and drawn where (combat
+//                    display: displayobjects.JinxPanel).
 // Fighter.limitbreak  the limit-break skill held by name (equipment and skills:
 //                    elements.Skill).
 // Fighter cards by layout  deck and spellbook characters deal their cards like the rest
