@@ -1,24 +1,14 @@
-#include <exception>
-#include <functional>
-
 #include "dyn/Class.h"
-#include "dyn/Error.h"
-#include "dyn/Function.h"
+#include "elements/RollmireScript.h"
 #include "game/DungeonStandin.h"
 #include "game/Game.h"
 #include "game/GeneratorFunctions.h"
 #include "game/MechanicsStandin.h"
 #include "game/Script.h"
-#include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "rmscript/Abort.h"
-#include "rmscript/Error.h"
-#include "rmscript/Interp.h"
 
 namespace {
-
-using Bind = std::function<void(const std::string&, const dyn::Value&)>;
 
 const char* const GENERATOROPERATIONS[] = {"addfloor",
                                            "health",
@@ -30,30 +20,16 @@ const char* const GENERATOROPERATIONS[] = {"addfloor",
                                            "usestandardenemies",
                                            "useitempositionsforother"};
 
-dyn::Value pickfunction() {
-    return dyn::HostFunction::make("rand", 1, [](std::span<const dyn::Value> args) {
-        const dyn::ArrayPtr list = args[0].arrayPtr();
-        if (!list) throw dyn::Error("rand needs a list.");
-        return lumenkit::Random::pick(*list).value_or(dyn::Value());
-    });
-}
-
-dyn::Value shufflefunction() {
-    return dyn::HostFunction::make("shuffle", 1, [](std::span<const dyn::Value> args) {
-        const dyn::ArrayPtr list = args[0].arrayPtr();
-        if (!list) throw dyn::Error("shuffle needs a list.");
-        lumenkit::Random::shuffle(*list);
-        return args[0];
-    });
-}
-
 // The generator vocabulary, in its binding order.
-void bindgenerator(const Bind& set) {
-    const dyn::Value pick = pickfunction();
+void bindgenerator(elements::RollmireScript& object) {
+    auto set = [&](const std::string& name, const dyn::Value& v) { object.set(name, v); };
+    const dyn::Class& own = elements::RollmireScript::reflection();
+    const dyn::Value self = object.dyn::Reflected::self();
+    const dyn::Value pick = own.get(self, "rand");
     set("rand", pick);
     set("pick", pick);
     set("chance", lumenkit::Random::reflection().getStatic("chance"));
-    set("shuffle", shufflefunction());
+    set("shuffle", own.get(self, "shuffle"));
     const dyn::Class& g = GeneratorFunctions::reflection();
     for (const char* name : GENERATOROPERATIONS) set(name, g.getStatic(name));
     for (std::int32_t level = 1; level <= 6; ++level)
@@ -74,27 +50,11 @@ void showerror(const std::string& name) {
 
 void Script::rungeneratorscript(const std::string& script, const std::string& name) {
     if (lumenkit::S::trimspaces(script).empty()) return;
-    State& s = state();
-    s.error.reset();
-    rmscript::ExprPtr parsed;
-    try {
-        parsed = program(script);
-    } catch (const rmscript::Error& e) {
-        reporterror(e, script);
+    auto object = std::make_shared<elements::RollmireScript>(script);
+    if (!state().error) {
+        bindgenerator(*object);
+        state().duringturn = false;
+        object->execute();
     }
-    if (parsed) {
-        rmscript::Interp interp;
-        bindgenerator([&](const std::string& n, const dyn::Value& v) { interp.setVar(n, v); });
-        s.duringturn = false;
-        try {
-            interp.execute(parsed);
-        } catch (const rmscript::Error& e) {
-            reporterror(e, script);
-        } catch (const rmscript::Abort& e) {
-            reporterror(e, script);
-        } catch (const std::exception& e) {
-            reportunknown(e.what(), &interp);
-        }
-    }
-    if (s.error) showerror(name);
+    if (state().error) showerror(name);
 }
