@@ -55,6 +55,8 @@ void Script::rungeneratorscript(const std::string& script, const std::string& na
         bindgenerator(*object);
         state().duringturn = false;
         object->execute();
+        // Its globals hold the object's own operations: dropping them ends the cycle.
+        object->interp.reset();
     }
     if (state().error) showerror(name);
 }
