@@ -7,26 +7,12 @@
 #include "game/GeneratorFunctions.h"
 #include "game/MechanicsStandin.h"
 #include "game/Script.h"
-#include "support/game/FightFixture.h"
+#include "support/game/ScriptFixture.h"
 
 namespace {
 
-class GeneratorScript : public FightFixture {
+class GeneratorScript : public ScriptFixture {
 protected:
-    void SetUp() override {
-        FightFixture::SetUp();
-        resetdungeon();
-    }
-    void TearDown() override {
-        resetdungeon();
-        FightFixture::TearDown();
-    }
-    static void resetdungeon() {
-        DungeonStandin::state().reset();
-        GeneratorFunctions::state().reset();
-        MechanicsStandin::state().reset();
-        Script::state().reset();
-    }
     static std::vector<std::shared_ptr<DungeonFloorStandin>>& floors() {
         return DungeonStandin::state().floor;
     }
@@ -138,7 +124,7 @@ TEST_F(GeneratorScript, FailuresShowTheErrorScreenNamingTheFile) {
                         "array of ints, but it isn't."},
                    Case{"addfloor(; addfloor();", 0, "Unexpected \";\""}}) {
         SCOPED_TRACE(c.script);
-        resetdungeon();
+        resetscripting();
         Script::rungeneratorscript(c.script, "broken");
         EXPECT_EQ(floors().size(), c.floors);
         ASSERT_EQ(reports().size(), 1u);
@@ -161,7 +147,7 @@ TEST_F(GeneratorScript, EveryShippedEpisodeBuildsItsDungeon) {
     for (const auto& c : Gamedata::state().charactertemplates)
         for (const auto& e : c->episodes) {
             SCOPED_TRACE(c->name + " " + e->episodename);
-            resetdungeon();
+            resetscripting();
             DungeonStandin::state().stylelist = Game::getstylelist();
             Game::createdungeon(e->generator);
             EXPECT_TRUE(reports().empty()) << reports()[0][7];
