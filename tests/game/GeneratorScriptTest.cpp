@@ -67,6 +67,11 @@ TEST_F(GeneratorScript, TheSwitchesDefaultToOnAndHoldForLaterFloors) {
     EXPECT_TRUE(GeneratorFunctions::state()._useitempositionsforother);
     Script::rungeneratorscript("usestandardenemies(false);", "off");
     EXPECT_FALSE(GeneratorFunctions::state()._usestandardenemies);
+    // Both switches answer by name on the class too.
+    const dyn::Class& cls = GeneratorFunctions::reflection();
+    cls.setStatic("_usestandardenemies", dyn::Value(true));
+    EXPECT_TRUE(GeneratorFunctions::state()._usestandardenemies);
+    EXPECT_TRUE(cls.getStatic("_useitempositionsforother").truth());
 }
 
 TEST_F(GeneratorScript, NodeDescriptionsGoIntoTheFloorsLists) {
