@@ -22,10 +22,10 @@ namespace {
 using FighterPtr = std::shared_ptr<Fighter>;
 using CardPtr = std::shared_ptr<Equipment>;
 
-constexpr std::int32_t TOP = 0;    // lumenkit.Gfx.TOP
-constexpr std::int32_t BOTTOM = 1; // lumenkit.Gfx.BOTTOM
+constexpr std::int32_t kTop = 0;    // lumenkit.Gfx.TOP
+constexpr std::int32_t kBottom = 1; // lumenkit.Gfx.BOTTOM
 // No card gives more at once; a script asking for millions would stall the game.
-constexpr std::size_t MAXGIVENDICE = 100;
+constexpr std::size_t kMaxGivenDice = 100;
 
 FighterPtr required(const std::weak_ptr<Fighter>& f, const char* op) {
     if (auto p = f.lock()) return p;
@@ -43,7 +43,7 @@ std::vector<std::int32_t> splitfaces(std::int32_t n) {
     if (n < 1) n = 1;
     if (n <= 6) return {n};
     const std::size_t count = static_cast<std::size_t>((n - 7) / 6 + 2);
-    if (count > MAXGIVENDICE)
+    if (count > kMaxGivenDice)
         throw dyn::Error("givedice: too many dice (" + std::to_string(n) + ").");
     std::vector<std::int32_t> faces(count - 1, 6);
     faces.push_back((n - 7) % 6 + 1);
@@ -86,12 +86,12 @@ dyn::Value RollmireScript::givedice(const dyn::Value& dice, const dyn::Value& so
                                    [](const auto& d) { return d && d->blind; });
     std::vector<std::int32_t> faces;
     if (value.isArray()) {
-        if (value.asArray().size() > MAXGIVENDICE) throw dyn::Error("givedice: too many dice.");
+        if (value.asArray().size() > kMaxGivenDice) throw dyn::Error("givedice: too many dice.");
         for (const dyn::Value& v : value.asArray()) faces.push_back(dyn::Std::toInt(v));
     } else {
         faces = splitfaces(dyn::Std::toInt(value));
     }
-    const std::int32_t position = me == Game::get_player() ? BOTTOM : TOP;
+    const std::int32_t position = me == Game::get_player() ? kBottom : kTop;
     auto rolled =
         me->rolldice(static_cast<std::int32_t>(faces.size()), position, 0, 0, event, keep);
     const bool setfaces = !(value.isArray() && keep);

@@ -20,7 +20,7 @@ namespace {
 using FighterPtr = std::shared_ptr<Fighter>;
 
 // A counter stuck below its limit (dice of no value) must not roll for ever.
-constexpr std::int32_t MAXROBOTDICE = 100;
+constexpr std::int32_t kMaxRobotDice = 100;
 
 // One die's share of the robot's counters; the one-shot offset is spent.
 void count(Fighter& f, const Dice& die) {
@@ -33,7 +33,7 @@ void count(Fighter& f, const Dice& die) {
 // Rolls up to the limit, row by row from the left; the last die is cut to end on it.
 double rolltolimit(const FighterPtr& f) {
     double x = 1536, y = Screen::state().height - 360;
-    for (std::int32_t n = 0; f->roll_total < f->roll_target && n < MAXROBOTDICE; ++n) {
+    for (std::int32_t n = 0; f->roll_total < f->roll_target && n < kMaxRobotDice; ++n) {
         auto die = Game::robotroll(f, x, y);
         if ((x += 300) >= 3300) x = 1536, y -= 300;
         count(*f, *die);

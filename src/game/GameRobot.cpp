@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::int32_t BOTTOM = 1; // lumenkit.Gfx.BOTTOM
+constexpr std::int32_t kBottom = 1; // lumenkit.Gfx.BOTTOM
 
 std::shared_ptr<elements::Fighter> robot(const dyn::InstancePtr& fighter, const char* op) {
     auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
@@ -20,7 +20,7 @@ std::shared_ptr<elements::Fighter> robot(const dyn::InstancePtr& fighter, const 
 Game::DicePtr Game::robotroll(const dyn::InstancePtr& fighter, std::optional<double> x,
                               std::optional<double> y) {
     auto f = robot(fighter, "robotroll");
-    DicePtr die = f->rolldice(1, BOTTOM).front();
+    DicePtr die = f->rolldice(1, kBottom).front();
     if (x && y) {
         // Lands where the counter asks at once, arrival counted like any other die.
         kit::tween::Tweens::shared().stop(die.get(), true);

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const SHOPERROR = "Error creating shop: Generator expects ";
+const char* const kShopError = "Error creating shop: Generator expects ";
 
 } // namespace
 
@@ -48,10 +48,10 @@ dyn::Value GeneratorFunctions::teammate(const std::string& name) {
 
 dyn::Value GeneratorFunctions::shop(const dyn::Value& items, const dyn::Value& prices) {
     if (!items.isNull() && !items.isArray())
-        throw dyn::Error(std::string(SHOPERROR) +
+        throw dyn::Error(std::string(kShopError) +
                          "item list to be an array of strings, but it isn't.");
     if (!prices.isNull() && !prices.isArray())
-        throw dyn::Error(std::string(SHOPERROR) +
+        throw dyn::Error(std::string(kShopError) +
                          "price list to be an array of ints, but it isn't.");
     std::optional<std::vector<std::int32_t>> pricelist;
     if (prices.isArray()) pricelist = dyn::Convert<std::vector<std::int32_t>>::from(prices);

@@ -10,15 +10,15 @@
 
 namespace {
 
-const char* const GENERATOROPERATIONS[] = {"addfloor",
-                                           "health",
-                                           "copyshop",
-                                           "upgrade",
-                                           "shop",
-                                           "trade",
-                                           "teammate",
-                                           "usestandardenemies",
-                                           "useitempositionsforother"};
+const char* const kGeneratorOperations[] = {"addfloor",
+                                            "health",
+                                            "copyshop",
+                                            "upgrade",
+                                            "shop",
+                                            "trade",
+                                            "teammate",
+                                            "usestandardenemies",
+                                            "useitempositionsforother"};
 
 // The generator vocabulary, in its binding order.
 void bindgenerator(elements::RollmireScript& object) {
@@ -31,7 +31,7 @@ void bindgenerator(elements::RollmireScript& object) {
     set("chance", lumenkit::Random::reflection().getStatic("chance"));
     set("shuffle", own.get(self, "shuffle"));
     const dyn::Class& g = GeneratorFunctions::reflection();
-    for (const char* name : GENERATOROPERATIONS) set(name, g.getStatic(name));
+    for (const char* name : kGeneratorOperations) set(name, g.getStatic(name));
     for (std::int32_t level = 1; level <= 6; ++level)
         set("level" + std::to_string(level) + "enemies",
             dyn::Value::array(DungeonStandin::levelenemies(level)));
