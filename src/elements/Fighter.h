@@ -130,6 +130,9 @@ public:
     void resetvar(const std::string& var = "");
     // Takes a card off the fighter, from the card list or else the backpack.
     bool removeequipment(const std::string& cardname);
+    // Home positions (finalpos) of the board's cards, the skill card last; the cards in
+    // board order (FighterBoard.cpp).
+    std::vector<CardPtr> getequipmentposition();
 
     // --- turns (FighterTurn.cpp) ---
     void startturn();

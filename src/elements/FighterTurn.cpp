@@ -191,20 +191,14 @@ void Fighter::prepequipment() {
 }
 
 void Fighter::fetchequipment(const std::string& side) {
-    std::vector<CardPtr> cards = getcurrentequipment();
-    if (CardPtr skill = getskillcard()) cards.push_back(skill);
+    std::vector<CardPtr> cards = getequipmentposition();
     Game::State& g = Game::state();
     g.equipmentplaced = 0;
     g.equipmenttoplace = static_cast<std::int32_t>(cards.size());
-    const double columns = static_cast<double>(cards.size());
-    const double x0 = W / 2 - columns * 960 * 0.5 + 60;
     equipmentslotsleft = 0;
     const double speed = BuildConfig::state().speed;
     for (std::size_t k = 0; k < cards.size(); ++k) {
         CardPtr c = cards[k];
-        c->equippedby = shared_from_this();
-        c->column = static_cast<std::int32_t>(k);
-        c->finalpos = utils::Point::make(x0 + static_cast<double>(k) * 960, H / 2 - c->height / 2);
         c->y = c->finalpos->y;
         c->x = side == "left" ? -(c->width * 1.5) : W + c->width * 0.5;
         c->initialpos = utils::Point::make(c->x, c->y);

@@ -105,4 +105,9 @@ public:
 private:
     static void binderror(const std::string& error, int start, int end, const std::string& script);
     static void logdescription();
+
+    // --- generator scripts (ScriptGenerators.cpp) ---
+public:
+    // Runs one dungeon generator script; a failure shows the error screen naming the file.
+    static void rungeneratorscript(const std::string& script, const std::string& name = "");
 };

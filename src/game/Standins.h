@@ -69,6 +69,17 @@ class Class;
 //                    elements.Skill).
 // Fighter cards by layout  deck and spellbook characters deal their cards like the rest
 //                    (character mechanics: Deck and Spellbook).
+// DungeonStandin     the dungeon's floor list, style list and standard enemy lists, and node
+//                    content records; the last floor's first required enemy stands for the
+//                    final boss (dungeon screens: states.Dungeon; dungeon map:
+//                    elements.GraphNodeData and the floor generation).
+// DungeonFloorStandin  a floor keeps what a generator script gives it and the template name
+//                    (dungeon map: elements.Floor).
+// MechanicsStandin   calls of the script vocabulary recorded in order: the robot's counter
+//                    cards and result check, the bear's new form (game core), the jester's
+//                    deck (character mechanics), the fight's repeat of the last action
+//                    (combat screens); and the error screen's report (front-end screens:
+//                    states.Errorstate).
 
 // Every call the start-up chain and the game state make into a subsystem that is not built
 // yet, each one small function doing the least its caller needs. The comment on each names
