@@ -26,9 +26,7 @@ void Jinx::draw() {
     jinxpanel->draw(*this, x, y);
 }
 
-void Jinx::execute() {
-    Script::rungamescript(script, "jinx"); // PENDING script host
-}
+void Jinx::execute() { Script::rungamescript(script, "jinx", target.lock()); }
 
 void Jinx::remove() {
     if (jinxpanel) jinxpanel->remove();

@@ -27,11 +27,10 @@ bool trait(const Fighter& f, const char* name) {
 
 // A composed hit or heal, run as the fighter's own action so every damage rule applies.
 void runaction(Fighter& f, const std::string& text) {
-    auto self = std::static_pointer_cast<Fighter>(f.shared_from_this());
-    EquipmentStandin::actionexecute(text, self, nullptr, 0); // PENDING script host
+    Script::actionexecute(text, f.shared_from_this(), nullptr);
 }
 
-std::string number(std::int32_t n) { return std::to_string(n); }
+std::string number(std::int32_t n) { return Script::numberliteral(n); }
 
 // Poison's effect for an amount, decided by the first of the fighter's poison traits.
 void poisonhit(Fighter& f, std::int32_t amount) {

@@ -1,15 +1,11 @@
-#include "dyn/Reflect.h"
-#include "elements/RollmireScript.h"
 #include "game/Screen.h"
 #include "game/Script.h"
-#include "game/Status.h"
 #include "support/game/FightFixture.h"
 
 namespace {
 
 using elements::Equipment;
 using elements::Fighter;
-using elements::RollmireScript;
 
 class ScriptStatuses : public FightFixture {
 protected:
@@ -26,22 +22,9 @@ protected:
         Screen::state().shaketime = 0;
         FightFixture::TearDown();
     }
-    // Runs the text as a script of self against target, with the status vocabulary bound;
-    // false when the script failed.
+    // Runs the text as an action of self against target; false when the script failed.
     bool run(const std::string& text, const FighterPtr& self, const FighterPtr& target) {
-        auto s = std::make_shared<RollmireScript>(text);
-        s->self = self;
-        s->target = target;
-        const dyn::Value object = dyn::Value::instance(s);
-        for (const char* name : {"inflict", "inflictself", "internalstatusinflict",
-                                 "internalremovestatus", "internalgetstatus", "getjinx", "jinx"})
-            s->set(name, dyn::Reflect::get(object, name));
-        for (const Status::Constant& c : Status::scriptconstants())
-            s->set(std::string(c.name), dyn::Value(std::string(c.value)));
-        s->set("self", dyn::Value::instance(self));
-        s->set("target", dyn::Value::instance(target));
-        result = s->execute();
-        s->interp.reset(); // its globals hold the object's own operations
+        result = Script::actionexecute(text, self, target);
         return !Script::state().error;
     }
     bool shown(const std::string& call) const {
@@ -144,20 +127,18 @@ TEST_F(ScriptStatuses, RemovingAndReadingStatuses) {
         SCOPED_TRACE(c.amount);
         monster->status.clear();
         monster->addstatus("poison", 3);
-        ASSERT_TRUE(run(std::string("internalremovestatus(target, POISON, ") + c.amount + ");",
-                        player, monster));
+        ASSERT_TRUE(run(std::string("removestatus(POISON, ") + c.amount + ");", player, monster))
+            << *Script::state().error;
         EXPECT_EQ(monster->getstatus("poison") != nullptr, c.left > 0);
         if (c.left) EXPECT_EQ(monster->getstatus("poison")->get_displayvalue(), c.left);
     }
     monster->status.clear();
-    ASSERT_TRUE(run("internalremovestatus(target, SHIELD, 1);", player, monster)); // absent
+    ASSERT_TRUE(run("removestatus(SHIELD);", player, monster)); // absent
     monster->addstatus("poison", 3);
     monster->addstatus("shield", 2);
-    ASSERT_TRUE(run("internalgetstatus(target, ALL) * 10 + internalgetstatus(target, SHIELD);",
-                    player, monster));
+    ASSERT_TRUE(run("getstatus(ALL) * 10 + getstatus(SHIELD);", player, monster));
     EXPECT_EQ(result.toInt(), 52);
-    ASSERT_TRUE(
-        run("internalgetstatus(self, ALL) + internalgetstatus(self, ICE);", player, monster));
+    ASSERT_TRUE(run("getstatusself(ALL) + getstatusself(ICE);", player, monster));
     EXPECT_EQ(result.toInt(), 0);
 }
 
@@ -183,7 +164,7 @@ TEST_F(ScriptStatuses, JinxFillsInItsNumberAndCountsItselfAmongJinxes) {
 }
 
 TEST_F(ScriptStatuses, AMissingFighterEndsTheRunAsAScriptError) {
-    for (const char* script : {"inflict(POISON, 1);", "internalgetstatus(null, POISON);",
+    for (const char* script : {"inflict(POISON, 1);", "getstatus(POISON);", "removestatus(ICE);",
                                "jinx(\"Doom\", \"\", \"\", \"\", null, self, 1, 1);"}) {
         SCOPED_TRACE(script);
         EXPECT_FALSE(run(script, player, nullptr));
