@@ -18,7 +18,10 @@ protected:
         Game::set_player(player);
         Game::set_monster(monster);
         Standins::state().played.clear();
+        Script::state().programs.clear();
     }
+    // The action text was run through the script host (its program is in the cache).
+    static bool ran(const std::string& text) { return Script::state().programs.count(text) > 0; }
     bool played(const std::string& event) const {
         for (const auto& p : Standins::state().played)
             if (p.first == event) return true;
@@ -45,53 +48,56 @@ TEST_F(StatusRules, PoisonHitsAtTheTurnStartAndCountsDownByTheRules) {
         std::vector<std::string> traits;
         std::int32_t delta;
         std::int32_t poison;
-        std::int32_t hpchange;
-        std::int32_t left; // 0: removed
-        bool sound;
+        const char* action; // null: none
+        std::int32_t left;  // 0: removed
     };
     const Case cases[] = {
-        {"plain", {}, -1, 3, -3, 2, true},
-        {"last stack", {}, -1, 1, -1, 0, true},
-        {"never falls", {}, 0, 3, -3, 3, true},
-        {"grows", {}, 1, 2, -2, 3, true},
-        {"absorbed", {"absorbpoison"}, -1, 3, 3, 2, false},
-        {"immune", {"immunepoison"}, -1, 3, 0, 2, false},
+        {"plain", {}, -1, 3, "pierceattackself(3, POISON);", 2},
+        {"last stack", {}, -1, 1, "pierceattackself(1, POISON);", 0},
+        {"never falls", {}, 0, 3, "pierceattackself(3, POISON);", 3},
+        {"grows", {}, 1, 2, "pierceattackself(2, POISON);", 3},
+        {"absorbed", {"absorbpoison"}, -1, 3, "attackself(-3);", 2},
+        {"immune", {"immunepoison"}, -1, 3, nullptr, 2},
+        {"weak and immune",
+         {"weakpoison", "immunepoison"},
+         -1,
+         2,
+         "pierceattackself(2, POISON);",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rules::state().playerpoisondelta = c.delta;
         player->status.clear();
         player->innate = c.traits;
-        player->hp = player->maxhp - 5;
-        const std::int32_t before = player->hp;
         Standins::state().played.clear();
+        Script::state().programs.clear();
         player->addstatus("poison", c.poison);
         StatusApply::startturn(*player);
-        EXPECT_FALSE(Script::state().error) << *Script::state().error;
-        EXPECT_EQ(player->hp - before, c.hpchange);
+        EXPECT_EQ(Script::state().programs.size(), c.action ? 1u : 0u);
+        if (c.action) EXPECT_TRUE(ran(c.action));
         EXPECT_EQ(player->statusvalue("poison"), c.left);
         EXPECT_EQ(player->getstatus("poison") != nullptr, c.left > 0);
         if (c.left > 0) EXPECT_EQ(player->getstatus("poison")->get_displayvalue(), c.left);
-        EXPECT_EQ(played("take_damage_from_poison_status"), c.sound);
+        const bool hit = c.action && std::string(c.action).starts_with("pierce");
+        EXPECT_EQ(played("take_damage_from_poison_status"), hit);
     }
 }
 
 TEST_F(StatusRules, TheMonsterFollowsTheEnemyPoisonRule) {
     Rules::state().enemypoisondelta = 0;
     monster->addstatus("poison", 2);
-    const std::int32_t before = monster->hp;
     StatusApply::startturn(*monster);
-    EXPECT_EQ(monster->hp, before - 2);
+    EXPECT_TRUE(ran("pierceattackself(2, POISON);"));
     EXPECT_EQ(monster->statusvalue("poison"), 2);
 }
 
 TEST_F(StatusRules, OtherTurnStartCountdowns) {
-    player->hp = player->maxhp - 6;
     player->addstatus("alternate_shield", 4);
     player->addstatus("againstallodds", 1);
     player->addstatus("beartransform", 2);
     StatusApply::startturn(*player);
-    EXPECT_EQ(player->hp, player->maxhp - 2);
+    EXPECT_TRUE(ran("attackself(-4);"));
     EXPECT_TRUE(played("_heal"));
     EXPECT_EQ(player->getstatus("alternate_shield"), nullptr);
     EXPECT_EQ(player->getstatus("againstallodds"), nullptr);
@@ -105,10 +111,11 @@ TEST_F(StatusRules, AlternateSurviveRunsOutIntoACurseOfAllHealth) {
     player->getstatus("alternate_survive")->value = 2;
     StatusApply::startturn(*player);
     EXPECT_EQ(player->getstatus("alternate_survive")->get_displayvalue(), 1);
-    EXPECT_EQ(player->hp, player->maxhp);
+    EXPECT_TRUE(Script::state().programs.empty());
+    player->hp = 17;
     StatusApply::startturn(*player);
     EXPECT_EQ(player->getstatus("alternate_survive"), nullptr);
-    EXPECT_LT(player->hp, 1);
+    EXPECT_TRUE(ran("pierceattackself(17, CURSE);"));
     EXPECT_TRUE(played("_curse"));
 }
 
@@ -129,13 +136,13 @@ TEST_F(StatusRules, AlternateBlindAndPoisonAtTheTurnEnd) {
         player->equipment.push_back(card);
     }
     player->addstatus("alternate_poison", 2);
-    const std::int32_t before = player->hp;
     StatusApply::endturn(*player);
-    EXPECT_EQ(player->hp, before - 5);
+    EXPECT_TRUE(ran("pierceattackself(5, POISON);"));
     EXPECT_EQ(player->getstatus("alternate_poison")->get_displayvalue(), 1);
     for (auto& card : player->equipment) card->shockedsetting = 0;
+    Script::state().programs.clear();
     StatusApply::endturn(*player); // no amount: no hit, still counts down
-    EXPECT_EQ(player->hp, before - 5);
+    EXPECT_TRUE(Script::state().programs.empty());
     EXPECT_EQ(player->getstatus("alternate_poison"), nullptr);
 }
 
