@@ -45,6 +45,11 @@ class Class;
 //                    (enemy AI: ai.MonteCarloTreeSearchAI).
 // CardEffectStandin  attack, drain and inflict of card scripts run on the fighters (game
 //                    scripting: Script.actionexecute).
+// JesterEnemyStandin the jester enemy's card changes at its turn end and the fight's end,
+//                    kept and not done (special enemies: elements.JesterEnemy).
+// FighterDisplayStandin  the red flash, floating numbers and symbols of a hit or heal, kept
+//                    in order (fighters on screen: elements.Fighter.tint, hplossparticle,
+//                    symbolparticle).
 // Fighter's jinx countdown, speech and applyequipmentcurses  jinxes fall one a turn, words
 //                    count as spoken, no card is cursed (game scripting: JinxApply and
 //                    StatusApply; cutscenes: speech boxes).
