@@ -1,6 +1,7 @@
 #include "states/Combat.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "elements/Fighter.h"
 #include "elements/StatusEffect.h"
@@ -28,22 +29,26 @@ std::int32_t valueof(const elements::Fighter& f, const char* type) {
 std::int32_t Combat::applyphysicalblock(const elements::Fighter* attacker,
                                         elements::Fighter& target, std::int32_t damage) {
     if (attacker && held(*attacker, "pierce")) return damage;
-    damage += Rules::state().bonusdamage + valueof(target, "alternate_weaken");
+    // Wide enough that a script's huge hit plus the bonus cannot wrap around.
+    std::int64_t left =
+        std::int64_t(damage) + Rules::state().bonusdamage + valueof(target, "alternate_weaken");
     if (held(target, "reduce")) {
-        damage -= valueof(target, "reduce");
-        if (damage < 1) return 0;
+        left -= valueof(target, "reduce");
+        if (left < 1) return 0;
     }
     const auto shield = held(target, "shield");
     // Nothing to absorb: a hit of no strength must not feed the shield.
-    if (!shield || damage < 1) return damage;
-    if (damage < shield->value) {
-        shield->value -= damage;
-        shield->displayvalue = shield->value;
-        return 0;
+    if (shield && left >= 1) {
+        if (left < shield->value) {
+            shield->value -= static_cast<std::int32_t>(left);
+            shield->displayvalue = shield->value;
+            return 0;
+        }
+        left -= shield->value;
+        target.removestatus("shield");
     }
-    damage -= shield->value;
-    target.removestatus("shield");
-    return damage;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        left, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 bool Combat::statusappliestodice(const std::string& name) {

@@ -42,6 +42,7 @@ TEST_F(CombatBlock, TheTargetsBlocksInTheirOrder) {
         {"bonus then reduce", {{"reduce", 1}}, {}, 1, 0, 0, 0},
         {"nothing to block", {}, {}, 0, 7, 7, 0},
         {"a hit of no strength leaves the shield", {{"shield", 4}}, {}, -2, 1, -1, 4},
+        {"the bonus cannot wrap a huge hit", {{"shield", 4}}, {}, 5, 2147483647, 2147483647, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
