@@ -376,6 +376,16 @@ TEST_F(RollmireScriptAttacks, TheCardIsCreditedWithWhatPassedItsBlocks) {
     EXPECT_EQ(card->damagethisscript, 5);
 }
 
+TEST_F(RollmireScriptAttacks, TheTraitsOfOurDatasFighters) {
+    foe = elements::Fighter::make("Gargoyle");
+    const int hp = foe->hp;
+    run("attack(7, \"shock\");");
+    EXPECT_EQ(foe->hp, hp);
+    EXPECT_FALSE(shook());
+    run("attack(7, \"fire\"); attack(7);");
+    EXPECT_EQ(foe->hp, hp - 4 - 7);
+}
+
 TEST_F(RollmireScriptAttacks, AlternateThornsHealTheAttacker) {
     Rules::setalternate("thorns");
     me->addstatus("thorns", 2); // becomes alternate_thorns under the rule
