@@ -27,9 +27,10 @@ using V = dyn::Value;
 
 FighterPtr fighterof(const V& v) { return dyn::Convert<FighterPtr>::from(v); }
 
-Fighter& required(const FighterPtr& f, const char* member, const char* role) {
+// Held for the whole operation: a hit may end the fight and let go of the fighter.
+FighterPtr required(FighterPtr f, const char* member, const char* role) {
     if (!f) throw dyn::Error(std::string(member) + ": no " + role);
-    return *f;
+    return f;
 }
 
 // The whole number the text form starts with: 2.7 is 2, "-4 hits" is -4, "all" is 0.
@@ -136,16 +137,17 @@ void strike(RollmireScript& r, bool atself, bool pierce, const V& damage, const 
 } // namespace
 
 dyn::Value RollmireScript::drain(const dyn::Value& damage) {
-    Fighter& me = required(self.lock(), "drain", "self");
-    Fighter& foe = required(target.lock(), "drain", "target");
-    const std::int32_t drained = states::Combat::applyphysicalblock(&me, foe, amountof(damage));
+    const FighterPtr me = required(self.lock(), "drain", "self");
+    const FighterPtr foe = required(target.lock(), "drain", "target");
+    const std::int32_t drained =
+        states::Combat::applyphysicalblock(me.get(), *foe, amountof(damage));
     if (drained > 0) {
-        wound(foe, drained);
-        gainhp(me, drained);
+        wound(*foe, drained);
+        gainhp(*me, drained);
         Screen::shake();
     }
     // The answer may set off the drainer's own thorns once more.
-    thorns(*this, &me, foe, false);
+    thorns(*this, me.get(), *foe, false);
     return {};
 }
 
@@ -171,7 +173,7 @@ dyn::Value RollmireScript::pierceattackself(const dyn::Value& damage, const dyn:
 }
 
 dyn::Value RollmireScript::internalheal(const dyn::Value& fighter, const dyn::Value& amount) {
-    gainhp(required(fighterof(fighter), "internalheal", "fighter to heal"),
+    gainhp(*required(fighterof(fighter), "internalheal", "fighter to heal"),
            dyn::Std::toInt(amount));
     return {};
 }
@@ -180,7 +182,8 @@ dyn::Value RollmireScript::internalattack(const dyn::Value& attacker, const dyn:
                                           const dyn::Value& pierce, const dyn::Value& damage,
                                           const dyn::Value& type, const dyn::Value& thornshit) {
     const FighterPtr from = fighterof(attacker);
-    Fighter& hit = required(fighterof(fighterhit), "internalattack", "fighter to hit");
+    const FighterPtr held = required(fighterof(fighterhit), "internalattack", "fighter to hit");
+    Fighter& hit = *held;
     const bool pierces = dyn::Std::truth(pierce);
     const std::string kind = kindof(type);
     const double amount = dyn::Std::toFloat(damage);
