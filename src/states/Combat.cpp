@@ -51,12 +51,4 @@ std::int32_t Combat::applyphysicalblock(const elements::Fighter* attacker,
         left, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-bool Combat::statusappliestodice(const std::string& name) {
-    return name == "ice" || name == "fire" || name == "lock" || name == "blind";
-}
-
-bool Combat::statusappliestoequipment(const std::string& name) {
-    return name == "shock" || name == "weaken";
-}
-
 } // namespace states

@@ -68,14 +68,4 @@ TEST_F(CombatBlock, AnAlternateShieldRuleDoesNotHideTheShieldOnTheFighter) {
     EXPECT_EQ(target->status.front()->value, 1);
 }
 
-TEST_F(CombatBlock, StatusesThatSitOnDiceOrCards) {
-    for (const char* s : {"ice", "fire", "lock", "blind"})
-        EXPECT_TRUE(Combat::statusappliestodice(s));
-    for (const char* s : {"shock", "weaken"}) EXPECT_TRUE(Combat::statusappliestoequipment(s));
-    for (const char* s : {"poison", "shield", "Fire"}) {
-        EXPECT_FALSE(Combat::statusappliestodice(s)) << s;
-        EXPECT_FALSE(Combat::statusappliestoequipment(s)) << s;
-    }
-}
-
 } // namespace
