@@ -41,7 +41,7 @@ std::int32_t Combat::applyphysicalblock(const elements::Fighter* attacker,
     if (shield && left >= 1) {
         if (left < shield->value) {
             shield->value -= static_cast<std::int32_t>(left);
-            shield->displayvalue = shield->value;
+            shield->set_displayvalue(shield->value);
             return 0;
         }
         left -= shield->value;
