@@ -84,6 +84,24 @@ TEST_F(StatusRules, PoisonHitsAtTheTurnStartAndCountsDownByTheRules) {
     }
 }
 
+TEST_F(StatusRules, HitsAndHealsLandThroughTheDamagePipeline) {
+    player->hp = player->maxhp - 6;
+    player->addstatus("shield", 10); // poison pierces
+    player->addstatus("poison", 3);
+    player->addstatus("alternate_shield", 2);
+    StatusApply::startturn(*player);
+    EXPECT_FALSE(Script::state().error);
+    EXPECT_EQ(player->hp, player->maxhp - 7);
+    EXPECT_EQ(player->statusvalue("shield"), 10);
+    player->innate = {"absorbpoison"};
+    StatusApply::startturn(*player);
+    EXPECT_EQ(player->hp, player->maxhp - 5);
+    player->addstatus("alternate_survive", 1);
+    player->getstatus("alternate_survive")->value = 1;
+    StatusApply::startturn(*player);
+    EXPECT_LT(player->hp, 1);
+}
+
 TEST_F(StatusRules, TheMonsterFollowsTheEnemyPoisonRule) {
     Rules::state().enemypoisondelta = 0;
     monster->addstatus("poison", 2);
