@@ -139,9 +139,6 @@ TEST_F(ScriptTransforms, ABoomerangFliesOffTheThrowersSideAndAFuryUseAddsFury) {
 }
 
 TEST_F(ScriptTransforms, ABoomerangHitsWhenItLandsAndAgainWithFury) {
-    if (run("internalheal(self, 0);").isNull() && Script::state().error &&
-        Script::state().error->starts_with("not built yet"))
-        GTEST_SKIP() << "the damage pipeline is not built yet";
     struct Case {
         const char* script;
         bool fury;
