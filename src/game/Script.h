@@ -1,11 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "dyn/Value.h"
 #include "rmscript/Expr.h"
+
+// --- enemy AI sandbox: the types its operations take ---
+namespace ai {
+class AIScript;
+struct AIBoard;
+struct AIEquipment;
+struct AIFighter;
+} // namespace ai
+// --- end of enemy AI sandbox types ---
 
 namespace rmscript {
 class Abort;
@@ -54,4 +66,17 @@ public:
 private:
     static void binderror(const std::string& error, int start, int end, const std::string& script);
     static void logdescription();
+
+public:
+    // --- enemy AI sandbox (ScriptSimulation.cpp) ---
+    // A sandbox for a card script with the simulation's constants and words bound; throws
+    // rmscript::Error when the text does not parse.
+    static std::shared_ptr<ai::AIScript> loadsimulation(const std::string& script);
+    static void loadallsimulationconstants(ai::AIScript& script);
+    static void loadallsimulationfunctions(ai::AIScript& script);
+    // The look-ahead twin of a card's real use: the context of one use, then the run.
+    static dyn::Value actionsimulate(ai::AIScript& script, ai::AIFighter& self,
+                                     ai::AIFighter& target, std::int32_t totaldicevalue,
+                                     ai::AIEquipment* e, ai::AIBoard& board);
+    // --- end of enemy AI sandbox ---
 };

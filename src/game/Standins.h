@@ -41,8 +41,6 @@ class Class;
 //                    states.Combat, UI layer: FadeControl).
 // CombatController   the player's choices while placing dice (combat screens: the fight
 //                    screen's input; tests script it).
-// EnemyAIStandin     the monster's moves: dice into the first fitting slot, in order
-//                    (enemy AI: ai.MonteCarloTreeSearchAI).
 // CardEffectStandin  attack, drain and inflict of card scripts run on the fighters (game
 //                    scripting: Script.actionexecute).
 // Fighter's jinx countdown, speech and applyequipmentcurses  jinxes fall one a turn, words

@@ -1,0 +1,119 @@
+#include "support/game/FightFixture.h"
+
+#include "ai/AIArena.h"
+#include "ai/MonteCarloTreeSearchAI.h"
+
+namespace {
+
+using AI = ai::MonteCarloTreeSearchAI;
+
+// The chosen move played against real fighters on the fake clock, one frame of 1/60 s at a
+// time.
+class AIPlayback : public FightFixture {
+protected:
+    using Fighter = elements::Fighter;
+    void SetUp() override {
+        FightFixture::SetUp();
+        AI::state().reset();
+        AI::state().settings.mode = AI::SliceMode::ITERATIONS;
+        player = hero("Warrior");
+        monster = std::make_shared<elements::Fighter>();
+        monster->name = "Frog";
+        monster->hp = monster->maxhp = 10;
+        Game::set_player(player);
+        Game::set_monster(monster);
+    }
+    void TearDown() override {
+        AI::state().reset();
+        FightFixture::TearDown();
+    }
+    Fighter::DicePtr die(std::int32_t value) {
+        auto d = std::make_shared<elements::Dice>();
+        d->basevalue = value;
+        d->owner = monster;
+        monster->dicepool.push_back(d);
+        return d;
+    }
+    void decide() {
+        AI::restart(*monster, *player);
+        while (!AI::think()) {
+        }
+    }
+    void frame() {
+        clock.advanceFrames(1);
+        Game::updatetimer();
+        kit::tween::Tweens::shared().update();
+        kit::app::Timers::shared().runDue();
+    }
+    // Plays the move; the frame at which each playback state was first seen.
+    std::map<std::string, int> play(int most = 600) {
+        std::map<std::string, int> seen;
+        for (int f = 0; f < most; ++f) {
+            seen.emplace(AI::state().executestate, f);
+            if (AI::execute(monster, player)) {
+                seen.emplace("done", f);
+                return seen;
+            }
+            frame();
+        }
+        return seen;
+    }
+    std::shared_ptr<Fighter> player, monster;
+};
+
+TEST_F(AIPlayback, APlacedDieFliesInOneSlotAndTheCardFiresAfterIt) {
+    auto sword = elements::Equipment::make("Rusty Sword");
+    monster->equipment = {sword};
+    die(4);
+    decide();
+    ASSERT_EQ(AI::state().nextmove->type, ai::AIMoveType::PLACEDICE);
+    const std::int32_t hp = player->hp;
+    auto seen = play();
+    ASSERT_TRUE(seen.count("done"));
+    // 0.475 s before it leaves, 0.45 s in the air, then 0.15 s until the card is used
+    EXPECT_NEAR(seen["useequipment"], 0.925 * 60, 1.5);
+    EXPECT_NEAR(seen["waitforequipmenttofinish"] - seen["useequipment"], 0.15 * 60, 1.5);
+    EXPECT_EQ(player->hp, hp - 4);
+    EXPECT_FALSE(AI::state().endturn);
+}
+
+TEST_F(AIPlayback, TheTurnIsPlayedMoveByMoveUntilItEnds) {
+    monster->equipment = {elements::Equipment::make("Rusty Sword"), elements::Equipment::make("Rusty Sword")};
+    die(2);
+    die(3);
+    const std::int32_t hp = player->hp;
+    int moves = 0;
+    for (; moves < 5; ++moves) {
+        decide();
+        ASSERT_TRUE(play().count("done"));
+        if (AI::state().endturn) break;
+    }
+    EXPECT_EQ(moves, 2); // two placements, then the end of the turn
+    EXPECT_EQ(player->hp, hp - 5);
+}
+
+TEST_F(AIPlayback, ExtinguishingPaysFireDamageAndWaitsBeforeTheNextMove) {
+    monster->equipment = {elements::Equipment::make("Rusty Sword")};
+    auto hot = die(5);
+    hot->burn = true;
+    decide();
+    ASSERT_EQ(AI::state().nextmove->toString().rfind("Extinguish", 0), 0u);
+    auto seen = play();
+    EXPECT_FALSE(hot->burn);
+    EXPECT_EQ(monster->hp, 8);
+    EXPECT_NEAR(seen["wait"], 0.6 * 60, 1.5);
+    EXPECT_NEAR(seen["done"], seen["wait"], 1.5);
+}
+
+TEST_F(AIPlayback, AMoveThatCannotBePlayedEndsTheTurnInsteadOfHoldingIt) {
+    die(3);
+    decide();
+    AI::state().nextmove->type = ai::AIMoveType::USESKILL;
+    AI::state().nextmove->equipmentindex = -1;
+    auto seen = play(10);
+    EXPECT_TRUE(seen.count("done"));
+    EXPECT_TRUE(AI::state().endturn);
+    EXPECT_TRUE(logged("I don't know how to execute the move"));
+}
+
+} // namespace
