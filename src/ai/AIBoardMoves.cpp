@@ -85,7 +85,10 @@ void AIBoard::getallmoves(std::vector<AIMove>& out) const {
             const AIEquipment& c = card(i);
             if (c.shocked_needsanydice || c.shocked_needshealth) continue;
             if (!c.ready || !c.availablethisturn) continue;
-            if (!c.considermultipledice()) {
+            if (c.needsnodice()) {
+                // A card of free slots only is used without dice.
+                add(T::PLACEMULTIPLEDICE, {}, i);
+            } else if (!c.considermultipledice()) {
                 for (int k : freedice)
                     if (c.fitsdice(self.dicepool[static_cast<std::size_t>(k)]))
                         add(T::PLACEDICE, std::span<const int>(&k, 1), i);

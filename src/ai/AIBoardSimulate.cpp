@@ -81,9 +81,9 @@ bool AIBoard::mayplace(const AIEquipment& card, const AIMove& move) const {
     if (!card.ready) return false;
     if (card.shocked_poisoncountdown || card.shocked_needsanydice) return true;
     if (card.shocked_needshealth) return false;
+    if (move.ndice == 0) return card.needsnodice();
     if (card.maxcountdown < 1)
-        return move.ndice > 0 &&
-               card.fitsdice(self.dicepool[static_cast<std::size_t>(move.dice[0])]);
+        return card.fitsdice(self.dicepool[static_cast<std::size_t>(move.dice[0])]);
     return card.countdown >= 1;
 }
 
@@ -92,6 +92,7 @@ void AIBoard::placedice(const AIMove& move) {
     const bool hasfury = self.getstatus(*arena, AIArena::FURY) >= 1;
     if (!mayplace(self.equipment[ci], move)) return;
     playphase = 1;
+    if (move.ndice == 0) return fire(static_cast<int>(ci), hasfury);
     const std::string& name = arena->card(self.equipment[ci].info).name;
     for (std::size_t i = 0; i < move.ndice; ++i) {
         AIEquipment& card = self.equipment[ci];

@@ -52,6 +52,8 @@ struct AIEquipment {
     bool runningcountdown() const { return maxcountdown >= 1 && countdown >= 1; }
 
     bool considermultipledice() const;
+    // Every slot is a free one: the card fires without dice.
+    bool needsnodice() const { return nslots > 0 && freekindslots() == nslots && maxcountdown < 1; }
     // Throws dyn::Error for a shocked card, which the move generation never asks about.
     bool fitsdice(const AIDice& die) const;
     bool fitsnum(std::int32_t n) const;

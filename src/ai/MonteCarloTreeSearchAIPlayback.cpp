@@ -202,7 +202,8 @@ void S::placedice() {
     setstate("nothing");
     const CardPtr e = realcard();
     const AIMove& m = move();
-    if (!e || m.ndice == 0) return setstate("useequipment", 0);
+    if (!e || m.ndice == 0)
+        return setstate("useequipment", 1.0 - EquipmentStandin::animationspeed + 0.15);
     const AIEquipment& sim = snapshotself().equipment[static_cast<std::size_t>(m.equipmentindex)];
     auto used = std::make_shared<std::vector<int>>();
     for (std::size_t j = 0; j < m.ndice; ++j) {

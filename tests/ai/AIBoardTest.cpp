@@ -117,6 +117,17 @@ TEST_F(AIBoardMoves, MoveTexts) {
     EXPECT_EQ(M::make(AIMoveType::PLACEDICE, {0}, 0, &b).copy().board, nullptr);
 }
 
+TEST_F(AIBoardMoves, ACardOfFreeSlotsOnlyIsUsedWithoutDice) {
+    auto& b = snapshot(fighter("Jester", 10, {2}, {card("Pie", "attack(3);", {K::FREE3})}),
+                       fighter("Hero", 10, {}));
+    auto list = moves(b);
+    ASSERT_EQ(texts(list), (std::vector<std::string>{"Place multiple dice [] on Pie: [+3]", "End the turn"}));
+    const ai::AIBoard& next = after(b, list.front());
+    EXPECT_EQ(next.target.hp, 7);
+    EXPECT_FALSE(next.self.equipment[0].ready);
+    EXPECT_FALSE(next.self.dicepool[0].assigned);
+}
+
 class AIBoardSimulation : public AIFixture {};
 
 TEST_F(AIBoardSimulation, AMoveOfAnotherBoardIsRefused) {
