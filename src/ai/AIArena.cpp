@@ -16,7 +16,8 @@ namespace ai {
 namespace {
 
 constexpr std::array<std::string_view, AIArena::KNOWN> kKnown = {
-    "shield", "pierce", "reduce", "alternate_weaken", "fury", "thorns", "alternate_thorns", "poison"};
+    "shield", "pierce", "reduce",           "alternate_weaken",
+    "fury",   "thorns", "alternate_thorns", "poison"};
 
 std::uint8_t traits(const std::vector<std::string>& innate, std::string_view kind) {
     std::uint8_t bits = 0;
@@ -72,7 +73,7 @@ std::int16_t AIArena::adddice(const std::shared_ptr<elements::Dice>& die) {
 
 std::shared_ptr<elements::Dice> AIArena::realdice(int i) const {
     return i >= 0 && static_cast<std::size_t>(i) < dice_.size() ? dice_[static_cast<std::size_t>(i)]
-                                                               : nullptr;
+                                                                : nullptr;
 }
 
 std::shared_ptr<elements::Equipment> AIArena::realcard(int i) const {

@@ -86,7 +86,9 @@ public:
 
     // --- status names ---
     int status(std::string_view name) const;
-    const std::string& statusname(int id) const { return statusnames_[static_cast<std::size_t>(id)]; }
+    const std::string& statusname(int id) const {
+        return statusnames_[static_cast<std::size_t>(id)];
+    }
     // The number a status is kept under: its "alternate_" form where the run's rules ask.
     int stored(int id) const;
 
@@ -110,7 +112,9 @@ private:
     std::vector<std::shared_ptr<elements::Dice>> dice_;
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     // Names met by scripts are numbered as they come, also from const readers.
     mutable std::vector<std::string> statusnames_;

@@ -50,7 +50,9 @@ void AIBoard::getallmoves(std::vector<AIMove>& out) const {
         out.push_back(AIMove::make(type, dice, card, this));
     };
     const auto cards = static_cast<int>(self.ncards);
-    auto card = [&](int i) -> const AIEquipment& { return self.equipment[static_cast<std::size_t>(i)]; };
+    auto card = [&](int i) -> const AIEquipment& {
+        return self.equipment[static_cast<std::size_t>(i)];
+    };
 
     if (playphase == 0) {
         Indices burning{};

@@ -38,7 +38,8 @@ std::int32_t AIBoard::scoreterms(std::string* text) const {
         const AIEquipment& e = self.equipment[i];
         if (e.shocked_poisoncountdown && e.poisoncountdown > 0) {
             t.sum -= 49 * e.poisoncountdown;
-            if (text) *text += "Poison countdown: -" + std::to_string(49 * e.poisoncountdown) + ", ";
+            if (text)
+                *text += "Poison countdown: -" + std::to_string(49 * e.poisoncountdown) + ", ";
         }
         used += e.ready ? 0 : 1;
     }

@@ -14,7 +14,8 @@ AIDice& AIDiceView::die() const {
         return f.dicepool[static_cast<std::size_t>(index_)];
     }
     if (card_ >= f.ncards) throw dyn::Error("The simulated die is gone");
-    return f.equipment[static_cast<std::size_t>(card_)].assigneddice[static_cast<std::size_t>(index_)];
+    return f.equipment[static_cast<std::size_t>(card_)]
+        .assigneddice[static_cast<std::size_t>(index_)];
 }
 
 std::string AIDiceView::toString() const { return die().toString(); }
@@ -23,14 +24,18 @@ const dyn::Class& AIDiceView::reflection() {
     using V = AIDiceView;
     static const dyn::Class& cls =
         dyn::ClassBuilder<V>("ai.AIDice")
-            .field("burning", [](V& v) { return v.die().burning; },
-                   [](V& v, bool b) { v.die().burning = b; })
-            .field("alternateburn", [](V& v) { return v.die().alternateburn; },
-                   [](V& v, bool b) { v.die().alternateburn = b; })
-            .field("basevalue", [](V& v) { return v.die().basevalue; },
-                   [](V& v, std::int32_t n) { v.die().basevalue = n; })
-            .field("assigned", [](V& v) { return v.die().assigned; },
-                   [](V& v, bool b) { v.die().assigned = b; })
+            .field(
+                "burning", [](V& v) { return v.die().burning; },
+                [](V& v, bool b) { v.die().burning = b; })
+            .field(
+                "alternateburn", [](V& v) { return v.die().alternateburn; },
+                [](V& v, bool b) { v.die().alternateburn = b; })
+            .field(
+                "basevalue", [](V& v) { return v.die().basevalue; },
+                [](V& v, std::int32_t n) { v.die().basevalue = n; })
+            .field(
+                "assigned", [](V& v) { return v.die().assigned; },
+                [](V& v, bool b) { v.die().assigned = b; })
             .method("toString", [](V& v) { return v.toString(); })
             .build();
     return cls;

@@ -42,7 +42,8 @@ AIEquipment AIEquipment::fromcard(const elements::Equipment& card, std::int16_t 
         e.kinds[i] = card.slots[i];
         const auto& real = i < card.assigneddice.size() ? card.assigneddice[i] : nullptr;
         if (!real) continue;
-        e.assigneddice[i] = AIDice::make(-1, real->basevalue, real->burn, real->alternateburn, true);
+        e.assigneddice[i] =
+            AIDice::make(-1, real->basevalue, real->burn, real->alternateburn, true);
         e.filled |= static_cast<std::uint8_t>(1u << i);
     }
     return e;
@@ -151,7 +152,8 @@ std::string AIEquipment::toString(const std::string& name) const {
     for (std::size_t i = 0; i < nslots; ++i) {
         if (i > 0) out += ",";
         if (freekind(kinds[i]))
-            out += "+" + std::to_string(static_cast<int>(kinds[i]) - static_cast<int>(K::FREE1) + 1);
+            out +=
+                "+" + std::to_string(static_cast<int>(kinds[i]) - static_cast<int>(K::FREE1) + 1);
         else if (hasdie(i))
             out += std::to_string(assigneddice[i].basevalue);
         else

@@ -23,14 +23,16 @@ using V = AIEquipmentView;
 
 template <class F>
 void intfield(dyn::ClassBuilder<V>& b, const char* name, F member) {
-    b.field(name, [member](V& v) { return v.card().*member; },
-            [member](V& v, std::int32_t n) { v.card().*member = n; });
+    b.field(
+        name, [member](V& v) { return v.card().*member; },
+        [member](V& v, std::int32_t n) { v.card().*member = n; });
 }
 
 template <class F>
 void boolfield(dyn::ClassBuilder<V>& b, const char* name, F member) {
-    b.field(name, [member](V& v) { return v.card().*member; },
-            [member](V& v, bool n) { v.card().*member = n; });
+    b.field(
+        name, [member](V& v) { return v.card().*member; },
+        [member](V& v, bool n) { v.card().*member = n; });
 }
 
 dyn::Value slots(V& v) {

@@ -97,7 +97,8 @@ void AIFighter::reducehp(std::int32_t amount) {
 
 int AIFighter::rolldice(int n) {
     const int first = ndice;
-    for (int i = 0; i < n && ndice < kMaxDice; ++i) dicepool[ndice++] = AIDice::make(-1, -1, false, false, false);
+    for (int i = 0; i < n && ndice < kMaxDice; ++i)
+        dicepool[ndice++] = AIDice::make(-1, -1, false, false, false);
     return first;
 }
 
@@ -116,8 +117,8 @@ std::string AIFighter::shieldtext(const AIArena& arena) const {
 }
 
 std::string AIFighter::toStringSimple(const AIArena& arena) const {
-    std::string out = std::to_string(hp) + "/" + std::to_string(maxhp) + shieldtext(arena) +
-                      ", Dice: [";
+    std::string out =
+        std::to_string(hp) + "/" + std::to_string(maxhp) + shieldtext(arena) + ", Dice: [";
     for (std::size_t i = 0; i < ndice; ++i) out += (i ? "," : "") + dicepool[i].toString();
     out += "], Equipment: [";
     for (std::size_t i = 0; i < ncards; ++i) out += (i ? "," : "") + arena.cardtext(equipment[i]);
@@ -126,6 +127,8 @@ std::string AIFighter::toStringSimple(const AIArena& arena) const {
     return out;
 }
 
-std::string AIFighter::toString(const AIArena& arena) const { return "HP: " + toStringSimple(arena); }
+std::string AIFighter::toString(const AIArena& arena) const {
+    return "HP: " + toStringSimple(arena);
+}
 
 } // namespace ai

@@ -57,14 +57,16 @@ std::string text(const dyn::Value& v) { return v.isNull() ? std::string() : dyn:
 
 template <class F>
 void intfield(dyn::ClassBuilder<V>& b, const char* name, F member) {
-    b.field(name, [member](V& v) { return v.fighter().*member; },
-            [member](V& v, std::int32_t n) { v.fighter().*member = n; });
+    b.field(
+        name, [member](V& v) { return v.fighter().*member; },
+        [member](V& v, std::int32_t n) { v.fighter().*member = n; });
 }
 
 template <class F>
 void boolfield(dyn::ClassBuilder<V>& b, const char* name, F member) {
-    b.field(name, [member](V& v) { return v.fighter().*member; },
-            [member](V& v, bool n) { v.fighter().*member = n; });
+    b.field(
+        name, [member](V& v) { return v.fighter().*member; },
+        [member](V& v, bool n) { v.fighter().*member = n; });
 }
 
 } // namespace
@@ -96,15 +98,15 @@ const dyn::Class& AIFighterView::reflection() {
             v.fighter().clearstatus(v.arena(), text(a[0]));
             return dyn::Value();
         });
-        b.method("hasinnate", [](V& v, const std::string& n) {
-            return v.fighter().hasinnate(v.arena(), n);
-        });
+        b.method("hasinnate",
+                 [](V& v, const std::string& n) { return v.fighter().hasinnate(v.arena(), n); });
         b.method("reducehp", [](V& v, std::int32_t n) { v.fighter().reducehp(n); });
         b.method("rolldice", [](V& v, std::int32_t n) {
             const int first = v.fighter().rolldice(n);
             return dice(v, first, v.fighter().ndice - first);
         });
-        b.rawMethod("textparticle", 1, [](V&, std::span<const dyn::Value>) { return dyn::Value(); });
+        b.rawMethod("textparticle", 1,
+                    [](V&, std::span<const dyn::Value>) { return dyn::Value(); });
         b.method("toString", [](V& v) { return v.toString(); });
         b.method("toStringSimple", [](V& v) { return v.fighter().toStringSimple(v.arena()); });
         return b.build();

@@ -27,8 +27,8 @@ struct AIMove {
                        const AIBoard* board);
     static AIMove make(AIMoveType type, std::initializer_list<int> diceindex, int equipmentindex,
                        const AIBoard* board) {
-        return make(type, std::span<const int>(diceindex.begin(), diceindex.size()),
-                    equipmentindex, board);
+        return make(type, std::span<const int>(diceindex.begin(), diceindex.size()), equipmentindex,
+                    board);
     }
     // The same move with its own index list and no board.
     AIMove copy() const {

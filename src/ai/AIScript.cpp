@@ -16,8 +16,7 @@ namespace ai {
 
 AIScript::AIScript(const std::string& script)
     : script_(script), program_(Script::program(script)),
-      interp_(std::make_unique<rmscript::Interp>()),
-      selfview_(std::make_shared<AIFighterView>()),
+      interp_(std::make_unique<rmscript::Interp>()), selfview_(std::make_shared<AIFighterView>()),
       targetview_(std::make_shared<AIFighterView>()) {
     AIFighterView::reflection();
     wantsactualdice_ = mentions("actualdice");

@@ -38,8 +38,8 @@ public:
     dyn::Value execute();
 
     // The context of one use; the views scripts see as self and target follow it.
-    void setcontext(AIBoard& board, AIFighter& self, AIFighter& target,
-                    std::int32_t totaldicevalue, AIEquipment* e);
+    void setcontext(AIBoard& board, AIFighter& self, AIFighter& target, std::int32_t totaldicevalue,
+                    AIEquipment* e);
     // After the search: views kept by anything no longer reach its boards.
     void detach();
     // Whether the text names a variable (a word standing on its own), so that binding it

@@ -75,8 +75,8 @@ void AIScript::internalheal(AIFighter& f, std::int32_t amount) {
     f.hp = std::min(f.hp + amount, f.maxhp);
 }
 
-void AIScript::internalattack(AIFighter* attacker, AIFighter& defender, bool pierce,
-                              double damage, std::string_view kind, bool nothorns) {
+void AIScript::internalattack(AIFighter* attacker, AIFighter& defender, bool pierce, double damage,
+                              std::string_view kind, bool nothorns) {
     const AIArena& a = *board_->arena;
     auto block = [&] {
         if (!pierce)
@@ -172,8 +172,7 @@ void AIScript::internalstatusinflict(AIFighter& f, std::string_view status, cons
         f.addstatus(a, status, n);
         return;
     }
-    const Value parsed =
-        amount.isInt() ? amount : dyn::Std::parseInt(Text(amount).view);
+    const Value parsed = amount.isInt() ? amount : dyn::Std::parseInt(Text(amount).view);
     if (parsed.isInt() && parsed.asInt() == 0) return;
     f.addstatus(a, status, parsed.isInt() ? integer(amount) : 0);
 }

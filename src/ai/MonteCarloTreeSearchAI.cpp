@@ -61,8 +61,7 @@ bool S::think() {
     auto more = [&] {
         if (set.mode == SliceMode::ITERATIONS) return ran < set.sliceiterations;
         if (ran >= set.slicecap) return false;
-        return guaranteed > 0 ||
-               static_cast<double>(clock.timerMs()) - s.searchtime < set.slicems;
+        return guaranteed > 0 || static_cast<double>(clock.timerMs()) - s.searchtime < set.slicems;
     };
     while (more()) {
         if (!treesearch()) {

@@ -32,7 +32,7 @@ public:
         SliceMode mode = SliceMode::MILLISECONDS;
         const kit::app::Clock* clock = nullptr; // null: the installed clock
         std::int32_t slicems = 4;
-        std::int32_t guaranteed = 20; // iterations every slice runs
+        std::int32_t guaranteed = 20;       // iterations every slice runs
         std::int32_t sliceiterations = 500; // a slice's length when counting iterations
         std::int32_t searchlimit = 3000;
         // No slice runs longer than this, whatever the clock says (a clock that stands
@@ -62,7 +62,8 @@ public:
     static void init() {}
     static void restart(const elements::Fighter& self, const elements::Fighter& target);
     static bool think();
-    // Plays nextmove out, one call a frame; true once it is done (MonteCarloTreeSearchAIPlayback.cpp).
+    // Plays nextmove out, one call a frame; true once it is done
+    // (MonteCarloTreeSearchAIPlayback.cpp).
     static bool execute(const std::shared_ptr<elements::Fighter>& self,
                         const std::shared_ptr<elements::Fighter>& target);
 

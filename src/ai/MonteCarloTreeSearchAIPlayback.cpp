@@ -49,7 +49,8 @@ DicePtr realdie(std::size_t j) {
 CardPtr realcard() {
     const AIMove& m = move();
     if (m.equipmentindex < 0 || m.equipmentindex >= snapshotself().ncards) return nullptr;
-    return arena().realcard(snapshotself().equipment[static_cast<std::size_t>(m.equipmentindex)].info);
+    return arena().realcard(
+        snapshotself().equipment[static_cast<std::size_t>(m.equipmentindex)].info);
 }
 
 void setstate(const char* state, double delay = 0) {

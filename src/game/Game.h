@@ -208,8 +208,9 @@ public:
     static std::vector<std::vector<std::int32_t>>
     findcombinationsfromAIdiceindexlist(const std::vector<std::int32_t>& indices,
                                         std::int32_t size);
-    static std::int32_t findoptimaldicevalueforequipment(const dyn::Value& card,
-                                                         std::optional<elements::DiceSlotType> kind);
+    static std::int32_t
+    findoptimaldicevalueforequipment(const dyn::Value& card,
+                                     std::optional<elements::DiceSlotType> kind);
     // n for the first of n ready cards in priority order, 0 for a card not among them.
     static std::int32_t getaiequipmentpriorityscore(std::span<const ai::AIEquipment> cards,
                                                     const ai::AIEquipment* card);

@@ -50,7 +50,8 @@ void Game::findcombos(const std::vector<std::int32_t>& combo, std::int32_t start
 Combos Game::findcombinationsfromAIdicelist(std::span<const ai::AIDice> dice, std::int32_t size) {
     std::vector<std::int32_t> candidates;
     for (std::size_t i = 0; i < dice.size(); ++i)
-        if (!dice[i].burning && !dice[i].assigned) candidates.push_back(static_cast<std::int32_t>(i));
+        if (!dice[i].burning && !dice[i].assigned)
+            candidates.push_back(static_cast<std::int32_t>(i));
     return combinations(candidates, size);
 }
 

@@ -126,15 +126,13 @@ std::shared_ptr<ai::AIScript> Script::loadsimulation(const std::string& script) 
 }
 
 void Script::loadallsimulationconstants(ai::AIScript& script) {
-    for (const Status::Constant& c : Status::scriptconstants())
-        script.set(c.name, Value(c.value));
+    for (const Status::Constant& c : Status::scriptconstants()) script.set(c.name, Value(c.value));
 }
 
 void Script::loadallsimulationfunctions(ai::AIScript& script) {
     script.set("simulation", Value(true));
     ai::AIScript* s = &script;
-    const Value nothing =
-        dyn::HostFunction::make("donothing", -1, [](Args) { return Value(); });
+    const Value nothing = dyn::HostFunction::make("donothing", -1, [](Args) { return Value(); });
     const Value incentive = dyn::HostFunction::make("bonusincentive", -1, [s](Args) {
         s->bonusincentive();
         return Value();
@@ -165,8 +163,7 @@ void Script::loadallsimulationfunctions(ai::AIScript& script) {
 }
 
 Value Script::actionsimulate(ai::AIScript& script, ai::AIFighter& self, ai::AIFighter& target,
-                             std::int32_t totaldicevalue, ai::AIEquipment* e,
-                             ai::AIBoard& board) {
+                             std::int32_t totaldicevalue, ai::AIEquipment* e, ai::AIBoard& board) {
     if (board.nummoves == 1)
         self.bonusscore += Game::getaiequipmentpriorityscore(
             std::span<const ai::AIEquipment>(self.equipment.data(), self.ncards), e);
@@ -180,7 +177,8 @@ Value Script::actionsimulate(ai::AIScript& script, ai::AIFighter& self, ai::AIFi
             card = Value::instance(std::make_shared<ai::AIEquipmentView>(script.selfview(), index));
         }
         script.set("e", card);
-        script.set("actualdice", card.isNull() ? Value::array() : dyn::Reflect::get(card, "assigneddice"));
+        script.set("actualdice",
+                   card.isNull() ? Value::array() : dyn::Reflect::get(card, "assigneddice"));
     }
     state().duringturn = false;
     return script.execute();

@@ -9,7 +9,8 @@ using ai::AIMoveType;
 class AIBoardMoves : public AIFixture {};
 
 TEST_F(AIBoardMoves, AFighterThatEndedItsTurnOrHasNoHealthHasNoMoves) {
-    auto& b = snapshot(fighter("Frog", 10, {3}, {card("Sword", "attack(d);")}), fighter("Hero", 10, {}));
+    auto& b =
+        snapshot(fighter("Frog", 10, {3}, {card("Sword", "attack(d);")}), fighter("Hero", 10, {}));
     EXPECT_EQ(moves(b).size(), 2u);
     b.self.endturn = true;
     EXPECT_TRUE(moves(b).empty());
@@ -19,7 +20,8 @@ TEST_F(AIBoardMoves, AFighterThatEndedItsTurnOrHasNoHealthHasNoMoves) {
 }
 
 TEST_F(AIBoardMoves, EveryDieThatFitsEachCardInCardOrderThenTheEndOfTheTurn) {
-    auto self = fighter("Frog", 10, {3, 6}, {card("Sword", "attack(d);"), card("Odd", "", {K::ODD})});
+    auto self =
+        fighter("Frog", 10, {3, 6}, {card("Sword", "attack(d);"), card("Odd", "", {K::ODD})});
     EXPECT_EQ(texts(moves(snapshot(self, fighter("Hero", 10, {})))),
               (std::vector<std::string>{"Place dice 3 on Sword: [x]", "Place dice 6 on Sword: [x]",
                                         "Place dice 3 on Odd: [x]", "End the turn"}));
@@ -30,8 +32,9 @@ TEST_F(AIBoardMoves, BurningDiceAreExtinguishedInEveryCombinationFirst) {
     self->dicepool[0]->burn = self->dicepool[2]->burn = true;
     auto list = moves(snapshot(self, fighter("Hero", 10, {})));
     ASSERT_GE(list.size(), 3u);
-    EXPECT_EQ(texts({list.begin(), list.begin() + 3}),
-              (std::vector<std::string>{"Extinguish [2!]", "Extinguish [2!, 5!]", "Extinguish [5!]"}));
+    EXPECT_EQ(
+        texts({list.begin(), list.begin() + 3}),
+        (std::vector<std::string>{"Extinguish [2!]", "Extinguish [2!, 5!]", "Extinguish [5!]"}));
 }
 
 TEST_F(AIBoardMoves, ShockedCardsOfferOnlyTheirUnshockAndUnavailableCardsNothing) {
@@ -47,10 +50,9 @@ TEST_F(AIBoardMoves, ShockedCardsOfferOnlyTheirUnshockAndUnavailableCardsNothing
     resting->availablethisturn = false;
     auto self = fighter("Frog", 10, {2}, {shocked, alt, poisoned, resting});
     EXPECT_EQ(texts(moves(snapshot(self, fighter("Hero", 10, {})))),
-              (std::vector<std::string>{"Alt. unshock Alt: [x] (alt. shocked)",
-                                        "Unshock Shocked: [x] (shocked)",
-                                        "Place dice 2 on Poisoned: [x] (alt. poisoned)",
-                                        "End the turn"}));
+              (std::vector<std::string>{
+                  "Alt. unshock Alt: [x] (alt. shocked)", "Unshock Shocked: [x] (shocked)",
+                  "Place dice 2 on Poisoned: [x] (alt. poisoned)", "End the turn"}));
 }
 
 TEST_F(AIBoardMoves, ADoublesCardTakesOnlyPairsOfEqualDice) {
@@ -66,10 +68,12 @@ TEST_F(AIBoardMoves, OnlyTheFirstRunningCountdownGetsEveryCombinationOfFreeDice)
     first->countdown = first->remainingcountdown = 12;
     auto second = card("Later", "attack(20);", {K::COUNTDOWN});
     second->countdown = second->remainingcountdown = 20;
-    auto list = moves(snapshot(fighter("Frog", 10, {1, 2}, {first, second}), fighter("Hero", 10, {})));
-    EXPECT_EQ(texts(list), (std::vector<std::string>{"Place dice 1 on Clock: [x]",
-                                                     "Place multiple dice [1, 2] on Clock: [x]",
-                                                     "Place dice 2 on Clock: [x]", "End the turn"}));
+    auto list =
+        moves(snapshot(fighter("Frog", 10, {1, 2}, {first, second}), fighter("Hero", 10, {})));
+    EXPECT_EQ(texts(list),
+              (std::vector<std::string>{"Place dice 1 on Clock: [x]",
+                                        "Place multiple dice [1, 2] on Clock: [x]",
+                                        "Place dice 2 on Clock: [x]", "End the turn"}));
 }
 
 TEST_F(AIBoardMoves, DiceOwedToShockedCardsLimitWhatMayStillBePlaced) {
@@ -94,7 +98,8 @@ TEST_F(AIBoardMoves, ThrowsComeOnlyFirstForThrowersAndEndingWaitsForUseAllDice) 
     auto self = fighter("Frog", 10, {2, 3});
     self->ai = "canthrowdice";
     auto& b = snapshot(self, fighter("Hero", 10, {}));
-    EXPECT_EQ(texts(moves(b)), (std::vector<std::string>{"Throw dice 2", "Throw dice 3", "End the turn"}));
+    EXPECT_EQ(texts(moves(b)),
+              (std::vector<std::string>{"Throw dice 2", "Throw dice 3", "End the turn"}));
     b.nummoves = 1;
     EXPECT_EQ(texts(moves(b)), (std::vector<std::string>{"End the turn"}));
     b.nummoves = 0;
@@ -121,7 +126,8 @@ TEST_F(AIBoardMoves, ACardOfFreeSlotsOnlyIsUsedWithoutDice) {
     auto& b = snapshot(fighter("Jester", 10, {2}, {card("Pie", "attack(3);", {K::FREE3})}),
                        fighter("Hero", 10, {}));
     auto list = moves(b);
-    ASSERT_EQ(texts(list), (std::vector<std::string>{"Place multiple dice [] on Pie: [+3]", "End the turn"}));
+    ASSERT_EQ(texts(list),
+              (std::vector<std::string>{"Place multiple dice [] on Pie: [+3]", "End the turn"}));
     const ai::AIBoard& next = after(b, list.front());
     EXPECT_EQ(next.target.hp, 7);
     EXPECT_FALSE(next.self.equipment[0].ready);
@@ -131,7 +137,8 @@ TEST_F(AIBoardMoves, ACardOfFreeSlotsOnlyIsUsedWithoutDice) {
 class AIBoardSimulation : public AIFixture {};
 
 TEST_F(AIBoardSimulation, AMoveOfAnotherBoardIsRefused) {
-    auto& b = snapshot(fighter("Frog", 10, {3}, {card("Sword", "attack(d);")}), fighter("Hero", 10, {}));
+    auto& b =
+        snapshot(fighter("Frog", 10, {3}, {card("Sword", "attack(d);")}), fighter("Hero", 10, {}));
     auto m = moves(b).front();
     ai::AIBoard& other = arena.board(arena.newboard(b));
     EXPECT_THROW(other.simulatemove(m), dyn::Error);
@@ -206,9 +213,9 @@ TEST_F(AIBoardSimulation, CountdownsAndPoisonCountdownsFallByTheDiceValue) {
 }
 
 TEST_F(AIBoardSimulation, CardsRefuseWhatTheGeneratorShouldNotOffer) {
-    ai::AIEquipment e = snapshot(fighter("Frog", 10, {}, {card("Max", "", {K::MAX2})}),
-                                 fighter("Hero", 1, {}))
-                            .self.equipment[0];
+    ai::AIEquipment e =
+        snapshot(fighter("Frog", 10, {}, {card("Max", "", {K::MAX2})}), fighter("Hero", 1, {}))
+            .self.equipment[0];
     ai::AIDice six = ai::AIDice::make(-1, 6, false, false, false);
     EXPECT_THROW(e.assign(six, "Max"), dyn::Error);
     ai::AIDice one = ai::AIDice::make(-1, 1, false, false, false);

@@ -32,8 +32,8 @@ protected:
         ai::MonteCarloTreeSearchAI::state().reset();
         ai::MonteCarloTreeSearchAI::state().settings.mode =
             ai::MonteCarloTreeSearchAI::SliceMode::ITERATIONS;
-        previous = kit::log::Log::setCallback(
-            [this](std::string_view line) { lines.emplace_back(line); });
+        previous =
+            kit::log::Log::setCallback([this](std::string_view line) { lines.emplace_back(line); });
     }
     void TearDown() override {
         kit::log::Log::setCallback(previous);

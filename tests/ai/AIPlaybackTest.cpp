@@ -36,8 +36,7 @@ protected:
     }
     void decide() {
         AI::restart(*monster, *player);
-        while (!AI::think()) {
-        }
+        while (!AI::think()) {}
     }
     void frame() {
         clock.advanceFrames(1);
@@ -78,7 +77,8 @@ TEST_F(AIPlayback, APlacedDieFliesInOneSlotAndTheCardFiresAfterIt) {
 }
 
 TEST_F(AIPlayback, TheTurnIsPlayedMoveByMoveUntilItEnds) {
-    monster->equipment = {elements::Equipment::make("Rusty Sword"), elements::Equipment::make("Rusty Sword")};
+    monster->equipment = {elements::Equipment::make("Rusty Sword"),
+                          elements::Equipment::make("Rusty Sword")};
     die(2);
     die(3);
     const std::int32_t hp = player->hp;

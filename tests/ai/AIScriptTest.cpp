@@ -46,8 +46,11 @@ TEST_F(AIScriptWords, KindsMeetInnateTraits) {
         const char* innate;
         std::int32_t hp;
         std::int32_t thornshit; // self's loss to 1 thorn afterwards
-    } cases[] = {{"strongfire", 17, 1}, {"weakfire", 10, 1}, {"immunefire", 20, 1},
-                 {"absorbfire", 20, 1}, {"", 15, 1}};
+    } cases[] = {{"strongfire", 17, 1},
+                 {"weakfire", 10, 1},
+                 {"immunefire", 20, 1},
+                 {"absorbfire", 20, 1},
+                 {"", 15, 1}};
     for (const Case& c : cases) {
         b = nullptr;
         target->innate = {c.innate};
@@ -93,7 +96,8 @@ TEST_F(AIScriptWords, BlocksUseReduceAndShield) {
         ai::AIFighter t = board().target;
         if (c.reduce) t.addstatus(arena, ai::AIArena::REDUCE, c.reduce);
         t.addstatus(arena, ai::AIArena::SHIELD, c.shield);
-        EXPECT_EQ(CombatStandin::applyphysicalblock_simulation(arena, nullptr, t, c.damage), c.through);
+        EXPECT_EQ(CombatStandin::applyphysicalblock_simulation(arena, nullptr, t, c.damage),
+                  c.through);
         EXPECT_EQ(t.getstatus(arena, ai::AIArena::SHIELD), c.shieldleft);
     }
     ai::AIFighter piercer = board().self;
@@ -179,7 +183,8 @@ TEST_F(AIScriptWords, ScriptsReadAndWriteTheSimulatedFightersByName) {
 TEST_F(AIScriptWords, AFailingScriptIsReportedOnceAndKeepsWhatItDid) {
     auto s = Script::loadsimulation("attack(2); nosuchword(1);");
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(Script::actionsimulate(*s, board().self, board().target, 0, nullptr, board()).isNull());
+        EXPECT_TRUE(
+            Script::actionsimulate(*s, board().self, board().target, 0, nullptr, board()).isNull());
     EXPECT_EQ(board().target.hp, 14);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) {

@@ -18,8 +18,12 @@ protected:
     // Cards of every kind of effect, single use, one slot each.
     static std::vector<CardPtr> widecards(int n) {
         std::vector<CardPtr> out;
-        const char* scripts[] = {"attack(d);", "inflictself(SHIELD, d);", "attack(rand([1, 2, 3]));",
-                                 "inflict(POISON, d);", "givedice();", "drain(d);"};
+        const char* scripts[] = {"attack(d);",
+                                 "inflictself(SHIELD, d);",
+                                 "attack(rand([1, 2, 3]));",
+                                 "inflict(POISON, d);",
+                                 "givedice();",
+                                 "drain(d);"};
         for (int i = 0; i < n; ++i) out.push_back(card("C" + std::to_string(i), scripts[i % 6]));
         return out;
     }
@@ -49,7 +53,8 @@ TEST_F(AISearch, TheBestLineIsPlayedFirstMoveFirst) {
 
 TEST_F(AISearch, TiesGoToTheLaterLine) {
     // Equal lines once the first card's higher priority is paid back.
-    auto self = fighter("Frog", 10, {4}, {card("A", "attack(d); bonus(-1);"), card("B", "attack(d);")});
+    auto self =
+        fighter("Frog", 10, {4}, {card("A", "attack(d); bonus(-1);"), card("B", "attack(d);")});
     search(self, fighter("Hero", 30, {}));
     EXPECT_EQ(chosen(), "Place dice 4 on B: [x]");
 }
@@ -68,7 +73,8 @@ TEST_F(AISearch, NoMoveAtAllEndsTheTurnAtOnce) {
 
 TEST_F(AISearch, TheLimitIsTestedOnlyAtTheEndOfASlice) {
     AI::state().settings.sliceiterations = 1000;
-    EXPECT_EQ(search(fighter("Frog", 10, {1, 2, 3, 4, 5, 6}, widecards(6)), fighter("Hero", 40, {})), 4);
+    EXPECT_EQ(
+        search(fighter("Frog", 10, {1, 2, 3, 4, 5, 6}, widecards(6)), fighter("Hero", 40, {})), 4);
     EXPECT_EQ(AI::state().totalsearches, 4000);
 }
 
@@ -91,17 +97,20 @@ TEST_F(AISearch, TheSameSeedAndIterationModeChooseTheSameMoves) {
 }
 
 TEST_F(AISearch, AnErrorInTheLookAheadIsReportedOnceAndTheSearchGoesOn) {
-    auto self = fighter("Frog", 10, {2, 4}, {card("Bad", "attack(d); oops();"), card("Good", "attack(d);")});
+    auto self = fighter("Frog", 10, {2, 4},
+                        {card("Bad", "attack(d); oops();"), card("Good", "attack(d);")});
     search(self, fighter("Hero", 30, {}));
     EXPECT_EQ(chosen(), "Place dice 4 on Bad: [x]"); // its damage still counts
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.starts_with("Error executing action"); }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.starts_with("Error executing action"); }),
+        1);
 }
 
 TEST_F(AISearch, TheLookAheadLeavesTheRealFightAlone) {
     auto hero = fighter("Hero", 30, {2});
-    auto self = fighter("Frog", 10, {6, 6}, {card("Sword", "attack(d); inflict(FIRE); self.hp = 1;")});
+    auto self =
+        fighter("Frog", 10, {6, 6}, {card("Sword", "attack(d); inflict(FIRE); self.hp = 1;")});
     search(self, hero);
     EXPECT_EQ(hero->hp, 30);
     EXPECT_TRUE(hero->status.empty());
