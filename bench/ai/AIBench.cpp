@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,41 +67,31 @@ void searchonce(const Fixture& f, int limit) {
     while (!AI::think()) {}
 }
 
-void setcounters(benchmark::State& state, double iterations, double bytes) {
-    state.counters["iterations_per_ms"] =
-        benchmark::Counter(iterations / 1000.0, benchmark::Counter::kIsRate);
-    state.counters["peak_kib"] = bytes / 1024.0;
+// Runs the search in every benchmark iteration; counts what it did and the time it took.
+void measure(benchmark::State& state, int limit) {
+    quiet();
+    const Fixture f(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    double iterations = 0, peak = 0, ms = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        searchonce(f, limit);
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count();
+        iterations += AI::state().totalsearches;
+        peak = std::max(peak, static_cast<double>(AI::state().arena->bytes()));
+    }
+    state.counters["iterations_per_ms"] = ms > 0 ? iterations / ms : 0;
+    state.counters["iterations_per_search"] = iterations / static_cast<double>(state.iterations());
+    state.counters["peak_kib"] = peak / 1024.0;
+    AI::state().reset();
 }
 
 // Iterations per millisecond and the search's memory, by board width.
-void BM_Iterations(benchmark::State& state) {
-    quiet();
-    const Fixture f(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    double iterations = 0, peak = 0;
-    for (auto _ : state) {
-        searchonce(f, 1000);
-        iterations += AI::state().totalsearches;
-        peak = std::max(peak, static_cast<double>(AI::state().arena->bytes()));
-    }
-    setcounters(state, iterations, peak);
-    AI::state().reset();
-}
+void BM_Iterations(benchmark::State& state) { measure(state, 1000); }
 
 // The whole 3000-iteration search one enemy move pays for: inside 16 ms at the least,
 // inside one 4 ms slice at best.
-void BM_WholeSearch(benchmark::State& state) {
-    quiet();
-    const Fixture f(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    double iterations = 0, peak = 0;
-    for (auto _ : state) {
-        searchonce(f, 3000);
-        iterations += AI::state().totalsearches;
-        peak = std::max(peak, static_cast<double>(AI::state().arena->bytes()));
-    }
-    setcounters(state, iterations, peak);
-    state.counters["searches"] = static_cast<double>(state.iterations());
-    AI::state().reset();
-}
+void BM_WholeSearch(benchmark::State& state) { measure(state, 3000); }
 
 void widths(benchmark::internal::Benchmark* b) {
     for (int cards = 1; cards <= 6; ++cards)

@@ -12,6 +12,13 @@ namespace ai {
 
 using S = MonteCarloTreeSearchAI;
 
+namespace {
+
+// Far below a lost fight, and below the score every node starts from.
+constexpr std::int32_t kRefused = -100000000;
+
+} // namespace
+
 S::State::State() = default;
 S::State::~State() = default;
 S::State::State(State&&) noexcept = default;
@@ -114,9 +121,12 @@ void S::simulate(AIBoard& board, const AIMove& move) {
     try {
         board.simulatemove(move);
     } catch (const std::exception& e) {
-        // A move the cards refuse leaves its line part-way; the fight goes on.
+        // A move the cards refuse ends its line with a score below every other, so it is
+        // never played (the same move would be refused again in every search).
         const std::string text = std::string("Error in enemy AI: ") + e.what();
         if (board.arena->firstreport(text)) kit::log::Log::write(text);
+        board.self.endturn = true;
+        board.self.bonusscore = kRefused;
     }
 }
 

@@ -105,6 +105,20 @@ TEST_F(AIPlayback, ExtinguishingPaysFireDamageAndWaitsBeforeTheNextMove) {
     EXPECT_NEAR(seen["done"], seen["wait"], 1.5);
 }
 
+TEST_F(AIPlayback, AThrownDieHitsThePlayerForOneAndIsUsedUpEvenAgainstTheDead) {
+    monster->ai = "canthrowdice";
+    for (std::int32_t hp : {10, 0}) {
+        player->hp = hp;
+        auto thrown = die(6);
+        decide();
+        ASSERT_EQ(AI::state().nextmove->type, ai::AIMoveType::THROWDICE) << hp;
+        EXPECT_TRUE(play().count("done"));
+        EXPECT_EQ(player->hp, hp > 0 ? hp - 1 : 0);
+        EXPECT_TRUE(thrown->consumed);
+        monster->dicepool.clear();
+    }
+}
+
 TEST_F(AIPlayback, AMoveThatCannotBePlayedEndsTheTurnInsteadOfHoldingIt) {
     die(3);
     decide();

@@ -1,5 +1,7 @@
 #include "AIFixture.h"
 
+#include "kit/app/Clock.h"
+
 namespace {
 
 using AI = ai::MonteCarloTreeSearchAI;
@@ -78,6 +80,34 @@ TEST_F(AISearch, TheLimitIsTestedOnlyAtTheEndOfASlice) {
     EXPECT_EQ(AI::state().totalsearches, 4000);
 }
 
+// A clock that moves on by a step at every reading.
+struct SteppingClock : kit::app::Clock {
+    explicit SteppingClock(double ms) : step(ms) {}
+    double nowMs() const override { return now += step; }
+    double step;
+    mutable double now = 0;
+};
+
+TEST_F(AISearch, AClockSliceRunsTwentyIterationsThenUntilFourMillisecondsHavePassed) {
+    auto& settings = AI::state().settings;
+    settings.mode = AI::SliceMode::MILLISECONDS;
+    auto self = fighter("Frog", 10, {1, 2, 3, 4, 5, 6}, widecards(6));
+    auto hero = fighter("Hero", 40, {});
+    struct Case {
+        double step;
+        std::int32_t iterations;
+    } cases[] = {{10, 20}, {0.25, 34}, {0, 50}}; // a clock that stands still meets the cap
+    settings.slicecap = 50;
+    for (const Case& c : cases) {
+        SteppingClock clock(c.step);
+        settings.clock = &clock;
+        AI::restart(*self, *hero);
+        EXPECT_FALSE(AI::think());
+        EXPECT_EQ(AI::state().totalsearches, c.iterations) << c.step;
+    }
+    settings.clock = nullptr;
+}
+
 TEST_F(AISearch, TheSameSeedAndIterationModeChooseTheSameMoves) {
     auto run = [&] {
         lumenkit::Random::set_seed(77);
@@ -105,6 +135,20 @@ TEST_F(AISearch, AnErrorInTheLookAheadIsReportedOnceAndTheSearchGoesOn) {
         std::count_if(lines.begin(), lines.end(),
                       [](const std::string& l) { return l.starts_with("Error executing action"); }),
         1);
+}
+
+TEST_F(AISearch, ADieASlotRefusesInTheLookAheadIsReportedAndTheSearchGoesOn) {
+    // A doubles card whose slots take no three: the pair is offered, then refused.
+    auto odd = card("Odd pair", "attack(d);", {K::MAX2, K::MAX2});
+    odd->needsdoubles = true;
+    search(fighter("Frog", 10, {3, 3}, {odd}), fighter("Hero", 30, {}));
+    EXPECT_EQ(chosen(), "End the turn");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l == "Error in enemy AI: Error: AI thought this dice fit in "
+                                            "this equipment, but it doesn't.";
+                            }),
+              1);
 }
 
 TEST_F(AISearch, TheLookAheadLeavesTheRealFightAlone) {
