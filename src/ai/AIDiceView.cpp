@@ -2,6 +2,7 @@
 
 #include "ai/AIFighter.h"
 #include "ai/AIFighterView.h"
+#include "ai/AIViewField.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
 
@@ -22,22 +23,15 @@ std::string AIDiceView::toString() const { return die().toString(); }
 
 const dyn::Class& AIDiceView::reflection() {
     using V = AIDiceView;
-    static const dyn::Class& cls =
-        dyn::ClassBuilder<V>("ai.AIDice")
-            .field(
-                "burning", [](V& v) { return v.die().burning; },
-                [](V& v, bool b) { v.die().burning = b; })
-            .field(
-                "alternateburn", [](V& v) { return v.die().alternateburn; },
-                [](V& v, bool b) { v.die().alternateburn = b; })
-            .field(
-                "basevalue", [](V& v) { return v.die().basevalue; },
-                [](V& v, std::int32_t n) { v.die().basevalue = n; })
-            .field(
-                "assigned", [](V& v) { return v.die().assigned; },
-                [](V& v, bool b) { v.die().assigned = b; })
-            .method("toString", [](V& v) { return v.toString(); })
-            .build();
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<V> b("ai.AIDice");
+        viewfield(b, "burning", &AIDice::burning, &V::die);
+        viewfield(b, "alternateburn", &AIDice::alternateburn, &V::die);
+        viewfield(b, "basevalue", &AIDice::basevalue, &V::die);
+        viewfield(b, "assigned", &AIDice::assigned, &V::die);
+        b.method("toString", [](V& v) { return v.toString(); });
+        return b.build();
+    }();
     return cls;
 }
 

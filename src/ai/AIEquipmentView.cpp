@@ -4,6 +4,7 @@
 #include "ai/AIDiceView.h"
 #include "ai/AIFighter.h"
 #include "ai/AIFighterView.h"
+#include "ai/AIViewField.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
 
@@ -20,20 +21,6 @@ std::string AIEquipmentView::toString() const { return owner_->arena().cardtext(
 namespace {
 
 using V = AIEquipmentView;
-
-template <class F>
-void intfield(dyn::ClassBuilder<V>& b, const char* name, F member) {
-    b.field(
-        name, [member](V& v) { return v.card().*member; },
-        [member](V& v, std::int32_t n) { v.card().*member = n; });
-}
-
-template <class F>
-void boolfield(dyn::ClassBuilder<V>& b, const char* name, F member) {
-    b.field(
-        name, [member](V& v) { return v.card().*member; },
-        [member](V& v, bool n) { v.card().*member = n; });
-}
 
 dyn::Value slots(V& v) {
     AIEquipment& e = v.card();
@@ -54,18 +41,18 @@ const dyn::Class& AIEquipmentView::reflection() {
         b.field("name", [](V& v) { return v.owner()->arena().card(v.card().info).name; });
         b.field("script", [](V& v) { return v.owner()->arena().card(v.card().info).script; });
         b.field("assigneddice", [](V& v) { return slots(v); });
-        boolfield(b, "needsdoubles", &AIEquipment::needsdoubles);
-        boolfield(b, "shocked_needsanydice", &AIEquipment::shocked_needsanydice);
-        boolfield(b, "shocked_needshealth", &AIEquipment::shocked_needshealth);
-        boolfield(b, "shocked_poisoncountdown", &AIEquipment::shocked_poisoncountdown);
-        boolfield(b, "ready", &AIEquipment::ready);
-        boolfield(b, "availablethisturn", &AIEquipment::availablethisturn);
-        intfield(b, "poisoncountdown", &AIEquipment::poisoncountdown);
-        intfield(b, "countdown", &AIEquipment::countdown);
-        intfield(b, "maxcountdown", &AIEquipment::maxcountdown);
-        intfield(b, "usesleft", &AIEquipment::usesleft);
-        intfield(b, "charge", &AIEquipment::charge);
-        intfield(b, "timesused", &AIEquipment::timesused);
+        viewfield(b, "needsdoubles", &AIEquipment::needsdoubles, &V::card);
+        viewfield(b, "shocked_needsanydice", &AIEquipment::shocked_needsanydice, &V::card);
+        viewfield(b, "shocked_needshealth", &AIEquipment::shocked_needshealth, &V::card);
+        viewfield(b, "shocked_poisoncountdown", &AIEquipment::shocked_poisoncountdown, &V::card);
+        viewfield(b, "ready", &AIEquipment::ready, &V::card);
+        viewfield(b, "availablethisturn", &AIEquipment::availablethisturn, &V::card);
+        viewfield(b, "poisoncountdown", &AIEquipment::poisoncountdown, &V::card);
+        viewfield(b, "countdown", &AIEquipment::countdown, &V::card);
+        viewfield(b, "maxcountdown", &AIEquipment::maxcountdown, &V::card);
+        viewfield(b, "usesleft", &AIEquipment::usesleft, &V::card);
+        viewfield(b, "charge", &AIEquipment::charge, &V::card);
+        viewfield(b, "timesused", &AIEquipment::timesused, &V::card);
         b.method("toString", [](V& v) { return v.toString(); });
         return b.build();
     }();

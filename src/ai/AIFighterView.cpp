@@ -4,6 +4,7 @@
 #include "ai/AIBoard.h"
 #include "ai/AIDiceView.h"
 #include "ai/AIEquipmentView.h"
+#include "ai/AIViewField.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
@@ -55,38 +56,24 @@ dyn::Value statuses(V& v) {
 
 std::string text(const dyn::Value& v) { return v.isNull() ? std::string() : dyn::Std::string(v); }
 
-template <class F>
-void intfield(dyn::ClassBuilder<V>& b, const char* name, F member) {
-    b.field(
-        name, [member](V& v) { return v.fighter().*member; },
-        [member](V& v, std::int32_t n) { v.fighter().*member = n; });
-}
-
-template <class F>
-void boolfield(dyn::ClassBuilder<V>& b, const char* name, F member) {
-    b.field(
-        name, [member](V& v) { return v.fighter().*member; },
-        [member](V& v, bool n) { v.fighter().*member = n; });
-}
-
 } // namespace
 
 const dyn::Class& AIFighterView::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<V> b("ai.AIFighter");
         b.field("name", [](V& v) { return v.fighter().name(v.arena()); });
-        intfield(b, "hp", &AIFighter::hp);
-        intfield(b, "maxhp", &AIFighter::maxhp);
-        intfield(b, "gold", &AIFighter::gold);
+        viewfield(b, "hp", &AIFighter::hp, &V::fighter);
+        viewfield(b, "maxhp", &AIFighter::maxhp, &V::fighter);
+        viewfield(b, "gold", &AIFighter::gold, &V::fighter);
         b.field("dicepool", [](V& v) { return dice(v, 0, v.fighter().ndice); });
         b.field("equipment", [](V& v) { return cards(v); });
-        boolfield(b, "endturn", &AIFighter::endturn);
+        viewfield(b, "endturn", &AIFighter::endturn, &V::fighter);
         b.field("innate", [](V& v) { return v.arena().fighter(v.fighter().info).innate; });
         b.field("status", [](V& v) { return statuses(v); });
-        intfield(b, "bonusscore", &AIFighter::bonusscore);
-        boolfield(b, "uncertain", &AIFighter::uncertain);
-        boolfield(b, "airule_usealldice", &AIFighter::airule_usealldice);
-        boolfield(b, "airule_canthrowdice", &AIFighter::airule_canthrowdice);
+        viewfield(b, "bonusscore", &AIFighter::bonusscore, &V::fighter);
+        viewfield(b, "uncertain", &AIFighter::uncertain, &V::fighter);
+        viewfield(b, "airule_usealldice", &AIFighter::airule_usealldice, &V::fighter);
+        viewfield(b, "airule_canthrowdice", &AIFighter::airule_canthrowdice, &V::fighter);
         b.rawMethod("addstatus", 2, [](V& v, std::span<const dyn::Value> a) {
             v.fighter().addstatus(v.arena(), text(a[0]), dyn::Std::toInt(a[1]));
             return dyn::Value();
