@@ -2,6 +2,8 @@
 
 #include "ai/AIDice.h"
 #include "ai/AIEquipment.h"
+#include "dyn/Reflect.h"
+#include "dyn/Std.h"
 #include "game/Game.h"
 
 namespace {
@@ -54,6 +56,20 @@ TEST(GameCombinations, PriorityPutsCountdownsLastInReverseOrder) {
     EXPECT_EQ(Game::getaiequipmentpriorityscore(cards, &cards[1]), 1);
     EXPECT_EQ(Game::getaiequipmentpriorityscore(cards, &cards[4]), 0);
     EXPECT_EQ(Game::getaiequipmentpriorityscore(cards, nullptr), 0);
+}
+
+TEST(GameCombinations, ScriptsReachTheSearchHelpersByName) {
+    const dyn::Value game = dyn::Value::ofClass(&Game::reflection());
+    const std::vector<dyn::Value> list = {dyn::Value::array({dyn::Value(1), dyn::Value(2)}),
+                                          dyn::Value(-1)};
+    const dyn::Value combos =
+        dyn::Reflect::callMethod(game, "findcombinationsfromAIdiceindexlist", list);
+    EXPECT_EQ(dyn::Std::string(combos), "[[1],[1,2],[2]]");
+    const dyn::Value kind = elements::DiceSlotTypes::toValue(elements::DiceSlotType::ODD);
+    EXPECT_EQ(dyn::Reflect::callMethod(game, "findoptimaldicevalueforequipment",
+                                       std::vector<dyn::Value>{dyn::Value(), kind})
+                  .toInt(),
+              5);
 }
 
 } // namespace
