@@ -34,6 +34,7 @@ void S::restart(const elements::Fighter& self, const elements::Fighter& target) 
     State& s = state();
     s.endturn = false;
     s.nextmove.reset();
+    ++s.movesthisturn;
     s.arena = std::make_unique<AIArena>();
     AIBoard snapshot;
     snapshot.takesnapshot(*s.arena, self, target);
@@ -55,7 +56,10 @@ void S::findnextmove_createtree(const AIBoard& board) {
 
 bool S::think() {
     State& s = state();
-    if (!s.arena) {
+    if (!s.arena || s.movesthisturn > s.settings.turnmoves) {
+        if (s.arena)
+            kit::log::Log::write("Warning: AI made too many moves this turn. Ending turn.");
+        s.nextmove.reset();
         s.executestate = "complete";
         s.endturn = true;
         return true;

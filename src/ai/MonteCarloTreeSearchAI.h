@@ -37,7 +37,10 @@ public:
         std::int32_t searchlimit = 3000;
         // No slice runs longer than this, whatever the clock says (a clock that stands
         // still would otherwise hold the frame until the tree is exhausted).
-        std::int32_t slicecap = 200000;
+        std::int32_t slicecap = 20000;
+        // Searches one turn may take before the turn is ended: a move the real fight
+        // refuses would otherwise be chosen again and again.
+        std::int32_t turnmoves = 64;
     };
     struct State {
         std::unique_ptr<AIArena> arena;
@@ -50,6 +53,8 @@ public:
         std::int32_t totalsearches = 0;
         // The end position of the best line (its board is kept); -1 when there is none.
         std::int32_t bestleaf = -1;
+        // Searches since the turn began (init).
+        std::int32_t movesthisturn = 0;
         Settings settings;
         State();
         ~State();
@@ -59,7 +64,7 @@ public:
     };
     static State& state();
 
-    static void init() {}
+    static void init() { state().movesthisturn = 0; }
     static void restart(const elements::Fighter& self, const elements::Fighter& target);
     static bool think();
     // Plays nextmove out, one call a frame; true once it is done

@@ -119,6 +119,22 @@ TEST_F(AIPlayback, AThrownDieHitsThePlayerForOneAndIsUsedUpEvenAgainstTheDead) {
     }
 }
 
+TEST_F(AIPlayback, AMoveTheRealCardRefusesCannotHoldTheTurnForEver) {
+    // The look-ahead thinks a witch slot takes the die; the real card wants a spellbook.
+    auto card = elements::Equipment::make("Rusty Sword");
+    card->slots = {elements::DiceSlotType::WITCH};
+    monster->equipment = {card};
+    die(4);
+    AI::init();
+    int searches = 0;
+    for (; searches < 100 && !AI::state().endturn; ++searches) {
+        decide();
+        ASSERT_TRUE(play().count("done"));
+    }
+    EXPECT_EQ(searches, AI::state().settings.turnmoves + 1);
+    EXPECT_TRUE(logged("Warning: AI made too many moves this turn. Ending turn."));
+}
+
 TEST_F(AIPlayback, AMoveThatCannotBePlayedEndsTheTurnInsteadOfHoldingIt) {
     die(3);
     decide();
