@@ -92,6 +92,31 @@ TEST_F(AIPlayback, TheTurnIsPlayedMoveByMoveUntilItEnds) {
     EXPECT_EQ(player->hp, hp - 5);
 }
 
+TEST_F(AIPlayback, TheSameSeedPlaysTheSameTurn) {
+    auto turn = [&] {
+        lumenkit::Random::set_seed(5);
+        monster->dicepool.clear();
+        monster->equipment = {elements::Equipment::make("Rusty Sword"),
+                              elements::Equipment::make("Iron Shield")};
+        for (std::int32_t v : {2, 5, 6}) die(v);
+        player->hp = player->maxhp;
+        std::vector<std::string> moves;
+        AI::init();
+        while (moves.size() < 10) {
+            decide();
+            moves.push_back(AI::state().nextmove ? AI::state().nextmove->toString() : "none");
+            play();
+            if (AI::state().endturn) break;
+        }
+        moves.push_back(std::to_string(player->hp));
+        moves.push_back(std::to_string(lumenkit::Random::gen31()));
+        return moves;
+    };
+    const auto first = turn();
+    EXPECT_EQ(turn(), first);
+    EXPECT_GT(first.size(), 3u);
+}
+
 TEST_F(AIPlayback, ExtinguishingPaysFireDamageAndWaitsBeforeTheNextMove) {
     monster->equipment = {elements::Equipment::make("Rusty Sword")};
     auto hot = die(5);
