@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/AIArena.h"
 #include "dyn/Error.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
@@ -18,9 +19,10 @@ bool freekind(K k) { return k >= K::FREE1 && k <= K::FREE6; }
 
 } // namespace
 
-AIEquipment AIEquipment::fromcard(const elements::Equipment& card, std::int16_t info) {
+AIEquipment AIEquipment::fromcard(AIArena& arena, const std::shared_ptr<elements::Equipment>& ptr) {
+    const elements::Equipment& card = *ptr;
     AIEquipment e;
-    e.info = info;
+    e.info = arena.addcard(ptr);
     e.needsdoubles = card.needsdoubles;
     const bool shocked = card.shockedsetting > 0;
     e.shocked_needsanydice = shocked && card.shockedtype == K::NORMAL;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ai/AIDice.h"
@@ -12,6 +13,8 @@ class Equipment;
 }
 
 namespace ai {
+
+class AIArena;
 
 // One simulated card, flat and copied by value. What never changes during a search (the
 // real card, its name, script and slot kinds' source) sits in the arena under `info`.
@@ -40,7 +43,8 @@ struct AIEquipment {
     std::array<AIDice, kMaxSlots> assigneddice{};
     std::uint8_t filled = 0;
 
-    static AIEquipment fromcard(const elements::Equipment& card, std::int16_t info);
+    // Registers the real card and the real dice on it in the arena.
+    static AIEquipment fromcard(AIArena& arena, const std::shared_ptr<elements::Equipment>& card);
 
     bool hasdie(std::size_t slot) const { return (filled >> slot) & 1u; }
     // The first empty slot, -1 when every slot holds a die.

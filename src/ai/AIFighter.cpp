@@ -26,7 +26,7 @@ AIFighter AIFighter::fromfighter(AIArena& arena, const elements::Fighter& f) {
     }
     for (const auto& card : f.equipment) {
         if (!card || !card->ready || a.ncards >= kMaxCards) continue;
-        a.equipment[a.ncards++] = AIEquipment::fromcard(*card, arena.addcard(card));
+        a.equipment[a.ncards++] = AIEquipment::fromcard(arena, card);
     }
     return a;
 }
