@@ -63,6 +63,7 @@ void searchonce(const Fixture& f, int limit) {
     s.settings.mode = AI::SliceMode::ITERATIONS;
     s.settings.searchlimit = limit;
     s.settings.sliceiterations = limit + 1;
+    AI::init();
     AI::restart(*f.monster, *f.hero);
     while (!AI::think()) {}
 }

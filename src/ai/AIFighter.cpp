@@ -7,6 +7,7 @@
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
 #include "elements/StatusEffect.h"
+#include "kit/log/Log.h"
 
 namespace ai {
 
@@ -19,15 +20,29 @@ AIFighter AIFighter::fromfighter(AIArena& arena, const elements::Fighter& f) {
     a.airule_canthrowdice = f.ai.find("canthrowdice") != std::string::npos;
     for (const auto& s : f.status)
         if (s && s->value >= 1) a.addstatus(arena, s->type, s->value);
+    bool left = false; // what does not fit a simulated fighter is left out, and said so
     for (const auto& die : f.dicepool) {
-        if (!die || !die->available() || a.ndice >= kMaxDice) continue;
+        if (!die || !die->available()) continue;
+        if (a.ndice >= kMaxDice) {
+            left = true;
+            continue;
+        }
         a.dicepool[a.ndice++] =
             AIDice::make(arena.adddice(die), die->basevalue, die->burn, die->alternateburn, false);
     }
     for (const auto& card : f.equipment) {
-        if (!card || !card->ready || a.ncards >= kMaxCards) continue;
+        if (!card || !card->ready) continue;
+        if (a.ncards >= kMaxCards) {
+            left = true;
+            continue;
+        }
         a.equipment[a.ncards++] = AIEquipment::fromcard(arena, card);
     }
+    if (left)
+        kit::log::Log::write("Enemy AI: " + f.name +
+                             " has more dice or cards than it can foresee; the first " +
+                             std::to_string(kMaxDice) + " dice and " + std::to_string(kMaxCards) +
+                             " cards are simulated");
     return a;
 }
 
