@@ -19,6 +19,18 @@ TEST_F(AIBoardMoves, AFighterThatEndedItsTurnOrHasNoHealthHasNoMoves) {
     EXPECT_TRUE(moves(b).empty());
 }
 
+TEST_F(AIBoardMoves, TheSnapshotTakesFreeDiceAndReadyCardsUpToWhatItHolds) {
+    auto used = card("Used", "");
+    used->ready = false;
+    auto self = fighter("Frog", 10, std::vector<std::int32_t>(20, 2), {used, card("Sword", "")});
+    self->dicepool[0]->locked = true;
+    self->dicepool[1]->consumed = true;
+    auto& b = snapshot(self, fighter("Hero", 10, {}));
+    EXPECT_EQ(b.self.ndice, ai::AIFighter::kMaxDice);
+    EXPECT_EQ(b.self.ncards, 1);
+    EXPECT_TRUE(logged("Enemy AI: Frog has more dice or cards than it can foresee"));
+}
+
 TEST_F(AIBoardMoves, EveryDieThatFitsEachCardInCardOrderThenTheEndOfTheTurn) {
     auto self =
         fighter("Frog", 10, {3, 6}, {card("Sword", "attack(d);"), card("Odd", "", {K::ODD})});
