@@ -34,6 +34,7 @@ void S::restart(const elements::Fighter& self, const elements::Fighter& target) 
     State& s = state();
     s.endturn = false;
     s.nextmove.reset();
+    s.executetime = 0;
     ++s.movesthisturn;
     s.arena = std::make_unique<AIArena>();
     AIBoard snapshot;

@@ -41,6 +41,8 @@ public:
         // Searches one turn may take before the turn is ended: a move the real fight
         // refuses would otherwise be chosen again and again.
         std::int32_t turnmoves = 64;
+        // Game seconds a move's playback may take before it is given up and the turn ends.
+        double playbacklimit = 20.0;
     };
     struct State {
         std::unique_ptr<AIArena> arena;
@@ -55,6 +57,8 @@ public:
         std::int32_t bestleaf = -1;
         // Searches since the turn began (init).
         std::int32_t movesthisturn = 0;
+        // Game seconds the current move's playback has taken.
+        double executetime = 0;
         Settings settings;
         State();
         ~State();

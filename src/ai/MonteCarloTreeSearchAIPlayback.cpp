@@ -93,6 +93,15 @@ bool S::execute(const std::shared_ptr<elements::Fighter>& self,
         if (s.executedelay <= 0) s.executestate = "complete";
     }
     if (s.executestate == "complete") return true;
+    s.executetime += Game::state().deltatime;
+    if (s.executetime > s.settings.playbacklimit) {
+        // Whatever holds the move (a card that never becomes ready, a countdown that never
+        // runs down) must not hold the fight: the turn ends.
+        kit::log::Log::write("Warning: AI move did not finish playing. Ending turn.");
+        s.endturn = true;
+        setstate("complete");
+        return true;
+    }
     if (!s.nextmove || !s.arena) {
         setstate("complete");
         s.endturn = true;

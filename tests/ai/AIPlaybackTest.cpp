@@ -160,6 +160,18 @@ TEST_F(AIPlayback, AMoveTheRealCardRefusesCannotHoldTheTurnForEver) {
     EXPECT_TRUE(logged("Warning: AI made too many moves this turn. Ending turn."));
 }
 
+TEST_F(AIPlayback, AMoveThatNeverSettlesIsGivenUpAndTheTurnEnds) {
+    monster->equipment = {elements::Equipment::make("Rusty Sword")};
+    die(4);
+    decide();
+    monster->equipment[0]->ready = false; // never ready again: the card is never used
+    auto seen = play(30 * 60);
+    ASSERT_TRUE(seen.count("done"));
+    EXPECT_NEAR(seen["done"], AI::state().settings.playbacklimit * 60, 2);
+    EXPECT_TRUE(AI::state().endturn);
+    EXPECT_TRUE(logged("Warning: AI move did not finish playing. Ending turn."));
+}
+
 TEST_F(AIPlayback, AMoveThatCannotBePlayedEndsTheTurnInsteadOfHoldingIt) {
     die(3);
     decide();
