@@ -39,6 +39,8 @@ protected:
         while (!AI::think()) {}
     }
     void frame() {
+        if (updatecards)
+            for (const auto& c : monster->equipment) c->update();
         clock.advanceFrames(1);
         Game::updatetimer();
         kit::tween::Tweens::shared().update();
@@ -58,6 +60,8 @@ protected:
         return seen;
     }
     std::shared_ptr<Fighter> player, monster;
+    // The fight screen's per-frame card update (countdowns tick there).
+    bool updatecards = false;
 };
 
 TEST_F(AIPlayback, APlacedDieFliesInOneSlotAndTheCardFiresAfterIt) {
@@ -158,6 +162,20 @@ TEST_F(AIPlayback, AMoveTheRealCardRefusesCannotHoldTheTurnForEver) {
     }
     EXPECT_EQ(searches, AI::state().settings.turnmoves + 1);
     EXPECT_TRUE(logged("Warning: AI made too many moves this turn. Ending turn."));
+}
+
+TEST_F(AIPlayback, DiceOnACountdownCardRunItDownAndItFiresWhenItReachesZero) {
+    updatecards = true;
+    monster->equipment = {elements::Equipment::make("Particle Cannon")};
+    die(6);
+    die(6);
+    decide();
+    ASSERT_EQ(AI::state().nextmove->toString(),
+              "Place multiple dice [6, 6] on Particle Cannon: [x]");
+    const std::int32_t hp = player->hp;
+    auto seen = play();
+    ASSERT_TRUE(seen.count("done"));
+    EXPECT_EQ(player->hp, hp - 15);
 }
 
 TEST_F(AIPlayback, AMoveThatNeverSettlesIsGivenUpAndTheTurnEnds) {
