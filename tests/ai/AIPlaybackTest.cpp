@@ -178,6 +178,20 @@ TEST_F(AIPlayback, DiceOnACountdownCardRunItDownAndItFiresWhenItReachesZero) {
     EXPECT_EQ(player->hp, hp - 15);
 }
 
+TEST_F(AIPlayback, PayingHealthUnshocksACardUnderTheAlternateRule) {
+    auto sword = elements::Equipment::make("Rusty Sword");
+    sword->shockedsetting = 1;
+    sword->shockedtype = elements::DiceSlotType::SKILL;
+    monster->equipment = {sword};
+    die(6);
+    decide();
+    ASSERT_EQ(AI::state().nextmove->type, ai::AIMoveType::UNALTSHOCKEQUIPMENT);
+    auto seen = play();
+    EXPECT_EQ(monster->hp, 10 - 3);
+    EXPECT_NEAR(seen["wait"], 0.5 * 60, 1.5);
+    EXPECT_TRUE(seen.count("done"));
+}
+
 TEST_F(AIPlayback, AMoveThatNeverSettlesIsGivenUpAndTheTurnEnds) {
     monster->equipment = {elements::Equipment::make("Rusty Sword")};
     die(4);
