@@ -60,6 +60,11 @@ class Class;
 //                    states.LevelUpScreen; rewards: elements.LevelUpReward).
 // CardEffectStandin  attack, drain and inflict of card scripts run on the fighters (game
 //                    scripting: Script.actionexecute).
+// JesterEnemyStandin the jester enemy's card changes at its turn end and the fight's end,
+//                    kept and not done (special enemies: elements.JesterEnemy).
+// FighterDisplayStandin  the red flash, floating numbers and symbols of a hit or heal, kept
+//                    in order (fighters on screen: elements.Fighter.tint, hplossparticle,
+//                    symbolparticle).
 // Fighter's speech   words count as spoken (cutscenes: speech boxes).
 // JinxPanelStandin   the card of a jinx on show: what was made and drawn where (combat
 //                    display: displayobjects.JinxPanel).
