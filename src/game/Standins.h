@@ -53,8 +53,6 @@ class Class;
 //                    states.Combat, UI layer: FadeControl).
 // CombatController   the player's choices while placing dice (combat screens: the fight
 //                    screen's input; tests script it).
-// EnemyAIStandin     the monster's moves: dice into the first fitting slot, in order
-//                    (enemy AI: ai.MonteCarloTreeSearchAI).
 // ScriptStandins     what game scripts call in the finale, the final boss, the character
 //                    mechanics and the remix screens, and JinxApply by name (special
 //                    enemies, character mechanics, run set-up screens, jinxes).
