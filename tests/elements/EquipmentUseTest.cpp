@@ -38,8 +38,8 @@ TEST_F(EquipmentUse, APlainUseFliesThenRunsItsScriptSoundsAndBookkeeping) {
     EXPECT_EQ(
         calls(),
         (Strings{"tutorial: equipmentused", "actionexecute: attack(d); power 4 by Warrior on Slime",
-                 "echoscripts: equipment", "progress: Club", "resetstolencardcountdown: Club",
-                 "resetjesterdeckcountdown: Club"}));
+                 "echoscripts: equipment", "progress: Club", "symbolparticle: attack_medium",
+                 "resetstolencardcountdown: Club", "resetjesterdeckcountdown: Club"}));
     EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "club_hit"}));
     EXPECT_FALSE(c->ready);
     EXPECT_FALSE(c->show);
@@ -245,7 +245,7 @@ TEST_F(EquipmentUse, ACardTurnedByAnOddPowerCannotBeDodged) {
 }
 
 TEST_F(EquipmentUse, TheDeckRedrawsItsPileAfterAUse) {
-    player->layout = "DECK";
+    player->layout = elements::EquipmentLayout::DECK;
     use(card("Club"), {2});
     frames(31);
     EXPECT_FALSE(called("redrawplaypile"));
