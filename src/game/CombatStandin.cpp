@@ -57,6 +57,11 @@ void CombatStandin::addcommand(const std::string& cmd, const std::string& conten
 void CombatStandin::clearqueue() { state().commandqueue = {}; }
 
 void CombatStandin::update() {
+    runqueue();
+    updateboard();
+}
+
+void CombatStandin::runqueue() {
     State& s = state();
     if (s.queuedelay > 0) {
         s.queuedelay = std::max(0.0, s.queuedelay - Game::state().deltatime);
@@ -69,6 +74,18 @@ void CombatStandin::update() {
     CommandPtr head = s.commandqueue.front();
     if (head->execute() && !s.commandqueue.empty() && s.commandqueue.front() == head)
         s.commandqueue.erase(s.commandqueue.begin());
+}
+
+// Cards count down and animate, dice follow their slots: every frame, as on the screen.
+void CombatStandin::updateboard() {
+    for (const auto& f : {player(), monster()}) {
+        if (!f) continue;
+        auto cards = f->equipment;
+        if (f->hasstolencard && f->stolencard) cards.push_back(f->stolencard);
+        for (const auto& c : cards) c->update();
+        auto dice = f->dicepool;
+        for (const auto& d : dice) d->update();
+    }
 }
 
 void CombatStandin::checktargetdeath() {
@@ -90,7 +107,9 @@ bool CombatStandin::useequipmentifready(const std::shared_ptr<elements::Equipmen
                                         bool countdown) {
     State& s = state();
     if (!card || !actor || !target || s.preventfurtheractions) return false;
-    if (!card->ready || card->playinganimation || card->get_slotsfree() > 0) return false;
+    if (!card->ready || card->playinganimation) return false;
+    // A countdown card fires when its count ran out; its countdown slot stays open.
+    if (countdown ? card->remainingcountdown > 0 : card->get_slotsfree() > 0) return false;
     if (card->countdown > 0 && !countdown) return false;
     card->doequipmentaction(actor, target, 1, card->assigneddice);
     return true;

@@ -8,8 +8,8 @@ class Fighter;
 
 // The monster's moves until the enemy AI exists (enemy AI: ai.MonteCarloTreeSearchAI):
 // each die, in pool order, goes into the first card slot that takes it; every filled
-// card (also one whose slots need no die) is then used. It thinks for one frame and always ends the
-// turn.
+// card (also one whose slots need no die) and every countdown card whose count ran out is
+// then used, the stolen card too. It thinks for one frame and always ends the turn.
 class EnemyAIStandin {
 public:
     static void restart() {}

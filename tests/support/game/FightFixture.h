@@ -18,6 +18,7 @@
 #include "game/CombatStandin.h"
 #include "game/EnemyAIStandin.h"
 #include "game/EquipmentStandin.h"
+#include "game/FirstFitController.h"
 #include "game/Gamedata.h"
 #include "game/Inventory.h"
 #include "game/Rules.h"
@@ -26,9 +27,8 @@
 #include "support/game/GameFixture.h"
 #include "support/game/ShippedGame.h"
 
-// A player script: places each die in the first card slot that takes it, uses every full
-// card, and ends the turn when nothing is left to do; or asks to flee on a given turn.
-class ScriptedPlayer : public CombatController {
+// A player script: the first-fit player, or one that asks to flee on a given turn.
+class ScriptedPlayer : public FirstFitController {
 public:
     int fleeonturn = 0;
     void playerturn(elements::Fighter& player, elements::Fighter& monster) override {
@@ -38,13 +38,7 @@ public:
             CombatStandin::addcommand("startflee");
             return;
         }
-        if (EnemyAIStandin::animating(player)) return;
-        for (const auto& d : player.dicepool)
-            if (d->playinganimation) return;
-        auto me = std::static_pointer_cast<elements::Fighter>(player.shared_from_this());
-        auto foe = std::static_pointer_cast<elements::Fighter>(monster.shared_from_this());
-        const bool placed = EnemyAIStandin::placedice(player);
-        if (!EnemyAIStandin::usefilledcards(me, foe) && !placed) player.endturnnow();
+        FirstFitController::playerturn(player, monster);
     }
 };
 
