@@ -20,6 +20,7 @@ class Class;
 namespace elements {
 class Dice;
 class Equipment;
+class Fighter;
 }
 
 // The state every screen shares (current fighters, the dice and collectible interaction,
@@ -192,6 +193,32 @@ public:
     static dyn::ArrayPtr picknum(std::int32_t count, const dyn::ArrayPtr& list);
     static void throwdice(const dyn::InstancePtr& thrower, const dyn::InstancePtr& target);
 
+    // --- the Robot's counter and jackpot (GameRobot.cpp) ---
+    using FighterPtr = std::shared_ptr<elements::Fighter>;
+    // One die into the counter, with the freezing, burning and locking statuses on it.
+    static DicePtr robotroll(const FighterPtr& f, double x = 0, double y = 0,
+                             std::int32_t value = -1);
+    static void robotcheckresult(const FighterPtr& f, double delay);
+    static void robotjackpot(const FighterPtr& f, double delay);
+    static dyn::Value resetjackpot(const FighterPtr& f);
+    static void robotactivateequipment(const FighterPtr& f);
+    static void robotrelockequipment(const FighterPtr& f);
+    static void adjustrobotcounter(const FighterPtr& f, std::int32_t amount);
+
+    // --- enemy first and last words (GameWords.cpp) ---
+    // A boss's greeting from the special-encounter table, by how often it was met.
+    static void choosefirstwords(const FighterPtr& f);
+    // The field of the fighter's last words to say, into selectedlastwords ("" for none).
+    static void chooselastwords(const FighterPtr& f);
+    static std::string getfinalewords(const std::string& speaker, std::int32_t line);
+    static bool haslastwords(const std::string& name);
+    static bool hasendlastwords(const std::string& name);
+
+    // --- developer reports (GameDiagnostics.cpp) ---
+    static std::string adddiagnostic(const std::string& line);
+    // A snapshot of the fight to the log: the queue, tweens, both fighters' cards and dice.
+    static void tracediagnostics();
+
     // --- giving and removing cards (GameEquipment.cpp) ---
     // Cards onto a fighter's board, in front of its skill cards; side 1 enters from the top.
     static void giveequipment(const dyn::InstancePtr& fighter,
@@ -201,6 +228,8 @@ public:
     static void smartremoveequipment(const dyn::InstancePtr& fighter,
                                      const std::vector<std::string>& names, bool dispose = false);
     static dyn::InstancePtr upgrade(const dyn::InstancePtr& card);
+    // Equipment names by one condition: none, "includespecial", "large" or "small".
+    static std::vector<std::string> getequipmentlist(const std::vector<std::string>& conditions = {});
     static void loserandomdice();
     static void resetplayerdiceposition();
     static void cleardicehistory();

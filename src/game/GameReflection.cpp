@@ -6,6 +6,7 @@
 #include "dyn/Dict.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "elements/Fighter.h"
 #include "game/ByName.h"
 #include "game/Standins.h"
 
@@ -192,6 +193,41 @@ const std::map<S, Binder>& built() {
                  .defaults({V(), V(), V(false)});
          }},
         {"upgrade", [](Builder& b) { b.staticMethod("upgrade", &Game::upgrade); }},
+        {"choosefirstwords",
+         [](Builder& b) { b.staticMethod("choosefirstwords", &Game::choosefirstwords); }},
+        {"chooselastwords",
+         [](Builder& b) { b.staticMethod("chooselastwords", &Game::chooselastwords); }},
+        {"getfinalewords",
+         [](Builder& b) {
+             b.staticMethod("getfinalewords", &Game::getfinalewords).defaults({V(), V(-1)});
+         }},
+        {"haslastwords", [](Builder& b) { b.staticMethod("haslastwords", &Game::haslastwords); }},
+        {"hasendlastwords",
+         [](Builder& b) { b.staticMethod("hasendlastwords", &Game::hasendlastwords); }},
+        {"getequipmentlist",
+         [](Builder& b) {
+             b.staticMethod("getequipmentlist", &Game::getequipmentlist)
+                 .defaults({V(dyn::Value::array())});
+         }},
+        {"adddiagnostic", [](Builder& b) { b.staticMethod("adddiagnostic", &Game::adddiagnostic); }},
+        {"tracediagnostics",
+         [](Builder& b) { b.staticMethod("tracediagnostics", &Game::tracediagnostics); }},
+        {"robotroll",
+         [](Builder& b) {
+             b.staticMethod("robotroll", &Game::robotroll).defaults({V(), V(0), V(0), V(-1)});
+         }},
+        {"robotcheckresult",
+         [](Builder& b) { b.staticMethod("robotcheckresult", &Game::robotcheckresult); }},
+        {"robotjackpot", [](Builder& b) { b.staticMethod("robotjackpot", &Game::robotjackpot); }},
+        {"resetjackpot", [](Builder& b) { b.staticMethod("resetjackpot", &Game::resetjackpot); }},
+        {"robotactivateequipment",
+         [](Builder& b) {
+             b.staticMethod("robotactivateequipment", &Game::robotactivateequipment);
+         }},
+        {"robotrelockequipment",
+         [](Builder& b) { b.staticMethod("robotrelockequipment", &Game::robotrelockequipment); }},
+        {"adjustrobotcounter",
+         [](Builder& b) { b.staticMethod("adjustrobotcounter", &Game::adjustrobotcounter); }},
         {"changecolours",
          [](Builder& b) { b.staticMethod("changecolours", &Game::changecolours); }},
         {"get_player", [](Builder& b) { b.staticMethod("get_player", &Game::get_player); }},

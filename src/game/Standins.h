@@ -77,6 +77,8 @@ public:
         std::vector<std::string> loaded;
         // Game operations still to come that were called, each told once.
         std::set<std::string> pendingcalled;
+        // Progress unlocks that are open.
+        std::set<std::string> unlocks;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -122,6 +124,7 @@ public:
     static bool combatmode();                              // combat screens: Combat.combatmode
     static bool monstermode();                             // game data tables: Rules.monstermode
     static bool monsterisboss();                           // dungeon: Game.monsterisboss
+    static bool isunlocked(const std::string& unlock);     // saves: ProgressTracking.isunlocked
     static void pancombatbackground(double x);      // animated display: AnimatedBackground.pan
     static void rebuilddungeonscreen();             // dungeon screens: grid, decompose, screeninit
     static void rebuildcombatscreen();              // combat screens: grid, decompose, screeninit
