@@ -9,6 +9,7 @@
 #include "game/CombatStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
+#include "kit/log/Log.h"
 #include "game/MyLocale.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Debug.h"
@@ -60,6 +61,9 @@ bool playerwin(Fighter& p, Fighter& m) {
     pause(0.5);
     tidyups(true);
     if (m.alwaysspeaklastwords) {
+        Game::chooselastwords(std::static_pointer_cast<Fighter>(m.shared_from_this()));
+        kit::log::Log::write("chosen last words: " + Game::state().selectedlastwords + ", " +
+                             Game::state().selectedlastwords_text);
         queue("removemonsterstats");
         pause(CS::scaled(0.8));
         queue("playvoice", m.voice + ":personality");

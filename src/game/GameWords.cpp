@@ -13,9 +13,7 @@ namespace {
 
 using Table = lumenkit::Data::Table<std::string>;
 
-Table encounters() {
-    return lumenkit::Data::load2dcsv("data/text/cutscenes/specialenemyencounters.csv");
-}
+Table encounters() { return lumenkit::Data::load2dcsv("cutscenes/specialenemyencounters"); }
 
 std::string cell(const Table& t, std::size_t column, std::size_t row) {
     return column < t.size() && row < t[column].size() ? t[column][row] : "";
