@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/Inventory.h"
 #include "game/Rules.h"
 #include "kit/tween/Tweens.h"
+#include "lumenkit/S.h"
 #include "support/game/GameFixture.h"
 
 namespace {
@@ -42,6 +44,16 @@ protected:
     static std::string report(const FightSimulator::Result& r) {
         std::string out = FightSimulator::line(r);
         for (const std::string& e : r.errors) out += "\n    " + e;
+        return out;
+    }
+    // The statuses card scripts inflict by name, in lower case.
+    static std::set<std::string>
+    inflicted(const std::map<std::string, std::vector<std::string>>& scripts) {
+        std::set<std::string> out;
+        static const std::regex call(R"(inflict(?:self)?\(([A-Z_]+))");
+        for (const auto& [script, cards] : scripts)
+            for (std::sregex_iterator it(script.begin(), script.end(), call), end; it != end; ++it)
+                if ((*it)[1] != "ALTERNATE") out.insert(lumenkit::S::lowercase((*it)[1].str()));
         return out;
     }
     // The on-execute scripts of every card of data/, with the cards that carry each.
@@ -77,9 +89,10 @@ TEST_F(FightSimulatorTest, TheSameSeedPlaysTheSameFight) {
 }
 
 // Fights of every pairing, then fights with each card nobody held, until every card script of
-// data/ has run. The Robot's locked cards open through its counter panel on the fight screen,
-// which is not built: they are counted apart.
-TEST_F(FightSimulatorTest, EveryCardScriptOfOurDataRuns) {
+// data/ has run; every status a card script inflicts then shows on a fighter, and every innate
+// trait fights. The Robot's locked cards open through its counter panel on the fight screen,
+// which is not built: they are counted apart. What never showed is reported.
+TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
     for (const std::string& c : FightSimulator::characters())
         for (const std::string& f : FightSimulator::fighters())
             FightSimulator::play(clock, c, f, 2);
@@ -102,29 +115,22 @@ TEST_F(FightSimulatorTest, EveryCardScriptOfOurDataRuns) {
         ++(counter ? lockedcount : nevercount);
     }
     RecordProperty("card_scripts", static_cast<int>(scripts.size()));
-    RecordProperty("card_scripts_never_run", nevercount);
     RecordProperty("locked_card_scripts_never_run", lockedcount);
     RecordProperty("locked_cards", locked);
     EXPECT_EQ(nevercount, 0) << nevercount << " of " << scripts.size()
                              << " card scripts never ran:" << never;
-}
 
-// Every status of our data shows on a fighter in some fight, and every innate trait fights.
-TEST_F(FightSimulatorTest, StatusesAndTraitsOfOurDataAppearInFights) {
-    for (const std::string& c : FightSimulator::characters())
-        for (const std::string& f : FightSimulator::fighters())
-            FightSimulator::play(clock, c, f, 1);
+    const auto& seen = FightSimulator::statusesseen();
+    for (const std::string& status : inflicted(scripts))
+        EXPECT_TRUE(seen.count(status)) << status << " never showed on a fighter";
     std::set<std::string> traits;
     for (const auto& t : Gamedata::state().fightertemplates)
         for (const auto& i : t->innate) traits.insert(i);
     for (const std::string& t : traits) EXPECT_TRUE(FightSimulator::traitsseen().count(t)) << t;
-    const auto& seen = FightSimulator::statusesseen();
-    for (const char* common : {"shield", "dodge", "poison", "blind", "ice", "fire", "thorns"})
-        EXPECT_TRUE(seen.count(common)) << common;
     std::string missing;
     int count = 0;
-    for (const auto& s : Gamedata::state().statustemplates)
-        if (!seen.count(s->name)) missing += " " + s->name, ++count;
+    for (const auto& st : Gamedata::state().statustemplates)
+        if (!seen.count(st->name)) missing += " " + st->name, ++count;
     RecordProperty("statuses_never_seen", count);
     RecordProperty("statuses_never_seen_names", missing);
 }
