@@ -185,7 +185,7 @@ void Equipment::flyreused(const std::shared_ptr<Use>& use, bool reuse) {
             ready = active = false;
             onceperbattle = usedthisbattle = true;
             totalusesremaining = -1;
-            EquipmentStandin::updategadget(name);
+            Game::updategadget(self());
             return;
         }
         if (reuseable >= 1) {

@@ -47,7 +47,6 @@ void EquipmentStandin::playvoice(const std::string& voice, const std::string& li
     record("voice", voice + " " + line);
 }
 
-void EquipmentStandin::updategadget(const std::string& card) { record("updategadget", card); }
 
 std::string EquipmentStandin::partyswitchtext() {
     const int r = state().partyswitchesleft;

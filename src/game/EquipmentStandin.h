@@ -57,8 +57,6 @@ public:
     static void display(const std::string& what, const std::string& detail = "");
     // audio events: AudioControl.playvoice
     static void playvoice(const std::string& voice, const std::string& line);
-    // game core: Game.updategadget
-    static void updategadget(const std::string& card);
 
 private:
     static void record(const std::string& name, const std::string& detail);

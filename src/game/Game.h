@@ -205,6 +205,12 @@ public:
     static void robotrelockequipment(const FighterPtr& f);
     static void adjustrobotcounter(const FighterPtr& f, std::int32_t amount);
 
+    // --- the Inventor's gadgets (GameGadgets.cpp) ---
+    // The used card's gadget becomes the first gadget of the Inventor's skill card.
+    static void updategadget(const std::shared_ptr<elements::Equipment>& used);
+    // Takes off the gadgets granted for one fight.
+    static void removetemporarygadgets();
+
     // --- enemy first and last words (GameWords.cpp) ---
     // A boss's greeting from the special-encounter table, by how often it was met.
     static void choosefirstwords(const FighterPtr& f);

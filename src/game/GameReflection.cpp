@@ -193,6 +193,11 @@ const std::map<S, Binder>& built() {
                  .defaults({V(), V(), V(false)});
          }},
         {"upgrade", [](Builder& b) { b.staticMethod("upgrade", &Game::upgrade); }},
+        {"updategadget", [](Builder& b) { b.staticMethod("updategadget", &Game::updategadget); }},
+        {"removetemporarygadgets",
+         [](Builder& b) {
+             b.staticMethod("removetemporarygadgets", &Game::removetemporarygadgets);
+         }},
         {"choosefirstwords",
          [](Builder& b) { b.staticMethod("choosefirstwords", &Game::choosefirstwords); }},
         {"chooselastwords",

@@ -155,7 +155,7 @@ TEST_F(EquipmentUse, UnderTheRustRuleACardWearsOutAndBreaks) {
     EXPECT_FALSE(c->ready);
     EXPECT_FALSE(c->active);
     EXPECT_EQ(c->totalusesremaining, -1);
-    EXPECT_TRUE(called("updategadget: Club"));
+    EXPECT_TRUE(logged("Error: Inventor Gadgets not available")); // the Warrior has none
     EXPECT_EQ(c->animation.back()->commands[2].text, "[curse] Error!");
     auto enemy = card("Club");
     enemy->equippedby = monster;
