@@ -5,10 +5,12 @@
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/templates/FighterTemplate.h"
 #include "elements/StatusEffect.h"
 #include "game/CombatStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
+#include "game/UiServicesStandin.h"
 #include "kit/log/Log.h"
 #include "game/MyLocale.h"
 #include "kit/tween/Tweens.h"
@@ -133,6 +135,13 @@ void backtodungeon(Fighter& p, Fighter& m, bool playerfled) {
     CS::state().scene = "dungeon";
 }
 
+// The player has met this monster's words once more; the profile keeps the count.
+void metagain(Fighter& m) {
+    if (!m.fightertemplate) return;
+    ++m.fightertemplate->lastwordprogress;
+    UiServicesStandin::run(UiServicesStandin::state().saveenemylastwords);
+}
+
 bool leave(const std::string& cmd, Fighter& p, Fighter& m) {
     CS::State& s = CS::state();
     if (cmd == "returntodungeon") {
@@ -194,8 +203,13 @@ bool CombatCommand::presentation(const std::string& cmd, const std::string& cont
     } else if (cmd == "monsterspeakfirstwords" && m) {
         // Speech boxes come with the fight screen; the words count as spoken.
         m->firstwordstate = 2;
+        EquipmentStandin::tutorialevent("finishedfirstwords");
+        m->canspeakfirstwords = false;
+        if (m->fightertemplate && m->fightertemplate->boss) metagain(*m);
     } else if (cmd == "monsterspeaklastwords" && m) {
         m->lastwordstate = 2;
+        EquipmentStandin::tutorialevent("finishedlastwords");
+        metagain(*m);
     }
     return true;
 }

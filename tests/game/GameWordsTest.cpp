@@ -1,10 +1,15 @@
 #include "game/Game.h"
+#include "game/UiServicesStandin.h"
 #include "support/game/FightFixture.h"
 
 namespace {
 
 class GameWords : public FightFixture {
 protected:
+    void TearDown() override {
+        UiServicesStandin::state().reset();
+        FightFixture::TearDown();
+    }
     void encounters(const std::string& rows) {
         file("data/text/cutscenes/specialenemyencounters.csv",
              "speaker,number,line,second\n" + rows);
@@ -65,6 +70,18 @@ TEST_F(GameWords, FinaleLinesAndWhoHasLastWords) {
     EXPECT_TRUE(Game::haslastwords("Frog"));
     EXPECT_FALSE(Game::hasendlastwords("Frog"));
     EXPECT_FALSE(Game::haslastwords("Nobody"));
+}
+
+TEST_F(GameWords, ABossThatSpokeCountsTheMeetingAndIsSaved) {
+    int saves = 0;
+    UiServicesStandin::state().saveenemylastwords = [&saves] { ++saves; };
+    auto bee = elements::Fighter::make("Queen Bee");
+    begin(hero("Warrior"), bee);
+    for (int i = 0; i < 60 * 5 && bee->firstwordstate < 2; ++i) frames(1);
+    EXPECT_EQ(bee->firstwords, "You smell of honey. Stolen honey.");
+    EXPECT_EQ(bee->fightertemplate->lastwordprogress, 1);
+    EXPECT_FALSE(bee->canspeakfirstwords);
+    EXPECT_EQ(saves, 1);
 }
 
 } // namespace
