@@ -234,6 +234,8 @@ public:
     static void smartremoveequipment(const dyn::InstancePtr& fighter,
                                      const std::vector<std::string>& names, bool dispose = false);
     static dyn::InstancePtr upgrade(const dyn::InstancePtr& card);
+    // Whether the fighter template of that name has a super variant.
+    static bool hassuper(const std::string& name);
     // Equipment names by one condition: none, "includespecial", "large" or "small".
     static std::vector<std::string> getequipmentlist(const std::vector<std::string>& conditions = {});
     static void loserandomdice();

@@ -84,3 +84,8 @@ std::vector<std::string> Game::getequipmentlist(const std::vector<std::string>& 
     }
     return out;
 }
+
+bool Game::hassuper(const std::string& name) {
+    auto t = Gamedata::getfightertemplate(name);
+    return t && t->hassuper;
+}

@@ -193,6 +193,7 @@ const std::map<S, Binder>& built() {
                  .defaults({V(), V(), V(false)});
          }},
         {"upgrade", [](Builder& b) { b.staticMethod("upgrade", &Game::upgrade); }},
+        {"hassuper", [](Builder& b) { b.staticMethod("hassuper", &Game::hassuper); }},
         {"updategadget", [](Builder& b) { b.staticMethod("updategadget", &Game::updategadget); }},
         {"removetemporarygadgets",
          [](Builder& b) {

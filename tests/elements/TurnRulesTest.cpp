@@ -1,3 +1,4 @@
+#include "dyn/Error.h"
 #include "elements/DiceSlotType.h"
 #include "game/Screen.h"
 #include "support/game/FightFixture.h"
@@ -174,6 +175,20 @@ TEST_F(TurnRules, AThiefStealsAnOrdinaryCardOfTheOpponentEachTurn) {
     thief->stolencard = nullptr;
     thief->startturn();
     EXPECT_FALSE(thief->stolencard);
+}
+
+TEST_F(TurnRules, EquipmentListsAndSuperVariantsByName) {
+    const auto all = Game::getequipmentlist();
+    EXPECT_TRUE(std::find(all.begin(), all.end(), "Rusty Sword") != all.end());
+    for (const auto& n : all) EXPECT_EQ(n.find("_upgraded"), std::string::npos) << n;
+    for (const auto& n : Game::getequipmentlist({"large"}))
+        EXPECT_EQ(Gamedata::getequipmenttemplate(n)->size, 2) << n;
+    EXPECT_TRUE(Game::getequipmentlist({"huge"}).empty());
+    EXPECT_GE(Game::getequipmentlist({"includespecial"}).size(), all.size());
+    EXPECT_THROW(Game::getequipmentlist({"small", "large"}), dyn::Error);
+    EXPECT_TRUE(Game::hassuper("Frog"));
+    EXPECT_FALSE(Game::hassuper("Yeti"));
+    EXPECT_FALSE(Game::hassuper("Nobody"));
 }
 
 } // namespace
