@@ -40,6 +40,8 @@ public:
         bool isconfused = false;
         // What each card's countdown had left when the fight last saw it, by card name.
         std::map<std::string, std::int32_t> countdownmemory;
+        // The witch picks a spell slot: no die may be picked up meanwhile.
+        bool selectspellslotmode = false;
         bool showplayerequipment = false;
         bool showmonsterequipment = false;
         bool combatmode = false;

@@ -22,7 +22,6 @@ Standins::State& Standins::state() {
 }
 
 void Standins::modsinit(const std::vector<std::string>&) {}
-void Standins::clearatlases() {}
 void Standins::cleartextfieldcache() { displayobjects::LumenkitTextField::clearcache(); }
 
 // The loading screen's preloading of every graphic is not built; the image symbols' pictures
@@ -42,7 +41,6 @@ void Standins::loadsettings() {}
 void Standins::loadlanguagesettings() {}
 void Standins::applyloadedsettings() {}
 void Standins::screeninit() { Screen::init(); }
-void Standins::artinit() {}
 void Standins::guiinit() { ExtendedGui::init(); }
 void Standins::particlesenable() {}
 void Standins::jesterinit() {}
@@ -58,8 +56,6 @@ void Standins::gamefontchange() {
     if (MyLocale::state().gamefont) MyLocale::state().gamefont->change();
 }
 const dyn::Class& Standins::loadingscreen() { return LoadStuffStandin::reflection(); }
-// Nothing is saved yet; the caller ends the process with the code.
-void Standins::screenquit(int) {}
 
 void Standins::playsound(const std::string& event, const std::string& size) {
     state().played.emplace_back(event, size);

@@ -27,6 +27,9 @@ class Class;
 // GlowStandin        LumenkitSprite.set_glowfilter keeps the flag without a filter, and
 //                    scale9grid does nothing (art and particles: Art.getsuperfilter; the kit's
 //                    nine-slice grids).
+// AnimatedBackgroundStandin  the animated area and shop backgrounds Art hands out keep what
+//                    they were asked to load (animated display: displayobjects.AnimatedBackground,
+//                    AnimatedShopBackground).
 // FighterStandin     what cards and dice read and change on a fighter, by name (fighters
 //                    and combat turns: elements.Fighter).
 // EquipmentStandin   what cards, dice and skills call elsewhere, recorded in order: the
@@ -36,6 +39,15 @@ class Class;
 //                    and the witch's spellbook (character mechanics), voices (audio events),
 //                    particles and panels (combat display), the party's switches (finale
 //                    party mode), the screen's size, scale and button size (UI layer).
+// EquipmentPanelStandin  a card's panel faces and overlays as flat boxes, its description
+//                    printers kept (combat display: displayobjects.EquipmentPanel).
+// TinyDiceStandin    the small uses-left die of a card (combat display:
+//                    displayobjects.TinyDiceGraphic).
+// DieFaceDrawing     dice faces as squares with pips (combat display: DiceGraphic).
+// DiceGraphicStandin a die's status overlay and burning-cost label (combat display:
+//                    displayobjects.DiceGraphic).
+// MonstermodeStandin a party member's card template in the finale (finale party mode:
+//                    Monstermode.createmonstercard).
 // CombatStandin      the fight screen's queue runner, death check, card use and turn and
 //                    flee bookkeeping; fades end at once in its scene (combat screens:
 //                    states.Combat, UI layer: FadeControl).
@@ -85,7 +97,6 @@ public:
 
     // --- Bootstrap ---
     static void modsinit(const std::vector<std::string>& args); // mod loader: Mods.init
-    static void clearatlases();        // art and particles: Art.clearatlases
     static void cleartextfieldcache(); // UI widgets: LumenkitTextField.clearcache
 
     // --- Main.init ---
@@ -98,7 +109,6 @@ public:
     static void loadlanguagesettings();            // saves: Savedata.loadlanguagesettings
     static void applyloadedsettings();             // saves: Savedata.applyloadedsettings
     static void screeninit();                      // UI layer: Screen.init
-    static void artinit();                         // art and particles: Art.init
     static void guiinit();                         // UI layer: ExtendedGui.init
     static void particlesenable();                 // art and particles: Particles.enable
     static void jesterinit();                      // special enemies: JesterEnemy.init
@@ -112,7 +122,6 @@ public:
     static void combatassetsunloaded();            // combat screens: Combat.assetspreloaded
     static void gamefontchange();                  // localisation: LocaleFont.change
     static const dyn::Class& loadingscreen();      // front-end screens: states.LoadStuff
-    static void screenquit(int code);              // UI layer: Screen.quit (saves, ends)
 
     // --- Game ---
     // Plays through audio.AudioControl.play and keeps what was asked, until the game
