@@ -186,6 +186,7 @@ private:
     void copywords(const templates::FighterTemplate& t);
     void makecards(const templates::FighterTemplate& t);
     void dropstartturnstatuses();
+    std::vector<CardPtr> cursecandidates() const;
     void placedie(Dice& die, std::int32_t i, std::int32_t position,
                   std::vector<std::pair<double, double>>& occupied);
     // Parts of the roll (FighterTurn.cpp): ice on the highest dice and the alternate ice's

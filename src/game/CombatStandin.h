@@ -45,6 +45,8 @@ public:
         bool showplayerequipment = false;
         bool showmonsterequipment = false;
         bool combatmode = false;
+        // Seconds on the "infinite" status's timer; a new such status restarts it.
+        double infinitecounter = 0;
         std::string message;
         // Where the fight went when it ended: "levelup", "title" or "dungeon".
         std::string scene;
@@ -64,6 +66,7 @@ public:
     static void update();
     static void runqueue();
     static void updateboard();
+    static void updatestatuses();
     // Queues the end of the fight when a fighter has no health left.
     static void checktargetdeath();
     // Uses the card when its slots are full, it is ready and the fight allows it now.

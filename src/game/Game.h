@@ -196,9 +196,10 @@ public:
     // --- the Robot's counter and jackpot (GameRobot.cpp) ---
     using FighterPtr = std::shared_ptr<elements::Fighter>;
     // One die into the counter, with the freezing, burning and locking statuses on it.
-    static DicePtr robotroll(const FighterPtr& f, double x = 0, double y = 0,
-                             std::int32_t value = -1);
-    static void robotcheckresult(const FighterPtr& f, double delay);
+    // At the given place at once when there is one; value -1 keeps the rolled face.
+    static DicePtr robotroll(const FighterPtr& f, std::optional<double> x = {},
+                             std::optional<double> y = {}, std::int32_t value = -1);
+    static void robotcheckresult(const FighterPtr& f, double delay = 0);
     static void robotjackpot(const FighterPtr& f, double delay);
     static dyn::Value resetjackpot(const FighterPtr& f);
     static void robotactivateequipment(const FighterPtr& f);
@@ -238,6 +239,15 @@ public:
     static bool hassuper(const std::string& name);
     // Equipment names by one condition: none, "includespecial", "large" or "small".
     static std::vector<std::string> getequipmentlist(const std::vector<std::string>& conditions = {});
+
+    // --- cards moving home, the bear and the dungeon build (GameBoard.cpp) ---
+    static void animateequipmentintoplace(const dyn::InstancePtr& fighter);
+    static void actualbeartransform(const dyn::InstancePtr& fighter);
+    // The first enemy of the last floor, null without one.
+    static dyn::Value checkfinalboss();
+    // Runs the episode's generator scripts, in order, into a new dungeon.
+    static void createdungeon(const std::vector<std::string>& generators);
+
     static void loserandomdice();
     static void resetplayerdiceposition();
     static void cleardicehistory();

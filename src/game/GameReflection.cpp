@@ -187,6 +187,16 @@ const std::map<S, Binder>& built() {
              b.staticMethod("giveequipment", &Game::giveequipment)
                  .defaults({V(), V(), V(1), V(true), V()});
          }},
+        {"animateequipmentintoplace",
+         [](Builder& b) {
+             b.staticMethod("animateequipmentintoplace", &Game::animateequipmentintoplace);
+         }},
+        {"actualbeartransform",
+         [](Builder& b) { b.staticMethod("actualbeartransform", &Game::actualbeartransform); }},
+        {"checkfinalboss",
+         [](Builder& b) { b.staticMethod("checkfinalboss", &Game::checkfinalboss); }},
+        {"createdungeon",
+         [](Builder& b) { b.staticMethod("createdungeon", &Game::createdungeon); }},
         {"smartremoveequipment",
          [](Builder& b) {
              b.staticMethod("smartremoveequipment", &Game::smartremoveequipment)
@@ -220,10 +230,16 @@ const std::map<S, Binder>& built() {
          [](Builder& b) { b.staticMethod("tracediagnostics", &Game::tracediagnostics); }},
         {"robotroll",
          [](Builder& b) {
-             b.staticMethod("robotroll", &Game::robotroll).defaults({V(), V(0), V(0), V(-1)});
+             b.staticMethod("robotroll", [](const Game::FighterPtr& f, const V& x, const V& y,
+                                            std::int32_t value) {
+                  if (x.isNull() || y.isNull()) return Game::robotroll(f, {}, {}, value);
+                  return Game::robotroll(f, x.toFloat(), y.toFloat(), value);
+              }).defaults({V(), V(), V(), V(-1)});
          }},
         {"robotcheckresult",
-         [](Builder& b) { b.staticMethod("robotcheckresult", &Game::robotcheckresult); }},
+         [](Builder& b) {
+             b.staticMethod("robotcheckresult", &Game::robotcheckresult).defaults({V(), V(0)});
+         }},
         {"robotjackpot", [](Builder& b) { b.staticMethod("robotjackpot", &Game::robotjackpot); }},
         {"resetjackpot", [](Builder& b) { b.staticMethod("resetjackpot", &Game::resetjackpot); }},
         {"robotactivateequipment",

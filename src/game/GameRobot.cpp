@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 
+#include "dyn/Error.h"
 #include "elements/Dice.h"
 #include "elements/DiceSlotType.h"
 #include "elements/Equipment.h"
@@ -42,7 +44,7 @@ void spendone(Fighter& f, const char* type, bool show, bool removewhenspent) {
     if (!f.hasstatus(type)) return;
     auto s = f.getstatus(type);
     --s->value;
-    if (show) s->displayvalue = s->value;
+    if (show) s->set_displayvalue(s->value);
     if (removewhenspent && s->value < 1) f.removestatus(type);
 }
 
@@ -115,11 +117,18 @@ void counterror(Fighter& f) {
 
 } // namespace
 
-Game::DicePtr Game::robotroll(const FighterPtr& f, double x, double y, std::int32_t value) {
-    if (!f) return nullptr;
-    auto rolled = f->rolldice(1, BOTTOM, x, y);
+Game::DicePtr Game::robotroll(const FighterPtr& f, std::optional<double> x,
+                              std::optional<double> y, std::int32_t value) {
+    if (!f) throw dyn::Error("robotroll needs a fighter.");
+    auto rolled = f->rolldice(1, BOTTOM);
     if (rolled.empty()) return nullptr;
     DicePtr die = rolled.front();
+    if (x && y) {
+        // The counter's own place: the die is there at once, its arrival counted.
+        kit::tween::Tweens::shared().stop(die.get(), true);
+        die->x = die->targetx = *x;
+        die->y = die->targety = *y;
+    }
     if (value != -1) die->basevalue = value;
     bool ice = any(*f, "ice", "ice_all"), fire = any(*f, "fire", "fire_all");
     bool altfire = any(*f, "alternate_fire", "alternate_fire_all");
