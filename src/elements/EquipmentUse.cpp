@@ -285,7 +285,7 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
         }
         const bool swap = use.cursed && use.reversed;
         EquipmentStandin::actionexecute(t.script, swap ? target : actor, swap ? actor : target,
-                                        use.power);
+                                        use.power, use.dice, a.self(), t.self());
         EquipmentStandin::callechoscripts("equipment");
         EquipmentStandin::progresschecks(t.name);
         const Rules::State& rules = Rules::state();

@@ -33,14 +33,6 @@ protected:
         Rules::reset();
         GameFixture::TearDown();
     }
-    // Hook scripts of fighters read the fight's turn; the script host binds it with the rest
-    // of the vocabulary. Until then that one error is expected and nothing else.
-    static std::int32_t errors(const FightSimulator::Result& r) {
-        return static_cast<std::int32_t>(
-            std::count_if(r.errors.begin(), r.errors.end(), [](const auto& e) {
-                return e.find("EUnknownVariable(turn)") == std::string::npos;
-            }));
-    }
     static std::string report(const FightSimulator::Result& r) {
         std::string out = FightSimulator::line(r);
         for (const std::string& e : r.errors) out += "\n    " + e;
@@ -74,7 +66,7 @@ TEST_F(FightSimulatorTest, EveryCharacterFightsEveryFighterToAnEndWithoutAScript
     for (const std::string& c : characters)
         for (const std::string& f : fighters) {
             const auto r = FightSimulator::play(clock, c, f, 1);
-            EXPECT_EQ(errors(r), 0) << report(r);
+            EXPECT_EQ(r.scripterrors, 0) << report(r);
             EXPECT_NE(r.winner, "none") << report(r);
             EXPECT_GE(r.turns, 1) << report(r);
         }
@@ -101,7 +93,7 @@ TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
         if (!FightSimulator::scriptsrun().count(script))
             for (const std::string& card : cards) {
                 const auto r = FightSimulator::play(clock, "Warrior", "Yeti", 3, {card});
-                EXPECT_EQ(errors(r), 0) << report(r);
+                EXPECT_EQ(r.scripterrors, 0) << report(r);
             }
     std::string never, locked;
     int nevercount = 0, lockedcount = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/MonteCarloTreeSearchAI.h"
 #include "elements/CombatCommand.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
@@ -16,7 +17,6 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/CombatController.h"
 #include "game/CombatStandin.h"
-#include "game/EnemyAIStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/FirstFitController.h"
 #include "game/Gamedata.h"
@@ -53,6 +53,10 @@ protected:
         GameFixture::SetUp();
         CombatStandin::state().reset();
         Inventory::state().reset();
+        // The monster thinks by iterations: the same moves on every machine.
+        ai::MonteCarloTreeSearchAI::state().reset();
+        ai::MonteCarloTreeSearchAI::state().settings.mode =
+            ai::MonteCarloTreeSearchAI::SliceMode::ITERATIONS;
         loadshippedgame(11);
     }
     void TearDown() override {
@@ -61,6 +65,7 @@ protected:
         kit::tween::Tweens::shared().clear();
         CombatStandin::state().reset();
         Inventory::state().reset();
+        ai::MonteCarloTreeSearchAI::state().reset();
         EquipmentStandin::state().reset();
         Gamedata::state().reset();
         Rules::reset();
