@@ -8,7 +8,7 @@
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
 #include "game/BuildConfig.h"
-#include "game/CardEffectStandin.h"
+#include "game/Script.h"
 #include "game/CombatStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
@@ -61,7 +61,7 @@ void setstate(const char* state, double delay = 0) {
 // The small attacks of the playback run as card scripts on the real fighters.
 void runscript(const std::string& script, const dyn::InstancePtr& actor,
                const dyn::InstancePtr& target) {
-    CardEffectStandin::run(script, actor ? actor : target, target, 0);
+    Script::actionexecute(script, actor ? actor : target, target, 0);
 }
 
 void flyto(const DicePtr& die, double x, double y, double seconds, double delay,

@@ -5,10 +5,13 @@
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/templates/FighterTemplate.h"
 #include "elements/StatusEffect.h"
 #include "game/CombatStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
+#include "game/UiServicesStandin.h"
+#include "kit/log/Log.h"
 #include "game/MyLocale.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Debug.h"
@@ -60,6 +63,9 @@ bool playerwin(Fighter& p, Fighter& m) {
     pause(0.5);
     tidyups(true);
     if (m.alwaysspeaklastwords) {
+        Game::chooselastwords(std::static_pointer_cast<Fighter>(m.shared_from_this()));
+        kit::log::Log::write("chosen last words: " + Game::state().selectedlastwords + ", " +
+                             Game::state().selectedlastwords_text);
         queue("removemonsterstats");
         pause(CS::scaled(0.8));
         queue("playvoice", m.voice + ":personality");
@@ -129,6 +135,13 @@ void backtodungeon(Fighter& p, Fighter& m, bool playerfled) {
     CS::state().scene = "dungeon";
 }
 
+// The player has met this monster's words once more; the profile keeps the count.
+void metagain(Fighter& m) {
+    if (!m.fightertemplate) return;
+    ++m.fightertemplate->lastwordprogress;
+    UiServicesStandin::run(UiServicesStandin::state().saveenemylastwords);
+}
+
 bool leave(const std::string& cmd, Fighter& p, Fighter& m) {
     CS::State& s = CS::state();
     if (cmd == "returntodungeon") {
@@ -190,8 +203,13 @@ bool CombatCommand::presentation(const std::string& cmd, const std::string& cont
     } else if (cmd == "monsterspeakfirstwords" && m) {
         // Speech boxes come with the fight screen; the words count as spoken.
         m->firstwordstate = 2;
+        EquipmentStandin::tutorialevent("finishedfirstwords");
+        m->canspeakfirstwords = false;
+        if (m->fightertemplate && m->fightertemplate->boss) metagain(*m);
     } else if (cmd == "monsterspeaklastwords" && m) {
         m->lastwordstate = 2;
+        EquipmentStandin::tutorialevent("finishedlastwords");
+        metagain(*m);
     }
     return true;
 }

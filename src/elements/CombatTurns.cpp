@@ -178,6 +178,7 @@ bool playerphase(const std::string& phase, const FighterPtr& p, const FighterPtr
     } else if (phase == "rolldice") {
         if (m->canspeakfirstwords && m->firstwordstate == 0) {
             m->firstwordstate = 1;
+            Game::choosefirstwords(m);
             queue("monsterspeakfirstwords");
             queue("wait", "", CS::scaled(0.8));
             queue("showmonsterstats");

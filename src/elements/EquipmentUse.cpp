@@ -185,7 +185,7 @@ void Equipment::flyreused(const std::shared_ptr<Use>& use, bool reuse) {
             ready = active = false;
             onceperbattle = usedthisbattle = true;
             totalusesremaining = -1;
-            EquipmentStandin::updategadget(name);
+            Game::updategadget(self());
             return;
         }
         if (reuseable >= 1) {
@@ -285,7 +285,7 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
         }
         const bool swap = use.cursed && use.reversed;
         EquipmentStandin::actionexecute(t.script, swap ? target : actor, swap ? actor : target,
-                                        use.power);
+                                        use.power, use.dice, a.self(), t.self());
         EquipmentStandin::callechoscripts("equipment");
         EquipmentStandin::progresschecks(t.name);
         const Rules::State& rules = Rules::state();

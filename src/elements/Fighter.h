@@ -130,9 +130,6 @@ public:
     void resetvar(const std::string& var = "");
     // Takes a card off the fighter, from the card list or else the backpack.
     bool removeequipment(const std::string& cardname);
-    // Home positions (finalpos) of the board's cards, the skill card last; the cards in
-    // board order (FighterBoard.cpp).
-    std::vector<CardPtr> getequipmentposition();
 
     // --- turns (FighterTurn.cpp) ---
     void startturn();
@@ -140,7 +137,12 @@ public:
                                   double starty = 0, const std::string& sound = "diceroll",
                                   bool turnroll = false);
     void prepequipment();
-    void fetchequipment(const std::string& side);
+    // --- dealing (FighterDeal.cpp) ---
+    // The two-row grid of four columns, first fit in list order; sets every card's place.
+    void getequipmentposition(bool finderskeepers = false);
+    // Cells the cards leave free (size 3 counts 3); null for the deck and spellbook.
+    dyn::Value spaceleft() const;
+    void fetchequipment(const std::string& direction, double delaystep = 0.25);
     void reset_readynextturn();
     void runbeforestartturnscripts();
     void runonstartturnscripts();
@@ -148,6 +150,8 @@ public:
     void endturnnow();
     bool applyequipmentcurses();
     void allocatereserveddice();
+    // Fills the card's spare slots with their fixed dice.
+    void createsparedice(const CardPtr& card);
     std::int32_t remainingdice() const;
 
     // --- statuses (FighterStatus.cpp) ---
@@ -185,6 +189,16 @@ private:
     std::vector<CardPtr> cursecandidates() const;
     void placedie(Dice& die, std::int32_t i, std::int32_t position,
                   std::vector<std::pair<double, double>>& occupied);
+    // Parts of the roll (FighterTurn.cpp): ice on the highest dice and the alternate ice's
+    // flashes, the counter and trigger statuses by face, the statuses the roll spent, and
+    // the stacked-dice rules of a turn's roll.
+    void freezeroll(std::int32_t& ice, std::int32_t altice, double& delay);
+    void countertriggers();
+    void spendcounters(bool hadblind, bool hadlock, std::int32_t count,
+                       const std::vector<std::pair<const char*, std::int32_t>>& left);
+    void stackroll(const std::vector<DicePtr>& rolled);
+    // The opponent's card this fighter plays this turn (FighterTurn.cpp).
+    void stealcard();
 };
 
 } // namespace elements

@@ -2,6 +2,7 @@
 
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/Skill.h"
 #include "game/Inventory.h"
 #include "game/Rules.h"
 #include "lumenkit/S.h"
@@ -98,7 +99,10 @@ Fighter::CardPtr Fighter::createskillcard(const std::string& cardname,
         card->assigneddice.push_back(nullptr);
         card->arrangeslots();
     }
-    (void)skills; // gadget skills come with the skill objects
+    if (cardname == "Inventor Gadgets")
+        for (std::size_t i = 0; i < skills.size(); ++i)
+            card->skills->push_back(dyn::Value::instance(std::make_shared<Skill>(
+                lumenkit::S::trimspaces(skills[i]), static_cast<std::int32_t>(22 + 40 * i))));
     card->skillsavailable.assign(card->skills->size(), true);
     card->skills_temporarythisfight.assign(card->skills->size(), false);
     return card;

@@ -118,7 +118,11 @@ void methods(B& b) {
         .method("dispose", &F::dispose)
         .method("endturn", &F::endturn)
         .method("endturnnow", &F::endturnnow)
+        .method("createsparedice", &F::createsparedice)
         .method("fetchequipment", &F::fetchequipment)
+        .defaults({dyn::Value(), dyn::Value(0.25)})
+        .method("getequipmentposition", &F::getequipmentposition)
+        .defaults({dyn::Value(false)})
         .method("fixskillcard", &F::fixskillcard)
         .method("getcountdownequipment", &F::getcountdownequipment)
         .method("getcurrentequipment", &F::getcurrentequipment)
@@ -139,6 +143,9 @@ void methods(B& b) {
         .method("removestatus", &F::removestatus)
         .method("replaceskillcard", &F::replaceskillcard)
         .method("reset_readynextturn", &F::reset_readynextturn)
+        .method("rolldice", &F::rolldice)
+        .defaults({dyn::Value(), dyn::Value(), dyn::Value(0), dyn::Value(0),
+                   dyn::Value("diceroll"), dyn::Value(false)})
         .method("resetturnhistory", &F::resetturnhistory)
         .method("resetvar", &F::resetvar)
         .defaults({dyn::Value("")})
@@ -148,6 +155,7 @@ void methods(B& b) {
         .method("scraptemporaryequipment", &F::scraptemporaryequipment)
         .method("set_hassuper", &F::set_hassuper)
         .method("setvar", &F::setvar)
+        .method("spaceleft", &F::spaceleft)
         .method("startturn", &F::startturn);
 }
 

@@ -10,9 +10,12 @@
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
 #include "game/Script.h"
+#include "game/Rules.h"
+#include "game/Screen.h"
 #include "game/Standins.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
+#include "lumenkit/S.h"
 
 namespace elements {
 
@@ -43,12 +46,15 @@ void Fighter::startturn() {
     saveturnhistory("startturn");
     equipmenthistory = std::make_shared<dyn::Array>();
     CS::State& c = CS::state();
+    Game::State& g = Game::state();
     if (isplayer) {
         c.turn = "player";
         --c.fleedelay;
         ++c.turncount;
+        if (g.rules_stackplayerdice_resetsequence) g.rules_stackplayerdice_index = 0;
     } else {
         c.turn = "monster";
+        if (g.rules_stackenemydice_resetsequence) g.rules_stackenemydice_index = 0;
     }
     Standins::state().combatturn = c.turn;
     doendturnnow = false;
@@ -57,6 +63,7 @@ void Fighter::startturn() {
     roll_jackpot = roll_offset = roll_range = 0;
     roll_error = false;
     roll_jackpotbonus = 1;
+    if (name == "Robot") Game::robotrelockequipment(self());
     for (const DicePtr& d : dicepool) d->dispose();
     dicepool.clear();
     lastequipmentused = nullptr;
@@ -66,7 +73,79 @@ void Fighter::startturn() {
     c.isconfused = hasstatus("confuse");
     for (const CardPtr& card : equipment) card->resetskillsfornewturn();
     equipmentused = 0;
+    if (hasstolencard) stealcard();
+    for (const CardPtr& card : equipment) createsparedice(card);
     runbeforestartturnscripts();
+}
+
+void Fighter::createsparedice(const CardPtr& card) {
+    if (!card || !card->ready || card->slots.empty()) return;
+    const Game::State& g = Game::state();
+    for (std::size_t i = 0; i < card->slots.size(); ++i) {
+        if (!Game::diceslotissparedice(card->slots[i])) continue;
+        if (i < card->assigneddice.size() && card->assigneddice[i]) continue;
+        auto die = std::make_shared<Dice>();
+        die->basevalue = Game::diceslotissparedice_getnum(card->slots[i]);
+        die->assignedposition = static_cast<std::int32_t>(i);
+        die->highlight = 0;
+        if (i < card->slotpositions.size() && card->slotpositions[i]) {
+            die->x = card->slotpositions[i]->x + card->x + g.dicexoffset;
+            die->y = card->slotpositions[i]->y + card->y + g.diceyoffset;
+        }
+        die->inlerp = false;
+        die->assigned = card;
+        die->owner = shared_from_this();
+        if (card->assigneddice.size() < i + 1) card->assigneddice.resize(i + 1);
+        card->assigneddice[i] = die;
+        dicepool.push_back(die);
+    }
+}
+
+void Fighter::stealcard() {
+    auto opponent =
+        std::dynamic_pointer_cast<Fighter>(isplayer ? Game::get_monster() : Game::get_player());
+    if (!opponent) return;
+    std::vector<std::string> names;
+    for (const CardPtr& card : opponent->equipment)
+        if (card->skillcard.empty()) names.push_back(card->name + card->namemodifier);
+    if (names.empty()) return;
+    lumenkit::Random::shuffle(names);
+    std::string picked = *lumenkit::Random::pick(names);
+    if (picked.find('-') != std::string::npos)
+        picked = lumenkit::S::trimspaces(lumenkit::S::getroot(picked, "-"));
+    CardPtr card = Equipment::makeorreport(picked);
+    if (!card) return;
+    if (card->countdown >= 1)
+        if (auto at = CS::state().countdownmemory.find(card->name);
+            at != CS::state().countdownmemory.end())
+            card->remainingcountdown = at->second;
+    card->ready = true;
+    card->equippedby = shared_from_this();
+    card->shockedtype = DiceSlotType::NORMAL;
+    card->shockedsetting = 0;
+    card->removedice();
+    card->initialpos = utils::Point::make(0, 0);
+    card->finalpos = utils::Point::make(0, 0);
+    double placeholderheight = card->height;
+    for (const CardPtr& own : equipment)
+        if (own->stolencard) {
+            card->x = card->finalpos->x = card->initialpos->x = own->x;
+            placeholderheight = own->height;
+        }
+    card->y =
+        CS::state().turn == "player" ? -(placeholderheight * 1.5) : placeholderheight * 0.5 + H;
+    card->initialpos->y = card->finalpos->y = H / 2 - card->height * 0.5;
+    card->playinganimation = true;
+    const double speed = BuildConfig::state().speed;
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = 0.5 / (EquipmentStandin::animationspeed * speed);
+    spec.delay = 1.6 / speed;
+    std::weak_ptr<Equipment> weak = card;
+    spec.complete = [weak] {
+        if (auto c = weak.lock()) c->playinganimation = false;
+    };
+    kit::tween::Tweens::shared().to(card, {prop("y", card->y, card->finalpos->y)}, std::move(spec));
+    stolencard = card;
 }
 
 void Fighter::dropstartturnstatuses() {
@@ -116,18 +195,134 @@ void Fighter::placedie(Dice& die, std::int32_t i, std::int32_t position,
     occupied.emplace_back(die.targetx, die.targety);
 }
 
+namespace {
+
+// The status counters a roll spends, read before any die exists.
+struct RollCounters {
+    std::int32_t ice = 0, altice = 0, fire = 0, altfire = 0, blind = 0, lock = 0, altlock = 0;
+    bool hadblind = false, hadlock = false, altconfuse = false;
+};
+
+RollCounters readcounters(Fighter& f, bool robot) {
+    RollCounters c;
+    if (!robot) {
+        c.ice = f.statusvalue("ice");
+        c.altice = f.statusvalue("alternate_ice");
+        c.fire = f.statusvalue("fire");
+        c.altfire = f.statusvalue("alternate_fire");
+    }
+    c.blind = f.statusvalue("blind");
+    if (robot && f.hasstatus("blind") && !f.hasstatus("robotblinded"))
+        f.addstatus("robotblinded", 1);
+    c.altconfuse = f.hasstatus("alternate_confuse");
+    c.lock = f.statusvalue("lock");
+    if (!robot) {
+        c.altlock = f.statusvalue("alternate_lock");
+        if (f.hasstatus("alternate_lock")) f.getstatus("alternate_lock")->value = 0;
+    }
+    c.hadblind = c.blind > 0;
+    c.hadlock = c.lock > 0;
+    return c;
+}
+
+// Spends the counters on one new die, in creation order.
+void marknewdie(Dice& die, RollCounters& c, double& delay) {
+    if (c.blind > 0) --c.blind, die.blind = true;
+    if (c.altconfuse) die.blind = true;
+    if (c.lock > 0) die.animate("lock", delay), --c.lock, delay += 0.25;
+    if (c.altlock > 0) --c.altlock, die.priority = true, delay += 0.25;
+    if (c.altfire > 0) die.animate("alternate_fire", delay), --c.altfire, delay += 0.25;
+    if (c.fire > 0) die.animate("fire", delay), --c.fire, delay += 0.25;
+}
+
+bool inrange(const std::vector<std::int32_t>& range, std::int32_t v) {
+    return std::find(range.begin(), range.end(), v) != range.end();
+}
+
+// The stacked-dice rule of one side: the turn's sequence gives the new dice their faces.
+void stackdice(const std::vector<Fighter::DicePtr>& rolled, bool on, bool loop,
+               const std::vector<std::vector<std::int32_t>>& sequences, std::int32_t& index) {
+    if (!on || sequences.empty()) return;
+    const auto turn = static_cast<std::size_t>(std::max(0, CS::state().turncount - 1));
+    if (!loop && turn >= sequences.size()) return;
+    const auto& sequence = sequences[turn % sequences.size()];
+    if (sequence.empty()) return;
+    for (const auto& d : rolled)
+        d->basevalue = sequence[static_cast<std::size_t>(index++) % sequence.size()];
+}
+
+} // namespace
+
+void Fighter::freezeroll(std::int32_t& ice, std::int32_t altice, double& delay) {
+    const double speed = BuildConfig::state().speed;
+    if (ice > 0) {
+        delay += static_cast<double>(dicepool.size()) / speed * 0.2;
+        for (; ice > 0; --ice) {
+            DicePtr d = Game::gethighestunfrozendice(dicepool);
+            if (!d) break;
+            d->frozen = true;
+            d->animate("ice", delay);
+            delay += 0.25;
+        }
+    }
+    if (altice <= 0) return;
+    const double t = 0.2 / speed + delay;
+    for (const DicePtr& d : dicepool)
+        if (d->animation.empty()) d->frozen = true;
+    std::weak_ptr<Fighter> who = self();
+    for (std::int32_t k = 0; k < altice; ++k)
+        Game::delaycall(
+            [who] {
+                auto f = who.lock();
+                if (!f) return;
+                Game::sfx("_dicefreeze");
+                for (const DicePtr& d : f->dicepool)
+                    if (d->frozen) d->animate("alternate_ice");
+            },
+            t + k * 0.15 / speed);
+    Game::delaycall(
+        [who] {
+            if (auto f = who.lock())
+                for (const DicePtr& d : f->dicepool) d->frozen = false;
+        },
+        t + altice * 0.15 / speed);
+}
+
+void Fighter::countertriggers() {
+    auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+    const bool ismonster = Game::get_monster().get() == this;
+    for (std::int32_t n = 1; n <= 6; ++n) {
+        const std::string digit = std::to_string(n);
+        auto showing = [&](const DicePtr& d) { return d->basevalue == n; };
+        if (hasstatus("counter_" + digit))
+            for (const DicePtr& d : dicepool)
+                if (showing(d)) d->locked = true;
+        if (hasstatus("alternate_counter_" + digit)) {
+            std::int32_t k = 0;
+            for (const DicePtr& d : dicepool)
+                if (showing(d)) d->priority = true, ++k;
+            if (k >= 1) {
+                addstatus("alternate_lock", k);
+                if (auto s = getstatus("alternate_lock")) s->value -= k;
+            }
+        }
+        if (!ismonster || !player) continue;
+        const auto k = std::count_if(dicepool.begin(), dicepool.end(), showing);
+        if (player->hasstatus("dice_trigger_" + digit))
+            for (long i = 0; i < k; ++i) ++player->bonusdice, Screen::shake();
+        if (player->hasstatus("alternate_dice_trigger_" + digit))
+            for (long i = 0; i < k; ++i) player->addstatus("stash" + digit, 1);
+    }
+}
+
 std::vector<Fighter::DicePtr> Fighter::rolldice(std::int32_t count, std::int32_t position,
                                                 double startx, double starty,
                                                 const std::string& sound, bool turnroll) {
-    (void)turnroll;
     Game::State& g = Game::state();
     g.dicetoplace = count;
     g.diceplaced = 0;
-    std::int32_t blind = statusvalue("blind");
-    std::int32_t lock = statusvalue("lock");
-    std::int32_t fire = statusvalue("fire");
-    std::int32_t ice = statusvalue("ice");
-    const bool hadblind = blind > 0;
+    const bool robot = name == "Robot";
+    RollCounters c = readcounters(*this, robot);
     double delay = 0.6;
     std::vector<std::pair<double, double>> occupied;
     for (const DicePtr& d : dicepool)
@@ -138,9 +333,7 @@ std::vector<Fighter::DicePtr> Fighter::rolldice(std::int32_t count, std::int32_t
     for (std::int32_t i = 0; i < count; ++i) {
         auto die = std::make_shared<Dice>(W, H);
         die->owner = shared_from_this();
-        if (blind > 0) --blind, die->blind = true;
-        if (lock > 0) die->animate("lock", delay), --lock, delay += 0.25;
-        if (fire > 0) die->animate("fire", delay), --fire, delay += 0.25;
+        marknewdie(*die, c, delay);
         placedie(*die, i, position, occupied);
         kit::tween::Tweens::Spec spec;
         spec.seconds = 0.5 / speed;
@@ -159,22 +352,49 @@ std::vector<Fighter::DicePtr> Fighter::rolldice(std::int32_t count, std::int32_t
         }
         kit::tween::Tweens::shared().to(die, std::move(props), std::move(spec));
         die->roll(shared_from_this());
+        if (Rules::state().ignitedice && inrange(Rules::state().igniterange, die->basevalue))
+            die->animate("fire", delay), delay += 0.25;
         rolled.push_back(die);
         dicepool.push_back(die);
     }
     Game::sfx(sound);
-    for (; ice > 0; --ice) {
-        DicePtr d = Game::gethighestunfrozendice(dicepool);
-        if (!d) break;
-        d->frozen = true;
-        d->animate("ice", delay);
-        delay += 0.25;
-    }
-    if (hadblind && hasstatus("blind")) getstatus("blind")->value = 0;
-    for (auto [kind, left] : {std::pair{"ice", ice}, {"fire", fire}})
-        if (left > 0 && hasstatus(kind)) getstatus(kind)->value -= left;
+    freezeroll(c.ice, c.altice, delay);
+    countertriggers();
+    spendcounters(c.hadblind, c.hadlock, count,
+                  {{"ice", c.ice}, {"alternate_fire", c.altfire}, {"fire", c.fire}});
+    if (turnroll) stackroll(rolled);
+    if (!robot && hadstatus("alternate_lock"))
+        for (const DicePtr& d : dicepool) d->locked = true;
     Game::updatedicehistory(rolled);
     return rolled;
+}
+
+void Fighter::spendcounters(bool hadblind, bool hadlock, std::int32_t count,
+                            const std::vector<std::pair<const char*, std::int32_t>>& left) {
+    if (name == "Robot") {
+        if (hadblind && hasstatus("blind")) getstatus("blind")->value -= count;
+        if (hadlock && hasstatus("lock")) getstatus("lock")->value -= count;
+        return;
+    }
+    if (hadblind && hasstatus("blind")) getstatus("blind")->value = 0;
+    for (const auto& [kind, n] : left)
+        if (n > 0 && hasstatus(kind)) getstatus(kind)->value -= n;
+}
+
+void Fighter::stackroll(const std::vector<DicePtr>& rolled) {
+    const BuildConfig::State& b = BuildConfig::state();
+    if (b.debug_testdiceroll && !b.debug_testdicerolldice.empty())
+        for (std::size_t i = 0; i < rolled.size(); ++i)
+            rolled[i]->basevalue = b.debug_testdicerolldice[i % b.debug_testdicerolldice.size()];
+    Game::State& g = Game::state();
+    const Rules::State& r = Rules::state();
+    const std::string& turn = CS::state().turn;
+    if (turn == "monster")
+        stackdice(rolled, g.rules_stackenemydice, g.rules_stackenemydice_loopsequence,
+                  r._stackenemydice, g.rules_stackenemydice_index);
+    else if (turn == "player")
+        stackdice(rolled, g.rules_stackplayerdice, g.rules_stackplayerdice_loopsequence,
+                  r._stackplayerdice, g.rules_stackplayerdice_index);
 }
 
 void Fighter::prepequipment() {
@@ -188,30 +408,6 @@ void Fighter::prepequipment() {
             return c->onceperbattle && c->usedthisbattle;
         });
     for (const CardPtr& c : equipment) c->resetfornewturn(CS::state().turn);
-}
-
-void Fighter::fetchequipment(const std::string& side) {
-    std::vector<CardPtr> cards = getequipmentposition();
-    Game::State& g = Game::state();
-    g.equipmentplaced = 0;
-    g.equipmenttoplace = static_cast<std::int32_t>(cards.size());
-    equipmentslotsleft = 0;
-    const double speed = BuildConfig::state().speed;
-    for (std::size_t k = 0; k < cards.size(); ++k) {
-        CardPtr c = cards[k];
-        c->y = c->finalpos->y;
-        c->x = side == "left" ? -(c->width * 1.5) : W + c->width * 0.5;
-        c->initialpos = utils::Point::make(c->x, c->y);
-        if (!c->ready) {
-            --g.equipmenttoplace;
-            continue;
-        }
-        kit::tween::Tweens::Spec spec;
-        spec.seconds = 0.5 / (EquipmentStandin::animationspeed * speed);
-        spec.delay = 0.1 * static_cast<double>(cards.size() - 1 - k) / speed;
-        spec.complete = [] { ++Game::state().equipmentplaced; };
-        kit::tween::Tweens::shared().to(c, {prop("x", c->x, c->finalpos->x)}, std::move(spec));
-    }
 }
 
 void Fighter::reset_readynextturn() {

@@ -71,6 +71,11 @@ void CombatStandin::updatestatuses() {
 }
 
 void CombatStandin::update() {
+    runqueue();
+    updateboard();
+}
+
+void CombatStandin::runqueue() {
     State& s = state();
     updatestatuses();
     if (s.queuedelay > 0) {
@@ -84,6 +89,18 @@ void CombatStandin::update() {
     CommandPtr head = s.commandqueue.front();
     if (head->execute() && !s.commandqueue.empty() && s.commandqueue.front() == head)
         s.commandqueue.erase(s.commandqueue.begin());
+}
+
+// Cards count down and animate, dice follow their slots: every frame, as on the screen.
+void CombatStandin::updateboard() {
+    for (const auto& f : {player(), monster()}) {
+        if (!f) continue;
+        auto cards = f->equipment;
+        if (f->hasstolencard && f->stolencard) cards.push_back(f->stolencard);
+        for (const auto& c : cards) c->update();
+        auto dice = f->dicepool;
+        for (const auto& d : dice) d->update();
+    }
 }
 
 void CombatStandin::checktargetdeath() {
@@ -105,7 +122,9 @@ bool CombatStandin::useequipmentifready(const std::shared_ptr<elements::Equipmen
                                         bool countdown) {
     State& s = state();
     if (!card || !actor || !target || s.preventfurtheractions) return false;
-    if (!card->ready || card->playinganimation || card->get_slotsfree() > 0) return false;
+    if (!card->ready || card->playinganimation) return false;
+    // A countdown card fires when its count ran out; its countdown slot stays open.
+    if (countdown ? card->remainingcountdown > 0 : card->get_slotsfree() > 0) return false;
     if (card->countdown > 0 && !countdown) return false;
     elements::StatusApply::applyalternatereequipnext(*actor, *card);
     card->doequipmentaction(actor, target, 1, card->assigneddice);

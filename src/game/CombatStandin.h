@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ public:
         bool preventfurtheractions = false;
         bool limitusedthisturn = false;
         bool isconfused = false;
+        // What each card's countdown had left when the fight last saw it, by card name.
+        std::map<std::string, std::int32_t> countdownmemory;
         // The witch picks a spell slot: no die may be picked up meanwhile.
         bool selectspellslotmode = false;
         bool showplayerequipment = false;
@@ -64,8 +67,10 @@ public:
                            double delay = 0, const dyn::Value& extra = {});
     // Replaces the queue by an empty one.
     static void clearqueue();
-    // One frame of the queue runner.
+    // One frame of the fight: the queue runner, then every card and die of both fighters.
     static void update();
+    static void runqueue();
+    static void updateboard();
     static void updatestatuses();
     // Queues the end of the fight when a fighter has no health left.
     static void checktargetdeath();

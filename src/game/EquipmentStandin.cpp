@@ -1,7 +1,8 @@
 #include "game/EquipmentStandin.h"
 
-#include "game/CardEffectStandin.h"
+#include "elements/Equipment.h"
 #include "game/FighterStandin.h"
+#include "game/Script.h"
 
 EquipmentStandin::State& EquipmentStandin::state() {
     static State s;
@@ -13,11 +14,19 @@ void EquipmentStandin::record(const std::string& name, const std::string& detail
 }
 
 void EquipmentStandin::actionexecute(const std::string& script, const dyn::InstancePtr& self,
-                                     const dyn::InstancePtr& target, int power) {
+                                     const dyn::InstancePtr& target, int power,
+                                     const std::vector<std::shared_ptr<elements::Dice>>& dice,
+                                     const std::shared_ptr<elements::Equipment>& card,
+                                     const std::shared_ptr<elements::Equipment>& underlying) {
     record("actionexecute", script + " power " + std::to_string(power) + " by " +
                                 FighterStandin::gettext(self, "name") + " on " +
                                 FighterStandin::gettext(target, "name"));
-    CardEffectStandin::run(script, self, target, power);
+    // A card keeps its script object; a loose action text gets one for the run.
+    if (underlying)
+        Script::actionexecute(underlying->scriptrunner, script, self, target, power, dice, card,
+                              underlying);
+    else
+        Script::actionexecute(script, self, target, power, dice, card, underlying);
 }
 
 void EquipmentStandin::rungamescript(const std::string& script, const std::string& kind) {
@@ -46,8 +55,6 @@ void EquipmentStandin::display(const std::string& what, const std::string& detai
 void EquipmentStandin::playvoice(const std::string& voice, const std::string& line) {
     record("voice", voice + " " + line);
 }
-
-void EquipmentStandin::updategadget(const std::string& card) { record("updategadget", card); }
 
 std::string EquipmentStandin::partyswitchtext() {
     const int r = state().partyswitchesleft;

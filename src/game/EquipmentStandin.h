@@ -1,9 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "dyn/Value.h"
+
+namespace elements {
+class Dice;
+class Equipment;
+} // namespace elements
 
 // What cards and dice call in subsystems that do not exist yet; each call is recorded as
 // one line ("name: argument") so that tests can follow a card's use step by step.
@@ -33,9 +39,13 @@ public:
     };
     static State& state();
 
-    // game scripting: Script.actionexecute with a card's action script
+    // Records the call, then runs the action through the script host (Script.actionexecute);
+    // a card's own script object serves when the card whose script it is comes along.
     static void actionexecute(const std::string& script, const dyn::InstancePtr& self,
-                              const dyn::InstancePtr& target, int power);
+                              const dyn::InstancePtr& target, int power,
+                              const std::vector<std::shared_ptr<elements::Dice>>& dice = {},
+                              const std::shared_ptr<elements::Equipment>& card = nullptr,
+                              const std::shared_ptr<elements::Equipment>& underlying = nullptr);
     // game scripting: Script.rungamescript for hooks, fury and rule scripts
     static void rungamescript(const std::string& script, const std::string& kind);
     // game scripting: Script.callechoscripts
@@ -57,8 +67,6 @@ public:
     static void display(const std::string& what, const std::string& detail = "");
     // audio events: AudioControl.playvoice
     static void playvoice(const std::string& voice, const std::string& line);
-    // game core: Game.updategadget
-    static void updategadget(const std::string& card);
 
 private:
     static void record(const std::string& name, const std::string& detail);

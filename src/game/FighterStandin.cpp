@@ -65,7 +65,10 @@ void FighterStandin::removestatus(const dyn::InstancePtr& f, const std::string& 
 void FighterStandin::append(const dyn::InstancePtr& f, const char* list, const dyn::Value& item) {
     if (!f) return;
     dyn::Value v = dyn::Reflect::get(of(f), list, host);
-    if (v.isArray()) v.asArray().push_back(item);
+    if (!v.isArray()) return;
+    v.asArray().push_back(item);
+    // A list the fighter keeps as its own container is read as a copy: write it back.
+    dyn::Reflect::set(of(f), list, v, host);
 }
 
 void FighterStandin::removefrom(const dyn::InstancePtr& f, const char* list,
@@ -75,7 +78,9 @@ void FighterStandin::removefrom(const dyn::InstancePtr& f, const char* list,
     if (!v.isArray()) return;
     dyn::Array& a = v.asArray();
     auto at = std::find_if(a.begin(), a.end(), [&](const dyn::Value& e) { return e.same(item); });
-    if (at != a.end()) a.erase(at);
+    if (at == a.end()) return;
+    a.erase(at);
+    dyn::Reflect::set(of(f), list, v, host);
 }
 
 std::int32_t FighterStandin::getvar(const dyn::InstancePtr& f, const std::string& name) {

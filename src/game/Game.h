@@ -21,6 +21,7 @@ class Class;
 namespace elements {
 class Dice;
 class Equipment;
+class Fighter;
 }
 namespace ai {
 struct AIDice;
@@ -197,6 +198,39 @@ public:
     static dyn::ArrayPtr picknum(std::int32_t count, const dyn::ArrayPtr& list);
     static void throwdice(const dyn::InstancePtr& thrower, const dyn::InstancePtr& target);
 
+    // --- the Robot's counter and jackpot (GameRobot.cpp) ---
+    using FighterPtr = std::shared_ptr<elements::Fighter>;
+    // One die into the counter, with the freezing, burning and locking statuses on it.
+    // At the given place at once when there is one; value -1 keeps the rolled face.
+    static DicePtr robotroll(const FighterPtr& f, std::optional<double> x = {},
+                             std::optional<double> y = {}, std::int32_t value = -1);
+    static void robotcheckresult(const FighterPtr& f, double delay = 0);
+    static void robotjackpot(const FighterPtr& f, double delay);
+    static dyn::Value resetjackpot(const FighterPtr& f);
+    static void robotactivateequipment(const FighterPtr& f);
+    static void robotrelockequipment(const FighterPtr& f);
+    static void adjustrobotcounter(const FighterPtr& f, std::int32_t amount);
+
+    // --- the Inventor's gadgets (GameGadgets.cpp) ---
+    // The used card's gadget becomes the first gadget of the Inventor's skill card.
+    static void updategadget(const std::shared_ptr<elements::Equipment>& used);
+    // Takes off the gadgets granted for one fight.
+    static void removetemporarygadgets();
+
+    // --- enemy first and last words (GameWords.cpp) ---
+    // A boss's greeting from the special-encounter table, by how often it was met.
+    static void choosefirstwords(const FighterPtr& f);
+    // The field of the fighter's last words to say, into selectedlastwords ("" for none).
+    static void chooselastwords(const FighterPtr& f);
+    static std::string getfinalewords(const std::string& speaker, std::int32_t line);
+    static bool haslastwords(const std::string& name);
+    static bool hasendlastwords(const std::string& name);
+
+    // --- developer reports (GameDiagnostics.cpp) ---
+    static std::string adddiagnostic(const std::string& line);
+    // A snapshot of the fight to the log: the queue, tweens, both fighters' cards and dice.
+    static void tracediagnostics();
+
     // --- the enemy's dice combinations and card priority (GameCombinations.cpp) ---
     // Appends every combination extending combo from the candidate at start on to
     // comboreturnlist; size -1 takes every size.
@@ -224,12 +258,10 @@ public:
     static void smartremoveequipment(const dyn::InstancePtr& fighter,
                                      const std::vector<std::string>& names, bool dispose = false);
     static dyn::InstancePtr upgrade(const dyn::InstancePtr& card);
-    // --- the robot's roll (GameRobot.cpp) ---
-    // One die for the robot, at the given place when there is one; dice statuses apply.
-    static DicePtr robotroll(const dyn::InstancePtr& fighter, std::optional<double> x = {},
-                             std::optional<double> y = {});
-    static void robotactivateequipment(const dyn::InstancePtr& fighter);
-    static void robotcheckresult(const dyn::InstancePtr& fighter, double delay = 0);
+    // Whether the fighter template of that name has a super variant.
+    static bool hassuper(const std::string& name);
+    // Equipment names by one condition: none, "includespecial", "large" or "small".
+    static std::vector<std::string> getequipmentlist(const std::vector<std::string>& conditions = {});
 
     // --- cards moving home, the bear and the dungeon build (GameBoard.cpp) ---
     static void animateequipmentintoplace(const dyn::InstancePtr& fighter);

@@ -26,7 +26,9 @@ void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
     auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
     if (!f) return;
     const double seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
-    for (const auto& c : f->getequipmentposition()) {
+    f->getequipmentposition();
+    for (const auto& c : f->equipment) {
+        if (!c->ready || c->column < 0) continue;
         kit::tween::Tweens::Spec spec;
         spec.seconds = seconds;
         kit::tween::Tweens::shared().to(

@@ -5,9 +5,12 @@
 #include "elements/Fighter.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
+#include "game/Gamedata.h"
 #include "game/Inventory.h"
 
 namespace {
+
+constexpr const char* VARIANTS[] = {"_upgraded", "_downgraded", "_weakened", "_deckupgrade"};
 
 std::shared_ptr<elements::Fighter> asfighter(const dyn::InstancePtr& f) {
     return std::dynamic_pointer_cast<elements::Fighter>(f);
@@ -32,7 +35,7 @@ void Game::giveequipment(const dyn::InstancePtr& fighter, const std::vector<std:
         c->ready = true;
         given.push_back(c);
     }
-    f->getequipmentposition();
+    f->getequipmentposition(true);
     if (f != get_player()) side = -side;
     for (const auto& c : given) {
         if (c->finalpos) c->x = c->finalpos->x;
@@ -59,4 +62,30 @@ dyn::InstancePtr Game::upgrade(const dyn::InstancePtr& card) {
     auto c = std::dynamic_pointer_cast<elements::Equipment>(card);
     if (!c || c->upgradetype.empty()) return card;
     return elements::Equipment::make(c->rawname, true);
+}
+
+std::vector<std::string> Game::getequipmentlist(const std::vector<std::string>& conditions) {
+    if (conditions.size() > 1)
+        throw dyn::Error(
+            "Error: multiple conditions on getparticularequipment() not implemented yet.");
+    const std::string condition = conditions.empty() ? "" : conditions.front();
+    std::vector<std::string> out;
+    for (const auto& t : Gamedata::state().equipmenttemplates) {
+        const std::string& n = t->name;
+        if (std::any_of(std::begin(VARIANTS), std::end(VARIANTS),
+                        [&](const char* v) { return n.find(v) != std::string::npos; }))
+            continue;
+        const bool listed = condition.empty()               ? !t->special
+                            : condition == "includespecial" ? true
+                            : condition == "large"          ? !t->special && t->size == 2
+                            : condition == "small"          ? !t->special && t->size == 1
+                                                            : false;
+        if (listed) out.push_back(n);
+    }
+    return out;
+}
+
+bool Game::hassuper(const std::string& name) {
+    auto t = Gamedata::getfightertemplate(name);
+    return t && t->hassuper;
 }

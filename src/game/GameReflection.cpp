@@ -6,6 +6,7 @@
 #include "dyn/Dict.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "elements/Fighter.h"
 #include "game/ByName.h"
 #include "game/Standins.h"
 
@@ -199,19 +200,6 @@ const std::map<S, Binder>& built() {
              b.staticMethod("giveequipment", &Game::giveequipment)
                  .defaults({V(), V(), V(1), V(true), V()});
          }},
-        {"robotroll",
-         [](Builder& b) {
-             b.staticMethod("robotroll", [](const dyn::InstancePtr& f, const V& x, const V& y) {
-                 if (x.isNull() || y.isNull()) return Game::robotroll(f);
-                 return Game::robotroll(f, x.toFloat(), y.toFloat());
-             });
-         }},
-        {"robotactivateequipment",
-         [](Builder& b) {
-             b.staticMethod("robotactivateequipment", &Game::robotactivateequipment);
-         }},
-        {"robotcheckresult",
-         [](Builder& b) { b.staticMethod("robotcheckresult", &Game::robotcheckresult); }},
         {"animateequipmentintoplace",
          [](Builder& b) {
              b.staticMethod("animateequipmentintoplace", &Game::animateequipmentintoplace);
@@ -228,6 +216,53 @@ const std::map<S, Binder>& built() {
                  .defaults({V(), V(), V(false)});
          }},
         {"upgrade", [](Builder& b) { b.staticMethod("upgrade", &Game::upgrade); }},
+        {"hassuper", [](Builder& b) { b.staticMethod("hassuper", &Game::hassuper); }},
+        {"updategadget", [](Builder& b) { b.staticMethod("updategadget", &Game::updategadget); }},
+        {"removetemporarygadgets",
+         [](Builder& b) {
+             b.staticMethod("removetemporarygadgets", &Game::removetemporarygadgets);
+         }},
+        {"choosefirstwords",
+         [](Builder& b) { b.staticMethod("choosefirstwords", &Game::choosefirstwords); }},
+        {"chooselastwords",
+         [](Builder& b) { b.staticMethod("chooselastwords", &Game::chooselastwords); }},
+        {"getfinalewords",
+         [](Builder& b) {
+             b.staticMethod("getfinalewords", &Game::getfinalewords).defaults({V(), V(-1)});
+         }},
+        {"haslastwords", [](Builder& b) { b.staticMethod("haslastwords", &Game::haslastwords); }},
+        {"hasendlastwords",
+         [](Builder& b) { b.staticMethod("hasendlastwords", &Game::hasendlastwords); }},
+        {"getequipmentlist",
+         [](Builder& b) {
+             b.staticMethod("getequipmentlist", &Game::getequipmentlist)
+                 .defaults({V(dyn::Value::array())});
+         }},
+        {"adddiagnostic", [](Builder& b) { b.staticMethod("adddiagnostic", &Game::adddiagnostic); }},
+        {"tracediagnostics",
+         [](Builder& b) { b.staticMethod("tracediagnostics", &Game::tracediagnostics); }},
+        {"robotroll",
+         [](Builder& b) {
+             b.staticMethod("robotroll", [](const Game::FighterPtr& f, const V& x, const V& y,
+                                            std::int32_t value) {
+                  if (x.isNull() || y.isNull()) return Game::robotroll(f, {}, {}, value);
+                  return Game::robotroll(f, x.toFloat(), y.toFloat(), value);
+              }).defaults({V(), V(), V(), V(-1)});
+         }},
+        {"robotcheckresult",
+         [](Builder& b) {
+             b.staticMethod("robotcheckresult", &Game::robotcheckresult).defaults({V(), V(0)});
+         }},
+        {"robotjackpot", [](Builder& b) { b.staticMethod("robotjackpot", &Game::robotjackpot); }},
+        {"resetjackpot", [](Builder& b) { b.staticMethod("resetjackpot", &Game::resetjackpot); }},
+        {"robotactivateequipment",
+         [](Builder& b) {
+             b.staticMethod("robotactivateequipment", &Game::robotactivateequipment);
+         }},
+        {"robotrelockequipment",
+         [](Builder& b) { b.staticMethod("robotrelockequipment", &Game::robotrelockequipment); }},
+        {"adjustrobotcounter",
+         [](Builder& b) { b.staticMethod("adjustrobotcounter", &Game::adjustrobotcounter); }},
         {"changecolours",
          [](Builder& b) { b.staticMethod("changecolours", &Game::changecolours); }},
         {"get_player", [](Builder& b) { b.staticMethod("get_player", &Game::get_player); }},

@@ -87,7 +87,7 @@ void Screen::languagescreenshots() {
 void Screen::diagnostickeys() {
     auto& s = state();
     if (Input::justpressed(Key::ZERO) && Gui::state().haskeyboardfocus.empty()) {
-        UiServicesStandin::tracediagnostics();
+        Game::tracediagnostics();
         s.liststage = true;
     }
     if (!BuildConfig::state().debug_enablestarlingpartialdraw) return;

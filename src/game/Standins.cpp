@@ -68,6 +68,7 @@ std::string Standins::combatturn() { return state().combatturn; }
 bool Standins::combatmode() { return state().combatmode; }
 bool Standins::monstermode() { return state().monstermode; }
 bool Standins::monsterisboss() { return state().monsterisboss; }
+bool Standins::isunlocked(const std::string& unlock) { return state().unlocks.count(unlock) > 0; }
 void Standins::pancombatbackground(double) {}
 void Standins::rebuilddungeonscreen() {}
 void Standins::rebuildcombatscreen() {}

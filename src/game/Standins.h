@@ -58,8 +58,6 @@ class Class;
 //                    enemies, character mechanics, run set-up screens, jinxes).
 // LevelUpStandin     the level-up screen's choice lists (combat screens:
 //                    states.LevelUpScreen; rewards: elements.LevelUpReward).
-// CardEffectStandin  attack, drain and inflict of card scripts run on the fighters (game
-//                    scripting: Script.actionexecute).
 // JesterEnemyStandin the jester enemy's card changes at its turn end and the fight's end,
 //                    kept and not done (special enemies: elements.JesterEnemy).
 // FighterDisplayStandin  the red flash, floating numbers and symbols of a hit or heal, kept
@@ -108,6 +106,8 @@ public:
         std::vector<std::string> loaded;
         // Game operations still to come that were called, each told once.
         std::set<std::string> pendingcalled;
+        // Progress unlocks that are open.
+        std::set<std::string> unlocks;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -151,6 +151,7 @@ public:
     static bool combatmode();                              // combat screens: Combat.combatmode
     static bool monstermode();                             // game data tables: Rules.monstermode
     static bool monsterisboss();                           // dungeon: Game.monsterisboss
+    static bool isunlocked(const std::string& unlock);    // saves: ProgressTracking.isunlocked
     static void pancombatbackground(double x);     // animated display: AnimatedBackground.pan
     static void rebuilddungeonscreen();            // dungeon screens: grid, decompose, screeninit
     static void rebuildcombatscreen();             // combat screens: grid, decompose, screeninit

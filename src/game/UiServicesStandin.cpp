@@ -13,7 +13,3 @@ void UiServicesStandin::savependingprogress() {
         run(s.saveenemylastwords);
     }
 }
-
-void UiServicesStandin::tracediagnostics() {
-    kit::log::Log::write("Diagnostics: no fight is running");
-}

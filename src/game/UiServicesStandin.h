@@ -37,8 +37,6 @@ public:
     static void reportevent(const std::string& name) {
         if (state().tutoriallistening) state().tutorialevents.push_back(name);
     }
-    // Game core: Game.tracediagnostics, the trace of the combat state.
-    static void tracediagnostics();
     // Savedata.reallysaveprogressrightnow and reallysaveenemylastwordsprogress: each clears
     // its flag before writing.
     static void savependingprogress();

@@ -90,8 +90,8 @@ TEST_F(EquipmentSlots, TheReequipStatusGivesTheOwnerACopyOfACountdownDie) {
     auto c = card("Particle Cannon");
     c->assigndice(die(4));
     EXPECT_FALSE(player->hasstatus("alternate_reequipnext"));
-    ASSERT_EQ(player->dicepool->size(), 1u);
-    auto copy = dyn::Convert<Die>::from(player->dicepool->front());
+    ASSERT_EQ(player->dicepool.size(), 1u);
+    auto copy = player->dicepool.front();
     EXPECT_EQ(copy->basevalue, 4);
     EXPECT_FALSE(copy->consumed);
 }

@@ -38,8 +38,8 @@ TEST_F(EquipmentUse, APlainUseFliesThenRunsItsScriptSoundsAndBookkeeping) {
     EXPECT_EQ(
         calls(),
         (Strings{"tutorial: equipmentused", "actionexecute: attack(d); power 4 by Warrior on Slime",
-                 "echoscripts: equipment", "progress: Club", "resetstolencardcountdown: Club",
-                 "resetjesterdeckcountdown: Club"}));
+                 "echoscripts: equipment", "progress: Club", "symbolparticle: attack_medium",
+                 "resetstolencardcountdown: Club", "resetjesterdeckcountdown: Club"}));
     EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "club_hit"}));
     EXPECT_FALSE(c->ready);
     EXPECT_FALSE(c->show);
@@ -168,7 +168,7 @@ TEST_F(EquipmentUse, UnderTheRustRuleACardWearsOutAndBreaks) {
     EXPECT_FALSE(c->ready);
     EXPECT_FALSE(c->active);
     EXPECT_EQ(c->totalusesremaining, -1);
-    EXPECT_TRUE(called("updategadget: Club"));
+    EXPECT_TRUE(logged("Error: Inventor Gadgets not available")); // the Warrior has none
     EXPECT_EQ(c->animation.back()->commands[2].text, "[curse] Error!");
     auto enemy = card("Club");
     enemy->equippedby = monster;
@@ -258,7 +258,7 @@ TEST_F(EquipmentUse, ACardTurnedByAnOddPowerCannotBeDodged) {
 }
 
 TEST_F(EquipmentUse, TheDeckRedrawsItsPileAfterAUse) {
-    player->layout = "DECK";
+    player->layout = elements::EquipmentLayout::DECK;
     use(card("Club"), {2});
     frames(31);
     EXPECT_FALSE(called("redrawplaypile"));

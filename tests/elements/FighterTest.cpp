@@ -206,7 +206,8 @@ TEST_F(FighterRecord, StatusesLiveThroughWholeTurns) {
     for (int i = 0; i < 60 * 60 && CombatStandin::state().state != "monsterturn:enemyai_init"; ++i)
         frames(1);
     EXPECT_FALSE(monster->isjinxed()); // its countdown ran out at the start of its turn
-    EXPECT_EQ(monster->statusvalue("fire"), 1);
+    // Its one burning die spent the fire when the die's animation ran.
+    EXPECT_EQ(monster->statusvalue("fire"), 0);
     for (int i = 0; i < 60 * 60 && CombatStandin::state().turn != "player"; ++i) frames(1);
     EXPECT_FALSE(monster->hadstatus("ice_all"));
     EXPECT_GE(player->turnhistory.size(), 2u);

@@ -67,7 +67,7 @@ TEST_F(SkillTest, RequirementsOnDiceRoomAndUnknownWords) {
     s.requirement = "dice";
     EXPECT_FALSE(s.passrequirement(monster, player));
     EXPECT_EQ(s.reason, "you need at least 1 available dice");
-    player->dicepool->push_back(dyn::Value::instance(die(3)));
+    player->dicepool.push_back(die(3));
     EXPECT_TRUE(s.passrequirement(monster, player)); // the player's dice count, not the user's
     s.requirement = "spacetosteal";
     player->equipmentslotsleft = 0;

@@ -59,10 +59,10 @@ TEST_F(GameDescriptions, CardAndFighterTags) {
     player->give("shield", 3);
     EXPECT_EQ(text(c, "<myshield>/<doublemyshield>"), "3[]/6[]");
     EXPECT_EQ(Game::equipmentstring(c, nullptr, "<myshield> <var:x>"), "[d6] 0");
-    player->setvar("hits", 2);
+    player->setvar("hits", dyn::Value(2));
     EXPECT_EQ(text(c, "<var:hits> <var_tempdicedetonator:hits> <var_tempkapowkludge:hits>"),
               "2 4 3");
-    player->dicepool->push_back(dyn::Value::instance(die(2)));
+    player->dicepool.push_back(die(2));
     EXPECT_EQ(text(c, "<unassigneddice>"), "1");
     EquipmentStandin::state().partyswitchesleft = 2;
     EXPECT_EQ(text(c, "Switch: <monstermodeswitch>!"), "[gray](2 uses this turn)!");

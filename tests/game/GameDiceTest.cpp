@@ -154,11 +154,11 @@ TEST_F(GameDice, PicknumShufflesACopyAndCutsIt) {
 TEST_F(GameDice, AThrownDieHitsOnLandingAndIsConsumed) {
     auto a = die(4, player), b = die(2, player);
     b->locked = true;
-    player->dicepool->push_back(dyn::Value::instance(a));
-    player->dicepool->push_back(dyn::Value::instance(b));
+    player->dicepool.push_back(a);
+    player->dicepool.push_back(b);
     Game::throwdice(player, monster);
     EXPECT_TRUE(a->inlerp);
-    EXPECT_EQ(player->getvar("throwndicecount"), 1);
+    EXPECT_EQ(player->getvar("throwndicecount").toInt(), 1);
     frames(17);
     EXPECT_TRUE(calls().empty());
     frames(2);
@@ -168,12 +168,12 @@ TEST_F(GameDice, AThrownDieHitsOnLandingAndIsConsumed) {
     EXPECT_TRUE(a->consumed);
     EXPECT_FALSE(b->consumed);
     Game::throwdice(player, monster);
-    EXPECT_EQ(player->getvar("throwndicecount"), 1); // no loose die left
+    EXPECT_EQ(player->getvar("throwndicecount").toInt(), 1); // no loose die left
 }
 
 TEST_F(GameDice, ADieLandingAfterItsTargetLeftTheFightTouchesNoFighter) {
     auto a = die(4, player);
-    player->dicepool->push_back(dyn::Value::instance(a));
+    player->dicepool.push_back(a);
     Game::throwdice(player, monster);
     auto next = fighter("Bat");
     Game::set_monster(next);
@@ -186,9 +186,9 @@ TEST_F(GameDice, ADieLandingAfterItsTargetLeftTheFightTouchesNoFighter) {
 
 TEST_F(GameDice, ADieGoneBeforeItLandsLeavesNothingRunning) {
     auto a = die(4, player);
-    player->dicepool->push_back(dyn::Value::instance(a));
+    player->dicepool.push_back(a);
     Game::throwdice(player, monster);
-    player->dicepool->clear();
+    player->dicepool.clear();
     a.reset();
     frames(20);
     EXPECT_TRUE(calls().empty());

@@ -86,11 +86,10 @@ TEST_F(GameStateTest, EveryFieldAndOperationAnswersByNameInDeclarationOrder) {
     for (const char* property : {"player", "monster", "combatcamera"})
         EXPECT_NE(cls.findStatic(property), nullptr) << property;
     // An operation still to come answers too, with null, and says so once.
-    EXPECT_TRUE(cls.callStatic("robotrelockequipment", {}).isNull());
-    cls.callStatic("robotrelockequipment", {});
-    EXPECT_EQ(std::count_if(
-                  lines.begin(), lines.end(),
-                  [](const std::string& l) { return l.find("robotrelockequipment") != l.npos; }),
+    EXPECT_TRUE(cls.callStatic("witchskillcard", {}).isNull());
+    cls.callStatic("witchskillcard", {});
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("witchskillcard") != l.npos; }),
               1);
 }
 

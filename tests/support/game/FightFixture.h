@@ -18,6 +18,7 @@
 #include "game/CombatController.h"
 #include "game/CombatStandin.h"
 #include "game/EquipmentStandin.h"
+#include "game/FirstFitController.h"
 #include "game/Gamedata.h"
 #include "game/Inventory.h"
 #include "game/Rules.h"
@@ -26,9 +27,8 @@
 #include "support/game/GameFixture.h"
 #include "support/game/ShippedGame.h"
 
-// A player script: places each die in the first card slot that takes it, uses every full
-// card, and ends the turn when nothing is left to do; or asks to flee on a given turn.
-class ScriptedPlayer : public CombatController {
+// A player script: the first-fit player, or one that asks to flee on a given turn.
+class ScriptedPlayer : public FirstFitController {
 public:
     int fleeonturn = 0;
     void playerturn(elements::Fighter& player, elements::Fighter& monster) override {
@@ -38,35 +38,7 @@ public:
             CombatStandin::addcommand("startflee");
             return;
         }
-        for (const auto& c : player.equipment)
-            if (c->playinganimation) return;
-        for (const auto& d : player.dicepool)
-            if (d->playinganimation) return;
-        auto me = std::static_pointer_cast<elements::Fighter>(player.shared_from_this());
-        auto foe = std::static_pointer_cast<elements::Fighter>(monster.shared_from_this());
-        const bool placed = placedice(player);
-        bool used = false;
-        for (const auto& card : me->getcurrentequipment())
-            used = CombatStandin::useequipmentifready(card, me, foe) || used;
-        if (!used && !placed) player.endturnnow();
-    }
-
-private:
-    // Each die, in pool order, into the first card slot that takes it.
-    static bool placedice(elements::Fighter& f) {
-        bool placed = false;
-        for (const auto& die : f.dicepool) {
-            if (die->playinganimation || !die->available() || !die->assigned.expired()) continue;
-            for (const auto& card : f.getcurrentequipment()) {
-                if (!card->ready || card->playinganimation || card->get_slotsfree() == 0) continue;
-                card->assigndice(die);
-                if (!die->assigned.expired()) {
-                    placed = true;
-                    break;
-                }
-            }
-        }
-        return placed;
+        FirstFitController::playerturn(player, monster);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dyn/ClassBuilder.h"
+#include "elements/Fighter.h"
 #include "game/LocaleStandins.h"
 #include "game/MyLocale.h"
 #include "game/Symbol.h"
@@ -27,47 +28,24 @@
 #include "lumenkit/Debug.h"
 #include "lumenkit/FolderSource.h"
 
-// A status as a fighter hands it out: its value.
-struct FakeStatus : dyn::Reflected {
-    std::int32_t value = 0;
-};
-
-// A fighter as the game state, cards and dice see it: a name, the player flag, hit points,
-// statuses by type, the lists cards write to, script variables, and disposal counted.
-struct FakeFighter : dyn::Reflected {
-    std::string name;
-    bool isplayer = false;
+// A real fighter with test conveniences: twenty hit points, statuses given outright, and
+// disposal counted (the game disposes fighters by name).
+struct FakeFighter : elements::Fighter {
+    FakeFighter() {
+        hp = maxhp = 20;
+        equipmenthistory = std::make_shared<dyn::Array>();
+    }
     int disposed = 0;
-    std::int32_t hp = 20;
-    std::string voice;
-    std::string layout = "EQUIPMENT";
-    std::int32_t equipmentused = 0;
-    std::int32_t equipmentslotsleft = 0;
-    dyn::ArrayPtr equipmenthistory = std::make_shared<dyn::Array>();
-    dyn::ArrayPtr dicepool = std::make_shared<dyn::Array>();
-    std::map<std::string, std::shared_ptr<FakeStatus>> statuses;
-    std::map<std::string, std::int32_t> vars;
 
-    void dispose() { ++disposed; }
+    void countdispose() {
+        ++disposed;
+        dispose();
+    }
     void give(const std::string& type, std::int32_t value) {
-        statuses[type] = std::make_shared<FakeStatus>();
-        statuses[type]->value = value;
+        removestatus(type);
+        addstatus(type, value);
     }
-    bool hasstatus(const std::string& type) const { return statuses.count(type) > 0; }
-    std::shared_ptr<FakeStatus> getstatus(const std::string& type) const {
-        auto at = statuses.find(type);
-        return at == statuses.end() ? nullptr : at->second;
-    }
-    void decrementstatus(const std::string& type) {
-        auto at = statuses.find(type);
-        if (at != statuses.end() && --at->second->value <= 0) statuses.erase(at);
-    }
-    void removestatus(const std::string& type) { statuses.erase(type); }
-    std::int32_t getvar(const std::string& n) const { return vars.count(n) ? vars.at(n) : 0; }
-    void setvar(const std::string& n, std::int32_t v) { vars[n] = v; }
-    std::int32_t status(const std::string& type) const {
-        return hasstatus(type) ? statuses.at(type)->value : 0;
-    }
+    std::int32_t status(const std::string& type) const { return statusvalue(type); }
 };
 
 // Game, its switches and its stand-ins start clean on a clock that moves only when told;
@@ -139,29 +117,12 @@ protected:
         return f;
     }
 
-    // The fighter class by its real name until the fighters themselves are built.
+    // The real fighter class, and the test fighter as a kind of it.
     static void registerfighter() {
-        if (dyn::Registry::global().find("elements.Fighter", dyn::Access::Host)) return;
-        dyn::ClassBuilder<FakeStatus>("tests.FakeStatus")
-            .field("value", &FakeStatus::value)
-            .build();
-        dyn::ClassBuilder<FakeFighter>("elements.Fighter")
-            .field("name", &FakeFighter::name)
-            .field("isplayer", &FakeFighter::isplayer)
-            .field("hp", &FakeFighter::hp)
-            .field("voice", &FakeFighter::voice)
-            .field("layout", &FakeFighter::layout)
-            .field("equipmentused", &FakeFighter::equipmentused)
-            .field("equipmentslotsleft", &FakeFighter::equipmentslotsleft)
-            .field("equipmenthistory", &FakeFighter::equipmenthistory)
-            .field("dicepool", &FakeFighter::dicepool)
-            .method("dispose", &FakeFighter::dispose)
-            .method("hasstatus", &FakeFighter::hasstatus)
-            .method("getstatus", &FakeFighter::getstatus)
-            .method("decrementstatus", &FakeFighter::decrementstatus)
-            .method("removestatus", &FakeFighter::removestatus)
-            .method("getvar", &FakeFighter::getvar)
-            .method("setvar", &FakeFighter::setvar)
+        elements::Fighter::registerclass();
+        if (dyn::Registry::global().find("tests.FakeFighter", dyn::Access::Host)) return;
+        dyn::ClassBuilder<FakeFighter>("tests.FakeFighter", &elements::Fighter::reflection())
+            .method("dispose", &FakeFighter::countdispose)
             .build();
     }
 

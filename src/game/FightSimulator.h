@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kit::app {
+class FakeClock;
+}
+
+// Plays fights of our data's characters against its fighters without a screen, on a fake
+// clock: the first-fit player against the game's own monster turn. Table writers run it
+// (tools/fightsim) after editing data/ to see every script run without an error.
+class FightSimulator {
+public:
+    struct Result {
+        std::string character;
+        std::string fighter;
+        std::int32_t seed = 0;
+        // "player", "monster", "fled" (either side left), or "none" when time ran out.
+        std::string winner;
+        std::int32_t turns = 0;
+        std::int32_t scripterrors = 0;
+        // The first line of each script error, in order.
+        std::vector<std::string> errors;
+        // What the game logged during the fight, and every command the fight ran.
+        std::vector<std::string> log;
+        std::vector<std::string> trace;
+    };
+
+    // Loads every table from install/data; the log of the loading goes to the log sink.
+    static void loaddata(const std::string& install);
+    // The characters that have an episode, and every fighter, in table order.
+    static std::vector<std::string> characters();
+    static std::vector<std::string> fighters();
+    // One fight of a character's first episode; the clock must be the installed one.
+    // Throws dyn::Error when the character or the fighter is unknown.
+    // Extra cards, by template name, join the player's own for the fight.
+    static Result play(kit::app::FakeClock& clock, const std::string& character,
+                       const std::string& fighter, std::int32_t seed,
+                       const std::vector<std::string>& extracards = {}, double maxseconds = 900);
+    static std::string line(const Result& r);
+
+    // Every card and fighter script run since the data was loaded, by its text.
+    static const std::set<std::string>& scriptsrun();
+    // Every status type and innate trait seen on a fighter since the data was loaded.
+    static const std::set<std::string>& statusesseen();
+    static const std::set<std::string>& traitsseen();
+};

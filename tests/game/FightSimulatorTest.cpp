@@ -1,0 +1,130 @@
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "elements/DiceSlotType.h"
+#include "game/CombatStandin.h"
+#include "game/FightSimulator.h"
+#include "game/Gamedata.h"
+#include "game/Inventory.h"
+#include "game/Rules.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/S.h"
+#include "support/game/GameFixture.h"
+
+namespace {
+
+// Our data loaded through the simulator; fights on the fixture's fake clock.
+class FightSimulatorTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        const std::string data = ROLLMIRE_DATA;
+        FightSimulator::loaddata(data.substr(0, data.size() - std::string("data").size()));
+    }
+    void TearDown() override {
+        kit::tween::Tweens::shared().clear();
+        CombatStandin::state().reset();
+        Inventory::state().reset();
+        Gamedata::state().reset();
+        Rules::reset();
+        GameFixture::TearDown();
+    }
+    static std::string report(const FightSimulator::Result& r) {
+        std::string out = FightSimulator::line(r);
+        for (const std::string& e : r.errors) out += "\n    " + e;
+        return out;
+    }
+    // The statuses card scripts inflict by name, in lower case.
+    static std::set<std::string>
+    inflicted(const std::map<std::string, std::vector<std::string>>& scripts) {
+        std::set<std::string> out;
+        static const std::regex call(R"(inflict(?:self)?\(([A-Z_]+))");
+        for (const auto& [script, cards] : scripts)
+            for (std::sregex_iterator it(script.begin(), script.end(), call), end; it != end; ++it)
+                if ((*it)[1] != "ALTERNATE") out.insert(lumenkit::S::lowercase((*it)[1].str()));
+        return out;
+    }
+    // The on-execute scripts of every card of data/, with the cards that carry each.
+    static std::map<std::string, std::vector<std::string>> cardscripts() {
+        std::map<std::string, std::vector<std::string>> out;
+        for (const auto& t : Gamedata::state().equipmenttemplates)
+            if (!t->script.empty()) out[t->script].push_back(t->name);
+        return out;
+    }
+};
+
+TEST_F(FightSimulatorTest, EveryCharacterFightsEveryFighterToAnEndWithoutAScriptError) {
+    const auto characters = FightSimulator::characters();
+    const auto fighters = FightSimulator::fighters();
+    ASSERT_EQ(characters.size(), 6u);
+    ASSERT_GE(fighters.size(), 20u);
+    EXPECT_TRUE(std::find(fighters.begin(), fighters.end(), "Warrior") == fighters.end());
+    for (const std::string& c : characters)
+        for (const std::string& f : fighters) {
+            const auto r = FightSimulator::play(clock, c, f, 1);
+            EXPECT_EQ(r.scripterrors, 0) << report(r);
+            EXPECT_NE(r.winner, "none") << report(r);
+            EXPECT_GE(r.turns, 1) << report(r);
+        }
+}
+
+TEST_F(FightSimulatorTest, TheSameSeedPlaysTheSameFight) {
+    const auto a = FightSimulator::play(clock, "Warrior", "Gardener", 5);
+    const auto b = FightSimulator::play(clock, "Warrior", "Gardener", 5);
+    EXPECT_EQ(FightSimulator::line(a), FightSimulator::line(b));
+    EXPECT_THROW(FightSimulator::play(clock, "Nobody", "Gardener", 1), std::exception);
+    EXPECT_THROW(FightSimulator::play(clock, "Warrior", "Nobody", 1), std::exception);
+}
+
+// Fights of every pairing, then fights with each card nobody held, until every card script of
+// data/ has run; every status a card script inflicts then shows on a fighter, and every innate
+// trait fights. The Robot's locked cards open through its counter panel on the fight screen,
+// which is not built: they are counted apart. What never showed is reported.
+TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
+    for (const std::string& c : FightSimulator::characters())
+        for (const std::string& f : FightSimulator::fighters())
+            FightSimulator::play(clock, c, f, 2);
+    const auto scripts = cardscripts();
+    for (const auto& [script, cards] : scripts)
+        if (!FightSimulator::scriptsrun().count(script))
+            for (const std::string& card : cards) {
+                const auto r = FightSimulator::play(clock, "Warrior", "Yeti", 3, {card});
+                EXPECT_EQ(r.scripterrors, 0) << report(r);
+            }
+    std::string never, locked;
+    int nevercount = 0, lockedcount = 0;
+    for (const auto& [script, cards] : scripts) {
+        if (FightSimulator::scriptsrun().count(script)) continue;
+        const auto t = Gamedata::getequipmenttemplate(cards.front());
+        const bool counter = !t->slots.empty() &&
+                             t->slots.front() >= elements::DiceSlotType::LOCKED2 &&
+                             t->slots.front() <= elements::DiceSlotType::LOCKED7;
+        (counter ? locked : never) += "\n  " + cards.front() + ": " + script;
+        ++(counter ? lockedcount : nevercount);
+    }
+    RecordProperty("card_scripts", static_cast<int>(scripts.size()));
+    RecordProperty("locked_card_scripts_never_run", lockedcount);
+    RecordProperty("locked_cards", locked);
+    EXPECT_EQ(nevercount, 0) << nevercount << " of " << scripts.size()
+                             << " card scripts never ran:" << never;
+
+    const auto& seen = FightSimulator::statusesseen();
+    for (const std::string& status : inflicted(scripts))
+        EXPECT_TRUE(seen.count(status)) << status << " never showed on a fighter";
+    std::set<std::string> traits;
+    for (const auto& t : Gamedata::state().fightertemplates)
+        for (const auto& i : t->innate) traits.insert(i);
+    for (const std::string& t : traits) EXPECT_TRUE(FightSimulator::traitsseen().count(t)) << t;
+    std::string missing;
+    int count = 0;
+    for (const auto& st : Gamedata::state().statustemplates)
+        if (!seen.count(st->name)) missing += " " + st->name, ++count;
+    RecordProperty("statuses_never_seen", count);
+    RecordProperty("statuses_never_seen_names", missing);
+}
+
+} // namespace

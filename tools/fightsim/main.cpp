@@ -1,0 +1,144 @@
+// fightsim: plays fights of our data headless and prints one line per fight. A table
+// writer runs it after editing data/; it fails when any script of a fight failed.
+//
+//   fightsim --character NAME|all --fighter NAME|all --seed N --fights K [--data FOLDER]
+//            [--cards NAME|NAME...] [--verbose]
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/FightSimulator.h"
+#include "kit/app/ClockGuard.h"
+#include "kit/app/FakeClock.h"
+#include "kit/log/Log.h"
+#include "kit/sys/BaseFolder.h"
+
+namespace {
+
+struct Options {
+    std::string character = "all";
+    std::string fighter = "all";
+    std::int32_t seed = 1;
+    std::int32_t fights = 1;
+    std::string install = kit::sys::BaseFolder::folder();
+    // Also the game's log and the fight's commands, for a fight that went wrong.
+    bool verbose = false;
+    // Cards the player holds besides the character's own, to try a new card.
+    std::vector<std::string> cards;
+};
+
+constexpr std::string_view usage =
+    "usage: fightsim --character NAME|all --fighter NAME|all --seed N --fights K "
+    "[--cards NAME|NAME...] [--data INSTALLFOLDER] [--verbose]";
+
+std::vector<std::string> split(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t start = 0; start <= text.size();) {
+        const auto end = std::min(text.find('|', start), text.size());
+        if (end > start) out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+bool number(std::string_view text, std::int32_t& out) {
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && at == end;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; i += 2) {
+        const std::string_view key = argv[i];
+        if (key == "--verbose") {
+            o.verbose = true;
+            --i;
+            continue;
+        }
+        if (i + 1 >= argc) return false;
+        const std::string value = argv[i + 1];
+        if (key == "--character")
+            o.character = value;
+        else if (key == "--fighter")
+            o.fighter = value;
+        else if (key == "--data")
+            o.install = value;
+        else if (key == "--cards")
+            o.cards = split(value);
+        else if (key == "--seed") {
+            if (!number(value, o.seed)) return false;
+        } else if (key == "--fights") {
+            if (!number(value, o.fights) || o.fights < 1) return false;
+        } else
+            return false;
+    }
+    return true;
+}
+
+// Each error once, in order of first appearance, with how often it happened.
+void printerrors(const std::vector<std::string>& errors) {
+    std::vector<std::pair<std::string, int>> seen;
+    for (const std::string& e : errors) {
+        auto at =
+            std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == e; });
+        if (at == seen.end())
+            seen.emplace_back(e, 1);
+        else
+            ++at->second;
+    }
+    for (const auto& [e, n] : seen)
+        kit::log::Log::write("    " + e + (n > 1 ? " (" + std::to_string(n) + " times)" : ""));
+}
+
+std::vector<std::string> choose(const std::string& asked, std::vector<std::string> all) {
+    if (asked == "all") return all;
+    return {asked};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        kit::log::Log::write(std::string(usage));
+        return 2;
+    }
+    std::vector<std::string> loadlog;
+    auto previous = kit::log::Log::setCallback(
+        [&loadlog](std::string_view line) { loadlog.emplace_back(line); });
+    FightSimulator::loaddata(o.install);
+    kit::log::Log::setCallback(previous);
+    const auto characters = choose(o.character, FightSimulator::characters());
+    const auto fighters = choose(o.fighter, FightSimulator::fighters());
+    if (characters.empty() || fighters.empty()) {
+        for (const std::string& line : loadlog) kit::log::Log::write(line);
+        kit::log::Log::write("fightsim: no characters or fighters in " + o.install + "data/");
+        return 1;
+    }
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard(clock);
+    int failed = 0;
+    for (const std::string& c : characters)
+        for (const std::string& f : fighters)
+            for (std::int32_t k = 0; k < o.fights; ++k) {
+                try {
+                    const auto r = FightSimulator::play(clock, c, f, o.seed + k, o.cards);
+                    kit::log::Log::write(FightSimulator::line(r));
+                    printerrors(r.errors);
+                    if (o.verbose) {
+                        for (const std::string& l : r.log) kit::log::Log::write("    log: " + l);
+                        for (const std::string& t : r.trace) kit::log::Log::write("    " + t);
+                    }
+                    failed += r.scripterrors > 0;
+                } catch (const std::exception& e) {
+                    kit::log::Log::write(c + " vs " + f + ": " + e.what());
+                    ++failed;
+                }
+            }
+    return failed > 0 ? 1 : 0;
+}
