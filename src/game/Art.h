@@ -8,7 +8,9 @@
 #include "displayobjects/DrawBox.h"
 #include "displayobjects/DrawImage.h"
 #include "displayobjects/FillRect.h"
+#include "displayobjects/GuiComponent.h"
 #include "displayobjects/Print.h"
+#include "displayobjects/Textbox.h"
 #include "elements/ExtendedTextureAtlas.h"
 #include "game/WidgetPool.h"
 #include "kit/SourceLocation.h"
@@ -31,6 +33,8 @@ public:
         WidgetPool<displayobjects::FillRect> fillrectmap;
         WidgetPool<displayobjects::DrawBox> drawboxmap;
         WidgetPool<displayobjects::DrawImage> drawimagemap;
+        WidgetPool<displayobjects::GuiComponent> guimap;
+        WidgetPool<displayobjects::Textbox> textboxmap;
         void reset();
     };
     static State& state();
@@ -69,6 +73,13 @@ public:
                                                Where where = Where::current());
     static displayobjects::DrawImage& getdrawimage(const std::string& id = "",
                                                    Where where = Where::current());
+    static displayobjects::GuiComponent& getgui(const std::string& id = "",
+                                                Where where = Where::current());
+    static displayobjects::Textbox& gettextbox(const std::string& id = "",
+                                               Where where = Where::current());
+    // Dispose every pooled speech box and forget it.
+    static void cleartextboxes();
+    static void clearalltextboxes() { cleartextboxes(); }
     static void initdisplayobjects();
     // Frees every pooled widget and every live particle: nothing outlives its screen.
     static void clearupdisplayobjects();

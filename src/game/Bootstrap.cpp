@@ -5,7 +5,9 @@
 #include "audio/SoundFilesPool.h"
 #include "dyn/ClassBuilder.h"
 #include "game/ApplicationMain.h"
+#include "game/FatalErrorScreen.h"
 #include "game/Standins.h"
+#include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
 #include "kit/sys/MessageBox.h"
 #include "lumenkit/Core.h"
@@ -30,6 +32,12 @@ std::string Bootstrap::contextmessage(const std::string& reason) {
 }
 
 void Bootstrap::stopWithFatalError(const std::string& message) {
+    const auto& core = lumenkit::Core::state();
+    if (core.running && core.stage) {
+        kit::log::Log::write(message);
+        FatalErrorScreen::show(*core.stage, message);
+        return;
+    }
     kit::sys::MessageBox::show(FATALTITLE, message);
     lumenkit::Core::quit(1);
 }

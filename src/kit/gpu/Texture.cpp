@@ -52,9 +52,21 @@ std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, TextureSmooth
 
 Texture::~Texture() { dispose(); }
 
+namespace {
+
+std::uint64_t& uploadCounter() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
+} // namespace
+
+std::uint64_t Texture::uploads() { return uploadCounter(); }
+
 void Texture::upload(const Bitmap& bitmap, int x, int y, bool premultiplied) {
     if (id_ == 0 || bitmap.empty()) return;
     if (x < 0 || y < 0 || x + bitmap.width > width_ || y + bitmap.height > height_) return;
+    ++uploadCounter();
     const Bitmap* source = &bitmap;
     Bitmap converted;
     if (!premultiplied) {

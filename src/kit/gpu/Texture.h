@@ -28,6 +28,9 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // Uploads made so far by every texture; a renderer holding draws flushes them when it
+    // changes, so no pending draw samples pixels replaced after it was asked for.
+    static std::uint64_t uploads();
     // Replaces a region's pixels (premultiplied unless premultiplied is false).
     void upload(const Bitmap& bitmap, int x = 0, int y = 0, bool premultiplied = true);
     // Frees the GL texture; safe to call twice. The object stays, with id 0.

@@ -1,0 +1,103 @@
+#include "WidgetFixture.h"
+
+#include "displayobjects/GuiComponent.h"
+#include "game/GuiSettings.h"
+#include "kit/display/Quad.h"
+
+using displayobjects::GuiComponent;
+
+namespace {
+
+// Form controls through the GUI: one frame is prepare, the control at a cursor, finish.
+class GuiComponentTest : public WidgetFixture {
+protected:
+    template <class F>
+    auto frame(double cx, double cy, F control) {
+        Gui::prepare();
+        Gui::moveto(cx, cy);
+        auto result = control();
+        Gui::finish();
+        return result;
+    }
+    void TearDown() override {
+        c.dispose();
+        WidgetFixture::TearDown();
+    }
+    GuiComponent c;
+};
+
+TEST_F(GuiComponentTest, ToggleClickedWhilePressedTurnsOn) {
+    pointer(105, 105, 2);
+    EXPECT_TRUE(frame(100, 100, [&] { return c.radio("Sound", false); }));
+    EXPECT_TRUE(Gui::changed());
+    EXPECT_TRUE(Gui::state().value.truth());
+    ASSERT_EQ(c.boxes.size(), 6u);
+    EXPECT_FALSE(c.boxes[5]->quad->visible()) << "the mark shows the value passed in";
+    pointer(105, 105, 1);
+    EXPECT_TRUE(frame(100, 100, [&] { return c.radio("Sound", true); })) << "held: no click";
+    EXPECT_FALSE(Gui::changed());
+    EXPECT_TRUE(c.boxes[5]->quad->visible());
+}
+
+TEST_F(GuiComponentTest, ToggleKeepsItsBoxWhereItWasBuilt) {
+    frame(100, 100, [&] { return c.radio("Sound", false); });
+    const float boxx = c.boxes[0]->quad->x();
+    frame(400, 300, [&] { return c.radio("Sound", false); });
+    EXPECT_EQ(c.boxes[0]->quad->x(), boxx);
+    EXPECT_DOUBLE_EQ(c.radioxoffset, c.radioboxsize + 100) << "label x stays";
+    EXPECT_GT(c.print->get_y(), 250) << "label y follows the cursor";
+}
+
+TEST_F(GuiComponentTest, AnotherKindRebuildsTheParts) {
+    frame(100, 100, [&] { return c.radio("Sound", false); });
+    auto* mark = c.boxes[5]->quad.get();
+    ASSERT_TRUE(onscreen(mark));
+    frame(100, 100, [&] { return c.input("name"); });
+    EXPECT_FALSE(onscreen(mark));
+    EXPECT_TRUE(c.boxes.empty());
+    EXPECT_EQ(c.guitype, GuiComponent::TEXTBOX);
+    EXPECT_TRUE(c.fillrect && c.fillrect_cursor && c.drawbox && c.print);
+}
+
+TEST_F(GuiComponentTest, PasswordModeShowsStars) {
+    Gui::state().passwordmode = true;
+    frame(100, 100, [&] { return c.input("abc"); });
+    EXPECT_EQ(c.print->textfield->get_text(), "***");
+}
+
+TEST_F(GuiComponentTest, TextBoxEditsAndCommitsOnceOnAClickElsewhere) {
+    pointer(105, 102, 2);
+    EXPECT_EQ(frame(100, 100, [&] { return c.input("old"); }), "old");
+    EXPECT_EQ(Gui::state().haskeyboardfocus, Gui::state().id);
+    lumenkit::Text::inputbuffer() = "new";
+    pointer(105, 102, 2);
+    EXPECT_EQ(frame(100, 100, [&] { return c.input("old"); }), "old") << "a click inside edits on";
+    pointer(3000, 2000, 2);
+    EXPECT_EQ(frame(100, 100, [&] { return c.input("old"); }), "new");
+    EXPECT_TRUE(Gui::changed());
+    pointer(3000, 2000, 0);
+    EXPECT_EQ(frame(100, 100, [&] { return c.input("old"); }), "old");
+}
+
+TEST_F(GuiComponentTest, SliderFollowsThePointerWithinItsRange) {
+    struct Case {
+        double pointerx, want;
+    } cases[] = {{250, 2.5}, {-50, 0}, {1500, 10}};
+    for (const auto& k : cases) {
+        pointer(0, 2, 2);
+        frame(0, 0, [&] { return c.slider(1000, 0, 10, 5); });
+        pointer(k.pointerx, 2, 1);
+        EXPECT_DOUBLE_EQ(frame(0, 0, [&] { return c.slider(1000, 0, 10, 5); }), k.want);
+        EXPECT_TRUE(Gui::changed()) << "every held frame";
+        pointer(0, 2, 0);
+        frame(0, 0, [&] { return c.slider(1000, 0, 10, 5); });
+    }
+}
+
+TEST_F(GuiComponentTest, ScrollBarWithoutRangeKeepsItsKnobAtTheStart) {
+    frame(0, 0, [&] { return c.scrollbar(500, 3, 3, 3); });
+    ASSERT_TRUE(c.fillrect_cursor->quad);
+    EXPECT_DOUBLE_EQ(c.fillrect_cursor->quad->y, 1);
+}
+
+} // namespace
