@@ -187,10 +187,9 @@ void Textbox::animate_in() {
     backing->set_width(width * 0.5);
     backing->set_height(height * 0.5);
     auto& tweens = Tweens::shared();
-    tweens.to(anchor_, {{"alpha", [this] { return alpha; }, [this](double v) { alpha = v; }, 1.0}},
-              {.seconds = 0.2 / speed(),
-               .curve = lumenkitaddons::Easing::easeOutSine,
-               .complete = {}});
+    tweens.to(
+        anchor_, {{"alpha", [this] { return alpha; }, [this](double v) { alpha = v; }, 1.0}},
+        {.seconds = 0.2 / speed(), .curve = lumenkitaddons::Easing::easeOutSine, .complete = {}});
     tweens.to(anchor_, size(*backing, width, height),
               {.seconds = 0.15 / speed(),
                .curve = lumenkitaddons::Easing::easeInSine,

@@ -11,6 +11,14 @@ namespace {
 // Form controls through the GUI: one frame is prepare, the control at a cursor, finish.
 class GuiComponentTest : public WidgetFixture {
 protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // Metrics of a readable size (the built-in font's are a few units).
+        auto& s = *Gui::state().guisettings;
+        s.scrollbarwidth = 60;
+        s.inputboxsize = 100;
+    }
     template <class F>
     auto frame(double cx, double cy, F control) {
         Gui::prepare();
@@ -27,14 +35,15 @@ protected:
 };
 
 TEST_F(GuiComponentTest, ToggleClickedWhilePressedTurnsOn) {
+    auto toggle = [&](bool v) { return c.radio("Sound", v); };
     pointer(105, 105, 2);
-    EXPECT_TRUE(frame(100, 100, [&] { return c.radio("Sound", false); }));
+    EXPECT_TRUE(frame(100, 100, [&] { return toggle(false); }));
     EXPECT_TRUE(Gui::changed());
     EXPECT_TRUE(Gui::state().value.truth());
     ASSERT_EQ(c.boxes.size(), 6u);
     EXPECT_FALSE(c.boxes[5]->quad->visible()) << "the mark shows the value passed in";
     pointer(105, 105, 1);
-    EXPECT_TRUE(frame(100, 100, [&] { return c.radio("Sound", true); })) << "held: no click";
+    EXPECT_TRUE(frame(100, 100, [&] { return toggle(true); })) << "held: no click";
     EXPECT_FALSE(Gui::changed());
     EXPECT_TRUE(c.boxes[5]->quad->visible());
 }
@@ -66,31 +75,34 @@ TEST_F(GuiComponentTest, PasswordModeShowsStars) {
 }
 
 TEST_F(GuiComponentTest, TextBoxEditsAndCommitsOnceOnAClickElsewhere) {
-    pointer(105, 102, 2);
-    EXPECT_EQ(frame(100, 100, [&] { return c.input("old"); }), "old");
+    // One call site, so one widget id in every frame.
+    auto box = [&] { return c.input("old"); };
+    pointer(110, 110, 2);
+    EXPECT_EQ(frame(100, 100, box), "old");
     EXPECT_EQ(Gui::state().haskeyboardfocus, Gui::state().id);
     lumenkit::Text::inputbuffer() = "new";
-    pointer(105, 102, 2);
-    EXPECT_EQ(frame(100, 100, [&] { return c.input("old"); }), "old") << "a click inside edits on";
+    pointer(110, 110, 2);
+    EXPECT_EQ(frame(100, 100, box), "old") << "a click inside edits on";
     pointer(3000, 2000, 2);
-    EXPECT_EQ(frame(100, 100, [&] { return c.input("old"); }), "new");
+    EXPECT_EQ(frame(100, 100, box), "new");
     EXPECT_TRUE(Gui::changed());
     pointer(3000, 2000, 0);
-    EXPECT_EQ(frame(100, 100, [&] { return c.input("old"); }), "old");
+    EXPECT_EQ(frame(100, 100, box), "old");
 }
 
 TEST_F(GuiComponentTest, SliderFollowsThePointerWithinItsRange) {
     struct Case {
         double pointerx, want;
     } cases[] = {{250, 2.5}, {-50, 0}, {1500, 10}};
+    auto slide = [&] { return c.slider(1000, 0, 10, 5); };
     for (const auto& k : cases) {
-        pointer(0, 2, 2);
-        frame(0, 0, [&] { return c.slider(1000, 0, 10, 5); });
-        pointer(k.pointerx, 2, 1);
-        EXPECT_DOUBLE_EQ(frame(0, 0, [&] { return c.slider(1000, 0, 10, 5); }), k.want);
+        pointer(0, 10, 2);
+        frame(0, 0, slide);
+        pointer(k.pointerx, 10, 1);
+        EXPECT_DOUBLE_EQ(frame(0, 0, slide), k.want);
         EXPECT_TRUE(Gui::changed()) << "every held frame";
-        pointer(0, 2, 0);
-        frame(0, 0, [&] { return c.slider(1000, 0, 10, 5); });
+        pointer(0, 10, 0);
+        frame(0, 0, slide);
     }
 }
 

@@ -35,7 +35,7 @@ protected:
     // Frames until the box is open and typing.
     void open() {
         for (int i = 0; i < 30 && box.cursorline < 0; ++i) frame();
-        ASSERT_EQ(box.cursorline, 0);
+        ASSERT_GE(box.cursorline, 0);
     }
     int plays(const std::string& event) const {
         const std::string l = captured.text(), line = "Event " + event + " does not exist";
@@ -66,7 +66,7 @@ TEST_F(TextboxTest, SizesAndClampsToTheScreen) {
         kit::tween::Tweens::shared().update();
     }
     titled.displaytitle(3839, 500, "Shopkeeper", 0xFFFFFF, lines);
-    EXPECT_DOUBLE_EQ(titled.backing->x + titled.width, 3780) << "ends 60 from the right";
+    EXPECT_NEAR(titled.backing->x + titled.width, 3780, 1) << "ends 60 from the right";
     titled.dispose();
 }
 

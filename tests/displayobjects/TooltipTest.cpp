@@ -96,7 +96,7 @@ TEST_F(TooltipTest, DuplicateIdReplacesWithOneLogLine) {
     const auto first = l.find("Tooltip \"player_limitbreak\" already added, removing the old one. "
                               "Added at:");
     EXPECT_NE(first, std::string::npos) << l;
-    EXPECT_EQ(l.find("already added", first + 1), std::string::npos);
+    EXPECT_EQ(l.find("already added", l.find('\n', first)), std::string::npos) << "once";
 }
 
 TEST_F(TooltipTest, NewTextKeepsThePanelAndAlphaDimsIt) {

@@ -53,6 +53,7 @@ protected:
         Gui::moveto(2700, 400);
         toggle.radio("On", true, big);
         ScrollField::update(list, "list", 2700, 700, 960, 400);
+        pointer(3400, 100, 0); // over the tooltip's hot spot
         TooltipManager::draw();
         speech.display(1400, 1700, {"Hi"});
         save->draw(2300, 1760);
@@ -90,7 +91,6 @@ protected:
         TooltipManager::addtooltip("tip", {"W"}, "status", big);
         TooltipManager::updatehotspot("tip", 3300, 60, 300, 300);
         TooltipManager::setpositiontype("tip", 1, 3300, 1000);
-        pointer(3400, 100, 0);
         save = std::make_unique<SavedataInfobox>(dyn::Value());
         // The speech box open and its line typed.
         for (int i = 0; i < 40; ++i) {
@@ -165,6 +165,7 @@ TEST_F(WidgetFrameGlTest, EveryWidgetKindMatchesTheGoldenPicture) {
     EXPECT_TRUE(near(rgba(px, 2, 25), {0xFF, 0xFF, 0x00, 255})) << "text line";
     EXPECT_TRUE(near(rgba(px, 25, 25), {0x00, 0xFF, 0xFF, 255})) << "typed text, first glyph";
     EXPECT_TRUE(near(rgba(px, 37, 25), {0x20, 0x30, 0x40, 255})) << "typed text, half shown";
+    EXPECT_TRUE(near(rgba(px, 47, 9), {0xFF, 0xFF, 0xFF, 255})) << "drawable sprite's disc";
 }
 
 } // namespace
