@@ -95,6 +95,8 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     }
     std::unique_ptr<Renderer> r(new Renderer());
     if (!r->init(error)) return nullptr;
+    Renderer* renderer = r.get();
+    Texture::setBeforeUpload(renderer, [renderer] { renderer->flush(); });
     return r;
 }
 
@@ -140,6 +142,7 @@ bool Renderer::init(std::string& error) {
 }
 
 Renderer::~Renderer() {
+    Texture::clearBeforeUpload(this);
     if (!glContextCurrent()) return;
     if (ibo_ != 0) glDeleteBuffers(1, &ibo_);
     if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
@@ -320,10 +323,6 @@ void Renderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount,
                              const ShadingStyle& style) {
     if (vertexCount == 0 || indexCount < 3) return;
     if (texture == nullptr || texture->disposed()) texture = white_.get();
-    if (Texture::uploads() != uploadsSeen_) {
-        flush();
-        uploadsSeen_ = Texture::uploads();
-    }
     const Rect area = areaOf(vertices, vertexCount);
     Batch& batch = batchFor(texture, smoothing, blend, style, vertexCount, area);
     batch.bounds = unite(batch.bounds, area);

@@ -147,8 +147,6 @@ private:
     // their storage for the next frame).
     std::vector<Batch> batches_;
     std::size_t pending_ = 0;
-    // Texture uploads seen when the pending batches were last added to.
-    std::uint64_t uploadsSeen_ = 0;
 
     RenderTarget* target_ = nullptr;
     float logicalWidth_ = 1, logicalHeight_ = 1;
