@@ -29,19 +29,19 @@ void BM_CycleCollectFull(benchmark::State& state) {
 }
 BENCHMARK(BM_CycleCollectFull)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A regular collection at the end of a script run that made MIN_DUE cycles, beside N
+// A regular collection at the end of a script run that made kMinDue cycles, beside N
 // records of data: its cost must not follow N.
 void BM_CycleCollectRegular(benchmark::State& state) {
     std::vector<dyn::Value> live = table(state.range(0));
     dyn::CycleCollector::collect();
     for (auto _ : state) {
         dyn::CycleCollector::Scope run;
-        for (std::size_t i = 0; i < dyn::CycleCollector::MIN_DUE; ++i) {
+        for (std::size_t i = 0; i < dyn::CycleCollector::kMinDue; ++i) {
             dyn::Value a = dyn::Value::array();
             a.asArray().push_back(a);
         }
     }
-    state.SetItemsProcessed(state.iterations() * dyn::CycleCollector::MIN_DUE);
+    state.SetItemsProcessed(state.iterations() * dyn::CycleCollector::kMinDue);
 }
 BENCHMARK(BM_CycleCollectRegular)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

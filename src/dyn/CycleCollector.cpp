@@ -42,11 +42,11 @@ void prune(List& list) {
 // collection looks up every reference between containers.
 class AddressIndex {
 public:
-    static constexpr std::size_t NONE = SIZE_MAX;
+    static constexpr std::size_t kNone = SIZE_MAX;
 
     // Drops the entries of list that repeat a container (one wrapped anew) as it goes.
     AddressIndex(List& list, Slots& slots) : slots_(slots) {
-        slots_.assign(std::bit_ceil(2 * list.size() + 2), {nullptr, NONE});
+        slots_.assign(std::bit_ceil(2 * list.size() + 2), {nullptr, kNone});
         shift_ = 64 - std::countr_zero(slots_.size());
         std::size_t kept = 0;
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -114,7 +114,7 @@ const std::vector<bool>& reachable(const List& list, const AddressIndex& index, 
     for (const Tracked& t : list) {
         eachChild(t, [&](const void* child) {
             std::size_t at = index.find(child);
-            if (at != AddressIndex::NONE) --outside[at];
+            if (at != AddressIndex::kNone) --outside[at];
         });
     }
     std::vector<bool>& reached = scratch.reached;
@@ -132,7 +132,7 @@ const std::vector<bool>& reachable(const List& list, const AddressIndex& index, 
         work.pop_back();
         eachChild(list[i], [&](const void* child) {
             std::size_t at = index.find(child);
-            if (at == AddressIndex::NONE || reached[at]) return;
+            if (at == AddressIndex::kNone || reached[at]) return;
             reached[at] = true;
             work.push_back(at);
         });
@@ -164,7 +164,7 @@ std::size_t collectIn(List& list, Scratch& scratch) {
 // only (the old count as holders from outside), so its cost follows what scripts made,
 // not the data loaded; the whole is collected when the old generation has grown by half.
 struct Tracker {
-    static constexpr std::size_t OLD_PRUNED_PER_COLLECTION = 1024;
+    static constexpr std::size_t kOldPrunedPerCollection = 1024;
 
     List young, old;
     Scratch scratch;
@@ -182,14 +182,14 @@ struct Tracker {
         ++made;
         // A freed container keeps its entry (and, made together with its count, its
         // memory) until pruned: prune whenever the young list has doubled.
-        if (!collecting && young.size() >= 2 * youngAfterPrune + CycleCollector::MIN_DUE) {
+        if (!collecting && young.size() >= 2 * youngAfterPrune + CycleCollector::kMinDue) {
             prune(young);
             youngAfterPrune = young.size();
         }
     }
-    bool due() const { return made >= CycleCollector::MIN_DUE; }
+    bool due() const { return made >= CycleCollector::kMinDue; }
     bool fullDue() const {
-        return old.size() >= oldAtFull + oldAtFull / 2 + CycleCollector::MIN_DUE;
+        return old.size() >= oldAtFull + oldAtFull / 2 + CycleCollector::kMinDue;
     }
 
     std::size_t collect(bool full) {
@@ -212,7 +212,7 @@ struct Tracker {
     }
     // Old containers die too (data replaced): their entries go a slice at a time.
     void pruneSomeOld() {
-        for (std::size_t k = 0; k < OLD_PRUNED_PER_COLLECTION && !old.empty(); ++k) {
+        for (std::size_t k = 0; k < kOldPrunedPerCollection && !old.empty(); ++k) {
             if (oldCursor >= old.size()) oldCursor = 0;
             if (old[oldCursor].ref.expired()) {
                 old[oldCursor] = std::move(old.back());

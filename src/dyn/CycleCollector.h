@@ -23,7 +23,7 @@ namespace dyn {
 class CycleCollector {
 public:
     // Containers made before a collection is due.
-    static constexpr std::size_t MIN_DUE = 2048;
+    static constexpr std::size_t kMinDue = 2048;
 
     // Marks a stretch in which containers may be held by plain references.
     class Scope {

@@ -159,7 +159,7 @@ std::string scan(const std::string& text,
 
 std::string Game::equipmentstring(const Card& card, const dyn::InstancePtr& fighter,
                                   const std::string& text) {
-    Context c{card, fighter, get_player()};
+    Context c{card, fighter, get_player(), 0, 0, {}};
     if (card) {
         c.p = card->getpower(true);
         c.f = c.p - card->getpower(false);

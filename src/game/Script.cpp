@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "dyn/Value.h"
+#include "elements/RollmireScript.h"
 #include "game/Rules.h"
 #include "game/ScriptRoles.h"
 #include "game/Status.h"
@@ -16,14 +17,7 @@
 
 namespace {
 
-rmscript::Parser& parser() {
-    static rmscript::Parser p = [] {
-        rmscript::Parser made;
-        made.allowTypes = true;
-        return made;
-    }();
-    return p;
-}
+rmscript::Parser& parser() { return *elements::RollmireScript::parser(); }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 

@@ -13,6 +13,8 @@
 #include "game/Screen.h"
 #include "game/Symbol.h"
 #include "kit/log/Log.h"
+#include "lumenkit/Gfx.h"
+#include "starling/text/TextLocale.h"
 
 Standins::State& Standins::state() {
     static State s;
@@ -23,7 +25,13 @@ void Standins::modsinit(const std::vector<std::string>&) {}
 void Standins::clearatlases() {}
 void Standins::cleartextfieldcache() { displayobjects::LumenkitTextField::clearcache(); }
 
-void Standins::symbolinit() { Symbol::init(); }
+// The loading screen's preloading of every graphic is not built; the image symbols' pictures
+// must be in the image library before the first font is made, or the font leaves them out.
+void Standins::symbolinit() {
+    Symbol::init();
+    for (const auto& [name, kind] : starling::text::TextLocale::state().symboltile)
+        if (kind == Symbol::IMAGE) lumenkit::Gfx::loadimage(name);
+}
 void Standins::localeinit(const std::string& id) {
     MyLocale::registerclasses();
     MyLocale::init(id);

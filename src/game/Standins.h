@@ -89,7 +89,8 @@ public:
     static void cleartextfieldcache(); // UI widgets: LumenkitTextField.clearcache
 
     // --- Main.init ---
-    static void symbolinit();                      // localisation: Symbol.init
+    static void symbolinit();                      // localisation: Symbol.init (and the loading
+                                                   // screen's images of its symbols)
     static void localeinit(const std::string& id); // localisation: MyLocale.init
     static void cloudsync();                       // saves: Savedata.cloudsync
     static void clearpendingsaves();               // saves: the two requestsave flags

@@ -24,14 +24,14 @@ TableReader::Table TableReader::read(std::string_view name, char delimiter) {
     if (!text) {
         // The framework's loader logs the missing file in its usual words.
         lumenkit::Data::load2dcsv(name, std::string_view(&delimiter, 1));
-        return Table{file, {}, {}};
+        return Table{file, {}, {}, {}};
     }
     return parse(*text, file, delimiter);
 }
 
 TableReader::Table TableReader::parse(std::string_view text, std::string_view file,
                                       char delimiter) {
-    Table table{std::string(file), {}, {}};
+    Table table{std::string(file), {}, {}, {}};
     std::string clean = Cells::replaceall(std::string(text), "\r", "");
     std::vector<std::string> lines = Cells::split(clean, "\n");
     // The line feed that ends the last line opens no row.

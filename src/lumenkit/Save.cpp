@@ -115,9 +115,9 @@ const dyn::Class& Save::reflection() {
             .staticMethod("delete", [](const T& f) { delete_(f); })
             .defaults({V(DEFAULTSTORE)})
             .staticMethod("get_keys", [] { return get_keys(); })
-            .staticMethod("get_filename", [] { return get_filename(); })
-            .staticMethod("set_filename", [](const T& f) { return set_filename(f); })
-            .staticProperty("filename", "get_filename", "set_filename")
+            .staticAccessors(
+                "filename", [] { return get_filename(); },
+                [](const T& f) { return set_filename(f); })
             .staticProperty("keys", "get_keys")
             .build();
     return cls;

@@ -163,15 +163,12 @@ const dyn::Class& Sound::reflection() {
             .staticMethod("stop", [](const std::string& n, double f) { stop(n, f); })
             .defaults({V(""), V(0.0)})
             .staticMethod("isplaying", [](const std::string& n) { return isplaying(n); })
-            .staticMethod("get_mute", [] { return get_mute(); })
-            .staticMethod("set_mute", [](bool v) { return set_mute(v); })
-            .staticMethod("get_volume", [] { return get_volume(); })
-            .staticMethod("set_volume", [](double v) { return set_volume(v); })
-            .staticMethod("get_panning", [] { return get_panning(); })
-            .staticMethod("set_panning", [](double v) { return set_panning(v); })
-            .staticProperty("mute", "get_mute", "set_mute")
-            .staticProperty("volume", "get_volume", "set_volume")
-            .staticProperty("panning", "get_panning", "set_panning")
+            .staticAccessors(
+                "mute", [] { return get_mute(); }, [](bool v) { return set_mute(v); })
+            .staticAccessors(
+                "volume", [] { return get_volume(); }, [](double v) { return set_volume(v); })
+            .staticAccessors(
+                "panning", [] { return get_panning(); }, [](double v) { return set_panning(v); })
             .staticField(
                 "typingsound", [] { return dyn::Value(state().typingsound); },
                 [](const dyn::Value& v) { state().typingsound = v.toString(); });

@@ -36,8 +36,8 @@ Text::State& Text::state() {
 void Text::reset() {
     state() = State{};
     Fontfile::state().reset();
-    kit::display::TextField::resetCompositors();
-    kit::display::TrueTypeFont::resetRegistry();
+    kit::display::TextField::reset();
+    kit::display::TrueTypeFont::reset();
 }
 
 void Text::init() {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "kit/log/Log.h"
+#include "support/kit/TempFolder.h"
 
 using audio::ConvertOldFormat;
 using audio::SoundEvent;
@@ -58,15 +59,14 @@ TEST(ConvertOldFormatTest, OldEventsBecomeTheGoldenCommandLists) {
 
 TEST(ConvertOldFormatTest, TheFileIsWrittenInTheWorkingFolder) {
     const auto here = std::filesystem::current_path();
-    const auto dir = std::filesystem::temp_directory_path() / "rollmire_convert";
-    std::filesystem::create_directories(dir);
+    testsupport::TempFolder folder("rollmire-convert");
+    const auto dir = folder.path();
     std::filesystem::current_path(dir);
     kit::log::Log::setCallback([](std::string_view) {});
     const bool written = ConvertOldFormat::convert(oldevents());
     kit::log::Log::reset();
     const Json back = Json::parse(readfile(dir / "soundevents_new.json"));
     std::filesystem::current_path(here);
-    std::filesystem::remove_all(dir);
     EXPECT_TRUE(written);
     EXPECT_EQ(back, ConvertOldFormat::convert_all(oldevents()));
 }

@@ -97,7 +97,7 @@ TEST_F(CycleCollectorTest, ScopesDeferCollectionToTheirEnd) {
         CycleCollector::Scope outer;
         {
             CycleCollector::Scope inner;
-            for (std::size_t i = 0; i < CycleCollector::MIN_DUE; ++i) {
+            for (std::size_t i = 0; i < CycleCollector::kMinDue; ++i) {
                 Value a = Value::array();
                 a.asArray().push_back(a);
                 if (i == 0) w = watch(a);
@@ -125,7 +125,7 @@ TEST_F(CycleCollectorTest, CyclesDroppedAfterSurvivingACollectionAreFreedLater) 
         std::vector<Value> kept;
         auto makeDue = [&] {
             CycleCollector::Scope run;
-            for (std::size_t i = 0; i < CycleCollector::MIN_DUE; ++i)
+            for (std::size_t i = 0; i < CycleCollector::kMinDue; ++i)
                 kept.push_back(Value::object());
         };
         makeDue(); // the cycle survives this one

@@ -44,7 +44,7 @@ protected:
     // What the child does before it crashes: the reporter set up as the game does, and a
     // save on the way out as the game's quit does.
     void prepare() {
-        kit::sys::MessageBox::setSink([](const std::string& title, const std::string& text) {
+        kit::sys::MessageBox::setCallback([](const std::string& title, const std::string& text) {
             kit::sys::AtomicFile::write(kit::sys::Storage::path("alert.txt"), title + "\n" + text);
         });
         CrashReporter::install();

@@ -19,6 +19,7 @@
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Text.h"
 #include "starling/text/TextLocale.h"
+#include "support/kit/TempFolder.h"
 
 // Localisation over a scratch data folder (or the build's own data), on a headless GL
 // context because selecting a font loads its pages. The system locale is "" (English)
@@ -28,10 +29,8 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (HasFatalFailure()) return;
-        static int counter = 0;
-        folder_ =
-            std::filesystem::temp_directory_path() /
-            ("rollmire-locale-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        scratch_ = std::make_unique<testsupport::TempFolder>("rollmire-locale");
+        folder_ = scratch_->path();
         std::filesystem::create_directories(folder_ / "data" / "text" / "locale");
         resetall();
         MyLocale::state().systemlocale = [this] { return systemlocale; };
@@ -39,7 +38,7 @@ protected:
     }
     void TearDown() override {
         resetall();
-        std::filesystem::remove_all(folder_);
+        scratch_.reset();
     }
 
     static void resetall() {
@@ -49,8 +48,8 @@ protected:
         LocaleStandins::state().reset();
         BuildConfig::state().reset();
         lumenkit::Text::reset();
-        kit::display::TextField::resetCompositors();
-        kit::display::TrueTypeFont::resetRegistry();
+        kit::display::TextField::reset();
+        kit::display::TrueTypeFont::reset();
         lumenkit::Data::state().reset();
         lumenkit::Debug::state().reset();
     }
@@ -98,5 +97,6 @@ protected:
     }
 
     std::string systemlocale;
+    std::unique_ptr<testsupport::TempFolder> scratch_;
     std::filesystem::path folder_;
 };

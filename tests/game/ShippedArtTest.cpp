@@ -1,7 +1,9 @@
 #include "support/game/DataFixture.h"
 
 #include "game/Art.h"
+#include "game/Symbol.h"
 #include "lumenkit/Assets.h"
+#include "starling/text/TextLocale.h"
 
 namespace {
 
@@ -93,6 +95,18 @@ std::vector<std::string> images() {
 TEST_F(ShippedArt, EveryNamedPictureExists) {
     for (const std::string& name : images())
         EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
+}
+
+// The fonts take image symbols from the image library; each needs its picture.
+TEST_F(ShippedArt, EveryImageSymbolHasItsPicture) {
+    Symbol::init();
+    int images = 0;
+    for (const auto& [name, kind] : starling::text::TextLocale::state().symboltile) {
+        if (kind != Symbol::IMAGE) continue;
+        ++images;
+        EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
+    }
+    EXPECT_GT(images, 0);
 }
 
 TEST_F(ShippedArt, PanelsHoldTheNineSliceGridAndDiceAreFullSize) {

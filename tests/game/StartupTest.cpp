@@ -107,7 +107,7 @@ TEST_F(StartupTest, TheFatalErrorMessageQuotesThePlatformsReason) {
               "Please, make sure to have your graphic drivers installed and updated to the latest "
               "version.");
     std::string shown;
-    kit::sys::MessageBox::setSink([&](const std::string&, const std::string& m) { shown = m; });
+    kit::sys::MessageBox::setCallback([&](const std::string&, const std::string& m) { shown = m; });
     int quit = -1;
     lumenkit::Core::state().onquit = [&](int code) { quit = code; };
     Bootstrap::stopWithFatalError("boom");

@@ -300,8 +300,8 @@ TEST_F(DataTest, PicturesDecodeOnceWithTheCache) {
 // inside are. Special files are never listed or read.
 TEST_F(DataTest, LinksOutOfTheFolderAreNotFollowed) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("rollmire-links-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    testsupport::TempFolder folder("rollmire-links");
+    const fs::path root = folder.path();
     fs::create_directories(root / "mod" / "data" / "texts");
     fs::create_directories(root / "outside" / "deep");
     ASSERT_TRUE(kit::sys::AtomicFile::write((root / "outside/secret.txt").string(), "secret"));
@@ -323,7 +323,6 @@ TEST_F(DataTest, LinksOutOfTheFolderAreNotFollowed) {
     }
     EXPECT_EQ(mod.read("data/texts/alias.txt"), "own");
     EXPECT_EQ(mod.filepath("data/texts/own.txt"), (root / "mod").string() + "/data/texts/own.txt");
-    fs::remove_all(root);
 }
 
 TEST_F(DataTest, SoundsComeThroughTheChainAndTheCache) {

@@ -4,6 +4,7 @@
 #include "kit/sys/AtomicFile.h"
 #include "kit/sys/Storage.h"
 #include "lumenkit/LocalStore.h"
+#include "support/kit/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +23,22 @@ namespace {
 class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("rollmire-save-" + std::to_string(::getpid()));
-        fs::remove_all(root);
+        folder = std::make_unique<testsupport::TempFolder>("rollmire-save");
+        root = folder->path();
         kit::sys::Storage::setFolder(root.string());
         restart();
     }
     void TearDown() override {
         restart();
         kit::sys::Storage::reset();
-        fs::remove_all(root);
+        folder.reset();
     }
     // A new session: nothing open, everything read back from disk.
     static void restart() {
         Save::state().reset();
         LocalStore::state().reset();
     }
+    std::unique_ptr<testsupport::TempFolder> folder;
     fs::path root;
 };
 

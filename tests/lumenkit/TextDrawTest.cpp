@@ -60,8 +60,8 @@ protected:
     }
     static void reset() {
         Text::reset();
-        kit::display::TextField::resetCompositors();
-        kit::display::TrueTypeFont::resetRegistry();
+        kit::display::TextField::reset();
+        kit::display::TrueTypeFont::reset();
     }
     kit::gpu::Bitmap pixels() {
         kit::gpu::Bitmap b;

@@ -63,8 +63,8 @@ protected:
         lumenkit::Data::addsource(std::make_shared<lumenkit::FolderSource>(root.string()));
         lumenkit::Data::initassets();
         lumenkit::Debug::state().reset();
-        kit::display::TextField::resetCompositors();
-        kit::display::TrueTypeFont::resetRegistry();
+        kit::display::TextField::reset();
+        kit::display::TrueTypeFont::reset();
         Text::reset();
         auto& g = lumenkit::Gfx::state();
         g.screenwidth = 800;
@@ -77,8 +77,8 @@ protected:
     }
     void TearDown() override {
         Text::reset();
-        kit::display::TextField::resetCompositors();
-        kit::display::TrueTypeFont::resetRegistry();
+        kit::display::TextField::reset();
+        kit::display::TrueTypeFont::reset();
         lumenkit::Data::state().reset();
         lumenkit::Debug::state().reset();
         lumenkit::Gfx::state().reset();

@@ -42,7 +42,7 @@ TEST_F(Runs, CyclesMadeByScriptsAreReclaimedAtTheEndOfRuns) {
             ASSERT_EQ(dyn::Std::string(interp.execute(tree)), kResults[i]) << kCycles[i];
         }
         // Collections ran along the way: what is left is at most one schedule's worth.
-        EXPECT_LT(CycleCollector::tracked(), before + 2 * CycleCollector::MIN_DUE) << kCycles[i];
+        EXPECT_LT(CycleCollector::tracked(), before + 2 * CycleCollector::kMinDue) << kCycles[i];
     }
 }
 

@@ -277,4 +277,24 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
     return s;
 }
 
+cairo_surface_t* label(const std::string& text, int w, int h) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_select_font_face(cr, "WenQuanYi Micro Hei", CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
+    double size = h * 0.75;
+    cairo_text_extents_t ext;
+    for (;;) {
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, text.c_str(), &ext);
+        if (ext.x_advance <= w * 0.95 || size < 4) break;
+        size *= 0.9;
+    }
+    cairo_move_to(cr, (w - ext.x_advance) / 2, (h - ext.height) / 2 - ext.y_bearing);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_show_text(cr, text.c_str());
+    cairo_destroy(cr);
+    return s;
+}
+
 } // namespace art

@@ -11,4 +11,8 @@ namespace art {
 // come from the words of its name. The caller frees the surface.
 cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, int h);
 
+// Draws a line of text in white, centred and shrunk to fit w x h, in the CJK-capable font
+// (language names are shown in their own script). The caller frees the surface.
+cairo_surface_t* label(const std::string& text, int w, int h);
+
 } // namespace art

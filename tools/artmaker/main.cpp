@@ -2,6 +2,7 @@
 //   artmaker <recipe> <out-data-folder>
 // Recipe lines (# starts a comment; names expand braces: {a,b} and {0000..0007}):
 //   image <path> <kind> <w> <h>          one PNG at data/graphics/<path>.png
+//   label <path> <w> <h> <text...>       one PNG of the text, white, centred
 //   atlas <path>                         starts an atlas at data/graphics/<path>.pck
 //   region <name> <kind> <w> <h> [look]  one region of the open atlas, drawn as if named look
 //   offset <name> <x> <y>                an offsets.json entry of the open atlas
@@ -40,6 +41,19 @@ bool writeSurface(cairo_surface_t* s, const fs::path& file) {
 bool writeImage(const fs::path& root, const std::string& path, const std::string& kind, int w,
                 int h) {
     cairo_surface_t* s = art::draw(kind, path, w, h);
+    const bool ok = writeSurface(s, root / (path + ".png"));
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+// label <path> <w> <h> <text...>: the text is the rest of the line.
+bool writeLabel(const fs::path& root, std::istringstream& words) {
+    std::string path, text;
+    int w = 0, h = 0;
+    words >> path >> w >> h;
+    std::getline(words >> std::ws, text);
+    if (path.empty() || w <= 0 || h <= 0 || text.empty()) return false;
+    cairo_surface_t* s = art::label(text, w, h);
     const bool ok = writeSurface(s, root / (path + ".png"));
     cairo_surface_destroy(s);
     return ok;
@@ -84,9 +98,11 @@ int main(int argc, char** argv) {
         int w = 0, h = 0;
         words >> cmd;
         if (cmd.empty() || cmd[0] == '#') continue;
-        words >> name >> kind >> w >> h >> look;
+        if (cmd != "label") words >> name >> kind >> w >> h >> look;
         bool ok = true;
-        if (cmd == "image") {
+        if (cmd == "label") {
+            ok = writeLabel(root, words);
+        } else if (cmd == "image") {
             for (const auto& n : art::expand(name)) ok = ok && writeImage(root, n, kind, w, h);
         } else if (cmd == "atlas") {
             atlas = Atlas{name, {}, {}};

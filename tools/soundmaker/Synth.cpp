@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double TAU = 6.283185307179586;
+constexpr double kTau = 6.283185307179586;
 
 std::vector<float> frames(double seconds, int rate) {
     return std::vector<float>(static_cast<std::size_t>(std::lround(seconds * rate)), 0.0f);
@@ -21,7 +21,7 @@ std::vector<float> tone(double hz, double seconds, int rate) {
     auto out = frames(seconds, rate);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        out[i] = static_cast<float>(0.6 * envelope(t, seconds / 3) * std::sin(TAU * hz * t));
+        out[i] = static_cast<float>(0.6 * envelope(t, seconds / 3) * std::sin(kTau * hz * t));
     }
     return out;
 }
@@ -29,7 +29,7 @@ std::vector<float> tone(double hz, double seconds, int rate) {
 std::vector<float> sine(double hz, double seconds, int rate) {
     auto out = frames(seconds, rate);
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<float>(0.5 * std::sin(TAU * hz * static_cast<double>(i) / rate));
+        out[i] = static_cast<float>(0.5 * std::sin(kTau * hz * static_cast<double>(i) / rate));
     return out;
 }
 
@@ -38,7 +38,7 @@ std::vector<float> chirp(double from, double to, double seconds, int rate) {
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        phase += TAU * (from + (to - from) * t / seconds) / rate;
+        phase += kTau * (from + (to - from) * t / seconds) / rate;
         out[i] = static_cast<float>(0.5 * envelope(t, seconds / 2) * std::sin(phase));
     }
     return out;
@@ -63,8 +63,8 @@ std::vector<float> voice(double hz, double seconds, int rate) {
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        phase += TAU * hz * (1 + 0.03 * std::sin(TAU * 5.5 * t)) / rate;
-        const double syllable = 0.5 - 0.5 * std::cos(TAU * 4 * t);
+        phase += kTau * hz * (1 + 0.03 * std::sin(kTau * 5.5 * t)) / rate;
+        const double syllable = 0.5 - 0.5 * std::cos(kTau * 4 * t);
         double s = 0;
         for (int h = 1; h <= 5; ++h) s += std::sin(h * phase) / h;
         out[i] = static_cast<float>(0.35 * syllable * std::min(1.0, (seconds - t) / 0.05) * s);
@@ -87,9 +87,9 @@ void loop(double bpm, int bars, int rate, Pcm& out) {
         const double local = t - step * eighth;
         const double note = 220.0 * std::pow(2.0, chords[bar][step % 4] / 12.0);
         const double bass = 55.0 * std::pow(2.0, chords[bar][0] / 12.0);
-        const double arp = 0.3 * envelope(local, eighth / 2) * std::sin(TAU * note * t);
+        const double arp = 0.3 * envelope(local, eighth / 2) * std::sin(kTau * note * t);
         const double low =
-            0.3 * std::sin(TAU * bass * t) * std::min(1.0, std::min(t, seconds - t) / 0.01);
+            0.3 * std::sin(kTau * bass * t) * std::min(1.0, std::min(t, seconds - t) / 0.01);
         left[i] = static_cast<float>(0.7 * low + 0.4 * arp);
         right[i] = static_cast<float>(0.4 * low + 0.7 * arp);
     }

@@ -1,5 +1,5 @@
 // Makes our own sounds as Ogg Vorbis or PCM WAV.
-//   soundmaker OUT.ogg|OUT.wav HZ SECONDS [RATE] [CHANNELS] [BITS]
+//   soundmaker OUT.ogg|OUT.wav HZ SECONDS [kRate] [CHANNELS] [BITS]
 //       a plain sine (test fixtures); BITS (8 or 16) applies to WAV only
 //   soundmaker --recipe RECIPE OUTDIR
 //       every line "PATH KIND ARGS..." of RECIPE (see Synth.h) becomes OUTDIR/PATH
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int RATE = 22050;
+constexpr int kRate = 22050;
 
 bool ends(const std::string& s, const char* suffix) {
     const std::string x = suffix;
@@ -45,7 +45,7 @@ int recipe(const std::string& file, const std::string& outdir) {
         std::vector<double> args;
         for (double v; words >> v;) args.push_back(v);
         Pcm pcm;
-        if (!synthesise(kind, args, RATE, 1, pcm))
+        if (!synthesise(kind, args, kRate, 1, pcm))
             return fail(file + ":" + std::to_string(number) + ": cannot make \"" + line + "\"");
         const std::filesystem::path out = std::filesystem::path(outdir) / path;
         std::filesystem::create_directories(out.parent_path());
@@ -60,12 +60,12 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--recipe") return recipe(argv[2], argv[3]);
     if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: soundmaker OUT.ogg|OUT.wav HZ SECONDS [RATE] [CHANNELS] [BITS]\n"
+                     "usage: soundmaker OUT.ogg|OUT.wav HZ SECONDS [kRate] [CHANNELS] [BITS]\n"
                      "       soundmaker --recipe RECIPE OUTDIR\n");
         return 2;
     }
     const std::string out = argv[1];
-    const int rate = argc > 4 ? std::atoi(argv[4]) : RATE;
+    const int rate = argc > 4 ? std::atoi(argv[4]) : kRate;
     const int channels = argc > 5 ? std::atoi(argv[5]) : 1;
     const int bits = argc > 6 ? std::atoi(argv[6]) : 16;
     const double seconds = std::atof(argv[3]);

@@ -29,9 +29,9 @@ bool readButton(std::istringstream& in, std::uint8_t& button) {
 // A piece of the file for a message: quoted and cut to a readable length, never inside
 // a UTF-8 character.
 std::string quoted(std::string_view text) {
-    constexpr std::size_t SHOWN = 60;
-    if (text.size() <= SHOWN) return "\"" + std::string(text) + "\"";
-    std::size_t cut = SHOWN;
+    constexpr std::size_t kShown = 60;
+    if (text.size() <= kShown) return "\"" + std::string(text) + "\"";
+    std::size_t cut = kShown;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
     return "\"" + std::string(text.substr(0, cut)) + "...\"";
 }
@@ -73,7 +73,7 @@ std::string typedBy(SDL_Keycode key, Uint16 mods) {
 
 bool InputScript::load(const std::string& path, InputScript& out, std::string& error) {
     std::string text;
-    if (!kit::sys::AtomicFile::read(path, text, &error, MAX_BYTES)) {
+    if (!kit::sys::AtomicFile::read(path, text, &error, kMaxBytes)) {
         if (error.empty()) error = path + ": no such file";
         return false;
     }

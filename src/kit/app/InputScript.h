@@ -24,7 +24,7 @@ namespace kit::app {
 class InputScript {
 public:
     // Larger files are refused.
-    static constexpr std::uint64_t MAX_BYTES = 16u << 20;
+    static constexpr std::uint64_t kMaxBytes = 16u << 20;
 
     // False with error naming the file, the line and the problem.
     static bool load(const std::string& path, InputScript& out, std::string& error);

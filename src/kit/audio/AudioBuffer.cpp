@@ -14,8 +14,8 @@ namespace kit::audio {
 
 namespace {
 
-constexpr int MAXCHANNELS = 8;
-constexpr int MAXRATE = 384000;
+constexpr int kMaxChannels = 8;
+constexpr int kMaxRate = 384000;
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
@@ -146,8 +146,8 @@ std::shared_ptr<AudioBuffer> AudioBuffer::decodeVorbis(void* file, const std::st
     OggVorbis_File& vf = *static_cast<OggVorbis_File*>(file);
     auto buffer = std::make_shared<AudioBuffer>();
     const vorbis_info* info = ov_info(&vf, -1);
-    bool ok = info != nullptr && info->channels >= 1 && info->channels <= MAXCHANNELS &&
-              info->rate >= 1 && info->rate <= MAXRATE;
+    bool ok = info != nullptr && info->channels >= 1 && info->channels <= kMaxChannels &&
+              info->rate >= 1 && info->rate <= kMaxRate;
     if (!ok) fail(error, path, "has an unsupported channel count or sample rate");
     if (ok) {
         buffer->channels = info->channels;
@@ -222,8 +222,8 @@ std::shared_ptr<AudioBuffer> AudioBuffer::parseWav(const std::vector<std::uint8_
     if (!format || samples == nullptr) {
         fail(error, path, "has no format or no sound data");
     } else if (!pcm || (bits != 8 && bits != 16) || buffer->channels < 1 ||
-               buffer->channels > MAXCHANNELS || buffer->sampleRate < 1 ||
-               buffer->sampleRate > MAXRATE) {
+               buffer->channels > kMaxChannels || buffer->sampleRate < 1 ||
+               buffer->sampleRate > kMaxRate) {
         fail(error, path, "is not 8- or 16-bit PCM with a supported channel count and rate");
     } else {
         // A cut-off file keeps its whole frames.

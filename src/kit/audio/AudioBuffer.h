@@ -13,7 +13,7 @@ namespace kit::audio {
 class AudioBuffer {
 public:
     // Decoded sounds larger than this are refused: a mod's file must not exhaust memory.
-    static constexpr std::size_t MAXBYTES = std::size_t{256} << 20;
+    static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
 
     std::vector<std::uint8_t> data;
     int channels = 0;
@@ -26,12 +26,12 @@ public:
     // Null with error filled (naming path) when the file is missing, is neither Ogg Vorbis
     // nor PCM WAV, is damaged or would decode to more than maxbytes.
     static std::shared_ptr<AudioBuffer> fromFile(const std::string& path, std::string& error,
-                                                 std::size_t maxbytes = MAXBYTES);
+                                                 std::size_t maxbytes = kMaxBytes);
 
     // The same from a file's bytes in memory; name stands for the file in error.
     static std::shared_ptr<AudioBuffer> fromMemory(const std::vector<std::uint8_t>& bytes,
                                                    const std::string& name, std::string& error,
-                                                   std::size_t maxbytes = MAXBYTES);
+                                                   std::size_t maxbytes = kMaxBytes);
 
 private:
     // file is an open OggVorbis_File, cleared here.

@@ -51,8 +51,8 @@ void Source::dispose() {
 
 void Source::play() {
     if (id() == 0) return;
-    alSourcei(id_, AL_LOOPING, loops >= ENDLESS ? AL_TRUE : AL_FALSE);
-    loopsleft_ = loops >= ENDLESS ? 0 : std::max(loops, 0);
+    alSourcei(id_, AL_LOOPING, loops >= kEndless ? AL_TRUE : AL_FALSE);
+    loopsleft_ = loops >= kEndless ? 0 : std::max(loops, 0);
     rewind();
     alSourcePlay(id_);
     if (!listed_) registry().push_back(weak_from_this());
@@ -82,7 +82,7 @@ void Source::setPosition(const Vector4& position) {
 }
 
 double Source::setPitch(double pitch) {
-    pitch_ = std::isnan(pitch) || pitch < MINPITCH ? MINPITCH : pitch;
+    pitch_ = std::isnan(pitch) || pitch < kMinPitch ? kMinPitch : pitch;
     if (id() != 0) alSourcef(id_, AL_PITCH, static_cast<float>(pitch_));
     return pitch_;
 }

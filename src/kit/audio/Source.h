@@ -13,12 +13,12 @@
 namespace kit::audio {
 
 // One playback of a buffer on an OpenAL source. Loops are counted here; a count of
-// ENDLESS or more loops for good on the source itself. The end of a playback is found by
+// kEndless or more loops for good on the source itself. The end of a playback is found by
 // polling (update, once per frame), and onComplete is called from there.
 class Source : public std::enable_shared_from_this<Source> {
 public:
-    static constexpr int ENDLESS = 1 << 30;
-    static constexpr double MINPITCH = 1.0 / 1024;
+    static constexpr int kEndless = 1 << 30;
+    static constexpr double kMinPitch = 1.0 / 1024;
 
     // Null when the buffer is null or its device is gone.
     static std::shared_ptr<Source> create(std::shared_ptr<Buffer> buffer);

@@ -7,21 +7,25 @@ namespace kit::display {
 
 namespace {
 
-Painter* gCurrent = nullptr;
+// The current painter; render textures draw through it.
+Painter*& currentPainter() {
+    static Painter* p = nullptr;
+    return p;
+}
 
 } // namespace
 
 Painter::Painter(RenderBackend& backend) : backend_(backend) {
-    if (gCurrent == nullptr) gCurrent = this;
+    if (currentPainter() == nullptr) currentPainter() = this;
 }
 
 Painter::~Painter() {
-    if (gCurrent == this) gCurrent = nullptr;
+    if (currentPainter() == this) currentPainter() = nullptr;
 }
 
-Painter* Painter::current() { return gCurrent; }
+Painter* Painter::current() { return currentPainter(); }
 
-void Painter::makeCurrent() { gCurrent = this; }
+void Painter::makeCurrent() { currentPainter() = this; }
 
 void Painter::pushState() { states_.push_back(states_.back()); }
 

@@ -10,18 +10,20 @@ namespace kit::display {
 
 namespace {
 
-double gContentScale = 1;
+struct State {
+    std::map<std::string, std::shared_ptr<TextCompositor>> registry;
+    // The built-in font, for formats that name no known font.
+    std::shared_ptr<TextCompositor> fallback;
+    double contentScale = 1;
+};
 
-std::map<std::string, std::shared_ptr<TextCompositor>>& registry() {
-    static std::map<std::string, std::shared_ptr<TextCompositor>> r;
-    return r;
+State& state() {
+    static State s;
+    return s;
 }
 
-// The built-in font, for formats that name no known font.
-std::shared_ptr<TextCompositor>& fallback() {
-    static std::shared_ptr<TextCompositor> f;
-    return f;
-}
+std::map<std::string, std::shared_ptr<TextCompositor>>& registry() { return state().registry; }
+std::shared_ptr<TextCompositor>& fallback() { return state().fallback; }
 
 } // namespace
 
@@ -132,13 +134,12 @@ std::shared_ptr<TextCompositor> TextField::compositorFor(const std::string& font
     return fallback();
 }
 
-void TextField::resetCompositors() {
-    registry().clear();
-    fallback().reset();
+void TextField::reset() { state() = State{}; }
+
+double TextField::contentScaleFactor() { return state().contentScale; }
+
+void TextField::setContentScaleFactor(double factor) {
+    state().contentScale = factor > 0 ? factor : 1;
 }
-
-double TextField::contentScaleFactor() { return gContentScale; }
-
-void TextField::setContentScaleFactor(double factor) { gContentScale = factor > 0 ? factor : 1; }
 
 } // namespace kit::display

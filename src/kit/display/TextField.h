@@ -62,8 +62,9 @@ public:
     // The compositor a format is drawn with: its font's, else the TrueType compositor for
     // a registered TrueType font of that name, else the built-in font.
     static std::shared_ptr<TextCompositor> compositorFor(const std::string& fontName);
-    // Forgets every compositor (tests, or before the GL context goes away).
-    static void resetCompositors();
+    // Forgets every compositor and the content scale (tests, or before the GL context goes
+    // away).
+    static void reset();
 
     // Window pixels per logical unit of the screen. Every composition sets the options'
     // texture scale to it, so text rendered into textures stays sharp on a scaled-up

@@ -194,6 +194,6 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::find(const std::string& fontName) {
     return it == registry().end() ? nullptr : it->second;
 }
 
-void TrueTypeFont::resetRegistry() { registry().clear(); }
+void TrueTypeFont::reset() { registry().clear(); }
 
 } // namespace kit::display

@@ -43,7 +43,7 @@ public:
 
     static void registerFont(std::shared_ptr<TrueTypeFont> font);
     static std::shared_ptr<TrueTypeFont> find(const std::string& fontName);
-    static void resetRegistry();
+    static void reset();
 
 private:
     TrueTypeFont() = default;

@@ -14,7 +14,7 @@ namespace kit::sys {
 // FIFO or a device is refused without blocking.
 class AtomicFile {
 public:
-    static constexpr std::uint64_t NO_LIMIT = std::numeric_limits<std::uint64_t>::max();
+    static constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 
     // The prefix every temporary name of a write of path starts with.
     static std::string temporaryPrefix(const std::string& path);
@@ -25,7 +25,7 @@ public:
     // False when the file cannot be read whole; out is then empty and error (when given)
     // says why, naming the file. error stays empty when the file does not exist.
     static bool read(const std::string& path, std::string& out, std::string* error = nullptr,
-                     std::uint64_t limit = NO_LIMIT);
+                     std::uint64_t limit = kNoLimit);
     // Renames path to the first of path + suffix, path + suffix + ".2", ... that does not
     // exist, never replacing one; aside receives the name used. False with error filled
     // when it cannot be moved.

@@ -19,8 +19,8 @@ namespace kit::sys {
 
 namespace {
 
-constexpr int SIGNALS[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
-constexpr int MAXFRAMES = 64;
+constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
+constexpr int kMaxFrames = 64;
 
 struct State {
     std::string path;
@@ -58,8 +58,8 @@ bool writelog(const char* error) {
     put(fd, "Error: ");
     put(fd, error);
     put(fd, "\nStack trace:\n");
-    void* frames[MAXFRAMES];
-    backtrace_symbols_fd(frames, backtrace(frames, MAXFRAMES), fd);
+    void* frames[kMaxFrames];
+    backtrace_symbols_fd(frames, backtrace(frames, kMaxFrames), fd);
     ::fsync(fd);
     ::close(fd);
     return true;
@@ -110,7 +110,7 @@ void handle(void (*handler)(int)) {
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = handler == SIG_DFL ? 0 : SA_NODEFER;
-    for (int sig : SIGNALS) sigaction(sig, &action, nullptr);
+    for (int sig : kSignals) sigaction(sig, &action, nullptr);
 }
 
 } // namespace

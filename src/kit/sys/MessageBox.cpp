@@ -12,7 +12,7 @@ namespace kit::sys {
 namespace {
 
 struct State {
-    MessageBox::Sink sink;
+    MessageBox::Callback callback;
     void reset() { *this = State(); }
 };
 
@@ -35,8 +35,8 @@ bool canShowWindow() {
 
 void MessageBox::show(const std::string& title, const std::string& message) {
     State& s = state();
-    if (s.sink) {
-        s.sink(title, message);
+    if (s.callback) {
+        s.callback(title, message);
         return;
     }
     if (!canShowWindow() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
@@ -45,7 +45,7 @@ void MessageBox::show(const std::string& title, const std::string& message) {
     }
 }
 
-void MessageBox::setSink(Sink sink) { state().sink = std::move(sink); }
+void MessageBox::setCallback(Callback callback) { state().callback = std::move(callback); }
 
 void MessageBox::reset() { state().reset(); }
 

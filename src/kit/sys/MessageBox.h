@@ -9,11 +9,11 @@ namespace kit::sys {
 // crash logs). Headless, or where no alert can be shown, the text goes to standard error.
 class MessageBox {
 public:
-    using Sink = std::function<void(const std::string& title, const std::string& message)>;
+    using Callback = std::function<void(const std::string& title, const std::string& message)>;
 
     static void show(const std::string& title, const std::string& message);
-    // Replaces where alerts go (tests capture them); an empty sink restores the default.
-    static void setSink(Sink sink);
+    // Replaces where alerts go (tests capture them); an empty callback restores the default.
+    static void setCallback(Callback callback);
     static void reset();
 };
 

@@ -107,7 +107,7 @@ TEST_F(InputScriptTest, RefusesFoldersDevicesAndHugeFiles) {
     {
         std::string line = "1 move 1 1\n";
         std::string text;
-        while (text.size() <= InputScript::MAX_BYTES) text += line;
+        while (text.size() <= InputScript::kMaxBytes) text += line;
         std::FILE* f = std::fopen(huge.c_str(), "wb");
         ASSERT_NE(f, nullptr);
         std::fwrite(text.data(), 1, text.size(), f);

@@ -1,4 +1,5 @@
 #include "kit/audio/AudioBuffer.h"
+#include "support/kit/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,10 @@ TEST(AudioBufferTest, UnusableFilesNameTheFileAndTheProblem) {
         const char* problem;
     };
     const Case cases[] = {
-        {"install/data/sounds/broken.ogg", AudioBuffer::MAXBYTES, "not a readable Ogg Vorbis"},
-        {"install/data/sounds/notes.ogg", AudioBuffer::MAXBYTES, "neither an Ogg Vorbis nor"},
-        {"install/data/sounds/none.ogg", AudioBuffer::MAXBYTES, "cannot be found"},
-        {"install/data/text/lines.txt", AudioBuffer::MAXBYTES, "neither"},
+        {"install/data/sounds/broken.ogg", AudioBuffer::kMaxBytes, "not a readable Ogg Vorbis"},
+        {"install/data/sounds/notes.ogg", AudioBuffer::kMaxBytes, "neither an Ogg Vorbis nor"},
+        {"install/data/sounds/none.ogg", AudioBuffer::kMaxBytes, "cannot be found"},
+        {"install/data/text/lines.txt", AudioBuffer::kMaxBytes, "neither"},
         {"install/data/sounds/Tone.ogg", 1000, "decodes to more than 1000 bytes"},
         {"mod/data/sounds/beep.wav", 1000, "decodes to more than 1000 bytes"},
     };
@@ -66,12 +67,11 @@ TEST(AudioBufferTest, UnusableFilesNameTheFileAndTheProblem) {
 TEST(AudioBufferTest, CutOffWavKeepsWholeFrames) {
     std::ifstream in(SOUNDS + "mod/data/sounds/beep.wav", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("rollmire-cut-" + std::to_string(::getpid()) + ".wav");
+    testsupport::TempFolder folder("rollmire-cut");
+    const auto path = folder / "cut.wav";
     std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() - 3);
     std::string error;
     auto sound = AudioBuffer::fromFile(path.string(), error);
-    std::filesystem::remove(path);
     ASSERT_NE(sound, nullptr) << error;
     EXPECT_EQ(sound->data.size(), 8000u - 4u);
 }

@@ -94,7 +94,7 @@ TEST_F(SourceTest, CountedLoopsReplayFromTheOffset) {
 TEST_F(SourceTest, EndlessLoopsNeverComplete) {
     int completions = 0;
     auto source = Source::create(Buffer::create(sine(0.05)));
-    source->loops = Source::ENDLESS;
+    source->loops = Source::kEndless;
     source->onComplete = [&] { ++completions; };
     source->play();
     for (int i = 0; i < 5; ++i) {

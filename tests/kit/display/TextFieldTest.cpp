@@ -23,13 +23,13 @@ constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 class TextFieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TextField::resetCompositors();
-        TrueTypeFont::resetRegistry();
+        TextField::reset();
+        TrueTypeFont::reset();
     }
     void TearDown() override {
         TextField::setContentScaleFactor(1);
-        TextField::resetCompositors();
-        TrueTypeFont::resetRegistry();
+        TextField::reset();
+        TrueTypeFont::reset();
     }
     static TextFormat format(const std::string& font, double size) {
         TextFormat f;

@@ -1,4 +1,5 @@
 #include "kit/sys/AtomicFile.h"
+#include "support/kit/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,11 @@ namespace {
 class AtomicFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("rollmire-atomic-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
+        folder = std::make_unique<testsupport::TempFolder>("rollmire-atomic");
+        root = folder->path();
         target = (root / "store.sav").string();
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { folder.reset(); }
     // Files in root other than the target itself.
     std::vector<std::string> leftovers() const {
         std::vector<std::string> out;
@@ -29,6 +29,7 @@ protected:
         }
         return out;
     }
+    std::unique_ptr<testsupport::TempFolder> folder;
     fs::path root;
     std::string target;
 };

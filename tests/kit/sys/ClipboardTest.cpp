@@ -47,7 +47,8 @@ TEST_F(MessageBoxTest, HeadlessAlertsGoToTheLog) {
 
 TEST_F(MessageBoxTest, SinkCapturesAlerts) {
     std::string seen;
-    MessageBox::setSink([&](const std::string& t, const std::string& m) { seen = t + "|" + m; });
+    MessageBox::setCallback(
+        [&](const std::string& t, const std::string& m) { seen = t + "|" + m; });
     MessageBox::show("a", "b");
     EXPECT_EQ(seen, "a|b");
 }

@@ -1,5 +1,6 @@
 #include "kit/sys/BaseFolder.h"
 #include "kit/sys/Storage.h"
+#include "support/kit/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,16 @@ namespace {
 class StorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("rollmire-storage-" + std::to_string(::getpid()));
-        fs::remove_all(root);
+        folder = std::make_unique<testsupport::TempFolder>("rollmire-storage");
+        root = folder->path();
         Storage::reset();
     }
     void TearDown() override {
         unsetenv(Storage::ENVIRONMENT);
         Storage::reset();
-        fs::remove_all(root);
+        folder.reset();
     }
+    std::unique_ptr<testsupport::TempFolder> folder;
     fs::path root;
 };
 

@@ -17,6 +17,7 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 #include "support/lumenkit/SoundFixture.h"
+#include "support/kit/TempFolder.h"
 
 namespace testsupport {
 
@@ -29,9 +30,8 @@ protected:
     void SetUp() override {
         SoundFixture::SetUp();
         kit::log::Log::setCallback([this](std::string_view line) { logged.emplace_back(line); });
-        root = fs::temp_directory_path() / ("rollmire_audio_" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
+        folder = std::make_unique<testsupport::TempFolder>("rollmire-audio");
+        root = folder->path();
         const fs::path sounds = root / "soundstuff";
         fs::copy(fs::path(ROLLMIRE_DATA) / "soundstuff", sounds, fs::copy_options::recursive);
         for (const char* table :
@@ -59,7 +59,7 @@ protected:
         lumenkit::Random::state().reset();
         SoundFixture::TearDown();
         kit::log::Log::reset();
-        fs::remove_all(root);
+        folder.reset();
     }
     // Frames of 1/60 s with everything a frame runs for sound: timers, the mix, and the
     // library's update, which steps the front end too.
@@ -89,6 +89,7 @@ protected:
         return false;
     }
 
+    std::unique_ptr<testsupport::TempFolder> folder;
     fs::path root;
     std::vector<std::string> logged;
 };
