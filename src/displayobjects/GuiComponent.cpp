@@ -212,25 +212,28 @@ double GuiComponent::scrollbar(double h, double min, double max, double value, W
     return bar(false, h, min, max, value, "", 0, where);
 }
 
+template <class F>
+void GuiComponent::eachpart(F f) {
+    auto one = [&f](auto& part) {
+        if (part) f(*part);
+    };
+    one(diceradiosprite);
+    one(print);
+    one(drawbox);
+    one(fillrect);
+    one(fillrect_cursor);
+    for (auto& b : boxes) one(b);
+}
+
 void GuiComponent::remove() {
     if (!created) return;
-    if (diceradiosprite) diceradiosprite->remove();
-    if (print) print->remove();
-    if (drawbox) drawbox->remove();
-    if (fillrect) fillrect->remove();
-    if (fillrect_cursor) fillrect_cursor->remove();
-    for (auto& b : boxes) b->remove();
+    eachpart([](auto& part) { part.remove(); });
 }
 
 void GuiComponent::dispose() {
     if (!created) return;
     remove();
-    if (diceradiosprite) diceradiosprite->dispose();
-    if (print) print->dispose();
-    if (drawbox) drawbox->dispose();
-    if (fillrect) fillrect->dispose();
-    if (fillrect_cursor) fillrect_cursor->dispose();
-    for (auto& b : boxes) b->dispose();
+    eachpart([](auto& part) { part.dispose(); });
     boxes.clear();
     diceradiosprite.reset();
     print.reset();

@@ -67,6 +67,9 @@ private:
     double bar(bool horizontal, double length, double min, double max, double value,
                const std::string& image, double imageyoffset, Where where);
     bool toggleclick(bool value);
+    // f on every part that exists, in the order the kinds list them.
+    template <class F>
+    void eachpart(F f);
 
     // Set by the toggle kinds before building.
     std::string label_;

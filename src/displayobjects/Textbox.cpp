@@ -61,9 +61,10 @@ void Textbox::create(const std::string& icon, const std::string& t,
                      const std::vector<std::string>& lines) {
     created = true;
     voicerate = 0;
+    // A box taken off the screen and shown again: the old panel's tweens go with it.
+    Tweens::shared().stop(anchor_.get());
     backing = Game::createbackingpanel(backingtexture);
     title = std::make_unique<Print>();
-    // A box taken off the screen and shown again builds its lines anew.
     contents.clear();
     for (std::size_t i = 0; i < lines.size(); ++i)
         contents.push_back(std::make_unique<PartialPrint>());

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        picture("ui/panels/small_silence", 840, 500, 0x202020FF);
+        backingpanel();
     }
     void TearDown() override {
         Art::clearupdisplayobjects();

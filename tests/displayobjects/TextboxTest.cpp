@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        picture("ui/panels/small_silence", 840, 500, 0x202020FF);
+        backingpanel();
         MyLocale::state().tickertextspeed = 3;
         MyLocale::state().minwidth = 12;
     }

@@ -78,6 +78,8 @@ protected:
         ASSERT_TRUE(b.writePng(file.string(), error)) << error;
         lumenkit::Data::initassets();
     }
+    // The standard backing panel's picture, big enough for its nine-slice grid.
+    void backingpanel() { picture("ui/panels/small_silence", 840, 500, 0x202020FF); }
     bool onscreen(const kit::display::DisplayObject* o) const {
         for (const auto& c : stage->children())
             if (c.get() == o) return true;

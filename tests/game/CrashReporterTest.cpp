@@ -158,7 +158,7 @@ TEST_F(CrashReporterTest, TheAlertMinimisesAFullScreenWindowFirst) {
     ASSERT_TRUE(window) << error;
     lumenkit::Core::state().window = window.get();
     std::vector<bool> minimisedwhenshown;
-    kit::sys::MessageBox::setSink([&](const std::string&, const std::string&) {
+    kit::sys::MessageBox::setCallback([&](const std::string&, const std::string&) {
         minimisedwhenshown.push_back(window->minimized());
     });
     CrashReporter::alert("/tmp/a.txt");
