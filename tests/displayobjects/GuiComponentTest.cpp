@@ -2,6 +2,8 @@
 
 #include "displayobjects/GuiComponent.h"
 #include "game/GuiSettings.h"
+#include "kit/app/ClockGuard.h"
+#include "kit/app/FakeClock.h"
 #include "kit/display/Quad.h"
 
 using displayobjects::GuiComponent;
@@ -88,6 +90,28 @@ TEST_F(GuiComponentTest, TextBoxEditsAndCommitsOnceOnAClickElsewhere) {
     EXPECT_TRUE(Gui::changed());
     pointer(3000, 2000, 0);
     EXPECT_EQ(frame(100, 100, box), "old");
+}
+
+// The caret blinks on the platform timer: shown when it stands past 200 of each 400 ms.
+TEST_F(GuiComponentTest, CaretBlinksWhileTheBoxHasTheFocus) {
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard{clock};
+    auto box = [&] { return c.input("name"); };
+    pointer(110, 110, 2);
+    frame(100, 100, box);
+    pointer(110, 110, 0);
+    struct Case {
+        std::int64_t ms;
+        bool shown;
+    } cases[] = {{100, false}, {201, true}, {399, true}, {400, false}, {600, false}};
+    std::int64_t now = 0;
+    for (const auto& k : cases) {
+        clock.advanceMs(k.ms - now);
+        now = k.ms;
+        frame(100, 100, box);
+        const auto& caret = c.fillrect_cursor->quad;
+        EXPECT_EQ(caret && onscreen(caret->quad.get()), k.shown) << k.ms;
+    }
 }
 
 TEST_F(GuiComponentTest, SliderFollowsThePointerWithinItsRange) {

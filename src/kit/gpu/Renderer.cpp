@@ -281,16 +281,17 @@ Rect unite(const Rect& a, const Rect& b) {
     return Rect{x0, y0, std::max(a.right(), b.right()) - x0, std::max(a.bottom(), b.bottom()) - y0};
 }
 
-// How far back a draw looks for a batch to join, and how many drawn areas of one batch it
-// compares with before it gives up and keeps its place; both bound the cost per draw.
+// How far back a draw looks for a batch to join, and how many drawn areas it compares with
+// in all before it gives up and keeps its place; both bound the cost per draw.
 constexpr std::size_t kLookBack = 16;
 constexpr std::size_t kAreasCompared = 1024;
 
 } // namespace
 
-bool Renderer::Batch::covers(const Rect& area) const {
+bool Renderer::Batch::covers(const Rect& area, std::size_t& budget) const {
     if (!overlap(bounds, area)) return false;
-    if (areas.size() > kAreasCompared) return true;
+    if (areas.size() > budget) return true;
+    budget -= areas.size();
     for (const Rect& a : areas)
         if (overlap(a, area)) return true;
     return false;
@@ -300,12 +301,13 @@ Renderer::Batch& Renderer::batchFor(Texture* texture, TextureSmoothing smoothing
                                     const ShadingStyle& style, std::size_t vertexCount,
                                     const Rect& area) {
     if (blend == BlendMode::Auto) blend = BlendMode::Normal;
+    std::size_t budget = kAreasCompared;
     for (std::size_t i = pending_; i-- > 0 && pending_ - i <= kLookBack;) {
         Batch& b = batches_[i];
         const bool same = b.texture.get() == texture && b.smoothing == smoothing &&
                           b.blend == blend && b.style == style;
         if (same && b.vertices.size() + vertexCount <= kBatchVertices) return b;
-        if (same || b.covers(area)) break;
+        if (same || b.covers(area, budget)) break;
     }
     if (pending_ == batches_.size()) batches_.emplace_back();
     Batch& b = batches_[pending_++];

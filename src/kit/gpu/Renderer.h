@@ -141,7 +141,9 @@ private:
         std::vector<std::uint32_t> indices;
         Rect bounds;
         std::vector<Rect> areas;
-        bool covers(const Rect& area) const;
+        // Whether a drawn area of this batch overlaps area; budget is how many areas may still
+        // be compared, used up as they are (out of budget counts as overlapping).
+        bool covers(const Rect& area, std::size_t& budget) const;
     };
     // Pending batches in drawing order; only the first pending_ are in use (the rest keep
     // their storage for the next frame).
