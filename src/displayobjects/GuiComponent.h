@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dyn/Reflected.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,19 +15,23 @@
 
 class LocaleFont;
 
+namespace dyn {
+class Class;
+}
+
 namespace displayobjects {
 
 // One immediate-mode form control at the GUI's layout cursor: a toggle box, a dice toggle,
 // a text box, a slider or a scroll bar. It builds its kit objects once per kind and after that
 // only moves, recolours and re-adds them; a call of another kind rebuilds.
-class GuiComponent {
+class GuiComponent : public dyn::Reflected {
 public:
     using Where = kit::SourceLocation;
     using FontPtr = std::shared_ptr<LocaleFont>;
     enum Kind { TOGGLE = 0, TEXTBOX = 1, BAR = 2, DICETOGGLE = 3 };
 
     GuiComponent() = default;
-    ~GuiComponent();
+    ~GuiComponent() override;
     GuiComponent(const GuiComponent&) = delete;
     GuiComponent& operator=(const GuiComponent&) = delete;
 
@@ -41,6 +47,7 @@ public:
                      Where where = Where::current());
     void remove();
     void dispose();
+    static const dyn::Class& reflection();
 
     double x = 0, y = 0;
     double radioboxsize = 0, radioxoffset = 0;

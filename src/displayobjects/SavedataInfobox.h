@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dyn/Reflected.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,21 +11,27 @@
 #include "displayobjects/Print.h"
 #include "dyn/Value.h"
 
+namespace dyn {
+class Class;
+}
+
 namespace displayobjects {
 
 // The continue prompt's panel for the saved run: portrait, episode name, hit points, level and
 // floor, copied from the run save when the box is built.
-class SavedataInfobox {
+class SavedataInfobox : public dyn::Reflected {
 public:
     // save is the run save (utils.ContinueSave), read by name.
     explicit SavedataInfobox(const dyn::Value& save);
-    ~SavedataInfobox();
+    ~SavedataInfobox() override;
     SavedataInfobox(const SavedataInfobox&) = delete;
     SavedataInfobox& operator=(const SavedataInfobox&) = delete;
 
     void draw(double x, double y);
     void remove();
     void dispose();
+    // "displayobjects.SavedataInfobox": made by name from a run save.
+    static const dyn::Class& reflection();
 
     std::unique_ptr<LumenkitSprite> backingpanel;
     std::vector<std::unique_ptr<Print>> textfields;

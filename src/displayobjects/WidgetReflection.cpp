@@ -1,6 +1,8 @@
 // The widgets reached by name: the tooltip registry, speech boxes and scroll lists. Their
 // drawing runs on the frame thread like every script call.
 #include "dyn/ClassBuilder.h"
+#include "displayobjects/GuiComponent.h"
+#include "displayobjects/SavedataInfobox.h"
 #include "displayobjects/ScrollField.h"
 #include "displayobjects/Textbox.h"
 #include "displayobjects/TooltipManager.h"
@@ -131,7 +133,61 @@ const dyn::Class& ScrollField::reflection() {
     return cls;
 }
 
+const dyn::Class& GuiComponent::reflection() {
+    using T = GuiComponent;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<T>("displayobjects.GuiComponent")
+            .constructor<>()
+            .field("x", &T::x)
+            .field("y", &T::y)
+            .field("radioboxsize", &T::radioboxsize)
+            .field("radioxoffset", &T::radioxoffset)
+            .field("width", &T::width)
+            .field("height", &T::height)
+            .field("created", &T::created)
+            .field("guitype", &T::guitype)
+            .method("radio",
+                    [](T& c, S text, bool v, V font) { return c.radio(text, v, fontof(font)); })
+            .defaults({{}, {}, {}})
+            .method("diceradio", [](T& c, S text, bool v, int dice,
+                                    V font) { return c.diceradio(text, v, dice, fontof(font)); })
+            .defaults({{}, {}, {}, {}})
+            .method("input", [](T& c, S text, double w) { return c.input(text, w); })
+            .defaults({{}, dyn::Value(-1.0)})
+            .method("slider", [](T& c, double w, double a, double b, double v, S image,
+                                 double dy) { return c.slider(w, a, b, v, image, dy); })
+            .defaults({{}, {}, {}, {}, dyn::Value(""), dyn::Value(0.0)})
+            .method("scrollbar", [](T& c, double h, double a, double b,
+                                    double v) { return c.scrollbar(h, a, b, v); })
+            .method("remove", &T::remove)
+            .method("dispose", &T::dispose)
+            .build();
+    return cls;
+}
+
+const dyn::Class& SavedataInfobox::reflection() {
+    using T = SavedataInfobox;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<T>("displayobjects.SavedataInfobox")
+            .factory([](std::span<const dyn::Value> args) {
+                return std::make_shared<T>(args.empty() ? dyn::Value() : args[0]);
+            })
+            .field("character", &T::character)
+            .field("episodename", &T::episodename)
+            .field("hp", &T::hp)
+            .field("maxhp", &T::maxhp)
+            .field("level", &T::level)
+            .field("floor", &T::floor)
+            .method("draw", &T::draw)
+            .method("remove", &T::remove)
+            .method("dispose", &T::dispose)
+            .build();
+    return cls;
+}
+
 void registerclasses() {
+    GuiComponent::reflection();
+    SavedataInfobox::reflection();
     TooltipManager::reflection();
     Textbox::reflection();
     ScrollFieldControl::reflection();

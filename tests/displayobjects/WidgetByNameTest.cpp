@@ -62,4 +62,18 @@ TEST_F(WidgetByNameTest, ScrollListByName) {
     EXPECT_EQ(control.get(c, "selected").asString(), "");
 }
 
+TEST_F(WidgetByNameTest, FormControlAndSaveBoxByName) {
+    const auto& gui = named("displayobjects.GuiComponent");
+    V c = gui.create({});
+    Gui::prepare();
+    EXPECT_TRUE(gui.call(c, "radio", std::vector<V>{V("On"), V(true)}).asBool());
+    Gui::finish();
+    EXPECT_EQ(gui.get(c, "guitype").asInt(), 0);
+    gui.call(c, "dispose", {});
+    const auto& box = named("displayobjects.SavedataInfobox");
+    V save = box.create({});
+    EXPECT_EQ(box.get(save, "floor").asInt(), 1) << "an empty save is floor 1";
+    box.call(save, "dispose", {});
+}
+
 } // namespace
