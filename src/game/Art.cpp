@@ -221,6 +221,17 @@ void Art::clearatlases() {
     for (auto& [pack, atlas] : s.battlevfxatlases) release(atlas);
     s.battlevfxatlases.clear();
     release(s.sparklesatlas);
+    // The animated backgrounds go; the still ones stay but forget their areas.
+    for (AnimatedPtr* a : {&s.animatedcombatbackground, &s.animateddungeonbackground,
+                           &s.animatedoverworldbackground})
+        if (*a) {
+            (*a)->dispose();
+            a->reset();
+        }
+    for (Area* a : {&s.currentanimatedcombatbackground, &s.currentanimateddungeonbackground,
+                    &s.currentanimatedoverworldbackground, &s.currentcombatbackground,
+                    &s.currentdungeonbackground, &s.currentoverworldbackground})
+        a->reset();
 }
 
 displayobjects::Print& Art::gettextfield(const std::string& id, Where where) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "displayobjects/Button.h"
@@ -9,9 +10,12 @@
 #include "displayobjects/DrawImage.h"
 #include "displayobjects/FillRect.h"
 #include "displayobjects/GuiComponent.h"
+#include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/Textbox.h"
 #include "elements/ExtendedTextureAtlas.h"
+#include "elements/RoverorAtyle.h"
+#include "game/AnimatedBackgroundStandin.h"
 #include "game/WidgetPool.h"
 #include "kit/SourceLocation.h"
 
@@ -21,6 +25,9 @@
 class Art {
 public:
     using AtlasPtr = std::shared_ptr<elements::ExtendedTextureAtlas>;
+    using SpritePtr = std::shared_ptr<displayobjects::LumenkitSprite>;
+    using AnimatedPtr = std::shared_ptr<AnimatedBackgroundStandin>;
+    using Area = std::optional<elements::RoverorAtyle>;
 
     struct State {
         AtlasPtr episodeselectatlas, equipmentbackpackatlas, extracpuatlas, extradiceatlas,
@@ -35,6 +42,17 @@ public:
         WidgetPool<displayobjects::DrawImage> drawimagemap;
         WidgetPool<displayobjects::GuiComponent> guimap;
         WidgetPool<displayobjects::Textbox> textboxmap;
+        // Full-screen backgrounds, one of each kind, with the area each was made for.
+        SpritePtr combatbackground, dungeonbackground, overworldbackground;
+        Area currentcombatbackground, currentdungeonbackground, currentoverworldbackground;
+        AnimatedPtr animatedcombatbackground, animateddungeonbackground,
+            animatedoverworldbackground;
+        Area currentanimatedcombatbackground, currentanimateddungeonbackground,
+            currentanimatedoverworldbackground;
+        std::shared_ptr<AnimatedShopBackgroundStandin> animatedshopbackground;
+        std::string shoptype;
+        SpritePtr editorbackground, twoframebackground;
+        SpritePtr playeroverworld;
         void reset();
     };
     static State& state();
@@ -60,6 +78,41 @@ public:
     // Frees the cached atlases so that the getters load them again; the extra-dice and
     // extra-CPU atlases survive.
     static void clearatlases();
+
+    // Static defaults: no battle-effect atlases.
+    static void boot();
+    // Start-up: the symbol tiles, the print cache, no fighter graphics or backgrounds, and
+    // the atlases every fight and level-up needs preloaded.
+    static void init();
+
+    // A character's map-sprite atlas, loaded again only for another character.
+    static AtlasPtr getplayeroverworldatlas_byname(const std::string& name);
+    // The four-frame map figure of a character, made again only for another character.
+    static SpritePtr getplayersprite(const std::string& name);
+    // New sprites that play the curse or glitch animation once; the caller owns them.
+    static SpritePtr getcursedanimation();
+    static SpritePtr getglitchanimation();
+
+    // The backgrounds of an area's combat screen, equipment screens and map. Art keeps one
+    // of each and owns it: callers draw and remove it but never dispose it. A still
+    // background is made again when the area changes, and its old picture unloaded.
+    static SpritePtr getcombatbackground(elements::RoverorAtyle area);
+    static SpritePtr getdungeonbackground(elements::RoverorAtyle area);
+    static SpritePtr getoverworldbackground(elements::RoverorAtyle area);
+    // The picture names; empty for a value that is no area.
+    static std::string getcombatbackgroundfilename(elements::RoverorAtyle area);
+    static std::string getdungeonbackgroundfilename(elements::RoverorAtyle area);
+    static std::string getoverworldbackgroundfilename(elements::RoverorAtyle area);
+    static AnimatedPtr getanimatedcombatbackground(elements::RoverorAtyle area);
+    static AnimatedPtr getanimateddungeonbackground(elements::RoverorAtyle area);
+    static AnimatedPtr getanimatedoverworldbackground(elements::RoverorAtyle area);
+    static void loadanimatedbackgrounds(elements::RoverorAtyle area);
+    static std::shared_ptr<AnimatedShopBackgroundStandin>
+    getanimatedshopbackground(const std::string& shop);
+    // The placeholder of the editor-like screens, made once.
+    static SpritePtr geteditorbackground();
+    // A new sprite of the picture's two frames; the previous one leaves the screen.
+    static SpritePtr gettwoframebackground(const std::string& picture);
 
     // Pooled widgets by id, or by call site when no id is given.
     using Where = kit::SourceLocation;

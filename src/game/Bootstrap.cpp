@@ -5,6 +5,7 @@
 #include "audio/SoundFilesPool.h"
 #include "dyn/ClassBuilder.h"
 #include "game/ApplicationMain.h"
+#include "game/Art.h"
 #include "game/FatalErrorScreen.h"
 #include "game/Standins.h"
 #include "kit/log/Log.h"
@@ -43,7 +44,7 @@ void Bootstrap::stopWithFatalError(const std::string& message) {
 }
 
 void Bootstrap::onExit(int) {
-    Standins::clearatlases();
+    Art::clearatlases();
     Standins::cleartextfieldcache();
     std::vector<std::string> images;
     for (const auto& [name, index] : lumenkit::Gfx::state().imageindex) images.push_back(name);

@@ -2,6 +2,7 @@
 
 #include "dyn/ClassBuilder.h"
 #include "game/ApplicationMain.h"
+#include "game/Art.h"
 #include "game/Game.h"
 #include "game/Script.h"
 #include "game/Standins.h"
@@ -22,7 +23,8 @@ void Main::init() {
     Standins::loadlanguagesettings();
     Standins::applyloadedsettings();
     Standins::screeninit();
-    Standins::artinit();
+    Art::boot();
+    Art::init();
     Standins::guiinit();
     lumenkit::Gfx::set_linethickness(8);
     Standins::particlesenable();

@@ -22,7 +22,6 @@ Standins::State& Standins::state() {
 }
 
 void Standins::modsinit(const std::vector<std::string>&) {}
-void Standins::clearatlases() {}
 void Standins::cleartextfieldcache() { displayobjects::LumenkitTextField::clearcache(); }
 
 // The loading screen's preloading of every graphic is not built; the image symbols' pictures
@@ -42,7 +41,6 @@ void Standins::loadsettings() {}
 void Standins::loadlanguagesettings() {}
 void Standins::applyloadedsettings() {}
 void Standins::screeninit() { Screen::init(); }
-void Standins::artinit() {}
 void Standins::guiinit() { ExtendedGui::init(); }
 void Standins::particlesenable() {}
 void Standins::jesterinit() {}

@@ -29,6 +29,9 @@ class Class;
 // GlowStandin        LumenkitSprite.set_glowfilter keeps the flag without a filter, and
 //                    scale9grid does nothing (art and particles: Art.getsuperfilter; the kit's
 //                    nine-slice grids).
+// AnimatedBackgroundStandin  the animated area and shop backgrounds Art hands out keep what
+//                    they were asked to load (animated display: displayobjects.AnimatedBackground,
+//                    AnimatedShopBackground).
 // FighterStandin     what cards and dice read and change on a fighter, by name (fighters
 //                    and combat turns: elements.Fighter).
 // EquipmentStandin   what cards, dice and skills call elsewhere, recorded in order: the
@@ -85,7 +88,6 @@ public:
 
     // --- Bootstrap ---
     static void modsinit(const std::vector<std::string>& args); // mod loader: Mods.init
-    static void clearatlases();        // art and particles: Art.clearatlases
     static void cleartextfieldcache(); // UI widgets: LumenkitTextField.clearcache
 
     // --- Main.init ---
@@ -98,7 +100,6 @@ public:
     static void loadlanguagesettings();            // saves: Savedata.loadlanguagesettings
     static void applyloadedsettings();             // saves: Savedata.applyloadedsettings
     static void screeninit();                      // UI layer: Screen.init
-    static void artinit();                         // art and particles: Art.init
     static void guiinit();                         // UI layer: ExtendedGui.init
     static void particlesenable();                 // art and particles: Particles.enable
     static void jesterinit();                      // special enemies: JesterEnemy.init

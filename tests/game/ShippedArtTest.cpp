@@ -109,6 +109,37 @@ TEST_F(ShippedArt, EveryImageSymbolHasItsPicture) {
     EXPECT_GT(images, 0);
 }
 
+TEST_F(ShippedArt, CurseAndGlitchPlayOnceFromAtlasesLoadedOnce) {
+    struct Row {
+        Art::SpritePtr (*get)();
+        Art::AtlasPtr Art::State::*atlas;
+        std::size_t frames;
+        double seconds;
+    };
+    for (const Row& r :
+         {Row{Art::getcursedanimation, &Art::State::curseanimationatlas, 14, 1.0},
+          Row{Art::getglitchanimation, &Art::State::glitchanimationatlas, 18, 0.4}}) {
+        const auto first = r.get();
+        const auto atlas = Art::state().*r.atlas;
+        ASSERT_TRUE(atlas);
+        const auto second = r.get();
+        ASSERT_NE(first, second);
+        EXPECT_EQ(first->frames.size(), r.frames);
+        EXPECT_FALSE(first->loop);
+        EXPECT_TRUE(first->animated);
+        EXPECT_DOUBLE_EQ(first->framedelay * r.frames, r.seconds);
+        EXPECT_EQ(Art::state().*r.atlas, atlas);
+    }
+}
+
+TEST_F(ShippedArt, MapAtlasIsLoadedAgainOnlyForAnotherCharacter) {
+    const auto atlas = Art::getplayeroverworldatlas_byname("thief");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(Art::getplayeroverworldatlas_byname("thief"), atlas);
+    EXPECT_NE(Art::getplayeroverworldatlas_byname("witch"), atlas);
+    EXPECT_TRUE(atlas->disposed);
+}
+
 TEST_F(ShippedArt, PanelsHoldTheNineSliceGridAndDiceAreFullSize) {
     std::string error;
     const auto panel =

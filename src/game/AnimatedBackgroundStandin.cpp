@@ -1,0 +1,15 @@
+#include "game/AnimatedBackgroundStandin.h"
+
+void AnimatedBackgroundStandin::load(elements::RoverorAtyle a, elements::DungeonPlace p, bool) {
+    area = a;
+    place = p;
+    ++loads;
+}
+
+void AnimatedBackgroundStandin::dispose() {
+    area.reset();
+    place.reset();
+    ++disposals;
+}
+
+void AnimatedShopBackgroundStandin::load(const std::string& shop) { loaded.push_back(shop); }
