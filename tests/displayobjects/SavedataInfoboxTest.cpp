@@ -12,11 +12,6 @@ namespace {
 
 class SavedataInfoboxTest : public WidgetFixture {
 protected:
-    void SetUp() override {
-        WidgetFixture::SetUp();
-        if (HasFatalFailure()) return;
-        backingpanel();
-    }
     void TearDown() override {
         Art::clearupdisplayobjects();
         Gamedata::state().charactertemplates.clear();

@@ -16,7 +16,6 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        backingpanel();
         MyLocale::state().tickertextspeed = 3;
         MyLocale::state().minwidth = 12;
     }

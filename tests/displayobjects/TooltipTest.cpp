@@ -11,11 +11,6 @@ namespace {
 
 class TooltipTest : public WidgetFixture {
 protected:
-    void SetUp() override {
-        WidgetFixture::SetUp();
-        if (HasFatalFailure()) return;
-        backingpanel();
-    }
     void TearDown() override {
         TooltipManager::dispose();
         TooltipManager::state().reset();

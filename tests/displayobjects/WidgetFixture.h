@@ -58,6 +58,7 @@ protected:
         l.headerfont = font("header");
         l.gamefontsmall = font("small");
         displayobjects::LumenkitTextField::init();
+        backingpanel();
     }
     void TearDown() override {
         displayobjects::LumenkitTextField::clearcache();

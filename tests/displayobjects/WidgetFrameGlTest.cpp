@@ -79,7 +79,6 @@ protected:
         for (int i = 0; i < 2; ++i)
             sheet->addRegion({"r" + std::to_string(i), {i * 10.0f, 0, 10, 10}, {}, false, {}, {}});
         big = std::make_shared<LocaleFont>("default", "", 400, "big", 12);
-        backingpanel();
         disc = std::make_unique<DrawableSprite>(2700, 60, 300, 300);
         auto& g = disc->lock();
         g.beginFill(0xFFFFFF, 1);
