@@ -9,6 +9,7 @@
 #include "game/MyLocale.h"
 #include "game/Screen.h"
 #include "game/Symbol.h"
+#include "kit/display/Utf8.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
@@ -25,6 +26,13 @@ using kit::tween::Tweens;
 constexpr double MARGIN = 60;
 
 double speed() { return BuildConfig::state().speed; }
+
+// A line of this frame's texts; a caller passing fewer texts than the box was built with
+// (scripts may) gets empty lines, never a read past the end.
+const std::string& lineof(const std::vector<std::string>& lines, int i) {
+    static const std::string none;
+    return i >= 0 && i < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(i)] : none;
+}
 
 // The backing sprite's width and height tweened together.
 std::vector<Tweens::Property> size(LumenkitSprite& s, double w, double h) {
@@ -115,7 +123,7 @@ void Textbox::internaldisplay(double x, double y, const std::string& icon, const
     }
     const int n = static_cast<int>(contents.size());
     if (cursorline >= 0 && cursorline < n) {
-        const auto chars = lines[static_cast<std::size_t>(cursorline)].size();
+        const auto chars = kit::display::Utf8::length(lineof(lines, cursorline));
         cursorchar +=
             chars > 0 ? MyLocale::state().tickertextspeed / static_cast<double>(chars) : 1;
         if (cursorchar >= 1) {
@@ -156,7 +164,7 @@ void Textbox::drawtext(double x, double y, const std::string& t, int titlecol,
         const double fraction = o == cursorline ? cursorchar : 1.0;
         const double lx = titled ? x + 120 : x + 72;
         const double ly = titled ? y + 132 + 90 * o : y + 90 * o;
-        const std::string text = MyLocale::translate(lines[static_cast<std::size_t>(o)]);
+        const std::string text = MyLocale::translate(lineof(lines, o));
         if (symbols) {
             line.drawno_translate_supportsymbols(lx, ly, text, fraction, lumenkit::Col::WHITE, 1.0,
                                                  l.gamefont, lumenkit::Text::LEFT);

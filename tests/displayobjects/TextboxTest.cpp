@@ -142,4 +142,13 @@ TEST_F(TextboxTest, RemoveThenShowAgainKeepsOneLinePerText) {
     EXPECT_EQ(box.contents.size(), 2u);
 }
 
+// Scripts may pass fewer texts than the box was built with: the missing lines are empty.
+TEST_F(TextboxTest, FewerTextsThanLinesTypeEmptyLines) {
+    lines = {"one", "two", "three"};
+    frame();
+    lines = {"one"};
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_EQ(box.cursorline, 3);
+}
+
 } // namespace
