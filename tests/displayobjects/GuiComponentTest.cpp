@@ -3,6 +3,7 @@
 #include "displayobjects/GuiComponent.h"
 #include "game/GuiSettings.h"
 #include "kit/app/ClockGuard.h"
+#include "kit/app/EventPump.h"
 #include "kit/app/FakeClock.h"
 #include "kit/display/Quad.h"
 
@@ -134,6 +135,46 @@ TEST_F(GuiComponentTest, ScrollBarWithoutRangeKeepsItsKnobAtTheStart) {
     frame(0, 0, [&] { return c.scrollbar(500, 3, 3, 3); });
     ASSERT_TRUE(c.fillrect_cursor->quad);
     EXPECT_DOUBLE_EQ(c.fillrect_cursor->quad->y, 1);
+}
+
+// TAB hands the focus on in drawing order: the first box drawn takes it, and the focused box
+// commits so the next one drawn takes it.
+TEST_F(GuiComponentTest, TabMovesTheFocusToTheNextBox) {
+    kit::app::EventPump pump;
+    lumenkit::Input::init(nullptr, &pump);
+    GuiComponent other;
+    auto tab = [&](kit::app::EventType type) {
+        kit::app::Event e;
+        e.type = type;
+        e.keyCode = 9;
+        pump.dispatch(e);
+    };
+    std::string first, second;
+    auto frames = [&] {
+        Gui::prepare();
+        Gui::moveto(100, 100);
+        first = c.input("a");
+        Gui::moveto(100, 400);
+        const std::string id = Gui::state().haskeyboardfocus;
+        second = other.input("b");
+        Gui::finish();
+        lumenkit::Input::update();
+        return id;
+    };
+    tab(kit::app::EventType::KeyDown);
+    const std::string focusedfirst = frames();
+    EXPECT_FALSE(focusedfirst.empty()) << "the first box drawn took it";
+    const std::string afterfirst = Gui::state().haskeyboardfocus;
+    EXPECT_EQ(afterfirst, focusedfirst) << "the second box did not see the same press";
+    tab(kit::app::EventType::KeyUp);
+    frames();
+    tab(kit::app::EventType::KeyDown);
+    frames();
+    EXPECT_EQ(first, "a") << "the first box committed its text";
+    EXPECT_FALSE(Gui::state().haskeyboardfocus.empty());
+    EXPECT_NE(Gui::state().haskeyboardfocus, afterfirst) << "the second box has it now";
+    other.dispose();
+    lumenkit::Input::teardown();
 }
 
 } // namespace
