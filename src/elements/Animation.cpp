@@ -45,4 +45,16 @@ const dyn::Class& Animation::reflection() {
     return cls;
 }
 
+bool Animation::runqueue(std::vector<std::shared_ptr<Animation>>& queue, double seconds) {
+    const std::size_t count = queue.size();
+    for (std::size_t i = 0; i < count && i < queue.size(); ++i) {
+        const auto a = queue[i];
+        if (!a->started && !a->finished) a->start();
+        a->update(seconds);
+    }
+    if (queue.empty() || !queue.front()->finished) return false;
+    queue.erase(queue.begin());
+    return true;
+}
+
 } // namespace elements

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     std::vector<Command> commands;
     // Names of the commands in queue order, for checks and logs.
     std::vector<std::string> names() const;
+
+    // One frame of an owner's queue: every animation starts on its first frame and all run
+    // side by side; a finished head leaves (one a frame). True when one left.
+    static bool runqueue(std::vector<std::shared_ptr<Animation>>& queue, double seconds);
 
     static const dyn::Class& reflection();
 

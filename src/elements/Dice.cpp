@@ -4,12 +4,18 @@
 
 #include "dyn/Std.h"
 #include "elements/Equipment.h"
+#include "elements/Fighter.h"
 #include "game/BuildConfig.h"
+#include "game/CombatStandin.h"
+#include "game/DiceGraphicStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/FighterStandin.h"
 #include "game/Game.h"
 #include "game/Rules.h"
+#include "game/Screen.h"
 #include "kit/tween/Tweens.h"
+#include "lumenkit/Geom.h"
+#include "lumenkit/Mouse.h"
 #include "lumenkit/Random.h"
 #include "lumenkitaddons/Easing.h"
 
@@ -83,9 +89,7 @@ bool Dice::set_showoverlayimage(bool show) {
     return show;
 }
 
-bool Dice::intween(const dyn::Value& object) {
-    return Game::intween(object);
-}
+bool Dice::intween(const dyn::Value& object) { return Game::intween(object); }
 
 // --- consumption ---
 
@@ -214,42 +218,140 @@ void Dice::pintoslot() {
     y = card->y + positions[i]->y + sy + g.diceyoffset;
 }
 
+void Dice::advancetimers() {
+    const double dt = Game::state().deltatime;
+    if (flash > 0) flash = std::max(0.0, flash - dt);
+    if (!showoverlayimage || !(overlayimage_animate > 0)) return;
+    overlayimage_animatetime -= dt;
+    if (overlayimage_animatetime > 0) return;
+    overlayimage_animatetime = overlayimage_animate;
+    ++overlayimage_frame;
+}
+
+bool Dice::mouseover() const {
+    const auto& s = Screen::state();
+    return lumenkit::Geom::inbox(s.mousex, s.mousey, x, y, dicesize, dicesize);
+}
+
+// A click on a locked die jolts it; it is never draggable.
+void Dice::lockedclick() {
+    if (!lumenkit::Mouse::leftclick() || shakex != 0 || shakey != 0 || !mouseover()) return;
+    const double t = 0.08 / speed();
+    const auto me = shared_from_this();
+    for (auto [name, f] : {std::pair{"shakex", &shakex}, std::pair{"shakey", &shakey}}) {
+        *f = lumenkit::Random::int_(-24, 24);
+        kit::tween::Tweens::Spec spec;
+        spec.seconds = t;
+        kit::tween::Tweens::shared().to(me, {field(name, *f, 0)}, std::move(spec));
+    }
+    Game::sfx("_lock");
+}
+
+bool Dice::draggable() {
+    bool d = canbedragged && CombatStandin::state().turn == "player";
+    if (locked) {
+        lockedclick();
+        d = false;
+    }
+    if (frozen || consumed || CombatStandin::state().selectspellslotmode) d = false;
+    if (!d) return false;
+    const auto card = assigned.lock();
+    return !card || card->ready;
+}
+
+// Picking up a burning die puts the fire out at the owner's cost.
+void Dice::paypickupcost() {
+    burn = false;
+    set_showoverlayimage(false);
+    if (graphic) DiceGraphicStandin::of(*this).removeoverlay();
+    const auto self = owner.lock();
+    EquipmentStandin::actionexecute(
+        "attack(" + std::to_string(Rules::state().burningdicecost) + ", FIRE);", self, self, 0);
+    Game::sfx("pickupburningdice");
+}
+
+// Taking a die out of a spare slot fires the card it leaves.
+void Dice::releasesparedie() {
+    const auto card = assigned.lock();
+    if (!card) return;
+    const auto i = static_cast<std::size_t>(assignedposition);
+    if (i >= card->slots.size() || !Game::diceslotissparedice(card->slots[i])) return;
+    card->ready = true;
+    card->removedice(std::static_pointer_cast<Dice>(shared_from_this()));
+    CombatStandin::useequipmentifready(card, std::dynamic_pointer_cast<Fighter>(Game::get_player()),
+                                       std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
+}
+
+void Dice::pickup() {
+    Game::State& g = Game::state();
+    const auto& s = Screen::state();
+    startdraggingposition = utils::Point::make(s.mousex, s.mousey);
+    // Flights in progress land at once where they were going.
+    if (Game::intween(dyn::Value::instance(shared_from_this())))
+        kit::tween::Tweens::shared().stop(this, true);
+    if (burn)
+        paypickupcost();
+    else
+        Game::sfx(blind ? "pickupblinddice" : "pickupdice");
+    dicecol = 0xFFFFFF;
+    g.active_dice = g.id_dice;
+    g.active_diceobj = shared_from_this();
+    g.selected_dice = shared_from_this();
+    releasesparedie();
+}
+
+void Dice::drag() {
+    const auto& s = Screen::state();
+    const auto dragged = std::dynamic_pointer_cast<Dice>(Game::state().active_diceobj);
+    // A move along one axis only leaves the die on its card.
+    if (s.deltax != 0 && s.deltay != 0 && dragged)
+        if (auto card = dragged->assigned.lock()) card->removedice(dragged);
+    x = std::clamp(x + s.deltax, -120.0, s.width - 120.0);
+    y = std::clamp(y + s.deltay, -120.0, s.height - 120.0);
+}
+
+void Dice::move() {
+    if (!hasmotion) return;
+    vx += ax;
+    vy += ay;
+    for (double* a : {&ax, &ay}) *a = *a > 1 ? *a - 1 : (*a < -1 ? *a + 1 : 0);
+    vx *= 0.6;
+    vy *= 0.6;
+    if (std::abs(vx) < 0.05) vx = 0;
+    if (std::abs(vy) < 0.05) vy = 0;
+    x += vx;
+    y += vy;
+    if (vx == 0 && vy == 0) hasmotion = false;
+}
+
+void Dice::kick(double angle, double strength) {
+    hasmotion = true;
+    ax = std::cos(angle * M_PI / 180) * strength;
+    ay = std::sin(angle * M_PI / 180) * strength;
+}
+
 void Dice::update(std::int32_t size) {
     Game::State& g = Game::state();
     ++g.id_dice;
     dicesize = size;
     if (!(dicealpha > 0)) return;
     dicecol = 0xDDDDDD;
-    if (flash > 0) flash = std::max(0.0, flash - g.deltatime);
-    if (showoverlayimage && overlayimage_animate > 0) {
-        overlayimage_animatetime -= g.deltatime;
-        if (overlayimage_animatetime <= 0) {
-            overlayimage_animatetime = overlayimage_animate;
-            ++overlayimage_frame;
+    advancetimers();
+    bool dragged = false;
+    if (draggable()) {
+        if (mouseover()) {
+            dicecol = 0xEEEEEE;
+            g.hot_dice = g.id_dice;
+            if (g.active_dice == 0 && lumenkit::Mouse::leftheld()) pickup();
         }
+        dragged = g.active_dice == g.id_dice;
+        if (dragged) drag();
     }
-    if (hasmotion) {
-        vx += ax;
-        vy += ay;
-        for (double* a : {&ax, &ay}) *a = *a > 1 ? *a - 1 : (*a < -1 ? *a + 1 : 0);
-        vx *= 0.6;
-        vy *= 0.6;
-        if (std::abs(vx) < 0.05) vx = 0;
-        if (std::abs(vy) < 0.05) vy = 0;
-        x += vx;
-        y += vy;
-        if (vx == 0 && vy == 0) hasmotion = false;
-    }
+    if (!dragged) move();
     pintoslot();
     if (temporary) dicecol = 0xF7E26B;
     if (highlight > 0) dicecol = highlight;
-    const std::size_t count = animation.size();
-    for (std::size_t i = 0; i < count && i < animation.size(); ++i) {
-        const auto a = animation[i];
-        if (!a->started && !a->finished) a->start();
-        a->update(g.deltatime);
-    }
-    if (!animation.empty() && animation.front()->finished) animation.erase(animation.begin());
+    Animation::runqueue(animation, g.deltatime);
 }
 
 } // namespace elements

@@ -61,7 +61,7 @@ public:
     std::weak_ptr<dyn::Reflected> owner; // elements.Fighter
     double flash = 0;
     bool blind = false;
-    dyn::InstancePtr graphic; // displayobjects.DiceGraphic, made by the combat display
+    dyn::InstancePtr graphic; // displayobjects.DiceGraphic, made when the die is drawn
     bool canbedragged = true;
     std::int32_t basevalue = 1;
     std::int32_t modifier = 0;
@@ -90,11 +90,14 @@ public:
     void remove() {}
     void dispose();
 
-    // Per frame: animations, timers, and a placed die kept on its slot.
+    // Per frame: timers, the player's pick-up and drag, free motion after a kick, a placed
+    // die kept on its slot, the tint and the animations.
     void update(std::int32_t size = 242);
-    // The die for this frame, through the framework's drawing: its face with pips, white
-    // while it flashes, faded by dicealpha.
-    void draw() const;
+    // A push at an angle in degrees (90 is down) that the next updates turn into motion.
+    void kick(double angle, double strength);
+    // The die for this frame: its face (white while it flashes, faded by dicealpha), its
+    // status overlay and, while it burns, what picking it up costs.
+    void draw();
 
     static const dyn::Class& reflection();
 
@@ -108,6 +111,15 @@ private:
     void consumemark();
     void flyoff(std::int32_t direction, double delay, std::function<void(Dice&)> then);
     void pintoslot();
+    void advancetimers();
+    bool mouseover() const;
+    bool draggable();
+    void lockedclick();
+    void pickup();
+    void paypickupcost();
+    void releasesparedie();
+    void drag();
+    void move();
     static double offscreeny(std::int32_t direction);
 };
 

@@ -86,7 +86,9 @@ void methods(B& b) {
         .method("remove", &D::remove)
         .method("dispose", &D::dispose)
         .method("update", &D::update)
-        .defaults({242});
+        .defaults({242})
+        .method("kick", &D::kick)
+        .method("draw", &D::draw);
 }
 
 } // namespace

@@ -156,7 +156,7 @@ public:
     bool alreadyfuryed = false;
     bool availablethisturn = true;
     bool availablenextturn = true;
-    dyn::InstancePtr equipmentpanel; // displayobjects.EquipmentPanel, made by the display
+    dyn::InstancePtr equipmentpanel; // displayobjects.EquipmentPanel, made when drawn
     dyn::ArrayPtr rustcounter = std::make_shared<dyn::Array>();
     std::int32_t damagethisturn = 0;
     std::int32_t damagethisscript = 0;
@@ -231,9 +231,16 @@ public:
     std::int32_t getvar(const std::string& name) const;
     void resetvar(const std::string& name = "");
     void dispose();
-    // The card for this frame, through the framework's drawing until the combat display
-    // gives it its panel: face in its colour, slots, flying copies.
+    // The card for this frame: its face (render), a cursed overlay, its flying copies.
     void draw();
+    void drawwithoutskills();
+    // Decides the frame's position, colours, face, overlays, description, uses left and
+    // health bar, and hands them to the card's panel; x -1000 means the card's own place.
+    void render(double x, double y, bool colours, double alpha);
+    void showrestriction(double left, double right, double y, const std::string& text,
+                         std::int32_t colour);
+    // The owner's stolen card when it has one, else null.
+    std::shared_ptr<Equipment> ownerstolencard() const;
     static std::int32_t colourof(std::int32_t index);
 
     std::string toString() const override { return "Equipment"; }
@@ -267,6 +274,16 @@ private:
     static void bookkeeping(const Use& use, Equipment& acting, const Equipment& card, bool hide,
                             bool fury);
     void resetcountdownrecords();
+    void renderposition(double x, double y);
+    void rendercolours(bool colours);
+    void hideoverlays(bool colours);
+    void rendershocked(double alpha);
+    bool renderface(bool colours, double alpha);
+    void renderdescription(double alpha);
+    void renderuses();
+    void renderhealthbar();
+    void updatestolencard();
+    void fadecursedimage();
     void removeskills();
 };
 

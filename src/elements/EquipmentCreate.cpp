@@ -5,6 +5,7 @@
 #include "elements/Equipment.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "game/Gamedata.h"
+#include "game/MonstermodeStandin.h"
 #include "game/Rules.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
@@ -138,6 +139,8 @@ void Equipment::create(const std::string& given, bool up, bool weak, bool deckup
 
 void Equipment::applytemplate(const std::string& given) {
     auto t = Gamedata::getequipmenttemplate(name);
+    // In the finale a party member's name makes that member's card.
+    if (!t && Rules::state().monstermode) t = MonstermodeStandin::createmonstercard(name);
     if (!t) {
         if (!name.empty()) throw dyn::Error(missingtemplate(name, given));
         return;

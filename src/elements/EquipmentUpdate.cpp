@@ -6,6 +6,7 @@
 #include "dyn/Reflect.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "elements/Fighter.h"
 #include "elements/Skill.h"
 #include "game/BuildConfig.h"
 #include "game/EquipmentStandin.h"
@@ -194,7 +195,9 @@ void Equipment::runcommand(const Command& c) {
     else if (c.name == "cursedimage" && c.text == "on") {
         cursedimage = 1;
         useglitch = c.a == 1;
-    } else if (c.name == "shake") {
+    } else if (c.name == "cursedimage" && c.text == "fadeout")
+        fadecursedimage();
+    else if (c.name == "shake") {
         jolt(shared_from_this(), "shakex", shakex, c.b, 0, c.a);
         jolt(shared_from_this(), "shakey", shakey, c.c, 0, c.a);
     } else if (c.name == "applyvariable" && c.text == "weaken")
@@ -203,6 +206,20 @@ void Equipment::runcommand(const Command& c) {
         locked = 0;
     else
         EquipmentStandin::display(c.name, c.text);
+}
+
+// The cursed overlay fades out; once gone it is off and no longer glitches.
+void Equipment::fadecursedimage() {
+    Tweens::Spec spec;
+    spec.seconds = 0.25 / speed();
+    std::weak_ptr<Equipment> me = self();
+    spec.complete = [me] {
+        if (auto card = me.lock()) {
+            card->cursedimage = 0;
+            card->useglitch = false;
+        }
+    };
+    Tweens::shared().to(shared_from_this(), {axis("cursedimage", cursedimage, 0)}, std::move(spec));
 }
 
 void Equipment::shakeslot(std::int32_t slot, double dx, double dy) {
@@ -231,7 +248,7 @@ void Equipment::endshock() {
     for (auto& d : shocked_assigneddice)
         if (d) d->assigned.reset();
     Game::sfx("remove_shock_from_equipment");
-    if (!skillcard.empty())
+    if (ownerstolencard().get() == this || !skillcard.empty())
         animate("removesilence");
     else
         flashtime = 0.2 / speed();
@@ -267,14 +284,7 @@ void Equipment::tickcountdown() {
 }
 
 void Equipment::runanimations() {
-    const std::size_t count = animation.size();
-    for (std::size_t i = 0; i < count && i < animation.size(); ++i) {
-        const auto a = animation[i];
-        if (!a->started && !a->finished) a->start();
-        a->update(Game::state().deltatime);
-    }
-    if (animation.empty() || !animation.front()->finished) return;
-    animation.erase(animation.begin());
+    if (!Animation::runqueue(animation, Game::state().deltatime)) return;
     if (!onanimatecomplete.isFunction()) return;
     const dyn::Value callback = onanimatecomplete;
     onanimatecomplete = dyn::Value();
@@ -294,6 +304,16 @@ void Equipment::update() {
     runanimations();
     if (flashtime > 0) flashtime = std::max(0.0, flashtime - dt);
     if (reuseableanimation > 0) reuseableanimation = std::max(0.0, reuseableanimation - dt);
+    updatestolencard();
+}
+
+// The card that stands for a stolen one plays the stolen card's frame, unless silenced.
+void Equipment::updatestolencard() {
+    if (!stolencard) return;
+    const auto stolen = ownerstolencard();
+    if (!stolen || stolen.get() == this) return;
+    const auto owner = std::dynamic_pointer_cast<Fighter>(equippedby.lock());
+    if (owner && !owner->hasstatus("silence")) stolen->update();
 }
 
 void Equipment::resetfornewturn(const std::string& side) {

@@ -5,6 +5,8 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
+#include "displayobjects/Button.h"
+#include "displayobjects/Print.h"
 #include "dyn/Reflect.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
@@ -117,6 +119,9 @@ bool Skill::inbox(double px, double py, const std::shared_ptr<Equipment>& card) 
 }
 
 void Skill::remove() {
+    for (auto* b : {&widgets.unavailable, &widgets.skillbutton, &widgets.silencedbutton})
+        if (*b) (*b)->remove();
+    if (widgets.extralinefield) widgets.extralinefield->remove();
     unavailable.reset();
     skillbutton.reset();
     silencedbutton.reset();
@@ -153,6 +158,19 @@ const dyn::Class& Skill::reflection() {
             .method("passrequirement", &S::passrequirement)
             .method("execute", &S::execute)
             .method("inbox", &S::inbox)
+            .method("display",
+                    [](S& s, std::shared_ptr<Equipment> card, std::int32_t i, bool clickable,
+                       bool silenced, std::int32_t colour) {
+                        return s.display(card, i, clickable, silenced, colour);
+                    })
+            .defaults({-1})
+            .method("display_onequipment",
+                    [](S& s, std::shared_ptr<Equipment> card, std::int32_t i, bool clickable,
+                       bool reportonly, bool silenced, std::int32_t colour) {
+                        return s.display_onequipment(card, i, clickable, reportonly, silenced,
+                                                     colour);
+                    })
+            .defaults({-1})
             .method("remove", &S::remove);
         return b.build();
     }();

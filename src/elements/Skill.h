@@ -9,10 +9,15 @@
 #include "dyn/Reflected.h"
 #include "dyn/Value.h"
 #include "elements/Cost.h"
+#include "kit/SourceLocation.h"
 
 namespace dyn {
 class Class;
 }
+namespace displayobjects {
+class Button;
+class Print;
+} // namespace displayobjects
 
 namespace elements {
 
@@ -53,11 +58,45 @@ public:
     bool passrequirement(const dyn::InstancePtr& user, const dyn::InstancePtr& target);
     void execute(const dyn::InstancePtr& user, const dyn::InstancePtr& target);
     bool inbox(double x, double y, const std::shared_ptr<Equipment>& card) const;
+    // Lays out and draws the skill's button on the card for this frame; true when a click
+    // was taken. display runs the skill, display_onequipment fires the card.
+    bool display(const std::shared_ptr<Equipment>& card, std::int32_t index, bool clickable,
+                 bool silenced, std::int32_t colour = -1,
+                 kit::SourceLocation where = kit::SourceLocation::current());
+    bool display_onequipment(const std::shared_ptr<Equipment>& card, std::int32_t index,
+                             bool clickable, bool reportonly, bool silenced,
+                             std::int32_t colour = -1,
+                             kit::SourceLocation where = kit::SourceLocation::current());
     void remove();
+
+    // The widgets the skill draws with: the pressable, unavailable and silenced buttons and
+    // the extra line's print (the named fields above stay for scripts until the widgets are
+    // reachable by name).
+    struct Widgets {
+        std::shared_ptr<displayobjects::Button> skillbutton, unavailable, silencedbutton;
+        std::shared_ptr<displayobjects::Print> extralinefield;
+    };
+    Widgets widgets;
 
     static const dyn::Class& reflection();
 
 private:
+    enum class Click { RUN, FIRE };
+    struct Frame {
+        std::shared_ptr<Equipment> card;
+        std::int32_t index = 0;
+        bool clickable = false;
+        bool reportonly = false;
+        bool silenced = false;
+        std::int32_t colour = -1;
+        Click kind = Click::RUN;
+    };
+    bool frame(const Frame& f, kit::SourceLocation where);
+    std::string rendered(const std::string& text) const;
+    bool usable(const Frame& f);
+    bool onclick(const Frame& f);
+    void fire(const Frame& f);
+    void drawextraline(const Frame& f, double x, const std::string& text);
     bool fail(const std::string& why);
     bool roomtosteal(const dyn::InstancePtr& user, const dyn::InstancePtr& target);
 };

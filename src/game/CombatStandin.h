@@ -37,6 +37,8 @@ public:
         bool preventfurtheractions = false;
         bool limitusedthisturn = false;
         bool isconfused = false;
+        // The witch picks a spell slot: no die may be picked up meanwhile.
+        bool selectspellslotmode = false;
         bool showplayerequipment = false;
         bool showmonsterequipment = false;
         bool combatmode = false;

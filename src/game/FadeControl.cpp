@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "displayobjects/LumenkitTextField.h"
 #include "game/BuildConfig.h"
 #include "game/Game.h"
 #include "game/Screen.h"
@@ -13,7 +14,9 @@
 #include "kit/display/Sprite.h"
 #include "kit/display/TextField.h"
 #include "kit/log/Log.h"
+#include "lumenkit/Col.h"
 #include "lumenkit/Core.h"
+#include "lumenkit/Text.h"
 #include "lumenkit/starlingmods/EllipseDisk.h"
 #include "lumenkitaddons/Easing.h"
 #include "lumenkitaddons/Lerp.h"
@@ -366,26 +369,38 @@ void FadeControl::combatfadein(dyn::FunctionPtr f, Args a) {
 
 void FadeControl::supertextfadein() {
     auto& s = state();
-    if (!s.superenemytext) s.superenemytext = std::make_shared<TextLineStandin>();
+    const std::string text = "[huge]" + MyLocale::translate("Super Enemy");
+    if (!s.superenemytext) {
+        s.superenemytext = std::make_shared<displayobjects::LumenkitTextField>(
+            0, 0, text, lumenkit::Col::RED, 1.0, MyLocale::state().headerfont);
+        s.superenemytext->textalign = lumenkit::Text::LEFT;
+    }
+    auto& t = *s.superenemytext;
+    t.set_text(text);
+    t.skipclear = true;
+    t.draw();
     s.supertextstartms = nowms();
     rendersupertext();
 }
 
-// Grows with an overshoot over 0.4 s and spins two turns into place over 0.5 s.
+// Grows with an overshoot over 0.4 s and spins two turns into place over 0.5 s, on real
+// time, turning about the middle of its text.
 void FadeControl::rendersupertext() {
     auto& s = state();
     const auto& sc = Screen::state();
     auto& t = *s.superenemytext;
-    t.show(sc.widthmid, 0, MyLocale::translate("Super Enemy"), 0xBE2633, true, 3.0);
-    auto* f = t.field();
+    t.x = sc.widthmid;
+    t.y = t.height * 0.5 + sc.heightmid + 400;
+    t.draw();
+    auto* f = t.kitfield();
+    if (!f) return;
+    const auto bounds = f->textBounds();
     const double e = (nowms() - s.supertextstartms) / 1000.0;
     const double scale = lumenkitaddons::Easing::easeOutBack(std::min(e, 0.4), 0, 1, 0.4);
     const double spin = lumenkitaddons::Easing::easeOutExpo(std::min(e, 0.5), 0, 1, 0.5);
     const double R = PI * 720 / 180;
-    f->setPivotX(f->boxWidth() * 0.5f);
-    f->setPivotY(f->boxHeight() * 0.5f);
-    f->setPosition(static_cast<float>(sc.widthmid),
-                   static_cast<float>(f->boxHeight() * 0.5 + sc.heightmid + 400));
+    f->setPivotX(bounds.width * 0.5f);
+    f->setPivotY(bounds.height * 0.5f);
     f->setScale(static_cast<float>(scale));
     f->setRotation(static_cast<float>(R + (0 - R) * spin));
 }
@@ -393,6 +408,7 @@ void FadeControl::rendersupertext() {
 void FadeControl::supertextfadeout() {
     auto& s = state();
     if (!s.superenemytext) return;
+    s.superenemytext->skipclear = false;
     s.superenemytext->dispose();
     s.superenemytext.reset();
 }

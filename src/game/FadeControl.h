@@ -9,10 +9,12 @@
 #include "dyn/Function.h"
 #include "dyn/Value.h"
 #include "game/FightTransitionStandin.h"
-#include "game/TextLineStandin.h"
 
 namespace dyn {
 class Class;
+}
+namespace displayobjects {
+class LumenkitTextField;
 }
 namespace kit::display {
 class Quad;
@@ -61,7 +63,7 @@ public:
         dyn::FunctionPtr circleoncomplete;
         Args circlearg;
         std::shared_ptr<FightTransitionStandin> fight_transition;
-        std::shared_ptr<TextLineStandin> superenemytext;
+        std::shared_ptr<displayobjects::LumenkitTextField> superenemytext;
         double supertextstartms = 0;
         bool showsupertext = false;
         void reset();

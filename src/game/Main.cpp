@@ -5,6 +5,7 @@
 #include "game/Art.h"
 #include "game/Game.h"
 #include "game/Script.h"
+#include "game/Screen.h"
 #include "game/Standins.h"
 #include "kit/sys/CrashLog.h"
 #include "lumenkit/Debug.h"
@@ -50,7 +51,7 @@ void Main::init() {
 void Main::quithook(int) {
     lumenkit::Debug::log(QUITLINE);
     // After a crash nothing may be saved: the state that crashed is not to be trusted.
-    if (!kit::sys::CrashLog::crashed()) Standins::screenquit(0);
+    if (!kit::sys::CrashLog::crashed()) Screen::savebeforequit();
     ApplicationMain::endprocess(0);
 }
 

@@ -14,6 +14,7 @@
 #include "game/MyLocale.h"
 #include "audio/AudioControl.h"
 #include "game/UiServicesStandin.h"
+#include "kit/app/ContextEvents.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/Window.h"
 #include "kit/display/GlBackend.h"
@@ -54,7 +55,10 @@ void nativesize(double& w, double& h) {
 
 } // namespace
 
-void Screen::State::reset() { *this = State(); }
+void Screen::State::reset() {
+    if (contextlistener) kit::app::ContextEvents::unlisten(contextlistener);
+    *this = State();
+}
 
 Screen::State& Screen::state() {
     static State s;
@@ -64,7 +68,9 @@ Screen::State& Screen::state() {
 void Screen::init(kit::display::Stage* stage) {
     registerclasses();
     auto& s = state();
-    // The GPU context is made once by the kit; onContextCreated stays callable for a new one.
+    // Cached texts and GUI parts hold textures of the context they were made in.
+    if (s.contextlistener) kit::app::ContextEvents::unlisten(s.contextlistener);
+    s.contextlistener = kit::app::ContextEvents::listen(50, &Screen::onContextCreated);
     s.stage = stage ? stage : lumenkit::Gfx::state().starstage;
     s.enabledisplay_backgrounds = s.enabledisplay_metaui = s.enabledisplay_cards =
         s.enabledisplay_dice = s.enabledisplay_combatstats = true;
@@ -292,9 +298,13 @@ void Screen::endrender() {
     if (s.screenshotQueued) writescreenshot();
 }
 
-void Screen::quit(int code) {
+void Screen::savebeforequit() {
     UI::savependingprogress();
     UI::run(UI::state().savelanguagesettings);
     UI::run(UI::state().savesettings);
+}
+
+void Screen::quit(int code) {
+    savebeforequit();
     lumenkit::Core::quit(code);
 }

@@ -66,6 +66,8 @@ public:
         std::shared_ptr<TextLineStandin> autoreset_warningtext, autoreset_warningtimer;
 
         TextLineStandin cheatsnotice;
+        // Screen's listener on the kit's context-created event (0: none).
+        std::uint64_t contextlistener = 0;
         // The diagnostics key went down in this frame's startupdate.
         bool liststage = false;
         void reset();
@@ -96,6 +98,8 @@ public:
     static void endrender();
     static void takescreenshot() {}
     static void quit(int code = 0);
+    // What quitting writes first: pending progress saves, then the language and settings.
+    static void savebeforequit();
     static void resetautoresettimes();
     static void showautoresetwarning();
     // "Rollmire " + date (+ " " + language unless English) + ".png".

@@ -56,8 +56,6 @@ void Standins::gamefontchange() {
     if (MyLocale::state().gamefont) MyLocale::state().gamefont->change();
 }
 const dyn::Class& Standins::loadingscreen() { return LoadStuffStandin::reflection(); }
-// Nothing is saved yet; the caller ends the process with the code.
-void Standins::screenquit(int) {}
 
 void Standins::playsound(const std::string& event, const std::string& size) {
     state().played.emplace_back(event, size);

@@ -41,6 +41,15 @@ class Class;
 //                    and the witch's spellbook (character mechanics), voices (audio events),
 //                    particles and panels (combat display), the party's switches (finale
 //                    party mode), the screen's size, scale and button size (UI layer).
+// EquipmentPanelStandin  a card's panel faces and overlays as flat boxes, its description
+//                    printers kept (combat display: displayobjects.EquipmentPanel).
+// TinyDiceStandin    the small uses-left die of a card (combat display:
+//                    displayobjects.TinyDiceGraphic).
+// DieFaceDrawing     dice faces as squares with pips (combat display: DiceGraphic).
+// DiceGraphicStandin a die's status overlay and burning-cost label (combat display:
+//                    displayobjects.DiceGraphic).
+// MonstermodeStandin a party member's card template in the finale (finale party mode:
+//                    Monstermode.createmonstercard).
 // CombatStandin      the fight screen's queue runner, death check, card use and turn and
 //                    flee bookkeeping; fades end at once in its scene (combat screens:
 //                    states.Combat, UI layer: FadeControl).
@@ -113,7 +122,6 @@ public:
     static void combatassetsunloaded();            // combat screens: Combat.assetspreloaded
     static void gamefontchange();                  // localisation: LocaleFont.change
     static const dyn::Class& loadingscreen();      // front-end screens: states.LoadStuff
-    static void screenquit(int code);              // UI layer: Screen.quit (saves, ends)
 
     // --- Game ---
     // Plays through audio.AudioControl.play and keeps what was asked, until the game

@@ -59,4 +59,23 @@ TEST_F(CardDrawing, HiddenCardsAndFadedDiceDrawNothingBlackedOutCardsDrawBlack) 
     EXPECT_EQ(pixels().pixel(5, 5), rgba(lumenkit::Col::BLACK));
 }
 
+TEST_F(CardDrawing, LockedAndBlindDiceHideTheirPips) {
+    struct Case {
+        bool locked, blind;
+        std::int32_t face;
+    } cases[] = {{false, false, lumenkit::Col::BLACK},
+                 {true, false, lumenkit::Col::GRAY},
+                 {false, true, 0xFFFFFF}};
+    for (const auto& k : cases) {
+        lumenkit::Gfx::clearscreen(1);
+        auto die = std::make_shared<Dice>(0, 0);
+        die->basevalue = 1;
+        die->dicecol = 0xFFFFFF;
+        die->locked = k.locked;
+        die->blind = k.blind;
+        die->draw();
+        EXPECT_EQ(pixels().pixel(6, 6), rgba(k.face)) << k.locked << k.blind; // the centre pip
+    }
+}
+
 } // namespace

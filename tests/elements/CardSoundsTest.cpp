@@ -31,7 +31,10 @@ TEST(CardSoundsTest, EveryEventCardsAndDicePlayExists) {
                              "apply_shock_to_equipment",
                              "apply_silence_to_equipment",
                              "apply_weaken_to_equipment",
-                             "vanish_applied_to_dice"})
+                             "vanish_applied_to_dice",
+                             "pickupdice",
+                             "pickupblinddice",
+                             "pickupburningdice"})
         EXPECT_TRUE(events.contains(name)) << name;
 }
 

@@ -101,6 +101,18 @@ TEST_F(EquipmentCreate, AMissingTemplateIsAnErrorForCallersAndAReportInPlay) {
     EXPECT_THROW(dyn::Reflect::create("elements.Equipment", {{dyn::Value("Nope")}}), dyn::Error);
 }
 
+TEST_F(EquipmentCreate, InTheFinaleAPartyMembersNameMakesTheirCard) {
+    EXPECT_THROW(Equipment::make("Frog"), dyn::Error) << "a fighter is no card outside it";
+    Rules::state().monstermode = true;
+    const auto card = Equipment::make("Frog");
+    EXPECT_EQ(card->name, "Frog");
+    EXPECT_EQ(card->category, elements::ItemCategory::MONSTERCARD);
+    EXPECT_EQ(card->size, 2);
+    EXPECT_TRUE(card->slots.empty());
+    EXPECT_THROW(Equipment::make("Nope"), dyn::Error) << "nor is any other name";
+    EXPECT_EQ(Equipment::make("Rusty Sword")->category, elements::ItemCategory::WEAPON);
+}
+
 struct UpgradeRow {
     const char* upgrade;
     std::vector<K> before;

@@ -94,6 +94,19 @@ TEST_F(EquipmentUse, ACurseFizzlesTheCardAndSpendsTheCurse) {
     EXPECT_TRUE(player->hasstatus("curse"));
 }
 
+TEST_F(EquipmentUse, TheCursedOverlayGlitchesForAnErrorThenFadesAway) {
+    auto c = card("Club");
+    c->animate("error");
+    frames(30, {c});
+    EXPECT_EQ(c->cursedimage, 1);
+    EXPECT_TRUE(c->useglitch);
+    frames(30, {c});
+    EXPECT_GT(c->cursedimage, 0) << "fading from 0.8 s on";
+    frames(15, {c});
+    EXPECT_EQ(c->cursedimage, 0);
+    EXPECT_FALSE(c->useglitch);
+}
+
 TEST_F(EquipmentUse, AReversedCurseTurnsTheActionOnItsUser) {
     player->give("alternate_curse", 2);
     Rules::state().curseodds = 100;

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "displayobjects/LumenkitTextField.h"
 #include "game/FadeControl.h"
+#include "kit/display/TextField.h"
+#include "lumenkit/Text.h"
 #include "kit/app/Timers.h"
 #include "kit/display/Quad.h"
 #include "kit/display/Sprite.h"
@@ -150,6 +153,28 @@ TEST_F(FadeControlTest, CombatTransitionStatesFiveAndFour) {
     EXPECT_EQ(mode(), 0);
     EXPECT_EQ(calls, std::vector<std::string>{"f()"});
     EXPECT_EQ(reports(), (std::vector<std::string>{"fightanimationfaded", "fadecomplete"}));
+}
+
+TEST_F(FadeControlTest, TheSuperEnemyTitleIsHugeRedTextThatSpinsAndGrowsIntoPlace) {
+    FadeControl::combatfadeout(true);
+    frame();
+    const auto title = FadeControl::state().superenemytext;
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->get_text(), "[huge]Super Enemy");
+    EXPECT_EQ(title->get_col(), 0xBE2633);
+    EXPECT_EQ(title->textalign, lumenkit::Text::LEFT);
+    EXPECT_TRUE(title->skipclear) << "it outlives the print cache's clearing";
+    auto* field = title->kitfield();
+    ASSERT_TRUE(field);
+    EXPECT_LT(field->scaleX(), 0.2f);
+    EXPECT_GT(field->rotation(), 6.0f);
+    EXPECT_EQ(title->x, 1920);
+    frames(36);
+    EXPECT_NEAR(field->scaleX(), 1.0f, 1e-3);
+    EXPECT_NEAR(field->rotation(), 0.0f, 1e-2);
+    FadeControl::supertextfadeout();
+    FadeControl::supertextfadeout(); // once only
+    EXPECT_FALSE(FadeControl::state().superenemytext);
 }
 
 TEST_F(FadeControlTest, TurboSkipsTheTitleAndShortensFades) {

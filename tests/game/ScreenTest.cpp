@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "displayobjects/LumenkitTextField.h"
 #include "game/Screen.h"
+#include "kit/app/ContextEvents.h"
 #include "kit/display/Quad.h"
 #include "lumenkit/Debug.h"
 #include "kit/sys/DesktopFolder.h"
@@ -177,6 +179,24 @@ TEST_F(ScreenTest, TabSwitchesToTheNextTestLanguage) {
         asked |= line.find("no language \"en\"") != std::string::npos;
     lumenkit::Debug::state().reset();
     EXPECT_TRUE(asked);
+}
+
+TEST_F(ScreenTest, ANewGpuContextDropsTheCachedTextsButTheKeptOnes) {
+    auto& cache = displayobjects::LumenkitTextField::printcache();
+    cache["plain"] = std::make_shared<displayobjects::PrintCache>();
+    cache["kept"] = std::make_shared<displayobjects::PrintCache>();
+    cache["kept"]->skipclear = true;
+    kit::app::ContextEvents::created();
+    EXPECT_EQ(cache.count("plain"), 0u);
+    EXPECT_EQ(cache.count("kept"), 1u);
+    cache.clear();
+    Screen::init(stage.get()); // a second init listens once, not twice
+    int after = 0;
+    kit::app::ContextEvents::listen(0, [&] { after = cache.empty() ? 1 : 2; });
+    cache["plain"] = std::make_shared<displayobjects::PrintCache>();
+    kit::app::ContextEvents::created();
+    EXPECT_EQ(after, 1) << "the screen listens ahead of lower priorities";
+    kit::app::ContextEvents::reset();
 }
 
 } // namespace

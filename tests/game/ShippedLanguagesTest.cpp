@@ -206,11 +206,13 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
     for (const auto& [key, value] : cells("qps")) english.insert(key);
     for (const auto& key : keys("en", "strings")) english.insert(key);
     // Direct lookups, then the helpers that hand a literal on to a lookup: the combat
-    // messages, the card and dice status words, the curse labels chosen by a ternary.
+    // messages, the card and dice status words, greyed button labels, the curse labels
+    // chosen by a ternary.
     static const std::regex call(
         "MyLocale::(?:translate|translatearray|variabletranslate|translate_minwidth)\\(\"((?:[^"
         "\"\\\\]|\\\\.)*)\"|\\bmessage\\(\"([^\"]*)\"|\\btext\\(\"([^\"]*)\", \"|"
-        "\\bstatus\\(\"[^\"]*\", \"[^\"]*\", \"([^\"]*)\"|\\bcursed\\([^;]*\\? \"([^\"]*)\" "
+        "\\bstatus\\(\"[^\"]*\", \"[^\"]*\", \"([^\"]*)\"|\\bunavailableshow\\(\"([^\"]*)\"|"
+        "\\bcursed\\([^;]*\\? \"([^\"]*)\" "
         ": [^;]*\\? \"([^\"]*)\" : \"([^\"]*)\"");
     int asked = 0;
     for (int k = 0; k < static_cast<int>(elements::DiceSlotTypeTraits::names.size()); ++k) {

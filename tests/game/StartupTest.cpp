@@ -6,6 +6,7 @@
 #include "game/LoadStuffStandin.h"
 #include "game/Main.h"
 #include "game/ManifestResources.h"
+#include "game/UiServicesStandin.h"
 #include "kit/app/Window.h"
 #include "kit/sys/BaseFolder.h"
 #include "kit/sys/CrashLog.h"
@@ -25,6 +26,7 @@ protected:
         lumenkit::Scene::state().reset();
         lumenkit::Core::state().reset();
         LoadStuffStandin::state().reset();
+        UiServicesStandin::state().reset();
         GameFixture::TearDown();
     }
 };
@@ -49,12 +51,21 @@ TEST_F(StartupTest, MainInitRunsTheSequenceToTheLoadingScreen) {
 
 TEST_F(StartupTest, QuitLogsSavesAndEndsWithZero) {
     std::vector<std::string> order;
+    auto& ui = UiServicesStandin::state();
+    ui.requestsaveatnextfade = ui.requestsaveenemylastwordprogressatnextfade = true;
+    ui.saveprogress = [&] { order.push_back("progress"); };
+    ui.saveenemylastwords = [&] { order.push_back("last words"); };
+    ui.savelanguagesettings = [&] { order.push_back("language"); };
+    ui.savesettings = [&] { order.push_back("settings"); };
     ApplicationMain::onexit([&](int) { order.push_back("clean-up"); });
     ApplicationMain::onexit(Main::quithook);
     ApplicationMain::onexit([&](int) { order.push_back("after the end"); });
     EXPECT_EQ(ApplicationMain::exit(7), 0);
     EXPECT_TRUE(logged("Quit, saving data before closing"));
-    EXPECT_EQ(order, std::vector<std::string>{"clean-up"});
+    EXPECT_EQ(order, (std::vector<std::string>{"clean-up", "progress", "last words", "language",
+                                               "settings"}));
+    EXPECT_FALSE(ui.requestsaveatnextfade);
+    ui.reset();
     // Without the quit hook the exit code stands.
     ApplicationMain::state().reset();
     EXPECT_EQ(ApplicationMain::exit(1), 1);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kit/app/ContextEvents.h"
+
 namespace kit::app {
 
 namespace {
@@ -59,6 +61,7 @@ std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& 
         return nullptr;
     }
     SDL_GL_SetSwapInterval(config.vsync && !headless ? 1 : 0);
+    ContextEvents::created();
     return w;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -104,6 +105,8 @@ protected:
 private:
     friend class Sprite;
     Sprite* parent_ = nullptr;
+    // Where this object sits in its parent's list of children.
+    std::size_t slot_ = 0;
     float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0;
     float scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, skewY_ = 0;
     float alpha_ = 1;

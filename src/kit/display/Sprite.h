@@ -26,7 +26,7 @@ public:
     // Removes children from..to inclusive (to = -1: up to the last).
     void removeChildren(int from = 0, int to = -1, bool dispose = false);
 
-    int numChildren() const { return static_cast<int>(children_.size()); }
+    int numChildren() const { return static_cast<int>(children_.size() - holes_); }
     // Null when the index is out of range.
     DisplayObject* getChildAt(int index) const;
     std::shared_ptr<DisplayObject> childAt(int index) const;
@@ -37,7 +37,10 @@ public:
     void swapChildren(DisplayObject* a, DisplayObject* b);
     // True for this object and any descendant.
     bool contains(const DisplayObject* object) const;
-    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const {
+        compact();
+        return children_;
+    }
 
     gpu::Rect bounds(const DisplayObject* targetSpace) const override;
     // Disposes the children too.
@@ -45,7 +48,16 @@ public:
     void render(Painter& painter) override;
 
 private:
-    std::vector<std::shared_ptr<DisplayObject>> children_;
+    // Screens draw every object each frame, and drawing brings it to the top: moving to the
+    // top and removing leave a hole instead of shifting every child after it, so a frame of
+    // thousands of objects stays linear. Holes are closed before the order is read.
+    void compact() const;
+    void renumber(std::size_t from) const;
+    void leave(std::size_t slot);
+    void bound();
+
+    mutable std::vector<std::shared_ptr<DisplayObject>> children_;
+    mutable std::size_t holes_ = 0;
 };
 
 } // namespace kit::display

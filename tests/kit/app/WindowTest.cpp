@@ -1,5 +1,7 @@
 #include "kit/app/Window.h"
 
+#include "kit/app/ContextEvents.h"
+
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
@@ -28,4 +30,30 @@ TEST(Window, HeadlessContextIsGl33CoreAndClears) {
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL,
                                           GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencil);
     EXPECT_EQ(stencil, 8);
+}
+
+TEST(Window, EveryNewContextIsAnnouncedHighestPriorityFirst) {
+    using kit::app::ContextEvents;
+    ContextEvents::reset();
+    std::string order;
+    ContextEvents::listen(0, [&] { order += "low "; });
+    const auto gone = ContextEvents::listen(10, [&] { order += "gone "; });
+    ContextEvents::listen(50, [&] {
+        order += "high ";
+        ContextEvents::listen(99, [&] { order += "late "; }); // waits for the next context
+    });
+    ContextEvents::unlisten(gone);
+    WindowConfig config;
+    config.headless = true;
+    std::string error;
+    auto window = Window::create(config, error);
+    ASSERT_NE(window, nullptr) << error;
+    EXPECT_EQ(order, "high low ");
+    EXPECT_EQ(ContextEvents::count(), 1);
+    window.reset();
+    order.clear();
+    window = Window::create(config, error);
+    ASSERT_NE(window, nullptr) << error;
+    EXPECT_EQ(order.substr(0, 10), "late high ");
+    ContextEvents::reset();
 }

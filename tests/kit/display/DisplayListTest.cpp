@@ -319,3 +319,65 @@ TEST_F(DisplayList, MaskDrawsAreNotListed) {
 }
 
 } // namespace
+
+namespace {
+
+// Thousands of objects brought to the top, removed, inserted and swapped keep exactly the
+// order a plain list would have, however the container keeps its holes.
+TEST(DisplayListOrder, ManyMovesKeepThePlainListOrder) {
+    Sprite box;
+    std::vector<std::shared_ptr<DisplayObject>> objects, plain;
+    for (int i = 0; i < 300; ++i) objects.push_back(std::make_shared<Sprite>());
+    auto indexof = [&](const DisplayObject* o) {
+        for (std::size_t i = 0; i < plain.size(); ++i)
+            if (plain[i].get() == o) return static_cast<int>(i);
+        return -1;
+    };
+    unsigned seed = 7;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    for (int step = 0; step < 20000; ++step) {
+        const auto& o = objects[next(300)];
+        const int at = indexof(o.get());
+        switch (next(5)) {
+        case 0:
+        case 1: // drawn again: to the top
+            if (at >= 0) plain.erase(plain.begin() + at);
+            plain.push_back(o);
+            box.addChild(o);
+            break;
+        case 2:
+            if (at >= 0) plain.erase(plain.begin() + at);
+            box.removeChild(o.get());
+            break;
+        case 3: {
+            if (at >= 0) plain.erase(plain.begin() + at);
+            const int to = static_cast<int>(next(static_cast<unsigned>(plain.size()) + 1));
+            plain.insert(plain.begin() + to, o);
+            box.addChildAt(o, to);
+            break;
+        }
+        default:
+            if (at >= 0 && !plain.empty()) {
+                const int other = static_cast<int>(next(static_cast<unsigned>(plain.size())));
+                box.swapChildren(o.get(), plain[static_cast<std::size_t>(other)].get());
+                std::swap(plain[static_cast<std::size_t>(at)],
+                          plain[static_cast<std::size_t>(other)]);
+            }
+        }
+        ASSERT_EQ(box.numChildren(), static_cast<int>(plain.size())) << step;
+        if (step % 97 == 0) {
+            ASSERT_EQ(box.children(), plain) << step;
+            for (std::size_t i = 0; i < plain.size(); ++i)
+                ASSERT_EQ(box.getChildIndex(plain[i].get()), static_cast<int>(i));
+        }
+    }
+    box.removeChildren(10, 20);
+    plain.erase(plain.begin() + 10, plain.begin() + 21);
+    EXPECT_EQ(box.children(), plain);
+    for (const auto& o : objects) EXPECT_EQ(o->parent() == &box, indexof(o.get()) >= 0);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dyn/Reflected.h"
+
+namespace displayobjects {
+class Print;
+}
+namespace elements {
+class Equipment;
+}
+
+// The faces and overlays a card's panel draws, through the framework's drawing until the
+// combat display gives cards their look (combat display: displayobjects.EquipmentPanel).
+// Faces are flat boxes in the card's colours at the screen's draw scale; each call of the
+// frame is kept in order so that tests can read which face and overlays a card asked for.
+class EquipmentPanelStandin : public dyn::Reflected {
+public:
+    explicit EquipmentPanelStandin(elements::Equipment& card) : card_(card) {}
+    // The card's panel, made on first use.
+    static EquipmentPanelStandin& of(elements::Equipment& card);
+
+    void draw(bool special, double alpha);
+    void drawshock(double x, double y);
+    void drawshockwitheffect(double x, double y, double ex, double ey, double ew, double eh,
+                             std::int32_t colour, double alpha);
+    void drawunavailable(double x, double y, double alpha);
+    void drawlockedpanel(double alpha);
+    void drawlockedslot(std::int32_t unlocked, std::int32_t locked);
+    void show_noninteractive(double x, double y, double alpha);
+    void drawflash(double x, double y);
+    void drawblackout(double x, double y, double alpha);
+    void drawcursed(double x, double y, bool glitch);
+    void drawhealthbar(double x, double y, std::int32_t hp, std::int32_t maxhp);
+    void hide(const std::string& overlay) { calls.push_back("hide" + overlay); }
+
+    // The card's description lines, one printer a line, kept between frames.
+    std::vector<std::shared_ptr<displayobjects::Print>> descriptionprinters;
+    // What the panel was asked to draw, in order (cleared by whoever reads it).
+    std::vector<std::string> calls;
+
+private:
+    void face(double x, double y, std::int32_t colour, double alpha, bool slots);
+    elements::Equipment& card_;
+};
