@@ -2,6 +2,8 @@
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/JinxApply.h"
+#include "elements/StatusApply.h"
 #include "elements/StatusEffect.h"
 #include "game/CombatController.h"
 #include "game/CombatStandin.h"
@@ -60,22 +62,27 @@ void startphase(const std::string& side, Fighter& f) {
         queue(side, f.isjinxed() ? "activatejinx" : "rolldice");
 }
 
-// Jinxes count down with the statuses of game scripting; until then a jinx's countdown
-// falls by one a turn and a finished jinx is dropped.
-void countdownjinxes(Fighter& f) {
-    std::vector<std::string> done;
-    for (const auto& s : f.status)
-        if (s->jinx && --s->value <= 0) done.push_back(s->type);
-    for (const std::string& t : done) f.removestatus(t);
+// The jinx countdown; fired jinxes are shown before the roll.
+void activatejinx(const std::string& side, Fighter& f) {
+    JinxApply::countdownjinxes(f);
+    queue(side, JinxApply::state().jinxes.empty() ? "rolldice" : "animatejinx");
+}
+
+bool animatejinx(const std::string& side, const Fighter& f) {
+    if (!JinxApply::executejinxes()) return false;
+    if (f.hp >= 1) queue("wait", "", CS::scaled(0.6)), queue(side, "rolldice");
+    return true;
 }
 
 bool monsterphase(const std::string& phase, const FighterPtr& m, const FighterPtr& p) {
     if (phase == "startturn") {
+        StatusApply::startturn(*m);
         if (m->hasstatus("silence")) m->removestatus("silence");
         startphase("monsterturn", *m);
     } else if (phase == "activatejinx") {
-        countdownjinxes(*m);
-        if (m->hp >= 1) queue("wait", "", CS::scaled(0.6)), queue("monsterturn", "rolldice");
+        activatejinx("monsterturn", *m);
+    } else if (phase == "animatejinx") {
+        return animatejinx("monsterturn", *m);
     } else if (phase == "rolldice") {
         turnroll(*m, TOP);
         CS::state().showplayerequipment = false;
@@ -154,10 +161,12 @@ void playerendturn(const FighterPtr& p, const FighterPtr& m) {
 
 bool playerphase(const std::string& phase, const FighterPtr& p, const FighterPtr& m) {
     if (phase == "startturn") {
+        StatusApply::startturn(*p);
         startphase("playerturn", *p);
     } else if (phase == "activatejinx") {
-        countdownjinxes(*p);
-        if (p->hp >= 1) queue("wait", "", CS::scaled(0.6)), queue("playerturn", "rolldice");
+        activatejinx("playerturn", *p);
+    } else if (phase == "animatejinx") {
+        return animatejinx("playerturn", *p);
     } else if (phase == "rolldice") {
         if (m->canspeakfirstwords && m->firstwordstate == 0) {
             m->firstwordstate = 1;
@@ -215,10 +224,10 @@ bool CombatCommand::monsterturn(const std::string& phase) {
     auto m = CS::monster();
     auto p = CS::player();
     if (!m || !p) return true;
-    if (!knownphase(phase,
-                    {"startturn", "activatejinx", "rolldice", "rolldiceanimation", "fetchequipment",
-                     "runonstartturnscripts", "applyequipmentcurses", "enemyai_init",
-                     "enemyai_thinking", "enemyai_executing", "finishturn", "endturn"}))
+    if (!knownphase(phase, {"startturn", "activatejinx", "animatejinx", "rolldice",
+                            "rolldiceanimation", "fetchequipment", "runonstartturnscripts",
+                            "applyequipmentcurses", "enemyai_init", "enemyai_thinking",
+                            "enemyai_executing", "finishturn", "endturn"}))
         return unknownphase("monsterturn", phase);
     return monsterphase(phase, m, p);
 }
@@ -228,9 +237,9 @@ bool CombatCommand::playerturn(const std::string& phase) {
     auto m = CS::monster();
     auto p = CS::player();
     if (!m || !p) return true;
-    if (!knownphase(phase, {"startturn", "activatejinx", "rolldice", "rolldiceanimation",
-                            "fetchequipment", "runonstartturnscripts", "applyequipmentcurses",
-                            "reservedicecheck", "allocatedice", "endturn"}))
+    if (!knownphase(phase, {"startturn", "activatejinx", "animatejinx", "rolldice",
+                            "rolldiceanimation", "fetchequipment", "runonstartturnscripts",
+                            "applyequipmentcurses", "reservedicecheck", "allocatedice", "endturn"}))
         return unknownphase("playerturn", phase);
     return playerphase(phase, p, m);
 }

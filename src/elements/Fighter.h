@@ -130,6 +130,9 @@ public:
     void resetvar(const std::string& var = "");
     // Takes a card off the fighter, from the card list or else the backpack.
     bool removeequipment(const std::string& cardname);
+    // Home positions (finalpos) of the board's cards, the skill card last; the cards in
+    // board order (FighterBoard.cpp).
+    std::vector<CardPtr> getequipmentposition();
 
     // --- turns (FighterTurn.cpp) ---
     void startturn();
@@ -179,6 +182,7 @@ private:
     void copywords(const templates::FighterTemplate& t);
     void makecards(const templates::FighterTemplate& t);
     void dropstartturnstatuses();
+    std::vector<CardPtr> cursecandidates() const;
     void placedie(Dice& die, std::int32_t i, std::int32_t position,
                   std::vector<std::pair<double, double>>& occupied);
 };

@@ -33,7 +33,7 @@ void Fighter::saveturnhistory(const std::string& tag) {
     auto h = std::make_shared<TurnHistory>();
     h->tag = tag;
     h->hp = hp;
-    for (const StatusPtr& s : status) h->status.push_back(s->copy());
+    for (const StatusPtr& s : status) h->status.push_back(s->clone());
     turnhistory.push_back(h);
 }
 
@@ -48,7 +48,7 @@ bool Fighter::undoturn() {
     turnhistory.pop_back();
     hp = h->hp;
     status.clear();
-    for (const StatusPtr& s : h->status) status.push_back(s->copy());
+    for (const StatusPtr& s : h->status) status.push_back(s->clone());
     return true;
 }
 

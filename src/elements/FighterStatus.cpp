@@ -48,8 +48,9 @@ bool Fighter::hasstatus(const std::string& statustype) const {
 
 bool Fighter::hadstatus(const std::string& statustype) const {
     const std::string want = lumenkit::S::lowercase(statustype);
-    return std::any_of(status.begin(), status.end(),
-                       [&](const StatusPtr& s) { return s->type == want && s->displayvalue > 0; });
+    return std::any_of(status.begin(), status.end(), [&](const StatusPtr& s) {
+        return s->type == want && s->get_displayvalue() > 0;
+    });
 }
 
 std::int32_t Fighter::statusvalue(const std::string& statustype) const {
@@ -70,7 +71,7 @@ void Fighter::addstatus(const std::string& statustype, std::int32_t value) {
         StatusPtr r = getstatus("alternate_reduce");
         if (value < r->value) {
             r->value -= value;
-            r->displayvalue -= value;
+            r->set_displayvalue(r->get_displayvalue() - value);
             value = 0;
         } else {
             value -= r->value;
@@ -84,7 +85,7 @@ void Fighter::addstatus(const std::string& statustype, std::int32_t value) {
             s->add(value);
             matched = true;
         }
-    if (!matched) status.push_back(StatusEffect::make(kind, value, shared_from_this()));
+    if (!matched) status.push_back(StatusEffect::make(kind, value, self()));
     if (kind == "alternate_silence" && name != "Bear" && !limitbreak.empty())
         changelimitbreak(fightertemplate ? fightertemplate->alternatelimit : "");
 }
@@ -99,7 +100,7 @@ void Fighter::addjinx(const std::string& jinxname, const std::string& tooltip,
         n = std::max(n, std::atoi(after.c_str()) + 1);
     }
     auto j = StatusEffect::make("jinx_" + std::to_string(n) + "|" + jinxname + "|" + tooltip, value,
-                                shared_from_this());
+                                self());
     j->jinxscript = script;
     j->jinxcarddescription = carddescription;
     j->jinxcastby = caster;

@@ -3,6 +3,7 @@
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/StatusApply.h"
 #include "elements/StatusEffect.h"
 #include "game/BuildConfig.h"
 #include "game/CombatStandin.h"
@@ -11,6 +12,7 @@
 #include "game/Script.h"
 #include "game/Standins.h"
 #include "kit/tween/Tweens.h"
+#include "lumenkit/Random.h"
 
 namespace elements {
 
@@ -189,20 +191,14 @@ void Fighter::prepequipment() {
 }
 
 void Fighter::fetchequipment(const std::string& side) {
-    std::vector<CardPtr> cards = getcurrentequipment();
-    if (CardPtr skill = getskillcard()) cards.push_back(skill);
+    std::vector<CardPtr> cards = getequipmentposition();
     Game::State& g = Game::state();
     g.equipmentplaced = 0;
     g.equipmenttoplace = static_cast<std::int32_t>(cards.size());
-    const double columns = static_cast<double>(cards.size());
-    const double x0 = W / 2 - columns * 960 * 0.5 + 60;
     equipmentslotsleft = 0;
     const double speed = BuildConfig::state().speed;
     for (std::size_t k = 0; k < cards.size(); ++k) {
         CardPtr c = cards[k];
-        c->equippedby = shared_from_this();
-        c->column = static_cast<std::int32_t>(k);
-        c->finalpos = utils::Point::make(x0 + static_cast<double>(k) * 960, H / 2 - c->height / 2);
         c->y = c->finalpos->y;
         c->x = side == "left" ? -(c->width * 1.5) : W + c->width * 0.5;
         c->initialpos = utils::Point::make(c->x, c->y);
@@ -240,6 +236,7 @@ void Fighter::runonstartturnscripts() {
 void Fighter::endturn() {
     runscript(scriptendturn, "fighter_scriptendturn");
     for (const CardPtr& c : equipment) runscript(c->scriptendturn, "equipment_scriptendturn");
+    StatusApply::endturn(*this);
     for (std::size_t i = 0; i < status.size();) {
         if (status[i]->remove_at_endturn)
             removestatus(status[i]->type);
@@ -257,8 +254,39 @@ void Fighter::endturnnow() {
     CS::addcommand("playertidyup");
 }
 
-// Curses of cards come with game scripting; no card is cursed yet.
-bool Fighter::applyequipmentcurses() { return false; }
+// The cards a curse may reach, in random order; taken from the back.
+std::vector<Fighter::CardPtr> Fighter::cursecandidates() const {
+    std::vector<CardPtr> cards;
+    for (const CardPtr& c : equipment)
+        if (c->skillcard.empty() && c->availablethisturn &&
+            !(c->onceperbattle && c->usedthisbattle))
+            cards.push_back(c);
+    return lumenkit::Random::shuffle(cards);
+}
+
+// The card-cursing statuses become card animations, which put the curse on when they play.
+bool Fighter::applyequipmentcurses() {
+    bool cursed = false;
+    if (hasstatus("alternate_poison")) {
+        cursed = true;
+        std::vector<CardPtr> cards = cursecandidates();
+        if (!cards.empty()) cards.back()->animate("alternate_poison");
+    }
+    for (const char* kind : {"shock", "alternate_shock", "weaken"}) {
+        if (!hasstatus(kind)) continue;
+        cursed = true;
+        std::vector<CardPtr> cards = cursecandidates();
+        StatusPtr s = getstatus(kind);
+        for (bool first = true; s && s->value >= 1 && !cards.empty(); first = false) {
+            cards.back()->animate(kind, 0, first);
+            cards.pop_back();
+            --s->value;
+        }
+    }
+    if (hasstatus("silence"))
+        if (CardPtr skill = getskillcard()) skill->animate("silence"), cursed = true;
+    return cursed;
+}
 
 // The kept dice join the roll under way: the counters grow rather than restart.
 void Fighter::allocatereserveddice() {

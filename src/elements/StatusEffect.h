@@ -14,41 +14,64 @@ class Class;
 
 namespace elements {
 
+namespace templates {
+class StatusTemplate;
+}
+class Fighter;
+
 // One status on a fighter: its type, strength and the shown number, with what the status
-// table says of it (stacking, when it ends, tooltip text). Jinxes are statuses too, built
-// from "jinx_N|name|tooltip". Types are kept in lower case, so "Fire" and "fire" are one.
+// table says of it (stacking, when it ends, description lines). Jinxes are statuses too,
+// built from "jinx_N|name|tooltip". Types are kept in lower case, so "Fire" and "fire" are
+// one. The description follows the shown number: setting it rebuilds the lines.
 class StatusEffect : public dyn::Reflected {
 public:
-    static std::shared_ptr<StatusEffect> make(const std::string& type, std::int32_t value,
-                                              const dyn::InstancePtr& owner = nullptr);
+    using Ptr = std::shared_ptr<StatusEffect>;
 
-    std::string type;
-    std::int32_t value = 0;
-    std::int32_t displayvalue = 0;
+    static Ptr make(const std::string& type, std::int32_t value,
+                    const std::shared_ptr<Fighter>& fighter = nullptr);
+
     bool stacks = false;
     std::string symbol;
+    std::int32_t col = 0;
+    std::int32_t _displayvalue = 0;
+    std::int32_t value = 0;
+    std::string type;
     std::string name;
     std::vector<std::string> description;
-    bool invisible = false;
-    bool remove_at_startturn = false;
     bool remove_at_endturn = false;
+    bool remove_at_startturn = false;
     bool selfinflicted = false;
+    bool invisible = false;
+    std::shared_ptr<templates::StatusTemplate> statustemplate;
     bool jinx = false;
     std::string jinxname;
     std::string jinxtooltipdescription;
     std::string jinxcarddescription;
     std::string jinxscript;
     dyn::Value jinxcastby;
-    std::weak_ptr<dyn::Reflected> owner;
+    std::weak_ptr<Fighter> fighter;
 
     // Stacking adds the amount; any other status keeps the larger value.
     void add(std::int32_t amount);
-    std::shared_ptr<StatusEffect> copy() const;
-    // The tooltip lines: symbol and name, then the description.
+    Ptr clone() const;
+    // Takes this status off its fighter at once.
+    void removenow();
+    std::int32_t get_displayvalue() const { return _displayvalue; }
+    std::int32_t set_displayvalue(std::int32_t v);
+    void updatedescription();
+    // The status for the status bar: with its translated name, and as a bare symbol.
+    std::string toshortString() const;
+    std::string totinyString() const;
+    // The tooltip lines: symbol and translated name, then the translated description.
     std::vector<std::string> tooltiplines() const;
 
     std::string toString() const override { return "StatusEffect " + type; }
     static const dyn::Class& reflection();
+
+private:
+    void asjinx(const std::string& t, std::int32_t v);
+    void fromtable(const std::string& t, std::int32_t v);
+    void addpoisonline();
 };
 
 } // namespace elements

@@ -31,7 +31,7 @@ void attack(elements::Fighter& target, int damage, bool pierce) {
         auto shield = target.getstatus("shield");
         const int absorbed = std::min(shield->value, damage);
         shield->value -= absorbed;
-        shield->displayvalue = shield->value;
+        shield->set_displayvalue(shield->value);
         damage -= absorbed;
         if (shield->value <= 0) target.removestatus("shield");
     }

@@ -4,6 +4,8 @@
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/JinxApply.h"
+#include "elements/StatusApply.h"
 #include "game/BuildConfig.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
@@ -34,6 +36,7 @@ void CombatStandin::startcombat(const std::shared_ptr<CombatController>& control
     s.controller = controller;
     s.combatmode = true;
     Standins::state().combatmode = true;
+    elements::JinxApply::reset();
     auto p = player();
     auto m = monster();
     if (!p || !m) return;
@@ -56,8 +59,20 @@ void CombatStandin::addcommand(const std::string& cmd, const std::string& conten
 
 void CombatStandin::clearqueue() { state().commandqueue = {}; }
 
+// The statuses that act every frame, and a jinx play-out begun in the middle of a turn.
+void CombatStandin::updatestatuses() {
+    auto p = player();
+    auto m = monster();
+    if (p) elements::StatusApply::update(*p);
+    if (p) elements::StatusApply::applyalternatelock(*p);
+    if (m) elements::StatusApply::applyalternatelock(*m);
+    if (elements::JinxApply::state().midturnjinx) elements::JinxApply::executejinxes();
+    elements::JinxApply::drawjinxes();
+}
+
 void CombatStandin::update() {
     State& s = state();
+    updatestatuses();
     if (s.queuedelay > 0) {
         s.queuedelay = std::max(0.0, s.queuedelay - Game::state().deltatime);
         return;
@@ -92,6 +107,7 @@ bool CombatStandin::useequipmentifready(const std::shared_ptr<elements::Equipmen
     if (!card || !actor || !target || s.preventfurtheractions) return false;
     if (!card->ready || card->playinganimation || card->get_slotsfree() > 0) return false;
     if (card->countdown > 0 && !countdown) return false;
+    elements::StatusApply::applyalternatereequipnext(*actor, *card);
     card->doequipmentaction(actor, target, 1, card->assigneddice);
     return true;
 }

@@ -42,6 +42,8 @@ public:
         bool showplayerequipment = false;
         bool showmonsterequipment = false;
         bool combatmode = false;
+        // Seconds on the "infinite" status's timer; a new such status restarts it.
+        double infinitecounter = 0;
         std::string message;
         // Where the fight went when it ended: "levelup", "title" or "dungeon".
         std::string scene;
@@ -59,6 +61,7 @@ public:
     static void clearqueue();
     // One frame of the queue runner.
     static void update();
+    static void updatestatuses();
     // Queues the end of the fight when a fighter has no health left.
     static void checktargetdeath();
     // Uses the card when its slots are full, it is ready and the fight allows it now.

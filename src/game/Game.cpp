@@ -15,6 +15,7 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
+#include "utils/EquipmentSoundsJsonGenerator.h"
 
 namespace {
 
@@ -106,7 +107,8 @@ void Game::loadgamedata() {
                                "loadcharacterandepisodedata", "loadremixdata", "loadstatusdata",
                                "loadshopkeepertext", "loadchallengedata", "loadcredits"})
         Standins::loaddatatable(loader);
-    if (BuildConfig::state().generate_equipmentsoundsjson) Standins::equipmentsoundsgenerator();
+    if (BuildConfig::state().generate_equipmentsoundsjson)
+        utils::EquipmentSoundsJsonGenerator::run();
     Standins::loadenemylastwordsprogress();
     Standins::loadprogress();
     state().achievements = Standins::newachievements();

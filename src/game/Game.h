@@ -212,6 +212,21 @@ public:
     static void smartremoveequipment(const dyn::InstancePtr& fighter,
                                      const std::vector<std::string>& names, bool dispose = false);
     static dyn::InstancePtr upgrade(const dyn::InstancePtr& card);
+    // --- the robot's roll (GameRobot.cpp) ---
+    // One die for the robot, at the given place when there is one; dice statuses apply.
+    static DicePtr robotroll(const dyn::InstancePtr& fighter, std::optional<double> x = {},
+                             std::optional<double> y = {});
+    static void robotactivateequipment(const dyn::InstancePtr& fighter);
+    static void robotcheckresult(const dyn::InstancePtr& fighter, double delay = 0);
+
+    // --- cards moving home, the bear and the dungeon build (GameBoard.cpp) ---
+    static void animateequipmentintoplace(const dyn::InstancePtr& fighter);
+    static void actualbeartransform(const dyn::InstancePtr& fighter);
+    // The first enemy of the last floor, null without one.
+    static dyn::Value checkfinalboss();
+    // Runs the episode's generator scripts, in order, into a new dungeon.
+    static void createdungeon(const std::vector<std::string>& generators);
+
     static void loserandomdice();
     static void resetplayerdiceposition();
     static void cleardicehistory();

@@ -32,6 +32,7 @@ void Game::giveequipment(const dyn::InstancePtr& fighter, const std::vector<std:
         c->ready = true;
         given.push_back(c);
     }
+    f->getequipmentposition();
     if (f != get_player()) side = -side;
     for (const auto& c : given) {
         if (c->finalpos) c->x = c->finalpos->x;

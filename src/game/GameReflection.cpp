@@ -192,6 +192,29 @@ const std::map<S, Binder>& built() {
              b.staticMethod("giveequipment", &Game::giveequipment)
                  .defaults({V(), V(), V(1), V(true), V()});
          }},
+        {"robotroll",
+         [](Builder& b) {
+             b.staticMethod("robotroll", [](const dyn::InstancePtr& f, const V& x, const V& y) {
+                 if (x.isNull() || y.isNull()) return Game::robotroll(f);
+                 return Game::robotroll(f, x.toFloat(), y.toFloat());
+             });
+         }},
+        {"robotactivateequipment",
+         [](Builder& b) {
+             b.staticMethod("robotactivateequipment", &Game::robotactivateequipment);
+         }},
+        {"robotcheckresult",
+         [](Builder& b) { b.staticMethod("robotcheckresult", &Game::robotcheckresult); }},
+        {"animateequipmentintoplace",
+         [](Builder& b) {
+             b.staticMethod("animateequipmentintoplace", &Game::animateequipmentintoplace);
+         }},
+        {"actualbeartransform",
+         [](Builder& b) { b.staticMethod("actualbeartransform", &Game::actualbeartransform); }},
+        {"checkfinalboss",
+         [](Builder& b) { b.staticMethod("checkfinalboss", &Game::checkfinalboss); }},
+        {"createdungeon",
+         [](Builder& b) { b.staticMethod("createdungeon", &Game::createdungeon); }},
         {"smartremoveequipment",
          [](Builder& b) {
              b.staticMethod("smartremoveequipment", &Game::smartremoveequipment)

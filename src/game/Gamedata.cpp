@@ -8,8 +8,12 @@
 #include "elements/Cost.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "elements/Jinx.h"
+#include "elements/JinxApply.h"
 #include "elements/Locked.h"
 #include "elements/Skill.h"
+#include "elements/StatusApply.h"
+#include "elements/StatusEffect.h"
 #include "game/CharacterFact.h"
 #include "game/Cells.h"
 #include "game/EpisodeLoader.h"
@@ -226,6 +230,10 @@ void registerdataclasses() {
     elements::Dice::reflection();
     elements::Equipment::reflection();
     elements::Skill::reflection();
+    elements::StatusEffect::reflection();
+    elements::StatusApply::reflection();
+    elements::JinxApply::reflection();
+    elements::Jinx::reflection();
 }
 
 } // namespace

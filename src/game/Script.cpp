@@ -1,5 +1,7 @@
 #include "game/Script.h"
 
+#include <charconv>
+#include <cmath>
 #include <exception>
 
 #include "dyn/Value.h"
@@ -64,37 +66,14 @@ rmscript::ExprPtr Script::program(const std::string& script) {
     return parsed;
 }
 
-bool Script::rungamescript(const std::string& script, const std::string& kind, double d) {
-    if (ScriptRoles::blank(script)) return true;
-    State& s = state();
-    s.error.reset();
-    rmscript::ExprPtr parsed;
-    try {
-        parsed = program(script);
-    } catch (const rmscript::Error& e) {
-        reporterror(e, script);
-        kit::log::Log::write("Script error in " + kind + " script");
-        return false;
-    }
-    rmscript::Interp interp;
-    for (const Status::Constant& c : Status::scriptconstants())
-        interp.setVar(c.name, dyn::Value(c.value));
-    interp.setVar("Rules", dyn::Value::ofClass(&Rules::reflection()));
-    interp.setVar("d", dyn::Value(d));
-    if (kind.starts_with("snap_"))
-        if (auto n = ScriptRoles::snapnumber(kind)) interp.setVar("snap", dyn::Value(*n));
-    s.duringturn = false;
-    try {
-        interp.execute(parsed);
-    } catch (const rmscript::Error& e) {
-        reporterror(e, script);
-    } catch (const rmscript::Abort& e) {
-        reporterror(e, script);
-    } catch (const std::exception& e) {
-        reportunknown(e.what(), &interp);
-    }
-    if (s.error) kit::log::Log::write("Script error in " + kind + " script");
-    return !s.error;
+std::string Script::numberliteral(double n) {
+    if (!std::isfinite(n)) return "0";
+    // The script language reads no exponents: fixed notation, shortest that reads back.
+    char buffer[400];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(n), std::chars_format::fixed).ptr;
+    const std::string digits(buffer, end);
+    return n < 0 ? "(-" + digits + ")" : digits;
 }
 
 int Script::getCharPosition(const std::string& script, int position) {

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "dyn/Value.h"
 #include "rmscript/Expr.h"
+
+namespace elements {
+class Dice;
+class Equipment;
+class Fighter;
+class RollmireScript;
+} // namespace elements
 
 namespace rmscript {
 class Abort;
@@ -36,9 +46,50 @@ public:
 
     // The parsed program of a text, from the cache; throws rmscript::Error on a parse error.
     static rmscript::ExprPtr program(const std::string& script);
-    // Runs a one-off game script of a kind; a failure is reported, never thrown. False when
-    // the script did not parse or failed while running.
-    static bool rungamescript(const std::string& script, const std::string& kind, double d = 0);
+    using ScriptPtr = std::shared_ptr<elements::RollmireScript>;
+    using FighterPtr = std::shared_ptr<elements::Fighter>;
+    using CardPtr = std::shared_ptr<elements::Equipment>;
+    using DicePtr = std::shared_ptr<elements::Dice>;
+
+    // A script object for the text with the constants and the function table bound; nothing
+    // is bound when the text did not parse (Script.error tells).
+    static ScriptPtr load(const std::string& script);
+    static void loadallconstants(elements::RollmireScript& script);
+    static void loadallfunctions(elements::RollmireScript& script);
+    // The names of the game's function table, in binding order.
+    static std::vector<std::string> functionnames();
+    // Runs a loaded script as the action of a card, die, skill or status; null when it failed.
+    static dyn::Value actionexecute(elements::RollmireScript& script, const FighterPtr& self,
+                                    const FighterPtr& target, std::int32_t totaldicevalue = 0,
+                                    const std::vector<DicePtr>& actualdice = {},
+                                    const CardPtr& e = nullptr,
+                                    const CardPtr& underlyingequipment = nullptr);
+    // The same for a script text: a script object is loaded for this run (its program comes
+    // from the cache) and dropped after it. Fighters that are not elements.Fighter are absent.
+    static dyn::Value actionexecute(const std::string& script, const dyn::InstancePtr& self,
+                                    const dyn::InstancePtr& target, std::int32_t totaldicevalue = 0,
+                                    const std::vector<DicePtr>& actualdice = {},
+                                    const CardPtr& e = nullptr,
+                                    const CardPtr& underlyingequipment = nullptr);
+    // The same with the script object kept in a card's slot (Equipment.scriptrunner): loaded
+    // there on first use, and again when the text changed.
+    static dyn::Value actionexecute(dyn::InstancePtr& runner, const std::string& script,
+                                    const dyn::InstancePtr& self, const dyn::InstancePtr& target,
+                                    std::int32_t totaldicevalue = 0,
+                                    const std::vector<DicePtr>& actualdice = {},
+                                    const CardPtr& e = nullptr,
+                                    const CardPtr& underlyingequipment = nullptr);
+    // Runs a one-off game script of a kind; the kind picks self and target. A failure is
+    // reported, never thrown. False when the script did not parse or failed while running.
+    static bool rungamescript(const std::string& script, const std::string& kind,
+                              const dyn::InstancePtr& fighter = nullptr,
+                              const dyn::InstancePtr& equipment = nullptr, double d = 0);
+    // Runs the echo scripts of the fighter's ready cards after an action of the source.
+    static void callechoscripts(const dyn::InstancePtr& fighter, const std::string& source);
+
+    // A number as script text that reads back as that number and nothing else: digits with
+    // at most one point, negatives in brackets, anything not finite as 0.
+    static std::string numberliteral(double n);
 
     // Byte position in the UTF-8 text to character position.
     static int getCharPosition(const std::string& script, int position);
@@ -54,4 +105,9 @@ public:
 private:
     static void binderror(const std::string& error, int start, int end, const std::string& script);
     static void logdescription();
+
+    // --- generator scripts (ScriptGenerators.cpp) ---
+public:
+    // Runs one dungeon generator script; a failure shows the error screen naming the file.
+    static void rungeneratorscript(const std::string& script, const std::string& name = "");
 };

@@ -82,7 +82,6 @@ void Standins::loaddatatable(const std::string& loader) {
     state().loaded.push_back(loader);
     Gamedata::reflection().callStatic(loader, {});
 }
-void Standins::equipmentsoundsgenerator() {}
 void Standins::loadenemylastwordsprogress() {}
 void Standins::loadprogress() {}
 dyn::InstancePtr Standins::newachievements() { return nullptr; }

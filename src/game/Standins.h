@@ -57,15 +57,31 @@ class Class;
 //                    screen's input; tests script it).
 // EnemyAIStandin     the monster's moves: dice into the first fitting slot, in order
 //                    (enemy AI: ai.MonteCarloTreeSearchAI).
+// ScriptStandins     what game scripts call in the finale, the final boss, the character
+//                    mechanics and the remix screens, and JinxApply by name (special
+//                    enemies, character mechanics, run set-up screens, jinxes).
+// LevelUpStandin     the level-up screen's choice lists (combat screens:
+//                    states.LevelUpScreen; rewards: elements.LevelUpReward).
 // CardEffectStandin  attack, drain and inflict of card scripts run on the fighters (game
 //                    scripting: Script.actionexecute).
-// Fighter's jinx countdown, speech and applyequipmentcurses  jinxes fall one a turn, words
-//                    count as spoken, no card is cursed (game scripting: JinxApply and
-//                    StatusApply; cutscenes: speech boxes).
+// Fighter's speech   words count as spoken (cutscenes: speech boxes).
+// JinxPanelStandin   the card of a jinx on show: what was made and drawn where (combat
+//                    display: displayobjects.JinxPanel).
 // Fighter.limitbreak  the limit-break skill held by name (equipment and skills:
 //                    elements.Skill).
 // Fighter cards by layout  deck and spellbook characters deal their cards like the rest
 //                    (character mechanics: Deck and Spellbook).
+// DungeonStandin     the dungeon's floor list, style list and standard enemy lists, and node
+//                    content records; the last floor's first required enemy stands for the
+//                    final boss (dungeon screens: states.Dungeon; dungeon map:
+//                    elements.GraphNodeData and the floor generation).
+// DungeonFloorStandin  a floor keeps what a generator script gives it and the template name
+//                    (dungeon map: elements.Floor).
+// MechanicsStandin   calls of the script vocabulary recorded in order: the robot's counter
+//                    cards and result check, the bear's new form (game core), the jester's
+//                    deck (character mechanics), the fight's repeat of the last action
+//                    (combat screens); and the error screen's report (front-end screens:
+//                    states.Errorstate).
 
 // Every call the start-up chain and the game state make into a subsystem that is not built
 // yet, each one small function doing the least its caller needs. The comment on each names
@@ -134,16 +150,15 @@ public:
     static bool combatmode();                              // combat screens: Combat.combatmode
     static bool monstermode();                             // game data tables: Rules.monstermode
     static bool monsterisboss();                           // dungeon: Game.monsterisboss
-    static void pancombatbackground(double x);      // animated display: AnimatedBackground.pan
-    static void rebuilddungeonscreen();             // dungeon screens: grid, decompose, screeninit
-    static void rebuildcombatscreen();              // combat screens: grid, decompose, screeninit
-    static void enabledisplaybackgrounds(bool on);  // UI layer: Screen.enabledisplay_backgrounds
+    static void pancombatbackground(double x);     // animated display: AnimatedBackground.pan
+    static void rebuilddungeonscreen();            // dungeon screens: grid, decompose, screeninit
+    static void rebuildcombatscreen();             // combat screens: grid, decompose, screeninit
+    static void enabledisplaybackgrounds(bool on); // UI layer: Screen.enabledisplay_backgrounds
     // saves: utils.ContinueSave.load; found false means there is no save file.
     static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);
 
     // --- Game.loadgamedata ---
     static void loaddatatable(const std::string& loader); // game data tables: Gamedata.load*
-    static void equipmentsoundsgenerator();    // game scripting: EquipmentSoundsJsonGenerator
     static void loadenemylastwordsprogress();  // saves: Savedata.loadenemylastwordsprogress
     static void loadprogress();                // saves: Savedata.loadprogress
     static dyn::InstancePtr newachievements(); // saves: new Achievements, loadAchievements

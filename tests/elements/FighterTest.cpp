@@ -115,11 +115,11 @@ TEST_F(FighterRecord, StatusesIgnoreLetterCaseStackAndJinxesNumberThemselves) {
     EXPECT_TRUE(f->hasstatus("lock"));
     f->decrementstatus("lock", true);
     EXPECT_FALSE(f->hadstatus("lock"));
-    f->addjinx("Bad_Luck", "Unlucky.", "", "", {}, 2);
+    f->addjinx("Bad Luck", "Unlucky.", "", "", {}, 2);
     f->addjinx("Worse", "", "", "", {}, 1);
     EXPECT_TRUE(f->isjinxed());
     EXPECT_EQ(f->status[0]->type, "jinx_1");
-    EXPECT_EQ(f->status[0]->name, "Bad Luck");
+    EXPECT_EQ(f->status[0]->name, "Bad_Luck");
     EXPECT_EQ(f->status[1]->type, "jinx_2");
 }
 

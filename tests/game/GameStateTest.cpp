@@ -86,10 +86,11 @@ TEST_F(GameStateTest, EveryFieldAndOperationAnswersByNameInDeclarationOrder) {
     for (const char* property : {"player", "monster", "combatcamera"})
         EXPECT_NE(cls.findStatic(property), nullptr) << property;
     // An operation still to come answers too, with null, and says so once.
-    EXPECT_TRUE(cls.callStatic("robotroll", {}).isNull());
-    cls.callStatic("robotroll", {});
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("robotroll") != l.npos; }),
+    EXPECT_TRUE(cls.callStatic("robotrelockequipment", {}).isNull());
+    cls.callStatic("robotrelockequipment", {});
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& l) { return l.find("robotrelockequipment") != l.npos; }),
               1);
 }
 

@@ -81,7 +81,7 @@ TEST_F(ScriptErrors, GameScriptsReportAndCacheTheirPrograms) {
     EXPECT_EQ(Script::state().errorline, 1);
     EXPECT_FALSE(Script::rungamescript("nosuchname();", "startgame"));
     EXPECT_EQ(Script::state().errordescription.front(), "Unknown variable \"nosuchname\"");
-    EXPECT_TRUE(Script::rungamescript("var a = d + snap;", "snap_3", 2));
+    EXPECT_TRUE(Script::rungamescript("var a = d + snap;", "snap_3", nullptr, nullptr, 2));
     EXPECT_EQ(Script::program("var a = d + snap;"), Script::program("var a = d + snap;"));
 }
 

@@ -1,0 +1,60 @@
+#include "dyn/Error.h"
+#include "elements/Equipment.h"
+#include "elements/Fighter.h"
+#include "elements/templates/FighterTemplate.h"
+#include "game/BuildConfig.h"
+#include "game/DungeonStandin.h"
+#include "game/EquipmentStandin.h"
+#include "game/Game.h"
+#include "game/Gamedata.h"
+#include "game/GeneratorFunctions.h"
+#include "game/MechanicsStandin.h"
+#include "game/Screen.h"
+#include "game/Script.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Data.h"
+
+namespace {
+
+kit::tween::Tweens::Property prop(const char* name, double& f, double to) {
+    return {name, [&f] { return f; }, [&f](double v) { f = v; }, to};
+}
+
+} // namespace
+
+void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
+    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
+    if (!f) return;
+    const double seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
+    for (const auto& c : f->getequipmentposition()) {
+        kit::tween::Tweens::Spec spec;
+        spec.seconds = seconds;
+        kit::tween::Tweens::shared().to(
+            c, {prop("x", c->x, c->finalpos->x), prop("y", c->y, c->finalpos->y)}, std::move(spec));
+    }
+}
+
+// The bear's cards replace the fighter's; the new form's look is the combat display's.
+void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
+    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
+    if (!f) return;
+    f->destroyallequipment();
+    Screen::shake();
+    auto bear = Gamedata::getfightertemplate("Bear");
+    if (bear) giveequipment(f, bear->equipment, 1, false);
+    animateequipmentintoplace(f);
+    MechanicsStandin::record("beartransform", f->name);
+}
+
+dyn::Value Game::checkfinalboss() { return DungeonStandin::finalboss(); }
+
+void Game::createdungeon(const std::vector<std::string>& generators) {
+    if (generators.empty()) throw dyn::Error("No level generator script found for this episode.");
+    DungeonStandin::state().floor.clear();
+    GeneratorFunctions::usestandardenemies(false);
+    for (const std::string& name : generators) {
+        auto text = lumenkit::Data::gettextasset("data/text/generators/" + name + ".scx");
+        if (!text) throw dyn::Error("Level generator script \"" + name + "\" not found.");
+        Script::rungeneratorscript(*text, name);
+    }
+}

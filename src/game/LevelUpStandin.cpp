@@ -1,0 +1,6 @@
+#include "game/LevelUpStandin.h"
+
+LevelUpStandin::State& LevelUpStandin::state() {
+    static State s;
+    return s;
+}
