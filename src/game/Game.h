@@ -219,8 +219,8 @@ public:
     static void robotactivateequipment(const dyn::InstancePtr& fighter);
     static void robotcheckresult(const dyn::InstancePtr& fighter, double delay = 0);
 
-    // --- cards moving home, the bear and the dungeon build (GameBoard.cpp) ---
-    static void animateequipmentintoplace(const dyn::InstancePtr& fighter);
+    // --- the bear and the dungeon build (GameBoard.cpp); cards moving home are a display
+    // helper (GameDisplay.cpp) ---
     static void actualbeartransform(const dyn::InstancePtr& fighter);
     // The first enemy of the last floor, null without one.
     static dyn::Value checkfinalboss();

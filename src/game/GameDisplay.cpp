@@ -5,6 +5,7 @@
 #include "elements/Fighter.h"
 #include "game/Art.h"
 #include "game/BuildConfig.h"
+#include "game/EquipmentStandin.h"
 #include "game/MyLocale.h"
 #include "game/Screen.h"
 #include "kit/tween/Tweens.h"
@@ -51,7 +52,8 @@ void Game::flicker(std::function<void()> a, std::function<void()> b, double leng
 void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
     auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
     if (!f) return;
-    const double seconds = 0.5 / BuildConfig::state().speed;
+    const double seconds =
+        0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
     const auto& cards = f->equipment;
     const std::size_t n = cards.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -306,11 +306,6 @@ const std::map<S, Binder>& built() {
                   Game::flicker(callable(a), callable(c), length, step);
               }).defaults({V(), V(), V(1.0), V(0.15)});
          }},
-        {"animateequipmentintoplace",
-         [](Builder& b) {
-             b.staticMethod("animateequipmentintoplace",
-                            [](const V& f) { Game::animateequipmentintoplace(fighter(f)); });
-         }},
         {"showcustomenemystats",
          [](Builder& b) {
              b.staticMethod("showcustomenemystats", [](double corner, const S& name,
