@@ -51,7 +51,7 @@ double rollone(const FighterPtr& f) {
     auto die = Game::robotroll(f);
     if (auto shield = f->getstatus("cpushield")) {
         --shield->value;
-        --shield->displayvalue;
+        shield->set_displayvalue(shield->get_displayvalue() - 1);
         if (shield->value <= 0) f->removestatus("cpushield");
         const std::int32_t headroom = f->roll_target - f->roll_offset - f->roll_total;
         if (die->basevalue > headroom)
