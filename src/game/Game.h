@@ -171,8 +171,6 @@ public:
     // does nothing while flickactive is set.
     static void flicker(std::function<void()> a, std::function<void()> b, double length = 1,
                         double step = 0.15);
-    // Slides the fighter's ready cards to their places; temporary cards after the rest.
-    static void animateequipmentintoplace(const dyn::InstancePtr& fighter);
     // A small panel of a custom enemy's name, dice and health in a corner, for this frame.
     static void showcustomenemystats(double corner, const std::string& name, std::int32_t health,
                                      std::int32_t dice);
@@ -219,8 +217,8 @@ public:
     static void robotactivateequipment(const dyn::InstancePtr& fighter);
     static void robotcheckresult(const dyn::InstancePtr& fighter, double delay = 0);
 
-    // --- the bear and the dungeon build (GameBoard.cpp); cards moving home are a display
-    // helper (GameDisplay.cpp) ---
+    // --- cards moving home, the bear and the dungeon build (GameBoard.cpp) ---
+    static void animateequipmentintoplace(const dyn::InstancePtr& fighter);
     static void actualbeartransform(const dyn::InstancePtr& fighter);
     // The first enemy of the last floor, null without one.
     static dyn::Value checkfinalboss();

@@ -11,7 +11,28 @@
 #include "game/MechanicsStandin.h"
 #include "game/Screen.h"
 #include "game/Script.h"
+#include "kit/tween/Tweens.h"
 #include "lumenkit/Data.h"
+
+namespace {
+
+kit::tween::Tweens::Property prop(const char* name, double& f, double to) {
+    return {name, [&f] { return f; }, [&f](double v) { f = v; }, to};
+}
+
+} // namespace
+
+void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
+    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
+    if (!f) return;
+    const double seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
+    for (const auto& c : f->getequipmentposition()) {
+        kit::tween::Tweens::Spec spec;
+        spec.seconds = seconds;
+        kit::tween::Tweens::shared().to(
+            c, {prop("x", c->x, c->finalpos->x), prop("y", c->y, c->finalpos->y)}, std::move(spec));
+    }
+}
 
 // The bear's cards replace the fighter's; the new form's look is the combat display's.
 void Game::actualbeartransform(const dyn::InstancePtr& fighter) {

@@ -1,11 +1,8 @@
 #include "game/Game.h"
 
 #include "displayobjects/LumenkitSprite.h"
-#include "elements/Equipment.h"
-#include "elements/Fighter.h"
 #include "game/Art.h"
 #include "game/BuildConfig.h"
-#include "game/EquipmentStandin.h"
 #include "game/MyLocale.h"
 #include "game/Screen.h"
 #include "kit/tween/Tweens.h"
@@ -47,32 +44,6 @@ void Game::flicker(std::function<void()> a, std::function<void()> b, double leng
     Tweens::shared().to(s.flickeranchor,
                         {{"flickertimer", [] { return state().flickertimer; }, show, d}},
                         std::move(spec));
-}
-
-void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
-    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
-    if (!f) return;
-    const double seconds =
-        0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
-    const auto& cards = f->equipment;
-    const std::size_t n = cards.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (cards[i]->temporary_thisturnonly && cards[i]->finalpos)
-            cards[i]->x = cards[i]->finalpos->x;
-        const auto& c = cards[n - 1 - i];
-        if (!c->ready || !c->finalpos) continue;
-        c->playinganimation = true;
-        Tweens::Spec spec;
-        spec.seconds = seconds;
-        spec.delay = c->temporary_thisturnonly ? seconds : 0;
-        elements::Equipment* card = c.get();
-        spec.complete = [card] { card->playinganimation = false; };
-        Tweens::shared().to(
-            c,
-            {{"x", [card] { return card->x; }, [card](double v) { card->x = v; }, c->finalpos->x},
-             {"y", [card] { return card->y; }, [card](double v) { card->y = v; }, c->finalpos->y}},
-            std::move(spec));
-    }
 }
 
 void Game::showcustomenemystats(double corner, const std::string& name, std::int32_t health,

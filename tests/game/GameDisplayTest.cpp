@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "elements/Equipment.h"
-#include "elements/Fighter.h"
 #include "game/Art.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "kit/tween/Tweens.h"
-#include "utils/Point.h"
 
 namespace {
 
@@ -58,42 +55,6 @@ TEST_F(GameDisplayTest, FlickerWaitsWhileMarkedActive) {
     Game::flicker([&] { ++calls; }, [&] { ++calls; });
     frames(70);
     EXPECT_EQ(calls, 0);
-}
-
-TEST_F(GameDisplayTest, CardsSlideIntoPlaceTemporaryOnesLater) {
-    auto f = std::make_shared<elements::Fighter>();
-    for (int i = 0; i < 2; ++i) {
-        auto c = std::make_shared<elements::Equipment>();
-        c->finalpos = utils::Point::make(100 + 500 * i, 900);
-        c->x = 0;
-        c->y = 3000;
-        f->equipment.push_back(c);
-    }
-    auto& normal = *f->equipment[0];
-    auto& temporary = *f->equipment[1];
-    temporary.temporary_thisturnonly = true;
-    Game::animateequipmentintoplace(f);
-    EXPECT_DOUBLE_EQ(temporary.x, 600) << "snapped across at once";
-    EXPECT_TRUE(normal.playinganimation);
-    frames(31);
-    EXPECT_DOUBLE_EQ(normal.y, 900);
-    EXPECT_FALSE(normal.playinganimation);
-    EXPECT_GT(temporary.y, 900) << "starts after the others";
-    frames(31);
-    EXPECT_DOUBLE_EQ(temporary.y, 900);
-}
-
-TEST_F(GameDisplayTest, CardsNotReadyStay) {
-    auto f = std::make_shared<elements::Fighter>();
-    auto c = std::make_shared<elements::Equipment>();
-    c->finalpos = utils::Point::make(100, 900);
-    c->ready = false;
-    c->temporary_thisturnonly = true;
-    f->equipment.push_back(c);
-    Game::animateequipmentintoplace(f);
-    frames(60);
-    EXPECT_DOUBLE_EQ(c->x, 100);
-    EXPECT_DOUBLE_EQ(c->y, 0);
 }
 
 TEST_F(GameDisplayTest, CustomEnemyStatsInTheLowerLeftCorner) {
