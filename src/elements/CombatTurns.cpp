@@ -1,3 +1,4 @@
+#include "ai/MonteCarloTreeSearchAI.h"
 #include "elements/CombatCommand.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
@@ -7,7 +8,6 @@
 #include "elements/StatusEffect.h"
 #include "game/CombatController.h"
 #include "game/CombatStandin.h"
-#include "game/EnemyAIStandin.h"
 #include "game/Game.h"
 #include "lumenkit/Debug.h"
 
@@ -16,6 +16,7 @@ namespace elements {
 namespace {
 
 using CS = CombatStandin;
+using AI = ai::MonteCarloTreeSearchAI;
 using FighterPtr = std::shared_ptr<Fighter>;
 
 constexpr std::int32_t TOP = 0;    // lumenkit.Gfx.TOP
@@ -103,13 +104,20 @@ bool monsterphase(const std::string& phase, const FighterPtr& m, const FighterPt
     } else if (phase == "applyequipmentcurses") {
         if (m->applyequipmentcurses()) queue("wait", "", 0.25);
     } else if (phase == "enemyai_init") {
-        EnemyAIStandin::restart();
+        AI::init();
+        AI::restart(*m, *p);
         queue("monsterturn", "enemyai_thinking");
     } else if (phase == "enemyai_thinking") {
-        if (!EnemyAIStandin::think()) return false;
+        if (!AI::think()) return false;
         queue("monsterturn", "enemyai_executing");
     } else if (phase == "enemyai_executing") {
-        if (!EnemyAIStandin::execute(m, p)) return false;
+        if (!AI::execute(m, p)) return false;
+        if (!AI::state().endturn) {
+            // Every move of the turn gets a search of its own.
+            AI::restart(*m, *p);
+            queue("monsterturn", "enemyai_thinking");
+            return true;
+        }
         queue("wait", "", CS::animscaled(0.4));
         queue("monsterturn", "finishturn");
     } else if (phase == "finishturn") {

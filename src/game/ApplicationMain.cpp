@@ -7,6 +7,7 @@
 #include "dyn/Dict.h"
 #include "dyn/DynamicAccess.h"
 #include "elements/Fighter.h"
+#include "elements/Innate.h"
 #include "dyn/Std.h"
 #include "game/Bootstrap.h"
 #include "game/BuildConfig.h"
@@ -72,6 +73,7 @@ void ApplicationMain::registerclasses() {
     Audience::reflection();
     LoadStuffStandin::reflection();
     utils::NatCmp::reflection();
+    elements::Innate::reflection();
     elements::Fighter::registerclass();
 }
 

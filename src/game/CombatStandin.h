@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dyn/Value.h"
@@ -12,6 +13,10 @@ class Equipment;
 class Fighter;
 } // namespace elements
 class CombatController;
+namespace ai {
+class AIArena;
+struct AIFighter;
+} // namespace ai
 
 // The fight screen's share of a fight until the screen exists (combat screens:
 // states.Combat): the command queue and its runner, the turn and flee bookkeeping, the
@@ -76,4 +81,15 @@ public:
     // A speed-scaled pause and an animation-scaled one.
     static double scaled(double seconds);
     static double animscaled(double seconds);
+
+    // --- blocks and shocks (CombatStandinBlocks.cpp) ---
+    // The block rules on simulated fighters: the damage that gets through; may use up the
+    // target's shield.
+    static std::int32_t applyphysicalblock_simulation(const ai::AIArena& arena,
+                                                      const ai::AIFighter* attacker,
+                                                      ai::AIFighter& target, std::int32_t damage);
+    static bool statusappliestodice(std::string_view status);
+    static bool statusappliestoequipment(std::string_view status);
+    // Lifts a card's shock once its unshock slots are filled.
+    static bool unshockequipmentifready(const std::shared_ptr<elements::Equipment>& card);
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ namespace elements {
 class Dice;
 class Equipment;
 }
+namespace ai {
+struct AIDice;
+struct AIEquipment;
+} // namespace ai
 
 // The state every screen shares (current fighters, the dice and collectible interaction,
 // the dungeon walk, the game clock, pending delayed calls, the loaded run save) and the
@@ -200,6 +205,24 @@ public:
     static void updatedicehistory(const std::vector<DicePtr>& dice);
     static dyn::ArrayPtr picknum(std::int32_t count, const dyn::ArrayPtr& list);
     static void throwdice(const dyn::InstancePtr& thrower, const dyn::InstancePtr& target);
+
+    // --- the enemy's dice combinations and card priority (GameCombinations.cpp) ---
+    // Appends every combination extending combo from the candidate at start on to
+    // comboreturnlist; size -1 takes every size.
+    static void findcombos(const std::vector<std::int32_t>& combo, std::int32_t start,
+                           std::int32_t size);
+    // Index combinations of the dice that are neither burning nor placed, in search order.
+    static std::vector<std::vector<std::int32_t>>
+    findcombinationsfromAIdicelist(std::span<const ai::AIDice> dice, std::int32_t size);
+    static std::vector<std::vector<std::int32_t>>
+    findcombinationsfromAIdiceindexlist(const std::vector<std::int32_t>& indices,
+                                        std::int32_t size);
+    static std::int32_t
+    findoptimaldicevalueforequipment(const dyn::Value& card,
+                                     std::optional<elements::DiceSlotType> kind);
+    // n for the first of n ready cards in priority order, 0 for a card not among them.
+    static std::int32_t getaiequipmentpriorityscore(std::span<const ai::AIEquipment> cards,
+                                                    const ai::AIEquipment* card);
 
     // --- giving and removing cards (GameEquipment.cpp) ---
     // Cards onto a fighter's board, in front of its skill cards; side 1 enters from the top.

@@ -145,6 +145,19 @@ const std::map<S, Binder>& built() {
                  return Game::slotcheckvalue(v, elements::DiceSlotTypes::fromValue(kind));
              });
          }},
+        {"findcombos", [](Builder& b) { b.staticMethod("findcombos", &Game::findcombos); }},
+        {"findcombinationsfromAIdiceindexlist",
+         [](Builder& b) {
+             b.staticMethod("findcombinationsfromAIdiceindexlist",
+                            &Game::findcombinationsfromAIdiceindexlist);
+         }},
+        {"findoptimaldicevalueforequipment",
+         [](Builder& b) {
+             b.staticMethod("findoptimaldicevalueforequipment", [](const V& card, const V& kind) {
+                 return Game::findoptimaldicevalueforequipment(
+                     card, elements::DiceSlotTypes::fromValue(kind));
+             });
+         }},
         {"diceslotissparedice",
          [](Builder& b) {
              b.staticMethod("diceslotissparedice", [](const V& kind) {

@@ -10,6 +10,14 @@
 #include "dyn/Value.h"
 #include "rmscript/Expr.h"
 
+// --- enemy AI sandbox: the types its operations take ---
+namespace ai {
+class AIScript;
+struct AIBoard;
+struct AIEquipment;
+struct AIFighter;
+} // namespace ai
+// --- end of enemy AI sandbox types ---
 namespace elements {
 class Dice;
 class Equipment;
@@ -110,4 +118,17 @@ private:
 public:
     // Runs one dungeon generator script; a failure shows the error screen naming the file.
     static void rungeneratorscript(const std::string& script, const std::string& name = "");
+
+public:
+    // --- enemy AI sandbox (ScriptSimulation.cpp) ---
+    // A sandbox for a card script with the simulation's constants and words bound; throws
+    // rmscript::Error when the text does not parse.
+    static std::shared_ptr<ai::AIScript> loadsimulation(const std::string& script);
+    static void loadallsimulationconstants(ai::AIScript& script);
+    static void loadallsimulationfunctions(ai::AIScript& script);
+    // The look-ahead twin of a card's real use: the context of one use, then the run.
+    static dyn::Value actionsimulate(ai::AIScript& script, ai::AIFighter& self,
+                                     ai::AIFighter& target, std::int32_t totaldicevalue,
+                                     ai::AIEquipment* e, ai::AIBoard& board);
+    // --- end of enemy AI sandbox ---
 };

@@ -5,6 +5,7 @@
 #include "game/GeneratorFunctions.h"
 #include "game/MechanicsStandin.h"
 #include "game/Script.h"
+#include "game/ScriptFunctions.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 
@@ -53,6 +54,7 @@ void Script::rungeneratorscript(const std::string& script, const std::string& na
     auto object = std::make_shared<elements::RollmireScript>(script);
     if (!state().error) {
         bindgenerator(*object);
+        ScriptFunctions::init(*object);
         state().duringturn = false;
         object->execute();
         // Its globals hold the object's own operations: dropping them ends the cycle.

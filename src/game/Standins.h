@@ -55,8 +55,6 @@ class Class;
 //                    states.Combat, UI layer: FadeControl).
 // CombatController   the player's choices while placing dice (combat screens: the fight
 //                    screen's input; tests script it).
-// EnemyAIStandin     the monster's moves: dice into the first fitting slot, in order
-//                    (enemy AI: ai.MonteCarloTreeSearchAI).
 // ScriptStandins     what game scripts call in the finale, the final boss, the character
 //                    mechanics and the remix screens, and JinxApply by name (special
 //                    enemies, character mechanics, run set-up screens, jinxes).
@@ -64,6 +62,11 @@ class Class;
 //                    states.LevelUpScreen; rewards: elements.LevelUpReward).
 // CardEffectStandin  attack, drain and inflict of card scripts run on the fighters (game
 //                    scripting: Script.actionexecute).
+// JesterEnemyStandin the jester enemy's card changes at its turn end and the fight's end,
+//                    kept and not done (special enemies: elements.JesterEnemy).
+// FighterDisplayStandin  the red flash, floating numbers and symbols of a hit or heal, kept
+//                    in order (fighters on screen: elements.Fighter.tint, hplossparticle,
+//                    symbolparticle).
 // Fighter's speech   words count as spoken (cutscenes: speech boxes).
 // JinxPanelStandin   the card of a jinx on show: what was made and drawn where (combat
 //                    display: displayobjects.JinxPanel).

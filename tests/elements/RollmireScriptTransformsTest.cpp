@@ -118,6 +118,26 @@ TEST_F(ScriptTransforms, AReplacementOfNoTemplateIsLoggedWhenTheCardLands) {
     EXPECT_EQ(player->equipment.front(), sword);
 }
 
+TEST_F(ScriptTransforms, ABoomerangFliesOffTheThrowersSideAndAFuryUseAddsFury) {
+    Card thrown = give(player, "Boomerang");
+    thrown->show = false;
+    ok("boomerang(4);", {.e = thrown, .hasfury = true});
+    EXPECT_TRUE(player->hasstatus("fury"));
+    EXPECT_TRUE(thrown->show);
+    EXPECT_TRUE(thrown->playinganimation);
+    const double start = thrown->y;
+    frames(14);
+    EXPECT_EQ(thrown->y, start); // a quarter second before it goes
+    Card claw = give(monster, "Claw");
+    ok("boomerang(2);", {.self = monster, .e = claw});
+    EXPECT_FALSE(monster->hasstatus("fury"));
+    frames(70);
+    EXPECT_EQ(thrown->y, Screen::state().height + 0.5 * thrown->height);
+    EXPECT_EQ(claw->y, -1.5 * claw->height);
+    EXPECT_FALSE(thrown->playinganimation);
+    EXPECT_FALSE(claw->playinganimation);
+}
+
 TEST_F(ScriptTransforms, ABoomerangHitsWhenItLandsAndAgainWithFury) {
     struct Case {
         const char* script;

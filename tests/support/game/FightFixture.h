@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/MonteCarloTreeSearchAI.h"
 #include "elements/CombatCommand.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
@@ -16,7 +17,6 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/CombatController.h"
 #include "game/CombatStandin.h"
-#include "game/EnemyAIStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Gamedata.h"
 #include "game/Inventory.h"
@@ -38,13 +38,35 @@ public:
             CombatStandin::addcommand("startflee");
             return;
         }
-        if (EnemyAIStandin::animating(player)) return;
+        for (const auto& c : player.equipment)
+            if (c->playinganimation) return;
         for (const auto& d : player.dicepool)
             if (d->playinganimation) return;
         auto me = std::static_pointer_cast<elements::Fighter>(player.shared_from_this());
         auto foe = std::static_pointer_cast<elements::Fighter>(monster.shared_from_this());
-        const bool placed = EnemyAIStandin::placedice(player);
-        if (!EnemyAIStandin::usefilledcards(me, foe) && !placed) player.endturnnow();
+        const bool placed = placedice(player);
+        bool used = false;
+        for (const auto& card : me->getcurrentequipment())
+            used = CombatStandin::useequipmentifready(card, me, foe) || used;
+        if (!used && !placed) player.endturnnow();
+    }
+
+private:
+    // Each die, in pool order, into the first card slot that takes it.
+    static bool placedice(elements::Fighter& f) {
+        bool placed = false;
+        for (const auto& die : f.dicepool) {
+            if (die->playinganimation || !die->available() || !die->assigned.expired()) continue;
+            for (const auto& card : f.getcurrentequipment()) {
+                if (!card->ready || card->playinganimation || card->get_slotsfree() == 0) continue;
+                card->assigndice(die);
+                if (!die->assigned.expired()) {
+                    placed = true;
+                    break;
+                }
+            }
+        }
+        return placed;
     }
 };
 
@@ -59,6 +81,10 @@ protected:
         GameFixture::SetUp();
         CombatStandin::state().reset();
         Inventory::state().reset();
+        // The monster thinks by iterations: the same moves on every machine.
+        ai::MonteCarloTreeSearchAI::state().reset();
+        ai::MonteCarloTreeSearchAI::state().settings.mode =
+            ai::MonteCarloTreeSearchAI::SliceMode::ITERATIONS;
         loadshippedgame(11);
     }
     void TearDown() override {
@@ -67,6 +93,7 @@ protected:
         kit::tween::Tweens::shared().clear();
         CombatStandin::state().reset();
         Inventory::state().reset();
+        ai::MonteCarloTreeSearchAI::state().reset();
         EquipmentStandin::state().reset();
         Gamedata::state().reset();
         Rules::reset();

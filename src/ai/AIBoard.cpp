@@ -1,0 +1,34 @@
+#include "ai/AIBoard.h"
+
+#include "ai/AIArena.h"
+
+namespace ai {
+
+void AIBoard::takesnapshot(AIArena& a, const elements::Fighter& selffighter,
+                           const elements::Fighter& targetfighter) {
+    arena = &a;
+    self = AIFighter::fromfighter(a, selffighter);
+    target = AIFighter::fromfighter(a, targetfighter);
+    shockdicedebt = 0;
+    playphase = 0;
+    score = 0;
+    nummoves = 0;
+}
+
+std::string AIBoard::toString() const {
+    return "[" + self.name(*arena) + ": " + self.toString(*arena) + ", " + target.name(*arena) +
+           ": " + std::to_string(target.hp) + "/" + std::to_string(target.maxhp) +
+           target.shieldtext(*arena) + "] (shock debt: " + std::to_string(shockdicedebt) + ")";
+}
+
+std::string AIBoard::toStringSimple() const {
+    auto side = [&](const AIFighter& f) {
+        return f.name(*arena) + ": " + std::to_string(f.hp) + "/" + std::to_string(f.maxhp) +
+               f.shieldtext(*arena);
+    };
+    std::string out = side(self) + ", " + side(target);
+    if (shockdicedebt > 0) out += " (shock debt: " + std::to_string(shockdicedebt) + ")";
+    return out + "\n" + self.toStringSimple(*arena);
+}
+
+} // namespace ai
