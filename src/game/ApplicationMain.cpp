@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "audio/AudioClasses.h"
+#include "displayobjects/WidgetReflection.h"
 #include "dyn/Dict.h"
 #include "dyn/DynamicAccess.h"
 #include "elements/Fighter.h"
@@ -63,6 +64,7 @@ void ApplicationMain::registerclasses() {
     dyn::DynamicAccess::reflection();
     audio::registerClasses();
     Gamedata::registerclasses();
+    displayobjects::registerclasses();
     BuildConfig::reflection();
     Game::reflection();
     Main::reflection();

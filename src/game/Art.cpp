@@ -250,6 +250,17 @@ displayobjects::DrawImage& Art::getdrawimage(const std::string& id, Where where)
     return state().drawimagemap.get(id, where);
 }
 
+displayobjects::GuiComponent& Art::getgui(const std::string& id, Where where) {
+    return state().guimap.get(id, where);
+}
+displayobjects::Textbox& Art::gettextbox(const std::string& id, Where where) {
+    return state().textboxmap.get(id, where);
+}
+
+void Art::cleartextboxes() {
+    state().textboxmap.clear([](auto& w) { w.dispose(); });
+}
+
 void Art::initdisplayobjects() { clearupdisplayobjects(); }
 
 void Art::clearupdisplayobjects() {
@@ -259,6 +270,8 @@ void Art::clearupdisplayobjects() {
     s.fillrectmap.clear([](auto& w) { w.dispose(); });
     s.drawboxmap.clear([](auto& w) { w.dispose(); });
     s.drawimagemap.clear([](auto& w) { w.dispose(); });
+    s.guimap.clear([](auto& w) { w.dispose(); });
+    cleartextboxes();
     Particles::clear();
     displayobjects::LumenkitTextField::clearcache();
 }
@@ -270,4 +283,6 @@ void Art::detachalldisplayobjects() {
     s.fillrectmap.each([](auto& w) { w.remove(); });
     s.drawboxmap.each([](auto& w) { w.remove(); });
     s.drawimagemap.each([](auto& w) { w.remove(); });
+    s.guimap.each([](auto& w) { w.remove(); });
+    s.textboxmap.each([](auto& w) { w.remove(); });
 }

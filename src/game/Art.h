@@ -9,8 +9,10 @@
 #include "displayobjects/DrawBox.h"
 #include "displayobjects/DrawImage.h"
 #include "displayobjects/FillRect.h"
-#include "displayobjects/Print.h"
+#include "displayobjects/GuiComponent.h"
 #include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Print.h"
+#include "displayobjects/Textbox.h"
 #include "elements/ExtendedTextureAtlas.h"
 #include "elements/RoverorAtyle.h"
 #include "game/AnimatedBackgroundStandin.h"
@@ -38,6 +40,8 @@ public:
         WidgetPool<displayobjects::FillRect> fillrectmap;
         WidgetPool<displayobjects::DrawBox> drawboxmap;
         WidgetPool<displayobjects::DrawImage> drawimagemap;
+        WidgetPool<displayobjects::GuiComponent> guimap;
+        WidgetPool<displayobjects::Textbox> textboxmap;
         // Full-screen backgrounds, one of each kind, with the area each was made for.
         SpritePtr combatbackground, dungeonbackground, overworldbackground;
         Area currentcombatbackground, currentdungeonbackground, currentoverworldbackground;
@@ -122,6 +126,13 @@ public:
                                                Where where = Where::current());
     static displayobjects::DrawImage& getdrawimage(const std::string& id = "",
                                                    Where where = Where::current());
+    static displayobjects::GuiComponent& getgui(const std::string& id = "",
+                                                Where where = Where::current());
+    static displayobjects::Textbox& gettextbox(const std::string& id = "",
+                                               Where where = Where::current());
+    // Dispose every pooled speech box and forget it.
+    static void cleartextboxes();
+    static void clearalltextboxes() { cleartextboxes(); }
     static void initdisplayobjects();
     // Frees every pooled widget and every live particle: nothing outlives its screen.
     static void clearupdisplayobjects();

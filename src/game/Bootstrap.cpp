@@ -6,7 +6,9 @@
 #include "dyn/ClassBuilder.h"
 #include "game/ApplicationMain.h"
 #include "game/Art.h"
+#include "game/FatalErrorScreen.h"
 #include "game/Standins.h"
+#include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
 #include "kit/sys/MessageBox.h"
 #include "lumenkit/Core.h"
@@ -31,6 +33,12 @@ std::string Bootstrap::contextmessage(const std::string& reason) {
 }
 
 void Bootstrap::stopWithFatalError(const std::string& message) {
+    const auto& core = lumenkit::Core::state();
+    if (core.running && core.stage) {
+        kit::log::Log::write(message);
+        FatalErrorScreen::show(*core.stage, message);
+        return;
+    }
     kit::sys::MessageBox::show(FATALTITLE, message);
     lumenkit::Core::quit(1);
 }

@@ -20,8 +20,9 @@ public:
 
     void start() override;
 
-    // Shows the message in the platform's message box and ends the program with code 1:
-    // without a GPU context nothing else can be shown.
+    // During play (the GPU context failing after start-up) the stage is dimmed under the
+    // message and the frame loop goes on. Before that the platform's message box shows it and
+    // the program ends with code 1: without a GPU context nothing else can be shown.
     static void stopWithFatalError(const std::string& message);
     static void onExit(int code);
     // The mods' change log beside the program.

@@ -52,6 +52,8 @@ public:
         bool cheatsactive = false;
         bool flickactive = false;
         double flickertimer = 0.0;
+        // What the flicker's tween holds: a reset drops a running flicker.
+        std::shared_ptr<int> flickeranchor = std::make_shared<int>(0);
         dyn::InstancePtr achievements; // Achievements
         std::int32_t backgroundcol = 0;
         std::int32_t foregroundcol = 0;
@@ -171,6 +173,13 @@ public:
     // at the screen's current alignment; the caller places and sizes it.
     static std::unique_ptr<displayobjects::LumenkitSprite>
     createbackingpanel(const std::string& imagename = "");
+    // Calls a and b in turn, slowing down over length seconds of game speed, ending on a;
+    // does nothing while flickactive is set.
+    static void flicker(std::function<void()> a, std::function<void()> b, double length = 1,
+                        double step = 0.15);
+    // A small panel of a custom enemy's name, dice and health in a corner, for this frame.
+    static void showcustomenemystats(double corner, const std::string& name, std::int32_t health,
+                                     std::int32_t dice);
     static std::vector<std::string> getsonglist(std::int32_t floor);
 
     // Styles and colours. Styles are the values of the floor-style enumeration.

@@ -34,6 +34,12 @@ dyn::InstancePtr fighter(const V& v) {
     return ByName::isa(v, "elements.Fighter") ? v.instancePtr() : nullptr;
 }
 
+// A script function as a call of no arguments; none stays none.
+std::function<void()> callable(const dyn::FunctionPtr& f) {
+    if (!f) return {};
+    return [f] { f->call({}); };
+}
+
 void fields(Builder& b, Game::State& s) {
     field(b, "has4kassets", &s.has4kassets);
     field(b, "cheatsactive", &s.cheatsactive);
@@ -335,12 +341,26 @@ const std::map<S, Binder>& built() {
         {"delaycall",
          [](Builder& b) {
              b.staticMethod("delaycall", [](dyn::FunctionPtr f, double d) {
-                 if (f) Game::delaycall([f] { f->call({}); }, d);
+                 if (f) Game::delaycall(callable(f), d);
              });
          }},
         {"stopalltimers",
          [](Builder& b) { b.staticMethod("stopalltimers", &Game::stopalltimers); }},
         {"intween", [](Builder& b) { b.staticMethod("intween", &Game::intween); }},
+        {"flicker",
+         [](Builder& b) {
+             b.staticMethod("flicker", [](dyn::FunctionPtr a, dyn::FunctionPtr c, double length,
+                                          double step) {
+                  Game::flicker(callable(a), callable(c), length, step);
+              }).defaults({V(), V(), V(1.0), V(0.15)});
+         }},
+        {"showcustomenemystats",
+         [](Builder& b) {
+             b.staticMethod("showcustomenemystats", [](double corner, const S& name,
+                                                       std::int32_t health, std::int32_t dice) {
+                 Game::showcustomenemystats(corner, name, health, dice);
+             });
+         }},
     };
     return ops;
 }

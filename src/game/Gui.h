@@ -141,6 +141,10 @@ public:
                          Where where = Where::current());
 
     // The widget just processed is under the pointer / pressed on.
+    // The keyboard focus of the text box just drawn (the current id): TAB, focus requests and
+    // clicks move it; the focused box edits the shared buffer and, when editing ends, gives
+    // back the committed text. Otherwise the text passed in comes back.
+    static std::string textboxfocus(const std::string& text, bool editor = false);
     static bool hot() { return state().hotitem == state().id; }
     static bool pressed() { return hot() && state().activeitem == state().id; }
     // The common click rule: the left button went down this frame on this widget.

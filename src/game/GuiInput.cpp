@@ -46,6 +46,11 @@ std::string Gui::textbox(const char* type, int lines, const std::string& text, d
     if (focused && kit::app::Clock::current().timerMs() % 400 > 200) shown += "_";
     win.print(x + 3, y + s.inboxboxtextyoffset, shown, st.textcol);
 
+    return textboxfocus(text, editor);
+}
+
+std::string Gui::textboxfocus(const std::string& text, bool editor) {
+    auto& g = state();
     if (Input::justpressed(Key::TAB)) {
         g.requestingkeyboardfocus = "-";
         Input::forcerelease(Key::TAB);

@@ -24,6 +24,8 @@ class Class;
 // ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
 // RulesWorldStandin  what the run rules do to the dungeon, cards, shops and rewards (dungeon
 //                    map, shops and rewards, fighters, equipment, run set-up screens).
+// TinyDiceGraphicStandin  the dice toggle's small die: the die face image at half size
+//                    (combat display: displayobjects.TinyDiceGraphic).
 // GlowStandin        LumenkitSprite.set_glowfilter keeps the flag without a filter, and
 //                    scale9grid does nothing (art and particles: Art.getsuperfilter; the kit's
 //                    nine-slice grids).

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "displayobjects/LumenkitTextField.h"
+#include "support/game/UiFixture.h"
 #include "game/BuildConfig.h"
 #include "game/FadeControl.h"
 #include "game/Game.h"
@@ -40,7 +41,7 @@ protected:
                   ("rollmire-widgets-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_ / "data" / "graphics");
         kit::sys::BaseFolder::setFolder(folder_.string() + "/");
-        resetall();
+        resetuistate();
         lumenkit::Data::initassets();
         lumenkit::Debug::init();
         stage = std::make_shared<kit::display::Stage>(3840.0f, 2160.0f, 0x000000);
@@ -57,29 +58,14 @@ protected:
         l.headerfont = font("header");
         l.gamefontsmall = font("small");
         displayobjects::LumenkitTextField::init();
+        backingpanel();
     }
     void TearDown() override {
         displayobjects::LumenkitTextField::clearcache();
-        resetall();
+        resetuistate();
         stage.reset();
         kit::sys::BaseFolder::reset();
         std::filesystem::remove_all(folder_);
-    }
-    static void resetall() {
-        Gui::reset();
-        Screen::state().reset();
-        FadeControl::state().reset();
-        Game::state().reset();
-        BuildConfig::state().reset();
-        UiServicesStandin::state().reset();
-        lumenkit::Mouse::state().reset();
-        lumenkit::Input::state().reset();
-        lumenkit::Core::state().reset();
-        lumenkit::Text::reset();
-        MyLocale::reset();
-        lumenkit::Gfx::state().reset();
-        lumenkit::Data::state().reset();
-        lumenkit::Debug::state().reset();
     }
     static std::shared_ptr<LocaleFont> font(const std::string& cachename) {
         return std::make_shared<LocaleFont>("default", "", 12, cachename, 12);
@@ -93,6 +79,8 @@ protected:
         ASSERT_TRUE(b.writePng(file.string(), error)) << error;
         lumenkit::Data::initassets();
     }
+    // The standard backing panel's picture, big enough for its nine-slice grid.
+    void backingpanel() { picture("ui/panels/small_silence", 840, 500, 0x202020FF); }
     bool onscreen(const kit::display::DisplayObject* o) const {
         for (const auto& c : stage->children())
             if (c.get() == o) return true;

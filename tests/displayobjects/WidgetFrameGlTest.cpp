@@ -5,6 +5,17 @@
 
 #include "displayobjects/Button.h"
 #include "displayobjects/DrawBox.h"
+#include "displayobjects/DrawableSprite.h"
+#include "displayobjects/GuiComponent.h"
+#include "displayobjects/SavedataInfobox.h"
+#include "displayobjects/ScrollField.h"
+#include "displayobjects/Textbox.h"
+#include "displayobjects/TooltipManager.h"
+#include "game/Art.h"
+#include "kit/app/ClockGuard.h"
+#include "kit/app/FakeClock.h"
+#include "kit/display/Graphics.h"
+#include "kit/tween/Tweens.h"
 #include "displayobjects/DrawImage.h"
 #include "displayobjects/FillRect.h"
 #include "displayobjects/LumenkitPrimative.h"
@@ -38,6 +49,14 @@ protected:
         button.draw();
         line.drawno_translate(120, 900, "WW", 0xFFFF00, 1, big);
         typed.drawno_translate(1500, 900, "WWWW", 0.5, 0x00FFFF, 1, big);
+        disc->draw();
+        Gui::moveto(2700, 400);
+        toggle.radio("On", true, big);
+        ScrollField::update(list, "list", 2700, 700, 960, 400);
+        pointer(3400, 100, 0); // over the tooltip's hot spot
+        TooltipManager::draw();
+        speech.display(1400, 1700, {"Hi"});
+        save->draw(2300, 1760);
         Screen::endrender();
         Gui::finish();
         stage->renderFrame(painter());
@@ -60,6 +79,24 @@ protected:
         for (int i = 0; i < 2; ++i)
             sheet->addRegion({"r" + std::to_string(i), {i * 10.0f, 0, 10, 10}, {}, false, {}, {}});
         big = std::make_shared<LocaleFont>("default", "", 400, "big", 12);
+        disc = std::make_unique<DrawableSprite>(2700, 60, 300, 300);
+        auto& g = disc->lock();
+        g.beginFill(0xFFFFFF, 1);
+        g.drawCircle(150, 150, 150);
+        g.endFill();
+        disc->unlock();
+        list.list = {"a", "b"};
+        list.maxitems = 2;
+        TooltipManager::addtooltip("tip", {"W"}, "status", big);
+        TooltipManager::updatehotspot("tip", 3300, 60, 300, 300);
+        TooltipManager::setpositiontype("tip", 1, 3300, 1000);
+        save = std::make_unique<SavedataInfobox>(dyn::Value());
+        // The speech box open and its line typed.
+        for (int i = 0; i < 40; ++i) {
+            clock.advanceFrames(1);
+            kit::tween::Tweens::shared().update();
+            speech.display(1400, 1700, {"Hi"});
+        }
     }
     void TearDown() override {
         backdrop.dispose();
@@ -70,6 +107,14 @@ protected:
         line.dispose();
         typed.dispose();
         quad.dispose();
+        disc->dispose();
+        toggle.dispose();
+        speech.dispose();
+        save->dispose();
+        TooltipManager::dispose();
+        TooltipManager::state().reset();
+        Art::clearupdisplayobjects();
+        kit::tween::Tweens::shared().clear();
         sheet.reset();
         WidgetFixture::TearDown();
     }
@@ -82,6 +127,13 @@ protected:
     PartialPrint typed;
     std::shared_ptr<kit::display::TextureAtlas> sheet;
     std::shared_ptr<LocaleFont> big;
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard{clock};
+    std::unique_ptr<DrawableSprite> disc;
+    GuiComponent toggle;
+    ScrollFieldControl list;
+    Textbox speech;
+    std::unique_ptr<SavedataInfobox> save;
 };
 
 TEST_F(WidgetFrameGlTest, EveryWidgetKindMatchesTheGoldenPicture) {
@@ -112,6 +164,7 @@ TEST_F(WidgetFrameGlTest, EveryWidgetKindMatchesTheGoldenPicture) {
     EXPECT_TRUE(near(rgba(px, 2, 25), {0xFF, 0xFF, 0x00, 255})) << "text line";
     EXPECT_TRUE(near(rgba(px, 25, 25), {0x00, 0xFF, 0xFF, 255})) << "typed text, first glyph";
     EXPECT_TRUE(near(rgba(px, 37, 25), {0x20, 0x30, 0x40, 255})) << "typed text, half shown";
+    EXPECT_TRUE(near(rgba(px, 47, 9), {0xFF, 0xFF, 0xFF, 255})) << "drawable sprite's disc";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "game/ApplicationMain.h"
 #include "game/Main.h"
+#include "kit/app/Window.h"
 #include "kit/sys/AtomicFile.h"
 #include "kit/sys/CrashLog.h"
 #include "kit/sys/MessageBox.h"
@@ -147,6 +148,24 @@ TEST_F(CrashReporterTest, LogsGoUnderTheStorageFolder) {
     const std::string path = kit::sys::CrashLog::logpath();
     EXPECT_EQ(path.rfind((storage / CrashReporter::FOLDER).string() + "/rollmire_", 0), 0u);
     EXPECT_TRUE(lumenkit::Core::state().onerror != nullptr);
+}
+
+// A full-screen game would cover the alert: the window is minimised before it shows; a
+// window that is not full screen stays as it is.
+TEST_F(CrashReporterTest, TheAlertMinimisesAFullScreenWindowFirst) {
+    std::string error;
+    auto window = kit::app::Window::create({.width = 64, .height = 48, .headless = true}, error);
+    ASSERT_TRUE(window) << error;
+    lumenkit::Core::state().window = window.get();
+    std::vector<bool> minimisedwhenshown;
+    kit::sys::MessageBox::setCallback([&](const std::string&, const std::string&) {
+        minimisedwhenshown.push_back(window->minimized());
+    });
+    CrashReporter::alert("/tmp/a.txt");
+    window->setFullscreen(true);
+    CrashReporter::alert("/tmp/a.txt");
+    kit::sys::MessageBox::reset();
+    EXPECT_EQ(minimisedwhenshown, (std::vector<bool>{false, true}));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "kit/display/Quad.h"
 #include "kit/display/Stage.h"
 #include "kit/gpu/GlTest.h"
+#include "support/game/UiFixture.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (HasFatalFailure()) return;
-        reset();
+        resetuistate();
         stage = std::make_shared<kit::display::Stage>(3840.0f, 2160.0f, 0x000000);
         auto& g = lumenkit::Gfx::state();
         g.nativewidth = kWidth;
@@ -44,21 +45,10 @@ protected:
         for (auto& b : buttons) b = std::make_shared<kit::display::Quad>(693, 163, RED);
     }
     void TearDown() override {
-        reset();
+        resetuistate();
         backdrop.reset();
         for (auto& b : buttons) b.reset();
         stage.reset();
-    }
-    static void reset() {
-        Gui::reset();
-        Screen::state().reset();
-        FadeControl::state().reset();
-        Game::state().reset();
-        BuildConfig::state().reset();
-        UiServicesStandin::state().reset();
-        lumenkit::Mouse::state().reset();
-        lumenkit::Gfx::state().reset();
-        lumenkit::Core::state().reset();
     }
     // The screen's frame: its drawing, then the layers of the end of the frame.
     kit::gpu::Bitmap render() {

@@ -102,10 +102,18 @@ int Window::drawableHeight() const {
 void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void Window::setFullscreen(bool on) {
+    minimizeasked_ = false;
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void Window::minimize() { SDL_MinimizeWindow(window_); }
+void Window::minimize() {
+    minimizeasked_ = true;
+    SDL_MinimizeWindow(window_);
+}
+
+bool Window::minimized() const {
+    return minimizeasked_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
 
 bool Window::fullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

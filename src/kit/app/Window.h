@@ -43,6 +43,9 @@ public:
     void setFullscreen(bool on);
     bool fullscreen() const;
     void minimize();
+    // Minimised by the system, or asked to be by minimize() (the offscreen driver never
+    // minimises, so the request is what is known there); cleared by setFullscreen.
+    bool minimized() const;
     // True when swaps wait for the display's refresh.
     bool vsync() const;
     // Display refresh rate in Hz; 60 when the display does not tell.
@@ -58,6 +61,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool headless_ = false;
+    bool minimizeasked_ = false;
 };
 
 } // namespace kit::app

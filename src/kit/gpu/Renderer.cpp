@@ -95,6 +95,8 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     }
     std::unique_ptr<Renderer> r(new Renderer());
     if (!r->init(error)) return nullptr;
+    Renderer* renderer = r.get();
+    Texture::setBeforeUpload(renderer, [renderer] { renderer->flush(); });
     return r;
 }
 
@@ -136,12 +138,11 @@ bool Renderer::init(std::string& error) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
     glBindVertexArray(0);
-    vertices_.reserve(4096);
-    indices_.reserve(6144);
     return true;
 }
 
 Renderer::~Renderer() {
+    Texture::clearBeforeUpload(this);
     if (!glContextCurrent()) return;
     if (ibo_ != 0) glDeleteBuffers(1, &ibo_);
     if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
@@ -257,16 +258,65 @@ void Renderer::clear(std::uint32_t rgb, float alpha) {
     applyTarget();
 }
 
-void Renderer::breakBatchIfNeeded(Texture* texture, TextureSmoothing smoothing, BlendMode blend,
-                                  const ShadingStyle& style, std::size_t vertexCount) {
+namespace {
+
+// Drawn areas that touch count as overlapping: a shared edge may still share pixels.
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
+}
+
+Rect areaOf(const Vertex* vertices, std::size_t count) {
+    float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
+    for (std::size_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, vertices[i].x);
+        x1 = std::max(x1, vertices[i].x);
+        y0 = std::min(y0, vertices[i].y);
+        y1 = std::max(y1, vertices[i].y);
+    }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return Rect{x0, y0, std::max(a.right(), b.right()) - x0, std::max(a.bottom(), b.bottom()) - y0};
+}
+
+// How far back a draw looks for a batch to join, and how many drawn areas it compares with
+// in all before it gives up and keeps its place; both bound the cost per draw.
+constexpr std::size_t kLookBack = 16;
+constexpr std::size_t kAreasCompared = 1024;
+
+} // namespace
+
+bool Renderer::Batch::covers(const Rect& area, std::size_t& budget) const {
+    if (!overlap(bounds, area)) return false;
+    if (areas.size() > budget) return true;
+    budget -= areas.size();
+    for (const Rect& a : areas)
+        if (overlap(a, area)) return true;
+    return false;
+}
+
+Renderer::Batch& Renderer::batchFor(Texture* texture, TextureSmoothing smoothing, BlendMode blend,
+                                    const ShadingStyle& style, std::size_t vertexCount,
+                                    const Rect& area) {
     if (blend == BlendMode::Auto) blend = BlendMode::Normal;
-    bool differs = texture != batchTexture_.get() || smoothing != batchSmoothing_ ||
-                   blend != batchBlend_ || !(style == batchStyle_);
-    if (!vertices_.empty() && (differs || vertices_.size() + vertexCount > kBatchVertices)) flush();
-    if (texture != batchTexture_.get()) batchTexture_ = texture->shared_from_this();
-    batchSmoothing_ = smoothing;
-    batchBlend_ = blend;
-    batchStyle_ = style;
+    std::size_t budget = kAreasCompared;
+    for (std::size_t i = pending_; i-- > 0 && pending_ - i <= kLookBack;) {
+        Batch& b = batches_[i];
+        const bool same = b.texture.get() == texture && b.smoothing == smoothing &&
+                          b.blend == blend && b.style == style;
+        if (same && b.vertices.size() + vertexCount <= kBatchVertices) return b;
+        if (same || b.covers(area, budget)) break;
+    }
+    if (pending_ == batches_.size()) batches_.emplace_back();
+    Batch& b = batches_[pending_++];
+    b.texture = texture->shared_from_this();
+    b.smoothing = smoothing;
+    b.blend = blend;
+    b.style = style;
+    b.bounds = area;
+    return b;
 }
 
 void Renderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount,
@@ -275,17 +325,20 @@ void Renderer::drawTriangles(const Vertex* vertices, std::size_t vertexCount,
                              const ShadingStyle& style) {
     if (vertexCount == 0 || indexCount < 3) return;
     if (texture == nullptr || texture->disposed()) texture = white_.get();
-    breakBatchIfNeeded(texture, smoothing, blend, style, vertexCount);
-    auto base = static_cast<std::uint32_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    const Rect area = areaOf(vertices, vertexCount);
+    Batch& batch = batchFor(texture, smoothing, blend, style, vertexCount, area);
+    batch.bounds = unite(batch.bounds, area);
+    batch.areas.push_back(area);
+    auto base = static_cast<std::uint32_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), vertices, vertices + vertexCount);
     for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
         // A triangle naming a vertex that does not exist is dropped.
         if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount ||
             indices[i + 2] >= vertexCount)
             continue;
-        indices_.push_back(base + indices[i]);
-        indices_.push_back(base + indices[i + 1]);
-        indices_.push_back(base + indices[i + 2]);
+        batch.indices.push_back(base + indices[i]);
+        batch.indices.push_back(base + indices[i + 1]);
+        batch.indices.push_back(base + indices[i + 2]);
     }
 }
 
@@ -369,46 +422,49 @@ void Renderer::fillTarget() {
 }
 
 void Renderer::flush() {
-    const int limit = drawCallLimit();
-    bool dropped = limit >= 0 && drawCalls_ >= limit;
-    if (indices_.empty() || dropped) {
-        vertices_.clear();
-        indices_.clear();
-        batchTexture_.reset();
-        return;
+    for (std::size_t i = 0; i < pending_; ++i) {
+        Batch& b = batches_[i];
+        const int limit = drawCallLimit();
+        if (!b.indices.empty() && !(limit >= 0 && drawCalls_ >= limit)) drawBatch(b);
+        b.vertices.clear();
+        b.indices.clear();
+        b.areas.clear();
+        b.texture.reset();
     }
+    pending_ = 0;
+}
+
+void Renderer::drawBatch(Batch& batch) {
     applyTarget();
-    applyShading();
-    applyBlend(batchBlend_);
+    applyShading(batch.style);
+    applyBlend(batch.blend);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     Texture* texture =
-        batchTexture_ && !batchTexture_->disposed() ? batchTexture_.get() : white_.get();
-    texture->setSmoothing(batchSmoothing_);
+        batch.texture && !batch.texture->disposed() ? batch.texture.get() : white_.get();
+    texture->setSmoothing(batch.smoothing);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture->id());
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
+                 batch.vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+                 static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),
+                 batch.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                   nullptr);
     glBindVertexArray(0);
     ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
-    batchTexture_.reset();
 }
 
-void Renderer::applyShading() {
-    if (batchStyle_.kind != ShadingStyle::Kind::DistanceField) return;
+void Renderer::applyShading(const ShadingStyle& style) {
+    if (style.kind != ShadingStyle::Kind::DistanceField) return;
     use(distanceField_);
-    glUniform1f(distanceField_.threshold, batchStyle_.threshold);
-    glUniform1f(distanceField_.edgeWidth, batchStyle_.edgeWidth);
-    glUniform1i(distanceField_.multiChannel, batchStyle_.multiChannel ? 1 : 0);
+    glUniform1f(distanceField_.threshold, style.threshold);
+    glUniform1f(distanceField_.edgeWidth, style.edgeWidth);
+    glUniform1i(distanceField_.multiChannel, style.multiChannel ? 1 : 0);
 }
 
 Bitmap Renderer::readPixels() {

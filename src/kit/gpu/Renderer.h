@@ -29,9 +29,12 @@ struct Vertex {
 // Premultiplied vertex colour from 0xRRGGBB and alpha.
 Vertex makeVertex(float x, float y, float u, float v, std::uint32_t rgb, float alpha);
 
-// The batched renderer: triangles accumulate while texture, smoothing, blend mode,
-// shading style, scissor and mask state stay the same, and go to the GPU in one draw call when any
-// of them changes, on flush, on a target change or when the batch is full.
+// The batched renderer: triangles of one texture, smoothing, blend mode and shading style
+// share a draw call. A draw joins the latest pending batch of its kind when it overlaps
+// nothing drawn since that batch, so interleaved textures that do not cover each other
+// (text over one panel, the next panel beside it) still batch per texture while every pixel
+// gets what the order of draws says. Pending batches go to the GPU in order on flush, on a
+// target, scissor or mask change, when a texture is uploaded, or when a batch is full.
 // Untextured geometry samples a built-in white texture.
 class Renderer {
 public:
@@ -102,8 +105,11 @@ private:
     void applyScissor();
     void applyStencil();
     void applyBlend(BlendMode blend);
-    void breakBatchIfNeeded(Texture* texture, TextureSmoothing smoothing, BlendMode blend,
-                            const ShadingStyle& style, std::size_t vertexCount);
+    struct Batch;
+    // The pending batch a draw of this kind and area joins, a new one when none may take it.
+    Batch& batchFor(Texture* texture, TextureSmoothing smoothing, BlendMode blend,
+                    const ShadingStyle& style, std::size_t vertexCount, const Rect& area);
+    void drawBatch(Batch& batch);
     void fillTarget();
 
     // A linked program with the uniform locations the renderer sets.
@@ -114,7 +120,7 @@ private:
     static bool link(Program& program, const char* fragmentSource, std::string& error);
     // Makes a program current with the target's projection.
     void use(const Program& program) const;
-    void applyShading();
+    void applyShading(const ShadingStyle& style);
 
     Program standard_;
     Program distanceField_;
@@ -123,13 +129,26 @@ private:
     // x and y scale, x and y offset from target coordinates to clip space.
     float projection_[4] = {1, 1, 0, 0};
 
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
-    // Held so a texture freed before the flush stays valid until then.
-    std::shared_ptr<Texture> batchTexture_;
-    TextureSmoothing batchSmoothing_ = TextureSmoothing::Bilinear;
-    BlendMode batchBlend_ = BlendMode::Normal;
-    ShadingStyle batchStyle_;
+    // Triangles of one render state waiting for their draw call, with the area of each draw
+    // that joined, so later draws can tell whether they may be moved before it.
+    struct Batch {
+        // Held so a texture freed before the flush stays valid until then.
+        std::shared_ptr<Texture> texture;
+        TextureSmoothing smoothing = TextureSmoothing::Bilinear;
+        BlendMode blend = BlendMode::Normal;
+        ShadingStyle style;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        Rect bounds;
+        std::vector<Rect> areas;
+        // Whether a drawn area of this batch overlaps area; budget is how many areas may still
+        // be compared, used up as they are (out of budget counts as overlapping).
+        bool covers(const Rect& area, std::size_t& budget) const;
+    };
+    // Pending batches in drawing order; only the first pending_ are in use (the rest keep
+    // their storage for the next frame).
+    std::vector<Batch> batches_;
+    std::size_t pending_ = 0;
 
     RenderTarget* target_ = nullptr;
     float logicalWidth_ = 1, logicalHeight_ = 1;

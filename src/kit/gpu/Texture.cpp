@@ -52,9 +52,33 @@ std::shared_ptr<Texture> Texture::fromBitmap(const Bitmap& bitmap, TextureSmooth
 
 Texture::~Texture() { dispose(); }
 
+namespace {
+
+struct UploadHook {
+    const void* owner = nullptr;
+    std::function<void()> run;
+};
+
+UploadHook& beforeUpload() {
+    static UploadHook hook;
+    return hook;
+}
+
+} // namespace
+
+void Texture::setBeforeUpload(const void* owner, std::function<void()> hook) {
+    beforeUpload() = {owner, std::move(hook)};
+}
+
+void Texture::clearBeforeUpload(const void* owner) {
+    if (beforeUpload().owner == owner) beforeUpload() = {};
+}
+
 void Texture::upload(const Bitmap& bitmap, int x, int y, bool premultiplied) {
     if (id_ == 0 || bitmap.empty()) return;
     if (x < 0 || y < 0 || x + bitmap.width > width_ || y + bitmap.height > height_) return;
+    if (uploaded_ && beforeUpload().run) beforeUpload().run();
+    uploaded_ = true;
     const Bitmap* source = &bitmap;
     Bitmap converted;
     if (!premultiplied) {

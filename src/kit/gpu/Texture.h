@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "kit/gpu/Bitmap.h"
@@ -28,6 +29,11 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // Called before the pixels of a texture that already had some are replaced: the renderer
+    // draws what it holds first, so no pending draw samples pixels replaced after it was asked
+    // for. One owner at a time; clearing by another owner does nothing.
+    static void setBeforeUpload(const void* owner, std::function<void()> hook);
+    static void clearBeforeUpload(const void* owner);
     // Replaces a region's pixels (premultiplied unless premultiplied is false).
     void upload(const Bitmap& bitmap, int x = 0, int y = 0, bool premultiplied = true);
     // Frees the GL texture; safe to call twice. The object stays, with id 0.
@@ -47,6 +53,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     TextureSmoothing smoothing_ = TextureSmoothing::Bilinear;
+    bool uploaded_ = false;
 };
 
 } // namespace kit::gpu

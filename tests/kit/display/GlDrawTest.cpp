@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "kit/display/Image.h"
 #include "kit/display/Quad.h"
@@ -313,6 +315,86 @@ TEST_F(GlDraw, StageDrawsToABitmapOfItsSize) {
     ASSERT_EQ(b.height, 4);
     EXPECT_TRUE(near(rgba(b, 5, 3), {0, 255, 0, 255}, 0));
     EXPECT_TRUE(near(rgba(b, 0, 0), {0, 0, 0, 0}, 0));
+}
+
+} // namespace
+
+namespace {
+
+// Images of two textures drawn in turn into a bundled canvas; the calls it took.
+class GlBatch : public GlDraw {
+protected:
+    int drawcalls(RenderTexture& canvas, const std::function<void()>& draws) {
+        backend().renderer().flush();
+        backend().renderer().resetStats();
+        canvas.drawBundled(draws);
+        backend().renderer().flush();
+        return backend().renderer().drawCalls();
+    }
+    static std::shared_ptr<Image> at(const std::shared_ptr<Texture>& t, float x, float y,
+                                     float size) {
+        auto image = std::make_shared<Image>(t);
+        image->setPosition(x, y);
+        image->setWidth(size);
+        image->setHeight(size);
+        return image;
+    }
+    std::shared_ptr<Texture> red = texture(1, 1, {0xFF0000FF});
+    std::shared_ptr<Texture> green = texture(1, 1, {0x00FF00FF});
+};
+
+TEST_F(GlBatch, InterleavedTexturesThatDoNotOverlapTakeOneCallEach) {
+    auto canvas = RenderTexture::create(16, 4);
+    canvas->clear();
+    std::vector<std::shared_ptr<Image>> images;
+    for (int i = 0; i < 8; ++i) images.push_back(at(i % 2 ? green : red, i * 2.0f, 0, 1));
+    EXPECT_EQ(drawcalls(*canvas,
+                        [&] {
+                            for (auto& im : images) canvas->draw(*im);
+                        }),
+              2);
+    Bitmap b;
+    ASSERT_TRUE(backend().readPixels(canvas.get(), b));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(near(rgba(b, i * 2, 0),
+                         i % 2 ? std::array{0, 255, 0, 255} : std::array{255, 0, 0, 255}, 0))
+            << i;
+    EXPECT_TRUE(near(rgba(b, 1, 0), {0, 0, 0, 0}, 0));
+}
+
+TEST_F(GlBatch, OverlappingDrawsKeepTheirOrder) {
+    auto canvas = RenderTexture::create(8, 8);
+    canvas->clear();
+    // Red, then green over its corner, then red again over the green: three calls.
+    auto under = at(red, 0, 0, 4), middle = at(green, 2, 2, 4), over = at(red, 4, 4, 4);
+    EXPECT_EQ(drawcalls(*canvas,
+                        [&] {
+                            canvas->draw(*under);
+                            canvas->draw(*middle);
+                            canvas->draw(*over);
+                        }),
+              3);
+    Bitmap b;
+    ASSERT_TRUE(backend().readPixels(canvas.get(), b));
+    EXPECT_TRUE(near(rgba(b, 3, 3), {0, 255, 0, 255}, 0)) << "green over the first red";
+    EXPECT_TRUE(near(rgba(b, 4, 4), {255, 0, 0, 255}, 0)) << "the last red over the green";
+    EXPECT_TRUE(near(rgba(b, 1, 1), {255, 0, 0, 255}, 0));
+}
+
+TEST_F(GlBatch, AnUploadBetweenDrawsShowsEachItsOwnPixels) {
+    auto canvas = RenderTexture::create(4, 1);
+    canvas->clear();
+    auto t = texture(1, 1, {0xFF0000FF});
+    auto first = at(t, 0, 0, 1), second = at(t, 2, 0, 1);
+    drawcalls(*canvas, [&] {
+        canvas->draw(*first);
+        t->gpuTexture()->upload(Bitmap(1, 1, 0x0000FFFF), 0, 0, false);
+        canvas->draw(*second);
+    });
+    Bitmap b;
+    ASSERT_TRUE(backend().readPixels(canvas.get(), b));
+    EXPECT_TRUE(near(rgba(b, 0, 0), {255, 0, 0, 255}, 0)) << "drawn before the upload";
+    EXPECT_TRUE(near(rgba(b, 2, 0), {0, 0, 255, 255}, 0));
 }
 
 } // namespace

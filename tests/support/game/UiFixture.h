@@ -11,7 +11,6 @@
 #include "game/ExtendedGui.h"
 #include "game/FadeControl.h"
 #include "game/Game.h"
-#include "game/Game.h"
 #include "game/Gui.h"
 #include "game/MyLocale.h"
 #include "game/Screen.h"
@@ -22,16 +21,39 @@
 #include "kit/display/Stage.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Core.h"
+#include "lumenkit/Data.h"
+#include "lumenkit/Debug.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
+#include "lumenkit/Text.h"
+
+// Every service the UI layer and its widgets keep back to its start: the one reset that the
+// UI, widget and GL screen tests share, in SetUp and TearDown.
+inline void resetuistate() {
+    Gui::reset();
+    Screen::state().reset();
+    FadeControl::state().reset();
+    ExtendedGui::state().reset();
+    Game::state().reset();
+    BuildConfig::state().reset();
+    UiServicesStandin::state().reset();
+    lumenkit::Mouse::state().reset();
+    lumenkit::Input::state().reset();
+    lumenkit::Core::state().reset();
+    lumenkit::Text::reset();
+    MyLocale::reset();
+    lumenkit::Gfx::state().reset();
+    lumenkit::Data::state().reset();
+    lumenkit::Debug::state().reset();
+}
 
 // The UI layer on a logical screen of its own, a 1920 x 1080 window, the fake clock and a
 // captured log. frame() runs one frame bracket with the pointer at a window position.
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetall();
+        resetuistate();
         kit::log::Log::setCallback([this](std::string_view line) { logged.emplace_back(line); });
         stage = std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
         window(1920, 1080);
@@ -48,23 +70,9 @@ protected:
         Game::updatetimer();
     }
     void TearDown() override {
-        resetall();
+        resetuistate();
         kit::log::Log::setCallback(nullptr);
         stage.reset();
-    }
-    static void resetall() {
-        Gui::reset();
-        Screen::state().reset();
-        FadeControl::state().reset();
-        ExtendedGui::state().reset();
-        Game::state().reset();
-        BuildConfig::state().reset();
-        MyLocale::reset();
-        UiServicesStandin::state().reset();
-        lumenkit::Mouse::state().reset();
-        lumenkit::Input::state().reset();
-        lumenkit::Core::state().reset();
-        lumenkit::Gfx::state().reset();
     }
     static void window(int w, int h) {
         lumenkit::Gfx::state().nativewidth = w;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dyn/Reflected.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dyn {
+class Class;
+}
+
+namespace displayobjects {
+
+// What a scroll list keeps between frames; its owner sets list and maxitems.
+class ScrollFieldControl : public dyn::Reflected {
+public:
+    std::vector<std::string> list;
+    // The row clicked in the last update, empty when none; unset before the first update and
+    // when the row clicked had no item.
+    std::optional<std::string> selected;
+    // Index of the first row shown (fractional while the bar is dragged).
+    double scrollbar = 0;
+    int maxitems = 0;
+
+    static const dyn::Class& reflection();
+};
+
+} // namespace displayobjects
