@@ -41,6 +41,7 @@ protected:
         kit::log::Log::reset();
         Script::state().reset();
         ScriptStandins::state().reset();
+        Game::state().reset();
     }
     static std::shared_ptr<Fighter> make(const std::string& name) {
         auto f =
@@ -97,12 +98,11 @@ TEST_F(ScriptQueries, SplitReadsItsValueAsTextAndFillsItsDefaults) {
     }
 }
 
-TEST_F(ScriptQueries, MechanicsNotBuiltYetAreToldOnce) {
-    run("adjustrobotcounter('2'); adjustrobotcounter('x'); robotjackpot();");
+TEST_F(ScriptQueries, RobotCounterTakesNumbersOrTextsHoldingThem) {
+    Game::set_player(hero);
+    run("adjustrobotcounter('2'); adjustrobotcounter('x'); adjustrobotcounter(3);");
     EXPECT_FALSE(Script::state().error.has_value()) << error();
-    EXPECT_EQ(
-        std::count(logged.begin(), logged.end(), "Game.adjustrobotcounter is not available yet"),
-        1);
+    EXPECT_EQ(hero->roll_total, 5);
 }
 
 TEST_F(ScriptQueries, RemovalDefaultsToOneAndQueriesAskTheirOwnFighter) {

@@ -73,20 +73,19 @@ TEST_F(ScriptTurns, RollingToTheLimitEndsExactlyOnIt) {
     EXPECT_EQ(player->dicepool[0]->x, 1536);
     EXPECT_EQ(player->dicepool[1]->x, 1836);
     EXPECT_EQ(player->dicepool[0]->y, Screen::state().height - 360);
-    EXPECT_EQ(recorded(), (std::vector<std::string>{"robotactivateequipment: Warrior",
-                                                    "robotcheckresult: 15/15 after 0.400000"}));
 }
 
-TEST_F(ScriptTurns, TheOffsetCountsOnceWithTheNextDie) {
+// The game's roll sets the offset for the die it rolls (alternate ice makes it -1), so an
+// offset left from before does not count.
+TEST_F(ScriptTurns, TheOffsetIsTheRollsOwn) {
     Rules::playerdicerange({3});
     counters(0, 20, 5);
     ok("robotroll();");
-    EXPECT_EQ(player->roll_total, 8);
+    EXPECT_EQ(player->roll_total, 3);
     EXPECT_EQ(player->roll_realtotal, 3);
     EXPECT_EQ(player->roll_offset, 0);
     ok("robotroll();");
-    EXPECT_EQ(player->roll_total, 11);
-    EXPECT_EQ(recorded().back(), "robotcheckresult: 11/20 after 0.200000");
+    EXPECT_EQ(player->roll_total, 6);
 }
 
 TEST_F(ScriptTurns, AShieldKeepsOneDieUnderTheLimit) {

@@ -241,12 +241,14 @@ TEST_F(ScriptHost, EchoScriptsRunForReadyCards) {
     resting->scriptonanyequipmentuse = "self.setvar('rest', 1);";
     player->equipment = {echo, resting};
     player->addstatus("cpuvirus", 2);
+    Game::set_player(player);
     Script::callechoscripts(player, "limit");
     EXPECT_EQ(player->getvar("echo").toString(), "Echo");
     EXPECT_EQ(player->getvar("rest").toInt(), 0);
-    EXPECT_FALSE(wasLogged("Game.adjustrobotcounter is not available yet"));
+    EXPECT_EQ(player->roll_total, 0);
+    // The virus adds its value to the robot's counter, on card use only.
     Script::callechoscripts(player, "equipment");
-    EXPECT_TRUE(wasLogged("Game.adjustrobotcounter is not available yet"));
+    EXPECT_EQ(player->roll_total, 2);
 }
 
 } // namespace
