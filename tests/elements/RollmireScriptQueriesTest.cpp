@@ -100,6 +100,7 @@ TEST_F(ScriptQueries, SplitReadsItsValueAsTextAndFillsItsDefaults) {
 
 TEST_F(ScriptQueries, RobotCounterTakesNumbersOrTextsHoldingThem) {
     Game::set_player(hero);
+    hero->roll_target = 20;
     run("adjustrobotcounter('2'); adjustrobotcounter('x'); adjustrobotcounter(3);");
     EXPECT_FALSE(Script::state().error.has_value()) << error();
     EXPECT_EQ(hero->roll_total, 5);
