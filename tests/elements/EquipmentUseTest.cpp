@@ -1,5 +1,7 @@
 #include "support/game/CardFixture.h"
 
+#include "elements/StatusEffect.h"
+
 namespace {
 
 using elements::DiceSlotType;
@@ -190,9 +192,8 @@ TEST_F(EquipmentUse, FuryRepeatsTheCardAndSpendsItself) {
 }
 
 TEST_F(EquipmentUse, PreventDefaultAndMaintainFuryLimitTheRepeat) {
-    GTEST_SKIP() << "fury ends at 0 instead of 1 since card use runs the card's script through "
-                    "the script host; to be found";
-    player->give("fury", 2);
+    player->give("fury", 1);
+    player->getstatus("fury")->value = 2; // fury does not stack by adding: two uses set here
     auto c = card("Club");
     c->preventdefault = true;
     use(c, {4});
