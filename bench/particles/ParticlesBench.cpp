@@ -31,19 +31,7 @@ struct ParticleScreen {
         std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
 
     ParticleScreen(kit::display::GlBackend& gl, kit::display::Painter& painter) {
-        kit::log::Log::setCallback([](std::string_view) {});
-        auto& g = lumenkit::Gfx::state();
-        g.nativewidth = 1920;
-        g.nativeheight = 1080;
-        lumenkit::Gfx::init(stage.get(), &painter, &gl);
-        Screen::init(stage.get());
-        FadeControl::init();
-        Gui::setfont("default");
-        auto& l = MyLocale::state();
-        l.currentlanguage = "en";
-        l.gamefont = l.headerfont = l.gamefontsmall =
-            std::make_shared<LocaleFont>("default", "", 24, "game", 24);
-        displayobjects::LumenkitTextField::init();
+        benchsupport::initscreen(stage.get(), painter, gl);
         Game::state().deltatime = 1.0 / 60;
         Particles::enable();
         for (int i = 0; i < kParticles; ++i)

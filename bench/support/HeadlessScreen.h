@@ -5,14 +5,17 @@
 #include <memory>
 #include <string>
 
+#include "displayobjects/LumenkitTextField.h"
 #include "game/FadeControl.h"
 #include "game/Game.h"
 #include "game/Gui.h"
+#include "game/LocaleFont.h"
 #include "game/MyLocale.h"
 #include "game/Screen.h"
 #include "kit/app/Window.h"
 #include "kit/display/GlBackend.h"
 #include "kit/display/Painter.h"
+#include "kit/display/Stage.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Gfx.h"
@@ -31,6 +34,25 @@ struct HeadlessGl {
         if (window) gl = kit::display::GlBackend::create(1920, 1080, error);
     }
 };
+
+// The logical screen drawn through the framework on a headless context, with one built-in
+// font for every role and the log silenced.
+inline void initscreen(kit::display::Stage* stage, kit::display::Painter& painter,
+                       kit::display::GlBackend& gl) {
+    kit::log::Log::setCallback([](std::string_view) {});
+    auto& g = lumenkit::Gfx::state();
+    g.nativewidth = 1920;
+    g.nativeheight = 1080;
+    lumenkit::Gfx::init(stage, &painter, &gl);
+    Screen::init(stage);
+    FadeControl::init();
+    Gui::setfont("default");
+    auto& l = MyLocale::state();
+    l.currentlanguage = "en";
+    l.gamefont = l.headerfont = l.gamefontsmall =
+        std::make_shared<LocaleFont>("default", "", 24, "game", 24);
+    displayobjects::LumenkitTextField::init();
+}
 
 // The UI layer's state back to its start, so the next benchmark begins clean.
 inline void resetscreenstate() {

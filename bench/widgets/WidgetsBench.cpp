@@ -48,19 +48,7 @@ struct WidgetScreen {
     std::vector<std::unique_ptr<LumenkitSprite>> sprites;
 
     WidgetScreen(kit::display::GlBackend& gl, kit::display::Painter& painter) {
-        kit::log::Log::setCallback([](std::string_view) {});
-        auto& g = lumenkit::Gfx::state();
-        g.nativewidth = 1920;
-        g.nativeheight = 1080;
-        lumenkit::Gfx::init(stage.get(), &painter, &gl);
-        Screen::init(stage.get());
-        FadeControl::init();
-        Gui::setfont("default");
-        auto& l = MyLocale::state();
-        l.currentlanguage = "en";
-        l.gamefont = l.headerfont = l.gamefontsmall =
-            std::make_shared<LocaleFont>("default", "", 24, "game", 24);
-        LumenkitTextField::init();
+        benchsupport::initscreen(stage.get(), painter, gl);
         makeatlas();
         for (int i = 0; i < kSprites; ++i) {
             auto s = std::make_unique<LumenkitSprite>(0, 0);
