@@ -9,7 +9,6 @@ void AnimatedBackgroundStandin::load(elements::RoverorAtyle a, elements::Dungeon
 void AnimatedBackgroundStandin::dispose() {
     area.reset();
     place.reset();
-    ++disposals;
 }
 
 void AnimatedShopBackgroundStandin::load(const std::string& shop) { loaded.push_back(shop); }

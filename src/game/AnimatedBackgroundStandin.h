@@ -17,7 +17,6 @@ public:
     std::optional<elements::RoverorAtyle> area;
     std::optional<elements::DungeonPlace> place;
     int loads = 0;
-    int disposals = 0;
 };
 
 // The shopkeeper's animated background until the animated display exists

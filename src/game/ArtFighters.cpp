@@ -3,16 +3,11 @@
 #include "displayobjects/LumenkitTextField.h"
 #include "game/Art.h"
 #include "game/BuildConfig.h"
+#include "game/Cells.h"
 #include "game/Screen.h"
 #include "lumenkit/Gfx.h"
 
 namespace {
-
-std::string lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 // Frames prefix_0000 to prefix_00NN of a cached atlas, played once over the given seconds.
 Art::SpritePtr onceanimation(const Art::AtlasPtr& atlas, const std::string& prefix, int frames,
@@ -77,7 +72,7 @@ Art::AtlasPtr Art::getplayeroverworldatlas_byname(const std::string& name) {
 
 Art::SpritePtr Art::getplayersprite(const std::string& name) {
     State& s = state();
-    const std::string key = lowered(name);
+    const std::string key = Cells::lower(name);
     if (s.currentplayersprite == key && s.playeroverworld) return s.playeroverworld;
     s.currentplayersprite = key;
     if (s.playeroverworld) {
