@@ -36,44 +36,38 @@ using Self = KitDisplayObject;
 
 Sprite* container(Self& self) { return dynamic_cast<Sprite*>(&self.object()); }
 
+// The kit's float properties, read and written by name as reals.
+struct FloatProperty {
+    const char* name;
+    float (DisplayObject::*get)() const;
+    void (DisplayObject::*set)(float);
+};
+const FloatProperty kFloatProperties[] = {
+    {"x", &DisplayObject::x, &DisplayObject::setX},
+    {"y", &DisplayObject::y, &DisplayObject::setY},
+    {"width", &DisplayObject::width, &DisplayObject::setWidth},
+    {"height", &DisplayObject::height, &DisplayObject::setHeight},
+    {"scaleX", &DisplayObject::scaleX, &DisplayObject::setScaleX},
+    {"scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY},
+    {"pivotX", &DisplayObject::pivotX, &DisplayObject::setPivotX},
+    {"pivotY", &DisplayObject::pivotY, &DisplayObject::setPivotY},
+    {"rotation", &DisplayObject::rotation, &DisplayObject::setRotation},
+    {"alpha", &DisplayObject::alpha, &DisplayObject::setAlpha},
+};
+
 } // namespace
 
 const dyn::Class& KitDisplayObject::reflection() {
-    static const dyn::Class& cls =
-        dyn::ClassBuilder<Self>("starling.display.DisplayObject")
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<Self> b("starling.display.DisplayObject");
+        for (const FloatProperty& p : kFloatProperties)
+            b.field(
+                p.name, [get = p.get](Self& s) { return double((s.object().*get)()); },
+                [set = p.set](Self& s, double v) { (s.object().*set)(float(v)); });
+        return b
             .field(
                 "name", [](Self& s) { return s.object().name(); },
                 [](Self& s, std::string v) { s.object().setName(std::move(v)); })
-            .field(
-                "x", [](Self& s) { return double(s.object().x()); },
-                [](Self& s, double v) { s.object().setX(float(v)); })
-            .field(
-                "y", [](Self& s) { return double(s.object().y()); },
-                [](Self& s, double v) { s.object().setY(float(v)); })
-            .field(
-                "width", [](Self& s) { return double(s.object().width()); },
-                [](Self& s, double v) { s.object().setWidth(float(v)); })
-            .field(
-                "height", [](Self& s) { return double(s.object().height()); },
-                [](Self& s, double v) { s.object().setHeight(float(v)); })
-            .field(
-                "scaleX", [](Self& s) { return double(s.object().scaleX()); },
-                [](Self& s, double v) { s.object().setScaleX(float(v)); })
-            .field(
-                "scaleY", [](Self& s) { return double(s.object().scaleY()); },
-                [](Self& s, double v) { s.object().setScaleY(float(v)); })
-            .field(
-                "pivotX", [](Self& s) { return double(s.object().pivotX()); },
-                [](Self& s, double v) { s.object().setPivotX(float(v)); })
-            .field(
-                "pivotY", [](Self& s) { return double(s.object().pivotY()); },
-                [](Self& s, double v) { s.object().setPivotY(float(v)); })
-            .field(
-                "rotation", [](Self& s) { return double(s.object().rotation()); },
-                [](Self& s, double v) { s.object().setRotation(float(v)); })
-            .field(
-                "alpha", [](Self& s) { return double(s.object().alpha()); },
-                [](Self& s, double v) { s.object().setAlpha(float(v)); })
             .field(
                 "visible", [](Self& s) { return s.object().visible(); },
                 [](Self& s, bool v) { s.object().setVisible(v); })
@@ -97,6 +91,7 @@ const dyn::Class& KitDisplayObject::reflection() {
                     })
             .method("removeFromParent", [](Self& s) { s.object().removeFromParent(); })
             .build();
+    }();
     return cls;
 }
 
