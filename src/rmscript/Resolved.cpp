@@ -59,9 +59,13 @@ Status Resolved::call(Interp& in, std::span<const Value> args, Value& out,
 
 // Boxed parameters move into their cells; the free names read the cells the function
 // captured, which live as long as its captured map, held here for the call.
-Status Resolved::enterWithCells(Interp& in, Value* slots, Value& out,
-                                const ScriptFunction& fn) const {
+[[gnu::always_inline]] inline Status Resolved::enterWithCells(Interp& in, Value* slots, Value& out,
+                                                              const ScriptFunction& fn) const {
     if (boxedParams_.empty() && !boxedLocals_) return enterCaptured(in, slots, out, fn, nullptr);
+    return enterBoxed(in, slots, out, fn);
+}
+
+Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFunction& fn) const {
     InlineList<Ref<Cell>> boxes(static_cast<size_t>(slots_));
     for (int p : boxedParams_) boxes[static_cast<size_t>(p)] = Cell::make(std::move(slots[p]));
     return enterCaptured(in, slots, out, fn, boxes.data());

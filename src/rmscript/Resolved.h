@@ -64,6 +64,7 @@ private:
     // The body on slots whose first ones hold the fitted arguments.
     Status enter(Interp& in, V* slots, V& out) const;
     Status enterWithCells(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
+    Status enterBoxed(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
     Status enterCaptured(Interp& in, V* slots, V& out, const ScriptFunction& fn,
                          Ref<Cell>* boxes) const;
     Status enterFrom(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
