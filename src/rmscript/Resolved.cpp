@@ -334,16 +334,15 @@ Status Resolved::runLogic(CodeRun& r, const Code& c, Value& out) {
 }
 
 // Assignments: c.b is the value; the target's object (c.a) and index (c.c) follow it.
+// The value is made in out: out is dropped when the assignment does not finish.
 Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Value v;
-    Status st = eval(r, *c.b, v);
+    Status st = eval(r, *c.b, out);
     if (st != Status::Ok) return st;
     if (c.slot >= 0)
-        r.slots[c.slot] = v;
+        r.slots[c.slot] = out;
     else
-        writeName(r, *c.a, v);
-    out = std::move(v);
+        writeName(r, *c.a, out);
     return Status::Ok;
 }
 
