@@ -2,15 +2,19 @@
 
 #include <vector>
 
+#include "displayobjects/Button.h"
 #include "displayobjects/TooltipManager.h"
 #include "displayobjects/WidgetReflection.h"
 #include "dyn/Class.h"
 #include "dyn/Registry.h"
 #include "game/Art.h"
+#include "game/Pal.h"
+#include "kit/display/TextField.h"
 
 namespace {
 
 using V = dyn::Value;
+using Args = std::vector<V>;
 
 const dyn::Class& named(const char* name) {
     displayobjects::registerclasses();
@@ -74,6 +78,88 @@ TEST_F(WidgetByNameTest, FormControlAndSaveBoxByName) {
     V save = box.create({});
     EXPECT_EQ(box.get(save, "floor").asInt(), 1) << "an empty save is floor 1";
     box.call(save, "dispose", {});
+}
+
+TEST_F(WidgetByNameTest, TextLineByNameTakesDefaultsAndProperties) {
+    const auto& cls = named("displayobjects.Print");
+    V line = cls.create({});
+    EXPECT_TRUE(cls.get(line, "textfield").isNull());
+    EXPECT_FALSE(cls.get(line, "once").asBool());
+    lumenkit::Text::state().align = lumenkit::Text::CENTER;
+    cls.call(line, "internalprint", Args{V(10.7), V(20.2), V("Hello"), V(), V(), V(), V(-1)});
+    EXPECT_EQ(cls.get(line, "x").asNumber(), 10);
+    EXPECT_EQ(cls.get(line, "_y").asNumber(), 20);
+    EXPECT_TRUE(cls.get(line, "once").asBool());
+    const V field = cls.get(line, "textfield");
+    const auto& tf = named("displayobjects.LumenkitTextField");
+    ASSERT_TRUE(field.isInstance());
+    EXPECT_EQ(tf.get(field, "col").asInt(), 0xFFFFFF) << "an absent colour is white";
+    EXPECT_EQ(tf.get(field, "alpha").asNumber(), 1.0);
+    EXPECT_EQ(tf.get(field, "textalign").asInt(), lumenkit::Text::CENTER);
+    EXPECT_EQ(tf.get(field, "text").asString(), "Hello");
+    cls.call(line, "draw", {});
+    auto* kit = std::dynamic_pointer_cast<displayobjects::LumenkitTextField>(field.instancePtr())
+                    ->kitfield();
+    EXPECT_TRUE(onscreen(kit));
+    EXPECT_EQ(cls.get(line, "width").asNumber(), 0) << "the storage nothing writes";
+    EXPECT_GT(cls.get(line, "width", dyn::Access::Property).asNumber(), 0) << "the measured width";
+    EXPECT_EQ(named("displayobjects.PrintCache").get(tf.get(field, "textcache"), "text").asString(),
+              "Hello");
+    cls.set(line, "x", V(300));
+    EXPECT_EQ(tf.get(field, "x").asNumber(), 300) << "the setter moves the text field";
+    cls.call(line, "drawonce", {});
+    EXPECT_TRUE(onscreen(kit));
+    cls.call(line, "drawonce", {});
+    EXPECT_FALSE(onscreen(kit)) << "no print since the last drawonce";
+    cls.call(line, "dispose", {});
+    EXPECT_TRUE(cls.get(line, "textfield").isNull());
+}
+
+TEST_F(WidgetByNameTest, PartialLineByNameClampsItsFraction) {
+    const auto& cls = named("displayobjects.PartialPrint");
+    V line = cls.create({});
+    cls.call(line, "drawno_translate_supportsymbols", Args{V(0), V(0), V("Hello"), V(1.5)});
+    EXPECT_EQ(cls.get(line, "percent").asNumber(), 1.0);
+    cls.call(line, "internalprint", Args{V(0), V(0), V("Hello"), V(0.5)});
+    const V field = cls.get(line, "textfield");
+    const auto& tf = named("displayobjects.LumenkitTextField");
+    EXPECT_EQ(tf.get(field, "partialtext").asString(), "He");
+    EXPECT_EQ(tf.get(field, "col").asInt(), 0xFFFFFF);
+    EXPECT_EQ(cls.get(line, "charindex").asInt(), 0);
+    cls.call(line, "dispose", {});
+}
+
+TEST_F(WidgetByNameTest, ButtonByNameClicksOnThePressAndShowsItsParts) {
+    for (const char* look : {"_normal", "_hot", "_active"})
+        picture(Pal::getbuttontileset(0) + look, 628, 152, 0x808080FF);
+    const auto& cls = named("displayobjects.Button");
+    V button = cls.create({});
+    EXPECT_EQ(cls.get(button, "spamdelay").asNumber(), 0.3);
+    EXPECT_TRUE(cls.get(button, "active").asBool());
+    auto frame = [&](int left) {
+        pointer(1100, 550, left);
+        lumenkit::Core::state().delta = 1.0 / 60;
+        Gui::prepare();
+        Gui::moveto(1000, 500);
+        const bool clicked = cls.call(button, "showanddraw", Args{V("Go")}).asBool();
+        Gui::finish();
+        return clicked;
+    };
+    EXPECT_FALSE(frame(0));
+    EXPECT_TRUE(frame(2)) << "the press is the click";
+    EXPECT_EQ(cls.get(button, "spamdelay").asNumber(), 0);
+    EXPECT_EQ(cls.get(button, "x").asNumber(), 1000);
+    EXPECT_EQ(cls.get(button, "tileset").asString(), Pal::getbuttontileset(0));
+    EXPECT_FALSE(cls.get(button, "showreason").asBool()) << "an absent reason is none";
+    const auto& sprite = named("displayobjects.LumenkitSprite");
+    const V image = cls.get(button, "buttonimage");
+    EXPECT_EQ(sprite.get(image, "totalframes").asInt(), 3);
+    EXPECT_EQ(sprite.get(image, "frame").asInt(), 2) << "pressed";
+    const V label = cls.get(button, "textfield");
+    EXPECT_EQ(named("displayobjects.LumenkitTextField").get(label, "text").asString(), "Go");
+    cls.call(button, "remove", {});
+    EXPECT_FALSE(cls.get(button, "created").asBool());
+    EXPECT_TRUE(cls.get(button, "buttonimage").isNull());
 }
 
 } // namespace
