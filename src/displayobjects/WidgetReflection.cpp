@@ -2,6 +2,10 @@
 // boxes and scroll lists. Their drawing runs on the frame thread like every script call.
 #include "dyn/ClassBuilder.h"
 #include "displayobjects/Button.h"
+#include "displayobjects/DrawBox.h"
+#include "displayobjects/DrawImage.h"
+#include "displayobjects/DrawableSprite.h"
+#include "displayobjects/FillRect.h"
 #include "displayobjects/GuiComponent.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/PartialPrint.h"
@@ -394,6 +398,11 @@ void registerclasses() {
     PartialPrint::reflection();
     LumenkitSprite::reflection();
     Button::reflection();
+    LumenkitPrimative::reflection();
+    FillRect::reflection();
+    DrawBox::reflection();
+    DrawImage::reflection();
+    DrawableSprite::reflection();
     GuiComponent::reflection();
     SavedataInfobox::reflection();
     TooltipManager::reflection();

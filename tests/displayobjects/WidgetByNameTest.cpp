@@ -6,6 +6,8 @@
 #include "displayobjects/TooltipManager.h"
 #include "displayobjects/WidgetReflection.h"
 #include "dyn/Class.h"
+#include "dyn/Error.h"
+#include "dyn/Function.h"
 #include "dyn/Registry.h"
 #include "game/Art.h"
 #include "game/Pal.h"
@@ -160,6 +162,112 @@ TEST_F(WidgetByNameTest, ButtonByNameClicksOnThePressAndShowsItsParts) {
     cls.call(button, "remove", {});
     EXPECT_FALSE(cls.get(button, "created").asBool());
     EXPECT_TRUE(cls.get(button, "buttonimage").isNull());
+}
+
+TEST_F(WidgetByNameTest, ShapesByNamePlaceTheirQuads) {
+    const auto& prim = named("displayobjects.LumenkitPrimative");
+    const auto& rect = named("displayobjects.FillRect");
+    V fill = rect.create({});
+    rect.set(fill, "visible", V(false));
+    rect.call(fill, "show", Args{V(5), V(6), V(70), V(80), V(0x336699)});
+    const V quad = rect.get(fill, "quad");
+    EXPECT_EQ(prim.get(quad, "width").asNumber(), 70);
+    EXPECT_TRUE(prim.get(quad, "attached").asBool());
+    EXPECT_FALSE(rect.get(fill, "visible").asBool()) << "the flag is stored, the new quad shows";
+    rect.call(fill, "dispose", {});
+    EXPECT_FALSE(rect.get(fill, "created").asBool());
+
+    lumenkit::Gfx::set_linethickness(4);
+    const auto& box = named("displayobjects.DrawBox");
+    V outline = box.create({});
+    box.call(outline, "show", Args{V(10), V(20), V(100), V(50), V(0xFFFFFF)});
+    struct Edge {
+        const char* name;
+        double x, y, w, h;
+    };
+    for (const Edge& e : {Edge{"quad1", 10, 20, 100, 4}, Edge{"quad2", 10, 66, 100, 4},
+                          Edge{"quad3", 10, 24, 4, 42}, Edge{"quad4", 106, 24, 4, 42}}) {
+        const V q = box.get(outline, e.name);
+        EXPECT_EQ(prim.get(q, "x").asNumber(), e.x) << e.name;
+        EXPECT_EQ(prim.get(q, "y").asNumber(), e.y) << e.name;
+        EXPECT_EQ(prim.get(q, "width").asNumber(), e.w) << e.name;
+        EXPECT_EQ(prim.get(q, "height").asNumber(), e.h) << e.name;
+        EXPECT_EQ(prim.get(q, "alpha").asNumber(), 1.0) << "an absent alpha is opaque";
+    }
+    box.call(outline, "dispose", {});
+    EXPECT_TRUE(box.get(outline, "quad1").isNull());
+
+    V bare = prim.create({});
+    EXPECT_EQ(prim.get(bare, "width").asNumber(), 1);
+    EXPECT_EQ(prim.get(bare, "alpha").asNumber(), 1);
+    EXPECT_EQ(prim.get(bare, "color").asInt(), 0) << "a bare quad is black";
+}
+
+TEST_F(WidgetByNameTest, ImageByNameShowsAlignsAndClicks) {
+    picture("ui/blob", 200, 80, 0xFF0000FF);
+    const auto& cls = named("displayobjects.DrawImage");
+    V image = cls.create({});
+    cls.call(image, "show", Args{V(100), V(50), V("ui/blob"), V(), V(), V(), V(0.5), V(1.0)});
+    EXPECT_EQ(cls.get(image, "x").asNumber(), 0);
+    EXPECT_EQ(cls.get(image, "y").asNumber(), -30);
+    EXPECT_EQ(cls.get(image, "width").asInt(), 200);
+    const auto& sprite = named("displayobjects.LumenkitSprite");
+    const V img = cls.get(image, "img");
+    EXPECT_EQ(sprite.get(img, "alpha").asNumber(), 1.0) << "an absent alpha is opaque";
+    EXPECT_TRUE(sprite.get(img, "attached").asBool());
+    cls.call(image, "drawonce", {});
+    cls.call(image, "drawonce", {});
+    EXPECT_FALSE(sprite.get(img, "attached").asBool()) << "not shown since the last drawonce";
+
+    auto press = [&](int left) {
+        pointer(150, 90, left);
+        Gui::prepare();
+        const bool clicked =
+            cls.call(image, "button", Args{V(100), V(50), V("ui/blob"), V(), V(0.8)}).asBool();
+        Gui::finish();
+        return clicked;
+    };
+    EXPECT_FALSE(press(0));
+    EXPECT_NEAR(sprite.get(cls.get(image, "img"), "alpha").asNumber(), 0.72, 1e-9) << "hot";
+    EXPECT_TRUE(press(2));
+    cls.call(image, "dispose", {});
+    EXPECT_EQ(cls.get(image, "x").asNumber(), -100000);
+}
+
+TEST_F(WidgetByNameTest, SpritesByNameAnimateAndLock) {
+    for (const char* n : {"ui/f0", "ui/f1", "ui/f2"}) picture(n, 10, 10, ~0u);
+    const auto& cls = named("displayobjects.LumenkitSprite");
+    V sprite = cls.create(Args{V(), V(), V("ui/f0")});
+    cls.call(sprite, "addimageframe", Args{V("ui/f1")});
+    cls.call(sprite, "addimageframe", Args{V("ui/f2")});
+    EXPECT_EQ(cls.get(sprite, "totalframes").asInt(), 3);
+    int completions = 0;
+    cls.set(sprite, "onAnimationComplete",
+            dyn::HostFunction::make("done", 0, [&](std::span<const V>) {
+                ++completions;
+                return V();
+            }));
+    cls.set(sprite, "animated", V(true));
+    cls.set(sprite, "loop", V(false));
+    cls.set(sprite, "framedelay", V(0.1));
+    Game::state().deltatime = 0.1;
+    for (int i = 0; i < 5; ++i) cls.call(sprite, "update", {});
+    EXPECT_EQ(cls.get(sprite, "frame").asInt(), 2);
+    EXPECT_EQ(completions, 1) << "called once on reaching the last frame";
+    EXPECT_TRUE(cls.get(sprite, "onAnimationComplete").isFunction());
+    cls.call(sprite, "dispose", {});
+
+    const auto& drawable = named("displayobjects.DrawableSprite");
+    V disc = drawable.create(Args{V(0), V(0), V(64), V(32)});
+    EXPECT_THROW(drawable.call(disc, "unlock", {}), dyn::Error);
+    drawable.call(disc, "lock", {});
+    EXPECT_TRUE(drawable.get(disc, "locked").asBool());
+    drawable.call(disc, "unlock", {});
+    drawable.set(disc, "frame", V(5));
+    EXPECT_EQ(drawable.get(disc, "frame").asInt(), 0);
+    drawable.set(disc, "scale", V(2.0));
+    EXPECT_EQ(drawable.get(disc, "width").asNumber(), 128);
+    drawable.call(disc, "dispose", {});
 }
 
 } // namespace
