@@ -14,6 +14,7 @@
 #include "kit/display/Sprite.h"
 #include "lumenkit/Assets.h"
 #include "lumenkit/Debug.h"
+#include "utils/SuperGlowFilterStandin.h"
 
 namespace displayobjects {
 
@@ -174,8 +175,9 @@ double AnimatedAESpriteStandin::set_rawscale(double scale) {
 }
 
 bool AnimatedAESpriteStandin::set_glowfilter(bool glow) {
-    // The pulsing glow comes with the animation player's filters (GlowStandin): kept as a flag.
     _glowfilter = glow;
+    if (filter) filter->dispose();
+    if (glow) filter = Art::getsuperfilter();
     return _glowfilter;
 }
 

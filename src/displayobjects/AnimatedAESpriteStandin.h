@@ -14,6 +14,9 @@ class Sprite;
 namespace elements {
 class ExtendedTextureAtlas;
 }
+namespace utils {
+class SuperGlowFilterStandin;
+}
 
 namespace displayobjects {
 
@@ -103,6 +106,8 @@ public:
     std::shared_ptr<Manager> manager;
     AtlasPtr textureAtlas;
     bool externalTextureAtlas = false;
+    // The root's glow; kept assigned, disposed, when the glow is turned off.
+    std::shared_ptr<utils::SuperGlowFilterStandin> filter;
 
 private:
     void advance(double seconds);
