@@ -19,6 +19,9 @@
 #include "game/WidgetPool.h"
 #include "kit/SourceLocation.h"
 
+namespace dyn {
+class Class;
+}
 namespace elements {
 class Fighter;
 }
@@ -163,4 +166,8 @@ public:
     static void detachalldisplayobjects();
 
     static const std::string EXCLUDELIST;
+
+    // "Art" by name (ArtReflection.cpp), with the atlas, glow and animation classes it
+    // hands out.
+    static const dyn::Class& reflection();
 };

@@ -261,3 +261,42 @@ TEST_F(ArtFightersTest, PartyMemberPlayedOnTheMapAndFromBehind) {
 }
 
 } // namespace
+
+namespace {
+
+using V = dyn::Value;
+
+TEST_F(ArtFightersTest, ArtAndWhatItHandsOutAnswerByName) {
+    animation("data/animations/narrow/data.json", 600);
+    artfiles::atlas(install, "data/graphics/overworld/overworld_thief.pck", "back_0000");
+    useinstall();
+    const dyn::Class& art = Art::reflection();
+    const V atlas = art.callStatic("getplayeroverworldatlas_byname", std::vector<V>{V("thief")});
+    ASSERT_TRUE(atlas.isInstance());
+    const dyn::Class& atlases = *atlas.asInstance()->reflectedClass();
+    EXPECT_EQ(atlases.name(), "elements.ExtendedTextureAtlas");
+    EXPECT_TRUE(atlases.call(atlas, "has", std::vector<V>{V("back_0000")}).asBool());
+    EXPECT_TRUE(atlases.call(atlas, "getOffset", std::vector<V>{V("back_0000")}).isNull());
+    EXPECT_EQ(art.getStatic("currentplayersprite").asString(), "thief");
+
+    const V glow = art.callStatic("getsuperfilter", {});
+    EXPECT_DOUBLE_EQ(glow.asInstance()->reflectedClass()->get(glow, "blur").asNumber(), 16.0);
+
+    // A missing fighter is an error, not a crash.
+    EXPECT_THROW(art.callStatic("changemonster", std::vector<V>{V()}), dyn::Error);
+
+    const dyn::Class& sprites = displayobjects::AnimatedAESpriteStandin::reflection();
+    const V s =
+        sprites.callStatic("loadFromJSON", std::vector<V>{V("data/animations/narrow/data.json")});
+    ASSERT_TRUE(s.isInstance());
+    EXPECT_EQ(sprites.get(s, "totalframes").asInt(), 60);
+    sprites.set(s, "__scale", V(0.5));
+    EXPECT_DOUBLE_EQ(sprites.get(s, "scale").asNumber(), 1.0);
+    sprites.set(s, "frame", V(12));
+    EXPECT_EQ(sprites.get(s, "frame").asInt(), 12);
+    sprites.call(s, "forcelayerhide", std::vector<V>{V("warrior")});
+    EXPECT_TRUE(sprites.get(s, "root").isInstance());
+    EXPECT_TRUE(sprites.callStatic("loadFromJSON", std::vector<V>{V("data/none.json")}).isNull());
+}
+
+} // namespace
