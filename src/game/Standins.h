@@ -27,8 +27,14 @@ class Class;
 // TinyDiceGraphicStandin  the dice toggle's small die: the die face image at half size
 //                    (combat display: displayobjects.TinyDiceGraphic).
 // GlowStandin        LumenkitSprite.set_glowfilter keeps the flag without a filter, and
-//                    scale9grid does nothing (art and particles: Art.getsuperfilter; the kit's
-//                    nine-slice grids).
+//                    scale9grid does nothing (UI widgets: the sprite's glow from
+//                    Art.getsuperfilter; the kit's nine-slice grids).
+// SuperGlowFilterStandin  the glow filter keeps its settings and draws nothing (animation
+//                    player: utils.SuperGlowFilter).
+// DungeonSpriteStandin  the floor screen's player figure, sprite mode and the finale member's
+//                    map animation that Art sets (dungeon screens: states.Dungeon).
+// AnimatedAESpriteStandin  a vector animation keeps its document's size, frames and layer
+//                    bones and plays nothing (animated display: displayobjects.AnimatedAESprite).
 // AnimatedBackgroundStandin  the animated area and shop backgrounds Art hands out keep what
 //                    they were asked to load (animated display: displayobjects.AnimatedBackground,
 //                    AnimatedShopBackground).
@@ -46,8 +52,8 @@ class Class;
 // TinyDiceStandin    the small uses-left die of a card (combat display:
 //                    displayobjects.TinyDiceGraphic).
 // DieFaceDrawing     dice faces as squares with pips (combat display: DiceGraphic).
-// DiceGraphicStandin a die's status overlay and burning-cost label (combat display:
-//                    displayobjects.DiceGraphic).
+// DiceGraphicStandin a die's status overlay with its kind's frame count, and its
+//                    burning-cost label (combat display: displayobjects.DiceGraphic).
 // MonstermodeStandin a party member's card template in the finale (finale party mode:
 //                    Monstermode.createmonstercard).
 // CombatStandin      the fight screen's queue runner, death check, card use and turn and
@@ -83,6 +89,8 @@ class Class;
 //                    deck (character mechanics), the fight's repeat of the last action
 //                    (combat screens); and the error screen's report (front-end screens:
 //                    states.Errorstate).
+// TitleStandin       the title screen's entry after loading, where a developer build writes
+//                    the translation coverage report (front-end screens: states.Title.init).
 
 // Every call the start-up chain and the game state make into a subsystem that is not built
 // yet, each one small function doing the least its caller needs. The comment on each names

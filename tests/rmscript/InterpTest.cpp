@@ -64,6 +64,12 @@ const Case kCases[] = {
     {"-7 % 3", "-1", ""},
     {"[-7 % 7, 5 % 0, 0x80000000 % -1, 1000 % 3, 100000 * 100000, -3 * 2]",
      "[0,NaN,0,1,1410065408,-6]", ""},
+    {"var x = -7; x %= 3; var y = 5; y %= 0; var z = 0x80000000; z %= -1; var w = 1000; w %= 3; "
+     "var v = -7; v %= 7; var u = 7.5; u %= 2; [x, y, z, w, v, u]",
+     "[-1,NaN,0,1,0,1.5]", ""},
+    {"function f(a) { var x = 1000; x %= a; var s = [300]; s[0] %= a; return [x, s[0], a %= -3]; "
+     "} f(7)",
+     "[6,6,1]", ""},
     {"'5' == 5", "false", ""},
     {"true == 1", "true", ""},
     {"'5' < 6 || '5' >= 6", "false", ""},
@@ -108,6 +114,13 @@ const Case kCases[] = {
      "= fs(); "
      "[l[0](), l[2]()]",
      "[0,2]", ""},
+    // A loop variable is a new one each pass for the closures that keep it.
+    {"function fs() { var r = []; for (i in 0...4) { var g = function() return i; if (i != 1) "
+     "r.push(g); } return [r[0](), r[1](), r[2]()]; } fs()",
+     "[0,2,3]", ""},
+    // The left operand is read before the right one writes it.
+    {"function f() { var t = 1; var u = 2; return [t + (t = 5), u * (u += 3) + u, t - t++]; } f()",
+     "[6,15,0]", ""},
     {"var o = { a: 1, b: { c: 2 } }; o.b.c += 5; o.a++; [o.a, o.b.c]", "[2,7]", ""},
     {"var o = { f: function(x) return x * 2 }; o.f(4)", "8", ""},
     {"[for (i in 0...5) if (i % 2 == 0) i]", "[0,2,4]", ""},
