@@ -52,12 +52,13 @@ const Value* Dict::findMoved(std::string_view key, std::uint32_t name, std::uint
     return &entries_[i].second;
 }
 
-void Dict::setHinted(std::string_view key, std::uint32_t name, Value value, std::uint32_t& hint) {
-    if (const Value* v = findHinted(key, name, hint)) {
-        *const_cast<Value*>(v) = std::move(value);
+void Dict::setMoved(std::string_view key, std::uint32_t name, const Value& value,
+                    std::uint32_t& hint) {
+    if (const Value* v = findMoved(key, name, hint)) {
+        *const_cast<Value*>(v) = value;
         return;
     }
-    append(key, std::move(value), name);
+    append(key, value, name);
     hint = static_cast<std::uint32_t>(entries_.size() - 1);
 }
 

@@ -33,11 +33,17 @@ public:
     // the same way; hint is left where the key stands. A caller that meets records of one
     // layout again and again keeps its hint and finds its key by one comparison.
     const Value* findHinted(std::string_view key, std::uint32_t name, std::uint32_t& hint) const {
-        if (hint < entries_.size() && entries_[hint].name == name) [[likely]]
-            return &entries_[hint].second;
+        if (const Value* v = atHint(name, hint)) [[likely]]
+            return v;
         return findMoved(key, name, hint);
     }
-    void setHinted(std::string_view key, std::uint32_t name, Value value, std::uint32_t& hint);
+    void setHinted(std::string_view key, std::uint32_t name, const Value& value,
+                   std::uint32_t& hint) {
+        if (Value* v = atHint(name, hint)) [[likely]]
+            *v = value;
+        else
+            setMoved(key, name, value, hint);
+    }
     bool has(std::string_view key) const { return find(key) != nullptr; }
     // Replaces the value of an existing key in place, else appends the key.
     void set(std::string_view key, Value value);
@@ -50,7 +56,13 @@ public:
 
 private:
     std::size_t indexOf(std::string_view key) const;
+    Value* atHint(std::uint32_t name, std::uint32_t hint) const {
+        if (hint >= entries_.size() || entries_[hint].name != name) return nullptr;
+        return const_cast<Value*>(&entries_[hint].second);
+    }
     const Value* findMoved(std::string_view key, std::uint32_t name, std::uint32_t& hint) const;
+    void setMoved(std::string_view key, std::uint32_t name, const Value& value,
+                  std::uint32_t& hint);
     void append(std::string_view key, Value value, std::uint32_t name);
     void rebuildIndex();
     void indexInsert(std::size_t entry);

@@ -329,36 +329,27 @@ Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// Operands that are leaves or fields named by leaves: each read in place where that runs
-// nothing; when the right one must run, the left is copied first.
-Status Resolved::runFields(CodeRun& r, const Code& c, Value& out) {
+// Both operands read in place by peekAt (a leaf or a field named by one); any that cannot
+// be read so takes the general order.
+template <const Value* (*peekAt)(CodeRun&, const Code&)>
+Status Resolved::inPlace(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Value a, b;
-    const Value* pa = peekField(r, *c.a);
-    if (!pa) {
-        Status st = eval(r, *c.a, a);
-        if (st != Status::Ok) return st;
-        pa = &a;
-    }
-    const Value* pb = peekField(r, *c.b);
-    if (!pb) {
-        if (pa != &a) pa = &(a = *pa);
-        Status st = eval(r, *c.b, b);
-        if (st != Status::Ok) return st;
-        pb = &b;
-    }
+    const Value* pa = peekAt(r, *c.a);
+    const Value* pb = pa ? peekAt(r, *c.b) : nullptr;
+    if (!pb) return runCombine(r, c, out);
     Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
     return Status::Ok;
 }
 
-// Two leaves: both read in place; an unbound name takes the general order, which raises.
+// Two leaves; an unbound name takes the general order, which raises.
 Status Resolved::runLeaves(CodeRun& r, const Code& c, Value& out) {
-    if (Status st; replaced(r, c, out, st)) return st;
-    const Value* pa = peek(r, *c.a);
-    const Value* pb = pa ? peek(r, *c.b) : nullptr;
-    if (!pb) return runCombine(r, c, out);
-    Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
-    return Status::Ok;
+    return inPlace<peek>(r, c, out);
+}
+
+// Leaves or fields named by leaves: a field of anything but a script object is read by
+// the general order.
+Status Resolved::runFields(CodeRun& r, const Code& c, Value& out) {
+    return inPlace<peekField>(r, c, out);
 }
 
 Status Resolved::runLogic(CodeRun& r, const Code& c, Value& out) {
@@ -570,22 +561,37 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
 }
 
 // c.a is the object whose method c.e->a names. A script object's function field is
-// called as runCall calls a name; everything else goes through the interpreter.
+// called as runCall calls a name; everything else goes through the interpreter. A script
+// object named by a leaf is looked into where it stands: nothing runs before its method
+// is found, and the call needs nothing more of it.
 Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
     size_t n = c.list.size();
     ArgList args(std::max(n, static_cast<size_t>(c.room)));
     Status st = evalInto(r, c.list, args.data());
-    Value obj;
-    if (st == Status::Ok) st = eval(r, *c.a, obj);
     if (st != Status::Ok) return st;
+    const Value* p = peek(r, *c.a);
+    if (p && p->isObject()) return callField(r, c, *p, args, out);
+    Value obj;
+    if (p)
+        obj = *p;
+    else if ((st = eval(r, *c.a, obj)) != Status::Ok)
+        return st;
+    if (!obj.isObject()) return r.in.callOn(obj, c.e->a.get(), args.first(n), out);
+    return callField(r, c, obj, args, out);
+}
+
+// A host function kept in the record is called on a copy: its call may replace the field.
+Status Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, Value& out) {
     Interp& in = r.in;
+    size_t n = c.list.size();
     const Expr* field = c.e->a.get();
-    if (!obj.isObject()) return in.callOn(obj, field, args.first(n), out);
     in.markCall(field->a.get());
     const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
     if (!fn || !fn->isFunction()) return in.callMethod(obj, field, args.first(n), out);
-    return callBound(r, c, fn, args, out,
-                     [&] { return in.callValue(*fn, args.first(n), field->a.get(), out); });
+    return callBound(r, c, fn, args, out, [&] {
+        Value f = *fn;
+        return in.callValue(f, args.first(n), field->a.get(), out);
+    });
 }
 
 Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {

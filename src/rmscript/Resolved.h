@@ -92,6 +92,8 @@ private:
     static Status runVar(CodeRun& r, const Code& c, V& out);
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
+    template <const V* (*peekAt)(CodeRun&, const Code&)>
+    static Status inPlace(CodeRun& r, const Code& c, V& out);
     static Status runLeaves(CodeRun& r, const Code& c, V& out);
     static Status runFields(CodeRun& r, const Code& c, V& out);
     static Status runLogic(CodeRun& r, const Code& c, V& out);
@@ -109,6 +111,7 @@ private:
     static Status runUnary(CodeRun& r, const Code& c, V& out);
     static Status runCall(CodeRun& r, const Code& c, V& out);
     static Status runMethodCall(CodeRun& r, const Code& c, V& out);
+    static Status callField(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status runIf(CodeRun& r, const Code& c, V& out);
     static Status runWhile(CodeRun& r, const Code& c, V& out);
     static Status runFor(CodeRun& r, const Code& c, V& out);
