@@ -8,6 +8,7 @@
 #include "elements/StatusEffect.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
+#include "elements/templates/RemixTemplate.h"
 #include "game/CombatStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/FirstFitController.h"
@@ -153,10 +154,16 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
                                             const std::string& character,
                                             const std::string& fighter, std::int32_t seed,
                                             const std::vector<std::string>& extracards,
+                                            const std::vector<std::string>& remixes,
                                             double maxseconds) {
     Result r{character, fighter, seed, "none", 0, 0, {}, {}, {}};
     resetfight(seed);
     ErrorWatch watch(r);
+    for (const std::string& name : remixes) {
+        auto remix = Gamedata::getremixtemplate(name);
+        if (!remix) throw dyn::Error("Error: Cannot find remix \"" + name + "\"");
+        remix->apply();
+    }
     FighterPtr player = elements::Fighter::make(character, false, playertemplate(character));
     if (!player->isplayer) player->createplayer(nullptr);
     for (const std::string& name : extracards) {

@@ -36,10 +36,12 @@ public:
     static std::vector<std::string> fighters();
     // One fight of a character's first episode; the clock must be the installed one.
     // Throws dyn::Error when the character or the fighter is unknown.
-    // Extra cards, by template name, join the player's own for the fight.
+    // Extra cards, by template name, join the player's own for the fight; the remixes named
+    // change the rules for it through their own rule scripts.
     static Result play(kit::app::FakeClock& clock, const std::string& character,
                        const std::string& fighter, std::int32_t seed,
-                       const std::vector<std::string>& extracards = {}, double maxseconds = 900);
+                       const std::vector<std::string>& extracards = {},
+                       const std::vector<std::string>& remixes = {}, double maxseconds = 900);
     static std::string line(const Result& r);
 
     // Every card and fighter script run since the data was loaded, by its text.

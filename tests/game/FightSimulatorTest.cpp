@@ -78,13 +78,17 @@ TEST_F(FightSimulatorTest, TheSameSeedPlaysTheSameFight) {
     EXPECT_EQ(FightSimulator::line(a), FightSimulator::line(b));
     EXPECT_THROW(FightSimulator::play(clock, "Nobody", "Gardener", 1), std::exception);
     EXPECT_THROW(FightSimulator::play(clock, "Warrior", "Nobody", 1), std::exception);
+    EXPECT_THROW(FightSimulator::play(clock, "Warrior", "Gardener", 1, {}, {"Nobody"}),
+                 std::exception);
 }
 
 // Fights of every pairing, then fights with each card nobody held, until every card script of
-// data/ has run; every status a card script inflicts then shows on a fighter, and every innate
-// trait fights. The Robot's locked cards open through its counter panel on the fight screen,
-// which is not built: they are counted apart. What never showed is reported.
+// data/ has run; every status a card script inflicts then shows on a fighter, in its plain
+// form and, under the remix that turns every status alternate, in its alternate form; and
+// every innate trait fights. The Robot's locked cards open through its counter panel on the fight
+// screen, which is not built: they are counted apart. What never showed is reported.
 TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
+    const auto fighters = FightSimulator::fighters();
     for (const std::string& c : FightSimulator::characters())
         for (const std::string& f : FightSimulator::fighters())
             FightSimulator::play(clock, c, f, 2);
@@ -122,6 +126,34 @@ TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
                         FightSimulator::play(clock, "Warrior", "Yeti", 3, {card}).scripterrors, 0);
     for (const std::string& status : inflicted(scripts))
         EXPECT_TRUE(seen.count(status)) << status << " never showed on a fighter";
+    // Under the remix that gives every status its alternate form, the same cards bring the
+    // alternate statuses in.
+    for (const auto& [script, cards] : scripts)
+        for (const std::string& status : inflicted({{script, cards}}))
+            if (Gamedata::getstatustemplate("alternate_" + status) &&
+                !seen.count("alternate_" + status))
+                for (const std::string& card : cards)
+                    EXPECT_EQ(FightSimulator::play(clock, "Warrior", "Yeti", 3, {card},
+                                                   {"Everything Changes"})
+                                  .scripterrors,
+                              0);
+    // Some land on the player only (silence): the fighters that carry those cards bring them.
+    for (const auto& [script, cards] : scripts)
+        for (const std::string& status : inflicted({{script, cards}}))
+            if (Gamedata::getstatustemplate("alternate_" + status) &&
+                !seen.count("alternate_" + status))
+                for (const auto& t : Gamedata::state().fightertemplates)
+                    if (std::find_first_of(t->equipment.begin(), t->equipment.end(), cards.begin(),
+                                           cards.end()) != t->equipment.end() &&
+                        std::find(fighters.begin(), fighters.end(), t->name) != fighters.end())
+                        EXPECT_EQ(FightSimulator::play(clock, "Warrior", t->name, 3, {},
+                                                       {"Everything Changes"})
+                                      .scripterrors,
+                                  0);
+    for (const std::string& status : inflicted(scripts))
+        if (Gamedata::getstatustemplate("alternate_" + status))
+            EXPECT_TRUE(seen.count("alternate_" + status))
+                << "alternate_" << status << " never showed on a fighter";
     std::set<std::string> traits;
     for (const auto& t : Gamedata::state().fightertemplates)
         for (const auto& i : t->innate) traits.insert(i);
