@@ -15,6 +15,7 @@
 #include "game/FighterStandin.h"
 #include "game/Game.h"
 #include "game/Gamedata.h"
+#include "game/MonstermodeStandin.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/S.h"
 
@@ -91,8 +92,7 @@ bool Skill::passrequirement(const dyn::InstancePtr& user, const dyn::InstancePtr
         return last.isNull() ? fail("you need to use some equipment first") : true;
     }
     if (r == "monstermodeonceperturn")
-        return EquipmentStandin::state().partycanswitch ? true
-                                                        : fail("you can only switch once per turn");
+        return MonstermodeStandin::canswitch() ? true : fail("you can only switch once per turn");
     if (r == "dice") {
         for (const dyn::Value& v : list(Game::get_player(), "dicepool")) {
             auto d = dyn::Convert<std::shared_ptr<Dice>>::from(v);
