@@ -29,6 +29,8 @@ class Class;
 // GlowStandin        LumenkitSprite.set_glowfilter keeps the flag without a filter, and
 //                    scale9grid does nothing (art and particles: Art.getsuperfilter; the kit's
 //                    nine-slice grids).
+// AnimatedAESpriteStandin  a vector animation keeps its document's size, frames and layer
+//                    bones and plays nothing (animated display: displayobjects.AnimatedAESprite).
 // AnimatedBackgroundStandin  the animated area and shop backgrounds Art hands out keep what
 //                    they were asked to load (animated display: displayobjects.AnimatedBackground,
 //                    AnimatedShopBackground).
