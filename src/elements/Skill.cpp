@@ -31,7 +31,12 @@ std::vector<dyn::Value> list(const dyn::InstancePtr& f, const char* field) {
 
 } // namespace
 
-Skill::Skill(const std::string& asked, std::int32_t y) : ypos(y) {
+Skill::Skill(const std::string& asked, std::int32_t y)
+    : unavailable(std::make_shared<displayobjects::Button>()),
+      skillbutton(std::make_shared<displayobjects::Button>()),
+      silencedbutton(std::make_shared<displayobjects::Button>()),
+      headertextfield(std::make_shared<displayobjects::Print>()),
+      extralinefield(std::make_shared<displayobjects::Print>()), ypos(y) {
     type = lumenkit::S::lowercase(asked);
     name = type;
     if (!name.empty())
@@ -119,14 +124,10 @@ bool Skill::inbox(double px, double py, const std::shared_ptr<Equipment>& card) 
 }
 
 void Skill::remove() {
-    for (auto* b : {&widgets.unavailable, &widgets.skillbutton, &widgets.silencedbutton})
-        if (*b) (*b)->remove();
-    if (widgets.extralinefield) widgets.extralinefield->remove();
-    unavailable.reset();
-    skillbutton.reset();
-    silencedbutton.reset();
-    headertextfield.reset();
-    extralinefield.reset();
+    for (const auto& b : {unavailable, skillbutton, silencedbutton})
+        if (b) b->remove();
+    for (const auto& p : {headertextfield, extralinefield})
+        if (p) p->remove();
 }
 
 const dyn::Class& Skill::reflection() {

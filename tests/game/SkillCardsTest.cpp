@@ -111,8 +111,8 @@ TEST_F(SkillCardsTest, TheInventorsGadgetsSitUnderTheirTitleAndRustBreaksThem) {
     frame([&] { c->draw(); });
     auto gadget = c->getskill(0);
     EXPECT_EQ(gadget->ypos, 156);
-    ASSERT_TRUE(gadget->widgets.skillbutton);
-    EXPECT_EQ(gadget->widgets.skillbutton->y, 356);
+    ASSERT_TRUE(gadget->skillbutton);
+    EXPECT_EQ(gadget->skillbutton->y, 356);
     EXPECT_EQ(c->equipmentcol, 5);
     EXPECT_TRUE(said("Current Gadgets"));
     for (int use = 1; use <= 3; ++use) {
@@ -125,7 +125,7 @@ TEST_F(SkillCardsTest, TheInventorsGadgetsSitUnderTheirTitleAndRustBreaksThem) {
     EXPECT_EQ(c->getskill(0)->ypos, 156);
     EXPECT_FALSE(c->skillsavailable[0]);
     EXPECT_FALSE(c->animation.empty()) << "the card flashes as its gadget breaks";
-    EXPECT_FALSE(gadget->widgets.unavailable->created) << "the worn-out button left the screen";
+    EXPECT_FALSE(gadget->unavailable->created) << "the worn-out button left the screen";
 }
 
 TEST_F(SkillCardsTest, WithoutRustAGadgetNeverWearsAndAFlashingCardTakesNoClick) {
@@ -185,11 +185,11 @@ TEST_F(SkillCardsTest, TheSwitchCardStandsForTheMemberAndSwitchesOnceATurn) {
     frame([&] { c->draw(); });
     EXPECT_TRUE(said("4 fighters remaining"));
     EXPECT_TRUE(said("Witch", c)) << "the title";
-    ASSERT_TRUE(button->widgets.skillbutton && button->widgets.skillbutton->created);
+    ASSERT_TRUE(button->skillbutton && button->skillbutton->created);
     party.switchesthisturn = 1;
     frame([&] { c->draw(); });
     EXPECT_EQ(button->reason, "you can only switch once per turn");
-    EXPECT_TRUE(button->widgets.unavailable->created);
+    EXPECT_TRUE(button->unavailable->created);
     party.partysize = 1;
     frame([&] { c->draw(); });
     EXPECT_TRUE(said("Last fighter"));
@@ -214,8 +214,8 @@ TEST_F(SkillCardsTest, ABackupCardsButtonFiresTheCardAndOnlyReportsOutsideAFight
     Game::state().hideskills = true;
     button->remove();
     frame([&] { c->draw(); });
-    EXPECT_FALSE(button->widgets.skillbutton->created) << "hidden skills draw no button";
-    EXPECT_FALSE(button->widgets.unavailable->created);
+    EXPECT_FALSE(button->skillbutton->created) << "hidden skills draw no button";
+    EXPECT_FALSE(button->unavailable->created);
     Game::state().hideskills = false;
 }
 
@@ -226,7 +226,7 @@ TEST_F(SkillCardsTest, JackpotRewardsAreButtonsAndTheLastOneSendsTheCardAway) {
     player->roll_jackpotbonus = 2;
     frame([&] { c->draw(); });
     EXPECT_EQ(c->getskill(2)->ypos, 762);
-    EXPECT_EQ(c->getskill(0)->widgets.skillbutton->col, 4);
+    EXPECT_EQ(c->getskill(0)->skillbutton->col, 4);
     click(c, 1300, 200 + 162 + 60);
     EXPECT_EQ(ran("robotroll(1);"), 1u);
     EXPECT_EQ(player->roll_jackpotbonus, 1);
