@@ -22,6 +22,7 @@ class Class;
 namespace elements {
 
 class Dice;
+class Skill;
 
 // One card on the combat board, made by name from its equipment template: its dice
 // slots and the dice in them, its scripts, usage limits and countdown, its shocked slot
@@ -239,6 +240,12 @@ public:
     void render(double x, double y, bool colours, double alpha);
     void showrestriction(double left, double right, double y, const std::string& text,
                          std::int32_t colour);
+    // The colours of the palette row of equipmentcol (of row 0 without colours).
+    void rendercolours(bool colours);
+    // Takes every skill's buttons off the screen.
+    void removeskills();
+    // The skill at that index of skills, or null.
+    std::shared_ptr<Skill> getskill(std::size_t index) const;
     // The owner's stolen card when it has one, else null.
     std::shared_ptr<Equipment> ownerstolencard() const;
     static std::int32_t colourof(std::int32_t index);
@@ -275,7 +282,6 @@ private:
                             bool fury);
     void resetcountdownrecords();
     void renderposition(double x, double y);
-    void rendercolours(bool colours);
     void hideoverlays(bool colours);
     void rendershocked(double alpha);
     bool renderface(bool colours, double alpha);
@@ -284,7 +290,6 @@ private:
     void renderhealthbar();
     void updatestolencard();
     void fadecursedimage();
-    void removeskills();
 };
 
 } // namespace elements

@@ -4,6 +4,7 @@
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/templates/EquipmentTemplate.h"
+#include "game/EquipmentPanelStandin.h"
 #include "game/Gamedata.h"
 #include "game/MonstermodeStandin.h"
 #include "game/Rules.h"
@@ -135,6 +136,11 @@ void Equipment::create(const std::string& given, bool up, bool weak, bool deckup
     arrangeslots();
     if (name == "Witch Skillcard" && !slotpositions.empty())
         slotpositions.front() = utils::Point::make(width - 390, 240);
+    // Backup and party cards carry their one skill from the start.
+    if (category == ItemCategory::BACKUP || category == ItemCategory::MONSTERCARD) {
+        equipmentpanel.reset();
+        EquipmentPanelStandin::setupbackup(*this, category == ItemCategory::MONSTERCARD);
+    }
 }
 
 void Equipment::applytemplate(const std::string& given) {

@@ -13,6 +13,7 @@
 #include "game/FutureDraw.h"
 #include "game/Game.h"
 #include "game/LocaleFont.h"
+#include "game/MonstermodeStandin.h"
 #include "game/MyLocale.h"
 #include "game/Screen.h"
 #include "game/TinyDiceStandin.h"
@@ -163,13 +164,13 @@ bool Equipment::renderface(bool colours, double alpha) {
             }
             return false;
         }
-        const std::string flash = flashtime > 0 ? " flash" : "";
+        const bool flashing = flashtime > 0;
         if (skillcard == "inventor")
-            EquipmentStandin::display("inventorskillcard", name + flash);
+            Game::inventorskillcard(self(), flashing);
         else if (skillcard == "witch")
-            EquipmentStandin::display("witchskillcard", name + flash);
+            Game::witchskillcard(self(), tx, ty, flashing);
         else if (skillcard == "switchfighter")
-            EquipmentStandin::display("monstermodeskillcard", name + flash);
+            MonstermodeStandin::drawskillcard(*this, tx, ty);
         else
             panel.draw(true, alpha);
         return true;

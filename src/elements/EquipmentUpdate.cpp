@@ -404,6 +404,11 @@ void Equipment::resetvar(const std::string& n) {
     gamevar->erase(n);
 }
 
+std::shared_ptr<Skill> Equipment::getskill(std::size_t index) const {
+    return index < skills->size() ? dyn::Convert<std::shared_ptr<Skill>>::from((*skills)[index])
+                                  : nullptr;
+}
+
 void Equipment::removeskills() {
     for (const dyn::Value& v : *skills)
         if (auto s = dyn::Convert<std::shared_ptr<Skill>>::from(v)) s->remove();

@@ -15,6 +15,7 @@
 #include "game/FighterStandin.h"
 #include "game/Game.h"
 #include "game/Gamedata.h"
+#include "game/MonstermodeStandin.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/S.h"
 
@@ -30,7 +31,12 @@ std::vector<dyn::Value> list(const dyn::InstancePtr& f, const char* field) {
 
 } // namespace
 
-Skill::Skill(const std::string& asked, std::int32_t y) : ypos(y) {
+Skill::Skill(const std::string& asked, std::int32_t y)
+    : unavailable(std::make_shared<displayobjects::Button>()),
+      skillbutton(std::make_shared<displayobjects::Button>()),
+      silencedbutton(std::make_shared<displayobjects::Button>()),
+      headertextfield(std::make_shared<displayobjects::Print>()),
+      extralinefield(std::make_shared<displayobjects::Print>()), ypos(y) {
     type = lumenkit::S::lowercase(asked);
     name = type;
     if (!name.empty())
@@ -91,8 +97,7 @@ bool Skill::passrequirement(const dyn::InstancePtr& user, const dyn::InstancePtr
         return last.isNull() ? fail("you need to use some equipment first") : true;
     }
     if (r == "monstermodeonceperturn")
-        return EquipmentStandin::state().partycanswitch ? true
-                                                        : fail("you can only switch once per turn");
+        return MonstermodeStandin::canswitch() ? true : fail("you can only switch once per turn");
     if (r == "dice") {
         for (const dyn::Value& v : list(Game::get_player(), "dicepool")) {
             auto d = dyn::Convert<std::shared_ptr<Dice>>::from(v);
@@ -119,14 +124,10 @@ bool Skill::inbox(double px, double py, const std::shared_ptr<Equipment>& card) 
 }
 
 void Skill::remove() {
-    for (auto* b : {&widgets.unavailable, &widgets.skillbutton, &widgets.silencedbutton})
-        if (*b) (*b)->remove();
-    if (widgets.extralinefield) widgets.extralinefield->remove();
-    unavailable.reset();
-    skillbutton.reset();
-    silencedbutton.reset();
-    headertextfield.reset();
-    extralinefield.reset();
+    for (const auto& b : {unavailable, skillbutton, silencedbutton})
+        if (b) b->remove();
+    for (const auto& p : {headertextfield, extralinefield})
+        if (p) p->remove();
 }
 
 const dyn::Class& Skill::reflection() {

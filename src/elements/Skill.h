@@ -24,18 +24,16 @@ namespace elements {
 class Equipment;
 
 // An action button on a card: a named move with a requirement, a script and sounds, made
-// from the item template of its name. Its buttons and prints belong to the UI widgets and
-// stay empty until those draw it.
+// from the item template of its name, with the buttons and prints that draw it.
 class Skill : public dyn::Reflected {
 public:
     // An empty name makes an empty skill for create(); an unknown name is an error.
     explicit Skill(const std::string& name = "", std::int32_t ypos = 0);
 
-    dyn::InstancePtr unavailable;     // displayobjects.Button
-    dyn::InstancePtr skillbutton;     // displayobjects.Button
-    dyn::InstancePtr silencedbutton;  // displayobjects.Button
-    dyn::InstancePtr headertextfield; // displayobjects.Print
-    dyn::InstancePtr extralinefield;  // displayobjects.Print
+    // The buttons shown when the skill cannot be used, can be pressed, or is silenced; the
+    // header print (never printed by the skill) and the extra line's print.
+    std::shared_ptr<displayobjects::Button> unavailable, skillbutton, silencedbutton;
+    std::shared_ptr<displayobjects::Print> headertextfield, extralinefield;
     std::string name;
     std::string type;
     bool rechargeeveryround = true;
@@ -68,15 +66,6 @@ public:
                              std::int32_t colour = -1,
                              kit::SourceLocation where = kit::SourceLocation::current());
     void remove();
-
-    // The widgets the skill draws with: the pressable, unavailable and silenced buttons and
-    // the extra line's print (the named fields above stay for scripts until the widgets are
-    // reachable by name).
-    struct Widgets {
-        std::shared_ptr<displayobjects::Button> skillbutton, unavailable, silencedbutton;
-        std::shared_ptr<displayobjects::Print> extralinefield;
-    };
-    Widgets widgets;
 
     static const dyn::Class& reflection();
 

@@ -85,7 +85,7 @@ bool Skill::onclick(const Frame& f) {
 }
 
 void Skill::drawextraline(const Frame& f, double x, const std::string& text) {
-    auto& print = made(widgets.extralinefield);
+    auto& print = made(extralinefield);
     print.internalprint(x + EquipmentStandin::buttonwidth / 2, ypos + f.card->y + 168, text,
                         lumenkit::Col::WHITE, 1.0, MyLocale::state().gamefontsmall,
                         lumenkit::Text::CENTER);
@@ -98,13 +98,13 @@ bool Skill::frame(const Frame& f, kit::SourceLocation where) {
     const double bx = card.x + card.width * 0.5 - EquipmentStandin::buttonwidth * 0.5;
     const std::int32_t colour = f.colour == -1 ? card.equipmentcol : f.colour;
     const std::string text = rendered(description.value_or(""));
-    if (text != previousdescription && widgets.skillbutton) widgets.skillbutton->remove();
+    if (text != previousdescription && skillbutton) skillbutton->remove();
     previousdescription = text;
     const bool extra = !extraline.empty();
     Gui::moveto(bx, ypos + card.y - (extra ? 24 : 0));
-    auto& pressable = made(widgets.skillbutton);
-    auto& shade = made(widgets.unavailable);
-    auto& silent = made(widgets.silencedbutton);
+    auto& pressable = made(skillbutton);
+    auto& shade = made(unavailable);
+    auto& silent = made(silencedbutton);
     bool taken = false;
     if (f.silenced) {
         silent.unavailableshow("silenced", "", where);
@@ -125,8 +125,8 @@ bool Skill::frame(const Frame& f, kit::SourceLocation where) {
     }
     if (extra)
         drawextraline(f, bx, rendered(extraline));
-    else if (widgets.extralinefield)
-        widgets.extralinefield->remove();
+    else if (extralinefield)
+        extralinefield->remove();
     return taken;
 }
 

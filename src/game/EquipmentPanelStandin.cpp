@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "elements/Equipment.h"
+#include "elements/Fighter.h"
+#include "game/Game.h"
 #include "game/DieFaceDrawing.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
@@ -45,8 +47,20 @@ void EquipmentPanelStandin::face(double x, double y, std::int32_t colour, double
 }
 
 void EquipmentPanelStandin::draw(bool special, double alpha) {
+    const auto kind = card_.category;
+    if (kind == elements::ItemCategory::BACKUP || kind == elements::ItemCategory::MONSTERCARD)
+        return drawbackup(alpha);
+    if (special && card_.skillcard == "robot_calculate") {
+        const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+        if (player && player->roll_jackpot == 2) return drawjackpot(alpha);
+    }
     calls.push_back(special ? "draw special" : "draw" + at(card_.tx, card_.ty));
     face(card_.tx, card_.ty, elements::Equipment::colourof(card_.equipmentcol), alpha, true);
+}
+
+void EquipmentPanelStandin::paneldraw(double x, double y, double alpha) {
+    calls.push_back("paneldraw" + at(x, y));
+    face(x, y, elements::Equipment::colourof(card_.equipmentcol), alpha, false);
 }
 
 void EquipmentPanelStandin::drawshock(double x, double y) {

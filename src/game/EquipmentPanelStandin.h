@@ -18,13 +18,22 @@ class Equipment;
 // combat display gives cards their look (combat display: displayobjects.EquipmentPanel).
 // Faces are flat boxes in the card's colours at the screen's draw scale; each call of the
 // frame is kept in order so that tests can read which face and overlays a card asked for.
+// The skill buttons of a backup or party card and of the robot's jackpot are the real ones.
 class EquipmentPanelStandin : public dyn::Reflected {
 public:
     explicit EquipmentPanelStandin(elements::Equipment& card) : card_(card) {}
     // The card's panel, made on first use.
     static EquipmentPanelStandin& of(elements::Equipment& card);
 
+    // Gives a backup or party card its one skill, named and described by the card's
+    // description lines (displayobjects.BackupCard.setupbackup).
+    static void setupbackup(elements::Equipment& card, bool ismonstercard);
+
+    // The card's face; a backup or party card shows its title and skill button instead of
+    // slots, and the robot's counter card its jackpot choice once the jackpot is granted.
     void draw(bool special, double alpha);
+    // The panel alone, at (x, y).
+    void paneldraw(double x, double y, double alpha);
     void drawshock(double x, double y);
     void drawshockwitheffect(double x, double y, double ex, double ey, double ew, double eh,
                              std::int32_t colour, double alpha);
@@ -40,10 +49,16 @@ public:
 
     // The card's description lines, one printer a line, kept between frames.
     std::vector<std::shared_ptr<displayobjects::Print>> descriptionprinters;
+    // The title of a backup or party card or of the jackpot.
+    std::shared_ptr<displayobjects::Print> title;
     // What the panel was asked to draw, in order (cleared by whoever reads it).
     std::vector<std::string> calls;
 
 private:
+    void drawbackup(double alpha);
+    void drawjackpot(double alpha);
+    void drawtitle(const std::string& text, double alpha);
+    std::shared_ptr<elements::Equipment> self() const;
     void face(double x, double y, std::int32_t colour, double alpha, bool slots);
     elements::Equipment& card_;
 };

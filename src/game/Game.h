@@ -226,6 +226,14 @@ public:
     // Takes off the gadgets granted for one fight.
     static void removetemporarygadgets();
 
+    // --- the Inventor's and the Witch's skill cards (GameSkillcards.cpp) ---
+    // The gadget buttons under their title; a gadget worn out by rust breaks.
+    static void inventorskillcard(const std::shared_ptr<elements::Equipment>& card, bool flashing);
+    // The spellbook's six spell slots, or the first two and a hint while the player has
+    // not learned to use it; nothing but the panel while the card flashes.
+    static void witchskillcard(const std::shared_ptr<elements::Equipment>& card, double x, double y,
+                               bool flashing);
+
     // --- enemy first and last words (GameWords.cpp) ---
     // A boss's greeting from the special-encounter table, by how often it was met.
     static void choosefirstwords(const FighterPtr& f);

@@ -17,12 +17,6 @@ CardPtr inventorcard() {
     return card && card->skillcard == "inventor" ? card : nullptr;
 }
 
-std::shared_ptr<elements::Skill> skillat(const elements::Equipment& card, std::size_t i) {
-    return i < card.skills->size()
-               ? std::dynamic_pointer_cast<elements::Skill>((*card.skills)[i].instancePtr())
-               : nullptr;
-}
-
 } // namespace
 
 void Game::updategadget(const CardPtr& used) {
@@ -31,7 +25,7 @@ void Game::updategadget(const CardPtr& used) {
         kit::log::Log::write("Error: Inventor Gadgets not available");
         return;
     }
-    if (auto first = skillat(*card, 0)) first->remove();
+    if (auto first = card->getskill(0)) first->remove();
     auto gadget = dyn::Value::instance(std::make_shared<elements::Skill>(used->gadget));
     if (card->skills->empty())
         card->skills->push_back(gadget);
@@ -56,7 +50,7 @@ void Game::removetemporarygadgets() {
             ++i;
             continue;
         }
-        if (auto s = skillat(*card, i)) s->remove();
+        if (auto s = card->getskill(i)) s->remove();
         card->skills->erase(card->skills->begin() + static_cast<std::ptrdiff_t>(i));
         temporary.erase(temporary.begin() + static_cast<std::ptrdiff_t>(i));
         if (i < card->skillsavailable.size())

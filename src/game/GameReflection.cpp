@@ -224,6 +224,10 @@ const std::map<S, Binder>& built() {
         {"upgrade", [](Builder& b) { b.staticMethod("upgrade", &Game::upgrade); }},
         {"hassuper", [](Builder& b) { b.staticMethod("hassuper", &Game::hassuper); }},
         {"updategadget", [](Builder& b) { b.staticMethod("updategadget", &Game::updategadget); }},
+        {"inventorskillcard",
+         [](Builder& b) { b.staticMethod("inventorskillcard", &Game::inventorskillcard); }},
+        {"witchskillcard",
+         [](Builder& b) { b.staticMethod("witchskillcard", &Game::witchskillcard); }},
         {"removetemporarygadgets",
          [](Builder& b) {
              b.staticMethod("removetemporarygadgets", &Game::removetemporarygadgets);

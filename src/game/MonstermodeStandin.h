@@ -1,18 +1,42 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+namespace displayobjects {
+class Print;
+}
+namespace elements {
+class Equipment;
+}
 namespace elements::templates {
 class EquipmentTemplate;
 }
 
-// The finale party mode's share of making cards, until the mode exists (special enemies and
-// the finale party mode: elements.Monstermode.createmonstercard).
+// The finale party mode's share of the cards, until the mode exists (special enemies and
+// the finale party mode: elements.Monstermode's roster, switch count, current member,
+// createmonstercard and drawskillcard).
 class MonstermodeStandin {
 public:
+    struct State {
+        std::int32_t partysize = 0; // cards in Monstermode.cardlist
+        std::int32_t switchesthisturn = 0;
+        std::int32_t maxswitches = 1;
+        std::string currentmonster;
+        // The switch card's backing and party-size line (prepareswitchfighterscard).
+        std::shared_ptr<displayobjects::Print> switchfighterstext;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+
+    // A switch is left this turn and there is someone to switch to.
+    static bool canswitch();
     // The card of a party member, named after the member's fighter template: a big monster
     // card without slots that carries the member's description; null for any other name.
     static std::shared_ptr<elements::templates::EquipmentTemplate>
     createmonstercard(const std::string& name);
+    // The face of the "Switch Fighter" card: its panel, then the backing below it with the
+    // party-size line.
+    static void drawskillcard(elements::Equipment& card, double x, double y);
 };

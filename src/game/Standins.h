@@ -44,18 +44,22 @@ class Class;
 //                    script host's action and game scripts (game scripting: Script), the
 //                    fight screen's repeats and countdown records (combat screens), the
 //                    tutorial event (cutscenes), progress checks (saves), the jester's pile
-//                    and the witch's spellbook (character mechanics), voices (audio events),
-//                    particles and panels (combat display), the party's switches (finale
-//                    party mode), the screen's size, scale and button size (UI layer).
+//                    and the witch's spellbook and spells (character mechanics), voices
+//                    (audio events), particles and panels (combat display), the party's
+//                    switches left (finale party mode), the screen's size, scale and button
+//                    size (UI layer).
 // EquipmentPanelStandin  a card's panel faces and overlays as flat boxes, its description
-//                    printers kept (combat display: displayobjects.EquipmentPanel).
+//                    printers kept; a backup or party card's title and skill, the robot's
+//                    jackpot buttons (combat display: displayobjects.EquipmentPanel,
+//                    BackupCard, RobotCalculatePanel).
 // TinyDiceStandin    the small uses-left die of a card (combat display:
 //                    displayobjects.TinyDiceGraphic).
 // DieFaceDrawing     dice faces as squares with pips (combat display: DiceGraphic).
 // DiceGraphicStandin a die's status overlay with its kind's frame count, and its
 //                    burning-cost label (combat display: displayobjects.DiceGraphic).
-// MonstermodeStandin a party member's card template in the finale (finale party mode:
-//                    Monstermode.createmonstercard).
+// MonstermodeStandin the finale party's size, switches and current member, a party member's
+//                    card template and the switch card's face (finale party mode:
+//                    Monstermode.cardlist, createmonstercard, drawskillcard).
 // CombatStandin      the fight screen's queue runner, death check, card use and turn and
 //                    flee bookkeeping; fades end at once in its scene (combat screens:
 //                    states.Combat, UI layer: FadeControl).
@@ -161,7 +165,7 @@ public:
     static bool combatmode();                              // combat screens: Combat.combatmode
     static bool monstermode();                             // game data tables: Rules.monstermode
     static bool monsterisboss();                           // dungeon: Game.monsterisboss
-    static bool isunlocked(const std::string& unlock);    // saves: ProgressTracking.isunlocked
+    static bool isunlocked(const std::string& unlock);     // saves: ProgressTracking.isunlocked
     static void pancombatbackground(double x);     // animated display: AnimatedBackground.pan
     static void rebuilddungeonscreen();            // dungeon screens: grid, decompose, screeninit
     static void rebuildcombatscreen();             // combat screens: grid, decompose, screeninit

@@ -181,6 +181,21 @@ TEST_F(DiceTest, AnOverlaySwitchedOnByNameWithoutFramesRestsOrEnds) {
     }
 }
 
+TEST_F(DiceTest, ADieWhoseOwnerIsGonePlaysOutWithoutIt) {
+    auto owner = fighter("Gone");
+    owner->give("ice", 2);
+    auto d = die(4, owner);
+    d->burnnow();
+    d->animate("ice");
+    d->removedice(1, 0.2);
+    owner.reset();
+    frames(60, {}, {d});
+    EXPECT_TRUE(d->owner.expired());
+    EXPECT_TRUE(d->consumed);
+    EXPECT_EQ(d->basevalue, 1) << "the die's own part of the effect still lands";
+    EXPECT_EQ(kit::tween::Tweens::shared().running(), 0u);
+}
+
 TEST_F(DiceTest, AShakeOnlyMovesTheAxesItNamesAndOutlivesNoDie) {
     auto d = die(3);
     d->animate("flashshake");

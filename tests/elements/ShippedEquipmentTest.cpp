@@ -19,6 +19,7 @@ protected:
     }
     // Creates the card as asked, gives it dice, uses it and lets it land.
     void playthrough(const std::string& name, bool weaken) {
+        const std::size_t before = lines.size();
         Card c = Equipment::make(name);
         c->equippedby = player;
         if (weaken) c->downgrade();
@@ -29,6 +30,9 @@ protected:
         // A reusable card stays on the board while its copy flies and lands.
         const Card flown = c->tempreuseableequipment.empty() ? c : c->tempreuseableequipment[0];
         EXPECT_TRUE(flown->usedthisbattle) << name;
+        // Nothing the card ran failed: a script error or a missing name is logged.
+        for (std::size_t i = before; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].find("rror"), std::string::npos) << name << ": " << lines[i];
     }
 };
 

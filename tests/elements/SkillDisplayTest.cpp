@@ -2,6 +2,8 @@
 
 #include "displayobjects/Button.h"
 #include "displayobjects/Print.h"
+#include "displayobjects/WidgetReflection.h"
+#include "dyn/Reflect.h"
 #include "elements/Equipment.h"
 #include "elements/Skill.h"
 #include "game/CombatStandin.h"
@@ -69,17 +71,17 @@ protected:
 
 TEST_F(SkillDisplayTest, AClickInTheDicePhaseRunsTheSkillOnceAndGreysItsButton) {
     show();
-    ASSERT_TRUE(skill->widgets.skillbutton);
-    EXPECT_EQ(skill->widgets.skillbutton->x, 1093) << "centred on the card";
-    EXPECT_EQ(skill->widgets.skillbutton->y, 800);
-    EXPECT_EQ(skill->widgets.skillbutton->col, 3);
-    EXPECT_FALSE(skill->widgets.unavailable->created);
+    ASSERT_TRUE(skill->skillbutton);
+    EXPECT_EQ(skill->skillbutton->x, 1093) << "centred on the card";
+    EXPECT_EQ(skill->skillbutton->y, 800);
+    EXPECT_EQ(skill->skillbutton->col, 3);
+    EXPECT_FALSE(skill->unavailable->created);
     EXPECT_TRUE(click());
     EXPECT_EQ(ran("attack(1);"), 1u);
     EXPECT_FALSE(card->skillsavailable[0]);
-    EXPECT_FALSE(skill->widgets.skillbutton->created) << "the pressable button is taken away";
+    EXPECT_FALSE(skill->skillbutton->created) << "the pressable button is taken away";
     show();
-    EXPECT_TRUE(skill->widgets.unavailable->created);
+    EXPECT_TRUE(skill->unavailable->created);
     EXPECT_FALSE(click()) << "used up until the card recharges it";
     EXPECT_EQ(ran("attack(1);"), 1u);
 }
@@ -98,28 +100,28 @@ TEST_F(SkillDisplayTest, ClicksOutsideTheDicePhaseAreIgnoredAndABlockedFightOnly
 
 TEST_F(SkillDisplayTest, SilencedAndUnavailableSkillsShowTheirOwnButtons) {
     show(false, false, true);
-    EXPECT_TRUE(skill->widgets.silencedbutton->created);
-    EXPECT_EQ(skill->widgets.silencedbutton->txt, "silenced");
-    EXPECT_FALSE(skill->widgets.skillbutton->created);
+    EXPECT_TRUE(skill->silencedbutton->created);
+    EXPECT_EQ(skill->silencedbutton->txt, "silenced");
+    EXPECT_FALSE(skill->skillbutton->created);
     card->skillsavailable.clear(); // an index past the list counts as used
     show();
-    EXPECT_FALSE(skill->widgets.silencedbutton->created);
-    EXPECT_TRUE(skill->widgets.unavailable->created);
-    EXPECT_EQ(skill->widgets.unavailable->txt, "Boost");
+    EXPECT_FALSE(skill->silencedbutton->created);
+    EXPECT_TRUE(skill->unavailable->created);
+    EXPECT_EQ(skill->unavailable->txt, "Boost");
     skill->remove();
-    EXPECT_FALSE(skill->widgets.unavailable->created);
+    EXPECT_FALSE(skill->unavailable->created);
 }
 
 TEST_F(SkillDisplayTest, AnExtraLineLiftsTheButtonAndPrintsUnderIt) {
     skill->extraline = "Once a turn";
     show();
-    EXPECT_EQ(skill->widgets.skillbutton->y, 800 - 24);
-    ASSERT_TRUE(skill->widgets.extralinefield);
-    EXPECT_EQ(skill->widgets.extralinefield->get_x(), 1093 + 303);
-    EXPECT_EQ(skill->widgets.extralinefield->get_y(), 800 + 168);
+    EXPECT_EQ(skill->skillbutton->y, 800 - 24);
+    ASSERT_TRUE(skill->extralinefield);
+    EXPECT_EQ(skill->extralinefield->get_x(), 1093 + 303);
+    EXPECT_EQ(skill->extralinefield->get_y(), 800 + 168);
     skill->extraline.clear();
     show();
-    EXPECT_FALSE(skill->widgets.extralinefield->textfield->attached);
+    EXPECT_FALSE(skill->extralinefield->textfield->attached);
 }
 
 TEST_F(SkillDisplayTest, OnACardTheClickRunsTheMarkedPartOfItsScriptOrOnlyReports) {
@@ -134,6 +136,33 @@ TEST_F(SkillDisplayTest, OnACardTheClickRunsTheMarkedPartOfItsScriptOrOnlyReport
     EXPECT_EQ(ran("heal(2);"), 1u);
     EXPECT_FALSE(card->preventdefault) << "the marked part kept the card from firing, once";
     EXPECT_EQ(ran("attack(1);"), 0u) << "the skill's own script is not run";
+}
+
+TEST_F(SkillDisplayTest, ItsButtonsAndPrintsAnswerByNameAndKeepToTheirClasses) {
+    displayobjects::registerclasses(); // as the program's start does
+    show();
+    const dyn::Value v = dyn::Value::instance(skill);
+    for (const char* button : {"unavailable", "skillbutton", "silencedbutton"}) {
+        const dyn::Value b = dyn::Reflect::get(v, button);
+        ASSERT_TRUE(b.isInstance()) << button;
+        EXPECT_TRUE(dyn::Reflect::isInstanceOf(b, &displayobjects::Button::reflection())) << button;
+    }
+    for (const char* print : {"headertextfield", "extralinefield"})
+        EXPECT_TRUE(dyn::Reflect::isInstanceOf(dyn::Reflect::get(v, print),
+                                               &displayobjects::Print::reflection()))
+            << print;
+    EXPECT_EQ(dyn::Reflect::get(dyn::Reflect::get(v, "skillbutton"), "y").toFloat(), 800);
+    // A print is no button: the field stores null, and the next frame builds a new button.
+    dyn::Reflect::set(v, "skillbutton", dyn::Reflect::get(v, "extralinefield"));
+    EXPECT_TRUE(dyn::Reflect::get(v, "skillbutton").isNull());
+    show();
+    ASSERT_TRUE(skill->skillbutton);
+    EXPECT_EQ(skill->skillbutton->y, 800);
+    // A script's own button is drawn in place of the skill's.
+    auto mine = std::make_shared<displayobjects::Button>();
+    dyn::Reflect::set(v, "skillbutton", dyn::Value::instance(mine));
+    show();
+    EXPECT_TRUE(mine->created);
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+#include <cmath>
+
+#include "displayobjects/DrawBox.h"
+#include "displayobjects/Print.h"
+#include "elements/Equipment.h"
+#include "elements/Skill.h"
+#include "game/Art.h"
+#include "game/EquipmentPanelStandin.h"
+#include "game/EquipmentStandin.h"
+#include "game/ExtendedGui.h"
+#include "game/Game.h"
+#include "game/Gui.h"
+#include "game/MyLocale.h"
+#include "game/Rules.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Text.h"
+
+namespace {
+
+using CardPtr = std::shared_ptr<elements::Equipment>;
+
+// A white line centred at x in the given font, from the pool by its call site.
+void line(const std::string& text, double x, double y, const std::shared_ptr<LocaleFont>& font,
+          kit::SourceLocation where = kit::SourceLocation::current()) {
+    auto& print = Art::gettextfield("", where);
+    print.internalprint(x, y, text, lumenkit::Col::WHITE, 1.0, font, lumenkit::Text::CENTER);
+    print.draw();
+}
+
+double buttonleft(const elements::Equipment& card, double inner) {
+    return card.x + std::trunc(inner * 0.5) - ExtendedGui::state().buttonwidth * 0.5;
+}
+
+} // namespace
+
+void Game::witchskillcard(const CardPtr& card, double x, double y, bool flashing) {
+    if (!card) return;
+    EquipmentPanelStandin::of(*card).paneldraw(x, y, 1.0);
+    card->currentheight = card->height;
+    card->equipmentcol = flashing ? 10 : 0;
+    card->rendercolours(true);
+    Gui::moveto(buttonleft(*card, card->width), card->y + 28);
+    if (flashing) return;
+    const bool hint = EquipmentStandin::state().showspellbookinstructions;
+    for (std::int32_t i = 0; i < (hint ? 2 : 6); ++i)
+        EquipmentStandin::drawspell(i, card->x + 30, card->y + 120 + 132 * i, true, false);
+    if (!hint) return;
+    auto& box = Art::getdrawbox();
+    box.show(card->x + 108, card->y + 480, card->width - 192, 360, lumenkit::Col::WHITE, 0.25);
+    box.draw();
+    const double mid = card->x + 12 + std::trunc(card->width * 0.5);
+    const auto& font = MyLocale::state().gamefontsmall;
+    line(MyLocale::translate("Place dice anywhere"), mid, card->y + 516, font);
+    line(MyLocale::translate("on the Spellbook to"), mid, card->y + 600, font);
+    line(MyLocale::translate("create equipment"), mid, card->y + 684, font);
+}
+
+void Game::inventorskillcard(const CardPtr& card, bool flashing) {
+    if (!card) return;
+    card->currentheight = card->height;
+    card->equipmentcol = flashing ? 10 : 5;
+    EquipmentPanelStandin::of(*card).paneldraw(card->x, card->y, 1.0);
+    const std::int32_t gadgets = Rules::state()._inventor_gadgets;
+    line(gadgets > 1 ? MyLocale::translate("Current Gadgets")
+                     : MyLocale::translate("Current Gadget"),
+         card->x + 20 + std::trunc((card->width - 24) * 0.5), card->y,
+         MyLocale::state().headerfont);
+    for (std::int32_t i = 0; i < gadgets; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const auto gadget = card->getskill(at);
+        if (!gadget) continue;
+        gadget->ypos = 156 + 270 * i;
+        // A flashing card takes no click.
+        if (!gadget->display(card, i, !flashing, false)) continue;
+        if (Rules::state().inventor_equipmentrust <= 0 || --card->totalusesremaining != 0) continue;
+        card->animate("flash");
+        gadget->remove();
+        (*card->skills)[at] =
+            dyn::Value::instance(std::make_shared<elements::Skill>("Broken Gadget", gadget->ypos));
+        if (card->skillsavailable.size() <= at) card->skillsavailable.resize(at + 1, false);
+        card->skillsavailable[at] = false;
+    }
+}
