@@ -29,6 +29,9 @@ std::shared_ptr<LocaleFont> fontof(V v) {
     return v.isInstance() ? std::dynamic_pointer_cast<LocaleFont>(v.instancePtr()) : nullptr;
 }
 
+// The parts a widget owns are read by name but not replaced from outside: the widget counts
+// on them once it is built.
+
 // What a text line shares with a partial one: its storage, accessors and drawing.
 template <class T>
 dyn::ClassBuilder<T>& linemembers(dyn::ClassBuilder<T>& b) {
@@ -39,7 +42,7 @@ dyn::ClassBuilder<T>& linemembers(dyn::ClassBuilder<T>& b) {
         .field("width", &T::width)
         .field("height", &T::height)
         .field("_alpha", &T::_alpha)
-        .field("textfield", &T::textfield)
+        .field("textfield", [](T& t) { return t.textfield; })
         .method("draw", &T::draw)
         .method("drawonce", &T::drawonce)
         .method("remove", &T::remove)
@@ -117,10 +120,14 @@ const dyn::Class& LumenkitTextField::reflection() {
             .field("alpha", &T::alpha)
             .field("partial", &T::partial)
             .field("partialtext", &T::partialtext)
-            .field("font", &T::font)
+            .field(
+                "font", [](T& t) { return t.font; },
+                [](T& t, std::shared_ptr<LocaleFont> f) {
+                    if (f) t.font = std::move(f);
+                })
             .field("halign", &T::halign)
             .field("valign", &T::valign)
-            .field("textcache", &T::textcache)
+            .field("textcache", [](T& t) { return t.textcache; })
             .field("percent", &T::percent)
             .field("skipclear", &T::skipclear)
             .staticMethod("init", &T::init)
@@ -193,11 +200,11 @@ const dyn::Class& Button::reflection() {
             .field("y", &T::y)
             .field("col", &T::col)
             .field("tileset", &T::tileset)
-            .field("textfield", &T::textfield)
+            .field("textfield", [](T& t) { return t.textfield; })
             .field("txt", &T::txt)
             .field("showreason", &T::showreason)
-            .field("reason", &T::reason)
-            .field("buttonimage", &T::buttonimage)
+            .field("reason", [](T& b) { return b.reason; })
+            .field("buttonimage", [](T& b) { return b.buttonimage; })
             .field("created", &T::created)
             .field("language", &T::language)
             .field("spamdelay", &T::spamdelay)
