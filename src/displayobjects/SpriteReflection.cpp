@@ -8,6 +8,7 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/WidgetArgs.h"
 #include "dyn/ClassBuilder.h"
+#include "dyn/Error.h"
 #include "dyn/Function.h"
 
 namespace displayobjects {
@@ -78,6 +79,8 @@ dyn::ClassBuilder<T>& shapemembers(dyn::ClassBuilder<T>& b) {
     return visibility(b);
 }
 
+constexpr int kMaxDrawableSide = 4096;
+
 using V = const dyn::Value&;
 using S = const std::string&;
 using Names = std::vector<std::string>;
@@ -137,7 +140,9 @@ const dyn::Class& FillRect::reflection() {
     using T = FillRect;
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<T> b("displayobjects.FillRect");
-        shapemembers(b).field("_x", &T::_x).field("_y", &T::_y).field("quad", &T::quad);
+        shapemembers(b).field("_x", &T::_x).field("_y", &T::_y).field("quad", [](T& r) {
+            return r.quad;
+        });
         position(b);
         return b.build();
     }();
@@ -167,7 +172,7 @@ const dyn::Class& DrawImage::reflection() {
             .field("_x", &T::_x)
             .field("_y", &T::_y)
             .field("_visible", &T::_visible)
-            .field("img", &T::img)
+            .field("img", [](T& d) { return d.img; })
             .field("imgname", &T::imgname)
             .field("imgtilenum", &T::imgtilenum)
             .field("width", &T::width)
@@ -234,7 +239,15 @@ const dyn::Class& DrawableSprite::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<T> b("displayobjects.DrawableSprite");
         // The drawing surface is the kit's and not reached by name: lock only clears it.
-        b.constructor<double, double, int, int>()
+        b.factory([](std::span<const dyn::Value> a) {
+             const int w = argor(a, 2, 0), h = argor(a, 3, 0);
+             // A script's size must not be able to ask for more memory than any screen needs.
+             if (w > kMaxDrawableSide || h > kMaxDrawableSide)
+                 throw dyn::Error("DrawableSprite of " + std::to_string(w) + " x " +
+                                  std::to_string(h) + " pixels: at most " +
+                                  std::to_string(kMaxDrawableSide) + " a side");
+             return std::make_shared<T>(argor(a, 0, 0.0), argor(a, 1, 0.0), w, h);
+         })
             .field("_glowfilter", &T::_glowfilter)
             .field("x", &T::x)
             .field("y", &T::y)

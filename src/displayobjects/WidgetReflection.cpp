@@ -29,17 +29,26 @@ std::shared_ptr<LocaleFont> fontof(V v) {
     return v.isInstance() ? std::dynamic_pointer_cast<LocaleFont>(v.instancePtr()) : nullptr;
 }
 
-// What a text line shares with a partial one: its storage, accessors and drawing.
+// Absent colour, alpha, font and alignment of a print after its leading arguments.
+std::vector<dyn::Value> printdefaults(std::size_t leading) {
+    std::vector<dyn::Value> d(leading);
+    d.insert(d.end(), {dyn::Value(0xFFFFFF), dyn::Value(1.0), dyn::Value(), dyn::Value(-1)});
+    return d;
+}
+
+// What a text line shares with a partial one: its storage, accessors, drawing and printing
+// calls, which take `leading` arguments before the colour.
 template <class T>
-dyn::ClassBuilder<T>& linemembers(dyn::ClassBuilder<T>& b) {
-    return b.template constructor<>()
+dyn::ClassBuilder<T>& linemembers(dyn::ClassBuilder<T>& b, std::size_t leading) {
+    b.template constructor<>()
         .field("once", &T::once)
         .field("_x", &T::_x)
         .field("_y", &T::_y)
         .field("width", &T::width)
         .field("height", &T::height)
         .field("_alpha", &T::_alpha)
-        .field("textfield", &T::textfield)
+        // The parts a widget owns are read by name, never replaced: it counts on them.
+        .field("textfield", [](T& t) { return t.textfield; })
         .method("draw", &T::draw)
         .method("drawonce", &T::drawonce)
         .method("remove", &T::remove)
@@ -57,20 +66,14 @@ dyn::ClassBuilder<T>& linemembers(dyn::ClassBuilder<T>& b) {
         .property("alpha", "get_alpha", "set_alpha")
         .property("width", "get_width")
         .property("height", "get_height");
-}
-
-// The printing calls of one line kind share one signature and one list of defaults.
-template <class T, class F>
-void printmethods(dyn::ClassBuilder<T>& b, std::initializer_list<std::pair<const char*, F>> calls,
-                  const std::vector<dyn::Value>& defaults) {
-    for (const auto& [name, fn] : calls) b.method(name, fn).defaults(defaults);
-}
-
-// Absent colour, alpha, font and alignment of a print after its leading arguments.
-std::vector<dyn::Value> printdefaults(std::size_t leading) {
-    std::vector<dyn::Value> d(leading);
-    d.insert(d.end(), {dyn::Value(0xFFFFFF), dyn::Value(1.0), dyn::Value(), dyn::Value(-1)});
-    return d;
+    using Call = decltype(&T::internalprint);
+    const std::pair<const char*, Call> calls[] = {{"internalprint", &T::internalprint},
+                                                  {"translate", &T::translate},
+                                                  {"no_translate", &T::no_translate},
+                                                  {"drawtranslate", &T::drawtranslate},
+                                                  {"drawno_translate", &T::drawno_translate}};
+    for (const auto& [name, fn] : calls) b.method(name, fn).defaults(printdefaults(leading));
+    return b;
 }
 
 } // namespace
@@ -117,10 +120,14 @@ const dyn::Class& LumenkitTextField::reflection() {
             .field("alpha", &T::alpha)
             .field("partial", &T::partial)
             .field("partialtext", &T::partialtext)
-            .field("font", &T::font)
+            .field(
+                "font", [](T& t) { return t.font; },
+                [](T& t, std::shared_ptr<LocaleFont> f) {
+                    if (f) t.font = std::move(f);
+                })
             .field("halign", &T::halign)
             .field("valign", &T::valign)
-            .field("textcache", &T::textcache)
+            .field("textcache", [](T& t) { return t.textcache; })
             .field("percent", &T::percent)
             .field("skipclear", &T::skipclear)
             .staticMethod("init", &T::init)
@@ -148,18 +155,9 @@ const dyn::Class& LumenkitTextField::reflection() {
 }
 
 const dyn::Class& Print::reflection() {
-    using T = Print;
     static const dyn::Class& cls = []() -> const dyn::Class& {
-        dyn::ClassBuilder<T> b("displayobjects.Print");
-        linemembers(b);
-        printmethods<T, decltype(&T::internalprint)>(b,
-                                                     {{"internalprint", &T::internalprint},
-                                                      {"translate", &T::translate},
-                                                      {"no_translate", &T::no_translate},
-                                                      {"drawtranslate", &T::drawtranslate},
-                                                      {"drawno_translate", &T::drawno_translate}},
-                                                     printdefaults(3));
-        return b.build();
+        dyn::ClassBuilder<Print> b("displayobjects.Print");
+        return linemembers(b, 3).build();
     }();
     return cls;
 }
@@ -168,17 +166,12 @@ const dyn::Class& PartialPrint::reflection() {
     using T = PartialPrint;
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<T> b("displayobjects.PartialPrint");
-        linemembers(b).field("percent", &T::percent).field("charindex", &T::charindex);
-        printmethods<T, decltype(&T::internalprint)>(
-            b,
-            {{"internalprint", &T::internalprint},
-             {"translate", &T::translate},
-             {"no_translate", &T::no_translate},
-             {"drawtranslate", &T::drawtranslate},
-             {"drawno_translate", &T::drawno_translate},
-             {"drawno_translate_supportsymbols", &T::drawno_translate_supportsymbols}},
-            printdefaults(4));
-        return b.build();
+        return linemembers(b, 4)
+            .field("percent", &T::percent)
+            .field("charindex", &T::charindex)
+            .method("drawno_translate_supportsymbols", &T::drawno_translate_supportsymbols)
+            .defaults(printdefaults(4))
+            .build();
     }();
     return cls;
 }
@@ -193,11 +186,11 @@ const dyn::Class& Button::reflection() {
             .field("y", &T::y)
             .field("col", &T::col)
             .field("tileset", &T::tileset)
-            .field("textfield", &T::textfield)
+            .field("textfield", [](T& t) { return t.textfield; })
             .field("txt", &T::txt)
             .field("showreason", &T::showreason)
-            .field("reason", &T::reason)
-            .field("buttonimage", &T::buttonimage)
+            .field("reason", [](T& b) { return b.reason; })
+            .field("buttonimage", [](T& b) { return b.buttonimage; })
             .field("created", &T::created)
             .field("language", &T::language)
             .field("spamdelay", &T::spamdelay)

@@ -13,7 +13,11 @@
 #include "kit/app/Timers.h"
 
 namespace displayobjects {
+class AnimatedAESpriteStandin;
 class LumenkitSprite;
+} // namespace displayobjects
+namespace utils {
+class Point;
 }
 namespace dyn {
 class Class;
@@ -181,6 +185,11 @@ public:
     static void showcustomenemystats(double corner, const std::string& name, std::int32_t health,
                                      std::int32_t dice);
     static std::vector<std::string> getsonglist(std::int32_t floor);
+
+    // Where a vector animation's named element is on the screen (GameDisplay.cpp).
+    static std::shared_ptr<utils::Point> getanimationelementposition(
+        const std::shared_ptr<displayobjects::AnimatedAESpriteStandin>& sprite,
+        const std::string& name);
 
     // Styles and colours. Styles are the values of the floor-style enumeration.
     static std::vector<std::int32_t> getstylelist();

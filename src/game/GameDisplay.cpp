@@ -1,15 +1,19 @@
 #include "game/Game.h"
 
+#include "displayobjects/AnimatedAESpriteStandin.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "game/Art.h"
 #include "game/BuildConfig.h"
 #include "game/MyLocale.h"
 #include "game/Screen.h"
+#include "kit/display/Sprite.h"
+#include "kit/display/Stage.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
+#include "utils/Point.h"
 
 using kit::tween::Tweens;
 
@@ -71,4 +75,19 @@ void Game::showcustomenemystats(double corner, const std::string& name, std::int
     Art::gettextfield().drawno_translate(x0 + 810, y0 + 6,
                                          std::to_string(health) + "/" + std::to_string(health),
                                          white, 1.0, l.gamefont, lumenkit::Text::CENTER);
+}
+
+std::shared_ptr<utils::Point> Game::getanimationelementposition(
+    const std::shared_ptr<displayobjects::AnimatedAESpriteStandin>& sprite,
+    const std::string& name) {
+    if (sprite && sprite->manager) {
+        // The first layer of that name counts.
+        for (const auto& layer : sprite->manager->layers) {
+            if (layer.name != name) continue;
+            if (!layer.spriteTransform) break;
+            const auto m = layer.spriteTransform->transformationMatrixTo(Screen::state().stage);
+            return utils::Point::make(m.tx, m.ty);
+        }
+    }
+    return utils::Point::make(0, 0);
 }

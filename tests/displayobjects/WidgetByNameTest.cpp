@@ -107,6 +107,9 @@ TEST_F(WidgetByNameTest, TextLineByNameTakesDefaultsAndProperties) {
     EXPECT_GT(cls.get(line, "width", dyn::Access::Property).asNumber(), 0) << "the measured width";
     EXPECT_EQ(named("displayobjects.PrintCache").get(tf.get(field, "textcache"), "text").asString(),
               "Hello");
+    tf.set(field, "font", V());
+    EXPECT_TRUE(tf.get(field, "font").isInstance()) << "a text field always has a font";
+    EXPECT_THROW(cls.set(line, "textfield", V()), dyn::Error) << "its own part, not replaced";
     cls.set(line, "x", V(300));
     EXPECT_EQ(tf.get(field, "x").asNumber(), 300) << "the setter moves the text field";
     cls.call(line, "drawonce", {});
@@ -159,6 +162,7 @@ TEST_F(WidgetByNameTest, ButtonByNameClicksOnThePressAndShowsItsParts) {
     EXPECT_EQ(sprite.get(image, "frame").asInt(), 2) << "pressed";
     const V label = cls.get(button, "textfield");
     EXPECT_EQ(named("displayobjects.LumenkitTextField").get(label, "text").asString(), "Go");
+    EXPECT_THROW(cls.set(button, "buttonimage", V()), dyn::Error);
     cls.call(button, "remove", {});
     EXPECT_FALSE(cls.get(button, "created").asBool());
     EXPECT_TRUE(cls.get(button, "buttonimage").isNull());
@@ -268,6 +272,8 @@ TEST_F(WidgetByNameTest, SpritesByNameAnimateAndLock) {
     drawable.set(disc, "scale", V(2.0));
     EXPECT_EQ(drawable.get(disc, "width").asNumber(), 128);
     drawable.call(disc, "dispose", {});
+    EXPECT_THROW(drawable.create(Args{V(0), V(0), V(100000), V(100000)}), dyn::Error)
+        << "a script cannot ask for gigabytes";
 }
 
 } // namespace

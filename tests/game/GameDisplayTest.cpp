@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "displayobjects/AnimatedAESpriteStandin.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
 #include "game/Art.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
+#include "kit/display/Sprite.h"
 #include "kit/tween/Tweens.h"
 #include "utils/Point.h"
 
@@ -106,6 +108,43 @@ TEST_F(GameDisplayTest, CardsNotReadyStayButTemporaryOnesSnapAcross) {
     EXPECT_DOUBLE_EQ(f->equipment[0]->y, 3000);
     EXPECT_DOUBLE_EQ(f->equipment[1]->x, 0);
     for (const auto& c : f->equipment) EXPECT_FALSE(c->playinganimation);
+}
+
+TEST_F(GameDisplayTest, AnimationElementPositionOnTheScreen) {
+    using Anim = displayobjects::AnimatedAESpriteStandin;
+    auto manager = std::make_shared<Anim::Manager>();
+    auto bone = [&](const char* name, float x, float y) {
+        Anim::Layer l;
+        l.name = name;
+        l.spriteTransform = std::make_shared<kit::display::Sprite>();
+        l.spriteTransform->setX(x);
+        l.spriteTransform->setY(y);
+        manager->layers.push_back(l);
+        return l.spriteTransform;
+    };
+    auto body = bone("body", 100, 0);
+    auto arm = bone("arm", 10, 20);
+    auto other = bone("body", 999, 999);
+    auto sprite = std::make_shared<Anim>(manager, nullptr);
+    sprite->root->addChild(body);
+    sprite->root->addChild(other);
+    body->addChild(arm);
+    sprite->root->setScale(2);
+    sprite->x = 500;
+    sprite->y = 300;
+    sprite->draw();
+    struct Case {
+        const char* name;
+        double x, y;
+    };
+    for (const Case& c : {Case{"arm", 720, 340}, Case{"body", 700, 300}, Case{"leg", 0, 0}}) {
+        const auto p = Game::getanimationelementposition(sprite, c.name);
+        ASSERT_TRUE(p);
+        EXPECT_DOUBLE_EQ(p->x, c.x) << c.name;
+        EXPECT_DOUBLE_EQ(p->y, c.y) << c.name;
+    }
+    EXPECT_DOUBLE_EQ(Game::getanimationelementposition(nullptr, "arm")->x, 0);
+    sprite->remove();
 }
 
 TEST_F(GameDisplayTest, CustomEnemyStatsInTheLowerLeftCorner) {
