@@ -53,8 +53,8 @@ class Class;
 // TinyDiceStandin    the small uses-left die of a card (combat display:
 //                    displayobjects.TinyDiceGraphic).
 // DieFaceDrawing     dice faces as squares with pips (combat display: DiceGraphic).
-// DiceGraphicStandin a die's status overlay and burning-cost label (combat display:
-//                    displayobjects.DiceGraphic).
+// DiceGraphicStandin a die's status overlay with its kind's frame count, and its
+//                    burning-cost label (combat display: displayobjects.DiceGraphic).
 // MonstermodeStandin a party member's card template in the finale (finale party mode:
 //                    Monstermode.createmonstercard).
 // CombatStandin      the fight screen's queue runner, death check, card use and turn and
