@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -12,6 +13,7 @@
 #include "game/Game.h"
 #include "game/MyLocale.h"
 #include "game/Screen.h"
+#include "kit/display/Image.h"
 #include "kit/display/Sprite.h"
 #include "lumenkit/Assets.h"
 #include "lumenkit/Debug.h"
@@ -51,6 +53,44 @@ double number(const Json& doc, const char* key, double fallback = 0) {
     return it != doc.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
+// The first value of a still or animated two-dimensional property.
+std::pair<double, double> firstpoint(const Json& layer, const char* key) {
+    const auto ks = layer.find("ks");
+    if (ks == layer.end() || !ks->is_object() || !ks->contains(key)) return {0, 0};
+    const Json* k = &(*ks)[key];
+    if (k->is_object() && k->contains("k")) k = &(*k)["k"];
+    if (k->is_array() && !k->empty() && k->front().is_object() && k->front().contains("s"))
+        k = &k->front()["s"];
+    if (!k->is_array() || k->size() < 2 || !(*k)[0].is_number() || !(*k)[1].is_number())
+        return {0, 0};
+    return {(*k)[0].get<double>(), (*k)[1].get<double>()};
+}
+
+// Image sources by id: the file name without its extension.
+std::map<std::string, std::string> imagesources(const Json& doc) {
+    std::map<std::string, std::string> images;
+    const auto assets = doc.find("assets");
+    if (assets == doc.end() || !assets->is_array()) return images;
+    for (const Json& a : *assets) {
+        if (!a.is_object() || a.contains("layers") || !a.contains("id")) continue;
+        const auto p = a.find("p");
+        if (p == a.end() || !p->is_string()) continue;
+        const std::string file = p->get<std::string>();
+        const std::string id = a["id"].is_string() ? a["id"].get<std::string>() : a["id"].dump();
+        images[id] = file.substr(0, file.find_last_of('.'));
+    }
+    return images;
+}
+
+// The region name of an image: past its last "/", spaces as "-".
+std::string regionof(std::string source) {
+    const auto slash = source.find_last_of('/');
+    if (slash != std::string::npos) source.erase(0, slash + 1);
+    for (char& c : source)
+        if (c == ' ') c = '-';
+    return source;
+}
+
 // The document's frame range, size and layers as the reader would keep them.
 bool readmanager(const Json& doc, double scale, AnimatedAESpriteStandin::Manager& m) {
     if (!doc.is_object()) return false;
@@ -62,6 +102,7 @@ bool readmanager(const Json& doc, double scale, AnimatedAESpriteStandin::Manager
     m.currentframe = m.in_frame;
     const auto layers = doc.find("layers");
     if (layers == doc.end() || !layers->is_array()) return false;
+    const auto images = imagesources(doc);
     for (const Json& l : *layers) {
         if (!l.is_object()) continue;
         AnimatedAESpriteStandin::Layer layer;
@@ -69,6 +110,15 @@ bool readmanager(const Json& doc, double scale, AnimatedAESpriteStandin::Manager
         if (nm != l.end() && nm->is_string()) layer.name = nm->get<std::string>();
         layer.index = static_cast<int>(number(l, "ind"));
         layer.parent = l.contains("parent") ? static_cast<int>(number(l, "parent")) : -1;
+        const auto ref = l.find("refId");
+        if (number(l, "ty") == 2 && ref != l.end() && ref->is_string()) {
+            const auto image = images.find(ref->get<std::string>());
+            if (image != images.end()) layer.region = regionof(image->second);
+            const auto [px, py] = firstpoint(l, "p");
+            const auto [ax, ay] = firstpoint(l, "a");
+            layer.x = (px - ax) * scale;
+            layer.y = (py - ay) * scale;
+        }
         m.layers.push_back(std::move(layer));
     }
     return true;
@@ -127,6 +177,17 @@ void AnimatedAESpriteStandin::buildskeleton() {
         layer.spriteTransform->setName("bone_" + layer.name);
         bones.emplace(layer.index, layer.spriteTransform);
     }
+    std::vector<Layer*> drawing;
+    for (Layer& layer : manager->layers) drawing.push_back(&layer);
+    // The highest index is drawn first, at the bottom.
+    std::stable_sort(drawing.begin(), drawing.end(),
+                     [](const Layer* a, const Layer* b) { return a->index > b->index; });
+    for (Layer* layer : drawing) {
+        layer->spriteDisplay = std::make_shared<kit::display::Sprite>();
+        layer->spriteDisplay->setName("display_" + layer->name);
+        display->addChild(layer->spriteDisplay);
+        showstill(*layer);
+    }
     for (Layer& layer : manager->layers) {
         const auto parent = bones.find(layer.parent);
         if (layer.parent >= 0 && parent != bones.end() && parent->second != layer.spriteTransform)
@@ -134,6 +195,19 @@ void AnimatedAESpriteStandin::buildskeleton() {
         else
             skeleton->addChild(layer.spriteTransform);
     }
+}
+
+void AnimatedAESpriteStandin::showstill(Layer& layer) {
+    if (layer.region.empty() || !textureAtlas) return;
+    const auto texture = textureAtlas->texture(layer.region);
+    if (!texture) {
+        if (debugmode) lumenkit::Debug::log("Texture " + layer.region + " is not in the atlas");
+        return;
+    }
+    auto image = std::make_shared<kit::display::Image>(texture);
+    image->setX(static_cast<float>(layer.x));
+    image->setY(static_cast<float>(layer.y));
+    layer.spriteDisplay->addChild(image);
 }
 
 int AnimatedAESpriteStandin::get_totalframes() {

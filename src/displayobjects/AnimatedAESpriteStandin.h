@@ -22,9 +22,9 @@ class SuperGlowFilterStandin;
 namespace displayobjects {
 
 // A vector animation until the animation player exists: it reads the document's size,
-// frame range and layers, keeps time and frame, fires completion, and draws nothing but
-// its empty tree. Every layer has its bone under root's "skeleton", so positions of named
-// elements can be asked for.
+// frame range and layers, keeps time and frame, fires completion, and shows each image
+// layer still, where its first frame puts it. Every layer has its bone under root's
+// "skeleton", so positions of named elements can be asked for.
 class AnimatedAESpriteStandin : public ISprite, public dyn::Reflected {
 public:
     using Ptr = std::shared_ptr<AnimatedAESpriteStandin>;
@@ -34,7 +34,10 @@ public:
         std::string name;
         int index = 0;
         int parent = -1;
-        std::shared_ptr<kit::display::Sprite> spriteTransform;
+        // The atlas region an image layer shows, and where (document units at art scale).
+        std::string region;
+        double x = 0, y = 0;
+        std::shared_ptr<kit::display::Sprite> spriteTransform, spriteDisplay;
     };
     // What callers read and set of the playing animation.
     struct Manager {
@@ -116,6 +119,7 @@ public:
 private:
     void advance(double seconds);
     void buildskeleton();
+    void showstill(Layer& layer);
 };
 
 } // namespace displayobjects

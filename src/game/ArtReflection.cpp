@@ -18,6 +18,15 @@ elements::Fighter& need(const FighterPtr& f, const char* op) {
     return *f;
 }
 
+// A pooled widget by name: by its id, or without one the widget every id-less call by name
+// shares (a script's call site is not known here).
+template <class W, WidgetPool<W> Art::State::*Pool>
+auto pooled() {
+    return [](const std::string& id) {
+        return (Art::state().*Pool).shared(id, kit::SourceLocation::current());
+    };
+}
+
 // An operation on a fighter, by name.
 template <void (*Op)(elements::Fighter&)>
 auto onfighter(const char* op) {
@@ -75,6 +84,28 @@ const dyn::Class& Art::reflection() {
             .staticMethod("getdungeonbackgroundfilename", &Art::getdungeonbackgroundfilename)
             .staticMethod("getoverworldbackgroundfilename", &Art::getoverworldbackgroundfilename)
             .staticMethod("loadanimatedbackgrounds", &Art::loadanimatedbackgrounds)
+            .staticMethod("getcombatbackground", &Art::getcombatbackground)
+            .staticMethod("getdungeonbackground", &Art::getdungeonbackground)
+            .staticMethod("getoverworldbackground", &Art::getoverworldbackground)
+            .staticMethod("geteditorbackground", &Art::geteditorbackground)
+            .staticMethod("gettwoframebackground", &Art::gettwoframebackground)
+            .staticMethod("getplayersprite", &Art::getplayersprite)
+            .staticMethod("getcursedanimation", &Art::getcursedanimation)
+            .staticMethod("getglitchanimation", &Art::getglitchanimation)
+            .staticMethod("gettextfield", pooled<displayobjects::Print, &State::textfieldmap>())
+            .defaults({dyn::Value("")})
+            .staticMethod("getbutton", pooled<displayobjects::Button, &State::buttonmap>())
+            .defaults({dyn::Value("")})
+            .staticMethod("getfillrect", pooled<displayobjects::FillRect, &State::fillrectmap>())
+            .defaults({dyn::Value("")})
+            .staticMethod("getdrawbox", pooled<displayobjects::DrawBox, &State::drawboxmap>())
+            .defaults({dyn::Value("")})
+            .staticMethod("getdrawimage", pooled<displayobjects::DrawImage, &State::drawimagemap>())
+            .defaults({dyn::Value("")})
+            .staticMethod("getgui", pooled<displayobjects::GuiComponent, &State::guimap>())
+            .defaults({dyn::Value("")})
+            .staticMethod("gettextbox", pooled<displayobjects::Textbox, &State::textboxmap>())
+            .defaults({dyn::Value("")})
             .staticMethod("cleartextboxes", &Art::cleartextboxes)
             .staticMethod("clearalltextboxes", &Art::clearalltextboxes)
             .staticMethod("initdisplayobjects", &Art::initdisplayobjects)

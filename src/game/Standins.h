@@ -34,7 +34,8 @@ class Class;
 // DungeonSpriteStandin  the floor screen's player figure, sprite mode and the finale member's
 //                    map animation that Art sets (dungeon screens: states.Dungeon).
 // AnimatedAESpriteStandin  a vector animation keeps its document's size, frames and layer
-//                    bones and plays nothing (animated display: displayobjects.AnimatedAESprite).
+//                    bones, shows its image layers still and plays nothing (animated
+//                    display: displayobjects.AnimatedAESprite).
 // AnimatedBackgroundStandin  the animated area and shop backgrounds Art hands out keep what
 //                    they were asked to load (animated display: displayobjects.AnimatedBackground,
 //                    AnimatedShopBackground).

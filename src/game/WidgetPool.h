@@ -12,11 +12,13 @@
 template <class W>
 class WidgetPool {
 public:
-    W& get(const std::string& id, const kit::SourceLocation& where) {
+    W& get(const std::string& id, const kit::SourceLocation& where) { return *shared(id, where); }
+    // The same widget, for callers by name that keep a reference of their own.
+    const std::shared_ptr<W>& shared(const std::string& id, const kit::SourceLocation& where) {
         const std::string key = id.empty() ? callsite(where) : id;
         auto& slot = widgets_[key];
-        if (!slot) slot = std::make_unique<W>();
-        return *slot;
+        if (!slot) slot = std::make_shared<W>();
+        return slot;
     }
     // Releases every widget (release frees what the widget holds) and empties the pool.
     void clear(const std::function<void(W&)>& release) {
@@ -36,5 +38,5 @@ public:
     }
 
 private:
-    std::map<std::string, std::unique_ptr<W>> widgets_;
+    std::map<std::string, std::shared_ptr<W>> widgets_;
 };

@@ -282,6 +282,13 @@ TEST_F(ArtFightersTest, ArtAndWhatItHandsOutAnswerByName) {
     const V glow = art.callStatic("getsuperfilter", {});
     EXPECT_DOUBLE_EQ(glow.asInstance()->reflectedClass()->get(glow, "blur").asNumber(), 16.0);
 
+    // Pooled widgets by id are the ones the screens use.
+    const V print = art.callStatic("gettextfield", std::vector<V>{V("score")});
+    ASSERT_TRUE(print.isInstance());
+    EXPECT_EQ(print.asInstance(), &Art::gettextfield("score"));
+    EXPECT_EQ(art.callStatic("getdrawbox", {}).asInstance(),
+              art.callStatic("getdrawbox", std::vector<V>{V("")}).asInstance());
+
     // A missing fighter is an error, not a crash.
     EXPECT_THROW(art.callStatic("changemonster", std::vector<V>{V()}), dyn::Error);
 
