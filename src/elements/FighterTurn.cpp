@@ -64,14 +64,16 @@ void Fighter::startturn() {
     roll_error = false;
     roll_jackpotbonus = 1;
     if (name == "Robot") Game::robotrelockequipment(self());
+    layoutstartturn();
     for (const DicePtr& d : dicepool) d->dispose();
     dicepool.clear();
     lastequipmentused = nullptr;
+    layoutstartturncards();
     prepequipment();
     reset_readynextturn();
     dropstartturnstatuses();
     c.isconfused = hasstatus("confuse");
-    for (const CardPtr& card : equipment) card->resetskillsfornewturn();
+    resetskills();
     equipmentused = 0;
     if (hasstolencard) stealcard();
     for (const CardPtr& card : equipment) createsparedice(card);
@@ -397,19 +399,6 @@ void Fighter::stackroll(const std::vector<DicePtr>& rolled) {
                   r._stackplayerdice, g.rules_stackplayerdice_index);
 }
 
-void Fighter::prepequipment() {
-    for (const CardPtr& c : equipment) {
-        c->unweaken();
-        c->damagethisturn = c->damagethisscript = 0;
-    }
-    if (CS::state().turn == "monster")
-        std::erase_if(equipment, [](const CardPtr& c) {
-            if (c->onceperbattle && c->usedthisbattle) c->dispose();
-            return c->onceperbattle && c->usedthisbattle;
-        });
-    for (const CardPtr& c : equipment) c->resetfornewturn(CS::state().turn);
-}
-
 void Fighter::reset_readynextturn() {
     for (const CardPtr& c : equipment) {
         c->availablethisturn = true;
@@ -419,17 +408,18 @@ void Fighter::reset_readynextturn() {
 
 void Fighter::runbeforestartturnscripts() {
     runscript(scriptbeforestartturn, "fighter_scriptbeforestartturn");
-    for (const CardPtr& c : equipment)
+    for (const CardPtr& c : scriptcards())
         runscript(c->scriptbeforestartturn, "equipment_scriptbeforestartturn");
 }
 
 void Fighter::runonstartturnscripts() {
     runscript(scriptonstartturn, "fighter_scriptonstartturn");
-    for (const CardPtr& c : equipment)
+    for (const CardPtr& c : scriptcards())
         runscript(c->scriptonstartturn, "equipment_scriptonstartturn");
 }
 
 void Fighter::endturn() {
+    clearboard();
     runscript(scriptendturn, "fighter_scriptendturn");
     for (const CardPtr& c : equipment) runscript(c->scriptendturn, "equipment_scriptendturn");
     StatusApply::endturn(*this);
