@@ -14,11 +14,15 @@
 namespace dyn {
 class Class;
 }
+namespace displayobjects {
+class ISprite;
+}
 
 namespace elements {
 
 namespace templates {
 class FighterTemplate;
+class CharacterTemplate;
 }
 class Dice;
 class Equipment;
@@ -108,6 +112,14 @@ public:
     std::shared_ptr<templates::FighterTemplate> fightertemplate;
     bool isplayer = false;
     std::vector<std::shared_ptr<TurnHistory>> turnhistory;
+    // The body and shadow graphics Art gives the fighter (borrowed from Art), and the
+    // character template they are read from.
+    std::shared_ptr<displayobjects::ISprite> graphic;
+    bool graphicanimated = false;
+    std::int32_t graphicxoff = 0, graphicyoff = 0;
+    std::shared_ptr<displayobjects::ISprite> shadow;
+    std::int32_t shadowxoff = 0, shadowyoff = 0;
+    std::shared_ptr<templates::CharacterTemplate> charactertemplate;
 
     // --- building (Fighter.cpp) ---
     void initvariables();
