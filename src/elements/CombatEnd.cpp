@@ -9,8 +9,10 @@
 #include "elements/templates/FighterTemplate.h"
 #include "elements/StatusEffect.h"
 #include "game/CombatStandin.h"
+#include "game/DeckStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
+#include "game/SpellbookStandin.h"
 #include "game/UiServicesStandin.h"
 #include "kit/log/Log.h"
 #include "game/MyLocale.h"
@@ -123,10 +125,14 @@ bool fleeanytime(Fighter& who, double gap, const std::string& back) {
 
 // What the fade back to the dungeon does once dark.
 void backtodungeon(Fighter& p, Fighter& m, bool playerfled) {
+    if (p.layout == EquipmentLayout::SPELLBOOK) SpellbookStandin::cleanup(p);
     p.status.clear();
     p.startturn();
     p.scraptemporaryequipment();
-    for (const auto& c : p.equipment) c->resetaftercombat();
+    if (p.layout == EquipmentLayout::DECK)
+        DeckStandin::resetaftercombat(p);
+    else
+        for (const auto& c : p.equipment) c->resetaftercombat();
     p.showhploss = 0;
     m.cleanup();
     Game::set_monster(nullptr);

@@ -4,8 +4,10 @@
 #include "elements/Fighter.h"
 #include "elements/InnateAnnouncement.h"
 #include "game/CombatStandin.h"
+#include "game/DeckStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
+#include "game/SpellbookStandin.h"
 #include "kit/tween/Tweens.h"
 
 namespace elements {
@@ -51,7 +53,40 @@ void tidydice(Fighter& p, Fighter& m) {
         &Game::State::diceplaced, hide);
 }
 
+// The spellbook's slots and the deck's hand and skill card leave with the cards.
+void tidylayout(Fighter& p, double seconds) {
+    constexpr double W = EquipmentStandin::screenwidth;
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = seconds;
+    auto target = p.shared_from_this();
+    if (p.layout == EquipmentLayout::SPELLBOOK) {
+        auto& offset = SpellbookStandin::state().slotpositionoffset;
+        offset = {0, 0};
+        kit::tween::Tweens::shared().to(target,
+                                        {{"slotpositionoffset", [&offset] { return offset.first; },
+                                          [&offset](double v) { offset.first = v; }, -W}},
+                                        std::move(spec));
+    } else if (p.layout == EquipmentLayout::DECK) {
+        if (auto skill = DeckStandin::state().skillcard) {
+            Equipment* raw = skill.get();
+            kit::tween::Tweens::shared().to(
+                skill, {{"x", [raw] { return raw->x; }, [raw](double v) { raw->x = v; }, W + 60}},
+                spec);
+        }
+        for (std::size_t i = 0; i < DeckStandin::state().cardslotoffset.size(); ++i) {
+            DeckStandin::setcardslotoffset(i, 0);
+            kit::tween::Tweens::shared().to(
+                target,
+                {{"cardslotoffset" + std::to_string(i),
+                  [i] { return DeckStandin::state().cardslotoffset[i]; },
+                  [i](double v) { DeckStandin::setcardslotoffset(i, v); }, 60 - W}},
+                spec);
+        }
+    }
+}
+
 void tidyequipment(Fighter& p, Fighter& m) {
+    tidylayout(p, CS::animscaled(0.5));
     Game::State& g = Game::state();
     g.equipmentplaced = 0;
     g.equipmenttoplace = static_cast<std::int32_t>(p.equipment.size() + m.equipment.size());

@@ -105,17 +105,6 @@ void Fighter::copywords(const templates::FighterTemplate& t) {
     alwaysspeakfirstwords = t.alwayssayfirstwords;
 }
 
-// Deck and spellbook characters keep their cards in their own piles; until those exist
-// their cards are dealt like anyone else's.
-void Fighter::makecards(const templates::FighterTemplate& t) {
-    for (const std::string& n : hassuper ? t.superequipment : t.equipment) {
-        auto card = Equipment::makeorreport(n);
-        if (!card) continue;
-        card->equippedby = shared_from_this();
-        equipment.push_back(card);
-    }
-}
-
 void Fighter::initvariables() {
     equipment.clear();
     status.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -211,6 +212,26 @@ private:
     void stackroll(const std::vector<DicePtr>& rolled);
     // The opponent's card this fighter plays this turn (FighterTurn.cpp).
     void stealcard();
+
+public:
+    // --- the cards by layout: own list, deck piles or spellbook (FighterLayouts.cpp) ---
+    // The cards on the board this turn, skill cards left out: the jester's hand, else the
+    // fighter's own cards.
+    std::vector<CardPtr> boardcards() const;
+    // The cards whose hook scripts run: every deck card, else the fighter's own.
+    std::vector<CardPtr> scriptcards() const;
+
+private:
+    void rustaway();
+    void layoutstartturn();
+    void layoutstartturncards();
+    void resetskills();
+    // The turn's dice go and this turn's cards are scrapped (the deck discards its hand).
+    void clearboard();
+    void dealgrid(const std::string& direction, double delaystep);
+    void dealspellbook();
+    void dealdeck();
+    void flyin(const CardPtr& c, double delay, std::function<void()> complete);
 };
 
 } // namespace elements

@@ -3,6 +3,8 @@
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
 #include "elements/Skill.h"
+#include "game/DeckStandin.h"
+#include "game/EquipmentStandin.h"
 #include "game/Inventory.h"
 #include "game/Rules.h"
 #include "lumenkit/S.h"
@@ -36,13 +38,6 @@ const SkillCardKind* kindof(const std::string& name) {
 }
 
 } // namespace
-
-std::vector<Fighter::CardPtr> Fighter::getcurrentequipment() const {
-    std::vector<CardPtr> out;
-    for (const CardPtr& c : equipment)
-        if (c->skillcard.empty()) out.push_back(c);
-    return out;
-}
 
 std::vector<Fighter::CardPtr> Fighter::getcountdownequipment() const {
     std::vector<CardPtr> out;
@@ -103,6 +98,12 @@ Fighter::CardPtr Fighter::createskillcard(const std::string& cardname,
         for (std::size_t i = 0; i < skills.size(); ++i)
             card->skills->push_back(dyn::Value::instance(std::make_shared<Skill>(
                 lumenkit::S::trimspaces(skills[i]), static_cast<std::int32_t>(22 + 40 * i))));
+    if (cardname == "Witch Deck") DeckStandin::state().snapstyle = "witch";
+    if (layout == EquipmentLayout::DECK) {
+        DeckStandin::state().skillcard = card;
+        card->x = EquipmentStandin::screenwidth + 60;
+        card->y = 0;
+    }
     card->skillsavailable.assign(card->skills->size(), true);
     card->skills_temporarythisfight.assign(card->skills->size(), false);
     return card;

@@ -7,7 +7,9 @@
 #include "game/CombatStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
+#include "game/DeckStandin.h"
 #include "game/Rules.h"
+#include "game/SpellbookStandin.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 
@@ -123,6 +125,15 @@ dyn::Value Fighter::spaceleft() const {
 void Fighter::fetchequipment(const std::string& direction, double delaystep) {
     if (Rules::state().inventor_equipmentrust > 0 && !isplayer)
         for (const CardPtr& c : equipment) c->totalusesremaining = 0;
+    if (layout == EquipmentLayout::SPELLBOOK)
+        dealspellbook();
+    else if (layout == EquipmentLayout::DECK)
+        dealdeck();
+    else if (layout == EquipmentLayout::EQUIPMENT)
+        dealgrid(direction, delaystep);
+}
+
+void Fighter::dealgrid(const std::string& direction, double delaystep) {
     getequipmentposition(direction == "finderskeepers");
     Game::State& g = Game::state();
     g.equipmentplaced = 0;
@@ -142,13 +153,101 @@ void Fighter::fetchequipment(const std::string& direction, double delaystep) {
         }
         const double delay = delaystep * static_cast<double>(i) / speed;
         Game::sfx("cardappear", "", delay);
-        kit::tween::Tweens::Spec spec;
-        spec.seconds = 0.5 / (EquipmentStandin::animationspeed * speed);
-        spec.delay = delay;
-        spec.complete = [] { ++Game::state().equipmentplaced; };
-        kit::tween::Tweens::shared().to(
-            c, {prop("x", c->x, c->finalpos->x), prop("y", c->y, c->finalpos->y)}, std::move(spec));
+        flyin(c, delay, [] { ++Game::state().equipmentplaced; });
     }
+}
+
+void Fighter::dealspellbook() {
+    auto& book = SpellbookStandin::state();
+    Game::State& g = Game::state();
+    const double speed = BuildConfig::state().speed;
+    g.equipmentplaced = 0;
+    g.equipmenttoplace = 0;
+    if (CardPtr skill = getskillcard()) {
+        const double y = H / 2 - int(skill->height * 0.5);
+        skill->finalpos = utils::Point::make(book.xoffset + 1680, y);
+        skill->initialpos = utils::Point::make(skill->finalpos->x + W, y);
+        skill->x = skill->initialpos->x;
+        skill->y = y;
+        g.equipmenttoplace = 1;
+        flyin(skill, 0, [] { ++Game::state().equipmentplaced; });
+    }
+    book.slotpositionoffset = {-W, 0};
+    kit::tween::Tweens::Spec slide;
+    slide.seconds = 0.5 / (EquipmentStandin::animationspeed * speed);
+    kit::tween::Tweens::shared().to(
+        self(), {prop("slotpositionoffset", book.slotpositionoffset.first, 0)}, std::move(slide));
+    bool any = false;
+    for (std::size_t i = 0; i < book.equipmentslots.size(); ++i) {
+        const CardPtr& c = book.equipmentslots[i];
+        if (!c) continue;
+        any = true;
+        ++g.equipmenttoplace;
+        c->finalpos = utils::Point::make(book.slotposition[i].first + book.xoffset,
+                                         book.slotposition[i].second);
+        c->initialpos = utils::Point::make(c->finalpos->x - W, c->finalpos->y);
+        c->x = c->initialpos->x;
+        c->y = c->initialpos->y;
+        c->equippedby = shared_from_this();
+        if (!c->ready) {
+            --g.equipmenttoplace;
+            continue;
+        }
+        const double delay = static_cast<double>(i + 1) * 0.25 / speed;
+        Game::sfx("cardappear", "", delay);
+        flyin(c, delay, [weak = std::weak_ptr<Fighter>(self())] {
+            Game::State& gs = Game::state();
+            auto f = weak.lock();
+            if (++gs.equipmentplaced == gs.equipmenttoplace && f &&
+                f->layout == EquipmentLayout::SPELLBOOK && Rules::state().witch_randomspellslot)
+                SpellbookStandin::sorceresssummon("vanilla");
+        });
+    }
+    if (!any && Rules::state().witch_randomspellslot) SpellbookStandin::sorceresssummon("vanilla");
+    if (CombatStandin::state().turncount != 1) return;
+    for (std::size_t i = 0; i < book.precast.size(); ++i) {
+        const std::int32_t at = book.precast[i];
+        if (at < 0 || static_cast<std::size_t>(at) >= book.spells.size()) continue;
+        auto card = Equipment::makeorreport(book.spells[at], book.upgradedslots[at]);
+        SpellbookStandin::summon(i, *this, card);
+    }
+}
+
+void Fighter::dealdeck() {
+    DeckStandin::resetfornewturn();
+    DeckStandin::createplaypile(*this);
+    DeckStandin::rearrangeplaypile(*this);
+    const double seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
+    auto& deck = DeckStandin::state();
+    if (CardPtr skill = deck.skillcard) {
+        const double y = H / 2 - skill->height * 0.5;
+        skill->initialpos = utils::Point::make(W + 60, y);
+        skill->x = W + 60;
+        skill->y = y;
+        skill->finalpos = utils::Point::make(W / 2 - 1920 + 60 + 2880, y);
+        flyin(skill, 0, {});
+    }
+    for (std::size_t i = 0; i < deck.cardslotoffset.size(); ++i) {
+        DeckStandin::setcardslotoffset(i, W + 60);
+        kit::tween::Tweens::Spec spec;
+        spec.seconds = seconds;
+        kit::tween::Tweens::shared().to(
+            self(),
+            {{"cardslotoffset" + std::to_string(i),
+              [i] { return DeckStandin::state().cardslotoffset[i]; },
+              [i](double v) { DeckStandin::setcardslotoffset(i, v); }, 0}},
+            std::move(spec));
+    }
+}
+
+// The card tweens to its place after the delay; complete runs when it lands.
+void Fighter::flyin(const CardPtr& c, double delay, std::function<void()> complete) {
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
+    spec.delay = delay;
+    spec.complete = std::move(complete);
+    kit::tween::Tweens::shared().to(
+        c, {prop("x", c->x, c->finalpos->x), prop("y", c->y, c->finalpos->y)}, std::move(spec));
 }
 
 } // namespace elements

@@ -46,13 +46,15 @@ void runscript(const std::string& script, const std::string& kind, const Fighter
 // One turn hook: the fighter's own script, the run's extra rule scripts (the player's only),
 // then each card's script. Lists are copied: a script may change them.
 void runturnscripts(Fighter& f, const std::string& own, const char* kind,
-                    const std::vector<std::string>& rulescripts, std::string Equipment::*cardscript,
+                    const std::vector<std::string>& rulescripts,
+                    const std::vector<Fighter::CardPtr>& cards, std::string Equipment::*cardscript,
                     const char* cardkind) {
     const auto me = std::static_pointer_cast<Fighter>(f.shared_from_this());
     runscript(own, kind, me);
     if (f.isplayer)
         for (const std::string& s : std::vector<std::string>(rulescripts)) runscript(s, kind, me);
-    for (const Fighter::CardPtr& c : std::vector<Fighter::CardPtr>(f.equipment))
+    // A copy: a card script may change the list.
+    for (const Fighter::CardPtr& c : std::vector<Fighter::CardPtr>(cards))
         runscript((*c).*cardscript, cardkind, me, c);
 }
 
@@ -80,14 +82,16 @@ void Fighter::startturn() {
     roll_error = false;
     roll_jackpotbonus = 1;
     if (name == "Robot") Game::robotrelockequipment(self());
+    layoutstartturn();
     for (const DicePtr& d : dicepool) d->dispose();
     dicepool.clear();
     lastequipmentused = nullptr;
+    layoutstartturncards();
     prepequipment();
     reset_readynextturn();
     dropstartturnstatuses();
     c.isconfused = hasstatus("confuse");
-    for (const CardPtr& card : equipment) card->resetskillsfornewturn();
+    resetskills();
     equipmentused = 0;
     if (hasstolencard) stealcard();
     for (const CardPtr& card : equipment) createsparedice(card);
@@ -414,19 +418,6 @@ void Fighter::stackroll(const std::vector<DicePtr>& rolled) {
                   r._stackplayerdice, g.rules_stackplayerdice_index);
 }
 
-void Fighter::prepequipment() {
-    for (const CardPtr& c : equipment) {
-        c->unweaken();
-        c->damagethisturn = c->damagethisscript = 0;
-    }
-    if (CS::state().turn == "monster")
-        std::erase_if(equipment, [](const CardPtr& c) {
-            if (c->onceperbattle && c->usedthisbattle) c->dispose();
-            return c->onceperbattle && c->usedthisbattle;
-        });
-    for (const CardPtr& c : equipment) c->resetfornewturn(CS::state().turn);
-}
-
 void Fighter::reset_readynextturn() {
     for (const CardPtr& c : equipment) {
         c->availablethisturn = true;
@@ -436,20 +427,21 @@ void Fighter::reset_readynextturn() {
 
 void Fighter::runbeforestartturnscripts() {
     runturnscripts(*this, scriptbeforestartturn, "fighter_scriptbeforestartturn",
-                   Rules::state().extrascript_beforestartturn, &Equipment::scriptbeforestartturn,
-                   "equipment_scriptbeforestartturn");
+                   Rules::state().extrascript_beforestartturn, scriptcards(),
+                   &Equipment::scriptbeforestartturn, "equipment_scriptbeforestartturn");
 }
 
 void Fighter::runonstartturnscripts() {
     runturnscripts(*this, scriptonstartturn, "fighter_scriptonstartturn",
-                   Rules::state().extrascript_onstartturn, &Equipment::scriptonstartturn,
-                   "equipment_scriptonstartturn");
+                   Rules::state().extrascript_onstartturn, scriptcards(),
+                   &Equipment::scriptonstartturn, "equipment_scriptonstartturn");
 }
 
 void Fighter::endturn() {
+    clearboard();
     Innate::check(self(), "endturn");
     runturnscripts(*this, scriptendturn, "fighter_scriptendturn",
-                   Rules::state().extrascript_endturn, &Equipment::scriptendturn,
+                   Rules::state().extrascript_endturn, equipment, &Equipment::scriptendturn,
                    "equipment_scriptendturn");
     StatusApply::endturn(*this);
     for (std::size_t i = 0; i < status.size();) {

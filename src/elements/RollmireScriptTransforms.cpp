@@ -10,6 +10,7 @@
 #include "game/BuildConfig.h"
 #include "game/CombatStandin.h"
 #include "game/EquipmentStandin.h"
+#include "game/DeckStandin.h"
 #include "game/Game.h"
 #include "game/MechanicsStandin.h"
 #include "game/Screen.h"
@@ -87,7 +88,7 @@ CardPtr intodeck(Fighter& f, const CardPtr& old, const CardPtr& fresh) {
     const double y = old->y;
     fresh->ready = true;
     MechanicsStandin::record("changeto", old->name + " -> " + fresh->name);
-    replacefirst(f, *old, fresh);
+    if (!DeckStandin::replace(old, fresh)) replacefirst(f, *old, fresh);
     fresh->x = homex;
     fresh->y = y;
     tween(fresh, {prop("y", fresh->y, homey)}, 0.5 / paced(), {}, 0, &backin);

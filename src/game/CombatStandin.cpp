@@ -96,6 +96,8 @@ void CombatStandin::updateboard() {
     for (const auto& f : {player(), monster()}) {
         if (!f) continue;
         auto cards = f->equipment;
+        if (f->layout == elements::EquipmentLayout::DECK)
+            for (const auto& c : f->boardcards()) cards.push_back(c);
         if (f->hasstolencard && f->stolencard) cards.push_back(f->stolencard);
         for (const auto& c : cards) c->update();
         auto dice = f->dicepool;

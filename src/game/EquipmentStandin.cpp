@@ -3,6 +3,7 @@
 #include "elements/Equipment.h"
 #include "game/FighterStandin.h"
 #include "game/Script.h"
+#include "game/SpellbookStandin.h"
 
 EquipmentStandin::State& EquipmentStandin::state() {
     static State s;
@@ -45,7 +46,7 @@ void EquipmentStandin::redrawplaypile() { record("redrawplaypile", ""); }
 
 bool EquipmentStandin::spellbooktakes(int face) {
     record("spellbook", std::to_string(face));
-    return state().spellmatches;
+    return state().spellmatches || SpellbookStandin::adddice(face);
 }
 
 void EquipmentStandin::display(const std::string& what, const std::string& detail) {

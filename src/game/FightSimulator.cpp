@@ -14,7 +14,9 @@
 #include "game/FirstFitController.h"
 #include "game/Game.h"
 #include "game/Gamedata.h"
+#include "game/DeckStandin.h"
 #include "game/Inventory.h"
+#include "game/SpellbookStandin.h"
 #include "game/Rules.h"
 #include "game/Script.h"
 #include "kit/app/FakeClock.h"
@@ -92,6 +94,8 @@ void resetfight(std::int32_t seed) {
     CombatStandin::state().reset();
     EquipmentStandin::state().reset();
     Inventory::state().reset();
+    DeckStandin::reset();
+    SpellbookStandin::reset();
     Rules::reset();
     lumenkit::Random::set_seed(seed);
 }

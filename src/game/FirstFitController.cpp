@@ -11,17 +11,19 @@ namespace {
 
 using FighterPtr = std::shared_ptr<elements::Fighter>;
 
-// The cards on the fighter's board, the card it stole this turn last.
+// The cards on the fighter's board, the card it stole this turn and the spellbook last.
 std::vector<std::shared_ptr<elements::Equipment>> playable(const elements::Fighter& f) {
-    auto cards = f.getcurrentequipment();
+    auto cards = f.boardcards();
     if (f.hasstolencard && f.stolencard) cards.push_back(f.stolencard);
+    if (auto book = f.getskillcard(); book && book->skillcard == "witch") cards.push_back(book);
     return cards;
 }
 
 bool animating(const elements::Fighter& f) {
     const bool stolen = f.hasstolencard && f.stolencard && f.stolencard->playinganimation;
+    const auto cards = f.boardcards();
     return stolen ||
-           std::any_of(f.equipment.begin(), f.equipment.end(),
+           std::any_of(cards.begin(), cards.end(),
                        [](const auto& c) { return c->playinganimation; }) ||
            std::any_of(f.dicepool.begin(), f.dicepool.end(),
                        [](const auto& d) { return d->playinganimation; });

@@ -287,7 +287,8 @@ public:
     // Whether the fighter template of that name has a super variant.
     static bool hassuper(const std::string& name);
     // Equipment names by one condition: none, "includespecial", "large" or "small".
-    static std::vector<std::string> getequipmentlist(const std::vector<std::string>& conditions = {});
+    static std::vector<std::string>
+    getequipmentlist(const std::vector<std::string>& conditions = {});
 
     // --- cards moving home, the bear and the dungeon build (GameBoard.cpp) ---
     static void animateequipmentintoplace(const dyn::InstancePtr& fighter);
@@ -305,4 +306,15 @@ public:
     static std::string equipmentstring(const std::shared_ptr<elements::Equipment>& card,
                                        const dyn::InstancePtr& fighter, const std::string& text);
     static std::string statusstring(const std::string& text, std::int32_t value);
+
+    // --- fighters' cards, words and forms (fighterrules: GameUnusedEquipment.cpp,
+    // GameWords.cpp, GameEquipment.cpp, GameBear.cpp) ---
+    static void traceunusedequipment();
+    // At most two enemy names of the dungeon that get to say last words this run.
+    static std::vector<std::string> getlastwordsenemies();
+    // The card where the player's character keeps it: the board, the deck or the backpack.
+    static void smartgiveequipmenttoplayer(const dyn::InstancePtr& card, bool toboard = false);
+    static void setleveluprewards(const dyn::InstancePtr& episode);
+    static void changeplayertobear(const dyn::InstancePtr& fighter, bool applystats = true);
+    static void changezizarava(const std::string& mood);
 };

@@ -1,15 +1,11 @@
 #include "dyn/Error.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
-#include "elements/templates/FighterTemplate.h"
 #include "game/BuildConfig.h"
 #include "game/DungeonStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
-#include "game/Gamedata.h"
 #include "game/GeneratorFunctions.h"
-#include "game/MechanicsStandin.h"
-#include "game/Screen.h"
 #include "game/Script.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Data.h"
@@ -48,18 +44,6 @@ void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
         kit::tween::Tweens::shared().to(
             c, {prop("x", c->x, c->finalpos->x), prop("y", c->y, c->finalpos->y)}, std::move(spec));
     }
-}
-
-// The bear's cards replace the fighter's; the new form's look is the combat display's.
-void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
-    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
-    if (!f) return;
-    f->destroyallequipment();
-    Screen::shake();
-    auto bear = Gamedata::getfightertemplate("Bear");
-    if (bear) giveequipment(f, bear->equipment, 1, false);
-    animateequipmentintoplace(f);
-    MechanicsStandin::record("beartransform", f->name);
 }
 
 dyn::Value Game::checkfinalboss() { return DungeonStandin::finalboss(); }

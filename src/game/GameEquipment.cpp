@@ -3,10 +3,16 @@
 #include "dyn/Error.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "game/CollectibleStandin.h"
+#include "game/DeckStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
 #include "game/Gamedata.h"
 #include "game/Inventory.h"
+#include "game/ItemContainerStandin.h"
+#include "game/LevelUpStandin.h"
+#include "game/Script.h"
 
 namespace {
 
@@ -54,6 +60,7 @@ void Game::smartremoveequipment(const dyn::InstancePtr& fighter,
             if (c->name == n && dispose) c->dispose();
             return c->name == n;
         });
+        if (auto& grid = Inventory::state().equipmentslots) grid->removeequipment(n);
         while (Inventory::remove(n)) {}
     }
 }
@@ -88,4 +95,40 @@ std::vector<std::string> Game::getequipmentlist(const std::vector<std::string>& 
 bool Game::hassuper(const std::string& name) {
     auto t = Gamedata::getfightertemplate(name);
     return t && t->hassuper;
+}
+
+void Game::smartgiveequipmenttoplayer(const dyn::InstancePtr& card, bool toboard) {
+    auto c = std::dynamic_pointer_cast<elements::Equipment>(card);
+    auto p = asfighter(get_player());
+    if (!c || !p) return;
+    if (toboard) {
+        giveequipment(p, {""}, 1, false, c);
+        return;
+    }
+    if (p->layout == elements::EquipmentLayout::DECK) {
+        DeckStandin::addtodiscard(DeckStandin::createcard(c->name, c->upgraded));
+        DeckStandin::discardallcards();
+        return;
+    }
+    auto& inv = Inventory::state();
+    if (!inv.backpack) Inventory::prepare();
+    auto item = std::make_shared<CollectibleStandin>(c->name + c->namemodifier);
+    item->set_equipment(c);
+    if (Inventory::spacein(*inv.equipmentslots, *item)) {
+        inv.equipmentslots->add(item, true);
+        Inventory::reequipplayer();
+    } else {
+        inv.backpack->addandcreate(c->name, c->upgraded, c->totalusesremaining, true);
+    }
+    c->dispose();
+    item->dispose();
+}
+
+void Game::setleveluprewards(const dyn::InstancePtr& episode) {
+    auto e = std::dynamic_pointer_cast<elements::templates::EpisodeTemplate>(episode);
+    auto& lists = LevelUpStandin::state();
+    lists.leveluprewards.clear();
+    lists.levelupselections = std::make_shared<dyn::Array>();
+    lists.initialchoices.clear();
+    if (e) Script::rungamescript(e->scriptleveluprewards, "initleveluprewards");
 }

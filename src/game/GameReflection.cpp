@@ -248,9 +248,29 @@ const std::map<S, Binder>& built() {
              b.staticMethod("getequipmentlist", &Game::getequipmentlist)
                  .defaults({V(dyn::Value::array())});
          }},
-        {"adddiagnostic", [](Builder& b) { b.staticMethod("adddiagnostic", &Game::adddiagnostic); }},
+        {"adddiagnostic",
+         [](Builder& b) { b.staticMethod("adddiagnostic", &Game::adddiagnostic); }},
         {"tracediagnostics",
          [](Builder& b) { b.staticMethod("tracediagnostics", &Game::tracediagnostics); }},
+        // fighters' cards, words and forms
+        {"traceunusedequipment",
+         [](Builder& b) { b.staticMethod("traceunusedequipment", &Game::traceunusedequipment); }},
+        {"getlastwordsenemies",
+         [](Builder& b) { b.staticMethod("getlastwordsenemies", &Game::getlastwordsenemies); }},
+        {"smartgiveequipmenttoplayer",
+         [](Builder& b) {
+             b.staticMethod("smartgiveequipmenttoplayer", &Game::smartgiveequipmenttoplayer)
+                 .defaults({V(), V(false)});
+         }},
+        {"setleveluprewards",
+         [](Builder& b) { b.staticMethod("setleveluprewards", &Game::setleveluprewards); }},
+        {"changeplayertobear",
+         [](Builder& b) {
+             b.staticMethod("changeplayertobear", &Game::changeplayertobear)
+                 .defaults({V(), V(true)});
+         }},
+        {"changezizarava",
+         [](Builder& b) { b.staticMethod("changezizarava", &Game::changezizarava); }},
         {"robotroll",
          [](Builder& b) {
              b.staticMethod("robotroll", [](const Game::FighterPtr& f, const V& x, const V& y,

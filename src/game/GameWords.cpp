@@ -3,8 +3,11 @@
 #include "elements/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/Cells.h"
+#include "game/DungeonFloorStandin.h"
+#include "game/DungeonStandin.h"
 #include "game/Game.h"
 #include "game/Gamedata.h"
+#include "game/Rules.h"
 #include "game/Standins.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Random.h"
@@ -109,4 +112,26 @@ bool Game::haslastwords(const std::string& name) {
 bool Game::hasendlastwords(const std::string& name) {
     auto t = Gamedata::getfightertemplate(name);
     return t && !t->lastwords_endgame.empty();
+}
+
+// The floors' enemies stand for their enemy nodes until the floors lay out nodes.
+std::vector<std::string> Game::getlastwordsenemies() {
+    if (Rules::state().monstermode) return {};
+    const bool endgame = Standins::isunlocked("endgame");
+    std::vector<std::string> candidates;
+    for (const auto& floor : DungeonStandin::state().floor)
+        for (const auto& list :
+             {floor->requiredenemylist, floor->easyenemylist, floor->hardenemylist})
+            for (const dyn::Value& v : *list) {
+                const std::string name = v.toString();
+                auto t = Gamedata::getfightertemplate(name);
+                if (t && !t->alwayssaylastwords &&
+                    (endgame ? hasendlastwords(name) : haslastwords(name)))
+                    candidates.push_back(name);
+            }
+    if (candidates.empty()) return {};
+    lumenkit::Random::shuffle(candidates);
+    std::vector<std::string> out{candidates.back()};
+    if (candidates.size() > 1) out.push_back(candidates[candidates.size() - 2]);
+    return out;
 }

@@ -4,6 +4,7 @@
 #include "game/ApplicationMain.h"
 #include "game/Art.h"
 #include "game/Game.h"
+#include "game/Inventory.h"
 #include "game/Script.h"
 #include "game/Screen.h"
 #include "game/Standins.h"
@@ -37,7 +38,7 @@ void Main::init() {
     Game::init();
     Standins::fadeinit();
     Standins::cuttoblack();
-    Standins::inventoryprepare();
+    Inventory::prepare();
     Standins::combatassetsunloaded();
     lumenkit::Sound::set_volume(1);
     lumenkit::Music::set_volume(1);

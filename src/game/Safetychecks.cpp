@@ -177,7 +177,7 @@ private:
                     }
         auto text = lumenkit::Data::gettextasset(g);
         for (const std::string& s : Game::getstringsfromscript(text.value_or(""))) {
-            if (std::find(NOTEQUIPMENT.begin(), NOTEQUIPMENT.end(), s) != NOTEQUIPMENT.end() ||
+            if (Safetychecks::isnotequipment(s) ||
                 std::find(enemies.begin(), enemies.end(), s) != enemies.end())
                 continue;
             for (const std::string& m : contains(s, ",") ? Cells::split(s, ",") : Names{s})
@@ -277,8 +277,13 @@ std::vector<std::string> Safetychecks::missingsoundlines(const std::vector<std::
     return lines;
 }
 
+bool Safetychecks::isnotequipment(const std::string& word) {
+    return std::find(NOTEQUIPMENT.begin(), NOTEQUIPMENT.end(), word) != NOTEQUIPMENT.end();
+}
+
 void Safetychecks::run() {
     if (BuildConfig::state().launch_disablesafetychecking) return;
+    if (BuildConfig::state().launch_warnaboutunusedequipment) Game::traceunusedequipment();
     Findings f = collect();
     if (!f.warnings.empty()) {
         lumenkit::Debug::log(lumenkit::S::join(f.warnings, "\n"));

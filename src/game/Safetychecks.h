@@ -22,4 +22,6 @@ public:
     static std::vector<std::string> missingsoundlines(const std::vector<std::string>& names);
     // The warning alerts in the order they are shown: the last ten first, ten at a time.
     static std::vector<std::vector<std::string>> warningalerts(std::vector<std::string> warnings);
+    // One of the words generator scripts quote that never name equipment.
+    static bool isnotequipment(const std::string& word);
 };

@@ -50,7 +50,6 @@ void Standins::tutorialinit() {}
 void Standins::fadeinit() { FadeControl::init(); }
 void Standins::cuttoblack() { FadeControl::cuttoblack(); }
 void Standins::fadein() { FadeControl::fadein(); }
-void Standins::inventoryprepare() {}
 void Standins::combatassetsunloaded() {}
 void Standins::gamefontchange() {
     if (MyLocale::state().gamefont) MyLocale::state().gamefont->change();

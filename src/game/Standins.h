@@ -81,8 +81,12 @@ class Class;
 //                    display: displayobjects.JinxPanel).
 // Fighter.limitbreak  the limit-break skill held by name (equipment and skills:
 //                    elements.Skill).
-// Fighter cards by layout  deck and spellbook characters deal their cards like the rest
-//                    (character mechanics: Deck and Spellbook).
+// DeckStandin        the jester's deck piles, hand and skill card (character mechanics:
+//                    elements.Deck).
+// SpellbookStandin   the witch's spell slots and the equipment slots they summon into
+//                    (character mechanics: elements.Spellbook, SpellbookPublic).
+// ItemContainerStandin, CollectibleStandin  the backpack's grids and their items (rewards and
+//                    the backpack: elements.ItemContainer, elements.Collectible).
 // DungeonStandin     the dungeon's floor list, style list and standard enemy lists, and node
 //                    content records; the last floor's first required enemy stands for the
 //                    final boss (dungeon screens: states.Dungeon; dungeon map:
@@ -150,7 +154,6 @@ public:
     static void fadeinit();                        // UI layer: FadeControl.init
     static void cuttoblack();                      // UI layer: FadeControl.cuttoblack
     static void fadein();                          // UI layer: FadeControl.fadein
-    static void inventoryprepare();                // game core backpack: Inventory.prepare
     static void combatassetsunloaded();            // combat screens: Combat.assetspreloaded
     static void gamefontchange();                  // localisation: LocaleFont.change
     static const dyn::Class& loadingscreen();      // front-end screens: states.LoadStuff

@@ -1,5 +1,6 @@
 #include "dyn/Error.h"
 #include "dyn/Reflect.h"
+#include "game/ItemContainerStandin.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -183,9 +184,10 @@ TEST_F(FighterRecord, RemovingACardLooksInTheBackpackToo) {
     const std::string first = f->equipment[0]->name;
     EXPECT_TRUE(f->removeequipment(first));
     EXPECT_FALSE(f->hasequipment(first));
-    Inventory::state().backpack.push_back(elements::Equipment::make("Gnaw"));
+    Inventory::prepare();
+    ASSERT_TRUE(Inventory::state().backpack->addandcreate("Gnaw", false, 0));
     EXPECT_TRUE(f->removeequipment("gnaw"));
-    EXPECT_TRUE(Inventory::state().backpack.empty());
+    EXPECT_TRUE(Inventory::state().backpack->items().empty());
     EXPECT_FALSE(f->removeequipment("Gnaw"));
 }
 
@@ -326,10 +328,11 @@ TEST_F(GivingCards, GivenCardsGoBeforeTheSkillCardAndRemovalSearchesTheBackpack)
     EXPECT_EQ(gnaw->name, "Gnaw");
     EXPECT_TRUE(gnaw->temporary_thisturnonly);
     EXPECT_EQ(gnaw->y, -gnaw->height);
-    Inventory::state().backpack.push_back(elements::Equipment::make("Gnaw"));
+    Inventory::prepare();
+    ASSERT_TRUE(Inventory::state().backpack->addandcreate("Gnaw", false, 0));
     Game::smartremoveequipment(f, {"Gnaw"});
     EXPECT_FALSE(f->hasequipment("Gnaw"));
-    EXPECT_TRUE(Inventory::state().backpack.empty());
+    EXPECT_TRUE(Inventory::state().backpack->items().empty());
     EXPECT_THROW(Game::smartremoveequipment(Fighter::make("Frog"), {"Gnaw"}), dyn::Error);
 }
 

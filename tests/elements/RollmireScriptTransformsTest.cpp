@@ -1,3 +1,4 @@
+#include "game/DeckStandin.h"
 #include "support/game/ScriptFixture.h"
 
 namespace {
@@ -42,14 +43,14 @@ TEST_F(ScriptTransforms, OfTwoCardsOfOneNameTheFirstIsReplaced) {
 TEST_F(ScriptTransforms, ADeckCardIsSizeTwoAndChangesInPlace) {
     auto jester = hero("Jester");
     Game::set_player(jester);
-    Card old = jester->equipment.front();
+    Card old = DeckStandin::state().discardpile.front();
     ASSERT_EQ(old->size, 1);
     old->finalpos = utils::Point::make(500, 700);
     old->y = 300;
     Card fresh = dyn::Convert<Card>::from(
         ok("internaltransformequipment(self, e, \"Dagger\");", {.self = jester, .e = old}));
     EXPECT_EQ(fresh->size, 2);
-    EXPECT_EQ(jester->equipment.front(), fresh);
+    EXPECT_EQ(DeckStandin::state().discardpile.front(), fresh);
     EXPECT_EQ(fresh->x, 500);
     EXPECT_EQ(fresh->y, 300);
     EXPECT_EQ(recorded(), std::vector<std::string>{"changeto: " + old->name + " -> Dagger"});
@@ -172,7 +173,8 @@ TEST_F(ScriptTransforms, TheBearComesAMomentLater) {
     EXPECT_TRUE(has(EquipmentStandin::state().calls, "symbolparticle: beartransform"));
     EXPECT_EQ(cardnames(player).front(), "Rusty Sword");
     frames(4);
-    EXPECT_EQ(cardnames(player), (std::vector<std::string>{"Bear Hug", "Maul"}));
+    EXPECT_EQ(cardnames(player), (std::vector<std::string>{"Bear Maul", "Bear Maul"}));
+    EXPECT_EQ(player->name, "Bear");
     EXPECT_GT(Screen::state().shaketime, 0);
 }
 

@@ -1,4 +1,7 @@
+#include "game/DungeonFloorStandin.h"
+#include "game/DungeonStandin.h"
 #include "game/Game.h"
+#include "game/Standins.h"
 #include "game/UiServicesStandin.h"
 #include "support/game/FightFixture.h"
 
@@ -82,6 +85,50 @@ TEST_F(GameWords, ABossThatSpokeCountsTheMeetingAndIsSaved) {
     EXPECT_EQ(bee->fightertemplate->lastwordprogress, 1);
     EXPECT_FALSE(bee->canspeakfirstwords);
     EXPECT_EQ(saves, 1);
+}
+
+} // namespace
+
+namespace {
+
+class LastWordsEnemies : public FightFixture {
+protected:
+    void TearDown() override {
+        DungeonStandin::state().reset();
+        FightFixture::TearDown();
+    }
+    static void floor(std::vector<std::string> required, std::vector<std::string> easy = {}) {
+        auto f = DungeonFloorStandin::make();
+        for (const auto& n : required) f->requiredenemylist->push_back(dyn::Value(n));
+        for (const auto& n : easy) f->easyenemylist->push_back(dyn::Value(n));
+        DungeonStandin::state().floor.push_back(f);
+    }
+    static void words(const std::string& name, const std::string& line, const std::string& end,
+                      bool always = false) {
+        auto t = Gamedata::getfightertemplate(name);
+        t->lastwords1 = line;
+        t->lastwords_endgame = end;
+        t->alwayssaylastwords = always;
+    }
+};
+
+TEST_F(LastWordsEnemies, AtMostTwoEnemiesOfTheDungeonWithWordsAreChosen) {
+    words("Frog", "ribbit", "");
+    words("Gardener", "", "");
+    words("Yeti", "brr", "", true); // speaks anyway, so it takes no place
+    words("Cactus", "ouch", "the end");
+    floor({"Gardener", "Yeti"});
+    EXPECT_TRUE(Game::getlastwordsenemies().empty());
+    floor({"Frog"});
+    EXPECT_EQ(Game::getlastwordsenemies(), std::vector<std::string>{"Frog"});
+    floor({"Gardener"}, {"Cactus", "Frog"});
+    const auto two = Game::getlastwordsenemies();
+    ASSERT_EQ(two.size(), 2u);
+    for (const auto& n : two) EXPECT_TRUE(n == "Frog" || n == "Cactus") << n;
+    Standins::state().unlocks.insert("endgame");
+    EXPECT_EQ(Game::getlastwordsenemies(), std::vector<std::string>{"Cactus"});
+    Rules::state().monstermode = true;
+    EXPECT_TRUE(Game::getlastwordsenemies().empty());
 }
 
 } // namespace

@@ -17,11 +17,13 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/CombatController.h"
 #include "game/CombatStandin.h"
+#include "game/DeckStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/FirstFitController.h"
 #include "game/Gamedata.h"
 #include "game/Inventory.h"
 #include "game/Rules.h"
+#include "game/SpellbookStandin.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "support/game/GameFixture.h"
@@ -31,8 +33,10 @@
 class ScriptedPlayer : public FirstFitController {
 public:
     int fleeonturn = 0;
+    // Places nothing and waits while set.
+    bool idle = false;
     void playerturn(elements::Fighter& player, elements::Fighter& monster) override {
-        if (player.doendturnnow) return;
+        if (player.doendturnnow || idle) return;
         if (fleeonturn && CombatStandin::state().turncount >= fleeonturn) {
             player.doendturnnow = true;
             CombatStandin::addcommand("startflee");
@@ -65,6 +69,8 @@ protected:
         kit::tween::Tweens::shared().clear();
         CombatStandin::state().reset();
         Inventory::state().reset();
+        DeckStandin::reset();
+        SpellbookStandin::reset();
         ai::MonteCarloTreeSearchAI::state().reset();
         EquipmentStandin::state().reset();
         Gamedata::state().reset();

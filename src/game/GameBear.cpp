@@ -1,0 +1,125 @@
+// The bear form a fighter can take in a run, and the final boss's mood.
+#include "elements/Equipment.h"
+#include "elements/Fighter.h"
+#include "game/DeckStandin.h"
+#include "game/Game.h"
+#include "game/Inventory.h"
+#include "game/LevelUpStandin.h"
+#include "game/MechanicsStandin.h"
+#include "game/Rules.h"
+#include "game/Screen.h"
+#include "lumenkit/Random.h"
+
+namespace {
+
+using FighterPtr = std::shared_ptr<elements::Fighter>;
+
+std::string pickone(const std::vector<std::string>& names) {
+    return lumenkit::Random::pick(names).value_or(names.front());
+}
+
+// The bear's cards start the fight fresh.
+void freshcards(elements::Fighter& f) {
+    for (const auto& c : f.equipment) {
+        if (c->countdown > 0) c->remainingcountdown = c->countdown;
+        c->usedthisbattle = false;
+        c->charge = 0;
+        c->timesused = 0;
+        c->temporary_thisturnonly = false;
+    }
+}
+
+// The cards of the bear's level, with its dice and the health it gains when asked.
+void bearlevel(const FighterPtr& f, bool applystats) {
+    const std::int32_t level = f->level;
+    if (level < 1 || level > 6) return;
+    std::vector<std::string> cards{"Bear Maul", "Bear Maul"};
+    if (level >= 3) cards.push_back(pickone({"Bear Roar", "Bear Charge"}));
+    Game::giveequipment(f, cards, -1, false);
+    if (!applystats) return;
+    static constexpr std::int32_t dice[] = {2, 3, 3, 4, 4, 5};
+    f->dice = dice[level - 1];
+    if (level >= 5) {
+        f->maxhp += 10;
+        f->hp += 10;
+    }
+}
+
+std::vector<LevelUpStandin::Reward> bearrewards() {
+    return {{"Dice", 2, "", true},
+            {"Health", 3, "6", false},
+            {"Equipment", 3, pickone({"Bear Charge", "Bear Roar"}), false},
+            {"Dice", 4, "", true},
+            {"Health", 5, "6", false},
+            {"Upgrade", 5, "", false},
+            {"Dice", 6, "", true}};
+}
+
+} // namespace
+
+void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
+    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
+    if (!f) return;
+    Screen::shake();
+    Screen::state().shaketime = 0.2;
+    if (f == get_player()) {
+        changeplayertobear(f, true);
+    } else {
+        f->name = "Bear";
+        MechanicsStandin::record("changemonster", "Bear");
+        f->destroyallequipment();
+        const std::string maul = Rules::state().upgradeenemyequipment ? "Bear Maul+" : "Bear Maul";
+        giveequipment(f, {maul, maul}, -1, false);
+        freshcards(*f);
+    }
+    animateequipmentintoplace(f);
+}
+
+// The dungeon's own nodes (enemies swapped, bear items placed) change with the dungeon map.
+void Game::changeplayertobear(const dyn::InstancePtr& fighter, bool applystats) {
+    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
+    if (!f) return;
+    f->name = "Bear";
+    MechanicsStandin::record("changeplayer", "Bear");
+    Rules::state().inventor_inspiration = false;
+    Rules::state().inventor_equipmentrust = 0;
+    if (f->layout == elements::EquipmentLayout::DECK) {
+        DeckStandin::reset();
+        f->layout = elements::EquipmentLayout::EQUIPMENT;
+    }
+    f->destroyallequipment();
+    f->hasstolencard = false;
+    if (f->stolencard) f->stolencard->dispose();
+    f->stolencard = nullptr;
+    f->finderskeepers = 0;
+    bearlevel(f, applystats);
+    Inventory::reset();
+    f->hp = std::min(f->hp, 999);
+    f->maxhp = std::min(f->maxhp, 999);
+    freshcards(*f);
+    f->changelimitbreak("Bear Smash");
+    LevelUpStandin::state().leveluprewards = bearrewards();
+}
+
+void Game::changezizarava(const std::string& mood) {
+    struct Mood {
+        const char* name;
+        const char* hidden[4];
+        const char* shown[2];
+    };
+    static constexpr Mood moods[] = {
+        {"normal",
+         {"zizarava_hurt", "zizarava_hurt_back", "zizarava_happy", "zizarava_happy_back"},
+         {"zizarava", "zizarava_back"}},
+        {"happy",
+         {"zizarava", "zizarava_back", "zizarava_hurt", "zizarava_hurt_back"},
+         {"zizarava_happy", "zizarava_happy_back"}},
+        {"hurt",
+         {"zizarava", "zizarava_back", "zizarava_happy", "zizarava_happy_back"},
+         {"zizarava_hurt", "zizarava_hurt_back"}}};
+    for (const Mood& m : moods) {
+        if (mood != m.name) continue;
+        for (const char* layer : m.hidden) MechanicsStandin::record("hidelayer", layer);
+        for (const char* layer : m.shown) MechanicsStandin::record("showlayer", layer);
+    }
+}

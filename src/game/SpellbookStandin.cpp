@@ -1,0 +1,73 @@
+#include "game/SpellbookStandin.h"
+
+#include <algorithm>
+
+#include "elements/Equipment.h"
+#include "elements/Fighter.h"
+#include "game/Game.h"
+
+SpellbookStandin::State& SpellbookStandin::state() {
+    static State s;
+    return s;
+}
+
+void SpellbookStandin::reset() { state().reset(); }
+
+void SpellbookStandin::learnspell(const std::string& spell, std::int32_t slot) {
+    if (slot < 1 || slot > static_cast<std::int32_t>(spellslots)) return;
+    state().spells[slot - 1] = spell;
+    state().showspellbookinstructions = false;
+}
+
+bool SpellbookStandin::matchingspell(std::int32_t face) {
+    return face >= 1 && face <= static_cast<std::int32_t>(spellslots) &&
+           !state().spells[face - 1].empty();
+}
+
+bool SpellbookStandin::adddice(std::int32_t face) {
+    State& s = state();
+    auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    if (!player || !matchingspell(face) || !s.spells_availablethisturn[face - 1]) return false;
+    auto free = std::find(s.equipmentslots.begin(), s.equipmentslots.end(), nullptr);
+    if (free == s.equipmentslots.end()) return false;
+    auto card = elements::Equipment::makeorreport(s.spells[face - 1], s.upgradedslots[face - 1]);
+    if (!card) return false;
+    s.spells_availablethisturn[face - 1] = false;
+    summon(static_cast<std::size_t>(free - s.equipmentslots.begin()), *player, card);
+    return true;
+}
+
+void SpellbookStandin::summon(std::size_t slot, elements::Fighter& f, const CardPtr& card) {
+    State& s = state();
+    if (!card || slot >= s.equipmentslots.size()) return;
+    if (CardPtr old = s.equipmentslots[slot]) {
+        std::erase(f.equipment, old);
+        old->dispose();
+    }
+    s.equipmentslots[slot] = card;
+    card->equippedby = f.shared_from_this();
+    card->ready = true;
+    card->x = s.slotposition[slot].first + s.xoffset;
+    card->y = s.slotposition[slot].second;
+    card->finalpos = utils::Point::make(card->x, card->y);
+    auto skill = std::find_if(f.equipment.begin(), f.equipment.end(),
+                              [](const CardPtr& c) { return !c->skillcard.empty(); });
+    f.equipment.insert(skill, card);
+}
+
+void SpellbookStandin::startturn() {
+    state().spells_availablethisturn = state().spells_availablenextturn;
+}
+
+void SpellbookStandin::cleanup(elements::Fighter& f) {
+    for (CardPtr& c : state().equipmentslots) {
+        if (!c) continue;
+        std::erase(f.equipment, c);
+        c->dispose();
+        c = nullptr;
+    }
+}
+
+void SpellbookStandin::sorceresssummon(const std::string& kind) {
+    state().sorceresssummons.push_back(kind);
+}
