@@ -98,6 +98,8 @@ TEST_F(ScriptTurns, AShieldKeepsOneDieUnderTheLimit) {
     EXPECT_GE(player->dicepool[0]->basevalue, 1);
     EXPECT_LE(player->dicepool[0]->basevalue, 2);
     EXPECT_LE(player->roll_total, 10);
+    // A first roll that landed on the limit won the jackpot, which stops the next check.
+    player->roll_jackpot = 0;
     ok("robotroll();");
     EXPECT_EQ(player->dicepool[1]->basevalue, 5);
     EXPECT_TRUE(player->roll_error);
