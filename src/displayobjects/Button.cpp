@@ -17,9 +17,9 @@ namespace displayobjects {
 namespace {
 constexpr double FULLW = 628, FULLH = 152, SHORTW = 160, DIE = 247;
 
-std::unique_ptr<LumenkitTextField> centred(const std::string& text,
+std::shared_ptr<LumenkitTextField> centred(const std::string& text,
                                            std::shared_ptr<LocaleFont> font) {
-    auto f = std::make_unique<LumenkitTextField>(0, 0, MyLocale::translate(text), 0xFFFFFF, 1.0,
+    auto f = std::make_shared<LumenkitTextField>(0, 0, MyLocale::translate(text), 0xFFFFFF, 1.0,
                                                  std::move(font));
     f->textalign = lumenkit::Text::CENTER;
     return f;
@@ -37,7 +37,7 @@ bool Button::checkspamdelay() {
 void Button::loadbuttonimages(int colour) {
     col = colour;
     tileset = Pal::getbuttontileset(colour);
-    buttonimage = std::make_unique<LumenkitSprite>();
+    buttonimage = std::make_shared<LumenkitSprite>();
     for (const char* look : {"_normal", "_hot", "_active"})
         buttonimage->addimageframe(tileset + look);
 }
@@ -119,7 +119,7 @@ bool Button::showshort(const std::string& label, const std::string& reasontext, 
         language = MyLocale::state().currentlanguage;
         col = 0;
         tileset = Pal::getbuttontileset(0);
-        buttonimage = std::make_unique<LumenkitSprite>();
+        buttonimage = std::make_shared<LumenkitSprite>();
         for (const char* look : {"small_normal", "small_hot", "small_active"})
             buttonimage->addimageframe(tileset + look);
         buildtexts(label, reasontext);
@@ -143,7 +143,7 @@ bool Button::showdicebutton(int face, Where where) {
     if (!created) {
         col = 0;
         tileset = Pal::getbuttontileset(0);
-        buttonimage = std::make_unique<LumenkitSprite>();
+        buttonimage = std::make_shared<LumenkitSprite>();
         for (int i = 1; i <= 6; ++i) buttonimage->addimageframe("ui/dice/dice" + std::to_string(i));
         buttonimage->addimageframe("ui/dice/locked");
         created = true;

@@ -5,17 +5,26 @@
 
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/LumenkitTextField.h"
+#include "dyn/Reflected.h"
 #include "kit/SourceLocation.h"
+
+namespace dyn {
+class Class;
+}
 
 namespace displayobjects {
 
 // The game's standard button: three looks, a centred label and an optional reason line,
 // registered with the immediate-mode GUI at its layout cursor. A click is taken on the press
 // and then ignored for 0.3 seconds of shown frames.
-class Button {
+class Button : public dyn::Reflected {
 public:
     using Where = kit::SourceLocation;
-    ~Button();
+    Button() = default;
+    ~Button() override;
+    Button(const Button&) = delete;
+    Button& operator=(const Button&) = delete;
+    static const dyn::Class& reflection();
 
     bool show(const std::string& label, int col = 0, const std::string& reason = "",
               bool special = false, Where where = Where::current());
@@ -39,11 +48,11 @@ public:
     double x = 0, y = 0;
     int col = 0;
     std::string tileset;
-    std::unique_ptr<LumenkitTextField> textfield;
+    std::shared_ptr<LumenkitTextField> textfield;
     std::string txt;
     bool showreason = false;
-    std::unique_ptr<LumenkitTextField> reason;
-    std::unique_ptr<LumenkitSprite> buttonimage;
+    std::shared_ptr<LumenkitTextField> reason;
+    std::shared_ptr<LumenkitSprite> buttonimage;
     bool created = false;
     std::string language;
     double spamdelay = 0.3;

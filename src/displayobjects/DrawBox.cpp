@@ -20,7 +20,7 @@ void DrawBox::show(double x, double y, double width, double height, int col, dou
             quads[i]->quad->setColor(static_cast<std::uint32_t>(col));
             quads[i]->quad->setAlpha(static_cast<float>(alpha));
         } else {
-            quads[i] = std::make_unique<LumenkitPrimative>(s.halign, s.valign, e[0], e[1], e[2],
+            quads[i] = std::make_shared<LumenkitPrimative>(s.halign, s.valign, e[0], e[1], e[2],
                                                            e[3], col, alpha);
         }
     }

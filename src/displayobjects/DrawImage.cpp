@@ -24,7 +24,7 @@ void DrawImage::rebuildunless(const Built& b) {
 }
 
 void DrawImage::newsprite(const Built& b) {
-    img = std::make_unique<LumenkitSprite>();
+    img = std::make_shared<LumenkitSprite>();
     if (b.glow) img->set_glowfilter(true);
     built_ = b;
     imgname = b.name;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "displayobjects/LumenkitSprite.h"
+#include "dyn/Reflected.h"
 #include "kit/SourceLocation.h"
 
 namespace kit::display {
@@ -16,11 +17,15 @@ namespace displayobjects {
 // The immediate-mode image: a named image, atlas region, tile or animation shown through one
 // owned sprite, optionally a clickable image button. The sprite is rebuilt only when what it
 // shows changes: the image, tile, atlas, glow or the screen alignment it was built under.
-class DrawImage {
+class DrawImage : public dyn::Reflected {
 public:
     using Where = kit::SourceLocation;
     using Atlas = std::shared_ptr<kit::display::TextureAtlas>;
-    ~DrawImage();
+    DrawImage() = default;
+    ~DrawImage() override;
+    DrawImage(const DrawImage&) = delete;
+    DrawImage& operator=(const DrawImage&) = delete;
+    static const dyn::Class& reflection();
 
     void show(double x, double y, const std::string& name, Atlas atlas = nullptr,
               double alpha = 1.0, double scale = 1.0, double xalign = 0, double yalign = 0,
@@ -55,7 +60,7 @@ public:
     bool once = false;
     double _x = 0, _y = 0;
     bool _visible = true;
-    std::unique_ptr<LumenkitSprite> img;
+    std::shared_ptr<LumenkitSprite> img;
     std::string imgname;
     int imgtilenum = -1;
     int width = 0, height = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "displayobjects/ISprite.h"
+#include "dyn/Reflected.h"
 #include "kit/display/Shape.h"
 #include "kit/gpu/Bitmap.h"
 
@@ -16,12 +17,13 @@ namespace displayobjects {
 // A vector drawing turned into an ordinary sprite: lock hands out the drawing surface,
 // unlock paints it over the sprite's bitmap (which is never cleared) and makes the image's
 // texture from the bitmap.
-class DrawableSprite : public ISprite {
+class DrawableSprite : public ISprite, public dyn::Reflected {
 public:
     DrawableSprite(double x, double y, int width, int height);
     ~DrawableSprite() override;
     DrawableSprite(const DrawableSprite&) = delete;
     DrawableSprite& operator=(const DrawableSprite&) = delete;
+    static const dyn::Class& reflection();
 
     kit::display::Graphics& lock();
     // Throws "Call lock() first" when not locked.

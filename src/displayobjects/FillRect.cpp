@@ -12,7 +12,7 @@ void FillRect::show(double x, double y, double width, double height, int col, do
         quad->quad->setAlpha(static_cast<float>(alpha));
     } else {
         const auto& s = Screen::state();
-        quad = std::make_unique<LumenkitPrimative>(s.halign, s.valign, x, y, width, height, col,
+        quad = std::make_shared<LumenkitPrimative>(s.halign, s.valign, x, y, width, height, col,
                                                    alpha);
         created = true;
     }

@@ -3,12 +3,17 @@
 #include <memory>
 
 #include "displayobjects/LumenkitPrimative.h"
+#include "dyn/Reflected.h"
 
 namespace displayobjects {
 
 // One filled rectangle shown each frame; its quad is made on the first show.
-class FillRect {
+class FillRect : public dyn::Reflected {
 public:
+    FillRect() = default;
+    FillRect(const FillRect&) = delete;
+    FillRect& operator=(const FillRect&) = delete;
+    static const dyn::Class& reflection();
     void show(double x, double y, double width, double height, int col, double alpha = 1.0);
     void draw();
     void remove();
@@ -23,7 +28,7 @@ public:
     bool created = false;
     double _x = 0, _y = 0;
     bool _visible = true;
-    std::unique_ptr<LumenkitPrimative> quad;
+    std::shared_ptr<LumenkitPrimative> quad;
 };
 
 } // namespace displayobjects

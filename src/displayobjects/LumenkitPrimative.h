@@ -3,23 +3,29 @@
 #include <cstdint>
 #include <memory>
 
+#include "dyn/Reflected.h"
+
 namespace kit::display {
 class Quad;
+}
+namespace dyn {
+class Class;
 }
 
 namespace displayobjects {
 
 // A solid (or four-corner gradient) rectangle placed by screen alignment; unlike sprites it
 // defaults to the screen's top-left corner.
-class LumenkitPrimative {
+class LumenkitPrimative : public dyn::Reflected {
 public:
     LumenkitPrimative(double halign = 0, double valign = 0, double x = 0, double y = 0,
                       double width = 1, double height = 1, int color = 0, double alpha = 1);
-    ~LumenkitPrimative();
+    ~LumenkitPrimative() override;
     LumenkitPrimative(const LumenkitPrimative&) = delete;
     LumenkitPrimative& operator=(const LumenkitPrimative&) = delete;
 
     static void removeall() {}
+    static const dyn::Class& reflection();
 
     void compose();
     void composegradient(int c0, int c1, int c2, int c3);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "displayobjects/ISprite.h"
+#include "dyn/Reflected.h"
 
 namespace kit::display {
 class Image;
@@ -14,19 +15,25 @@ class TextureAtlas;
 namespace lumenkit {
 class LumenkitImage;
 }
+namespace dyn {
+class Class;
+}
 
 namespace displayobjects {
 
 // A framed image: one kit image showing one of its frames (named images, atlas regions,
 // tiles or blanks), stepping through them on game time, placed by screen alignment.
 // A frame that cannot be found is logged once by name and stays blank: nothing is drawn.
-class LumenkitSprite : public ISprite {
+class LumenkitSprite : public ISprite, public dyn::Reflected {
 public:
     using Frame = std::shared_ptr<lumenkit::LumenkitImage>;
 
     explicit LumenkitSprite(double halign = -1, double valign = -1,
                             const std::string& imagename = "", double x = 0, double y = 0);
     ~LumenkitSprite() override;
+    LumenkitSprite(const LumenkitSprite&) = delete;
+    LumenkitSprite& operator=(const LumenkitSprite&) = delete;
+    static const dyn::Class& reflection();
 
     int get_totalframes() override { return static_cast<int>(frames.size()); }
     int set_frame(int frame) override;

@@ -5,23 +5,28 @@
 #include <string>
 
 #include "displayobjects/PrintCache.h"
+#include "dyn/Reflected.h"
 
 class LocaleFont;
 namespace kit::display {
 class TextField;
+}
+namespace dyn {
+class Class;
 }
 
 namespace displayobjects {
 
 // The one way text reaches the logical screen: a kit text field placed by screen anchor and
 // offset, its layout and measurement shared through the print cache.
-class LumenkitTextField {
+class LumenkitTextField : public dyn::Reflected {
 public:
     using CacheMap = std::map<std::string, std::shared_ptr<PrintCache>>;
 
     LumenkitTextField(double x, double y, const std::string& text, int col = 0xFFFFFF,
                       double alpha = 1.0, std::shared_ptr<LocaleFont> font = nullptr);
-    ~LumenkitTextField();
+    ~LumenkitTextField() override;
+    static const dyn::Class& reflection();
     LumenkitTextField(const LumenkitTextField&) = delete;
     LumenkitTextField& operator=(const LumenkitTextField&) = delete;
 

@@ -8,6 +8,7 @@ namespace displayobjects {
 // once, the fraction only decides how many glyphs are drawn.
 class PartialPrint : public Print {
 public:
+    static const dyn::Class& reflection();
     void internalprint(double x, double y, const std::string& text, double fraction,
                        int col = 0xFFFFFF, double alpha = 1.0, FontPtr font = nullptr,
                        int align = -1);

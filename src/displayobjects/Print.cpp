@@ -17,7 +17,7 @@ void Print::place(double x, double y, const std::string& text, int col, double a
     _x = std::trunc(x);
     _y = std::trunc(y);
     if (!textfield) {
-        textfield = std::make_unique<LumenkitTextField>(x, y, text, col, alpha, font);
+        textfield = std::make_shared<LumenkitTextField>(x, y, text, col, alpha, font);
         textfield->textalign = oralign(align);
     }
     textfield->x = x;

@@ -4,17 +4,24 @@
 #include <string>
 
 #include "displayobjects/LumenkitTextField.h"
+#include "dyn/Reflected.h"
 
 class LocaleFont;
+namespace dyn {
+class Class;
+}
 
 namespace displayobjects {
 
 // One line of text a screen prints again every frame; only what changed is passed on to its
 // text field, so an unchanged line lays nothing out.
-class Print {
+class Print : public dyn::Reflected {
 public:
     using FontPtr = std::shared_ptr<LocaleFont>;
-    virtual ~Print() = default;
+    Print() = default;
+    Print(const Print&) = delete;
+    Print& operator=(const Print&) = delete;
+    static const dyn::Class& reflection();
 
     void internalprint(double x, double y, const std::string& text, int col = 0xFFFFFF,
                        double alpha = 1.0, FontPtr font = nullptr, int align = -1);
@@ -44,7 +51,7 @@ public:
     double _x = 0, _y = 0;
     double width = 0, height = 0;
     double _alpha = 0;
-    std::unique_ptr<LumenkitTextField> textfield;
+    std::shared_ptr<LumenkitTextField> textfield;
 
 protected:
     // Creates or updates the text field for this frame, up to (not including) its text.

@@ -5,13 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "dyn/Reflected.h"
 #include "kit/display/TextFormat.h"
+
+namespace dyn {
+class Class;
+}
 
 namespace displayobjects {
 
 // One laid-out text in one font, shared by every text field showing it.
-class PrintCache {
+class PrintCache : public dyn::Reflected {
 public:
+    static const dyn::Class& reflection();
     // Drops the format; whoever still holds the entry composes again on its next draw.
     void destroy();
 

@@ -1,12 +1,21 @@
-// The widgets reached by name: the tooltip registry, speech boxes and scroll lists. Their
-// drawing runs on the frame thread like every script call.
+// The widgets reached by name: text lines and fields, buttons, the tooltip registry, speech
+// boxes and scroll lists. Their drawing runs on the frame thread like every script call.
 #include "dyn/ClassBuilder.h"
+#include "displayobjects/Button.h"
+#include "displayobjects/DrawBox.h"
+#include "displayobjects/DrawImage.h"
+#include "displayobjects/DrawableSprite.h"
+#include "displayobjects/FillRect.h"
 #include "displayobjects/GuiComponent.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/PartialPrint.h"
 #include "displayobjects/SavedataInfobox.h"
 #include "displayobjects/ScrollField.h"
 #include "displayobjects/Textbox.h"
 #include "displayobjects/TooltipManager.h"
+#include "displayobjects/WidgetArgs.h"
 #include "game/LocaleFont.h"
+#include "game/MyLocale.h"
 
 namespace displayobjects {
 
@@ -20,7 +29,204 @@ std::shared_ptr<LocaleFont> fontof(V v) {
     return v.isInstance() ? std::dynamic_pointer_cast<LocaleFont>(v.instancePtr()) : nullptr;
 }
 
+// What a text line shares with a partial one: its storage, accessors and drawing.
+template <class T>
+dyn::ClassBuilder<T>& linemembers(dyn::ClassBuilder<T>& b) {
+    return b.template constructor<>()
+        .field("once", &T::once)
+        .field("_x", &T::_x)
+        .field("_y", &T::_y)
+        .field("width", &T::width)
+        .field("height", &T::height)
+        .field("_alpha", &T::_alpha)
+        .field("textfield", &T::textfield)
+        .method("draw", &T::draw)
+        .method("drawonce", &T::drawonce)
+        .method("remove", &T::remove)
+        .method("dispose", &T::dispose)
+        .method("get_x", &T::get_x)
+        .method("set_x", &T::set_x)
+        .method("get_y", &T::get_y)
+        .method("set_y", &T::set_y)
+        .method("get_alpha", &T::get_alpha)
+        .method("set_alpha", &T::set_alpha)
+        .method("get_width", &T::get_width)
+        .method("get_height", &T::get_height)
+        .property("x", "get_x", "set_x")
+        .property("y", "get_y", "set_y")
+        .property("alpha", "get_alpha", "set_alpha")
+        .property("width", "get_width")
+        .property("height", "get_height");
+}
+
+// The printing calls of one line kind share one signature and one list of defaults.
+template <class T, class F>
+void printmethods(dyn::ClassBuilder<T>& b, std::initializer_list<std::pair<const char*, F>> calls,
+                  const std::vector<dyn::Value>& defaults) {
+    for (const auto& [name, fn] : calls) b.method(name, fn).defaults(defaults);
+}
+
+// Absent colour, alpha, font and alignment of a print after its leading arguments.
+std::vector<dyn::Value> printdefaults(std::size_t leading) {
+    std::vector<dyn::Value> d(leading);
+    d.insert(d.end(), {dyn::Value(0xFFFFFF), dyn::Value(1.0), dyn::Value(), dyn::Value(-1)});
+    return d;
+}
+
 } // namespace
+
+const dyn::Class& PrintCache::reflection() {
+    using T = PrintCache;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<T>("displayobjects.PrintCache")
+            .constructor<>()
+            .field("text", &T::text)
+            .field("width", &T::width)
+            .field("height", &T::height)
+            .field("halfwidth", &T::halfwidth)
+            .field("partialprogress", &T::partialprogress)
+            .field("partialcomplete", &T::partialcomplete)
+            .field("forceredraw", &T::forceredraw)
+            .field("yadjust", &T::yadjust)
+            .field("skipclear", &T::skipclear)
+            .field("charlocations",
+                   [](T& c) { return c.charlocations ? *c.charlocations : std::vector<double>{}; })
+            .method("destroy", &T::destroy)
+            .build();
+    return cls;
+}
+
+const dyn::Class& LumenkitTextField::reflection() {
+    using T = LumenkitTextField;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<T>("displayobjects.LumenkitTextField")
+            .factory([](std::span<const dyn::Value> a) {
+                return std::make_shared<T>(argor(a, 0, 0.0), argor(a, 1, 0.0),
+                                           argor<std::string>(a, 2, ""), argor(a, 3, 0xFFFFFF),
+                                           argor(a, 4, 1.0),
+                                           fontof(a.size() > 5 ? a[5] : dyn::Value()));
+            })
+            .field("_col", &T::_col)
+            .field("_text", &T::_text)
+            .field("width", &T::width)
+            .field("height", &T::height)
+            .field("x", &T::x)
+            .field("y", &T::y)
+            .field("attached", &T::attached)
+            .field("textalign", &T::textalign)
+            .field("alpha", &T::alpha)
+            .field("partial", &T::partial)
+            .field("partialtext", &T::partialtext)
+            .field("font", &T::font)
+            .field("halign", &T::halign)
+            .field("valign", &T::valign)
+            .field("textcache", &T::textcache)
+            .field("percent", &T::percent)
+            .field("skipclear", &T::skipclear)
+            .staticMethod("init", &T::init)
+            .staticMethod("compose",
+                          [](S text, V font, int textalign) -> std::shared_ptr<PrintCache> {
+                              auto f = fontof(font);
+                              if (!f) f = MyLocale::state().gamefont;
+                              return f ? compose(text, *f, textalign) : nullptr;
+                          })
+            .defaults({{}, {}, dyn::Value(0)})
+            .staticMethod("clearcache", &T::clearcache)
+            .method("screenalign", &T::screenalign)
+            .method("localcompose", &T::localcompose)
+            .method("draw", &T::draw)
+            .method("remove", &T::remove)
+            .method("dispose", &T::dispose)
+            .method("get_col", &T::get_col)
+            .method("set_col", &T::set_col)
+            .method("get_text", &T::get_text)
+            .method("set_text", &T::set_text)
+            .property("col", "get_col", "set_col")
+            .property("text", "get_text", "set_text")
+            .build();
+    return cls;
+}
+
+const dyn::Class& Print::reflection() {
+    using T = Print;
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<T> b("displayobjects.Print");
+        linemembers(b);
+        printmethods<T, decltype(&T::internalprint)>(b,
+                                                     {{"internalprint", &T::internalprint},
+                                                      {"translate", &T::translate},
+                                                      {"no_translate", &T::no_translate},
+                                                      {"drawtranslate", &T::drawtranslate},
+                                                      {"drawno_translate", &T::drawno_translate}},
+                                                     printdefaults(3));
+        return b.build();
+    }();
+    return cls;
+}
+
+const dyn::Class& PartialPrint::reflection() {
+    using T = PartialPrint;
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<T> b("displayobjects.PartialPrint");
+        linemembers(b).field("percent", &T::percent).field("charindex", &T::charindex);
+        printmethods<T, decltype(&T::internalprint)>(
+            b,
+            {{"internalprint", &T::internalprint},
+             {"translate", &T::translate},
+             {"no_translate", &T::no_translate},
+             {"drawtranslate", &T::drawtranslate},
+             {"drawno_translate", &T::drawno_translate},
+             {"drawno_translate_supportsymbols", &T::drawno_translate_supportsymbols}},
+            printdefaults(4));
+        return b.build();
+    }();
+    return cls;
+}
+
+const dyn::Class& Button::reflection() {
+    using T = Button;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<T>("displayobjects.Button")
+            .constructor<>()
+            .field("active", &T::active)
+            .field("x", &T::x)
+            .field("y", &T::y)
+            .field("col", &T::col)
+            .field("tileset", &T::tileset)
+            .field("textfield", &T::textfield)
+            .field("txt", &T::txt)
+            .field("showreason", &T::showreason)
+            .field("reason", &T::reason)
+            .field("buttonimage", &T::buttonimage)
+            .field("created", &T::created)
+            .field("language", &T::language)
+            .field("spamdelay", &T::spamdelay)
+            .method("show", [](T& b, S label, int col, S reason,
+                               bool special) { return b.show(label, col, reason, special); })
+            .defaults({{}, dyn::Value(0), dyn::Value(""), dyn::Value(false)})
+            .method("showanddraw",
+                    [](T& b, S label, int col, S reason, bool special) {
+                        return b.showanddraw(label, col, reason, special);
+                    })
+            .defaults({{}, dyn::Value(0), dyn::Value(""), dyn::Value(false)})
+            .method("showshort", [](T& b, S label, S reason) { return b.showshort(label, reason); })
+            .defaults({{}, dyn::Value("")})
+            .method("showshortanddraw",
+                    [](T& b, S label, S reason) { return b.showshortanddraw(label, reason); })
+            .defaults({{}, dyn::Value("")})
+            .method("showdicebutton", [](T& b, int face) { return b.showdicebutton(face); })
+            .method("dicebutton", [](T& b, int value) { return b.dicebutton(value); })
+            .method("unavailableshow",
+                    [](T& b, S label, S reason) { b.unavailableshow(label, reason); })
+            .defaults({{}, dyn::Value("")})
+            .method("loadbuttonimages", &T::loadbuttonimages)
+            .method("draw", &T::draw)
+            .method("detach", &T::detach)
+            .method("remove", &T::remove)
+            .method("checkspamdelay", &T::checkspamdelay)
+            .build();
+    return cls;
+}
 
 const dyn::Class& TooltipManager::reflection() {
     using T = TooltipManager;
@@ -186,6 +392,17 @@ const dyn::Class& SavedataInfobox::reflection() {
 }
 
 void registerclasses() {
+    PrintCache::reflection();
+    LumenkitTextField::reflection();
+    Print::reflection();
+    PartialPrint::reflection();
+    LumenkitSprite::reflection();
+    Button::reflection();
+    LumenkitPrimative::reflection();
+    FillRect::reflection();
+    DrawBox::reflection();
+    DrawImage::reflection();
+    DrawableSprite::reflection();
     GuiComponent::reflection();
     SavedataInfobox::reflection();
     TooltipManager::reflection();

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "audio/AudioControl.h"
+#include "displayobjects/AnimatedAESpriteStandin.h"
 #include "elements/CombatCommand.h"
 #include "elements/Fighter.h"
 #include "elements/Innate.h"
@@ -61,6 +62,21 @@ bool speaksfirst(const Fighter& m) {
     return m.canspeakfirstwords;
 }
 
+// An animated monster plays its animation's last seconds while it slides in and greets as
+// the animation starts over, when the slide ends; any other greets at once.
+void greet(Fighter& m, double slide) {
+    auto* a = dynamic_cast<displayobjects::AnimatedAESpriteStandin*>(m.graphic.get());
+    if (!m.graphicanimated || !a || !a->manager) {
+        audio::AudioControl::playvoice(m.voice, "personality");
+        return;
+    }
+    auto& manager = *a->manager;
+    a->reset(true);
+    a->seek(std::max(manager.in_frame, manager.out_frame - slide * manager.framerate));
+    const std::string voice = m.voice;
+    Game::delaycall([voice] { audio::AudioControl::playvoice(voice, "personality"); }, slide);
+}
+
 void positionfighters(Fighter& p, Fighter& m) {
     const auto& screen = Screen::state();
     p.x = -750;
@@ -68,7 +84,7 @@ void positionfighters(Fighter& p, Fighter& m) {
     m.x = screen.width;
     m.y = 5;
     if (speaksfirst(m)) m.combatstatoffset = -500;
-    audio::AudioControl::playvoice(m.voice, "personality");
+    greet(m, CS::scaled(1));
     slide(p, "x", &Fighter::x, -70, 1);
     slide(m, "x", &Fighter::x, screen.width - 1343, 1);
 }

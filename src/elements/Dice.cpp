@@ -85,6 +85,7 @@ bool Dice::set_showoverlayimage(bool show) {
     if (!show) {
         burn = false;
         overlayimage_alpha = 0;
+        if (graphic) DiceGraphicStandin::of(*this).removeoverlay();
     }
     return show;
 }
@@ -184,6 +185,7 @@ void Dice::animateremovedice(std::int32_t direction) {
 void Dice::burnnow() {
     set_showoverlayimage(true);
     overlayimage = "fire";
+    DiceGraphicStandin::of(*this).loadoverlay("fire");
     overlayimage_xoff = -30;
     overlayimage_yoff = -141;
     overlayimage_frame = 0;
@@ -225,7 +227,15 @@ void Dice::advancetimers() {
     overlayimage_animatetime -= dt;
     if (overlayimage_animatetime > 0) return;
     overlayimage_animatetime = overlayimage_animate;
-    ++overlayimage_frame;
+    // No overlay loaded means no frames to show: a loop rests on frame 0, a single run ends.
+    const std::int32_t total = graphic ? DiceGraphicStandin::of(*this).totalframes() : 0;
+    const std::int32_t next = overlayimage_frame + 1;
+    if (overlayimage_repeat) {
+        overlayimage_frame = total > 0 ? next % total : 0;
+        return;
+    }
+    overlayimage_frame = next;
+    if (next >= total) set_showoverlayimage(false);
 }
 
 bool Dice::mouseover() const {
@@ -263,7 +273,6 @@ bool Dice::draggable() {
 void Dice::paypickupcost() {
     burn = false;
     set_showoverlayimage(false);
-    if (graphic) DiceGraphicStandin::of(*this).removeoverlay();
     const auto self = owner.lock();
     EquipmentStandin::actionexecute(
         "attack(" + std::to_string(Rules::state().burningdicecost) + ", FIRE);", self, self, 0);

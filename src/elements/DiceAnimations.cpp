@@ -3,6 +3,7 @@
 
 #include "elements/Dice.h"
 #include "game/BuildConfig.h"
+#include "game/DiceGraphicStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/FighterStandin.h"
 #include "game/Game.h"
@@ -135,6 +136,7 @@ void Dice::shake(double dx, double dy) {
 void Dice::overlay(const Command& c, bool repeat) {
     set_showoverlayimage(true);
     overlayimage = c.text;
+    DiceGraphicStandin::of(*this).loadoverlay(c.text);
     overlayimage_xoff = c.a;
     overlayimage_yoff = c.b;
     overlayimage_animate = c.c;

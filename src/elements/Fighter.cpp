@@ -152,7 +152,10 @@ void Fighter::createplayer(const std::shared_ptr<templates::FighterTemplate>& t)
     if (auto card = createskillcard(cardname, skills)) equipment.push_back(card);
 }
 
-void Fighter::cleanup() { removestats(); }
+void Fighter::cleanup() {
+    removestats();
+    hidebody();
+}
 
 void Fighter::destroyallequipment() {
     for (const CardPtr& c : equipment) c->dispose();

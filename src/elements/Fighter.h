@@ -16,6 +16,7 @@ template <class T>
 class ClassBuilder;
 }
 namespace displayobjects {
+class ISprite;
 class Textbox;
 class Print;
 class LumenkitSprite;
@@ -117,6 +118,14 @@ public:
     std::shared_ptr<templates::FighterTemplate> fightertemplate;
     bool isplayer = false;
     std::vector<std::shared_ptr<TurnHistory>> turnhistory;
+    // The body and shadow graphics Art gives the fighter (borrowed from Art), and the
+    // character template they are read from.
+    std::shared_ptr<displayobjects::ISprite> graphic;
+    bool graphicanimated = false;
+    std::int32_t graphicxoff = 0, graphicyoff = 0;
+    std::shared_ptr<displayobjects::ISprite> shadow;
+    std::int32_t shadowxoff = 0, shadowyoff = 0;
+    std::shared_ptr<templates::CharacterTemplate> charactertemplate;
 
     // --- on screen: words, HUD, status bar, tint and particles (FighterWords.cpp,
     // FighterDisplay.cpp, FighterHud.cpp, FighterStatusbar.cpp) ---
@@ -138,6 +147,10 @@ public:
     void showfirstandlastwords(std::int32_t align = -300000);
     void cleanuplastwords();
     void update();
+    // Shadow, body and battle effect at the fighter's place plus the offsets.
+    void show(std::int32_t unused, double xoff, double yoff);
+    // Takes the body, its shadow and the effect off the screen (cleanup).
+    void hidebody();
     void tint(std::int32_t col, bool shake = true);
     void textparticle(const std::string& text);
     void hplossparticle(std::int32_t amount);
@@ -150,7 +163,6 @@ public:
     void monstermode_showstatusbar(double position, double x = 0, double y = 0,
                                    bool showlevel = false);
     void showstatusbaricon(double position, double x = 0, double y = 0, bool showlevel = false);
-    std::shared_ptr<templates::CharacterTemplate> charactertemplate;
     // "[dice]x3" with the bonus or loss of dice after it.
     std::string dicecount() const;
     // The text a last-words key selects.

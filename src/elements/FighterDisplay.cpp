@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "displayobjects/AnimatedAESpriteStandin.h"
 #include "displayobjects/HealthbarStandin.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
@@ -49,6 +50,17 @@ void movecounter(Fighter& f) {
     if (at > target) move(-step, false, "jackpot_reducecounter");
 }
 
+// Sprites keep their place in their own fields: the interface has none.
+void place(displayobjects::ISprite& s, double x, double y) {
+    if (auto* l = dynamic_cast<Sprite*>(&s)) {
+        l->x = x;
+        l->y = y;
+    } else if (auto* a = dynamic_cast<displayobjects::AnimatedAESpriteStandin*>(&s)) {
+        a->x = x;
+        a->y = y;
+    }
+}
+
 } // namespace
 
 void Fighter::makedisplay() {
@@ -91,7 +103,34 @@ void Fighter::update() {
         if (*t > 0) *t -= frametime();
     StatusApply::applyalternatelock(*this);
     if (name == "Robot") movecounter(*this);
+    if (graphic && graphicanimated) graphic->update();
+    if (shadow) shadow->update();
     if (battlevfx) battlevfx->update();
+}
+
+void Fighter::show(std::int32_t, double xoff, double yoff) {
+    if (!graphic) return;
+    double gx = std::trunc(x + xoff + graphicxoff), gy = std::trunc(y + yoff + graphicyoff);
+    if (shaketime > 0) {
+        gx += lumenkit::Random::int_(-3, 3);
+        gy += lumenkit::Random::int_(-3, 3);
+    }
+    place(*graphic, gx, gy);
+    auto* animated = dynamic_cast<displayobjects::AnimatedAESpriteStandin*>(graphic.get());
+    if (shadow && animated && animated->manager) {
+        const auto& m = *animated->manager;
+        place(*shadow, gx + m.width * 0.5 - shadow->get_width() * 0.5 - shadowxoff,
+              gy + m.height - shadowyoff);
+        shadow->draw();
+    }
+    graphic->draw();
+    if (battlevfx) battlevfx->draw();
+}
+
+void Fighter::hidebody() {
+    for (const auto& s : {graphic, shadow})
+        if (s) s->remove();
+    if (battlevfx) battlevfx->remove();
 }
 
 std::int32_t Fighter::screenposition() const {

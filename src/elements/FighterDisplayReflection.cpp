@@ -19,6 +19,7 @@ void Fighter::displayreflection(dyn::ClassBuilder<Fighter>& b) {
         .defaults({V(lumenkit::Gfx::RIGHT)})
         .method("cleanuplastwords", &F::cleanuplastwords)
         .method("update", &F::update)
+        .method("show", &F::show)
         .method("tint", &F::tint)
         .defaults({V(), V(true)})
         .method("textparticle", &F::textparticle)

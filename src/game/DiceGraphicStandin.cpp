@@ -19,6 +19,17 @@ DiceGraphicStandin& DiceGraphicStandin::of(elements::Dice& die) {
     return *graphic;
 }
 
+void DiceGraphicStandin::loadoverlay(const std::string& kind) {
+    const bool fire = kind == "fire" || kind == "alternate_fire";
+    if (!fire && kind != "ice") return;
+    removeoverlay();
+    overlaykind = kind;
+    overlayframes = fire ? 18 : 27;
+    overlayframe = 0;
+    // Each fire overlay brings a fresh cost label.
+    if (fire) burntext = std::make_shared<displayobjects::Print>();
+}
+
 void DiceGraphicStandin::drawoverlay(double x, double y, std::int32_t frame) {
     overlayshown = true;
     overlayframe = frame;

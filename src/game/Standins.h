@@ -29,6 +29,8 @@ class Class;
 // GlowStandin        LumenkitSprite.set_glowfilter keeps the flag without a filter, and
 //                    scale9grid does nothing (art and particles: Art.getsuperfilter; the kit's
 //                    nine-slice grids).
+// AnimatedAESpriteStandin  a vector animation keeps its document's size, frames and layer
+//                    bones and plays nothing (animated display: displayobjects.AnimatedAESprite).
 // AnimatedBackgroundStandin  the animated area and shop backgrounds Art hands out keep what
 //                    they were asked to load (animated display: displayobjects.AnimatedBackground,
 //                    AnimatedShopBackground).
@@ -46,8 +48,8 @@ class Class;
 // TinyDiceStandin    the small uses-left die of a card (combat display:
 //                    displayobjects.TinyDiceGraphic).
 // DieFaceDrawing     dice faces as squares with pips (combat display: DiceGraphic).
-// DiceGraphicStandin a die's status overlay and burning-cost label (combat display:
-//                    displayobjects.DiceGraphic).
+// DiceGraphicStandin a die's status overlay with its kind's frame count, and its
+//                    burning-cost label (combat display: displayobjects.DiceGraphic).
 // MonstermodeStandin a party member's card template in the finale (finale party mode:
 //                    Monstermode.createmonstercard).
 // CombatStandin      the fight screen's queue runner, death check, card use and turn and
@@ -158,7 +160,7 @@ public:
     static bool combatmode();                              // combat screens: Combat.combatmode
     static bool monstermode();                             // game data tables: Rules.monstermode
     static bool monsterisboss();                           // dungeon: Game.monsterisboss
-    static bool isunlocked(const std::string& unlock);     // saves: ProgressTracking.isunlocked
+    static bool isunlocked(const std::string& unlock);    // saves: ProgressTracking.isunlocked
     static void pancombatbackground(double x);     // animated display: AnimatedBackground.pan
     static void rebuilddungeonscreen();            // dungeon screens: grid, decompose, screeninit
     static void rebuildcombatscreen();             // combat screens: grid, decompose, screeninit

@@ -18,6 +18,7 @@
 #include "lumenkit/Debug.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/Gfx.h"
+#include "lumenkit/GfxKitMembers.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Scene.h"
 #include "lumenkit/Sound.h"
@@ -33,6 +34,11 @@ namespace {
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+void loadedagain() {
+    auto& s = Core::state();
+    Core::loaded(s.stage, s.window, Gfx::state().painter, Gfx::state().gl);
 }
 
 int leadingint(const std::string& s) { return dyn::Std::leadingInt(s); }
@@ -495,6 +501,11 @@ const dyn::Class& Core::reflection() {
             .staticAccessors(
                 "showstats", [] { return get_showstats(); },
                 [](bool b) { return set_showstats(b); })
+            .staticField("window", [] { return GfxKitMembers::windowrecord(get_window()); })
+            // The platform hands the stage and window in once; by name, loading again
+            // starts the modules on the ones it has.
+            .staticMethod("loaded", [] { loadedagain(); })
+            .staticMethod("addedtostage", [] { loadedagain(); })
             .staticMethod("delaycall", [](dyn::FunctionPtr f, D s) { delaycall(hookof(f), s); })
             .staticMethod("quit", [](int code) { quit(code); })
             .staticMethod("mobilebrowser", [] { return mobilebrowser(); })

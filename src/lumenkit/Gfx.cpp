@@ -19,6 +19,7 @@
 #include "kit/display/TextureAtlas.h"
 #include "lumenkit/Assets.h"
 #include "lumenkit/Debug.h"
+#include "lumenkit/GfxKitMembers.h"
 #include "lumenkit/LumenkitImage.h"
 #include "lumenkit/LumenkitTileset.h"
 #include "lumenkit/Modules.h"
@@ -1404,9 +1405,9 @@ dyn::Value indexvalue(const std::map<std::string, int>& index) {
 
 const dyn::Class& Gfx::reflection() {
     auto& g = state();
-    static const dyn::Class& cls =
-        dyn::ClassBuilder<Gfx>("lumenkit.Gfx")
-            .constant("LEFT", dyn::Value(Gfx::LEFT))
+    static const dyn::Class& cls = [&g]() -> const dyn::Class& {
+        dyn::ClassBuilder<Gfx> b("lumenkit.Gfx");
+        b.constant("LEFT", dyn::Value(Gfx::LEFT))
             .constant("TOP", dyn::Value(Gfx::TOP))
             .constant("CENTER", dyn::Value(Gfx::CENTER))
             .constant("RIGHT", dyn::Value(Gfx::RIGHT))
@@ -1575,8 +1576,10 @@ const dyn::Class& Gfx::reflection() {
             .staticMethod("grabimagefromscreen",
                           [](S i, D x, D y) { Gfx::grabimagefromscreen(i, x, y); })
             .staticMethod("grabimagefromimage",
-                          [](S to, S from, D x, D y) { Gfx::grabimagefromimage(to, from, x, y); })
-            .build();
+                          [](S to, S from, D x, D y) { Gfx::grabimagefromimage(to, from, x, y); });
+        GfxKitMembers::add(b);
+        return b.build();
+    }();
     return cls;
 }
 

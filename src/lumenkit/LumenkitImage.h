@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "dyn/Reflected.h"
+
 namespace kit::display {
 class Image;
 }
@@ -10,7 +12,7 @@ class Image;
 namespace lumenkit {
 
 // A named image of the drawing API: one kit image and its size in pixels.
-class LumenkitImage {
+class LumenkitImage : public dyn::Reflected {
 public:
     explicit LumenkitImage(std::string name_) : name(std::move(name_)) {}
 
@@ -19,7 +21,9 @@ public:
     // Disposes the display object (not its texture) and empties contents.
     void dispose();
     // name [WxH]
-    std::string toString() const;
+    std::string toString() const override;
+    // "lumenkit.LumenkitImage".
+    static const dyn::Class& reflection();
 
     std::shared_ptr<kit::display::Image> contents;
     std::string name;

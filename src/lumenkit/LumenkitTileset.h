@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "dyn/Reflected.h"
+
 namespace kit::display {
 class Image;
 }
@@ -11,8 +13,11 @@ class Image;
 namespace lumenkit {
 
 // A named tileset of the drawing API: equal-sized tiles numbered from 0.
-class LumenkitTileset {
+class LumenkitTileset : public dyn::Reflected {
 public:
+    // "lumenkit.LumenkitTileset".
+    static const dyn::Class& reflection();
+
     LumenkitTileset(std::string name_, int width_, int height_)
         : name(std::move(name_)), width(width_), height(height_) {}
 

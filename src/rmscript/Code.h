@@ -48,6 +48,9 @@ struct Code {
     const Expr* e = nullptr;
     int slot = -1;      // a local name, a declaration or a loop variable; a free name's index
     bool boxed = false; // declarations: the local lives in a cell
+    // Operators: the left operand is a local that nothing in the right one can write, so
+    // it is read where it stands.
+    bool leftInPlace = false;
     const Code* a = nullptr;
     const Code* b = nullptr;
     const Code* c = nullptr;

@@ -31,12 +31,23 @@ public:
             if (b == 0) return false;
             out = intResult(int64_t(a) % b);
             return true;
-        case BinOp::Lt: out = dyn::Value(a < b); return true;
-        case BinOp::Le: out = dyn::Value(a <= b); return true;
-        case BinOp::Gt: out = dyn::Value(a > b); return true;
-        case BinOp::Ge: out = dyn::Value(a >= b); return true;
-        case BinOp::Eq: out = dyn::Value(a == b); return true;
-        case BinOp::Ne: out = dyn::Value(a != b); return true;
+        default: {
+            bool yes;
+            if (!intCompare(op, a, b, yes)) return false;
+            out = dyn::Value(yes);
+            return true;
+        }
+        }
+    }
+    // The comparisons of two Ints; false for the other operators.
+    [[gnu::always_inline]] static bool intCompare(BinOp op, int32_t a, int32_t b, bool& out) {
+        switch (op) {
+        case BinOp::Lt: out = a < b; return true;
+        case BinOp::Le: out = a <= b; return true;
+        case BinOp::Gt: out = a > b; return true;
+        case BinOp::Ge: out = a >= b; return true;
+        case BinOp::Eq: out = a == b; return true;
+        case BinOp::Ne: out = a != b; return true;
         default: return false;
         }
     }

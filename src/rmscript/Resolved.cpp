@@ -126,6 +126,10 @@ const Locals* Resolved::Exposed::captured() const {
         out = c.e->value;
         return Status::Ok;
     }
+    if (const Value* v = place(r, c)) [[likely]] {
+        out = *v;
+        return Status::Ok;
+    }
     return global(r, c, out);
 }
 
@@ -140,13 +144,17 @@ const Locals* Resolved::Exposed::captured() const {
 // The storage of a name that is neither a constant nor a plain local: its cell or its
 // global; null when it has neither.
 [[gnu::always_inline]] inline Value* Resolved::place(CodeRun& r, const Code& c) {
-    if (c.leaf == Code::Leaf::Global) [[likely]]
-        return r.in.global(c.e->sym);
-    if (c.leaf == Code::Leaf::Boxed) return &r.cells->boxes[c.slot]->r;
-    if (c.leaf == Code::Leaf::Free && r.cells->free && r.cells->free[c.slot])
-        return &r.cells->free[c.slot]->r;
-    if (c.leaf >= Code::Leaf::Root)
+    switch (c.leaf) {
+    case Code::Leaf::Boxed: return &r.cells->boxes[c.slot]->r;
+    case Code::Leaf::Free:
+        if (r.cells->free && r.cells->free[c.slot]) return &r.cells->free[c.slot]->r;
+        break;
+    case Code::Leaf::Root:
+    case Code::Leaf::Dynamic:
         if (Cell* cell = rootCell(r, c)) return &cell->r;
+        break;
+    default: break;
+    }
     return r.in.global(c.e->sym);
 }
 
@@ -167,13 +175,37 @@ Value Resolved::storedName(CodeRun& r, const Code& c) {
 // An operator on two Ints with an Int rule, where nothing else can happen: no operator
 // replaced by name and no nesting limit in reach. False leaves out untouched.
 [[gnu::always_inline]] inline bool Resolved::intPair(CodeRun& r, const Code& c, Value& out) {
-    const Value& a = c.a->leaf == Code::Leaf::Local ? r.slots[c.a->slot] : c.a->e->value;
-    const Value& b = c.b->leaf == Code::Leaf::Local ? r.slots[c.b->slot] : c.b->e->value;
-    if (!a.isInt() || !b.isInt() || !r.in.binops_.isNull() || r.in.nesting_ >= Interp::kMaxNesting)
+    int32_t a, b;
+    if (!ints(r, c, a, b) || !Operators::intFast(static_cast<BinOp>(c.e->op), a, b, out))
         return false;
-    if (!Operators::intFast(static_cast<BinOp>(c.e->op), a.asInt(), b.asInt(), out)) return false;
     r.in.curExpr_ = c.b->e;
     return true;
+}
+
+// A pair's operands when both are Ints and nothing but the stock rules can answer.
+[[gnu::always_inline]] inline bool Resolved::ints(CodeRun& r, const Code& c, int32_t& a,
+                                                  int32_t& b) {
+    const Value& x = c.a->leaf == Code::Leaf::Local ? r.slots[c.a->slot] : c.a->e->value;
+    const Value& y = c.b->leaf == Code::Leaf::Local ? r.slots[c.b->slot] : c.b->e->value;
+    if (!x.isInt() || !y.isInt() || !r.in.binops_.isNull() || r.in.nesting_ >= Interp::kMaxNesting)
+        return false;
+    a = x.asInt();
+    b = y.asInt();
+    return true;
+}
+
+// A condition's truth; a comparison of two Ints is answered without making its value.
+[[gnu::always_inline]] inline Status Resolved::truth(CodeRun& r, const Code& c, bool& out) {
+    int32_t a, b;
+    if (c.leaf == Code::Leaf::Pair && ints(r, c, a, b) &&
+        Operators::intCompare(static_cast<BinOp>(c.e->op), a, b, out)) {
+        r.in.curExpr_ = c.b->e;
+        return Status::Ok;
+    }
+    Value v;
+    Status st = eval(r, c, v);
+    out = v.isBool() ? v.asBool() : Std::truth(v);
+    return st;
 }
 
 // A leaf's value in place, null for other nodes and unbound globals.
@@ -195,8 +227,9 @@ Value Resolved::storedName(CodeRun& r, const Code& c) {
     return [&r, c](Value& v, const Value*&) { return eval(r, *c, v); };
 }
 
+// Any other leaf, named current already.
 Status Resolved::global(CodeRun& r, const Code& c, Value& out) {
-    if (const Value* v = peek(r, c)) {
+    if (const Value* v = place(r, c)) [[likely]] {
         out = *v;
         return Status::Ok;
     }
@@ -256,7 +289,7 @@ Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
 Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Value a, b;
-    const Value* pa = c.b->isLeaf() ? peek(r, *c.a) : nullptr;
+    const Value* pa = c.b->isLeaf() || c.leftInPlace ? peek(r, *c.a) : nullptr;
     if (!pa) {
         Status st = eval(r, *c.a, a);
         if (st != Status::Ok) return st;
@@ -511,10 +544,10 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
 }
 
 Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {
-    Value cv;
-    Status st = eval(r, *c.a, cv);
+    bool yes;
+    Status st = truth(r, *c.a, yes);
     if (st != Status::Ok) return st;
-    if (cv.isBool() ? cv.asBool() : Std::truth(cv)) return eval(r, *c.b, out);
+    if (yes) return eval(r, *c.b, out);
     if (c.c) return eval(r, *c.c, out);
     out = Value();
     return Status::Ok;
@@ -556,12 +589,21 @@ Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
         r, *c.a,
         [&](Value x) {
             // A closure made in the body keeps this pass's variable: a cell per pass.
-            if (c.boxed)
-                r.cells->boxes[c.slot] = Cell::make(std::move(x));
-            else
+            if (c.boxed) {
+                Ref<Cell>& cell = r.cells->boxes[c.slot];
+                if (!renew(cell, 1, x)) cell = Cell::make(std::move(x));
+            } else
                 r.slots[c.slot] = std::move(x);
         },
         [&](Value& v) { return eval(r, *c.b, v); });
+}
+
+// A loop variable's next pass: a cell that nobody but its usual holders keeps is taken
+// again, which nothing can tell from a new one. False when it is kept elsewhere.
+bool Resolved::renew(const Ref<Cell>& cell, int holders, Value& x) {
+    if (!cell || cell->holders() != holders) return false;
+    cell->r = std::move(x);
+    return true;
 }
 
 Status Resolved::runBreak(CodeRun&, const Code&, Value&) { return Status::Break; }
@@ -647,9 +689,10 @@ Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
     Status st = loopOver(
         r, *c.a,
         [&](Value x) {
-            Ref<Cell> cell = Cell::make(std::move(x));
-            r.cells->boxes[c.slot] = cell;
-            in.locals_->set(sym, std::move(cell));
+            Ref<Cell>& cell = r.cells->boxes[c.slot];
+            if (cell && in.locals_->find(sym) == cell.get() && renew(cell, 2, x)) return;
+            cell = Cell::make(std::move(x));
+            in.locals_->set(sym, cell);
         },
         [&](Value& v) { return eval(r, *c.b, v); });
     in.restore(mark);
@@ -668,10 +711,10 @@ Status Resolved::runObject(CodeRun& r, const Code& c, Value& out) {
 }
 
 Status Resolved::runTernary(CodeRun& r, const Code& c, Value& out) {
-    Value cv;
-    Status st = eval(r, *c.a, cv);
+    bool yes;
+    Status st = truth(r, *c.a, yes);
     if (st != Status::Ok) return st;
-    return eval(r, Std::truth(cv) ? *c.b : *c.c, out);
+    return eval(r, yes ? *c.b : *c.c, out);
 }
 
 } // namespace rmscript

@@ -72,6 +72,8 @@ private:
     static Status eval(CodeRun& r, const Code& c, V& out);
     static const V* peek(CodeRun& r, const Code& c);
     static bool intPair(CodeRun& r, const Code& c, V& out);
+    static bool ints(CodeRun& r, const Code& c, int32_t& a, int32_t& b);
+    static Status truth(CodeRun& r, const Code& c, bool& out);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
     static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
@@ -118,6 +120,7 @@ private:
     static Status runRootFor(CodeRun& r, const Code& c, V& out);
     static Status runRootFunction(CodeRun& r, const Code& c, V& out);
     static Cell* rootCell(CodeRun& r, const Code& c);
+    static bool renew(const Ref<Cell>& cell, int holders, V& x);
     template <class Bind, class Body>
     static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Body& body);
 

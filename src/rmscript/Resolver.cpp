@@ -14,6 +14,7 @@ bool Resolver::function(const Expr* fn) {
         int slot = declare(a.sym);
         if (scope_.back().boxed) out_.boxedParams_.push_back(slot);
     }
+    params_ = static_cast<int>(fn->args.size());
     out_.body_ = node(fn->a.get());
     out_.cells_ = out_.cells_ || boxAll_ || !out_.free_.empty();
     return ok_ && out_.body_;
@@ -40,6 +41,16 @@ bool Resolver::makesFunctions(const Expr* e) {
         if (makesFunctions(c.expr.get())) return true;
     }
     return false;
+}
+
+// Whether running c may write the local in the slot: every node that writes a local
+// names its slot (leaves only read theirs).
+bool Resolver::writes(const Code* c, int slot) {
+    if (!c || c->isLeaf()) return false;
+    if (c->slot == slot || writes(c->a, slot) || writes(c->b, slot) || writes(c->c, slot))
+        return true;
+    return std::any_of(c->list.begin(), c->list.end(),
+                       [slot](const Code* x) { return writes(x, slot); });
 }
 
 Code& Resolver::make(const Expr* e, Fn run) {
@@ -214,6 +225,8 @@ const Code* Resolver::binop(const Expr* e) {
     else if (c.a && c.b && c.a->isLeaf() && c.b->isLeaf())
         c.run = R::runLeaves;
     if (c.run == R::runLeaves && plain(c.a) && plain(c.b)) c.leaf = Code::Leaf::Pair;
+    c.leftInPlace =
+        c.a && c.a->leaf == Code::Leaf::Local && c.a->slot >= params_ && !writes(c.b, c.a->slot);
     return &c;
 }
 

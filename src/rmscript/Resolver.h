@@ -44,6 +44,7 @@ private:
     int declare(int sym);
     int freeIndex(int sym);
     static bool makesFunctions(const Expr* e);
+    static bool writes(const Code* c, int slot);
     const Code* refuse() {
         ok_ = false;
         return nullptr;
@@ -52,6 +53,7 @@ private:
     Resolved& out_;
     Mode mode_;
     bool boxAll_ = false;      // locals live in cells: functions made inside capture them
+    int params_ = 0;           // the first slots: what host code may write by name
     std::vector<Local> scope_; // visible names and their slots, newest last
     bool ok_ = true;
 };

@@ -16,12 +16,9 @@ ScriptFunction::ScriptFunction(std::shared_ptr<Interp*> owner, ExprPtr tree, con
 
 void ScriptFunction::resetSerials() { made_ = 0; }
 
-const std::vector<Cell*>& ScriptFunction::freeCells(const std::vector<int>& syms) const {
-    if (freeCells_.size() != syms.size()) {
-        freeCells_.clear();
-        for (int s : syms) freeCells_.push_back(captured_ ? captured_->find(s) : nullptr);
-    }
-    return freeCells_;
+void ScriptFunction::findFreeCells(const std::vector<int>& syms) const {
+    freeCells_.clear();
+    for (int s : syms) freeCells_.push_back(captured_ ? captured_->find(s) : nullptr);
 }
 
 dyn::Value ScriptFunction::call(std::span<const dyn::Value> args) const {

@@ -41,9 +41,13 @@ public:
     // The captured cells of the given names (null where not captured), found on the first
     // call: the captured map does not change once the function is made. A function's
     // resolved form always asks for the same names.
-    const std::vector<Cell*>& freeCells(const std::vector<int>& syms) const;
+    const std::vector<Cell*>& freeCells(const std::vector<int>& syms) const {
+        if (freeCells_.size() != syms.size()) findFreeCells(syms);
+        return freeCells_;
+    }
 
 private:
+    void findFreeCells(const std::vector<int>& syms) const;
     static inline uint64_t made_ = 0; // serials handed out so far
     std::shared_ptr<Interp*> owner_;
     ExprPtr tree_;

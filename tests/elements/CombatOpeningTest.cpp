@@ -1,3 +1,4 @@
+#include "displayobjects/AnimatedAESpriteStandin.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/FinaleStandin.h"
 #include "game/Screen.h"
@@ -75,6 +76,27 @@ TEST_F(CombatOpening, FightersSlideInAndASpeakerHidesItsStats) {
     monster->combatstatoffset = 0;
     run("positionfighters");
     EXPECT_EQ(monster->combatstatoffset, 0) << "who already spoke this run";
+}
+
+TEST_F(CombatOpening, AnAnimatedMonsterGreetsWhenItsSlideEnds) {
+    auto manager = std::make_shared<displayobjects::AnimatedAESpriteStandin::Manager>();
+    manager->framerate = 30;
+    manager->out_frame = 90;
+    auto body = std::make_shared<displayobjects::AnimatedAESpriteStandin>(manager, nullptr);
+    monster->graphic = body;
+    monster->graphicanimated = true;
+    begin(player, monster);
+    const std::string greeting = "no voice for " + monster->voice + ", personality";
+    run("positionfighters");
+    EXPECT_DOUBLE_EQ(manager->currentframe, 60) << "its last second plays during the slide";
+    EXPECT_FALSE(logged(greeting));
+    frames(62);
+    EXPECT_TRUE(logged(greeting));
+    monster->graphic = nullptr;
+    lines.clear();
+    lumenkit::Debug::state().history.clear();
+    run("positionfighters");
+    EXPECT_TRUE(logged(greeting)) << "a still monster greets at once";
 }
 
 TEST_F(CombatOpening, TheInnatePanelSaysWhoMovesFirst) {

@@ -1,6 +1,9 @@
 #include "support/game/CardFixture.h"
 
+#include <algorithm>
+
 #include "dyn/Reflect.h"
+#include "game/DiceGraphicStandin.h"
 
 namespace {
 
@@ -134,6 +137,48 @@ TEST_F(DiceTest, StatusAnimationsApplyTheirFlags) {
     EXPECT_TRUE(gone->consumed);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"_diceburn", "_diceburn", "_lock", "_lock",
                                                   "vanish_applied_to_dice"}));
+}
+
+TEST_F(DiceTest, OverlayFramesLoopOverTheirKindOrRunOnceAndEnd) {
+    auto burning = die(3);
+    burning->burnnow();
+    std::vector<int> seen;
+    for (int i = 0; i < 40; ++i) {
+        frames(1, {}, {burning});
+        seen.push_back(burning->overlayimage_frame);
+    }
+    EXPECT_EQ(*std::max_element(seen.begin(), seen.end()), 17) << "fire has 18 frames";
+    const auto last = std::find(seen.begin(), seen.end(), 17);
+    ASSERT_NE(last, seen.end());
+    EXPECT_EQ(*std::find_if(last, seen.end(), [](int f) { return f != 17; }), 0);
+    EXPECT_TRUE(burning->showoverlayimage);
+    EXPECT_TRUE(burning->burn);
+
+    // The ice overlay plays its 27 frames once, one a frame, then leaves the screen.
+    auto frozen = die(3);
+    frozen->animate("robotfrozen");
+    frames(27, {}, {frozen});
+    EXPECT_TRUE(frozen->showoverlayimage);
+    EXPECT_EQ(frozen->overlayimage_frame, 26);
+    EXPECT_EQ(DiceGraphicStandin::of(*frozen).totalframes(), 27);
+    frozen->draw();
+    EXPECT_TRUE(DiceGraphicStandin::of(*frozen).overlayshown);
+    frames(1, {}, {frozen});
+    EXPECT_FALSE(frozen->showoverlayimage);
+    EXPECT_FALSE(DiceGraphicStandin::of(*frozen).overlayshown);
+}
+
+TEST_F(DiceTest, AnOverlaySwitchedOnByNameWithoutFramesRestsOrEnds) {
+    for (bool repeat : {true, false}) {
+        auto d = die(2);
+        dyn::Value v = dyn::Value::instance(d);
+        dyn::Reflect::set(v, "showoverlayimage", dyn::Value(true));
+        dyn::Reflect::set(v, "overlayimage_animate", dyn::Value(0.01));
+        dyn::Reflect::set(v, "overlayimage_repeat", dyn::Value(repeat));
+        frames(5, {}, {d});
+        EXPECT_EQ(d->overlayimage_frame, repeat ? 0 : 1);
+        EXPECT_EQ(d->showoverlayimage, repeat);
+    }
 }
 
 TEST_F(DiceTest, AShakeOnlyMovesTheAxesItNamesAndOutlivesNoDie) {

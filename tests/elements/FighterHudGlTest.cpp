@@ -1,10 +1,12 @@
 #include "displayobjects/WidgetFixture.h"
 
+#include "displayobjects/AnimatedAESpriteStandin.h"
 #include "displayobjects/HealthbarStandin.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "elements/Fighter.h"
 #include "elements/StatusEffect.h"
 #include "game/HudStandin.h"
+#include "kit/display/Image.h"
 #include "kit/display/Quad.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
@@ -170,6 +172,52 @@ TEST_F(FighterHudGlTest, AHitShowsItsPointsInPlaceOfTheLevel) {
     f->removestats();
     render(Gfx::LEFT, 0);
     EXPECT_EQ(text(0), "") << "nothing while the HUD is switched off";
+}
+
+TEST_F(FighterHudGlTest, TheBodyDrawsAtItsPlaceAndAnAnimationCastsItsShadow) {
+    picture("test/body", 600, 600, 0xFF00FFFF);
+    picture("test/shadow", 300, 60, 0x0000FFFF);
+    auto body = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "test/body");
+    auto shadow = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "test/shadow");
+    f->x = 600;
+    f->y = 300;
+    f->graphicxoff = 12;
+    f->graphic = body;
+    f->shadow = shadow;
+    Gui::prepare();
+    Screen::startupdate();
+    Screen::endupdate();
+    f->show(3, 0, 0.5);
+    Screen::endrender();
+    Gui::finish();
+    stage->renderFrame(painter());
+    kit::gpu::Bitmap px;
+    ASSERT_TRUE(backend().readPixels(nullptr, px));
+    EXPECT_DOUBLE_EQ(body->x, 612);
+    EXPECT_DOUBLE_EQ(body->y, 300) << "whole units";
+    // The body spans x 612..1212, y 300..900: columns 11 to 19, rows 11 to 20.
+    EXPECT_TRUE(near(rgba(px, 15, 15), {0xFF, 0, 0xFF, 255}, 2));
+    EXPECT_TRUE(near(rgba(px, 25, 15), {0, 0, 0, 255}, 2));
+    EXPECT_FALSE(onscreen(shadow->image.get())) << "only an animation has a shadow";
+
+    auto manager = std::make_shared<displayobjects::AnimatedAESpriteStandin::Manager>();
+    manager->width = 800;
+    manager->height = 1000;
+    auto animated = std::make_shared<displayobjects::AnimatedAESpriteStandin>(manager, nullptr);
+    f->graphic = animated;
+    f->graphicanimated = true;
+    f->shadowxoff = 10;
+    f->shadowyoff = 40;
+    f->shaketime = 0.4;
+    f->show(0, 0, 0);
+    EXPECT_NEAR(animated->x, 612, 3) << "a shake moves it 3 at most";
+    EXPECT_DOUBLE_EQ(shadow->x, animated->x + 400 - 150 - 10);
+    EXPECT_DOUBLE_EQ(shadow->y, animated->y + 1000 - 40);
+    EXPECT_TRUE(onscreen(shadow->image.get()));
+    f->cleanup();
+    EXPECT_FALSE(onscreen(shadow->image.get())) << "clean-up takes the body off";
+    f->graphic = nullptr;
+    f->show(0, 0, 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "dyn/Function.h"
 #include "dyn/Error.h"
 #include "dyn/Registry.h"
+#include "kit/display/Image.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Scene.h"
 
@@ -174,7 +175,31 @@ TEST_F(ByNameTest, EveryListedMemberAnswers) {
           "grabtilefromscreen",
           "grabtilefromimage",
           "grabimagefromscreen",
-          "grabimagefromimage"}},
+          "grabimagefromimage",
+          "starstage",
+          "flashstage",
+          "backbuffer",
+          "screen",
+          "drawto",
+          "meshbatch",
+          "screenshot",
+          "shapematrix",
+          "images",
+          "tiles",
+          "lumenkitimage",
+          "starlingassets",
+          "trect",
+          "tempquad",
+          "templine",
+          "temppoly4",
+          "tempellipsering",
+          "tempellipsedisk",
+          "getassetpackedtexture",
+          "loadimagefrompackedtexture",
+          "promotetorendertarget",
+          "addmeshtobatch",
+          "endmeshbatchonsurface",
+          "internaldrawimage"}},
         {"lumenkit.Debug",
          {"showlogwindow", "limitdrawcalls", "history", "posinfo", "repeatcount", "gui", "log",
           "init", "clear", "update", "render", "positionmatch", "drawwindow", "drawscrollbar",
@@ -228,7 +253,10 @@ TEST_F(ByNameTest, EveryListedMemberAnswers) {
           "extend_endframe",
           "execute_extendedstartframe",
           "execute_extendedafterupdatebeforerender",
-          "execute_extendedendframe"}},
+          "execute_extendedendframe",
+          "window",
+          "loaded",
+          "addedtostage"}},
     };
     for (const auto& [name, members] : classes) {
         const dyn::Class& cls = byname(name);
@@ -260,6 +288,43 @@ TEST_F(ByNameTest, StateReadsAndWritesThrough) {
     EXPECT_TRUE(debug.callStatic("positionmatch", std::vector<dyn::Value>{pos, pos}).asBool());
     EXPECT_EQ(debug.getStatic("history").asArray().back().toString(), "one");
     EXPECT_EQ(debug.getStatic("gui").asDict().get("maxlines").toInt(), 8);
+}
+
+// The kit objects behind the drawing module read through handles, and the operations that
+// take them refuse a value of the wrong kind instead of crashing.
+TEST_F(ByNameTest, KitObjectsReadThroughHandles) {
+    const auto& gfx = byname("lumenkit.Gfx");
+    const dyn::Value backbuffer = gfx.getStatic("backbuffer");
+    ASSERT_TRUE(backbuffer.isInstance());
+    EXPECT_EQ(backbuffer.instancePtr()->reflectedClass()->name(),
+              "lumenkit.starlingmods.LumenkitRenderTexture");
+    EXPECT_EQ(
+        byname("lumenkit.starlingmods.LumenkitRenderTexture").get(backbuffer, "width").toInt(), W);
+    const dyn::Class& display = byname("starling.display.DisplayObject");
+    const dyn::Value stage = gfx.getStatic("starstage");
+    const dyn::Value screen = gfx.getStatic("screen");
+    ASSERT_TRUE(stage.isInstance() && screen.isInstance());
+    // The screen image is the stage's lowest child.
+    const dyn::Value first =
+        display.call(stage, "getChildAt", std::vector<dyn::Value>{dyn::Value(0)});
+    EXPECT_EQ(display.get(first, "width").toInt(), W);
+    EXPECT_TRUE(display.get(screen, "parent").isInstance());
+    display.set(screen, "alpha", dyn::Value(0.5));
+    EXPECT_FLOAT_EQ(Gfx::state().screen->alpha(), 0.5f);
+
+    writepicture("dot", 3, 2, 0xff0000ffu);
+    ASSERT_TRUE(Gfx::loadimage("dot"));
+    const dyn::Value images = gfx.getStatic("images");
+    ASSERT_EQ(images.asArray().size(), 1u);
+    const dyn::Class& image = byname("lumenkit.LumenkitImage");
+    EXPECT_EQ(image.get(images.asArray()[0], "name").toString(), "dot");
+    EXPECT_EQ(image.get(images.asArray()[0], "height").toInt(), 2);
+    EXPECT_TRUE(gfx.getStatic("shapematrix").asDict().get("a").toFloat() == 1.0);
+
+    EXPECT_THROW(gfx.callStatic("promotetorendertarget", std::vector<dyn::Value>{dyn::Value(3)}),
+                 dyn::Error);
+    EXPECT_THROW(gfx.callStatic("addmeshtobatch", std::vector<dyn::Value>{}), dyn::Error);
+    EXPECT_TRUE(gfx.getStatic("flashstage").isNull()); // no window in tests
 }
 
 } // namespace

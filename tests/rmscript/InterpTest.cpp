@@ -108,6 +108,13 @@ const Case kCases[] = {
      "= fs(); "
      "[l[0](), l[2]()]",
      "[0,2]", ""},
+    // A loop variable is a new one each pass for the closures that keep it.
+    {"function fs() { var r = []; for (i in 0...4) { var g = function() return i; if (i != 1) "
+     "r.push(g); } return [r[0](), r[1](), r[2]()]; } fs()",
+     "[0,2,3]", ""},
+    // The left operand is read before the right one writes it.
+    {"function f() { var t = 1; var u = 2; return [t + (t = 5), u * (u += 3) + u, t - t++]; } f()",
+     "[6,15,0]", ""},
     {"var o = { a: 1, b: { c: 2 } }; o.b.c += 5; o.a++; [o.a, o.b.c]", "[2,7]", ""},
     {"var o = { f: function(x) return x * 2 }; o.f(4)", "8", ""},
     {"[for (i in 0...5) if (i % 2 == 0) i]", "[0,2,4]", ""},

@@ -313,6 +313,9 @@ TEST_F(ByName, TopLevelNamesRebindByName) {
          "5"},
         {"var s = 0; for (i in 0...3) { me.expr(q.parseString('var i = 10')); s += i; } s", "30"},
         {"var n = 1; { var n = 2; me.expr(q.parseString('n = 7')); } n", "1"},
+        // A loop variable kept by name is a new one each pass.
+        {"var keep = []; for (i in 0...3) keep.push(me.locals.get('i')); [keep[0].r, keep[2].r]",
+         "[0,2]"},
         // Inside closures the captured names are seen and written by name too.
         {"function f(x) { var g = function() return me.expr(q.parseString('x + 1')); return g(); "
          "} f(4)",

@@ -1,6 +1,8 @@
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
 
+#include "dyn/ClassBuilder.h"
 #include "kit/display/Painter.h"
+#include "lumenkit/KitTexture.h"
 #include "lumenkit/Debug.h"
 
 namespace lumenkit::starlingmods {
@@ -67,5 +69,24 @@ void LumenkitRenderTexture::dispose() {
 int LumenkitRenderTexture::width() const { return static_cast<int>(texture_->width()); }
 
 int LumenkitRenderTexture::height() const { return static_cast<int>(texture_->height()); }
+
+const dyn::Class& LumenkitRenderTexture::reflection() {
+    using Self = LumenkitRenderTexture;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Self>("lumenkit.starlingmods.LumenkitRenderTexture")
+            .field("width", [](Self& t) { return t.width(); })
+            .field("height", [](Self& t) { return t.height(); })
+            .field("isPersistent", [](Self& t) { return t.texture_->persistent(); })
+            .field("isDoubleBuffered", [](Self& t) { return t.texture_->doubleBuffered(); })
+            .field("texture", [](Self& t) { return KitTexture::of(t.texture_); })
+            .method("bundlelock", [](Self& t, int antialiasing) { t.bundlelock(antialiasing); })
+            .defaults({dyn::Value(0)})
+            .method("bundleunlock", [](Self& t) { t.bundleunlock(); })
+            .method("clear", [](Self& t, int rgb,
+                                double alpha) { t.clear(std::uint32_t(rgb), float(alpha)); })
+            .defaults({dyn::Value(0), dyn::Value(0.0)})
+            .build();
+    return cls;
+}
 
 } // namespace lumenkit::starlingmods

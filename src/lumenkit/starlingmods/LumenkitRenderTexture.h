@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "dyn/Reflected.h"
 #include "kit/display/RenderTexture.h"
 #include "lumenkit/starlingmods/Vector3D.h"
 
@@ -19,8 +20,11 @@ namespace lumenkit::starlingmods {
 // of batched drawing split into bundlelock and bundleunlock, so that any number of draws
 // from anywhere in a frame go straight into it. Unlocking what this handle did not lock
 // does nothing.
-class LumenkitRenderTexture {
+class LumenkitRenderTexture : public dyn::Reflected {
 public:
+    // "lumenkit.starlingmods.LumenkitRenderTexture".
+    static const dyn::Class& reflection();
+
     // scale: pixels per point, -1 (or any value not above 0) for the kit's default of 1.
     // format: "bgra" (8 bits a channel), "bgraPacked4444", "bgrPacked565" or
     // "rgbaHalfFloat"; another text is logged and reads as "bgra". Persistent textures are

@@ -1,0 +1,274 @@
+#include "displayobjects/AnimatedAESpriteStandin.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <map>
+
+#include "elements/ExtendedTextureAtlas.h"
+#include "game/Art.h"
+#include "game/BuildConfig.h"
+#include "game/Game.h"
+#include "game/MyLocale.h"
+#include "game/Screen.h"
+#include "kit/display/Sprite.h"
+#include "lumenkit/Assets.h"
+#include "lumenkit/Debug.h"
+
+namespace displayobjects {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string languagecode() {
+    const std::string& code = MyLocale::state().currentlanguage;
+    if (code == "br" || code == "pt") return "pt";
+    if (code == "sc") return "zh";
+    if (code == "tc") return "tw";
+    return code;
+}
+
+// "folder/data.json" becomes "folder/data_<code>.json".
+std::string languagevariant(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    const bool hasext = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string stem = hasext ? path.substr(0, dot) : path;
+    return stem + "_" + languagecode() + (hasext ? path.substr(dot) : "");
+}
+
+std::string folderof(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+double number(const Json& doc, const char* key, double fallback = 0) {
+    const auto it = doc.find(key);
+    return it != doc.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+// The document's frame range, size and layers as the reader would keep them.
+bool readmanager(const Json& doc, double scale, AnimatedAESpriteStandin::Manager& m) {
+    if (!doc.is_object()) return false;
+    m.framerate = number(doc, "fr", 30);
+    m.in_frame = number(doc, "ip");
+    m.out_frame = number(doc, "op");
+    m.width = number(doc, "w") * scale;
+    m.height = number(doc, "h") * scale;
+    m.currentframe = m.in_frame;
+    const auto layers = doc.find("layers");
+    if (layers == doc.end() || !layers->is_array()) return false;
+    for (const Json& l : *layers) {
+        if (!l.is_object()) continue;
+        AnimatedAESpriteStandin::Layer layer;
+        const auto nm = l.find("nm");
+        if (nm != l.end() && nm->is_string()) layer.name = nm->get<std::string>();
+        layer.index = static_cast<int>(number(l, "ind"));
+        layer.parent = l.contains("parent") ? static_cast<int>(number(l, "parent")) : -1;
+        m.layers.push_back(std::move(layer));
+    }
+    return true;
+}
+
+} // namespace
+
+bool AnimatedAESpriteStandin::debugmode = false;
+
+AnimatedAESpriteStandin::Ptr
+AnimatedAESpriteStandin::loadFromJSON(const std::string& path, AtlasPtr atlas, bool isexternal) {
+    std::string file = languagevariant(path);
+    if (!lumenkit::Assets::exists(file)) file = path;
+    std::string text;
+    if (!lumenkit::Assets::exists(file) || !lumenkit::Assets::text(file, text)) {
+        if (debugmode) lumenkit::Debug::log("No bodymovin json file in " + path + " D:");
+        return nullptr;
+    }
+    const Json doc = Json::parse(text, nullptr, false);
+    auto manager = std::make_shared<Manager>();
+    const bool use4k = Screen::state().use4kassets;
+    if (doc.is_discarded() || !readmanager(doc, use4k ? 1.0 : 0.5, *manager)) {
+        lumenkit::Debug::log("Error: " + file + " is not a vector animation document");
+        return nullptr;
+    }
+    bool external = isexternal || atlas != nullptr;
+    if (!atlas) atlas = Art::gettextureatlaspck(folderof(path) + "/pack.pck");
+    auto sprite = std::make_shared<AnimatedAESpriteStandin>(manager, atlas);
+    sprite->buildskeleton();
+    sprite->externalTextureAtlas = external;
+    sprite->uses4kasset = use4k;
+    sprite->rawscale = 1.0;
+    sprite->root->setScale(static_cast<float>(Screen::get_scale4kto1080()));
+    sprite->seek(0);
+    return sprite;
+}
+
+AnimatedAESpriteStandin::AnimatedAESpriteStandin(std::shared_ptr<Manager> m, AtlasPtr atlas)
+    : halign(Screen::state().halign), valign(Screen::state().valign),
+      root(std::make_shared<kit::display::Sprite>()), manager(std::move(m)),
+      textureAtlas(std::move(atlas)) {}
+
+AnimatedAESpriteStandin::~AnimatedAESpriteStandin() { remove(); }
+
+void AnimatedAESpriteStandin::buildskeleton() {
+    auto skeleton = std::make_shared<kit::display::Sprite>();
+    skeleton->setName("skeleton");
+    auto display = std::make_shared<kit::display::Sprite>();
+    display->setName("display");
+    root->addChild(skeleton);
+    root->addChild(display);
+    if (!manager) return;
+    std::map<int, std::shared_ptr<kit::display::Sprite>> bones;
+    for (Layer& layer : manager->layers) {
+        layer.spriteTransform = std::make_shared<kit::display::Sprite>();
+        layer.spriteTransform->setName("bone_" + layer.name);
+        bones.emplace(layer.index, layer.spriteTransform);
+    }
+    for (Layer& layer : manager->layers) {
+        const auto parent = bones.find(layer.parent);
+        if (layer.parent >= 0 && parent != bones.end() && parent->second != layer.spriteTransform)
+            parent->second->addChild(layer.spriteTransform);
+        else
+            skeleton->addChild(layer.spriteTransform);
+    }
+}
+
+int AnimatedAESpriteStandin::get_totalframes() {
+    return manager ? static_cast<int>(manager->out_frame) : 0;
+}
+
+int AnimatedAESpriteStandin::set_frame(int frame) {
+    seek(frame);
+    return get_frame();
+}
+
+int AnimatedAESpriteStandin::get_frame() {
+    return manager ? static_cast<int>(manager->currentframe) : 0;
+}
+
+double AnimatedAESpriteStandin::set_alpha(double alpha) {
+    root->setAlpha(static_cast<float>(alpha));
+    return root->alpha();
+}
+
+double AnimatedAESpriteStandin::get_alpha() { return root->alpha(); }
+
+bool AnimatedAESpriteStandin::set_visible(bool visible) {
+    root->setVisible(visible);
+    return root->visible();
+}
+
+bool AnimatedAESpriteStandin::get_visible() { return root->visible(); }
+
+double AnimatedAESpriteStandin::set_scale(double scale) {
+    rawscale = scale;
+    root->setScale(static_cast<float>(scale * Screen::get_scale4kto1080()));
+    return root->scaleX();
+}
+
+double AnimatedAESpriteStandin::get_scale() { return root->scaleX(); }
+
+double AnimatedAESpriteStandin::set_rawscale(double scale) {
+    set_scale(scale);
+    return rawscale;
+}
+
+bool AnimatedAESpriteStandin::set_glowfilter(bool glow) {
+    // The pulsing glow comes with the animation player's filters (GlowStandin): kept as a flag.
+    _glowfilter = glow;
+    return _glowfilter;
+}
+
+double AnimatedAESpriteStandin::set_height(double height) {
+    if (manager && manager->height > 0)
+        root->setScaleY(static_cast<float>(height / manager->height));
+    return get_height();
+}
+
+double AnimatedAESpriteStandin::get_height() {
+    return manager ? manager->height * root->scaleY() : 0;
+}
+
+double AnimatedAESpriteStandin::set_width(double width) {
+    if (manager && manager->width > 0) root->setScaleX(static_cast<float>(width / manager->width));
+    return get_width();
+}
+
+double AnimatedAESpriteStandin::get_width() {
+    return manager ? manager->width * root->scaleX() : 0;
+}
+
+bool AnimatedAESpriteStandin::set_loop(bool loop) {
+    if (manager) manager->loop = loop;
+    return get_loop();
+}
+
+void AnimatedAESpriteStandin::update() {
+    if (paused) return;
+    advance(speedFactor * Game::state().deltatime * BuildConfig::state().speed);
+}
+
+// Time moves the frame on; the end wraps a looping animation and completes any other once.
+void AnimatedAESpriteStandin::advance(double seconds) {
+    if (!manager || manager->completed) return;
+    Manager& m = *manager;
+    m.currentframe += seconds * m.framerate;
+    const double length = m.out_frame - m.in_frame;
+    if (m.currentframe < m.out_frame) return;
+    if (m.loop && length > 0) {
+        m.currentframe = m.in_frame + std::fmod(m.currentframe - m.in_frame, length);
+        return;
+    }
+    m.currentframe = m.out_frame;
+    m.completed = true;
+    if (m.onComplete) m.onComplete();
+}
+
+void AnimatedAESpriteStandin::draw() {
+    const auto& s = Screen::state();
+    root->setX(static_cast<float>(s.width * halign + x));
+    root->setY(static_cast<float>(s.height * valign + y));
+    Screen::addchild(root);
+    attached = true;
+}
+
+void AnimatedAESpriteStandin::remove() {
+    if (!attached) return;
+    Screen::removechild(root.get());
+    attached = false;
+}
+
+void AnimatedAESpriteStandin::dispose() {
+    root->dispose();
+    manager.reset();
+    if (!externalTextureAtlas && textureAtlas) {
+        textureAtlas->dispose();
+        textureAtlas.reset();
+    }
+}
+
+void AnimatedAESpriteStandin::reset(bool fromend) {
+    if (manager) {
+        manager->currentframe = fromend ? manager->out_frame : manager->in_frame;
+        manager->completed = false;
+    }
+    paused = false;
+}
+
+void AnimatedAESpriteStandin::seek(double frame) {
+    if (!paused && manager) manager->currentframe = frame;
+}
+
+void AnimatedAESpriteStandin::syncwith(const AnimatedAESpriteStandin& other) {
+    if (manager && other.manager) manager->currentframe = other.manager->currentframe;
+}
+
+void AnimatedAESpriteStandin::forcelayerhide(const std::string& name, const std::string&) {
+    if (manager) manager->forcedvisible[name] = false;
+}
+
+void AnimatedAESpriteStandin::forcelayershow(const std::string& name, const std::string&) {
+    if (manager) manager->forcedvisible[name] = true;
+}
+
+} // namespace displayobjects
