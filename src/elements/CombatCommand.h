@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "dyn/Reflected.h"
@@ -10,6 +11,8 @@ class Class;
 }
 
 namespace elements {
+
+class Fighter;
 
 // One queued step of a fight: a command name, its argument or phase, the pause after it
 // and a spare value. The fight runs the head of its queue once a frame; execute answers
@@ -39,6 +42,8 @@ public:
     static bool endoffight(const std::string& cmd);
     static bool presentation(const std::string& cmd, const std::string& contents);
     static bool tidy(const std::string& cmd);
+    // Whether the monster speaks before the first roll; when it does, its words are chosen.
+    static bool preparefirstwords(const std::shared_ptr<Fighter>& monster);
     static bool known(const std::string& cmd);
 };
 

@@ -5,7 +5,6 @@
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
-#include "elements/InnateAnnouncement.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/StatusEffect.h"
 #include "game/CombatStandin.h"
@@ -142,12 +141,6 @@ void backtodungeon(Fighter& p, Fighter& m, bool playerfled) {
     CS::state().scene = "dungeon";
 }
 
-// The player has met this monster's words once more; the profile keeps the count.
-void metagain(Fighter& m) {
-    if (!m.fightertemplate) return;
-    ++m.fightertemplate->lastwordprogress;
-    UiServicesStandin::run(UiServicesStandin::state().saveenemylastwords);
-}
 
 bool leave(const std::string& cmd, Fighter& p, Fighter& m) {
     CS::State& s = CS::state();
@@ -192,32 +185,6 @@ bool CombatCommand::endoffight(const std::string& cmd) {
                           "returntotitle_afterloss", "removemonstersprite", "removeplayersprite"})
         if (cmd == c) return leave(cmd, *p, *m);
     return false;
-}
-
-bool CombatCommand::presentation(const std::string& cmd, const std::string& contents) {
-    auto m = CS::monster();
-    if (cmd == "message" || cmd == "msg") {
-        CS::state().message = contents;
-    } else if (cmd == "trace") {
-        lumenkit::Debug::log(contents);
-    } else if (cmd == "playsound") {
-        const auto colon = contents.find(':');
-        Game::sfx(contents.substr(0, colon),
-                  colon == std::string::npos ? "" : contents.substr(colon + 1));
-    } else if (cmd == "announceinnate") {
-        InnateAnnouncement::announce();
-    } else if (cmd == "monsterspeakfirstwords" && m) {
-        // Speech boxes come with the fight screen; the words count as spoken.
-        m->firstwordstate = 2;
-        EquipmentStandin::tutorialevent("finishedfirstwords");
-        m->canspeakfirstwords = false;
-        if (m->fightertemplate && m->fightertemplate->boss) metagain(*m);
-    } else if (cmd == "monsterspeaklastwords" && m) {
-        m->lastwordstate = 2;
-        EquipmentStandin::tutorialevent("finishedlastwords");
-        metagain(*m);
-    }
-    return true;
 }
 
 } // namespace elements

@@ -176,9 +176,7 @@ bool playerphase(const std::string& phase, const FighterPtr& p, const FighterPtr
     } else if (phase == "animatejinx") {
         return animatejinx("playerturn", *p);
     } else if (phase == "rolldice") {
-        if (m->canspeakfirstwords && m->firstwordstate == 0) {
-            m->firstwordstate = 1;
-            Game::choosefirstwords(m);
+        if (CombatCommand::preparefirstwords(m)) {
             queue("monsterspeakfirstwords");
             queue("wait", "", CS::scaled(0.8));
             queue("showmonsterstats");

@@ -75,6 +75,7 @@ void Fighter::build(const std::string& asked, bool super,
         maxhp += t->superhealth;
     }
     ai = t->ai;
+    if (t->vfxoffset) vfxoffsetx = t->vfxoffset->x, vfxoffsety = t->vfxoffset->y;
     if (!t->limit.empty()) {
         limitbreak = t->limit;
         alternatelimitbreak = t->alternatelimit;
@@ -121,6 +122,7 @@ void Fighter::initvariables() {
     equipmentused = equipmentslotsleft = 0;
     showhploss = 0;
     hassuper = false;
+    makedisplay();
 }
 
 void Fighter::createplayer(const std::shared_ptr<templates::FighterTemplate>& t) {
@@ -139,7 +141,10 @@ void Fighter::createplayer(const std::shared_ptr<templates::FighterTemplate>& t)
     if (auto card = createskillcard(cardname, skills)) equipment.push_back(card);
 }
 
-void Fighter::cleanup() {}
+void Fighter::cleanup() {
+    removestats();
+    hidebody();
+}
 
 void Fighter::destroyallequipment() {
     for (const CardPtr& c : equipment) c->dispose();
@@ -149,6 +154,7 @@ void Fighter::destroyallequipment() {
 void Fighter::dispose() {
     cleanup();
     for (const CardPtr& c : equipment) c->dispose();
+    disposedisplay();
 }
 
 } // namespace elements

@@ -13,10 +13,16 @@
 
 namespace dyn {
 class Class;
+template <class T>
+class ClassBuilder;
 }
 namespace displayobjects {
 class ISprite;
-}
+class Textbox;
+class Print;
+class LumenkitSprite;
+class HealthbarStandin;
+} // namespace displayobjects
 
 namespace elements {
 
@@ -24,6 +30,7 @@ namespace templates {
 class FighterTemplate;
 class CharacterTemplate;
 }
+class BattleVFXStandin;
 class Dice;
 class Equipment;
 class StatusEffect;
@@ -120,6 +127,52 @@ public:
     std::shared_ptr<displayobjects::ISprite> shadow;
     std::int32_t shadowxoff = 0, shadowyoff = 0;
     std::shared_ptr<templates::CharacterTemplate> charactertemplate;
+
+    // --- on screen: words, HUD, status bar, tint and particles (FighterWords.cpp,
+    // FighterDisplay.cpp, FighterHud.cpp, FighterStatusbar.cpp) ---
+    std::int32_t tintcol = 0;
+    double tinttime = 0, shaketime = 0;
+    std::vector<std::shared_ptr<displayobjects::Textbox>> textboxes;
+    std::vector<std::string> textboxesaudio;
+    std::int32_t combatstatoffset = 0;
+    std::vector<std::shared_ptr<displayobjects::Print>> textfield;
+    std::shared_ptr<displayobjects::HealthbarStandin> healthbar;
+    std::shared_ptr<displayobjects::LumenkitSprite> statsicon, statusbarback, blindshadow;
+    std::shared_ptr<displayobjects::Print> blindshadowtext;
+    std::int32_t statusbarstate = 0;
+    double statusbaroffsetx = 0, statusbaroffsety = 0;
+    std::shared_ptr<BattleVFXStandin> battlevfx;
+    double vfxoffsetx = 0, vfxoffsety = 0;
+    bool firstwordscomplete();
+    bool lastwordscomplete(const std::string& key);
+    void showfirstandlastwords(std::int32_t align = -300000);
+    void cleanuplastwords();
+    void update();
+    // Shadow, body and battle effect at the fighter's place plus the offsets.
+    void show(std::int32_t unused, double xoff, double yoff);
+    // Takes the body, its shadow and the effect off the screen (cleanup).
+    void hidebody();
+    void tint(std::int32_t col, bool shake = true);
+    void textparticle(const std::string& text);
+    void hplossparticle(std::int32_t amount);
+    void symbolparticle(const std::string& symbol);
+    std::int32_t screenposition() const;
+    void showcombatstats(double anchor, std::int32_t xoff, std::int32_t yoff, std::int32_t mode = 0,
+                         bool limit = false);
+    void removestats();
+    void showstatusbarstats(double position, double x = 0, double y = 0, bool showlevel = false);
+    void monstermode_showstatusbar(double position, double x = 0, double y = 0,
+                                   bool showlevel = false);
+    void showstatusbaricon(double position, double x = 0, double y = 0, bool showlevel = false);
+    // "[dice]x3" with the bonus or loss of dice after it.
+    std::string dicecount() const;
+    // The text a last-words key selects.
+    std::string lastwordstext(const std::string& key) const;
+    // The HUD's prints, bar and images: made by initvariables, freed by dispose.
+    void makedisplay();
+    void makehudsprites();
+    void disposedisplay();
+    static void displayreflection(dyn::ClassBuilder<Fighter>& b);
 
     // --- building (Fighter.cpp) ---
     void initvariables();

@@ -144,8 +144,8 @@ void methods(B& b) {
         .method("replaceskillcard", &F::replaceskillcard)
         .method("reset_readynextturn", &F::reset_readynextturn)
         .method("rolldice", &F::rolldice)
-        .defaults({dyn::Value(), dyn::Value(), dyn::Value(0), dyn::Value(0),
-                   dyn::Value("diceroll"), dyn::Value(false)})
+        .defaults({dyn::Value(), dyn::Value(), dyn::Value(0), dyn::Value(0), dyn::Value("diceroll"),
+                   dyn::Value(false)})
         .method("resetturnhistory", &F::resetturnhistory)
         .method("resetvar", &F::resetvar)
         .defaults({dyn::Value("")})
@@ -175,6 +175,7 @@ const dyn::Class& Fighter::reflection() {
         });
         fields(b);
         methods(b);
+        Fighter::displayreflection(b);
         return b.build();
     }();
     return cls;

@@ -10,7 +10,6 @@
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
 #include "elements/Innate.h"
-#include "game/FighterDisplayStandin.h"
 #include "game/Rules.h"
 #include "game/Screen.h"
 #include "lumenkit/Col.h"
@@ -22,7 +21,6 @@ namespace elements {
 namespace {
 
 using FighterPtr = std::shared_ptr<Fighter>;
-using Show = FighterDisplayStandin;
 using V = dyn::Value;
 
 FighterPtr fighterof(const V& v) { return dyn::Convert<FighterPtr>::from(v); }
@@ -54,7 +52,7 @@ void gainhp(Fighter& f, std::int64_t amount) {
     const std::int64_t hp = std::int64_t(f.hp) + amount;
     if (hp > f.maxhp) {
         f.hp = f.maxhp;
-        Show::symbolparticle(f, "heal");
+        f.symbolparticle("heal");
     } else {
         f.hp = whole(static_cast<double>(hp));
     }
@@ -62,8 +60,8 @@ void gainhp(Fighter& f, std::int64_t amount) {
 
 void wound(Fighter& f, std::int32_t damage) {
     f.reducehp(damage);
-    Show::tint(f, lumenkit::Col::RED, true);
-    Show::hplossparticle(f, -damage);
+    f.tint(lumenkit::Col::RED, true);
+    f.hplossparticle(-damage);
 }
 
 void charge(const std::weak_ptr<Equipment>& credited, std::int32_t damage) {
@@ -92,7 +90,7 @@ void typedhit(const RollmireScript& r, const Fighter* attacker, Fighter& hit, do
     if (Innate::has(&hit, "absorb" + type)) {
         const std::int32_t gained = afterblocks(attacker, hit, damage, pierce);
         if (gained > 0) {
-            Show::hplossparticle(hit, gained);
+            hit.hplossparticle(gained);
             gainhp(hit, gained);
         }
     } else {
@@ -100,7 +98,7 @@ void typedhit(const RollmireScript& r, const Fighter* attacker, Fighter& hit, do
         if (lost > 0) {
             charge(r.underlyingequipment, lost);
             wound(hit, lost);
-            Show::symbolparticle(hit, type);
+            hit.symbolparticle(type);
         }
     }
     Screen::shake();

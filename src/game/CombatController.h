@@ -11,4 +11,10 @@ class CombatController {
 public:
     virtual ~CombatController() = default;
     virtual void playerturn(elements::Fighter& player, elements::Fighter& monster) = 0;
+    // Called once a frame before the monster's words are drawn; speaking is true while a
+    // speech box waits to be clicked away.
+    virtual void listen(elements::Fighter& speaker, bool speaking) {
+        (void)speaker;
+        (void)speaking;
+    }
 };

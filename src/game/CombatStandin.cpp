@@ -7,9 +7,11 @@
 #include "elements/JinxApply.h"
 #include "elements/StatusApply.h"
 #include "game/BuildConfig.h"
+#include "game/CombatController.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
 #include "game/Standins.h"
+#include "lumenkit/Gfx.h"
 
 CombatStandin::State& CombatStandin::state() {
     static State s;
@@ -64,8 +66,8 @@ void CombatStandin::updatestatuses() {
     auto p = player();
     auto m = monster();
     if (p) elements::StatusApply::update(*p);
-    if (p) elements::StatusApply::applyalternatelock(*p);
-    if (m) elements::StatusApply::applyalternatelock(*m);
+    if (p) p->update();
+    if (m) m->update();
     if (elements::JinxApply::state().midturnjinx) elements::JinxApply::executejinxes();
     elements::JinxApply::drawjinxes();
 }
@@ -73,6 +75,22 @@ void CombatStandin::updatestatuses() {
 void CombatStandin::update() {
     runqueue();
     updateboard();
+    showwords();
+}
+
+// What the screen draws of the monster's words, once the player had the chance to click;
+// a fight with no drawing set up has nobody reading, and takes the words as said.
+void CombatStandin::showwords() {
+    auto m = monster();
+    if (!m) return;
+    if (!lumenkit::Gfx::state().starlingassets) {
+        if (m->firstwordstate == 1) m->firstwordstate = 2;
+        if (m->lastwordstate == 1) m->lastwordstate = 2;
+        return;
+    }
+    const bool speaking = m->firstwordstate == 1 || m->lastwordstate == 1;
+    if (auto c = state().controller) c->listen(*m, speaking);
+    m->showfirstandlastwords();
 }
 
 void CombatStandin::runqueue() {

@@ -71,6 +71,7 @@ public:
     static void update();
     static void runqueue();
     static void updateboard();
+    static void showwords();
     static void updatestatuses();
     // Queues the end of the fight when a fighter has no health left.
     static void checktargetdeath();

@@ -6,6 +6,7 @@
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
 #include "game/CombatStandin.h"
+#include "lumenkit/Mouse.h"
 
 namespace {
 
@@ -64,4 +65,11 @@ void FirstFitController::playerturn(elements::Fighter& player, elements::Fighter
     auto foe = std::static_pointer_cast<elements::Fighter>(monster.shared_from_this());
     const bool placed = placedice(player);
     if (!usefilledcards(me, foe) && !placed) player.endturnnow();
+}
+
+// The left button goes down on every frame a box waits, and is let go once none does.
+void FirstFitController::listen(elements::Fighter&, bool speaking) {
+    if (!speaking && !clicking_) return;
+    clicking_ = speaking;
+    lumenkit::Mouse::state().left.current = speaking ? 2 : 0;
 }

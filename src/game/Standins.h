@@ -73,10 +73,15 @@ class Class;
 //                    states.LevelUpScreen; rewards: elements.LevelUpReward).
 // JesterEnemyStandin the jester enemy's card changes at its turn end and the fight's end,
 //                    kept and not done (special enemies: elements.JesterEnemy).
-// FighterDisplayStandin  the red flash, floating numbers and symbols of a hit or heal, kept
-//                    in order (fighters on screen: elements.Fighter.tint, hplossparticle,
-//                    symbolparticle).
-// Fighter's speech   words count as spoken (cutscenes: speech boxes).
+// HealthbarStandin   a fighter's hit-point bar as two flat bars and its numbers (combat
+//                    display: displayobjects.Healthbar).
+// BattleVFXStandin   a fighter's battle effects known by name and timed, not drawn (combat
+//                    display: elements.BattleVFX).
+// FinaleStandin      the final boss's state, lines and moods and the finale party's first
+//                    words and members (special enemies: ZizaRavaEnemy, Monstermode,
+//                    Game.changezizarava).
+// HudStandin         the experience figures, low-health warning and level-info switch the
+//                    HUD reads (combat screens: LevelUpScreen, Combat; cutscenes: Tutorial).
 // JinxPanelStandin   the card of a jinx on show: what was made and drawn where (combat
 //                    display: displayobjects.JinxPanel).
 // Fighter.limitbreak  the limit-break skill held by name (equipment and skills:

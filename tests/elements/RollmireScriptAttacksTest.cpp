@@ -1,7 +1,9 @@
+#include <map>
+#include "lumenkit/Col.h"
 #include "dyn/Function.h"
 #include "dyn/Reflect.h"
 #include "elements/RollmireScript.h"
-#include "game/FighterDisplayStandin.h"
+#include "game/Particles.h"
 #include "game/Screen.h"
 #include "game/Script.h"
 #include "support/game/FightFixture.h"
@@ -32,7 +34,7 @@ protected:
         foe = elements::Fighter::make("Gardener");
     }
     static void reset() {
-        FighterDisplayStandin::state().reset();
+        Particles::state().reset();
         Script::state().reset();
         Screen::state().shaketime = 0;
     }
@@ -55,7 +57,28 @@ protected:
         s->set("ALL", V("all"));
         return s->execute();
     }
-    static std::vector<std::string> shown() { return FighterDisplayStandin::state().shown; }
+    // What the fighters show: who is tinted (and shakes), the hopping texts in order, then
+    // the symbols flying off with their count.
+    std::vector<std::string> shown() const {
+        std::vector<std::string> out;
+        for (const auto& f : {foe, me})
+            if (f->tinttime > 0)
+                out.push_back(f->name + " tint" + (f->shaketime > 0 ? " shake" : ""));
+        auto& p = Particles::state();
+        if (!p.enabled) return out;
+        for (int i = 0; i < p.texthoppool->totalinuse; ++i)
+            out.push_back(p.texthoppool->objlist[static_cast<std::size_t>(i)]->txt);
+        std::map<std::string, int> symbols;
+        for (int i = 0; i < p.pool->totalinuse; ++i)
+            ++symbols[p.pool->objlist[static_cast<std::size_t>(i)]->txt];
+        for (const auto& [symbol, n] : symbols) out.push_back(symbol + " x" + std::to_string(n));
+        return out;
+    }
+    void fresh(int myhp) {
+        reset();
+        me->tinttime = me->shaketime = foe->tinttime = foe->shaketime = 0;
+        me->hp = myhp;
+    }
     static bool shook() { return Screen::state().shaketime > 0; }
 
     FighterPtr me, foe;
@@ -143,28 +166,25 @@ TEST_F(RollmireScriptAttacks, TheDamagePipeline) {
 
 TEST_F(RollmireScriptAttacks, WhatAHitShowsAndInWhatOrder) {
     run("attack(4, \"shock\");");
-    EXPECT_EQ(shown(), (std::vector<std::string>{"Gardener tint 12461619 shake",
-                                                 "Gardener hplossparticle -4",
-                                                 "Gardener symbolparticle shock"}));
-    reset();
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"Gardener tint shake", "[150%]-4", "[shock] x10"}));
+    fresh(10);
     foe->innate = {"absorbfire"};
     foe->hp = 8;
     run("attack(6, \"fire\");");
-    EXPECT_EQ(shown(), (std::vector<std::string>{"Gardener hplossparticle 6",
-                                                 "Gardener symbolparticle heal"}));
-    reset();
-    me->hp = 9;
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Gardener tint shake", "[150%]6", "[heal] x10"}))
+        << "the healed fighter shows the heal, not the fire";
+    fresh(9);
     run("drain(3);");
-    EXPECT_EQ(shown(),
-              (std::vector<std::string>{"Gardener tint 12461619 shake",
-                                        "Gardener hplossparticle -3", "Frog symbolparticle heal"}));
-    reset();
-    me->hp = 7;
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Gardener tint shake", "Frog tint shake",
+                                                 "[150%]-3", "[heal] x10"}));
+    EXPECT_EQ(foe->tintcol, lumenkit::Col::RED);
+    fresh(7);
     run("internalheal(self, 2);");
     EXPECT_TRUE(shown().empty()) << "healing below the maximum shows nothing";
     run("internalheal(self, 5);");
     EXPECT_EQ(me->hp, 10);
-    EXPECT_EQ(shown(), (std::vector<std::string>{"Frog symbolparticle heal"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Frog tint shake", "[heal] x10"}));
 }
 
 TEST_F(RollmireScriptAttacks, TheCardIsCreditedWithWhatPassedItsBlocks) {

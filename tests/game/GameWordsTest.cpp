@@ -80,7 +80,7 @@ TEST_F(GameWords, ABossThatSpokeCountsTheMeetingAndIsSaved) {
     UiServicesStandin::state().saveenemylastwords = [&saves] { ++saves; };
     auto bee = elements::Fighter::make("Queen Bee");
     begin(hero("Warrior"), bee);
-    for (int i = 0; i < 60 * 5 && bee->firstwordstate < 2; ++i) frames(1);
+    for (int i = 0; i < 60 * 5 && bee->canspeakfirstwords; ++i) frames(1);
     EXPECT_EQ(bee->firstwords, "You smell of honey. Stolen honey.");
     EXPECT_EQ(bee->fightertemplate->lastwordprogress, 1);
     EXPECT_FALSE(bee->canspeakfirstwords);

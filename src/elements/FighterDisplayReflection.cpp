@@ -1,0 +1,40 @@
+#include "dyn/ClassBuilder.h"
+#include "elements/Fighter.h"
+#include "lumenkit/Gfx.h"
+
+namespace elements {
+
+void Fighter::displayreflection(dyn::ClassBuilder<Fighter>& b) {
+    using F = Fighter;
+    using V = dyn::Value;
+    b.field("tintcol", &F::tintcol)
+        .field("tinttime", &F::tinttime)
+        .field("shaketime", &F::shaketime)
+        .field("textboxesaudio", &F::textboxesaudio)
+        .field("combatstatoffset", &F::combatstatoffset)
+        .field("statusbarstate", &F::statusbarstate)
+        .method("firstwordscomplete", &F::firstwordscomplete)
+        .method("lastwordscomplete", &F::lastwordscomplete)
+        .method("showfirstandlastwords", &F::showfirstandlastwords)
+        .defaults({V(lumenkit::Gfx::RIGHT)})
+        .method("cleanuplastwords", &F::cleanuplastwords)
+        .method("update", &F::update)
+        .method("show", &F::show)
+        .method("tint", &F::tint)
+        .defaults({V(), V(true)})
+        .method("textparticle", &F::textparticle)
+        .method("hplossparticle", &F::hplossparticle)
+        .method("symbolparticle", &F::symbolparticle)
+        .method("screenposition", &F::screenposition)
+        .method("showcombatstats", &F::showcombatstats)
+        .defaults({V(), V(), V(), V(0), V(false)})
+        .method("removestats", &F::removestats)
+        .method("showstatusbarstats", &F::showstatusbarstats)
+        .defaults({V(), V(0), V(0), V(false)})
+        .method("monstermode_showstatusbar", &F::monstermode_showstatusbar)
+        .defaults({V(), V(0), V(0), V(false)})
+        .method("showstatusbaricon", &F::showstatusbaricon)
+        .defaults({V(), V(0), V(0), V(false)});
+}
+
+} // namespace elements
