@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,11 +25,16 @@ namespace fs = std::filesystem;
 
 class CrashReporterTest : public ::testing::Test {
 protected:
+    static constexpr const char* kRunVariable = "ROLLMIRE_CRASH_TEST_RUN";
+
     void SetUp() override {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
-        // Named by the test, not the process: the crashing child runs in a process of its own.
+        // Named by the test and the first process of the run: the crashing child runs in a
+        // process of its own and inherits the name, and two runs side by side keep apart.
+        if (!std::getenv(kRunVariable))
+            setenv(kRunVariable, std::to_string(getpid()).c_str(), 1);
         storage = fs::temp_directory_path() /
-                  (std::string("crash_storage_") +
+                  (std::string("crash_storage_") + std::getenv(kRunVariable) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(storage);
         kit::sys::Storage::setFolder(storage.string());
