@@ -64,6 +64,9 @@ private:
     // The body on slots whose first ones hold the fitted arguments.
     Status enter(Interp& in, V* slots, V& out) const;
     Status enterWithCells(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
+    Status enterBoxed(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
+    Status enterCaptured(Interp& in, V* slots, V& out, const ScriptFunction& fn,
+                         Ref<Cell>* boxes) const;
     Status enterFrom(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
     static const ScriptFunction* again(const Interp& in, const Code& c, const V* bound);
     static V* place(CodeRun& r, const Code& c);
