@@ -560,6 +560,21 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
     });
 }
 
+// A host function kept in the record is called on a copy: its call may replace the field.
+[[gnu::always_inline]] inline Status
+Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, Value& out) {
+    Interp& in = r.in;
+    size_t n = c.list.size();
+    const Expr* field = c.e->a.get();
+    in.markCall(field->a.get());
+    const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
+    if (!fn || !fn->isFunction()) return in.callMethod(obj, field, args.first(n), out);
+    return callBound(r, c, fn, args, out, [&] {
+        Value f = *fn;
+        return in.callValue(f, args.first(n), field->a.get(), out);
+    });
+}
+
 // c.a is the object whose method c.e->a names. A script object's function field is
 // called as runCall calls a name; everything else goes through the interpreter. A script
 // object named by a leaf is looked into where it stands: nothing runs before its method
@@ -578,20 +593,6 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
         return st;
     if (!obj.isObject()) return r.in.callOn(obj, c.e->a.get(), args.first(n), out);
     return callField(r, c, obj, args, out);
-}
-
-// A host function kept in the record is called on a copy: its call may replace the field.
-Status Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, Value& out) {
-    Interp& in = r.in;
-    size_t n = c.list.size();
-    const Expr* field = c.e->a.get();
-    in.markCall(field->a.get());
-    const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
-    if (!fn || !fn->isFunction()) return in.callMethod(obj, field, args.first(n), out);
-    return callBound(r, c, fn, args, out, [&] {
-        Value f = *fn;
-        return in.callValue(f, args.first(n), field->a.get(), out);
-    });
 }
 
 Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {
