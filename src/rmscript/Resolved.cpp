@@ -295,6 +295,19 @@ Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
     return r.in.readField(o, c.e, out);
 }
 
+// A leaf, or a field of a script object named by a leaf, read where it stands: neither
+// runs anything. A field counts its nesting as its run would, so it is read here only
+// where that run could not fail.
+[[gnu::always_inline]] inline const Value* Resolved::peekField(CodeRun& r, const Code& c) {
+    if (c.run != runField) return peek(r, c);
+    if (!r.in.plainFields_ || r.in.nesting_ >= Interp::kMaxNesting) return nullptr;
+    r.in.curExpr_ = c.e;
+    const Value* o = peek(r, *c.a);
+    if (!o || !o->isObject()) return nullptr;
+    const Value* v = o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint);
+    return v ? v : &dyn::kNull;
+}
+
 // The left operand is read in place only when nothing runs between its reading and its
 // use.
 Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
@@ -308,6 +321,28 @@ Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
     }
     const Value* pb = peek(r, *c.b);
     if (!pb) {
+        Status st = eval(r, *c.b, b);
+        if (st != Status::Ok) return st;
+        pb = &b;
+    }
+    Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
+    return Status::Ok;
+}
+
+// Operands that are leaves or fields named by leaves: each read in place where that runs
+// nothing; when the right one must run, the left is copied first.
+Status Resolved::runFields(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    Value a, b;
+    const Value* pa = peekField(r, *c.a);
+    if (!pa) {
+        Status st = eval(r, *c.a, a);
+        if (st != Status::Ok) return st;
+        pa = &a;
+    }
+    const Value* pb = peekField(r, *c.b);
+    if (!pb) {
+        if (pa != &a) pa = &(a = *pa);
         Status st = eval(r, *c.b, b);
         if (st != Status::Ok) return st;
         pb = &b;
@@ -547,7 +582,7 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
     const Expr* field = c.e->a.get();
     if (!obj.isObject()) return in.callOn(obj, field, args.first(n), out);
     in.markCall(field->a.get());
-    const Value* fn = obj.asDict().findHinted(field->name, field->fieldHint);
+    const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
     if (!fn || !fn->isFunction()) return in.callMethod(obj, field, args.first(n), out);
     return callBound(r, c, fn, args, out,
                      [&] { return in.callValue(*fn, args.first(n), field->a.get(), out); });

@@ -74,6 +74,7 @@ private:
     static V storedName(CodeRun& r, const Code& c);
     static Status eval(CodeRun& r, const Code& c, V& out);
     static const V* peek(CodeRun& r, const Code& c);
+    static const V* peekField(CodeRun& r, const Code& c);
     static bool intPair(CodeRun& r, const Code& c, V& out);
     static bool ints(CodeRun& r, const Code& c, int32_t& a, int32_t& b);
     static Status truth(CodeRun& r, const Code& c, bool& out);
@@ -92,6 +93,7 @@ private:
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
     static Status runLeaves(CodeRun& r, const Code& c, V& out);
+    static Status runFields(CodeRun& r, const Code& c, V& out);
     static Status runLogic(CodeRun& r, const Code& c, V& out);
     static Status runAssignName(CodeRun& r, const Code& c, V& out);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
