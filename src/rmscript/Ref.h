@@ -17,7 +17,7 @@ public:
         if (p_) p_->retain();
     }
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    ~Ref() {
+    [[gnu::always_inline]] ~Ref() {
         if (p_) p_->release();
     }
     Ref& operator=(Ref o) noexcept {

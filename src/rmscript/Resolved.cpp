@@ -170,7 +170,7 @@ const Locals* Resolved::Exposed::captured() const {
 }
 
 // Writes a name of any kind but a plain local; raises EUnknownVariable as the walk does.
-void Resolved::writeName(CodeRun& r, const Code& c, const Value& v) {
+[[gnu::always_inline]] inline void Resolved::writeName(CodeRun& r, const Code& c, const Value& v) {
     if (Value* p = place(r, c))
         *p = v;
     else

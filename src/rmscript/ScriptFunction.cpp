@@ -19,6 +19,7 @@ void ScriptFunction::resetSerials() { made_ = 0; }
 void ScriptFunction::findFreeCells(const std::vector<int>& syms) const {
     freeCells_.clear();
     for (int s : syms) freeCells_.push_back(captured_ ? captured_->find(s) : nullptr);
+    freeFound_ = true;
 }
 
 dyn::Value ScriptFunction::call(std::span<const dyn::Value> args) const {

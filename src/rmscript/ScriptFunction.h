@@ -37,12 +37,13 @@ public:
     void dropCaptured() const {
         captured_ = nullptr;
         freeCells_.clear();
+        freeFound_ = false;
     }
     // The captured cells of the given names (null where not captured), found on the first
     // call: the captured map does not change once the function is made. A function's
     // resolved form always asks for the same names.
     const std::vector<Cell*>& freeCells(const std::vector<int>& syms) const {
-        if (freeCells_.size() != syms.size()) findFreeCells(syms);
+        if (!freeFound_) findFreeCells(syms);
         return freeCells_;
     }
 
@@ -54,6 +55,7 @@ private:
     const Expr* node_;
     mutable Ref<Locals> captured_;
     mutable std::vector<Cell*> freeCells_;
+    mutable bool freeFound_ = false;
     int required_ = 0;
     uint64_t serial_;
 };
