@@ -140,6 +140,7 @@ TEST_F(SkillDisplayTest, OnACardTheClickRunsTheMarkedPartOfItsScriptOrOnlyReport
 
 TEST_F(SkillDisplayTest, ItsButtonsAndPrintsAnswerByNameAndKeepToTheirClasses) {
     displayobjects::registerclasses(); // as the program's start does
+    Skill::reflection();
     show();
     const dyn::Value v = dyn::Value::instance(skill);
     for (const char* button : {"unavailable", "skillbutton", "silencedbutton"}) {

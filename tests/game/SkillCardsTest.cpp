@@ -211,6 +211,7 @@ TEST_F(SkillCardsTest, ABackupCardsButtonFiresTheCardAndOnlyReportsOutsideAFight
     CombatStandin::state().combatmode = true;
     click(c, bx, by);
     EXPECT_FALSE(c->skillsavailable[0]);
+    EXPECT_TRUE(c->playinganimation) << "the card fires: its free slot needs no die";
     Game::state().hideskills = true;
     button->remove();
     frame([&] { c->draw(); });
