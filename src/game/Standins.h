@@ -90,6 +90,8 @@ class Class;
 //                    deck (character mechanics), the fight's repeat of the last action
 //                    (combat screens); and the error screen's report (front-end screens:
 //                    states.Errorstate).
+// TitleStandin       the title screen's entry after loading, where a developer build writes
+//                    the translation coverage report (front-end screens: states.Title.init).
 
 // Every call the start-up chain and the game state make into a subsystem that is not built
 // yet, each one small function doing the least its caller needs. The comment on each names
