@@ -189,10 +189,11 @@ void AnimatedAESpriteStandin::buildskeleton() {
         showstill(*layer);
     }
     for (Layer& layer : manager->layers) {
+        // A parent that is missing, or whose chain leads back to the layer, leaves the bone
+        // at the top of the skeleton.
         const auto parent = bones.find(layer.parent);
-        if (layer.parent >= 0 && parent != bones.end() && parent->second != layer.spriteTransform)
-            parent->second->addChild(layer.spriteTransform);
-        else
+        if (layer.parent < 0 || parent == bones.end() ||
+            !parent->second->addChild(layer.spriteTransform))
             skeleton->addChild(layer.spriteTransform);
     }
 }

@@ -12,11 +12,14 @@ namespace {
 using displayobjects::AnimatedAESpriteStandin;
 
 // A 60-frame document at 30 frames a second: "body" with "arm" hanging from it.
+// Two more layers are each other's parents.
 const char* const kDocument =
     R"({"fr": 30, "ip": 0, "op": 60, "w": 600, "h": 400, "markers": [], "assets": [],
         "layers": [{"ind": 1, "nm": "arm", "parent": 2, "ty": 3, "ks": {}},
                    {"ind": 2, "nm": "body", "ty": 3, "ks": {}},
-                   {"ind": 3, "nm": "body", "ty": 3, "ks": {}}]})";
+                   {"ind": 3, "nm": "body", "ty": 3, "ks": {}},
+                   {"ind": 4, "nm": "left", "parent": 5, "ty": 3, "ks": {}},
+                   {"ind": 5, "nm": "right", "parent": 4, "ty": 3, "ks": {}}]})";
 
 class AnimatedAESpriteStandinTest : public GameFixture {
 protected:
@@ -50,7 +53,7 @@ TEST_F(AnimatedAESpriteStandinTest, LoadsDocumentBonesAndOwnPack) {
     EXPECT_DOUBLE_EQ(s->get_scale(), 2.0);
     EXPECT_DOUBLE_EQ(s->get_rawscale(), 1.0);
     EXPECT_DOUBLE_EQ(s->get_width(), 600);
-    ASSERT_EQ(s->manager->layers.size(), 3u);
+    ASSERT_EQ(s->manager->layers.size(), 5u);
     const auto& arm = s->manager->layers[0];
     const auto& body = s->manager->layers[1];
     EXPECT_EQ(arm.spriteTransform->name(), "bone_arm");
@@ -58,6 +61,10 @@ TEST_F(AnimatedAESpriteStandinTest, LoadsDocumentBonesAndOwnPack) {
     auto* skeleton = s->root->getChildByName("skeleton");
     ASSERT_TRUE(skeleton);
     EXPECT_EQ(body.spriteTransform->parent(), skeleton);
+    const auto& left = s->manager->layers[3];
+    const auto& right = s->manager->layers[4];
+    EXPECT_EQ(left.spriteTransform->parent(), right.spriteTransform.get());
+    EXPECT_EQ(right.spriteTransform->parent(), skeleton);
     EXPECT_TRUE(s->root->getChildByName("display"));
     ASSERT_TRUE(s->textureAtlas);
     EXPECT_TRUE(s->textureAtlas->has("a"));
