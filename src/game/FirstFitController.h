@@ -6,5 +6,12 @@
 // full card used; the turn ended when nothing is left to do. Fight simulations play with it.
 class FirstFitController : public CombatController {
 public:
+    // With skills on, the robot first asks its request card for the dice its counter cards
+    // wait for, and every skill button that can be pressed is pressed once, in card and
+    // button order, as its click would run it.
+    explicit FirstFitController(bool useskills = false) : useskills(useskills) {}
     void playerturn(elements::Fighter& player, elements::Fighter& monster) override;
+
+private:
+    bool useskills;
 };
