@@ -57,6 +57,20 @@ const std::array<const char*, 12> colournames{"GRAY",       "BLUE",   "RED",   "
                                               "YELLOW",     "PURPLE", "CYAN",  "WHITE",
                                               "BRIGHTCYAN", "ORANGE", "BLACK", "PINK"};
 
+// An opened counter card takes plain slots for this turn; it keeps its lock count, so the
+// owner's next turn locks it again.
+void unlockslots(Equipment& card) {
+    using K = DiceSlotType;
+    const auto& slots = card.slots;
+    const bool two = slots.empty() || slots.front() == K::LOCKED5 || slots.front() < K::LOCKED2 ||
+                     slots.front() > K::LOCKED7;
+    card.slots.clear();
+    card.addslots(K::NORMAL, two ? 2 : 1);
+    card.assigneddice.assign(card.slots.size(), nullptr);
+    card.arrangeslots();
+    EquipmentStandin::display("removepanel", card.name);
+}
+
 } // namespace
 
 std::string Equipment::refusaltext(std::optional<K> first) {
@@ -203,7 +217,7 @@ void Equipment::runcommand(const Command& c) {
     } else if (c.name == "applyvariable" && c.text == "weaken")
         downgrade();
     else if (c.name == "applyvariable" && c.text == "unlock")
-        locked = 0;
+        unlockslots(*this);
     else
         EquipmentStandin::display(c.name, c.text);
 }

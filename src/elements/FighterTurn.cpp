@@ -10,6 +10,7 @@
 #include "game/CombatStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
+#include "game/RobotRequestPanelStandin.h"
 #include "game/Script.h"
 #include "game/Rules.h"
 #include "game/Screen.h"
@@ -94,6 +95,9 @@ void Fighter::startturn() {
     resetskills();
     equipmentused = 0;
     if (hasstolencard) stealcard();
+    if (layout != EquipmentLayout::SPELLBOOK && name == "Robot")
+        if (CardPtr card = getskillcard(); card && card->name == "Robot Request")
+            RobotRequestPanelStandin::clearhistory();
     for (const CardPtr& card : equipment) createsparedice(card);
     runbeforestartturnscripts();
     Innate::check(self(), "startturn");

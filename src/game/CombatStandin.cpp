@@ -117,10 +117,24 @@ void CombatStandin::updateboard() {
         if (f->layout == elements::EquipmentLayout::DECK)
             for (const auto& c : f->boardcards()) cards.push_back(c);
         if (f->hasstolencard && f->stolencard) cards.push_back(f->stolencard);
-        for (const auto& c : cards) c->update();
+        for (const auto& c : cards) {
+            c->update();
+            if (c->locked >= 1 && !c->unlockedthisturn) unlockstep(*c);
+        }
         auto dice = f->dicepool;
         for (const auto& d : dice) d->update();
     }
+}
+
+// The locked slot's timer: a card counted up to its lock opens as the flash fades.
+void CombatStandin::unlockstep(elements::Equipment& card) {
+    if (card.unlockflash <= 0) return;
+    card.unlockflash -= Game::state().deltatime;
+    if (card.unlockflash < 0.3 && card.unlocked >= card.locked && !card.unlockedthisturn) {
+        card.unlockedthisturn = true;
+        card.animate("unlock");
+    }
+    if (card.unlockflash < 0) card.unlockflash = 0;
 }
 
 void CombatStandin::checktargetdeath() {

@@ -73,6 +73,9 @@ public:
     static void updateboard();
     static void showwords();
     static void updatestatuses();
+    // What drawing a counter card's locked slot does each frame (combat display: the card
+    // overlays), done here since the fight is not drawn: the card opens once counted up.
+    static void unlockstep(elements::Equipment& card);
     // Queues the end of the fight when a fighter has no health left.
     static void checktargetdeath();
     // Uses the card when its slots are full, it is ready and the fight allows it now.

@@ -18,6 +18,7 @@
 #include "game/Inventory.h"
 #include "game/SpellbookStandin.h"
 #include "game/Rules.h"
+#include "game/RobotRequestPanelStandin.h"
 #include "game/Script.h"
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
@@ -32,7 +33,7 @@ namespace {
 using FighterPtr = std::shared_ptr<elements::Fighter>;
 
 struct Seen {
-    std::set<std::string> scripts, statuses, traits;
+    std::set<std::string> scripts, statuses, traits, cards;
 };
 
 Seen& seen() {
@@ -40,10 +41,14 @@ Seen& seen() {
     return s;
 }
 
-std::shared_ptr<elements::templates::FighterTemplate> playertemplate(const std::string& name) {
+std::shared_ptr<elements::templates::FighterTemplate> playertemplate(const std::string& name,
+                                                                     std::int32_t episode) {
     for (const auto& c : Gamedata::state().charactertemplates)
-        if (c->name == name && !c->episodes.empty()) return c->episodes.front()->fightertemplate;
-    throw dyn::Error("Error: Cannot find character \"" + name + "\"");
+        if (c->name == name && episode >= 1 &&
+            static_cast<std::size_t>(episode) <= c->episodes.size())
+            return c->episodes[static_cast<std::size_t>(episode) - 1]->fightertemplate;
+    throw dyn::Error("Error: Cannot find character \"" + name + "\" with episode " +
+                     std::to_string(episode));
 }
 
 bool isplayertemplate(const elements::templates::FighterTemplate& t) {
@@ -97,12 +102,15 @@ void resetfight(std::int32_t seed) {
     DeckStandin::reset();
     SpellbookStandin::reset();
     Rules::reset();
+    RobotRequestPanelStandin::state().reset();
     lumenkit::Random::set_seed(seed);
 }
 
 void notice(const elements::Fighter& f) {
     for (const auto& s : f.status) seen().statuses.insert(s->type);
     for (const auto& t : f.innate) seen().traits.insert(t);
+    for (const auto& c : f.equipment)
+        if (c->timesused > 0) seen().cards.insert(c->name);
 }
 
 // The card scripts the stand-in ran, and every script the host parsed.
@@ -157,20 +165,19 @@ std::vector<std::string> FightSimulator::fighters() {
 FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
                                             const std::string& character,
                                             const std::string& fighter, std::int32_t seed,
-                                            const std::vector<std::string>& extracards,
-                                            const std::vector<std::string>& remixes,
-                                            double maxseconds) {
+                                            const Extras& extras, double maxseconds) {
     Result r{character, fighter, seed, "none", 0, 0, {}, {}, {}};
     resetfight(seed);
     ErrorWatch watch(r);
-    for (const std::string& name : remixes) {
+    for (const std::string& name : extras.remixes) {
         auto remix = Gamedata::getremixtemplate(name);
         if (!remix) throw dyn::Error("Error: Cannot find remix \"" + name + "\"");
         remix->apply();
     }
-    FighterPtr player = elements::Fighter::make(character, false, playertemplate(character));
+    FighterPtr player =
+        elements::Fighter::make(character, false, playertemplate(character, extras.episode));
     if (!player->isplayer) player->createplayer(nullptr);
-    for (const std::string& name : extracards) {
+    for (const std::string& name : extras.cards) {
         auto card = elements::Equipment::make(name);
         card->equippedby = player;
         player->equipment.insert(player->equipment.begin(), card);
@@ -178,7 +185,7 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     FighterPtr monster = elements::Fighter::make(fighter);
     Game::set_player(player);
     Game::set_monster(monster);
-    CombatStandin::startcombat(std::make_shared<FirstFitController>());
+    CombatStandin::startcombat(std::make_shared<FirstFitController>(extras.useskills));
     const auto frames = static_cast<std::int64_t>(maxseconds * 60);
     for (std::int64_t i = 0; i < frames && CombatStandin::state().scene.empty(); ++i) {
         clock.advanceFrames(1);
@@ -200,6 +207,12 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     return r;
 }
 
+FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
+                                            const std::string& character,
+                                            const std::string& fighter, std::int32_t seed) {
+    return play(clock, character, fighter, seed, Extras());
+}
+
 std::string FightSimulator::line(const Result& r) {
     return r.character + " vs " + r.fighter + ", seed " + std::to_string(r.seed) + ": winner " +
            r.winner + ", turns " + std::to_string(r.turns) + ", script errors " +
@@ -209,3 +222,4 @@ std::string FightSimulator::line(const Result& r) {
 const std::set<std::string>& FightSimulator::scriptsrun() { return seen().scripts; }
 const std::set<std::string>& FightSimulator::statusesseen() { return seen().statuses; }
 const std::set<std::string>& FightSimulator::traitsseen() { return seen().traits; }
+const std::set<std::string>& FightSimulator::cardsused() { return seen().cards; }

@@ -34,14 +34,22 @@ public:
     // The characters that have an episode, and every fighter, in table order.
     static std::vector<std::string> characters();
     static std::vector<std::string> fighters();
-    // One fight of a character's first episode; the clock must be the installed one.
-    // Throws dyn::Error when the character or the fighter is unknown.
-    // Extra cards, by template name, join the player's own for the fight; the remixes named
-    // change the rules for it through their own rule scripts.
+    // What a fight brings beyond the two fighters: extra cards (template names) join the
+    // player's own, the remixes named change the rules through their own rule scripts, the
+    // character plays its episode of that number (from 1), and the player presses skills.
+    struct Extras {
+        std::vector<std::string> cards;
+        std::vector<std::string> remixes;
+        std::int32_t episode = 1;
+        bool useskills = false;
+    };
+    // One fight of a character's episode; the clock must be the installed one. Throws
+    // dyn::Error when the character, its episode, the fighter or a remix is unknown.
     static Result play(kit::app::FakeClock& clock, const std::string& character,
-                       const std::string& fighter, std::int32_t seed,
-                       const std::vector<std::string>& extracards = {},
-                       const std::vector<std::string>& remixes = {}, double maxseconds = 900);
+                       const std::string& fighter, std::int32_t seed, const Extras& extras,
+                       double maxseconds = 900);
+    static Result play(kit::app::FakeClock& clock, const std::string& character,
+                       const std::string& fighter, std::int32_t seed);
     static std::string line(const Result& r);
 
     // Every card and fighter script run since the data was loaded, by its text.
@@ -49,4 +57,6 @@ public:
     // Every status type and innate trait seen on a fighter since the data was loaded.
     static const std::set<std::string>& statusesseen();
     static const std::set<std::string>& traitsseen();
+    // Every card, by template name, used at least once in a fight since the data was loaded.
+    static const std::set<std::string>& cardsused();
 };

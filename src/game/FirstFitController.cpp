@@ -5,7 +5,9 @@
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/Skill.h"
 #include "game/CombatStandin.h"
+#include "game/RobotRequestPanelStandin.h"
 #include "lumenkit/Mouse.h"
 
 namespace {
@@ -20,10 +22,16 @@ std::vector<std::shared_ptr<elements::Equipment>> playable(const elements::Fight
     return cards;
 }
 
+// A counter card counted up flashes before it opens: its dice wait for it.
+bool opening(const elements::Equipment& c) {
+    return c.locked >= 1 && !c.unlockedthisturn && c.unlocked >= c.locked && c.unlockflash > 0;
+}
+
 bool animating(const elements::Fighter& f) {
     const bool stolen = f.hasstolencard && f.stolencard && f.stolencard->playinganimation;
     const auto cards = f.boardcards();
     return stolen ||
+           std::any_of(cards.begin(), cards.end(), [](const auto& c) { return opening(*c); }) ||
            std::any_of(cards.begin(), cards.end(),
                        [](const auto& c) { return c->playinganimation; }) ||
            std::any_of(f.dicepool.begin(), f.dicepool.end(),
@@ -57,12 +65,51 @@ bool usefilledcards(const FighterPtr& actor, const FighterPtr& target) {
     return used;
 }
 
+// The first skill button that can be pressed now; true when one was.
+bool pressskill(const FighterPtr& actor, const FighterPtr& target) {
+    if (CombatStandin::state().preventfurtheractions) return false;
+    for (const auto& card : actor->equipment) {
+        if (card->skillcard.empty() || card->playinganimation) continue;
+        for (std::size_t i = 0; i < card->skills->size() && i < card->skillsavailable.size(); ++i) {
+            auto skill =
+                std::dynamic_pointer_cast<elements::Skill>((*card->skills)[i].instancePtr());
+            if (!card->skillsavailable[i] || !skill || !skill->passrequirement(actor, target))
+                continue;
+            card->skillsavailable[i] = false;
+            skill->execute(actor, target);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The robot asks its request card for dice, highest value first, while a counter card still
+// waits for counted dice this turn and a button is open; true when it asked.
+bool requestdie(const elements::Fighter& f) {
+    const bool card = std::any_of(f.equipment.begin(), f.equipment.end(),
+                                  [](const auto& c) { return c->skillcard == "robot_request"; });
+    if (!card || CombatStandin::state().preventfurtheractions) return false;
+    std::int32_t wanted = 0;
+    for (const auto& c : f.equipment)
+        if (c->locked >= 1 && !c->unlockedthisturn && c->ready)
+            wanted = std::max(wanted, c->locked);
+    if (f.roll_totaldice >= wanted) return false;
+    const auto& open = RobotRequestPanelStandin::state().buttonavailable;
+    for (std::int32_t n = 6; n >= 1; --n)
+        if (open[static_cast<std::size_t>(n)]) {
+            RobotRequestPanelStandin::roulettespin(n);
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 void FirstFitController::playerturn(elements::Fighter& player, elements::Fighter& monster) {
     if (player.doendturnnow || animating(player)) return;
     auto me = std::static_pointer_cast<elements::Fighter>(player.shared_from_this());
     auto foe = std::static_pointer_cast<elements::Fighter>(monster.shared_from_this());
+    if (useskills && (requestdie(player) || pressskill(me, foe))) return;
     const bool placed = placedice(player);
     if (!usefilledcards(me, foe) && !placed) player.endturnnow();
 }

@@ -103,6 +103,8 @@ class Class;
 //                    deck (character mechanics), the fight's repeat of the last action
 //                    (combat screens); and the error screen's report (front-end screens:
 //                    states.Errorstate).
+// RobotRequestPanelStandin  the robot request card's value buttons, request history and
+//                    request roll (combat display: displayobjects.RobotRequestPanel).
 // TitleStandin       the title screen's entry after loading, where a developer build writes
 //                    the translation coverage report (front-end screens: states.Title.init).
 

@@ -33,6 +33,19 @@ protected:
         Rules::reset();
         GameFixture::TearDown();
     }
+    static FightSimulator::Extras extras(std::vector<std::string> cards,
+                                         std::vector<std::string> remixes = {},
+                                         std::int32_t episode = 1, bool useskills = false) {
+        FightSimulator::Extras e;
+        e.cards = std::move(cards);
+        e.remixes = std::move(remixes);
+        e.episode = episode;
+        e.useskills = useskills;
+        return e;
+    }
+    static void expectclean(const FightSimulator::Result& r) {
+        EXPECT_EQ(r.scripterrors, 0) << report(r);
+    }
     static std::string report(const FightSimulator::Result& r) {
         std::string out = FightSimulator::line(r);
         for (const std::string& e : r.errors) out += "\n    " + e;
@@ -46,6 +59,15 @@ protected:
         for (const auto& [script, cards] : scripts)
             for (std::sregex_iterator it(script.begin(), script.end(), call), end; it != end; ++it)
                 if ((*it)[1] != "ALTERNATE") out.insert(lumenkit::S::lowercase((*it)[1].str()));
+        return out;
+    }
+    // The cards whose one slot is a counter lock.
+    static std::vector<std::string> countercards() {
+        std::vector<std::string> out;
+        for (const auto& t : Gamedata::state().equipmenttemplates)
+            if (!t->slots.empty() && t->slots.front() >= elements::DiceSlotType::LOCKED2 &&
+                t->slots.front() <= elements::DiceSlotType::LOCKED7)
+                out.push_back(t->name);
         return out;
     }
     // The on-execute scripts of every card of data/, with the cards that carry each.
@@ -78,15 +100,14 @@ TEST_F(FightSimulatorTest, TheSameSeedPlaysTheSameFight) {
     EXPECT_EQ(FightSimulator::line(a), FightSimulator::line(b));
     EXPECT_THROW(FightSimulator::play(clock, "Nobody", "Gardener", 1), std::exception);
     EXPECT_THROW(FightSimulator::play(clock, "Warrior", "Nobody", 1), std::exception);
-    EXPECT_THROW(FightSimulator::play(clock, "Warrior", "Gardener", 1, {}, {"Nobody"}),
+    EXPECT_THROW(FightSimulator::play(clock, "Warrior", "Gardener", 1, extras({}, {"Nobody"})),
                  std::exception);
 }
 
 // Fights of every pairing, then fights with each card nobody held, until every card script of
 // data/ has run; every status a card script inflicts then shows on a fighter, in its plain
 // form and, under the remix that turns every status alternate, in its alternate form; and
-// every innate trait fights. The Robot's locked cards open through its counter panel on the fight
-// screen, which is not built: they are counted apart. What never showed is reported.
+// every innate trait fights; the Robot's counter opens every counter card.
 TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
     const auto fighters = FightSimulator::fighters();
     for (const std::string& c : FightSimulator::characters())
@@ -96,23 +117,25 @@ TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
     for (const auto& [script, cards] : scripts)
         if (!FightSimulator::scriptsrun().count(script))
             for (const std::string& card : cards) {
-                const auto r = FightSimulator::play(clock, "Warrior", "Yeti", 3, {card});
+                const auto r = FightSimulator::play(clock, "Warrior", "Yeti", 3, extras({card}));
                 EXPECT_EQ(r.scripterrors, 0) << report(r);
             }
-    std::string never, locked;
-    int nevercount = 0, lockedcount = 0;
-    for (const auto& [script, cards] : scripts) {
-        if (FightSimulator::scriptsrun().count(script)) continue;
-        const auto t = Gamedata::getequipmenttemplate(cards.front());
-        const bool counter = !t->slots.empty() &&
-                             t->slots.front() >= elements::DiceSlotType::LOCKED2 &&
-                             t->slots.front() <= elements::DiceSlotType::LOCKED7;
-        (counter ? locked : never) += "\n  " + cards.front() + ": " + script;
-        ++(counter ? lockedcount : nevercount);
-    }
+    // Counter cards open once the Robot has counted their dice this turn: the Robot of the
+    // episode that asks the machine for dice plays each, pressing its skills.
+    for (const std::string& card : countercards())
+        for (std::int32_t seed = 1; seed <= 40 && !FightSimulator::cardsused().count(card); ++seed) {
+            const auto r =
+                FightSimulator::play(clock, "Robot", "Yeti", seed, extras({card}, {}, 2, true));
+            EXPECT_EQ(r.scripterrors, 0) << report(r);
+        }
+    for (const std::string& card : countercards())
+        EXPECT_TRUE(FightSimulator::cardsused().count(card)) << card << " never opened";
+    std::string never;
+    int nevercount = 0;
+    for (const auto& [script, cards] : scripts)
+        if (!FightSimulator::scriptsrun().count(script))
+            never += "\n  " + cards.front() + ": " + script, ++nevercount;
     RecordProperty("card_scripts", static_cast<int>(scripts.size()));
-    RecordProperty("locked_card_scripts_never_run", lockedcount);
-    RecordProperty("locked_cards", locked);
     EXPECT_EQ(nevercount, 0) << nevercount << " of " << scripts.size()
                              << " card scripts never ran:" << never;
 
@@ -130,8 +153,7 @@ TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
         for (const std::string& status : inflicted({{script, cards}}))
             if (!seen.count(status))
                 for (const std::string& card : cards)
-                    EXPECT_EQ(
-                        FightSimulator::play(clock, "Warrior", "Yeti", 3, {card}).scripterrors, 0);
+                    expectclean(FightSimulator::play(clock, "Warrior", "Yeti", 3, extras({card})));
     for (const std::string& status : inflicted(scripts))
         EXPECT_TRUE(seen.count(status)) << status << " never showed on a fighter";
     // Under the remix that gives every status its alternate form, the same cards bring the
@@ -141,10 +163,8 @@ TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
             if (Gamedata::getstatustemplate("alternate_" + status) &&
                 !seen.count("alternate_" + status))
                 for (const std::string& card : cards)
-                    EXPECT_EQ(FightSimulator::play(clock, "Warrior", "Yeti", 3, {card},
-                                                   {"Everything Changes"})
-                                  .scripterrors,
-                              0);
+                    expectclean(FightSimulator::play(clock, "Warrior", "Yeti", 3,
+                                                     extras({card}, {"Everything Changes"})));
     // Some land on the player only (silence): the fighters that carry those cards bring them.
     for (const auto& [script, cards] : scripts)
         for (const std::string& status : inflicted({{script, cards}}))
@@ -154,10 +174,8 @@ TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
                     if (std::find_first_of(t->equipment.begin(), t->equipment.end(), cards.begin(),
                                            cards.end()) != t->equipment.end() &&
                         std::find(fighters.begin(), fighters.end(), t->name) != fighters.end())
-                        EXPECT_EQ(FightSimulator::play(clock, "Warrior", t->name, 3, {},
-                                                       {"Everything Changes"})
-                                      .scripterrors,
-                                  0);
+                        expectclean(FightSimulator::play(clock, "Warrior", t->name, 3,
+                                                         extras({}, {"Everything Changes"})));
     for (const std::string& status : inflicted(scripts))
         if (Gamedata::getstatustemplate("alternate_" + status))
             EXPECT_TRUE(seen.count("alternate_" + status))

@@ -123,11 +123,13 @@ int main(int argc, char** argv) {
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard(clock);
     int failed = 0;
+    FightSimulator::Extras extras;
+    extras.cards = o.cards;
     for (const std::string& c : characters)
         for (const std::string& f : fighters)
             for (std::int32_t k = 0; k < o.fights; ++k) {
                 try {
-                    const auto r = FightSimulator::play(clock, c, f, o.seed + k, o.cards);
+                    const auto r = FightSimulator::play(clock, c, f, o.seed + k, extras);
                     kit::log::Log::write(FightSimulator::line(r));
                     printerrors(r.errors);
                     if (o.verbose) {
