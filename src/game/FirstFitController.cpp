@@ -21,7 +21,7 @@ std::vector<std::shared_ptr<elements::Equipment>> playable(const elements::Fight
 
 bool animating(const elements::Fighter& f) {
     const bool stolen = f.hasstolencard && f.stolencard && f.stolencard->playinganimation;
-    const auto cards = f.boardcards();
+    const auto cards = f.updatedcards();
     return stolen ||
            std::any_of(cards.begin(), cards.end(),
                        [](const auto& c) { return c->playinganimation; }) ||

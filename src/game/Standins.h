@@ -88,7 +88,9 @@ class Class;
 //                    cards and result check, the bear's new form (game core), the jester's
 //                    deck (character mechanics), the fight's repeat of the last action
 //                    (combat screens); and the error screen's report (front-end screens:
-//                    states.Errorstate).
+//                    states.Errorstate); the bear's art (art and particles:
+//                    Art.changeplayer, changemonster) and the final boss's background
+//                    layers (animated display: AnimatedBackground.hidelayer, showlayer).
 
 // Every call the start-up chain and the game state make into a subsystem that is not built
 // yet, each one small function doing the least its caller needs. The comment on each names
