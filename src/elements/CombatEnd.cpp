@@ -5,6 +5,7 @@
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/InnateAnnouncement.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/StatusEffect.h"
 #include "game/CombatStandin.h"
@@ -204,8 +205,7 @@ bool CombatCommand::presentation(const std::string& cmd, const std::string& cont
         Game::sfx(contents.substr(0, colon),
                   colon == std::string::npos ? "" : contents.substr(colon + 1));
     } else if (cmd == "announceinnate") {
-        if (auto p = CS::player()) p->startturn();
-        queue("playerturn", "rolldice");
+        InnateAnnouncement::announce();
     } else if (cmd == "monsterspeakfirstwords" && m) {
         // Speech boxes come with the fight screen; the words count as spoken.
         m->firstwordstate = 2;
