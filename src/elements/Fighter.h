@@ -271,6 +271,9 @@ public:
     // The cards on the board this turn, skill cards left out: the jester's hand, else the
     // fighter's own cards.
     std::vector<CardPtr> boardcards() const;
+    // The cards that update and animate each frame: the fighter's own with its skill card,
+    // and the jester's hand.
+    std::vector<CardPtr> updatedcards() const;
     // The cards whose hook scripts run: every deck card, else the fighter's own.
     std::vector<CardPtr> scriptcards() const;
 

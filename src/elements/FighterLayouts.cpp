@@ -87,6 +87,14 @@ std::vector<Fighter::CardPtr> Fighter::boardcards() const {
     return out;
 }
 
+std::vector<Fighter::CardPtr> Fighter::updatedcards() const {
+    std::vector<CardPtr> out = equipment;
+    if (layout == EquipmentLayout::DECK)
+        out.insert(out.end(), DeckStandin::state().inplaypile.begin(),
+                   DeckStandin::state().inplaypile.end());
+    return out;
+}
+
 std::vector<Fighter::CardPtr> Fighter::scriptcards() const {
     return layout == EquipmentLayout::DECK ? DeckStandin::allcards() : equipment;
 }

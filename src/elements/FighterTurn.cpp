@@ -45,18 +45,16 @@ void runscript(const std::string& script, const std::string& kind, const Fighter
 }
 
 // One turn hook: the fighter's own script, the run's extra rule scripts (the player's only),
-// then each card's script. Lists are copied: a script may change them.
+// then each card's script (the deck's too at a turn's start). Lists are copied: a script
+// may change them.
 void runturnscripts(Fighter& f, const std::string& own, const char* kind,
-                    const std::vector<std::string>& rulescripts,
-                    const std::vector<Fighter::CardPtr>& cards, std::string Equipment::*cardscript,
-                    const char* cardkind) {
+                    const std::vector<std::string>& rulescripts, std::string Equipment::*cardscript,
+                    const char* cardkind, std::vector<Fighter::CardPtr> cards) {
     const auto me = std::static_pointer_cast<Fighter>(f.shared_from_this());
     runscript(own, kind, me);
     if (f.isplayer)
         for (const std::string& s : std::vector<std::string>(rulescripts)) runscript(s, kind, me);
-    // A copy: a card script may change the list.
-    for (const Fighter::CardPtr& c : std::vector<Fighter::CardPtr>(cards))
-        runscript((*c).*cardscript, cardkind, me, c);
+    for (const Fighter::CardPtr& c : cards) runscript((*c).*cardscript, cardkind, me, c);
 }
 
 } // namespace
@@ -431,22 +429,22 @@ void Fighter::reset_readynextturn() {
 
 void Fighter::runbeforestartturnscripts() {
     runturnscripts(*this, scriptbeforestartturn, "fighter_scriptbeforestartturn",
-                   Rules::state().extrascript_beforestartturn, scriptcards(),
-                   &Equipment::scriptbeforestartturn, "equipment_scriptbeforestartturn");
+                   Rules::state().extrascript_beforestartturn, &Equipment::scriptbeforestartturn,
+                   "equipment_scriptbeforestartturn", scriptcards());
 }
 
 void Fighter::runonstartturnscripts() {
     runturnscripts(*this, scriptonstartturn, "fighter_scriptonstartturn",
-                   Rules::state().extrascript_onstartturn, scriptcards(),
-                   &Equipment::scriptonstartturn, "equipment_scriptonstartturn");
+                   Rules::state().extrascript_onstartturn, &Equipment::scriptonstartturn,
+                   "equipment_scriptonstartturn", scriptcards());
 }
 
 void Fighter::endturn() {
-    clearboard();
     Innate::check(self(), "endturn");
+    clearboard();
     runturnscripts(*this, scriptendturn, "fighter_scriptendturn",
-                   Rules::state().extrascript_endturn, equipment, &Equipment::scriptendturn,
-                   "equipment_scriptendturn");
+                   Rules::state().extrascript_endturn, &Equipment::scriptendturn,
+                   "equipment_scriptendturn", equipment);
     StatusApply::endturn(*this);
     for (std::size_t i = 0; i < status.size();) {
         if (status[i]->remove_at_endturn)

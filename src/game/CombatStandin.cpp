@@ -113,9 +113,7 @@ void CombatStandin::runqueue() {
 void CombatStandin::updateboard() {
     for (const auto& f : {player(), monster()}) {
         if (!f) continue;
-        auto cards = f->equipment;
-        if (f->layout == elements::EquipmentLayout::DECK)
-            for (const auto& c : f->boardcards()) cards.push_back(c);
+        auto cards = f->updatedcards();
         if (f->hasstolencard && f->stolencard) cards.push_back(f->stolencard);
         for (const auto& c : cards) {
             c->update();

@@ -29,7 +29,7 @@ bool opening(const elements::Equipment& c) {
 
 bool animating(const elements::Fighter& f) {
     const bool stolen = f.hasstolencard && f.stolencard && f.stolencard->playinganimation;
-    const auto cards = f.boardcards();
+    const auto cards = f.updatedcards();
     return stolen ||
            std::any_of(cards.begin(), cards.end(), [](const auto& c) { return opening(*c); }) ||
            std::any_of(cards.begin(), cards.end(),

@@ -48,6 +48,7 @@ Inventory::State& Inventory::state() {
 }
 
 void Inventory::prepare() {
+    reflection();
     State& s = state();
     s.slotwidth = 402;
     s.slotheight = 294;

@@ -7,6 +7,9 @@
 
 #include "displayobjects/DrawBox.h"
 
+namespace dyn {
+class Class;
+}
 class CollectibleStandin;
 class ItemContainerStandin;
 
@@ -27,6 +30,8 @@ public:
         void reset();
     };
     static State& state();
+    // "Inventory" by name; prepare registers it.
+    static const dyn::Class& reflection();
 
     // Empty grids.
     static void prepare();

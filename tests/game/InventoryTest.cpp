@@ -1,3 +1,5 @@
+#include "dyn/Class.h"
+#include "dyn/Registry.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/CollectibleStandin.h"
@@ -43,6 +45,9 @@ TEST_F(Backpack, TheGridsMirrorThePlayerAndWriteBackWithTheSkillCardLast) {
     EXPECT_EQ(inv.equipmentslots->columns, 3);
     EXPECT_EQ(inv.equipmentslots->rows, 2);
     EXPECT_TRUE(Inventory::spacein(*inv.backpack, *item(1)));
+    const dyn::Class* byname = dyn::Registry::global().find("Inventory", dyn::Access::Host);
+    ASSERT_NE(byname, nullptr);
+    EXPECT_EQ(byname->getStatic("slotwidth", dyn::Access::Host).toInt(), 402);
 
     Inventory::reset();
     EXPECT_EQ(names(inv.equipmentslots->getlist(true)),
