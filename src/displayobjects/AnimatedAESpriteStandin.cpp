@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "dyn/ClassBuilder.h"
 #include "elements/ExtendedTextureAtlas.h"
 #include "game/Art.h"
 #include "game/BuildConfig.h"
@@ -14,6 +15,8 @@
 #include "kit/display/Sprite.h"
 #include "lumenkit/Assets.h"
 #include "lumenkit/Debug.h"
+#include "lumenkit/KitDisplayObject.h"
+#include "utils/SuperGlowFilterStandin.h"
 
 namespace displayobjects {
 
@@ -174,8 +177,9 @@ double AnimatedAESpriteStandin::set_rawscale(double scale) {
 }
 
 bool AnimatedAESpriteStandin::set_glowfilter(bool glow) {
-    // The pulsing glow comes with the animation player's filters (GlowStandin): kept as a flag.
     _glowfilter = glow;
+    if (filter) filter->dispose();
+    if (glow) filter = Art::getsuperfilter();
     return _glowfilter;
 }
 
@@ -269,6 +273,76 @@ void AnimatedAESpriteStandin::forcelayerhide(const std::string& name, const std:
 
 void AnimatedAESpriteStandin::forcelayershow(const std::string& name, const std::string&) {
     if (manager) manager->forcedvisible[name] = true;
+}
+
+const dyn::Class& AnimatedAESpriteStandin::reflection() {
+    using T = AnimatedAESpriteStandin;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<T>("displayobjects.AnimatedAESprite")
+            .staticField("debugmode", &debugmode)
+            .staticMethod("loadFromJSON",
+                          [](const std::string& path,
+                             std::shared_ptr<elements::ExtendedTextureAtlas> atlas,
+                             bool isexternal) { return loadFromJSON(path, atlas, isexternal); })
+            .defaults({{}, {}, dyn::Value(false)})
+            .field("x", &T::x)
+            .field("y", &T::y)
+            .field("halign", &T::halign)
+            .field("valign", &T::valign)
+            .field("paused", &T::paused)
+            .field("speedFactor", &T::speedFactor)
+            .field("uses4kasset", &T::uses4kasset)
+            .field("attached", &T::attached)
+            .field("externalTextureAtlas", &T::externalTextureAtlas)
+            .field("textureAtlas", &T::textureAtlas)
+            .field("root", [](T& s) { return lumenkit::KitDisplayObject::of(s.root); })
+            .field(
+                "loop", [](T& s) { return s.get_loop(); }, [](T& s, bool v) { s.set_loop(v); })
+            .field("completed", [](T& s) { return s.get_completed(); })
+            .field("totalframes", [](T& s) { return s.get_totalframes(); })
+            .field("totaltime", [](T& s) { return s.manager ? s.manager->totaltime() : 0.0; })
+            .field("layerWidth", [](T& s) { return s.manager ? s.manager->width : 0.0; })
+            .field("layerHeight", [](T& s) { return s.manager ? s.manager->height : 0.0; })
+            .field(
+                "frame", [](T& s) { return s.get_frame(); }, [](T& s, double f) { s.seek(f); })
+            .field(
+                "scale", [](T& s) { return s.get_scale(); }, [](T& s, double v) { s.set_scale(v); })
+            .field(
+                "__scale", [](T& s) { return s.get_rawscale(); },
+                [](T& s, double v) { s.set_rawscale(v); })
+            .field(
+                "glowfilter", [](T& s) { return s.get_glowfilter(); },
+                [](T& s, bool v) { s.set_glowfilter(v); })
+            .field(
+                "alpha", [](T& s) { return s.get_alpha(); }, [](T& s, double v) { s.set_alpha(v); })
+            .field(
+                "visible", [](T& s) { return s.get_visible(); },
+                [](T& s, bool v) { s.set_visible(v); })
+            .field(
+                "width", [](T& s) { return s.get_width(); }, [](T& s, double v) { s.set_width(v); })
+            .field(
+                "height", [](T& s) { return s.get_height(); },
+                [](T& s, double v) { s.set_height(v); })
+            .method("update", &T::update)
+            .method("draw", &T::draw)
+            .method("remove", &T::remove)
+            .method("dispose", &T::dispose)
+            .method("reset", [](T& s, bool fromend) { s.reset(fromend); })
+            .defaults({dyn::Value(false)})
+            .method("seek", &T::seek)
+            .method("syncwith",
+                    [](T& s, const std::shared_ptr<T>& other) {
+                        if (other) s.syncwith(*other);
+                    })
+            .method("forcelayerhide", [](T& s, const std::string& name,
+                                         const std::string&) { s.forcelayerhide(name); })
+            .defaults({{}, {}})
+            .method("forcelayershow", [](T& s, const std::string& name,
+                                         const std::string&) { s.forcelayershow(name); })
+            .defaults({{}, {}})
+            .method("addimageframe", &T::addimageframe)
+            .build();
+    return cls;
 }
 
 } // namespace displayobjects

@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "displayobjects/ISprite.h"
+#include "dyn/Reflected.h"
 
 namespace kit::display {
 class Sprite;
 }
 namespace elements {
 class ExtendedTextureAtlas;
+}
+namespace utils {
+class SuperGlowFilterStandin;
 }
 
 namespace displayobjects {
@@ -21,7 +25,7 @@ namespace displayobjects {
 // frame range and layers, keeps time and frame, fires completion, and draws nothing but
 // its empty tree. Every layer has its bone under root's "skeleton", so positions of named
 // elements can be asked for.
-class AnimatedAESpriteStandin : public ISprite {
+class AnimatedAESpriteStandin : public ISprite, public dyn::Reflected {
 public:
     using Ptr = std::shared_ptr<AnimatedAESpriteStandin>;
     using AtlasPtr = std::shared_ptr<elements::ExtendedTextureAtlas>;
@@ -50,6 +54,9 @@ public:
     // folder's "pack.pck" is loaded and owned; a given atlas stays its owner's.
     static Ptr loadFromJSON(const std::string& path, AtlasPtr atlas = nullptr,
                             bool isexternal = false);
+
+    // "displayobjects.AnimatedAESprite": what callers and mods read and set.
+    static const dyn::Class& reflection();
 
     // Logs the animation documents that are not found.
     static bool debugmode;
@@ -103,6 +110,8 @@ public:
     std::shared_ptr<Manager> manager;
     AtlasPtr textureAtlas;
     bool externalTextureAtlas = false;
+    // The root's glow; kept assigned, disposed, when the glow is turned off.
+    std::shared_ptr<utils::SuperGlowFilterStandin> filter;
 
 private:
     void advance(double seconds);

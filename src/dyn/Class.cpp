@@ -10,7 +10,17 @@
 
 namespace dyn {
 
-Class::Class(std::string name, const Class* parent) : name_(std::move(name)), parent_(parent) {}
+namespace {
+
+std::uint64_t nextVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+} // namespace
+
+Class::Class(std::string name, const Class* parent)
+    : name_(std::move(name)), parent_(parent), version_(nextVersion()) {}
 
 bool Class::isA(const Class* other) const {
     for (const Class* c = this; c; c = c->parent_)
@@ -22,6 +32,7 @@ Member& Class::declare(std::string name, bool isStatic) {
     Index& index = isStatic ? statics_ : instance_;
     if (Member* existing = index.find(name)) return *existing;
     Member& m = members_.emplace_back();
+    version_ = nextVersion();
     m.name = std::move(name);
     m.isStatic = isStatic;
     index.insert(m.name, &m);
@@ -107,16 +118,30 @@ Reflected* Class::receiver(const Value& self) const {
 }
 
 Value Class::get(const Value& self, std::string_view name, Access access) const {
-    return read(findMember(name, access), self, receiver(self), access);
+    return getMember(self, findMember(name, access), access);
 }
 
 void Class::set(const Value& self, std::string_view name, const Value& value, Access access) const {
-    write(findMember(name, access), name, receiver(self), value, access);
+    setMember(self, findMember(name, access), name, value, access);
 }
 
 Value Class::call(const Value& self, std::string_view name, std::span<const Value> args,
                   Access access) const {
-    return invoke(findMember(name, access), self, receiver(self), name, args, access);
+    return callMember(self, findMember(name, access), name, args, access);
+}
+
+Value Class::getMember(const Value& self, const Member* m, Access access) const {
+    return read(m, self, receiver(self), access);
+}
+
+void Class::setMember(const Value& self, const Member* m, std::string_view name, const Value& value,
+                      Access access) const {
+    write(m, name, receiver(self), value, access);
+}
+
+Value Class::callMember(const Value& self, const Member* m, std::string_view name,
+                        std::span<const Value> args, Access access) const {
+    return invoke(m, self, receiver(self), name, args, access);
 }
 
 Value Class::getStatic(std::string_view name, Access access) const {

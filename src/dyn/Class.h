@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <span>
@@ -9,6 +10,7 @@
 
 #include "dyn/Access.h"
 #include "dyn/Member.h"
+#include "dyn/MemberCache.h"
 #include "dyn/NameIndex.h"
 #include "dyn/Value.h"
 
@@ -49,8 +51,22 @@ public:
     Value callStatic(std::string_view name, std::span<const Value> args,
                      Access access = Access::Plain) const;
 
+    // get() and call() of a member found by findMember on this class.
+    Value getMember(const Value& self, const Member* m, Access access = Access::Plain) const;
+    void setMember(const Value& self, const Member* m, std::string_view name, const Value& value,
+                   Access access = Access::Plain) const;
+    Value callMember(const Value& self, const Member* m, std::string_view name,
+                     std::span<const Value> args, Access access = Access::Plain) const;
+
     // The member of that name, inherited ones included; null when absent or hidden.
     const Member* findMember(std::string_view name, Access access = Access::Plain) const;
+    // The same through a cache that always asks with the same name and access.
+    const Member* findMember(std::string_view name, MemberCache& cache,
+                             Access access = Access::Plain) const {
+        if (cache.version != version_) [[unlikely]]
+            cache = {version_, findMember(name, access)};
+        return cache.member;
+    }
     const Member* findStatic(std::string_view name, Access access = Access::Plain) const;
 
     // Storage fields in declaration order, a parent's before its child's.
@@ -88,6 +104,9 @@ private:
 
     std::string name_;
     const Class* parent_;
+    // Unique among all classes, and new whenever a member is declared here: what a
+    // MemberCache compares.
+    std::uint64_t version_;
     bool hidden_ = false;
     std::deque<Member> members_;
     Index instance_;

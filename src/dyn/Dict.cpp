@@ -42,19 +42,22 @@ Value Dict::get(std::string_view key) const {
     return v ? *v : Value();
 }
 
-const Value* Dict::findMoved(std::string_view key, std::uint32_t& hint) const {
+// The key found by its text learns its number: the next lookup by number is one
+// comparison. Numbers are never reused, so a learnt number never names another key.
+const Value* Dict::findMoved(std::string_view key, std::uint32_t name, std::uint32_t& hint) const {
     std::size_t i = indexOf(key);
     if (i == kMissing) return nullptr;
+    entries_[i].name = name;
     hint = static_cast<std::uint32_t>(i);
     return &entries_[i].second;
 }
 
-void Dict::setHinted(std::string_view key, Value value, std::uint32_t& hint) {
-    if (const Value* v = findHinted(key, hint)) {
+void Dict::setHinted(std::string_view key, std::uint32_t name, Value value, std::uint32_t& hint) {
+    if (const Value* v = findHinted(key, name, hint)) {
         *const_cast<Value*>(v) = std::move(value);
         return;
     }
-    set(key, std::move(value));
+    append(key, std::move(value), name);
     hint = static_cast<std::uint32_t>(entries_.size() - 1);
 }
 
@@ -63,7 +66,11 @@ void Dict::set(std::string_view key, Value value) {
         *v = std::move(value);
         return;
     }
-    entries_.emplace_back(std::string(key), std::move(value));
+    append(key, std::move(value), 0);
+}
+
+void Dict::append(std::string_view key, Value value, std::uint32_t name) {
+    entries_.emplace_back(std::string(key), std::move(value), name);
     if (entries_.size() * 2 > slots_.size() && entries_.size() >= kIndexFrom)
         rebuildIndex();
     else if (!slots_.empty())

@@ -12,9 +12,15 @@ namespace dyn {
 
 // String-keyed table that keeps its keys in insertion order: the storage of anonymous
 // records and of maps. Small tables are searched in order; larger ones keep a hash index.
+// Callers that know a key's interned number (dyn::Names) find it by number and a hint.
 class Dict {
 public:
-    using Entry = std::pair<std::string, Value>;
+    struct Entry : std::pair<std::string, Value> {
+        Entry(std::string key, Value value, std::uint32_t number)
+            : pair(std::move(key), std::move(value)), name(number) {}
+        // The key's interned number; 0 until a lookup by number met the key.
+        mutable std::uint32_t name;
+    };
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -23,17 +29,15 @@ public:
     const Value* find(std::string_view key) const;
     Value* find(std::string_view key);
     Value get(std::string_view key) const;
-    // find() trying the entry at hint first, and set() by the same way; hint is left where
-    // the key stands. A caller that meets tables of one layout again and again keeps its
-    // hint and finds its key at once.
-    const Value* findHinted(std::string_view key, std::uint32_t& hint) const {
-        if (hint < entries_.size()) {
-            const std::string& k = entries_[hint].first;
-            if (sameKey(k, key)) return &entries_[hint].second;
-        }
-        return findMoved(key, hint);
+    // find() by the key's interned number, trying the entry at hint first, and set() by
+    // the same way; hint is left where the key stands. A caller that meets records of one
+    // layout again and again keeps its hint and finds its key by one comparison.
+    const Value* findHinted(std::string_view key, std::uint32_t name, std::uint32_t& hint) const {
+        if (hint < entries_.size() && entries_[hint].name == name) [[likely]]
+            return &entries_[hint].second;
+        return findMoved(key, name, hint);
     }
-    void setHinted(std::string_view key, Value value, std::uint32_t& hint);
+    void setHinted(std::string_view key, std::uint32_t name, Value value, std::uint32_t& hint);
     bool has(std::string_view key) const { return find(key) != nullptr; }
     // Replaces the value of an existing key in place, else appends the key.
     void set(std::string_view key, Value value);
@@ -45,16 +49,9 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
-    // Field names are short: compared byte by byte without a library call.
-    static bool sameKey(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        if (a.size() > 16) return a == b;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
     std::size_t indexOf(std::string_view key) const;
-    const Value* findMoved(std::string_view key, std::uint32_t& hint) const;
+    const Value* findMoved(std::string_view key, std::uint32_t name, std::uint32_t& hint) const;
+    void append(std::string_view key, Value value, std::uint32_t name);
     void rebuildIndex();
     void indexInsert(std::size_t entry);
 

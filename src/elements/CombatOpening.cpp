@@ -5,7 +5,7 @@
 #include "displayobjects/AnimatedAESpriteStandin.h"
 #include "elements/CombatCommand.h"
 #include "elements/Fighter.h"
-#include "elements/Innate.h"
+#include "elements/InnateAnnouncement.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/CombatStandin.h"
 #include "game/EquipmentStandin.h"
@@ -87,55 +87,6 @@ void positionfighters(Fighter& p, Fighter& m) {
     greet(m, CS::scaled(1));
     slide(p, "x", &Fighter::x, -70, 1);
     slide(m, "x", &Fighter::x, screen.width - 1343, 1);
-}
-
-void firstturn(const std::shared_ptr<Fighter>& p, const std::shared_ptr<Fighter>& m, bool first) {
-    if (first) {
-        m->startturn();
-        queue("monsterturn", "rolldice");
-    } else {
-        p->startturn();
-        queue("playerturn", "rolldice");
-    }
-}
-
-// The innate panel drops in; once it has landed, who moves first is settled and shown
-// for two seconds, then the panel docks (or leaves when moving first was all it said).
-void announceinnate(const std::shared_ptr<Fighter>& p, const std::shared_ptr<Fighter>& m) {
-    if (m->innate.empty()) {
-        firstturn(p, m, false);
-        return;
-    }
-    Game::sfx("showinnate");
-    std::weak_ptr<Fighter> wp = p, wm = m;
-    slide(*m, "innateypos", &Fighter::innateypos, Screen::state().heightmid - 10, 0.5, true,
-          [wp, wm] {
-              auto p = wp.lock();
-              auto m = wm.lock();
-              if (!p || !m) return;
-              const bool first = Innate::check(m, "startcombat");
-              Game::delaycall(
-                  [wp, wm, first] {
-                      auto p = wp.lock();
-                      auto m = wm.lock();
-                      if (!p || !m) return;
-                      Game::sfx("hideinnate");
-                      if (m->innate == std::vector<std::string>{"goesfirst"}) {
-                          slide(*m, "innateypos", &Fighter::innateypos, -25, 1);
-                      } else {
-                          Fighter* f = m.get();
-                          slide(*m, "innateypos", &Fighter::innateypos, 2, 0.5, true, [f] {
-                              for (int i = 0; i < 2; ++i) {
-                                  auto at =
-                                      std::find(f->innate.begin(), f->innate.end(), "goesfirst");
-                                  if (at != f->innate.end()) f->innate.erase(at);
-                              }
-                          });
-                      }
-                      firstturn(p, m, first);
-                  },
-                  CS::scaled(2));
-          });
 }
 
 bool firstwords(Fighter& m) {
@@ -224,6 +175,10 @@ bool CombatCommand::presentation(const std::string& cmd, const std::string& cont
         audio::AudioControl::playvoice(voice, line);
         return true;
     }
+    if (cmd == "announceinnate") {
+        InnateAnnouncement::announce();
+        return true;
+    }
     if (cmd == "zizarava_flash") {
         Screen::flasheffect();
         Screen::shake();
@@ -234,7 +189,6 @@ bool CombatCommand::presentation(const std::string& cmd, const std::string& cont
     auto m = CS::monster();
     if (!p || !m) return true;
     if (cmd == "positionfighters") positionfighters(*p, *m);
-    if (cmd == "announceinnate") announceinnate(p, m);
     if (cmd == "monsterspeakfirstwords") return firstwords(*m);
     if (cmd == "monsterspeaklastwords") {
         if (!m->lastwordscomplete(Game::state().selectedlastwords)) return false;

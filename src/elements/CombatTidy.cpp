@@ -2,6 +2,7 @@
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/InnateAnnouncement.h"
 #include "game/CombatStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
@@ -75,7 +76,7 @@ bool CombatCommand::tidy(const std::string& cmd) {
     else if (cmd == "tidyequipment")
         tidyequipment(*p, *m);
     else
-        Game::sfx("hideinnate");
+        InnateAnnouncement::tidy();
     return true;
 }
 

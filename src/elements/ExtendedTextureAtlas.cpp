@@ -1,5 +1,9 @@
 #include "elements/ExtendedTextureAtlas.h"
 
+#include "dyn/ClassBuilder.h"
+#include "lumenkit/KitTexture.h"
+#include "utils/Point.h"
+
 namespace elements {
 
 ExtendedTextureAtlas::ExtendedTextureAtlas(std::shared_ptr<kit::display::Texture> page)
@@ -19,6 +23,32 @@ void ExtendedTextureAtlas::setOffset(const std::string& region, double x, double
 void ExtendedTextureAtlas::dispose() {
     if (page()) page()->dispose();
     disposed = true;
+}
+
+const dyn::Class& ExtendedTextureAtlas::reflection() {
+    using T = ExtendedTextureAtlas;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<T>("elements.ExtendedTextureAtlas")
+            .field("name", &T::name)
+            .field("path", &T::path)
+            .field("disposed", [](T& a) { return a.disposed; })
+            .method("has", &T::has)
+            .method("hasOffset", &T::hasOffset)
+            // A new point, null for a region without an offset.
+            .method("getOffset",
+                    [](T& a, const std::string& region) {
+                        const auto p = a.getOffset(region);
+                        return p ? utils::Point::make(p->x, p->y) : nullptr;
+                    })
+            .method("setOffset", &T::setOffset)
+            .method("getTexture",
+                    [](T& a, const std::string& region) {
+                        return lumenkit::KitTexture::of(a.texture(region));
+                    })
+            .method("getNames", [](T& a, const std::string& prefix) { return a.names(prefix); })
+            .method("dispose", &T::dispose)
+            .build();
+    return cls;
 }
 
 } // namespace elements

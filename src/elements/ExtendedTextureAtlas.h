@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "dyn/Reflected.h"
 #include "kit/display/TextureAtlas.h"
 
 namespace elements {
@@ -12,7 +13,7 @@ namespace elements {
 // A texture atlas as the game loads it: the folder it came from (for exclusion keys), the
 // name its caller gave, and per-region offsets read from the folder's offsets.json. The
 // atlas owns its page texture.
-class ExtendedTextureAtlas : public kit::display::TextureAtlas {
+class ExtendedTextureAtlas : public kit::display::TextureAtlas, public dyn::Reflected {
 public:
     struct Point {
         double x = 0, y = 0;
@@ -28,6 +29,10 @@ public:
     void setOffset(const std::string& region, double x, double y);
     // Frees the page texture; the atlas keeps its regions but shows nothing afterwards.
     virtual void dispose();
+
+    // "elements.ExtendedTextureAtlas": its names, regions and offsets.
+    static const dyn::Class& reflection();
+    std::string toString() const override { return "[ExtendedTextureAtlas " + name + "]"; }
 
     std::string name;
     std::string path;

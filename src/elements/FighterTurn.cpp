@@ -3,6 +3,7 @@
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/Innate.h"
 #include "elements/StatusApply.h"
 #include "elements/StatusEffect.h"
 #include "game/BuildConfig.h"
@@ -36,8 +37,23 @@ kit::tween::Tweens::Property prop(const char* name, double& f, double to) {
     return {name, [&f] { return f; }, [&f](double v) { f = v; }, to};
 }
 
-void runscript(const std::string& script, const std::string& kind) {
-    if (!script.empty()) Script::rungamescript(script, kind);
+// The fighter goes with its hooks: the role table makes it self, the other fighter target.
+void runscript(const std::string& script, const std::string& kind, const Fighter::Ptr& fighter,
+               const Fighter::CardPtr& card = nullptr) {
+    if (!script.empty()) Script::rungamescript(script, kind, fighter, card);
+}
+
+// One turn hook: the fighter's own script, the run's extra rule scripts (the player's only),
+// then each card's script. Lists are copied: a script may change them.
+void runturnscripts(Fighter& f, const std::string& own, const char* kind,
+                    const std::vector<std::string>& rulescripts, std::string Equipment::*cardscript,
+                    const char* cardkind) {
+    const auto me = std::static_pointer_cast<Fighter>(f.shared_from_this());
+    runscript(own, kind, me);
+    if (f.isplayer)
+        for (const std::string& s : std::vector<std::string>(rulescripts)) runscript(s, kind, me);
+    for (const Fighter::CardPtr& c : std::vector<Fighter::CardPtr>(f.equipment))
+        runscript((*c).*cardscript, cardkind, me, c);
 }
 
 } // namespace
@@ -76,6 +92,7 @@ void Fighter::startturn() {
     if (hasstolencard) stealcard();
     for (const CardPtr& card : equipment) createsparedice(card);
     runbeforestartturnscripts();
+    Innate::check(self(), "startturn");
 }
 
 void Fighter::createsparedice(const CardPtr& card) {
@@ -418,20 +435,22 @@ void Fighter::reset_readynextturn() {
 }
 
 void Fighter::runbeforestartturnscripts() {
-    runscript(scriptbeforestartturn, "fighter_scriptbeforestartturn");
-    for (const CardPtr& c : equipment)
-        runscript(c->scriptbeforestartturn, "equipment_scriptbeforestartturn");
+    runturnscripts(*this, scriptbeforestartturn, "fighter_scriptbeforestartturn",
+                   Rules::state().extrascript_beforestartturn, &Equipment::scriptbeforestartturn,
+                   "equipment_scriptbeforestartturn");
 }
 
 void Fighter::runonstartturnscripts() {
-    runscript(scriptonstartturn, "fighter_scriptonstartturn");
-    for (const CardPtr& c : equipment)
-        runscript(c->scriptonstartturn, "equipment_scriptonstartturn");
+    runturnscripts(*this, scriptonstartturn, "fighter_scriptonstartturn",
+                   Rules::state().extrascript_onstartturn, &Equipment::scriptonstartturn,
+                   "equipment_scriptonstartturn");
 }
 
 void Fighter::endturn() {
-    runscript(scriptendturn, "fighter_scriptendturn");
-    for (const CardPtr& c : equipment) runscript(c->scriptendturn, "equipment_scriptendturn");
+    Innate::check(self(), "endturn");
+    runturnscripts(*this, scriptendturn, "fighter_scriptendturn",
+                   Rules::state().extrascript_endturn, &Equipment::scriptendturn,
+                   "equipment_scriptendturn");
     StatusApply::endturn(*this);
     for (std::size_t i = 0; i < status.size();) {
         if (status[i]->remove_at_endturn)

@@ -8,6 +8,7 @@
 #include "dyn/DynamicAccess.h"
 #include "elements/Fighter.h"
 #include "elements/Innate.h"
+#include "game/Art.h"
 #include "dyn/Std.h"
 #include "game/Bootstrap.h"
 #include "game/BuildConfig.h"
@@ -67,6 +68,7 @@ void ApplicationMain::registerclasses() {
     displayobjects::registerclasses();
     BuildConfig::reflection();
     Game::reflection();
+    Art::reflection();
     Main::reflection();
     Bootstrap::reflection();
     Profiler::reflection();

@@ -19,6 +19,16 @@
 #include "game/WidgetPool.h"
 #include "kit/SourceLocation.h"
 
+namespace dyn {
+class Class;
+}
+namespace elements {
+class Fighter;
+}
+namespace utils {
+class SuperGlowFilterStandin;
+}
+
 // The art manager: loads texture atlases from the install and mod folders and keeps the
 // ones the screens share until clearatlases. A class of static members; all state lives
 // in State. Callers borrow cached atlases and never dispose them.
@@ -28,6 +38,7 @@ public:
     using SpritePtr = std::shared_ptr<displayobjects::LumenkitSprite>;
     using AnimatedPtr = std::shared_ptr<AnimatedBackgroundStandin>;
     using Area = std::optional<elements::RoverorAtyle>;
+    using GraphicPtr = std::shared_ptr<displayobjects::ISprite>;
 
     struct State {
         AtlasPtr episodeselectatlas, equipmentbackpackatlas, extracpuatlas, extradiceatlas,
@@ -53,6 +64,8 @@ public:
         std::string shoptype;
         SpritePtr editorbackground, twoframebackground;
         SpritePtr playeroverworld;
+        // The two fighters' combat graphics; fighters borrow them.
+        GraphicPtr playercombat, monster;
         void reset();
     };
     static State& state();
@@ -85,7 +98,21 @@ public:
     // the atlases every fight and level-up needs preloaded.
     static void init();
 
+    // The player's combat animation and map figure for the fighter's character; the
+    // previous ones are freed.
+    static void changeplayer(elements::Fighter& fighter);
+    // The monster's graphic: its animation, or a still image a mod put in its folder.
+    static void changemonster(elements::Fighter& fighter);
+    // The finale party: a member on the monster's side, the member played on the map and
+    // seen from behind in a fight. A name without a fighter template shows nothing.
+    static void monstermode_changeplayermonster(elements::Fighter& fighter);
+    static void monstermode_changeoverworldplayerto(const std::string& name);
+    static void monstermode_changeplayerto(elements::Fighter& player, const std::string& name);
+    // A new glow for a super fighter's sprite, owned by the caller.
+    static std::shared_ptr<utils::SuperGlowFilterStandin> getsuperfilter();
+
     // A character's map-sprite atlas, loaded again only for another character.
+    static AtlasPtr getplayeroverworldatlas(const elements::Fighter& fighter);
     static AtlasPtr getplayeroverworldatlas_byname(const std::string& name);
     // The four-frame map figure of a character, made again only for another character.
     static SpritePtr getplayersprite(const std::string& name);
@@ -139,4 +166,8 @@ public:
     static void detachalldisplayobjects();
 
     static const std::string EXCLUDELIST;
+
+    // "Art" by name (ArtReflection.cpp), with the atlas, glow and animation classes it
+    // hands out.
+    static const dyn::Class& reflection();
 };

@@ -1,11 +1,25 @@
+#include <cmath>
 #include <cstdio>
 
+#include "displayobjects/AnimatedAESpriteStandin.h"
 #include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/PlayerOverworld.h"
+#include "elements/Fighter.h"
+#include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/FighterTemplate.h"
 #include "game/Art.h"
+#include "game/ArtGraphics.h"
 #include "game/BuildConfig.h"
 #include "game/Cells.h"
+#include "game/DungeonSpriteStandin.h"
+#include "game/Game.h"
+#include "game/Gamedata.h"
 #include "game/Screen.h"
+#include "lumenkit/Assets.h"
+#include "lumenkit/Debug.h"
 #include "lumenkit/Gfx.h"
+#include "utils/Point.h"
+#include "utils/SuperGlowFilterStandin.h"
 
 namespace {
 
@@ -41,6 +55,8 @@ void Art::init() {
     for (SpritePtr* sprite :
          {&s.combatbackground, &s.dungeonbackground, &s.overworldbackground, &s.playeroverworld})
         sprite->reset();
+    s.playercombat.reset();
+    s.monster.reset();
     for (Area* area : {&s.currentcombatbackground, &s.currentdungeonbackground,
                        &s.currentoverworldbackground, &s.currentanimatedcombatbackground,
                        &s.currentanimateddungeonbackground, &s.currentanimatedoverworldbackground})
@@ -60,14 +76,87 @@ void Art::init() {
     getsparklesatlas();
 }
 
-Art::AtlasPtr Art::getplayeroverworldatlas_byname(const std::string& name) {
-    State& s = state();
-    if (s.playeroverworldatlas && s.currentplayersprite == name) return s.playeroverworldatlas;
-    auto atlas = gettextureatlaspck("data/graphics/overworld/overworld_" + name + ".pck", name);
+namespace {
+
+// The map-sprite atlas kept for key, loaded from file when the key changes.
+Art::AtlasPtr playeratlas(const std::string& key, const std::string& file,
+                          const std::string& name) {
+    Art::State& s = Art::state();
+    if (s.playeroverworldatlas && s.currentplayersprite == key) return s.playeroverworldatlas;
+    auto atlas = Art::gettextureatlaspck(file, name);
     if (s.playeroverworldatlas) s.playeroverworldatlas->dispose();
     s.playeroverworldatlas = atlas;
-    s.currentplayersprite = name;
+    s.currentplayersprite = key;
     return s.playeroverworldatlas;
+}
+
+// A player fighter's character template, looked up by name when nobody set it.
+std::shared_ptr<elements::templates::CharacterTemplate>
+characterof(const elements::Fighter& fighter) {
+    if (fighter.charactertemplate) return fighter.charactertemplate;
+    return Gamedata::getchar(fighter.name);
+}
+
+} // namespace
+
+Art::AtlasPtr Art::getplayeroverworldatlas(const elements::Fighter& fighter) {
+    const auto character = characterof(fighter);
+    if (!character) {
+        lumenkit::Debug::log("Error: no character template for " + fighter.name +
+                             ", so no map sprite");
+        return nullptr;
+    }
+    const std::string& sprite = character->overworldsprite;
+    return playeratlas(Cells::lower(fighter.name), "data/graphics/overworld/" + sprite + ".pck",
+                       sprite);
+}
+
+Art::AtlasPtr Art::getplayeroverworldatlas_byname(const std::string& name) {
+    return playeratlas(name, "data/graphics/overworld/overworld_" + name + ".pck", name);
+}
+
+void Art::changeplayer(elements::Fighter& fighter) {
+    State& s = state();
+    ArtGraphics::release(s.playercombat);
+    s.playercombat = ArtGraphics::animation("data/graphics/characters/" +
+                                            Cells::lower(fighter.name) + "/data.json");
+    fighter.graphic = s.playercombat;
+    fighter.graphicanimated = true;
+    ArtGraphics::setplayersprite(getplayeroverworldatlas(fighter), "bear");
+}
+
+void Art::changemonster(elements::Fighter& fighter) {
+    State& s = state();
+    ArtGraphics::release(s.monster);
+    if (fighter.name == "Bear") {
+        s.monster = ArtGraphics::animation("data/animations/bear/data.json");
+        fighter.graphicxoff = ArtGraphics::monsterxoff(s.monster) + 80;
+        fighter.graphicyoff = -40;
+    } else if (fighter.fightertemplate && !fighter.fightertemplate->combatAnimation.empty()) {
+        const auto& t = *fighter.fightertemplate;
+        const std::string folder = "data/animations/" + t.combatAnimation;
+        const bool animated = lumenkit::Assets::exists(folder + "/data.json");
+        if (auto still = ArtGraphics::stillimage(folder + "/" + t.combatAnimation)) {
+            fighter.graphicanimated = false;
+            s.monster = still;
+        } else if (animated) {
+            s.monster = ArtGraphics::animation(folder + "/data.json");
+            if (s.monster) fighter.graphicanimated = true;
+        }
+        if (s.monster) {
+            fighter.graphicxoff = ArtGraphics::monsterxoff(s.monster) +
+                                  static_cast<std::int32_t>(t.combatanimationoffset->x);
+            fighter.graphicyoff = static_cast<std::int32_t>(t.combatanimationoffset->y);
+        }
+    }
+    if (!s.monster && fighter.name != "Ziza Rava")
+        lumenkit::Debug::log("Could not find a graphic for monster " + fighter.name);
+    fighter.graphic = s.monster;
+    if (s.monster) s.monster->set_glowfilter(fighter.hassuper);
+}
+
+std::shared_ptr<utils::SuperGlowFilterStandin> Art::getsuperfilter() {
+    return std::make_shared<utils::SuperGlowFilterStandin>(0xFFFFFF, 2.0, 16.0, 0.8);
 }
 
 Art::SpritePtr Art::getplayersprite(const std::string& name) {

@@ -26,11 +26,25 @@ void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
     auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
     if (!f) return;
     const double seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
-    f->getequipmentposition();
-    for (const auto& c : f->equipment) {
-        if (!c->ready || c->column < 0) continue;
+    // Places are the caller's (giving cards places them): placing again here would put every
+    // card at its end at once, and nothing would slide.
+    const auto& cards = f->equipment;
+    const std::size_t n = cards.size();
+    // Temporary cards are put across at once and slide in after the others, from below.
+    for (std::size_t i = 0; i < n; ++i) {
+        if (cards[i]->temporary_thisturnonly && cards[i]->finalpos)
+            cards[i]->x = cards[i]->finalpos->x;
+        const auto& c = cards[n - 1 - i];
+        // A card with no place on the board stays where it is.
+        if (!c->ready || c->column < 0 || !c->finalpos) continue;
+        c->playinganimation = true;
         kit::tween::Tweens::Spec spec;
         spec.seconds = seconds;
+        spec.delay = c->temporary_thisturnonly ? seconds : 0;
+        std::weak_ptr<elements::Equipment> card = c;
+        spec.complete = [card] {
+            if (auto live = card.lock()) live->playinganimation = false;
+        };
         kit::tween::Tweens::shared().to(
             c, {prop("x", c->x, c->finalpos->x), prop("y", c->y, c->finalpos->y)}, std::move(spec));
     }

@@ -3,6 +3,7 @@
 #include "dyn/ClassBuilder.h"
 #include "audio/LoadStuffSoundsStandin.h"
 #include "game/Game.h"
+#include "game/TitleStandin.h"
 #include "kit/sys/BaseFolder.h"
 
 LoadStuffStandin::State& LoadStuffStandin::state() {
@@ -14,6 +15,8 @@ void LoadStuffStandin::init() {
     ++state().inits;
     audio::LoadStuffSoundsStandin::loadsoundfolder(kit::sys::BaseFolder::dataFolder());
     Game::loadgamedata();
+    // Loading done, language chosen: on to the title screen.
+    TitleStandin::init();
 }
 
 void LoadStuffStandin::update() { ++state().updates; }

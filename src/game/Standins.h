@@ -27,8 +27,12 @@ class Class;
 // TinyDiceGraphicStandin  the dice toggle's small die: the die face image at half size
 //                    (combat display: displayobjects.TinyDiceGraphic).
 // GlowStandin        LumenkitSprite.set_glowfilter keeps the flag without a filter, and
-//                    scale9grid does nothing (art and particles: Art.getsuperfilter; the kit's
-//                    nine-slice grids).
+//                    scale9grid does nothing (UI widgets: the sprite's glow from
+//                    Art.getsuperfilter; the kit's nine-slice grids).
+// SuperGlowFilterStandin  the glow filter keeps its settings and draws nothing (animation
+//                    player: utils.SuperGlowFilter).
+// DungeonSpriteStandin  the floor screen's player figure, sprite mode and the finale member's
+//                    map animation that Art sets (dungeon screens: states.Dungeon).
 // AnimatedAESpriteStandin  a vector animation keeps its document's size, frames and layer
 //                    bones and plays nothing (animated display: displayobjects.AnimatedAESprite).
 // AnimatedBackgroundStandin  the animated area and shop backgrounds Art hands out keep what
@@ -90,6 +94,8 @@ class Class;
 //                    deck (character mechanics), the fight's repeat of the last action
 //                    (combat screens); and the error screen's report (front-end screens:
 //                    states.Errorstate).
+// TitleStandin       the title screen's entry after loading, where a developer build writes
+//                    the translation coverage report (front-end screens: states.Title.init).
 
 // Every call the start-up chain and the game state make into a subsystem that is not built
 // yet, each one small function doing the least its caller needs. The comment on each names

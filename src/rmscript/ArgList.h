@@ -13,18 +13,21 @@ template <class T>
 class InlineList {
 public:
     explicit InlineList(size_t n) : n_(n) {
-        if (n > kInline)
+        if (n > kInline) {
             heap_.reset(new T[n]);
-        else
-            std::uninitialized_value_construct_n(local(), n);
+            data_ = heap_.get();
+        } else {
+            data_ = local();
+            std::uninitialized_value_construct_n(data_, n);
+        }
     }
     ~InlineList() {
-        if (n_ <= kInline) std::destroy_n(local(), n_);
+        if (n_ <= kInline) std::destroy_n(data_, n_);
     }
     InlineList(const InlineList&) = delete;
     InlineList& operator=(const InlineList&) = delete;
-    T& operator[](size_t i) { return data()[i]; }
-    T* data() { return n_ > kInline ? heap_.get() : local(); }
+    T& operator[](size_t i) { return data_[i]; }
+    T* data() { return data_; }
     std::span<const T> span() { return {data(), n_}; }
     std::span<const T> first(size_t n) { return {data(), n}; }
 
@@ -32,6 +35,7 @@ private:
     static constexpr size_t kInline = 4;
     T* local() { return std::launder(reinterpret_cast<T*>(inline_)); }
     size_t n_;
+    T* data_;
     alignas(T) unsigned char inline_[kInline * sizeof(T)];
     std::unique_ptr<T[]> heap_;
 };

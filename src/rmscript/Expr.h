@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "dyn/MemberCache.h"
+#include "dyn/Names.h"
 #include "dyn/Value.h"
 #include "rmscript/CType.h"
 #include "rmscript/Const.h"
@@ -48,10 +50,19 @@ struct ExprArg {
     CTypePtr t;
 };
 
+// The interned number (dyn::Names) of a field name, made on first use.
+inline uint32_t fieldNumber(const std::string& name, uint32_t& number) {
+    if (number == 0) [[unlikely]]
+        number = dyn::Names::intern(name);
+    return number;
+}
+
 struct ExprField {
     std::string name;
     int sym = -1;
     ExprPtr e;
+    mutable uint32_t number = 0;
+    uint32_t key() const { return fieldNumber(name, number); }
 };
 
 struct ExprCase {
@@ -94,8 +105,12 @@ struct Expr : std::enable_shared_from_this<Expr> {
     mutable bool closureTried = false;
     mutable std::shared_ptr<const Resolved> programResolved;
     mutable bool programTried = false;
-    // EField: where its name stood in the script object it met last.
+    // EField: where its name stood in the script object it met last, and the member it
+    // named in the host class it met last.
     mutable uint32_t fieldHint = 0;
+    mutable uint32_t number = 0;
+    mutable dyn::MemberCache member;
+    uint32_t key() const { return fieldNumber(name, number); }
 };
 
 } // namespace rmscript

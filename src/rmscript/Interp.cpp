@@ -422,6 +422,23 @@ Status Interp::evalField(const Expr* e, Value& out) {
     return readField(o, e, out);
 }
 
+Status Interp::readOther(const Value& o, const Expr* field, Value& out) {
+    if (const dyn::Class* cls = plainFields_ && o.isInstance() ? o.asClass() : nullptr)
+        return hostCall(nullptr, out, [&] {
+            return cls->getMember(o, cls->findMember(field->name, field->member));
+        });
+    return hostCall(nullptr, out, [&] { return get(o, field->name); });
+}
+
+Status Interp::writeOther(const Value& o, const Expr* field, const Value& v, Value& out) {
+    if (const dyn::Class* cls = plainFields_ && o.isInstance() ? o.asClass() : nullptr)
+        return hostCall(nullptr, out, [&] {
+            cls->setMember(o, cls->findMember(field->name, field->member), field->name, v);
+            return v;
+        });
+    return hostCall(nullptr, out, [&] { return set(o, field->name, v); });
+}
+
 Value Interp::get(const Value& object, const std::string& field) {
     if (object.isNull()) error(ErrorDef::of(ErrorKind::InvalidAccess, field));
     if (object.isObject()) return object.asDict().get(field);
@@ -717,9 +734,14 @@ Status Interp::callOn(const Value& obj, const Expr* field, std::span<const Value
 Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const Value> args,
                           Value& out) {
     if (obj.isObject()) {
-        const Value* fn = obj.asDict().findHinted(field->name, field->fieldHint);
+        const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
         if (fn && fn->isFunction()) return callValue(*fn, args, field->a.get(), out);
     }
+    if (const dyn::Class* cls = obj.isInstance() ? obj.asClass() : nullptr)
+        return hostCall(field->a.get(), out, [&] {
+            return cls->callMember(obj, cls->findMember(field->name, field->member), field->name,
+                                   args);
+        });
     return hostCall(field->a.get(), out,
                     [&] { return dyn::Reflect::callMethod(obj, field->name, args); });
 }

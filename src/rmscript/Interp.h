@@ -233,23 +233,28 @@ private:
     // through the node's hint while get() and set() are the stock ones.
     Status readField(const dyn::Value& o, const Expr* field, dyn::Value& out) {
         if (plainFields_ && o.isObject()) [[likely]] {
-            if (const dyn::Value* v = o.asDict().findHinted(field->name, field->fieldHint))
+            if (const dyn::Value* v =
+                    o.asDict().findHinted(field->name, field->key(), field->fieldHint))
                 out = *v;
             else
                 out = dyn::Value();
             return Status::Ok;
         }
-        return hostCall(nullptr, out, [&] { return get(o, field->name); });
+        return readOther(o, field, out);
     }
     Status writeField(const dyn::Value& o, const Expr* field, const dyn::Value& v,
                       dyn::Value& out) {
         if (plainFields_ && o.isObject()) [[likely]] {
-            o.asDict().setHinted(field->name, v, field->fieldHint);
+            o.asDict().setHinted(field->name, field->key(), v, field->fieldHint);
             out = v;
             return Status::Ok;
         }
-        return hostCall(nullptr, out, [&] { return set(o, field->name, v); });
+        return writeOther(o, field, v, out);
     }
+    // The same for everything but script objects: a host instance's member is the one the
+    // node found in that class before.
+    Status readOther(const dyn::Value& o, const Expr* field, dyn::Value& out);
+    Status writeOther(const dyn::Value& o, const Expr* field, const dyn::Value& v, dyn::Value& out);
     Status evalBinop(const Expr* e, dyn::Value& out);
     Status evalOperands(const Expr* e, dyn::Value& out);
     Status evalLogic(const Expr* e, dyn::Value& out);

@@ -78,12 +78,15 @@ Value Operators::binary(BinOp op, const Value& a, const Value& b) {
 
 Value Operators::compound(BinOp op, const Value& a, const Value& b) {
     BinOp base = compoundBase(op);
+    Value r;
     switch (base) {
     case BinOp::Add: return add(a, b);
+    case BinOp::Mod:
+        if (a.isInt() && b.isInt() && intFast(base, a.asInt(), b.asInt(), r)) return r;
+        [[fallthrough]];
     case BinOp::Sub:
     case BinOp::Mul:
-    case BinOp::Div:
-    case BinOp::Mod: return floatOp(base, Std::toFloat(a), Std::toFloat(b));
+    case BinOp::Div: return floatOp(base, Std::toFloat(a), Std::toFloat(b));
     default: return intOp(base, Std::toInt(a), Std::toInt(b));
     }
 }

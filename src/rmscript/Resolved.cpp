@@ -46,7 +46,7 @@ Status Resolved::call(Interp& in, std::span<const Value> args, Value& out,
     return cells_ ? enterWithCells(in, slots.data(), out, fn) : enter(in, slots.data(), out);
 }
 
-Status Resolved::enter(Interp& in, Value* slots, Value& out) const {
+[[gnu::always_inline]] inline Status Resolved::enter(Interp& in, Value* slots, Value& out) const {
     in.checkStack();
     int depth = in.depth_;
     ++in.depth_;
@@ -59,18 +59,29 @@ Status Resolved::enter(Interp& in, Value* slots, Value& out) const {
 
 // Boxed parameters move into their cells; the free names read the cells the function
 // captured, which live as long as its captured map, held here for the call.
-Status Resolved::enterWithCells(Interp& in, Value* slots, Value& out,
-                                const ScriptFunction& fn) const {
+[[gnu::always_inline]] inline Status Resolved::enterWithCells(Interp& in, Value* slots, Value& out,
+                                                              const ScriptFunction& fn) const {
+    if (boxedParams_.empty() && !boxedLocals_) return enterCaptured(in, slots, out, fn, nullptr);
+    return enterBoxed(in, slots, out, fn);
+}
+
+Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFunction& fn) const {
+    InlineList<Ref<Cell>> boxes(static_cast<size_t>(slots_));
+    for (int p : boxedParams_) boxes[static_cast<size_t>(p)] = Cell::make(std::move(slots[p]));
+    return enterCaptured(in, slots, out, fn, boxes.data());
+}
+
+// A body that only reads captured names needs no cells of its own.
+[[gnu::always_inline]] inline Status Resolved::enterCaptured(Interp& in, Value* slots, Value& out,
+                                                             const ScriptFunction& fn,
+                                                             Ref<Cell>* boxes) const {
     in.checkStack();
     int depth = in.depth_;
     ++in.depth_;
     Ref<Locals> captured = fn.captured();
-    InlineList<Ref<Cell>> boxes(
-        boxedParams_.empty() && !boxedLocals_ ? 0 : static_cast<size_t>(slots_));
-    CodeCells own{boxes.data(), nullptr, captured.get()};
+    CodeCells own{boxes, nullptr, captured.get()};
+    if (captured && !free_.empty()) own.free = fn.freeCells(free_).data();
     CodeRun r{in, slots, fn_, &out, &own};
-    for (int p : boxedParams_) r.cells->boxes[p] = Cell::make(std::move(slots[p]));
-    if (captured && !free_.empty()) r.cells->free = fn.freeCells(free_).data();
     Interp::ActiveRun active(in, &r);
     Status st = in.finishReturned(eval(r, *body_, out));
     in.depth_ = depth;
@@ -284,6 +295,19 @@ Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
     return r.in.readField(o, c.e, out);
 }
 
+// A leaf, or a field of a script object named by a leaf, read where it stands: neither
+// runs anything. A field counts its nesting as its run would, so it is read here only
+// where that run could not fail.
+[[gnu::always_inline]] inline const Value* Resolved::peekField(CodeRun& r, const Code& c) {
+    if (c.run != runField) return peek(r, c);
+    if (!r.in.plainFields_ || r.in.nesting_ >= Interp::kMaxNesting) return nullptr;
+    r.in.curExpr_ = c.e;
+    const Value* o = peek(r, *c.a);
+    if (!o || !o->isObject()) return nullptr;
+    const Value* v = o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint);
+    return v ? v : &dyn::kNull;
+}
+
 // The left operand is read in place only when nothing runs between its reading and its
 // use.
 Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
@@ -297,6 +321,28 @@ Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
     }
     const Value* pb = peek(r, *c.b);
     if (!pb) {
+        Status st = eval(r, *c.b, b);
+        if (st != Status::Ok) return st;
+        pb = &b;
+    }
+    Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
+    return Status::Ok;
+}
+
+// Operands that are leaves or fields named by leaves: each read in place where that runs
+// nothing; when the right one must run, the left is copied first.
+Status Resolved::runFields(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    Value a, b;
+    const Value* pa = peekField(r, *c.a);
+    if (!pa) {
+        Status st = eval(r, *c.a, a);
+        if (st != Status::Ok) return st;
+        pa = &a;
+    }
+    const Value* pb = peekField(r, *c.b);
+    if (!pb) {
+        if (pa != &a) pa = &(a = *pa);
         Status st = eval(r, *c.b, b);
         if (st != Status::Ok) return st;
         pb = &b;
@@ -323,16 +369,15 @@ Status Resolved::runLogic(CodeRun& r, const Code& c, Value& out) {
 }
 
 // Assignments: c.b is the value; the target's object (c.a) and index (c.c) follow it.
+// The value is made in out: out is dropped when the assignment does not finish.
 Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Value v;
-    Status st = eval(r, *c.b, v);
+    Status st = eval(r, *c.b, out);
     if (st != Status::Ok) return st;
     if (c.slot >= 0)
-        r.slots[c.slot] = v;
+        r.slots[c.slot] = out;
     else
-        writeName(r, *c.a, v);
-    out = std::move(v);
+        writeName(r, *c.a, out);
     return Status::Ok;
 }
 
@@ -537,7 +582,7 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
     const Expr* field = c.e->a.get();
     if (!obj.isObject()) return in.callOn(obj, field, args.first(n), out);
     in.markCall(field->a.get());
-    const Value* fn = obj.asDict().findHinted(field->name, field->fieldHint);
+    const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
     if (!fn || !fn->isFunction()) return in.callMethod(obj, field, args.first(n), out);
     return callBound(r, c, fn, args, out,
                      [&] { return in.callValue(*fn, args.first(n), field->a.get(), out); });

@@ -64,6 +64,9 @@ private:
     // The body on slots whose first ones hold the fitted arguments.
     Status enter(Interp& in, V* slots, V& out) const;
     Status enterWithCells(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
+    Status enterBoxed(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
+    Status enterCaptured(Interp& in, V* slots, V& out, const ScriptFunction& fn,
+                         Ref<Cell>* boxes) const;
     Status enterFrom(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
     static const ScriptFunction* again(const Interp& in, const Code& c, const V* bound);
     static V* place(CodeRun& r, const Code& c);
@@ -71,6 +74,7 @@ private:
     static V storedName(CodeRun& r, const Code& c);
     static Status eval(CodeRun& r, const Code& c, V& out);
     static const V* peek(CodeRun& r, const Code& c);
+    static const V* peekField(CodeRun& r, const Code& c);
     static bool intPair(CodeRun& r, const Code& c, V& out);
     static bool ints(CodeRun& r, const Code& c, int32_t& a, int32_t& b);
     static Status truth(CodeRun& r, const Code& c, bool& out);
@@ -89,6 +93,7 @@ private:
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
     static Status runLeaves(CodeRun& r, const Code& c, V& out);
+    static Status runFields(CodeRun& r, const Code& c, V& out);
     static Status runLogic(CodeRun& r, const Code& c, V& out);
     static Status runAssignName(CodeRun& r, const Code& c, V& out);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);

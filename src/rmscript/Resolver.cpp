@@ -224,10 +224,17 @@ const Code* Resolver::binop(const Expr* e) {
         c.run = R::runLogic;
     else if (c.a && c.b && c.a->isLeaf() && c.b->isLeaf())
         c.run = R::runLeaves;
+    else if (c.a && c.b && inPlace(c.a) && inPlace(c.b))
+        c.run = R::runFields;
     if (c.run == R::runLeaves && plain(c.a) && plain(c.b)) c.leaf = Code::Leaf::Pair;
     c.leftInPlace =
         c.a && c.a->leaf == Code::Leaf::Local && c.a->slot >= params_ && !writes(c.b, c.a->slot);
     return &c;
+}
+
+// A leaf or a field named by one: what may be read where it stands.
+bool Resolver::inPlace(const Code* c) {
+    return c->isLeaf() || (c->run == Resolved::runField && c->a && c->a->isLeaf());
 }
 
 // c.b is the value; c.a the target's name or object, c.c its index.

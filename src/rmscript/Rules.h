@@ -54,7 +54,7 @@ public:
             if (st != Status::Ok) return st;
             const std::string& name = e->fields[i].name;
             if (in.plainFields_)
-                rec.asDict().set(name, std::move(v));
+                rec.asDict().setHinted(name, e->fields[i].key(), std::move(v), e->fieldHint);
             else if ((st = in.hostCall(nullptr, ignored, [&] { return in.set(rec, name, v); })) !=
                      Status::Ok)
                 return st;

@@ -1,3 +1,4 @@
+#include "support/game/ArtFiles.h"
 #include "support/game/GameFixture.h"
 
 #include "displayobjects/AnimatedAESpriteStandin.h"
@@ -5,7 +6,6 @@
 #include "game/Art.h"
 #include "game/Screen.h"
 #include "kit/display/Stage.h"
-#include "kit/gpu/Bitmap.h"
 
 namespace {
 
@@ -33,13 +33,8 @@ protected:
         GameFixture::TearDown();
     }
     void pack(const std::string& folder) {
-        std::filesystem::create_directories(install / folder);
-        std::string error;
-        ASSERT_TRUE(kit::gpu::Bitmap(8, 8, 0xFF0000FF)
-                        .writePng((install / folder / "pack.png").string(), error));
-        file(folder + "/pack.pck", R"(<TextureAtlas imagePath="pack.png">)"
-                                   R"(<SubTexture name="a" x="0" y="0" width="8" height="8"/>)"
-                                   "</TextureAtlas>");
+        artfiles::atlas(install, folder + "/pack.pck");
+        useinstall();
     }
     kit::display::Stage stage{3840, 2160};
 };

@@ -420,3 +420,24 @@ TEST(EnumTest, ConstructorsByNameAndComparison) {
 }
 
 } // namespace
+
+namespace {
+
+// One cache met by several classes answers as findMember would in each, a member declared
+// later included.
+TEST_F(ClassTest, AMemberCacheFollowsTheClassItMeets) {
+    MemberCache hp, wipe;
+    const Class& fighter = fighterClass();
+    EXPECT_EQ(fighter.findMember("hp", hp), fighter.findMember("hp"));
+    EXPECT_NE(hp.member, nullptr);
+    EXPECT_EQ(entityClass().findMember("hp", hp), nullptr);
+    EXPECT_EQ(fighter.findMember("hp", hp), fighter.findMember("hp"));
+    EXPECT_EQ(fighter.findMember("wipe", wipe), nullptr);
+    EXPECT_NE(fighter.findMember("wipe", Access::Host), nullptr);
+    Class local("test.Local");
+    EXPECT_EQ(local.findMember("hp", hp), nullptr);
+    Member& added = local.declare("hp", false);
+    EXPECT_EQ(local.findMember("hp", hp), &added);
+}
+
+} // namespace

@@ -88,6 +88,33 @@ TEST_F(ScriptTurns, TheOffsetIsTheRollsOwn) {
     EXPECT_EQ(player->roll_total, 6);
 }
 
+// Alternate ice raises a 1 to 2 and takes one off what that die counts: once, for that die
+// alone; the shield's headroom reckons with it.
+TEST_F(ScriptTurns, AlternateIceCountsOneLessForItsOwnDieOnly) {
+    Rules::playerdicerange({1});
+    counters(0, 20);
+    player->addstatus("alternate_ice", 1);
+    ok("robotroll();");
+    EXPECT_EQ(faces(player), (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(player->roll_total, 1);
+    EXPECT_EQ(player->roll_realtotal, 2);
+    EXPECT_EQ(player->roll_offset, 0);
+    ok("robotroll();");
+    EXPECT_EQ(player->roll_total, 2);
+    EXPECT_EQ(player->roll_realtotal, 3);
+
+    Rules::playerdicerange({5});
+    counters(0, 3);
+    player->dicepool.clear();
+    player->addstatus("alternate_ice", 1);
+    player->addstatus("cpushield", 1);
+    ok("robotroll();");
+    ASSERT_EQ(player->dicepool.size(), 1u);
+    EXPECT_LE(player->dicepool[0]->basevalue, 4);
+    EXPECT_LE(player->roll_total, 3);
+    EXPECT_FALSE(player->roll_error);
+}
+
 TEST_F(ScriptTurns, AShieldKeepsOneDieUnderTheLimit) {
     Rules::playerdicerange({5});
     counters(8, 10);
@@ -98,7 +125,7 @@ TEST_F(ScriptTurns, AShieldKeepsOneDieUnderTheLimit) {
     EXPECT_GE(player->dicepool[0]->basevalue, 1);
     EXPECT_LE(player->dicepool[0]->basevalue, 2);
     EXPECT_LE(player->roll_total, 10);
-    // A first roll that landed on the limit won the jackpot, which stops the next check.
+    // A 2 lands on the limit, a jackpot, which stops later checks this turn.
     player->roll_jackpot = 0;
     ok("robotroll();");
     EXPECT_EQ(player->dicepool[1]->basevalue, 5);

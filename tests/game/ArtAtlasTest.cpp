@@ -1,7 +1,7 @@
+#include "support/game/ArtFiles.h"
 #include "support/game/GameFixture.h"
 
 #include "game/Art.h"
-#include "kit/gpu/Bitmap.h"
 
 namespace {
 
@@ -18,15 +18,8 @@ protected:
     }
     void atlas(const std::string& pck, const std::string& image = "pack.png",
                const std::string& root = "TextureAtlas") {
-        const auto folder = (install / pck).parent_path();
-        std::filesystem::create_directories(folder);
-        std::string error;
-        ASSERT_TRUE(
-            kit::gpu::Bitmap(16, 8, 0xFF0000FF).writePng((folder / "pack.png").string(), error));
-        file(pck, "<" + root + " imagePath=\"" + image +
-                      "\"><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"8\" height=\"8\"/>"
-                      "<SubTexture name=\"b\" x=\"8\" y=\"0\" width=\"8\" height=\"8\"/></" +
-                      root + ">");
+        artfiles::atlas(install, pck, "a,b", image, root);
+        useinstall();
     }
 };
 

@@ -112,15 +112,14 @@ TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
     EXPECT_EQ(nevercount, 0) << nevercount << " of " << scripts.size()
                              << " card scripts never ran:" << never;
 
-    // A status the seeded fights happened not to show gets a few more fights with each card
-    // that inflicts it.
-    for (const std::string& status : inflicted(scripts))
-        for (const auto& [script, cards] : scripts)
-            for (int seed = 3; seed < 8 && inflicted({{script, cards}}).count(status) &&
-                               !FightSimulator::statusesseen().count(status);
-                 ++seed)
-                FightSimulator::play(clock, "Warrior", "Yeti", seed, {cards.front()});
+    // A status the pairings never showed comes in through the cards that inflict it.
     const auto& seen = FightSimulator::statusesseen();
+    for (const auto& [script, cards] : scripts)
+        for (const std::string& status : inflicted({{script, cards}}))
+            if (!seen.count(status))
+                for (const std::string& card : cards)
+                    EXPECT_EQ(
+                        FightSimulator::play(clock, "Warrior", "Yeti", 3, {card}).scripterrors, 0);
     for (const std::string& status : inflicted(scripts))
         EXPECT_TRUE(seen.count(status)) << status << " never showed on a fighter";
     std::set<std::string> traits;

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "elements/Equipment.h"
+#include "elements/Fighter.h"
 #include "game/Art.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "kit/tween/Tweens.h"
+#include "utils/Point.h"
 
 namespace {
 
@@ -55,6 +58,54 @@ TEST_F(GameDisplayTest, FlickerWaitsWhileMarkedActive) {
     Game::flicker([&] { ++calls; }, [&] { ++calls; });
     frames(70);
     EXPECT_EQ(calls, 0);
+}
+
+// Cards of a fighter at (0, 3000), each with its place on the board.
+std::shared_ptr<elements::Fighter> boardof(std::initializer_list<bool> temporary) {
+    auto f = std::make_shared<elements::Fighter>();
+    int i = 0;
+    for (bool t : temporary) {
+        auto c = std::make_shared<elements::Equipment>();
+        c->finalpos = utils::Point::make(100 + 500 * i++, 900);
+        c->column = i;
+        c->x = 0;
+        c->y = 3000;
+        c->temporary_thisturnonly = t;
+        f->equipment.push_back(c);
+    }
+    return f;
+}
+
+TEST_F(GameDisplayTest, CardsSlideIntoPlaceTemporaryOnesLater) {
+    auto f = boardof({false, true, false});
+    auto& normal = *f->equipment[0];
+    auto& temporary = *f->equipment[1];
+    Game::animateequipmentintoplace(f);
+    EXPECT_DOUBLE_EQ(temporary.x, 600) << "put across at once";
+    EXPECT_DOUBLE_EQ(normal.y, 3000) << "nothing placed again before the slide";
+    for (const auto& c : f->equipment) EXPECT_TRUE(c->playinganimation);
+    frames(29);
+    EXPECT_DOUBLE_EQ(temporary.y, 3000) << "waits while the others slide";
+    frames(2);
+    EXPECT_DOUBLE_EQ(normal.x, 100);
+    EXPECT_DOUBLE_EQ(normal.y, 900);
+    EXPECT_FALSE(normal.playinganimation);
+    EXPECT_LT(temporary.y, 3000) << "starts once the others are home";
+    EXPECT_TRUE(temporary.playinganimation);
+    frames(31);
+    EXPECT_DOUBLE_EQ(temporary.y, 900);
+    EXPECT_FALSE(temporary.playinganimation);
+}
+
+TEST_F(GameDisplayTest, CardsNotReadyStayButTemporaryOnesSnapAcross) {
+    auto f = boardof({true, false});
+    for (const auto& c : f->equipment) c->ready = false;
+    Game::animateequipmentintoplace(f);
+    frames(60);
+    EXPECT_DOUBLE_EQ(f->equipment[0]->x, 100);
+    EXPECT_DOUBLE_EQ(f->equipment[0]->y, 3000);
+    EXPECT_DOUBLE_EQ(f->equipment[1]->x, 0);
+    for (const auto& c : f->equipment) EXPECT_FALSE(c->playinganimation);
 }
 
 TEST_F(GameDisplayTest, CustomEnemyStatsInTheLowerLeftCorner) {

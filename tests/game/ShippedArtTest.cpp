@@ -1,6 +1,9 @@
 #include "support/game/DataFixture.h"
 
+#include "displayobjects/AnimatedAESpriteStandin.h"
+#include "elements/templates/FighterTemplate.h"
 #include "game/Art.h"
+#include "game/Gamedata.h"
 #include "game/Symbol.h"
 #include "lumenkit/Assets.h"
 #include "starling/text/TextLocale.h"
@@ -195,6 +198,57 @@ TEST_F(ShippedArt, EveryCharacterHasItsMapFigureFrames) {
                 EXPECT_TRUE(a->has(std::string("idle") + walk + "_000" + std::to_string(i)))
                     << c << walk;
         }
+    }
+}
+
+// The vector animations asked for by name: each loads with the atlas its layer shows.
+TEST_F(ShippedArt, EveryNamedAnimationLoadsWithItsRegions) {
+    quietly(Gamedata::loadall);
+    std::vector<std::string> paths = {"data/animations/bear/data.json",
+                                      "data/graphics/ui/limit_break/data.json",
+                                      "data/graphics/ui/win_combat/intro.json",
+                                      "data/graphics/ui/win_combat/loop.json",
+                                      "data/graphics/ui/win_combat/outro.json",
+                                      "data/graphics/ui/win_episode/intro.json",
+                                      "data/graphics/ui/win_episode/loop.json",
+                                      "data/graphics/ui/extra_dice/intro.json",
+                                      "data/graphics/ui/extra_cpu/intro.json",
+                                      "data/graphics/episodeselect/intro.json",
+                                      "data/graphics/episodeselect/loop.json",
+                                      "data/graphics/episodeselect/door.json",
+                                      "data/graphics/episodeselect/spacedoor.json",
+                                      "data/graphics/overworld/smoke.json",
+                                      "data/graphics/backgrounds/shops/shop_idle.json",
+                                      "data/graphics/backgrounds/shops/shop_talking.json",
+                                      "data/graphics/cutscenes/intro/background_stage.json"};
+    for (const char* c : kCharacters)
+        paths.push_back("data/graphics/characters/" + std::string(c) + "/data.json");
+    int monsters = 0;
+    for (const auto& t : Gamedata::state().fightertemplates)
+        if (!t->combatAnimation.empty()) {
+            paths.push_back("data/animations/" + t->combatAnimation + "/data.json");
+            ++monsters;
+        }
+    EXPECT_GT(monsters, 20);
+    for (const std::string& path : paths) {
+        const auto s = displayobjects::AnimatedAESpriteStandin::loadFromJSON(path);
+        ASSERT_TRUE(s) << path;
+        EXPECT_GT(s->get_totalframes(), 0) << path;
+        ASSERT_TRUE(s->textureAtlas) << path;
+        EXPECT_FALSE(s->textureAtlas->names().empty()) << path;
+    }
+}
+
+TEST_F(ShippedArt, EveryPartyMemberHasItsIdleAnimationAtlasAndTheShadow) {
+    EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/cutscenes/shadow.png"));
+    for (const char* c : kCharacters) {
+        const std::string folder = "data/graphics/cutscenes/" + std::string(c) + "/" + c;
+        const auto atlas = Art::gettextureatlaspck(folder + ".pck");
+        ASSERT_TRUE(atlas) << c;
+        EXPECT_TRUE(atlas->has("body")) << c;
+        EXPECT_TRUE(
+            displayobjects::AnimatedAESpriteStandin::loadFromJSON(folder + "_idle.json", atlas))
+            << c;
     }
 }
 

@@ -1,10 +1,13 @@
 #include "support/game/GameFixture.h"
 
+#include <filesystem>
+
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "game/Bootstrap.h"
 #include "game/LoadStuffStandin.h"
 #include "game/Main.h"
+#include "game/TitleStandin.h"
 #include "game/ManifestResources.h"
 #include "game/UiServicesStandin.h"
 #include "kit/app/Window.h"
@@ -15,6 +18,8 @@
 #include "lumenkit/Core.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Scene.h"
+#include "utils/DesktopFile.h"
+#include "utils/MissingTranslations.h"
 
 namespace {
 
@@ -26,6 +31,7 @@ protected:
         lumenkit::Scene::state().reset();
         lumenkit::Core::state().reset();
         LoadStuffStandin::state().reset();
+        TitleStandin::state().reset();
         UiServicesStandin::state().reset();
         GameFixture::TearDown();
     }
@@ -47,6 +53,29 @@ TEST_F(StartupTest, MainInitRunsTheSequenceToTheLoadingScreen) {
     EXPECT_TRUE(Game::state().cheatsactive);
     EXPECT_EQ(Standins::state().loaded.size(), 9u);
     EXPECT_EQ(ApplicationMain::state().exitlisteners.size(), 1u);
+}
+
+// A developer build that asks for the translation coverage report gets it once the loading
+// screen has the data and the title screen comes up; a play build never writes it.
+TEST_F(StartupTest, TheTitleScreenWritesTheCoverageReportOnlyWhenAsked) {
+    kit::sys::Storage::setFolder(install.string() + "/storage");
+    const std::string desktop = install.string() + "/desktop";
+    std::filesystem::create_directories(desktop);
+    utils::DesktopFile::setfolder(desktop);
+    ApplicationMain::registerclasses();
+    for (bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        lumenkit::Scene::state().reset();
+        TitleStandin::state().reset();
+        BuildConfig::state().generate_checkformissingtranslations = asked;
+        lumenkit::Scene::state().firstscene = &Main::reflection();
+        lumenkit::Scene::init();
+        EXPECT_EQ(TitleStandin::state().inits, 1);
+        EXPECT_EQ(TitleStandin::state().reportsrun, asked ? 1 : 0);
+        EXPECT_EQ(std::filesystem::exists(desktop + "/missingtranslations.csv"), asked);
+    }
+    utils::DesktopFile::setfolder("");
+    utils::MissingTranslations::state().reset();
 }
 
 TEST_F(StartupTest, QuitLogsSavesAndEndsWithZero) {

@@ -64,6 +64,12 @@ const Case kCases[] = {
     {"-7 % 3", "-1", ""},
     {"[-7 % 7, 5 % 0, 0x80000000 % -1, 1000 % 3, 100000 * 100000, -3 * 2]",
      "[0,NaN,0,1,1410065408,-6]", ""},
+    {"var x = -7; x %= 3; var y = 5; y %= 0; var z = 0x80000000; z %= -1; var w = 1000; w %= 3; "
+     "var v = -7; v %= 7; var u = 7.5; u %= 2; [x, y, z, w, v, u]",
+     "[-1,NaN,0,1,0,1.5]", ""},
+    {"function f(a) { var x = 1000; x %= a; var s = [300]; s[0] %= a; return [x, s[0], a %= -3]; "
+     "} f(7)",
+     "[6,6,1]", ""},
     {"'5' == 5", "false", ""},
     {"true == 1", "true", ""},
     {"'5' < 6 || '5' >= 6", "false", ""},
@@ -208,6 +214,12 @@ const Case kCases[] = {
      "2}), g({y: 3})]; f()",
      "[2,3,null1]", ""},
     {"function f() { var o = {n: log(1), m: log(2)}; return o.m + o.n; } f()", "3", "1,2"},
+    {"function f(o, p) return [o.a + o.b, o.a * p.b, o.z + 1, 1 - o.a, o.a + o.a, o.b - p, p.b + "
+     "p.b]; f({a: 2, b: 3}, {b: 4})",
+     "[5,8,null1,-1,4,3,8]", ""},
+    {"function f() { var o = {a: 1}; var g = function() { o.a = 5; return 1; }; var h = {b: 2}; "
+     "return [o.a + g(), o.a + h.b, {a: 3, a: 4}.a]; } f()",
+     "[2,7,4]", ""},
     // Methods of script objects: called in place, replaced, refitted.
     {"function f() { var o = {n: 1}; o.m = function(x) { o.n += x; return o.n; }; var r = []; "
      "for (i in 0...3) r.push(o.m(i)); o.m = function(x, ?y) return [x, y]; r.push(o.m(5)); "
@@ -313,6 +325,8 @@ TEST(Interp, Errors) {
         {"function f(a) return a.m(1); f(null)", "EInvalidAccess(m)", 21, 21},
         {"function f() { break; } f()", "EInvalidBreak", 15, 19},
         {"function f(a) { a[0] += 1; } f(null)", "Null Object Reference", -1, -1},
+        {"function f(o, n) return o.a * n.b; f({a: 1}, null)", "EInvalidAccess(b)", 30, 30},
+        {"function f(o) return o.a + nope.b; f({a: 1})", "EUnknownVariable(nope)", 27, 30},
     };
     for (auto& c : cases) {
         for (int way = 0; way < 3; ++way) {
@@ -343,16 +357,21 @@ TEST(Interp, Errors) {
 // the second function's switch keeps it from the resolved form.
 TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
     size_t depth[2];
-    const char* texts[] = {
-        "function f(n) { log(n); return [f(n + 1)]; } f(0)",
-        "function f(n) { log(n); switch (n) { case -1: 1; } return [f(n + 1)]; } f(0)"};
-    for (int i = 0; i < 2; ++i) {
-        Harness h;
-        EXPECT_THROW(h.run(texts[i]), Error);
-        depth[i] = h.log.size();
+    const char* texts[][2] = {
+        {"function f(n) { log(n); return [f(n + 1)]; } f(0)",
+         "function f(n) { log(n); switch (n) { case -1: 1; } return [f(n + 1)]; } f(0)"},
+        {"function f(o) { log(o.a); return [o.a * o.b, f(o)]; } f({a: 1, b: 2})",
+         "function f(o) { log(o.a); switch (1) { case -1: 1; } return [o.a * o.b, f(o)]; } f({a: "
+         "1, b: 2})"}};
+    for (auto& pair : texts) {
+        for (int i = 0; i < 2; ++i) {
+            Harness h;
+            EXPECT_THROW(h.run(pair[i]), Error);
+            depth[i] = h.log.size();
+        }
+        EXPECT_GT(depth[0], 100u);
+        EXPECT_EQ(depth[0], depth[1]) << pair[0];
     }
-    EXPECT_GT(depth[0], 100u);
-    EXPECT_EQ(depth[0], depth[1]);
 }
 
 // A method that replaces itself while it runs finishes as itself in a direct run,

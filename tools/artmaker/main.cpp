@@ -7,6 +7,13 @@
 //   region <name> <kind> <w> <h> [look]  one region of the open atlas, drawn as if named look
 //   offset <name> <x> <y>                an offsets.json entry of the open atlas
 //   end                                  packs and writes the open atlas
+//   root <folder>                        later paths are under data/<folder> (graphics at first)
+//   animation <path> <w> <h> <frames> <kind> [look]
+//                                        a document at <path>.json, w x h drawn (twice that in
+//                                        the document's 4K units), whose layer shows region
+//                                        "body" of pack.pck beside it, drawn as kind; with the
+//                                        kind "-" the layer shows region look of the folder's
+//                                        own atlas and no pack is written
 // The colour of a picture is the first palette word found in its name.
 #include <cairo.h>
 
@@ -19,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "Animation.h"
 #include "Draw.h"
 #include "Expand.h"
 #include "Pack.h"
@@ -78,6 +86,20 @@ bool writeAtlas(const fs::path& root, Atlas& atlas) {
     return ok;
 }
 
+// One document, and the one-region pack beside it unless kind is "-".
+bool writeAnimation(const fs::path& root, const std::string& path, int w, int h, int frames,
+                    const std::string& kind, const std::string& look) {
+    const fs::path json = root / (path + ".json");
+    fs::create_directories(json.parent_path());
+    const bool own = kind != "-";
+    std::ofstream(json) << art::animation(w * 2, h * 2, frames, own ? "body" : look);
+    if (!own) return !look.empty();
+    Atlas pack{(fs::path(path).parent_path() / "pack").string(),
+               {{"body", art::draw(kind, look.empty() ? path : look, w, h)}},
+               {}};
+    return writeAtlas(root, pack);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -86,7 +108,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ifstream in(argv[1]);
-    const fs::path root = fs::path(argv[2]) / "graphics";
+    fs::path root = fs::path(argv[2]) / "graphics";
     Atlas atlas;
     bool open = false;
     std::string line;
@@ -98,9 +120,17 @@ int main(int argc, char** argv) {
         int w = 0, h = 0;
         words >> cmd;
         if (cmd.empty() || cmd[0] == '#') continue;
-        if (cmd != "label") words >> name >> kind >> w >> h >> look;
+        if (cmd != "label" && cmd != "animation") words >> name >> kind >> w >> h >> look;
         bool ok = true;
-        if (cmd == "label") {
+        if (cmd == "root") {
+            root = fs::path(argv[2]) / name;
+        } else if (cmd == "animation") {
+            int frames = 0;
+            words >> name >> w >> h >> frames >> kind >> look;
+            ok = w > 0 && h > 0 && frames > 0 && !kind.empty();
+            for (const auto& n : art::expand(name))
+                ok = ok && writeAnimation(root, n, w, h, frames, kind, look);
+        } else if (cmd == "label") {
             ok = writeLabel(root, words);
         } else if (cmd == "image") {
             for (const auto& n : art::expand(name)) ok = ok && writeImage(root, n, kind, w, h);

@@ -1,0 +1,102 @@
+#include "elements/InnateAnnouncement.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "elements/Fighter.h"
+#include "elements/Innate.h"
+#include "game/CombatStandin.h"
+#include "game/Game.h"
+#include "game/Screen.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkitaddons/Easing.h"
+
+namespace elements {
+
+namespace {
+
+using CS = CombatStandin;
+using FighterPtr = std::shared_ptr<Fighter>;
+
+double easeoutback(double t, double b, double c, double d) {
+    return lumenkitaddons::Easing::easeOutBack(t, b, c, d);
+}
+
+void slidebox(const FighterPtr& f, double to, double seconds, kit::tween::Tweens::Curve curve,
+              std::function<void()> then = {}) {
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = seconds;
+    spec.curve = curve;
+    spec.complete = std::move(then);
+    Fighter* raw = f.get();
+    kit::tween::Tweens::shared().to(f,
+                                    {{"innateypos", [raw] { return raw->innateypos; },
+                                      [raw](double v) { raw->innateypos = v; }, to}},
+                                    std::move(spec));
+}
+
+void startturnof(const FighterPtr& f, const char* side) {
+    f->startturn();
+    CS::addcommand(side, "rolldice");
+}
+
+void playerstarts() {
+    if (auto p = CS::player()) startturnof(p, "playerturn");
+}
+
+// The box goes up and away; a trait that only said who goes first is spent.
+void hidebox(const FighterPtr& m) {
+    Game::sfx("hideinnate");
+    if (m->innate.size() == 1 && m->innate.front() == "goesfirst") {
+        slidebox(m, -25, CS::scaled(1), nullptr);
+        return;
+    }
+    std::weak_ptr<Fighter> weak = m;
+    slidebox(m, 2, CS::scaled(0.5), easeoutback, [weak] {
+        auto f = weak.lock();
+        if (!f) return;
+        for (int i = 0; i < 2; ++i)
+            if (auto at = std::find(f->innate.begin(), f->innate.end(), "goesfirst");
+                at != f->innate.end())
+                f->innate.erase(at);
+    });
+}
+
+} // namespace
+
+void InnateAnnouncement::announce() {
+    FighterPtr m = CS::monster();
+    if (!m || m->innate.empty()) {
+        playerstarts();
+        return;
+    }
+    Game::sfx("showinnate");
+    std::weak_ptr<Fighter> weak = m;
+    slidebox(m, Screen::state().heightmid - 10, CS::scaled(0.5), easeoutback, [weak] {
+        auto monster = weak.lock();
+        if (!monster) return;
+        const bool first = Innate::check(monster, "startcombat");
+        Game::delaycall(
+            [weak, first] {
+                auto f = weak.lock();
+                if (!f || !CS::state().scene.empty()) return;
+                hidebox(f);
+                if (first)
+                    startturnof(f, "monsterturn");
+                else
+                    playerstarts();
+            },
+            CS::scaled(2));
+    });
+}
+
+void InnateAnnouncement::tidy() {
+    FighterPtr m = CS::monster();
+    if (!m) return;
+    Innate::check(m, "endcombat");
+    slidebox(m, -125, CS::scaled(0.5), easeoutback);
+    Game::sfx("hideinnate");
+}
+
+} // namespace elements
