@@ -6,7 +6,6 @@
 #include "elements/CombatCommand.h"
 #include "elements/Fighter.h"
 #include "elements/InnateAnnouncement.h"
-#include "elements/Innate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/CombatStandin.h"
 #include "game/EquipmentStandin.h"
@@ -176,6 +175,10 @@ bool CombatCommand::presentation(const std::string& cmd, const std::string& cont
         audio::AudioControl::playvoice(voice, line);
         return true;
     }
+    if (cmd == "announceinnate") {
+        InnateAnnouncement::announce();
+        return true;
+    }
     if (cmd == "zizarava_flash") {
         Screen::flasheffect();
         Screen::shake();
@@ -186,7 +189,6 @@ bool CombatCommand::presentation(const std::string& cmd, const std::string& cont
     auto m = CS::monster();
     if (!p || !m) return true;
     if (cmd == "positionfighters") positionfighters(*p, *m);
-    if (cmd == "announceinnate") InnateAnnouncement::announce();
     if (cmd == "monsterspeakfirstwords") return firstwords(*m);
     if (cmd == "monsterspeaklastwords") {
         if (!m->lastwordscomplete(Game::state().selectedlastwords)) return false;

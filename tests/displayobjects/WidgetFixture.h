@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -97,6 +98,19 @@ protected:
     static std::string log() {
         std::string out;
         for (const auto& m : lumenkit::Debug::state().history) out += m + "\n";
+        return out;
+    }
+    // One frame whose drawing is draw, rendered on GL and read back.
+    kit::gpu::Bitmap drawnframe(const std::function<void()>& draw) {
+        Gui::prepare();
+        Screen::startupdate();
+        Screen::endupdate();
+        draw();
+        Screen::endrender();
+        Gui::finish();
+        stage->renderFrame(painter());
+        kit::gpu::Bitmap out;
+        EXPECT_TRUE(backend().readPixels(nullptr, out));
         return out;
     }
     // The pointer at (x, y); the left button down this frame (2), held (1) or up (0).

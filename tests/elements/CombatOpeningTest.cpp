@@ -21,6 +21,7 @@ protected:
         monster = Fighter::make("Frog");
     }
     void TearDown() override {
+        UiServicesStandin::state().reset();
         FinaleStandin::state().reset();
         FightFixture::TearDown();
     }

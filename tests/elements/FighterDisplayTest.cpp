@@ -21,6 +21,7 @@ class FighterDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         reset();
+        Fighter::registerclass();
         f->makedisplay();
     }
     void TearDown() override {

@@ -44,16 +44,7 @@ protected:
     static constexpr double X = 2377, Y = 89;
 
     kit::gpu::Bitmap render(double anchor = Gfx::RIGHT, int mode = 1) {
-        Gui::prepare();
-        Screen::startupdate();
-        Screen::endupdate();
-        f->showcombatstats(anchor, 0, 0, mode);
-        Screen::endrender();
-        Gui::finish();
-        stage->renderFrame(painter());
-        kit::gpu::Bitmap out;
-        EXPECT_TRUE(backend().readPixels(nullptr, out));
-        return out;
+        return drawnframe([&] { f->showcombatstats(anchor, 0, 0, mode); });
     }
     displayobjects::Print& print(int i) { return *f->textfield.at(static_cast<std::size_t>(i)); }
     std::string text(int i) {
@@ -184,15 +175,7 @@ TEST_F(FighterHudGlTest, TheBodyDrawsAtItsPlaceAndAnAnimationCastsItsShadow) {
     f->graphicxoff = 12;
     f->graphic = body;
     f->shadow = shadow;
-    Gui::prepare();
-    Screen::startupdate();
-    Screen::endupdate();
-    f->show(3, 0, 0.5);
-    Screen::endrender();
-    Gui::finish();
-    stage->renderFrame(painter());
-    kit::gpu::Bitmap px;
-    ASSERT_TRUE(backend().readPixels(nullptr, px));
+    const auto px = drawnframe([&] { f->show(3, 0, 0.5); });
     EXPECT_DOUBLE_EQ(body->x, 612);
     EXPECT_DOUBLE_EQ(body->y, 300) << "whole units";
     // The body spans x 612..1212, y 300..900: columns 11 to 19, rows 11 to 20.

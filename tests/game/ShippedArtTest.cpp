@@ -60,6 +60,9 @@ std::vector<std::string> images() {
                                     "ui/diceslots/shade_black",
                                     "characters/charicon_unknown",
                                     "characters/misc/charicon_zizarava",
+                                    "characters/misc/charicon_zizarava_1080",
+                                    "ui/combat/shadowbar",
+                                    "ui/combat/statusbar_back",
                                     "backgrounds/cutscenes/placeholder_bg",
                                     "backgrounds/combat/finale/zizarava_finale",
                                     "backgrounds/overworld/mountain_02",
@@ -76,6 +79,11 @@ std::vector<std::string> images() {
         out.push_back("ui/diceslots/countdown_" + s);
         out.push_back("ui/diceslots/shade_" + s);
         if (s != "grey") out.push_back("ui/buttons/buttons_" + s);
+    }
+    // The speech boxes' and the status bar's portraits.
+    for (const char* c : kCharacters) {
+        out.push_back("characters/" + std::string(c) + "/charicon_" + c + "_1080");
+        out.push_back(std::string(c) + "_icon_1080");
     }
     for (const char* c : kCharacters)
         for (int i = 1; i <= 4; ++i)
