@@ -146,7 +146,7 @@ TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
             for (int seed = 3; seed < 8 && inflicted({{script, cards}}).count(status) &&
                                !FightSimulator::statusesseen().count(status);
                  ++seed)
-                FightSimulator::play(clock, "Warrior", "Yeti", seed, {cards.front()});
+                FightSimulator::play(clock, "Warrior", "Yeti", seed, extras({cards.front()}));
     // A status the pairings never showed comes in through the cards that inflict it.
     const auto& seen = FightSimulator::statusesseen();
     for (const auto& [script, cards] : scripts)
