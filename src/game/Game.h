@@ -51,7 +51,8 @@ public:
     };
 
     struct State {
-        bool has4kassets = true;
+        // The install carries the 4K art set; ours ships the 1080 set only.
+        bool has4kassets = false;
         // The logical screen shows "(modding cheats are active)" while true.
         bool cheatsactive = false;
         bool flickactive = false;

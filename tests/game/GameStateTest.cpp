@@ -106,7 +106,7 @@ TEST_F(GameStateTest, InitSetsThePlayStartValues) {
     EXPECT_EQ(Game::state().backgroundcol, 0);
     EXPECT_EQ(Game::state().playeroffset, nullptr);
     EXPECT_EQ(Game::state().playeranimationstate, 9);
-    EXPECT_TRUE(Game::state().has4kassets);
+    EXPECT_FALSE(Game::state().has4kassets); // only the 1080 art set is built
     clock.advanceMs(2500);
     Game::init();
     const auto& s = Game::state();
