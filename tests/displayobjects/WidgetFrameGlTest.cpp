@@ -34,35 +34,28 @@ namespace {
 class WidgetFrameGlTest : public WidgetFixture {
 protected:
     kit::gpu::Bitmap render() {
-        Gui::prepare();
-        Screen::startupdate();
-        Screen::endupdate();
-        backdrop.show(0, 0, 3840, 2160, 0x203040);
-        fill.show(120, 120, 1200, 720, 0xC02020);
-        lumenkit::Gfx::set_linethickness(120);
-        box.show(1500, 120, 1200, 720, 0x20C020);
-        quad.composegradient(0x0000FF, 0x0000FF, 0xFFFFFF, 0xFFFFFF);
-        quad.draw();
-        image.show(2900, 1200, "r1", sheet, 1, 30);
-        Gui::moveto(120, 1500);
-        button.show("Go");
-        button.draw();
-        line.drawno_translate(120, 900, "WW", 0xFFFF00, 1, big);
-        typed.drawno_translate(1500, 900, "WWWW", 0.5, 0x00FFFF, 1, big);
-        disc->draw();
-        Gui::moveto(2700, 400);
-        toggle.radio("On", true, big);
-        ScrollField::update(list, "list", 2700, 700, 960, 400);
-        pointer(3400, 100, 0); // over the tooltip's hot spot
-        TooltipManager::draw();
-        speech.display(1400, 1700, {"Hi"});
-        save->draw(2300, 1760);
-        Screen::endrender();
-        Gui::finish();
-        stage->renderFrame(painter());
-        kit::gpu::Bitmap out;
-        EXPECT_TRUE(backend().readPixels(nullptr, out));
-        return out;
+        return drawnframe([&] {
+            backdrop.show(0, 0, 3840, 2160, 0x203040);
+            fill.show(120, 120, 1200, 720, 0xC02020);
+            lumenkit::Gfx::set_linethickness(120);
+            box.show(1500, 120, 1200, 720, 0x20C020);
+            quad.composegradient(0x0000FF, 0x0000FF, 0xFFFFFF, 0xFFFFFF);
+            quad.draw();
+            image.show(2900, 1200, "r1", sheet, 1, 30);
+            Gui::moveto(120, 1500);
+            button.show("Go");
+            button.draw();
+            line.drawno_translate(120, 900, "WW", 0xFFFF00, 1, big);
+            typed.drawno_translate(1500, 900, "WWWW", 0.5, 0x00FFFF, 1, big);
+            disc->draw();
+            Gui::moveto(2700, 400);
+            toggle.radio("On", true, big);
+            ScrollField::update(list, "list", 2700, 700, 960, 400);
+            pointer(3400, 100, 0); // over the tooltip's hot spot
+            TooltipManager::draw();
+            speech.display(1400, 1700, {"Hi"});
+            save->draw(2300, 1760);
+        });
     }
     void SetUp() override {
         WidgetFixture::SetUp();

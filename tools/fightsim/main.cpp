@@ -2,7 +2,8 @@
 // writer runs it after editing data/; it fails when any script of a fight failed.
 //
 //   fightsim --character NAME|all --fighter NAME|all --seed N --fights K [--data FOLDER]
-//            [--cards NAME|NAME...] [--verbose]
+//            [--cards NAME|NAME...] [--remixes NAME|NAME...] [--episode N] [--skills]
+//            [--verbose]
 
 #include <algorithm>
 #include <charconv>
@@ -28,13 +29,15 @@ struct Options {
     std::string install = kit::sys::BaseFolder::folder();
     // Also the game's log and the fight's commands, for a fight that went wrong.
     bool verbose = false;
-    // Cards the player holds besides the character's own, to try a new card.
-    std::vector<std::string> cards;
+    // Cards the player holds besides the character's own, to try a new card; remixes for
+    // the rules, the character's episode, and whether the player presses its skills.
+    FightSimulator::Extras extras;
 };
 
 constexpr std::string_view usage =
     "usage: fightsim --character NAME|all --fighter NAME|all --seed N --fights K "
-    "[--cards NAME|NAME...] [--data INSTALLFOLDER] [--verbose]";
+    "[--cards NAME|NAME...] [--remixes NAME|NAME...] [--episode N] [--skills] "
+    "[--data INSTALLFOLDER] [--verbose]";
 
 std::vector<std::string> split(const std::string& text) {
     std::vector<std::string> out;
@@ -55,8 +58,8 @@ bool number(std::string_view text, std::int32_t& out) {
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; i += 2) {
         const std::string_view key = argv[i];
-        if (key == "--verbose") {
-            o.verbose = true;
+        if (key == "--verbose" || key == "--skills") {
+            (key == "--verbose" ? o.verbose : o.extras.useskills) = true;
             --i;
             continue;
         }
@@ -69,8 +72,12 @@ bool parse(int argc, char** argv, Options& o) {
         else if (key == "--data")
             o.install = value;
         else if (key == "--cards")
-            o.cards = split(value);
-        else if (key == "--seed") {
+            o.extras.cards = split(value);
+        else if (key == "--remixes")
+            o.extras.remixes = split(value);
+        else if (key == "--episode") {
+            if (!number(value, o.extras.episode) || o.extras.episode < 1) return false;
+        } else if (key == "--seed") {
             if (!number(value, o.seed)) return false;
         } else if (key == "--fights") {
             if (!number(value, o.fights) || o.fights < 1) return false;
@@ -123,13 +130,11 @@ int main(int argc, char** argv) {
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard(clock);
     int failed = 0;
-    FightSimulator::Extras extras;
-    extras.cards = o.cards;
     for (const std::string& c : characters)
         for (const std::string& f : fighters)
             for (std::int32_t k = 0; k < o.fights; ++k) {
                 try {
-                    const auto r = FightSimulator::play(clock, c, f, o.seed + k, extras);
+                    const auto r = FightSimulator::play(clock, c, f, o.seed + k, o.extras);
                     kit::log::Log::write(FightSimulator::line(r));
                     printerrors(r.errors);
                     if (o.verbose) {
