@@ -5,6 +5,8 @@
 #include "elements/Fighter.h"
 #include "elements/StatusEffect.h"
 #include "elements/TurnHistory.h"
+#include "displayobjects/ISprite.h"
+#include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/templates/TemplateFields.h"
 
@@ -19,6 +21,11 @@ dyn::Value vars(const F& f) {
     auto map = std::make_shared<dyn::Dict>();
     for (const auto& [k, v] : f.gamevar) map->set(k, v);
     return dyn::Value::map(map);
+}
+
+// A graphic by name: the sprite itself when it answers by name, else null.
+dyn::Value spritevalue(const std::shared_ptr<displayobjects::ISprite>& sprite) {
+    return dyn::Value::instance(std::dynamic_pointer_cast<dyn::Reflected>(sprite));
 }
 
 void fields(B& b) {
@@ -80,6 +87,14 @@ void fields(B& b) {
         .field("status", &F::status)
         .field("innate", &F::innate)
         .field("innateypos", &F::innateypos)
+        .field("graphic", [](F& f) { return spritevalue(f.graphic); })
+        .field("graphicanimated", &F::graphicanimated)
+        .field("graphicxoff", &F::graphicxoff)
+        .field("graphicyoff", &F::graphicyoff)
+        .field("shadow", [](F& f) { return spritevalue(f.shadow); })
+        .field("shadowxoff", &F::shadowxoff)
+        .field("shadowyoff", &F::shadowyoff)
+        .field("charactertemplate", &F::charactertemplate)
         .field("scriptbeforecombat", &F::scriptbeforecombat)
         .field("scriptaftercombat", &F::scriptaftercombat)
         .field("scriptbeforestartturn", &F::scriptbeforestartturn)

@@ -4,6 +4,7 @@
 #include "displayobjects/AnimatedAESpriteStandin.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/PlayerOverworld.h"
+#include "dyn/Class.h"
 #include "dyn/Error.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"
@@ -141,6 +142,14 @@ TEST_F(ArtFightersTest, MonsterOffsetsFollowTheGraphicsWidth) {
         EXPECT_EQ(f->graphicxoff, r.xoff) << r.name;
         EXPECT_EQ(f->graphicyoff, r.yoff) << r.name;
         EXPECT_EQ(f->graphicanimated, r.animated) << r.name;
+        // The same by name, the graphic being the sprite itself.
+        const dyn::Value v = dyn::Value::instance(f);
+        const dyn::Class& cls = *f->reflectedClass();
+        EXPECT_EQ(cls.get(v, "graphicxoff").toInt(), r.xoff) << r.name;
+        EXPECT_EQ(cls.get(v, "graphicanimated").asBool(), r.animated) << r.name;
+        EXPECT_EQ(cls.get(v, "graphic").instancePtr().get(),
+                  dynamic_cast<dyn::Reflected*>(f->graphic.get()))
+            << r.name;
     }
     EXPECT_TRUE(dynamic_cast<displayobjects::LumenkitSprite*>(Art::state().monster.get()));
     EXPECT_TRUE(logged("Loading mod graphic data/animations/slime/slime.png"));
