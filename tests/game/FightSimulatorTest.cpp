@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "elements/DiceSlotType.h"
+#include "elements/templates/EquipmentTemplate.h"
 #include "game/CombatStandin.h"
 #include "game/FightSimulator.h"
 #include "game/Gamedata.h"
@@ -60,6 +61,16 @@ protected:
             for (std::sregex_iterator it(script.begin(), script.end(), call), end; it != end; ++it)
                 if ((*it)[1] != "ALTERNATE") out.insert(lumenkit::S::lowercase((*it)[1].str()));
         return out;
+    }
+    // A card of our dagger's shape that gives both fighters the status, then strikes.
+    static std::string inflictingcard(const std::string& status) {
+        auto t = std::make_shared<elements::templates::EquipmentTemplate>(
+            *Gamedata::getequipmenttemplate("Dagger"));
+        t->name = "Test " + status;
+        t->script =
+            "inflictself(\"" + status + "\", 1); inflict(\"" + status + "\", 1); attack(d);";
+        Gamedata::state().equipmenttemplates.push_back(t);
+        return t->name;
     }
     // The cards whose one slot is a counter lock.
     static std::vector<std::string> countercards() {
@@ -123,7 +134,8 @@ TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
     // Counter cards open once the Robot has counted their dice this turn: the Robot of the
     // episode that asks the machine for dice plays each, pressing its skills.
     for (const std::string& card : countercards())
-        for (std::int32_t seed = 1; seed <= 40 && !FightSimulator::cardsused().count(card); ++seed) {
+        for (std::int32_t seed = 1; seed <= 40 && !FightSimulator::cardsused().count(card);
+             ++seed) {
             const auto r =
                 FightSimulator::play(clock, "Robot", "Yeti", seed, extras({card}, {}, 2, true));
             EXPECT_EQ(r.scripterrors, 0) << report(r);
@@ -180,6 +192,14 @@ TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
         if (Gamedata::getstatustemplate("alternate_" + status))
             EXPECT_TRUE(seen.count("alternate_" + status))
                 << "alternate_" << status << " never showed on a fighter";
+    // A status no card of data/ inflicts comes in through a card made for the test, so its
+    // rule still runs in a fight.
+    for (const auto& st : std::vector(Gamedata::state().statustemplates))
+        if (!seen.count(st->name))
+            expectclean(FightSimulator::play(clock, "Warrior", "Yeti", 3,
+                                             extras({inflictingcard(st->name)})));
+    for (const auto& st : Gamedata::state().statustemplates)
+        EXPECT_TRUE(seen.count(st->name)) << st->name << " never showed on a fighter";
     std::set<std::string> traits;
     for (const auto& t : Gamedata::state().fightertemplates)
         for (const auto& i : t->innate) traits.insert(i);
