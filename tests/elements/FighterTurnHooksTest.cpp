@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/JesterEnemyStandin.h"
@@ -16,10 +17,7 @@ class FighterTurnHooks : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        player = hero("Warrior");
-        monster = Fighter::make("Yeti");
-        Game::set_player(player);
-        Game::set_monster(monster);
+        std::tie(player, monster) = warrioragainstyeti();
     }
     void TearDown() override {
         JesterEnemyStandin::state().reset();
@@ -80,10 +78,7 @@ TEST_F(FighterTurnHooks, EveryTurnHookRunsForItsOwnFighter) {
         const std::string label = "hook " + std::to_string(static_cast<int>(c.hook)) + " where " +
                                   std::to_string(static_cast<int>(c.where)) +
                                   (c.forplayer ? " player" : " monster");
-        player = hero("Warrior");
-        monster = Fighter::make("Yeti");
-        Game::set_player(player);
-        Game::set_monster(monster);
+        std::tie(player, monster) = warrioragainstyeti();
         Rules::reset();
         FighterPtr own = c.forplayer ? player : monster;
         FighterPtr other = c.forplayer ? monster : player;

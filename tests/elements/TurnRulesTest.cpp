@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "dyn/Error.h"
 #include "elements/DiceSlotType.h"
 #include "game/Screen.h"
@@ -12,10 +14,7 @@ class TurnRules : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        player = hero("Warrior");
-        monster = Fighter::make("Yeti");
-        Game::set_player(player);
-        Game::set_monster(monster);
+        std::tie(player, monster) = warrioragainstyeti();
     }
     std::vector<std::int32_t> faces(const std::vector<Fighter::DicePtr>& dice) {
         std::vector<std::int32_t> out;

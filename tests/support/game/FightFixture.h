@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,6 +90,13 @@ protected:
         // A character whose episode lists no skill card is still the one playing.
         if (!f->isplayer) f->createplayer(nullptr);
         return f;
+    }
+    // The Warrior against the Yeti, both set in the game state, as most rule tests want them.
+    static std::pair<FighterPtr, FighterPtr> warrioragainstyeti() {
+        auto pair = std::make_pair(hero("Warrior"), elements::Fighter::make("Yeti"));
+        Game::set_player(pair.first);
+        Game::set_monster(pair.second);
+        return pair;
     }
     void begin(const FighterPtr& player, const FighterPtr& monster) {
         Game::set_player(player);
