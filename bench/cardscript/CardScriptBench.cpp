@@ -12,6 +12,7 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/Game.h"
 #include "game/Gamedata.h"
+#include "game/Particles.h"
 #include "game/Script.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
@@ -36,6 +37,7 @@ struct Fight {
             std::make_shared<lumenkit::FolderSource>(ROLLMIRE_SOURCE_ROOT));
         lumenkit::Data::initassets();
         Gamedata::loadall();
+        Particles::enable();
         hero = fighter("Hero");
         foe = fighter("Foe");
         Game::set_player(hero);
@@ -58,6 +60,15 @@ struct Fight {
     void heal() {
         for (Fighter* f : {hero.get(), foe.get()}) f->hp = f->maxhp = 1000000;
     }
+    // Now and then, off the clock, the hit numbers and particles retired, as the frames of a
+    // fight retire them (otherwise the pools only grow).
+    void retire(benchmark::State& state) {
+        if ((++uses & 63) != 0) return;
+        state.PauseTiming();
+        Particles::clear();
+        state.ResumeTiming();
+    }
+    int uses = 0;
     dyn::Value use(elements::RollmireScript& s) {
         return Script::actionexecute(s, hero, foe, 7, dice, card);
     }
@@ -72,6 +83,7 @@ void TypicalCardScript(benchmark::State& state) {
         fight.heal();
         Script::state().error.reset();
         benchmark::DoNotOptimize(fight.use(*script));
+        fight.retire(state);
         failed += Script::state().error ? 1 : 0;
     }
     state.counters["failed"] = failed;
@@ -83,7 +95,10 @@ BENCHMARK(TypicalCardScript);
 void HostShare(benchmark::State& state) {
     Fight fight;
     auto script = Script::load("bonus(d);");
-    for (auto _ : state) benchmark::DoNotOptimize(fight.use(*script));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fight.use(*script));
+        fight.retire(state);
+    }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(HostShare);
@@ -100,6 +115,7 @@ void EveryCardScript(benchmark::State& state) {
         for (const auto& s : scripts) {
             Script::state().error.reset();
             benchmark::DoNotOptimize(fight.use(*s));
+            fight.retire(state);
             failed += Script::state().error ? 1 : 0;
         }
     }
@@ -118,6 +134,7 @@ void LoadAndRun(benchmark::State& state) {
         fight.heal();
         auto s = Script::load("attack(d);");
         benchmark::DoNotOptimize(fight.use(*s));
+        fight.retire(state);
     }
     state.SetItemsProcessed(state.iterations());
 }
