@@ -17,7 +17,7 @@ class FighterTurnHooks : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        std::tie(player, monster) = warrioragainstyeti();
+        std::tie(player, monster) = matchup("Warrior", "Yeti");
     }
     void TearDown() override {
         JesterEnemyStandin::state().reset();
@@ -78,7 +78,7 @@ TEST_F(FighterTurnHooks, EveryTurnHookRunsForItsOwnFighter) {
         const std::string label = "hook " + std::to_string(static_cast<int>(c.hook)) + " where " +
                                   std::to_string(static_cast<int>(c.where)) +
                                   (c.forplayer ? " player" : " monster");
-        std::tie(player, monster) = warrioragainstyeti();
+        std::tie(player, monster) = matchup("Warrior", "Yeti");
         Rules::reset();
         FighterPtr own = c.forplayer ? player : monster;
         FighterPtr other = c.forplayer ? monster : player;

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "elements/Jinx.h"
 #include "elements/JinxApply.h"
 #include "game/JinxPanelStandin.h"
@@ -15,10 +17,7 @@ protected:
         FightFixture::SetUp();
         JinxApply::state().reset();
         JinxPanelStandin::state().reset();
-        player = hero("Warrior");
-        monster = Fighter::make("Frog");
-        Game::set_player(player);
-        Game::set_monster(monster);
+        std::tie(player, monster) = matchup("Warrior", "Frog");
     }
     void TearDown() override {
         JinxApply::state().reset();

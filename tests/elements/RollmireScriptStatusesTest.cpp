@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "game/Screen.h"
 #include "game/Script.h"
 #include "support/game/FightFixture.h"
@@ -11,10 +13,7 @@ class ScriptStatuses : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        player = hero("Warrior");
-        monster = Fighter::make("Frog");
-        Game::set_player(player);
-        Game::set_monster(monster);
+        std::tie(player, monster) = matchup("Warrior", "Frog");
         EquipmentStandin::state().reset();
         Script::state().error.reset();
     }

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "elements/StatusApply.h"
 #include "game/Script.h"
 #include "support/game/FightFixture.h"
@@ -13,10 +15,7 @@ class StatusRules : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        player = hero("Warrior");
-        monster = Fighter::make("Frog");
-        Game::set_player(player);
-        Game::set_monster(monster);
+        std::tie(player, monster) = matchup("Warrior", "Frog");
         Standins::state().played.clear();
         Script::state().programs.clear();
     }

@@ -14,7 +14,7 @@ class TurnRules : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        std::tie(player, monster) = warrioragainstyeti();
+        std::tie(player, monster) = matchup("Warrior", "Yeti");
     }
     std::vector<std::int32_t> faces(const std::vector<Fighter::DicePtr>& dice) {
         std::vector<std::int32_t> out;

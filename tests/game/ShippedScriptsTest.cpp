@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "elements/RollmireScript.h"
@@ -37,10 +38,7 @@ protected:
 };
 
 TEST_F(ShippedScripts, CallOnlyBoundNames) {
-    player = hero("Warrior");
-    monster = Fighter::make("Frog");
-    Game::set_player(player);
-    Game::set_monster(monster);
+    std::tie(player, monster) = matchup("Warrior", "Frog");
     action("probe", "nosuchname();");
     ASSERT_EQ(unknown.size(), 1u);
     unknown.clear();

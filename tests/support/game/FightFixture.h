@@ -91,12 +91,15 @@ protected:
         if (!f->isplayer) f->createplayer(nullptr);
         return f;
     }
-    // The Warrior against the Yeti, both set in the game state, as most rule tests want them.
-    static std::pair<FighterPtr, FighterPtr> warrioragainstyeti() {
-        auto pair = std::make_pair(hero("Warrior"), elements::Fighter::make("Yeti"));
-        Game::set_player(pair.first);
-        Game::set_monster(pair.second);
-        return pair;
+    // A character against a fighter of our data, both set in the game state, as most rule
+    // tests want them (made in that order: the order of arguments is not defined).
+    static std::pair<FighterPtr, FighterPtr> matchup(const std::string& character,
+                                                     const std::string& fighter) {
+        FighterPtr player = hero(character);
+        FighterPtr monster = elements::Fighter::make(fighter);
+        Game::set_player(player);
+        Game::set_monster(monster);
+        return {player, monster};
     }
     void begin(const FighterPtr& player, const FighterPtr& monster) {
         Game::set_player(player);
