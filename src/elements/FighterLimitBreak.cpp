@@ -149,7 +149,9 @@ void Fighter::drawlimitlabel(double x, double y, bool full) {
     usefont(l.gamefont);
 }
 
+// Without the tooltip there is nothing to hide, and no picture to load for its size.
 void Fighter::hidelimitbreak() {
+    if (!TooltipManager::hastooltip(TOOLTIP)) return;
     makelimitsprites();
     TooltipManager::updatehotspot(TOOLTIP, 0, -Screen::state().height, limitbarback->get_width(),
                                   limitbarback->get_height());

@@ -201,6 +201,9 @@ TEST_F(FighterLimitBreakGlTest, ReachableByNameAndHiddenOffTheScreen) {
     auto plain = std::make_shared<Fighter>();
     plain->drawlimitbreak(600, 600);
     EXPECT_EQ(plain->limitbarback, nullptr) << "no limit break, nothing drawn";
+    TooltipManager::removetooltip(kTip);
+    plain->hidelimitbreak();
+    EXPECT_EQ(plain->limitbarback, nullptr) << "no tooltip, nothing to hide";
 }
 
 TEST_F(FighterLimitBreakGlTest, TheTooltipFollowsTheLimitBreakAndTheChargeStays) {
