@@ -7,6 +7,8 @@
 #include "dyn/Reflect.h"
 #include "elements/Fighter.h"
 #include "elements/StatusEffect.h"
+#include "elements/templates/ItemTemplate.h"
+#include "game/Gamedata.h"
 #include "game/HudStandin.h"
 #include "kit/app/FakeClock.h"
 #include "kit/display/Image.h"
@@ -42,6 +44,7 @@ protected:
         kit::tween::Tweens::shared().clear();
         TooltipManager::state().reset();
         HudStandin::state().reset();
+        Gamedata::state().reset();
         WidgetFixture::TearDown();
     }
     kit::gpu::Bitmap gauge() {
@@ -207,6 +210,10 @@ TEST_F(FighterLimitBreakGlTest, ReachableByNameAndHiddenOffTheScreen) {
 }
 
 TEST_F(FighterLimitBreakGlTest, TheTooltipFollowsTheLimitBreakAndTheChargeStays) {
+    auto smash = std::make_shared<elements::templates::ItemTemplate>();
+    smash->name = "Bear Smash";
+    smash->description = "Smash for 10 damage.";
+    Gamedata::state().itemtemplates.push_back(smash);
     TooltipManager::removetooltip(kTip); // as at the start of a fight
     f->changelimitbreak("Bear Smash");
     EXPECT_FALSE(TooltipManager::hastooltip(kTip)) << "nothing drawn, no tooltip made";
@@ -214,6 +221,7 @@ TEST_F(FighterLimitBreakGlTest, TheTooltipFollowsTheLimitBreakAndTheChargeStays)
     gauge();
     ASSERT_TRUE(TooltipManager::hastooltip(kTip)) << "the first frame registers it";
     EXPECT_EQ(tipline(0), "[yellow]Bear Smash[]");
+    EXPECT_EQ(tipline(1), "Smash for 10 damage.");
     EXPECT_EQ(tooltip().layoutstyle, "limitbreak");
     const auto* before = &tooltip();
     f->changelimitbreak("Bear Smash");
