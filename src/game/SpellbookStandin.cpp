@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "dyn/Error.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
 #include "elements/Spell.h"
-#include "game/Gamedata.h"
 #include "game/Game.h"
+#include "game/Gamedata.h"
+#include "lumenkit/Debug.h"
 
 SpellbookStandin::State& SpellbookStandin::state() {
     static State s;
@@ -24,10 +26,19 @@ std::vector<SpellbookStandin::SpellPtr> SpellbookStandin::emptyspells() {
 
 void SpellbookStandin::learnspell(const std::string& spell, std::int32_t slot) {
     if (slot < 1 || slot > static_cast<std::int32_t>(spellslots)) return;
-    const bool isdouble = !spell.empty() && Gamedata::getspelltemplate(spell)->requirements == 2;
+    SpellPtr learnt;
+    try {
+        const bool isdouble =
+            !spell.empty() && Gamedata::getspelltemplate(spell)->requirements == 2;
+        learnt = std::make_shared<elements::Spell>(spell, slot, isdouble);
+    } catch (const dyn::Error& e) {
+        // A fighter's table naming no spell must not stop the run: the slot stays empty.
+        lumenkit::Debug::log(e.what());
+        learnt = std::make_shared<elements::Spell>("", slot);
+    }
     auto& entry = state().spells[static_cast<std::size_t>(slot - 1)];
     if (entry) entry->dispose();
-    entry = std::make_shared<elements::Spell>(spell, slot, isdouble);
+    entry = learnt;
     state().showspellbookinstructions = false;
 }
 

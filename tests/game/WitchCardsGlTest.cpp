@@ -4,6 +4,7 @@
 #include "displayobjects/Print.h"
 #include "displayobjects/TinyDiceGraphicStandin.h"
 #include "dyn/Class.h"
+#include "dyn/Error.h"
 #include "dyn/Registry.h"
 #include "elements/Equipment.h"
 #include "elements/Spell.h"
@@ -193,6 +194,14 @@ TEST_F(WitchCardsGlTest, TheViewerShowsSixSpellsWithTheChosenOneHighlighted) {
     const auto before = stage->children().size();
     drawnframe([&] { Game::inventorywitchskillcard(nullptr, spells[0]); });
     EXPECT_EQ(stage->children().size(), before);
+}
+
+TEST_F(WitchCardsGlTest, ASpellWithoutATemplateIsReportedAndLeavesItsSlotEmpty) {
+    SpellbookStandin::learnspell("Fireball", 2);
+    SpellbookStandin::learnspell("Nosuchspell", 2);
+    EXPECT_EQ(SpellbookStandin::spellname(1), "");
+    EXPECT_NE(log().find("no spell template for \"Nosuchspell\""), std::string::npos) << log();
+    EXPECT_THROW(Spell("Nosuchspell", 2, false), dyn::Error) << "a spell itself needs one";
 }
 
 TEST_F(WitchCardsGlTest, APickupCentresTheCardOverItsBackingWithTheSpellBelow) {
