@@ -108,10 +108,14 @@ void Spell::drawavailable(double x, double y, bool showdice, bool highlight) {
 }
 
 void Spell::drawdice(double x, double y, bool showdice) {
-    const auto face = [&](std::size_t i) {
-        return showdice && !requirementsmatched[i] ? requirements[i] - 1 : EMPTYDIE;
+    // Scripts may leave the matched flags shorter than the requirements.
+    const auto matched = [&](std::size_t i) {
+        return i < requirementsmatched.size() && requirementsmatched[i];
     };
-    const auto alpha = [&](std::size_t i) { return requirementsmatched[i] ? 0.5 : 1.0; };
+    const auto face = [&](std::size_t i) {
+        return showdice && !matched(i) ? requirements[i] - 1 : EMPTYDIE;
+    };
+    const auto alpha = [&](std::size_t i) { return matched(i) ? 0.5 : 1.0; };
     if (requirements.size() >= 2) {
         img_tinydice[0]->drawframe(x + 24, y, face(0), alpha(0));
         img_tinydice[1]->drawframe(x + 168, y, face(1), alpha(1));
@@ -143,20 +147,23 @@ void Spell::decayflash() {
     if (flash > 0) flash = std::max(0.0, flash - Game::state().deltatime);
 }
 
+// The unavailable row goes too: a row taken off while unavailable must not leave it shown.
 void Spell::remove() {
     if (!created) return;
-    img_spellname->remove();
-    img_spellbackground->remove();
-    img_highlightspellbackground->remove();
+    for (const auto& p : {img_spellname, img_unavailablespellname}) p->remove();
+    for (const auto& sprite :
+         {img_spellbackground, img_unavailablespellbackground, img_highlightspellbackground})
+        sprite->remove();
     for (const auto& die : img_tinydice) die->remove();
 }
 
 void Spell::dispose() {
-    remove();
     if (!created) return;
-    img_spellname->dispose();
-    img_spellbackground->dispose();
-    img_highlightspellbackground->dispose();
+    remove();
+    for (const auto& p : {img_spellname, img_unavailablespellname}) p->dispose();
+    for (const auto& sprite :
+         {img_spellbackground, img_unavailablespellbackground, img_highlightspellbackground})
+        sprite->dispose();
     for (const auto& die : img_tinydice) die->dispose();
     created = false;
 }
@@ -167,11 +174,17 @@ const dyn::Class& Spell::reflection() {
         dyn::ClassBuilder<S> b("elements.Spell");
         b.constructor<std::string, std::int32_t, bool>()
             .field("img_spellname", &S::img_spellname)
+            .hostWritesOnly()
             .field("img_spellbackground", &S::img_spellbackground)
+            .hostWritesOnly()
             .field("img_unavailablespellbackground", &S::img_unavailablespellbackground)
+            .hostWritesOnly()
             .field("img_unavailablespellname", &S::img_unavailablespellname)
+            .hostWritesOnly()
             .field("img_highlightspellbackground", &S::img_highlightspellbackground)
+            .hostWritesOnly()
             .field("created", &S::created)
+            .hostWritesOnly()
             .field("name", &S::name)
             .field("requirements", &S::requirements)
             .field("requirementsmatched", &S::requirementsmatched)

@@ -118,6 +118,19 @@ TEST_F(WitchCardsGlTest, ARowShowsItsColourHighlightFlashAndTheUnavailableForm) 
     EXPECT_TRUE(near(at(px, 1030, 670), {0x40, 0, 0, 255}, 3));
     EXPECT_FALSE(shown(s.img_unavailablespellname));
     EXPECT_TRUE(shown(s.img_spellname));
+
+    // A row taken off while unavailable leaves nothing; a freed one is built again.
+    SpellbookStandin::state().spells_availablethisturn[0] = false;
+    drawnframe([&] { s.draw(600, 600, true, false, 0); });
+    s.remove();
+    px = drawnframe([] {});
+    EXPECT_TRUE(near(at(px, 1030, 670), {0, 0, 0, 255}, 3));
+    EXPECT_FALSE(shown(s.img_unavailablespellname));
+    s.dispose();
+    EXPECT_FALSE(s.created);
+    drawnframe([&] { s.draw(600, 600, true, false, 0); });
+    EXPECT_TRUE(s.created);
+    EXPECT_TRUE(shown(s.img_unavailablespellbackground));
 }
 
 TEST_F(WitchCardsGlTest, DiceShowTheFaceToPlaceOrAnEmptyDie) {
@@ -141,6 +154,8 @@ TEST_F(WitchCardsGlTest, DiceShowTheFaceToPlaceOrAnEmptyDie) {
          "ui/dice/lildie_empty",
          "ui/dice/lildie_empty"},
         {"Fireball", 7, false, true, {false}, "", ""},
+        // Flags a script left short count as unmatched.
+        {"Twinbolt", 5, true, true, {}, "ui/dice/lildie_5", "ui/dice/lildie_5"},
     };
     for (const Case& c : cases) {
         Spell s(c.name, c.slot, c.isdouble);
@@ -152,7 +167,8 @@ TEST_F(WitchCardsGlTest, DiceShowTheFaceToPlaceOrAnEmptyDie) {
         if (!c.first.empty())
             EXPECT_DOUBLE_EQ(s.img_tinydice[0]->face.get_x(), c.isdouble ? 624 : 696);
         if (!c.first.empty())
-            EXPECT_DOUBLE_EQ(s.img_tinydice[0]->face.img->get_alpha(), c.matched[0] ? 0.5 : 1);
+            EXPECT_DOUBLE_EQ(s.img_tinydice[0]->face.img->get_alpha(),
+                             !c.matched.empty() && c.matched[0] ? 0.5 : 1);
     }
     Spell empty("", 4, false);
     const auto px = drawnframe([&] { empty.draw(600, 600); });
