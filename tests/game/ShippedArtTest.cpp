@@ -4,6 +4,7 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/Art.h"
 #include "game/Gamedata.h"
+#include "game/Pal.h"
 #include "game/Symbol.h"
 #include "lumenkit/Assets.h"
 #include "starling/text/TextLocale.h"
@@ -104,6 +105,9 @@ std::vector<std::string> images() {
         out.push_back("backgrounds/equipment/" + s + "/equipmentbg_1080");
         out.push_back("backgrounds/overworld/" + s + "/overworld_1080");
     }
+    // The spell rows: every colour a spell may have, the unavailable row and the highlight.
+    for (int col = -1; col <= 12; ++col) out.push_back(Pal::getspellbookslot(col));
+    out.push_back("ui/panels/witch/spellbookslot_white");
     return out;
 }
 
