@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "elements/StatusApply.h"
 #include "game/DungeonFloorStandin.h"
 #include "game/DungeonStandin.h"
 #include "game/LevelUpStandin.h"
@@ -111,6 +112,23 @@ TEST_F(BearForm, TheJesterLeavesItsDeckAndAnEnemyBearOnlySwapsItsCards) {
     EXPECT_EQ(frog->hp, hp);
     ASSERT_EQ(frog->equipment.size(), 2u);
     EXPECT_TRUE(frog->equipment[0]->upgraded);
+    EXPECT_TRUE(frog->limitbreak.empty());
+}
+
+TEST_F(BearForm, TheTransformStatusCountsDownToTheBearAtATurnStart) {
+    auto [p, frog] = matchup("Warrior", "Frog");
+    for (const auto& f : {p, frog}) {
+        SCOPED_TRACE(f->name);
+        f->addstatus("beartransform", 2);
+        elements::StatusApply::startturn(*f);
+        EXPECT_NE(f->name, "Bear");
+        EXPECT_EQ(f->statusvalue("beartransform"), 1);
+        elements::StatusApply::startturn(*f);
+        EXPECT_EQ(f->name, "Bear");
+        EXPECT_FALSE(f->hasstatus("beartransform"));
+        EXPECT_EQ(names(f), (std::vector<std::string>{"Bear Maul", "Bear Maul"}));
+    }
+    EXPECT_EQ(p->limitbreak, "Bear Smash") << "only the player's bear changes character";
     EXPECT_TRUE(frog->limitbreak.empty());
 }
 
