@@ -125,6 +125,7 @@ void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
     } else {
         f->name = "Bear";
         MechanicsStandin::record("changemonster", "Bear");
+        f->shaketime = 0.5;
         f->destroyallequipment();
         const std::string maul = Rules::state().upgradeenemyequipment ? "Bear Maul+" : "Bear Maul";
         giveequipment(f, {maul, maul}, -1, false);

@@ -109,6 +109,7 @@ TEST_F(BearForm, TheJesterLeavesItsDeckAndAnEnemyBearOnlySwapsItsCards) {
     Rules::state().upgradeenemyequipment = true;
     Game::actualbeartransform(frog);
     EXPECT_EQ(frog->name, "Bear");
+    EXPECT_EQ(frog->shaketime, 0.5);
     EXPECT_EQ(frog->hp, hp);
     ASSERT_EQ(frog->equipment.size(), 2u);
     EXPECT_TRUE(frog->equipment[0]->upgraded);
