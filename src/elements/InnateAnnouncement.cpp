@@ -11,6 +11,7 @@
 #include "game/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkitaddons/Easing.h"
+#include "states/Combat.h"
 
 namespace elements {
 
@@ -37,7 +38,7 @@ void slidebox(const FighterPtr& f, double to, double seconds, kit::tween::Tweens
 }
 
 void startturnof(const FighterPtr& f, const char* side) {
-    f->startturn();
+    states::Combat::startturn(*f);
     CS::addcommand(side, "rolldice");
 }
 

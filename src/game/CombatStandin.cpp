@@ -13,6 +13,7 @@
 #include "game/Game.h"
 #include "game/Standins.h"
 #include "lumenkit/Gfx.h"
+#include "states/Combat.h"
 
 CombatStandin::State& CombatStandin::state() {
     static State s;
@@ -52,7 +53,7 @@ void CombatStandin::startcombat(const std::shared_ptr<CombatController>& control
         addcommand("announceinnate");
         return;
     }
-    p->startturn();
+    states::Combat::startturn(*p);
     addcommand("playerturn", "rolldice");
 }
 

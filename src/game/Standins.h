@@ -19,8 +19,8 @@ class Class;
 //                    Savedata.language and savelanguagesettings, Cutscene.loadintroductions;
 //                    and the text field's composition for Symbol.bounds (UI layer, front-end
 //                    screens, saves, cutscenes, UI widgets).
-// FloorStandin       the floor and map nodes the map connectors read (dungeon map:
-//                    elements.Floor, elements.GraphNode).
+// FloorStandin       the floor and map nodes the map connectors read, a node's kind, enemy
+//                    and item (dungeon map: elements.Floor, elements.GraphNode).
 // ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
 // RulesWorldStandin  what the run rules do to the dungeon, cards, shops and rewards (dungeon
 //                    map, shops and rewards, fighters, equipment, run set-up screens).
@@ -98,8 +98,9 @@ class Class;
 //                    content records; the last floor's first required enemy stands for the
 //                    final boss (dungeon screens: states.Dungeon; dungeon map:
 //                    elements.GraphNodeData and the floor generation).
-// DungeonFloorStandin  a floor keeps what a generator script gives it and the template name
-//                    (dungeon map: elements.Floor).
+// DungeonFloorStandin  a floor keeps what a generator script gives it and the template name,
+//                    and holds map nodes filled from content records, cleared when used
+//                    (dungeon map: elements.Floor, updatenodedata, clearnode).
 // MechanicsStandin   calls of the script vocabulary recorded in order: the robot's counter
 //                    cards and result check, the bear's new form (game core), the jester's
 //                    deck (character mechanics), the fight's repeat of the last action
