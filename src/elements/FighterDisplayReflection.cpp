@@ -1,6 +1,8 @@
+#include "displayobjects/Textbox.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/Fighter.h"
 #include "lumenkit/Gfx.h"
+#include "utils/Point.h"
 
 namespace elements {
 
@@ -10,9 +12,12 @@ void Fighter::displayreflection(dyn::ClassBuilder<Fighter>& b) {
     b.field("tintcol", &F::tintcol)
         .field("tinttime", &F::tinttime)
         .field("shaketime", &F::shaketime)
+        .field("textboxes", &F::textboxes)
         .field("textboxesaudio", &F::textboxesaudio)
         .field("combatstatoffset", &F::combatstatoffset)
         .field("statusbarstate", &F::statusbarstate)
+        .field("statusbaroffset", &F::statusbaroffset)
+        .field("vfxoffset", &F::vfxoffset)
         .method("firstwordscomplete", &F::firstwordscomplete)
         .method("lastwordscomplete", &F::lastwordscomplete)
         .method("showfirstandlastwords", &F::showfirstandlastwords)
