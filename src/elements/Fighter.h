@@ -24,6 +24,10 @@ class LumenkitSprite;
 class HealthbarStandin;
 } // namespace displayobjects
 
+namespace utils {
+class Point;
+}
+
 namespace elements {
 
 namespace templates {
@@ -140,9 +144,9 @@ public:
     std::shared_ptr<displayobjects::LumenkitSprite> statsicon, statusbarback, blindshadow;
     std::shared_ptr<displayobjects::Print> blindshadowtext;
     std::int32_t statusbarstate = 0;
-    double statusbaroffsetx = 0, statusbaroffsety = 0;
+    std::shared_ptr<utils::Point> statusbaroffset;
     std::shared_ptr<BattleVFXStandin> battlevfx;
-    double vfxoffsetx = 0, vfxoffsety = 0;
+    std::shared_ptr<utils::Point> vfxoffset;
     bool firstwordscomplete();
     bool lastwordscomplete(const std::string& key);
     void showfirstandlastwords(std::int32_t align = -300000);

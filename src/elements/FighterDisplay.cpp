@@ -18,6 +18,7 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
 #include "starling/text/TextLocale.h"
+#include "utils/Point.h"
 
 namespace elements {
 
@@ -70,7 +71,7 @@ void Fighter::makedisplay() {
     blindshadowtext = std::make_shared<displayobjects::Print>();
     statsicon = statusbarback = blindshadow = nullptr;
     statusbarstate = 0;
-    statusbaroffsetx = statusbaroffsety = 0;
+    statusbaroffset = utils::Point::make();
     tinttime = shaketime = 0;
     battlevfx = std::make_shared<BattleVFXStandin>();
 }
@@ -163,7 +164,8 @@ void Fighter::hplossparticle(std::int32_t amount) {
 void Fighter::symbolparticle(const std::string& symbol) {
     if (battlevfx && BattleVFXStandin::supported().count(symbol)) {
         if (symbol.find("attack_") != std::string::npos && battlevfx->isplaying()) return;
-        battlevfx->play(symbol, x + particlex + vfxoffsetx, y + particley + vfxoffsety);
+        const double ox = vfxoffset ? vfxoffset->x : 0, oy = vfxoffset ? vfxoffset->y : 0;
+        battlevfx->play(symbol, x + particlex + ox, y + particley + oy);
         return;
     }
     const auto& loc = starling::text::TextLocale::state();

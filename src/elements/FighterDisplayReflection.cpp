@@ -1,8 +1,10 @@
 #include "displayobjects/ISprite.h"
 #include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Textbox.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/Fighter.h"
 #include "lumenkit/Gfx.h"
+#include "utils/Point.h"
 
 namespace elements {
 
@@ -12,9 +14,12 @@ void Fighter::displayreflection(dyn::ClassBuilder<Fighter>& b) {
     b.field("tintcol", &F::tintcol)
         .field("tinttime", &F::tinttime)
         .field("shaketime", &F::shaketime)
+        .field("textboxes", &F::textboxes)
         .field("textboxesaudio", &F::textboxesaudio)
         .field("combatstatoffset", &F::combatstatoffset)
         .field("statusbarstate", &F::statusbarstate)
+        .field("statusbaroffset", &F::statusbaroffset)
+        .field("vfxoffset", &F::vfxoffset)
         .method("firstwordscomplete", &F::firstwordscomplete)
         .method("lastwordscomplete", &F::lastwordscomplete)
         .method("showfirstandlastwords", &F::showfirstandlastwords)
