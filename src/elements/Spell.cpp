@@ -172,20 +172,18 @@ const dyn::Class& Spell::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         using S = Spell;
         dyn::ClassBuilder<S> b("elements.Spell");
-        b.constructor<std::string, std::int32_t, bool>()
-            .field("img_spellname", &S::img_spellname)
-            .hostWritesOnly()
-            .field("img_spellbackground", &S::img_spellbackground)
-            .hostWritesOnly()
-            .field("img_unavailablespellbackground", &S::img_unavailablespellbackground)
-            .hostWritesOnly()
-            .field("img_unavailablespellname", &S::img_unavailablespellname)
-            .hostWritesOnly()
-            .field("img_highlightspellbackground", &S::img_highlightspellbackground)
-            .hostWritesOnly()
-            .field("created", &S::created)
-            .hostWritesOnly()
-            .field("name", &S::name)
+        // The row's display objects and their state are the spell's own: scripts read them.
+        const auto readonly = [&b](const char* name, auto S::*member) {
+            b.field(name, member).hostWritesOnly();
+        };
+        b.constructor<std::string, std::int32_t, bool>();
+        readonly("img_spellname", &S::img_spellname);
+        readonly("img_spellbackground", &S::img_spellbackground);
+        readonly("img_unavailablespellbackground", &S::img_unavailablespellbackground);
+        readonly("img_unavailablespellname", &S::img_unavailablespellname);
+        readonly("img_highlightspellbackground", &S::img_highlightspellbackground);
+        readonly("created", &S::created);
+        b.field("name", &S::name)
             .field("requirements", &S::requirements)
             .field("requirementsmatched", &S::requirementsmatched)
             .field("flash", &S::flash)

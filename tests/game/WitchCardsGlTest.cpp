@@ -282,6 +282,12 @@ TEST_F(WitchCardsGlTest, BothDrawingsAndTheSpellAreReachableByName) {
     // A drawn row by name, its optional flags left out.
     drawnframe([&] { spellclass->call(spell, "draw", std::vector<V>{V(10.0), V(20.0)}); });
     EXPECT_DOUBLE_EQ(s->img_spellbackground->x, 34);
+    // A script reads the row's objects but cannot take them away under it.
+    EXPECT_FALSE(spellclass->get(spell, "img_spellname").isNull());
+    EXPECT_THROW(spellclass->set(spell, "img_spellname", V()), dyn::Error);
+    EXPECT_THROW(spellclass->set(spell, "created", V(false)), dyn::Error);
+    spellclass->set(spell, "flash", V(0.5));
+    EXPECT_DOUBLE_EQ(s->flash, 0.5);
 }
 
 } // namespace
