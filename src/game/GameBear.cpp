@@ -2,6 +2,7 @@
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
+#include "game/Art.h"
 #include "game/DeckStandin.h"
 #include "game/DungeonFloorStandin.h"
 #include "game/DungeonStandin.h"
@@ -124,7 +125,7 @@ void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
         changeplayertobear(f, true);
     } else {
         f->name = "Bear";
-        MechanicsStandin::record("changemonster", "Bear");
+        Art::changemonster(*f);
         f->shaketime = 0.5;
         f->destroyallequipment();
         const std::string maul = Rules::state().upgradeenemyequipment ? "Bear Maul+" : "Bear Maul";
