@@ -1,5 +1,6 @@
 #include "game/CombatStandin.h"
 
+#include "displayobjects/TooltipManager.h"
 #include "elements/CombatCommand.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
@@ -46,6 +47,8 @@ void CombatStandin::startcombat(const std::shared_ptr<CombatController>& control
     if (!p || !m) return;
     p->resetturnhistory();
     m->resetturnhistory();
+    // The gauge's first frame registers the player's limit-break tooltip anew.
+    displayobjects::TooltipManager::removetooltip("player_limitbreak");
     addcommand("positionfighters");
     if (!m->innate.empty()) {
         addcommand("announceinnate");

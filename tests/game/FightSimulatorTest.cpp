@@ -102,6 +102,7 @@ TEST_F(FightSimulatorTest, EveryCharacterFightsEveryFighterToAnEndWithoutAScript
             EXPECT_EQ(r.scripterrors, 0) << report(r);
             EXPECT_NE(r.winner, "none") << report(r);
             EXPECT_GE(r.turns, 1) << report(r);
+            EXPECT_TRUE(r.fightersfreed) << report(r);
         }
 }
 
