@@ -9,6 +9,7 @@
 #include "rmscript/Operators.h"
 #include "rmscript/Resolver.h"
 #include "rmscript/Rules.h"
+#include "rmscript/Scalar.h"
 #include "rmscript/ScriptFunction.h"
 
 namespace rmscript {
@@ -183,13 +184,13 @@ Value Resolved::storedName(CodeRun& r, const Code& c) {
     return r.in.storedGlobal(c.e->sym);
 }
 
-// An operator on two Ints with an Int rule, where nothing else can happen: no operator
-// replaced by name and no nesting limit in reach. False leaves out untouched.
+// Two Ints under an Int rule where nothing else can happen: no operator replaced by name
+// and no nesting limit in reach. False leaves out untouched.
 [[gnu::always_inline]] inline bool Resolved::intPair(CodeRun& r, const Code& c, Value& out) {
     int32_t a, b;
     if (!ints(r, c, a, b) || !Operators::intFast(static_cast<BinOp>(c.e->op), a, b, out))
         return false;
-    r.in.curExpr_ = c.b->e;
+    r.in.curExpr_ = c.last;
     return true;
 }
 
@@ -205,12 +206,55 @@ Value Resolved::storedName(CodeRun& r, const Code& c) {
     return true;
 }
 
-// A condition's truth; a comparison of two Ints is answered without making its value.
+// An operator on numbers, on any of its levels, where nothing else can happen: no
+// operator replaced by name and no nesting limit in reach (this level is counted already).
+// Otherwise the general order, on which number() has run nothing.
+Status Resolved::runArith(CodeRun& r, const Code& c, Value& out) {
+    Scalar s;
+    if (!r.in.binops_.isNull() || r.in.nesting_ > c.nestingFrom || !number(r, c, s))
+        return c.general(r, c, out);
+    out = s.value();
+    r.in.curExpr_ = c.last;
+    return Status::Ok;
+}
+
+// The operator's value when every operand below it is a number.
+bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
+    if (!c.b) return operandNumber(r, *c.a, out); // parentheses
+    Scalar a, b;
+    if (!operandNumber(r, *c.a, a) || !operandNumber(r, *c.b, b)) return false;
+    Operators::combine(static_cast<BinOp>(c.e->op), a, b, out);
+    return true;
+}
+
+// An operand of such an operator; false when it is not a number.
+[[gnu::always_inline]] inline bool Resolved::operandNumber(CodeRun& r, const Code& c, Scalar& out) {
+    if (c.isLeaf()) {
+        const Value* v;
+        if (c.leaf == Code::Leaf::Local)
+            v = &r.slots[c.slot];
+        else if (c.leaf == Code::Leaf::Const)
+            v = &c.e->value;
+        else if (!(v = place(r, c)))
+            return false;
+        if (!v->isNumber()) return false;
+        out = *v;
+        return true;
+    }
+    int32_t a, b;
+    if (c.leaf == Code::Leaf::Pair && ints(r, c, a, b) &&
+        Operators::intFast(static_cast<BinOp>(c.e->op), a, b, out))
+        return true;
+    return number(r, c, out) && out.isNumber();
+}
+
+// A condition's truth; a comparison of two Ints that are constants or locals is answered without
+// making its value.
 [[gnu::always_inline]] inline Status Resolved::truth(CodeRun& r, const Code& c, bool& out) {
     int32_t a, b;
     if (c.leaf == Code::Leaf::Pair && ints(r, c, a, b) &&
         Operators::intCompare(static_cast<BinOp>(c.e->op), a, b, out)) {
-        r.in.curExpr_ = c.b->e;
+        r.in.curExpr_ = c.last;
         return Status::Ok;
     }
     Value v;
@@ -365,6 +409,22 @@ Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Status st = eval(r, *c.b, out);
     if (st != Status::Ok) return st;
+    if (c.slot >= 0)
+        r.slots[c.slot] = out;
+    else
+        writeName(r, *c.a, out);
+    return Status::Ok;
+}
+
+// The same with an operator on numbers for the value: worked out without its own
+// dispatch when it can be (its level is one more than this one's).
+Status Resolved::runAssignNumber(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    Scalar s;
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !number(r, v, s))
+        return runAssignName(r, c, out);
+    out = s.value();
+    r.in.curExpr_ = v.last;
     if (c.slot >= 0)
         r.slots[c.slot] = out;
     else

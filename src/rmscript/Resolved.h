@@ -15,6 +15,7 @@ namespace rmscript {
 
 class Interp;
 class ScriptFunction;
+struct Scalar;
 
 // The resolved form of a function or a program, for direct runs: a function's
 // parameters and locals live in numbered slots (in cells when it makes functions, which
@@ -77,6 +78,8 @@ private:
     static const V* peekField(CodeRun& r, const Code& c);
     static bool intPair(CodeRun& r, const Code& c, V& out);
     static bool ints(CodeRun& r, const Code& c, int32_t& a, int32_t& b);
+    static bool number(CodeRun& r, const Code& c, Scalar& out);
+    static bool operandNumber(CodeRun& r, const Code& c, Scalar& out);
     static Status truth(CodeRun& r, const Code& c, bool& out);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
@@ -92,12 +95,14 @@ private:
     static Status runVar(CodeRun& r, const Code& c, V& out);
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
+    static Status runArith(CodeRun& r, const Code& c, V& out);
     template <const V* (*peekAt)(CodeRun&, const Code&)>
     static Status inPlace(CodeRun& r, const Code& c, V& out);
     static Status runLeaves(CodeRun& r, const Code& c, V& out);
     static Status runFields(CodeRun& r, const Code& c, V& out);
     static Status runLogic(CodeRun& r, const Code& c, V& out);
     static Status runAssignName(CodeRun& r, const Code& c, V& out);
+    static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);

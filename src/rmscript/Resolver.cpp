@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rmscript/Interp.h"
 #include "rmscript/Ops.h"
 
 namespace rmscript {
@@ -136,7 +137,11 @@ const Code* Resolver::node(const Expr* e) {
         return &c;
     }
     case ExprKind::EIdent: return name(e);
-    case ExprKind::EParent: return with(R::runParent, e->a.get());
+    case ExprKind::EParent: {
+        Code* c = with(R::runParent, e->a.get());
+        if (c->a) arith(*c);
+        return c;
+    }
     case ExprKind::EBlock: return block(e);
     case ExprKind::EField: return with(R::runField, e->a.get());
     case ExprKind::EBinop: return binop(e);
@@ -202,18 +207,44 @@ const Code* Resolver::loop(const Expr* e) {
     return &c;
 }
 
-// A constant or a local: read without a check that could raise.
-bool Resolver::plain(const Code* c) {
-    return c->leaf == Code::Leaf::Const || c->leaf == Code::Leaf::Local;
+// An operator (or parentheses) that only reads numbers where they stand, through every
+// level: what it answers for numbers runs nothing and raises nothing.
+void Resolver::arith(Code& c) {
+    auto numeric = [](const Code* x) {
+        if (!x) return false;
+        if (x->leaf == Code::Leaf::Const) return x->e->value.isNumber();
+        return x->isLeaf() || x->leaf >= Code::Leaf::Arith;
+    };
+    bool parent = c.e->kind == ExprKind::EParent;
+    BinOp op = static_cast<BinOp>(c.e->op);
+    if (parent ? !numeric(c.a)
+               : op < BinOp::Add || op > BinOp::Lt || !numeric(c.a) || !numeric(c.b))
+        return;
+    auto plain = [](const Code* x) {
+        return x->leaf == Code::Leaf::Const || x->leaf == Code::Leaf::Local;
+    };
+    c.leaf = !parent && plain(c.a) && plain(c.b) ? Code::Leaf::Pair : Code::Leaf::Arith;
+    c.depth = 1 + std::max(c.a->depth, parent ? 0 : c.b->depth);
+    c.nestingFrom = Interp::kMaxNesting - c.depth + 1;
+    const Code* right = parent ? c.a : c.b;
+    c.last = right->isLeaf() ? right->e : right->last;
+    // One level reads its operands in place already: the way in place pays from two on.
+    if (c.depth < 2) return;
+    c.general = c.run;
+    c.run = Resolved::runArith;
 }
 
 const Code* Resolver::binop(const Expr* e) {
     using R = Resolved;
     BinOp op = static_cast<BinOp>(e->op);
     if (op == BinOp::None) return refuse();
-    if (op == BinOp::Assign)
-        return assignment(e, R::runAssignName, R::runAssignName, R::runAssignField,
-                          R::runAssignIndex);
+    if (op == BinOp::Assign) {
+        Code* c =
+            assignment(e, R::runAssignName, R::runAssignName, R::runAssignField, R::runAssignIndex);
+        if (c && c->run == R::runAssignName && c->b && c->b->run == R::runArith)
+            c->run = R::runAssignNumber;
+        return c;
+    }
     if (op >= BinOp::AddAssign)
         return assignment(e, R::runCompoundLocal, R::runCompoundGlobal, R::runCompoundField,
                           R::runCompoundIndex);
@@ -226,7 +257,7 @@ const Code* Resolver::binop(const Expr* e) {
         c.run = R::runLeaves;
     else if (c.a && c.b && inPlace(c.a) && inPlace(c.b))
         c.run = R::runFields;
-    if (c.run == R::runLeaves && plain(c.a) && plain(c.b)) c.leaf = Code::Leaf::Pair;
+    arith(c);
     c.leftInPlace =
         c.a && c.a->leaf == Code::Leaf::Local && c.a->slot >= params_ && !writes(c.b, c.a->slot);
     return &c;
@@ -238,7 +269,7 @@ bool Resolver::inPlace(const Code* c) {
 }
 
 // c.b is the value; c.a the target's name or object, c.c its index.
-const Code* Resolver::assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index) {
+Code* Resolver::assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index) {
     const Expr* target = e->a.get();
     Code* c;
     switch (target->kind) {
@@ -257,7 +288,7 @@ const Code* Resolver::assignment(const Expr* e, Fn local, Fn global, Fn field, F
         c->a = node(target->a.get());
         c->c = node(target->b.get());
         break;
-    default: return refuse();
+    default: refuse(); return nullptr;
     }
     c->b = node(e->b.get());
     return c;
