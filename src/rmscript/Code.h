@@ -19,7 +19,7 @@ struct CodeCells {
     Ref<Cell>* boxes = nullptr;       // by slot: the cells of locals that closures share
     Cell* const* free = nullptr;      // the captured cells of the names the body does not declare
     const Locals* captured = nullptr; // what the running function captured, if anything
-    uint32_t bindings = 0;            // programs: the interpreter's bindings count at entry
+    size_t count = 0;                 // programs: how many boxes
 };
 
 // One run of a resolved function body: the interpreter, the body's numbered locals and

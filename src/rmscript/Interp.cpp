@@ -76,7 +76,7 @@ void Interp::error(ErrorDef def) const {
 // ---- globals
 
 void Interp::initVariables() {
-    ++bindings_;
+    rebind();
     globals_.clear();
     locals_ = Locals::make();
     setVar("null", Value());
@@ -111,8 +111,13 @@ void Interp::removeVar(std::string_view name) {
 
 // ---- running
 
+void Interp::rebind() {
+    if (!programCells_) return;
+    for (size_t i = 0; i < programCells_->count; ++i) programCells_->boxes[i] = nullptr;
+}
+
 void Interp::initStack() {
-    ++bindings_;
+    rebind();
     depth_ = 0;
     locals_ = Locals::make();
     declared_.clear();

@@ -1,6 +1,7 @@
 #include "rmscript/Resolved.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dyn/Std.h"
 #include "rmscript/ArgList.h"
@@ -34,9 +35,14 @@ std::shared_ptr<const Resolved> Resolved::program(const Expr* root) {
 // The walk's view of the run stays the interpreter's own: root locals live in its map.
 Status Resolved::runProgram(Interp& in, Value& out) const {
     InlineList<Ref<Cell>> cells(static_cast<size_t>(slots_));
-    CodeCells own{cells.data(), nullptr, nullptr, in.bindings_};
+    CodeCells own{cells.data(), nullptr, nullptr, static_cast<size_t>(slots_)};
     CodeRun r{in, nullptr, nullptr, &out, &own};
     Interp::ActiveRun walked(in, nullptr);
+    struct Remembered {
+        Interp& in;
+        CodeCells* outer;
+        ~Remembered() { in.programCells_ = outer; }
+    } remembered{in, std::exchange(in.programCells_, &own)};
     return in.finishReturned(eval(r, *body_, out));
 }
 
@@ -145,11 +151,11 @@ const Locals* Resolved::Exposed::captured() const {
     return global(r, c, out);
 }
 
-// A program's name as the walk finds it now: its remembered cell while nothing rebound
-// names, else the newest root local of that name; null for a global.
+// A program's name as the walk finds it now: its remembered cell (forgotten whenever
+// something rebinds names), else the newest root local of that name; null for a global.
 [[gnu::always_inline]] inline Cell* Resolved::rootCell(CodeRun& r, const Code& c) {
-    if (c.leaf == Code::Leaf::Root && r.cells->bindings == r.in.bindings_ && r.cells->boxes[c.slot])
-        return r.cells->boxes[c.slot].get();
+    if (c.leaf == Code::Leaf::Root)
+        if (Cell* cell = r.cells->boxes[c.slot].get()) return cell;
     return r.in.locals_->find(c.e->sym);
 }
 
@@ -801,8 +807,9 @@ Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
     Status st = loopOver(
         r, *c.a,
         [&](Value x) {
+            // A remembered cell is the one the locals map holds.
             Ref<Cell>& cell = r.cells->boxes[c.slot];
-            if (cell && in.locals_->find(sym) == cell.get() && renew(cell, 2, x)) return;
+            if (renew(cell, 2, x)) return;
             cell = Cell::make(std::move(x));
             in.locals_->set(sym, cell);
         },
