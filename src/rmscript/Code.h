@@ -42,7 +42,8 @@ struct Code {
     // its cell remembered while nothing rebinds names by name. Dynamic: any other name of
     // a program, a root local or a global as the walk finds it. Arith: an operator whose
     // operands are leaves or such operators, answered in place when all are numbers; Pair:
-    // one on two constants or locals, whose Ints are answered first.
+    // one on two constants or locals, whose Ints are answered first; RootPair: the same on
+    // constants or a program's own names, answered first inside another such operator.
     enum class Leaf : uint8_t {
         Const,
         Local,
@@ -53,7 +54,8 @@ struct Code {
         Dynamic,
         Node,
         Arith,
-        Pair
+        Pair,
+        RootPair
     };
     Leaf leaf = Leaf::Node;
     CodeFn run = nullptr;

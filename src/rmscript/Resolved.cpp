@@ -194,22 +194,33 @@ Value Resolved::storedName(CodeRun& r, const Code& c) {
 // and no nesting limit in reach. False leaves out untouched.
 [[gnu::always_inline]] inline bool Resolved::intPair(CodeRun& r, const Code& c, Value& out) {
     int32_t a, b;
-    if (!ints(r, c, a, b) || !Operators::intFast(static_cast<BinOp>(c.e->op), a, b, out))
+    if (!ints<false>(r, c, a, b) || !Operators::intFast(static_cast<BinOp>(c.e->op), a, b, out))
         return false;
     r.in.curExpr_ = c.last;
     return true;
 }
 
 // A pair's operands when both are Ints and nothing but the stock rules can answer.
+template <bool roots>
 [[gnu::always_inline]] inline bool Resolved::ints(CodeRun& r, const Code& c, int32_t& a,
                                                   int32_t& b) {
-    const Value& x = c.a->leaf == Code::Leaf::Local ? r.slots[c.a->slot] : c.a->e->value;
-    const Value& y = c.b->leaf == Code::Leaf::Local ? r.slots[c.b->slot] : c.b->e->value;
+    const Value& x = plain<roots>(r, *c.a);
+    const Value& y = plain<roots>(r, *c.b);
     if (!x.isInt() || !y.isInt() || !r.in.binops_.isNull() || r.in.nesting_ >= Interp::kMaxNesting)
         return false;
     a = x.asInt();
     b = y.asInt();
     return true;
+}
+
+// A pair's operand: a constant, a local or (roots) a program's name through its remembered
+// cell (null when it is forgotten: the general order finds it).
+template <bool roots>
+[[gnu::always_inline]] inline const Value& Resolved::plain(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Const) return c.e->value;
+    if (!roots) return r.slots[c.slot];
+    const Cell* cell = r.cells->boxes[c.slot].get();
+    return cell ? cell->r : dyn::kNull;
 }
 
 // An operator on numbers, on any of its levels, where nothing else can happen: no
@@ -235,30 +246,35 @@ bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
 
 // An operand of such an operator; false when it is not a number.
 [[gnu::always_inline]] inline bool Resolved::operandNumber(CodeRun& r, const Code& c, Scalar& out) {
-    if (c.isLeaf()) {
-        const Value* v;
-        if (c.leaf == Code::Leaf::Local)
-            v = &r.slots[c.slot];
-        else if (c.leaf == Code::Leaf::Const)
-            v = &c.e->value;
-        else if (!(v = place(r, c)))
-            return false;
-        if (!v->isNumber()) return false;
-        out = *v;
-        return true;
-    }
+    if (c.isLeaf()) return leafNumber(r, c, out);
     int32_t a, b;
-    if (c.leaf == Code::Leaf::Pair && ints(r, c, a, b) &&
-        Operators::intFast(static_cast<BinOp>(c.e->op), a, b, out))
+    auto op = static_cast<BinOp>(c.e->op);
+    if (c.leaf == Code::Leaf::Pair && ints<false>(r, c, a, b) && Operators::intFast(op, a, b, out))
+        return true;
+    if (c.leaf == Code::Leaf::RootPair && ints<true>(r, c, a, b) &&
+        Operators::intFast(op, a, b, out))
         return true;
     return number(r, c, out) && out.isNumber();
+}
+
+[[gnu::always_inline]] inline bool Resolved::leafNumber(CodeRun& r, const Code& c, Scalar& out) {
+    const Value* v;
+    if (c.leaf == Code::Leaf::Local)
+        v = &r.slots[c.slot];
+    else if (c.leaf == Code::Leaf::Const)
+        v = &c.e->value;
+    else if (!(v = place(r, c)))
+        return false;
+    if (!v->isNumber()) return false;
+    out.setNumber(*v);
+    return true;
 }
 
 // A condition's truth; a comparison of two Ints that are constants or locals is answered without
 // making its value.
 [[gnu::always_inline]] inline Status Resolved::truth(CodeRun& r, const Code& c, bool& out) {
     int32_t a, b;
-    if (c.leaf == Code::Leaf::Pair && ints(r, c, a, b) &&
+    if (c.leaf == Code::Leaf::Pair && ints<false>(r, c, a, b) &&
         Operators::intCompare(static_cast<BinOp>(c.e->op), a, b, out)) {
         r.in.curExpr_ = c.last;
         return Status::Ok;

@@ -77,9 +77,13 @@ private:
     static const V* peek(CodeRun& r, const Code& c);
     static const V* peekField(CodeRun& r, const Code& c);
     static bool intPair(CodeRun& r, const Code& c, V& out);
+    template <bool roots>
     static bool ints(CodeRun& r, const Code& c, int32_t& a, int32_t& b);
+    template <bool roots>
+    static const V& plain(CodeRun& r, const Code& c);
     static bool number(CodeRun& r, const Code& c, Scalar& out);
     static bool operandNumber(CodeRun& r, const Code& c, Scalar& out);
+    static bool leafNumber(CodeRun& r, const Code& c, Scalar& out);
     static Status truth(CodeRun& r, const Code& c, bool& out);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);

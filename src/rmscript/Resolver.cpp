@@ -220,10 +220,12 @@ void Resolver::arith(Code& c) {
     if (parent ? !numeric(c.a)
                : op < BinOp::Add || op > BinOp::Lt || !numeric(c.a) || !numeric(c.b))
         return;
-    auto plain = [](const Code* x) {
-        return x->leaf == Code::Leaf::Const || x->leaf == Code::Leaf::Local;
+    auto plain = [&](const Code* x, Code::Leaf named) {
+        return !parent && (x->leaf == Code::Leaf::Const || x->leaf == named);
     };
-    c.leaf = !parent && plain(c.a) && plain(c.b) ? Code::Leaf::Pair : Code::Leaf::Arith;
+    c.leaf = plain(c.a, Code::Leaf::Local) && plain(c.b, Code::Leaf::Local) ? Code::Leaf::Pair
+             : plain(c.a, Code::Leaf::Root) && plain(c.b, Code::Leaf::Root) ? Code::Leaf::RootPair
+                                                                            : Code::Leaf::Arith;
     c.depth = 1 + std::max(c.a->depth, parent ? 0 : c.b->depth);
     c.nestingFrom = Interp::kMaxNesting - c.depth + 1;
     const Code* right = parent ? c.a : c.b;

@@ -8,14 +8,15 @@ namespace rmscript {
 // A number or a truth value worked out by the operator rules without a dyn::Value: no
 // shared reference to copy or drop between the levels of an expression.
 struct Scalar {
-    dyn::Kind kind = dyn::Kind::Null;
+    dyn::Kind kind;
     union {
         bool b;
         int32_t i;
         double f;
     };
 
-    Scalar() : i(0) {}
+    // Left unset: every use writes it first.
+    Scalar() {}
     // Only for Bool, Int and Float values.
     explicit Scalar(const dyn::Value& v) { *this = v; }
     [[gnu::always_inline]] Scalar& operator=(const dyn::Value& v) {
@@ -27,6 +28,15 @@ struct Scalar {
         else
             b = v.asBool();
         return *this;
+    }
+
+    // Only for Int and Float values.
+    [[gnu::always_inline]] void setNumber(const dyn::Value& v) {
+        kind = v.kind();
+        if (kind == dyn::Kind::Int)
+            i = v.asInt();
+        else
+            f = v.asFloat();
     }
 
     bool isInt() const { return kind == dyn::Kind::Int; }
