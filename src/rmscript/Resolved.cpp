@@ -729,7 +729,7 @@ Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
             } else
                 r.slots[c.slot] = std::move(x);
         },
-        [&](Value& v) { return eval(r, *c.b, v); });
+        [&](Value & v) __attribute__((always_inline)) { return eval(r, *c.b, v); });
 }
 
 // A loop variable's next pass: a cell that nobody but its usual holders keeps is taken
@@ -829,7 +829,7 @@ Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
             cell = Cell::make(std::move(x));
             in.locals_->set(sym, cell);
         },
-        [&](Value& v) { return eval(r, *c.b, v); });
+        [&](Value & v) __attribute__((always_inline)) { return eval(r, *c.b, v); });
     in.restore(mark);
     return st;
 }
