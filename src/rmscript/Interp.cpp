@@ -614,20 +614,11 @@ Status Interp::evalObject(const Expr* e, Value& out) {
 }
 
 Status Interp::evalSwitch(const Expr* e, Value& out) {
-    Value subject;
-    Status st = expr(e->a.get(), subject);
-    if (st != Status::Ok) return st;
-    for (auto& c : e->cases) {
-        for (auto& v : c.values) {
-            Value cv;
-            st = expr(v.get(), cv);
-            if (st != Status::Ok) return st;
-            if (Std::equals(cv, subject)) return expr(c.expr.get(), out);
-        }
-    }
-    if (e->c3) return expr(e->c3.get(), out);
-    out = Value();
-    return Status::Ok;
+    return Rules::select(
+        e, [&](Value& v) { return expr(e->a.get(), v); },
+        [&](size_t i, size_t j, Value& v) { return expr(e->cases[i].values[j].get(), v); },
+        [&](size_t i, Value& v) { return expr(e->cases[i].expr.get(), v); },
+        [&](Value& v) { return expr(e->c3.get(), v); }, out);
 }
 
 Status Interp::evalTrySteps(const Expr* e, Value& out) {

@@ -845,6 +845,14 @@ Status Resolved::runObject(CodeRun& r, const Code& c, Value& out) {
         r.in, c.e, [&](size_t i, Value& v) { return eval(r, *c.list[i], v); }, out);
 }
 
+Status Resolved::runSwitch(CodeRun& r, const Code& c, Value& out) {
+    return Rules::select(
+        c.e, [&](Value& v) { return eval(r, *c.a, v); },
+        [&](size_t i, size_t j, Value& v) { return eval(r, *c.list[i]->list[j], v); },
+        [&](size_t i, Value& v) { return eval(r, *c.list[i]->a, v); },
+        [&](Value& v) { return eval(r, *c.c, v); }, out);
+}
+
 Status Resolved::runTernary(CodeRun& r, const Code& c, Value& out) {
     bool yes;
     Status st = truth(r, *c.a, yes);

@@ -161,6 +161,7 @@ const Code* Resolver::node(const Expr* e) {
         return &c;
     }
     case ExprKind::EFunction: return function(e, false);
+    case ExprKind::ESwitch: return select(e);
     case ExprKind::EObject: {
         Code& c = make(e, R::runObject);
         for (auto& f : e->fields) c.list.push_back(node(f.e.get()));
@@ -168,6 +169,24 @@ const Code* Resolver::node(const Expr* e) {
     }
     default: return refuse();
     }
+}
+
+// c.a is the subject, c.c the default; each case is a node of its values (list) and its
+// expression (a).
+const Code* Resolver::select(const Expr* e) {
+    if (!e->a) return refuse();
+    for (auto& k : e->cases)
+        if (!k.expr) return refuse();
+    Code& c = make(e, Resolved::runSwitch);
+    c.a = node(e->a.get());
+    for (auto& k : e->cases) {
+        Code& x = make(e, nullptr);
+        for (auto& v : k.values) x.list.push_back(node(v.get()));
+        x.a = node(k.expr.get());
+        c.list.push_back(&x);
+    }
+    c.c = node(e->c3.get());
+    return &c;
 }
 
 // A declaration is a local from the next statement of its block to the block's end;

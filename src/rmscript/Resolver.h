@@ -32,6 +32,7 @@ private:
     const Code* name(const Expr* ident);
     const Code* block(const Expr* e);
     const Code* loop(const Expr* e);
+    const Code* select(const Expr* e);
     const Code* binop(const Expr* e);
     const Code* function(const Expr* e, bool declares);
     static void arith(Code& c);

@@ -252,6 +252,21 @@ const Case kCases[] = {
      "function() return c }; } function f() { var o = mk(2); o.add(1); o.add(3); return o.get() "
      "+ mk(1).add(5); } f()",
      "13", ""},
+    // Switches in function bodies and at the top level: values in order, scopes, signals
+    // and closures inside the cases.
+    {"function f(x) { var t = 0; switch (x % 3) { case 0: t = 10; case 1, 2: { var u = x * 2; t "
+     "= u + 1; } default: t = -1; } return t; } var r = [f(3), f(4), f(5)]; r",
+     "[10,9,11]", ""},
+    {"function f(n) { for (i in 0...n) { switch (i) { case 2: return i * 10; case 1: continue; "
+     "default: log(i); } } return -1; } var r = [f(5), f(1)]; r",
+     "[20,-1]", "0,0"},
+    {"function f(x) { var g = null; switch (x) { case 1: g = function() return x * 2; default: g "
+     "= function() return -x; } return g(); } var r = [f(1), f(2)]; r",
+     "[2,-2]", ""},
+    {"function f() { var r = 0; switch (log('s')) { case log('a'): r = 1; case log('s'), log('t'): "
+     "r = 2; default: r = 3; } return r; } f()",
+     "2", "s,a,s"},
+    {"var k = 'b'; switch (k) { case 'a': 1; case 'b', 'c': { var m = k + 2; m; } }", "b2", ""},
     // Operators on numbers nested in place, with a text, a truth value or a hole partway.
     {"var a = 3; var b = 4.5; var s = 'x'; [a * b + a % 2, a + b * 2 - 1, s + a * 2, a * 2 + s, "
      "(a < b) + 1, a % 0 + 1, 200 * 200 + 1, a / 0 - 1, (a | 4) * b, -a * 2 + 0.5]",
@@ -336,6 +351,8 @@ TEST(Interp, Errors) {
         {"function f(a) { a[0] += 1; } f(null)", "Null Object Reference", -1, -1},
         {"function f(o, n) return o.a * n.b; f({a: 1}, null)", "EInvalidAccess(b)", 30, 30},
         {"function f(o) return o.a + nope.b; f({a: 1})", "EUnknownVariable(nope)", 27, 30},
+        {"function f() { switch (nope) { case 1: 1; } } f()", "EUnknownVariable(nope)", 23, 26},
+        {"function f(x) { switch (x) { case nope: 1; } } f(1)", "EUnknownVariable(nope)", 34, 37},
         // Operators on numbers answered in place name the same node as the walk.
         {"var t = 1; t = t * 2 + nope", "EUnknownVariable(nope)", 23, 26},
         {"x = 1 + 2 * 3", "EUnknownVariable(x)", 12, 12},
@@ -368,17 +385,17 @@ TEST(Interp, Errors) {
 }
 
 // Recursion reaches the same depth before the nesting limit whichever way a body runs:
-// the second function's switch keeps it from the resolved form.
+// the second function's declaration outside a block keeps it from the resolved form.
 TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
     size_t depth[2];
     const char* texts[][2] = {
         {"function f(n) { log(n); return [f(n + 1)]; } f(0)",
-         "function f(n) { log(n); switch (n) { case -1: 1; } return [f(n + 1)]; } f(0)"},
+         "function f(n) { log(n); if (false) var z = 1; return [f(n + 1)]; } f(0)"},
         {"function f(o) { log(o.a); return [o.a * o.b, f(o)]; } f({a: 1, b: 2})",
-         "function f(o) { log(o.a); switch (1) { case -1: 1; } return [o.a * o.b, f(o)]; } f({a: "
+         "function f(o) { log(o.a); if (false) var z = 1; return [o.a * o.b, f(o)]; } f({a: "
          "1, b: 2})"},
         {"function f(n) { log(n); return [(n * 2 + n % 3 - 1) * 4 - n, f(n + 1)]; } f(0)",
-         "function f(n) { log(n); switch (n) { case -1: 1; } return [(n * 2 + n % 3 - 1) * 4 - n, "
+         "function f(n) { log(n); if (false) var z = 1; return [(n * 2 + n % 3 - 1) * 4 - n, "
          "f(n + 1)]; } f(0)"}};
     for (auto& pair : texts) {
         for (int i = 0; i < 2; ++i) {
