@@ -622,20 +622,10 @@ Status Interp::evalSwitch(const Expr* e, Value& out) {
 }
 
 Status Interp::evalTrySteps(const Expr* e, Value& out) {
+    if (!stepping_)
+        return Rules::trySteps(
+            *this, [&](Value& v) { return expr(e->a.get(), v); }, out);
     Value v;
-    if (!stepping_) {
-        size_t mark = declared_.size();
-        ++tryDepth_;
-        Status st = expr(e->a.get(), v);
-        --tryDepth_;
-        restore(mark);
-        if (st == Status::Interrupt || st == Status::Abort)
-            v = Value();
-        else if (st != Status::Ok)
-            return st;
-        out = std::move(v);
-        return Status::Ok;
-    }
     stack_newframe();
     size_t mine = static_cast<size_t>(active_);
     Status st = expr(e->a.get(), v);

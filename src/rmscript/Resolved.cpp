@@ -853,6 +853,11 @@ Status Resolved::runSwitch(CodeRun& r, const Code& c, Value& out) {
         [&](Value& v) { return eval(r, *c.c, v); }, out);
 }
 
+Status Resolved::runTrySteps(CodeRun& r, const Code& c, Value& out) {
+    return Rules::trySteps(
+        r.in, [&](Value& v) { return eval(r, *c.a, v); }, out);
+}
+
 Status Resolved::runTernary(CodeRun& r, const Code& c, Value& out) {
     bool yes;
     Status st = truth(r, *c.a, yes);

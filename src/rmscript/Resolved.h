@@ -24,7 +24,7 @@ struct Scalar;
 // dispatched once. It runs exactly as the tree walk of a direct run would: the same
 // order of evaluation, error positions, nesting count, budget, call markers and host
 // interrupts. Bodies it cannot express (a named function or a declaration outside a
-// block's statements, trysteps, new, unknown operators) have no resolved form
+// block's statements, new, unknown operators) have no resolved form
 // and keep the walk. Host code that reads or evaluates by name from inside a resolved
 // function sees what it captured and its parameters as its locals; its own declarations
 // are not shown, and a locals map written by name there does not reach the body.
@@ -131,6 +131,7 @@ private:
     static Status runArrayDecl(CodeRun& r, const Code& c, V& out);
     static Status runTernary(CodeRun& r, const Code& c, V& out);
     static Status runSwitch(CodeRun& r, const Code& c, V& out);
+    static Status runTrySteps(CodeRun& r, const Code& c, V& out);
     static Status runObject(CodeRun& r, const Code& c, V& out);
     static Status runFunction(CodeRun& r, const Code& c, V& out);
     static Status runRootBlock(CodeRun& r, const Code& c, V& out);

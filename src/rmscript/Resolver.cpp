@@ -162,6 +162,7 @@ const Code* Resolver::node(const Expr* e) {
     }
     case ExprKind::EFunction: return function(e, false);
     case ExprKind::ESwitch: return select(e);
+    case ExprKind::ETrySteps: return e->a ? with(R::runTrySteps, e->a.get()) : refuse();
     case ExprKind::EObject: {
         Code& c = make(e, R::runObject);
         for (auto& f : e->fields) c.list.push_back(node(f.e.get()));

@@ -46,6 +46,24 @@ public:
         return Status::Ok;
     }
 
+    // trysteps body of a direct run: a pause or an abort inside ends the body, and the
+    // trysteps is null; declarations made by name inside are taken back.
+    template <class Body>
+    static Status trySteps(Interp& in, const Body& body, V& out) {
+        V v;
+        size_t mark = in.declared_.size();
+        ++in.tryDepth_;
+        Status st = body(v);
+        --in.tryDepth_;
+        in.restore(mark);
+        if (st == Status::Interrupt || st == Status::Abort)
+            v = V();
+        else if (st != Status::Ok)
+            return st;
+        out = std::move(v);
+        return Status::Ok;
+    }
+
     // a || b and a && b: b runs only when a does not decide; the result is a Bool.
     template <class A, class B>
     static Status logic(bool isOr, const A& a, const B& b, V& out) {

@@ -267,6 +267,9 @@ const Case kCases[] = {
      "r = 2; default: r = 3; } return r; } f()",
      "2", "s,a,s"},
     {"var k = 'b'; switch (k) { case 'a': 1; case 'b', 'c': { var m = k + 2; m; } }", "b2", ""},
+    {"function f(n) { var t = trysteps { log(n); n * 2; }; var u = trysteps { var k = 5; k + t; }; "
+     "return [t, u]; } f(3)",
+     "[6,11]", "3"},
     // Operators on numbers nested in place, with a text, a truth value or a hole partway.
     {"var a = 3; var b = 4.5; var s = 'x'; [a * b + a % 2, a + b * 2 - 1, s + a * 2, a * 2 + s, "
      "(a < b) + 1, a % 0 + 1, 200 * 200 + 1, a / 0 - 1, (a | 4) * b, -a * 2 + 0.5]",
