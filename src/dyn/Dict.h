@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,9 +57,13 @@ public:
 
 private:
     std::size_t indexOf(std::string_view key) const;
+    // Compares byte lengths: counting entries of this size costs a division.
     Value* atHint(std::uint32_t name, std::uint32_t hint) const {
-        if (hint >= entries_.size() || entries_[hint].name != name) return nullptr;
-        return const_cast<Value*>(&entries_[hint].second);
+        auto bytes = reinterpret_cast<std::uintptr_t>(std::to_address(entries_.end())) -
+                     reinterpret_cast<std::uintptr_t>(entries_.data());
+        if (std::uintptr_t(hint) * sizeof(Entry) >= bytes) return nullptr;
+        const Entry& e = entries_[hint];
+        return e.name == name ? const_cast<Value*>(&e.second) : nullptr;
     }
     const Value* findMoved(std::string_view key, std::uint32_t name, std::uint32_t& hint) const;
     void setMoved(std::string_view key, std::uint32_t name, const Value& value,
