@@ -33,12 +33,13 @@ public:
     // find() by the key's interned number, trying the entry at hint first, and set() by
     // the same way; hint is left where the key stands. A caller that meets records of one
     // layout again and again keeps its hint and finds its key by one comparison.
-    const Value* findHinted(std::string_view key, std::uint32_t name, std::uint32_t& hint) const {
+    // The key goes by reference: its text is read only on a miss.
+    const Value* findHinted(const std::string& key, std::uint32_t name, std::uint32_t& hint) const {
         if (const Value* v = atHint(name, hint)) [[likely]]
             return v;
         return findMoved(key, name, hint);
     }
-    void setHinted(std::string_view key, std::uint32_t name, const Value& value,
+    void setHinted(const std::string& key, std::uint32_t name, const Value& value,
                    std::uint32_t& hint) {
         if (Value* v = atHint(name, hint)) [[likely]]
             *v = value;
