@@ -4,6 +4,7 @@
 #include "elements/CombatCommand.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "elements/FieldSlide.h"
 #include "elements/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/StatusEffect.h"
@@ -44,13 +45,7 @@ void tidyups(bool innate) {
     if (innate) queue("tidyinnate");
 }
 
-void slidey(Fighter& f, double to) {
-    kit::tween::Tweens::Spec spec;
-    spec.seconds = CS::scaled(1);
-    kit::tween::Tweens::shared().to(f.shared_from_this(),
-                                    {{"y", [&f] { return f.y; }, [&f](double v) { f.y = v; }, to}},
-                                    std::move(spec));
-}
+void slidey(Fighter& f, double to) { FieldSlide::to(f, "y", &Fighter::y, to, CS::scaled(1)); }
 
 bool playerwin(Fighter& p, Fighter& m) {
     CS::State& s = CS::state();
@@ -140,7 +135,6 @@ void backtodungeon(Fighter& p, Fighter& m, bool playerfled) {
     Game::endcombatmusic();
     CS::state().scene = "dungeon";
 }
-
 
 bool leave(const std::string& cmd, Fighter& p, Fighter& m) {
     CS::State& s = CS::state();

@@ -4,6 +4,7 @@
 #include "audio/AudioControl.h"
 #include "displayobjects/AnimatedAESpriteStandin.h"
 #include "elements/CombatCommand.h"
+#include "elements/FieldSlide.h"
 #include "elements/Fighter.h"
 #include "elements/InnateAnnouncement.h"
 #include "elements/templates/FighterTemplate.h"
@@ -14,39 +15,17 @@
 #include "game/Rules.h"
 #include "game/Screen.h"
 #include "game/UiServicesStandin.h"
-#include "kit/tween/Tweens.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
-#include "lumenkitaddons/Easing.h"
 
 namespace elements {
 
 namespace {
 
 using CS = CombatStandin;
-using kit::tween::Tweens;
-
-double backout(double t, double b, double c, double d) {
-    return lumenkitaddons::Easing::easeOutBack(t, b, c, d);
-}
 
 void queue(const std::string& cmd, const std::string& contents = "") {
     CS::addcommand(cmd, contents);
-}
-
-// A speed-scaled tween of one numeric field of the fighter.
-template <class T>
-void slide(Fighter& f, const char* name, T Fighter::*field, double to, double seconds,
-           bool back = false, std::function<void()> complete = {}) {
-    Tweens::Spec spec;
-    spec.seconds = CS::scaled(seconds);
-    if (back) spec.curve = &backout;
-    spec.complete = std::move(complete);
-    Fighter* p = &f;
-    Tweens::shared().to(f.shared_from_this(),
-                        {{name, [p, field] { return static_cast<double>(p->*field); },
-                          [p, field](double v) { p->*field = static_cast<T>(v); }, to}},
-                        std::move(spec));
 }
 
 // The player met this monster's words once more; the profile keeps the count.
@@ -85,8 +64,8 @@ void positionfighters(Fighter& p, Fighter& m) {
     m.y = 5;
     if (speaksfirst(m)) m.combatstatoffset = -500;
     greet(m, CS::scaled(1));
-    slide(p, "x", &Fighter::x, -70, 1);
-    slide(m, "x", &Fighter::x, screen.width - 1343, 1);
+    FieldSlide::to(p, "x", &Fighter::x, -70, CS::scaled(1));
+    FieldSlide::to(m, "x", &Fighter::x, screen.width - 1343, CS::scaled(1));
 }
 
 bool firstwords(Fighter& m) {
@@ -109,7 +88,8 @@ bool firstwords(Fighter& m) {
     }
     if (!m.innate.empty()) {
         Game::sfx("showinnate");
-        slide(m, "innateypos", &Fighter::innateypos, 2, 0.5, true);
+        FieldSlide::to(m, "innateypos", &Fighter::innateypos, 2, CS::scaled(0.5),
+                       FieldSlide::backout);
     }
     return true;
 }
@@ -151,7 +131,8 @@ bool CombatCommand::preparefirstwords(const std::shared_ptr<Fighter>& m) {
     }
     if (!m->innate.empty()) {
         Game::sfx("hideinnate");
-        slide(*m, "innateypos", &Fighter::innateypos, -125, 0.5, true);
+        FieldSlide::to(*m, "innateypos", &Fighter::innateypos, -125, CS::scaled(0.5),
+                       FieldSlide::backout);
     }
     return true;
 }
@@ -195,9 +176,10 @@ bool CombatCommand::presentation(const std::string& cmd, const std::string& cont
         EquipmentStandin::tutorialevent("finishedlastwords");
         metagain(*m);
     }
-    if (cmd == "showmonsterstats") slide(*m, "combatstatoffset", &Fighter::combatstatoffset, 0, 1);
+    if (cmd == "showmonsterstats")
+        FieldSlide::to(*m, "combatstatoffset", &Fighter::combatstatoffset, 0, CS::scaled(1));
     if (cmd == "removemonsterstats")
-        slide(*m, "combatstatoffset", &Fighter::combatstatoffset, -500, 1);
+        FieldSlide::to(*m, "combatstatoffset", &Fighter::combatstatoffset, -500, CS::scaled(1));
     if (cmd == "changezizarava") changezizarava(*m, contents);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "elements/CombatCommand.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "elements/FieldSlide.h"
 #include "elements/Fighter.h"
 #include "elements/InnateAnnouncement.h"
 #include "game/CombatStandin.h"
@@ -23,7 +24,7 @@ void slideall(const std::vector<std::shared_ptr<T>>& all, double T::*field,
               std::int32_t Game::State::*counter, const std::function<void(T&)>& then = {}) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         auto obj = all[i];
-        kit::tween::Tweens::Spec spec;
+        FieldSlide::Spec spec;
         spec.seconds = seconds;
         spec.delay = static_cast<double>(i) * stagger;
         std::weak_ptr<T> weak = obj;
@@ -31,11 +32,7 @@ void slideall(const std::vector<std::shared_ptr<T>>& all, double T::*field,
             ++(Game::state().*counter);
             if (auto o = weak.lock(); o && then) then(*o);
         };
-        T* raw = obj.get();
-        kit::tween::Tweens::shared().to(obj,
-                                        {{"slide", [raw, field] { return raw->*field; },
-                                          [raw, field](double v) { raw->*field = v; }, to(*obj)}},
-                                        std::move(spec));
+        FieldSlide::to(*obj, "slide", field, to(*obj), std::move(spec));
     }
 }
 

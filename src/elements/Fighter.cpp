@@ -12,6 +12,7 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/Gamedata.h"
 #include "lumenkit/S.h"
+#include "utils/Point.h"
 
 namespace elements {
 
@@ -75,7 +76,7 @@ void Fighter::build(const std::string& asked, bool super,
         maxhp += t->superhealth;
     }
     ai = t->ai;
-    if (t->vfxoffset) vfxoffsetx = t->vfxoffset->x, vfxoffsety = t->vfxoffset->y;
+    vfxoffset = t->vfxoffset ? t->vfxoffset->clone() : utils::Point::make();
     if (!t->limit.empty()) {
         limitbreak = t->limit;
         alternatelimitbreak = t->alternatelimit;

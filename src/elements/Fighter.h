@@ -24,6 +24,10 @@ class LumenkitSprite;
 class HealthbarStandin;
 } // namespace displayobjects
 
+namespace utils {
+class Point;
+}
+
 namespace elements {
 
 namespace templates {
@@ -140,9 +144,9 @@ public:
     std::shared_ptr<displayobjects::LumenkitSprite> statsicon, statusbarback, blindshadow;
     std::shared_ptr<displayobjects::Print> blindshadowtext;
     std::int32_t statusbarstate = 0;
-    double statusbaroffsetx = 0, statusbaroffsety = 0;
+    std::shared_ptr<utils::Point> statusbaroffset;
     std::shared_ptr<BattleVFXStandin> battlevfx;
-    double vfxoffsetx = 0, vfxoffsety = 0;
+    std::shared_ptr<utils::Point> vfxoffset;
     bool firstwordscomplete();
     bool lastwordscomplete(const std::string& key);
     void showfirstandlastwords(std::int32_t align = -300000);
@@ -242,6 +246,23 @@ public:
     void saveturnhistory(const std::string& tag);
     void resetturnhistory();
     bool undoturn();
+
+    // --- the limit-break gauge and the super sparkles (FighterLimitBreak.cpp) ---
+    std::shared_ptr<displayobjects::LumenkitSprite> limitbarback, limitbarfront, limitbarhighlight,
+        limitbarshadow, limitbarglow;
+    std::shared_ptr<displayobjects::ISprite> supersparkles;
+    // The gauge with its top-left corner at (x, y), and its tooltip's readiness line.
+    void drawlimitbreak(double x, double y);
+    // Moves the gauge's hover area off the screen; the tooltip stays.
+    void hidelimitbreak();
+    // Registers "player_limitbreak" for the current limit break; the gauge's first frame
+    // does when the fight has not.
+    void addlimittooltip();
+    void makelimitsprites();
+    void removelimitsprites();
+    void disposelimitsprites();
+    // The gauge's shadow or hover highlight and its label.
+    void drawlimitlabel(double x, double y, bool full);
 
     std::string toString() const override { return "Fighter " + name; }
     static const dyn::Class& reflection();

@@ -18,6 +18,7 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
 #include "starling/text/TextLocale.h"
+#include "utils/Point.h"
 
 namespace elements {
 
@@ -70,7 +71,7 @@ void Fighter::makedisplay() {
     blindshadowtext = std::make_shared<displayobjects::Print>();
     statsicon = statusbarback = blindshadow = nullptr;
     statusbarstate = 0;
-    statusbaroffsetx = statusbaroffsety = 0;
+    statusbaroffset = utils::Point::make();
     tinttime = shaketime = 0;
     battlevfx = std::make_shared<BattleVFXStandin>();
 }
@@ -96,6 +97,7 @@ void Fighter::disposedisplay() {
     for (const auto& s : {statusbarback, blindshadow})
         if (s) s->dispose();
     if (blindshadowtext) blindshadowtext->dispose();
+    disposelimitsprites();
 }
 
 void Fighter::update() {
@@ -106,6 +108,7 @@ void Fighter::update() {
     if (graphic && graphicanimated) graphic->update();
     if (shadow) shadow->update();
     if (battlevfx) battlevfx->update();
+    if (supersparkles) supersparkles->update();
 }
 
 void Fighter::show(std::int32_t, double xoff, double yoff) {
@@ -125,10 +128,14 @@ void Fighter::show(std::int32_t, double xoff, double yoff) {
     }
     graphic->draw();
     if (battlevfx) battlevfx->draw();
+    if (supersparkles) {
+        place(*supersparkles, gx, gy);
+        supersparkles->draw();
+    }
 }
 
 void Fighter::hidebody() {
-    for (const auto& s : {graphic, shadow})
+    for (const auto& s : {graphic, shadow, supersparkles})
         if (s) s->remove();
     if (battlevfx) battlevfx->remove();
 }
@@ -157,7 +164,8 @@ void Fighter::hplossparticle(std::int32_t amount) {
 void Fighter::symbolparticle(const std::string& symbol) {
     if (battlevfx && BattleVFXStandin::supported().count(symbol)) {
         if (symbol.find("attack_") != std::string::npos && battlevfx->isplaying()) return;
-        battlevfx->play(symbol, x + particlex + vfxoffsetx, y + particley + vfxoffsety);
+        const double ox = vfxoffset ? vfxoffset->x : 0, oy = vfxoffset ? vfxoffset->y : 0;
+        battlevfx->play(symbol, x + particlex + ox, y + particley + oy);
         return;
     }
     const auto& loc = starling::text::TextLocale::state();

@@ -1,6 +1,10 @@
+#include "displayobjects/ISprite.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Textbox.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/Fighter.h"
 #include "lumenkit/Gfx.h"
+#include "utils/Point.h"
 
 namespace elements {
 
@@ -10,9 +14,12 @@ void Fighter::displayreflection(dyn::ClassBuilder<Fighter>& b) {
     b.field("tintcol", &F::tintcol)
         .field("tinttime", &F::tinttime)
         .field("shaketime", &F::shaketime)
+        .field("textboxes", &F::textboxes)
         .field("textboxesaudio", &F::textboxesaudio)
         .field("combatstatoffset", &F::combatstatoffset)
         .field("statusbarstate", &F::statusbarstate)
+        .field("statusbaroffset", &F::statusbaroffset)
+        .field("vfxoffset", &F::vfxoffset)
         .method("firstwordscomplete", &F::firstwordscomplete)
         .method("lastwordscomplete", &F::lastwordscomplete)
         .method("showfirstandlastwords", &F::showfirstandlastwords)
@@ -35,6 +42,25 @@ void Fighter::displayreflection(dyn::ClassBuilder<Fighter>& b) {
         .defaults({V(), V(0), V(0), V(false)})
         .method("showstatusbaricon", &F::showstatusbaricon)
         .defaults({V(), V(0), V(0), V(false)});
+    // The limit-break gauge and the super sparkles.
+    b.field("limitbarback", &F::limitbarback)
+        .field("limitbarfront", &F::limitbarfront)
+        .field("limitbarhighlight", &F::limitbarhighlight)
+        .field("limitbarshadow", &F::limitbarshadow)
+        .field("limitbarglow", &F::limitbarglow)
+        .field(
+            "supersparkles",
+            [](F& f) {
+                return V::instance(std::dynamic_pointer_cast<dyn::Reflected>(f.supersparkles));
+            },
+            [](F& f, V v) {
+                f.supersparkles =
+                    v.isInstance()
+                        ? std::dynamic_pointer_cast<displayobjects::ISprite>(v.instancePtr())
+                        : nullptr;
+            })
+        .method("drawlimitbreak", &F::drawlimitbreak)
+        .method("hidelimitbreak", &F::hidelimitbreak);
 }
 
 } // namespace elements

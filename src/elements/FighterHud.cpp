@@ -4,6 +4,7 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/TooltipManager.h"
+#include "elements/FieldSlide.h"
 #include "elements/Fighter.h"
 #include "elements/StatusEffect.h"
 #include "game/BuildConfig.h"
@@ -13,12 +14,12 @@
 #include "game/MyLocale.h"
 #include "game/Screen.h"
 #include "game/Symbol.h"
-#include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
+#include "utils/Point.h"
 
 namespace elements {
 
@@ -51,25 +52,21 @@ void slidestatusline(Fighter& f) {
     }
     if (f.statusbarstate != 0) return;
     f.statusbarstate = 1;
-    f.statusbaroffsety = -114;
+    if (!f.statusbaroffset) return;
+    f.statusbaroffset->y = -114;
     const double speed = BuildConfig::state().speed;
-    std::weak_ptr<dyn::Reflected> weak = f.shared_from_this();
+    std::weak_ptr<utils::Point> weak = f.statusbaroffset;
     Game::delaycall(
         [weak, speed] {
-            auto self = std::static_pointer_cast<Fighter>(weak.lock());
-            if (!self) return;
-            kit::tween::Tweens::Spec spec;
-            spec.seconds = 0.4 / speed;
-            spec.curve = &lumenkitaddons::Easing::easeOutExpo;
-            Fighter* f = self.get();
-            kit::tween::Tweens::shared().to(
-                self,
-                {{"statusbaroffsety", [f] { return f->statusbaroffsety; },
-                  [f](double v) { f->statusbaroffsety = v; }, 0}},
-                std::move(spec));
+            if (auto offset = weak.lock())
+                FieldSlide::to(*offset, "y", &utils::Point::y, 0, 0.4 / speed,
+                               &lumenkitaddons::Easing::easeOutExpo);
         },
         0.1 / speed);
 }
+
+// Null when a script cleared the offset.
+double statuslineoffset(const Fighter& f) { return f.statusbaroffset ? f.statusbaroffset->y : 0; }
 
 // Drawn objects stay on the screen until taken off: a line that is gone must be removed.
 void hidestatusline(Fighter& f) {
@@ -85,7 +82,7 @@ void statusline(Fighter& f, double X, double L) {
         if (!s->invisible) ++visible;
     std::string line;
     double sx = X;
-    const double oy = f.statusbaroffsety;
+    const double oy = statuslineoffset(f);
     for (std::size_t i = 0; i < f.status.size(); ++i) {
         const auto& s = *f.status[i];
         if (s.invisible) continue;
@@ -200,17 +197,19 @@ void Fighter::showcombatstats(double anchor, std::int32_t xoff, std::int32_t yof
     const double L = limit ? Y + 324 : Y + 204;
     slidestatusline(*this);
     statusbarback->x = X;
-    statusbarback->y = L + 30 + statusbaroffsety;
+    statusbarback->y = L + 30 + statuslineoffset(*this);
     statusbarback->set_alpha(0.9);
     if (mode > 0 && !status.empty()) statusline(*this, X, L);
     if (mode > 0 && status.empty()) hidestatusline(*this);
     if (mode <= 0) levelline(*this, X, L);
     hitpoints(*this, anchor, X, Y);
+    if (limit) drawlimitbreak(X, Y + 240);
 }
 
 void Fighter::removestats() {
     for (const auto& p : textfield) p->dispose();
     if (healthbar) healthbar->remove();
+    removelimitsprites();
     if (statusbarback) statusbarback->remove();
 }
 

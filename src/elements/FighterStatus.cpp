@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "dyn/Convert.h"
 #include "elements/Fighter.h"
 #include "elements/StatusEffect.h"
 #include "elements/templates/FighterTemplate.h"
@@ -103,7 +104,7 @@ void Fighter::addjinx(const std::string& jinxname, const std::string& tooltip,
                                 self());
     j->jinxscript = script;
     j->jinxcarddescription = carddescription;
-    j->jinxcastby = caster;
+    j->jinxcastby = dyn::Convert<std::weak_ptr<Fighter>>::from(caster);
     status.push_back(j);
 }
 

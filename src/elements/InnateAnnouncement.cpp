@@ -4,13 +4,13 @@
 #include <functional>
 #include <memory>
 
+#include "elements/FieldSlide.h"
 #include "elements/Fighter.h"
 #include "elements/Innate.h"
 #include "game/CombatStandin.h"
 #include "game/Game.h"
 #include "game/Screen.h"
-#include "kit/tween/Tweens.h"
-#include "lumenkitaddons/Easing.h"
+#include "states/Combat.h"
 
 namespace elements {
 
@@ -19,25 +19,14 @@ namespace {
 using CS = CombatStandin;
 using FighterPtr = std::shared_ptr<Fighter>;
 
-double easeoutback(double t, double b, double c, double d) {
-    return lumenkitaddons::Easing::easeOutBack(t, b, c, d);
-}
-
-void slidebox(const FighterPtr& f, double to, double seconds, kit::tween::Tweens::Curve curve,
+// The trait box's place is the monster's innateypos.
+void slidebox(const FighterPtr& f, double to, double seconds, FieldSlide::Curve curve,
               std::function<void()> then = {}) {
-    kit::tween::Tweens::Spec spec;
-    spec.seconds = seconds;
-    spec.curve = curve;
-    spec.complete = std::move(then);
-    Fighter* raw = f.get();
-    kit::tween::Tweens::shared().to(f,
-                                    {{"innateypos", [raw] { return raw->innateypos; },
-                                      [raw](double v) { raw->innateypos = v; }, to}},
-                                    std::move(spec));
+    FieldSlide::to(*f, "innateypos", &Fighter::innateypos, to, seconds, curve, std::move(then));
 }
 
 void startturnof(const FighterPtr& f, const char* side) {
-    f->startturn();
+    states::Combat::startturn(*f);
     CS::addcommand(side, "rolldice");
 }
 
@@ -53,7 +42,7 @@ void hidebox(const FighterPtr& m) {
         return;
     }
     std::weak_ptr<Fighter> weak = m;
-    slidebox(m, 2, CS::scaled(0.5), easeoutback, [weak] {
+    slidebox(m, 2, CS::scaled(0.5), FieldSlide::backout, [weak] {
         auto f = weak.lock();
         if (!f) return;
         for (int i = 0; i < 2; ++i)
@@ -73,7 +62,7 @@ void InnateAnnouncement::announce() {
     }
     Game::sfx("showinnate");
     std::weak_ptr<Fighter> weak = m;
-    slidebox(m, Screen::state().heightmid - 10, CS::scaled(0.5), easeoutback, [weak] {
+    slidebox(m, Screen::state().heightmid - 10, CS::scaled(0.5), FieldSlide::backout, [weak] {
         auto monster = weak.lock();
         if (!monster) return;
         const bool first = Innate::check(monster, "startcombat");
@@ -95,7 +84,7 @@ void InnateAnnouncement::tidy() {
     FighterPtr m = CS::monster();
     if (!m) return;
     Innate::check(m, "endcombat");
-    slidebox(m, -125, CS::scaled(0.5), easeoutback);
+    slidebox(m, -125, CS::scaled(0.5), FieldSlide::backout);
     Game::sfx("hideinnate");
 }
 

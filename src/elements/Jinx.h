@@ -27,7 +27,7 @@ public:
     std::string carddescription;
     std::string script;
     std::weak_ptr<Fighter> target;
-    dyn::Value caster;
+    std::weak_ptr<Fighter> caster;
     std::shared_ptr<JinxPanelStandin> jinxpanel;
     bool created = false;
     double x = 0;

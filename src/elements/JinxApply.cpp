@@ -1,6 +1,7 @@
 #include "elements/JinxApply.h"
 
 #include "dyn/ClassBuilder.h"
+#include "elements/FieldSlide.h"
 #include "elements/Fighter.h"
 #include "elements/Jinx.h"
 #include "elements/StatusEffect.h"
@@ -9,30 +10,19 @@
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
 #include "game/Screen.h"
-#include "kit/tween/Tweens.h"
-#include "lumenkitaddons/Easing.h"
 
 namespace elements {
 
 namespace {
 
-using lumenkitaddons::Easing;
-
-double easeoutback(double t, double b, double c, double d) {
-    return Easing::easeOutBack(t, b, c, d);
-}
-double easeinback(double t, double b, double c, double d) { return Easing::easeInBack(t, b, c, d); }
-
 void slide(const std::shared_ptr<Jinx>& j, double to, double seconds, double delay,
-           kit::tween::Tweens::Curve curve, std::function<void()> then) {
-    kit::tween::Tweens::Spec spec;
+           FieldSlide::Curve curve, std::function<void()> then) {
+    FieldSlide::Spec spec;
     spec.seconds = seconds;
     spec.delay = delay;
     spec.curve = curve;
     spec.complete = std::move(then);
-    Jinx* raw = j.get();
-    kit::tween::Tweens::shared().to(
-        j, {{"y", [raw] { return raw->y; }, [raw](double v) { raw->y = v; }, to}}, std::move(spec));
+    FieldSlide::to(*j, "y", &Jinx::y, to, std::move(spec));
 }
 
 bool fallen(const dyn::InstancePtr& f) {
@@ -83,11 +73,11 @@ void JinxApply::beginshow(Jinx& j, bool withdelay) {
     auto self = std::static_pointer_cast<Jinx>(j.shared_from_this());
     std::weak_ptr<Jinx> weak = self;
     const double back = 0.5 / (EquipmentStandin::animationspeed * speed);
-    slide(self, shown, 0.5 / speed, withdelay ? 0.25 / speed : 0, easeoutback,
+    slide(self, shown, 0.5 / speed, withdelay ? 0.25 / speed : 0, FieldSlide::backout,
           [weak, home, back, speed] {
               auto j = weak.lock();
               if (!j) return;
-              slide(j, home, back, 0.25 / speed, easeinback, [] {
+              slide(j, home, back, 0.25 / speed, FieldSlide::backin, [] {
                   State& s = state();
                   if (s.jinxes.empty()) return;
                   s.jinxes.front()->execute();

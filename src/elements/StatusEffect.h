@@ -48,7 +48,8 @@ public:
     std::string jinxtooltipdescription;
     std::string jinxcarddescription;
     std::string jinxscript;
-    dyn::Value jinxcastby;
+    // The caster is not owned: two fighters jinxing each other would keep both alive.
+    std::weak_ptr<Fighter> jinxcastby;
     std::weak_ptr<Fighter> fighter;
 
     // Stacking adds the amount; any other status keeps the larger value.

@@ -203,7 +203,11 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     r.winner = winner(player);
     r.turns = CombatStandin::state().turncount;
     r.trace = CombatStandin::state().trace;
+    const std::weak_ptr<elements::Fighter> p = player, m = monster;
+    player.reset();
+    monster.reset();
     resetfight(seed);
+    r.fightersfreed = p.expired() && m.expired();
     return r;
 }
 
@@ -216,7 +220,7 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
 std::string FightSimulator::line(const Result& r) {
     return r.character + " vs " + r.fighter + ", seed " + std::to_string(r.seed) + ": winner " +
            r.winner + ", turns " + std::to_string(r.turns) + ", script errors " +
-           std::to_string(r.scripterrors);
+           std::to_string(r.scripterrors) + (r.fightersfreed ? "" : ", fighters kept alive");
 }
 
 const std::set<std::string>& FightSimulator::scriptsrun() { return seen().scripts; }

@@ -27,6 +27,8 @@ public:
         // What the game logged during the fight, and every command the fight ran.
         std::vector<std::string> log;
         std::vector<std::string> trace;
+        // Nothing kept either fighter alive once the fight was cleared away.
+        bool fightersfreed = true;
     };
 
     // Loads every table from install/data; the log of the loading goes to the log sink.

@@ -7,9 +7,13 @@
 #include "elements/StatusEffect.h"
 #include "game/HudStandin.h"
 #include "kit/display/Image.h"
+#include "kit/app/ClockGuard.h"
+#include "kit/app/FakeClock.h"
+#include "kit/app/Timers.h"
 #include "kit/display/Quad.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
+#include "utils/Point.h"
 
 namespace {
 
@@ -133,7 +137,7 @@ TEST_F(FighterHudGlTest, TheStatusLineSlidesInAndUsesShortOrTinyTexts) {
     f->status = {status("poison", "poison")};
     render();
     EXPECT_EQ(f->statusbarstate, 1);
-    EXPECT_DOUBLE_EQ(f->statusbaroffsety, -114) << "starts above its place";
+    EXPECT_DOUBLE_EQ(f->statusbaroffset->y, -114) << "starts above its place";
     EXPECT_EQ(text(4), "[poison]poison_2") << "one status: its short text";
     f->status.push_back(status("hidden", "x", true));
     f->status.push_back(status("shield", "shield"));
@@ -148,6 +152,28 @@ TEST_F(FighterHudGlTest, TheStatusLineSlidesInAndUsesShortOrTinyTexts) {
     render();
     EXPECT_EQ(f->statusbarstate, 0);
     EXPECT_EQ(text(4), "") << "the old line leaves with the last status";
+}
+
+// The slide starts a tenth of a second after the line shows and takes 0.4 s more.
+TEST_F(FighterHudGlTest, TheStatusLineReachesItsPlaceAndShowsWithoutAnOffset) {
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard(clock);
+    f->status = {status("poison", "poison")};
+    render();
+    for (int i = 0; i < 31; ++i) {
+        clock.advanceFrames(1);
+        kit::app::Timers::shared().runDue();
+        kit::tween::Tweens::shared().update();
+    }
+    EXPECT_DOUBLE_EQ(f->statusbaroffset->y, 0);
+    f->status.clear();
+    render();
+    f->statusbaroffset = nullptr; // a script may clear it
+    f->status = {status("poison", "poison")};
+    render();
+    EXPECT_EQ(f->statusbarstate, 1);
+    EXPECT_EQ(text(4), "[poison]poison_2");
+    kit::app::Timers::shared().clear();
 }
 
 TEST_F(FighterHudGlTest, AHitShowsItsPointsInPlaceOfTheLevel) {

@@ -1,6 +1,8 @@
 #include "dyn/Error.h"
 #include "dyn/Reflect.h"
 #include "game/ItemContainerStandin.h"
+#include "game/Script.h"
+#include "utils/Point.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -231,6 +233,31 @@ TEST_F(FighterRecord, ScriptsReachFieldsAndOperationsByName) {
     EXPECT_EQ(f->getvar("never").toInt(), 0);
     f->resetvar();
     EXPECT_EQ(f->getvar("count").toInt(), 0);
+}
+
+// The two offsets are shared points a script moves in place; the speech boxes a list.
+TEST_F(FighterRecord, ScriptsReachTheOffsetPointsAndSpeechBoxesByName) {
+    auto frog = Fighter::make("Frog");
+    auto yeti = Fighter::make("Yeti");
+    ASSERT_NE(frog->vfxoffset, frog->fightertemplate->vfxoffset) << "a copy of the template's";
+    const dyn::Value read = Script::actionexecute(
+        "self.vfxoffset.y * 1000 + self.statusbaroffset.x * 10 + self.textboxes.length;", frog,
+        yeti);
+    ASSERT_FALSE(Script::state().error) << *Script::state().error;
+    EXPECT_EQ(read.toInt(), -40000);
+    EXPECT_TRUE(Script::actionexecute("self.textboxes.length;", frog, yeti).isInt());
+    Script::actionexecute("self.vfxoffset.x = 7; self.statusbaroffset.y = -3;", frog, yeti);
+    ASSERT_FALSE(Script::state().error) << *Script::state().error;
+    EXPECT_EQ(frog->vfxoffset->x, 7);
+    EXPECT_EQ(frog->statusbaroffset->y, -3);
+    EXPECT_EQ(frog->fightertemplate->vfxoffset->x, 0) << "the template keeps its own";
+    const dyn::Value v = dyn::Value::instance(frog);
+    EXPECT_EQ(dyn::Reflect::get(v, "vfxoffset").asInstance()->reflectedClass()->name(),
+              "openfl.geom.Point");
+    dyn::Reflect::set(v, "statusbaroffset", dyn::Value("not a point"));
+    EXPECT_EQ(frog->statusbaroffset, nullptr);
+    frog->vfxoffset = nullptr;
+    frog->symbolparticle("attack_sword"); // a cleared offset plays at the fighter's place
 }
 
 } // namespace

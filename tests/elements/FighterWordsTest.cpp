@@ -1,6 +1,7 @@
 #include "displayobjects/WidgetFixture.h"
 
 #include "displayobjects/Textbox.h"
+#include "dyn/Reflect.h"
 #include "elements/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/FinaleStandin.h"
@@ -82,6 +83,11 @@ TEST_F(FighterWordsTest, BoxesShowOneAfterAnotherUntilAllAreDismissed) {
     EXPECT_EQ(monster->firstwords_selected, "firstwords1");
     frame();
     ASSERT_EQ(monster->textboxes.size(), 2u);
+    Fighter::registerclass();
+    const dyn::Value byname = dyn::Reflect::get(dyn::Value::instance(monster), "textboxes");
+    ASSERT_EQ(dyn::Reflect::get(byname, "length", dyn::Access::Host).toInt(), 2)
+        << "scripts see the boxes";
+    EXPECT_EQ(byname.asArray().at(1).instancePtr(), monster->textboxes[1]);
     EXPECT_TRUE(shown(0));
     EXPECT_FALSE(shown(1)) << "the second waits for the first";
     EXPECT_EQ(box(0).contents.size(), 1u);

@@ -1,5 +1,7 @@
+#include <memory>
 #include <tuple>
 
+#include "dyn/Reflect.h"
 #include "elements/Jinx.h"
 #include "elements/JinxApply.h"
 #include "game/JinxPanelStandin.h"
@@ -57,7 +59,7 @@ TEST_F(Jinxes, ACountdownOfTwoFiresAtTheSecondTurnStart) {
     auto j = JinxApply::state().jinxes.front();
     EXPECT_EQ(j->toString(), "[Doom: Lose 5]");
     EXPECT_EQ(j->target.lock(), player);
-    EXPECT_EQ(j->caster.instancePtr(), monster);
+    EXPECT_EQ(j->caster.lock(), monster);
     const std::int32_t hp = player->hp;
     EXPECT_GT(playout(), 60);
     EXPECT_EQ(player->hp, hp - 5);
@@ -145,6 +147,33 @@ TEST_F(Jinxes, AJinxLaidOnThePlayerFiresInItsTurnBeforeTheRoll) {
     const std::string trace = tracetext();
     EXPECT_NE(trace.find("playerturn: activatejinx"), std::string::npos) << trace;
     EXPECT_NE(trace.find("playerturn: animatejinx"), std::string::npos) << trace;
+}
+
+// Each fighter laying a jinx on the other, its undo snapshots and the fired jinx all name the
+// caster; none of them may keep it alive, or the two fighters hold each other for ever.
+TEST_F(Jinxes, FightersJinxingEachOtherAreFreedOnceDropped) {
+    player->addjinx("Doom", "", "", "", dyn::Value::instance(monster), 1);
+    monster->addjinx("Hex", "", "", "", dyn::Value::instance(player), 2);
+    player->saveturnhistory("start");
+    monster->saveturnhistory("start");
+    JinxApply::countdownjinxes(*player);
+    ASSERT_EQ(JinxApply::state().jinxes.size(), 1u);
+    EXPECT_EQ(JinxApply::state().jinxes.front()->caster.lock(), monster);
+    const dyn::Value hex = dyn::Value::instance(monster->status.front());
+    EXPECT_EQ(dyn::Reflect::get(hex, "jinxcastby").instancePtr(), player);
+    dyn::Reflect::set(hex, "jinxcastby", dyn::Value("not a fighter"));
+    EXPECT_TRUE(dyn::Reflect::get(hex, "jinxcastby").isNull());
+    dyn::Reflect::set(hex, "jinxcastby", dyn::Value::instance(player));
+
+    const std::weak_ptr<Fighter> p = player, m = monster;
+    Game::set_player(nullptr);
+    Game::set_monster(nullptr);
+    player.reset();
+    monster.reset();
+    EXPECT_TRUE(p.expired());
+    EXPECT_TRUE(m.expired());
+    EXPECT_TRUE(JinxApply::state().jinxes.front()->caster.expired());
+    EXPECT_TRUE(dyn::Reflect::get(hex, "jinxcastby").isNull());
 }
 
 } // namespace

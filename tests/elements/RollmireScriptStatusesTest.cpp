@@ -151,7 +151,7 @@ TEST_F(ScriptStatuses, JinxFillsInItsNumberAndCountsItselfAmongJinxes) {
     EXPECT_EQ(j->jinxtooltipdescription, "lose 4 health");
     EXPECT_EQ(j->jinxcarddescription, "Lose 4");
     EXPECT_EQ(j->jinxscript, "attackself(4);");
-    EXPECT_EQ(j->jinxcastby.instancePtr(), player);
+    EXPECT_EQ(j->jinxcastby.lock(), player);
     EXPECT_EQ(j->value, 2);
     ASSERT_TRUE(
         run("jinx(\"Hex\", \"%VAR%\", \"\", \"\", target, self, null, \"x\");", player, monster));

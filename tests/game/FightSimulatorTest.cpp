@@ -102,6 +102,7 @@ TEST_F(FightSimulatorTest, EveryCharacterFightsEveryFighterToAnEndWithoutAScript
             EXPECT_EQ(r.scripterrors, 0) << report(r);
             EXPECT_NE(r.winner, "none") << report(r);
             EXPECT_GE(r.turns, 1) << report(r);
+            EXPECT_TRUE(r.fightersfreed) << report(r);
         }
 }
 
@@ -113,6 +114,15 @@ TEST_F(FightSimulatorTest, TheSameSeedPlaysTheSameFight) {
     EXPECT_THROW(FightSimulator::play(clock, "Warrior", "Nobody", 1), std::exception);
     EXPECT_THROW(FightSimulator::play(clock, "Warrior", "Gardener", 1, extras({}, {"Nobody"})),
                  std::exception);
+}
+
+// Every remix's rule script runs before the fight, and the fight still ends.
+TEST_F(FightSimulatorTest, EveryRemixOfOurDataFightsToAnEnd) {
+    for (const auto& remix : std::vector(Gamedata::state().remixtemplates)) {
+        const auto r = FightSimulator::play(clock, "Warrior", "Yeti", 2, extras({}, {remix->name}));
+        expectclean(r);
+        EXPECT_NE(r.winner, "none") << report(r);
+    }
 }
 
 // Fights of every pairing, then fights with each card nobody held, until every card script of

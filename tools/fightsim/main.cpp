@@ -1,5 +1,6 @@
 // fightsim: plays fights of our data headless and prints one line per fight. A table
-// writer runs it after editing data/; it fails when any script of a fight failed.
+// writer runs it after editing data/; it fails when any script of a fight failed or a
+// fight's fighters outlived it.
 //
 //   fightsim --character NAME|all --fighter NAME|all --seed N --fights K [--data FOLDER]
 //            [--cards NAME|NAME...] [--remixes NAME|NAME...] [--episode N] [--skills]
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
                         for (const std::string& l : r.log) kit::log::Log::write("    log: " + l);
                         for (const std::string& t : r.trace) kit::log::Log::write("    " + t);
                     }
-                    failed += r.scripterrors > 0;
+                    failed += r.scripterrors > 0 || !r.fightersfreed;
                 } catch (const std::exception& e) {
                     kit::log::Log::write(c + " vs " + f + ": " + e.what());
                     ++failed;
