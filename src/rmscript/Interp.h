@@ -209,7 +209,7 @@ private:
         return st;
     }
     // The same where a return has already put its value in out.
-    Status finishReturned(Status st) const {
+    [[gnu::always_inline]] Status finishReturned(Status st) const {
         if (st == Status::Return) return Status::Ok;
         if (st == Status::Break || st == Status::Continue) strayLoopSignal(st);
         return st;
@@ -218,7 +218,7 @@ private:
     [[noreturn, gnu::cold]] void tooDeep();
     // Every script call: deep recursion ends with the nesting error before the stack does.
     // Shallow calls cannot be near the stack's end.
-    void checkStack() const {
+    [[gnu::always_inline]] void checkStack() const {
         if (nesting_ >= kStackCheckFrom && !StackRoom::enough()) [[unlikely]]
             nestedTooDeeply();
     }
@@ -247,7 +247,7 @@ private:
                       dyn::Value& out) {
         if (plainFields_ && o.isObject()) [[likely]] {
             o.asDict().setHinted(field->name, field->key(), v, field->fieldHint);
-            out = v;
+            if (&out != &v) out = v;
             return Status::Ok;
         }
         return writeOther(o, field, v, out);
@@ -426,7 +426,7 @@ public:
         if (++in_.nesting_ > kMaxNesting) [[unlikely]]
             in_.tooDeep();
     }
-    ~Nesting() { --in_.nesting_; }
+    [[gnu::always_inline]] ~Nesting() { --in_.nesting_; }
 
 private:
     Interp& in_;

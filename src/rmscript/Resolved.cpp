@@ -86,8 +86,8 @@ Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFu
     int depth = in.depth_;
     ++in.depth_;
     Ref<Locals> captured = fn.captured();
-    CodeCells own{boxes, nullptr, captured.get()};
-    if (captured && !free_.empty()) own.free = fn.freeCells(free_).data();
+    Cell* const* free = captured && !free_.empty() ? fn.freeCells(free_).data() : nullptr;
+    CodeCells own{boxes, free, captured.get(), 0};
     CodeRun r{in, slots, fn_, &out, &own};
     Interp::ActiveRun active(in, &r);
     Status st = in.finishReturned(eval(r, *body_, out));

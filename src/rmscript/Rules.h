@@ -104,16 +104,17 @@ public:
 
     // o.name = value (field is the target node): the value first, then the object. The
     // object is fetched as Status(V& tmp, const V*& at): it may stay where it stands when
-    // setting its field runs nothing (a script object with the stock set()).
+    // setting its field runs nothing (a script object with the stock set()). The value is
+    // made in out: out is dropped when the assignment does not finish.
     template <class Value, class Obj>
     static Status assignField(Interp& in, const Expr* field, const Value& value, const Obj& obj,
                               V& out) {
-        V v, tmp;
+        V tmp;
         const V* o = &tmp;
-        Status st = value(v);
+        Status st = value(out);
         if (st == Status::Ok) st = obj(tmp, o);
         if (st != Status::Ok) return st;
-        return in.writeField(*o, field, v, out);
+        return in.writeField(*o, field, out, out);
     }
 
     // a[i] = value: the value, the array, the index.

@@ -220,6 +220,12 @@ const Case kCases[] = {
     {"function f() { var o = {a: 1}; var g = function() { o.a = 5; return 1; }; var h = {b: 2}; "
      "return [o.a + g(), o.a + h.b, {a: 3, a: 4}.a]; } f()",
      "[2,7,4]", ""},
+    // A field assignment's value is made before its object is read, and is its result,
+    // also when a call inside returns an assignment of its own.
+    {"function g(q) return q.b = 4; function f() { var o = {a: 1}; var p = {a: 9}; var r = "
+     "(o.a = (o = p).a + 1); var s = {}; var t = (s.a = g(s)); return [r, o.a, p.a, t, s.a, "
+     "s.b]; } f()",
+     "[10,10,10,4,4,4]", ""},
     // Methods of script objects: called in place, replaced, refitted.
     {"function f() { var o = {n: 1}; o.m = function(x) { o.n += x; return o.n; }; var r = []; "
      "for (i in 0...3) r.push(o.m(i)); o.m = function(x, ?y) return [x, y]; r.push(o.m(5)); "
