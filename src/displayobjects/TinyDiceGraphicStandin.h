@@ -4,11 +4,13 @@
 
 namespace displayobjects {
 
-// The small die of the dice toggles until the combat display builds its own: the die face
-// image at half size.
+// The small die of the dice toggles and the spell rows until the combat display builds its
+// own: the die face image at half size, or a frame of the little dice.
 class TinyDiceGraphicStandin {
 public:
     void draw(double x, double y, int value, double alpha);
+    // Frames 0 to 5 are the faces 1 to 6, frame 6 the empty die.
+    void drawframe(double x, double y, int frame, double alpha);
     void remove() { face.remove(); }
     void dispose() { face.dispose(); }
 

@@ -10,6 +10,7 @@
 #include "game/CombatStandin.h"
 #include "game/Game.h"
 #include "lumenkit/Debug.h"
+#include "states/Combat.h"
 
 namespace elements {
 
@@ -125,7 +126,7 @@ bool monsterphase(const std::string& phase, const FighterPtr& m, const FighterPt
     } else if (phase == "endturn") {
         m->endturn();
         m->prepequipment();
-        p->startturn();
+        states::Combat::startturn(*p);
     } else {
         return false;
     }
@@ -160,10 +161,10 @@ void playerendturn(const FighterPtr& p, const FighterPtr& m) {
         CS::state().queuedelay = 0;
         queue("wait", "", 0.05);
         queue("playerturn", "startturn");
-        p->startturn();
+        states::Combat::startturn(*p);
         return;
     }
-    m->startturn();
+    states::Combat::startturn(*m);
     CS::state().showplayerequipment = false;
 }
 

@@ -247,6 +247,23 @@ public:
     void resetturnhistory();
     bool undoturn();
 
+    // --- the limit-break gauge and the super sparkles (FighterLimitBreak.cpp) ---
+    std::shared_ptr<displayobjects::LumenkitSprite> limitbarback, limitbarfront, limitbarhighlight,
+        limitbarshadow, limitbarglow;
+    std::shared_ptr<displayobjects::ISprite> supersparkles;
+    // The gauge with its top-left corner at (x, y), and its tooltip's readiness line.
+    void drawlimitbreak(double x, double y);
+    // Moves the gauge's hover area off the screen; the tooltip stays.
+    void hidelimitbreak();
+    // Registers "player_limitbreak" for the current limit break; the gauge's first frame
+    // does when the fight has not.
+    void addlimittooltip();
+    void makelimitsprites();
+    void removelimitsprites();
+    void disposelimitsprites();
+    // The gauge's shadow or hover highlight and its label.
+    void drawlimitlabel(double x, double y, bool full);
+
     std::string toString() const override { return "Fighter " + name; }
     static const dyn::Class& reflection();
 

@@ -206,7 +206,8 @@ void Fighter::dealspellbook() {
     for (std::size_t i = 0; i < book.precast.size(); ++i) {
         const std::int32_t at = book.precast[i];
         if (at < 0 || static_cast<std::size_t>(at) >= book.spells.size()) continue;
-        auto card = Equipment::makeorreport(book.spells[at], book.upgradedslots[at]);
+        auto card = Equipment::makeorreport(SpellbookStandin::spellname(static_cast<std::size_t>(at)),
+                                            book.upgradedslots[at]);
         SpellbookStandin::summon(i, *this, card);
     }
 }

@@ -97,6 +97,7 @@ void Fighter::disposedisplay() {
     for (const auto& s : {statusbarback, blindshadow})
         if (s) s->dispose();
     if (blindshadowtext) blindshadowtext->dispose();
+    disposelimitsprites();
 }
 
 void Fighter::update() {
@@ -107,6 +108,7 @@ void Fighter::update() {
     if (graphic && graphicanimated) graphic->update();
     if (shadow) shadow->update();
     if (battlevfx) battlevfx->update();
+    if (supersparkles) supersparkles->update();
 }
 
 void Fighter::show(std::int32_t, double xoff, double yoff) {
@@ -126,10 +128,14 @@ void Fighter::show(std::int32_t, double xoff, double yoff) {
     }
     graphic->draw();
     if (battlevfx) battlevfx->draw();
+    if (supersparkles) {
+        place(*supersparkles, gx, gy);
+        supersparkles->draw();
+    }
 }
 
 void Fighter::hidebody() {
-    for (const auto& s : {graphic, shadow})
+    for (const auto& s : {graphic, shadow, supersparkles})
         if (s) s->remove();
     if (battlevfx) battlevfx->remove();
 }

@@ -1,3 +1,5 @@
+#include "displayobjects/ISprite.h"
+#include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Textbox.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/Fighter.h"
@@ -40,6 +42,25 @@ void Fighter::displayreflection(dyn::ClassBuilder<Fighter>& b) {
         .defaults({V(), V(0), V(0), V(false)})
         .method("showstatusbaricon", &F::showstatusbaricon)
         .defaults({V(), V(0), V(0), V(false)});
+    // The limit-break gauge and the super sparkles.
+    b.field("limitbarback", &F::limitbarback)
+        .field("limitbarfront", &F::limitbarfront)
+        .field("limitbarhighlight", &F::limitbarhighlight)
+        .field("limitbarshadow", &F::limitbarshadow)
+        .field("limitbarglow", &F::limitbarglow)
+        .field(
+            "supersparkles",
+            [](F& f) {
+                return V::instance(std::dynamic_pointer_cast<dyn::Reflected>(f.supersparkles));
+            },
+            [](F& f, V v) {
+                f.supersparkles =
+                    v.isInstance()
+                        ? std::dynamic_pointer_cast<displayobjects::ISprite>(v.instancePtr())
+                        : nullptr;
+            })
+        .method("drawlimitbreak", &F::drawlimitbreak)
+        .method("hidelimitbreak", &F::hidelimitbreak);
 }
 
 } // namespace elements

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "displayobjects/TooltipManager.h"
 #include "elements/CombatCommand.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
@@ -26,7 +27,11 @@ bool Fighter::limitready() const {
 
 void Fighter::changelimitbreak(const std::string& skillname) {
     if (limitbreak.empty() || limitbreak == skillname) return;
+    // Without a screen no tooltip was made; the gauge's next frame makes it.
+    const bool shown = displayobjects::TooltipManager::hastooltip("player_limitbreak");
+    displayobjects::TooltipManager::removetooltip("player_limitbreak");
     limitbreak = skillname;
+    if (shown) addlimittooltip();
 }
 
 void Fighter::saveturnhistory(const std::string& tag) {

@@ -203,11 +203,13 @@ void Fighter::showcombatstats(double anchor, std::int32_t xoff, std::int32_t yof
     if (mode > 0 && status.empty()) hidestatusline(*this);
     if (mode <= 0) levelline(*this, X, L);
     hitpoints(*this, anchor, X, Y);
+    if (limit) drawlimitbreak(X, Y + 240);
 }
 
 void Fighter::removestats() {
     for (const auto& p : textfield) p->dispose();
     if (healthbar) healthbar->remove();
+    removelimitsprites();
     if (statusbarback) statusbarback->remove();
 }
 

@@ -45,7 +45,7 @@ void Fighter::makecards(const templates::FighterTemplate& t) {
                 SpellbookStandin::learnspell(n, slot);
             }
         }
-        if (SpellbookStandin::state().spells.back().empty())
+        if (SpellbookStandin::spellname(SpellbookStandin::spellslots - 1).empty())
             SpellbookStandin::state().showspellbookinstructions = true;
         return;
     }

@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "game/Screen.h"
 #include "lumenkitaddons/Easing.h"
+#include "states/Combat.h"
 
 namespace elements {
 
@@ -27,7 +28,7 @@ void slidebox(const FighterPtr& f, double to, double seconds, FieldSlide::Curve 
 }
 
 void startturnof(const FighterPtr& f, const char* side) {
-    f->startturn();
+    states::Combat::startturn(*f);
     CS::addcommand(side, "rolldice");
 }
 

@@ -13,7 +13,6 @@
 #include "game/Game.h"
 #include "game/Rules.h"
 #include "game/Script.h"
-#include "game/Standins.h"
 
 namespace elements {
 
@@ -80,7 +79,7 @@ void StatusApply::startturn(Fighter& f) {
         Game::sfx("_curse");
     }
     if (f.hasstatus("beartransform") && countdown(f, "beartransform"))
-        Standins::gameoperation("actualbeartransform");
+        Game::actualbeartransform(f.shared_from_this());
 }
 
 void StatusApply::applypoison(Fighter& f) {

@@ -1,5 +1,6 @@
 #include "game/CombatStandin.h"
 
+#include "displayobjects/TooltipManager.h"
 #include "elements/CombatCommand.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
@@ -12,6 +13,7 @@
 #include "game/Game.h"
 #include "game/Standins.h"
 #include "lumenkit/Gfx.h"
+#include "states/Combat.h"
 
 CombatStandin::State& CombatStandin::state() {
     static State s;
@@ -44,12 +46,14 @@ void CombatStandin::startcombat(const std::shared_ptr<CombatController>& control
     if (!p || !m) return;
     p->resetturnhistory();
     m->resetturnhistory();
+    // The gauge's first frame registers the player's limit-break tooltip anew.
+    displayobjects::TooltipManager::removetooltip("player_limitbreak");
     addcommand("positionfighters");
     if (!m->innate.empty()) {
         addcommand("announceinnate");
         return;
     }
-    p->startturn();
+    states::Combat::startturn(*p);
     addcommand("playerturn", "rolldice");
 }
 

@@ -2,6 +2,7 @@
 
 #include "dyn/Dict.h"
 #include "elements/templates/FighterTemplate.h"
+#include "game/BuildConfig.h"
 #include "game/DungeonFloorStandin.h"
 #include "game/Gamedata.h"
 
@@ -43,6 +44,15 @@ dyn::Value DungeonStandin::node(const std::string& type) {
 
 dyn::Value DungeonStandin::teammatenode(const std::string& name) {
     return dyn::Value::object(record("teammate", name));
+}
+
+dyn::Value DungeonStandin::createenemy(const std::string& name) {
+    const std::string& everyone = BuildConfig::state().debug_setallenemiesto;
+    return dyn::Value::object(record("enemy", everyone.empty() ? name : everyone));
+}
+
+dyn::Value DungeonStandin::createitem(const std::string& name) {
+    return dyn::Value::object(record("item", name));
 }
 
 dyn::Value DungeonStandin::shopnode(const std::vector<std::string>& items,

@@ -35,6 +35,9 @@ public:
     // "upgrade"), with the stock of a shop, the offer of a trade or a teammate's name.
     static dyn::Value node(const std::string& type);
     static dyn::Value teammatenode(const std::string& name);
+    // An enemy node's record; the build switch debug_setallenemiesto names every enemy.
+    static dyn::Value createenemy(const std::string& name);
+    static dyn::Value createitem(const std::string& name);
     static dyn::Value shopnode(const std::vector<std::string>& items,
                                const std::optional<std::vector<std::int32_t>>& prices);
     static dyn::Value tradenode(const std::vector<std::string>& wanted,

@@ -71,8 +71,12 @@ std::shared_ptr<Equipment> EquipmentPanelStandin::self() const {
 }
 
 void EquipmentPanelStandin::drawtitle(const std::string& text, double alpha) {
+    drawtitleat(card_.tx, card_.ty, text, alpha);
+}
+
+void EquipmentPanelStandin::drawtitleat(double x, double y, const std::string& text, double alpha) {
     if (!title) title = std::make_shared<displayobjects::Print>();
-    title->internalprint(card_.tx + 20 + std::trunc((card_.width - 24) * 0.5), card_.ty, text,
+    title->internalprint(x + 20 + std::trunc((card_.width - 24) * 0.5), y, text,
                          lumenkit::Col::WHITE, alpha, MyLocale::state().headerfont,
                          lumenkit::Text::CENTER);
     title->draw();

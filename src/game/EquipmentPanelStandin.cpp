@@ -6,6 +6,7 @@
 #include "elements/Fighter.h"
 #include "game/Game.h"
 #include "game/DieFaceDrawing.h"
+#include "game/MyLocale.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 
@@ -61,6 +62,12 @@ void EquipmentPanelStandin::draw(bool special, double alpha) {
 void EquipmentPanelStandin::paneldraw(double x, double y, double alpha) {
     calls.push_back("paneldraw" + at(x, y));
     face(x, y, elements::Equipment::colourof(card_.equipmentcol), alpha, false);
+}
+
+void EquipmentPanelStandin::inventorydraw(double x, double y) {
+    calls.push_back("inventorydraw" + at(x, y));
+    face(x, y, elements::Equipment::colourof(card_.equipmentcol), 1.0, false);
+    drawtitleat(x, y, MyLocale::translate("Spellbook"), 1.0);
 }
 
 void EquipmentPanelStandin::drawshock(double x, double y) {

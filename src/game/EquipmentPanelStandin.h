@@ -34,6 +34,9 @@ public:
     void draw(bool special, double alpha);
     // The panel alone, at (x, y).
     void paneldraw(double x, double y, double alpha);
+    // The spellbook's panel and its title "Spellbook", as the viewers show it
+    // (displayobjects.WitchSpellbookPanel.inventorydraw).
+    void inventorydraw(double x, double y);
     void drawshock(double x, double y);
     void drawshockwitheffect(double x, double y, double ex, double ey, double ew, double eh,
                              std::int32_t colour, double alpha);
@@ -58,6 +61,7 @@ private:
     void drawbackup(double alpha);
     void drawjackpot(double alpha);
     void drawtitle(const std::string& text, double alpha);
+    void drawtitleat(double x, double y, const std::string& text, double alpha);
     std::shared_ptr<elements::Equipment> self() const;
     void face(double x, double y, std::int32_t colour, double alpha, bool slots);
     elements::Equipment& card_;

@@ -63,9 +63,3 @@ std::string EquipmentStandin::partyswitchtext() {
     if (r == 1) return "[gray](One use this turn)";
     return "[gray](" + std::to_string(r) + " uses this turn)";
 }
-
-void EquipmentStandin::drawspell(int slot, double x, double y, bool showdice, bool highlight) {
-    record("spell", std::to_string(slot) + " at " + std::to_string(static_cast<int>(x)) + "," +
-                        std::to_string(static_cast<int>(y)) + (showdice ? " dice" : "") +
-                        (highlight ? " highlighted" : ""));
-}

@@ -29,9 +29,6 @@ public:
         // What the witch's spellbook answers for a face (game scripting / character
         // mechanics); no spellbook matches anything.
         bool spellmatches = false;
-        // character mechanics: SpellbookPublic.showspellbookinstructions, true until the
-        // first spell is learned.
-        bool showspellbookinstructions = true;
         int partyswitchesleft = 0;
         // UI layer: the logical screen's scale to the window; cards and dice draw with it.
         double drawscale = 1.0;
@@ -63,8 +60,6 @@ public:
     static void redrawplaypile();
     // character mechanics: Spellbook.matchingspell and adddice
     static bool spellbooktakes(int face);
-    // character mechanics: Spell.draw of spell slot i at (x, y)
-    static void drawspell(int slot, double x, double y, bool showdice, bool highlight);
     // combat display: EquipmentPanel.remove, BackupCard, symbol and text particles
     static void display(const std::string& what, const std::string& detail = "");
     // audio events: AudioControl.playvoice

@@ -26,6 +26,7 @@ namespace elements {
 class Dice;
 class Equipment;
 class Fighter;
+class Spell;
 }
 namespace ai {
 struct AIDice;
@@ -243,6 +244,16 @@ public:
     // not learned to use it; nothing but the panel while the card flashes.
     static void witchskillcard(const std::shared_ptr<elements::Equipment>& card, double x, double y,
                                bool flashing);
+    // witchdraw: the spellbook in the viewers, and a spell offered for pick-up.
+    // The spellbook card with its six spells, the given one highlighted (none for null).
+    static void inventorywitchskillcard(const std::shared_ptr<elements::Equipment>& card,
+                                        const std::shared_ptr<elements::Spell>& spell);
+    // The card centred on x over the translucent backing, the spell under it; nothing
+    // without a card or a spell.
+    static void drawwitchpickup(double x, double y, const std::shared_ptr<elements::Spell>& spell,
+                                const std::shared_ptr<elements::Equipment>& card,
+                                const std::shared_ptr<displayobjects::LumenkitSprite>& backing,
+                                bool pickup);
 
     // --- enemy first and last words (GameWords.cpp) ---
     // A boss's greeting from the special-encounter table, by how often it was met.

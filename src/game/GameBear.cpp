@@ -1,7 +1,10 @@
 // The bear form a fighter can take in a run, and the final boss's mood.
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/templates/FighterTemplate.h"
 #include "game/DeckStandin.h"
+#include "game/DungeonFloorStandin.h"
+#include "game/DungeonStandin.h"
 #include "game/Game.h"
 #include "game/Inventory.h"
 #include "game/LevelUpStandin.h"
@@ -9,6 +12,7 @@
 #include "game/Rules.h"
 #include "game/Screen.h"
 #include "lumenkit/Random.h"
+#include "lumenkit/S.h"
 
 namespace {
 
@@ -55,6 +59,60 @@ std::vector<LevelUpStandin::Reward> bearrewards() {
             {"Dice", 6, "", true}};
 }
 
+using Kind = elements::DungeonBlockType;
+
+bool named(const std::string& name, const char* lowercase) {
+    return lumenkit::S::lowercase(name) == lowercase;
+}
+
+void emptynode(GraphNodeStandin& node) {
+    node.item.clear();
+    DungeonFloorStandin::clearnode(node);
+}
+
+// The bear meets Buster where a drake stood, and finds no wooden stake.
+void bearenemiesanditems() {
+    for (const auto& floor : DungeonStandin::state().floor)
+        for (const auto& node : floor->nodes) {
+            if (node->type == Kind::ENEMY && node->enemytemplate &&
+                named(node->enemytemplate->name, "drake"))
+                floor->updatenodedata(*node, DungeonStandin::createenemy("Buster"));
+            else if (node->type == Kind::ITEM && named(node->item, "wooden stake"))
+                emptynode(*node);
+        }
+}
+
+// One shop and one trading post for the whole dungeon; the bear's items go on every chest
+// up to the current floor and on the first chest of each later floor, the rest are emptied.
+void bearitems() {
+    std::vector<std::string> pool{
+        "Bear Hug",   "Hibernate", pickone({"Picnic Basket", "Marmalade", "Honey"}),
+        "Bear Trap",  "Bearpick",  "Bear Swipe",
+        "Bear Swipe", "Bear Swipe"};
+    lumenkit::Random::shuffle(pool);
+    bool shopleft = true, tradeleft = true;
+    const auto& floors = DungeonStandin::state().floor;
+    for (std::size_t f = 0; f < floors.size(); ++f) {
+        const bool reached = static_cast<std::int32_t>(f) <= Game::state().currentfloor;
+        std::int32_t itemsleft = 1;
+        for (const auto& node : floors[f]->nodes) {
+            if (node->type == Kind::SHOP || node->type == Kind::TRADE) {
+                bool& left = node->type == Kind::SHOP ? shopleft : tradeleft;
+                if (!left) DungeonFloorStandin::clearnode(*node);
+                left = false;
+            } else if (node->type == Kind::ITEM) {
+                if ((itemsleft > 0 || reached) && !pool.empty()) {
+                    node->item = pool.back();
+                    pool.pop_back();
+                    --itemsleft;
+                } else {
+                    emptynode(*node);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
@@ -67,6 +125,7 @@ void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
     } else {
         f->name = "Bear";
         MechanicsStandin::record("changemonster", "Bear");
+        f->shaketime = 0.5;
         f->destroyallequipment();
         const std::string maul = Rules::state().upgradeenemyequipment ? "Bear Maul+" : "Bear Maul";
         giveequipment(f, {maul, maul}, -1, false);
@@ -75,7 +134,6 @@ void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
     animateequipmentintoplace(f);
 }
 
-// The dungeon's own nodes (enemies swapped, bear items placed) change with the dungeon map.
 void Game::changeplayertobear(const dyn::InstancePtr& fighter, bool applystats) {
     auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
     if (!f) return;
@@ -99,6 +157,8 @@ void Game::changeplayertobear(const dyn::InstancePtr& fighter, bool applystats) 
     freshcards(*f);
     f->changelimitbreak("Bear Smash");
     LevelUpStandin::state().leveluprewards = bearrewards();
+    bearenemiesanditems();
+    bearitems();
 }
 
 void Game::changezizarava(const std::string& mood) {

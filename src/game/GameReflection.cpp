@@ -3,10 +3,12 @@
 #include <map>
 
 #include "dyn/ClassBuilder.h"
+#include "displayobjects/LumenkitSprite.h"
 #include "dyn/Dict.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/Spell.h"
 #include "game/ByName.h"
 #include "game/Standins.h"
 
@@ -228,6 +230,12 @@ const std::map<S, Binder>& built() {
          [](Builder& b) { b.staticMethod("inventorskillcard", &Game::inventorskillcard); }},
         {"witchskillcard",
          [](Builder& b) { b.staticMethod("witchskillcard", &Game::witchskillcard); }},
+        {"inventorywitchskillcard",
+         [](Builder& b) {
+             b.staticMethod("inventorywitchskillcard", &Game::inventorywitchskillcard);
+         }},
+        {"drawwitchpickup",
+         [](Builder& b) { b.staticMethod("drawwitchpickup", &Game::drawwitchpickup); }},
         {"removetemporarygadgets",
          [](Builder& b) {
              b.staticMethod("removetemporarygadgets", &Game::removetemporarygadgets);

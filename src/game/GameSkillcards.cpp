@@ -1,17 +1,19 @@
 #include <cmath>
 
 #include "displayobjects/DrawBox.h"
+#include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "elements/Equipment.h"
 #include "elements/Skill.h"
+#include "elements/Spell.h"
 #include "game/Art.h"
 #include "game/EquipmentPanelStandin.h"
-#include "game/EquipmentStandin.h"
 #include "game/ExtendedGui.h"
 #include "game/Game.h"
 #include "game/Gui.h"
 #include "game/MyLocale.h"
 #include "game/Rules.h"
+#include "game/SpellbookStandin.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 
@@ -31,6 +33,18 @@ double buttonleft(const elements::Equipment& card, double inner) {
     return card.x + std::trunc(inner * 0.5) - ExtendedGui::state().buttonwidth * 0.5;
 }
 
+// The first `count` spell slots in rows 132 apart inside the card; a missing slot is skipped.
+void drawspells(const elements::Equipment& card, std::size_t count,
+                const std::shared_ptr<elements::Spell>& highlighted = nullptr) {
+    const auto& spells = SpellbookStandin::state().spells;
+    for (std::size_t i = 0; i < std::min(count, spells.size()); ++i) {
+        if (!spells[i]) continue;
+        const auto at = static_cast<std::int32_t>(i);
+        spells[i]->draw(card.x + 30, card.y + 120 + 132 * at, true,
+                        highlighted && spells[i] == highlighted, at);
+    }
+}
+
 } // namespace
 
 void Game::witchskillcard(const CardPtr& card, double x, double y, bool flashing) {
@@ -41,9 +55,8 @@ void Game::witchskillcard(const CardPtr& card, double x, double y, bool flashing
     card->rendercolours(true);
     Gui::moveto(buttonleft(*card, card->width), card->y + 28);
     if (flashing) return;
-    const bool hint = EquipmentStandin::state().showspellbookinstructions;
-    for (std::int32_t i = 0; i < (hint ? 2 : 6); ++i)
-        EquipmentStandin::drawspell(i, card->x + 30, card->y + 120 + 132 * i, true, false);
+    const bool hint = SpellbookStandin::state().showspellbookinstructions;
+    drawspells(*card, hint ? 2 : SpellbookStandin::spellslots);
     if (!hint) return;
     auto& box = Art::getdrawbox();
     box.show(card->x + 108, card->y + 480, card->width - 192, 360, lumenkit::Col::WHITE, 0.25);
@@ -53,6 +66,36 @@ void Game::witchskillcard(const CardPtr& card, double x, double y, bool flashing
     line(MyLocale::translate("Place dice anywhere"), mid, card->y + 516, font);
     line(MyLocale::translate("on the Spellbook to"), mid, card->y + 600, font);
     line(MyLocale::translate("create equipment"), mid, card->y + 684, font);
+}
+
+void Game::inventorywitchskillcard(const CardPtr& card,
+                                   const std::shared_ptr<elements::Spell>& spell) {
+    if (!card) return;
+    EquipmentPanelStandin::of(*card).inventorydraw(card->x, card->y);
+    card->currentheight = card->height;
+    card->equipmentcol = 0;
+    card->rendercolours(true);
+    Gui::moveto(buttonleft(*card, card->width - 540), card->y + 168);
+    drawspells(*card, SpellbookStandin::spellslots, spell);
+}
+
+void Game::drawwitchpickup(double x, double y, const std::shared_ptr<elements::Spell>& spell,
+                           const CardPtr& card,
+                           const std::shared_ptr<displayobjects::LumenkitSprite>& backing,
+                           bool pickup) {
+    if (!card || !spell) return;
+    card->x = x - card->width * 0.5;
+    card->y = y;
+    if (backing) {
+        backing->x = card->x - 60;
+        backing->y = y - 60;
+        backing->set_width(card->width + 120);
+        backing->set_height(card->height + 300);
+        backing->set_alpha(0.6);
+        backing->draw();
+    }
+    card->draw();
+    spell->drawpickup(card->x + 60, card->y + card->height + 30, pickup);
 }
 
 void Game::inventorskillcard(const CardPtr& card, bool flashing) {

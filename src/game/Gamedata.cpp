@@ -12,6 +12,7 @@
 #include "elements/JinxApply.h"
 #include "elements/Locked.h"
 #include "elements/Skill.h"
+#include "elements/Spell.h"
 #include "elements/StatusApply.h"
 #include "elements/StatusEffect.h"
 #include "game/CharacterFact.h"
@@ -230,6 +231,7 @@ void registerdataclasses() {
     elements::Dice::reflection();
     elements::Equipment::reflection();
     elements::Skill::reflection();
+    elements::Spell::reflection();
     elements::StatusEffect::reflection();
     elements::StatusApply::reflection();
     elements::JinxApply::reflection();

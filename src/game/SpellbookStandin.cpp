@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "dyn/Error.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/Spell.h"
 #include "game/Game.h"
+#include "game/Gamedata.h"
+#include "lumenkit/Debug.h"
 
 SpellbookStandin::State& SpellbookStandin::state() {
     static State s;
@@ -13,15 +17,39 @@ SpellbookStandin::State& SpellbookStandin::state() {
 
 void SpellbookStandin::reset() { state().reset(); }
 
+std::vector<SpellbookStandin::SpellPtr> SpellbookStandin::emptyspells() {
+    std::vector<SpellPtr> out;
+    for (std::size_t i = 1; i <= spellslots; ++i)
+        out.push_back(std::make_shared<elements::Spell>("", static_cast<std::int32_t>(i)));
+    return out;
+}
+
 void SpellbookStandin::learnspell(const std::string& spell, std::int32_t slot) {
     if (slot < 1 || slot > static_cast<std::int32_t>(spellslots)) return;
-    state().spells[slot - 1] = spell;
+    SpellPtr learnt;
+    try {
+        const bool isdouble =
+            !spell.empty() && Gamedata::getspelltemplate(spell)->requirements == 2;
+        learnt = std::make_shared<elements::Spell>(spell, slot, isdouble);
+    } catch (const dyn::Error& e) {
+        // A fighter's table naming no spell must not stop the run: the slot stays empty.
+        lumenkit::Debug::log(e.what());
+        learnt = std::make_shared<elements::Spell>("", slot);
+    }
+    auto& entry = state().spells[static_cast<std::size_t>(slot - 1)];
+    if (entry) entry->dispose();
+    entry = learnt;
     state().showspellbookinstructions = false;
+}
+
+std::string SpellbookStandin::spellname(std::size_t index) {
+    const auto& spells = state().spells;
+    return index < spells.size() && spells[index] ? spells[index]->name : "";
 }
 
 bool SpellbookStandin::matchingspell(std::int32_t face) {
     return face >= 1 && face <= static_cast<std::int32_t>(spellslots) &&
-           !state().spells[face - 1].empty();
+           !spellname(static_cast<std::size_t>(face - 1)).empty();
 }
 
 bool SpellbookStandin::adddice(std::int32_t face) {
@@ -30,7 +58,8 @@ bool SpellbookStandin::adddice(std::int32_t face) {
     if (!player || !matchingspell(face) || !s.spells_availablethisturn[face - 1]) return false;
     auto free = std::find(s.equipmentslots.begin(), s.equipmentslots.end(), nullptr);
     if (free == s.equipmentslots.end()) return false;
-    auto card = elements::Equipment::makeorreport(s.spells[face - 1], s.upgradedslots[face - 1]);
+    auto card = elements::Equipment::makeorreport(spellname(static_cast<std::size_t>(face - 1)),
+                                                  s.upgradedslots[face - 1]);
     if (!card) return false;
     s.spells_availablethisturn[face - 1] = false;
     summon(static_cast<std::size_t>(free - s.equipmentslots.begin()), *player, card);

@@ -9,21 +9,24 @@
 namespace elements {
 class Equipment;
 class Fighter;
+class Spell;
 } // namespace elements
 
 // The witch's spellbook as far as a fight needs it (character mechanics: elements.Spellbook,
-// SpellbookPublic): six spell slots holding spell names, and three equipment slots beside the
-// book. A die placed on the book whose face names a learnt spell summons that spell's card
-// into the first free equipment slot, once per spell and turn; summoned cards stay until the
+// SpellbookPublic): six spell slots holding spells (elements.Spell), and three equipment slots
+// beside the book. A die placed on the book whose face names a learnt spell summons that spell's
+// card into the first free equipment slot, once per spell and turn; summoned cards stay until the
 // fight ends.
 class SpellbookStandin {
 public:
     using CardPtr = std::shared_ptr<elements::Equipment>;
+    using SpellPtr = std::shared_ptr<elements::Spell>;
     static constexpr std::size_t spellslots = 6;
     static constexpr std::size_t cardslots = 3;
 
     struct State {
-        std::vector<std::string> spells = std::vector<std::string>(spellslots);
+        // An empty slot holds a spell with an empty name.
+        std::vector<SpellPtr> spells = emptyspells();
         std::vector<CardPtr> equipmentslots = std::vector<CardPtr>(cardslots);
         std::vector<std::pair<double, double>> slotposition = {{60, 774}, {870, 774}, {2700, 774}};
         std::pair<double, double> slotpositionoffset{0, 0};
@@ -40,8 +43,10 @@ public:
     static State& state();
 
     static void reset();
-    // Slot 1 to 6; other slots are ignored.
+    // Slot 1 to 6; other slots are ignored. A named spell needs its template.
     static void learnspell(const std::string& spell, std::int32_t slot);
+    // The name of the spell in slot index 0 to 5; empty for an empty or unknown slot.
+    static std::string spellname(std::size_t index);
     static bool matchingspell(std::int32_t face);
     // The spell of that face summoned for the player; false when it cannot be.
     static bool adddice(std::int32_t face);
@@ -52,4 +57,7 @@ public:
     static void cleanup(elements::Fighter& f);
     static void cleanupsorceress() {}
     static void sorceresssummon(const std::string& kind);
+
+private:
+    static std::vector<SpellPtr> emptyspells();
 };

@@ -19,13 +19,14 @@ class Class;
 //                    Savedata.language and savelanguagesettings, Cutscene.loadintroductions;
 //                    and the text field's composition for Symbol.bounds (UI layer, front-end
 //                    screens, saves, cutscenes, UI widgets).
-// FloorStandin       the floor and map nodes the map connectors read (dungeon map:
-//                    elements.Floor, elements.GraphNode).
+// FloorStandin       the floor and map nodes the map connectors read, a node's kind, enemy
+//                    and item (dungeon map: elements.Floor, elements.GraphNode).
 // ModsStandin        alert: window alerts logged and kept (mod start-up: Mods.alert).
 // RulesWorldStandin  what the run rules do to the dungeon, cards, shops and rewards (dungeon
 //                    map, shops and rewards, fighters, equipment, run set-up screens).
-// TinyDiceGraphicStandin  the dice toggle's small die: the die face image at half size
-//                    (combat display: displayobjects.TinyDiceGraphic).
+// TinyDiceGraphicStandin  the dice toggle's small die: the die face image at half size; a
+//                    spell row's little die by frame (combat display:
+//                    displayobjects.TinyDiceGraphic).
 // GlowStandin        LumenkitSprite.set_glowfilter keeps the flag without a filter, and
 //                    scale9grid does nothing (UI widgets: the sprite's glow from
 //                    Art.getsuperfilter; the kit's nine-slice grids).
@@ -45,14 +46,15 @@ class Class;
 //                    script host's action and game scripts (game scripting: Script), the
 //                    fight screen's repeats and countdown records (combat screens), the
 //                    tutorial event (cutscenes), progress checks (saves), the jester's pile
-//                    and the witch's spellbook and spells (character mechanics), voices
+//                    and the witch's spellbook (character mechanics), voices
 //                    (audio events), particles and panels (combat display), the party's
 //                    switches left (finale party mode), the screen's size, scale and button
 //                    size (UI layer).
 // EquipmentPanelStandin  a card's panel faces and overlays as flat boxes, its description
 //                    printers kept; a backup or party card's title and skill, the robot's
-//                    jackpot buttons (combat display: displayobjects.EquipmentPanel,
-//                    BackupCard, RobotCalculatePanel).
+//                    jackpot buttons; the spellbook's panel and title in the viewers
+//                    (combat display: displayobjects.EquipmentPanel, BackupCard,
+//                    RobotCalculatePanel, WitchSpellbookPanel.inventorydraw).
 // TinyDiceStandin    the small uses-left die of a card (combat display:
 //                    displayobjects.TinyDiceGraphic).
 // DieFaceDrawing     dice faces as squares with pips (combat display: DiceGraphic).
@@ -88,16 +90,17 @@ class Class;
 //                    elements.Skill).
 // DeckStandin        the jester's deck piles, hand and skill card (character mechanics:
 //                    elements.Deck).
-// SpellbookStandin   the witch's spell slots and the equipment slots they summon into
-//                    (character mechanics: elements.Spellbook, SpellbookPublic).
+// SpellbookStandin   the witch's spell slots (real spells) and the equipment slots they
+//                    summon into (character mechanics: elements.Spellbook, SpellbookPublic).
 // ItemContainerStandin, CollectibleStandin  the backpack's grids and their items (rewards and
 //                    the backpack: elements.ItemContainer, elements.Collectible).
 // DungeonStandin     the dungeon's floor list, style list and standard enemy lists, and node
 //                    content records; the last floor's first required enemy stands for the
 //                    final boss (dungeon screens: states.Dungeon; dungeon map:
 //                    elements.GraphNodeData and the floor generation).
-// DungeonFloorStandin  a floor keeps what a generator script gives it and the template name
-//                    (dungeon map: elements.Floor).
+// DungeonFloorStandin  a floor keeps what a generator script gives it and the template name,
+//                    and holds map nodes filled from content records, cleared when used
+//                    (dungeon map: elements.Floor, updatenodedata, clearnode).
 // MechanicsStandin   calls of the script vocabulary recorded in order: the robot's counter
 //                    cards and result check, the bear's new form (game core), the jester's
 //                    deck (character mechanics), the fight's repeat of the last action

@@ -460,6 +460,13 @@ std::string findfile(const std::vector<std::string>& ids) {
 // Loads a picture file into a texture registered under name; null (logged) on failure.
 std::shared_ptr<kit::display::Texture> registerfile(const std::string& id, const std::string& name,
                                                     const char* op, kit::SourceLocation loc) {
+    // Screens without a display (tests, tools) ask for pictures too.
+    if (!Gfx::state().starlingassets) {
+        logat(std::string("ERROR: In ") + op + ", cannot load " + quoted(id) +
+                  " before the display is set up",
+              loc);
+        return nullptr;
+    }
     std::string error;
     kit::gpu::Bitmap bmp = Assets::bitmap(id, error);
     if (bmp.empty()) {

@@ -5,7 +5,10 @@
 
 #include "elements/Fighter.h"
 #include "elements/StatusEffect.h"
+#include "elements/TurnHistory.h"
+#include "game/Game.h"
 #include "game/Rules.h"
+#include "lumenkit/S.h"
 
 namespace states {
 
@@ -24,7 +27,50 @@ std::int32_t valueof(const elements::Fighter& f, const char* type) {
     return s ? s->value : 0;
 }
 
+// One side's three parallel lists; a mod may leave them of different lengths.
+void giveinnate(elements::Fighter& f, const std::vector<std::string>& names,
+                const std::vector<std::int32_t>& amounts, const std::vector<bool>& firstonly,
+                bool firstturn) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!firstturn && i < firstonly.size() && firstonly[i]) continue;
+        const std::int32_t amount = i < amounts.size() ? amounts[i] : 1;
+        const std::string type = lumenkit::S::lowercase(names[i]);
+        if (const auto s = held(f, type.c_str())) {
+            s->value += amount;
+            s->set_displayvalue(s->value);
+        } else {
+            f.addstatus(names[i], amount);
+        }
+    }
+}
+
+bool firstturnof(const elements::Fighter& f) {
+    return std::count_if(f.turnhistory.begin(), f.turnhistory.end(),
+                         [](const auto& h) { return h->tag == "startturn"; }) == 1;
+}
+
 } // namespace
+
+void Combat::applyinnatestats(const std::string& side, bool firstturn) {
+    const Rules::State& r = Rules::state();
+    const bool player = side == "player";
+    if (!player && side != "enemy") return;
+    const auto f = std::dynamic_pointer_cast<elements::Fighter>(player ? Game::get_player()
+                                                                       : Game::get_monster());
+    if (!f) return;
+    if (player)
+        giveinnate(*f, r.playerinnatestat, r.playerinnatestatamount,
+                   r.playerinnatestat_firstturnonly, firstturn);
+    else
+        giveinnate(*f, r.enemyinnatestat, r.enemyinnatestatamount, r.enemyinnatestat_firstturnonly,
+                   firstturn);
+}
+
+void Combat::startturn(elements::Fighter& fighter) {
+    fighter.startturn();
+    const bool player = Game::get_player().get() == &fighter;
+    applyinnatestats(player ? "player" : "enemy", firstturnof(fighter));
+}
 
 std::int32_t Combat::applyphysicalblock(const elements::Fighter* attacker,
                                         elements::Fighter& target, std::int32_t damage) {

@@ -66,8 +66,10 @@ TEST_F(FighterLayouts, TheWitchLearnsHerSpellsAndDiceOnTheBookSummonThem) {
     auto witch = hero("Witch");
     ASSERT_EQ(witch->layout, EquipmentLayout::SPELLBOOK);
     const auto& book = SpellbookStandin::state();
-    EXPECT_EQ(book.spells,
-              (std::vector<std::string>{"Magic Missile", "", "Hex", "Cauldron", "", ""}));
+    std::vector<std::string> learnt;
+    for (std::size_t i = 0; i < book.spells.size(); ++i)
+        learnt.push_back(SpellbookStandin::spellname(i));
+    EXPECT_EQ(learnt, (std::vector<std::string>{"Magic Missile", "", "Hex", "Cauldron", "", ""}));
     EXPECT_EQ(book.precast[0], 2);
     EXPECT_TRUE(book.showspellbookinstructions); // the last spell slot is empty
     ASSERT_EQ(witch->equipment.size(), 1u);

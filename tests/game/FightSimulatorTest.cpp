@@ -116,6 +116,15 @@ TEST_F(FightSimulatorTest, TheSameSeedPlaysTheSameFight) {
                  std::exception);
 }
 
+// Every remix's rule script runs before the fight, and the fight still ends.
+TEST_F(FightSimulatorTest, EveryRemixOfOurDataFightsToAnEnd) {
+    for (const auto& remix : std::vector(Gamedata::state().remixtemplates)) {
+        const auto r = FightSimulator::play(clock, "Warrior", "Yeti", 2, extras({}, {remix->name}));
+        expectclean(r);
+        EXPECT_NE(r.winner, "none") << report(r);
+    }
+}
+
 // Fights of every pairing, then fights with each card nobody held, until every card script of
 // data/ has run; every status a card script inflicts then shows on a fighter, in its plain
 // form and, under the remix that turns every status alternate, in its alternate form; and

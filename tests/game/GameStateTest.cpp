@@ -86,11 +86,12 @@ TEST_F(GameStateTest, EveryFieldAndOperationAnswersByNameInDeclarationOrder) {
     for (const char* property : {"player", "monster", "combatcamera"})
         EXPECT_NE(cls.findStatic(property), nullptr) << property;
     // An operation still to come answers too, with null, and says so once.
-    EXPECT_TRUE(cls.callStatic("inventorywitchskillcard", {}).isNull());
-    cls.callStatic("inventorywitchskillcard", {});
-    EXPECT_EQ(std::count_if(
-                  lines.begin(), lines.end(),
-                  [](const std::string& l) { return l.find("inventorywitchskillcard") != l.npos; }),
+    EXPECT_TRUE(cls.callStatic("getanimationelementposition", {}).isNull());
+    cls.callStatic("getanimationelementposition", {});
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("getanimationelementposition") != l.npos;
+                            }),
               1);
 }
 

@@ -4,6 +4,7 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/Art.h"
 #include "game/Gamedata.h"
+#include "game/Pal.h"
 #include "game/Symbol.h"
 #include "lumenkit/Assets.h"
 #include "starling/text/TextLocale.h"
@@ -63,6 +64,10 @@ std::vector<std::string> images() {
                                     "characters/misc/charicon_zizarava_1080",
                                     "ui/combat/shadowbar",
                                     "ui/combat/statusbar_back",
+                                    "ui/combat/limitbar_back",
+                                    "ui/combat/limitbar_front",
+                                    "ui/combat/highlightbar",
+                                    "ui/combat/limitbar_glow",
                                     "backgrounds/cutscenes/placeholder_bg",
                                     "backgrounds/combat/finale/zizarava_finale",
                                     "backgrounds/overworld/mountain_02",
@@ -100,6 +105,9 @@ std::vector<std::string> images() {
         out.push_back("backgrounds/equipment/" + s + "/equipmentbg_1080");
         out.push_back("backgrounds/overworld/" + s + "/overworld_1080");
     }
+    // The spell rows: every colour a spell may have, the unavailable row and the highlight.
+    for (int col = -1; col <= 12; ++col) out.push_back(Pal::getspellbookslot(col));
+    out.push_back("ui/panels/witch/spellbookslot_white");
     return out;
 }
 

@@ -3,17 +3,20 @@
 #include <algorithm>
 
 #include "displayobjects/Button.h"
+#include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
 #include "elements/Skill.h"
+#include "elements/Spell.h"
 #include "game/Art.h"
 #include "game/CombatStandin.h"
 #include "game/EquipmentPanelStandin.h"
 #include "game/EquipmentStandin.h"
 #include "game/MonstermodeStandin.h"
 #include "game/Rules.h"
+#include "game/SpellbookStandin.h"
 #include "kit/tween/Tweens.h"
 #include "support/game/ShippedGame.h"
 
@@ -145,29 +148,31 @@ TEST_F(SkillCardsTest, WithoutRustAGadgetNeverWearsAndAFlashingCardTakesNoClick)
 }
 
 TEST_F(SkillCardsTest, TheWitchsCardShowsTwoSpellsAndAHintUntilHerFirstSpell) {
+    SpellbookStandin::reset();
     auto c = special("Witch Spellbook", "witch");
-    const auto spells = [] {
-        std::vector<std::string> out;
-        for (const auto& line : calls())
-            if (line.rfind("spell: ", 0) == 0) out.push_back(line);
-        calls().clear();
-        return out;
+    const auto& spells = SpellbookStandin::state().spells;
+    // The rows drawn this frame: a drawn row's flash decays.
+    const auto drawn = [&] {
+        std::vector<double> rows;
+        for (const auto& s : spells) s->flash = 1;
+        frame([&] { c->draw(); });
+        for (const auto& s : spells)
+            if (s->flash < 1) rows.push_back(s->img_spellbackground->y);
+        return rows;
     };
-    frame([&] { c->draw(); });
-    EXPECT_EQ(spells(),
-              (std::vector<std::string>{"spell: 0 at 1030,320 dice", "spell: 1 at 1030,452 dice"}));
+    EXPECT_EQ(drawn(), (std::vector<double>{332, 464})) << "rows 132 apart inside the card";
     EXPECT_TRUE(said("Place dice anywhere"));
     EXPECT_TRUE(said("create equipment"));
-    EquipmentStandin::state().showspellbookinstructions = false;
-    frame([&] { c->draw(); });
-    const auto all = spells();
+    SpellbookStandin::state().showspellbookinstructions = false;
+    const auto all = drawn();
     ASSERT_EQ(all.size(), 6u);
-    EXPECT_EQ(all.back(), "spell: 5 at 1030,980 dice");
+    EXPECT_EQ(all.back(), 992);
+    EXPECT_DOUBLE_EQ(spells[5]->img_spellbackground->x, 1054);
     EXPECT_EQ(c->equipmentcol, 0);
     c->flashtime = 10;
-    frame([&] { c->draw(); });
-    EXPECT_TRUE(spells().empty()) << "a flashing spellbook shows only its panel";
+    EXPECT_TRUE(drawn().empty()) << "a flashing spellbook shows only its panel";
     EXPECT_EQ(c->equipmentcol, 10);
+    SpellbookStandin::reset();
 }
 
 TEST_F(SkillCardsTest, TheSwitchCardStandsForTheMemberAndSwitchesOnceATurn) {

@@ -241,6 +241,19 @@ void bar(cairo_t* cr, const std::string& n, int w, int h) {
     fillInk(cr, colourOf(n), 4);
 }
 
+// A soft halo: rounded rings fading outward, clear in the middle where its bar lies.
+void glow(cairo_t* cr, const std::string& n, int w, int h) {
+    const Rgb c = colourOf(n);
+    const double reach = std::min(w, h) * 0.3;
+    for (int i = 0; i < 12; ++i) {
+        const double inset = reach * i / 12.0;
+        rounded(cr, inset, inset, w - 2 * inset, h - 2 * inset, std::min(w, h) * 0.4 - inset * 0.5);
+        set(cr, c, 1.0, 0.06 + 0.05 * i);
+        cairo_set_line_width(cr, reach / 12.0 + 1);
+        cairo_stroke(cr);
+    }
+}
+
 void flat(cairo_t* cr, const std::string& n, int, int) {
     set(cr, colourOf(n));
     cairo_paint(cr);
@@ -267,6 +280,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"line", connector},
         {"tile", tile},
         {"bar", bar},
+        {"glow", glow},
         {"flat", flat},
     };
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

@@ -1,7 +1,8 @@
 // Draws the game's art from a recipe and packs the atlases.
 //   artmaker <recipe> <out-data-folder>
 // Recipe lines (# starts a comment; names expand braces: {a,b} and {0000..0007}):
-//   image <path> <kind> <w> <h>          one PNG at data/graphics/<path>.png
+//   image <path> <kind> <w> <h> [look]   one PNG at data/graphics/<path>.png, drawn as if
+//                                        named look
 //   label <path> <w> <h> <text...>       one PNG of the text, white, centred
 //   atlas <path>                         starts an atlas at data/graphics/<path>.pck
 //   region <name> <kind> <w> <h> [look]  one region of the open atlas, drawn as if named look
@@ -47,8 +48,8 @@ bool writeSurface(cairo_surface_t* s, const fs::path& file) {
 }
 
 bool writeImage(const fs::path& root, const std::string& path, const std::string& kind, int w,
-                int h) {
-    cairo_surface_t* s = art::draw(kind, path, w, h);
+                int h, const std::string& look) {
+    cairo_surface_t* s = art::draw(kind, look.empty() ? path : look, w, h);
     const bool ok = writeSurface(s, root / (path + ".png"));
     cairo_surface_destroy(s);
     return ok;
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
         } else if (cmd == "label") {
             ok = writeLabel(root, words);
         } else if (cmd == "image") {
-            for (const auto& n : art::expand(name)) ok = ok && writeImage(root, n, kind, w, h);
+            for (const auto& n : art::expand(name))
+                ok = ok && writeImage(root, n, kind, w, h, look);
         } else if (cmd == "atlas") {
             atlas = Atlas{name, {}, {}};
             open = true;
