@@ -164,14 +164,15 @@ const dyn::Class& Skill::reflection() {
                        bool silenced, std::int32_t colour) {
                         return s.display(card, i, clickable, silenced, colour);
                     })
-            .defaults({-1})
+            // Defaults go by position: only the colour has one.
+            .defaults({{}, {}, {}, {}, -1})
             .method("display_onequipment",
                     [](S& s, std::shared_ptr<Equipment> card, std::int32_t i, bool clickable,
                        bool reportonly, bool silenced, std::int32_t colour) {
                         return s.display_onequipment(card, i, clickable, reportonly, silenced,
                                                      colour);
                     })
-            .defaults({-1})
+            .defaults({{}, {}, {}, {}, {}, -1})
             .method("remove", &S::remove);
         return b.build();
     }();

@@ -1,5 +1,7 @@
 #include "support/game/UiFixture.h"
 
+#include <array>
+
 #include "displayobjects/Button.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/WidgetReflection.h"
@@ -153,6 +155,11 @@ TEST_F(SkillDisplayTest, ItsButtonsAndPrintsAnswerByNameAndKeepToTheirClasses) {
                                                &displayobjects::Print::reflection()))
             << print;
     EXPECT_EQ(dyn::Reflect::get(dyn::Reflect::get(v, "skillbutton"), "y").toFloat(), 800);
+    // Left out by name, the colour is the card's own, as from code.
+    const std::array<dyn::Value, 4> args{dyn::Value::instance(card), dyn::Value(0),
+                                         dyn::Value(true), dyn::Value(false)};
+    frame([&] { dyn::Reflect::callMethod(v, "display", args); });
+    EXPECT_EQ(skill->skillbutton->col, 3);
     // A print is no button: the field stores null, and the next frame builds a new button.
     dyn::Reflect::set(v, "skillbutton", dyn::Reflect::get(v, "extralinefield"));
     EXPECT_TRUE(dyn::Reflect::get(v, "skillbutton").isNull());
