@@ -25,6 +25,7 @@
 namespace rmscript {
 
 struct CodeRun;
+struct CodeCells;
 
 // Evaluates expression trees. Two ways to run a program:
 // - step(): one pass from the root per call; the pass ends at the first pause point
@@ -333,6 +334,7 @@ private:
         if (declared_.size() > count) restoreSlow(count);
     }
     void restoreSlow(size_t count);
+    void rebind();
     void markCall(const Expr* site) {
         firstCall_ = site != lastFunc_;
         prevlastFunc_ = lastFunc_;
@@ -386,9 +388,10 @@ private:
     long budget_ = 0;          // loop passes and calls allowed per run (0: no limit)
     long budgetLeft_ = 0;      // what is left of it in this run
     int32_t byNameIds_ = 0;    // ids of nodes made for one by-name call, counting down
-    // Counts what may rebind local names behind a resolved program's back (by-name
-    // operations, a new locals map): its remembered cells are good while this holds.
-    uint32_t bindings_ = 0;
+    // The cells the running resolved program remembers for its names; what may rebind
+    // local names behind its back (by-name operations, a new locals map) makes it forget
+    // them (rebind()), and it finds them in the locals map again.
+    CodeCells* programCells_ = nullptr;
 
     // Operands of the signal in flight.
     dyn::Value returnValue_;
