@@ -603,33 +603,27 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
     return cells_ ? enterWithCells(in, slots, out, fn) : enter(in, slots, out);
 }
 
-// The call of the value bound where the site finds its function, when that is a script
-// function of this run's own tree; false leaves every other value to the caller, with
-// nothing done.
-[[gnu::always_inline]] inline bool Resolved::callOwn(CodeRun& r, const Code& c, const Value* bound,
-                                                     ArgList& args, Value& out, Status& st) {
+// The call of the value bound where the site finds its function.
+template <class Otherwise>
+[[gnu::always_inline]] inline Status Resolved::callBound(CodeRun& r, const Code& c,
+                                                         const Value* bound, ArgList& args,
+                                                         Value& out, const Otherwise& otherwise) {
     Interp& in = r.in;
     size_t n = c.list.size();
-    if (const ScriptFunction* sf = again(in, c, bound)) {
-        st = c.callee->enterFrom(in, args.data(), out, *sf);
-        return true;
+    if (const ScriptFunction* sf = again(in, c, bound))
+        return c.callee->enterFrom(in, args.data(), out, *sf);
+    if (const ScriptFunction* sf = in.ownFunction(bound)) {
+        const Resolved* code = n == sf->node()->args.size() ? in.resolvedFor(*sf) : nullptr;
+        if (!code) return in.callScript(*sf, args.first(n), out);
+        if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
+            c.room = code->slots_;
+            return in.callScript(*sf, args.first(n), out);
+        }
+        c.calleeSerial = sf->serial();
+        c.callee = code;
+        return code->enterFrom(in, args.data(), out, *sf);
     }
-    const ScriptFunction* sf = in.ownFunction(bound);
-    if (!sf) return false;
-    const Resolved* code = n == sf->node()->args.size() ? in.resolvedFor(*sf) : nullptr;
-    // Too few slots here this time: the next call evaluates its arguments into enough.
-    if (code && static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
-        c.room = code->slots_;
-        code = nullptr;
-    }
-    if (!code) {
-        st = in.callScript(*sf, args.first(n), out);
-        return true;
-    }
-    c.calleeSerial = sf->serial();
-    c.callee = code;
-    st = code->enterFrom(in, args.data(), out, *sf);
-    return true;
+    return otherwise();
 }
 
 // A resolved function of this run's own tree called with its exact arity gets the
@@ -641,10 +635,11 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
     if (st != Status::Ok) return st;
     const Code& callee = *c.a;
     r.in.markCall(callee.e);
-    if (callOwn(r, c, peek(r, callee), args, out, st)) return st;
-    Value fn;
-    if ((st = eval(r, callee, fn)) != Status::Ok) return st;
-    return r.in.callValue(fn, args.first(n), callee.e, out);
+    return callBound(r, c, peek(r, callee), args, out, [&] {
+        Value fn;
+        Status s = eval(r, callee, fn);
+        return s != Status::Ok ? s : r.in.callValue(fn, args.first(n), callee.e, out);
+    });
 }
 
 // A host function kept in the record is called on a copy: its call may replace the field.
@@ -656,9 +651,10 @@ Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, 
     in.markCall(field->a.get());
     const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
     if (!fn || !fn->isFunction()) return in.callMethod(obj, field, args.first(n), out);
-    if (Status st; callOwn(r, c, fn, args, out, st)) return st;
-    Value f = *fn;
-    return in.callValue(f, args.first(n), field->a.get(), out);
+    return callBound(r, c, fn, args, out, [&] {
+        Value f = *fn;
+        return in.callValue(f, args.first(n), field->a.get(), out);
+    });
 }
 
 // c.a is the object whose method c.e->a names. A script object's function field is

@@ -88,8 +88,9 @@ private:
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
     static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
-    static bool callOwn(CodeRun& r, const Code& c, const V* bound, ArgList& args, V& out,
-                        Status& st);
+    template <class Otherwise>
+    static Status callBound(CodeRun& r, const Code& c, const V* bound, InlineList<V>& args, V& out,
+                            const Otherwise& otherwise);
     static Status global(CodeRun& r, const Code& c, V& out);
     static bool replaced(CodeRun& r, const Code& c, V& out, Status& st);
 
