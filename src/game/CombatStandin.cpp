@@ -37,6 +37,7 @@ double CombatStandin::animscaled(double seconds) {
 void CombatStandin::startcombat(const std::shared_ptr<CombatController>& controller) {
     State& s = state();
     s.reset();
+    states::Combat::state().reset();
     s.controller = controller;
     s.combatmode = true;
     Standins::state().combatmode = true;

@@ -46,7 +46,7 @@ public:
     // template ("Super " names the super variant), a chest's or booster pack's item.
     void updatenodedata(GraphNodeStandin& node, const dyn::Value& data);
     // The node's content is used up.
-    static void clearnode(GraphNodeStandin& node) { node.type = elements::DungeonBlockType::EMPTY; }
+    void clearnode(GraphNodeStandin& node) { node.type = elements::DungeonBlockType::EMPTY; }
     // Keeps the name; the standard enemies count as placed while the switch is on.
     void loadtemplate(const std::string& name);
 

@@ -2,6 +2,7 @@
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
+#include "game/Art.h"
 #include "game/DeckStandin.h"
 #include "game/DungeonFloorStandin.h"
 #include "game/DungeonStandin.h"
@@ -65,9 +66,9 @@ bool named(const std::string& name, const char* lowercase) {
     return lumenkit::S::lowercase(name) == lowercase;
 }
 
-void emptynode(GraphNodeStandin& node) {
+void emptynode(DungeonFloorStandin& floor, GraphNodeStandin& node) {
     node.item.clear();
-    DungeonFloorStandin::clearnode(node);
+    floor.clearnode(node);
 }
 
 // The bear meets Buster where a drake stood, and finds no wooden stake.
@@ -78,7 +79,7 @@ void bearenemiesanditems() {
                 named(node->enemytemplate->name, "drake"))
                 floor->updatenodedata(*node, DungeonStandin::createenemy("Buster"));
             else if (node->type == Kind::ITEM && named(node->item, "wooden stake"))
-                emptynode(*node);
+                emptynode(*floor, *node);
         }
 }
 
@@ -98,7 +99,7 @@ void bearitems() {
         for (const auto& node : floors[f]->nodes) {
             if (node->type == Kind::SHOP || node->type == Kind::TRADE) {
                 bool& left = node->type == Kind::SHOP ? shopleft : tradeleft;
-                if (!left) DungeonFloorStandin::clearnode(*node);
+                if (!left) floors[f]->clearnode(*node);
                 left = false;
             } else if (node->type == Kind::ITEM) {
                 if ((itemsleft > 0 || reached) && !pool.empty()) {
@@ -106,7 +107,7 @@ void bearitems() {
                     pool.pop_back();
                     --itemsleft;
                 } else {
-                    emptynode(*node);
+                    emptynode(*floors[f], *node);
                 }
             }
         }
@@ -124,7 +125,7 @@ void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
         changeplayertobear(f, true);
     } else {
         f->name = "Bear";
-        MechanicsStandin::record("changemonster", "Bear");
+        Art::changemonster(*f);
         f->shaketime = 0.5;
         f->destroyallequipment();
         const std::string maul = Rules::state().upgradeenemyequipment ? "Bear Maul+" : "Bear Maul";

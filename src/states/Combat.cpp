@@ -5,7 +5,6 @@
 
 #include "elements/Fighter.h"
 #include "elements/StatusEffect.h"
-#include "elements/TurnHistory.h"
 #include "game/Game.h"
 #include "game/Rules.h"
 #include "lumenkit/S.h"
@@ -44,12 +43,12 @@ void giveinnate(elements::Fighter& f, const std::vector<std::string>& names,
     }
 }
 
-bool firstturnof(const elements::Fighter& f) {
-    return std::count_if(f.turnhistory.begin(), f.turnhistory.end(),
-                         [](const auto& h) { return h->tag == "startturn"; }) == 1;
-}
-
 } // namespace
+
+Combat::State& Combat::state() {
+    static State s;
+    return s;
+}
 
 void Combat::applyinnatestats(const std::string& side, bool firstturn) {
     const Rules::State& r = Rules::state();
@@ -69,7 +68,8 @@ void Combat::applyinnatestats(const std::string& side, bool firstturn) {
 void Combat::startturn(elements::Fighter& fighter) {
     fighter.startturn();
     const bool player = Game::get_player().get() == &fighter;
-    applyinnatestats(player ? "player" : "enemy", firstturnof(fighter));
+    const std::int32_t turns = ++(player ? state().playerturns : state().enemyturns);
+    applyinnatestats(player ? "player" : "enemy", turns == 1);
 }
 
 std::int32_t Combat::applyphysicalblock(const elements::Fighter* attacker,

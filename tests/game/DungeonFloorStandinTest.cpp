@@ -72,7 +72,7 @@ TEST_F(DungeonFloorStandinTest, ANodeKeepsWhatANewRecordDoesNotTouchAndABadRecor
     floor->updatenodedata(node, dyn::Value::object(odd));
     EXPECT_EQ(node.type, Kind::ITEM);
     EXPECT_TRUE(logged("not a node content record"));
-    DungeonFloorStandin::clearnode(node);
+    floor->clearnode(node);
     EXPECT_EQ(node.type, Kind::EMPTY);
 }
 

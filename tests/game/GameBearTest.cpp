@@ -2,6 +2,7 @@
 #include <set>
 
 #include "elements/StatusApply.h"
+#include "game/Art.h"
 #include "game/DungeonFloorStandin.h"
 #include "game/DungeonStandin.h"
 #include "game/LevelUpStandin.h"
@@ -16,6 +17,7 @@ protected:
         MechanicsStandin::state().reset();
         LevelUpStandin::state().reset();
         DungeonStandin::state().reset();
+        Art::state().reset();
         FightFixture::TearDown();
     }
     using Kind = elements::DungeonBlockType;
@@ -110,6 +112,8 @@ TEST_F(BearForm, TheJesterLeavesItsDeckAndAnEnemyBearOnlySwapsItsCards) {
     Game::actualbeartransform(frog);
     EXPECT_EQ(frog->name, "Bear");
     EXPECT_EQ(frog->shaketime, 0.5);
+    ASSERT_TRUE(frog->graphic) << "the bear's own animation";
+    EXPECT_EQ(frog->graphic, Art::state().monster);
     EXPECT_EQ(frog->hp, hp);
     ASSERT_EQ(frog->equipment.size(), 2u);
     EXPECT_TRUE(frog->equipment[0]->upgraded);

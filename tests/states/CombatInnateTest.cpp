@@ -80,6 +80,21 @@ TEST_F(CombatInnate, EachSideGetsItsRulesStatusesAndFirstTurnOnlyOnesOnItsFirstT
     }
 }
 
+TEST_F(CombatInnate, AnUndoneTurnLeavesTheFirstTurnBehind) {
+    Rules::addplayerinnatestatus("shield", 3, true);
+    auto [p, m] = matchup("Warrior", "Frog");
+    Combat::state().reset();
+    Combat::startturn(*p);
+    EXPECT_EQ(p->statusvalue("shield"), 3);
+    ASSERT_TRUE(p->undoturn());
+    Combat::startturn(*p);
+    EXPECT_EQ(p->statusvalue("shield"), 0);
+    Combat::startturn(*m);
+    Combat::state().reset(); // a new fight
+    Combat::startturn(*p);
+    EXPECT_EQ(p->statusvalue("shield"), 3);
+}
+
 // Thick Skin gives the player 3 shield on its first turn only, and a first-turn-only enemy
 // status comes on the monster's first turn, whoever moves first and whether or not the
 // monster's traits are announced.
