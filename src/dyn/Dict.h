@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,12 +33,13 @@ public:
     // find() by the key's interned number, trying the entry at hint first, and set() by
     // the same way; hint is left where the key stands. A caller that meets records of one
     // layout again and again keeps its hint and finds its key by one comparison.
-    const Value* findHinted(std::string_view key, std::uint32_t name, std::uint32_t& hint) const {
+    // The key goes by reference: its text is read only on a miss.
+    const Value* findHinted(const std::string& key, std::uint32_t name, std::uint32_t& hint) const {
         if (const Value* v = atHint(name, hint)) [[likely]]
             return v;
         return findMoved(key, name, hint);
     }
-    void setHinted(std::string_view key, std::uint32_t name, const Value& value,
+    void setHinted(const std::string& key, std::uint32_t name, const Value& value,
                    std::uint32_t& hint) {
         if (Value* v = atHint(name, hint)) [[likely]]
             *v = value;
@@ -56,9 +58,13 @@ public:
 
 private:
     std::size_t indexOf(std::string_view key) const;
+    // Compares byte lengths: counting entries of this size costs a division.
     Value* atHint(std::uint32_t name, std::uint32_t hint) const {
-        if (hint >= entries_.size() || entries_[hint].name != name) return nullptr;
-        return const_cast<Value*>(&entries_[hint].second);
+        auto bytes = reinterpret_cast<std::uintptr_t>(std::to_address(entries_.end())) -
+                     reinterpret_cast<std::uintptr_t>(entries_.data());
+        if (std::uintptr_t(hint) * sizeof(Entry) >= bytes) return nullptr;
+        const Entry& e = entries_[hint];
+        return e.name == name ? const_cast<Value*>(&e.second) : nullptr;
     }
     const Value* findMoved(std::string_view key, std::uint32_t name, std::uint32_t& hint) const;
     void setMoved(std::string_view key, std::uint32_t name, const Value& value,

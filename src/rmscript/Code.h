@@ -19,7 +19,7 @@ struct CodeCells {
     Ref<Cell>* boxes = nullptr;       // by slot: the cells of locals that closures share
     Cell* const* free = nullptr;      // the captured cells of the names the body does not declare
     const Locals* captured = nullptr; // what the running function captured, if anything
-    uint32_t bindings = 0;            // programs: the interpreter's bindings count at entry
+    size_t count = 0;                 // programs: how many boxes
 };
 
 // One run of a resolved function body: the interpreter, the body's numbered locals and
@@ -40,9 +40,23 @@ struct Code {
     // Leaves come first. Boxed: a local that closures share, in a cell. Free: a name the
     // body does not declare, captured or else global. Root: a program's own declaration,
     // its cell remembered while nothing rebinds names by name. Dynamic: any other name of
-    // a program, a root local or a global as the walk finds it. Pair: an operator on two
-    // constants or locals, a node whose common cases are answered in place.
-    enum class Leaf : uint8_t { Const, Local, Global, Boxed, Free, Root, Dynamic, Node, Pair };
+    // a program, a root local or a global as the walk finds it. Arith: an operator whose
+    // operands are leaves or such operators, answered in place when all are numbers; Pair:
+    // one on two constants or locals, whose Ints are answered first; RootPair: the same on
+    // constants or a program's own names, answered first inside another such operator.
+    enum class Leaf : uint8_t {
+        Const,
+        Local,
+        Global,
+        Boxed,
+        Free,
+        Root,
+        Dynamic,
+        Node,
+        Arith,
+        Pair,
+        RootPair
+    };
     Leaf leaf = Leaf::Node;
     CodeFn run = nullptr;
     const Expr* e = nullptr;
@@ -51,6 +65,13 @@ struct Code {
     // Operators: the left operand is a local that nothing in the right one can write, so
     // it is read where it stands.
     bool leftInPlace = false;
+    // Arith: the operator levels below and including this one; the nesting (this level
+    // counted) above which they could reach the limit; the rightmost leaf's node, the last
+    // one named current; the runner of the general order.
+    int depth = 0;
+    int nestingFrom = 0;
+    const Expr* last = nullptr;
+    CodeFn general = nullptr;
     const Code* a = nullptr;
     const Code* b = nullptr;
     const Code* c = nullptr;

@@ -76,7 +76,7 @@ void Interp::error(ErrorDef def) const {
 // ---- globals
 
 void Interp::initVariables() {
-    ++bindings_;
+    rebind();
     globals_.clear();
     locals_ = Locals::make();
     setVar("null", Value());
@@ -111,8 +111,13 @@ void Interp::removeVar(std::string_view name) {
 
 // ---- running
 
+void Interp::rebind() {
+    if (!programCells_) return;
+    for (size_t i = 0; i < programCells_->count; ++i) programCells_->boxes[i] = nullptr;
+}
+
 void Interp::initStack() {
-    ++bindings_;
+    rebind();
     depth_ = 0;
     locals_ = Locals::make();
     declared_.clear();
@@ -609,37 +614,18 @@ Status Interp::evalObject(const Expr* e, Value& out) {
 }
 
 Status Interp::evalSwitch(const Expr* e, Value& out) {
-    Value subject;
-    Status st = expr(e->a.get(), subject);
-    if (st != Status::Ok) return st;
-    for (auto& c : e->cases) {
-        for (auto& v : c.values) {
-            Value cv;
-            st = expr(v.get(), cv);
-            if (st != Status::Ok) return st;
-            if (Std::equals(cv, subject)) return expr(c.expr.get(), out);
-        }
-    }
-    if (e->c3) return expr(e->c3.get(), out);
-    out = Value();
-    return Status::Ok;
+    return Rules::select(
+        e, [&](Value& v) { return expr(e->a.get(), v); },
+        [&](size_t i, size_t j, Value& v) { return expr(e->cases[i].values[j].get(), v); },
+        [&](size_t i, Value& v) { return expr(e->cases[i].expr.get(), v); },
+        [&](Value& v) { return expr(e->c3.get(), v); }, out);
 }
 
 Status Interp::evalTrySteps(const Expr* e, Value& out) {
+    if (!stepping_)
+        return Rules::trySteps(
+            *this, [&](Value& v) { return expr(e->a.get(), v); }, out);
     Value v;
-    if (!stepping_) {
-        size_t mark = declared_.size();
-        ++tryDepth_;
-        Status st = expr(e->a.get(), v);
-        --tryDepth_;
-        restore(mark);
-        if (st == Status::Interrupt || st == Status::Abort)
-            v = Value();
-        else if (st != Status::Ok)
-            return st;
-        out = std::move(v);
-        return Status::Ok;
-    }
     stack_newframe();
     size_t mine = static_cast<size_t>(active_);
     Status st = expr(e->a.get(), v);

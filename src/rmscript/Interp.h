@@ -25,6 +25,7 @@
 namespace rmscript {
 
 struct CodeRun;
+struct CodeCells;
 
 // Evaluates expression trees. Two ways to run a program:
 // - step(): one pass from the root per call; the pass ends at the first pause point
@@ -208,7 +209,7 @@ private:
         return st;
     }
     // The same where a return has already put its value in out.
-    Status finishReturned(Status st) const {
+    [[gnu::always_inline]] Status finishReturned(Status st) const {
         if (st == Status::Return) return Status::Ok;
         if (st == Status::Break || st == Status::Continue) strayLoopSignal(st);
         return st;
@@ -217,7 +218,7 @@ private:
     [[noreturn, gnu::cold]] void tooDeep();
     // Every script call: deep recursion ends with the nesting error before the stack does.
     // Shallow calls cannot be near the stack's end.
-    void checkStack() const {
+    [[gnu::always_inline]] void checkStack() const {
         if (nesting_ >= kStackCheckFrom && !StackRoom::enough()) [[unlikely]]
             nestedTooDeeply();
     }
@@ -246,7 +247,7 @@ private:
                       dyn::Value& out) {
         if (plainFields_ && o.isObject()) [[likely]] {
             o.asDict().setHinted(field->name, field->key(), v, field->fieldHint);
-            out = v;
+            if (&out != &v) out = v;
             return Status::Ok;
         }
         return writeOther(o, field, v, out);
@@ -333,6 +334,7 @@ private:
         if (declared_.size() > count) restoreSlow(count);
     }
     void restoreSlow(size_t count);
+    void rebind();
     void markCall(const Expr* site) {
         firstCall_ = site != lastFunc_;
         prevlastFunc_ = lastFunc_;
@@ -386,9 +388,10 @@ private:
     long budget_ = 0;          // loop passes and calls allowed per run (0: no limit)
     long budgetLeft_ = 0;      // what is left of it in this run
     int32_t byNameIds_ = 0;    // ids of nodes made for one by-name call, counting down
-    // Counts what may rebind local names behind a resolved program's back (by-name
-    // operations, a new locals map): its remembered cells are good while this holds.
-    uint32_t bindings_ = 0;
+    // The cells the running resolved program remembers for its names; what may rebind
+    // local names behind its back (by-name operations, a new locals map) makes it forget
+    // them (rebind()), and it finds them in the locals map again.
+    CodeCells* programCells_ = nullptr;
 
     // Operands of the signal in flight.
     dyn::Value returnValue_;
@@ -423,7 +426,7 @@ public:
         if (++in_.nesting_ > kMaxNesting) [[unlikely]]
             in_.tooDeep();
     }
-    ~Nesting() { --in_.nesting_; }
+    [[gnu::always_inline]] ~Nesting() { --in_.nesting_; }
 
 private:
     Interp& in_;

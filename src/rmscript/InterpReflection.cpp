@@ -65,7 +65,7 @@ Value InterpReflection::evaluate(Interp& in, const Value& node) {
     const Expr* e = ExprRecord::nodeOf(node);
     if (!e) throw dyn::Error("Not an expression: " + dyn::Std::string(node));
     Value out;
-    ++in.bindings_; // what it runs may declare names
+    in.rebind(); // what it runs may declare names
     Resolved::Exposed exposed(in);
     Status st = in.expr(e, out);
     return settle(in, st, std::move(out));
@@ -108,7 +108,7 @@ Value InterpReflection::onNode(Interp& in, Expr& node, const F& run) {
     node.pmin = cur ? cur->pmin : 0;
     node.pmax = cur ? cur->pmax : 0;
     Value out;
-    ++in.bindings_;
+    in.rebind();
     Resolved::Exposed exposed(in);
     Status st = run(&node, out);
     return settle(in, st, std::move(out));
@@ -224,7 +224,7 @@ B& InterpReflection::fields(B& b) {
             [](I& in, const Value& v) {
                 Ref<Locals> l = FrameRecord::localsFrom(v);
                 in.locals_ = l ? l : Locals::make();
-                ++in.bindings_;
+                in.rebind();
             })
         .field(
             "binops", [](I& in) { return binops(in); },
@@ -245,7 +245,7 @@ B& InterpReflection::fields(B& b) {
             },
             [](I& in, const Value& v) {
                 in.declared_.clear();
-                ++in.bindings_;
+                in.rebind();
                 if (!v.isArray()) return;
                 for (auto& rec : v.asArray()) {
                     if (!rec.isDict()) continue;
@@ -366,7 +366,7 @@ B& InterpReflection::operations(B& b) {
         .rawMethod("execute", 1, [node](I& in, A a) { return in.execute(node(a[0])); })
         .rawMethod("restore", 1,
                    [](I& in, A a) {
-                       ++in.bindings_;
+                       in.rebind();
                        in.restore(static_cast<size_t>(std::clamp<int32_t>(
                            dyn::Std::toInt(a[0]), 0, static_cast<int32_t>(in.declared_.size()))));
                        return Value();
@@ -412,7 +412,7 @@ B& InterpReflection::operations(B& b) {
         .rawMethod("exprReturn", 1,
                    [node](I& in, A a) {
                        Value out;
-                       ++in.bindings_;
+                       in.rebind();
                        Status st = in.exprReturn(node(a[0]).get(), out);
                        return settle(in, st, std::move(out));
                    })

@@ -41,8 +41,9 @@ public:
     void add(int sym, Ref<Cell> cell) { entries_.push_back({sym, std::move(cell)}); }
 
     void retain() { ++refs_; }
-    void release() {
-        if (--refs_ > 0) return;
+    [[gnu::always_inline]] void release() {
+        if (--refs_ > 0) [[likely]]
+            return;
         recycle();
     }
 

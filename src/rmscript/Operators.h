@@ -2,6 +2,7 @@
 #include "dyn/Std.h"
 #include "dyn/Value.h"
 #include "rmscript/Ops.h"
+#include "rmscript/Scalar.h"
 
 namespace rmscript {
 
@@ -18,8 +19,10 @@ public:
     // Every operator that evaluates both operands as they are: arithmetic, bitwise,
     // comparisons and the range.
     static dyn::Value binary(BinOp op, const dyn::Value& a, const dyn::Value& b);
-    // The common operators on two Ints, written into out; false for the others.
-    [[gnu::always_inline]] static bool intFast(BinOp op, int32_t a, int32_t b, dyn::Value& out) {
+    // The common operators on two Ints, written into out (a dyn::Value or a Scalar); false
+    // for the others.
+    template <class Out>
+    [[gnu::always_inline]] static bool intFast(BinOp op, int32_t a, int32_t b, Out& out) {
         switch (op) {
         case BinOp::Add: out = intResult(int64_t(a) + b); return true;
         case BinOp::Sub:
@@ -52,7 +55,8 @@ public:
         }
     }
     // The common operators on two numbers of which one is a Float, as doubles.
-    [[gnu::always_inline]] static bool floatFast(BinOp op, double a, double b, dyn::Value& out) {
+    template <class Out>
+    [[gnu::always_inline]] static bool floatFast(BinOp op, double a, double b, Out& out) {
         switch (op) {
         case BinOp::Add: out = dyn::Std::floatResult(a + b); return true;
         case BinOp::Sub: out = dyn::Std::floatResult(a - b); return true;
@@ -66,15 +70,16 @@ public:
         default: return false;
         }
     }
-    // An operator that takes both operands as they are, numbers first.
-    [[gnu::always_inline]] static void combine(BinOp op, const dyn::Value& a, const dyn::Value& b,
-                                               dyn::Value& out) {
+    // An operator that takes both operands as they are, numbers first. Operands and out
+    // are dyn::Values or Scalars.
+    template <class A, class B, class Out>
+    [[gnu::always_inline]] static void combine(BinOp op, const A& a, const B& b, Out& out) {
         if (a.isInt() && b.isInt()) {
             if (intFast(op, a.asInt(), b.asInt(), out)) return;
         } else if (a.isNumber() && b.isNumber()) {
             if (floatFast(op, a.asNumber(), b.asNumber(), out)) return;
         }
-        out = binary(op, a, b);
+        out = binary(op, Scalar::value(a), Scalar::value(b));
     }
     // The float-result rule for a whole number: an Int from -1 to 255, else a Float.
     [[gnu::always_inline]] static dyn::Value intResult(int64_t r) {

@@ -10,10 +10,10 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    explicit Ref(T* p) : p_(p) {
+    [[gnu::always_inline]] explicit Ref(T* p) : p_(p) {
         if (p_) p_->retain();
     }
-    Ref(const Ref& o) : p_(o.p_) {
+    [[gnu::always_inline]] Ref(const Ref& o) : p_(o.p_) {
         if (p_) p_->retain();
     }
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}

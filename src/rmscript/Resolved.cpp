@@ -1,6 +1,7 @@
 #include "rmscript/Resolved.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dyn/Std.h"
 #include "rmscript/ArgList.h"
@@ -9,6 +10,7 @@
 #include "rmscript/Operators.h"
 #include "rmscript/Resolver.h"
 #include "rmscript/Rules.h"
+#include "rmscript/Scalar.h"
 #include "rmscript/ScriptFunction.h"
 
 namespace rmscript {
@@ -33,9 +35,14 @@ std::shared_ptr<const Resolved> Resolved::program(const Expr* root) {
 // The walk's view of the run stays the interpreter's own: root locals live in its map.
 Status Resolved::runProgram(Interp& in, Value& out) const {
     InlineList<Ref<Cell>> cells(static_cast<size_t>(slots_));
-    CodeCells own{cells.data(), nullptr, nullptr, in.bindings_};
+    CodeCells own{cells.data(), nullptr, nullptr, static_cast<size_t>(slots_)};
     CodeRun r{in, nullptr, nullptr, &out, &own};
     Interp::ActiveRun walked(in, nullptr);
+    struct Remembered {
+        Interp& in;
+        CodeCells* outer;
+        ~Remembered() { in.programCells_ = outer; }
+    } remembered{in, std::exchange(in.programCells_, &own)};
     return in.finishReturned(eval(r, *body_, out));
 }
 
@@ -79,8 +86,8 @@ Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFu
     int depth = in.depth_;
     ++in.depth_;
     Ref<Locals> captured = fn.captured();
-    CodeCells own{boxes, nullptr, captured.get()};
-    if (captured && !free_.empty()) own.free = fn.freeCells(free_).data();
+    Cell* const* free = captured && !free_.empty() ? fn.freeCells(free_).data() : nullptr;
+    CodeCells own{boxes, free, captured.get(), 0};
     CodeRun r{in, slots, fn_, &out, &own};
     Interp::ActiveRun active(in, &r);
     Status st = in.finishReturned(eval(r, *body_, out));
@@ -144,11 +151,11 @@ const Locals* Resolved::Exposed::captured() const {
     return global(r, c, out);
 }
 
-// A program's name as the walk finds it now: its remembered cell while nothing rebound
-// names, else the newest root local of that name; null for a global.
+// A program's name as the walk finds it now: its remembered cell (forgotten whenever
+// something rebinds names), else the newest root local of that name; null for a global.
 [[gnu::always_inline]] inline Cell* Resolved::rootCell(CodeRun& r, const Code& c) {
-    if (c.leaf == Code::Leaf::Root && r.cells->bindings == r.in.bindings_ && r.cells->boxes[c.slot])
-        return r.cells->boxes[c.slot].get();
+    if (c.leaf == Code::Leaf::Root)
+        if (Cell* cell = r.cells->boxes[c.slot].get()) return cell;
     return r.in.locals_->find(c.e->sym);
 }
 
@@ -183,21 +190,22 @@ Value Resolved::storedName(CodeRun& r, const Code& c) {
     return r.in.storedGlobal(c.e->sym);
 }
 
-// An operator on two Ints with an Int rule, where nothing else can happen: no operator
-// replaced by name and no nesting limit in reach. False leaves out untouched.
+// Two Ints under an Int rule where nothing else can happen: no operator replaced by name
+// and no nesting limit in reach. False leaves out untouched.
 [[gnu::always_inline]] inline bool Resolved::intPair(CodeRun& r, const Code& c, Value& out) {
     int32_t a, b;
-    if (!ints(r, c, a, b) || !Operators::intFast(static_cast<BinOp>(c.e->op), a, b, out))
+    if (!ints<false>(r, c, a, b) || !Operators::intFast(static_cast<BinOp>(c.e->op), a, b, out))
         return false;
-    r.in.curExpr_ = c.b->e;
+    r.in.curExpr_ = c.last;
     return true;
 }
 
 // A pair's operands when both are Ints and nothing but the stock rules can answer.
+template <bool roots>
 [[gnu::always_inline]] inline bool Resolved::ints(CodeRun& r, const Code& c, int32_t& a,
                                                   int32_t& b) {
-    const Value& x = c.a->leaf == Code::Leaf::Local ? r.slots[c.a->slot] : c.a->e->value;
-    const Value& y = c.b->leaf == Code::Leaf::Local ? r.slots[c.b->slot] : c.b->e->value;
+    const Value& x = plain<roots>(r, *c.a);
+    const Value& y = plain<roots>(r, *c.b);
     if (!x.isInt() || !y.isInt() || !r.in.binops_.isNull() || r.in.nesting_ >= Interp::kMaxNesting)
         return false;
     a = x.asInt();
@@ -205,12 +213,70 @@ Value Resolved::storedName(CodeRun& r, const Code& c) {
     return true;
 }
 
-// A condition's truth; a comparison of two Ints is answered without making its value.
+// A pair's operand: a constant, a local or (roots) a program's name through its remembered
+// cell (null when it is forgotten: the general order finds it).
+template <bool roots>
+[[gnu::always_inline]] inline const Value& Resolved::plain(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Const) return c.e->value;
+    if (!roots) return r.slots[c.slot];
+    const Cell* cell = r.cells->boxes[c.slot].get();
+    return cell ? cell->r : dyn::kNull;
+}
+
+// An operator on numbers, on any of its levels, where nothing else can happen: no
+// operator replaced by name and no nesting limit in reach (this level is counted already).
+// Otherwise the general order, on which number() has run nothing.
+Status Resolved::runArith(CodeRun& r, const Code& c, Value& out) {
+    Scalar s;
+    if (!r.in.binops_.isNull() || r.in.nesting_ > c.nestingFrom || !number(r, c, s))
+        return c.general(r, c, out);
+    out = s.value();
+    r.in.curExpr_ = c.last;
+    return Status::Ok;
+}
+
+// The operator's value when every operand below it is a number.
+bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
+    if (!c.b) return operandNumber(r, *c.a, out); // parentheses
+    Scalar a, b;
+    if (!operandNumber(r, *c.a, a) || !operandNumber(r, *c.b, b)) return false;
+    Operators::combine(static_cast<BinOp>(c.e->op), a, b, out);
+    return true;
+}
+
+// An operand of such an operator; false when it is not a number.
+[[gnu::always_inline]] inline bool Resolved::operandNumber(CodeRun& r, const Code& c, Scalar& out) {
+    if (c.isLeaf()) return leafNumber(r, c, out);
+    int32_t a, b;
+    auto op = static_cast<BinOp>(c.e->op);
+    if (c.leaf == Code::Leaf::Pair && ints<false>(r, c, a, b) && Operators::intFast(op, a, b, out))
+        return true;
+    if (c.leaf == Code::Leaf::RootPair && ints<true>(r, c, a, b) &&
+        Operators::intFast(op, a, b, out))
+        return true;
+    return number(r, c, out) && out.isNumber();
+}
+
+[[gnu::always_inline]] inline bool Resolved::leafNumber(CodeRun& r, const Code& c, Scalar& out) {
+    const Value* v;
+    if (c.leaf == Code::Leaf::Local)
+        v = &r.slots[c.slot];
+    else if (c.leaf == Code::Leaf::Const)
+        v = &c.e->value;
+    else if (!(v = place(r, c)))
+        return false;
+    if (!v->isNumber()) return false;
+    out.setNumber(*v);
+    return true;
+}
+
+// A condition's truth; a comparison of two Ints that are constants or locals is answered without
+// making its value.
 [[gnu::always_inline]] inline Status Resolved::truth(CodeRun& r, const Code& c, bool& out) {
     int32_t a, b;
-    if (c.leaf == Code::Leaf::Pair && ints(r, c, a, b) &&
+    if (c.leaf == Code::Leaf::Pair && ints<false>(r, c, a, b) &&
         Operators::intCompare(static_cast<BinOp>(c.e->op), a, b, out)) {
-        r.in.curExpr_ = c.b->e;
+        r.in.curExpr_ = c.last;
         return Status::Ok;
     }
     Value v;
@@ -365,6 +431,22 @@ Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Status st = eval(r, *c.b, out);
     if (st != Status::Ok) return st;
+    if (c.slot >= 0)
+        r.slots[c.slot] = out;
+    else
+        writeName(r, *c.a, out);
+    return Status::Ok;
+}
+
+// The same with an operator on numbers for the value: worked out without its own
+// dispatch when it can be (its level is one more than this one's).
+Status Resolved::runAssignNumber(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    Scalar s;
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !number(r, v, s))
+        return runAssignName(r, c, out);
+    out = s.value();
+    r.in.curExpr_ = v.last;
     if (c.slot >= 0)
         r.slots[c.slot] = out;
     else
@@ -647,7 +729,7 @@ Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
             } else
                 r.slots[c.slot] = std::move(x);
         },
-        [&](Value& v) { return eval(r, *c.b, v); });
+        [&](Value & v) __attribute__((always_inline)) { return eval(r, *c.b, v); });
 }
 
 // A loop variable's next pass: a cell that nobody but its usual holders keeps is taken
@@ -741,12 +823,13 @@ Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
     Status st = loopOver(
         r, *c.a,
         [&](Value x) {
+            // A remembered cell is the one the locals map holds.
             Ref<Cell>& cell = r.cells->boxes[c.slot];
-            if (cell && in.locals_->find(sym) == cell.get() && renew(cell, 2, x)) return;
+            if (renew(cell, 2, x)) return;
             cell = Cell::make(std::move(x));
             in.locals_->set(sym, cell);
         },
-        [&](Value& v) { return eval(r, *c.b, v); });
+        [&](Value & v) __attribute__((always_inline)) { return eval(r, *c.b, v); });
     in.restore(mark);
     return st;
 }
@@ -760,6 +843,19 @@ Status Resolved::runRootFunction(CodeRun& r, const Code& c, Value& out) {
 Status Resolved::runObject(CodeRun& r, const Code& c, Value& out) {
     return Rules::object(
         r.in, c.e, [&](size_t i, Value& v) { return eval(r, *c.list[i], v); }, out);
+}
+
+Status Resolved::runSwitch(CodeRun& r, const Code& c, Value& out) {
+    return Rules::select(
+        c.e, [&](Value& v) { return eval(r, *c.a, v); },
+        [&](size_t i, size_t j, Value& v) { return eval(r, *c.list[i]->list[j], v); },
+        [&](size_t i, Value& v) { return eval(r, *c.list[i]->a, v); },
+        [&](Value& v) { return eval(r, *c.c, v); }, out);
+}
+
+Status Resolved::runTrySteps(CodeRun& r, const Code& c, Value& out) {
+    return Rules::trySteps(
+        r.in, [&](Value& v) { return eval(r, *c.a, v); }, out);
 }
 
 Status Resolved::runTernary(CodeRun& r, const Code& c, Value& out) {

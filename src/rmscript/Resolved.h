@@ -15,6 +15,7 @@ namespace rmscript {
 
 class Interp;
 class ScriptFunction;
+struct Scalar;
 
 // The resolved form of a function or a program, for direct runs: a function's
 // parameters and locals live in numbered slots (in cells when it makes functions, which
@@ -23,7 +24,7 @@ class ScriptFunction;
 // dispatched once. It runs exactly as the tree walk of a direct run would: the same
 // order of evaluation, error positions, nesting count, budget, call markers and host
 // interrupts. Bodies it cannot express (a named function or a declaration outside a
-// block's statements, switch, trysteps, new, unknown operators) have no resolved form
+// block's statements, new, unknown operators) have no resolved form
 // and keep the walk. Host code that reads or evaluates by name from inside a resolved
 // function sees what it captured and its parameters as its locals; its own declarations
 // are not shown, and a locals map written by name there does not reach the body.
@@ -76,7 +77,13 @@ private:
     static const V* peek(CodeRun& r, const Code& c);
     static const V* peekField(CodeRun& r, const Code& c);
     static bool intPair(CodeRun& r, const Code& c, V& out);
+    template <bool roots>
     static bool ints(CodeRun& r, const Code& c, int32_t& a, int32_t& b);
+    template <bool roots>
+    static const V& plain(CodeRun& r, const Code& c);
+    static bool number(CodeRun& r, const Code& c, Scalar& out);
+    static bool operandNumber(CodeRun& r, const Code& c, Scalar& out);
+    static bool leafNumber(CodeRun& r, const Code& c, Scalar& out);
     static Status truth(CodeRun& r, const Code& c, bool& out);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
@@ -92,12 +99,14 @@ private:
     static Status runVar(CodeRun& r, const Code& c, V& out);
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
+    static Status runArith(CodeRun& r, const Code& c, V& out);
     template <const V* (*peekAt)(CodeRun&, const Code&)>
     static Status inPlace(CodeRun& r, const Code& c, V& out);
     static Status runLeaves(CodeRun& r, const Code& c, V& out);
     static Status runFields(CodeRun& r, const Code& c, V& out);
     static Status runLogic(CodeRun& r, const Code& c, V& out);
     static Status runAssignName(CodeRun& r, const Code& c, V& out);
+    static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
@@ -121,6 +130,8 @@ private:
     static Status runIndex(CodeRun& r, const Code& c, V& out);
     static Status runArrayDecl(CodeRun& r, const Code& c, V& out);
     static Status runTernary(CodeRun& r, const Code& c, V& out);
+    static Status runSwitch(CodeRun& r, const Code& c, V& out);
+    static Status runTrySteps(CodeRun& r, const Code& c, V& out);
     static Status runObject(CodeRun& r, const Code& c, V& out);
     static Status runFunction(CodeRun& r, const Code& c, V& out);
     static Status runRootBlock(CodeRun& r, const Code& c, V& out);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rmscript/Interp.h"
 #include "rmscript/Ops.h"
 
 namespace rmscript {
@@ -136,7 +137,11 @@ const Code* Resolver::node(const Expr* e) {
         return &c;
     }
     case ExprKind::EIdent: return name(e);
-    case ExprKind::EParent: return with(R::runParent, e->a.get());
+    case ExprKind::EParent: {
+        Code* c = with(R::runParent, e->a.get());
+        if (c->a) arith(*c);
+        return c;
+    }
     case ExprKind::EBlock: return block(e);
     case ExprKind::EField: return with(R::runField, e->a.get());
     case ExprKind::EBinop: return binop(e);
@@ -156,6 +161,8 @@ const Code* Resolver::node(const Expr* e) {
         return &c;
     }
     case ExprKind::EFunction: return function(e, false);
+    case ExprKind::ESwitch: return select(e);
+    case ExprKind::ETrySteps: return e->a ? with(R::runTrySteps, e->a.get()) : refuse();
     case ExprKind::EObject: {
         Code& c = make(e, R::runObject);
         for (auto& f : e->fields) c.list.push_back(node(f.e.get()));
@@ -163,6 +170,24 @@ const Code* Resolver::node(const Expr* e) {
     }
     default: return refuse();
     }
+}
+
+// c.a is the subject, c.c the default; each case is a node of its values (list) and its
+// expression (a).
+const Code* Resolver::select(const Expr* e) {
+    if (!e->a) return refuse();
+    for (auto& k : e->cases)
+        if (!k.expr) return refuse();
+    Code& c = make(e, Resolved::runSwitch);
+    c.a = node(e->a.get());
+    for (auto& k : e->cases) {
+        Code& x = make(e, nullptr);
+        for (auto& v : k.values) x.list.push_back(node(v.get()));
+        x.a = node(k.expr.get());
+        c.list.push_back(&x);
+    }
+    c.c = node(e->c3.get());
+    return &c;
 }
 
 // A declaration is a local from the next statement of its block to the block's end;
@@ -202,18 +227,46 @@ const Code* Resolver::loop(const Expr* e) {
     return &c;
 }
 
-// A constant or a local: read without a check that could raise.
-bool Resolver::plain(const Code* c) {
-    return c->leaf == Code::Leaf::Const || c->leaf == Code::Leaf::Local;
+// An operator (or parentheses) that only reads numbers where they stand, through every
+// level: what it answers for numbers runs nothing and raises nothing.
+void Resolver::arith(Code& c) {
+    auto numeric = [](const Code* x) {
+        if (!x) return false;
+        if (x->leaf == Code::Leaf::Const) return x->e->value.isNumber();
+        return x->isLeaf() || x->leaf >= Code::Leaf::Arith;
+    };
+    bool parent = c.e->kind == ExprKind::EParent;
+    BinOp op = static_cast<BinOp>(c.e->op);
+    if (parent ? !numeric(c.a)
+               : op < BinOp::Add || op > BinOp::Lt || !numeric(c.a) || !numeric(c.b))
+        return;
+    auto plain = [&](const Code* x, Code::Leaf named) {
+        return !parent && (x->leaf == Code::Leaf::Const || x->leaf == named);
+    };
+    c.leaf = plain(c.a, Code::Leaf::Local) && plain(c.b, Code::Leaf::Local) ? Code::Leaf::Pair
+             : plain(c.a, Code::Leaf::Root) && plain(c.b, Code::Leaf::Root) ? Code::Leaf::RootPair
+                                                                            : Code::Leaf::Arith;
+    c.depth = 1 + std::max(c.a->depth, parent ? 0 : c.b->depth);
+    c.nestingFrom = Interp::kMaxNesting - c.depth + 1;
+    const Code* right = parent ? c.a : c.b;
+    c.last = right->isLeaf() ? right->e : right->last;
+    // One level reads its operands in place already: the way in place pays from two on.
+    if (c.depth < 2) return;
+    c.general = c.run;
+    c.run = Resolved::runArith;
 }
 
 const Code* Resolver::binop(const Expr* e) {
     using R = Resolved;
     BinOp op = static_cast<BinOp>(e->op);
     if (op == BinOp::None) return refuse();
-    if (op == BinOp::Assign)
-        return assignment(e, R::runAssignName, R::runAssignName, R::runAssignField,
-                          R::runAssignIndex);
+    if (op == BinOp::Assign) {
+        Code* c =
+            assignment(e, R::runAssignName, R::runAssignName, R::runAssignField, R::runAssignIndex);
+        if (c && c->run == R::runAssignName && c->b && c->b->run == R::runArith)
+            c->run = R::runAssignNumber;
+        return c;
+    }
     if (op >= BinOp::AddAssign)
         return assignment(e, R::runCompoundLocal, R::runCompoundGlobal, R::runCompoundField,
                           R::runCompoundIndex);
@@ -226,7 +279,7 @@ const Code* Resolver::binop(const Expr* e) {
         c.run = R::runLeaves;
     else if (c.a && c.b && inPlace(c.a) && inPlace(c.b))
         c.run = R::runFields;
-    if (c.run == R::runLeaves && plain(c.a) && plain(c.b)) c.leaf = Code::Leaf::Pair;
+    arith(c);
     c.leftInPlace =
         c.a && c.a->leaf == Code::Leaf::Local && c.a->slot >= params_ && !writes(c.b, c.a->slot);
     return &c;
@@ -238,7 +291,7 @@ bool Resolver::inPlace(const Code* c) {
 }
 
 // c.b is the value; c.a the target's name or object, c.c its index.
-const Code* Resolver::assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index) {
+Code* Resolver::assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index) {
     const Expr* target = e->a.get();
     Code* c;
     switch (target->kind) {
@@ -257,7 +310,7 @@ const Code* Resolver::assignment(const Expr* e, Fn local, Fn global, Fn field, F
         c->a = node(target->a.get());
         c->c = node(target->b.get());
         break;
-    default: return refuse();
+    default: refuse(); return nullptr;
     }
     c->b = node(e->b.get());
     return c;

@@ -32,12 +32,13 @@ private:
     const Code* name(const Expr* ident);
     const Code* block(const Expr* e);
     const Code* loop(const Expr* e);
+    const Code* select(const Expr* e);
     const Code* binop(const Expr* e);
     const Code* function(const Expr* e, bool declares);
-    static bool plain(const Code* c);
+    static void arith(Code& c);
     static bool inPlace(const Code* c);
     // Assignment targets: the runner for a local, any other name, a field and an index.
-    const Code* assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index);
+    Code* assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index);
     const Code* unop(const Expr* e);
     const Code* call(const Expr* e);
     Code& make(const Expr* e, Fn run);

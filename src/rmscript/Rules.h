@@ -25,6 +25,45 @@ public:
     // a[i] = v: a negative index writes nothing; a write past the end fills with null.
     static void writeIndex(dyn::Array& a, int32_t i, const V& v);
 
+    // switch (subject) { case values: expr ... default: expr } (e is the switch node): the
+    // subject, then each case's values in order until one equals it; that case's
+    // expression, else the default, else null. value(i, j, v) evaluates case i's value j,
+    // body(i, out) case i's expression, other(out) the default.
+    template <class Subject, class CaseValue, class Body, class Other>
+    static Status select(const Expr* e, const Subject& subject, const CaseValue& value,
+                         const Body& body, const Other& other, V& out) {
+        V s;
+        Status st = subject(s);
+        if (st != Status::Ok) return st;
+        for (size_t i = 0; i < e->cases.size(); ++i)
+            for (size_t j = 0; j < e->cases[i].values.size(); ++j) {
+                V v;
+                if ((st = value(i, j, v)) != Status::Ok) return st;
+                if (dyn::Std::equals(v, s)) return body(i, out);
+            }
+        if (e->c3) return other(out);
+        out = V();
+        return Status::Ok;
+    }
+
+    // trysteps body of a direct run: a pause or an abort inside ends the body, and the
+    // trysteps is null; declarations made by name inside are taken back.
+    template <class Body>
+    static Status trySteps(Interp& in, const Body& body, V& out) {
+        V v;
+        size_t mark = in.declared_.size();
+        ++in.tryDepth_;
+        Status st = body(v);
+        --in.tryDepth_;
+        in.restore(mark);
+        if (st == Status::Interrupt || st == Status::Abort)
+            v = V();
+        else if (st != Status::Ok)
+            return st;
+        out = std::move(v);
+        return Status::Ok;
+    }
+
     // a || b and a && b: b runs only when a does not decide; the result is a Bool.
     template <class A, class B>
     static Status logic(bool isOr, const A& a, const B& b, V& out) {
@@ -65,16 +104,17 @@ public:
 
     // o.name = value (field is the target node): the value first, then the object. The
     // object is fetched as Status(V& tmp, const V*& at): it may stay where it stands when
-    // setting its field runs nothing (a script object with the stock set()).
+    // setting its field runs nothing (a script object with the stock set()). The value is
+    // made in out: out is dropped when the assignment does not finish.
     template <class Value, class Obj>
     static Status assignField(Interp& in, const Expr* field, const Value& value, const Obj& obj,
                               V& out) {
-        V v, tmp;
+        V tmp;
         const V* o = &tmp;
-        Status st = value(v);
+        Status st = value(out);
         if (st == Status::Ok) st = obj(tmp, o);
         if (st != Status::Ok) return st;
-        return in.writeField(*o, field, v, out);
+        return in.writeField(*o, field, out, out);
     }
 
     // a[i] = value: the value, the array, the index.

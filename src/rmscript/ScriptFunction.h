@@ -42,7 +42,7 @@ public:
     // The captured cells of the given names (null where not captured), found on the first
     // call: the captured map does not change once the function is made. A function's
     // resolved form always asks for the same names.
-    const std::vector<Cell*>& freeCells(const std::vector<int>& syms) const {
+    [[gnu::always_inline]] const std::vector<Cell*>& freeCells(const std::vector<int>& syms) const {
         if (!freeFound_) findFreeCells(syms);
         return freeCells_;
     }

@@ -17,7 +17,7 @@ Dict record(std::initializer_list<const char*> keys) {
 }
 
 std::string found(const Dict& d, std::string_view key, std::uint32_t hint) {
-    const Value* v = d.findHinted(key, Names::intern(key), hint);
+    const Value* v = d.findHinted(std::string(key), Names::intern(key), hint);
     return v ? Std::string(*v) + "@" + std::to_string(hint) : "none";
 }
 

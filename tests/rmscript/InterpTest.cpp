@@ -220,6 +220,12 @@ const Case kCases[] = {
     {"function f() { var o = {a: 1}; var g = function() { o.a = 5; return 1; }; var h = {b: 2}; "
      "return [o.a + g(), o.a + h.b, {a: 3, a: 4}.a]; } f()",
      "[2,7,4]", ""},
+    // A field assignment's value is made before its object is read, and is its result,
+    // also when a call inside returns an assignment of its own.
+    {"function g(q) return q.b = 4; function f() { var o = {a: 1}; var p = {a: 9}; var r = "
+     "(o.a = (o = p).a + 1); var s = {}; var t = (s.a = g(s)); return [r, o.a, p.a, t, s.a, "
+     "s.b]; } f()",
+     "[10,10,10,4,4,4]", ""},
     // Methods of script objects: called in place, replaced, refitted.
     {"function f() { var o = {n: 1}; o.m = function(x) { o.n += x; return o.n; }; var r = []; "
      "for (i in 0...3) r.push(o.m(i)); o.m = function(x, ?y) return [x, y]; r.push(o.m(5)); "
@@ -252,6 +258,33 @@ const Case kCases[] = {
      "function() return c }; } function f() { var o = mk(2); o.add(1); o.add(3); return o.get() "
      "+ mk(1).add(5); } f()",
      "13", ""},
+    // Switches in function bodies and at the top level: values in order, scopes, signals
+    // and closures inside the cases.
+    {"function f(x) { var t = 0; switch (x % 3) { case 0: t = 10; case 1, 2: { var u = x * 2; t "
+     "= u + 1; } default: t = -1; } return t; } var r = [f(3), f(4), f(5)]; r",
+     "[10,9,11]", ""},
+    {"function f(n) { for (i in 0...n) { switch (i) { case 2: return i * 10; case 1: continue; "
+     "default: log(i); } } return -1; } var r = [f(5), f(1)]; r",
+     "[20,-1]", "0,0"},
+    {"function f(x) { var g = null; switch (x) { case 1: g = function() return x * 2; default: g "
+     "= function() return -x; } return g(); } var r = [f(1), f(2)]; r",
+     "[2,-2]", ""},
+    {"function f() { var r = 0; switch (log('s')) { case log('a'): r = 1; case log('s'), log('t'): "
+     "r = 2; default: r = 3; } return r; } f()",
+     "2", "s,a,s"},
+    {"var k = 'b'; switch (k) { case 'a': 1; case 'b', 'c': { var m = k + 2; m; } }", "b2", ""},
+    {"function f(n) { var t = trysteps { log(n); n * 2; }; var u = trysteps { var k = 5; k + t; }; "
+     "return [t, u]; } f(3)",
+     "[6,11]", "3"},
+    // Operators on numbers nested in place, with a text, a truth value or a hole partway.
+    {"var a = 3; var b = 4.5; var s = 'x'; [a * b + a % 2, a + b * 2 - 1, s + a * 2, a * 2 + s, "
+     "(a < b) + 1, a % 0 + 1, 200 * 200 + 1, a / 0 - 1, (a | 4) * b, -a * 2 + 0.5]",
+     "[14.5,11,x6,6x,true1,NaN,40001,Infinity,31.5,-5.5]", ""},
+    {"function f(a, b) { var t = 0; for (i in 0...20) t = t + i % 7 * a - b; var u = t * 0; u = "
+     "u + (t > 50) * 2; return [t, u]; } var r = [f(3, 0.5), f(2, 1), f('a', 0)]; r",
+     "[[161,2],[94,2],[0,0]]", ""},
+    {"var t = 0; for (i in 0...300) { t = t + i % 7 - 1; if (i % 100 == 0) log(t * 2 + i); } t",
+     "597", "-2,492,994"},
     {"function f() { var g = null; g = function(k) { if (k == 0) return 'x'; return log(k) + g(k - "
      "1); }; "
      "return g(2); } f()",
@@ -327,6 +360,13 @@ TEST(Interp, Errors) {
         {"function f(a) { a[0] += 1; } f(null)", "Null Object Reference", -1, -1},
         {"function f(o, n) return o.a * n.b; f({a: 1}, null)", "EInvalidAccess(b)", 30, 30},
         {"function f(o) return o.a + nope.b; f({a: 1})", "EUnknownVariable(nope)", 27, 30},
+        {"function f() { switch (nope) { case 1: 1; } } f()", "EUnknownVariable(nope)", 23, 26},
+        {"function f(x) { switch (x) { case nope: 1; } } f(1)", "EUnknownVariable(nope)", 34, 37},
+        // Operators on numbers answered in place name the same node as the walk.
+        {"var t = 1; t = t * 2 + nope", "EUnknownVariable(nope)", 23, 26},
+        {"x = 1 + 2 * 3", "EUnknownVariable(x)", 12, 12},
+        {"function f(a) { var t = a * 2; nope = t - a % 2; } f(1)", "EUnknownVariable(nope)", 46,
+         46},
     };
     for (auto& c : cases) {
         for (int way = 0; way < 3; ++way) {
@@ -354,15 +394,18 @@ TEST(Interp, Errors) {
 }
 
 // Recursion reaches the same depth before the nesting limit whichever way a body runs:
-// the second function's switch keeps it from the resolved form.
+// the second function's declaration outside a block keeps it from the resolved form.
 TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
     size_t depth[2];
     const char* texts[][2] = {
         {"function f(n) { log(n); return [f(n + 1)]; } f(0)",
-         "function f(n) { log(n); switch (n) { case -1: 1; } return [f(n + 1)]; } f(0)"},
+         "function f(n) { log(n); if (false) var z = 1; return [f(n + 1)]; } f(0)"},
         {"function f(o) { log(o.a); return [o.a * o.b, f(o)]; } f({a: 1, b: 2})",
-         "function f(o) { log(o.a); switch (1) { case -1: 1; } return [o.a * o.b, f(o)]; } f({a: "
-         "1, b: 2})"}};
+         "function f(o) { log(o.a); if (false) var z = 1; return [o.a * o.b, f(o)]; } f({a: "
+         "1, b: 2})"},
+        {"function f(n) { log(n); return [(n * 2 + n % 3 - 1) * 4 - n, f(n + 1)]; } f(0)",
+         "function f(n) { log(n); if (false) var z = 1; return [(n * 2 + n % 3 - 1) * 4 - n, "
+         "f(n + 1)]; } f(0)"}};
     for (auto& pair : texts) {
         for (int i = 0; i < 2; ++i) {
             Harness h;
@@ -372,6 +415,30 @@ TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
         EXPECT_GT(depth[0], 100u);
         EXPECT_EQ(depth[0], depth[1]) << pair[0];
     }
+}
+
+// Operators on numbers answered in place reach the nesting limit exactly where the walk
+// does, on every level of the expression: recursion brings the nesting near the limit and
+// parentheses move it on one level at a time across it.
+TEST(Interp, OperatorsInPlaceNestAlike) {
+    auto outcome = [](int parens, bool resolving) {
+        std::string deep =
+            std::string(parens, '(') + "a * 3 + (a % 2 - 0.5) * 2" + std::string(parens, ')');
+        Harness h;
+        h.interp.setResolving(resolving);
+        try {
+            return h.run("function f(a, d) { if (d == 0) return " + deep +
+                         "; return f(a, d - 1); } f(5, 300)");
+        } catch (const Error& e) {
+            return std::string(e.what()) + "@" + std::to_string(e.pmin());
+        }
+    };
+    auto tooDeep = [&](int parens) { return outcome(parens, false).starts_with("ETooDeep"); };
+    int lo = 0, hi = 400; // the walk's first failing count lies in (lo, hi]
+    ASSERT_FALSE(tooDeep(lo));
+    ASSERT_TRUE(tooDeep(hi));
+    while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+    for (int n = hi - 6; n < hi + 6; ++n) EXPECT_EQ(outcome(n, true), outcome(n, false)) << n;
 }
 
 // A method that replaces itself while it runs finishes as itself in a direct run,

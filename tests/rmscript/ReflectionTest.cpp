@@ -313,6 +313,18 @@ TEST_F(ByName, TopLevelNamesRebindByName) {
          "5"},
         {"var s = 0; for (i in 0...3) { me.expr(q.parseString('var i = 10')); s += i; } s", "30"},
         {"var n = 1; { var n = 2; me.expr(q.parseString('n = 7')); } n", "1"},
+        // Operators on numbers read and write the same variables as by-name access, and
+        // declarations after a rebinding are seen both ways again.
+        {"var y = 1; me.locals.get('y').r = 8; y * 2 + y % 3", "18"},
+        {"var t = 0; for (i in 0...3) { me.expr(q.parseString('var i = 10')); t = t + i * 2 + 1; } "
+         "t",
+         "63"},
+        {"var a = 1; var b = 2; me.locals = me.locals; a = a * 10 + b; [a, me.locals.get('a').r]",
+         "[12,12]"},
+        {"var a = 1; me.expr(q.parseString('var a = 2')); var b = a * 3 + 1; me.locals.get('b').r "
+         "= "
+         "0; b + a * 1",
+         "2"},
         // A loop variable kept by name is a new one each pass.
         {"var keep = []; for (i in 0...3) keep.push(me.locals.get('i')); [keep[0].r, keep[2].r]",
          "[0,2]"},
