@@ -31,10 +31,6 @@ using CardPtr = std::shared_ptr<elements::Equipment>;
 double anim() { return EquipmentStandin::animationspeed * BuildConfig::state().speed; }
 double speed() { return BuildConfig::state().speed; }
 
-double backin(double t, double b, double c, double d) {
-    return lumenkitaddons::Easing::easeInBack(t, b, c, d);
-}
-
 const AIMove& move() { return *S::state().nextmove; }
 const AIFighter& snapshotself() { return move().board->self; }
 AIArena& arena() { return *S::state().arena; }
@@ -69,7 +65,7 @@ void flyto(const DicePtr& die, double x, double y, double seconds, double delay,
     kit::tween::Tweens::Spec spec;
     spec.seconds = seconds;
     spec.delay = delay;
-    spec.curve = &backin;
+    spec.curve = lumenkitaddons::Easing::backIn;
     spec.complete = std::move(done);
     elements::Dice* d = die.get();
     kit::tween::Tweens::shared().to(die,

@@ -17,6 +17,7 @@
 #include "game/UiServicesStandin.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
+#include "lumenkitaddons/Easing.h"
 
 namespace elements {
 
@@ -89,7 +90,7 @@ bool firstwords(Fighter& m) {
     if (!m.innate.empty()) {
         Game::sfx("showinnate");
         FieldSlide::to(m, "innateypos", &Fighter::innateypos, 2, CS::scaled(0.5),
-                       FieldSlide::backout);
+                       lumenkitaddons::Easing::backOut);
     }
     return true;
 }
@@ -132,7 +133,7 @@ bool CombatCommand::preparefirstwords(const std::shared_ptr<Fighter>& m) {
     if (!m->innate.empty()) {
         Game::sfx("hideinnate");
         FieldSlide::to(*m, "innateypos", &Fighter::innateypos, -125, CS::scaled(0.5),
-                       FieldSlide::backout);
+                       lumenkitaddons::Easing::backOut);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "dyn/Std.h"
 #include "elements/Equipment.h"
+#include "elements/FieldSlide.h"
 #include "elements/Fighter.h"
 #include "game/BuildConfig.h"
 #include "game/CombatStandin.h"
@@ -34,10 +35,6 @@ std::int32_t pickface(const std::vector<std::int32_t>& faces) {
 
 double expoin(double t, double b, double c, double d) {
     return lumenkitaddons::Easing::easeInExpo(t, b, c, d);
-}
-
-kit::tween::Tweens::Property field(const char* name, double& f, double to) {
-    return {name, [&f] { return f; }, [&f](double v) { f = v; }, to};
 }
 
 } // namespace
@@ -105,8 +102,8 @@ void Dice::fade(double from, double seconds) {
         kit::tween::Tweens::Spec spec;
         spec.seconds = seconds / speed();
         spec.curve = &expoin;
-        kit::tween::Tweens::shared().to(shared_from_this(), {field("dicealpha", dicealpha, 0)},
-                                        std::move(spec));
+        kit::tween::Tweens::shared().to(
+            shared_from_this(), {FieldSlide::property("dicealpha", dicealpha, 0)}, std::move(spec));
     }
     if (showoverlayimage) {
         burn = false;
@@ -152,8 +149,8 @@ void Dice::flyoff(std::int32_t direction, double delay, std::function<void(Dice&
     spec.complete = [me, then = std::move(then)] {
         if (auto d = me.lock()) then(*d);
     };
-    kit::tween::Tweens::shared().to(shared_from_this(), {field("y", y, offscreeny(direction))},
-                                    std::move(spec));
+    kit::tween::Tweens::shared().to(
+        shared_from_this(), {FieldSlide::property("y", y, offscreeny(direction))}, std::move(spec));
 }
 
 void Dice::removedice(std::int32_t direction, double delay) {
@@ -167,8 +164,8 @@ void Dice::animatereroll(std::int32_t face, std::int32_t direction, double delay
         d.basevalue = v;
         kit::tween::Tweens::Spec spec;
         spec.seconds = 0.5 / speed();
-        kit::tween::Tweens::shared().to(d.shared_from_this(), {field("y", d.y, back)},
-                                        std::move(spec));
+        kit::tween::Tweens::shared().to(d.shared_from_this(),
+                                        {FieldSlide::property("y", d.y, back)}, std::move(spec));
     });
 }
 
@@ -252,7 +249,7 @@ void Dice::lockedclick() {
         *f = lumenkit::Random::int_(-24, 24);
         kit::tween::Tweens::Spec spec;
         spec.seconds = t;
-        kit::tween::Tweens::shared().to(me, {field(name, *f, 0)}, std::move(spec));
+        kit::tween::Tweens::shared().to(me, {FieldSlide::property(name, *f, 0)}, std::move(spec));
     }
     Game::sfx("_lock");
 }

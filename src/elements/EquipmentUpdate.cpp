@@ -6,6 +6,7 @@
 #include "dyn/Reflect.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "elements/FieldSlide.h"
 #include "elements/Fighter.h"
 #include "elements/Skill.h"
 #include "game/BuildConfig.h"
@@ -31,17 +32,13 @@ double speed() {
     return s > 0 ? s : 1.0;
 }
 
-Tweens::Property axis(const char* name, double& f, double to) {
-    return {name, [&f] { return f; }, [&f](double v) { f = v; }, to};
-}
-
 // Sets one axis to an offset and tweens it back, the way a shake jolts.
 void jolt(const std::shared_ptr<const void>& owner, const char* name, double& f, double offset,
           double back, double seconds) {
     f = offset;
     Tweens::Spec spec;
     spec.seconds = seconds;
-    Tweens::shared().to(owner, {axis(name, f, back)}, std::move(spec));
+    Tweens::shared().to(owner, {FieldSlide::property(name, f, back)}, std::move(spec));
 }
 
 std::string symbol(const char* word) { return std::string("[") + word + "] "; }
@@ -233,7 +230,8 @@ void Equipment::fadecursedimage() {
             card->useglitch = false;
         }
     };
-    Tweens::shared().to(shared_from_this(), {axis("cursedimage", cursedimage, 0)}, std::move(spec));
+    Tweens::shared().to(shared_from_this(), {FieldSlide::property("cursedimage", cursedimage, 0)},
+                        std::move(spec));
 }
 
 void Equipment::shakeslot(std::int32_t slot, double dx, double dy) {

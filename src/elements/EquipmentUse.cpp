@@ -23,10 +23,6 @@ double speed() {
     return s > 0 ? s : 1.0;
 }
 
-double backin(double t, double b, double c, double d) {
-    return lumenkitaddons::Easing::easeInBack(t, b, c, d);
-}
-
 // Lowers a status by one if the fighter has it; true when it had it.
 bool spend(const dyn::InstancePtr& f, const std::string& status) {
     if (!FighterStandin::hasstatus(f, status)) return false;
@@ -204,7 +200,7 @@ void Equipment::fly(const std::shared_ptr<Use>& use, const std::shared_ptr<Equip
     kit::tween::Tweens::Spec spec;
     spec.seconds = 0.5 / (EquipmentStandin::animationspeed * speed());
     spec.delay = use->delay / speed();
-    spec.curve = &backin;
+    spec.curve = lumenkitaddons::Easing::backIn;
     std::weak_ptr<Equipment> flying = acting;
     spec.complete = [use, flying] {
         auto a = flying.lock();

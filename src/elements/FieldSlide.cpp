@@ -1,15 +1,9 @@
 #include "elements/FieldSlide.h"
 
-#include "lumenkitaddons/Easing.h"
-
 namespace elements {
 
-double FieldSlide::backout(double t, double b, double c, double d) {
-    return lumenkitaddons::Easing::easeOutBack(t, b, c, d);
-}
-
-double FieldSlide::backin(double t, double b, double c, double d) {
-    return lumenkitaddons::Easing::easeInBack(t, b, c, d);
+kit::tween::Tweens::Property FieldSlide::property(const char* name, double& f, double to) {
+    return {name, [&f] { return f; }, [&f](double v) { f = v; }, to};
 }
 
 void FieldSlide::start(const std::shared_ptr<const void>& target,

@@ -11,7 +11,8 @@ namespace elements {
 
 // A tween of one numeric field of a shared object (a fighter's place, its trait box, a
 // jinx card, a die), tied to the object's life: once the object is freed the tween is
-// dropped. An integer field takes each step truncated toward zero.
+// dropped. An integer field takes each step truncated toward zero. Also the tween property
+// of one double, for tweens that move several at once.
 class FieldSlide {
 public:
     using Curve = kit::tween::Tweens::Curve;
@@ -37,9 +38,8 @@ public:
               std::move(spec));
     }
 
-    // The back curves with their usual overshoot, as plain curves.
-    static double backout(double t, double b, double c, double d);
-    static double backin(double t, double b, double c, double d);
+    // One double moved in place by name; the variable must outlive the tween.
+    static kit::tween::Tweens::Property property(const char* name, double& f, double to);
 
 private:
     static void start(const std::shared_ptr<const void>& target,

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "elements/Equipment.h"
+#include "elements/FieldSlide.h"
 #include "elements/Fighter.h"
 #include "game/BuildConfig.h"
 #include "game/CombatStandin.h"
@@ -70,10 +71,6 @@ void startfrom(Equipment& card, const std::string& direction) {
         card.x = card.finalpos->x, card.y = card.finalpos->y - H;
     else if (direction == "bottom")
         card.x = card.finalpos->x, card.y = card.finalpos->y + H;
-}
-
-kit::tween::Tweens::Property prop(const char* name, double& f, double to) {
-    return {name, [&f] { return f; }, [&f](double v) { f = v; }, to};
 }
 
 // Cards of one size trade places among themselves.
@@ -176,7 +173,8 @@ void Fighter::dealspellbook() {
     kit::tween::Tweens::Spec slide;
     slide.seconds = 0.5 / (EquipmentStandin::animationspeed * speed);
     kit::tween::Tweens::shared().to(
-        self(), {prop("slotpositionoffset", book.slotpositionoffset.first, 0)}, std::move(slide));
+        self(), {FieldSlide::property("slotpositionoffset", book.slotpositionoffset.first, 0)},
+        std::move(slide));
     bool any = false;
     for (std::size_t i = 0; i < book.equipmentslots.size(); ++i) {
         const CardPtr& c = book.equipmentslots[i];
@@ -247,8 +245,10 @@ void Fighter::flyin(const CardPtr& c, double delay, std::function<void()> comple
     spec.seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
     spec.delay = delay;
     spec.complete = std::move(complete);
-    kit::tween::Tweens::shared().to(
-        c, {prop("x", c->x, c->finalpos->x), prop("y", c->y, c->finalpos->y)}, std::move(spec));
+    kit::tween::Tweens::shared().to(c,
+                                    {FieldSlide::property("x", c->x, c->finalpos->x),
+                                     FieldSlide::property("y", c->y, c->finalpos->y)},
+                                    std::move(spec));
 }
 
 } // namespace elements

@@ -2,6 +2,7 @@
 
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "elements/FieldSlide.h"
 #include "elements/Fighter.h"
 #include "elements/Innate.h"
 #include "elements/StatusApply.h"
@@ -32,10 +33,6 @@ bool overlaps(double x, double y, const std::vector<std::pair<double, double>>& 
     return std::any_of(occupied.begin(), occupied.end(), [&](const auto& p) {
         return x < p.first + 240 && p.first < x + 240 && y < p.second + 240 && p.second < y + 240;
     });
-}
-
-kit::tween::Tweens::Property prop(const char* name, double& f, double to) {
-    return {name, [&f] { return f; }, [&f](double v) { f = v; }, to};
 }
 
 // The fighter goes with its hooks: the role table makes it self, the other fighter target.
@@ -167,7 +164,8 @@ void Fighter::stealcard() {
     spec.complete = [weak] {
         if (auto c = weak.lock()) c->playinganimation = false;
     };
-    kit::tween::Tweens::shared().to(card, {prop("y", card->y, card->finalpos->y)}, std::move(spec));
+    kit::tween::Tweens::shared().to(card, {FieldSlide::property("y", card->y, card->finalpos->y)},
+                                    std::move(spec));
     stolencard = card;
 }
 
@@ -367,11 +365,12 @@ std::vector<Fighter::DicePtr> Fighter::rolldice(std::int32_t count, std::int32_t
             ++Game::state().diceplaced;
         };
         die->playinganimation = true;
-        std::vector<kit::tween::Tweens::Property> props{prop("y", die->y, die->targety)};
+        std::vector<kit::tween::Tweens::Property> props{
+            FieldSlide::property("y", die->y, die->targety)};
         if (startx != 0) {
             die->x = startx;
             die->y = starty;
-            props.push_back(prop("x", die->x, die->targetx));
+            props.push_back(FieldSlide::property("x", die->x, die->targetx));
         }
         kit::tween::Tweens::shared().to(die, std::move(props), std::move(spec));
         die->roll(shared_from_this());

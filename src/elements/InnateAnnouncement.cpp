@@ -10,6 +10,7 @@
 #include "game/CombatStandin.h"
 #include "game/Game.h"
 #include "game/Screen.h"
+#include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
 
 namespace elements {
@@ -17,6 +18,7 @@ namespace elements {
 namespace {
 
 using CS = CombatStandin;
+using lumenkitaddons::Easing;
 using FighterPtr = std::shared_ptr<Fighter>;
 
 // The trait box's place is the monster's innateypos.
@@ -42,7 +44,7 @@ void hidebox(const FighterPtr& m) {
         return;
     }
     std::weak_ptr<Fighter> weak = m;
-    slidebox(m, 2, CS::scaled(0.5), FieldSlide::backout, [weak] {
+    slidebox(m, 2, CS::scaled(0.5), Easing::backOut, [weak] {
         auto f = weak.lock();
         if (!f) return;
         for (int i = 0; i < 2; ++i)
@@ -62,7 +64,7 @@ void InnateAnnouncement::announce() {
     }
     Game::sfx("showinnate");
     std::weak_ptr<Fighter> weak = m;
-    slidebox(m, Screen::state().heightmid - 10, CS::scaled(0.5), FieldSlide::backout, [weak] {
+    slidebox(m, Screen::state().heightmid - 10, CS::scaled(0.5), Easing::backOut, [weak] {
         auto monster = weak.lock();
         if (!monster) return;
         const bool first = Innate::check(monster, "startcombat");
@@ -84,7 +86,7 @@ void InnateAnnouncement::tidy() {
     FighterPtr m = CS::monster();
     if (!m) return;
     Innate::check(m, "endcombat");
-    slidebox(m, -125, CS::scaled(0.5), FieldSlide::backout);
+    slidebox(m, -125, CS::scaled(0.5), Easing::backOut);
     Game::sfx("hideinnate");
 }
 

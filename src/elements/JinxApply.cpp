@@ -10,6 +10,7 @@
 #include "game/EquipmentStandin.h"
 #include "game/Game.h"
 #include "game/Screen.h"
+#include "lumenkitaddons/Easing.h"
 
 namespace elements {
 
@@ -73,11 +74,11 @@ void JinxApply::beginshow(Jinx& j, bool withdelay) {
     auto self = std::static_pointer_cast<Jinx>(j.shared_from_this());
     std::weak_ptr<Jinx> weak = self;
     const double back = 0.5 / (EquipmentStandin::animationspeed * speed);
-    slide(self, shown, 0.5 / speed, withdelay ? 0.25 / speed : 0, FieldSlide::backout,
+    slide(self, shown, 0.5 / speed, withdelay ? 0.25 / speed : 0, lumenkitaddons::Easing::backOut,
           [weak, home, back, speed] {
               auto j = weak.lock();
               if (!j) return;
-              slide(j, home, back, 0.25 / speed, FieldSlide::backin, [] {
+              slide(j, home, back, 0.25 / speed, lumenkitaddons::Easing::backIn, [] {
                   State& s = state();
                   if (s.jinxes.empty()) return;
                   s.jinxes.front()->execute();

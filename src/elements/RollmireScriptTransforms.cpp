@@ -5,6 +5,7 @@
 #include "dyn/Std.h"
 #include "elements/Equipment.h"
 #include "elements/EquipmentLayout.h"
+#include "elements/FieldSlide.h"
 #include "elements/Fighter.h"
 #include "elements/RollmireScript.h"
 #include "game/BuildConfig.h"
@@ -27,16 +28,8 @@ using FighterPtr = std::shared_ptr<Fighter>;
 using CardPtr = std::shared_ptr<Equipment>;
 using kit::tween::Tweens;
 
-double backin(double t, double b, double c, double d) {
-    return lumenkitaddons::Easing::easeInBack(t, b, c, d);
-}
-
 double speed() { return BuildConfig::state().speed; }
 double paced() { return EquipmentStandin::animationspeed * speed(); }
-
-Tweens::Property prop(const char* name, double& f, double to) {
-    return {name, [&f] { return f; }, [&f](double v) { f = v; }, to};
-}
 
 void tween(const CardPtr& c, std::vector<Tweens::Property> props, double seconds,
            std::function<void()> complete = {}, double delay = 0, Tweens::Curve curve = nullptr) {
@@ -91,7 +84,8 @@ CardPtr intodeck(Fighter& f, const CardPtr& old, const CardPtr& fresh) {
     if (!DeckStandin::replace(old, fresh)) replacefirst(f, *old, fresh);
     fresh->x = homex;
     fresh->y = y;
-    tween(fresh, {prop("y", fresh->y, homey)}, 0.5 / paced(), {}, 0, &backin);
+    tween(fresh, {FieldSlide::property("y", fresh->y, homey)}, 0.5 / paced(), {}, 0,
+          lumenkitaddons::Easing::backIn);
     return fresh;
 }
 
@@ -102,7 +96,7 @@ CardPtr intostolen(Fighter& f, const CardPtr& fresh, std::int32_t direction) {
     fresh->x = x;
     fresh->y = entry(*fresh, direction);
     const double y = Screen::state().heightmid - static_cast<std::int32_t>(fresh->height / 2);
-    tween(fresh, {prop("y", fresh->y, y)}, 0.5 / speed(), arrival(fresh));
+    tween(fresh, {FieldSlide::property("y", fresh->y, y)}, 0.5 / speed(), arrival(fresh));
     return fresh;
 }
 
@@ -117,8 +111,10 @@ void slidehome(Fighter& f, const CardPtr& old) {
             continue;
         }
         c->playinganimation = true;
-        tween(c, {prop("x", c->x, c->finalpos->x), prop("y", c->y, c->finalpos->y)}, 0.5 / speed(),
-              arrival(c), c == old ? 0.5 / speed() : 0);
+        tween(c,
+              {FieldSlide::property("x", c->x, c->finalpos->x),
+               FieldSlide::property("y", c->y, c->finalpos->y)},
+              0.5 / speed(), arrival(c), c == old ? 0.5 / speed() : 0);
     }
 }
 
@@ -159,7 +155,8 @@ void flyaway(const CardPtr& card, const FighterPtr& f, const std::string& name,
             transform(f, card, name, direction)->temporary_thisturnonly = thisturnonly;
         });
     };
-    tween(card, {prop("y", card->y, to)}, 0.5 / paced(), land, 0, &backin);
+    tween(card, {FieldSlide::property("y", card->y, to)}, 0.5 / paced(), land, 0,
+          lumenkitaddons::Easing::backIn);
 }
 
 std::int32_t directionof(const dyn::Value& v) { return v.isNull() ? 1 : dyn::Std::toInt(v); }
@@ -239,7 +236,8 @@ dyn::Value RollmireScript::boomerang(const dyn::Value& damage, const dyn::Value&
     auto land = [script, me, foe = target.lock(), card, amount, kind] {
         landing("boomerang", [&] { boomeranglands(script, me, foe, card, amount, kind); });
     };
-    tween(card, {prop("y", card->y, to)}, 0.75 / speed(), land, 0.25 / speed(), &backin);
+    tween(card, {FieldSlide::property("y", card->y, to)}, 0.75 / speed(), land, 0.25 / speed(),
+          lumenkitaddons::Easing::backIn);
     return {};
 }
 

@@ -26,16 +26,12 @@ bool availableat(const Equipment& card, std::size_t i) {
     return i < card.skillsavailable.size() && card.skillsavailable[i];
 }
 
-double backin(double t, double b, double c, double d) {
-    return lumenkitaddons::Easing::easeInBack(t, b, c, d);
-}
-
 // The card drops off the top when its first reward was taken, else off the bottom.
 void sendaway(const std::shared_ptr<Equipment>& card, std::size_t taken) {
     const double to = taken == 0 ? -5.0 - card->height : Screen::state().height + 5;
     kit::tween::Tweens::Spec spec;
     spec.seconds = 0.5 / (BuildConfig::state().speed > 0 ? BuildConfig::state().speed : 1.0);
-    spec.curve = &backin;
+    spec.curve = &lumenkitaddons::Easing::backIn;
     Equipment* raw = card.get();
     kit::tween::Tweens::shared().to(
         card, {{"y", [raw] { return raw->y; }, [raw](double v) { raw->y = v; }, to}},

@@ -1,5 +1,6 @@
 #include "dyn/Error.h"
 #include "elements/Equipment.h"
+#include "elements/FieldSlide.h"
 #include "elements/Fighter.h"
 #include "game/BuildConfig.h"
 #include "game/DungeonStandin.h"
@@ -9,14 +10,6 @@
 #include "game/Script.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Data.h"
-
-namespace {
-
-kit::tween::Tweens::Property prop(const char* name, double& f, double to) {
-    return {name, [&f] { return f; }, [&f](double v) { f = v; }, to};
-}
-
-} // namespace
 
 void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
     auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
@@ -41,8 +34,10 @@ void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
         spec.complete = [card] {
             if (auto live = card.lock()) live->playinganimation = false;
         };
-        kit::tween::Tweens::shared().to(
-            c, {prop("x", c->x, c->finalpos->x), prop("y", c->y, c->finalpos->y)}, std::move(spec));
+        kit::tween::Tweens::shared().to(c,
+                                        {elements::FieldSlide::property("x", c->x, c->finalpos->x),
+                                         elements::FieldSlide::property("y", c->y, c->finalpos->y)},
+                                        std::move(spec));
     }
 }
 

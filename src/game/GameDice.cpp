@@ -39,10 +39,6 @@ double speed() {
     return s > 0 ? s : 1.0;
 }
 
-double backin(double t, double b, double c, double d) {
-    return lumenkitaddons::Easing::easeInBack(t, b, c, d);
-}
-
 // The fighter's dice that are not placed, used, flying or locked, in pool order.
 std::vector<std::shared_ptr<Dice>> loosedice(const dyn::InstancePtr& fighter) {
     std::vector<std::shared_ptr<Dice>> out;
@@ -63,7 +59,7 @@ void fly(const std::shared_ptr<Dice>& d, double y, std::function<void(Dice&)> la
     d->inlerp = true;
     kit::tween::Tweens::Spec spec;
     spec.seconds = 0.3 / speed();
-    spec.curve = &backin;
+    spec.curve = &lumenkitaddons::Easing::backIn;
     std::weak_ptr<Dice> die = d;
     spec.complete = [die, land = std::move(land)] {
         if (auto live = die.lock()) land(*live);

@@ -20,19 +20,13 @@
 namespace {
 
 using elements::Fighter;
+using lumenkitaddons::Easing;
 using FighterPtr = Game::FighterPtr;
 constexpr std::int32_t BOTTOM = 1; // lumenkit.Gfx.BOTTOM
 
 double speed() {
     const double s = BuildConfig::state().speed;
     return s > 0 ? s : 1.0;
-}
-
-double backin(double t, double b, double c, double d) {
-    return lumenkitaddons::Easing::easeInBack(t, b, c, d);
-}
-double backout(double t, double b, double c, double d) {
-    return lumenkitaddons::Easing::easeOutBack(t, b, c, d);
 }
 
 bool any(const Fighter& f, const char* a, const char* b) {
@@ -84,7 +78,7 @@ void grantjackpot(const std::shared_ptr<elements::Equipment>& card, double y, Fi
         card->skillsavailable.push_back(true);
         card->skills_temporarythisfight.push_back(false);
     }
-    tweeny(card, y, 0, backout);
+    tweeny(card, y, 0, Easing::backOut);
 }
 
 void disarm(elements::Equipment& card) {
@@ -200,7 +194,7 @@ void Game::robotjackpot(const FighterPtr& f, double delay) {
     const double y = static_cast<std::int32_t>(card->y);
     std::weak_ptr<Fighter> who = f;
     std::weak_ptr<elements::Equipment> held = card;
-    tweeny(card, EquipmentStandin::screenheight, delay, backin, [who, held, y] {
+    tweeny(card, EquipmentStandin::screenheight, delay, Easing::backIn, [who, held, y] {
         auto f = who.lock();
         auto c = held.lock();
         if (f && c) grantjackpot(c, y, *f);

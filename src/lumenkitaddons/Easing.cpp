@@ -169,10 +169,11 @@ double Easing::easeInOutCubic(double t, double b, double c, double d) {
     return c / 2 * (t * t * t + 2) + b;
 }
 
+double Easing::backIn(double t, double b, double c, double d) { return easeInBack(t, b, c, d); }
+double Easing::backOut(double t, double b, double c, double d) { return easeOutBack(t, b, c, d); }
+
 namespace {
 
-double backIn(double t, double b, double c, double d) { return Easing::easeInBack(t, b, c, d); }
-double backOut(double t, double b, double c, double d) { return Easing::easeOutBack(t, b, c, d); }
 double backInOut(double t, double b, double c, double d) {
     return Easing::easeInOutBack(t, b, c, d);
 }
@@ -200,8 +201,8 @@ const std::pair<std::string_view, Easing::Curve> CURVES[] = {
     {"cubic_in", Easing::easeInCubic},
     {"cubic_out", Easing::easeOutCubic},
     {"cubic_inout", Easing::easeInOutCubic},
-    {"back_in", backIn},
-    {"back_out", backOut},
+    {"back_in", Easing::backIn},
+    {"back_out", Easing::backOut},
     {"back_inout", backInOut},
     {"bounce_in", Easing::easeInBounce},
     {"bounce_out", Easing::easeOutBounce},

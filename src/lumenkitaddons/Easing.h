@@ -41,6 +41,9 @@ public:
     static double easeInBack(double t, double b, double c, double d, double s = OVERSHOOT);
     static double easeOutBack(double t, double b, double c, double d, double s = OVERSHOOT);
     static double easeInOutBack(double t, double b, double c, double d, double s = OVERSHOOT);
+    // The back curves with the usual overshoot, as plain curves for a tween.
+    static double backIn(double t, double b, double c, double d);
+    static double backOut(double t, double b, double c, double d);
     static double easeInBounce(double t, double b, double c, double d);
     static double easeOutBounce(double t, double b, double c, double d);
     static double easeInOutBounce(double t, double b, double c, double d);
