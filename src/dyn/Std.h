@@ -34,7 +34,7 @@ public:
     // How a computed float is stored: an Int when it is a whole number from -1 to 255,
     // else a Float.
     // Inline: every arithmetic result of scripts passes here.
-    static Value floatResult(double f) {
+    [[gnu::always_inline]] static Value floatResult(double f) {
         if (f >= -1.0 && f <= 255.0 && std::trunc(f) == f)
             return Value(static_cast<std::int32_t>(f));
         return Value(f);

@@ -190,16 +190,6 @@ Value Resolved::storedName(CodeRun& r, const Code& c) {
     return r.in.storedGlobal(c.e->sym);
 }
 
-// Two Ints under an Int rule where nothing else can happen: no operator replaced by name
-// and no nesting limit in reach. False leaves out untouched.
-[[gnu::always_inline]] inline bool Resolved::intPair(CodeRun& r, const Code& c, Value& out) {
-    int32_t a, b;
-    if (!ints<false>(r, c, a, b) || !Operators::intFast(static_cast<BinOp>(c.e->op), a, b, out))
-        return false;
-    r.in.curExpr_ = c.last;
-    return true;
-}
-
 // A pair's operands when both are Ints and nothing but the stock rules can answer.
 template <bool roots>
 [[gnu::always_inline]] inline bool Resolved::ints(CodeRun& r, const Code& c, int32_t& a,
@@ -221,6 +211,16 @@ template <bool roots>
     if (!roots) return r.slots[c.slot];
     const Cell* cell = r.cells->boxes[c.slot].get();
     return cell ? cell->r : dyn::kNull;
+}
+
+// Two Ints under an Int rule where nothing else can happen: no operator replaced by name
+// and no nesting limit in reach. False leaves out untouched.
+[[gnu::always_inline]] inline bool Resolved::intPair(CodeRun& r, const Code& c, Value& out) {
+    int32_t a, b;
+    if (!ints<false>(r, c, a, b) || !Operators::intFast(static_cast<BinOp>(c.e->op), a, b, out))
+        return false;
+    r.in.curExpr_ = c.last;
+    return true;
 }
 
 // An operator on numbers, on any of its levels, where nothing else can happen: no
