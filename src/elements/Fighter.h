@@ -132,6 +132,8 @@ public:
     std::shared_ptr<displayobjects::ISprite> shadow;
     std::int32_t shadowxoff = 0, shadowyoff = 0;
     std::shared_ptr<templates::CharacterTemplate> charactertemplate;
+    // The display's sprite number: 0, or the bear's (90 the player's, 55 an enemy's).
+    std::int32_t sprite = 0;
 
     // --- on screen: words, HUD, status bar, tint and particles (FighterWords.cpp,
     // FighterDisplay.cpp, FighterHud.cpp, FighterStatusbar.cpp) ---

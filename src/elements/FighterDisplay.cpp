@@ -28,7 +28,7 @@ using Sprite = displayobjects::LumenkitSprite;
 
 double frametime() { return Game::state().deltatime * BuildConfig::state().speed; }
 
-std::shared_ptr<Sprite> sprite(const std::string& image) {
+std::shared_ptr<Sprite> imagesprite(const std::string& image) {
     return std::make_shared<Sprite>(-1, -1, image);
 }
 
@@ -82,11 +82,11 @@ void Fighter::makehudsprites() {
     if (textfield.size() < 6) makedisplay();
     if (statsicon) return;
     const bool big = Screen::state().use4kassets;
-    statsicon = sprite("");
+    statsicon = imagesprite("");
     for (const auto& c : Gamedata::state().charactertemplates)
         statsicon->addimageframe(c->icon + (big ? "_4k" : "_1080"));
-    blindshadow = sprite("ui/combat/shadowbar");
-    statusbarback = sprite("ui/combat/statusbar_back");
+    blindshadow = imagesprite("ui/combat/shadowbar");
+    statusbarback = imagesprite("ui/combat/statusbar_back");
 }
 
 void Fighter::disposedisplay() {

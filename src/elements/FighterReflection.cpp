@@ -92,6 +92,7 @@ void fields(B& b) {
         .field("graphicanimated", &F::graphicanimated)
         .field("graphicxoff", &F::graphicxoff)
         .field("graphicyoff", &F::graphicyoff)
+        .field("sprite", &F::sprite)
         .field("shadow", [](F& f) { return spritevalue(f.shadow); })
         .field("shadowxoff", &F::shadowxoff)
         .field("shadowyoff", &F::shadowyoff)

@@ -7,6 +7,7 @@
 #include "game/DungeonFloorStandin.h"
 #include "game/DungeonStandin.h"
 #include "game/Game.h"
+#include "game/Gamedata.h"
 #include "game/Inventory.h"
 #include "game/LevelUpStandin.h"
 #include "game/MechanicsStandin.h"
@@ -125,6 +126,7 @@ void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
         changeplayertobear(f, true);
     } else {
         f->name = "Bear";
+        f->sprite = 55;
         Art::changemonster(*f);
         f->shaketime = 0.5;
         f->destroyallequipment();
@@ -139,7 +141,9 @@ void Game::changeplayertobear(const dyn::InstancePtr& fighter, bool applystats) 
     auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
     if (!f) return;
     f->name = "Bear";
-    MechanicsStandin::record("changeplayer", "Bear");
+    f->sprite = 90;
+    f->charactertemplate = Gamedata::getchar("Bear");
+    Art::changeplayer(*f);
     Rules::state().inventor_inspiration = false;
     Rules::state().inventor_equipmentrust = 0;
     if (f->layout == elements::EquipmentLayout::DECK) {

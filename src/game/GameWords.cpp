@@ -114,21 +114,18 @@ bool Game::hasendlastwords(const std::string& name) {
     return t && !t->lastwords_endgame.empty();
 }
 
-// The floors' enemies stand for their enemy nodes until the floors lay out nodes.
 std::vector<std::string> Game::getlastwordsenemies() {
     if (Rules::state().monstermode) return {};
     const bool endgame = Standins::isunlocked("endgame");
     std::vector<std::string> candidates;
     for (const auto& floor : DungeonStandin::state().floor)
-        for (const auto& list :
-             {floor->requiredenemylist, floor->easyenemylist, floor->hardenemylist})
-            for (const dyn::Value& v : *list) {
-                const std::string name = v.toString();
-                auto t = Gamedata::getfightertemplate(name);
-                if (t && !t->alwayssaylastwords &&
-                    (endgame ? hasendlastwords(name) : haslastwords(name)))
-                    candidates.push_back(name);
-            }
+        for (const auto& node : floor->nodes) {
+            if (node->type != elements::DungeonBlockType::ENEMY || !node->enemytemplate) continue;
+            const std::string& name = node->enemytemplate->name;
+            if (!node->enemytemplate->alwayssaylastwords &&
+                (endgame ? hasendlastwords(name) : haslastwords(name)))
+                candidates.push_back(name);
+        }
     if (candidates.empty()) return {};
     lumenkit::Random::shuffle(candidates);
     std::vector<std::string> out{candidates.back()};

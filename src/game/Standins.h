@@ -103,10 +103,8 @@ class Class;
 //                    cards and result check, the bear's new form (game core), the jester's
 //                    deck (character mechanics), the fight's repeat of the last action
 //                    (combat screens); and the error screen's report (front-end screens:
-//                    states.Errorstate); the player's bear art, which has no character
-//                    art yet (art and particles: Art.changeplayer); and the final boss's
-//                    background layers (animated display: AnimatedBackground.hidelayer,
-//                    showlayer).
+//                    states.Errorstate); and the final boss's background layers (animated
+//                    display: AnimatedBackground.hidelayer, showlayer).
 // RobotRequestPanelStandin  the robot request card's value buttons, request history and
 //                    request roll (combat display: displayobjects.RobotRequestPanel).
 // TitleStandin       the title screen's entry after loading, where a developer build writes

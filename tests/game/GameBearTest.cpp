@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <set>
 
+#include "displayobjects/PlayerOverworld.h"
+#include "dyn/Class.h"
 #include "elements/StatusApply.h"
 #include "game/Art.h"
 #include "game/DungeonFloorStandin.h"
+#include "game/DungeonSpriteStandin.h"
 #include "game/DungeonStandin.h"
+#include "game/Gamedata.h"
 #include "game/LevelUpStandin.h"
 #include "game/MechanicsStandin.h"
 #include "support/game/FightFixture.h"
@@ -98,6 +102,29 @@ TEST_F(BearForm, ThePlayersBearTakesItsLevelsCardsDiceAndCappedHealth) {
     }
 }
 
+// The bear is a character of the table, drawn like the others, on both the fight and the map.
+TEST_F(BearForm, ThePlayersBearBecomesTheBearCharacterWithItsArt) {
+    auto p = hero("Witch");
+    Game::set_player(p);
+    const auto before = p->charactertemplate;
+    Game::changeplayertobear(p, true);
+    const auto bear = Gamedata::getchar("Bear");
+    ASSERT_TRUE(bear);
+    EXPECT_NE(bear, before);
+    EXPECT_EQ(p->charactertemplate, bear);
+    EXPECT_EQ(p->sprite, 90);
+    const auto& cls = elements::Fighter::reflection();
+    EXPECT_EQ(cls.get(dyn::Value::instance(p), "sprite").toString(), "90");
+    ASSERT_TRUE(p->graphic) << "the bear's combat animation";
+    EXPECT_EQ(p->graphic, Art::state().playercombat);
+    EXPECT_TRUE(p->graphicanimated);
+    auto map = std::dynamic_pointer_cast<displayobjects::PlayerOverworld>(
+        DungeonSpriteStandin::state().playersprite);
+    ASSERT_TRUE(map && map->textureatlas);
+    EXPECT_TRUE(map->textureatlas->has("front_0000"));
+    EXPECT_EQ(map->textureatlas, Art::getplayeroverworldatlas(*p));
+}
+
 TEST_F(BearForm, TheJesterLeavesItsDeckAndAnEnemyBearOnlySwapsItsCards) {
     auto jester = hero("Jester");
     Game::set_player(jester);
@@ -111,6 +138,8 @@ TEST_F(BearForm, TheJesterLeavesItsDeckAndAnEnemyBearOnlySwapsItsCards) {
     Rules::state().upgradeenemyequipment = true;
     Game::actualbeartransform(frog);
     EXPECT_EQ(frog->name, "Bear");
+    EXPECT_EQ(frog->sprite, 55);
+    EXPECT_EQ(frog->charactertemplate, nullptr);
     EXPECT_EQ(frog->shaketime, 0.5);
     ASSERT_TRUE(frog->graphic) << "the bear's own animation";
     EXPECT_EQ(frog->graphic, Art::state().monster);

@@ -97,10 +97,18 @@ protected:
         DungeonStandin::state().reset();
         FightFixture::TearDown();
     }
-    static void floor(std::vector<std::string> required, std::vector<std::string> easy = {}) {
+    // A floor of enemy nodes; a cleared node keeps its fighter but no longer counts.
+    static void floor(std::vector<std::string> enemies, std::vector<std::string> cleared = {}) {
         auto f = DungeonFloorStandin::make();
-        for (const auto& n : required) f->requiredenemylist->push_back(dyn::Value(n));
-        for (const auto& n : easy) f->easyenemylist->push_back(dyn::Value(n));
+        f->addnode(0, 0, elements::DungeonBlockType::ITEM).item = "Frog";
+        for (const auto& n : enemies)
+            f->addnode(0, 0, elements::DungeonBlockType::ENEMY).enemytemplate =
+                Gamedata::getfightertemplate(n);
+        for (const auto& n : cleared) {
+            auto& node = f->addnode(0, 0, elements::DungeonBlockType::ENEMY);
+            node.enemytemplate = Gamedata::getfightertemplate(n);
+            f->clearnode(node);
+        }
         DungeonStandin::state().floor.push_back(f);
     }
     static void words(const std::string& name, const std::string& line, const std::string& end,
@@ -117,11 +125,11 @@ TEST_F(LastWordsEnemies, AtMostTwoEnemiesOfTheDungeonWithWordsAreChosen) {
     words("Gardener", "", "");
     words("Yeti", "brr", "", true); // speaks anyway, so it takes no place
     words("Cactus", "ouch", "the end");
-    floor({"Gardener", "Yeti"});
+    floor({"Gardener", "Yeti"}, {"Cactus"});
     EXPECT_TRUE(Game::getlastwordsenemies().empty());
     floor({"Frog"});
     EXPECT_EQ(Game::getlastwordsenemies(), std::vector<std::string>{"Frog"});
-    floor({"Gardener"}, {"Cactus", "Frog"});
+    floor({"Gardener", "Cactus", "Frog"});
     const auto two = Game::getlastwordsenemies();
     ASSERT_EQ(two.size(), 2u);
     for (const auto& n : two) EXPECT_TRUE(n == "Frog" || n == "Cactus") << n;

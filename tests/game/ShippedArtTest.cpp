@@ -3,6 +3,7 @@
 #include "displayobjects/AnimatedAESpriteStandin.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/Art.h"
+#include "game/Cells.h"
 #include "game/Gamedata.h"
 #include "game/Pal.h"
 #include "game/Symbol.h"
@@ -206,6 +207,27 @@ TEST_F(ShippedArt, EveryCharacterHasItsMapFigureFrames) {
                 EXPECT_TRUE(a->has(std::string("idle") + walk + "_000" + std::to_string(i)))
                     << c << walk;
         }
+    }
+}
+
+// What the fight, the status bar and the map ask of each row of the character table.
+TEST_F(ShippedArt, EveryCharacterOfTheTableHasItsPortraitsMapFigureAndCombatAnimation) {
+    quietly(Gamedata::loadall);
+    ASSERT_TRUE(Gamedata::getchar("Bear"));
+    for (const auto& c : Gamedata::state().charactertemplates) {
+        SCOPED_TRACE(c->name);
+        const std::string key = Cells::lower(c->name);
+        for (const std::string& name :
+             {c->icon + "_1080", "characters/" + key + "/charicon_" + key + "_1080"})
+            EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
+        const auto map =
+            Art::gettextureatlaspck("data/graphics/overworld/" + c->overworldsprite + ".pck");
+        ASSERT_TRUE(map) << c->overworldsprite;
+        EXPECT_TRUE(map->has("front_0000") && map->has("idlenw_0001"));
+        const auto body = displayobjects::AnimatedAESpriteStandin::loadFromJSON(
+            "data/graphics/characters/" + key + "/data.json");
+        ASSERT_TRUE(body);
+        EXPECT_TRUE(body->textureAtlas && !body->textureAtlas->names().empty());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "elements/DiceSlotType.h"
 #include "game/Cells.h"
+#include "game/FightSimulator.h"
 #include "game/Status.h"
 #include "game/TableReader.h"
 #include "rmscript/Error.h"
@@ -46,8 +47,16 @@ TEST_F(ShippedData, HoldsTheExpectedCounts) {
     EXPECT_EQ(s.challengetemplates.size(), 8u);
     EXPECT_EQ(s.credits.size(), 6u);
     EXPECT_EQ(s.characterlist, (std::vector<std::string>{"Warrior", "Thief", "Robot", "Inventor",
-                                                         "Witch", "Jester"}));
-    for (const auto& c : s.charactertemplates) EXPECT_GE(c->episodes.size(), 2u) << c->name;
+                                                         "Witch", "Jester", "Bear"}));
+    // The bear is a form a run takes, not a character to start one with.
+    for (const auto& c : s.charactertemplates)
+        if (c->name == "Bear")
+            EXPECT_TRUE(c->episodes.empty());
+        else
+            EXPECT_GE(c->episodes.size(), 2u) << c->name;
+    EXPECT_EQ(
+        FightSimulator::characters(),
+        (std::vector<std::string>{"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"}));
 }
 
 TEST_F(ShippedData, CoversTheVocabularies) {
