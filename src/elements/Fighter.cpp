@@ -5,6 +5,7 @@
 #include "elements/CombatCommand.h"
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
+#include "elements/Skill.h"
 #include "elements/StatusEffect.h"
 #include "elements/TurnHistory.h"
 #include "elements/templates/CharacterTemplate.h"
@@ -78,9 +79,10 @@ void Fighter::build(const std::string& asked, bool super,
     ai = t->ai;
     vfxoffset = t->vfxoffset ? t->vfxoffset->clone() : utils::Point::make();
     if (!t->limit.empty()) {
-        limitbreak = t->limit;
-        alternatelimitbreak = t->alternatelimit;
-        limitmax = maxhp / 3;
+        limitbreak = makelimitskill(t->limit);
+        alternatelimitbreak = makelimitskill(t->alternatelimit);
+        // A limit break that could not be made leaves no gauge to fill.
+        limitmax = limitbreak ? maxhp / 3 : 0;
         limitvalue = 0;
         layout = episodelayout(*t);
     }
@@ -116,8 +118,7 @@ void Fighter::initvariables() {
     level = 1;
     dice = 1;
     maxhp = maxmana = usedupgrade = gold = 0;
-    limitbreak.clear();
-    alternatelimitbreak.clear();
+    limitbreak = alternatelimitbreak = nullptr;
     limitmax = limitvalue = 0;
     layout = EquipmentLayout::EQUIPMENT;
     equipmentused = equipmentslotsleft = 0;
@@ -155,6 +156,7 @@ void Fighter::destroyallequipment() {
 void Fighter::dispose() {
     cleanup();
     for (const CardPtr& c : equipment) c->dispose();
+    if (limitbreak) limitbreak->remove();
     disposedisplay();
 }
 

@@ -37,6 +37,7 @@ class CharacterTemplate;
 class BattleVFXStandin;
 class Dice;
 class Equipment;
+class Skill;
 class StatusEffect;
 class TurnHistory;
 
@@ -92,9 +93,9 @@ public:
     CardPtr stolencard;
     std::int32_t equipmentused = 0;
     EquipmentLayout layout = EquipmentLayout::EQUIPMENT;
-    // The limit-break skills by name until skills are objects of their own.
-    std::string limitbreak;
-    std::string alternatelimitbreak;
+    // The limit-break skills; null for a fighter without one.
+    std::shared_ptr<Skill> limitbreak;
+    std::shared_ptr<Skill> alternatelimitbreak;
     std::int32_t limitvalue = 0;
     std::int32_t limitmax = 0;
     std::int32_t roll_total = 0, roll_range = 0, roll_totaldice = 0, roll_realtotal = 0;
@@ -265,6 +266,12 @@ public:
     void disposelimitsprites();
     // The gauge's shadow or hover highlight and its label.
     void drawlimitlabel(double x, double y, bool full);
+
+    // --- the limit-break skill objects (FighterLimitSkill.cpp) ---
+    // The skill of that item's name, or null with a logged error when no item has it.
+    std::shared_ptr<Skill> makelimitskill(const std::string& skillname) const;
+    // The limit break's name, empty without one.
+    std::string limitbreakname() const;
 
     std::string toString() const override { return "Fighter " + name; }
     static const dyn::Class& reflection();

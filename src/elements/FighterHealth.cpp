@@ -14,7 +14,7 @@ void Fighter::reducehp(std::int32_t damage) {
     // Healing never lifts a fighter above its maximum.
     hp = damage < 0 && hp - damage > maxhp ? std::max(hp, maxhp) : hp - damage;
     for (const CardPtr& c : equipment) c->charge += damage;
-    if (!limitbreak.empty() && (limitvalue += damage) > limitmax) limitvalue = limitmax;
+    if (limitbreak && (limitvalue += damage) > limitmax) limitvalue = limitmax;
     CombatStandin::checktargetdeath();
 }
 
@@ -23,15 +23,6 @@ bool Fighter::limitready() const {
     const auto& queue = CombatStandin::state().commandqueue;
     return limitmax > 0 && !queue.empty() && queue.front()->cmd == "playerturn" &&
            queue.front()->contents == "allocatedice" && limitvalue >= limitmax;
-}
-
-void Fighter::changelimitbreak(const std::string& skillname) {
-    if (limitbreak.empty() || limitbreak == skillname) return;
-    // Without a screen no tooltip was made; the gauge's next frame makes it.
-    const bool shown = displayobjects::TooltipManager::hastooltip("player_limitbreak");
-    displayobjects::TooltipManager::removetooltip("player_limitbreak");
-    limitbreak = skillname;
-    if (shown) addlimittooltip();
 }
 
 void Fighter::saveturnhistory(const std::string& tag) {

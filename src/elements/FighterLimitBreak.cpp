@@ -6,8 +6,7 @@
 #include "displayobjects/TooltipManager.h"
 #include "dyn/Dict.h"
 #include "elements/Fighter.h"
-#include "elements/templates/ItemTemplate.h"
-#include "game/Gamedata.h"
+#include "elements/Skill.h"
 #include "game/LocaleFont.h"
 #include "game/MyLocale.h"
 #include "game/Screen.h"
@@ -32,9 +31,8 @@ void usefont(const std::shared_ptr<LocaleFont>& font) {
     if (font) font->change();
 }
 
-std::string skilldescription(const std::string& skill) {
-    const auto t = Gamedata::getitemtemplate(skill);
-    return t ? MyLocale::translate(t->description) : "";
+std::string skilldescription(const Skill& skill) {
+    return skill.description ? MyLocale::translate(*skill.description) : "";
 }
 
 void placed(Sprite& s, double x, double y) {
@@ -91,15 +89,16 @@ void Fighter::disposelimitsprites() {
 
 void Fighter::addlimittooltip() {
     const auto& l = MyLocale::state();
-    TooltipManager::addtooltip(TOOLTIP, {"", skilldescription(limitbreak), ""}, "limitbreak",
+    if (!limitbreak) return;
+    TooltipManager::addtooltip(TOOLTIP, {"", skilldescription(*limitbreak), ""}, "limitbreak",
                                l.gamefontsmall, WHITE, Text::CENTER);
     TooltipManager::updatetooltipline(TOOLTIP, 0,
-                                      "[yellow]" + MyLocale::translate(limitbreak) + "[]", WHITE,
-                                      l.headerfont, Text::CENTER);
+                                      "[yellow]" + MyLocale::translate(limitbreak->name) + "[]",
+                                      WHITE, l.headerfont, Text::CENTER);
 }
 
 void Fighter::drawlimitbreak(double x, double y) {
-    if (limitbreak.empty()) return;
+    if (!limitbreak) return;
     makelimitsprites();
     if (!TooltipManager::hastooltip(TOOLTIP)) addlimittooltip();
     const bool full = limitmax > 0 && limitvalue >= limitmax;
@@ -125,7 +124,7 @@ void Fighter::drawlimitlabel(double x, double y, bool full) {
     const auto& l = MyLocale::state();
     usefont(l.headerfont);
     Text::align() = Text::CENTER;
-    std::string label = MyLocale::translate(limitbreak);
+    std::string label = MyLocale::translate(limitbreak->name);
     std::int32_t colour = full ? lumenkit::Col::multiplylightness(LABEL, 1.3) : LABEL;
     if (hasstatus("silence")) {
         placed(*limitbarshadow, x, y);

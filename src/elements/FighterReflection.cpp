@@ -3,6 +3,7 @@
 #include "elements/Dice.h"
 #include "elements/Equipment.h"
 #include "elements/Fighter.h"
+#include "elements/Skill.h"
 #include "elements/StatusEffect.h"
 #include "elements/TurnHistory.h"
 #include "displayobjects/ISprite.h"

@@ -87,7 +87,7 @@ void Fighter::addstatus(const std::string& statustype, std::int32_t value) {
             matched = true;
         }
     if (!matched) status.push_back(StatusEffect::make(kind, value, self()));
-    if (kind == "alternate_silence" && name != "Bear" && !limitbreak.empty())
+    if (kind == "alternate_silence" && name != "Bear" && limitbreak)
         changelimitbreak(fightertemplate ? fightertemplate->alternatelimit : "");
 }
 
@@ -127,7 +127,7 @@ void Fighter::decrementstatus(const std::string& statustype, bool removewhenzero
 }
 
 void Fighter::onstatusremove(const std::string& statustype) {
-    if (statustype == "alternate_silence" && name != "Bear" && !limitbreak.empty())
+    if (statustype == "alternate_silence" && name != "Bear" && limitbreak)
         changelimitbreak(fightertemplate ? fightertemplate->limit : "");
 }
 

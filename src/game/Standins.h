@@ -86,8 +86,6 @@ class Class;
 //                    HUD reads (combat screens: LevelUpScreen, Combat; cutscenes: Tutorial).
 // JinxPanelStandin   the card of a jinx on show: what was made and drawn where (combat
 //                    display: displayobjects.JinxPanel).
-// Fighter.limitbreak  the limit-break skill held by name (equipment and skills:
-//                    elements.Skill).
 // DeckStandin        the jester's deck piles, hand and skill card (character mechanics:
 //                    elements.Deck).
 // SpellbookStandin   the witch's spell slots (real spells) and the equipment slots they

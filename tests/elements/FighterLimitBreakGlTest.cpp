@@ -6,6 +6,7 @@
 #include "displayobjects/TooltipManager.h"
 #include "dyn/Reflect.h"
 #include "elements/Fighter.h"
+#include "elements/Skill.h"
 #include "elements/StatusEffect.h"
 #include "elements/templates/ItemTemplate.h"
 #include "game/Gamedata.h"
@@ -35,7 +36,8 @@ protected:
         picture("ui/combat/shadowbar", 600, 120, 0x00FF00FF);
         picture("ui/combat/limitbar_glow", 720, 240, 0xFFFF00FF);
         f->name = "Warrior";
-        f->limitbreak = "Last Stand";
+        item("Last Stand", "Hit back harder.");
+        f->limitbreak = std::make_shared<elements::Skill>("Last Stand");
         f->limitmax = 30;
         f->addlimittooltip();
     }
@@ -46,6 +48,12 @@ protected:
         HudStandin::state().reset();
         Gamedata::state().reset();
         WidgetFixture::TearDown();
+    }
+    static void item(const char* name, const char* description) {
+        auto t = std::make_shared<elements::templates::ItemTemplate>();
+        t->name = name;
+        t->description = description;
+        Gamedata::state().itemtemplates.push_back(t);
     }
     kit::gpu::Bitmap gauge() {
         return drawnframe([&] { f->drawlimitbreak(600, 600); });
@@ -210,10 +218,7 @@ TEST_F(FighterLimitBreakGlTest, ReachableByNameAndHiddenOffTheScreen) {
 }
 
 TEST_F(FighterLimitBreakGlTest, TheTooltipFollowsTheLimitBreakAndTheChargeStays) {
-    auto smash = std::make_shared<elements::templates::ItemTemplate>();
-    smash->name = "Bear Smash";
-    smash->description = "Smash for 10 damage.";
-    Gamedata::state().itemtemplates.push_back(smash);
+    item("Bear Smash", "Smash for 10 damage.");
     TooltipManager::removetooltip(kTip); // as at the start of a fight
     f->changelimitbreak("Bear Smash");
     EXPECT_FALSE(TooltipManager::hastooltip(kTip)) << "nothing drawn, no tooltip made";
@@ -236,7 +241,7 @@ TEST_F(FighterLimitBreakGlTest, TheTooltipFollowsTheLimitBreakAndTheChargeStays)
     EXPECT_EQ(tipline(2), "[gray][medium](ready in 18 hp)[]");
     auto plain = std::make_shared<Fighter>();
     plain->changelimitbreak("Bear Smash");
-    EXPECT_TRUE(plain->limitbreak.empty());
+    EXPECT_FALSE(plain->limitbreak);
 }
 
 TEST_F(FighterLimitBreakGlTest, ThePlayersHudDrawsTheGaugeBelowTheBarAndTakesItAway) {

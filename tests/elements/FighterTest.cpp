@@ -33,7 +33,7 @@ TEST_F(FighterRecord, EachLayoutOfOurDataBuildsAFighter) {
     EXPECT_EQ(frog->type, "frog");
     EXPECT_EQ(frog->layout, EquipmentLayout::EQUIPMENT);
     EXPECT_FALSE(frog->isplayer);
-    EXPECT_TRUE(frog->limitbreak.empty());
+    EXPECT_FALSE(frog->limitbreak);
     EXPECT_EQ(frog->limitmax, 0);
     EXPECT_TRUE(frog->canspeakfirstwords);
     EXPECT_TRUE(frog->canspeaklastwords);

@@ -94,7 +94,7 @@ TEST_F(BearForm, ThePlayersBearTakesItsLevelsCardsDiceAndCappedHealth) {
         for (const auto& card : p->equipment) EXPECT_FALSE(card->temporary_thisturnonly);
         EXPECT_FALSE(p->hasstolencard);
         EXPECT_EQ(Rules::state().inventor_equipmentrust, 0);
-        EXPECT_EQ(p->limitbreak, "Bear Smash");
+        EXPECT_EQ(p->limitbreakname(), "Bear Smash");
         const auto& rewards = LevelUpStandin::state().leveluprewards;
         ASSERT_EQ(rewards.size(), 7u);
         EXPECT_EQ(rewards[0], (LevelUpStandin::Reward{"Dice", 2, "", true}));
@@ -146,7 +146,7 @@ TEST_F(BearForm, TheJesterLeavesItsDeckAndAnEnemyBearOnlySwapsItsCards) {
     EXPECT_EQ(frog->hp, hp);
     ASSERT_EQ(frog->equipment.size(), 2u);
     EXPECT_TRUE(frog->equipment[0]->upgraded);
-    EXPECT_TRUE(frog->limitbreak.empty());
+    EXPECT_FALSE(frog->limitbreak);
 }
 
 TEST_F(BearForm, TheTransformStatusCountsDownToTheBearAtATurnStart) {
@@ -162,8 +162,8 @@ TEST_F(BearForm, TheTransformStatusCountsDownToTheBearAtATurnStart) {
         EXPECT_FALSE(f->hasstatus("beartransform"));
         EXPECT_EQ(names(f), (std::vector<std::string>{"Bear Maul", "Bear Maul"}));
     }
-    EXPECT_EQ(p->limitbreak, "Bear Smash") << "only the player's bear changes character";
-    EXPECT_TRUE(frog->limitbreak.empty());
+    EXPECT_EQ(p->limitbreakname(), "Bear Smash") << "only the player's bear changes character";
+    EXPECT_FALSE(frog->limitbreak);
 }
 
 TEST_F(BearForm, OneShopOneTradeAndTheBearsItemsOnReachedFloorsAndOneChestOfEachLaterFloor) {
