@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -258,12 +259,15 @@ public:
     void drawlimitbreak(double x, double y);
     // Moves the gauge's hover area off the screen; the tooltip stays.
     void hidelimitbreak();
-    // Registers "player_limitbreak" for the current limit break; the gauge's first frame
+    // The gauge's tooltip, registered for the current limit break; the gauge's first frame
     // does when the fight has not.
+    static constexpr const char* LIMITTOOLTIP = "player_limitbreak";
     void addlimittooltip();
     void makelimitsprites();
     void removelimitsprites();
     void disposelimitsprites();
+    // The gauge's five pieces, in drawing order; null before the first frame.
+    std::array<std::shared_ptr<displayobjects::LumenkitSprite>, 5> limitsprites() const;
     // The gauge's shadow or hover highlight and its label.
     void drawlimitlabel(double x, double y, bool full);
 

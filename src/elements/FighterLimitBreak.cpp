@@ -23,7 +23,6 @@ using displayobjects::TooltipManager;
 using lumenkit::Text;
 using Sprite = displayobjects::LumenkitSprite;
 
-constexpr const char* TOOLTIP = "player_limitbreak";
 constexpr std::int32_t LABEL = 0xF2ED96;
 constexpr std::int32_t WHITE = lumenkit::Col::WHITE;
 
@@ -44,12 +43,12 @@ void placed(Sprite& s, double x, double y) {
 // Retexting a tooltip line rebuilds its text field, so an unchanged line is left alone.
 void readinessline(const std::string& text) {
     auto& tips = TooltipManager::state().tooltips;
-    const auto it = tips.find(TOOLTIP);
+    const auto it = tips.find(Fighter::LIMITTOOLTIP);
     if (it == tips.end()) return;
     const auto& label = it->second->label;
     if (label.size() > 2 && label[2]->textfield && label[2]->textfield->get_text() == text) return;
-    TooltipManager::updatetooltipline(TOOLTIP, 2, text, WHITE, MyLocale::state().gamefontsmall,
-                                      Text::CENTER);
+    TooltipManager::updatetooltipline(Fighter::LIMITTOOLTIP, 2, text, WHITE,
+                                      MyLocale::state().gamefontsmall, Text::CENTER);
 }
 
 std::string readiness(const Fighter& f, bool full) {
@@ -75,24 +74,26 @@ void Fighter::makelimitsprites() {
     limitbarglow = sprite("ui/combat/limitbar_glow");
 }
 
+std::array<std::shared_ptr<displayobjects::LumenkitSprite>, 5> Fighter::limitsprites() const {
+    return {limitbarglow, limitbarback, limitbarfront, limitbarshadow, limitbarhighlight};
+}
+
 void Fighter::removelimitsprites() {
-    for (const auto& s :
-         {limitbarback, limitbarfront, limitbarhighlight, limitbarshadow, limitbarglow})
+    for (const auto& s : limitsprites())
         if (s) s->remove();
 }
 
 void Fighter::disposelimitsprites() {
-    for (const auto& s :
-         {limitbarback, limitbarfront, limitbarhighlight, limitbarshadow, limitbarglow})
+    for (const auto& s : limitsprites())
         if (s) s->dispose();
 }
 
 void Fighter::addlimittooltip() {
     const auto& l = MyLocale::state();
     if (!limitbreak) return;
-    TooltipManager::addtooltip(TOOLTIP, {"", skilldescription(*limitbreak), ""}, "limitbreak",
+    TooltipManager::addtooltip(LIMITTOOLTIP, {"", skilldescription(*limitbreak), ""}, "limitbreak",
                                l.gamefontsmall, WHITE, Text::CENTER);
-    TooltipManager::updatetooltipline(TOOLTIP, 0,
+    TooltipManager::updatetooltipline(LIMITTOOLTIP, 0,
                                       "[yellow]" + MyLocale::translate(limitbreak->name) + "[]",
                                       WHITE, l.headerfont, Text::CENTER);
 }
@@ -100,7 +101,7 @@ void Fighter::addlimittooltip() {
 void Fighter::drawlimitbreak(double x, double y) {
     if (!limitbreak) return;
     makelimitsprites();
-    if (!TooltipManager::hastooltip(TOOLTIP)) addlimittooltip();
+    if (!TooltipManager::hastooltip(LIMITTOOLTIP)) addlimittooltip();
     const bool full = limitmax > 0 && limitvalue >= limitmax;
     if (full) {
         limitbarglow->set_alpha(0.7 + 0.1 * std::sin(6 * lumenkit::Core::get_time()));
@@ -110,7 +111,7 @@ void Fighter::drawlimitbreak(double x, double y) {
     }
     placed(*limitbarback, x, y);
     const double w = limitbarback->get_width();
-    TooltipManager::updatehotspot(TOOLTIP, x, y, w, limitbarback->get_height());
+    TooltipManager::updatehotspot(LIMITTOOLTIP, x, y, w, limitbarback->get_height());
     readinessline(readiness(*this, full));
     // Healing may take the charge below 0; the bar never runs backwards.
     const double share = limitmax > 0 ? std::max(0.0, w * limitvalue / limitmax) : 0.0;
@@ -150,10 +151,10 @@ void Fighter::drawlimitlabel(double x, double y, bool full) {
 
 // Without the tooltip there is nothing to hide, and no picture to load for its size.
 void Fighter::hidelimitbreak() {
-    if (!TooltipManager::hastooltip(TOOLTIP)) return;
+    if (!TooltipManager::hastooltip(LIMITTOOLTIP)) return;
     makelimitsprites();
-    TooltipManager::updatehotspot(TOOLTIP, 0, -Screen::state().height, limitbarback->get_width(),
-                                  limitbarback->get_height());
+    TooltipManager::updatehotspot(LIMITTOOLTIP, 0, -Screen::state().height,
+                                  limitbarback->get_width(), limitbarback->get_height());
 }
 
 } // namespace elements

@@ -7,12 +7,6 @@
 
 namespace elements {
 
-namespace {
-
-constexpr const char* TOOLTIP = "player_limitbreak";
-
-} // namespace
-
 // Templates and mods name limit breaks freely; one without an item leaves the fighter
 // without that skill instead of stopping the game.
 std::shared_ptr<Skill> Fighter::makelimitskill(const std::string& skillname) const {
@@ -37,8 +31,8 @@ void Fighter::changelimitbreak(const std::string& skillname) {
     auto next = makelimitskill(skillname);
     if (!next) return;
     // Without a screen no tooltip was made; the gauge's next frame makes it.
-    const bool shown = displayobjects::TooltipManager::hastooltip(TOOLTIP);
-    displayobjects::TooltipManager::removetooltip(TOOLTIP);
+    const bool shown = displayobjects::TooltipManager::hastooltip(LIMITTOOLTIP);
+    displayobjects::TooltipManager::removetooltip(LIMITTOOLTIP);
     limitbreak->remove();
     limitbreak = std::move(next);
     if (shown) addlimittooltip();

@@ -48,7 +48,7 @@ void CombatStandin::startcombat(const std::shared_ptr<CombatController>& control
     p->resetturnhistory();
     m->resetturnhistory();
     // The gauge's first frame registers the player's limit-break tooltip anew.
-    displayobjects::TooltipManager::removetooltip("player_limitbreak");
+    displayobjects::TooltipManager::removetooltip(elements::Fighter::LIMITTOOLTIP);
     addcommand("positionfighters");
     if (!m->innate.empty()) {
         addcommand("announceinnate");
