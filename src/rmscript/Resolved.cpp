@@ -454,6 +454,46 @@ Status Resolved::runAssignNumber(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
+// x = x op y on numbers: x is read and written where it stands, since y runs nothing
+// that could move it; anything else takes the general order, on which nothing has run.
+// The kind of x and the operator, when fixed, spare their dispatch.
+template <Code::Leaf target, BinOp fixed>
+Status Resolved::runUpdate(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    Value* p = updated<target>(r, c);
+    Scalar a, b;
+    if (!p || !p->isNumber() || !r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom ||
+        !operandNumber(r, *v.b, b)) [[unlikely]]
+        return runAssignName(r, c, out);
+    a.setNumber(*p);
+    Operators::combine(fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed, a, b, a);
+    *p = a.value();
+    out = *p;
+    r.in.curExpr_ = v.last;
+    return Status::Ok;
+}
+
+// Where x = x op y finds x; null when it is unbound.
+template <Code::Leaf target>
+[[gnu::always_inline]] inline Value* Resolved::updated(CodeRun& r, const Code& c) {
+    if constexpr (target == Code::Leaf::Local) return &r.slots[c.slot];
+    if constexpr (target == Code::Leaf::Root)
+        if (Cell* cell = r.cells->boxes[c.a->slot].get()) return &cell->r;
+    return place(r, *c.a);
+}
+
+CodeFn Resolved::updater(Code::Leaf target, BinOp op) {
+    using L = Code::Leaf;
+    auto with = [op]<L kind>() -> CodeFn {
+        if (op == BinOp::Add) return runUpdate<kind, BinOp::Add>;
+        if (op == BinOp::Sub) return runUpdate<kind, BinOp::Sub>;
+        return runUpdate<kind, BinOp::None>;
+    };
+    if (target == L::Local) return with.operator()<L::Local>();
+    if (target == L::Root) return with.operator()<L::Root>();
+    return with.operator()<L::Node>();
+}
+
 Status Resolved::runAssignField(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     return Rules::assignField(
@@ -713,15 +753,25 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const B
         if (st == Status::Ok) st = eval(r, *src.b, hi);
         if (st != Status::Ok) return st;
     }
-    int32_t k = Std::toInt(lo), to = Std::toInt(hi);
-    return in.iterateWith([&] { return k < to; }, [&] { return Value(k++); }, bind, body);
+    return count(in, Std::toInt(lo), Std::toInt(hi), bind, body);
+}
+
+// The passes of a range, its Ints made here: bind takes each one.
+template <class Bind, class Body>
+[[gnu::always_inline]] inline Status Resolved::count(Interp& in, int32_t from, int32_t to,
+                                                     const Bind& bind, const Body& body) {
+    for (int32_t k = from; k < to; ++k) {
+        bind(k);
+        if (Status st; !in.pass(body, st)) return st;
+    }
+    return Status::Ok;
 }
 
 Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
     out = Value();
     return loopOver(
         r, *c.a,
-        [&](Value x) {
+        [&](auto x) {
             // A closure made in the body keeps this pass's variable: a cell per pass.
             if (c.boxed) {
                 Ref<Cell>& cell = r.cells->boxes[c.slot];
@@ -734,7 +784,8 @@ Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
 
 // A loop variable's next pass: a cell that nobody but its usual holders keeps is taken
 // again, which nothing can tell from a new one. False when it is kept elsewhere.
-bool Resolved::renew(const Ref<Cell>& cell, int holders, Value& x) {
+template <class X>
+[[gnu::always_inline]] inline bool Resolved::renew(const Ref<Cell>& cell, int holders, X& x) {
     if (!cell || cell->holders() != holders) return false;
     cell->r = std::move(x);
     return true;
@@ -822,7 +873,7 @@ Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
     in.declared_.push_back({sym, in.locals_->get(sym)});
     Status st = loopOver(
         r, *c.a,
-        [&](Value x) {
+        [&](auto x) {
             // A remembered cell is the one the locals map holds.
             Ref<Cell>& cell = r.cells->boxes[c.slot];
             if (renew(cell, 2, x)) return;

@@ -9,6 +9,7 @@
 #include "rmscript/Code.h"
 #include "rmscript/Expr.h"
 #include "rmscript/Locals.h"
+#include "rmscript/Ops.h"
 #include "rmscript/Signals.h"
 
 namespace rmscript {
@@ -107,6 +108,12 @@ private:
     static Status runLogic(CodeRun& r, const Code& c, V& out);
     static Status runAssignName(CodeRun& r, const Code& c, V& out);
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
+    template <Code::Leaf target, BinOp fixed>
+    static Status runUpdate(CodeRun& r, const Code& c, V& out);
+    template <Code::Leaf target>
+    static V* updated(CodeRun& r, const Code& c);
+    // The runner of x = x op y for x of that kind.
+    static CodeFn updater(Code::Leaf target, BinOp op);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
@@ -139,9 +146,12 @@ private:
     static Status runRootFor(CodeRun& r, const Code& c, V& out);
     static Status runRootFunction(CodeRun& r, const Code& c, V& out);
     static Cell* rootCell(CodeRun& r, const Code& c);
-    static bool renew(const Ref<Cell>& cell, int holders, V& x);
+    template <class X>
+    static bool renew(const Ref<Cell>& cell, int holders, X& x);
     template <class Bind, class Body>
     static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Body& body);
+    template <class Bind, class Body>
+    static Status count(Interp& in, int32_t from, int32_t to, const Bind& bind, const Body& body);
 
     const Expr* fn_ = nullptr;
     std::deque<Code> nodes_;

@@ -263,7 +263,9 @@ const Code* Resolver::binop(const Expr* e) {
     if (op == BinOp::Assign) {
         Code* c =
             assignment(e, R::runAssignName, R::runAssignName, R::runAssignField, R::runAssignIndex);
-        if (c && c->run == R::runAssignName && c->b && c->b->run == R::runArith)
+        if (c && c->run == R::runAssignName && updates(*c))
+            c->run = R::updater(c->a->leaf, static_cast<BinOp>(c->b->e->op));
+        else if (c && c->run == R::runAssignName && c->b && c->b->run == R::runArith)
             c->run = R::runAssignNumber;
         return c;
     }
@@ -283,6 +285,16 @@ const Code* Resolver::binop(const Expr* e) {
     c.leftInPlace =
         c.a && c.a->leaf == Code::Leaf::Local && c.a->slot >= params_ && !writes(c.b, c.a->slot);
     return &c;
+}
+
+// x = x op y, where the operator and y only read numbers where they stand.
+bool Resolver::updates(const Code& assign) {
+    const Code* v = assign.b;
+    if (!v || v->leaf < Code::Leaf::Arith || v->e->kind != ExprKind::EBinop) return false;
+    const Code& x = *assign.a;
+    const Code& y = *v->a;
+    return y.isLeaf() && y.leaf == x.leaf && y.leaf != Code::Leaf::Const && y.slot == x.slot &&
+           y.e->sym == x.e->sym;
 }
 
 // A leaf or a field named by one: what may be read where it stands.

@@ -37,6 +37,7 @@ private:
     const Code* function(const Expr* e, bool declares);
     static void arith(Code& c);
     static bool inPlace(const Code* c);
+    static bool updates(const Code& assign);
     // Assignment targets: the runner for a local, any other name, a field and an index.
     Code* assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index);
     const Code* unop(const Expr* e);

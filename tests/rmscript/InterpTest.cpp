@@ -289,6 +289,21 @@ const Case kCases[] = {
      "1); }; "
      "return g(2); } f()",
      "21x", "2,1"},
+    // x = x op y on each kind of name, with numbers and with what is not one (a text, a
+    // truth value, a comparison's result) on either side.
+    {"var t = 1.5; var s = 'a'; var b = true; for (i in 0...5) { t = t + i % 3; t = t - 1; s = s + "
+     "i; b = b - i; s = s - 0; }; [t, s, b]",
+     "[0.5,10,-9]", ""},
+    {"function f(a) { var t = 0; var u = 2; for (i in a...a + 4) { t = t + i; u = u * i; t = t < "
+     "20; t = t + 1; } return [t, u]; } f(3)",
+     "[false1,720]", ""},
+    {"function f() { var t = 0; var g = function(k) { t = t - k; return t; }; for (i in 0...4) { t "
+     "= t + i; g(1); } return [t, g(0.5)]; } f()",
+     "[2,1.5]", ""},
+    // Counted loops: passes skipped and left, bounds that are not Ints, a range inside.
+    {"var t = 0; for (i in 0...6) { if (i == 1) continue; if (i == 4) break; for (j in i...3) t = "
+     "t + j; } var h = 0.5; for (k in h...log(2.9)) t = t + k * 10; t",
+     "15", "2.9"},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -367,6 +382,9 @@ TEST(Interp, Errors) {
         {"x = 1 + 2 * 3", "EUnknownVariable(x)", 12, 12},
         {"function f(a) { var t = a * 2; nope = t - a % 2; } f(1)", "EUnknownVariable(nope)", 46,
          46},
+        {"t = t + 1", "EUnknownVariable(t)", 4, 4},
+        {"var t = 1; for (i in 0...2) t = t - nope;", "EUnknownVariable(nope)", 36, 39},
+        {"function f() { var t = 1; t = t * nope; } f()", "EUnknownVariable(nope)", 34, 37},
     };
     for (auto& c : cases) {
         for (int way = 0; way < 3; ++way) {
@@ -421,24 +439,29 @@ TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
 // does, on every level of the expression: recursion brings the nesting near the limit and
 // parentheses move it on one level at a time across it.
 TEST(Interp, OperatorsInPlaceNestAlike) {
-    auto outcome = [](int parens, bool resolving) {
-        std::string deep =
-            std::string(parens, '(') + "a * 3 + (a % 2 - 0.5) * 2" + std::string(parens, ')');
-        Harness h;
-        h.interp.setResolving(resolving);
-        try {
-            return h.run("function f(a, d) { if (d == 0) return " + deep +
-                         "; return f(a, d - 1); } f(5, 300)");
-        } catch (const Error& e) {
-            return std::string(e.what()) + "@" + std::to_string(e.pmin());
-        }
-    };
-    auto tooDeep = [&](int parens) { return outcome(parens, false).starts_with("ETooDeep"); };
-    int lo = 0, hi = 400; // the walk's first failing count lies in (lo, hi]
-    ASSERT_FALSE(tooDeep(lo));
-    ASSERT_TRUE(tooDeep(hi));
-    while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
-    for (int n = hi - 6; n < hi + 6; ++n) EXPECT_EQ(outcome(n, true), outcome(n, false)) << n;
+    // The deep expression stands for D: returned, and added to a local in place.
+    const char* shapes[][2] = {{"return ", ";"}, {"var t = a; t = t + ", "; return t;"}};
+    for (auto& shape : shapes) {
+        auto outcome = [&](int parens, bool resolving) {
+            std::string deep =
+                std::string(parens, '(') + "a * 3 + (a % 2 - 0.5) * 2" + std::string(parens, ')');
+            Harness h;
+            h.interp.setResolving(resolving);
+            try {
+                return h.run("function f(a, d) { if (d == 0) { " + std::string(shape[0]) + deep +
+                             shape[1] + " } return f(a, d - 1); } f(5, 300)");
+            } catch (const Error& e) {
+                return std::string(e.what()) + "@" + std::to_string(e.pmin());
+            }
+        };
+        auto tooDeep = [&](int parens) { return outcome(parens, false).starts_with("ETooDeep"); };
+        int lo = 0, hi = 400; // the walk's first failing count lies in (lo, hi]
+        ASSERT_FALSE(tooDeep(lo));
+        ASSERT_TRUE(tooDeep(hi));
+        while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+        for (int n = hi - 6; n < hi + 6; ++n)
+            EXPECT_EQ(outcome(n, true), outcome(n, false)) << shape[0] << n;
+    }
 }
 
 // A method that replaces itself while it runs finishes as itself in a direct run,
@@ -483,6 +506,18 @@ TEST(Interp, HostCallsIntoScriptFunctions) {
     Value arg(41);
     EXPECT_EQ(dyn::Std::string(f.asFunction().call(std::span<const Value>(&arg, 1))), "42");
     EXPECT_EQ(joined(h.log), "41");
+}
+
+// Host globals written by x = x op y from the top level and from functions.
+TEST(Interp, UpdatesOfHostGlobals) {
+    const char* text = "function f() { for (i in 0...3) g = g - i; return g; } for (i in 0...4) g "
+                       "= g + i; [f(), g]";
+    for (int way = 0; way < 3; ++way) {
+        Harness h;
+        h.interp.setResolving(way == 0);
+        h.interp.setVar("g", Value(5));
+        EXPECT_EQ(way == 2 ? h.stepAll(text) : h.run(text), "[8,8]") << way;
+    }
 }
 
 TEST(Interp, TopLevelVarsAreNotSeenByTopLevelFunctions) {
