@@ -75,12 +75,13 @@ public:
     // are dyn::Values or Scalars.
     template <class A, class B, class Out>
     [[gnu::always_inline]] static void combine(BinOp op, const A& a, const B& b, Out& out) {
-        if (a.isInt() && b.isInt()) {
-            if (intFast(op, a.asInt(), b.asInt(), out)) return;
-        } else if (a.isNumber() && b.isNumber()) {
-            if (floatFast(op, a.asNumber(), b.asNumber(), out)) return;
-        }
-        out = binary(op, Scalar::value(a), Scalar::value(b));
+        if (!fast(op, a, b, out)) out = binary(op, Scalar::value(a), Scalar::value(b));
+    }
+    // The common operators on two numbers, as combine answers them; false for the others.
+    template <class A, class B, class Out>
+    [[gnu::always_inline]] static bool fast(BinOp op, const A& a, const B& b, Out& out) {
+        if (a.isInt() && b.isInt()) return intFast(op, a.asInt(), b.asInt(), out);
+        return a.isNumber() && b.isNumber() && floatFast(op, a.asNumber(), b.asNumber(), out);
     }
     // The float-result rule for a whole number: an Int from -1 to 255, else a Float.
     template <class Out = dyn::Value>

@@ -254,7 +254,22 @@ bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
     if (c.leaf == Code::Leaf::RootPair && ints<true>(r, c, a, b) &&
         Operators::intFast(op, a, b, out))
         return true;
-    return number(r, c, out) && out.isNumber();
+    // Through a copy: out itself stays in registers where this is inlined.
+    Scalar deeper;
+    if (!number(r, c, deeper) || !deeper.isNumber()) return false;
+    out = deeper;
+    return true;
+}
+
+// The same for a leaf or a pair only; false for anything else.
+[[gnu::always_inline]] inline bool Resolved::flatNumber(CodeRun& r, const Code& c, Scalar& out) {
+    if (c.isLeaf()) return leafNumber(r, c, out);
+    int32_t a, b;
+    auto op = static_cast<BinOp>(c.e->op);
+    if (c.leaf == Code::Leaf::Pair)
+        return ints<false>(r, c, a, b) && Operators::intFast(op, a, b, out);
+    return c.leaf == Code::Leaf::RootPair && ints<true>(r, c, a, b) &&
+           Operators::intFast(op, a, b, out);
 }
 
 [[gnu::always_inline]] inline bool Resolved::leafNumber(CodeRun& r, const Code& c, Scalar& out) {
@@ -456,17 +471,36 @@ Status Resolved::runAssignNumber(CodeRun& r, const Code& c, Value& out) {
 
 // x = x op y on numbers: x is read and written where it stands, since y runs nothing
 // that could move it; anything else takes the general order, on which nothing has run.
-// The kind of x and the operator, when fixed, spare their dispatch.
+// The kind of x and the operator, when fixed, spare their dispatch; an operand deeper
+// than a pair, an operator beyond the common ones or a shared value in out are left to
+// updateFully, which keeps this path free of calls.
 template <Code::Leaf target, BinOp fixed>
 Status Resolved::runUpdate(CodeRun& r, const Code& c, Value& out) {
     const Code& v = *c.b;
     Value* p = updated<target>(r, c);
     Scalar a, b;
+    if (!p || !p->isNumber() || out.kind() > dyn::Kind::Float || !r.in.binops_.isNull() ||
+        r.in.nesting_ >= v.nestingFrom || !flatNumber(r, *v.b, b)) [[unlikely]]
+        return updateFully(r, c, out);
+    a.setNumber(*p);
+    if (!Operators::fast(fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed, a, b, a))
+        [[unlikely]]
+        return updateFully(r, c, out);
+    *p = a.value();
+    out = *p;
+    r.in.curExpr_ = v.last;
+    return Status::Ok;
+}
+
+Status Resolved::updateFully(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    Value* p = c.slot >= 0 ? &r.slots[c.slot] : place(r, *c.a);
+    Scalar a, b;
     if (!p || !p->isNumber() || !r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom ||
-        !operandNumber(r, *v.b, b)) [[unlikely]]
+        !operandNumber(r, *v.b, b))
         return runAssignName(r, c, out);
     a.setNumber(*p);
-    Operators::combine(fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed, a, b, a);
+    Operators::combine(static_cast<BinOp>(v.e->op), a, b, a);
     *p = a.value();
     out = *p;
     r.in.curExpr_ = v.last;
@@ -769,17 +803,19 @@ template <class Bind, class Body>
 
 Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
     out = Value();
+    // Neither the slots nor the cells move while the body runs.
+    Ref<Cell>* cell = c.boxed ? &r.cells->boxes[c.slot] : nullptr;
+    Value* slot = &r.slots[c.slot];
     return loopOver(
         r, *c.a,
-        [&](auto x) {
+        [cell, slot](auto x) {
             // A closure made in the body keeps this pass's variable: a cell per pass.
-            if (c.boxed) {
-                Ref<Cell>& cell = r.cells->boxes[c.slot];
-                if (!renew(cell, 1, x)) cell = Cell::make(std::move(x));
-            } else
-                r.slots[c.slot] = std::move(x);
+            if (!cell)
+                *slot = std::move(x);
+            else if (!renew(*cell, 1, x))
+                *cell = Cell::make(std::move(x));
         },
-        [&](Value & v) __attribute__((always_inline)) { return eval(r, *c.b, v); });
+        [&r, body = c.b ](Value & v) __attribute__((always_inline)) { return eval(r, *body, v); });
 }
 
 // A loop variable's next pass: a cell that nobody but its usual holders keeps is taken
@@ -871,16 +907,16 @@ Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
     size_t mark = in.declared_.size();
     int sym = c.e->sym;
     in.declared_.push_back({sym, in.locals_->get(sym)});
+    Ref<Cell>& cell = r.cells->boxes[c.slot];
     Status st = loopOver(
         r, *c.a,
         [&](auto x) {
             // A remembered cell is the one the locals map holds.
-            Ref<Cell>& cell = r.cells->boxes[c.slot];
             if (renew(cell, 2, x)) return;
             cell = Cell::make(std::move(x));
             in.locals_->set(sym, cell);
         },
-        [&](Value & v) __attribute__((always_inline)) { return eval(r, *c.b, v); });
+        [&r, body = c.b ](Value & v) __attribute__((always_inline)) { return eval(r, *body, v); });
     in.restore(mark);
     return st;
 }

@@ -85,6 +85,7 @@ private:
     static bool number(CodeRun& r, const Code& c, Scalar& out);
     static bool operandNumber(CodeRun& r, const Code& c, Scalar& out);
     static bool leafNumber(CodeRun& r, const Code& c, Scalar& out);
+    static bool flatNumber(CodeRun& r, const Code& c, Scalar& out);
     static Status truth(CodeRun& r, const Code& c, bool& out);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
@@ -110,6 +111,7 @@ private:
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target, BinOp fixed>
     static Status runUpdate(CodeRun& r, const Code& c, V& out);
+    static Status updateFully(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target>
     static V* updated(CodeRun& r, const Code& c);
     // The runner of x = x op y for x of that kind.

@@ -300,6 +300,11 @@ const Case kCases[] = {
     {"function f() { var t = 0; var g = function(k) { t = t - k; return t; }; for (i in 0...4) { t "
      "= t + i; g(1); } return [t, g(0.5)]; } f()",
      "[2,1.5]", ""},
+    // The same past the common rules: a text left in the statement's place, a division, a
+    // deeper operand, a bitwise operator.
+    {"function f(a) { var t = 3; var s = ''; for (i in 0...4) { s = s + i; t = t / 2; t = t + i % "
+     "3 * a; t = t | 0; } return [t, s]; } f(2)",
+     "[2,0123]", ""},
     // Counted loops: passes skipped and left, bounds that are not Ints, a range inside.
     {"var t = 0; for (i in 0...6) { if (i == 1) continue; if (i == 4) break; for (j in i...3) t = "
      "t + j; } var h = 0.5; for (k in h...log(2.9)) t = t + k * 10; t",
