@@ -769,15 +769,16 @@ Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
 
 // The loops over an iterable: a range written in the loop itself (a...b) is counted
 // in place, since nothing else can reach its iterator.
-template <class Bind, class Body>
-Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const Body& body) {
+template <class Bind>
+Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body) {
     Interp& in = r.in;
+    auto each = [&r, &body ](Value & v) __attribute__((always_inline)) { return eval(r, body, v); };
     if (src.e->kind != ExprKind::EBinop || static_cast<BinOp>(src.e->op) != BinOp::Range ||
         !in.binops_.isNull()) {
         Value iterable;
         Status st = eval(r, src, iterable);
         if (st != Status::Ok) return st;
-        return in.iterate(iterable, bind, body);
+        return in.iterate(iterable, bind, each);
     }
     Value lo, hi;
     {
@@ -787,7 +788,16 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const B
         if (st == Status::Ok) st = eval(r, *src.b, hi);
         if (st != Status::Ok) return st;
     }
-    return count(in, Std::toInt(lo), Std::toInt(hi), bind, body);
+    int32_t from = Std::toInt(lo), to = Std::toInt(hi);
+    if (body.isLeaf() || body.leaf == Code::Leaf::Pair) return count(in, from, to, bind, each);
+    // A node's nesting is the same on every pass and within the limit (the range's level
+    // was): it is counted once for all of them, which nothing between the passes can tell.
+    Interp::Nesting nesting(in);
+    return count(
+        in, from, to, bind, [&r, &body ](Value & v) __attribute__((always_inline)) {
+            r.in.curExpr_ = body.e;
+            return body.run(r, body, v);
+        });
 }
 
 // The passes of a range, its Ints made here: bind takes each one.
@@ -815,7 +825,7 @@ Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
             else if (!renew(*cell, 1, x))
                 *cell = Cell::make(std::move(x));
         },
-        [&r, body = c.b ](Value & v) __attribute__((always_inline)) { return eval(r, *body, v); });
+        *c.b);
 }
 
 // A loop variable's next pass: a cell that nobody but its usual holders keeps is taken
@@ -916,7 +926,7 @@ Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
             cell = Cell::make(std::move(x));
             in.locals_->set(sym, cell);
         },
-        [&r, body = c.b ](Value & v) __attribute__((always_inline)) { return eval(r, *body, v); });
+        *c.b);
     in.restore(mark);
     return st;
 }

@@ -150,8 +150,8 @@ private:
     static Cell* rootCell(CodeRun& r, const Code& c);
     template <class X>
     static bool renew(const Ref<Cell>& cell, int holders, X& x);
-    template <class Bind, class Body>
-    static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Body& body);
+    template <class Bind>
+    static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body);
     template <class Bind, class Body>
     static Status count(Interp& in, int32_t from, int32_t to, const Bind& bind, const Body& body);
 

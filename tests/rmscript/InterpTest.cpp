@@ -428,7 +428,9 @@ TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
          "1, b: 2})"},
         {"function f(n) { log(n); return [(n * 2 + n % 3 - 1) * 4 - n, f(n + 1)]; } f(0)",
          "function f(n) { log(n); if (false) var z = 1; return [(n * 2 + n % 3 - 1) * 4 - n, "
-         "f(n + 1)]; } f(0)"}};
+         "f(n + 1)]; } f(0)"},
+        {"function f(n) { log(n); for (i in 0...1) f(n + 1); } f(0)",
+         "function f(n) { log(n); if (false) var z = 1; for (i in 0...1) f(n + 1); } f(0)"}};
     for (auto& pair : texts) {
         for (int i = 0; i < 2; ++i) {
             Harness h;
@@ -440,33 +442,58 @@ TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
     }
 }
 
+// Runs text with a program of n levels in place of "@" (recursion brings the nesting near
+// the limit, the levels move it on one at a time across it), resolved and walked: around
+// the walk's first level count that fails, both end alike.
+void expectNestAlike(const std::string& text, const std::string& open, const std::string& inner,
+                     const std::string& close) {
+    auto outcome = [&](int n, bool resolving) {
+        std::string deep;
+        for (int i = 0; i < n; ++i) deep += open;
+        deep += inner;
+        for (int i = 0; i < n; ++i) deep += close;
+        std::string program = text;
+        program.replace(program.find('@'), 1, deep);
+        Harness h;
+        h.interp.setResolving(resolving);
+        try {
+            return h.run(program) + joined(h.log);
+        } catch (const Error& e) {
+            return std::string(e.what()) + "@" + std::to_string(e.pmin()) + joined(h.log);
+        }
+    };
+    auto tooDeep = [&](int n) { return outcome(n, false).starts_with("ETooDeep"); };
+    int lo = 0, hi = 400; // the walk's first failing count lies in (lo, hi]
+    ASSERT_FALSE(tooDeep(lo)) << text;
+    ASSERT_TRUE(tooDeep(hi)) << text;
+    while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+    for (int n = hi - 6; n < hi + 6; ++n)
+        EXPECT_EQ(outcome(n, true), outcome(n, false)) << text << " " << inner << " " << n;
+}
+
 // Operators on numbers answered in place reach the nesting limit exactly where the walk
-// does, on every level of the expression: recursion brings the nesting near the limit and
-// parentheses move it on one level at a time across it.
+// does, on every level of the expression.
 TEST(Interp, OperatorsInPlaceNestAlike) {
-    // The deep expression stands for D: returned, and added to a local in place.
-    const char* shapes[][2] = {{"return ", ";"}, {"var t = a; t = t + ", "; return t;"}};
-    for (auto& shape : shapes) {
-        auto outcome = [&](int parens, bool resolving) {
-            std::string deep =
-                std::string(parens, '(') + "a * 3 + (a % 2 - 0.5) * 2" + std::string(parens, ')');
-            Harness h;
-            h.interp.setResolving(resolving);
-            try {
-                return h.run("function f(a, d) { if (d == 0) { " + std::string(shape[0]) + deep +
-                             shape[1] + " } return f(a, d - 1); } f(5, 300)");
-            } catch (const Error& e) {
-                return std::string(e.what()) + "@" + std::to_string(e.pmin());
-            }
-        };
-        auto tooDeep = [&](int parens) { return outcome(parens, false).starts_with("ETooDeep"); };
-        int lo = 0, hi = 400; // the walk's first failing count lies in (lo, hi]
-        ASSERT_FALSE(tooDeep(lo));
-        ASSERT_TRUE(tooDeep(hi));
-        while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
-        for (int n = hi - 6; n < hi + 6; ++n)
-            EXPECT_EQ(outcome(n, true), outcome(n, false)) << shape[0] << n;
-    }
+    // The deep expression returned, added to a local in place, in a loop's body.
+    const char* shapes[] = {"return @;", "var t = a; t = t + @; return t;",
+                            "var t = 0; for (i in 0...2) t = t + @; return t;",
+                            "for (i in 0...2) return @;"};
+    for (auto* shape : shapes)
+        expectNestAlike("function f(a, d) { if (d == 0) { " + std::string(shape) +
+                            " } return f(a, d - 1); } f(5, 300)",
+                        "(", "a * 3 + (a % 2 - 0.5) * 2", ")");
+}
+
+// A loop's passes count their body's nesting as the walk does, from whatever nesting the
+// loop starts: blocks around it move it one level at a time.
+TEST(Interp, LoopsNestAlike) {
+    const char* bodies[] = {"for (i in 0...2) t = t + i % 3;", "for (i in 0...2) t = t + log(i);",
+                            "for (i in 0...2) { t = t + 1; }", "for (i in 0...2) t;",
+                            "for (i in 2...0) t = log(i);"};
+    for (auto* body : bodies)
+        expectNestAlike(
+            "function f(d) { var t = 0; if (d == 0) { @ return t; } return f(d - 1); } f(300)", "{",
+            body, "}");
 }
 
 // A method that replaces itself while it runs finishes as itself in a direct run,
