@@ -143,7 +143,7 @@ const Code* Resolver::node(const Expr* e) {
         return c;
     }
     case ExprKind::EBlock: return block(e);
-    case ExprKind::EField: return with(R::runField, e->a.get());
+    case ExprKind::EField: return field(with(R::runField, e->a.get()));
     case ExprKind::EBinop: return binop(e);
     case ExprKind::EUnop: return unop(e);
     case ExprKind::ECall: return call(e);
@@ -227,6 +227,24 @@ const Code* Resolver::loop(const Expr* e) {
     return &c;
 }
 
+// A field named by a leaf reads nothing but the record: one level of an operator on
+// numbers, the leaf named current last. A program's names found by the walk are looked up
+// each time: not worth trying in place.
+Code* Resolver::field(Code* c) {
+    if (!c->a || !c->a->isLeaf() || c->a->leaf == Code::Leaf::Dynamic) return c;
+    c->leaf = Code::Leaf::Field;
+    c->depth = 1;
+    c->last = c->a->e;
+    return c;
+}
+
+// Whether such an operator reads a field of a script object on some level.
+bool Resolver::readsFields(const Code* c) {
+    if (!c || c->leaf < Code::Leaf::Arith) return false;
+    if (c->leaf >= Code::Leaf::Field) return true;
+    return readsFields(c->a) || readsFields(c->b);
+}
+
 // An operator (or parentheses) that only reads numbers where they stand, through every
 // level: what it answers for numbers runs nothing and raises nothing.
 void Resolver::arith(Code& c) {
@@ -243,8 +261,12 @@ void Resolver::arith(Code& c) {
     auto plain = [&](const Code* x, Code::Leaf named) {
         return !parent && (x->leaf == Code::Leaf::Const || x->leaf == named);
     };
+    auto simple = [&](const Code* x) {
+        return plain(x, Code::Leaf::Local) || x->leaf == Code::Leaf::Field;
+    };
     c.leaf = plain(c.a, Code::Leaf::Local) && plain(c.b, Code::Leaf::Local) ? Code::Leaf::Pair
              : plain(c.a, Code::Leaf::Root) && plain(c.b, Code::Leaf::Root) ? Code::Leaf::RootPair
+             : !parent && simple(c.a) && simple(c.b)                        ? Code::Leaf::FieldPair
                                                                             : Code::Leaf::Arith;
     c.depth = 1 + std::max(c.a->depth, parent ? 0 : c.b->depth);
     c.nestingFrom = Interp::kMaxNesting - c.depth + 1;
@@ -253,7 +275,7 @@ void Resolver::arith(Code& c) {
     // One level reads its operands in place already: the way in place pays from two on.
     if (c.depth < 2) return;
     c.general = c.run;
-    c.run = Resolved::runArith;
+    c.run = readsFields(&c) ? Resolved::runFieldPair : Resolved::runArith;
 }
 
 const Code* Resolver::binop(const Expr* e) {
@@ -265,6 +287,11 @@ const Code* Resolver::binop(const Expr* e) {
             assignment(e, R::runAssignName, R::runAssignName, R::runAssignField, R::runAssignIndex);
         if (c && c->run == R::runAssignName && c->b && c->b->run == R::runArith)
             c->run = R::runAssignNumber;
+        if (c && c->run == R::runAssignName && c->b && c->b->run == R::runFieldPair)
+            c->run = R::runAssignNameFields;
+        if (c && c->run == R::runAssignField && c->a && c->a->isLeaf() && c->b &&
+            (c->b->run == R::runArith || c->b->run == R::runFieldPair))
+            c->run = R::runAssignFieldNumber;
         return c;
     }
     if (op >= BinOp::AddAssign)
