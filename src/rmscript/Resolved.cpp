@@ -556,6 +556,21 @@ Status Resolved::runAssignFieldNumber(CodeRun& r, const Code& c, Value& out) {
     return r.in.writeField(*o, c.e->a.get(), out, out);
 }
 
+// o.f = o.f op k, k a constant or a local: the field is found once, read and written where
+// it stands, as the general order would leave it.
+Status Resolved::runUpdateField(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom) return runAssignField(r, c, out);
+    // The record is the script's own: what it holds may be written.
+    auto* at = const_cast<Value*>(fieldValue(r, *v.a));
+    const Value& k = v.b->leaf == Code::Leaf::Local ? r.slots[v.b->slot] : v.b->e->value;
+    if (!at || !at->isNumber() || !k.isNumber()) return runAssignField(r, c, out);
+    Operators::combine(static_cast<BinOp>(v.e->op), *at, k, out);
+    *at = out;
+    r.in.curExpr_ = c.a->e;
+    return Status::Ok;
+}
+
 // An operator on numbers worked out in place into out; false leaves out untouched.
 [[gnu::always_inline]] inline bool Resolved::numberInto(CodeRun& r, const Code& c, Value& out) {
     if (c.leaf == Code::Leaf::FieldPair) return fieldPair(r, c, out);

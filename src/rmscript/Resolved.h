@@ -121,6 +121,7 @@ private:
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
     static Status runAssignFieldNumber(CodeRun& r, const Code& c, V& out);
+    static Status runUpdateField(CodeRun& r, const Code& c, V& out);
     static bool numberInto(CodeRun& r, const Code& c, V& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);

@@ -291,7 +291,7 @@ const Code* Resolver::binop(const Expr* e) {
             c->run = R::runAssignNameFields;
         if (c && c->run == R::runAssignField && c->a && c->a->isLeaf() && c->b &&
             (c->b->run == R::runArith || c->b->run == R::runFieldPair))
-            c->run = R::runAssignFieldNumber;
+            c->run = updates(*c) ? R::runUpdateField : R::runAssignFieldNumber;
         return c;
     }
     if (op >= BinOp::AddAssign)
@@ -310,6 +310,17 @@ const Code* Resolver::binop(const Expr* e) {
     c.leftInPlace =
         c.a && c.a->leaf == Code::Leaf::Local && c.a->slot >= params_ && !writes(c.b, c.a->slot);
     return &c;
+}
+
+// o.f = o.f op k, k a constant or a local: the value reads the field it writes.
+bool Resolver::updates(const Code& c) {
+    const Code* v = c.b;
+    if (v->leaf != Code::Leaf::FieldPair || v->a->leaf != Code::Leaf::Field || !v->b->isLeaf())
+        return false;
+    const Code* read = v->a;
+    return read->e->name == c.e->a->name && read->a->leaf == c.a->leaf &&
+           read->a->slot == c.a->slot && read->a->e->sym == c.a->e->sym &&
+           c.a->leaf != Code::Leaf::Const;
 }
 
 // A leaf or a field named by one: what may be read where it stands.

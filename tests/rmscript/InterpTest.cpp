@@ -303,6 +303,13 @@ const Case kCases[] = {
      "[4,5,0.5,[3,6]]", ""},
     {"function f(o) { o.x = o.y + 1; o.y = (o.x + 2) * 2; return [o.x, o.y]; } f({})",
      "[null1,0]", ""},
+    // A field updated from itself, and shapes that look alike but read another field.
+    {"function f(o, p, k) { o.a = o.a - k; o.s = o.s + k; o.m = o.m + 1; p.a = o.a * 2; o.b = o.a "
+     "- 1; o.a = o.a + o.a; var r = [o.a, o.s, o.m, p.a, o.b]; var g = function() { o.a = o.a * "
+     "3; p.a = p.a - k; return o.a; }; r.push([g(), p.a]); k = 'z'; o.a = o.a - k; o.c = o.c + k; "
+     "return [r, o.a, o.c]; } f({a: 300, s: 'x'}, {a: 1}, 2)",
+     "[[596,x2,null1,596,297,[1788,594]],1788,nullz]", ""},
+    {"var o = {n: 1}; var k = 3; for (i in 0...3) o.n = o.n * k; o.n = o.n - 0.5; o.n", "26.5", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -385,6 +392,8 @@ TEST(Interp, Errors) {
         {"function f(o) { o.a = o.b * 2; } f(null)", "EInvalidAccess(b)", 22, 22},
         {"function f(o, p) { o.a = p.b - 1; } f(null, {b: 1})", "EInvalidAccess(a)", 19, 19},
         {"function f(o) return o.a * 2 + nope; f({a: 1})", "EUnknownVariable(nope)", 31, 34},
+        {"function f(o) { o.a = o.a - 1; } f(null)", "EInvalidAccess(a)", 22, 22},
+        {"function f(o) { o.a = o.a - k; } f({a: 1})", "EUnknownVariable(k)", 28, 28},
     };
     for (auto& c : cases) {
         for (int way = 0; way < 3; ++way) {
