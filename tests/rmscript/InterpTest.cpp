@@ -301,8 +301,8 @@ const Case kCases[] = {
     {"function f(o) return o.b - o.a; function g(a, s) return [a.length + 1, s.length * 2]; "
      "[f({a: 1, b: 5}), f({b: 7, a: 2}), f({c: 0, a: 1.5, b: 2}), g([1, 2], 'abc')]",
      "[4,5,0.5,[3,6]]", ""},
-    {"function f(o) { o.x = o.y + 1; o.y = (o.x + 2) * 2; return [o.x, o.y]; } f({})",
-     "[null1,0]", ""},
+    {"function f(o) { o.x = o.y + 1; o.y = (o.x + 2) * 2; return [o.x, o.y]; } f({})", "[null1,0]",
+     ""},
     // A field updated from itself, and shapes that look alike but read another field.
     {"function f(o, p, k) { o.a = o.a - k; o.s = o.s + k; o.m = o.m + 1; p.a = o.a * 2; o.b = o.a "
      "- 1; o.a = o.a + o.a; var r = [o.a, o.s, o.m, p.a, o.b]; var g = function() { o.a = o.a * "
@@ -465,8 +465,8 @@ TEST(Interp, OperatorsInPlaceNestAlike) {
             Harness h;
             h.interp.setResolving(resolving);
             try {
-                return h.run("function f(a, d) { if (d == 0) " + end +
-                             " return f(a, d - 1); } f(" + arg + ", 300)");
+                return h.run("function f(a, d) { if (d == 0) " + end + " return f(a, d - 1); } f(" +
+                             arg + ", 300)");
             } catch (const Error& e) {
                 return std::string(e.what()) + "@" + std::to_string(e.pmin());
             }
