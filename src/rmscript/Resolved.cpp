@@ -329,7 +329,7 @@ Status Resolved::runAssignNameFields(CodeRun& r, const Code& c, Value& out) {
 [[gnu::always_inline]] inline const Value* Resolved::fieldValue(CodeRun& r, const Code& c) {
     const Value* o = leafValue(r, *c.a);
     if (!r.in.plainFields_ || !o || !o->isObject()) return nullptr;
-    return o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint);
+    return o->asDict().findHinted(c.e->name, c.e->number, c.e->fieldHint); // interned already
 }
 
 // A constant, a local or such a field.

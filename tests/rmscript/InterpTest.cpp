@@ -499,10 +499,12 @@ TEST(Interp, OverriddenAccessorsSeeEveryField) {
     for (bool resolving : {true, false}) {
         Logging in;
         in.setResolving(resolving);
-        Value v = in.execute(parser.parseString(
-            "function f(o) { o.a = o.a + o.b * 2; return o.a - 1; } f({a: 1, b: 2})"));
-        EXPECT_EQ(dyn::Std::string(v), "4");
-        EXPECT_EQ(in.log, " set a set b get a get b set a get a") << resolving;
+        Value v = in.execute(
+            parser.parseString("function f(o) { var t = 1; o.a = o.a + o.b * 2; o.b = o.b - 1; t "
+                               "= t + o.a * o.b; return o.a - t; } f({a: 1, b: 2})"));
+        EXPECT_EQ(dyn::Std::string(v), "-1");
+        EXPECT_EQ(in.log, " set a set b get a get b set a get b set b get a get b get a")
+            << resolving;
     }
 }
 
