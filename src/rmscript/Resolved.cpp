@@ -68,7 +68,8 @@ Status Resolved::call(Interp& in, std::span<const Value> args, Value& out,
 // captured, which live as long as its captured map, held here for the call.
 [[gnu::always_inline]] inline Status Resolved::enterWithCells(Interp& in, Value* slots, Value& out,
                                                               const ScriptFunction& fn) const {
-    if (boxedParams_.empty() && !boxedLocals_) return enterCaptured(in, slots, out, fn, nullptr);
+    // Boxed parameters count among the boxed locals.
+    if (!boxedLocals_) return enterCaptured(in, slots, out, fn, nullptr);
     return enterBoxed(in, slots, out, fn);
 }
 
@@ -332,6 +333,23 @@ Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
         if (st != Status::Ok) return st;
     }
     return Status::Ok;
+}
+
+// A function's own block that ends in a return of a value: the return runs without its
+// own dispatch, naming itself current and counting its nesting as its run would, and
+// makes its value in out, the caller's place.
+Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
+    const Code* const* s = c.list.data();
+    size_t last = c.list.size() - 1;
+    for (size_t i = 0; i < last; ++i) {
+        Status st = eval(r, *s[i], out);
+        if (st != Status::Ok) return st;
+    }
+    const Code& end = *s[last];
+    r.in.curExpr_ = end.e;
+    Interp::Nesting returning(r.in);
+    // A return met inside the value ends the body all the same.
+    return eval(r, *end.a, out);
 }
 
 Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {

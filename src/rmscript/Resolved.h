@@ -96,6 +96,7 @@ private:
 
     static Status runParent(CodeRun& r, const Code& c, V& out);
     static Status runBlock(CodeRun& r, const Code& c, V& out);
+    static Status runBody(CodeRun& r, const Code& c, V& out);
     static Status runVar(CodeRun& r, const Code& c, V& out);
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);

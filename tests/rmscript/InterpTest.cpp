@@ -352,6 +352,10 @@ TEST(Interp, Errors) {
         {"var s = 'xxxxxxxx'; while (true) s += s;", "String too long", -1, -1},
         {"function f() return nope; f()", "EUnknownVariable(nope)", 20, 23},
         {"function f() { nope = 1; } f()", "EUnknownVariable(nope)", 22, 22},
+        // A body's closing return and its value name the same nodes as the walk.
+        {"function f(a) { a = a + 1; return a * nope; } f(1)", "EUnknownVariable(nope)", 38, 41},
+        {"function f(o) { o.n = o.n + 1; return g(o); } function g(o) { return o.x.y; } f({n: 0})",
+         "EInvalidAccess(y)", 69, 69},
         {"function f() { nope += 1; } f()", "EUnknownVariable(nope)", 15, 18},
         {"function f(c) { if (c) var x = 1; return x; } f(false)", "EUnknownVariable(x)", 41, 41},
         {"function f(a) return a.b; f(null)", "EInvalidAccess(b)", 21, 21},
