@@ -91,6 +91,11 @@ private:
     template <class Otherwise>
     static Status callBound(CodeRun& r, const Code& c, const V* bound, InlineList<V>& args, V& out,
                             const Otherwise& otherwise);
+    static Status callFirst(CodeRun& r, const Code& c, const ScriptFunction& sf, ArgList& args,
+                            V& out);
+    static Status callNamed(CodeRun& r, const Code& c, ArgList& args, V& out);
+    static Status callCopy(CodeRun& r, const Code& c, V fn, ArgList& args, V& out);
+    static Status callEvaluated(CodeRun& r, const Code& c, ArgList& args, V& out);
     static Status global(CodeRun& r, const Code& c, V& out);
     static bool replaced(CodeRun& r, const Code& c, V& out, Status& st);
 

@@ -289,6 +289,12 @@ const Case kCases[] = {
      "1); }; "
      "return g(2); } f()",
      "21x", "2,1"},
+    // Calls whose callee is not a script function named by a leaf: a host function kept in
+    // a record, a method of a value made by a call, of an array, a function read by index.
+    {"function f(a) { var o = {l: log}; var k = function() { return {m: function(x) { return x * "
+     "2; }}; }; a.push(o.l(3)); return [k().m(4), a.length, [function(x) { return x + 1; }][0](2), "
+     "a]; } f([1])",
+     "[8,2,3,[1,3]]", "3"},
 };
 
 // Run to completion with function bodies resolved and walked.
