@@ -338,17 +338,33 @@ Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
 // A function's own block that ends in a return of a value: the return runs without its
 // own dispatch, naming itself current and counting its nesting as its run would, and
 // makes its value in out, the caller's place.
-Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
+[[gnu::always_inline]] inline const Code& Resolved::statements(CodeRun& r, const Code& c,
+                                                               Value& out, Status& st) {
     const Code* const* s = c.list.data();
     size_t last = c.list.size() - 1;
-    for (size_t i = 0; i < last; ++i) {
-        Status st = eval(r, *s[i], out);
-        if (st != Status::Ok) return st;
-    }
-    const Code& end = *s[last];
+    for (size_t i = 0; i < last; ++i)
+        if ((st = eval(r, *s[i], out)) != Status::Ok) break;
+    return *s[last];
+}
+
+Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
+    Status st = Status::Ok;
+    const Code& end = statements(r, c, out, st);
+    if (st != Status::Ok) return st;
     r.in.curExpr_ = end.e;
     Interp::Nesting returning(r.in);
     // A return met inside the value ends the body all the same.
+    return eval(r, *end.a, out);
+}
+
+// The same when the value is a leaf, which counts no nesting of its own.
+Status Resolved::runBodyLeaf(CodeRun& r, const Code& c, Value& out) {
+    Status st = Status::Ok;
+    const Code& end = statements(r, c, out, st);
+    if (st != Status::Ok) return st;
+    r.in.curExpr_ = end.e;
+    // At the limit the return's level raises; below it the leaf reads without a level.
+    if (r.in.nesting_ >= Interp::kMaxNesting) Interp::Nesting returning(r.in);
     return eval(r, *end.a, out);
 }
 

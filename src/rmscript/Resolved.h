@@ -101,7 +101,9 @@ private:
 
     static Status runParent(CodeRun& r, const Code& c, V& out);
     static Status runBlock(CodeRun& r, const Code& c, V& out);
+    static const Code& statements(CodeRun& r, const Code& c, V& out, Status& st);
     static Status runBody(CodeRun& r, const Code& c, V& out);
+    static Status runBodyLeaf(CodeRun& r, const Code& c, V& out);
     static Status runVar(CodeRun& r, const Code& c, V& out);
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);

@@ -32,7 +32,8 @@ const Code* Resolver::body(const Expr* e) {
     if (!c || c->run != Resolved::runBlock || c->list.empty()) return c;
     const Code* end = c->list.back();
     if (!end || end->run != Resolved::runReturn || !end->a) return c;
-    const_cast<Code*>(c)->run = Resolved::runBody; // made here: not const
+    // Made here: not const.
+    const_cast<Code*>(c)->run = end->a->isLeaf() ? Resolved::runBodyLeaf : Resolved::runBody;
     return c;
 }
 

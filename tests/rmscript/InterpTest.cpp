@@ -427,28 +427,42 @@ TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
     }
 }
 
-// Operators on numbers answered in place reach the nesting limit exactly where the walk
-// does, on every level of the expression: recursion brings the nesting near the limit and
-// parentheses move it on one level at a time across it.
+// Operators on numbers answered in place and the closing returns of bodies reach the
+// nesting limit exactly where the walk does, on every level of the expression: recursion
+// brings the nesting near the limit and parentheses move it on one level at a time across
+// it.
 TEST(Interp, OperatorsInPlaceNestAlike) {
-    auto outcome = [](int parens, bool resolving) {
-        std::string deep =
-            std::string(parens, '(') + "a * 3 + (a % 2 - 0.5) * 2" + std::string(parens, ')');
-        Harness h;
-        h.interp.setResolving(resolving);
-        try {
-            return h.run("function f(a, d) { if (d == 0) return " + deep +
-                         "; return f(a, d - 1); } f(5, 300)");
-        } catch (const Error& e) {
-            return std::string(e.what()) + "@" + std::to_string(e.pmin());
-        }
+    struct Deep {
+        const char* functions; // declared before f
+        const char* inner;     // of a, inside the parentheses
     };
-    auto tooDeep = [&](int parens) { return outcome(parens, false).starts_with("ETooDeep"); };
-    int lo = 0, hi = 400; // the walk's first failing count lies in (lo, hi]
-    ASSERT_FALSE(tooDeep(lo));
-    ASSERT_TRUE(tooDeep(hi));
-    while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
-    for (int n = hi - 6; n < hi + 6; ++n) EXPECT_EQ(outcome(n, true), outcome(n, false)) << n;
+    const Deep cases[] = {
+        {"", "a * 3 + (a % 2 - 0.5) * 2"},
+        {"function g(x) { return x; } ", "g(a)"},
+        {"function g(x) { return x * 2; } ", "g(a) - 1"},
+        {"function k(s) { return function() { return s; }; } ", "k(a)()"},
+        {"function k(s) { var c = 0; return function() { c = c + s; return c; }; } ", "k(a)()"},
+    };
+    for (auto& d : cases) {
+        auto outcome = [&d](int parens, bool resolving) {
+            std::string deep = std::string(parens, '(') + d.inner + std::string(parens, ')');
+            Harness h;
+            h.interp.setResolving(resolving);
+            try {
+                return h.run(std::string(d.functions) + "function f(a, d) { if (d == 0) return " +
+                             deep + "; return f(a, d - 1); } f(5, 300)");
+            } catch (const Error& e) {
+                return std::string(e.what()) + "@" + std::to_string(e.pmin());
+            }
+        };
+        auto tooDeep = [&](int parens) { return outcome(parens, false).starts_with("ETooDeep"); };
+        int lo = 0, hi = 400; // the walk's first failing count lies in (lo, hi]
+        ASSERT_FALSE(tooDeep(lo)) << d.inner;
+        ASSERT_TRUE(tooDeep(hi)) << d.inner;
+        while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+        for (int n = hi - 6; n < hi + 6; ++n)
+            EXPECT_EQ(outcome(n, true), outcome(n, false)) << d.inner << " " << n;
+    }
 }
 
 // A method that replaces itself while it runs finishes as itself in a direct run,
