@@ -236,16 +236,19 @@ Status Resolved::runArith(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// The operator's value when every operand below it is a number.
+// The operator's value when every operand below it is a number; fields: some operands
+// are fields of script objects.
+template <bool fields>
 bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
-    if (!c.b) return operandNumber(r, *c.a, out); // parentheses
+    if (!c.b) return operandNumber<fields>(r, *c.a, out); // parentheses
     Scalar a, b;
-    if (!operandNumber(r, *c.a, a) || !operandNumber(r, *c.b, b)) return false;
+    if (!operandNumber<fields>(r, *c.a, a) || !operandNumber<fields>(r, *c.b, b)) return false;
     Operators::combine(static_cast<BinOp>(c.e->op), a, b, out);
     return true;
 }
 
 // An operand of such an operator; false when it is not a number.
+template <bool fields>
 [[gnu::always_inline]] inline bool Resolved::operandNumber(CodeRun& r, const Code& c, Scalar& out) {
     if (c.isLeaf()) return leafNumber(r, c, out);
     int32_t a, b;
@@ -255,7 +258,54 @@ bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
     if (c.leaf == Code::Leaf::RootPair && ints<true>(r, c, a, b) &&
         Operators::intFast(op, a, b, out))
         return true;
-    return number(r, c, out) && out.isNumber();
+    if constexpr (fields)
+        if (c.leaf >= Code::Leaf::Field) return fieldOperand(r, c, out);
+    return number<fields>(r, c, out) && out.isNumber();
+}
+
+[[gnu::always_inline]] inline bool Resolved::fieldOperand(CodeRun& r, const Code& c, Scalar& out) {
+    if (c.leaf == Code::Leaf::FieldPair) return fieldPair(r, c, out);
+    return fieldNumber(r, c, out);
+}
+
+// An operator on constants, locals and fields of script objects named by leaves, when
+// every operand is a number; out (a value or a scalar) is written only then.
+template <class Out>
+[[gnu::always_inline]] inline bool Resolved::fieldPair(CodeRun& r, const Code& c, Out& out) {
+    const Value* x = simpleValue(r, *c.a);
+    const Value* y = x && x->isNumber() ? simpleValue(r, *c.b) : nullptr;
+    if (!y || !y->isNumber()) return false;
+    Operators::combine(static_cast<BinOp>(c.e->op), *x, *y, out);
+    return true;
+}
+
+// The same as an operator of its own, and any operator on numbers with such fields below
+// it, as runArith runs the others.
+Status Resolved::runFieldPair(CodeRun& r, const Code& c, Value& out) {
+    if (!r.in.binops_.isNull() || r.in.nesting_ > c.nestingFrom || !numberInto(r, c, out))
+        return c.general(r, c, out);
+    r.in.curExpr_ = c.last;
+    return Status::Ok;
+}
+
+// x = such an operator, x a name: as runAssignNumber.
+Status Resolved::runAssignNameFields(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !numberInto(r, v, out))
+        return runAssignName(r, c, out);
+    r.in.curExpr_ = v.last;
+    if (c.slot >= 0)
+        r.slots[c.slot] = out;
+    else
+        writeName(r, *c.a, out);
+    return Status::Ok;
+}
+
+// A leaf's value without naming it current; null for an unbound name.
+[[gnu::always_inline]] inline const Value* Resolved::leafValue(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
+    if (c.leaf == Code::Leaf::Const) return &c.e->value;
+    return place(r, c);
 }
 
 [[gnu::always_inline]] inline bool Resolved::leafNumber(CodeRun& r, const Code& c, Scalar& out) {
@@ -267,6 +317,31 @@ bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
     else if (!(v = place(r, c)))
         return false;
     if (!v->isNumber()) return false;
+    out.setNumber(*v);
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Resolved::fieldNumber(CodeRun& r, const Code& c, Scalar& out) {
+    return numberAt(fieldValue(r, c), out);
+}
+
+// A field of a script object named by a leaf, read through the node's hint: with the stock
+// get() nothing runs. Null when it is not such a field or the record lacks it.
+[[gnu::always_inline]] inline const Value* Resolved::fieldValue(CodeRun& r, const Code& c) {
+    const Value* o = leafValue(r, *c.a);
+    if (!r.in.plainFields_ || !o || !o->isObject()) return nullptr;
+    return o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint);
+}
+
+// A constant, a local or such a field.
+[[gnu::always_inline]] inline const Value* Resolved::simpleValue(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
+    if (c.leaf == Code::Leaf::Const) return &c.e->value;
+    return fieldValue(r, c);
+}
+
+[[gnu::always_inline]] inline bool Resolved::numberAt(const Value* v, Scalar& out) {
+    if (!v || !v->isNumber()) return false;
     out.setNumber(*v);
     return true;
 }
@@ -501,6 +576,42 @@ Status Resolved::runAssignField(CodeRun& r, const Code& c, Value& out) {
             return eval(r, *c.a, v);
         },
         out);
+}
+
+// o.f = an operator on numbers, o a leaf: the value worked out without its own dispatch
+// when it can be (its level is one more than this one's), then written as the general
+// order writes it. Otherwise nothing has run and the general order takes over.
+Status Resolved::runAssignFieldNumber(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !numberInto(r, v, out))
+        return runAssignField(r, c, out);
+    const Value* o = peek(r, *c.a);
+    if (!o) return runAssignField(r, c, out);
+    return r.in.writeField(*o, c.e->a.get(), out, out);
+}
+
+// o.f = o.f op k, k a constant or a local: the field is found once, read and written where
+// it stands, as the general order would leave it.
+Status Resolved::runUpdateField(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom) return runAssignField(r, c, out);
+    // The record is the script's own: what it holds may be written.
+    auto* at = const_cast<Value*>(fieldValue(r, *v.a));
+    const Value& k = v.b->leaf == Code::Leaf::Local ? r.slots[v.b->slot] : v.b->e->value;
+    if (!at || !at->isNumber() || !k.isNumber()) return runAssignField(r, c, out);
+    Operators::combine(static_cast<BinOp>(v.e->op), *at, k, out);
+    *at = out;
+    r.in.curExpr_ = c.a->e;
+    return Status::Ok;
+}
+
+// An operator on numbers worked out in place into out; false leaves out untouched.
+[[gnu::always_inline]] inline bool Resolved::numberInto(CodeRun& r, const Code& c, Value& out) {
+    if (c.leaf == Code::Leaf::FieldPair) return fieldPair(r, c, out);
+    Scalar s;
+    if (!number<true>(r, c, s)) return false;
+    out = s.value();
+    return true;
 }
 
 Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {

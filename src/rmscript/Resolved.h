@@ -81,9 +81,19 @@ private:
     static bool ints(CodeRun& r, const Code& c, int32_t& a, int32_t& b);
     template <bool roots>
     static const V& plain(CodeRun& r, const Code& c);
+    template <bool fields = false>
     static bool number(CodeRun& r, const Code& c, Scalar& out);
+    template <bool fields = false>
     static bool operandNumber(CodeRun& r, const Code& c, Scalar& out);
     static bool leafNumber(CodeRun& r, const Code& c, Scalar& out);
+    static bool fieldOperand(CodeRun& r, const Code& c, Scalar& out);
+    static bool fieldNumber(CodeRun& r, const Code& c, Scalar& out);
+    template <class Out>
+    static bool fieldPair(CodeRun& r, const Code& c, Out& out);
+    static const V* fieldValue(CodeRun& r, const Code& c);
+    static const V* simpleValue(CodeRun& r, const Code& c);
+    static bool numberAt(const V* v, Scalar& out);
+    static const V* leafValue(CodeRun& r, const Code& c);
     static Status truth(CodeRun& r, const Code& c, bool& out);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
@@ -108,6 +118,8 @@ private:
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
     static Status runArith(CodeRun& r, const Code& c, V& out);
+    static Status runFieldPair(CodeRun& r, const Code& c, V& out);
+    static Status runAssignNameFields(CodeRun& r, const Code& c, V& out);
     template <const V* (*peekAt)(CodeRun&, const Code&)>
     static Status inPlace(CodeRun& r, const Code& c, V& out);
     static Status runLeaves(CodeRun& r, const Code& c, V& out);
@@ -116,6 +128,9 @@ private:
     static Status runAssignName(CodeRun& r, const Code& c, V& out);
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
+    static Status runAssignFieldNumber(CodeRun& r, const Code& c, V& out);
+    static Status runUpdateField(CodeRun& r, const Code& c, V& out);
+    static bool numberInto(CodeRun& r, const Code& c, V& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);

@@ -36,7 +36,10 @@ private:
     const Code* select(const Expr* e);
     const Code* binop(const Expr* e);
     const Code* function(const Expr* e, bool declares);
+    static Code* field(Code* c);
     static void arith(Code& c);
+    static bool readsFields(const Code* c);
+    static bool updates(const Code& c);
     static bool inPlace(const Code* c);
     // Assignment targets: the runner for a local, any other name, a field and an index.
     Code* assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index);

@@ -295,6 +295,27 @@ const Case kCases[] = {
      "2; }}; }; a.push(o.l(3)); return [k().m(4), a.length, [function(x) { return x + 1; }][0](2), "
      "a]; } f([1])",
      "[8,2,3,[1,3]]", "3"},
+    // Operators on fields of script objects, by every kind of name and value a field holds.
+    {"function f(o, p) { var r = []; for (i in 0...3) { o.a = o.a - 1; o.b = o.b * 2 + o.a; p.s = "
+     "p.s + o.a; r.push(o.a * o.b - p.n); } o.c = o.z + 1; o.d = o.a < o.b; return [r, o.a, o.b, "
+     "p.s, o.c, o.d]; } f({a: 1, b: 200}, {s: 'x', n: 0.5})",
+     "[[-0.5,-799.5,-3192.5],-2,1596,x0-1-2,null1,true]", ""},
+    {"function f() { var o = {n: 1}; var g = function(k) { o.n = o.n * 3 + k; return o.n - 1; }; "
+     "return [g(1), g(2), o.n]; } f()",
+     "[3,13,14]", ""},
+    {"var o = {a: 2}; for (i in 0...3) o.a = o.a * o.a - i; o.a", "223", ""},
+    {"function f(o) return o.b - o.a; function g(a, s) return [a.length + 1, s.length * 2]; "
+     "[f({a: 1, b: 5}), f({b: 7, a: 2}), f({c: 0, a: 1.5, b: 2}), g([1, 2], 'abc')]",
+     "[4,5,0.5,[3,6]]", ""},
+    {"function f(o) { o.x = o.y + 1; o.y = (o.x + 2) * 2; return [o.x, o.y]; } f({})", "[null1,0]",
+     ""},
+    // A field updated from itself, and shapes that look alike but read another field.
+    {"function f(o, p, k) { o.a = o.a - k; o.s = o.s + k; o.m = o.m + 1; p.a = o.a * 2; o.b = o.a "
+     "- 1; o.a = o.a + o.a; var r = [o.a, o.s, o.m, p.a, o.b]; var g = function() { o.a = o.a * "
+     "3; p.a = p.a - k; return o.a; }; r.push([g(), p.a]); k = 'z'; o.a = o.a - k; o.c = o.c + k; "
+     "return [r, o.a, o.c]; } f({a: 300, s: 'x'}, {a: 1}, 2)",
+     "[[596,x2,null1,596,297,[1788,594]],1788,nullz]", ""},
+    {"var o = {n: 1}; var k = 3; for (i in 0...3) o.n = o.n * k; o.n = o.n - 0.5; o.n", "26.5", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -377,6 +398,12 @@ TEST(Interp, Errors) {
         {"x = 1 + 2 * 3", "EUnknownVariable(x)", 12, 12},
         {"function f(a) { var t = a * 2; nope = t - a % 2; } f(1)", "EUnknownVariable(nope)", 46,
          46},
+        {"function f(o) { o.a = o.a + nope; } f({a: 1})", "EUnknownVariable(nope)", 28, 31},
+        {"function f(o) { o.a = o.b * 2; } f(null)", "EInvalidAccess(b)", 22, 22},
+        {"function f(o, p) { o.a = p.b - 1; } f(null, {b: 1})", "EInvalidAccess(a)", 19, 19},
+        {"function f(o) return o.a * 2 + nope; f({a: 1})", "EUnknownVariable(nope)", 31, 34},
+        {"function f(o) { o.a = o.a - 1; } f(null)", "EInvalidAccess(a)", 22, 22},
+        {"function f(o) { o.a = o.a - k; } f({a: 1})", "EUnknownVariable(k)", 28, 28},
     };
     for (auto& c : cases) {
         for (int way = 0; way < 3; ++way) {
@@ -427,41 +454,68 @@ TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
     }
 }
 
-// Operators on numbers answered in place and the closing returns of bodies reach the
-// nesting limit exactly where the walk does, on every level of the expression: recursion
-// brings the nesting near the limit and parentheses move it on one level at a time across
-// it.
+// Operators on numbers answered in place reach the nesting limit exactly where the walk
+// does, on every level of the expression: recursion brings the nesting near the limit and
+// parentheses move it on one level at a time across it.
+// The same for fields of script objects read and written in place, and for the closing
+// returns of the bodies the expression calls. Each shape: the ending statement (X stands
+// for the expression), the expression, the first argument.
 TEST(Interp, OperatorsInPlaceNestAlike) {
-    struct Deep {
-        const char* functions; // declared before f
-        const char* inner;     // of a, inside the parentheses
-    };
-    const Deep cases[] = {
-        {"", "a * 3 + (a % 2 - 0.5) * 2"},
-        {"function g(x) { return x; } ", "g(a)"},
-        {"function g(x) { return x * 2; } ", "g(a) - 1"},
-        {"function k(s) { return function() { return s; }; } ", "k(a)()"},
-        {"function k(s) { var c = 0; return function() { c = c + s; return c; }; } ", "k(a)()"},
-    };
-    for (auto& d : cases) {
-        auto outcome = [&d](int parens, bool resolving) {
-            std::string deep = std::string(parens, '(') + d.inner + std::string(parens, ')');
+    const char* shapes[][3] = {
+        {"return X;", "a * 3 + (a % 2 - 0.5) * 2", "5"},
+        {"return X;", "a.x * 3 + (a.y % 2 - 0.5) * a.x", "{x: 5, y: 3}"},
+        {"{ a.z = X; return a.z; }", "a.x - a.y * 2", "{x: 5, y: 3}"},
+        {"return X;", "a(5)", "function(x) { return x; }"},
+        {"return X;", "a(5) - 1", "function(x) { return x * 2; }"},
+        {"return X;", "a(5)()", "function(s) { return function() { return s; }; }"},
+        {"return X;", "a(1)()",
+         "function(s) { var c = 0; return function() { c = c + s; return c; }; }"}};
+    for (auto& [statement, expr, arg] : shapes) {
+        auto outcome = [&](int parens, bool resolving) {
+            std::string deep = std::string(parens, '(') + expr + std::string(parens, ')');
+            std::string end = statement;
+            end.replace(end.find('X'), 1, deep);
             Harness h;
             h.interp.setResolving(resolving);
             try {
-                return h.run(std::string(d.functions) + "function f(a, d) { if (d == 0) return " +
-                             deep + "; return f(a, d - 1); } f(5, 300)");
+                return h.run("function f(a, d) { if (d == 0) " + end + " return f(a, d - 1); } f(" +
+                             arg + ", 300)");
             } catch (const Error& e) {
                 return std::string(e.what()) + "@" + std::to_string(e.pmin());
             }
         };
         auto tooDeep = [&](int parens) { return outcome(parens, false).starts_with("ETooDeep"); };
         int lo = 0, hi = 400; // the walk's first failing count lies in (lo, hi]
-        ASSERT_FALSE(tooDeep(lo)) << d.inner;
-        ASSERT_TRUE(tooDeep(hi)) << d.inner;
+        ASSERT_FALSE(tooDeep(lo)) << expr;
+        ASSERT_TRUE(tooDeep(hi)) << expr;
         while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
         for (int n = hi - 6; n < hi + 6; ++n)
-            EXPECT_EQ(outcome(n, true), outcome(n, false)) << d.inner << " " << n;
+            EXPECT_EQ(outcome(n, true), outcome(n, false)) << n << " " << expr;
+    }
+}
+
+// Field reads and writes of script objects go through get() and set() where they are
+// overridden, however the operators on them are run.
+TEST(Interp, OverriddenAccessorsSeeEveryField) {
+    struct Logging : Interp {
+        std::string log;
+        dyn::Value get(const dyn::Value& o, const std::string& f) override {
+            log += " get " + f;
+            return Interp::get(o, f);
+        }
+        dyn::Value set(const dyn::Value& o, const std::string& f, const dyn::Value& v) override {
+            log += " set " + f;
+            return Interp::set(o, f, v);
+        }
+    };
+    Parser parser;
+    for (bool resolving : {true, false}) {
+        Logging in;
+        in.setResolving(resolving);
+        Value v = in.execute(parser.parseString(
+            "function f(o) { o.a = o.a + o.b * 2; return o.a - 1; } f({a: 1, b: 2})"));
+        EXPECT_EQ(dyn::Std::string(v), "4");
+        EXPECT_EQ(in.log, " set a set b get a get b set a get a") << resolving;
     }
 }
 
