@@ -44,6 +44,8 @@ struct Code {
     // operands are leaves or such operators, answered in place when all are numbers; Pair:
     // one on two constants or locals, whose Ints are answered first; RootPair: the same on
     // constants or a program's own names, answered first inside another such operator.
+    // Field: a field named by a leaf, read in place as such an operator's operand;
+    // FieldPair: an operator on two constants, locals or such fields, one a field.
     enum class Leaf : uint8_t {
         Const,
         Local,
@@ -55,7 +57,9 @@ struct Code {
         Node,
         Arith,
         Pair,
-        RootPair
+        RootPair,
+        Field,
+        FieldPair
     };
     Leaf leaf = Leaf::Node;
     CodeFn run = nullptr;

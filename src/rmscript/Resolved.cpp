@@ -68,7 +68,8 @@ Status Resolved::call(Interp& in, std::span<const Value> args, Value& out,
 // captured, which live as long as its captured map, held here for the call.
 [[gnu::always_inline]] inline Status Resolved::enterWithCells(Interp& in, Value* slots, Value& out,
                                                               const ScriptFunction& fn) const {
-    if (boxedParams_.empty() && !boxedLocals_) return enterCaptured(in, slots, out, fn, nullptr);
+    // Boxed parameters count among the boxed locals.
+    if (!boxedLocals_) return enterCaptured(in, slots, out, fn, nullptr);
     return enterBoxed(in, slots, out, fn);
 }
 
@@ -235,16 +236,19 @@ Status Resolved::runArith(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// The operator's value when every operand below it is a number.
+// The operator's value when every operand below it is a number; fields: some operands
+// are fields of script objects.
+template <bool fields>
 bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
-    if (!c.b) return operandNumber(r, *c.a, out); // parentheses
+    if (!c.b) return operandNumber<fields>(r, *c.a, out); // parentheses
     Scalar a, b;
-    if (!operandNumber(r, *c.a, a) || !operandNumber(r, *c.b, b)) return false;
+    if (!operandNumber<fields>(r, *c.a, a) || !operandNumber<fields>(r, *c.b, b)) return false;
     Operators::combine(static_cast<BinOp>(c.e->op), a, b, out);
     return true;
 }
 
 // An operand of such an operator; false when it is not a number.
+template <bool fields>
 [[gnu::always_inline]] inline bool Resolved::operandNumber(CodeRun& r, const Code& c, Scalar& out) {
     if (c.isLeaf()) return leafNumber(r, c, out);
     int32_t a, b;
@@ -254,11 +258,58 @@ bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
     if (c.leaf == Code::Leaf::RootPair && ints<true>(r, c, a, b) &&
         Operators::intFast(op, a, b, out))
         return true;
+    if constexpr (fields)
+        if (c.leaf >= Code::Leaf::Field) return fieldOperand(r, c, out);
     // Through a copy: out itself stays in registers where this is inlined.
     Scalar deeper;
-    if (!number(r, c, deeper) || !deeper.isNumber()) return false;
+    if (!number<fields>(r, c, deeper) || !deeper.isNumber()) return false;
     out = deeper;
     return true;
+}
+
+[[gnu::always_inline]] inline bool Resolved::fieldOperand(CodeRun& r, const Code& c, Scalar& out) {
+    if (c.leaf == Code::Leaf::FieldPair) return fieldPair(r, c, out);
+    return fieldNumber(r, c, out);
+}
+
+// An operator on constants, locals and fields of script objects named by leaves, when
+// every operand is a number; out (a value or a scalar) is written only then.
+template <class Out>
+[[gnu::always_inline]] inline bool Resolved::fieldPair(CodeRun& r, const Code& c, Out& out) {
+    const Value* x = simpleValue(r, *c.a);
+    const Value* y = x && x->isNumber() ? simpleValue(r, *c.b) : nullptr;
+    if (!y || !y->isNumber()) return false;
+    Operators::combine(static_cast<BinOp>(c.e->op), *x, *y, out);
+    return true;
+}
+
+// The same as an operator of its own, and any operator on numbers with such fields below
+// it, as runArith runs the others.
+Status Resolved::runFieldPair(CodeRun& r, const Code& c, Value& out) {
+    if (!r.in.binops_.isNull() || r.in.nesting_ > c.nestingFrom || !numberInto(r, c, out))
+        return c.general(r, c, out);
+    r.in.curExpr_ = c.last;
+    return Status::Ok;
+}
+
+// x = such an operator, x a name: as runAssignNumber.
+Status Resolved::runAssignNameFields(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !numberInto(r, v, out))
+        return runAssignName(r, c, out);
+    r.in.curExpr_ = v.last;
+    if (c.slot >= 0)
+        r.slots[c.slot] = out;
+    else
+        writeName(r, *c.a, out);
+    return Status::Ok;
+}
+
+// A leaf's value without naming it current; null for an unbound name.
+[[gnu::always_inline]] inline const Value* Resolved::leafValue(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
+    if (c.leaf == Code::Leaf::Const) return &c.e->value;
+    return place(r, c);
 }
 
 // The same for a leaf or a pair only; false for anything else.
@@ -281,6 +332,31 @@ bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
     else if (!(v = place(r, c)))
         return false;
     if (!v->isNumber()) return false;
+    out.setNumber(*v);
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Resolved::fieldNumber(CodeRun& r, const Code& c, Scalar& out) {
+    return numberAt(fieldValue(r, c), out);
+}
+
+// A field of a script object named by a leaf, read through the node's hint: with the stock
+// get() nothing runs. Null when it is not such a field or the record lacks it.
+[[gnu::always_inline]] inline const Value* Resolved::fieldValue(CodeRun& r, const Code& c) {
+    const Value* o = leafValue(r, *c.a);
+    if (!r.in.plainFields_ || !o || !o->isObject()) return nullptr;
+    return o->asDict().findHinted(c.e->name, c.e->number, c.e->fieldHint); // interned already
+}
+
+// A constant, a local or such a field.
+[[gnu::always_inline]] inline const Value* Resolved::simpleValue(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
+    if (c.leaf == Code::Leaf::Const) return &c.e->value;
+    return fieldValue(r, c);
+}
+
+[[gnu::always_inline]] inline bool Resolved::numberAt(const Value* v, Scalar& out) {
+    if (!v || !v->isNumber()) return false;
     out.setNumber(*v);
     return true;
 }
@@ -347,6 +423,39 @@ Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
         if (st != Status::Ok) return st;
     }
     return Status::Ok;
+}
+
+// A function's own block that ends in a return of a value: the return runs without its
+// own dispatch, naming itself current and counting its nesting as its run would, and
+// makes its value in out, the caller's place.
+[[gnu::always_inline]] inline const Code& Resolved::statements(CodeRun& r, const Code& c,
+                                                               Value& out, Status& st) {
+    const Code* const* s = c.list.data();
+    size_t last = c.list.size() - 1;
+    for (size_t i = 0; i < last; ++i)
+        if ((st = eval(r, *s[i], out)) != Status::Ok) break;
+    return *s[last];
+}
+
+Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
+    Status st = Status::Ok;
+    const Code& end = statements(r, c, out, st);
+    if (st != Status::Ok) return st;
+    r.in.curExpr_ = end.e;
+    Interp::Nesting returning(r.in);
+    // A return met inside the value ends the body all the same.
+    return eval(r, *end.a, out);
+}
+
+// The same when the value is a leaf, which counts no nesting of its own.
+Status Resolved::runBodyLeaf(CodeRun& r, const Code& c, Value& out) {
+    Status st = Status::Ok;
+    const Code& end = statements(r, c, out, st);
+    if (st != Status::Ok) return st;
+    r.in.curExpr_ = end.e;
+    // At the limit the return's level raises; below it the leaf reads without a level.
+    if (r.in.nesting_ >= Interp::kMaxNesting) Interp::Nesting returning(r.in);
+    return eval(r, *end.a, out);
 }
 
 Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
@@ -543,6 +652,62 @@ Status Resolved::runAssignField(CodeRun& r, const Code& c, Value& out) {
         out);
 }
 
+// o.f = an operator on numbers, o a leaf: the value worked out without its own dispatch
+// when it can be (its level is one more than this one's), then written as the general
+// order writes it. Otherwise nothing has run and the general order takes over.
+Status Resolved::runAssignFieldNumber(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !numberInto(r, v, out))
+        return runAssignField(r, c, out);
+    const Value* o = peek(r, *c.a);
+    if (!o) return runAssignField(r, c, out);
+    return r.in.writeField(*o, c.e->a.get(), out, out);
+}
+
+// o.f = o.f op k, k a constant or a local: the field is found once, read and written where
+// it stands, as the general order would leave it.
+Status Resolved::runUpdateField(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom) return runAssignField(r, c, out);
+    // The record is the script's own: what it holds may be written.
+    auto* at = const_cast<Value*>(fieldValue(r, *v.a));
+    const Value& k = v.b->leaf == Code::Leaf::Local ? r.slots[v.b->slot] : v.b->e->value;
+    if (!at || !at->isNumber() || !k.isNumber()) return runAssignField(r, c, out);
+    Operators::combine(static_cast<BinOp>(v.e->op), *at, k, out);
+    *at = out;
+    r.in.curExpr_ = c.a->e;
+    return Status::Ok;
+}
+
+// A constant or a local and such a pair, on either side, without number()'s own level.
+[[gnu::always_inline]] inline bool Resolved::leafAndPair(CodeRun& r, const Code& c, Value& out) {
+    bool pairFirst = c.a->leaf == Code::Leaf::FieldPair;
+    const Code& leaf = pairFirst ? *c.b : *c.a;
+    const Value& x = leaf.leaf == Code::Leaf::Local ? r.slots[leaf.slot] : leaf.e->value;
+    Scalar p;
+    if (!x.isNumber() || !fieldPair(r, pairFirst ? *c.a : *c.b, p)) return false;
+    auto op = static_cast<BinOp>(c.e->op);
+    if (pairFirst)
+        Operators::combine(op, p, x, out);
+    else
+        Operators::combine(op, x, p, out);
+    return true;
+}
+
+// An operator on numbers worked out in place into out; false leaves out untouched.
+[[gnu::always_inline]] inline bool Resolved::numberInto(CodeRun& r, const Code& c, Value& out) {
+    if (c.leaf == Code::Leaf::FieldPair) return fieldPair(r, c, out);
+    auto plain = [](const Code* x) { return x->leaf <= Code::Leaf::Local; };
+    if (c.b &&
+        (c.a->leaf == Code::Leaf::FieldPair ? plain(c.b)
+                                            : c.b->leaf == Code::Leaf::FieldPair && plain(c.a)))
+        return leafAndPair(r, c, out);
+    Scalar s;
+    if (!number<true>(r, c, s)) return false;
+    out = s.value();
+    return true;
+}
+
 Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     return Rules::assignIndex(operand(r, c.b), operand(r, c.a), operand(r, c.c), out);
@@ -683,21 +848,27 @@ template <class Otherwise>
                                                          const Value* bound, ArgList& args,
                                                          Value& out, const Otherwise& otherwise) {
     Interp& in = r.in;
-    size_t n = c.list.size();
     if (const ScriptFunction* sf = again(in, c, bound))
         return c.callee->enterFrom(in, args.data(), out, *sf);
-    if (const ScriptFunction* sf = in.ownFunction(bound)) {
-        const Resolved* code = n == sf->node()->args.size() ? in.resolvedFor(*sf) : nullptr;
-        if (!code) return in.callScript(*sf, args.first(n), out);
-        if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
-            c.room = code->slots_;
-            return in.callScript(*sf, args.first(n), out);
-        }
-        c.calleeSerial = sf->serial();
-        c.callee = code;
-        return code->enterFrom(in, args.data(), out, *sf);
-    }
+    if (const ScriptFunction* sf = in.ownFunction(bound)) return callFirst(r, c, *sf, args, out);
     return otherwise();
+}
+
+// A function of this run's tree that the site did not call in place last time: called in
+// place when its resolved form takes these arguments, and remembered.
+[[gnu::noinline]] Status Resolved::callFirst(CodeRun& r, const Code& c, const ScriptFunction& sf,
+                                             ArgList& args, Value& out) {
+    Interp& in = r.in;
+    size_t n = c.list.size();
+    const Resolved* code = n == sf.node()->args.size() ? in.resolvedFor(sf) : nullptr;
+    if (!code) return in.callScript(sf, args.first(n), out);
+    if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
+        c.room = code->slots_;
+        return in.callScript(sf, args.first(n), out);
+    }
+    c.calleeSerial = sf.serial();
+    c.callee = code;
+    return code->enterFrom(in, args.data(), out, sf);
 }
 
 // A resolved function of this run's own tree called with its exact arity gets the
@@ -709,14 +880,17 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
     if (st != Status::Ok) return st;
     const Code& callee = *c.a;
     r.in.markCall(callee.e);
-    return callBound(r, c, peek(r, callee), args, out, [&] {
-        Value fn;
-        Status s = eval(r, callee, fn);
-        return s != Status::Ok ? s : r.in.callValue(fn, args.first(n), callee.e, out);
-    });
+    return callBound(r, c, peek(r, callee), args, out, [&] { return callNamed(r, c, args, out); });
 }
 
-// A host function kept in the record is called on a copy: its call may replace the field.
+// Any other callee is evaluated, then called through the interpreter.
+[[gnu::noinline]] Status Resolved::callNamed(CodeRun& r, const Code& c, ArgList& args, Value& out) {
+    Value fn;
+    Status st = eval(r, *c.a, fn);
+    return st != Status::Ok ? st : r.in.callValue(fn, args.first(c.list.size()), c.a->e, out);
+}
+
+// A function kept in the record of a script object.
 [[gnu::always_inline]] inline Status
 Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, Value& out) {
     Interp& in = r.in;
@@ -725,10 +899,13 @@ Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, 
     in.markCall(field->a.get());
     const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
     if (!fn || !fn->isFunction()) return in.callMethod(obj, field, args.first(n), out);
-    return callBound(r, c, fn, args, out, [&] {
-        Value f = *fn;
-        return in.callValue(f, args.first(n), field->a.get(), out);
-    });
+    return callBound(r, c, fn, args, out, [&] { return callCopy(r, c, *fn, args, out); });
+}
+
+// A host function kept in the record is called on a copy: its call may replace the field.
+[[gnu::noinline]] Status Resolved::callCopy(CodeRun& r, const Code& c, Value fn, ArgList& args,
+                                            Value& out) {
+    return r.in.callValue(fn, args.first(c.list.size()), c.e->a->a.get(), out);
 }
 
 // c.a is the object whose method c.e->a names. A script object's function field is
@@ -742,12 +919,17 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
     if (st != Status::Ok) return st;
     const Value* p = peek(r, *c.a);
     if (p && p->isObject()) return callField(r, c, *p, args, out);
+    if (!p) return callEvaluated(r, c, args, out);
+    Value obj = *p;
+    return r.in.callOn(obj, c.e->a.get(), args.first(n), out);
+}
+
+// A method of an object that is not a leaf, kept for the call.
+[[gnu::noinline]] Status Resolved::callEvaluated(CodeRun& r, const Code& c, ArgList& args,
+                                                 Value& out) {
     Value obj;
-    if (p)
-        obj = *p;
-    else if ((st = eval(r, *c.a, obj)) != Status::Ok)
-        return st;
-    if (!obj.isObject()) return r.in.callOn(obj, c.e->a.get(), args.first(n), out);
+    if (Status st = eval(r, *c.a, obj); st != Status::Ok) return st;
+    if (!obj.isObject()) return r.in.callOn(obj, c.e->a.get(), args.first(c.list.size()), out);
     return callField(r, c, obj, args, out);
 }
 

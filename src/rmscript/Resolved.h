@@ -82,10 +82,20 @@ private:
     static bool ints(CodeRun& r, const Code& c, int32_t& a, int32_t& b);
     template <bool roots>
     static const V& plain(CodeRun& r, const Code& c);
+    template <bool fields = false>
     static bool number(CodeRun& r, const Code& c, Scalar& out);
+    template <bool fields = false>
     static bool operandNumber(CodeRun& r, const Code& c, Scalar& out);
     static bool leafNumber(CodeRun& r, const Code& c, Scalar& out);
     static bool flatNumber(CodeRun& r, const Code& c, Scalar& out);
+    static bool fieldOperand(CodeRun& r, const Code& c, Scalar& out);
+    static bool fieldNumber(CodeRun& r, const Code& c, Scalar& out);
+    template <class Out>
+    static bool fieldPair(CodeRun& r, const Code& c, Out& out);
+    static const V* fieldValue(CodeRun& r, const Code& c);
+    static const V* simpleValue(CodeRun& r, const Code& c);
+    static bool numberAt(const V* v, Scalar& out);
+    static const V* leafValue(CodeRun& r, const Code& c);
     static Status truth(CodeRun& r, const Code& c, bool& out);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
@@ -93,15 +103,25 @@ private:
     template <class Otherwise>
     static Status callBound(CodeRun& r, const Code& c, const V* bound, InlineList<V>& args, V& out,
                             const Otherwise& otherwise);
+    static Status callFirst(CodeRun& r, const Code& c, const ScriptFunction& sf, ArgList& args,
+                            V& out);
+    static Status callNamed(CodeRun& r, const Code& c, ArgList& args, V& out);
+    static Status callCopy(CodeRun& r, const Code& c, V fn, ArgList& args, V& out);
+    static Status callEvaluated(CodeRun& r, const Code& c, ArgList& args, V& out);
     static Status global(CodeRun& r, const Code& c, V& out);
     static bool replaced(CodeRun& r, const Code& c, V& out, Status& st);
 
     static Status runParent(CodeRun& r, const Code& c, V& out);
     static Status runBlock(CodeRun& r, const Code& c, V& out);
+    static const Code& statements(CodeRun& r, const Code& c, V& out, Status& st);
+    static Status runBody(CodeRun& r, const Code& c, V& out);
+    static Status runBodyLeaf(CodeRun& r, const Code& c, V& out);
     static Status runVar(CodeRun& r, const Code& c, V& out);
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
     static Status runArith(CodeRun& r, const Code& c, V& out);
+    static Status runFieldPair(CodeRun& r, const Code& c, V& out);
+    static Status runAssignNameFields(CodeRun& r, const Code& c, V& out);
     template <const V* (*peekAt)(CodeRun&, const Code&)>
     static Status inPlace(CodeRun& r, const Code& c, V& out);
     static Status runLeaves(CodeRun& r, const Code& c, V& out);
@@ -117,6 +137,10 @@ private:
     // The runner of x = x op y for x of that kind.
     static CodeFn updater(Code::Leaf target, BinOp op);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
+    static Status runAssignFieldNumber(CodeRun& r, const Code& c, V& out);
+    static Status runUpdateField(CodeRun& r, const Code& c, V& out);
+    static bool numberInto(CodeRun& r, const Code& c, V& out);
+    static bool leafAndPair(CodeRun& r, const Code& c, V& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);

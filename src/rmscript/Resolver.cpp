@@ -16,7 +16,7 @@ bool Resolver::function(const Expr* fn) {
         if (scope_.back().boxed) out_.boxedParams_.push_back(slot);
     }
     params_ = static_cast<int>(fn->args.size());
-    out_.body_ = node(fn->a.get());
+    out_.body_ = body(fn->a.get());
     out_.cells_ = out_.cells_ || boxAll_ || !out_.free_.empty();
     return ok_ && out_.body_;
 }
@@ -24,6 +24,17 @@ bool Resolver::function(const Expr* fn) {
 bool Resolver::program(const Expr* root) {
     out_.body_ = node(root);
     return ok_ && out_.body_;
+}
+
+// A function's block that ends in a return of a value runs that return in place.
+const Code* Resolver::body(const Expr* e) {
+    const Code* c = node(e);
+    if (!c || c->run != Resolved::runBlock || c->list.empty()) return c;
+    const Code* end = c->list.back();
+    if (!end || end->run != Resolved::runReturn || !end->a) return c;
+    // Made here: not const.
+    const_cast<Code*>(c)->run = end->a->isLeaf() ? Resolved::runBodyLeaf : Resolved::runBody;
+    return c;
 }
 
 // Whether a function is made anywhere in e's subtree.
@@ -143,7 +154,7 @@ const Code* Resolver::node(const Expr* e) {
         return c;
     }
     case ExprKind::EBlock: return block(e);
-    case ExprKind::EField: return with(R::runField, e->a.get());
+    case ExprKind::EField: return field(with(R::runField, e->a.get()));
     case ExprKind::EBinop: return binop(e);
     case ExprKind::EUnop: return unop(e);
     case ExprKind::ECall: return call(e);
@@ -227,6 +238,24 @@ const Code* Resolver::loop(const Expr* e) {
     return &c;
 }
 
+// A field named by a leaf reads nothing but the record: one level of an operator on
+// numbers, the leaf named current last. A program's names found by the walk are looked up
+// each time: not worth trying in place.
+Code* Resolver::field(Code* c) {
+    if (!c->a || !c->a->isLeaf() || c->a->leaf == Code::Leaf::Dynamic) return c;
+    c->leaf = Code::Leaf::Field;
+    c->depth = 1;
+    c->last = c->a->e;
+    return c;
+}
+
+// Whether such an operator reads a field of a script object on some level.
+bool Resolver::readsFields(const Code* c) {
+    if (!c || c->leaf < Code::Leaf::Arith) return false;
+    if (c->leaf >= Code::Leaf::Field) return true;
+    return readsFields(c->a) || readsFields(c->b);
+}
+
 // An operator (or parentheses) that only reads numbers where they stand, through every
 // level: what it answers for numbers runs nothing and raises nothing.
 void Resolver::arith(Code& c) {
@@ -243,8 +272,15 @@ void Resolver::arith(Code& c) {
     auto plain = [&](const Code* x, Code::Leaf named) {
         return !parent && (x->leaf == Code::Leaf::Const || x->leaf == named);
     };
+    // Fields read in place find their names by number.
+    for (const Code* x : {c.a, c.b})
+        if (x && x->leaf == Code::Leaf::Field) x->e->key();
+    auto simple = [&](const Code* x) {
+        return plain(x, Code::Leaf::Local) || x->leaf == Code::Leaf::Field;
+    };
     c.leaf = plain(c.a, Code::Leaf::Local) && plain(c.b, Code::Leaf::Local) ? Code::Leaf::Pair
              : plain(c.a, Code::Leaf::Root) && plain(c.b, Code::Leaf::Root) ? Code::Leaf::RootPair
+             : !parent && simple(c.a) && simple(c.b)                        ? Code::Leaf::FieldPair
                                                                             : Code::Leaf::Arith;
     c.depth = 1 + std::max(c.a->depth, parent ? 0 : c.b->depth);
     c.nestingFrom = Interp::kMaxNesting - c.depth + 1;
@@ -253,7 +289,7 @@ void Resolver::arith(Code& c) {
     // One level reads its operands in place already: the way in place pays from two on.
     if (c.depth < 2) return;
     c.general = c.run;
-    c.run = Resolved::runArith;
+    c.run = readsFields(&c) ? Resolved::runFieldPair : Resolved::runArith;
 }
 
 const Code* Resolver::binop(const Expr* e) {
@@ -263,10 +299,15 @@ const Code* Resolver::binop(const Expr* e) {
     if (op == BinOp::Assign) {
         Code* c =
             assignment(e, R::runAssignName, R::runAssignName, R::runAssignField, R::runAssignIndex);
-        if (c && c->run == R::runAssignName && updates(*c))
+        if (c && c->run == R::runAssignName && updatesName(*c))
             c->run = R::updater(c->a->leaf, static_cast<BinOp>(c->b->e->op));
         else if (c && c->run == R::runAssignName && c->b && c->b->run == R::runArith)
             c->run = R::runAssignNumber;
+        if (c && c->run == R::runAssignName && c->b && c->b->run == R::runFieldPair)
+            c->run = R::runAssignNameFields;
+        if (c && c->run == R::runAssignField && c->a && c->a->isLeaf() && c->b &&
+            (c->b->run == R::runArith || c->b->run == R::runFieldPair))
+            c->run = updates(*c) ? R::runUpdateField : R::runAssignFieldNumber;
         return c;
     }
     if (op >= BinOp::AddAssign)
@@ -288,13 +329,25 @@ const Code* Resolver::binop(const Expr* e) {
 }
 
 // x = x op y, where the operator and y only read numbers where they stand.
-bool Resolver::updates(const Code& assign) {
+bool Resolver::updatesName(const Code& assign) {
     const Code* v = assign.b;
-    if (!v || v->leaf < Code::Leaf::Arith || v->e->kind != ExprKind::EBinop) return false;
+    if (!v || v->leaf < Code::Leaf::Arith || v->e->kind != ExprKind::EBinop || readsFields(v))
+        return false;
     const Code& x = *assign.a;
     const Code& y = *v->a;
     return y.isLeaf() && y.leaf == x.leaf && y.leaf != Code::Leaf::Const && y.slot == x.slot &&
            y.e->sym == x.e->sym;
+}
+
+// o.f = o.f op k, k a constant or a local: the value reads the field it writes.
+bool Resolver::updates(const Code& c) {
+    const Code* v = c.b;
+    if (v->leaf != Code::Leaf::FieldPair || v->a->leaf != Code::Leaf::Field || !v->b->isLeaf())
+        return false;
+    const Code* read = v->a;
+    return read->e->name == c.e->a->name && read->a->leaf == c.a->leaf &&
+           read->a->slot == c.a->slot && read->a->e->sym == c.a->e->sym &&
+           c.a->leaf != Code::Leaf::Const;
 }
 
 // A leaf or a field named by one: what may be read where it stands.

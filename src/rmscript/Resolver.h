@@ -31,13 +31,17 @@ private:
     const Code* node(const Expr* e);
     const Code* name(const Expr* ident);
     const Code* block(const Expr* e);
+    const Code* body(const Expr* e);
     const Code* loop(const Expr* e);
     const Code* select(const Expr* e);
     const Code* binop(const Expr* e);
     const Code* function(const Expr* e, bool declares);
+    static Code* field(Code* c);
     static void arith(Code& c);
+    static bool readsFields(const Code* c);
+    static bool updates(const Code& c);
     static bool inPlace(const Code* c);
-    static bool updates(const Code& assign);
+    static bool updatesName(const Code& assign);
     // Assignment targets: the runner for a local, any other name, a field and an index.
     Code* assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index);
     const Code* unop(const Expr* e);

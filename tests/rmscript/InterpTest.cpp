@@ -305,10 +305,43 @@ const Case kCases[] = {
     {"function f(a) { var t = 3; var s = ''; for (i in 0...4) { s = s + i; t = t / 2; t = t + i % "
      "3 * a; t = t | 0; } return [t, s]; } f(2)",
      "[2,0123]", ""},
+    // A field of a number on the right: not a name updated in place.
+    {"function f(n) { var t = 1; t = t - n.x; return [t, n]; } f(3)", "[1,3]", ""},
     // Counted loops: passes skipped and left, bounds that are not Ints, a range inside.
     {"var t = 0; for (i in 0...6) { if (i == 1) continue; if (i == 4) break; for (j in i...3) t = "
      "t + j; } var h = 0.5; for (k in h...log(2.9)) t = t + k * 10; t",
      "15", "2.9"},
+    // Calls whose callee is not a script function named by a leaf: a host function kept in
+    // a record, a method of a value made by a call, of an array, a function read by index.
+    {"function f(a) { var o = {l: log}; var k = function() { return {m: function(x) { return x * "
+     "2; }}; }; a.push(o.l(3)); return [k().m(4), a.length, [function(x) { return x + 1; }][0](2), "
+     "a]; } f([1])",
+     "[8,2,3,[1,3]]", "3"},
+    // Operators on fields of script objects, by every kind of name and value a field holds.
+    {"function f(o, p) { var r = []; for (i in 0...3) { o.a = o.a - 1; o.b = o.b * 2 + o.a; p.s = "
+     "p.s + o.a; r.push(o.a * o.b - p.n); } o.c = o.z + 1; o.d = o.a < o.b; return [r, o.a, o.b, "
+     "p.s, o.c, o.d]; } f({a: 1, b: 200}, {s: 'x', n: 0.5})",
+     "[[-0.5,-799.5,-3192.5],-2,1596,x0-1-2,null1,true]", ""},
+    {"function f() { var o = {n: 1}; var g = function(k) { o.n = o.n * 3 + k; return o.n - 1; }; "
+     "return [g(1), g(2), o.n]; } f()",
+     "[3,13,14]", ""},
+    {"var o = {a: 2}; for (i in 0...3) o.a = o.a * o.a - i; o.a", "223", ""},
+    {"function f(o) return o.b - o.a; function g(a, s) return [a.length + 1, s.length * 2]; "
+     "[f({a: 1, b: 5}), f({b: 7, a: 2}), f({c: 0, a: 1.5, b: 2}), g([1, 2], 'abc')]",
+     "[4,5,0.5,[3,6]]", ""},
+    {"function f(o) { o.x = o.y + 1; o.y = (o.x + 2) * 2; return [o.x, o.y]; } f({})", "[null1,0]",
+     ""},
+    // A field updated from itself, and shapes that look alike but read another field.
+    {"function f(o, p, k) { o.a = o.a - k; o.s = o.s + k; o.m = o.m + 1; p.a = o.a * 2; o.b = o.a "
+     "- 1; o.a = o.a + o.a; var r = [o.a, o.s, o.m, p.a, o.b]; var g = function() { o.a = o.a * "
+     "3; p.a = p.a - k; return o.a; }; r.push([g(), p.a]); k = 'z'; o.a = o.a - k; o.c = o.c + k; "
+     "return [r, o.a, o.c]; } f({a: 300, s: 'x'}, {a: 1}, 2)",
+     "[[596,x2,null1,596,297,[1788,594]],1788,nullz]", ""},
+    {"var o = {n: 1}; var k = 3; for (i in 0...3) o.n = o.n * k; o.n = o.n - 0.5; o.n", "26.5", ""},
+    {"function f(o, k) { var t = 10; t = t - o.a * o.b; var u = 1 - o.a * 2; o.c = k * (o.a + "
+     "o.b); var v = 'x' + o.a * 2; var w = k + o.s * 1; var z = 0.5 - o.a * o.b; return [t, u, "
+     "o.c, v, w, z, o.a * o.b - k]; } f({a: 3, b: 4, s: 'q'}, 2)",
+     "[-2,-5,14,x6,2,-11.5,10]", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -372,6 +405,10 @@ TEST(Interp, Errors) {
         {"var s = 'xxxxxxxx'; while (true) s += s;", "String too long", -1, -1},
         {"function f() return nope; f()", "EUnknownVariable(nope)", 20, 23},
         {"function f() { nope = 1; } f()", "EUnknownVariable(nope)", 22, 22},
+        // A body's closing return and its value name the same nodes as the walk.
+        {"function f(a) { a = a + 1; return a * nope; } f(1)", "EUnknownVariable(nope)", 38, 41},
+        {"function f(o) { o.n = o.n + 1; return g(o); } function g(o) { return o.x.y; } f({n: 0})",
+         "EInvalidAccess(y)", 69, 69},
         {"function f() { nope += 1; } f()", "EUnknownVariable(nope)", 15, 18},
         {"function f(c) { if (c) var x = 1; return x; } f(false)", "EUnknownVariable(x)", 41, 41},
         {"function f(a) return a.b; f(null)", "EInvalidAccess(b)", 21, 21},
@@ -390,6 +427,12 @@ TEST(Interp, Errors) {
         {"t = t + 1", "EUnknownVariable(t)", 4, 4},
         {"var t = 1; for (i in 0...2) t = t - nope;", "EUnknownVariable(nope)", 36, 39},
         {"function f() { var t = 1; t = t * nope; } f()", "EUnknownVariable(nope)", 34, 37},
+        {"function f(o) { o.a = o.a + nope; } f({a: 1})", "EUnknownVariable(nope)", 28, 31},
+        {"function f(o) { o.a = o.b * 2; } f(null)", "EInvalidAccess(b)", 22, 22},
+        {"function f(o, p) { o.a = p.b - 1; } f(null, {b: 1})", "EInvalidAccess(a)", 19, 19},
+        {"function f(o) return o.a * 2 + nope; f({a: 1})", "EUnknownVariable(nope)", 31, 34},
+        {"function f(o) { o.a = o.a - 1; } f(null)", "EInvalidAccess(a)", 22, 22},
+        {"function f(o) { o.a = o.a - k; } f({a: 1})", "EUnknownVariable(k)", 28, 28},
     };
     for (auto& c : cases) {
         for (int way = 0; way < 3; ++way) {
@@ -473,15 +516,27 @@ void expectNestAlike(const std::string& text, const std::string& open, const std
 
 // Operators on numbers answered in place reach the nesting limit exactly where the walk
 // does, on every level of the expression.
+// The same for fields of script objects read and written in place, for the closing
+// returns of the bodies the expression calls, for a name updated in place and in a loop's
+// body. Each shape: the ending statement (@ stands for the expression), the expression,
+// the first argument.
 TEST(Interp, OperatorsInPlaceNestAlike) {
-    // The deep expression returned, added to a local in place, in a loop's body.
-    const char* shapes[] = {"return @;", "var t = a; t = t + @; return t;",
-                            "var t = 0; for (i in 0...2) t = t + @; return t;",
-                            "for (i in 0...2) return @;"};
-    for (auto* shape : shapes)
-        expectNestAlike("function f(a, d) { if (d == 0) { " + std::string(shape) +
-                            " } return f(a, d - 1); } f(5, 300)",
-                        "(", "a * 3 + (a % 2 - 0.5) * 2", ")");
+    const char* shapes[][3] = {
+        {"return @;", "a * 3 + (a % 2 - 0.5) * 2", "5"},
+        {"return @;", "a.x * 3 + (a.y % 2 - 0.5) * a.x", "{x: 5, y: 3}"},
+        {"{ a.z = @; return a.z; }", "a.x - a.y * 2", "{x: 5, y: 3}"},
+        {"return @;", "a(5)", "function(x) { return x; }"},
+        {"return @;", "a(5) - 1", "function(x) { return x * 2; }"},
+        {"return @;", "a(5)()", "function(s) { return function() { return s; }; }"},
+        {"return @;", "a(1)()",
+         "function(s) { var c = 0; return function() { c = c + s; return c; }; }"},
+        {"{ var t = a; t = t + @; return t; }", "a * 3 + (a % 2 - 0.5) * 2", "5"},
+        {"{ var t = 0; for (i in 0...2) t = t + @; return t; }", "a * 3 + (a % 2 - 0.5) * 2", "5"},
+        {"for (i in 0...2) return @;", "a * 3 + (a % 2 - 0.5) * 2", "5"}};
+    for (auto& [statement, expr, arg] : shapes)
+        expectNestAlike("function f(a, d) { if (d == 0) " + std::string(statement) +
+                            " return f(a, d - 1); } f(" + arg + ", 300)",
+                        "(", expr, ")");
 }
 
 // A loop's passes count their body's nesting as the walk does, from whatever nesting the
@@ -494,6 +549,33 @@ TEST(Interp, LoopsNestAlike) {
         expectNestAlike(
             "function f(d) { var t = 0; if (d == 0) { @ return t; } return f(d - 1); } f(300)", "{",
             body, "}");
+}
+
+// Field reads and writes of script objects go through get() and set() where they are
+// overridden, however the operators on them are run.
+TEST(Interp, OverriddenAccessorsSeeEveryField) {
+    struct Logging : Interp {
+        std::string log;
+        dyn::Value get(const dyn::Value& o, const std::string& f) override {
+            log += " get " + f;
+            return Interp::get(o, f);
+        }
+        dyn::Value set(const dyn::Value& o, const std::string& f, const dyn::Value& v) override {
+            log += " set " + f;
+            return Interp::set(o, f, v);
+        }
+    };
+    Parser parser;
+    for (bool resolving : {true, false}) {
+        Logging in;
+        in.setResolving(resolving);
+        Value v = in.execute(
+            parser.parseString("function f(o) { var t = 1; o.a = o.a + o.b * 2; o.b = o.b - 1; t "
+                               "= t + o.a * o.b; return o.a - t; } f({a: 1, b: 2})"));
+        EXPECT_EQ(dyn::Std::string(v), "-1");
+        EXPECT_EQ(in.log, " set a set b get a get b set a get b set b get a get b get a")
+            << resolving;
+    }
 }
 
 // A method that replaces itself while it runs finishes as itself in a direct run,
