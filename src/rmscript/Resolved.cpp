@@ -87,7 +87,8 @@ Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFu
     int depth = in.depth_;
     ++in.depth_;
     Ref<Locals> captured = fn.captured();
-    Cell* const* free = captured && !free_.empty() ? fn.freeCells(free_).data() : nullptr;
+    // Free names exist only in the closure form, so the cells are there whenever one is read.
+    Cell* const* free = free_.empty() ? nullptr : fn.freeCells(free_).data();
     CodeCells own{boxes, free, captured.get(), 0};
     CodeRun r{in, slots, fn_, &out, &own};
     Interp::ActiveRun active(in, &r);
@@ -166,7 +167,7 @@ const Locals* Resolved::Exposed::captured() const {
     switch (c.leaf) {
     case Code::Leaf::Boxed: return &r.cells->boxes[c.slot]->r;
     case Code::Leaf::Free:
-        if (r.cells->free && r.cells->free[c.slot]) return &r.cells->free[c.slot]->r;
+        if (Cell* cell = r.cells->free[c.slot]) return &cell->r;
         break;
     case Code::Leaf::Root:
     case Code::Leaf::Dynamic:
