@@ -411,18 +411,36 @@ Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// A function's own block that ends in a return of a value: the return runs without its
-// own dispatch, naming itself current and counting its nesting as its run would, and
-// makes its value in out, the caller's place.
+// A statement of a function's own block: statements are operators, calls or assignments
+// far more often than leaves, so those are dispatched without asking.
+[[gnu::always_inline]] inline Status Resolved::statement(CodeRun& r, const Code& x, Value& out) {
+    if (x.leaf != Code::Leaf::Node) [[unlikely]]
+        return eval(r, x, out);
+    r.in.curExpr_ = x.e;
+    Interp::Nesting nesting(r.in);
+    return x.run(r, x, out);
+}
+
+// The statements of a function's own block but the last, which it returns.
 [[gnu::always_inline]] inline const Code& Resolved::statements(CodeRun& r, const Code& c,
                                                                Value& out, Status& st) {
     const Code* const* s = c.list.data();
-    size_t last = c.list.size() - 1;
-    for (size_t i = 0; i < last; ++i)
-        if ((st = eval(r, *s[i], out)) != Status::Ok) break;
-    return *s[last];
+    const Code* const* last = s + c.list.size() - 1;
+    for (; s != last; ++s)
+        if ((st = statement(r, **s, out)) != Status::Ok) break;
+    return **last;
 }
 
+// A function's own block; its last statement's value stays in out.
+Status Resolved::runBodyPlain(CodeRun& r, const Code& c, Value& out) {
+    Status st = Status::Ok;
+    const Code& end = statements(r, c, out, st);
+    return st != Status::Ok ? st : statement(r, end, out);
+}
+
+// A function's own block that ends in a return of a value: the return runs without its
+// own dispatch, naming itself current and counting its nesting as its run would, and
+// makes its value in out, the caller's place.
 Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
     Status st = Status::Ok;
     const Code& end = statements(r, c, out, st);
