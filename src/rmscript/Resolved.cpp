@@ -331,7 +331,7 @@ Status Resolved::runAssignNameFields(CodeRun& r, const Code& c, Value& out) {
 [[gnu::always_inline]] inline const Value* Resolved::fieldValue(CodeRun& r, const Code& c) {
     const Value* o = leafValue(r, *c.a);
     if (!r.in.plainFields_ || !o || !o->isObject()) return nullptr;
-    return o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint);
+    return o->asDict().findHinted(c.e->name, c.e->number, c.e->fieldHint); // interned already
 }
 
 // A constant, a local or such a field.
@@ -624,9 +624,29 @@ Status Resolved::runUpdateField(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
+// A constant or a local and such a pair, on either side, without number()'s own level.
+[[gnu::always_inline]] inline bool Resolved::leafAndPair(CodeRun& r, const Code& c, Value& out) {
+    bool pairFirst = c.a->leaf == Code::Leaf::FieldPair;
+    const Code& leaf = pairFirst ? *c.b : *c.a;
+    const Value& x = leaf.leaf == Code::Leaf::Local ? r.slots[leaf.slot] : leaf.e->value;
+    Scalar p;
+    if (!x.isNumber() || !fieldPair(r, pairFirst ? *c.a : *c.b, p)) return false;
+    auto op = static_cast<BinOp>(c.e->op);
+    if (pairFirst)
+        Operators::combine(op, p, x, out);
+    else
+        Operators::combine(op, x, p, out);
+    return true;
+}
+
 // An operator on numbers worked out in place into out; false leaves out untouched.
 [[gnu::always_inline]] inline bool Resolved::numberInto(CodeRun& r, const Code& c, Value& out) {
     if (c.leaf == Code::Leaf::FieldPair) return fieldPair(r, c, out);
+    auto plain = [](const Code* x) { return x->leaf <= Code::Leaf::Local; };
+    if (c.b &&
+        (c.a->leaf == Code::Leaf::FieldPair ? plain(c.b)
+                                            : c.b->leaf == Code::Leaf::FieldPair && plain(c.a)))
+        return leafAndPair(r, c, out);
     Scalar s;
     if (!number<true>(r, c, s)) return false;
     out = s.value();

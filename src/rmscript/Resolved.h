@@ -133,6 +133,7 @@ private:
     static Status runAssignFieldNumber(CodeRun& r, const Code& c, V& out);
     static Status runUpdateField(CodeRun& r, const Code& c, V& out);
     static bool numberInto(CodeRun& r, const Code& c, V& out);
+    static bool leafAndPair(CodeRun& r, const Code& c, V& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);

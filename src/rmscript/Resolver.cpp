@@ -277,6 +277,9 @@ void Resolver::arith(Code& c) {
     auto plain = [&](const Code* x, Code::Leaf named) {
         return !parent && (x->leaf == Code::Leaf::Const || x->leaf == named);
     };
+    // Fields read in place find their names by number.
+    for (const Code* x : {c.a, c.b})
+        if (x && x->leaf == Code::Leaf::Field) x->e->key();
     auto simple = [&](const Code* x) {
         return plain(x, Code::Leaf::Local) || x->leaf == Code::Leaf::Field;
     };

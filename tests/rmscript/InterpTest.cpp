@@ -322,6 +322,10 @@ const Case kCases[] = {
      "return [r, o.a, o.c]; } f({a: 300, s: 'x'}, {a: 1}, 2)",
      "[[596,x2,null1,596,297,[1788,594]],1788,nullz]", ""},
     {"var o = {n: 1}; var k = 3; for (i in 0...3) o.n = o.n * k; o.n = o.n - 0.5; o.n", "26.5", ""},
+    {"function f(o, k) { var t = 10; t = t - o.a * o.b; var u = 1 - o.a * 2; o.c = k * (o.a + "
+     "o.b); var v = 'x' + o.a * 2; var w = k + o.s * 1; var z = 0.5 - o.a * o.b; return [t, u, "
+     "o.c, v, w, z, o.a * o.b - k]; } f({a: 3, b: 4, s: 'q'}, 2)",
+     "[-2,-5,14,x6,2,-11.5,10]", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -518,10 +522,12 @@ TEST(Interp, OverriddenAccessorsSeeEveryField) {
     for (bool resolving : {true, false}) {
         Logging in;
         in.setResolving(resolving);
-        Value v = in.execute(parser.parseString(
-            "function f(o) { o.a = o.a + o.b * 2; return o.a - 1; } f({a: 1, b: 2})"));
-        EXPECT_EQ(dyn::Std::string(v), "4");
-        EXPECT_EQ(in.log, " set a set b get a get b set a get a") << resolving;
+        Value v = in.execute(
+            parser.parseString("function f(o) { var t = 1; o.a = o.a + o.b * 2; o.b = o.b - 1; t "
+                               "= t + o.a * o.b; return o.a - t; } f({a: 1, b: 2})"));
+        EXPECT_EQ(dyn::Std::string(v), "-1");
+        EXPECT_EQ(in.log, " set a set b get a get b set a get b set b get a get b get a")
+            << resolving;
     }
 }
 
