@@ -87,7 +87,8 @@ Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFu
     int depth = in.depth_;
     ++in.depth_;
     Ref<Locals> captured = fn.captured();
-    Cell* const* free = captured && !free_.empty() ? fn.freeCells(free_).data() : nullptr;
+    // Free names exist only in the closure form, so the cells are there whenever one is read.
+    Cell* const* free = free_.empty() ? nullptr : fn.freeCells(free_).data();
     CodeCells own{boxes, free, captured.get(), 0};
     CodeRun r{in, slots, fn_, &out, &own};
     Interp::ActiveRun active(in, &r);
@@ -166,7 +167,7 @@ const Locals* Resolved::Exposed::captured() const {
     switch (c.leaf) {
     case Code::Leaf::Boxed: return &r.cells->boxes[c.slot]->r;
     case Code::Leaf::Free:
-        if (r.cells->free && r.cells->free[c.slot]) return &r.cells->free[c.slot]->r;
+        if (Cell* cell = r.cells->free[c.slot]) return &cell->r;
         break;
     case Code::Leaf::Root:
     case Code::Leaf::Dynamic:
@@ -421,18 +422,36 @@ Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// A function's own block that ends in a return of a value: the return runs without its
-// own dispatch, naming itself current and counting its nesting as its run would, and
-// makes its value in out, the caller's place.
+// A statement of a function's own block: statements are operators, calls or assignments
+// far more often than leaves, so those are dispatched without asking.
+[[gnu::always_inline]] inline Status Resolved::statement(CodeRun& r, const Code& x, Value& out) {
+    if (x.leaf != Code::Leaf::Node) [[unlikely]]
+        return eval(r, x, out);
+    r.in.curExpr_ = x.e;
+    Interp::Nesting nesting(r.in);
+    return x.run(r, x, out);
+}
+
+// The statements of a function's own block but the last, which it returns.
 [[gnu::always_inline]] inline const Code& Resolved::statements(CodeRun& r, const Code& c,
                                                                Value& out, Status& st) {
     const Code* const* s = c.list.data();
-    size_t last = c.list.size() - 1;
-    for (size_t i = 0; i < last; ++i)
-        if ((st = eval(r, *s[i], out)) != Status::Ok) break;
-    return *s[last];
+    const Code* const* last = s + c.list.size() - 1;
+    for (; s != last; ++s)
+        if ((st = statement(r, **s, out)) != Status::Ok) break;
+    return **last;
 }
 
+// A function's own block; its last statement's value stays in out.
+Status Resolved::runBodyPlain(CodeRun& r, const Code& c, Value& out) {
+    Status st = Status::Ok;
+    const Code& end = statements(r, c, out, st);
+    return st != Status::Ok ? st : statement(r, end, out);
+}
+
+// A function's own block that ends in a return of a value: the return runs without its
+// own dispatch, naming itself current and counting its nesting as its run would, and
+// makes its value in out, the caller's place.
 Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
     Status st = Status::Ok;
     const Code& end = statements(r, c, out, st);

@@ -112,7 +112,9 @@ private:
 
     static Status runParent(CodeRun& r, const Code& c, V& out);
     static Status runBlock(CodeRun& r, const Code& c, V& out);
+    static Status statement(CodeRun& r, const Code& x, V& out);
     static const Code& statements(CodeRun& r, const Code& c, V& out, Status& st);
+    static Status runBodyPlain(CodeRun& r, const Code& c, V& out);
     static Status runBody(CodeRun& r, const Code& c, V& out);
     static Status runBodyLeaf(CodeRun& r, const Code& c, V& out);
     static Status runVar(CodeRun& r, const Code& c, V& out);

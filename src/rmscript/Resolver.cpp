@@ -26,14 +26,19 @@ bool Resolver::program(const Expr* root) {
     return ok_ && out_.body_;
 }
 
-// A function's block that ends in a return of a value runs that return in place.
+// A function's own block runs its statements without asking what they are; one that ends
+// in a return of a value runs that return in place.
 const Code* Resolver::body(const Expr* e) {
     const Code* c = node(e);
     if (!c || c->run != Resolved::runBlock || c->list.empty()) return c;
     const Code* end = c->list.back();
-    if (!end || end->run != Resolved::runReturn || !end->a) return c;
+    if (!end) return c;
     // Made here: not const.
-    const_cast<Code*>(c)->run = end->a->isLeaf() ? Resolved::runBodyLeaf : Resolved::runBody;
+    Code& b = const_cast<Code&>(*c);
+    if (end->run != Resolved::runReturn || !end->a)
+        b.run = Resolved::runBodyPlain;
+    else
+        b.run = end->a->isLeaf() ? Resolved::runBodyLeaf : Resolved::runBody;
     return c;
 }
 

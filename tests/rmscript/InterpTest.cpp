@@ -289,6 +289,12 @@ const Case kCases[] = {
      "1); }; "
      "return g(2); } f()",
      "21x", "2,1"},
+    // Bodies ending in a statement, a bare return, a return inside a block or a loop, and
+    // a return inside the returned value.
+    {"function f(x) { if (x) return 1; x + 2; } function g() { log(0); return; } function h(a) "
+     "{ a = a + 1; { return a; } } function k(n) { for (i in 0...n) if (i > 1) return i; 7; } "
+     "function m(x) { return x ? 5 : 6; }; [f(0), f(1), g(), h(2), k(1), k(5), m(true), m(0)]",
+     "[2,1,null,3,7,2,5,6]", "0"},
     // Calls whose callee is not a script function named by a leaf: a host function kept in
     // a record, a method of a value made by a call, of an array, a function read by index.
     {"function f(a) { var o = {l: log}; var k = function() { return {m: function(x) { return x * "
