@@ -87,7 +87,8 @@ Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFu
     int depth = in.depth_;
     ++in.depth_;
     Ref<Locals> captured = fn.captured();
-    Cell* const* free = captured && !free_.empty() ? fn.freeCells(free_).data() : nullptr;
+    // Free names exist only in the closure form, so the cells are there whenever one is read.
+    Cell* const* free = free_.empty() ? nullptr : fn.freeCells(free_).data();
     CodeCells own{boxes, free, captured.get(), 0};
     CodeRun r{in, slots, fn_, &out, &own};
     Interp::ActiveRun active(in, &r);
@@ -166,7 +167,7 @@ const Locals* Resolved::Exposed::captured() const {
     switch (c.leaf) {
     case Code::Leaf::Boxed: return &r.cells->boxes[c.slot]->r;
     case Code::Leaf::Free:
-        if (r.cells->free && r.cells->free[c.slot]) return &r.cells->free[c.slot]->r;
+        if (Cell* cell = r.cells->free[c.slot]) return &cell->r;
         break;
     case Code::Leaf::Root:
     case Code::Leaf::Dynamic:
@@ -341,11 +342,22 @@ Status Resolved::runAssignNameFields(CodeRun& r, const Code& c, Value& out) {
 }
 
 // A field of a script object named by a leaf, read through the node's hint: with the stock
-// get() nothing runs. Null when it is not such a field or the record lacks it.
+// get() nothing runs. Null when it is not such a field or the record lacks it. Written out
+// apart from fieldOf(): the compiler inlines the reads of operators better so.
 [[gnu::always_inline]] inline const Value* Resolved::fieldValue(CodeRun& r, const Code& c) {
     const Value* o = leafValue(r, *c.a);
     if (!r.in.plainFields_ || !o || !o->isObject()) return nullptr;
     return o->asDict().findHinted(c.e->name, c.e->number, c.e->fieldHint); // interned already
+}
+
+// The same for the field node and the leaf that names its object. The record is the
+// script's own: what it holds may be written.
+[[gnu::always_inline]] inline Value* Resolved::fieldOf(CodeRun& r, const Expr* field,
+                                                       const Code& object) {
+    const Value* o = leafValue(r, object);
+    if (!r.in.plainFields_ || !o || !o->isObject()) return nullptr;
+    // The name was interned when resolved.
+    return const_cast<Value*>(o->asDict().findHinted(field->name, field->number, field->fieldHint));
 }
 
 // A constant, a local or such a field.
@@ -425,18 +437,36 @@ Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// A function's own block that ends in a return of a value: the return runs without its
-// own dispatch, naming itself current and counting its nesting as its run would, and
-// makes its value in out, the caller's place.
+// A statement of a function's own block: statements are operators, calls or assignments
+// far more often than leaves, so those are dispatched without asking.
+[[gnu::always_inline]] inline Status Resolved::statement(CodeRun& r, const Code& x, Value& out) {
+    if (x.leaf != Code::Leaf::Node) [[unlikely]]
+        return eval(r, x, out);
+    r.in.curExpr_ = x.e;
+    Interp::Nesting nesting(r.in);
+    return x.run(r, x, out);
+}
+
+// The statements of a function's own block but the last, which it returns.
 [[gnu::always_inline]] inline const Code& Resolved::statements(CodeRun& r, const Code& c,
                                                                Value& out, Status& st) {
     const Code* const* s = c.list.data();
-    size_t last = c.list.size() - 1;
-    for (size_t i = 0; i < last; ++i)
-        if ((st = eval(r, *s[i], out)) != Status::Ok) break;
-    return *s[last];
+    const Code* const* last = s + c.list.size() - 1;
+    for (; s != last; ++s)
+        if ((st = statement(r, **s, out)) != Status::Ok) break;
+    return **last;
 }
 
+// A function's own block; its last statement's value stays in out.
+Status Resolved::runBodyPlain(CodeRun& r, const Code& c, Value& out) {
+    Status st = Status::Ok;
+    const Code& end = statements(r, c, out, st);
+    return st != Status::Ok ? st : statement(r, end, out);
+}
+
+// A function's own block that ends in a return of a value: the return runs without its
+// own dispatch, naming itself current and counting its nesting as its run would, and
+// makes its value in out, the caller's place.
 Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
     Status st = Status::Ok;
     const Code& end = statements(r, c, out, st);
@@ -669,7 +699,6 @@ Status Resolved::runAssignFieldNumber(CodeRun& r, const Code& c, Value& out) {
 Status Resolved::runUpdateField(CodeRun& r, const Code& c, Value& out) {
     const Code& v = *c.b;
     if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom) return runAssignField(r, c, out);
-    // The record is the script's own: what it holds may be written.
     auto* at = const_cast<Value*>(fieldValue(r, *v.a));
     const Value& k = v.b->leaf == Code::Leaf::Local ? r.slots[v.b->slot] : v.b->e->value;
     if (!at || !at->isNumber() || !k.isNumber()) return runAssignField(r, c, out);
@@ -761,6 +790,17 @@ Status Resolved::runCompoundField(CodeRun& r, const Code& c, Value& out) {
                                 operand(r, c.b), out);
 }
 
+// o.f op= k with o and k leaves, on numbers: nothing runs between reading the field and
+// writing it, so both happen where it stands.
+Status Resolved::runCompoundFieldInPlace(CodeRun& r, const Code& c, Value& out) {
+    Value* at = r.in.binops_.isNull() ? fieldOf(r, c.e->a.get(), *c.a) : nullptr;
+    const Value* k = at && at->isNumber() ? peek(r, *c.b) : nullptr;
+    if (!k || !k->isNumber()) return runCompoundField(r, c, out);
+    out = Operators::compound(static_cast<BinOp>(c.e->op), *at, *k);
+    *at = out;
+    return Status::Ok;
+}
+
 Status Resolved::runCompoundIndex(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     return Rules::compoundIndex(static_cast<BinOp>(c.e->op), operand(r, c.a), operand(r, c.c),
@@ -794,6 +834,17 @@ Status Resolved::runStepField(CodeRun& r, const Code& c, Value& out) {
     const Expr* target = c.e->a.get();
     r.in.curExpr_ = target;
     return Rules::stepField(r.in, target, delta(c.e), c.e->prefix, operand(r, c.a), out);
+}
+
+// The same for o.f, o a leaf, on a number.
+Status Resolved::runStepFieldInPlace(CodeRun& r, const Code& c, Value& out) {
+    Value* at = fieldOf(r, c.e->a.get(), *c.a);
+    if (!at || !at->isNumber()) return runStepField(r, c, out);
+    Value old = *at;
+    *at = Operators::add(old, Value(delta(c.e)));
+    out = c.e->prefix ? *at : std::move(old);
+    r.in.curExpr_ = c.a->e;
+    return Status::Ok;
 }
 
 Status Resolved::runStepIndex(CodeRun& r, const Code& c, Value& out) {

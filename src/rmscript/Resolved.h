@@ -87,15 +87,16 @@ private:
     template <bool fields = false>
     static bool operandNumber(CodeRun& r, const Code& c, Scalar& out);
     static bool leafNumber(CodeRun& r, const Code& c, Scalar& out);
-    static bool flatNumber(CodeRun& r, const Code& c, Scalar& out);
     static bool fieldOperand(CodeRun& r, const Code& c, Scalar& out);
     static bool fieldNumber(CodeRun& r, const Code& c, Scalar& out);
     template <class Out>
     static bool fieldPair(CodeRun& r, const Code& c, Out& out);
     static const V* fieldValue(CodeRun& r, const Code& c);
+    static V* fieldOf(CodeRun& r, const Expr* field, const Code& object);
     static const V* simpleValue(CodeRun& r, const Code& c);
     static bool numberAt(const V* v, Scalar& out);
     static const V* leafValue(CodeRun& r, const Code& c);
+    static bool flatNumber(CodeRun& r, const Code& c, Scalar& out);
     static Status truth(CodeRun& r, const Code& c, bool& out);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
@@ -113,7 +114,9 @@ private:
 
     static Status runParent(CodeRun& r, const Code& c, V& out);
     static Status runBlock(CodeRun& r, const Code& c, V& out);
+    static Status statement(CodeRun& r, const Code& x, V& out);
     static const Code& statements(CodeRun& r, const Code& c, V& out, Status& st);
+    static Status runBodyPlain(CodeRun& r, const Code& c, V& out);
     static Status runBody(CodeRun& r, const Code& c, V& out);
     static Status runBodyLeaf(CodeRun& r, const Code& c, V& out);
     static Status runVar(CodeRun& r, const Code& c, V& out);
@@ -145,10 +148,12 @@ private:
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundField(CodeRun& r, const Code& c, V& out);
+    static Status runCompoundFieldInPlace(CodeRun& r, const Code& c, V& out);
     static Status runCompoundIndex(CodeRun& r, const Code& c, V& out);
     static Status runStepLocal(CodeRun& r, const Code& c, V& out);
     static Status runStepGlobal(CodeRun& r, const Code& c, V& out);
     static Status runStepField(CodeRun& r, const Code& c, V& out);
+    static Status runStepFieldInPlace(CodeRun& r, const Code& c, V& out);
     static Status runStepIndex(CodeRun& r, const Code& c, V& out);
     static Status runUnary(CodeRun& r, const Code& c, V& out);
     static Status runCall(CodeRun& r, const Code& c, V& out);

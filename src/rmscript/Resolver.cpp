@@ -26,14 +26,19 @@ bool Resolver::program(const Expr* root) {
     return ok_ && out_.body_;
 }
 
-// A function's block that ends in a return of a value runs that return in place.
+// A function's own block runs its statements without asking what they are; one that ends
+// in a return of a value runs that return in place.
 const Code* Resolver::body(const Expr* e) {
     const Code* c = node(e);
     if (!c || c->run != Resolved::runBlock || c->list.empty()) return c;
     const Code* end = c->list.back();
-    if (!end || end->run != Resolved::runReturn || !end->a) return c;
+    if (!end) return c;
     // Made here: not const.
-    const_cast<Code*>(c)->run = end->a->isLeaf() ? Resolved::runBodyLeaf : Resolved::runBody;
+    Code& b = const_cast<Code&>(*c);
+    if (end->run != Resolved::runReturn || !end->a)
+        b.run = Resolved::runBodyPlain;
+    else
+        b.run = end->a->isLeaf() ? Resolved::runBodyLeaf : Resolved::runBody;
     return c;
 }
 
@@ -307,12 +312,16 @@ const Code* Resolver::binop(const Expr* e) {
             c->run = R::runAssignNameFields;
         if (c && c->run == R::runAssignField && c->a && c->a->isLeaf() && c->b &&
             (c->b->run == R::runArith || c->b->run == R::runFieldPair))
-            c->run = updates(*c) ? R::runUpdateField : R::runAssignFieldNumber;
+            c->run = updatesField(*c) ? R::runUpdateField : R::runAssignFieldNumber;
         return c;
     }
-    if (op >= BinOp::AddAssign)
-        return assignment(e, R::runCompoundLocal, R::runCompoundGlobal, R::runCompoundField,
-                          R::runCompoundIndex);
+    if (op >= BinOp::AddAssign) {
+        Code* c = assignment(e, R::runCompoundLocal, R::runCompoundGlobal, R::runCompoundField,
+                             R::runCompoundIndex);
+        if (c && c->run == R::runCompoundField && c->b && c->b->isLeaf() && fieldInPlace(*c))
+            c->run = R::runCompoundFieldInPlace;
+        return c;
+    }
     Code& c = make(e, R::runCombine);
     c.a = node(e->a.get());
     c.b = node(e->b.get());
@@ -328,19 +337,8 @@ const Code* Resolver::binop(const Expr* e) {
     return &c;
 }
 
-// x = x op y, where the operator and y only read numbers where they stand.
-bool Resolver::updatesName(const Code& assign) {
-    const Code* v = assign.b;
-    if (!v || v->leaf < Code::Leaf::Arith || v->e->kind != ExprKind::EBinop || readsFields(v))
-        return false;
-    const Code& x = *assign.a;
-    const Code& y = *v->a;
-    return y.isLeaf() && y.leaf == x.leaf && y.leaf != Code::Leaf::Const && y.slot == x.slot &&
-           y.e->sym == x.e->sym;
-}
-
 // o.f = o.f op k, k a constant or a local: the value reads the field it writes.
-bool Resolver::updates(const Code& c) {
+bool Resolver::updatesField(const Code& c) {
     const Code* v = c.b;
     if (v->leaf != Code::Leaf::FieldPair || v->a->leaf != Code::Leaf::Field || !v->b->isLeaf())
         return false;
@@ -348,6 +346,18 @@ bool Resolver::updates(const Code& c) {
     return read->e->name == c.e->a->name && read->a->leaf == c.a->leaf &&
            read->a->slot == c.a->slot && read->a->e->sym == c.a->e->sym &&
            c.a->leaf != Code::Leaf::Const;
+}
+
+// x = x op y, where the operator and y only read numbers where they stand.
+bool Resolver::updatesName(const Code& assign) {
+    const Code* v = assign.b;
+    if (!v || v->leaf < Code::Leaf::Arith || v->leaf > Code::Leaf::RootPair ||
+        v->e->kind != ExprKind::EBinop || readsFields(v))
+        return false;
+    const Code& x = *assign.a;
+    const Code& y = *v->a;
+    return y.isLeaf() && y.leaf == x.leaf && y.leaf != Code::Leaf::Const && y.slot == x.slot &&
+           y.e->sym == x.e->sym;
 }
 
 // A leaf or a field named by one: what may be read where it stands.
@@ -405,7 +415,16 @@ const Code* Resolver::unop(const Expr* e) {
     }
     c.a = node(target->a.get());
     c.b = node(target->b.get());
+    if (c.run == R::runStepField && fieldInPlace(c)) c.run = R::runStepFieldInPlace;
     return &c;
+}
+
+// A field target (c.e->a) whose object c.a is a leaf worth reading where it stands; its
+// name is then found by number.
+bool Resolver::fieldInPlace(const Code& c) {
+    if (!c.a || !c.a->isLeaf() || c.a->leaf == Code::Leaf::Dynamic) return false;
+    c.e->a->key();
+    return true;
 }
 
 const Code* Resolver::call(const Expr* e) {

@@ -289,28 +289,12 @@ const Case kCases[] = {
      "1); }; "
      "return g(2); } f()",
      "21x", "2,1"},
-    // x = x op y on each kind of name, with numbers and with what is not one (a text, a
-    // truth value, a comparison's result) on either side.
-    {"var t = 1.5; var s = 'a'; var b = true; for (i in 0...5) { t = t + i % 3; t = t - 1; s = s + "
-     "i; b = b - i; s = s - 0; }; [t, s, b]",
-     "[0.5,10,-9]", ""},
-    {"function f(a) { var t = 0; var u = 2; for (i in a...a + 4) { t = t + i; u = u * i; t = t < "
-     "20; t = t + 1; } return [t, u]; } f(3)",
-     "[false1,720]", ""},
-    {"function f() { var t = 0; var g = function(k) { t = t - k; return t; }; for (i in 0...4) { t "
-     "= t + i; g(1); } return [t, g(0.5)]; } f()",
-     "[2,1.5]", ""},
-    // The same past the common rules: a text left in the statement's place, a division, a
-    // deeper operand, a bitwise operator.
-    {"function f(a) { var t = 3; var s = ''; for (i in 0...4) { s = s + i; t = t / 2; t = t + i % "
-     "3 * a; t = t | 0; } return [t, s]; } f(2)",
-     "[2,0123]", ""},
-    // A field of a number on the right: not a name updated in place.
-    {"function f(n) { var t = 1; t = t - n.x; return [t, n]; } f(3)", "[1,3]", ""},
-    // Counted loops: passes skipped and left, bounds that are not Ints, a range inside.
-    {"var t = 0; for (i in 0...6) { if (i == 1) continue; if (i == 4) break; for (j in i...3) t = "
-     "t + j; } var h = 0.5; for (k in h...log(2.9)) t = t + k * 10; t",
-     "15", "2.9"},
+    // Bodies ending in a statement, a bare return, a return inside a block or a loop, and
+    // a return inside the returned value.
+    {"function f(x) { if (x) return 1; x + 2; } function g() { log(0); return; } function h(a) "
+     "{ a = a + 1; { return a; } } function k(n) { for (i in 0...n) if (i > 1) return i; 7; } "
+     "function m(x) { return x ? 5 : 6; }; [f(0), f(1), g(), h(2), k(1), k(5), m(true), m(0)]",
+     "[2,1,null,3,7,2,5,6]", "0"},
     // Calls whose callee is not a script function named by a leaf: a host function kept in
     // a record, a method of a value made by a call, of an array, a function read by index.
     {"function f(a) { var o = {l: log}; var k = function() { return {m: function(x) { return x * "
@@ -342,6 +326,34 @@ const Case kCases[] = {
      "o.b); var v = 'x' + o.a * 2; var w = k + o.s * 1; var z = 0.5 - o.a * o.b; return [t, u, "
      "o.c, v, w, z, o.a * o.b - k]; } f({a: 3, b: 4, s: 'q'}, 2)",
      "[-2,-5,14,x6,2,-11.5,10]", ""},
+    // Compound assignments and steps of fields, by every kind of name.
+    {"function f(o, k) { o.a += k; o.b -= k; o.s += k; o.m *= 2; var r = [o.a++, ++o.b, o.c--, "
+     "--o.s]; var g = function() { o.a -= 0.5; return o.a++; }; r.push(g()); k = 'x'; o.a += k; "
+     "return [r, o.a, o.b, o.c, o.s, o.m]; } var p = {n: 254}; p.n++; p.n += 1; [f({a: 1, b: 3, "
+     "s: 'q'}, 2), p.n++, p.n]",
+     "[[[3,2,null,q2-1,3.5],4.5x,2,null-1,q2-1,0],256,257]", ""},
+    // x = x op y on each kind of name, with numbers and with what is not one (a text, a
+    // truth value, a comparison's result) on either side.
+    {"var t = 1.5; var s = 'a'; var b = true; for (i in 0...5) { t = t + i % 3; t = t - 1; s = s + "
+     "i; b = b - i; s = s - 0; }; [t, s, b]",
+     "[0.5,10,-9]", ""},
+    {"function f(a) { var t = 0; var u = 2; for (i in a...a + 4) { t = t + i; u = u * i; t = t < "
+     "20; t = t + 1; } return [t, u]; } f(3)",
+     "[false1,720]", ""},
+    {"function f() { var t = 0; var g = function(k) { t = t - k; return t; }; for (i in 0...4) { t "
+     "= t + i; g(1); } return [t, g(0.5)]; } f()",
+     "[2,1.5]", ""},
+    // The same past the common rules: a text left in the statement's place, a division, a
+    // deeper operand, a bitwise operator.
+    {"function f(a) { var t = 3; var s = ''; for (i in 0...4) { s = s + i; t = t / 2; t = t + i % "
+     "3 * a; t = t | 0; } return [t, s]; } f(2)",
+     "[2,0123]", ""},
+    // A field of a number on the right: not a name updated in place.
+    {"function f(n) { var t = 1; t = t - n.x; return [t, n]; } f(3)", "[1,3]", ""},
+    // Counted loops: passes skipped and left, bounds that are not Ints, a range inside.
+    {"var t = 0; for (i in 0...6) { if (i == 1) continue; if (i == 4) break; for (j in i...3) t = "
+     "t + j; } var h = 0.5; for (k in h...log(2.9)) t = t + k * 10; t",
+     "15", "2.9"},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -424,15 +436,19 @@ TEST(Interp, Errors) {
         {"x = 1 + 2 * 3", "EUnknownVariable(x)", 12, 12},
         {"function f(a) { var t = a * 2; nope = t - a % 2; } f(1)", "EUnknownVariable(nope)", 46,
          46},
-        {"t = t + 1", "EUnknownVariable(t)", 4, 4},
-        {"var t = 1; for (i in 0...2) t = t - nope;", "EUnknownVariable(nope)", 36, 39},
-        {"function f() { var t = 1; t = t * nope; } f()", "EUnknownVariable(nope)", 34, 37},
         {"function f(o) { o.a = o.a + nope; } f({a: 1})", "EUnknownVariable(nope)", 28, 31},
         {"function f(o) { o.a = o.b * 2; } f(null)", "EInvalidAccess(b)", 22, 22},
         {"function f(o, p) { o.a = p.b - 1; } f(null, {b: 1})", "EInvalidAccess(a)", 19, 19},
         {"function f(o) return o.a * 2 + nope; f({a: 1})", "EUnknownVariable(nope)", 31, 34},
         {"function f(o) { o.a = o.a - 1; } f(null)", "EInvalidAccess(a)", 22, 22},
         {"function f(o) { o.a = o.a - k; } f({a: 1})", "EUnknownVariable(k)", 28, 28},
+        {"function f(o) { o.a += 1; } f(null)", "EInvalidAccess(a)", 16, 16},
+        {"function f(o) { o.a += k; } f({a: 1})", "EUnknownVariable(k)", 23, 23},
+        {"function f(o) { o.a++; } f(null)", "EInvalidAccess(a)", 16, 16},
+        {"function f(o) { --o.a; } f(null)", "EInvalidAccess(a)", 18, 18},
+        {"t = t + 1", "EUnknownVariable(t)", 4, 4},
+        {"var t = 1; for (i in 0...2) t = t - nope;", "EUnknownVariable(nope)", 36, 39},
+        {"function f() { var t = 1; t = t * nope; } f()", "EUnknownVariable(nope)", 34, 37},
     };
     for (auto& c : cases) {
         for (int way = 0; way < 3; ++way) {
@@ -515,25 +531,27 @@ void expectNestAlike(const std::string& text, const std::string& open, const std
 }
 
 // Operators on numbers answered in place reach the nesting limit exactly where the walk
-// does, on every level of the expression.
-// The same for fields of script objects read and written in place, for the closing
-// returns of the bodies the expression calls, for a name updated in place and in a loop's
-// body. Each shape: the ending statement (@ stands for the expression), the expression,
-// the first argument.
+// does, on every level of the expression; the same for fields of script objects read and
+// written in place, and for the closing returns of the bodies the expression calls.
 TEST(Interp, OperatorsInPlaceNestAlike) {
-    const char* shapes[][3] = {
-        {"return @;", "a * 3 + (a % 2 - 0.5) * 2", "5"},
+    // The deep expression returned, added to a local in place, in a loop's body.
+    const char* shapes[] = {"return @;", "var t = a; t = t + @; return t;",
+                            "var t = 0; for (i in 0...2) t = t + @; return t;",
+                            "for (i in 0...2) return @;"};
+    for (auto* shape : shapes)
+        expectNestAlike("function f(a, d) { if (d == 0) { " + std::string(shape) +
+                            " } return f(a, d - 1); } f(5, 300)",
+                        "(", "a * 3 + (a % 2 - 0.5) * 2", ")");
+    // Each: the ending statement, the expression, the first argument.
+    const char* others[][3] = {
         {"return @;", "a.x * 3 + (a.y % 2 - 0.5) * a.x", "{x: 5, y: 3}"},
         {"{ a.z = @; return a.z; }", "a.x - a.y * 2", "{x: 5, y: 3}"},
         {"return @;", "a(5)", "function(x) { return x; }"},
         {"return @;", "a(5) - 1", "function(x) { return x * 2; }"},
         {"return @;", "a(5)()", "function(s) { return function() { return s; }; }"},
         {"return @;", "a(1)()",
-         "function(s) { var c = 0; return function() { c = c + s; return c; }; }"},
-        {"{ var t = a; t = t + @; return t; }", "a * 3 + (a % 2 - 0.5) * 2", "5"},
-        {"{ var t = 0; for (i in 0...2) t = t + @; return t; }", "a * 3 + (a % 2 - 0.5) * 2", "5"},
-        {"for (i in 0...2) return @;", "a * 3 + (a % 2 - 0.5) * 2", "5"}};
-    for (auto& [statement, expr, arg] : shapes)
+         "function(s) { var c = 0; return function() { c = c + s; return c; }; }"}};
+    for (auto& [statement, expr, arg] : others)
         expectNestAlike("function f(a, d) { if (d == 0) " + std::string(statement) +
                             " return f(a, d - 1); } f(" + arg + ", 300)",
                         "(", expr, ")");
@@ -571,9 +589,12 @@ TEST(Interp, OverriddenAccessorsSeeEveryField) {
         in.setResolving(resolving);
         Value v = in.execute(
             parser.parseString("function f(o) { var t = 1; o.a = o.a + o.b * 2; o.b = o.b - 1; t "
-                               "= t + o.a * o.b; return o.a - t; } f({a: 1, b: 2})"));
-        EXPECT_EQ(dyn::Std::string(v), "-1");
-        EXPECT_EQ(in.log, " set a set b get a get b set a get b set b get a get b get a")
+                               "= t + o.a * o.b; o.a += 1; o.b++; return o.a - t; } f({a: 1, b: "
+                               "2})"));
+        EXPECT_EQ(dyn::Std::string(v), "0");
+        EXPECT_EQ(in.log,
+                  " set a set b get a get b set a get b set b get a get b get a set a get b "
+                  "set b get a")
             << resolving;
     }
 }
