@@ -186,6 +186,15 @@ const Locals* Resolved::Exposed::captured() const {
         r.in.writeGlobal(c.e, v);
 }
 
+// The write of an assignment to a name: a plain local in its slot, any other name where
+// it stands.
+[[gnu::always_inline]] inline void Resolved::assignName(CodeRun& r, const Code& c, const Value& v) {
+    if (c.slot >= 0)
+        r.slots[c.slot] = v;
+    else
+        writeName(r, *c.a, v);
+}
+
 // What ++ and -- read from such a name: an unbound global reads as null.
 Value Resolved::storedName(CodeRun& r, const Code& c) {
     if (const Value* p = place(r, c)) return *p;
@@ -299,10 +308,7 @@ Status Resolved::runAssignNameFields(CodeRun& r, const Code& c, Value& out) {
     if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !numberInto(r, v, out))
         return runAssignName(r, c, out);
     r.in.curExpr_ = v.last;
-    if (c.slot >= 0)
-        r.slots[c.slot] = out;
-    else
-        writeName(r, *c.a, out);
+    assignName(r, c, out);
     return Status::Ok;
 }
 
@@ -585,10 +591,7 @@ Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Status st = eval(r, *c.b, out);
     if (st != Status::Ok) return st;
-    if (c.slot >= 0)
-        r.slots[c.slot] = out;
-    else
-        writeName(r, *c.a, out);
+    assignName(r, c, out);
     return Status::Ok;
 }
 
@@ -601,10 +604,7 @@ Status Resolved::runAssignNumber(CodeRun& r, const Code& c, Value& out) {
         return runAssignName(r, c, out);
     out = s.value();
     r.in.curExpr_ = v.last;
-    if (c.slot >= 0)
-        r.slots[c.slot] = out;
-    else
-        writeName(r, *c.a, out);
+    assignName(r, c, out);
     return Status::Ok;
 }
 

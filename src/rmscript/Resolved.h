@@ -73,6 +73,7 @@ private:
     static const ScriptFunction* again(const Interp& in, const Code& c, const V* bound);
     static V* place(CodeRun& r, const Code& c);
     static void writeName(CodeRun& r, const Code& c, const V& v);
+    static void assignName(CodeRun& r, const Code& c, const V& v);
     static V storedName(CodeRun& r, const Code& c);
     static Status eval(CodeRun& r, const Code& c, V& out);
     static const V* peek(CodeRun& r, const Code& c);
