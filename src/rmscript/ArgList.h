@@ -14,15 +14,17 @@ class InlineList {
 public:
     explicit InlineList(size_t n) : n_(n) {
         if (n > kInline) {
-            heap_.reset(new T[n]);
-            data_ = heap_.get();
+            data_ = new T[n];
         } else {
             data_ = local();
             std::uninitialized_value_construct_n(data_, n);
         }
     }
     ~InlineList() {
-        if (n_ <= kInline) std::destroy_n(data_, n_);
+        if (n_ > kInline)
+            delete[] data_;
+        else
+            std::destroy_n(data_, n_);
     }
     InlineList(const InlineList&) = delete;
     InlineList& operator=(const InlineList&) = delete;
@@ -37,7 +39,6 @@ private:
     size_t n_;
     T* data_;
     alignas(T) unsigned char inline_[kInline * sizeof(T)];
-    std::unique_ptr<T[]> heap_;
 };
 
 // Call arguments (or a call's local slots).

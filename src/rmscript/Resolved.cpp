@@ -68,7 +68,8 @@ Status Resolved::call(Interp& in, std::span<const Value> args, Value& out,
 // captured, which live as long as its captured map, held here for the call.
 [[gnu::always_inline]] inline Status Resolved::enterWithCells(Interp& in, Value* slots, Value& out,
                                                               const ScriptFunction& fn) const {
-    if (boxedParams_.empty() && !boxedLocals_) return enterCaptured(in, slots, out, fn, nullptr);
+    // Boxed parameters count among the boxed locals.
+    if (!boxedLocals_) return enterCaptured(in, slots, out, fn, nullptr);
     return enterBoxed(in, slots, out, fn);
 }
 
@@ -86,7 +87,8 @@ Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFu
     int depth = in.depth_;
     ++in.depth_;
     Ref<Locals> captured = fn.captured();
-    Cell* const* free = captured && !free_.empty() ? fn.freeCells(free_).data() : nullptr;
+    // Free names exist only in the closure form, so the cells are there whenever one is read.
+    Cell* const* free = free_.empty() ? nullptr : fn.freeCells(free_).data();
     CodeCells own{boxes, free, captured.get(), 0};
     CodeRun r{in, slots, fn_, &out, &own};
     Interp::ActiveRun active(in, &r);
@@ -165,7 +167,7 @@ const Locals* Resolved::Exposed::captured() const {
     switch (c.leaf) {
     case Code::Leaf::Boxed: return &r.cells->boxes[c.slot]->r;
     case Code::Leaf::Free:
-        if (r.cells->free && r.cells->free[c.slot]) return &r.cells->free[c.slot]->r;
+        if (Cell* cell = r.cells->free[c.slot]) return &cell->r;
         break;
     case Code::Leaf::Root:
     case Code::Leaf::Dynamic:
@@ -424,6 +426,57 @@ Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
         if (st != Status::Ok) return st;
     }
     return Status::Ok;
+}
+
+// A statement of a function's own block: statements are operators, calls or assignments
+// far more often than leaves, so those are dispatched without asking.
+[[gnu::always_inline]] inline Status Resolved::statement(CodeRun& r, const Code& x, Value& out) {
+    if (x.leaf != Code::Leaf::Node) [[unlikely]]
+        return eval(r, x, out);
+    r.in.curExpr_ = x.e;
+    Interp::Nesting nesting(r.in);
+    return x.run(r, x, out);
+}
+
+// The statements of a function's own block but the last, which it returns.
+[[gnu::always_inline]] inline const Code& Resolved::statements(CodeRun& r, const Code& c,
+                                                               Value& out, Status& st) {
+    const Code* const* s = c.list.data();
+    const Code* const* last = s + c.list.size() - 1;
+    for (; s != last; ++s)
+        if ((st = statement(r, **s, out)) != Status::Ok) break;
+    return **last;
+}
+
+// A function's own block; its last statement's value stays in out.
+Status Resolved::runBodyPlain(CodeRun& r, const Code& c, Value& out) {
+    Status st = Status::Ok;
+    const Code& end = statements(r, c, out, st);
+    return st != Status::Ok ? st : statement(r, end, out);
+}
+
+// A function's own block that ends in a return of a value: the return runs without its
+// own dispatch, naming itself current and counting its nesting as its run would, and
+// makes its value in out, the caller's place.
+Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
+    Status st = Status::Ok;
+    const Code& end = statements(r, c, out, st);
+    if (st != Status::Ok) return st;
+    r.in.curExpr_ = end.e;
+    Interp::Nesting returning(r.in);
+    // A return met inside the value ends the body all the same.
+    return eval(r, *end.a, out);
+}
+
+// The same when the value is a leaf, which counts no nesting of its own.
+Status Resolved::runBodyLeaf(CodeRun& r, const Code& c, Value& out) {
+    Status st = Status::Ok;
+    const Code& end = statements(r, c, out, st);
+    if (st != Status::Ok) return st;
+    r.in.curExpr_ = end.e;
+    // At the limit the return's level raises; below it the leaf reads without a level.
+    if (r.in.nesting_ >= Interp::kMaxNesting) Interp::Nesting returning(r.in);
+    return eval(r, *end.a, out);
 }
 
 Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
@@ -773,21 +826,27 @@ template <class Otherwise>
                                                          const Value* bound, ArgList& args,
                                                          Value& out, const Otherwise& otherwise) {
     Interp& in = r.in;
-    size_t n = c.list.size();
     if (const ScriptFunction* sf = again(in, c, bound))
         return c.callee->enterFrom(in, args.data(), out, *sf);
-    if (const ScriptFunction* sf = in.ownFunction(bound)) {
-        const Resolved* code = n == sf->node()->args.size() ? in.resolvedFor(*sf) : nullptr;
-        if (!code) return in.callScript(*sf, args.first(n), out);
-        if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
-            c.room = code->slots_;
-            return in.callScript(*sf, args.first(n), out);
-        }
-        c.calleeSerial = sf->serial();
-        c.callee = code;
-        return code->enterFrom(in, args.data(), out, *sf);
-    }
+    if (const ScriptFunction* sf = in.ownFunction(bound)) return callFirst(r, c, *sf, args, out);
     return otherwise();
+}
+
+// A function of this run's tree that the site did not call in place last time: called in
+// place when its resolved form takes these arguments, and remembered.
+[[gnu::noinline]] Status Resolved::callFirst(CodeRun& r, const Code& c, const ScriptFunction& sf,
+                                             ArgList& args, Value& out) {
+    Interp& in = r.in;
+    size_t n = c.list.size();
+    const Resolved* code = n == sf.node()->args.size() ? in.resolvedFor(sf) : nullptr;
+    if (!code) return in.callScript(sf, args.first(n), out);
+    if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
+        c.room = code->slots_;
+        return in.callScript(sf, args.first(n), out);
+    }
+    c.calleeSerial = sf.serial();
+    c.callee = code;
+    return code->enterFrom(in, args.data(), out, sf);
 }
 
 // A resolved function of this run's own tree called with its exact arity gets the
@@ -799,14 +858,17 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
     if (st != Status::Ok) return st;
     const Code& callee = *c.a;
     r.in.markCall(callee.e);
-    return callBound(r, c, peek(r, callee), args, out, [&] {
-        Value fn;
-        Status s = eval(r, callee, fn);
-        return s != Status::Ok ? s : r.in.callValue(fn, args.first(n), callee.e, out);
-    });
+    return callBound(r, c, peek(r, callee), args, out, [&] { return callNamed(r, c, args, out); });
 }
 
-// A host function kept in the record is called on a copy: its call may replace the field.
+// Any other callee is evaluated, then called through the interpreter.
+[[gnu::noinline]] Status Resolved::callNamed(CodeRun& r, const Code& c, ArgList& args, Value& out) {
+    Value fn;
+    Status st = eval(r, *c.a, fn);
+    return st != Status::Ok ? st : r.in.callValue(fn, args.first(c.list.size()), c.a->e, out);
+}
+
+// A function kept in the record of a script object.
 [[gnu::always_inline]] inline Status
 Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, Value& out) {
     Interp& in = r.in;
@@ -815,10 +877,13 @@ Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, 
     in.markCall(field->a.get());
     const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
     if (!fn || !fn->isFunction()) return in.callMethod(obj, field, args.first(n), out);
-    return callBound(r, c, fn, args, out, [&] {
-        Value f = *fn;
-        return in.callValue(f, args.first(n), field->a.get(), out);
-    });
+    return callBound(r, c, fn, args, out, [&] { return callCopy(r, c, *fn, args, out); });
+}
+
+// A host function kept in the record is called on a copy: its call may replace the field.
+[[gnu::noinline]] Status Resolved::callCopy(CodeRun& r, const Code& c, Value fn, ArgList& args,
+                                            Value& out) {
+    return r.in.callValue(fn, args.first(c.list.size()), c.e->a->a.get(), out);
 }
 
 // c.a is the object whose method c.e->a names. A script object's function field is
@@ -832,12 +897,17 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
     if (st != Status::Ok) return st;
     const Value* p = peek(r, *c.a);
     if (p && p->isObject()) return callField(r, c, *p, args, out);
+    if (!p) return callEvaluated(r, c, args, out);
+    Value obj = *p;
+    return r.in.callOn(obj, c.e->a.get(), args.first(n), out);
+}
+
+// A method of an object that is not a leaf, kept for the call.
+[[gnu::noinline]] Status Resolved::callEvaluated(CodeRun& r, const Code& c, ArgList& args,
+                                                 Value& out) {
     Value obj;
-    if (p)
-        obj = *p;
-    else if ((st = eval(r, *c.a, obj)) != Status::Ok)
-        return st;
-    if (!obj.isObject()) return r.in.callOn(obj, c.e->a.get(), args.first(n), out);
+    if (Status st = eval(r, *c.a, obj); st != Status::Ok) return st;
+    if (!obj.isObject()) return r.in.callOn(obj, c.e->a.get(), args.first(c.list.size()), out);
     return callField(r, c, obj, args, out);
 }
 

@@ -102,11 +102,21 @@ private:
     template <class Otherwise>
     static Status callBound(CodeRun& r, const Code& c, const V* bound, InlineList<V>& args, V& out,
                             const Otherwise& otherwise);
+    static Status callFirst(CodeRun& r, const Code& c, const ScriptFunction& sf, ArgList& args,
+                            V& out);
+    static Status callNamed(CodeRun& r, const Code& c, ArgList& args, V& out);
+    static Status callCopy(CodeRun& r, const Code& c, V fn, ArgList& args, V& out);
+    static Status callEvaluated(CodeRun& r, const Code& c, ArgList& args, V& out);
     static Status global(CodeRun& r, const Code& c, V& out);
     static bool replaced(CodeRun& r, const Code& c, V& out, Status& st);
 
     static Status runParent(CodeRun& r, const Code& c, V& out);
     static Status runBlock(CodeRun& r, const Code& c, V& out);
+    static Status statement(CodeRun& r, const Code& x, V& out);
+    static const Code& statements(CodeRun& r, const Code& c, V& out, Status& st);
+    static Status runBodyPlain(CodeRun& r, const Code& c, V& out);
+    static Status runBody(CodeRun& r, const Code& c, V& out);
+    static Status runBodyLeaf(CodeRun& r, const Code& c, V& out);
     static Status runVar(CodeRun& r, const Code& c, V& out);
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);

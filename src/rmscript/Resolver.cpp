@@ -16,7 +16,7 @@ bool Resolver::function(const Expr* fn) {
         if (scope_.back().boxed) out_.boxedParams_.push_back(slot);
     }
     params_ = static_cast<int>(fn->args.size());
-    out_.body_ = node(fn->a.get());
+    out_.body_ = body(fn->a.get());
     out_.cells_ = out_.cells_ || boxAll_ || !out_.free_.empty();
     return ok_ && out_.body_;
 }
@@ -24,6 +24,22 @@ bool Resolver::function(const Expr* fn) {
 bool Resolver::program(const Expr* root) {
     out_.body_ = node(root);
     return ok_ && out_.body_;
+}
+
+// A function's own block runs its statements without asking what they are; one that ends
+// in a return of a value runs that return in place.
+const Code* Resolver::body(const Expr* e) {
+    const Code* c = node(e);
+    if (!c || c->run != Resolved::runBlock || c->list.empty()) return c;
+    const Code* end = c->list.back();
+    if (!end) return c;
+    // Made here: not const.
+    Code& b = const_cast<Code&>(*c);
+    if (end->run != Resolved::runReturn || !end->a)
+        b.run = Resolved::runBodyPlain;
+    else
+        b.run = end->a->isLeaf() ? Resolved::runBodyLeaf : Resolved::runBody;
+    return c;
 }
 
 // Whether a function is made anywhere in e's subtree.

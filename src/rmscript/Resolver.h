@@ -31,6 +31,7 @@ private:
     const Code* node(const Expr* e);
     const Code* name(const Expr* ident);
     const Code* block(const Expr* e);
+    const Code* body(const Expr* e);
     const Code* loop(const Expr* e);
     const Code* select(const Expr* e);
     const Code* binop(const Expr* e);

@@ -289,6 +289,18 @@ const Case kCases[] = {
      "1); }; "
      "return g(2); } f()",
      "21x", "2,1"},
+    // Bodies ending in a statement, a bare return, a return inside a block or a loop, and
+    // a return inside the returned value.
+    {"function f(x) { if (x) return 1; x + 2; } function g() { log(0); return; } function h(a) "
+     "{ a = a + 1; { return a; } } function k(n) { for (i in 0...n) if (i > 1) return i; 7; } "
+     "function m(x) { return x ? 5 : 6; }; [f(0), f(1), g(), h(2), k(1), k(5), m(true), m(0)]",
+     "[2,1,null,3,7,2,5,6]", "0"},
+    // Calls whose callee is not a script function named by a leaf: a host function kept in
+    // a record, a method of a value made by a call, of an array, a function read by index.
+    {"function f(a) { var o = {l: log}; var k = function() { return {m: function(x) { return x * "
+     "2; }}; }; a.push(o.l(3)); return [k().m(4), a.length, [function(x) { return x + 1; }][0](2), "
+     "a]; } f([1])",
+     "[8,2,3,[1,3]]", "3"},
     // Operators on fields of script objects, by every kind of name and value a field holds.
     {"function f(o, p) { var r = []; for (i in 0...3) { o.a = o.a - 1; o.b = o.b * 2 + o.a; p.s = "
      "p.s + o.a; r.push(o.a * o.b - p.n); } o.c = o.z + 1; o.d = o.a < o.b; return [r, o.a, o.b, "
@@ -383,6 +395,10 @@ TEST(Interp, Errors) {
         {"var s = 'xxxxxxxx'; while (true) s += s;", "String too long", -1, -1},
         {"function f() return nope; f()", "EUnknownVariable(nope)", 20, 23},
         {"function f() { nope = 1; } f()", "EUnknownVariable(nope)", 22, 22},
+        // A body's closing return and its value name the same nodes as the walk.
+        {"function f(a) { a = a + 1; return a * nope; } f(1)", "EUnknownVariable(nope)", 38, 41},
+        {"function f(o) { o.n = o.n + 1; return g(o); } function g(o) { return o.x.y; } f({n: 0})",
+         "EInvalidAccess(y)", 69, 69},
         {"function f() { nope += 1; } f()", "EUnknownVariable(nope)", 15, 18},
         {"function f(c) { if (c) var x = 1; return x; } f(false)", "EUnknownVariable(x)", 41, 41},
         {"function f(a) return a.b; f(null)", "EInvalidAccess(b)", 21, 21},
@@ -461,12 +477,19 @@ TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
 // Operators on numbers answered in place reach the nesting limit exactly where the walk
 // does, on every level of the expression: recursion brings the nesting near the limit and
 // parentheses move it on one level at a time across it.
-// The same for fields of script objects read and written in place. Each shape: the ending
-// statement (X stands for the expression), the expression, the first argument.
+// The same for fields of script objects read and written in place, and for the closing
+// returns of the bodies the expression calls. Each shape: the ending statement (X stands
+// for the expression), the expression, the first argument.
 TEST(Interp, OperatorsInPlaceNestAlike) {
-    const char* shapes[][3] = {{"return X;", "a * 3 + (a % 2 - 0.5) * 2", "5"},
-                               {"return X;", "a.x * 3 + (a.y % 2 - 0.5) * a.x", "{x: 5, y: 3}"},
-                               {"{ a.z = X; return a.z; }", "a.x - a.y * 2", "{x: 5, y: 3}"}};
+    const char* shapes[][3] = {
+        {"return X;", "a * 3 + (a % 2 - 0.5) * 2", "5"},
+        {"return X;", "a.x * 3 + (a.y % 2 - 0.5) * a.x", "{x: 5, y: 3}"},
+        {"{ a.z = X; return a.z; }", "a.x - a.y * 2", "{x: 5, y: 3}"},
+        {"return X;", "a(5)", "function(x) { return x; }"},
+        {"return X;", "a(5) - 1", "function(x) { return x * 2; }"},
+        {"return X;", "a(5)()", "function(s) { return function() { return s; }; }"},
+        {"return X;", "a(1)()",
+         "function(s) { var c = 0; return function() { c = c + s; return c; }; }"}};
     for (auto& [statement, expr, arg] : shapes) {
         auto outcome = [&](int parens, bool resolving) {
             std::string deep = std::string(parens, '(') + expr + std::string(parens, ')');
