@@ -543,13 +543,36 @@ Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
 // The left operand is read in place only when nothing runs between its reading and its
 // use.
 Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
+    return combined<1>(r, c, out);
+}
+
+// An operator whose run is runCombine, on anything but leaves.
+bool Resolved::combines(const Code& c) { return c.run == runCombine && c.leaf == Code::Leaf::Node; }
+
+// Such an operator run where its parent runs, named current and counted as eval would.
+template <int levels>
+[[gnu::always_inline]] inline Status Resolved::combineAt(CodeRun& r, const Code& c, Value& out) {
+    r.in.curExpr_ = c.e;
+    Interp::Nesting nesting(r.in);
+    return combined<levels>(r, c, out);
+}
+
+// The left operand's value is made in out, where the result goes: nothing reads out
+// before the operator is done. levels: how many such operators down the left side run
+// here.
+template <int levels>
+[[gnu::always_inline]] inline Status Resolved::combined(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Value a, b;
+    Value b;
     const Value* pa = c.b->isLeaf() || c.leftInPlace ? peek(r, *c.a) : nullptr;
     if (!pa) {
-        Status st = eval(r, *c.a, a);
+        Status st;
+        if constexpr (levels > 0)
+            st = combines(*c.a) ? combineAt<levels - 1>(r, *c.a, out) : eval(r, *c.a, out);
+        else
+            st = eval(r, *c.a, out);
         if (st != Status::Ok) return st;
-        pa = &a;
+        pa = &out;
     }
     const Value* pb = peek(r, *c.b);
     if (!pb) {
@@ -596,6 +619,15 @@ Status Resolved::runLogic(CodeRun& r, const Code& c, Value& out) {
 Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Status st = eval(r, *c.b, out);
+    if (st != Status::Ok) return st;
+    assignName(r, c, out);
+    return Status::Ok;
+}
+
+// The same with a general operator for the value, run here.
+Status Resolved::runAssignCombine(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    Status st = combineAt<1>(r, *c.b, out);
     if (st != Status::Ok) return st;
     assignName(r, c, out);
     return Status::Ok;

@@ -123,6 +123,11 @@ private:
     static Status runVar(CodeRun& r, const Code& c, V& out);
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
+    static bool combines(const Code& c);
+    template <int levels>
+    static Status combineAt(CodeRun& r, const Code& c, V& out);
+    template <int levels>
+    static Status combined(CodeRun& r, const Code& c, V& out);
     static Status runArith(CodeRun& r, const Code& c, V& out);
     static Status runFieldPair(CodeRun& r, const Code& c, V& out);
     static Status runAssignNameFields(CodeRun& r, const Code& c, V& out);
@@ -133,6 +138,7 @@ private:
     static Status runFields(CodeRun& r, const Code& c, V& out);
     static Status runLogic(CodeRun& r, const Code& c, V& out);
     static Status runAssignName(CodeRun& r, const Code& c, V& out);
+    static Status runAssignCombine(CodeRun& r, const Code& c, V& out);
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target, BinOp fixed>
     static Status runUpdate(CodeRun& r, const Code& c, V& out);

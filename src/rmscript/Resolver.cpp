@@ -308,6 +308,8 @@ const Code* Resolver::binop(const Expr* e) {
             c->run = R::updater(c->a->leaf, static_cast<BinOp>(c->b->e->op));
         else if (c && c->run == R::runAssignName && c->b && c->b->run == R::runArith)
             c->run = R::runAssignNumber;
+        else if (c && c->run == R::runAssignName && c->b && R::combines(*c->b))
+            c->run = R::runAssignCombine;
         if (c && c->run == R::runAssignName && c->b && c->b->run == R::runFieldPair)
             c->run = R::runAssignNameFields;
         if (c && c->run == R::runAssignField && c->a && c->a->isLeaf() && c->b &&

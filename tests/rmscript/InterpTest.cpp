@@ -350,6 +350,15 @@ const Case kCases[] = {
      "[2,0123]", ""},
     // A field of a number on the right: not a name updated in place.
     {"function f(n) { var t = 1; t = t - n.x; return [t, n]; } f(3)", "[1,3]", ""},
+    // Operators on calls, assigned to a name: the left operand is read before the call that
+    // writes it, values of every kind.
+    {"function f() { var k = 1; var g = function() { k = k + 1; return k; }; var t = 0; var s = "
+     "''; for (i in 0...3) { t = t + g() - g() * 2; s = s + g() + 'x'; t = g() - t; k = k + g() "
+     "- 0.5; s = k + g() + s; } return [t, s, k, t + [g()] + s]; } f()",
+     "[51,14864224x14.5x35.5x,74.5,51[75.5]14864224x14.5x35.5x]", ""},
+    {"var o = {k: 1}; function g(o) { o.k = o.k * 2; return o.k; } var t = 1; for (i in 0...3) t "
+     "= t + g(o) - o.k; var k = 1; k = k + g(o) - g(o); [t, k, o.k]",
+     "[1,-15,32]", ""},
     // Counted loops: passes skipped and left, bounds that are not Ints, a range inside.
     {"var t = 0; for (i in 0...6) { if (i == 1) continue; if (i == 4) break; for (j in i...3) t = "
      "t + j; } var h = 0.5; for (k in h...log(2.9)) t = t + k * 10; t",
@@ -449,6 +458,10 @@ TEST(Interp, Errors) {
         {"t = t + 1", "EUnknownVariable(t)", 4, 4},
         {"var t = 1; for (i in 0...2) t = t - nope;", "EUnknownVariable(nope)", 36, 39},
         {"function f() { var t = 1; t = t * nope; } f()", "EUnknownVariable(nope)", 34, 37},
+        {"function f(g) { var t = 1; t = t + g() - g().x.y; } f(function() 1)", "EInvalidAccess(y)",
+         65, 65},
+        {"function f(g) { var t = 1; t = t + g() - nope(); } f(function() 1)",
+         "EUnknownVariable(nope)", 41, 44},
     };
     for (auto& c : cases) {
         for (int way = 0; way < 3; ++way) {
@@ -550,7 +563,9 @@ TEST(Interp, OperatorsInPlaceNestAlike) {
         {"return @;", "a(5) - 1", "function(x) { return x * 2; }"},
         {"return @;", "a(5)()", "function(s) { return function() { return s; }; }"},
         {"return @;", "a(1)()",
-         "function(s) { var c = 0; return function() { c = c + s; return c; }; }"}};
+         "function(s) { var c = 0; return function() { c = c + s; return c; }; }"},
+        {"{ var t = 1; t = t + @ - a(1); return t; }", "a(2)", "function(x) { return x * 2; }"},
+        {"{ var t = 1; t = @ - a(1); return t; }", "t + a(2)", "function(x) { return x * 2; }"}};
     for (auto& [statement, expr, arg] : others)
         expectNestAlike("function f(a, d) { if (d == 0) " + std::string(statement) +
                             " return f(a, d - 1); } f(" + arg + ", 300)",
