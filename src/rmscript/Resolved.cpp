@@ -411,8 +411,8 @@ Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// A statement of a function's own block: statements are operators, calls or assignments
-// far more often than leaves, so those are dispatched without asking.
+// A statement of a function's own block: statements are calls, assignments or other
+// nodes far more often than leaves, so a node is dispatched at once; the rest take eval.
 [[gnu::always_inline]] inline Status Resolved::statement(CodeRun& r, const Code& x, Value& out) {
     if (x.leaf != Code::Leaf::Node) [[unlikely]]
         return eval(r, x, out);
