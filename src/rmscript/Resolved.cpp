@@ -327,11 +327,22 @@ Status Resolved::runAssignNameFields(CodeRun& r, const Code& c, Value& out) {
 }
 
 // A field of a script object named by a leaf, read through the node's hint: with the stock
-// get() nothing runs. Null when it is not such a field or the record lacks it.
+// get() nothing runs. Null when it is not such a field or the record lacks it. Written out
+// apart from fieldOf(): the compiler inlines the reads of operators better so.
 [[gnu::always_inline]] inline const Value* Resolved::fieldValue(CodeRun& r, const Code& c) {
     const Value* o = leafValue(r, *c.a);
     if (!r.in.plainFields_ || !o || !o->isObject()) return nullptr;
     return o->asDict().findHinted(c.e->name, c.e->number, c.e->fieldHint); // interned already
+}
+
+// The same for the field node and the leaf that names its object. The record is the
+// script's own: what it holds may be written.
+[[gnu::always_inline]] inline Value* Resolved::fieldOf(CodeRun& r, const Expr* field,
+                                                       const Code& object) {
+    const Value* o = leafValue(r, object);
+    if (!r.in.plainFields_ || !o || !o->isObject()) return nullptr;
+    // The name was interned when resolved.
+    return const_cast<Value*>(o->asDict().findHinted(field->name, field->number, field->fieldHint));
 }
 
 // A constant, a local or such a field.
@@ -614,7 +625,6 @@ Status Resolved::runAssignFieldNumber(CodeRun& r, const Code& c, Value& out) {
 Status Resolved::runUpdateField(CodeRun& r, const Code& c, Value& out) {
     const Code& v = *c.b;
     if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom) return runAssignField(r, c, out);
-    // The record is the script's own: what it holds may be written.
     auto* at = const_cast<Value*>(fieldValue(r, *v.a));
     const Value& k = v.b->leaf == Code::Leaf::Local ? r.slots[v.b->slot] : v.b->e->value;
     if (!at || !at->isNumber() || !k.isNumber()) return runAssignField(r, c, out);
@@ -706,6 +716,17 @@ Status Resolved::runCompoundField(CodeRun& r, const Code& c, Value& out) {
                                 operand(r, c.b), out);
 }
 
+// o.f op= k with o and k leaves, on numbers: nothing runs between reading the field and
+// writing it, so both happen where it stands.
+Status Resolved::runCompoundFieldInPlace(CodeRun& r, const Code& c, Value& out) {
+    Value* at = r.in.binops_.isNull() ? fieldOf(r, c.e->a.get(), *c.a) : nullptr;
+    const Value* k = at && at->isNumber() ? peek(r, *c.b) : nullptr;
+    if (!k || !k->isNumber()) return runCompoundField(r, c, out);
+    out = Operators::compound(static_cast<BinOp>(c.e->op), *at, *k);
+    *at = out;
+    return Status::Ok;
+}
+
 Status Resolved::runCompoundIndex(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     return Rules::compoundIndex(static_cast<BinOp>(c.e->op), operand(r, c.a), operand(r, c.c),
@@ -739,6 +760,17 @@ Status Resolved::runStepField(CodeRun& r, const Code& c, Value& out) {
     const Expr* target = c.e->a.get();
     r.in.curExpr_ = target;
     return Rules::stepField(r.in, target, delta(c.e), c.e->prefix, operand(r, c.a), out);
+}
+
+// The same for o.f, o a leaf, on a number.
+Status Resolved::runStepFieldInPlace(CodeRun& r, const Code& c, Value& out) {
+    Value* at = fieldOf(r, c.e->a.get(), *c.a);
+    if (!at || !at->isNumber()) return runStepField(r, c, out);
+    Value old = *at;
+    *at = Operators::add(old, Value(delta(c.e)));
+    out = c.e->prefix ? *at : std::move(old);
+    r.in.curExpr_ = c.a->e;
+    return Status::Ok;
 }
 
 Status Resolved::runStepIndex(CodeRun& r, const Code& c, Value& out) {

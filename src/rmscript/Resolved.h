@@ -91,6 +91,7 @@ private:
     template <class Out>
     static bool fieldPair(CodeRun& r, const Code& c, Out& out);
     static const V* fieldValue(CodeRun& r, const Code& c);
+    static V* fieldOf(CodeRun& r, const Expr* field, const Code& object);
     static const V* simpleValue(CodeRun& r, const Code& c);
     static bool numberAt(const V* v, Scalar& out);
     static const V* leafValue(CodeRun& r, const Code& c);
@@ -138,10 +139,12 @@ private:
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundField(CodeRun& r, const Code& c, V& out);
+    static Status runCompoundFieldInPlace(CodeRun& r, const Code& c, V& out);
     static Status runCompoundIndex(CodeRun& r, const Code& c, V& out);
     static Status runStepLocal(CodeRun& r, const Code& c, V& out);
     static Status runStepGlobal(CodeRun& r, const Code& c, V& out);
     static Status runStepField(CodeRun& r, const Code& c, V& out);
+    static Status runStepFieldInPlace(CodeRun& r, const Code& c, V& out);
     static Status runStepIndex(CodeRun& r, const Code& c, V& out);
     static Status runUnary(CodeRun& r, const Code& c, V& out);
     static Status runCall(CodeRun& r, const Code& c, V& out);

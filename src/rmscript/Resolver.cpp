@@ -313,9 +313,13 @@ const Code* Resolver::binop(const Expr* e) {
             c->run = updates(*c) ? R::runUpdateField : R::runAssignFieldNumber;
         return c;
     }
-    if (op >= BinOp::AddAssign)
-        return assignment(e, R::runCompoundLocal, R::runCompoundGlobal, R::runCompoundField,
-                          R::runCompoundIndex);
+    if (op >= BinOp::AddAssign) {
+        Code* c = assignment(e, R::runCompoundLocal, R::runCompoundGlobal, R::runCompoundField,
+                             R::runCompoundIndex);
+        if (c && c->run == R::runCompoundField && c->b && c->b->isLeaf() && fieldInPlace(*c))
+            c->run = R::runCompoundFieldInPlace;
+        return c;
+    }
     Code& c = make(e, R::runCombine);
     c.a = node(e->a.get());
     c.b = node(e->b.get());
@@ -397,7 +401,16 @@ const Code* Resolver::unop(const Expr* e) {
     }
     c.a = node(target->a.get());
     c.b = node(target->b.get());
+    if (c.run == R::runStepField && fieldInPlace(c)) c.run = R::runStepFieldInPlace;
     return &c;
+}
+
+// A field target (c.e->a) whose object c.a is a leaf worth reading where it stands; its
+// name is then found by number.
+bool Resolver::fieldInPlace(const Code& c) {
+    if (!c.a || !c.a->isLeaf() || c.a->leaf == Code::Leaf::Dynamic) return false;
+    c.e->a->key();
+    return true;
 }
 
 const Code* Resolver::call(const Expr* e) {

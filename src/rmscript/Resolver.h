@@ -40,6 +40,7 @@ private:
     static void arith(Code& c);
     static bool readsFields(const Code* c);
     static bool updates(const Code& c);
+    static bool fieldInPlace(const Code& c);
     static bool inPlace(const Code* c);
     // Assignment targets: the runner for a local, any other name, a field and an index.
     Code* assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index);

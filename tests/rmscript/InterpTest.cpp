@@ -326,6 +326,12 @@ const Case kCases[] = {
      "o.b); var v = 'x' + o.a * 2; var w = k + o.s * 1; var z = 0.5 - o.a * o.b; return [t, u, "
      "o.c, v, w, z, o.a * o.b - k]; } f({a: 3, b: 4, s: 'q'}, 2)",
      "[-2,-5,14,x6,2,-11.5,10]", ""},
+    // Compound assignments and steps of fields, by every kind of name.
+    {"function f(o, k) { o.a += k; o.b -= k; o.s += k; o.m *= 2; var r = [o.a++, ++o.b, o.c--, "
+     "--o.s]; var g = function() { o.a -= 0.5; return o.a++; }; r.push(g()); k = 'x'; o.a += k; "
+     "return [r, o.a, o.b, o.c, o.s, o.m]; } var p = {n: 254}; p.n++; p.n += 1; [f({a: 1, b: 3, "
+     "s: 'q'}, 2), p.n++, p.n]",
+     "[[[3,2,null,q2-1,3.5],4.5x,2,null-1,q2-1,0],256,257]", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -414,6 +420,10 @@ TEST(Interp, Errors) {
         {"function f(o) return o.a * 2 + nope; f({a: 1})", "EUnknownVariable(nope)", 31, 34},
         {"function f(o) { o.a = o.a - 1; } f(null)", "EInvalidAccess(a)", 22, 22},
         {"function f(o) { o.a = o.a - k; } f({a: 1})", "EUnknownVariable(k)", 28, 28},
+        {"function f(o) { o.a += 1; } f(null)", "EInvalidAccess(a)", 16, 16},
+        {"function f(o) { o.a += k; } f({a: 1})", "EUnknownVariable(k)", 23, 23},
+        {"function f(o) { o.a++; } f(null)", "EInvalidAccess(a)", 16, 16},
+        {"function f(o) { --o.a; } f(null)", "EInvalidAccess(a)", 18, 18},
     };
     for (auto& c : cases) {
         for (int way = 0; way < 3; ++way) {
@@ -524,9 +534,12 @@ TEST(Interp, OverriddenAccessorsSeeEveryField) {
         in.setResolving(resolving);
         Value v = in.execute(
             parser.parseString("function f(o) { var t = 1; o.a = o.a + o.b * 2; o.b = o.b - 1; t "
-                               "= t + o.a * o.b; return o.a - t; } f({a: 1, b: 2})"));
-        EXPECT_EQ(dyn::Std::string(v), "-1");
-        EXPECT_EQ(in.log, " set a set b get a get b set a get b set b get a get b get a")
+                               "= t + o.a * o.b; o.a += 1; o.b++; return o.a - t; } f({a: 1, b: "
+                               "2})"));
+        EXPECT_EQ(dyn::Std::string(v), "0");
+        EXPECT_EQ(in.log,
+                  " set a set b get a get b set a get b set b get a get b get a set a get b "
+                  "set b get a")
             << resolving;
     }
 }
