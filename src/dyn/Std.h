@@ -33,11 +33,12 @@ public:
     static std::string formatFloat(double f);
     // How a computed float is stored: an Int when it is a whole number from -1 to 255,
     // else a Float.
-    // Inline: every arithmetic result of scripts passes here.
-    [[gnu::always_inline]] static Value floatResult(double f) {
-        if (f >= -1.0 && f <= 255.0 && std::trunc(f) == f)
-            return Value(static_cast<std::int32_t>(f));
-        return Value(f);
+    // Inline: every arithmetic result of scripts passes here. Out is a Value or any type
+    // made from an int32 or a double the same way.
+    template <class Out = Value>
+    [[gnu::always_inline]] static Out floatResult(double f) {
+        if (f >= -1.0 && f <= 255.0 && std::trunc(f) == f) return Out(static_cast<std::int32_t>(f));
+        return Out(f);
     }
     // Two's-complement wrap into 32 bits.
     static std::int32_t wrap(std::int64_t i) {

@@ -324,6 +324,10 @@ private:
     template <class HasNext, class Next, class Bind, class Body>
     Status iterateWith(const HasNext& hasNext, const Next& next, const Bind& bind,
                        const Body& body);
+    // One pass of a loop's body, its variable bound: false when the loop ends there, with
+    // what the loop answers in st.
+    template <class Body>
+    bool pass(const Body& body, Status& st);
     static dyn::Iterator* nativeIterator(const dyn::Value& v);
     dyn::Value makeIterator(const dyn::Value& v);
     bool iterHasNext(const dyn::Value& it);
@@ -448,7 +452,8 @@ Status Interp::repeat(const Cond& cond, const Body& body) {
 }
 
 template <class Bind, class Body>
-Status Interp::iterate(const dyn::Value& iterable, const Bind& bind, const Body& body) {
+[[gnu::always_inline]] inline Status Interp::iterate(const dyn::Value& iterable, const Bind& bind,
+                                                     const Body& body) {
     dyn::Value it = makeIterator(iterable);
     dyn::Iterator* native = nativeIterator(it);
     return iterateWith([&] { return native ? native->hasNext() : iterHasNext(it); },
@@ -456,18 +461,26 @@ Status Interp::iterate(const dyn::Value& iterable, const Bind& bind, const Body&
 }
 
 template <class HasNext, class Next, class Bind, class Body>
-Status Interp::iterateWith(const HasNext& hasNext, const Next& next, const Bind& bind,
-                           const Body& body) {
+[[gnu::always_inline]] inline Status Interp::iterateWith(const HasNext& hasNext, const Next& next,
+                                                         const Bind& bind, const Body& body) {
     while (hasNext()) {
         bind(next());
-        spend();
-        dyn::Value v;
-        Status st = body(v);
-        if (st == Status::Break) break;
-        if (st != Status::Ok && st != Status::Continue) return st;
-        resetMarkers();
+        if (Status st; !pass(body, st)) return st;
     }
     return Status::Ok;
+}
+
+template <class Body>
+[[gnu::always_inline]] inline bool Interp::pass(const Body& body, Status& st) {
+    spend();
+    dyn::Value v;
+    st = body(v);
+    if (st == Status::Ok || st == Status::Continue) [[likely]] {
+        resetMarkers();
+        return true;
+    }
+    if (st == Status::Break) st = Status::Ok;
+    return false;
 }
 
 template <class F>

@@ -24,20 +24,21 @@ public:
     template <class Out>
     [[gnu::always_inline]] static bool intFast(BinOp op, int32_t a, int32_t b, Out& out) {
         switch (op) {
-        case BinOp::Add: out = intResult(int64_t(a) + b); return true;
+        case BinOp::Add: out = intResult<Out>(int64_t(a) + b); return true;
         case BinOp::Sub:
-            out = intResult(int64_t(static_cast<int32_t>(static_cast<uint32_t>(int64_t(a) - b))));
+            out = intResult<Out>(
+                int64_t(static_cast<int32_t>(static_cast<uint32_t>(int64_t(a) - b))));
             return true;
-        case BinOp::Mul: out = intResult(dyn::Std::wrap(int64_t(a) * b)); return true;
+        case BinOp::Mul: out = intResult<Out>(dyn::Std::wrap(int64_t(a) * b)); return true;
         // The remainder of two Ints is exact in floating point too, and -0 reads as 0.
         case BinOp::Mod:
             if (b == 0) return false;
-            out = intResult(int64_t(a) % b);
+            out = intResult<Out>(int64_t(a) % b);
             return true;
         default: {
             bool yes;
             if (!intCompare(op, a, b, yes)) return false;
-            out = dyn::Value(yes);
+            out = Out(yes);
             return true;
         }
         }
@@ -58,15 +59,15 @@ public:
     template <class Out>
     [[gnu::always_inline]] static bool floatFast(BinOp op, double a, double b, Out& out) {
         switch (op) {
-        case BinOp::Add: out = dyn::Std::floatResult(a + b); return true;
-        case BinOp::Sub: out = dyn::Std::floatResult(a - b); return true;
-        case BinOp::Mul: out = dyn::Std::floatResult(a * b); return true;
-        case BinOp::Lt: out = dyn::Value(a < b); return true;
-        case BinOp::Le: out = dyn::Value(a <= b); return true;
-        case BinOp::Gt: out = dyn::Value(a > b); return true;
-        case BinOp::Ge: out = dyn::Value(a >= b); return true;
-        case BinOp::Eq: out = dyn::Value(a == b); return true;
-        case BinOp::Ne: out = dyn::Value(a != b); return true;
+        case BinOp::Add: out = dyn::Std::floatResult<Out>(a + b); return true;
+        case BinOp::Sub: out = dyn::Std::floatResult<Out>(a - b); return true;
+        case BinOp::Mul: out = dyn::Std::floatResult<Out>(a * b); return true;
+        case BinOp::Lt: out = Out(a < b); return true;
+        case BinOp::Le: out = Out(a <= b); return true;
+        case BinOp::Gt: out = Out(a > b); return true;
+        case BinOp::Ge: out = Out(a >= b); return true;
+        case BinOp::Eq: out = Out(a == b); return true;
+        case BinOp::Ne: out = Out(a != b); return true;
         default: return false;
         }
     }
@@ -74,17 +75,19 @@ public:
     // are dyn::Values or Scalars.
     template <class A, class B, class Out>
     [[gnu::always_inline]] static void combine(BinOp op, const A& a, const B& b, Out& out) {
-        if (a.isInt() && b.isInt()) {
-            if (intFast(op, a.asInt(), b.asInt(), out)) return;
-        } else if (a.isNumber() && b.isNumber()) {
-            if (floatFast(op, a.asNumber(), b.asNumber(), out)) return;
-        }
-        out = binary(op, Scalar::value(a), Scalar::value(b));
+        if (!fast(op, a, b, out)) out = binary(op, Scalar::value(a), Scalar::value(b));
+    }
+    // The common operators on two numbers, as combine answers them; false for the others.
+    template <class A, class B, class Out>
+    [[gnu::always_inline]] static bool fast(BinOp op, const A& a, const B& b, Out& out) {
+        if (a.isInt() && b.isInt()) return intFast(op, a.asInt(), b.asInt(), out);
+        return a.isNumber() && b.isNumber() && floatFast(op, a.asNumber(), b.asNumber(), out);
     }
     // The float-result rule for a whole number: an Int from -1 to 255, else a Float.
-    [[gnu::always_inline]] static dyn::Value intResult(int64_t r) {
-        if (r >= -1 && r <= 255) return dyn::Value(static_cast<int32_t>(r));
-        return dyn::Value(static_cast<double>(r));
+    template <class Out = dyn::Value>
+    [[gnu::always_inline]] static Out intResult(int64_t r) {
+        if (r >= -1 && r <= 255) return Out(static_cast<int32_t>(r));
+        return Out(static_cast<double>(r));
     }
     // The combining step of a compound assignment ("-=" takes the float path even for
     // two Ints).

@@ -261,7 +261,11 @@ template <bool fields>
         return true;
     if constexpr (fields)
         if (c.leaf >= Code::Leaf::Field) return fieldOperand(r, c, out);
-    return number<fields>(r, c, out) && out.isNumber();
+    // Through a copy: out itself stays in registers where this is inlined.
+    Scalar deeper;
+    if (!number<fields>(r, c, deeper) || !deeper.isNumber()) return false;
+    out = deeper;
+    return true;
 }
 
 [[gnu::always_inline]] inline bool Resolved::fieldOperand(CodeRun& r, const Code& c, Scalar& out) {
@@ -307,6 +311,17 @@ Status Resolved::runAssignNameFields(CodeRun& r, const Code& c, Value& out) {
     if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
     if (c.leaf == Code::Leaf::Const) return &c.e->value;
     return place(r, c);
+}
+
+// The same for a leaf or a pair only; false for anything else.
+[[gnu::always_inline]] inline bool Resolved::flatNumber(CodeRun& r, const Code& c, Scalar& out) {
+    if (c.isLeaf()) return leafNumber(r, c, out);
+    int32_t a, b;
+    auto op = static_cast<BinOp>(c.e->op);
+    if (c.leaf == Code::Leaf::Pair)
+        return ints<false>(r, c, a, b) && Operators::intFast(op, a, b, out);
+    return c.leaf == Code::Leaf::RootPair && ints<true>(r, c, a, b) &&
+           Operators::intFast(op, a, b, out);
 }
 
 [[gnu::always_inline]] inline bool Resolved::leafNumber(CodeRun& r, const Code& c, Scalar& out) {
@@ -592,6 +607,65 @@ Status Resolved::runAssignNumber(CodeRun& r, const Code& c, Value& out) {
     else
         writeName(r, *c.a, out);
     return Status::Ok;
+}
+
+// x = x op y on numbers: x is read and written where it stands, since y runs nothing
+// that could move it; anything else takes the general order, on which nothing has run.
+// The kind of x and the operator, when fixed, spare their dispatch; an operand deeper
+// than a pair, an operator beyond the common ones or a shared value in out are left to
+// updateFully, which keeps this path free of calls.
+template <Code::Leaf target, BinOp fixed>
+Status Resolved::runUpdate(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    Value* p = updated<target>(r, c);
+    Scalar a, b;
+    if (!p || !p->isNumber() || out.kind() > dyn::Kind::Float || !r.in.binops_.isNull() ||
+        r.in.nesting_ >= v.nestingFrom || !flatNumber(r, *v.b, b)) [[unlikely]]
+        return updateFully(r, c, out);
+    a.setNumber(*p);
+    if (!Operators::fast(fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed, a, b, a))
+        [[unlikely]]
+        return updateFully(r, c, out);
+    *p = a.value();
+    out = *p;
+    r.in.curExpr_ = v.last;
+    return Status::Ok;
+}
+
+Status Resolved::updateFully(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    Value* p = c.slot >= 0 ? &r.slots[c.slot] : place(r, *c.a);
+    Scalar a, b;
+    if (!p || !p->isNumber() || !r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom ||
+        !operandNumber(r, *v.b, b))
+        return runAssignName(r, c, out);
+    a.setNumber(*p);
+    Operators::combine(static_cast<BinOp>(v.e->op), a, b, a);
+    *p = a.value();
+    out = *p;
+    r.in.curExpr_ = v.last;
+    return Status::Ok;
+}
+
+// Where x = x op y finds x; null when it is unbound.
+template <Code::Leaf target>
+[[gnu::always_inline]] inline Value* Resolved::updated(CodeRun& r, const Code& c) {
+    if constexpr (target == Code::Leaf::Local) return &r.slots[c.slot];
+    if constexpr (target == Code::Leaf::Root)
+        if (Cell* cell = r.cells->boxes[c.a->slot].get()) return &cell->r;
+    return place(r, *c.a);
+}
+
+CodeFn Resolved::updater(Code::Leaf target, BinOp op) {
+    using L = Code::Leaf;
+    auto with = [op]<L kind>() -> CodeFn {
+        if (op == BinOp::Add) return runUpdate<kind, BinOp::Add>;
+        if (op == BinOp::Sub) return runUpdate<kind, BinOp::Sub>;
+        return runUpdate<kind, BinOp::None>;
+    };
+    if (target == L::Local) return with.operator()<L::Local>();
+    if (target == L::Root) return with.operator()<L::Root>();
+    return with.operator()<L::Node>();
 }
 
 Status Resolved::runAssignField(CodeRun& r, const Code& c, Value& out) {
@@ -929,15 +1003,16 @@ Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
 
 // The loops over an iterable: a range written in the loop itself (a...b) is counted
 // in place, since nothing else can reach its iterator.
-template <class Bind, class Body>
-Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const Body& body) {
+template <class Bind>
+Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body) {
     Interp& in = r.in;
+    auto each = [&r, &body ](Value & v) __attribute__((always_inline)) { return eval(r, body, v); };
     if (src.e->kind != ExprKind::EBinop || static_cast<BinOp>(src.e->op) != BinOp::Range ||
         !in.binops_.isNull()) {
         Value iterable;
         Status st = eval(r, src, iterable);
         if (st != Status::Ok) return st;
-        return in.iterate(iterable, bind, body);
+        return in.iterate(iterable, bind, each);
     }
     Value lo, hi;
     {
@@ -947,28 +1022,50 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const B
         if (st == Status::Ok) st = eval(r, *src.b, hi);
         if (st != Status::Ok) return st;
     }
-    int32_t k = Std::toInt(lo), to = Std::toInt(hi);
-    return in.iterateWith([&] { return k < to; }, [&] { return Value(k++); }, bind, body);
+    int32_t from = Std::toInt(lo), to = Std::toInt(hi);
+    if (body.isLeaf() || body.leaf == Code::Leaf::Pair) return count(in, from, to, bind, each);
+    // A node's nesting is the same on every pass and within the limit (the range's level
+    // was): it is counted once for all of them, which nothing between the passes can tell.
+    Interp::Nesting nesting(in);
+    return count(
+        in, from, to, bind, [&r, &body ](Value & v) __attribute__((always_inline)) {
+            r.in.curExpr_ = body.e;
+            return body.run(r, body, v);
+        });
+}
+
+// The passes of a range, its Ints made here: bind takes each one.
+template <class Bind, class Body>
+[[gnu::always_inline]] inline Status Resolved::count(Interp& in, int32_t from, int32_t to,
+                                                     const Bind& bind, const Body& body) {
+    for (int32_t k = from; k < to; ++k) {
+        bind(k);
+        if (Status st; !in.pass(body, st)) return st;
+    }
+    return Status::Ok;
 }
 
 Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
     out = Value();
+    // Neither the slots nor the cells move while the body runs.
+    Ref<Cell>* cell = c.boxed ? &r.cells->boxes[c.slot] : nullptr;
+    Value* slot = &r.slots[c.slot];
     return loopOver(
         r, *c.a,
-        [&](Value x) {
+        [cell, slot](auto x) {
             // A closure made in the body keeps this pass's variable: a cell per pass.
-            if (c.boxed) {
-                Ref<Cell>& cell = r.cells->boxes[c.slot];
-                if (!renew(cell, 1, x)) cell = Cell::make(std::move(x));
-            } else
-                r.slots[c.slot] = std::move(x);
+            if (!cell)
+                *slot = std::move(x);
+            else if (!renew(*cell, 1, x))
+                *cell = Cell::make(std::move(x));
         },
-        [&](Value & v) __attribute__((always_inline)) { return eval(r, *c.b, v); });
+        *c.b);
 }
 
 // A loop variable's next pass: a cell that nobody but its usual holders keeps is taken
 // again, which nothing can tell from a new one. False when it is kept elsewhere.
-bool Resolved::renew(const Ref<Cell>& cell, int holders, Value& x) {
+template <class X>
+[[gnu::always_inline]] inline bool Resolved::renew(const Ref<Cell>& cell, int holders, X& x) {
     if (!cell || cell->holders() != holders) return false;
     cell->r = std::move(x);
     return true;
@@ -1054,16 +1151,16 @@ Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
     size_t mark = in.declared_.size();
     int sym = c.e->sym;
     in.declared_.push_back({sym, in.locals_->get(sym)});
+    Ref<Cell>& cell = r.cells->boxes[c.slot];
     Status st = loopOver(
         r, *c.a,
-        [&](Value x) {
+        [&](auto x) {
             // A remembered cell is the one the locals map holds.
-            Ref<Cell>& cell = r.cells->boxes[c.slot];
             if (renew(cell, 2, x)) return;
             cell = Cell::make(std::move(x));
             in.locals_->set(sym, cell);
         },
-        [&](Value & v) __attribute__((always_inline)) { return eval(r, *c.b, v); });
+        *c.b);
     in.restore(mark);
     return st;
 }

@@ -9,6 +9,7 @@
 #include "rmscript/Code.h"
 #include "rmscript/Expr.h"
 #include "rmscript/Locals.h"
+#include "rmscript/Ops.h"
 #include "rmscript/Signals.h"
 
 namespace rmscript {
@@ -95,6 +96,7 @@ private:
     static const V* simpleValue(CodeRun& r, const Code& c);
     static bool numberAt(const V* v, Scalar& out);
     static const V* leafValue(CodeRun& r, const Code& c);
+    static bool flatNumber(CodeRun& r, const Code& c, Scalar& out);
     static Status truth(CodeRun& r, const Code& c, bool& out);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
@@ -130,6 +132,13 @@ private:
     static Status runLogic(CodeRun& r, const Code& c, V& out);
     static Status runAssignName(CodeRun& r, const Code& c, V& out);
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
+    template <Code::Leaf target, BinOp fixed>
+    static Status runUpdate(CodeRun& r, const Code& c, V& out);
+    static Status updateFully(CodeRun& r, const Code& c, V& out);
+    template <Code::Leaf target>
+    static V* updated(CodeRun& r, const Code& c);
+    // The runner of x = x op y for x of that kind.
+    static CodeFn updater(Code::Leaf target, BinOp op);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
     static Status runAssignFieldNumber(CodeRun& r, const Code& c, V& out);
     static Status runUpdateField(CodeRun& r, const Code& c, V& out);
@@ -168,9 +177,12 @@ private:
     static Status runRootFor(CodeRun& r, const Code& c, V& out);
     static Status runRootFunction(CodeRun& r, const Code& c, V& out);
     static Cell* rootCell(CodeRun& r, const Code& c);
-    static bool renew(const Ref<Cell>& cell, int holders, V& x);
+    template <class X>
+    static bool renew(const Ref<Cell>& cell, int holders, X& x);
+    template <class Bind>
+    static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body);
     template <class Bind, class Body>
-    static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Body& body);
+    static Status count(Interp& in, int32_t from, int32_t to, const Bind& bind, const Body& body);
 
     const Expr* fn_ = nullptr;
     std::deque<Code> nodes_;

@@ -304,13 +304,15 @@ const Code* Resolver::binop(const Expr* e) {
     if (op == BinOp::Assign) {
         Code* c =
             assignment(e, R::runAssignName, R::runAssignName, R::runAssignField, R::runAssignIndex);
-        if (c && c->run == R::runAssignName && c->b && c->b->run == R::runArith)
+        if (c && c->run == R::runAssignName && updatesName(*c))
+            c->run = R::updater(c->a->leaf, static_cast<BinOp>(c->b->e->op));
+        else if (c && c->run == R::runAssignName && c->b && c->b->run == R::runArith)
             c->run = R::runAssignNumber;
         if (c && c->run == R::runAssignName && c->b && c->b->run == R::runFieldPair)
             c->run = R::runAssignNameFields;
         if (c && c->run == R::runAssignField && c->a && c->a->isLeaf() && c->b &&
             (c->b->run == R::runArith || c->b->run == R::runFieldPair))
-            c->run = updates(*c) ? R::runUpdateField : R::runAssignFieldNumber;
+            c->run = updatesField(*c) ? R::runUpdateField : R::runAssignFieldNumber;
         return c;
     }
     if (op >= BinOp::AddAssign) {
@@ -336,7 +338,7 @@ const Code* Resolver::binop(const Expr* e) {
 }
 
 // o.f = o.f op k, k a constant or a local: the value reads the field it writes.
-bool Resolver::updates(const Code& c) {
+bool Resolver::updatesField(const Code& c) {
     const Code* v = c.b;
     if (v->leaf != Code::Leaf::FieldPair || v->a->leaf != Code::Leaf::Field || !v->b->isLeaf())
         return false;
@@ -344,6 +346,18 @@ bool Resolver::updates(const Code& c) {
     return read->e->name == c.e->a->name && read->a->leaf == c.a->leaf &&
            read->a->slot == c.a->slot && read->a->e->sym == c.a->e->sym &&
            c.a->leaf != Code::Leaf::Const;
+}
+
+// x = x op y, where the operator and y only read numbers where they stand.
+bool Resolver::updatesName(const Code& assign) {
+    const Code* v = assign.b;
+    if (!v || v->leaf < Code::Leaf::Arith || v->leaf > Code::Leaf::RootPair ||
+        v->e->kind != ExprKind::EBinop || readsFields(v))
+        return false;
+    const Code& x = *assign.a;
+    const Code& y = *v->a;
+    return y.isLeaf() && y.leaf == x.leaf && y.leaf != Code::Leaf::Const && y.slot == x.slot &&
+           y.e->sym == x.e->sym;
 }
 
 // A leaf or a field named by one: what may be read where it stands.

@@ -39,7 +39,8 @@ private:
     static Code* field(Code* c);
     static void arith(Code& c);
     static bool readsFields(const Code* c);
-    static bool updates(const Code& c);
+    static bool updatesField(const Code& c);
+    static bool updatesName(const Code& assign);
     static bool fieldInPlace(const Code& c);
     static bool inPlace(const Code* c);
     // Assignment targets: the runner for a local, any other name, a field and an index.

@@ -19,6 +19,9 @@ struct Scalar {
     Scalar() {}
     // Only for Bool, Int and Float values.
     explicit Scalar(const dyn::Value& v) { *this = v; }
+    explicit Scalar(bool v) : kind(dyn::Kind::Bool), b(v) {}
+    explicit Scalar(int32_t v) : kind(dyn::Kind::Int), i(v) {}
+    explicit Scalar(double v) : kind(dyn::Kind::Float), f(v) {}
     [[gnu::always_inline]] Scalar& operator=(const dyn::Value& v) {
         kind = v.kind();
         if (kind == dyn::Kind::Int)

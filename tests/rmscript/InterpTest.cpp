@@ -332,6 +332,26 @@ const Case kCases[] = {
      "return [r, o.a, o.b, o.c, o.s, o.m]; } var p = {n: 254}; p.n++; p.n += 1; [f({a: 1, b: 3, "
      "s: 'q'}, 2), p.n++, p.n]",
      "[[[3,2,null,q2-1,3.5],4.5x,2,null-1,q2-1,0],256,257]", ""},
+    // x = x op y on each kind of name, with numbers and with what is not one (a text, a
+    // truth value, a comparison's result) on either side.
+    {"var t = 1.5; var s = 'a'; var b = true; for (i in 0...5) { t = t + i % 3; t = t - 1; s = s + "
+     "i; b = b - i; s = s - 0; }; [t, s, b]",
+     "[0.5,10,-9]", ""},
+    {"function f(a) { var t = 0; var u = 2; for (i in a...a + 4) { t = t + i; u = u * i; t = t < "
+     "20; t = t + 1; } return [t, u]; } f(3)",
+     "[false1,720]", ""},
+    {"function f() { var t = 0; var g = function(k) { t = t - k; return t; }; for (i in 0...4) { t "
+     "= t + i; g(1); } return [t, g(0.5)]; } f()",
+     "[2,1.5]", ""},
+    // The same past the common rules: a text left in the statement's place, a division, a
+    // deeper operand, a bitwise operator.
+    {"function f(a) { var t = 3; var s = ''; for (i in 0...4) { s = s + i; t = t / 2; t = t + i % "
+     "3 * a; t = t | 0; } return [t, s]; } f(2)",
+     "[2,0123]", ""},
+    // Counted loops: passes skipped and left, bounds that are not Ints, a range inside.
+    {"var t = 0; for (i in 0...6) { if (i == 1) continue; if (i == 4) break; for (j in i...3) t = "
+     "t + j; } var h = 0.5; for (k in h...log(2.9)) t = t + k * 10; t",
+     "15", "2.9"},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -424,6 +444,9 @@ TEST(Interp, Errors) {
         {"function f(o) { o.a += k; } f({a: 1})", "EUnknownVariable(k)", 23, 23},
         {"function f(o) { o.a++; } f(null)", "EInvalidAccess(a)", 16, 16},
         {"function f(o) { --o.a; } f(null)", "EInvalidAccess(a)", 18, 18},
+        {"t = t + 1", "EUnknownVariable(t)", 4, 4},
+        {"var t = 1; for (i in 0...2) t = t - nope;", "EUnknownVariable(nope)", 36, 39},
+        {"function f() { var t = 1; t = t * nope; } f()", "EUnknownVariable(nope)", 34, 37},
     };
     for (auto& c : cases) {
         for (int way = 0; way < 3; ++way) {
@@ -462,7 +485,9 @@ TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
          "1, b: 2})"},
         {"function f(n) { log(n); return [(n * 2 + n % 3 - 1) * 4 - n, f(n + 1)]; } f(0)",
          "function f(n) { log(n); if (false) var z = 1; return [(n * 2 + n % 3 - 1) * 4 - n, "
-         "f(n + 1)]; } f(0)"}};
+         "f(n + 1)]; } f(0)"},
+        {"function f(n) { log(n); for (i in 0...1) f(n + 1); } f(0)",
+         "function f(n) { log(n); if (false) var z = 1; for (i in 0...1) f(n + 1); } f(0)"}};
     for (auto& pair : texts) {
         for (int i = 0; i < 2; ++i) {
             Harness h;
@@ -474,44 +499,72 @@ TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
     }
 }
 
+// Runs text with a program of n levels in place of "@" (recursion brings the nesting near
+// the limit, the levels move it on one at a time across it), resolved and walked: around
+// the walk's first level count that fails, both end alike.
+void expectNestAlike(const std::string& text, const std::string& open, const std::string& inner,
+                     const std::string& close) {
+    auto outcome = [&](int n, bool resolving) {
+        std::string deep;
+        for (int i = 0; i < n; ++i) deep += open;
+        deep += inner;
+        for (int i = 0; i < n; ++i) deep += close;
+        std::string program = text;
+        program.replace(program.find('@'), 1, deep);
+        Harness h;
+        h.interp.setResolving(resolving);
+        try {
+            return h.run(program) + joined(h.log);
+        } catch (const Error& e) {
+            return std::string(e.what()) + "@" + std::to_string(e.pmin()) + joined(h.log);
+        }
+    };
+    auto tooDeep = [&](int n) { return outcome(n, false).starts_with("ETooDeep"); };
+    int lo = 0, hi = 400; // the walk's first failing count lies in (lo, hi]
+    ASSERT_FALSE(tooDeep(lo)) << text;
+    ASSERT_TRUE(tooDeep(hi)) << text;
+    while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+    for (int n = hi - 6; n < hi + 6; ++n)
+        EXPECT_EQ(outcome(n, true), outcome(n, false)) << text << " " << inner << " " << n;
+}
+
 // Operators on numbers answered in place reach the nesting limit exactly where the walk
-// does, on every level of the expression: recursion brings the nesting near the limit and
-// parentheses move it on one level at a time across it.
-// The same for fields of script objects read and written in place, and for the closing
-// returns of the bodies the expression calls. Each shape: the ending statement (X stands
-// for the expression), the expression, the first argument.
+// does, on every level of the expression; the same for fields of script objects read and
+// written in place, and for the closing returns of the bodies the expression calls.
 TEST(Interp, OperatorsInPlaceNestAlike) {
-    const char* shapes[][3] = {
-        {"return X;", "a * 3 + (a % 2 - 0.5) * 2", "5"},
-        {"return X;", "a.x * 3 + (a.y % 2 - 0.5) * a.x", "{x: 5, y: 3}"},
-        {"{ a.z = X; return a.z; }", "a.x - a.y * 2", "{x: 5, y: 3}"},
-        {"return X;", "a(5)", "function(x) { return x; }"},
-        {"return X;", "a(5) - 1", "function(x) { return x * 2; }"},
-        {"return X;", "a(5)()", "function(s) { return function() { return s; }; }"},
-        {"return X;", "a(1)()",
+    // The deep expression returned, added to a local in place, in a loop's body.
+    const char* shapes[] = {"return @;", "var t = a; t = t + @; return t;",
+                            "var t = 0; for (i in 0...2) t = t + @; return t;",
+                            "for (i in 0...2) return @;"};
+    for (auto* shape : shapes)
+        expectNestAlike("function f(a, d) { if (d == 0) { " + std::string(shape) +
+                            " } return f(a, d - 1); } f(5, 300)",
+                        "(", "a * 3 + (a % 2 - 0.5) * 2", ")");
+    // Each: the ending statement, the expression, the first argument.
+    const char* others[][3] = {
+        {"return @;", "a.x * 3 + (a.y % 2 - 0.5) * a.x", "{x: 5, y: 3}"},
+        {"{ a.z = @; return a.z; }", "a.x - a.y * 2", "{x: 5, y: 3}"},
+        {"return @;", "a(5)", "function(x) { return x; }"},
+        {"return @;", "a(5) - 1", "function(x) { return x * 2; }"},
+        {"return @;", "a(5)()", "function(s) { return function() { return s; }; }"},
+        {"return @;", "a(1)()",
          "function(s) { var c = 0; return function() { c = c + s; return c; }; }"}};
-    for (auto& [statement, expr, arg] : shapes) {
-        auto outcome = [&](int parens, bool resolving) {
-            std::string deep = std::string(parens, '(') + expr + std::string(parens, ')');
-            std::string end = statement;
-            end.replace(end.find('X'), 1, deep);
-            Harness h;
-            h.interp.setResolving(resolving);
-            try {
-                return h.run("function f(a, d) { if (d == 0) " + end + " return f(a, d - 1); } f(" +
-                             arg + ", 300)");
-            } catch (const Error& e) {
-                return std::string(e.what()) + "@" + std::to_string(e.pmin());
-            }
-        };
-        auto tooDeep = [&](int parens) { return outcome(parens, false).starts_with("ETooDeep"); };
-        int lo = 0, hi = 400; // the walk's first failing count lies in (lo, hi]
-        ASSERT_FALSE(tooDeep(lo)) << expr;
-        ASSERT_TRUE(tooDeep(hi)) << expr;
-        while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
-        for (int n = hi - 6; n < hi + 6; ++n)
-            EXPECT_EQ(outcome(n, true), outcome(n, false)) << n << " " << expr;
-    }
+    for (auto& [statement, expr, arg] : others)
+        expectNestAlike("function f(a, d) { if (d == 0) " + std::string(statement) +
+                            " return f(a, d - 1); } f(" + arg + ", 300)",
+                        "(", expr, ")");
+}
+
+// A loop's passes count their body's nesting as the walk does, from whatever nesting the
+// loop starts: blocks around it move it one level at a time.
+TEST(Interp, LoopsNestAlike) {
+    const char* bodies[] = {"for (i in 0...2) t = t + i % 3;", "for (i in 0...2) t = t + log(i);",
+                            "for (i in 0...2) { t = t + 1; }", "for (i in 0...2) t;",
+                            "for (i in 2...0) t = log(i);"};
+    for (auto* body : bodies)
+        expectNestAlike(
+            "function f(d) { var t = 0; if (d == 0) { @ return t; } return f(d - 1); } f(300)", "{",
+            body, "}");
 }
 
 // Field reads and writes of script objects go through get() and set() where they are
@@ -586,6 +639,18 @@ TEST(Interp, HostCallsIntoScriptFunctions) {
     Value arg(41);
     EXPECT_EQ(dyn::Std::string(f.asFunction().call(std::span<const Value>(&arg, 1))), "42");
     EXPECT_EQ(joined(h.log), "41");
+}
+
+// Host globals written by x = x op y from the top level and from functions.
+TEST(Interp, UpdatesOfHostGlobals) {
+    const char* text = "function f() { for (i in 0...3) g = g - i; return g; } for (i in 0...4) g "
+                       "= g + i; [f(), g]";
+    for (int way = 0; way < 3; ++way) {
+        Harness h;
+        h.interp.setResolving(way == 0);
+        h.interp.setVar("g", Value(5));
+        EXPECT_EQ(way == 2 ? h.stepAll(text) : h.run(text), "[8,8]") << way;
+    }
 }
 
 TEST(Interp, TopLevelVarsAreNotSeenByTopLevelFunctions) {
