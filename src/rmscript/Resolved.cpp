@@ -298,7 +298,13 @@ Status Resolved::runAssignNameFields(CodeRun& r, const Code& c, Value& out) {
     const Code& v = *c.b;
     if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !numberInto(r, v, out))
         return runAssignName(r, c, out);
-    r.in.curExpr_ = v.last;
+    return assigned(r, c, out);
+}
+
+// The end of such an assignment: its value, worked out, goes to the name.
+[[gnu::always_inline]] inline Status Resolved::assigned(CodeRun& r, const Code& c,
+                                                        const Value& out) {
+    r.in.curExpr_ = c.b->last;
     if (c.slot >= 0)
         r.slots[c.slot] = out;
     else
@@ -601,12 +607,7 @@ Status Resolved::runAssignNumber(CodeRun& r, const Code& c, Value& out) {
     if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !number(r, v, s))
         return runAssignName(r, c, out);
     out = s.value();
-    r.in.curExpr_ = v.last;
-    if (c.slot >= 0)
-        r.slots[c.slot] = out;
-    else
-        writeName(r, *c.a, out);
-    return Status::Ok;
+    return assigned(r, c, out);
 }
 
 // x = x op y on numbers: x is read and written where it stands, since y runs nothing

@@ -125,6 +125,7 @@ private:
     static Status runArith(CodeRun& r, const Code& c, V& out);
     static Status runFieldPair(CodeRun& r, const Code& c, V& out);
     static Status runAssignNameFields(CodeRun& r, const Code& c, V& out);
+    static Status assigned(CodeRun& r, const Code& c, const V& out);
     template <const V* (*peekAt)(CodeRun&, const Code&)>
     static Status inPlace(CodeRun& r, const Code& c, V& out);
     static Status runLeaves(CodeRun& r, const Code& c, V& out);
