@@ -59,7 +59,7 @@ Status Resolved::call(Interp& in, std::span<const Value> args, Value& out,
     ++in.depth_;
     CodeRun r{in, slots, fn_, &out};
     Interp::ActiveRun active(in, &r);
-    Status st = in.finishReturned(eval(r, *body_, out));
+    Status st = in.finishReturned(statement(r, *body_, out));
     in.depth_ = depth;
     return st;
 }
@@ -92,7 +92,7 @@ Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFu
     CodeCells own{boxes, free, captured.get(), 0};
     CodeRun r{in, slots, fn_, &out, &own};
     Interp::ActiveRun active(in, &r);
-    Status st = in.finishReturned(eval(r, *body_, out));
+    Status st = in.finishReturned(statement(r, *body_, out));
     in.depth_ = depth;
     return st;
 }
@@ -449,8 +449,9 @@ Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// A statement of a function's own block: statements are operators, calls or assignments
-// far more often than leaves, so those are dispatched without asking.
+// A function's body or a statement of its own block: these are calls, assignments or
+// other nodes far more often than leaves, so a node is dispatched at once; the rest take
+// eval.
 [[gnu::always_inline]] inline Status Resolved::statement(CodeRun& r, const Code& x, Value& out) {
     if (x.leaf != Code::Leaf::Node) [[unlikely]]
         return eval(r, x, out);

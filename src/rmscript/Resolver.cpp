@@ -26,8 +26,8 @@ bool Resolver::program(const Expr* root) {
     return ok_ && out_.body_;
 }
 
-// A function's own block runs its statements without asking what they are; one that ends
-// in a return of a value runs that return in place.
+// A function's own block dispatches its statements directly; one that ends in a return
+// of a value runs that return in place.
 const Code* Resolver::body(const Expr* e) {
     const Code* c = node(e);
     if (!c || c->run != Resolved::runBlock || c->list.empty()) return c;
