@@ -689,6 +689,8 @@ template <Code::Leaf target>
     if constexpr (target == Code::Leaf::Local) return &r.slots[c.slot];
     if constexpr (target == Code::Leaf::Root)
         if (Cell* cell = r.cells->boxes[c.a->slot].get()) return &cell->r;
+    if constexpr (target == Code::Leaf::Free)
+        if (Cell* cell = r.cells->free[c.a->slot]) return &cell->r;
     return place(r, *c.a);
 }
 
@@ -701,6 +703,7 @@ CodeFn Resolved::updater(Code::Leaf target, BinOp op) {
     };
     if (target == L::Local) return with.operator()<L::Local>();
     if (target == L::Root) return with.operator()<L::Root>();
+    if (target == L::Free) return with.operator()<L::Free>();
     return with.operator()<L::Node>();
 }
 
