@@ -304,16 +304,10 @@ const Code* Resolver::binop(const Expr* e) {
     if (op == BinOp::Assign) {
         Code* c =
             assignment(e, R::runAssignName, R::runAssignName, R::runAssignField, R::runAssignIndex);
-        if (c && c->run == R::runAssignName && updatesName(*c))
-            c->run = R::updater(c->a->leaf, static_cast<BinOp>(c->b->e->op));
-        else if (c && c->run == R::runAssignName && c->b && c->b->run == R::runArith)
-            c->run = R::runAssignNumber;
-        else if (c && c->run == R::runAssignName && c->b && R::combines(*c->b))
-            c->run = R::runAssignCombine;
-        if (c && c->run == R::runAssignName && c->b && c->b->run == R::runFieldPair)
-            c->run = R::runAssignNameFields;
-        if (c && c->run == R::runAssignField && c->a && c->a->isLeaf() && c->b &&
-            (c->b->run == R::runArith || c->b->run == R::runFieldPair))
+        if (c && c->run == R::runAssignName)
+            c->run = nameAssigner(*c);
+        else if (c && c->run == R::runAssignField && c->a && c->a->isLeaf() && c->b &&
+                 (c->b->run == R::runArith || c->b->run == R::runFieldPair))
             c->run = updatesField(*c) ? R::runUpdateField : R::runAssignFieldNumber;
         return c;
     }
@@ -337,6 +331,17 @@ const Code* Resolver::binop(const Expr* e) {
     c.leftInPlace =
         c.a && c.a->leaf == Code::Leaf::Local && c.a->slot >= params_ && !writes(c.b, c.a->slot);
     return &c;
+}
+
+// The runner of x = v, x a name: the value's shape may let it be worked out in place.
+Resolver::Fn Resolver::nameAssigner(const Code& c) {
+    using R = Resolved;
+    if (!c.b) return R::runAssignName;
+    if (updatesName(c)) return R::updater(c.a->leaf, static_cast<BinOp>(c.b->e->op));
+    if (c.b->run == R::runArith) return R::runAssignNumber;
+    if (c.b->run == R::runFieldPair) return R::runAssignNameFields;
+    if (R::combines(*c.b)) return R::runAssignCombine;
+    return R::runAssignName;
 }
 
 // o.f = o.f op k, k a constant or a local: the value reads the field it writes.

@@ -41,6 +41,7 @@ private:
     static bool readsFields(const Code* c);
     static bool updatesField(const Code& c);
     static bool updatesName(const Code& assign);
+    static Fn nameAssigner(const Code& c);
     static bool fieldInPlace(const Code& c);
     static bool inPlace(const Code* c);
     // Assignment targets: the runner for a local, any other name, a field and an index.
