@@ -14,8 +14,16 @@ void Locals::set(int sym, Ref<Cell> cell) {
     if (cell) entries_.push_back({sym, std::move(cell)});
 }
 
+void Locals::findCells(const std::vector<int>& syms) {
+    cells_.clear();
+    for (int s : syms) cells_.push_back(find(s));
+    cellsFound_ = true;
+}
+
 void Locals::recycle() {
     entries_.clear();
+    cells_.clear();
+    cellsFound_ = false;
     nextFree_ = freeList_;
     freeList_ = this;
 }

@@ -40,6 +40,15 @@ public:
     // Appends a name the map does not hold yet (the arguments of a fresh call).
     void add(int sym, Ref<Cell> cell) { entries_.push_back({sym, std::move(cell)}); }
 
+    // The cells of the given names (null where absent), found on the first call. Only for
+    // a closure's own captured map, which does not change once the function is made and
+    // is always asked for the same names. They live as long as the map: a call holds the
+    // map, whatever the call does to the function.
+    [[gnu::always_inline]] const std::vector<Cell*>& cellsOf(const std::vector<int>& syms) {
+        if (!cellsFound_) findCells(syms);
+        return cells_;
+    }
+
     void retain() { ++refs_; }
     [[gnu::always_inline]] void release() {
         if (--refs_ > 0) [[likely]]
@@ -50,9 +59,12 @@ public:
 private:
     // Back to the pool once the last reference goes; out of line so references stay small.
     void recycle();
+    void findCells(const std::vector<int>& syms);
 
     static inline Locals* freeList_ = nullptr;
     std::vector<Entry> entries_;
+    std::vector<Cell*> cells_; // what cellsOf found
+    bool cellsFound_ = false;
     int refs_ = 0;
     Locals* nextFree_ = nullptr;
 };

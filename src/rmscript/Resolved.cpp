@@ -86,9 +86,10 @@ Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFu
     in.checkStack();
     int depth = in.depth_;
     ++in.depth_;
+    // Held for the call: the body may drop the last reference to the function.
     Ref<Locals> captured = fn.captured();
     // Free names exist only in the closure form, so the cells are there whenever one is read.
-    Cell* const* free = free_.empty() ? nullptr : fn.freeCells(free_).data();
+    Cell* const* free = free_.empty() ? nullptr : captured->cellsOf(free_).data();
     CodeCells own{boxes, free, captured.get(), 0};
     CodeRun r{in, slots, fn_, &out, &own};
     Interp::ActiveRun active(in, &r);

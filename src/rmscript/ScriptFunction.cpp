@@ -16,12 +16,6 @@ ScriptFunction::ScriptFunction(std::shared_ptr<Interp*> owner, ExprPtr tree, con
 
 void ScriptFunction::resetSerials() { made_ = 0; }
 
-void ScriptFunction::findFreeCells(const std::vector<int>& syms) const {
-    freeCells_.clear();
-    for (int s : syms) freeCells_.push_back(captured_ ? captured_->find(s) : nullptr);
-    freeFound_ = true;
-}
-
 dyn::Value ScriptFunction::call(std::span<const dyn::Value> args) const {
     if (!*owner_) throw dyn::Error("Script function called after its interpreter was destroyed");
     return (*owner_)->callFromHost(*this, args);

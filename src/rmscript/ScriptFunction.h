@@ -34,28 +34,14 @@ public:
     // remembers an older function by serial could mistake a new one for it.
     static void resetSerials();
     // Breaks the cycle a closure makes with the cells that hold it.
-    void dropCaptured() const {
-        captured_ = nullptr;
-        freeCells_.clear();
-        freeFound_ = false;
-    }
-    // The captured cells of the given names (null where not captured), found on the first
-    // call: the captured map does not change once the function is made. A function's
-    // resolved form always asks for the same names.
-    [[gnu::always_inline]] const std::vector<Cell*>& freeCells(const std::vector<int>& syms) const {
-        if (!freeFound_) findFreeCells(syms);
-        return freeCells_;
-    }
+    void dropCaptured() const { captured_ = nullptr; }
 
 private:
-    void findFreeCells(const std::vector<int>& syms) const;
     static inline uint64_t made_ = 0; // serials handed out so far
     std::shared_ptr<Interp*> owner_;
     ExprPtr tree_;
     const Expr* node_;
     mutable Ref<Locals> captured_;
-    mutable std::vector<Cell*> freeCells_;
-    mutable bool freeFound_ = false;
     int required_ = 0;
     uint64_t serial_;
 };

@@ -135,6 +135,10 @@ const Case kCases[] = {
     {"var x = 1; x + (x = 5)", "6", ""},
     {"var x = 3; x * x - x", "6", ""},
     {"function f(n) { f = null; return n + 1; } f(1)", "2", ""},
+    // A closure that drops the last reference to itself still reads what it captured.
+    {"function g() { var s = 3; var h = null; h = function() { h = null; return s + s; }; return "
+     "h(); } g()",
+     "6", ""},
     {"function g() { var h = null; h = function(n) { h = null; var k = function() return n; return "
      "k(); }; return h(4); } g()",
      "4", ""},
