@@ -723,7 +723,9 @@ template <Code::Leaf target>
 CodeFn Resolved::updater(Code::Leaf target, BinOp op, bool returning) {
     using L = Code::Leaf;
     auto fixed = [returning]<L kind, BinOp o>() -> CodeFn {
-        return returning ? runBodyUpdate<kind, o> : runUpdate<kind, o>;
+        // Bodies fix only the commonest operator.
+        constexpr BinOp body = o == BinOp::Add ? o : BinOp::None;
+        return returning ? runBodyUpdate<kind, body> : runUpdate<kind, o>;
     };
     auto with = [op, &fixed]<L kind>() -> CodeFn {
         if (op == BinOp::Add) return fixed.template operator()<kind, BinOp::Add>();
