@@ -522,7 +522,7 @@ CodeFn byCount(size_t before) {
 } // namespace
 
 CodeFn Resolved::bodyRunner(const Code& end, size_t before) {
-    if (end.run != runReturn || !end.a)
+    if (!returns(end) || !end.a)
         return byCount<runBodyPlain<0>, runBodyPlain<1>, runBodyPlain<-1>>(before);
     if (end.a->isLeaf()) return byCount<runBodyLeaf<0>, runBodyLeaf<1>, runBodyLeaf<-1>>(before);
     return byCount<runBody<0>, runBody<1>, runBody<-1>>(before);
@@ -1181,6 +1181,15 @@ Status Resolved::runReturn(CodeRun& r, const Code& c, Value&) {
     Status st = eval(r, *c.a, *r.result);
     return st != Status::Ok ? st : Status::Return;
 }
+
+// A return of a plain local, read as eval reads it.
+Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
+    r.in.curExpr_ = c.a->e;
+    *r.result = r.slots[c.a->slot];
+    return Status::Return;
+}
+
+bool Resolved::returns(const Code& c) { return c.run == runReturn || c.run == runReturnLocal; }
 
 Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {
     Value x, i;

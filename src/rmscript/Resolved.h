@@ -183,6 +183,8 @@ private:
     static Status runBreak(CodeRun& r, const Code& c, V& out);
     static Status runContinue(CodeRun& r, const Code& c, V& out);
     static Status runReturn(CodeRun& r, const Code& c, V& out);
+    static Status runReturnLocal(CodeRun& r, const Code& c, V& out);
+    static bool returns(const Code& c);
     static Status runIndex(CodeRun& r, const Code& c, V& out);
     static Status runArrayDecl(CodeRun& r, const Code& c, V& out);
     static Status runTernary(CodeRun& r, const Code& c, V& out);

@@ -45,7 +45,7 @@ const Code* Resolver::body(const Expr* e) {
 
 // A block of x = x op y, run in place, and a return of x.
 bool Resolver::updatesThenReturns(const Code& block) {
-    if (block.list.size() != 2 || !block.list[0] || block.list[1]->run != Resolved::runReturn)
+    if (block.list.size() != 2 || !block.list[0] || !Resolved::returns(*block.list[1]))
         return false;
     const Code& s = *block.list[0];
     const Code* x = block.list[1]->a;
@@ -180,7 +180,11 @@ const Code* Resolver::node(const Expr* e) {
     case ExprKind::EFor: return loop(e);
     case ExprKind::EBreak: return with(R::runBreak, nullptr);
     case ExprKind::EContinue: return with(R::runContinue, nullptr);
-    case ExprKind::EReturn: return with(R::runReturn, e->a.get());
+    case ExprKind::EReturn: {
+        Code* c = with(R::runReturn, e->a.get());
+        if (c->a && c->a->leaf == Code::Leaf::Local) c->run = R::runReturnLocal;
+        return c;
+    }
     case ExprKind::EArray: return with(R::runIndex, e->a.get(), e->b.get());
     case ExprKind::ETernary: return with(R::runTernary, e->a.get(), e->b.get(), e->c3.get());
     case ExprKind::EArrayDecl: {
