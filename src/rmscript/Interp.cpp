@@ -782,10 +782,10 @@ Status Interp::callFitted(const ScriptFunction& fn, std::span<const Value> args,
 }
 
 Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
+    if (!tree_ || fn.tree() != *tree_) [[unlikely]]
+        return enterTree(fn, args, out);
     const Expr* node = fn.node();
     size_t declaredArgs = node->args.size();
-    const ExprPtr* tree = tree_;
-    if (!tree_ || fn.tree() != *tree_) tree_ = &fn.tree();
     checkStack();
     ActiveRun walked(*this, nullptr);
     auto bind = [&]() __attribute__((always_inline)) {
@@ -828,8 +828,20 @@ Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args
         locals_ = std::move(locals);
         depth_ = depth;
     }
-    tree_ = tree;
     return st;
+}
+
+// A function of another tree runs on a hold of that tree, the run's tree meanwhile: its body
+// may drop the last value that keeps the function, and what it makes keeps the tree. The
+// run's own tree is back however the call ends.
+Status Interp::enterTree(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
+    ExprPtr tree = fn.tree();
+    struct Back {
+        Interp& in;
+        const ExprPtr* outer;
+        ~Back() { in.tree_ = outer; }
+    } back{*this, std::exchange(tree_, &tree)};
+    return enterScript(fn, args, out);
 }
 
 const Resolved* Interp::resolveFirst(const Expr* node, bool closure) {

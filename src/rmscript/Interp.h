@@ -310,6 +310,8 @@ private:
     Status callScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
     Status callFitted(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
     Status enterScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
+    [[gnu::noinline]] Status enterTree(const ScriptFunction& fn, std::span<const dyn::Value> args,
+                                       dyn::Value& out);
     Status exprReturnExiting(const Expr* body, dyn::Value& out);
     template <class F>
     Status hostCall(const Expr* site, dyn::Value& out, const F& call);

@@ -630,6 +630,53 @@ TEST(Interp, MethodReplacedDuringItsCall) {
     }
 }
 
+// Functions made by an earlier program, whose tree nobody but they keeps, called from a
+// later one through what their body then drops: they finish as themselves. (A stepped
+// method call looks its method up again when it resumes, so it is run directly only.)
+TEST(Interp, FunctionsOfAnEarlierProgramDroppedDuringTheirCall) {
+    struct Dropped {
+        const char* made;
+        const char* call;
+        bool stepped;
+    };
+    const Dropped cases[] = {
+        {"o = {m: function(n) { o.m = null; var k = function() return n * 2; return k() + 1; }};",
+         "o.m(3)", false},
+        {"o = {m: function(n) { o = null; var k = function() return n * 2; return k() + 1; }};",
+         "o.m(3)", true},
+        {"o = function(n) { o = null; var k = function() return n * 2; return k() + 1; };", "o(3)",
+         true},
+        {"o = [function(n) { o[0] = null; var k = function() return n * 2; return k() + 1; }];",
+         "o[0](3)", true},
+    };
+    for (auto& c : cases)
+        for (int way = 0; way < (c.stepped ? 3 : 2); ++way) {
+            Harness h;
+            h.interp.setResolving(way == 0);
+            h.interp.setVar("o", Value());
+            h.run(c.made);
+            try {
+                EXPECT_EQ(way == 2 ? h.stepAll(c.call) : h.run(c.call), "7") << c.call << way;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << c.call << way << ": " << e.what();
+            }
+        }
+}
+
+// A script function that fails when host code calls it leaves nothing pointing into it.
+TEST(Interp, FailedHostCallsLeaveNothingBehind) {
+    for (bool resolving : {true, false}) {
+        Harness h;
+        h.interp.setResolving(resolving);
+        Value g = h.interp.execute(h.parser.parseString("function() 1"));
+        {
+            Value f = h.interp.execute(h.parser.parseString("function() { var n = null; n.x; }"));
+            EXPECT_THROW(f.asFunction().call({}), Error);
+        }
+        EXPECT_EQ(dyn::Std::string(g.asFunction().call({})), "1");
+    }
+}
+
 TEST(Interp, PreloadedFunctionsCanBeCalledEarlier) {
     Harness h;
     ExprPtr p = h.parser.parseString("g(); function g() { function inner() 1; log('g'); } return;");
