@@ -721,7 +721,7 @@ Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const V
                           Value& out) {
     if (obj.isObject()) {
         const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
-        if (fn && fn->isFunction()) return callValue(*fn, args, field->a.get(), out);
+        if (fn && fn->isFunction()) return callKept(*fn, args, field->a.get(), out);
     }
     if (const dyn::Class* cls = obj.isInstance() ? obj.asClass() : nullptr)
         return hostCall(field->a.get(), out, [&] {
@@ -730,6 +730,16 @@ Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const V
         });
     return hostCall(field->a.get(), out,
                     [&] { return dyn::Reflect::callMethod(obj, field->name, args); });
+}
+
+// A function kept in a script object's record: one of this run's tree is called where it
+// stands (its nodes live as long as the run), any other on a copy, since its call may
+// replace the field.
+Status Interp::callKept(const Value& fn, std::span<const Value> args, const Expr* site,
+                        Value& out) {
+    if (const ScriptFunction* sf = ownFunction(&fn)) return callScript(*sf, args, out);
+    Value held = fn;
+    return callValue(held, args, site, out);
 }
 
 Status Interp::callValue(const Value& fn, std::span<const Value> args, const Expr* site,

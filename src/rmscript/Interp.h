@@ -285,6 +285,8 @@ private:
                      dyn::Value& out);
     Status callMethod(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args,
                       dyn::Value& out);
+    Status callKept(const dyn::Value& fn, std::span<const dyn::Value> args, const Expr* site,
+                    dyn::Value& out);
     // A function of this run's own tree is called through the name's value in place: its
     // nodes live as long as the run, whatever the call does to the name. Null for any
     // other value.

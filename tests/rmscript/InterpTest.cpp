@@ -630,6 +630,34 @@ TEST(Interp, MethodReplacedDuringItsCall) {
     }
 }
 
+// A host function kept only in a script object's field, whose call runs script code that
+// drops the field, finishes on itself: it still reads what it holds (a method read as a
+// value holds its array).
+TEST(Interp, HostMethodDroppedDuringItsCall) {
+    const Case cases[] = {
+        {"function f() { var a = [3, 1, 2]; var o = {s: a.sort}; o.s(function(x, y) { o.s = null; "
+         "return x - y; }); return a; } f()",
+         "[1,2,3]", ""},
+        {"function f() { var o = {each: twice()}; var n = 0; var k = o.each(function() { o.each = "
+         "null; n++; }); return [n, k]; } f()",
+         "[2,40]", ""},
+    };
+    for (auto& c : cases)
+        for (int way = 0; way < 3; ++way) {
+            Harness h;
+            h.interp.setResolving(way == 0);
+            h.interp.setVar(
+                "twice", dyn::HostFunction::make("twice", 0, [](std::span<const Value>) {
+                    return dyn::HostFunction::make(
+                        "each", 1, [held = std::string(40, 'x')](std::span<const Value> a) {
+                            for (int i = 0; i < 2; ++i) a[0].asFunction().call({});
+                            return Value(static_cast<int32_t>(held.size()));
+                        });
+                }));
+            EXPECT_EQ(way == 2 ? h.stepAll(c.text) : h.run(c.text), c.result) << c.text << way;
+        }
+}
+
 // Functions made by an earlier program, whose tree nobody but they keeps, called from a
 // later one through what their body then drops: they finish as themselves. (A stepped
 // method call looks its method up again when it resumes, so it is run directly only.)
