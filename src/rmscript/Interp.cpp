@@ -818,6 +818,7 @@ Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args
             f.isFunction = true;
             f.anonymous = !node->hasName;
             f.functionname = node->name;
+            f.tree = *tree_;
             f.depth = depth_;
             f.locals = locals_;
         }
