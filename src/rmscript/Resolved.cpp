@@ -1,6 +1,7 @@
 #include "rmscript/Resolved.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "dyn/Std.h"
@@ -571,46 +572,105 @@ Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
 // The left operand is read in place only when nothing runs between its reading and its
 // use.
 Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
-    return combined<1>(r, c, out);
+    return combined<1>(r, c, out, out);
 }
 
 // An operator whose run is runCombine, on anything but leaves.
 bool Resolved::combines(const Code& c) { return c.run == runCombine && c.leaf == Code::Leaf::Node; }
 
 // Such an operator run where its parent runs, named current and counted as eval would.
-template <int levels>
-[[gnu::always_inline]] inline Status Resolved::combineAt(CodeRun& r, const Code& c, Value& out) {
+template <int levels, class Out>
+[[gnu::always_inline]] inline Status Resolved::combineAt(CodeRun& r, const Code& c, Value& out,
+                                                         Out& to) {
     r.in.curExpr_ = c.e;
     Interp::Nesting nesting(r.in);
-    return combined<levels>(r, c, out);
+    return combined<levels>(r, c, out, to);
 }
 
-// The left operand's value is made in out, where the result goes: nothing reads out
-// before the operator is done. levels: how many such operators down the left side run
-// here.
-template <int levels>
-[[gnu::always_inline]] inline Status Resolved::combined(CodeRun& r, const Code& c, Value& out) {
+// The operator's value goes to out, or to a Scalar when it is a number or a truth value
+// (else to out, the Scalar Null; so does an error's or a replaced operator's). The left
+// operand is made in out unless it is read in place; then the right one is made in out.
+// Nothing reads out before the operator is done. levels: how many such operators down
+// the left side run here.
+template <int levels, class Out>
+[[gnu::always_inline]] inline Status Resolved::combined(CodeRun& r, const Code& c, Value& out,
+                                                        Out& to) {
+    if constexpr (std::is_same_v<Out, Scalar>) to.kind = dyn::Kind::Null;
     if (Status st; replaced(r, c, out, st)) return st;
-    Value b;
     const Value* pa = c.b->isLeaf() || c.leftInPlace ? peek(r, *c.a) : nullptr;
     if (!pa) {
         Status st;
         if constexpr (levels > 0)
-            st = combines(*c.a) ? combineAt<levels - 1>(r, *c.a, out) : eval(r, *c.a, out);
+            st = combines(*c.a) ? combineAt<levels - 1>(r, *c.a, out, out) : eval(r, *c.a, out);
         else
             st = eval(r, *c.a, out);
         if (st != Status::Ok) return st;
         pa = &out;
     }
-    const Value* pb = peek(r, *c.b);
-    if (!pb) {
-        Status st = eval(r, *c.b, b);
-        if (st != Status::Ok) return st;
-        pb = &b;
+    return right<std::is_same_v<Out, Scalar>>(r, c, *pa, out, to);
+}
+
+// The right operand of such an operator and the operator's rules, the left one's value
+// in a (out itself when out holds it). split: each way to the right operand has its own
+// rules, which spares the temporary where it is not needed.
+template <bool split, class A, class Out>
+[[gnu::always_inline]] inline Status Resolved::right(CodeRun& r, const Code& c, const A& a,
+                                                     Value& out, Out& to) {
+    const auto op = static_cast<BinOp>(c.e->op);
+    bool held = false;
+    if constexpr (std::is_same_v<A, Value>) held = &a == &out;
+    if constexpr (split) {
+        if (const Value* pb = peek(r, *c.b)) return combineTo(op, a, *pb, out, to);
+        if (!held) {
+            Status st = eval(r, *c.b, out);
+            return st != Status::Ok ? st : combineTo(op, a, out, out, to);
+        }
     }
-    Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
+    Value b;
+    const Value* pb = split ? nullptr : peek(r, *c.b);
+    if (!pb) {
+        Value& into = held ? b : out;
+        Status st = eval(r, *c.b, into);
+        if (st != Status::Ok) return st;
+        pb = &into;
+    }
+    return combineTo(op, a, *pb, out, to);
+}
+
+// The operator's rules with the answer in out, or in to as Operators::combine gives it.
+template <class A, class Out>
+[[gnu::always_inline]] inline Status Resolved::combineTo(BinOp op, const A& a, const Value& b,
+                                                         Value& out, Out& to) {
+    if constexpr (std::is_same_v<Out, Scalar>)
+        Operators::combine(op, a, b, out, to);
+    else
+        Operators::combine(op, a, b, out);
     return Status::Ok;
 }
+
+// An operator whose left operand is such an operator: that one's number waits in a Scalar
+// while the right operand is made in out.
+Status Resolved::runChain(CodeRun& r, const Code& c, Value& out) { return chained(r, c, out); }
+
+[[gnu::always_inline]] inline Status Resolved::chained(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    Scalar a;
+    Status st;
+    if (combines(*c.a)) {
+        st = combineAt<0>(r, *c.a, out, a);
+    } else {
+        // A longer chain, through its own dispatch.
+        st = eval(r, *c.a, out);
+        a.kind = dyn::Kind::Null;
+        if (out.isNumber()) a.setNumber(out);
+    }
+    if (st != Status::Ok) return st;
+    if (a.kind == dyn::Kind::Null) return right<false>(r, c, out, out, out);
+    return right<true>(r, c, a, out, out);
+}
+
+// Whether c runs as runChain.
+bool Resolved::chains(const Code& c) { return c.run == runChain; }
 
 // Both operands read in place by peekAt (a leaf or a field named by one); any that cannot
 // be read so takes the general order.
@@ -655,7 +715,21 @@ Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
 // The same with a general operator for the value, run here.
 Status Resolved::runAssignCombine(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Status st = combineAt<1>(r, *c.b, out);
+    Status st = combineAt<1>(r, *c.b, out, out);
+    if (st != Status::Ok) return st;
+    assignName(r, c, out);
+    return Status::Ok;
+}
+
+// The same with a chain of them.
+Status Resolved::runAssignChain(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    Status st;
+    {
+        r.in.curExpr_ = c.b->e;
+        Interp::Nesting nesting(r.in);
+        st = chained(r, *c.b, out);
+    }
     if (st != Status::Ok) return st;
     assignName(r, c, out);
     return Status::Ok;

@@ -130,10 +130,19 @@ private:
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
     static bool combines(const Code& c);
-    template <int levels>
-    static Status combineAt(CodeRun& r, const Code& c, V& out);
-    template <int levels>
-    static Status combined(CodeRun& r, const Code& c, V& out);
+    template <int levels, class Out>
+    [[gnu::always_inline]] static Status combineAt(CodeRun& r, const Code& c, V& out, Out& to);
+    template <int levels, class Out>
+    [[gnu::always_inline]] static Status combined(CodeRun& r, const Code& c, V& out, Out& to);
+    template <bool split, class A, class Out>
+    [[gnu::always_inline]] static Status right(CodeRun& r, const Code& c, const A& a, V& out,
+                                               Out& to);
+    template <class A, class Out>
+    [[gnu::always_inline]] static Status combineTo(BinOp op, const A& a, const V& b, V& out,
+                                                   Out& to);
+    static Status runChain(CodeRun& r, const Code& c, V& out);
+    [[gnu::always_inline]] static Status chained(CodeRun& r, const Code& c, V& out);
+    static bool chains(const Code& c);
     static Status runArith(CodeRun& r, const Code& c, V& out);
     static Status runFieldPair(CodeRun& r, const Code& c, V& out);
     static Status runAssignNameFields(CodeRun& r, const Code& c, V& out);
@@ -145,6 +154,7 @@ private:
     static Status runLogic(CodeRun& r, const Code& c, V& out);
     static Status runAssignName(CodeRun& r, const Code& c, V& out);
     static Status runAssignCombine(CodeRun& r, const Code& c, V& out);
+    static Status runAssignChain(CodeRun& r, const Code& c, V& out);
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target, BinOp fixed>
     static Status runUpdate(CodeRun& r, const Code& c, V& out);

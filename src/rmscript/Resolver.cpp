@@ -344,6 +344,8 @@ const Code* Resolver::binop(const Expr* e) {
     else if (c.a && c.b && inPlace(c.a) && inPlace(c.b))
         c.run = R::runFields;
     arith(c);
+    if (c.run == R::runCombine && c.a && (R::combines(*c.a) || R::chains(*c.a)))
+        c.run = R::runChain;
     c.leftInPlace =
         c.a && c.a->leaf == Code::Leaf::Local && c.a->slot >= params_ && !writes(c.b, c.a->slot);
     return &c;
@@ -357,6 +359,7 @@ Resolver::Fn Resolver::nameAssigner(const Code& c) {
     if (c.b->run == R::runArith) return R::runAssignNumber;
     if (c.b->run == R::runFieldPair) return R::runAssignNameFields;
     if (R::combines(*c.b)) return R::runAssignCombine;
+    if (R::chains(*c.b)) return R::runAssignChain;
     return R::runAssignName;
 }
 
