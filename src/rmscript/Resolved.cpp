@@ -913,10 +913,27 @@ Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
     return Rules::assignIndex(operand(r, c.b), operand(r, c.a), operand(r, c.c), out);
 }
 
+// x += y, x -= y and x *= y on two numbers, y a leaf, worked out where x stands as the
+// compound rule answers numbers; false when they take the general order, nothing having run.
+[[gnu::always_inline]] inline bool Resolved::compoundNumbers(CodeRun& r, const Code& c, Value* at,
+                                                             Value& out) {
+    auto op = static_cast<BinOp>(c.e->op);
+    if (!at || !at->isNumber() ||
+        (op != BinOp::AddAssign && op != BinOp::SubAssign && op != BinOp::MulAssign))
+        return false;
+    const Value* b = peek(r, *c.b);
+    if (!b || !b->isNumber()) return false;
+    double x = at->asNumber(), y = b->asNumber();
+    *at = Std::floatResult(op == BinOp::AddAssign ? x + y : op == BinOp::SubAssign ? x - y : x * y);
+    out = *at;
+    return true;
+}
+
 // Compound assignments read the target before the value is evaluated.
 Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Value& slot = r.slots[c.slot];
+    if (compoundNumbers(r, c, &slot, out)) return Status::Ok;
     return Rules::compoundName(
         static_cast<BinOp>(c.e->op),
         [&](Value& v, const Value*&) {
@@ -933,6 +950,7 @@ Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
     // both happen in place.
     Value* at = nullptr;
     bool leaf = c.b->isLeaf();
+    if (leaf && compoundNumbers(r, c, place(r, *c.a), out)) return Status::Ok;
     return Rules::compoundName(
         static_cast<BinOp>(c.e->op),
         [&](Value& v, const Value*& p) {

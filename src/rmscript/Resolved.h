@@ -173,6 +173,7 @@ private:
     static bool numberInto(CodeRun& r, const Code& c, V& out);
     static bool leafAndPair(CodeRun& r, const Code& c, V& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
+    static bool compoundNumbers(CodeRun& r, const Code& c, V* at, V& out);
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundField(CodeRun& r, const Code& c, V& out);

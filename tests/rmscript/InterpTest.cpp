@@ -145,6 +145,13 @@ const Case kCases[] = {
     {"var s = 1; s += (s = 10); s", "11", ""},
     {"var s = 'a'; s += 1; s", "a1", ""},
     {"var f = 1.5; f -= 1; f *= 3; f", "1.5", ""},
+    // Compound assignments of numbers, across the Int range of the float-result rule.
+    {"var s = 250; for (i in 0...4) s += 2; var u = 255; u += 1; var v = 0.5; v += 0.5; var w = "
+     "-1; w -= 1; var m = 3; m *= 85; [s, u, v, w, m, 1 / v]",
+     "[258,256,1,-2,255,1]", ""},
+    {"function f(a, k) { var s = a; s += k; s -= 0.25; s *= 2; var t = 'x'; t += k; var n = null; "
+     "n += 1; var b = true; b -= 1; return [s, t, n, b]; } f(3, 1)",
+     "[7.5,x1,null1,0]", ""},
     {"true += 1; true", "true1", ""},
     {"x = 1", "", ""},
     // Calls: recursion, argument fitting, captured parameters, shadowing, redefinition.
@@ -459,6 +466,8 @@ TEST(Interp, Errors) {
     const ErrorCase cases[] = {
         {"x = 5", "EUnknownVariable(x)", 4, 4},
         {"1 + nope", "EUnknownVariable(nope)", 4, 7},
+        {"var s = 1; s += nope", "EUnknownVariable(nope)", 16, 19},
+        {"function f() { var s = 1; s += nope; return s; } f()", "EUnknownVariable(nope)", 31, 34},
         {"var a = null; a.b", "EInvalidAccess(b)", 14, 14},
         {"var a = null; a.m()", "EInvalidAccess(m)", 14, 14},
         {"(1 + 2) = 3", "EInvalidOp(=)", 10, 10},
@@ -809,7 +818,9 @@ TEST(Interp, UpdatesOfHostGlobals) {
          "[8,8]"},
         {"function f() { g = g * 2; return g; } function mk() return function() { g = g + 1; "
          "return g; }; var c = mk(); [f(), c(), c(), g]",
-         "[10,11,12,12]"}};
+         "[10,11,12,12]"},
+        {"function f() { g -= 1; g *= 2; return g; } for (i in 0...3) g += i; [f(), g]",
+         "[14,14]"}};
     for (auto& [text, result] : texts) {
         for (int way = 0; way < 3; ++way) {
             Harness h;
