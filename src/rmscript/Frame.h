@@ -19,6 +19,9 @@ struct Frame {
     bool anonymous = false;
     std::string functionname;
     const Expr* curExpr = nullptr;
+    // A function's frame holds its tree: curExpr and the frames above point into it, and
+    // the call may drop the function before it pauses.
+    ExprPtr tree;
     int declaredAtEntry = 0;
     int depth = 0;
     Ref<Locals> locals;

@@ -721,7 +721,7 @@ Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const V
                           Value& out) {
     if (obj.isObject()) {
         const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
-        if (fn && fn->isFunction()) return callValue(*fn, args, field->a.get(), out);
+        if (fn && fn->isFunction()) return callKept(*fn, args, field->a.get(), out);
     }
     if (const dyn::Class* cls = obj.isInstance() ? obj.asClass() : nullptr)
         return hostCall(field->a.get(), out, [&] {
@@ -730,6 +730,16 @@ Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const V
         });
     return hostCall(field->a.get(), out,
                     [&] { return dyn::Reflect::callMethod(obj, field->name, args); });
+}
+
+// A function kept in a script object's record: one of this run's tree is called where it
+// stands (its nodes live as long as the run), any other on a copy, since its call may
+// replace the field.
+Status Interp::callKept(const Value& fn, std::span<const Value> args, const Expr* site,
+                        Value& out) {
+    if (const ScriptFunction* sf = ownFunction(&fn)) return callScript(*sf, args, out);
+    Value held = fn;
+    return callValue(held, args, site, out);
 }
 
 Status Interp::callValue(const Value& fn, std::span<const Value> args, const Expr* site,
@@ -782,10 +792,10 @@ Status Interp::callFitted(const ScriptFunction& fn, std::span<const Value> args,
 }
 
 Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
+    if (!tree_ || fn.tree() != *tree_) [[unlikely]]
+        return enterTree(fn, args, out);
     const Expr* node = fn.node();
     size_t declaredArgs = node->args.size();
-    const ExprPtr* tree = tree_;
-    if (!tree_ || fn.tree() != *tree_) tree_ = &fn.tree();
     checkStack();
     ActiveRun walked(*this, nullptr);
     auto bind = [&]() __attribute__((always_inline)) {
@@ -808,6 +818,7 @@ Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args
             f.isFunction = true;
             f.anonymous = !node->hasName;
             f.functionname = node->name;
+            f.tree = *tree_;
             f.depth = depth_;
             f.locals = locals_;
         }
@@ -828,8 +839,20 @@ Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args
         locals_ = std::move(locals);
         depth_ = depth;
     }
-    tree_ = tree;
     return st;
+}
+
+// A function of another tree runs on a hold of that tree, the run's tree meanwhile: its body
+// may drop the last value that keeps the function, and what it makes keeps the tree. The
+// run's own tree is back however the call ends.
+Status Interp::enterTree(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
+    ExprPtr tree = fn.tree();
+    struct Back {
+        Interp& in;
+        const ExprPtr* outer;
+        ~Back() { in.tree_ = outer; }
+    } back{*this, std::exchange(tree_, &tree)};
+    return enterScript(fn, args, out);
 }
 
 const Resolved* Interp::resolveFirst(const Expr* node, bool closure) {

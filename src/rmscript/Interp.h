@@ -285,6 +285,8 @@ private:
                      dyn::Value& out);
     Status callMethod(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args,
                       dyn::Value& out);
+    Status callKept(const dyn::Value& fn, std::span<const dyn::Value> args, const Expr* site,
+                    dyn::Value& out);
     // A function of this run's own tree is called through the name's value in place: its
     // nodes live as long as the run, whatever the call does to the name. Null for any
     // other value.
@@ -310,6 +312,8 @@ private:
     Status callScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
     Status callFitted(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
     Status enterScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
+    [[gnu::noinline]] Status enterTree(const ScriptFunction& fn, std::span<const dyn::Value> args,
+                                       dyn::Value& out);
     Status exprReturnExiting(const Expr* body, dyn::Value& out);
     template <class F>
     Status hostCall(const Expr* site, dyn::Value& out, const F& call);

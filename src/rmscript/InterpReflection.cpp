@@ -222,6 +222,9 @@ B& InterpReflection::fields(B& b) {
                 return FrameRecord::localsValue(in.locals_);
             },
             [](I& in, const Value& v) {
+                // A resolved body keeps no map of its own: the one there is its caller's,
+                // which the walk would not replace either.
+                if (in.activeRun_) return;
                 Ref<Locals> l = FrameRecord::localsFrom(v);
                 in.locals_ = l ? l : Locals::make();
                 in.rebind();

@@ -469,29 +469,38 @@ Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
     return x.run(r, x, out);
 }
 
-// The statements of a function's own block but the last, which it returns.
+// The statements of a function's own block but the last, which it returns. before: how
+// many there are, where the resolver fixed it; -1 otherwise.
+template <int before>
 [[gnu::always_inline]] inline const Code& Resolved::statements(CodeRun& r, const Code& c,
                                                                Value& out, Status& st) {
     const Code* const* s = c.list.data();
-    const Code* const* last = s + c.list.size() - 1;
+    const Code* const* last = before >= 0 ? s + before : s + c.list.size() - 1;
+    if constexpr (before >= 0) {
+        for (int i = 0; i < before; ++i)
+            if ((st = statement(r, *s[i], out)) != Status::Ok) break;
+        return **last;
+    }
     for (; s != last; ++s)
         if ((st = statement(r, **s, out)) != Status::Ok) break;
     return **last;
 }
 
 // A function's own block; its last statement's value stays in out.
+template <int before>
 Status Resolved::runBodyPlain(CodeRun& r, const Code& c, Value& out) {
     Status st = Status::Ok;
-    const Code& end = statements(r, c, out, st);
+    const Code& end = statements<before>(r, c, out, st);
     return st != Status::Ok ? st : statement(r, end, out);
 }
 
 // A function's own block that ends in a return of a value: the return runs without its
 // own dispatch, naming itself current and counting its nesting as its run would, and
 // makes its value in out, the caller's place.
+template <int before>
 Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
     Status st = Status::Ok;
-    const Code& end = statements(r, c, out, st);
+    const Code& end = statements<before>(r, c, out, st);
     if (st != Status::Ok) return st;
     r.in.curExpr_ = end.e;
     Interp::Nesting returning(r.in);
@@ -500,14 +509,31 @@ Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
 }
 
 // The same when the value is a leaf, which counts no nesting of its own.
+template <int before>
 Status Resolved::runBodyLeaf(CodeRun& r, const Code& c, Value& out) {
     Status st = Status::Ok;
-    const Code& end = statements(r, c, out, st);
+    const Code& end = statements<before>(r, c, out, st);
     if (st != Status::Ok) return st;
     r.in.curExpr_ = end.e;
     // At the limit the return's level raises; below it the leaf reads without a level.
     if (r.in.nesting_ >= Interp::kMaxNesting) Interp::Nesting returning(r.in);
     return eval(r, *end.a, out);
+}
+
+namespace {
+
+template <CodeFn none, CodeFn one, CodeFn more>
+CodeFn byCount(size_t before) {
+    return before == 0 ? none : before == 1 ? one : more;
+}
+
+} // namespace
+
+CodeFn Resolved::bodyRunner(const Code& end, size_t before) {
+    if (!returns(end) || !end.a)
+        return byCount<runBodyPlain<0>, runBodyPlain<1>, runBodyPlain<-1>>(before);
+    if (end.a->isLeaf()) return byCount<runBodyLeaf<0>, runBodyLeaf<1>, runBodyLeaf<-1>>(before);
+    return byCount<runBody<0>, runBody<1>, runBody<-1>>(before);
 }
 
 Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
@@ -814,7 +840,7 @@ Status Resolved::runBodyUpdate(CodeRun& r, const Code& c, Value& out) {
     const Code& update = *c.list[0];
     Value* p = updateInPlace<target, fixed>(r, update, r.in.nesting_ + 1, true);
     if (!p) [[unlikely]]
-        return runBodyLeaf(r, c, out);
+        return runBodyLeaf<1>(r, c, out);
     out = *p;
     r.in.curExpr_ = c.list[1]->a->e;
     return Status::Ok;
@@ -1281,6 +1307,15 @@ Status Resolved::runReturn(CodeRun& r, const Code& c, Value&) {
     Status st = eval(r, *c.a, *r.result);
     return st != Status::Ok ? st : Status::Return;
 }
+
+// A return of a plain local, read as eval reads it.
+Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
+    r.in.curExpr_ = c.a->e;
+    *r.result = r.slots[c.a->slot];
+    return Status::Return;
+}
+
+bool Resolved::returns(const Code& c) { return c.run == runReturn || c.run == runReturnLocal; }
 
 Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {
     Value x, i;

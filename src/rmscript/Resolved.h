@@ -118,10 +118,16 @@ private:
     static Status runParent(CodeRun& r, const Code& c, V& out);
     static Status runBlock(CodeRun& r, const Code& c, V& out);
     static Status statement(CodeRun& r, const Code& x, V& out);
+    template <int before>
     static const Code& statements(CodeRun& r, const Code& c, V& out, Status& st);
+    template <int before>
     static Status runBodyPlain(CodeRun& r, const Code& c, V& out);
+    template <int before>
     static Status runBody(CodeRun& r, const Code& c, V& out);
+    template <int before>
     static Status runBodyLeaf(CodeRun& r, const Code& c, V& out);
+    // The runner of a function's own block by its last statement and how many come before.
+    static CodeFn bodyRunner(const Code& end, size_t before);
     static Status runVar(CodeRun& r, const Code& c, V& out);
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
@@ -201,6 +207,8 @@ private:
     static Status runBreak(CodeRun& r, const Code& c, V& out);
     static Status runContinue(CodeRun& r, const Code& c, V& out);
     static Status runReturn(CodeRun& r, const Code& c, V& out);
+    static Status runReturnLocal(CodeRun& r, const Code& c, V& out);
+    static bool returns(const Code& c);
     static Status runIndex(CodeRun& r, const Code& c, V& out);
     static Status runArrayDecl(CodeRun& r, const Code& c, V& out);
     static Status runTernary(CodeRun& r, const Code& c, V& out);

@@ -390,6 +390,38 @@ const Case kCases[] = {
     {"var t = 0; for (i in 0...6) { if (i == 1) continue; if (i == 4) break; for (j in i...3) t = "
      "t + j; } var h = 0.5; for (k in h...log(2.9)) t = t + k * 10; t",
      "15", "2.9"},
+    // What a call inside an assignment, an operator or a loop drops, replaces or grows
+    // while the statement still works on it.
+    {"function f() { var a = [1, 2]; var g = function() { for (i in 0...40) a.push(i); return 9; "
+     "}; a[0] = g(); a[1] += g(); a[g() - 9] = a.length; return [a.length, a[0], a[1]]; } f()",
+     "[122,82,11]", ""},
+    {"function f() { var o = {x: 1}; var g = function() { o = {y: 2}; return 5; }; o.x = g(); "
+     "var p = o; o.y += g(); return [o.x, o.y, p.y]; } f()",
+     "[null,2,7]", ""},
+    {"function f() { var o = {a: 1}; var g = function() { o.b = 1; o.c = 2; o.d = 3; o.e = 4; o.f "
+     "= 5; o.g = 6; o.h = 7; o.i = 8; o.j = 9; return 10; }; o.a = g(); o.j += g() + o.a; o.a = "
+     "o.a + g(); return [o.a, o.j]; } f()",
+     "[20,9]", ""},
+    {"function f() { var a = [1, 2, 3]; var n = 0; var s = 0; for (x in a) { if (n < 5) a.push(x "
+     "* 10); n++; s += x; } var b = [1, 2, 3, 4]; var t = 0; for (x in b) { b.pop(); t += x; } "
+     "var c = [1, 2]; var u = 0; for (x in c) { c = []; u += x; } return [n, s, t, u, a.length]; "
+     "} f()",
+     "[8,366,3,3,8]", ""},
+    {"function f() { var a = []; var s = 2; a.push(function(n) { a[0] = null; a = null; var k = "
+     "function() return n + s; return k(); }); var o = {}; o.m = function() { o = null; return s; "
+     "}; return [a[0](1), o.m()]; } f()",
+     "[3,2]", ""},
+    {"function f() { var a = [3, 1, 2]; a.sort(function(x, y) { a.push(0); return x - y; }); var b "
+     "= [1, 2]; var m = b.map(function(x) { b.push(x); return x * 2; }); var c = [1, 2, 3]; var "
+     "l = c.filter(function(x) { c = null; return x > 1; }); return [a, m, b, l]; } f()",
+     "[[1,2,3],[2,4],[1,2,1,2],[2,3]]", ""},
+    {"function f() { var n = 0; var it = {}; it.hasNext = function() { it.hasNext = function() "
+     "return n < 3; return true; }; it.next = function() { n++; it.next = function() { n++; "
+     "return n * 10; }; return n; }; var s = []; for (x in it) s.push(x); return s; } f()",
+     "[1,20,30]", ""},
+    {"function f() { var t = 0; var k = 1; var g = function() { k = [k]; t = 'x'; return 1; }; "
+     "var r = [t + g(), k + g(), t - g()]; return [r, t]; } f()",
+     "[[1,[1]1,-1],x]", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -665,6 +697,81 @@ TEST(Interp, MethodReplacedDuringItsCall) {
         EXPECT_EQ(h.run("function f() { var o = {}; o.m = function() { o.m = function() 2; return "
                         "1; }; return [o.m(), o.m()]; } f()"),
                   "[1,2]");
+    }
+}
+
+// A host function kept only in a script object's field, whose call runs script code that
+// drops the field, finishes on itself: it still reads what it holds (a method read as a
+// value holds its array).
+TEST(Interp, HostMethodDroppedDuringItsCall) {
+    const Case cases[] = {
+        {"function f() { var a = [3, 1, 2]; var o = {s: a.sort}; o.s(function(x, y) { o.s = null; "
+         "return x - y; }); return a; } f()",
+         "[1,2,3]", ""},
+        {"function f() { var o = {each: twice()}; var n = 0; var k = o.each(function() { o.each = "
+         "null; n++; }); return [n, k]; } f()",
+         "[2,40]", ""},
+    };
+    for (auto& c : cases)
+        for (int way = 0; way < 3; ++way) {
+            Harness h;
+            h.interp.setResolving(way == 0);
+            h.interp.setVar(
+                "twice", dyn::HostFunction::make("twice", 0, [](std::span<const Value>) {
+                    return dyn::HostFunction::make(
+                        "each", 1, [held = std::string(40, 'x')](std::span<const Value> a) {
+                            for (int i = 0; i < 2; ++i) a[0].asFunction().call({});
+                            return Value(static_cast<int32_t>(held.size()));
+                        });
+                }));
+            EXPECT_EQ(way == 2 ? h.stepAll(c.text) : h.run(c.text), c.result) << c.text << way;
+        }
+}
+
+// Functions made by an earlier program, whose tree nobody but they keeps, called from a
+// later one through what their body then drops: they finish as themselves. (A stepped
+// method call looks its method up again when it resumes, so it is run directly only.)
+TEST(Interp, FunctionsOfAnEarlierProgramDroppedDuringTheirCall) {
+    struct Dropped {
+        const char* made;
+        const char* call;
+        bool stepped;
+    };
+    const Dropped cases[] = {
+        {"o = {m: function(n) { o.m = null; var k = function() return n * 2; return k() + 1; }};",
+         "o.m(3)", false},
+        {"o = {m: function(n) { o = null; var k = function() return n * 2; return k() + 1; }};",
+         "o.m(3)", true},
+        {"o = function(n) { o = null; var k = function() return n * 2; return k() + 1; };", "o(3)",
+         true},
+        {"o = [function(n) { o[0] = null; var k = function() return n * 2; return k() + 1; }];",
+         "o[0](3)", true},
+    };
+    for (auto& c : cases)
+        for (int way = 0; way < (c.stepped ? 3 : 2); ++way) {
+            Harness h;
+            h.interp.setResolving(way == 0);
+            h.interp.setVar("o", Value());
+            h.run(c.made);
+            try {
+                EXPECT_EQ(way == 2 ? h.stepAll(c.call) : h.run(c.call), "7") << c.call << way;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << c.call << way << ": " << e.what();
+            }
+        }
+}
+
+// A script function that fails when host code calls it leaves nothing pointing into it.
+TEST(Interp, FailedHostCallsLeaveNothingBehind) {
+    for (bool resolving : {true, false}) {
+        Harness h;
+        h.interp.setResolving(resolving);
+        Value g = h.interp.execute(h.parser.parseString("function() 1"));
+        {
+            Value f = h.interp.execute(h.parser.parseString("function() { var n = null; n.x; }"));
+            EXPECT_THROW(f.asFunction().call({}), Error);
+        }
+        EXPECT_EQ(dyn::Std::string(g.asFunction().call({})), "1");
     }
 }
 

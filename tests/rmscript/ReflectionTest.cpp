@@ -339,6 +339,10 @@ TEST_F(ByName, TopLevelNamesRebindByName) {
         {"function f(x) { var g = function() { me.expr(q.parseString('x = 9')); return x; }; "
          "return [g(), x]; } f(4)",
          "[9,9]"},
+        // A function's locals replaced by name are its own: its caller's are as they were.
+        {"var a = 1; function f() { me.locals = {}; return 2; } function h(x) { var g = function() "
+         "{ me.locals = {}; return 1; }; return g() + x; } f() + a + h(3) + a",
+         "8"},
     };
     for (bool resolving : {true, false})
         for (auto& [text, result] : cases) {

@@ -171,5 +171,19 @@ TEST(Stepping, StackShowsThePausedPath) {
     EXPECT_EQ(s.interp.getStackPMin(4), 17);
 }
 
+// A method of an earlier program, whose tree nobody but it keeps, paused after its call
+// dropped it: the stack still shows where it paused.
+TEST(Stepping, StackShowsAPausedMethodItsCallDropped) {
+    Stepper s;
+    s.interp.setVar("o", Value());
+    s.interp.execute(s.parser.parseString("o = {m: function() { o.m = null; wait(2); }};"));
+    s.load("o.m()");
+    EXPECT_FALSE(s.interp.step());
+    int top = s.interp.getStackDepth() - 1;
+    ASSERT_GT(top, 0);
+    EXPECT_TRUE(s.interp.frame(top - 1).isFunction);
+    EXPECT_EQ(s.interp.getStackPMin(top), 21); // o.m = null
+}
+
 } // namespace
 } // namespace rmscript
