@@ -189,12 +189,19 @@ const Locals* Resolved::Exposed::captured() const {
 }
 
 // The write of an assignment to a name: a plain local in its slot, any other name where
-// it stands.
+// it stands (lean: out of line).
+template <bool lean>
 [[gnu::always_inline]] inline void Resolved::assignName(CodeRun& r, const Code& c, const Value& v) {
     if (c.slot >= 0)
         r.slots[c.slot] = v;
+    else if constexpr (lean)
+        writeNameApart(r, *c.a, v);
     else
         writeName(r, *c.a, v);
+}
+
+[[gnu::noinline]] void Resolved::writeNameApart(CodeRun& r, const Code& c, const Value& v) {
+    writeName(r, c, v);
 }
 
 // What ++ and -- read from such a name: an unbound global reads as null.
@@ -579,62 +586,92 @@ Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
 bool Resolved::combines(const Code& c) { return c.run == runCombine && c.leaf == Code::Leaf::Node; }
 
 // Such an operator run where its parent runs, named current and counted as eval would.
-template <int levels, class Out>
+template <int levels, class Out, BinOp fixed, bool lean>
 [[gnu::always_inline]] inline Status Resolved::combineAt(CodeRun& r, const Code& c, Value& out,
                                                          Out& to) {
     r.in.curExpr_ = c.e;
     Interp::Nesting nesting(r.in);
-    return combined<levels>(r, c, out, to);
+    return combined<levels, Out, fixed, lean>(r, c, out, to);
 }
 
 // The operator's value goes to out, or to a Scalar when it is a number or a truth value
 // (else to out, the Scalar Null; so does an error's or a replaced operator's). The left
 // operand is made in out unless it is read in place; then the right one is made in out.
 // Nothing reads out before the operator is done. levels: how many such operators down
-// the left side run here.
-template <int levels, class Out>
+// the left side run here. fixed: the operator, when the runner's choice fixes it. lean:
+// the rarer operands go out of line.
+template <int levels, class Out, BinOp fixed, bool lean>
 [[gnu::always_inline]] inline Status Resolved::combined(CodeRun& r, const Code& c, Value& out,
                                                         Out& to) {
     if constexpr (std::is_same_v<Out, Scalar>) to.kind = dyn::Kind::Null;
     if (Status st; replaced(r, c, out, st)) return st;
-    const Value* pa = c.b->isLeaf() || c.leftInPlace ? peek(r, *c.a) : nullptr;
+    const Value* pa = c.b->isLeaf() || c.leftInPlace ? peekAs<lean>(r, *c.a) : nullptr;
     if (!pa) {
         Status st;
         if constexpr (levels > 0)
             st = combines(*c.a) ? combineAt<levels - 1>(r, *c.a, out, out) : eval(r, *c.a, out);
         else
-            st = eval(r, *c.a, out);
+            st = evalAs<lean>(r, *c.a, out);
         if (st != Status::Ok) return st;
         pa = &out;
     }
-    return right<std::is_same_v<Out, Scalar>>(r, c, *pa, out, to);
+    return right<std::is_same_v<Out, Scalar>, fixed, lean>(r, c, *pa, out, to);
+}
+
+// peek and eval; lean: the leaves but locals (and constants, for peek) out of line, which
+// keeps the chains' runners small.
+template <bool lean>
+[[gnu::always_inline]] inline const Value* Resolved::peekAs(CodeRun& r, const Code& c) {
+    if constexpr (lean) {
+        if (!c.isLeaf()) return nullptr;
+        if (c.leaf != Code::Leaf::Local && c.leaf != Code::Leaf::Const) return peekApart(r, c);
+    }
+    return peek(r, c);
+}
+
+template <bool lean>
+[[gnu::always_inline]] inline Status Resolved::evalAs(CodeRun& r, const Code& c, Value& out) {
+    if constexpr (lean)
+        if (c.isLeaf() && c.leaf != Code::Leaf::Local) return evalApart(r, c, out);
+    return eval(r, c, out);
+}
+
+[[gnu::noinline]] const Value* Resolved::peekApart(CodeRun& r, const Code& c) { return peek(r, c); }
+
+[[gnu::noinline]] Status Resolved::evalApart(CodeRun& r, const Code& c, Value& out) {
+    return eval(r, c, out);
 }
 
 // The right operand of such an operator and the operator's rules, the left one's value
 // in a (out itself when out holds it). split: each way to the right operand has its own
 // rules, which spares the temporary where it is not needed.
-template <bool split, class A, class Out>
+template <bool split, BinOp fixed, bool lean, class A, class Out>
 [[gnu::always_inline]] inline Status Resolved::right(CodeRun& r, const Code& c, const A& a,
                                                      Value& out, Out& to) {
-    const auto op = static_cast<BinOp>(c.e->op);
+    const BinOp op = fixed == BinOp::None ? static_cast<BinOp>(c.e->op) : fixed;
     bool held = false;
     if constexpr (std::is_same_v<A, Value>) held = &a == &out;
     if constexpr (split) {
-        if (const Value* pb = peek(r, *c.b)) return combineTo(op, a, *pb, out, to);
-        if (!held) {
-            Status st = eval(r, *c.b, out);
-            return st != Status::Ok ? st : combineTo(op, a, out, out, to);
-        }
+        if (const Value* pb = peekAs<lean>(r, *c.b)) return combineTo(op, a, *pb, out, to);
+        if (held) return rightApart(r, c, out, to);
+        Status st = evalAs<lean>(r, *c.b, out);
+        return st != Status::Ok ? st : combineTo(op, a, out, out, to);
     }
     Value b;
-    const Value* pb = split ? nullptr : peek(r, *c.b);
+    const Value* pb = split ? nullptr : peekAs<lean>(r, *c.b);
     if (!pb) {
         Value& into = held ? b : out;
-        Status st = eval(r, *c.b, into);
+        Status st = evalAs<lean>(r, *c.b, into);
         if (st != Status::Ok) return st;
         pb = &into;
     }
     return combineTo(op, a, *pb, out, to);
+}
+
+// The same with the left operand's value in out, out of line.
+template <class Out>
+[[gnu::noinline]] Status Resolved::rightApart(CodeRun& r, const Code& c, Value& out, Out& to) {
+    return right<false, BinOp::None, true>(r, c, out, out, to);
 }
 
 // The operator's rules with the answer in out, or in to as Operators::combine gives it.
@@ -652,21 +689,23 @@ template <class A, class Out>
 // while the right operand is made in out.
 Status Resolved::runChain(CodeRun& r, const Code& c, Value& out) { return chained(r, c, out); }
 
+// outer, inner: the chain's operator and its left one's, when the runner fixes them.
+template <BinOp outer, BinOp inner>
 [[gnu::always_inline]] inline Status Resolved::chained(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Scalar a;
     Status st;
     if (combines(*c.a)) {
-        st = combineAt<0>(r, *c.a, out, a);
+        st = combineAt<0, Scalar, inner, true>(r, *c.a, out, a);
     } else {
         // A longer chain, through its own dispatch.
-        st = eval(r, *c.a, out);
+        st = evalAs<true>(r, *c.a, out);
         a.kind = dyn::Kind::Null;
         if (out.isNumber()) a.setNumber(out);
     }
     if (st != Status::Ok) return st;
-    if (a.kind == dyn::Kind::Null) return right<false>(r, c, out, out, out);
-    return right<true>(r, c, a, out, out);
+    if (a.kind == dyn::Kind::Null) return rightApart(r, c, out, out);
+    return right<true, outer, true>(r, c, a, out, out);
 }
 
 // Whether c runs as runChain.
@@ -721,18 +760,31 @@ Status Resolved::runAssignCombine(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// The same with a chain of them.
+// The same with a chain of them; the operators are fixed for sums (a + b + c, a + b - c).
+template <BinOp outer, BinOp inner>
 Status Resolved::runAssignChain(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Status st;
     {
         r.in.curExpr_ = c.b->e;
         Interp::Nesting nesting(r.in);
-        st = chained(r, *c.b, out);
+        st = chained<outer, inner>(r, *c.b, out);
     }
     if (st != Status::Ok) return st;
-    assignName(r, c, out);
+    assignName<true>(r, c, out);
     return Status::Ok;
+}
+
+CodeFn Resolved::chainAssigner(const Code& chain) {
+    using B = BinOp;
+    auto common = [](const Code& x) {
+        auto op = static_cast<B>(x.e->op);
+        return op == B::Add || op == B::Sub ? op : B::None;
+    };
+    // Sums fix their operators: a + b + c and a + b - c.
+    B outer = common(chain), inner = combines(*chain.a) ? common(*chain.a) : B::None;
+    if (inner != B::Add || outer == B::None) return runAssignChain<B::None, B::None>;
+    return outer == B::Add ? runAssignChain<B::Add, B::Add> : runAssignChain<B::Sub, B::Add>;
 }
 
 // The same with an operator on numbers for the value: worked out without its own

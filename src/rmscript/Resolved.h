@@ -73,7 +73,9 @@ private:
     static const ScriptFunction* again(const Interp& in, const Code& c, const V* bound);
     static V* place(CodeRun& r, const Code& c);
     static void writeName(CodeRun& r, const Code& c, const V& v);
+    template <bool lean = false>
     static void assignName(CodeRun& r, const Code& c, const V& v);
+    static void writeNameApart(CodeRun& r, const Code& c, const V& v);
     static V storedName(CodeRun& r, const Code& c);
     static Status eval(CodeRun& r, const Code& c, V& out);
     static const V* peek(CodeRun& r, const Code& c);
@@ -130,17 +132,26 @@ private:
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
     static bool combines(const Code& c);
-    template <int levels, class Out>
+    template <int levels, class Out, BinOp fixed = BinOp::None, bool lean = false>
     [[gnu::always_inline]] static Status combineAt(CodeRun& r, const Code& c, V& out, Out& to);
-    template <int levels, class Out>
+    template <int levels, class Out, BinOp fixed = BinOp::None, bool lean = false>
     [[gnu::always_inline]] static Status combined(CodeRun& r, const Code& c, V& out, Out& to);
-    template <bool split, class A, class Out>
+    template <bool lean>
+    [[gnu::always_inline]] static const V* peekAs(CodeRun& r, const Code& c);
+    template <bool lean>
+    [[gnu::always_inline]] static Status evalAs(CodeRun& r, const Code& c, V& out);
+    static const V* peekApart(CodeRun& r, const Code& c);
+    static Status evalApart(CodeRun& r, const Code& c, V& out);
+    template <bool split, BinOp fixed, bool lean, class A, class Out>
     [[gnu::always_inline]] static Status right(CodeRun& r, const Code& c, const A& a, V& out,
                                                Out& to);
+    template <class Out>
+    static Status rightApart(CodeRun& r, const Code& c, V& out, Out& to);
     template <class A, class Out>
     [[gnu::always_inline]] static Status combineTo(BinOp op, const A& a, const V& b, V& out,
                                                    Out& to);
     static Status runChain(CodeRun& r, const Code& c, V& out);
+    template <BinOp outer = BinOp::None, BinOp inner = BinOp::None>
     [[gnu::always_inline]] static Status chained(CodeRun& r, const Code& c, V& out);
     static bool chains(const Code& c);
     static Status runArith(CodeRun& r, const Code& c, V& out);
@@ -154,7 +165,10 @@ private:
     static Status runLogic(CodeRun& r, const Code& c, V& out);
     static Status runAssignName(CodeRun& r, const Code& c, V& out);
     static Status runAssignCombine(CodeRun& r, const Code& c, V& out);
+    template <BinOp outer, BinOp inner>
     static Status runAssignChain(CodeRun& r, const Code& c, V& out);
+    // The runner of x = such a chain.
+    static CodeFn chainAssigner(const Code& chain);
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target, BinOp fixed>
     static Status runUpdate(CodeRun& r, const Code& c, V& out);

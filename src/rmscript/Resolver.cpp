@@ -359,7 +359,7 @@ Resolver::Fn Resolver::nameAssigner(const Code& c) {
     if (c.b->run == R::runArith) return R::runAssignNumber;
     if (c.b->run == R::runFieldPair) return R::runAssignNameFields;
     if (R::combines(*c.b)) return R::runAssignCombine;
-    if (R::chains(*c.b)) return R::runAssignChain;
+    if (R::chains(*c.b)) return R::chainAssigner(*c.b);
     return R::runAssignName;
 }
 

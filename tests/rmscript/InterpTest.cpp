@@ -387,6 +387,12 @@ const Case kCases[] = {
      "[5107,q6x70024x250042x4300,[[true10,562,2771,false],[true28,1480,6335,false],[true46,2398,"
      "9899,false]],54]",
      ""},
+    // The same assigned, with each pair of + and - and other operators, around 255.
+    {"function f() { var k = 0; var g = function() { k = k + 1; return k % 3 == 0 ? 0.5 : k; }; "
+     "var u = 250; var v = 's'; var w = 0; for (i in 0...3) { u = u - g() + g(); u = u - g() - "
+     "g(); u = u + g() + g(); u = u * g() - g(); u = u / g() + g(); w = u - g() < g(); v = v - g() "
+     "+ g(); } return [u, v, w, k]; } f()",
+     "[56.8231492361927,-12,false,42]", ""},
     // Counted loops: passes skipped and left, bounds that are not Ints, a range inside.
     {"var t = 0; for (i in 0...6) { if (i == 1) continue; if (i == 4) break; for (j in i...3) t = "
      "t + j; } var h = 0.5; for (k in h...log(2.9)) t = t + k * 10; t",
@@ -640,6 +646,7 @@ TEST(Interp, OperatorsInPlaceNestAlike) {
         {"{ var t = 1; t = t + @ - a(1); return t; }", "a(2)", "function(x) { return x * 2; }"},
         {"{ var t = 1; t = @ - a(1); return t; }", "t + a(2)", "function(x) { return x * 2; }"},
         {"return a(0) + @ - a(1);", "a(2)", "function(x) { return x * 2; }"},
+        {"{ var t = 1; t = t * @ < a(1); return t; }", "a(2)", "function(x) { return x * 2; }"},
         {"{ var t = a(0) + a(1) - @ + a(3); return t; }", "a(2)", "function(x) { return x * 2; }"},
         {"return [@ + a(1) - a(2) + a(3)];", "a(0)", "function(x) { return x * 2; }"}};
     for (auto& [statement, expr, arg] : others)
