@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 #include <span>
@@ -27,8 +28,15 @@ public:
 
     int arity() const { return arity_; }
     const std::string& name() const { return name_; }
+    // Set by the layer that made the function, so that it knows its own functions again
+    // without asking their type; 0 for every other function.
+    uint64_t tag() const { return tag_; }
+
+protected:
+    void setTag(uint64_t tag) { tag_ = tag; }
 
 private:
+    uint64_t tag_ = 0;
     int arity_;
     std::string name_;
 };

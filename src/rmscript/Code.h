@@ -86,8 +86,9 @@ struct Code {
     // Calls: the slots the last resolved callee needed, so that its arguments can be
     // evaluated straight into its locals.
     mutable int room = 0;
-    // Calls: the function last called in place from here, by serial, and its form.
-    mutable uint64_t calleeSerial = 0;
+    // Calls: the function last called in place from here, by serial (none has this one
+    // yet), and its form.
+    mutable uint64_t calleeSerial = ~uint64_t{0};
     mutable const Resolved* callee = nullptr;
 };
 

@@ -9,7 +9,7 @@ ScriptFunction::ScriptFunction(std::shared_ptr<Interp*> owner, ExprPtr tree, con
                                Ref<Locals> captured)
     : dyn::Function(-1, node->hasName ? node->name : std::string()), owner_(std::move(owner)),
       tree_(std::move(tree)), node_(node), captured_(std::move(captured)) {
-    serial_ = ++made_;
+    setTag(++made_);
     for (auto& a : node->args)
         if (!a.opt) ++required_;
 }
