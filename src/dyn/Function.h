@@ -28,17 +28,18 @@ public:
 
     int arity() const { return arity_; }
     const std::string& name() const { return name_; }
-    // Set by the layer that made the function, so that it knows its own functions again
-    // without asking their type; 0 for every other function.
+    // Given by the script layer to its own functions, which it knows again by it without
+    // asking their type; 0 for every other function.
     uint64_t tag() const { return tag_; }
 
 protected:
-    void setTag(uint64_t tag) { tag_ = tag; }
+    Function(int arity, std::string name, uint64_t tag)
+        : arity_(arity), name_(std::move(name)), tag_(tag) {}
 
 private:
-    uint64_t tag_ = 0;
     int arity_;
     std::string name_;
+    uint64_t tag_ = 0;
 };
 
 // A host function of fixed arity: extra arguments are dropped and missing ones arrive as

@@ -62,7 +62,9 @@ struct Code {
         FieldPair
     };
     Leaf leaf = Leaf::Node;
-    CodeFn run = nullptr;
+    // Mutable for calls: a call without arguments takes the general runner once its callee
+    // needs slots.
+    mutable CodeFn run = nullptr;
     const Expr* e = nullptr;
     int slot = -1;      // a local name, a declaration or a loop variable; a free name's index
     bool boxed = false; // declarations: the local lives in a cell

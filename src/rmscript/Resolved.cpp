@@ -950,11 +950,18 @@ template <class Otherwise>
 [[gnu::always_inline]] inline Status
 Resolved::callBound(CodeRun& r, const Code& c, const Expr* site, const Value* bound, ArgList& args,
                     Value& out, const Otherwise& otherwise) {
-    Interp& in = r.in;
-    if (const ScriptFunction* sf = again(in, c, bound))
-        return c.callee->enterAt(in, site, args.data(), out, *sf);
-    in.markCall(site);
-    if (const ScriptFunction* sf = in.ownFunction(bound)) return callFirst(r, c, *sf, args, out);
+    if (const ScriptFunction* sf = again(r.in, c, bound))
+        return c.callee->enterAt(r.in, site, args.data(), out, *sf);
+    return callOther(r, c, site, bound, args, out, otherwise);
+}
+
+// The same for any value but the function remembered.
+template <class Otherwise>
+[[gnu::always_inline]] inline Status
+Resolved::callOther(CodeRun& r, const Code& c, const Expr* site, const Value* bound, ArgList& args,
+                    Value& out, const Otherwise& otherwise) {
+    r.in.markCall(site);
+    if (const ScriptFunction* sf = r.in.ownFunction(bound)) return callFirst(r, c, *sf, args, out);
     return otherwise();
 }
 
@@ -968,6 +975,7 @@ Resolved::callBound(CodeRun& r, const Code& c, const Expr* site, const Value* bo
     if (!code) return in.callScript(sf, args.first(n), out);
     if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
         c.room = code->slots_;
+        if (c.run == runCallBare) c.run = runCall;
         return in.callScript(sf, args.first(n), out);
     }
     c.calleeSerial = sf.serial();
@@ -987,12 +995,18 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
                      [&] { return callNamed(r, c, args, out); });
 }
 
-// The same without arguments: a callee that needs no slots runs on none.
+// The same without arguments while no callee needs slots: it runs on none.
 Status Resolved::runCallBare(CodeRun& r, const Code& c, Value& out) {
-    if (c.room == 0) [[likely]]
-        if (const ScriptFunction* sf = again(r.in, c, peek(r, *c.a)))
-            return c.callee->enterAt(r.in, c.a->e, nullptr, out, *sf);
-    return runCall(r, c, out);
+    const Value* bound = peek(r, *c.a);
+    if (const ScriptFunction* sf = again(r.in, c, bound))
+        return c.callee->enterAt(r.in, c.a->e, nullptr, out, *sf);
+    return callBareOther(r, c, bound, out);
+}
+
+[[gnu::noinline]] Status Resolved::callBareOther(CodeRun& r, const Code& c, const Value* bound,
+                                                 Value& out) {
+    ArgList none(0);
+    return callOther(r, c, c.a->e, bound, none, out, [&] { return callNamed(r, c, none, out); });
 }
 
 // Any other callee is evaluated, then called through the interpreter.

@@ -107,6 +107,10 @@ private:
     template <class Otherwise>
     static Status callBound(CodeRun& r, const Code& c, const Expr* site, const V* bound,
                             InlineList<V>& args, V& out, const Otherwise& otherwise);
+    template <class Otherwise>
+    static Status callOther(CodeRun& r, const Code& c, const Expr* site, const V* bound,
+                            InlineList<V>& args, V& out, const Otherwise& otherwise);
+    static Status callBareOther(CodeRun& r, const Code& c, const V* bound, V& out);
     static Status callFirst(CodeRun& r, const Code& c, const ScriptFunction& sf, ArgList& args,
                             V& out);
     static Status callNamed(CodeRun& r, const Code& c, ArgList& args, V& out);
