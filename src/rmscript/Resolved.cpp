@@ -1118,12 +1118,10 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
                                                                     const Value* bound) {
     if (!bound || !bound->isFunction()) return nullptr;
     const dyn::Function& f = bound->asFunction();
-    if (typeid(f) != typeid(ScriptFunction)) return nullptr;
+    // Only script functions carry tags, their serials.
+    if (f.tag() != c.calleeSerial) return nullptr;
     auto& sf = static_cast<const ScriptFunction&>(f);
-    if (sf.serial() != c.calleeSerial || sf.interp() != &in || !in.resolving_ ||
-        !in.binops_.isNull())
-        return nullptr;
-    return &sf;
+    return sf.interp() == &in && in.inPlace_ ? &sf : nullptr;
 }
 
 // A call in place counts as a call: it spends budget and ends the call marker.
@@ -1131,18 +1129,39 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
                                                          const ScriptFunction& fn) const {
     in.spend();
     in.unmarkCall();
+    return enterAny(in, slots, out, fn);
+}
+
+// The same for a call at site that is not marked yet.
+[[gnu::always_inline]] inline Status Resolved::enterAt(Interp& in, const Expr* site, Value* slots,
+                                                       Value& out, const ScriptFunction& fn) const {
+    in.startCall(site);
+    return enterAny(in, slots, out, fn);
+}
+
+[[gnu::always_inline]] inline Status Resolved::enterAny(Interp& in, Value* slots, Value& out,
+                                                        const ScriptFunction& fn) const {
     return cells_ ? enterWithCells(in, slots, out, fn) : enter(in, slots, out);
 }
 
-// The call of the value bound where the site finds its function.
+// The call at site of the value bound where the site finds its function; the call is
+// marked before anything else runs.
 template <class Otherwise>
-[[gnu::always_inline]] inline Status Resolved::callBound(CodeRun& r, const Code& c,
-                                                         const Value* bound, ArgList& args,
-                                                         Value& out, const Otherwise& otherwise) {
-    Interp& in = r.in;
-    if (const ScriptFunction* sf = again(in, c, bound))
-        return c.callee->enterFrom(in, args.data(), out, *sf);
-    if (const ScriptFunction* sf = in.ownFunction(bound)) return callFirst(r, c, *sf, args, out);
+[[gnu::always_inline]] inline Status
+Resolved::callBound(CodeRun& r, const Code& c, const Expr* site, const Value* bound, ArgList& args,
+                    Value& out, const Otherwise& otherwise) {
+    if (const ScriptFunction* sf = again(r.in, c, bound))
+        return c.callee->enterAt(r.in, site, args.data(), out, *sf);
+    return callOther(r, c, site, bound, args, out, otherwise);
+}
+
+// The same for any value but the function remembered.
+template <class Otherwise>
+[[gnu::always_inline]] inline Status
+Resolved::callOther(CodeRun& r, const Code& c, const Expr* site, const Value* bound, ArgList& args,
+                    Value& out, const Otherwise& otherwise) {
+    r.in.markCall(site);
+    if (const ScriptFunction* sf = r.in.ownFunction(bound)) return callFirst(r, c, *sf, args, out);
     return otherwise();
 }
 
@@ -1156,6 +1175,7 @@ template <class Otherwise>
     if (!code) return in.callScript(sf, args.first(n), out);
     if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
         c.room = code->slots_;
+        if (c.run == runCallBare) c.run = runCall;
         return in.callScript(sf, args.first(n), out);
     }
     c.calleeSerial = sf.serial();
@@ -1171,8 +1191,22 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
     Status st = evalInto(r, c.list, args.data());
     if (st != Status::Ok) return st;
     const Code& callee = *c.a;
-    r.in.markCall(callee.e);
-    return callBound(r, c, peek(r, callee), args, out, [&] { return callNamed(r, c, args, out); });
+    return callBound(r, c, callee.e, peek(r, callee), args, out,
+                     [&] { return callNamed(r, c, args, out); });
+}
+
+// The same without arguments while no callee needs slots: it runs on none.
+Status Resolved::runCallBare(CodeRun& r, const Code& c, Value& out) {
+    const Value* bound = peek(r, *c.a);
+    if (const ScriptFunction* sf = again(r.in, c, bound))
+        return c.callee->enterAt(r.in, c.a->e, nullptr, out, *sf);
+    return callBareOther(r, c, bound, out);
+}
+
+[[gnu::noinline]] Status Resolved::callBareOther(CodeRun& r, const Code& c, const Value* bound,
+                                                 Value& out) {
+    ArgList none(0);
+    return callOther(r, c, c.a->e, bound, none, out, [&] { return callNamed(r, c, none, out); });
 }
 
 // Any other callee is evaluated, then called through the interpreter.
@@ -1188,10 +1222,13 @@ Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, 
     Interp& in = r.in;
     size_t n = c.list.size();
     const Expr* field = c.e->a.get();
-    in.markCall(field->a.get());
     const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
-    if (!fn || !fn->isFunction()) return in.callMethod(obj, field, args.first(n), out);
-    return callBound(r, c, fn, args, out, [&] { return callCopy(r, c, *fn, args, out); });
+    if (!fn || !fn->isFunction()) {
+        in.markCall(field->a.get());
+        return in.callMethod(obj, field, args.first(n), out);
+    }
+    return callBound(r, c, field->a.get(), fn, args, out,
+                     [&] { return callCopy(r, c, *fn, args, out); });
 }
 
 // A host function kept in the record is called on a copy: its call may replace the field.

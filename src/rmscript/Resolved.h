@@ -70,6 +70,8 @@ private:
     Status enterCaptured(Interp& in, V* slots, V& out, const ScriptFunction& fn,
                          Ref<Cell>* boxes) const;
     Status enterFrom(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
+    Status enterAt(Interp& in, const Expr* site, V* slots, V& out, const ScriptFunction& fn) const;
+    Status enterAny(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
     static const ScriptFunction* again(const Interp& in, const Code& c, const V* bound);
     static V* place(CodeRun& r, const Code& c);
     static void writeName(CodeRun& r, const Code& c, const V& v);
@@ -105,8 +107,12 @@ private:
     static auto fetched(CodeRun& r, const Code* c);
     static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
     template <class Otherwise>
-    static Status callBound(CodeRun& r, const Code& c, const V* bound, InlineList<V>& args, V& out,
-                            const Otherwise& otherwise);
+    static Status callBound(CodeRun& r, const Code& c, const Expr* site, const V* bound,
+                            InlineList<V>& args, V& out, const Otherwise& otherwise);
+    template <class Otherwise>
+    static Status callOther(CodeRun& r, const Code& c, const Expr* site, const V* bound,
+                            InlineList<V>& args, V& out, const Otherwise& otherwise);
+    static Status callBareOther(CodeRun& r, const Code& c, const V* bound, V& out);
     static Status callFirst(CodeRun& r, const Code& c, const ScriptFunction& sf, ArgList& args,
                             V& out);
     static Status callNamed(CodeRun& r, const Code& c, ArgList& args, V& out);
@@ -200,6 +206,7 @@ private:
     static Status runStepIndex(CodeRun& r, const Code& c, V& out);
     static Status runUnary(CodeRun& r, const Code& c, V& out);
     static Status runCall(CodeRun& r, const Code& c, V& out);
+    static Status runCallBare(CodeRun& r, const Code& c, V& out);
     static Status runMethodCall(CodeRun& r, const Code& c, V& out);
     static Status callField(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status runIf(CodeRun& r, const Code& c, V& out);

@@ -459,6 +459,7 @@ const Code* Resolver::call(const Expr* e) {
     Code& c = make(e, method ? Resolved::runMethodCall : Resolved::runCall);
     for (auto& x : e->list) c.list.push_back(node(x.get()));
     c.a = node(method ? callee->a.get() : callee);
+    if (!method && c.list.empty() && c.a && c.a->isLeaf()) c.run = Resolved::runCallBare;
     return &c;
 }
 

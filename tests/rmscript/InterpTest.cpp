@@ -142,6 +142,17 @@ const Case kCases[] = {
     {"function g() { var h = null; h = function(n) { h = null; var k = function() return n; return "
      "k(); }; return h(4); } g()",
      "4", ""},
+    // One call site without arguments meets closures of one maker, a host function, a
+    // function that needs slots and the closures again; from locals, captured names and
+    // globals.
+    {"function mk(k) return function() return k; function two() { var x = 1; var y = 2; return x "
+     "+ y; } function f() { var fs = [mk(1), log, mk(2), two, mk(3)]; var t = ''; for (i in "
+     "0...10) { var g = fs[i % 5]; t = t + g(); } return t; } f()",
+     "1null2331null233", "null,null"},
+    {"function mk(k) return function() return k * 10; function f() { var t = 0; var g = mk(1); "
+     "var h = function() return g() + mk(2)(); for (i in 0...3) { t = t + h(); g = mk(i); } return "
+     "t; } f()",
+     "80", ""},
     {"var s = 1; s += (s = 10); s", "11", ""},
     {"var s = 'a'; s += 1; s", "a1", ""},
     {"var f = 1.5; f -= 1; f *= 3; f", "1.5", ""},

@@ -407,6 +407,45 @@ TEST_F(ByName, FramesAndMarkersOfAPausedRun) {
     EXPECT_TRUE(Reflect::get(fresh, "locals").isNull());
 }
 
+// The call markers each call leaves, read by the callee and after the call, are the same
+// whether bodies are resolved (calls in place) or walked; so are those an error
+// leaves where the budget runs out, at a pass or at a call.
+TEST_F(ByName, CallsInPlaceLeaveTheWalksMarkers) {
+    const char* text =
+        "function f(seen) { var mark = function() { seen.push([me.firstCall, me.lastFunc, "
+        "me.prevlastFunc]); return 1; }; var counter = function() { var c = 0; return function() { "
+        "c = c + mark(); return c; }; }; var a = counter(); var o = {m: function(x) return mark() "
+        "+ "
+        "x}; var t = 0; for (i in 0...3) { t = t + a() + o.m(i) + mark(); seen.push([me.firstCall, "
+        "me.lastFunc]); if (i == 1) { a(); a(); } } return t; } var seen = []; f(seen); var name = "
+        "function(m) return m == null ? '-' : '' + m.pmin; var out = ''; for (s in seen) out = out "
+        "+ "
+        "(s[0] ? '!' : '.') + name(s[1]) + (s.length > 2 ? name(s[2]) : '') + ' '; out";
+    auto markers = [&](bool resolving) {
+        in->setResolving(resolving);
+        return Std::string(run(text));
+    };
+    EXPECT_EQ(markers(true), markers(false));
+
+    auto stopped = [&](bool resolving, long budget) {
+        in->setResolving(resolving);
+        in->setBudget(budget);
+        try {
+            run("function mk() { var c = 0; return function() return c++; } function f() { var a = "
+                "mk(); for (i in 0...100) { a(); a(); } } f()");
+            ADD_FAILURE() << "no error at budget " << budget;
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), "ETooDeep(script ran too long)");
+        }
+        Value self = Value::instance(in);
+        Value last = Reflect::get(self, "lastFunc");
+        return Std::string(Reflect::get(self, "firstCall")) +
+               (last.isNull() ? "-" : Std::string(Reflect::get(last, "e")));
+    };
+    for (long budget = 1; budget < 12; ++budget)
+        EXPECT_EQ(stopped(true, budget), stopped(false, budget)) << budget;
+}
+
 // An error leaving a script function while stepping: the plain call keeps the
 // function's frame, the inTry variant leaves it.
 TEST_F(ByName, InTryLeavesTheFrameOnError) {
