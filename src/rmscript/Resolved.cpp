@@ -101,6 +101,7 @@ Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFu
 // As the walk sees them: what the function captured, then its parameters.
 Resolved::Exposed::Exposed(Interp& in) : in_(in), run_(in.activeRun_) {
     if (!run_) return;
+    declared_ = in.declared_.size();
     saved_ = std::move(in.locals_);
     Ref<Locals> l = captured() ? captured()->duplicate() : Locals::make();
     for (size_t i = 0; i < run_->fn->args.size(); ++i) {
@@ -119,6 +120,9 @@ Resolved::Exposed::~Exposed() {
     for (size_t i = 0; i < run_->fn->args.size(); ++i)
         if (Cell* c = in_.locals_->find(run_->fn->args[i].sym))
             (boxed(i) ? run_->cells->boxes[i]->r : run_->slots[i]) = c->r;
+    // What it declared was declared in this map: a later restore must not take it back from
+    // the caller's.
+    in_.restore(declared_);
     in_.locals_ = std::move(saved_);
     in_.activeRun_ = run_;
 }

@@ -57,6 +57,7 @@ public:
         Interp& in_;
         CodeRun* run_;
         Ref<Locals> saved_;
+        size_t declared_ = 0; // the declarations made before
     };
 
 private:

@@ -335,6 +335,10 @@ TEST_F(ByName, TopLevelNamesRebindByName) {
         {"function f(x) { var g = function() { me.expr(q.parseString('x = 9')); return x; }; "
          "return [g(), x]; } f(4)",
          "[9,9]"},
+        // A function's declarations made by name are its own: its caller's names stay.
+        {"var z = 5; function f() { me.expr(q.parseString('var z = 1')); return 2; } var y = 0; { "
+         "y = f(); } [y, z]",
+         "[2,5]"},
         // A function's locals replaced by name are its own: its caller's are as they were.
         {"var a = 1; function f() { me.locals = {}; return 2; } function h(x) { var g = function() "
          "{ me.locals = {}; return 1; }; return g() + x; } f() + a + h(3) + a",
