@@ -974,9 +974,48 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
     ArgList args(std::max(n, static_cast<size_t>(c.room)));
     Status st = evalInto(r, c.list, args.data());
     if (st != Status::Ok) return st;
+    return callArgs(r, c, args, out);
+}
+
+// The call of the callee named by c.a with its arguments made.
+[[gnu::always_inline]] inline Status Resolved::callArgs(CodeRun& r, const Code& c, ArgList& args,
+                                                        Value& out) {
     const Code& callee = *c.a;
     r.in.markCall(callee.e);
     return callBound(r, c, peek(r, callee), args, out, [&] { return callNamed(r, c, args, out); });
+}
+
+// A call whose arguments may run code, this site's call included: a callee the site
+// remembers meanwhile may need more locals than a list made before them could hold. So
+// the arguments are made first, then moved into a list as large as the site now asks.
+Status Resolved::runCallChecked(CodeRun& r, const Code& c, Value& out) {
+    ArgList given(c.list.size());
+    Status st = evalInto(r, c.list, given.data());
+    if (st != Status::Ok) return st;
+    ArgList args(std::max(c.list.size(), static_cast<size_t>(c.room)));
+    roomFor(c, given, args);
+    return callArgs(r, c, args, out);
+}
+
+// The same for a method, whose object is evaluated after the arguments, before the list.
+Status Resolved::runMethodCallChecked(CodeRun& r, const Code& c, Value& out) {
+    size_t n = c.list.size();
+    ArgList given(n);
+    Status st = evalInto(r, c.list, given.data());
+    if (st != Status::Ok) return st;
+    Value obj;
+    if (const Value* p = peek(r, *c.a))
+        obj = *p;
+    else if ((st = eval(r, *c.a, obj)) != Status::Ok)
+        return st;
+    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    roomFor(c, given, args);
+    if (!obj.isObject()) return r.in.callOn(obj, c.e->a.get(), args.first(n), out);
+    return callField(r, c, obj, args, out);
+}
+
+void Resolved::roomFor(const Code& c, ArgList& given, ArgList& args) {
+    for (size_t i = 0; i < c.list.size(); ++i) args[i] = std::move(given[i]);
 }
 
 // Any other callee is evaluated, then called through the interpreter.

@@ -167,6 +167,10 @@ private:
     static Status runUnary(CodeRun& r, const Code& c, V& out);
     static Status runCall(CodeRun& r, const Code& c, V& out);
     static Status runMethodCall(CodeRun& r, const Code& c, V& out);
+    static Status runCallChecked(CodeRun& r, const Code& c, V& out);
+    static Status runMethodCallChecked(CodeRun& r, const Code& c, V& out);
+    static Status callArgs(CodeRun& r, const Code& c, ArgList& args, V& out);
+    static void roomFor(const Code& c, ArgList& given, ArgList& args);
     static Status callField(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status runIf(CodeRun& r, const Code& c, V& out);
     static Status runWhile(CodeRun& r, const Code& c, V& out);
