@@ -650,6 +650,25 @@ Status Resolved::runAssignNumber(CodeRun& r, const Code& c, Value& out) {
     return assigned(r, c, out);
 }
 
+// x = x op y on numbers worked out where x stands, at that nesting (its own level counted)
+// and when the caller is ready; null when it takes the general order, nothing having run.
+template <Code::Leaf target, BinOp fixed>
+[[gnu::always_inline]] inline Value* Resolved::updateInPlace(CodeRun& r, const Code& c, int nesting,
+                                                             bool ready) {
+    const Code& v = *c.b;
+    Value* p = updated<target>(r, c);
+    Scalar a, b;
+    if (!p || !p->isNumber() || !ready || !r.in.binops_.isNull() || nesting >= v.nestingFrom ||
+        !flatNumber(r, *v.b, b)) [[unlikely]]
+        return nullptr;
+    a.setNumber(*p);
+    if (!Operators::fast(fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed, a, b, a))
+        [[unlikely]]
+        return nullptr;
+    *p = a.value();
+    return p;
+}
+
 // x = x op y on numbers: x is read and written where it stands, since y runs nothing
 // that could move it; anything else takes the general order, on which nothing has run.
 // The kind of x and the operator, when fixed, spare their dispatch; an operand deeper
@@ -657,19 +676,25 @@ Status Resolved::runAssignNumber(CodeRun& r, const Code& c, Value& out) {
 // updateFully, which keeps this path free of calls.
 template <Code::Leaf target, BinOp fixed>
 Status Resolved::runUpdate(CodeRun& r, const Code& c, Value& out) {
-    const Code& v = *c.b;
-    Value* p = updated<target>(r, c);
-    Scalar a, b;
-    if (!p || !p->isNumber() || out.kind() > dyn::Kind::Float || !r.in.binops_.isNull() ||
-        r.in.nesting_ >= v.nestingFrom || !flatNumber(r, *v.b, b)) [[unlikely]]
+    Value* p = updateInPlace<target, fixed>(r, c, r.in.nesting_, out.kind() <= dyn::Kind::Float);
+    if (!p) [[unlikely]]
         return updateFully(r, c, out);
-    a.setNumber(*p);
-    if (!Operators::fast(fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed, a, b, a))
-        [[unlikely]]
-        return updateFully(r, c, out);
-    *p = a.value();
     out = *p;
-    r.in.curExpr_ = v.last;
+    r.in.curExpr_ = c.b->last;
+    return Status::Ok;
+}
+
+// A function's own block of x = x op y and a return of x: the update makes its value once,
+// in out, the caller's place. Its level and the return's are reckoned, not counted: nothing
+// in between reads them or names a node. Otherwise it runs as runBodyLeaf.
+template <Code::Leaf target, BinOp fixed>
+Status Resolved::runBodyUpdate(CodeRun& r, const Code& c, Value& out) {
+    const Code& update = *c.list[0];
+    Value* p = updateInPlace<target, fixed>(r, update, r.in.nesting_ + 1, true);
+    if (!p) [[unlikely]]
+        return runBodyLeaf(r, c, out);
+    out = *p;
+    r.in.curExpr_ = c.list[1]->a->e;
     return Status::Ok;
 }
 
@@ -699,12 +724,17 @@ template <Code::Leaf target>
     return place(r, *c.a);
 }
 
-CodeFn Resolved::updater(Code::Leaf target, BinOp op) {
+CodeFn Resolved::updater(Code::Leaf target, BinOp op, bool returning) {
     using L = Code::Leaf;
-    auto with = [op]<L kind>() -> CodeFn {
-        if (op == BinOp::Add) return runUpdate<kind, BinOp::Add>;
-        if (op == BinOp::Sub) return runUpdate<kind, BinOp::Sub>;
-        return runUpdate<kind, BinOp::None>;
+    auto fixed = [returning]<L kind, BinOp o>() -> CodeFn {
+        // Bodies fix only the commonest operator.
+        constexpr BinOp body = o == BinOp::Add ? o : BinOp::None;
+        return returning ? runBodyUpdate<kind, body> : runUpdate<kind, o>;
+    };
+    auto with = [op, &fixed]<L kind>() -> CodeFn {
+        if (op == BinOp::Add) return fixed.template operator()<kind, BinOp::Add>();
+        if (op == BinOp::Sub) return fixed.template operator()<kind, BinOp::Sub>();
+        return fixed.template operator()<kind, BinOp::None>();
     };
     if (target == L::Local) return with.operator()<L::Local>();
     if (target == L::Root) return with.operator()<L::Root>();

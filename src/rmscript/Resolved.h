@@ -143,11 +143,15 @@ private:
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target, BinOp fixed>
     static Status runUpdate(CodeRun& r, const Code& c, V& out);
+    template <Code::Leaf target, BinOp fixed>
+    static V* updateInPlace(CodeRun& r, const Code& c, int nesting, bool ready);
+    template <Code::Leaf target, BinOp fixed>
+    static Status runBodyUpdate(CodeRun& r, const Code& c, V& out);
     static Status updateFully(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target>
     static V* updated(CodeRun& r, const Code& c);
-    // The runner of x = x op y for x of that kind.
-    static CodeFn updater(Code::Leaf target, BinOp op);
+    // The runner of x = x op y for x of that kind; returning: of a body of that and return x.
+    static CodeFn updater(Code::Leaf target, BinOp op, bool returning = false);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
     static Status runAssignFieldNumber(CodeRun& r, const Code& c, V& out);
     static Status runUpdateField(CodeRun& r, const Code& c, V& out);

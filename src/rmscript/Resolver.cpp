@@ -37,9 +37,21 @@ const Code* Resolver::body(const Expr* e) {
     Code& b = const_cast<Code&>(*c);
     if (end->run != Resolved::runReturn || !end->a)
         b.run = Resolved::runBodyPlain;
+    else if (updatesThenReturns(b))
+        b.run =
+            Resolved::updater(b.list[0]->a->leaf, static_cast<BinOp>(b.list[0]->b->e->op), true);
     else
         b.run = end->a->isLeaf() ? Resolved::runBodyLeaf : Resolved::runBody;
     return c;
+}
+
+// A block of x = x op y, run in place, and a return of x.
+bool Resolver::updatesThenReturns(const Code& block) {
+    if (block.list.size() != 2 || !block.list[0]) return false;
+    const Code& s = *block.list[0];
+    const Code* x = block.list[1]->a;
+    return s.a && s.b && s.run == Resolved::updater(s.a->leaf, static_cast<BinOp>(s.b->e->op)) &&
+           x->leaf == s.a->leaf && x->slot == s.a->slot && x->e->sym == s.a->e->sym;
 }
 
 // Whether a function is made anywhere in e's subtree.

@@ -41,6 +41,7 @@ private:
     static bool readsFields(const Code* c);
     static bool updatesField(const Code& c);
     static bool updatesName(const Code& assign);
+    static bool updatesThenReturns(const Code& block);
     static Fn nameAssigner(const Code& c);
     static bool fieldInPlace(const Code& c);
     static bool inPlace(const Code* c);

@@ -207,6 +207,14 @@ const Case kCases[] = {
      "[{},3]", ""},
     {"function f(c) { return (if (c) return 3 else 4); } var r = [f(true), f(false)]; r", "[3,4]",
      ""},
+    // Bodies of x = x op y and a return of x: captured, parameter, operands of every kind.
+    {"function mk(s) { var c = 0; return function() { c = c + s; return c; }; } var a = mk(100); "
+     "var b = mk(0.5); var t = mk('x'); [a(), a(), a(), b(), b(), t(), t()]",
+     "[100,200,300,0.5,1,0x,0xx]", ""},
+    {"function f(n) { n = n + 2; return n; } function g(n, k) { n = n - k * 2; return n; } "
+     "function h(n, k) { n = n % k; return n; } var r = [f(2), f(1.5), f('a'), f(null), g(10, 3), "
+     "g(1, 0.25), g(1, 'k'), h(10, 3), h(-7, 2), h(5.5, 2), h(300, 7)]; r",
+     "[4,3.5,a2,null2,4,0.5,1,1,-1,1.5,6]", ""},
     // Script objects: literals, fields met in records of different layouts by one node.
     {"function f() { var o = {a: 1, b: {c: 2}}; o.a += 1; o.b.c++; o.d = 5; return [o.a, o.b.c, "
      "o.d, o.e]; } f()",
@@ -509,6 +517,10 @@ TEST(Interp, Errors) {
          65, 65},
         {"function f(g) { var t = 1; t = t + g() - nope(); } f(function() 1)",
          "EUnknownVariable(nope)", 41, 44},
+        {"function f() { nope = nope + 1; return nope; } f()", "EUnknownVariable(nope)", 22, 25},
+        {"function f(n) { n = n + nope; return n; } f(1)", "EUnknownVariable(nope)", 24, 27},
+        {"function mk() return function() { zz = zz - 1; return zz; }; mk()()",
+         "EUnknownVariable(zz)", 39, 40},
     };
     for (auto& c : cases) {
         for (int way = 0; way < 3; ++way) {
@@ -611,6 +623,7 @@ TEST(Interp, OperatorsInPlaceNestAlike) {
         {"return @;", "a(5)()", "function(s) { return function() { return s; }; }"},
         {"return @;", "a(1)()",
          "function(s) { var c = 0; return function() { c = c + s; return c; }; }"},
+        {"return @;", "a(5) * 2", "function(x) { x = x - 1; return x; }"},
         {"{ var t = 1; t = t + @ - a(1); return t; }", "a(2)", "function(x) { return x * 2; }"},
         {"{ var t = 1; t = @ - a(1); return t; }", "t + a(2)", "function(x) { return x * 2; }"}};
     for (auto& [statement, expr, arg] : others)
@@ -780,15 +793,23 @@ TEST(Interp, HostCallsIntoScriptFunctions) {
     EXPECT_EQ(joined(h.log), "41");
 }
 
-// Host globals written by x = x op y from the top level and from functions.
+// Host globals written by x = x op y from the top level, from functions and from closures
+// that do not capture them.
 TEST(Interp, UpdatesOfHostGlobals) {
-    const char* text = "function f() { for (i in 0...3) g = g - i; return g; } for (i in 0...4) g "
-                       "= g + i; [f(), g]";
-    for (int way = 0; way < 3; ++way) {
-        Harness h;
-        h.interp.setResolving(way == 0);
-        h.interp.setVar("g", Value(5));
-        EXPECT_EQ(way == 2 ? h.stepAll(text) : h.run(text), "[8,8]") << way;
+    const char* texts[][2] = {
+        {"function f() { for (i in 0...3) g = g - i; return g; } for (i in 0...4) g = g + i; [f(), "
+         "g]",
+         "[8,8]"},
+        {"function f() { g = g * 2; return g; } function mk() return function() { g = g + 1; "
+         "return g; }; var c = mk(); [f(), c(), c(), g]",
+         "[10,11,12,12]"}};
+    for (auto& [text, result] : texts) {
+        for (int way = 0; way < 3; ++way) {
+            Harness h;
+            h.interp.setResolving(way == 0);
+            h.interp.setVar("g", Value(5));
+            EXPECT_EQ(way == 2 ? h.stepAll(text) : h.run(text), result) << text << " " << way;
+        }
     }
 }
 

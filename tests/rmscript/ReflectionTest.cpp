@@ -112,6 +112,10 @@ TEST_F(ByName, FunctionBodiesSeeChangesByName) {
             "function f(a) { var b = a + 1; me.binops.set('+', function(x, y) return me.expr(x) * "
             "me.expr(y)); return 2 * (3 + 4); } f(1)")),
         24);
+    EXPECT_EQ(Std::toInt(run("function mk() { var c = 3; return function() { c = c + 2; return c; "
+                             "}; } var g = mk(); me.binops.set('+', function(x, y) return 7); "
+                             "g()")),
+              7);
 }
 
 TEST_F(ByName, ParserMembersInDeclarationOrder) {
