@@ -483,6 +483,18 @@ TEST_F(ByName, ScriptRunnerByName) {
     Reflect::callMethod(r, "reset", {});
 }
 
+// A script that replaces the interpreter running it: that one finishes its pass, and the
+// next one, with no program of its own, says so.
+TEST_F(ByName, RunnerScriptReplacesItsInterpreter) {
+    try {
+        run("var r = new rmscript.ScriptRunner(); var o = new rmscript.Interp(); r.addvar('r', r); "
+            "r.addvar('o', o); r.execute('r.interpreter = o; 5');");
+        FAIL() << "nothing thrown";
+    } catch (const dyn::Error& e) {
+        EXPECT_STREQ(e.what(), "No program loaded");
+    }
+}
+
 TEST_F(ByName, RunnerCallbackFieldsByName) {
     auto runner = std::make_shared<ScriptRunner>();
     Value r = Value::instance(runner);
