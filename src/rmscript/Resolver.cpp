@@ -461,7 +461,8 @@ const Code* Resolver::call(const Expr* e) {
 // method's object) may run code, this very call included; leaves and operators on
 // numbers run none.
 bool Resolver::argumentsRun(const Code& call, bool method) {
-    auto runs = [](const Code* x) { return x->leaf == Code::Leaf::Node; };
+    // A null node fails the whole form.
+    auto runs = [](const Code* x) { return x && x->leaf == Code::Leaf::Node; };
     return std::any_of(call.list.begin(), call.list.end(), runs) || (method && runs(call.a));
 }
 

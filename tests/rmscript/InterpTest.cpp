@@ -418,6 +418,8 @@ const Case kCases[] = {
      "var swap = function() { o.m = big; return 0; }; var k = null; k = function(n) return o.m(n "
      "> 0 ? k(n - 1) : swap()); return [k(1), k(2), o.m(1)]; } f()",
      "[42,63,22]", ""},
+    // A body that cannot be resolved because of an argument stays walked.
+    {"function f(x) return x; function g() return [f(new log()), f(1)]; g()", "[null,1]", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
