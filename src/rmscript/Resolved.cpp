@@ -102,6 +102,7 @@ Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFu
 // As the walk sees them: what the function captured, then its parameters.
 Resolved::Exposed::Exposed(Interp& in) : in_(in), run_(in.activeRun_) {
     if (!run_) return;
+    declared_ = in.declared_.size();
     saved_ = std::move(in.locals_);
     Ref<Locals> l = captured() ? captured()->duplicate() : Locals::make();
     for (size_t i = 0; i < run_->fn->args.size(); ++i) {
@@ -120,6 +121,9 @@ Resolved::Exposed::~Exposed() {
     for (size_t i = 0; i < run_->fn->args.size(); ++i)
         if (Cell* c = in_.locals_->find(run_->fn->args[i].sym))
             (boxed(i) ? run_->cells->boxes[i]->r : run_->slots[i]) = c->r;
+    // What it declared was declared in this map: a later restore must not take it back from
+    // the caller's.
+    in_.restore(declared_);
     in_.locals_ = std::move(saved_);
     in_.activeRun_ = run_;
 }
@@ -1190,6 +1194,12 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
     ArgList args(std::max(n, static_cast<size_t>(c.room)));
     Status st = evalInto(r, c.list, args.data());
     if (st != Status::Ok) return st;
+    return callArgs(r, c, args, out);
+}
+
+// The call of the callee named by c.a with its arguments made.
+[[gnu::always_inline]] inline Status Resolved::callArgs(CodeRun& r, const Code& c, ArgList& args,
+                                                        Value& out) {
     const Code& callee = *c.a;
     return callBound(r, c, callee.e, peek(r, callee), args, out,
                      [&] { return callNamed(r, c, args, out); });
@@ -1207,6 +1217,39 @@ Status Resolved::runCallBare(CodeRun& r, const Code& c, Value& out) {
                                                  Value& out) {
     ArgList none(0);
     return callOther(r, c, c.a->e, bound, none, out, [&] { return callNamed(r, c, none, out); });
+}
+
+// A call whose arguments may run code, this site's call included: a callee the site
+// remembers meanwhile may need more locals than a list made before them could hold. So
+// the arguments are made first, then moved into a list as large as the site now asks.
+Status Resolved::runCallChecked(CodeRun& r, const Code& c, Value& out) {
+    ArgList given(c.list.size());
+    Status st = evalInto(r, c.list, given.data());
+    if (st != Status::Ok) return st;
+    ArgList args(std::max(c.list.size(), static_cast<size_t>(c.room)));
+    roomFor(c, given, args);
+    return callArgs(r, c, args, out);
+}
+
+// The same for a method, whose object is evaluated after the arguments, before the list.
+Status Resolved::runMethodCallChecked(CodeRun& r, const Code& c, Value& out) {
+    size_t n = c.list.size();
+    ArgList given(n);
+    Status st = evalInto(r, c.list, given.data());
+    if (st != Status::Ok) return st;
+    Value obj;
+    if (const Value* p = peek(r, *c.a))
+        obj = *p;
+    else if ((st = eval(r, *c.a, obj)) != Status::Ok)
+        return st;
+    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    roomFor(c, given, args);
+    if (!obj.isObject()) return r.in.callOn(obj, c.e->a.get(), args.first(n), out);
+    return callField(r, c, obj, args, out);
+}
+
+void Resolved::roomFor(const Code& c, ArgList& given, ArgList& args) {
+    for (size_t i = 0; i < c.list.size(); ++i) args[i] = std::move(given[i]);
 }
 
 // Any other callee is evaluated, then called through the interpreter.

@@ -57,6 +57,7 @@ public:
         Interp& in_;
         CodeRun* run_;
         Ref<Locals> saved_;
+        size_t declared_ = 0; // the declarations made before
     };
 
 private:
@@ -208,6 +209,10 @@ private:
     static Status runCall(CodeRun& r, const Code& c, V& out);
     static Status runCallBare(CodeRun& r, const Code& c, V& out);
     static Status runMethodCall(CodeRun& r, const Code& c, V& out);
+    static Status runCallChecked(CodeRun& r, const Code& c, V& out);
+    static Status runMethodCallChecked(CodeRun& r, const Code& c, V& out);
+    static Status callArgs(CodeRun& r, const Code& c, ArgList& args, V& out);
+    static void roomFor(const Code& c, ArgList& given, ArgList& args);
     static Status callField(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status runIf(CodeRun& r, const Code& c, V& out);
     static Status runWhile(CodeRun& r, const Code& c, V& out);

@@ -440,6 +440,19 @@ const Case kCases[] = {
     {"function f() { var t = 0; var k = 1; var g = function() { k = [k]; t = 'x'; return 1; }; "
      "var r = [t + g(), k + g(), t - g()]; return [r, t]; } f()",
      "[[1,[1]1,-1],x]", ""},
+    // A call site whose arguments run it again with a callee needing more locals.
+    {"function f() { var small = function(x) return x; var big = function(x) { var a = 1; var b "
+     "= 2; var c = 3; var d = 4; var e = 5; var g = 6; return x + a + b + c + d + e + g; }; var p "
+     "= small; var swap = function() { p = big; return 0; }; var k = null; k = function(n) "
+     "return p(n > 0 ? k(n - 1) : swap()); return [k(1), k(2)]; } f()",
+     "[42,63]", ""},
+    {"function f() { var o = {}; o.m = function(x) return x; var big = function(x) { var a = 1; "
+     "var b = 2; var c = 3; var d = 4; var e = 5; var g = 6; return x + a + b + c + d + e + g; }; "
+     "var swap = function() { o.m = big; return 0; }; var k = null; k = function(n) return o.m(n "
+     "> 0 ? k(n - 1) : swap()); return [k(1), k(2), o.m(1)]; } f()",
+     "[42,63,22]", ""},
+    // A body that cannot be resolved because of an argument stays walked.
+    {"function f(x) return x; function g() return [f(new log()), f(1)]; g()", "[null,1]", ""},
 };
 
 // Run to completion with function bodies resolved and walked.

@@ -339,6 +339,10 @@ TEST_F(ByName, TopLevelNamesRebindByName) {
         {"function f(x) { var g = function() { me.expr(q.parseString('x = 9')); return x; }; "
          "return [g(), x]; } f(4)",
          "[9,9]"},
+        // A function's declarations made by name are its own: its caller's names stay.
+        {"var z = 5; function f() { me.expr(q.parseString('var z = 1')); return 2; } var y = 0; { "
+         "y = f(); } [y, z]",
+         "[2,5]"},
         // A function's locals replaced by name are its own: its caller's are as they were.
         {"var a = 1; function f() { me.locals = {}; return 2; } function h(x) { var g = function() "
          "{ me.locals = {}; return 1; }; return g() + x; } f() + a + h(3) + a",
@@ -531,6 +535,18 @@ TEST_F(ByName, ScriptRunnerByName) {
     EXPECT_EQ(Std::string(seen), "SAbort(0,3,no)");
     // The bound method, bound and cached in the failed run's frames, holds the runner.
     Reflect::callMethod(r, "reset", {});
+}
+
+// A script that replaces the interpreter running it: that one finishes its pass, and the
+// next one, with no program of its own, says so.
+TEST_F(ByName, RunnerScriptReplacesItsInterpreter) {
+    try {
+        run("var r = new rmscript.ScriptRunner(); var o = new rmscript.Interp(); r.addvar('r', r); "
+            "r.addvar('o', o); r.execute('r.interpreter = o; 5');");
+        FAIL() << "nothing thrown";
+    } catch (const dyn::Error& e) {
+        EXPECT_STREQ(e.what(), "No program loaded");
+    }
 }
 
 TEST_F(ByName, RunnerCallbackFieldsByName) {
