@@ -77,6 +77,15 @@ public:
     [[gnu::always_inline]] static void combine(BinOp op, const A& a, const B& b, Out& out) {
         if (!fast(op, a, b, out)) out = binary(op, Scalar::value(a), Scalar::value(b));
     }
+    // The same with the common answers in s and the others in out, s Null then.
+    template <class A, class B>
+    [[gnu::always_inline]] static void combine(BinOp op, const A& a, const B& b, dyn::Value& out,
+                                               Scalar& s) {
+        if (!fast(op, a, b, s)) [[unlikely]] {
+            s.kind = dyn::Kind::Null;
+            out = binary(op, Scalar::value(a), Scalar::value(b));
+        }
+    }
     // The common operators on two numbers, as combine answers them; false for the others.
     template <class A, class B, class Out>
     [[gnu::always_inline]] static bool fast(BinOp op, const A& a, const B& b, Out& out) {

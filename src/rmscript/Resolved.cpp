@@ -1,6 +1,7 @@
 #include "rmscript/Resolved.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "dyn/Std.h"
@@ -465,29 +466,38 @@ Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
     return x.run(r, x, out);
 }
 
-// The statements of a function's own block but the last, which it returns.
+// The statements of a function's own block but the last, which it returns. before: how
+// many there are, where the resolver fixed it; -1 otherwise.
+template <int before>
 [[gnu::always_inline]] inline const Code& Resolved::statements(CodeRun& r, const Code& c,
                                                                Value& out, Status& st) {
     const Code* const* s = c.list.data();
-    const Code* const* last = s + c.list.size() - 1;
+    const Code* const* last = before >= 0 ? s + before : s + c.list.size() - 1;
+    if constexpr (before >= 0) {
+        for (int i = 0; i < before; ++i)
+            if ((st = statement(r, *s[i], out)) != Status::Ok) break;
+        return **last;
+    }
     for (; s != last; ++s)
         if ((st = statement(r, **s, out)) != Status::Ok) break;
     return **last;
 }
 
 // A function's own block; its last statement's value stays in out.
+template <int before>
 Status Resolved::runBodyPlain(CodeRun& r, const Code& c, Value& out) {
     Status st = Status::Ok;
-    const Code& end = statements(r, c, out, st);
+    const Code& end = statements<before>(r, c, out, st);
     return st != Status::Ok ? st : statement(r, end, out);
 }
 
 // A function's own block that ends in a return of a value: the return runs without its
 // own dispatch, naming itself current and counting its nesting as its run would, and
 // makes its value in out, the caller's place.
+template <int before>
 Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
     Status st = Status::Ok;
-    const Code& end = statements(r, c, out, st);
+    const Code& end = statements<before>(r, c, out, st);
     if (st != Status::Ok) return st;
     r.in.curExpr_ = end.e;
     Interp::Nesting returning(r.in);
@@ -496,14 +506,31 @@ Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
 }
 
 // The same when the value is a leaf, which counts no nesting of its own.
+template <int before>
 Status Resolved::runBodyLeaf(CodeRun& r, const Code& c, Value& out) {
     Status st = Status::Ok;
-    const Code& end = statements(r, c, out, st);
+    const Code& end = statements<before>(r, c, out, st);
     if (st != Status::Ok) return st;
     r.in.curExpr_ = end.e;
     // At the limit the return's level raises; below it the leaf reads without a level.
     if (r.in.nesting_ >= Interp::kMaxNesting) Interp::Nesting returning(r.in);
     return eval(r, *end.a, out);
+}
+
+namespace {
+
+template <CodeFn none, CodeFn one, CodeFn more>
+CodeFn byCount(size_t before) {
+    return before == 0 ? none : before == 1 ? one : more;
+}
+
+} // namespace
+
+CodeFn Resolved::bodyRunner(const Code& end, size_t before) {
+    if (!returns(end) || !end.a)
+        return byCount<runBodyPlain<0>, runBodyPlain<1>, runBodyPlain<-1>>(before);
+    if (end.a->isLeaf()) return byCount<runBodyLeaf<0>, runBodyLeaf<1>, runBodyLeaf<-1>>(before);
+    return byCount<runBody<0>, runBody<1>, runBody<-1>>(before);
 }
 
 Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
@@ -549,46 +576,105 @@ Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
 // The left operand is read in place only when nothing runs between its reading and its
 // use.
 Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
-    return combined<1>(r, c, out);
+    return combined<1>(r, c, out, out);
 }
 
 // An operator whose run is runCombine, on anything but leaves.
 bool Resolved::combines(const Code& c) { return c.run == runCombine && c.leaf == Code::Leaf::Node; }
 
 // Such an operator run where its parent runs, named current and counted as eval would.
-template <int levels>
-[[gnu::always_inline]] inline Status Resolved::combineAt(CodeRun& r, const Code& c, Value& out) {
+template <int levels, class Out>
+[[gnu::always_inline]] inline Status Resolved::combineAt(CodeRun& r, const Code& c, Value& out,
+                                                         Out& to) {
     r.in.curExpr_ = c.e;
     Interp::Nesting nesting(r.in);
-    return combined<levels>(r, c, out);
+    return combined<levels>(r, c, out, to);
 }
 
-// The left operand's value is made in out, where the result goes: nothing reads out
-// before the operator is done. levels: how many such operators down the left side run
-// here.
-template <int levels>
-[[gnu::always_inline]] inline Status Resolved::combined(CodeRun& r, const Code& c, Value& out) {
+// The operator's value goes to out, or to a Scalar when it is a number or a truth value
+// (else to out, the Scalar Null; so does an error's or a replaced operator's). The left
+// operand is made in out unless it is read in place; then the right one is made in out.
+// Nothing reads out before the operator is done. levels: how many such operators down
+// the left side run here.
+template <int levels, class Out>
+[[gnu::always_inline]] inline Status Resolved::combined(CodeRun& r, const Code& c, Value& out,
+                                                        Out& to) {
+    if constexpr (std::is_same_v<Out, Scalar>) to.kind = dyn::Kind::Null;
     if (Status st; replaced(r, c, out, st)) return st;
-    Value b;
     const Value* pa = c.b->isLeaf() || c.leftInPlace ? peek(r, *c.a) : nullptr;
     if (!pa) {
         Status st;
         if constexpr (levels > 0)
-            st = combines(*c.a) ? combineAt<levels - 1>(r, *c.a, out) : eval(r, *c.a, out);
+            st = combines(*c.a) ? combineAt<levels - 1>(r, *c.a, out, out) : eval(r, *c.a, out);
         else
             st = eval(r, *c.a, out);
         if (st != Status::Ok) return st;
         pa = &out;
     }
-    const Value* pb = peek(r, *c.b);
-    if (!pb) {
-        Status st = eval(r, *c.b, b);
-        if (st != Status::Ok) return st;
-        pb = &b;
+    return right<std::is_same_v<Out, Scalar>>(r, c, *pa, out, to);
+}
+
+// The right operand of such an operator and the operator's rules, the left one's value
+// in a (out itself when out holds it). split: each way to the right operand has its own
+// rules, which spares the temporary where it is not needed.
+template <bool split, class A, class Out>
+[[gnu::always_inline]] inline Status Resolved::right(CodeRun& r, const Code& c, const A& a,
+                                                     Value& out, Out& to) {
+    const auto op = static_cast<BinOp>(c.e->op);
+    bool held = false;
+    if constexpr (std::is_same_v<A, Value>) held = &a == &out;
+    if constexpr (split) {
+        if (const Value* pb = peek(r, *c.b)) return combineTo(op, a, *pb, out, to);
+        if (!held) {
+            Status st = eval(r, *c.b, out);
+            return st != Status::Ok ? st : combineTo(op, a, out, out, to);
+        }
     }
-    Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
+    Value b;
+    const Value* pb = split ? nullptr : peek(r, *c.b);
+    if (!pb) {
+        Value& into = held ? b : out;
+        Status st = eval(r, *c.b, into);
+        if (st != Status::Ok) return st;
+        pb = &into;
+    }
+    return combineTo(op, a, *pb, out, to);
+}
+
+// The operator's rules with the answer in out, or in to as Operators::combine gives it.
+template <class A, class Out>
+[[gnu::always_inline]] inline Status Resolved::combineTo(BinOp op, const A& a, const Value& b,
+                                                         Value& out, Out& to) {
+    if constexpr (std::is_same_v<Out, Scalar>)
+        Operators::combine(op, a, b, out, to);
+    else
+        Operators::combine(op, a, b, out);
     return Status::Ok;
 }
+
+// An operator whose left operand is such an operator: that one's number waits in a Scalar
+// while the right operand is made in out.
+Status Resolved::runChain(CodeRun& r, const Code& c, Value& out) { return chained(r, c, out); }
+
+[[gnu::always_inline]] inline Status Resolved::chained(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    Scalar a;
+    Status st;
+    if (combines(*c.a)) {
+        st = combineAt<0>(r, *c.a, out, a);
+    } else {
+        // A longer chain, through its own dispatch.
+        st = eval(r, *c.a, out);
+        a.kind = dyn::Kind::Null;
+        if (out.isNumber()) a.setNumber(out);
+    }
+    if (st != Status::Ok) return st;
+    if (a.kind == dyn::Kind::Null) return right<false>(r, c, out, out, out);
+    return right<true>(r, c, a, out, out);
+}
+
+// Whether c runs as runChain.
+bool Resolved::chains(const Code& c) { return c.run == runChain; }
 
 // Both operands read in place by peekAt (a leaf or a field named by one); any that cannot
 // be read so takes the general order.
@@ -633,7 +719,21 @@ Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
 // The same with a general operator for the value, run here.
 Status Resolved::runAssignCombine(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    Status st = combineAt<1>(r, *c.b, out);
+    Status st = combineAt<1>(r, *c.b, out, out);
+    if (st != Status::Ok) return st;
+    assignName(r, c, out);
+    return Status::Ok;
+}
+
+// The same with a chain of them.
+Status Resolved::runAssignChain(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    Status st;
+    {
+        r.in.curExpr_ = c.b->e;
+        Interp::Nesting nesting(r.in);
+        st = chained(r, *c.b, out);
+    }
     if (st != Status::Ok) return st;
     assignName(r, c, out);
     return Status::Ok;
@@ -692,7 +792,7 @@ Status Resolved::runBodyUpdate(CodeRun& r, const Code& c, Value& out) {
     const Code& update = *c.list[0];
     Value* p = updateInPlace<target, fixed>(r, update, r.in.nesting_ + 1, true);
     if (!p) [[unlikely]]
-        return runBodyLeaf(r, c, out);
+        return runBodyLeaf<1>(r, c, out);
     out = *p;
     r.in.curExpr_ = c.list[1]->a->e;
     return Status::Ok;
@@ -817,10 +917,27 @@ Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
     return Rules::assignIndex(operand(r, c.b), operand(r, c.a), operand(r, c.c), out);
 }
 
+// x += y, x -= y and x *= y on two numbers, y a leaf, worked out where x stands as the
+// compound rule answers numbers; false when they take the general order, nothing having run.
+[[gnu::always_inline]] inline bool Resolved::compoundNumbers(CodeRun& r, const Code& c, Value* at,
+                                                             Value& out) {
+    auto op = static_cast<BinOp>(c.e->op);
+    if (!at || !at->isNumber() ||
+        (op != BinOp::AddAssign && op != BinOp::SubAssign && op != BinOp::MulAssign))
+        return false;
+    const Value* b = peek(r, *c.b);
+    if (!b || !b->isNumber()) return false;
+    double x = at->asNumber(), y = b->asNumber();
+    *at = Std::floatResult(op == BinOp::AddAssign ? x + y : op == BinOp::SubAssign ? x - y : x * y);
+    out = *at;
+    return true;
+}
+
 // Compound assignments read the target before the value is evaluated.
 Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Value& slot = r.slots[c.slot];
+    if (compoundNumbers(r, c, &slot, out)) return Status::Ok;
     return Rules::compoundName(
         static_cast<BinOp>(c.e->op),
         [&](Value& v, const Value*&) {
@@ -837,6 +954,7 @@ Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
     // both happen in place.
     Value* at = nullptr;
     bool leaf = c.b->isLeaf();
+    if (leaf && compoundNumbers(r, c, place(r, *c.a), out)) return Status::Ok;
     return Rules::compoundName(
         static_cast<BinOp>(c.e->op),
         [&](Value& v, const Value*& p) {
@@ -1198,6 +1316,15 @@ Status Resolved::runReturn(CodeRun& r, const Code& c, Value&) {
     Status st = eval(r, *c.a, *r.result);
     return st != Status::Ok ? st : Status::Return;
 }
+
+// A return of a plain local, read as eval reads it.
+Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
+    r.in.curExpr_ = c.a->e;
+    *r.result = r.slots[c.a->slot];
+    return Status::Return;
+}
+
+bool Resolved::returns(const Code& c) { return c.run == runReturn || c.run == runReturnLocal; }
 
 Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {
     Value x, i;

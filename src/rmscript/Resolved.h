@@ -117,18 +117,33 @@ private:
     static Status runParent(CodeRun& r, const Code& c, V& out);
     static Status runBlock(CodeRun& r, const Code& c, V& out);
     static Status statement(CodeRun& r, const Code& x, V& out);
+    template <int before>
     static const Code& statements(CodeRun& r, const Code& c, V& out, Status& st);
+    template <int before>
     static Status runBodyPlain(CodeRun& r, const Code& c, V& out);
+    template <int before>
     static Status runBody(CodeRun& r, const Code& c, V& out);
+    template <int before>
     static Status runBodyLeaf(CodeRun& r, const Code& c, V& out);
+    // The runner of a function's own block by its last statement and how many come before.
+    static CodeFn bodyRunner(const Code& end, size_t before);
     static Status runVar(CodeRun& r, const Code& c, V& out);
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
     static bool combines(const Code& c);
-    template <int levels>
-    static Status combineAt(CodeRun& r, const Code& c, V& out);
-    template <int levels>
-    static Status combined(CodeRun& r, const Code& c, V& out);
+    template <int levels, class Out>
+    [[gnu::always_inline]] static Status combineAt(CodeRun& r, const Code& c, V& out, Out& to);
+    template <int levels, class Out>
+    [[gnu::always_inline]] static Status combined(CodeRun& r, const Code& c, V& out, Out& to);
+    template <bool split, class A, class Out>
+    [[gnu::always_inline]] static Status right(CodeRun& r, const Code& c, const A& a, V& out,
+                                               Out& to);
+    template <class A, class Out>
+    [[gnu::always_inline]] static Status combineTo(BinOp op, const A& a, const V& b, V& out,
+                                                   Out& to);
+    static Status runChain(CodeRun& r, const Code& c, V& out);
+    [[gnu::always_inline]] static Status chained(CodeRun& r, const Code& c, V& out);
+    static bool chains(const Code& c);
     static Status runArith(CodeRun& r, const Code& c, V& out);
     static Status runFieldPair(CodeRun& r, const Code& c, V& out);
     static Status runAssignNameFields(CodeRun& r, const Code& c, V& out);
@@ -140,6 +155,7 @@ private:
     static Status runLogic(CodeRun& r, const Code& c, V& out);
     static Status runAssignName(CodeRun& r, const Code& c, V& out);
     static Status runAssignCombine(CodeRun& r, const Code& c, V& out);
+    static Status runAssignChain(CodeRun& r, const Code& c, V& out);
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target, BinOp fixed>
     static Status runUpdate(CodeRun& r, const Code& c, V& out);
@@ -158,6 +174,7 @@ private:
     static bool numberInto(CodeRun& r, const Code& c, V& out);
     static bool leafAndPair(CodeRun& r, const Code& c, V& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
+    static bool compoundNumbers(CodeRun& r, const Code& c, V* at, V& out);
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundField(CodeRun& r, const Code& c, V& out);
@@ -182,6 +199,8 @@ private:
     static Status runBreak(CodeRun& r, const Code& c, V& out);
     static Status runContinue(CodeRun& r, const Code& c, V& out);
     static Status runReturn(CodeRun& r, const Code& c, V& out);
+    static Status runReturnLocal(CodeRun& r, const Code& c, V& out);
+    static bool returns(const Code& c);
     static Status runIndex(CodeRun& r, const Code& c, V& out);
     static Status runArrayDecl(CodeRun& r, const Code& c, V& out);
     static Status runTernary(CodeRun& r, const Code& c, V& out);

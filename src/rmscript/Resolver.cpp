@@ -35,22 +35,22 @@ const Code* Resolver::body(const Expr* e) {
     if (!end) return c;
     // Made here: not const.
     Code& b = const_cast<Code&>(*c);
-    if (end->run != Resolved::runReturn || !end->a)
-        b.run = Resolved::runBodyPlain;
-    else if (updatesThenReturns(b))
+    if (updatesThenReturns(b))
         b.run =
             Resolved::updater(b.list[0]->a->leaf, static_cast<BinOp>(b.list[0]->b->e->op), true);
     else
-        b.run = end->a->isLeaf() ? Resolved::runBodyLeaf : Resolved::runBody;
+        b.run = Resolved::bodyRunner(*end, b.list.size() - 1);
     return c;
 }
 
 // A block of x = x op y, run in place, and a return of x.
 bool Resolver::updatesThenReturns(const Code& block) {
-    if (block.list.size() != 2 || !block.list[0]) return false;
+    if (block.list.size() != 2 || !block.list[0] || !Resolved::returns(*block.list[1]))
+        return false;
     const Code& s = *block.list[0];
     const Code* x = block.list[1]->a;
-    return s.a && s.b && s.run == Resolved::updater(s.a->leaf, static_cast<BinOp>(s.b->e->op)) &&
+    return x && s.a && s.b &&
+           s.run == Resolved::updater(s.a->leaf, static_cast<BinOp>(s.b->e->op)) &&
            x->leaf == s.a->leaf && x->slot == s.a->slot && x->e->sym == s.a->e->sym;
 }
 
@@ -180,7 +180,11 @@ const Code* Resolver::node(const Expr* e) {
     case ExprKind::EFor: return loop(e);
     case ExprKind::EBreak: return with(R::runBreak, nullptr);
     case ExprKind::EContinue: return with(R::runContinue, nullptr);
-    case ExprKind::EReturn: return with(R::runReturn, e->a.get());
+    case ExprKind::EReturn: {
+        Code* c = with(R::runReturn, e->a.get());
+        if (c->a && c->a->leaf == Code::Leaf::Local) c->run = R::runReturnLocal;
+        return c;
+    }
     case ExprKind::EArray: return with(R::runIndex, e->a.get(), e->b.get());
     case ExprKind::ETernary: return with(R::runTernary, e->a.get(), e->b.get(), e->c3.get());
     case ExprKind::EArrayDecl: {
@@ -340,6 +344,8 @@ const Code* Resolver::binop(const Expr* e) {
     else if (c.a && c.b && inPlace(c.a) && inPlace(c.b))
         c.run = R::runFields;
     arith(c);
+    if (c.run == R::runCombine && c.a && (R::combines(*c.a) || R::chains(*c.a)))
+        c.run = R::runChain;
     c.leftInPlace =
         c.a && c.a->leaf == Code::Leaf::Local && c.a->slot >= params_ && !writes(c.b, c.a->slot);
     return &c;
@@ -353,6 +359,7 @@ Resolver::Fn Resolver::nameAssigner(const Code& c) {
     if (c.b->run == R::runArith) return R::runAssignNumber;
     if (c.b->run == R::runFieldPair) return R::runAssignNameFields;
     if (R::combines(*c.b)) return R::runAssignCombine;
+    if (R::chains(*c.b)) return R::runAssignChain;
     return R::runAssignName;
 }
 

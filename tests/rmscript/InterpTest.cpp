@@ -145,6 +145,13 @@ const Case kCases[] = {
     {"var s = 1; s += (s = 10); s", "11", ""},
     {"var s = 'a'; s += 1; s", "a1", ""},
     {"var f = 1.5; f -= 1; f *= 3; f", "1.5", ""},
+    // Compound assignments of numbers, across the Int range of the float-result rule.
+    {"var s = 250; for (i in 0...4) s += 2; var u = 255; u += 1; var v = 0.5; v += 0.5; var w = "
+     "-1; w -= 1; var m = 3; m *= 85; [s, u, v, w, m, 1 / v]",
+     "[258,256,1,-2,255,1]", ""},
+    {"function f(a, k) { var s = a; s += k; s -= 0.25; s *= 2; var t = 'x'; t += k; var n = null; "
+     "n += 1; var b = true; b -= 1; return [s, t, n, b]; } f(3, 1)",
+     "[7.5,x1,null1,0]", ""},
     {"true += 1; true", "true1", ""},
     {"x = 1", "", ""},
     // Calls: recursion, argument fitting, captured parameters, shadowing, redefinition.
@@ -371,6 +378,15 @@ const Case kCases[] = {
     {"var o = {k: 1}; function g(o) { o.k = o.k * 2; return o.k; } var t = 1; for (i in 0...3) t "
      "= t + g(o) - o.k; var k = 1; k = k + g(o) - g(o); [t, k, o.k]",
      "[1,-15,32]", ""},
+    // Chains of operators on calls: the left part's value of every kind (an Int, a Float,
+    // a truth value, a text, a division's), chains of three and four, assigned or not.
+    {"function f() { var k = 0; var g = function() { k = k + 1; return k % 2 == 0 ? k : k * "
+     "100; }; var t = 1; var s = 'q'; var r = []; for (i in 0...3) { t = t + g() - g(); t = g() + "
+     "g() - g() + t; s = s + g() + 'x' + g(); r.push([(g() < g()) + g(), g() / 2 + g(), g() - g() "
+     "* 2 + g() - 1, g() + g() < g()]); } return [t, s, r, k]; } f()",
+     "[5107,q6x70024x250042x4300,[[true10,562,2771,false],[true28,1480,6335,false],[true46,2398,"
+     "9899,false]],54]",
+     ""},
     // Counted loops: passes skipped and left, bounds that are not Ints, a range inside.
     {"var t = 0; for (i in 0...6) { if (i == 1) continue; if (i == 4) break; for (j in i...3) t = "
      "t + j; } var h = 0.5; for (k in h...log(2.9)) t = t + k * 10; t",
@@ -463,6 +479,8 @@ TEST(Interp, Errors) {
     const ErrorCase cases[] = {
         {"x = 5", "EUnknownVariable(x)", 4, 4},
         {"1 + nope", "EUnknownVariable(nope)", 4, 7},
+        {"var s = 1; s += nope", "EUnknownVariable(nope)", 16, 19},
+        {"function f() { var s = 1; s += nope; return s; } f()", "EUnknownVariable(nope)", 31, 34},
         {"var a = null; a.b", "EInvalidAccess(b)", 14, 14},
         {"var a = null; a.m()", "EInvalidAccess(m)", 14, 14},
         {"(1 + 2) = 3", "EInvalidOp(=)", 10, 10},
@@ -519,6 +537,12 @@ TEST(Interp, Errors) {
          65, 65},
         {"function f(g) { var t = 1; t = t + g() - nope(); } f(function() 1)",
          "EUnknownVariable(nope)", 41, 44},
+        {"function f(g) { var t = 1; t = nope + g() - g(); } f(function() 1)",
+         "EUnknownVariable(nope)", 31, 34},
+        {"function f(g) return g() + g() - g() + nope; f(function() 1)", "EUnknownVariable(nope)",
+         39, 42},
+        {"function f(g) return [g() + g().x.y - g()]; f(function() 1)", "EInvalidAccess(y)", 57,
+         57},
         {"function f() { nope = nope + 1; return nope; } f()", "EUnknownVariable(nope)", 22, 25},
         {"function f(n) { n = n + nope; return n; } f(1)", "EUnknownVariable(nope)", 24, 27},
         {"function mk() return function() { zz = zz - 1; return zz; }; mk()()",
@@ -627,7 +651,10 @@ TEST(Interp, OperatorsInPlaceNestAlike) {
          "function(s) { var c = 0; return function() { c = c + s; return c; }; }"},
         {"return @;", "a(5) * 2", "function(x) { x = x - 1; return x; }"},
         {"{ var t = 1; t = t + @ - a(1); return t; }", "a(2)", "function(x) { return x * 2; }"},
-        {"{ var t = 1; t = @ - a(1); return t; }", "t + a(2)", "function(x) { return x * 2; }"}};
+        {"{ var t = 1; t = @ - a(1); return t; }", "t + a(2)", "function(x) { return x * 2; }"},
+        {"return a(0) + @ - a(1);", "a(2)", "function(x) { return x * 2; }"},
+        {"{ var t = a(0) + a(1) - @ + a(3); return t; }", "a(2)", "function(x) { return x * 2; }"},
+        {"return [@ + a(1) - a(2) + a(3)];", "a(0)", "function(x) { return x * 2; }"}};
     for (auto& [statement, expr, arg] : others)
         expectNestAlike("function f(a, d) { if (d == 0) " + std::string(statement) +
                             " return f(a, d - 1); } f(" + arg + ", 300)",
@@ -804,7 +831,9 @@ TEST(Interp, UpdatesOfHostGlobals) {
          "[8,8]"},
         {"function f() { g = g * 2; return g; } function mk() return function() { g = g + 1; "
          "return g; }; var c = mk(); [f(), c(), c(), g]",
-         "[10,11,12,12]"}};
+         "[10,11,12,12]"},
+        {"function f() { g -= 1; g *= 2; return g; } for (i in 0...3) g += i; [f(), g]",
+         "[14,14]"}};
     for (auto& [text, result] : texts) {
         for (int way = 0; way < 3; ++way) {
             Harness h;

@@ -378,6 +378,21 @@ TEST_F(ByName, FunctionsMadeByNameKeepTheirNodes) {
         }
 }
 
+// An operator of a chain of operators replaced by a call inside the chain answers from its
+// next run on, resolved or walked.
+TEST_F(ByName, OperatorReplacedInsideAChain) {
+    const char* text =
+        "function f() { var n = 0; var g = function() { n = n + 1; if (n == 2) me.binops.set('-', "
+        "function(x, y) return me.expr(y) * 10); return n; }; var t = 1; var r = []; for (i in "
+        "0...3) { t = t + g() - 2; r.push(t); } return [r, n]; } f()";
+    for (bool resolving : {true, false}) {
+        TearDown();
+        SetUp();
+        in->setResolving(resolving);
+        EXPECT_EQ(Std::string(run(text)), "[[0,0,20],2]") << resolving;
+    }
+}
+
 TEST_F(ByName, InterpreterFieldsAndText) {
     Value v = Value::instance(in);
     EXPECT_EQ(joined(Reflect::fields(v)), "variables locals binops depth inTry declared "
