@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 #include <span>
@@ -27,10 +28,18 @@ public:
 
     int arity() const { return arity_; }
     const std::string& name() const { return name_; }
+    // Given by the script layer to its own functions, which it knows again by it without
+    // asking their type; 0 for every other function.
+    uint64_t tag() const { return tag_; }
+
+protected:
+    Function(int arity, std::string name, uint64_t tag)
+        : arity_(arity), name_(std::move(name)), tag_(tag) {}
 
 private:
     int arity_;
     std::string name_;
+    uint64_t tag_ = 0;
 };
 
 // A host function of fixed arity: extra arguments are dropped and missing ones arrive as

@@ -62,7 +62,9 @@ struct Code {
         FieldPair
     };
     Leaf leaf = Leaf::Node;
-    CodeFn run = nullptr;
+    // Mutable for calls: a call without arguments takes the general runner once its callee
+    // needs slots.
+    mutable CodeFn run = nullptr;
     const Expr* e = nullptr;
     int slot = -1;      // a local name, a declaration or a loop variable; a free name's index
     bool boxed = false; // declarations: the local lives in a cell
@@ -86,8 +88,9 @@ struct Code {
     // Calls: the slots the last resolved callee needed, so that its arguments can be
     // evaluated straight into its locals.
     mutable int room = 0;
-    // Calls: the function last called in place from here, by serial, and its form.
-    mutable uint64_t calleeSerial = 0;
+    // Calls: the function last called in place from here, by serial (none has this one
+    // yet), and its form.
+    mutable uint64_t calleeSerial = ~uint64_t{0};
     mutable const Resolved* callee = nullptr;
 };
 

@@ -761,6 +761,12 @@ Status Interp::signal(const HostSignal& s) {
 
 void Interp::outOfBudget() const { error(ErrorDef::of(ErrorKind::TooDeep, "script ran too long")); }
 
+// As markCall then spend leave it.
+void Interp::outOfBudgetAt(const Expr* site) {
+    lastFunc_ = site;
+    outOfBudget();
+}
+
 Status Interp::callScript(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
     spend();
     unmarkCall();

@@ -87,7 +87,10 @@ public:
     // "script ran too long". For untrusted scripts and the fuzzer.
     void setBudget(long nodes) { budget_ = nodes; }
     // Off: every function body is walked. For checks that both ways agree.
-    void setResolving(bool on) { resolving_ = on; }
+    void setResolving(bool on) {
+        resolving_ = on;
+        keepInPlace();
+    }
 
     // Field access of scripts; the property-access variant overrides both.
     virtual dyn::Value get(const dyn::Value& object, const std::string& field);
@@ -302,7 +305,7 @@ private:
     // Functions run in their resolved form when their body has one and the stock
     // operators serve; closures in the form that reads captured names from their cells.
     const Resolved* resolvedFor(const ScriptFunction& fn) const {
-        if (!resolving_ || !binops_.isNull()) return nullptr;
+        if (!inPlace_) return nullptr;
         const Expr* node = fn.node();
         if (fn.captured())
             return node->closureTried ? node->closureResolved.get() : resolveFirst(node, true);
@@ -349,6 +352,14 @@ private:
         lastFunc_ = site;
     }
     void unmarkCall() { lastFunc_ = prevlastFunc_; }
+    // markCall, spend and unmarkCall as one: what a call leaves behind once its body starts.
+    [[gnu::always_inline]] void startCall(const Expr* site) {
+        firstCall_ = site != lastFunc_;
+        prevlastFunc_ = lastFunc_;
+        if (budget_ > 0 && --budgetLeft_ < 0) [[unlikely]]
+            outOfBudgetAt(site);
+    }
+    [[noreturn, gnu::cold]] void outOfBudgetAt(const Expr* site);
     void resetMarkers() { lastFunc_ = prevlastFunc_ = nullptr; }
     void preload(const Expr* e);
     void spend() {
@@ -387,10 +398,16 @@ private:
     bool inTry_ = false;                 // calls leave their frame whatever leaves the body
     // Null while the stock operators serve; the operator map once read or written by name.
     dyn::Value binops_;
+    void setBinops(dyn::Value table) {
+        binops_ = std::move(table);
+        keepInPlace();
+    }
+    void keepInPlace() { inPlace_ = resolving_ && binops_.isNull(); }
 
     bool plainFields_ = false; // get() and set() are the stock ones: objects read in place
     bool stepping_ = false;    // the run in progress steps (frames, caches) or runs direct
     bool resolving_ = true;    // functions may run in their resolved form
+    bool inPlace_ = true;      // resolving and the stock operators serve: calls run in place
     int tryDepth_ = 0;         // trysteps around the code of a direct run
     int nesting_ = 0;          // evaluation nesting: kMaxNesting raises ETooDeep
     long budget_ = 0;          // loop passes and calls allowed per run (0: no limit)

@@ -86,7 +86,7 @@ Value InterpReflection::binops(Interp& in) {
                                               return binopOn(**owner, text, args[0], args[1]);
                                           }));
     }
-    in.binops_ = table;
+    in.setBinops(table);
     return table;
 }
 
@@ -231,7 +231,7 @@ B& InterpReflection::fields(B& b) {
             })
         .field(
             "binops", [](I& in) { return binops(in); },
-            [](I& in, const Value& v) { in.binops_ = mapOrNull(v); })
+            [](I& in, const Value& v) { in.setBinops(mapOrNull(v)); })
         .field("depth", &I::depth_)
         .field("inTry", &I::inTry_)
         .field(
@@ -362,7 +362,7 @@ B& InterpReflection::operations(B& b) {
                    })
         .rawMethod("initOps", 0,
                    [](I& in, A) {
-                       in.binops_ = Value();
+                       in.setBinops(Value());
                        binops(in);
                        return Value();
                    })

@@ -102,6 +102,7 @@ Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFu
 // As the walk sees them: what the function captured, then its parameters.
 Resolved::Exposed::Exposed(Interp& in) : in_(in), run_(in.activeRun_) {
     if (!run_) return;
+    declared_ = in.declared_.size();
     saved_ = std::move(in.locals_);
     Ref<Locals> l = captured() ? captured()->duplicate() : Locals::make();
     for (size_t i = 0; i < run_->fn->args.size(); ++i) {
@@ -120,6 +121,9 @@ Resolved::Exposed::~Exposed() {
     for (size_t i = 0; i < run_->fn->args.size(); ++i)
         if (Cell* c = in_.locals_->find(run_->fn->args[i].sym))
             (boxed(i) ? run_->cells->boxes[i]->r : run_->slots[i]) = c->r;
+    // What it declared was declared in this map: a later restore must not take it back from
+    // the caller's.
+    in_.restore(declared_);
     in_.locals_ = std::move(saved_);
     in_.activeRun_ = run_;
 }
@@ -980,10 +984,27 @@ Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
     return Rules::assignIndex(operand(r, c.b), operand(r, c.a), operand(r, c.c), out);
 }
 
+// x += y, x -= y and x *= y on two numbers, y a leaf, worked out where x stands as the
+// compound rule answers numbers; false when they take the general order, nothing having run.
+[[gnu::always_inline]] inline bool Resolved::compoundNumbers(CodeRun& r, const Code& c, Value* at,
+                                                             Value& out) {
+    auto op = static_cast<BinOp>(c.e->op);
+    if (!at || !at->isNumber() ||
+        (op != BinOp::AddAssign && op != BinOp::SubAssign && op != BinOp::MulAssign))
+        return false;
+    const Value* b = peek(r, *c.b);
+    if (!b || !b->isNumber()) return false;
+    double x = at->asNumber(), y = b->asNumber();
+    *at = Std::floatResult(op == BinOp::AddAssign ? x + y : op == BinOp::SubAssign ? x - y : x * y);
+    out = *at;
+    return true;
+}
+
 // Compound assignments read the target before the value is evaluated.
 Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Value& slot = r.slots[c.slot];
+    if (compoundNumbers(r, c, &slot, out)) return Status::Ok;
     return Rules::compoundName(
         static_cast<BinOp>(c.e->op),
         [&](Value& v, const Value*&) {
@@ -1000,6 +1021,7 @@ Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
     // both happen in place.
     Value* at = nullptr;
     bool leaf = c.b->isLeaf();
+    if (leaf && compoundNumbers(r, c, place(r, *c.a), out)) return Status::Ok;
     return Rules::compoundName(
         static_cast<BinOp>(c.e->op),
         [&](Value& v, const Value*& p) {
@@ -1115,12 +1137,10 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
                                                                     const Value* bound) {
     if (!bound || !bound->isFunction()) return nullptr;
     const dyn::Function& f = bound->asFunction();
-    if (typeid(f) != typeid(ScriptFunction)) return nullptr;
+    // Only script functions carry tags, their serials.
+    if (f.tag() != c.calleeSerial) return nullptr;
     auto& sf = static_cast<const ScriptFunction&>(f);
-    if (sf.serial() != c.calleeSerial || sf.interp() != &in || !in.resolving_ ||
-        !in.binops_.isNull())
-        return nullptr;
-    return &sf;
+    return sf.interp() == &in && in.inPlace_ ? &sf : nullptr;
 }
 
 // A call in place counts as a call: it spends budget and ends the call marker.
@@ -1128,18 +1148,39 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
                                                          const ScriptFunction& fn) const {
     in.spend();
     in.unmarkCall();
+    return enterAny(in, slots, out, fn);
+}
+
+// The same for a call at site that is not marked yet.
+[[gnu::always_inline]] inline Status Resolved::enterAt(Interp& in, const Expr* site, Value* slots,
+                                                       Value& out, const ScriptFunction& fn) const {
+    in.startCall(site);
+    return enterAny(in, slots, out, fn);
+}
+
+[[gnu::always_inline]] inline Status Resolved::enterAny(Interp& in, Value* slots, Value& out,
+                                                        const ScriptFunction& fn) const {
     return cells_ ? enterWithCells(in, slots, out, fn) : enter(in, slots, out);
 }
 
-// The call of the value bound where the site finds its function.
+// The call at site of the value bound where the site finds its function; the call is
+// marked before anything else runs.
 template <class Otherwise>
-[[gnu::always_inline]] inline Status Resolved::callBound(CodeRun& r, const Code& c,
-                                                         const Value* bound, ArgList& args,
-                                                         Value& out, const Otherwise& otherwise) {
-    Interp& in = r.in;
-    if (const ScriptFunction* sf = again(in, c, bound))
-        return c.callee->enterFrom(in, args.data(), out, *sf);
-    if (const ScriptFunction* sf = in.ownFunction(bound)) return callFirst(r, c, *sf, args, out);
+[[gnu::always_inline]] inline Status
+Resolved::callBound(CodeRun& r, const Code& c, const Expr* site, const Value* bound, ArgList& args,
+                    Value& out, const Otherwise& otherwise) {
+    if (const ScriptFunction* sf = again(r.in, c, bound))
+        return c.callee->enterAt(r.in, site, args.data(), out, *sf);
+    return callOther(r, c, site, bound, args, out, otherwise);
+}
+
+// The same for any value but the function remembered.
+template <class Otherwise>
+[[gnu::always_inline]] inline Status
+Resolved::callOther(CodeRun& r, const Code& c, const Expr* site, const Value* bound, ArgList& args,
+                    Value& out, const Otherwise& otherwise) {
+    r.in.markCall(site);
+    if (const ScriptFunction* sf = r.in.ownFunction(bound)) return callFirst(r, c, *sf, args, out);
     return otherwise();
 }
 
@@ -1153,6 +1194,7 @@ template <class Otherwise>
     if (!code) return in.callScript(sf, args.first(n), out);
     if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
         c.room = code->slots_;
+        if (c.run == runCallBare) c.run = runCall;
         return in.callScript(sf, args.first(n), out);
     }
     c.calleeSerial = sf.serial();
@@ -1167,9 +1209,62 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
     ArgList args(std::max(n, static_cast<size_t>(c.room)));
     Status st = evalInto(r, c.list, args.data());
     if (st != Status::Ok) return st;
+    return callArgs(r, c, args, out);
+}
+
+// The call of the callee named by c.a with its arguments made.
+[[gnu::always_inline]] inline Status Resolved::callArgs(CodeRun& r, const Code& c, ArgList& args,
+                                                        Value& out) {
     const Code& callee = *c.a;
-    r.in.markCall(callee.e);
-    return callBound(r, c, peek(r, callee), args, out, [&] { return callNamed(r, c, args, out); });
+    return callBound(r, c, callee.e, peek(r, callee), args, out,
+                     [&] { return callNamed(r, c, args, out); });
+}
+
+// The same without arguments while no callee needs slots: it runs on none.
+Status Resolved::runCallBare(CodeRun& r, const Code& c, Value& out) {
+    const Value* bound = peek(r, *c.a);
+    if (const ScriptFunction* sf = again(r.in, c, bound))
+        return c.callee->enterAt(r.in, c.a->e, nullptr, out, *sf);
+    return callBareOther(r, c, bound, out);
+}
+
+[[gnu::noinline]] Status Resolved::callBareOther(CodeRun& r, const Code& c, const Value* bound,
+                                                 Value& out) {
+    ArgList none(0);
+    return callOther(r, c, c.a->e, bound, none, out, [&] { return callNamed(r, c, none, out); });
+}
+
+// A call whose arguments may run code, this site's call included: a callee the site
+// remembers meanwhile may need more locals than a list made before them could hold. So
+// the arguments are made first, then moved into a list as large as the site now asks.
+Status Resolved::runCallChecked(CodeRun& r, const Code& c, Value& out) {
+    ArgList given(c.list.size());
+    Status st = evalInto(r, c.list, given.data());
+    if (st != Status::Ok) return st;
+    ArgList args(std::max(c.list.size(), static_cast<size_t>(c.room)));
+    roomFor(c, given, args);
+    return callArgs(r, c, args, out);
+}
+
+// The same for a method, whose object is evaluated after the arguments, before the list.
+Status Resolved::runMethodCallChecked(CodeRun& r, const Code& c, Value& out) {
+    size_t n = c.list.size();
+    ArgList given(n);
+    Status st = evalInto(r, c.list, given.data());
+    if (st != Status::Ok) return st;
+    Value obj;
+    if (const Value* p = peek(r, *c.a))
+        obj = *p;
+    else if ((st = eval(r, *c.a, obj)) != Status::Ok)
+        return st;
+    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    roomFor(c, given, args);
+    if (!obj.isObject()) return r.in.callOn(obj, c.e->a.get(), args.first(n), out);
+    return callField(r, c, obj, args, out);
+}
+
+void Resolved::roomFor(const Code& c, ArgList& given, ArgList& args) {
+    for (size_t i = 0; i < c.list.size(); ++i) args[i] = std::move(given[i]);
 }
 
 // Any other callee is evaluated, then called through the interpreter.
@@ -1185,10 +1280,13 @@ Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, 
     Interp& in = r.in;
     size_t n = c.list.size();
     const Expr* field = c.e->a.get();
-    in.markCall(field->a.get());
     const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
-    if (!fn || !fn->isFunction()) return in.callMethod(obj, field, args.first(n), out);
-    return callBound(r, c, fn, args, out, [&] { return callCopy(r, c, *fn, args, out); });
+    if (!fn || !fn->isFunction()) {
+        in.markCall(field->a.get());
+        return in.callMethod(obj, field, args.first(n), out);
+    }
+    return callBound(r, c, field->a.get(), fn, args, out,
+                     [&] { return callCopy(r, c, *fn, args, out); });
 }
 
 // A host function kept in the record is called on a copy: its call may replace the field.

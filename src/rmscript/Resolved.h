@@ -57,6 +57,7 @@ public:
         Interp& in_;
         CodeRun* run_;
         Ref<Locals> saved_;
+        size_t declared_ = 0; // the declarations made before
     };
 
 private:
@@ -70,6 +71,8 @@ private:
     Status enterCaptured(Interp& in, V* slots, V& out, const ScriptFunction& fn,
                          Ref<Cell>* boxes) const;
     Status enterFrom(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
+    Status enterAt(Interp& in, const Expr* site, V* slots, V& out, const ScriptFunction& fn) const;
+    Status enterAny(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
     static const ScriptFunction* again(const Interp& in, const Code& c, const V* bound);
     static V* place(CodeRun& r, const Code& c);
     static void writeName(CodeRun& r, const Code& c, const V& v);
@@ -105,8 +108,12 @@ private:
     static auto fetched(CodeRun& r, const Code* c);
     static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
     template <class Otherwise>
-    static Status callBound(CodeRun& r, const Code& c, const V* bound, InlineList<V>& args, V& out,
-                            const Otherwise& otherwise);
+    static Status callBound(CodeRun& r, const Code& c, const Expr* site, const V* bound,
+                            InlineList<V>& args, V& out, const Otherwise& otherwise);
+    template <class Otherwise>
+    static Status callOther(CodeRun& r, const Code& c, const Expr* site, const V* bound,
+                            InlineList<V>& args, V& out, const Otherwise& otherwise);
+    static Status callBareOther(CodeRun& r, const Code& c, const V* bound, V& out);
     static Status callFirst(CodeRun& r, const Code& c, const ScriptFunction& sf, ArgList& args,
                             V& out);
     static Status callNamed(CodeRun& r, const Code& c, ArgList& args, V& out);
@@ -191,6 +198,7 @@ private:
     static bool numberInto(CodeRun& r, const Code& c, V& out);
     static bool leafAndPair(CodeRun& r, const Code& c, V& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
+    static bool compoundNumbers(CodeRun& r, const Code& c, V* at, V& out);
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundField(CodeRun& r, const Code& c, V& out);
@@ -203,7 +211,12 @@ private:
     static Status runStepIndex(CodeRun& r, const Code& c, V& out);
     static Status runUnary(CodeRun& r, const Code& c, V& out);
     static Status runCall(CodeRun& r, const Code& c, V& out);
+    static Status runCallBare(CodeRun& r, const Code& c, V& out);
     static Status runMethodCall(CodeRun& r, const Code& c, V& out);
+    static Status runCallChecked(CodeRun& r, const Code& c, V& out);
+    static Status runMethodCallChecked(CodeRun& r, const Code& c, V& out);
+    static Status callArgs(CodeRun& r, const Code& c, ArgList& args, V& out);
+    static void roomFor(const Code& c, ArgList& given, ArgList& args);
     static Status callField(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status runIf(CodeRun& r, const Code& c, V& out);
     static Status runWhile(CodeRun& r, const Code& c, V& out);

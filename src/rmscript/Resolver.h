@@ -54,6 +54,7 @@ private:
     int declare(int sym);
     int freeIndex(int sym);
     static bool makesFunctions(const Expr* e);
+    static bool argumentsRun(const Code& call, bool method);
     static bool writes(const Code* c, int slot);
     const Code* refuse() {
         ok_ = false;

@@ -7,9 +7,9 @@ namespace rmscript {
 
 ScriptFunction::ScriptFunction(std::shared_ptr<Interp*> owner, ExprPtr tree, const Expr* node,
                                Ref<Locals> captured)
-    : dyn::Function(-1, node->hasName ? node->name : std::string()), owner_(std::move(owner)),
-      tree_(std::move(tree)), node_(node), captured_(std::move(captured)) {
-    serial_ = ++made_;
+    : dyn::Function(-1, node->hasName ? node->name : std::string(), ++made_),
+      owner_(std::move(owner)), tree_(std::move(tree)), node_(node),
+      captured_(std::move(captured)) {
     for (auto& a : node->args)
         if (!a.opt) ++required_;
 }

@@ -28,8 +28,8 @@ public:
     const Ref<Locals>& captured() const { return captured_; }
     const ExprPtr& tree() const { return tree_; }
     int required() const { return required_; }
-    // Never the same for two functions, whatever their addresses.
-    uint64_t serial() const { return serial_; }
+    // Never the same for two functions, whatever their addresses; the function's tag.
+    uint64_t serial() const { return tag(); }
     // Numbers serials from 1 again. Only for a fresh start (tests): a call site that
     // remembers an older function by serial could mistake a new one for it.
     static void resetSerials();
@@ -43,7 +43,6 @@ private:
     const Expr* node_;
     mutable Ref<Locals> captured_;
     int required_ = 0;
-    uint64_t serial_;
 };
 
 } // namespace rmscript

@@ -116,10 +116,12 @@ void ScriptRunner::execute(const std::string& text) {
 }
 
 void ScriptRunner::stepOnce() {
-    if (interpreter_->step()) {
+    // The script may replace the interpreter running it: this one finishes its pass.
+    std::shared_ptr<Interp> running = interpreter_;
+    if (running->step()) {
         completed_ = true;
         stopping_ = true;
-        returnvalue_ = interpreter_->stepreturn();
+        returnvalue_ = running->stepreturn();
     }
 }
 

@@ -142,9 +142,27 @@ const Case kCases[] = {
     {"function g() { var h = null; h = function(n) { h = null; var k = function() return n; return "
      "k(); }; return h(4); } g()",
      "4", ""},
+    // One call site without arguments meets closures of one maker, a host function, a
+    // function that needs slots and the closures again; from locals, captured names and
+    // globals.
+    {"function mk(k) return function() return k; function two() { var x = 1; var y = 2; return x "
+     "+ y; } function f() { var fs = [mk(1), log, mk(2), two, mk(3)]; var t = ''; for (i in "
+     "0...10) { var g = fs[i % 5]; t = t + g(); } return t; } f()",
+     "1null2331null233", "null,null"},
+    {"function mk(k) return function() return k * 10; function f() { var t = 0; var g = mk(1); "
+     "var h = function() return g() + mk(2)(); for (i in 0...3) { t = t + h(); g = mk(i); } return "
+     "t; } f()",
+     "80", ""},
     {"var s = 1; s += (s = 10); s", "11", ""},
     {"var s = 'a'; s += 1; s", "a1", ""},
     {"var f = 1.5; f -= 1; f *= 3; f", "1.5", ""},
+    // Compound assignments of numbers, across the Int range of the float-result rule.
+    {"var s = 250; for (i in 0...4) s += 2; var u = 255; u += 1; var v = 0.5; v += 0.5; var w = "
+     "-1; w -= 1; var m = 3; m *= 85; [s, u, v, w, m, 1 / v]",
+     "[258,256,1,-2,255,1]", ""},
+    {"function f(a, k) { var s = a; s += k; s -= 0.25; s *= 2; var t = 'x'; t += k; var n = null; "
+     "n += 1; var b = true; b -= 1; return [s, t, n, b]; } f(3, 1)",
+     "[7.5,x1,null1,0]", ""},
     {"true += 1; true", "true1", ""},
     {"x = 1", "", ""},
     // Calls: recursion, argument fitting, captured parameters, shadowing, redefinition.
@@ -422,6 +440,19 @@ const Case kCases[] = {
     {"function f() { var t = 0; var k = 1; var g = function() { k = [k]; t = 'x'; return 1; }; "
      "var r = [t + g(), k + g(), t - g()]; return [r, t]; } f()",
      "[[1,[1]1,-1],x]", ""},
+    // A call site whose arguments run it again with a callee needing more locals.
+    {"function f() { var small = function(x) return x; var big = function(x) { var a = 1; var b "
+     "= 2; var c = 3; var d = 4; var e = 5; var g = 6; return x + a + b + c + d + e + g; }; var p "
+     "= small; var swap = function() { p = big; return 0; }; var k = null; k = function(n) "
+     "return p(n > 0 ? k(n - 1) : swap()); return [k(1), k(2)]; } f()",
+     "[42,63]", ""},
+    {"function f() { var o = {}; o.m = function(x) return x; var big = function(x) { var a = 1; "
+     "var b = 2; var c = 3; var d = 4; var e = 5; var g = 6; return x + a + b + c + d + e + g; }; "
+     "var swap = function() { o.m = big; return 0; }; var k = null; k = function(n) return o.m(n "
+     "> 0 ? k(n - 1) : swap()); return [k(1), k(2), o.m(1)]; } f()",
+     "[42,63,22]", ""},
+    // A body that cannot be resolved because of an argument stays walked.
+    {"function f(x) return x; function g() return [f(new log()), f(1)]; g()", "[null,1]", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -465,6 +496,8 @@ TEST(Interp, Errors) {
     const ErrorCase cases[] = {
         {"x = 5", "EUnknownVariable(x)", 4, 4},
         {"1 + nope", "EUnknownVariable(nope)", 4, 7},
+        {"var s = 1; s += nope", "EUnknownVariable(nope)", 16, 19},
+        {"function f() { var s = 1; s += nope; return s; } f()", "EUnknownVariable(nope)", 31, 34},
         {"var a = null; a.b", "EInvalidAccess(b)", 14, 14},
         {"var a = null; a.m()", "EInvalidAccess(m)", 14, 14},
         {"(1 + 2) = 3", "EInvalidOp(=)", 10, 10},
@@ -816,7 +849,9 @@ TEST(Interp, UpdatesOfHostGlobals) {
          "[8,8]"},
         {"function f() { g = g * 2; return g; } function mk() return function() { g = g + 1; "
          "return g; }; var c = mk(); [f(), c(), c(), g]",
-         "[10,11,12,12]"}};
+         "[10,11,12,12]"},
+        {"function f() { g -= 1; g *= 2; return g; } for (i in 0...3) g += i; [f(), g]",
+         "[14,14]"}};
     for (auto& [text, result] : texts) {
         for (int way = 0; way < 3; ++way) {
             Harness h;

@@ -339,6 +339,10 @@ TEST_F(ByName, TopLevelNamesRebindByName) {
         {"function f(x) { var g = function() { me.expr(q.parseString('x = 9')); return x; }; "
          "return [g(), x]; } f(4)",
          "[9,9]"},
+        // A function's declarations made by name are its own: its caller's names stay.
+        {"var z = 5; function f() { me.expr(q.parseString('var z = 1')); return 2; } var y = 0; { "
+         "y = f(); } [y, z]",
+         "[2,5]"},
         // A function's locals replaced by name are its own: its caller's are as they were.
         {"var a = 1; function f() { me.locals = {}; return 2; } function h(x) { var g = function() "
          "{ me.locals = {}; return 1; }; return g() + x; } f() + a + h(3) + a",
@@ -405,6 +409,45 @@ TEST_F(ByName, FramesAndMarkersOfAPausedRun) {
               "expr_id expr_v functionname curExpr declared_at_entry depth locals iterator");
     EXPECT_EQ(Reflect::get(fresh, "expr_id").asArray().size(), 0u);
     EXPECT_TRUE(Reflect::get(fresh, "locals").isNull());
+}
+
+// The call markers each call leaves, read by the callee and after the call, are the same
+// whether bodies are resolved (calls in place) or walked; so are those an error
+// leaves where the budget runs out, at a pass or at a call.
+TEST_F(ByName, CallsInPlaceLeaveTheWalksMarkers) {
+    const char* text =
+        "function f(seen) { var mark = function() { seen.push([me.firstCall, me.lastFunc, "
+        "me.prevlastFunc]); return 1; }; var counter = function() { var c = 0; return function() { "
+        "c = c + mark(); return c; }; }; var a = counter(); var o = {m: function(x) return mark() "
+        "+ "
+        "x}; var t = 0; for (i in 0...3) { t = t + a() + o.m(i) + mark(); seen.push([me.firstCall, "
+        "me.lastFunc]); if (i == 1) { a(); a(); } } return t; } var seen = []; f(seen); var name = "
+        "function(m) return m == null ? '-' : '' + m.pmin; var out = ''; for (s in seen) out = out "
+        "+ "
+        "(s[0] ? '!' : '.') + name(s[1]) + (s.length > 2 ? name(s[2]) : '') + ' '; out";
+    auto markers = [&](bool resolving) {
+        in->setResolving(resolving);
+        return Std::string(run(text));
+    };
+    EXPECT_EQ(markers(true), markers(false));
+
+    auto stopped = [&](bool resolving, long budget) {
+        in->setResolving(resolving);
+        in->setBudget(budget);
+        try {
+            run("function mk() { var c = 0; return function() return c++; } function f() { var a = "
+                "mk(); for (i in 0...100) { a(); a(); } } f()");
+            ADD_FAILURE() << "no error at budget " << budget;
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), "ETooDeep(script ran too long)");
+        }
+        Value self = Value::instance(in);
+        Value last = Reflect::get(self, "lastFunc");
+        return Std::string(Reflect::get(self, "firstCall")) +
+               (last.isNull() ? "-" : Std::string(Reflect::get(last, "e")));
+    };
+    for (long budget = 1; budget < 12; ++budget)
+        EXPECT_EQ(stopped(true, budget), stopped(false, budget)) << budget;
 }
 
 // An error leaving a script function while stepping: the plain call keeps the
@@ -492,6 +535,18 @@ TEST_F(ByName, ScriptRunnerByName) {
     EXPECT_EQ(Std::string(seen), "SAbort(0,3,no)");
     // The bound method, bound and cached in the failed run's frames, holds the runner.
     Reflect::callMethod(r, "reset", {});
+}
+
+// A script that replaces the interpreter running it: that one finishes its pass, and the
+// next one, with no program of its own, says so.
+TEST_F(ByName, RunnerScriptReplacesItsInterpreter) {
+    try {
+        run("var r = new rmscript.ScriptRunner(); var o = new rmscript.Interp(); r.addvar('r', r); "
+            "r.addvar('o', o); r.execute('r.interpreter = o; 5');");
+        FAIL() << "nothing thrown";
+    } catch (const dyn::Error& e) {
+        EXPECT_STREQ(e.what(), "No program loaded");
+    }
 }
 
 TEST_F(ByName, RunnerCallbackFieldsByName) {
