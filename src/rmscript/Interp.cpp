@@ -852,13 +852,7 @@ Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args
 // may drop the last value that keeps the function, and what it makes keeps the tree. The
 // run's own tree is back however the call ends.
 Status Interp::enterTree(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
-    ExprPtr tree = fn.tree();
-    struct Back {
-        Interp& in;
-        const ExprPtr* outer;
-        ~Back() { in.tree_ = outer; }
-    } back{*this, std::exchange(tree_, &tree)};
-    return enterScript(fn, args, out);
+    return onTree(fn.tree(), [&] { return enterScript(fn, args, out); });
 }
 
 const Resolved* Interp::resolveFirst(const Expr* node, bool closure) {

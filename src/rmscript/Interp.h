@@ -317,6 +317,16 @@ private:
     Status enterScript(const ScriptFunction& fn, std::span<const dyn::Value> args, dyn::Value& out);
     [[gnu::noinline]] Status enterTree(const ScriptFunction& fn, std::span<const dyn::Value> args,
                                        dyn::Value& out);
+    // Runs f with tree as the run's tree, held: the functions made meanwhile keep it.
+    template <class F>
+    auto onTree(ExprPtr tree, const F& f) {
+        struct Back {
+            Interp& in;
+            const ExprPtr* outer;
+            ~Back() { in.tree_ = outer; }
+        } back{*this, std::exchange(tree_, &tree)};
+        return f();
+    }
     Status exprReturnExiting(const Expr* body, dyn::Value& out);
     template <class F>
     Status hostCall(const Expr* site, dyn::Value& out, const F& call);

@@ -67,7 +67,8 @@ Value InterpReflection::evaluate(Interp& in, const Value& node) {
     Value out;
     in.rebind(); // what it runs may declare names
     Resolved::Exposed exposed(in);
-    Status st = in.expr(e, out);
+    // The functions it makes keep the record's nodes.
+    Status st = in.onTree(ExprRecord::pointerOf(node), [&] { return in.expr(e, out); });
     return settle(in, st, std::move(out));
 }
 
@@ -110,7 +111,11 @@ Value InterpReflection::onNode(Interp& in, Expr& node, const F& run) {
     Value out;
     in.rebind();
     Resolved::Exposed exposed(in);
-    Status st = run(&node, out);
+    // The functions its operands make keep them.
+    auto operands = std::make_shared<Expr>();
+    operands->a = node.a;
+    operands->b = node.b;
+    Status st = in.onTree(operands, [&] { return run(&node, out); });
     return settle(in, st, std::move(out));
 }
 
@@ -416,7 +421,8 @@ B& InterpReflection::operations(B& b) {
                    [node](I& in, A a) {
                        Value out;
                        in.rebind();
-                       Status st = in.exprReturn(node(a[0]).get(), out);
+                       ExprPtr body = node(a[0]);
+                       Status st = in.onTree(body, [&] { return in.exprReturn(body.get(), out); });
                        return settle(in, st, std::move(out));
                    })
         .rawMethod("assign", 2, [](I& in, A a) { return binopOn(in, "=", a[0], a[1]); })

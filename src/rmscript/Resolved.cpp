@@ -984,18 +984,14 @@ Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
     return Rules::assignIndex(operand(r, c.b), operand(r, c.a), operand(r, c.c), out);
 }
 
-// x += y, x -= y and x *= y on two numbers, y a leaf, worked out where x stands as the
-// compound rule answers numbers; false when they take the general order, nothing having run.
+// x op= y on two numbers, y a leaf, worked out where x stands; false when it takes the
+// general order, nothing having run.
 [[gnu::always_inline]] inline bool Resolved::compoundNumbers(CodeRun& r, const Code& c, Value* at,
                                                              Value& out) {
-    auto op = static_cast<BinOp>(c.e->op);
-    if (!at || !at->isNumber() ||
-        (op != BinOp::AddAssign && op != BinOp::SubAssign && op != BinOp::MulAssign))
-        return false;
+    if (!at || !at->isNumber()) return false;
     const Value* b = peek(r, *c.b);
     if (!b || !b->isNumber()) return false;
-    double x = at->asNumber(), y = b->asNumber();
-    *at = Std::floatResult(op == BinOp::AddAssign ? x + y : op == BinOp::SubAssign ? x - y : x * y);
+    *at = Operators::compoundName(static_cast<BinOp>(c.e->op), *at, *b);
     out = *at;
     return true;
 }

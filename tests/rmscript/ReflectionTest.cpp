@@ -355,6 +355,29 @@ TEST_F(ByName, TopLevelNamesRebindByName) {
         }
 }
 
+// Functions made while nodes handed over by record are evaluated keep those nodes, when
+// nothing else does any more.
+TEST_F(ByName, FunctionsMadeByNameKeepTheirNodes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"var f = me.expr(q.parseString('function(x) return x + 1')); f(1)", "2"},
+        {"function g() { var f = me.expr(q.parseString('function(x) return x + 1')); return f(1); "
+         "} g()",
+         "2"},
+        {"var f = null; me.assign(q.parseString('f'), q.parseString('function(x) return x * 3')); "
+         "f(2)",
+         "6"},
+        {"var fs = []; me.forLoop('i', q.parseString('[1, 2]'), q.parseString('fs.push(function() "
+         "return 5)')); fs[0]() + fs[1]()",
+         "10"},
+        {"var f = me.exprReturn(q.parseString('return function(x) return x - 1;')); f(3)", "2"},
+    };
+    for (bool resolving : {true, false})
+        for (auto& [text, result] : cases) {
+            in->setResolving(resolving);
+            EXPECT_EQ(Std::string(run(text)), result) << text;
+        }
+}
+
 // An operator of a chain of operators replaced by a call inside the chain answers from its
 // next run on, resolved or walked.
 TEST_F(ByName, OperatorReplacedInsideAChain) {
