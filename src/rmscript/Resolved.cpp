@@ -590,12 +590,12 @@ Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
 bool Resolved::combines(const Code& c) { return c.run == runCombine && c.leaf == Code::Leaf::Node; }
 
 // Such an operator run where its parent runs, named current and counted as eval would.
-template <int levels, class Out, BinOp fixed, bool lean>
+template <int levels, class Out, BinOp fixed, bool lean, bool checked>
 [[gnu::always_inline]] inline Status Resolved::combineAt(CodeRun& r, const Code& c, Value& out,
                                                          Out& to) {
     r.in.curExpr_ = c.e;
     Interp::Nesting nesting(r.in);
-    return combined<levels, Out, fixed, lean>(r, c, out, to);
+    return combined<levels, Out, fixed, lean, checked>(r, c, out, to);
 }
 
 // The operator's value goes to out, or to a Scalar when it is a number or a truth value
@@ -603,12 +603,14 @@ template <int levels, class Out, BinOp fixed, bool lean>
 // operand is made in out unless it is read in place; then the right one is made in out.
 // Nothing reads out before the operator is done. levels: how many such operators down
 // the left side run here. fixed: the operator, when the runner's choice fixes it. lean:
-// the rarer operands go out of line.
-template <int levels, class Out, BinOp fixed, bool lean>
+// the rarer operands go out of line. checked: the caller found no operator table, and
+// nothing has run since.
+template <int levels, class Out, BinOp fixed, bool lean, bool checked>
 [[gnu::always_inline]] inline Status Resolved::combined(CodeRun& r, const Code& c, Value& out,
                                                         Out& to) {
     if constexpr (std::is_same_v<Out, Scalar>) to.kind = dyn::Kind::Null;
-    if (Status st; replaced(r, c, out, st)) return st;
+    if constexpr (!checked)
+        if (Status st; replaced(r, c, out, st)) return st;
     const Value* pa = c.b->isLeaf() || c.leftInPlace ? peekAs<lean>(r, *c.a) : nullptr;
     if (!pa) {
         Status st;
@@ -693,14 +695,16 @@ template <class A, class Out>
 // while the right operand is made in out.
 Status Resolved::runChain(CodeRun& r, const Code& c, Value& out) { return chained(r, c, out); }
 
-// outer, inner: the chain's operator and its left one's, when the runner fixes them.
-template <BinOp outer, BinOp inner>
+// outer, inner: the chain's operator and its left one's, when the runner fixes them;
+// checked as for combined.
+template <BinOp outer, BinOp inner, bool checked>
 [[gnu::always_inline]] inline Status Resolved::chained(CodeRun& r, const Code& c, Value& out) {
-    if (Status st; replaced(r, c, out, st)) return st;
+    if constexpr (!checked)
+        if (Status st; replaced(r, c, out, st)) return st;
     Scalar a;
     Status st;
     if (combines(*c.a)) {
-        st = combineAt<0, Scalar, inner, true>(r, *c.a, out, a);
+        st = combineAt<0, Scalar, inner, true, checked>(r, *c.a, out, a);
     } else {
         // A longer chain, through its own dispatch.
         st = evalAs<true>(r, *c.a, out);
@@ -765,14 +769,25 @@ Status Resolved::runAssignCombine(CodeRun& r, const Code& c, Value& out) {
 }
 
 // The same with a chain of them; the operators are fixed for sums (a + b + c, a + b - c).
+// Sums without an operator table know that no node down to the chain's first operand has
+// one replaced; everything else asks at each node.
 template <BinOp outer, BinOp inner>
 Status Resolved::runAssignChain(CodeRun& r, const Code& c, Value& out) {
-    if (Status st; replaced(r, c, out, st)) return st;
+    constexpr bool sum = outer != BinOp::None;
+    if (sum && !r.in.binops_.isNull()) [[unlikely]]
+        return runAssignChain<BinOp::None, BinOp::None>(r, c, out);
+    return assignChain<outer, inner, sum>(r, c, out);
+}
+
+template <BinOp outer, BinOp inner, bool checked>
+[[gnu::always_inline]] inline Status Resolved::assignChain(CodeRun& r, const Code& c, Value& out) {
+    if constexpr (!checked)
+        if (Status st; replaced(r, c, out, st)) return st;
     Status st;
     {
         r.in.curExpr_ = c.b->e;
         Interp::Nesting nesting(r.in);
-        st = chained<outer, inner>(r, *c.b, out);
+        st = chained<outer, inner, checked>(r, *c.b, out);
     }
     if (st != Status::Ok) return st;
     assignName<true>(r, c, out);

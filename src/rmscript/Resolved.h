@@ -139,9 +139,11 @@ private:
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
     static bool combines(const Code& c);
-    template <int levels, class Out, BinOp fixed = BinOp::None, bool lean = false>
+    template <int levels, class Out, BinOp fixed = BinOp::None, bool lean = false,
+              bool checked = false>
     [[gnu::always_inline]] static Status combineAt(CodeRun& r, const Code& c, V& out, Out& to);
-    template <int levels, class Out, BinOp fixed = BinOp::None, bool lean = false>
+    template <int levels, class Out, BinOp fixed = BinOp::None, bool lean = false,
+              bool checked = false>
     [[gnu::always_inline]] static Status combined(CodeRun& r, const Code& c, V& out, Out& to);
     template <bool lean>
     [[gnu::always_inline]] static const V* peekAs(CodeRun& r, const Code& c);
@@ -158,7 +160,7 @@ private:
     [[gnu::always_inline]] static Status combineTo(BinOp op, const A& a, const V& b, V& out,
                                                    Out& to);
     static Status runChain(CodeRun& r, const Code& c, V& out);
-    template <BinOp outer = BinOp::None, BinOp inner = BinOp::None>
+    template <BinOp outer = BinOp::None, BinOp inner = BinOp::None, bool checked = false>
     [[gnu::always_inline]] static Status chained(CodeRun& r, const Code& c, V& out);
     static bool chains(const Code& c);
     static Status runArith(CodeRun& r, const Code& c, V& out);
@@ -174,6 +176,8 @@ private:
     static Status runAssignCombine(CodeRun& r, const Code& c, V& out);
     template <BinOp outer, BinOp inner>
     static Status runAssignChain(CodeRun& r, const Code& c, V& out);
+    template <BinOp outer, BinOp inner, bool checked>
+    [[gnu::always_inline]] static Status assignChain(CodeRun& r, const Code& c, V& out);
     // The runner of x = such a chain.
     static CodeFn chainAssigner(const Code& chain);
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
