@@ -55,6 +55,10 @@ const Program kPrograms[] = {
      "function counter(step) local c = 0 return function() c = c + step return c end end "
      "function f() local a = counter(1) local b = counter(2) local t = 0 for i = 0, 999 do t = t "
      "+ a() - b() end return t end return f()"},
+    {"top_sum", "var t = 0; for (i in 0...1000) t = t + i; t",
+     "local t = 0 for i = 0, 999 do t = t + i end return t"},
+    {"sum_in_function", "function f() { var t = 0; for (i in 0...1000) t = t + i; return t; } f()",
+     "function f() local t = 0 for i = 0, 999 do t = t + i end return t end return f()"},
     {"top_level", "var t = 0; for (i in 0...1000) t = t + i % 7; t",
      "local t = 0 for i = 0, 999 do t = t + i % 7 end return t"},
     {"in_function", "function f() { var t = 0; for (i in 0...1000) t = t + i % 7; return t; } f()",
