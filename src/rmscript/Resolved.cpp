@@ -1333,8 +1333,9 @@ Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
 }
 
 // The loops over an iterable: a range written in the loop itself (a...b) is counted
-// in place, since nothing else can reach its iterator.
-template <class Bind>
+// in place, since nothing else can reach its iterator. names: the kind of the loop's own
+// names (Local in functions, Root in programs), whose updates are counted as one node.
+template <Code::Leaf names, class Bind>
 Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body) {
     Interp& in = r.in;
     auto each = [&r, &body ](Value & v) __attribute__((always_inline)) { return eval(r, body, v); };
@@ -1358,11 +1359,21 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
     // A node's nesting is the same on every pass and within the limit (the range's level
     // was): it is counted once for all of them, which nothing between the passes can tell.
     Interp::Nesting nesting(in);
+    if (body.run == runUpdate<names, BinOp::Add>)
+        return countUpdates<names, BinOp::Add>(r, from, to, bind, body);
+    if (body.run == runUpdate<names, BinOp::Sub>)
+        return countUpdates<names, BinOp::Sub>(r, from, to, bind, body);
+    if (body.run == runUpdate<names, BinOp::None>)
+        return countUpdates<names, BinOp::None>(r, from, to, bind, body);
     return count(
-        in, from, to, bind, [&r, &body ](Value & v) __attribute__((always_inline)) {
-            r.in.curExpr_ = body.e;
-            return body.run(r, body, v);
-        });
+        in, from, to, bind,
+        [&r, &body ](Value & v) __attribute__((always_inline)) { return runPass(r, body, v); });
+}
+
+// A pass of a body that is not a leaf, its level counted by the loop.
+[[gnu::always_inline]] inline Status Resolved::runPass(CodeRun& r, const Code& body, Value& v) {
+    r.in.curExpr_ = body.e;
+    return body.run(r, body, v);
 }
 
 // The passes of a range, its Ints made here: bind takes each one.
@@ -1376,12 +1387,37 @@ template <class Bind, class Body>
     return Status::Ok;
 }
 
+// The same for a body of x = x op y, its level counted: a pass that fits is worked out
+// where x stands as runUpdate would, without the body's dispatch or a value of its own
+// (the pass drops it); one that does not runs the body as usual.
+template <Code::Leaf target, BinOp fixed, class Bind>
+Status Resolved::countUpdates(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
+                              const Code& body) {
+    Interp& in = r.in;
+    const int nesting = in.nesting_;
+    const Expr* last = body.b->last;
+    for (int32_t k = from; k < to; ++k) {
+        bind(k);
+        in.spend();
+        if (updateInPlace<target, fixed>(r, body, nesting, true)) [[likely]] {
+            in.curExpr_ = last;
+            in.resetMarkers();
+            continue;
+        }
+        auto general = [&r, &body ](Value & v) __attribute__((always_inline)) {
+            return runPass(r, body, v);
+        };
+        if (Status st; !in.passSpent(general, st)) return st;
+    }
+    return Status::Ok;
+}
+
 Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
     out = Value();
     // Neither the slots nor the cells move while the body runs.
     Ref<Cell>* cell = c.boxed ? &r.cells->boxes[c.slot] : nullptr;
     Value* slot = &r.slots[c.slot];
-    return loopOver(
+    return loopOver<Code::Leaf::Local>(
         r, *c.a,
         [cell, slot](auto x) {
             // A closure made in the body keeps this pass's variable: a cell per pass.
@@ -1492,7 +1528,7 @@ Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
     int sym = c.e->sym;
     in.declared_.push_back({sym, in.locals_->get(sym)});
     Ref<Cell>& cell = r.cells->boxes[c.slot];
-    Status st = loopOver(
+    Status st = loopOver<Code::Leaf::Root>(
         r, *c.a,
         [&](auto x) {
             // A remembered cell is the one the locals map holds.

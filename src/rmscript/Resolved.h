@@ -240,10 +240,14 @@ private:
     static Cell* rootCell(CodeRun& r, const Code& c);
     template <class X>
     static bool renew(const Ref<Cell>& cell, int holders, X& x);
-    template <class Bind>
+    template <Code::Leaf names, class Bind>
     static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body);
+    static Status runPass(CodeRun& r, const Code& body, V& v);
     template <class Bind, class Body>
     static Status count(Interp& in, int32_t from, int32_t to, const Bind& bind, const Body& body);
+    template <Code::Leaf target, BinOp fixed, class Bind>
+    static Status countUpdates(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
+                               const Code& body);
 
     const Expr* fn_ = nullptr;
     std::deque<Code> nodes_;
