@@ -721,6 +721,7 @@ Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const V
                           Value& out) {
     if (obj.isObject()) {
         const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
+        if (stepping_) fn = methodStarted(field, fn);
         if (fn && fn->isFunction()) return callKept(*fn, args, field->a.get(), out);
     }
     if (const dyn::Class* cls = obj.isInstance() ? obj.asClass() : nullptr)
@@ -730,6 +731,16 @@ Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const V
         });
     return hostCall(field->a.get(), out,
                     [&] { return dyn::Reflect::callMethod(obj, field->name, args); });
+}
+
+// A stepped method call resumes with the function it started, as a walked one runs it to
+// the end: its body may have replaced the field. The call site's field node has no value of
+// its own in the frame, so its entry keeps the function.
+const Value* Interp::methodStarted(const Expr* field, const Value* found) {
+    Frame& f = current();
+    if (const Value* kept = f.find(field->id)) return kept;
+    if (found && found->isFunction()) f.cache.emplace_back(field->id, *found);
+    return found;
 }
 
 // A function kept in a script object's record: one of this run's tree is called where it

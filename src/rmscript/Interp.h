@@ -288,6 +288,7 @@ private:
                      dyn::Value& out);
     Status callMethod(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args,
                       dyn::Value& out);
+    const dyn::Value* methodStarted(const Expr* field, const dyn::Value* found);
     Status callKept(const dyn::Value& fn, std::span<const dyn::Value> args, const Expr* site,
                     dyn::Value& out);
     // A function of this run's own tree is called through the name's value in place: its

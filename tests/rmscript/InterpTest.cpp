@@ -797,34 +797,27 @@ TEST(Interp, HostMethodDroppedDuringItsCall) {
 }
 
 // Functions made by an earlier program, whose tree nobody but they keeps, called from a
-// later one through what their body then drops: they finish as themselves. (A stepped
-// method call looks its method up again when it resumes, so it is run directly only.)
+// later one through what their body then drops: they finish as themselves.
 TEST(Interp, FunctionsOfAnEarlierProgramDroppedDuringTheirCall) {
-    struct Dropped {
-        const char* made;
-        const char* call;
-        bool stepped;
-    };
-    const Dropped cases[] = {
+    const std::pair<const char*, const char*> cases[] = {
         {"o = {m: function(n) { o.m = null; var k = function() return n * 2; return k() + 1; }};",
-         "o.m(3)", false},
+         "o.m(3)"},
         {"o = {m: function(n) { o = null; var k = function() return n * 2; return k() + 1; }};",
-         "o.m(3)", true},
-        {"o = function(n) { o = null; var k = function() return n * 2; return k() + 1; };", "o(3)",
-         true},
+         "o.m(3)"},
+        {"o = function(n) { o = null; var k = function() return n * 2; return k() + 1; };", "o(3)"},
         {"o = [function(n) { o[0] = null; var k = function() return n * 2; return k() + 1; }];",
-         "o[0](3)", true},
+         "o[0](3)"},
     };
     for (auto& c : cases)
-        for (int way = 0; way < (c.stepped ? 3 : 2); ++way) {
+        for (int way = 0; way < 3; ++way) {
             Harness h;
             h.interp.setResolving(way == 0);
             h.interp.setVar("o", Value());
-            h.run(c.made);
+            h.run(c.first);
             try {
-                EXPECT_EQ(way == 2 ? h.stepAll(c.call) : h.run(c.call), "7") << c.call << way;
+                EXPECT_EQ(way == 2 ? h.stepAll(c.second) : h.run(c.second), "7") << c.second << way;
             } catch (const std::exception& e) {
-                ADD_FAILURE() << c.call << way << ": " << e.what();
+                ADD_FAILURE() << c.second << way << ": " << e.what();
             }
         }
 }
