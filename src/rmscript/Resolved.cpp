@@ -1387,6 +1387,26 @@ Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
+// The same when the condition compares two constants or locals: their Ints are compared
+// first, and a branch that returns a local returns it without its own dispatch.
+Status Resolved::runIfPair(CodeRun& r, const Code& c, Value& out) {
+    const Code& cond = *c.a;
+    int32_t a, b;
+    bool yes;
+    if (!ints<false>(r, cond, a, b) ||
+        !Operators::intCompare(static_cast<BinOp>(cond.e->op), a, b, yes)) [[unlikely]]
+        return runIf(r, c, out);
+    r.in.curExpr_ = cond.last;
+    const Code* branch = yes ? c.b : c.c;
+    if (!branch) {
+        out = Value();
+        return Status::Ok;
+    }
+    // ints() answers only below the limit: the return's own level cannot reach it.
+    if (branch->run == runReturnLocal) return runReturnLocal(r, *branch, out);
+    return eval(r, *branch, out);
+}
+
 Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
     out = Value();
     return r.in.repeat([&](Value& v) { return eval(r, *c.a, v); },
@@ -1552,7 +1572,7 @@ Status Resolved::runReturn(CodeRun& r, const Code& c, Value&) {
 }
 
 // A return of a plain local, read as eval reads it.
-Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
+[[gnu::always_inline]] inline Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
     r.in.curExpr_ = c.a->e;
     *r.result = r.slots[c.a->slot];
     return Status::Return;

@@ -226,6 +226,7 @@ private:
     static void roomFor(const Code& c, ArgList& given, ArgList& args);
     static Status callField(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status runIf(CodeRun& r, const Code& c, V& out);
+    static Status runIfPair(CodeRun& r, const Code& c, V& out);
     static Status runWhile(CodeRun& r, const Code& c, V& out);
     static Status runFor(CodeRun& r, const Code& c, V& out);
     static Status runBreak(CodeRun& r, const Code& c, V& out);

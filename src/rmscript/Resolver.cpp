@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rmscript/Interp.h"
+#include "rmscript/Operators.h"
 #include "rmscript/Ops.h"
 
 namespace rmscript {
@@ -177,7 +178,15 @@ const Code* Resolver::node(const Expr* e) {
     case ExprKind::EBinop: return binop(e);
     case ExprKind::EUnop: return unop(e);
     case ExprKind::ECall: return call(e);
-    case ExprKind::EIf: return with(R::runIf, e->a.get(), e->b.get(), e->c3.get());
+    case ExprKind::EIf: {
+        Code* c = with(R::runIf, e->a.get(), e->b.get(), e->c3.get());
+        // Comparisons only: the Ints of any other operator are not a truth value.
+        bool yes;
+        if (c->a && c->a->leaf == Code::Leaf::Pair &&
+            Operators::intCompare(static_cast<BinOp>(c->a->e->op), 0, 0, yes))
+            c->run = R::runIfPair;
+        return c;
+    }
     case ExprKind::EWhile: return with(R::runWhile, e->a.get(), e->b.get());
     case ExprKind::EFor: return loop(e);
     case ExprKind::EBreak: return with(R::runBreak, nullptr);

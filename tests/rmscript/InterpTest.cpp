@@ -475,6 +475,12 @@ const Case kCases[] = {
      "var a = o.m(2); p.m = o.m; p.m(3); o = p; var b = o.m(5); o.m = function(x) { log(x); }; "
      "return [a, b, o.m(7), o.n, p.n]; } f()",
      "[2,50,7,50,50]", "7"},
+    // An if comparing two constants or locals: each branch, a missing one, a return of a
+    // local or of anything else, and operands that are not both Ints.
+    {"function f(n, m) { if (n < m) return n; if (n == 3) return [m]; else if (n >= 10) log(n); "
+     "if (n != 4) 5; else m; } var r = []; for (x in [0, 3, 4, 12, 2.5, 'a', null]) r.push(f(x, "
+     "2.5)); r.push(f(1, 2)); r",
+     "[0,[2.5],2.5,5,5,5,5,1]", "12"},
     {"function f() { var a = []; var s = {v: 0}; s.put = function(x, y, z, u, w) { s.v = s.v + "
      "w; }; var k = 1; for (i in 0...3) { a.push(k); s.put(k, 2, k, 4, i); k = k + 1; } return "
      "[a, s.v, s.put(1, 2, 3, 4, 'z')]; } f()",
@@ -558,6 +564,8 @@ TEST(Interp, Errors) {
         {"function mk() { var o = {}; var m = function(x) { o.n = o.n + x; }; o = null; return m; "
          "} mk()(1)",
          "EInvalidAccess(n)", 56, 56},
+        {"function f(n) { if (n < 2) return n - nope; return n; } f(1)", "EUnknownVariable(nope)",
+         38, 41},
         {"function f() { break; } f()", "EInvalidBreak", 15, 19},
         {"function f(a) { a[0] += 1; } f(null)", "Null Object Reference", -1, -1},
         {"function f(o, n) return o.a * n.b; f({a: 1}, null)", "EInvalidAccess(b)", 30, 30},
@@ -699,6 +707,8 @@ TEST(Interp, OperatorsInPlaceNestAlike) {
         {"return @;", "a(1)()",
          "function(s) { var c = 0; return function() { c = c + s; return c; }; }"},
         {"return @;", "a(5) * 2", "function(x) { x = x - 1; return x; }"},
+        {"return @;", "a(5)", "function(x) { if (x > 1) return x; return 0; }"},
+        {"return @;", "a(5)", "function(x) { if (x < 1) return 0; else return x; }"},
         {"return @;", "a.m(2)",
          "(function() { var o = {n: 1}; o.m = function(x) { o.n = o.n + x; }; return o; })()"},
         {"{ var t = 1; t = t + @ - a(1); return t; }", "a(2)", "function(x) { return x * 2; }"},
