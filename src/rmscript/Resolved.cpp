@@ -833,12 +833,10 @@ template <Code::Leaf target, BinOp fixed>
     return p;
 }
 
-// Whether x = x op y may be worked out where x stands (p, null when x is unbound) at that
-// nesting, as updateInPlace asks: x is a number, the operators are the stock ones and the
-// operator's level stays within the limit.
-[[gnu::always_inline]] inline bool Resolved::updatable(CodeRun& r, const Code& c, const Value* p,
-                                                       int nesting) {
-    return p && p->isNumber() && r.in.binops_.isNull() && nesting < c.b->nestingFrom;
+// Whether x = x op y may be worked out where x stands (p, null when x is unbound), as
+// updateInPlace asks besides the nesting: x is a number and the operators are the stock ones.
+[[gnu::always_inline]] inline bool Resolved::updatable(CodeRun& r, const Value* p) {
+    return p && p->isNumber() && r.in.binops_.isNull();
 }
 
 // x op b written to x, a number, by the operator v fixes or names; false when the operator
@@ -1417,14 +1415,20 @@ template <Code::Leaf target, BinOp fixed, class Bind>
     const int nesting = r.in.nesting_;
     const Code& v = *body.b;
     const Code& y = *v.b;
-    // When x is not the loop variable (slot), the loop variable holds the pass's Int.
+    // When x is not the loop variable (slot), the loop variable holds the pass's Int. The
+    // operator's level is the same on every pass, and only a pass run in full can move x.
     auto counted = [&](const Code& leaf) {
-        return body.a->slot != slot && leaf.leaf == target && leaf.slot == slot;
+        return body.a->slot != slot && nesting < v.nestingFrom && leaf.leaf == target &&
+               leaf.slot == slot;
+    };
+    Value* p = nullptr;
+    auto place = [&](bool fresh) __attribute__((always_inline)) {
+        if (fresh) p = updated<target>(r, body);
+        return updatable(r, p);
     };
     if (counted(y))
-        return updatePasses(r, from, to, bind, body, [&](int32_t k) {
-            Value* p = updated<target>(r, body);
-            return updatable(r, body, p, nesting) && updateNumber<fixed>(v, *p, Scalar(k));
+        return updatePasses(r, from, to, bind, body, [&](int32_t k, bool fresh) {
+            return place(fresh) && updateNumber<fixed>(v, *p, Scalar(k));
         });
     // y is a pair of the loop variable and an Int constant, at a nesting where pairs of
     // Ints are answered first.
@@ -1434,33 +1438,35 @@ template <Code::Leaf target, BinOp fixed, class Bind>
         y.b->e->value.isInt() && nesting < Interp::kMaxNesting) {
         const auto op = static_cast<BinOp>(y.e->op);
         const int32_t m = y.b->e->value.asInt();
-        return updatePasses(r, from, to, bind, body, [&](int32_t k) {
-            Value* p = updated<target>(r, body);
+        return updatePasses(r, from, to, bind, body, [&](int32_t k, bool fresh) {
             Scalar b;
-            return updatable(r, body, p, nesting) && Operators::intFast(op, k, m, b) &&
-                   updateNumber<fixed>(v, *p, b);
+            return place(fresh) && Operators::intFast(op, k, m, b) && updateNumber<fixed>(v, *p, b);
         });
     }
-    return updatePasses(r, from, to, bind, body, [&](int32_t) {
+    return updatePasses(r, from, to, bind, body, [&](int32_t, bool) {
         return updateInPlace<target, fixed>(r, body, nesting, true) != nullptr;
     });
 }
 
-// The passes of such a loop: update tells whether it worked out a pass.
+// The passes of such a loop: update tells whether it worked out a pass; fresh: no pass
+// or a pass run in full came before.
 template <class Bind, class Update>
 [[gnu::always_inline]] inline Status Resolved::updatePasses(CodeRun& r, int32_t from, int32_t to,
                                                             const Bind& bind, const Code& body,
                                                             const Update& update) {
     Interp& in = r.in;
     const Expr* last = body.b->last;
+    bool fresh = true;
     for (int32_t k = from; k < to; ++k) {
         bind(k);
         in.spend();
-        if (update(k)) [[likely]] {
+        if (update(k, fresh)) [[likely]] {
+            fresh = false;
             in.curExpr_ = last;
             in.resetMarkers();
             continue;
         }
+        fresh = true;
         auto general = [&r, &body ](Value & v) __attribute__((always_inline)) {
             return runPass(r, body, v);
         };

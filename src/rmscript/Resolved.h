@@ -190,7 +190,7 @@ private:
     static Status updateFully(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target>
     static V* updated(CodeRun& r, const Code& c);
-    static bool updatable(CodeRun& r, const Code& c, const V* p, int nesting);
+    static bool updatable(CodeRun& r, const V* p);
     template <BinOp fixed>
     static bool updateNumber(const Code& v, V& x, const Scalar& b);
     // The runner of x = x op y for x of that kind; returning: of a body of that and return x.
