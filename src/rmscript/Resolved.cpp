@@ -1378,12 +1378,18 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
     // A node's nesting is the same on every pass and within the limit (the range's level
     // was): it is counted once for all of them, which nothing between the passes can tell.
     Interp::Nesting nesting(in);
-    if (body.run == runUpdate<names, BinOp::Add>)
-        return countUpdates<names, BinOp::Add>(r, from, to, bind, body, slot);
-    if (body.run == runUpdate<names, BinOp::Sub>)
-        return countUpdates<names, BinOp::Sub>(r, from, to, bind, body, slot);
-    if (body.run == runUpdate<names, BinOp::None>)
-        return countUpdates<names, BinOp::None>(r, from, to, bind, body, slot);
+    // A block of one statement counts alike, that statement a level deeper, while that
+    // level stays within the limit: the block declares nothing.
+    const Code* update = &body;
+    if ((body.run == runBlock || body.run == runRootBlock) && body.list.size() == 1 &&
+        body.list[0] && in.nesting_ < Interp::kMaxNesting)
+        update = body.list[0];
+    if (update->run == runUpdate<names, BinOp::Add>)
+        return countUpdates<names, BinOp::Add>(r, from, to, bind, body, *update, slot);
+    if (update->run == runUpdate<names, BinOp::Sub>)
+        return countUpdates<names, BinOp::Sub>(r, from, to, bind, body, *update, slot);
+    if (update->run == runUpdate<names, BinOp::None>)
+        return countUpdates<names, BinOp::None>(r, from, to, bind, body, *update, slot);
     return count(
         in, from, to, bind,
         [&r, &body ](Value & v) __attribute__((always_inline)) { return runPass(r, body, v); });
@@ -1406,13 +1412,15 @@ template <class Bind, class Body>
     return Status::Ok;
 }
 
-// The same for a body of x = x op y, its level counted: a pass that fits is worked out
-// where x stands as runUpdate would, without the body's dispatch or a value of its own
-// (the pass drops it); one that does not runs the body as usual.
+// The same for a body of x = x op y (body; pass: the loop's body, body or a block of it),
+// its level counted: a pass that fits is worked out where x stands as runUpdate would,
+// without the body's dispatch or a value of its own (the pass drops it); one that does not
+// runs pass as usual.
 template <Code::Leaf target, BinOp fixed, class Bind>
 [[gnu::noinline]] Status Resolved::countUpdates(CodeRun& r, int32_t from, int32_t to,
-                                                const Bind& bind, const Code& body, int slot) {
-    const int nesting = r.in.nesting_;
+                                                const Bind& bind, const Code& pass,
+                                                const Code& body, int slot) {
+    const int nesting = r.in.nesting_ + (&pass != &body);
     const Code& v = *body.b;
     const Code& y = *v.b;
     // When x is not the loop variable (slot), the loop variable holds the pass's Int. The
@@ -1427,7 +1435,7 @@ template <Code::Leaf target, BinOp fixed, class Bind>
         return updatable(r, p);
     };
     if (counted(y))
-        return updatePasses(r, from, to, bind, body, [&](int32_t k, bool fresh) {
+        return updatePasses(r, from, to, bind, pass, body, [&](int32_t k, bool fresh) {
             return place(fresh) && updateNumber<fixed>(v, *p, Scalar(k));
         });
     // y is a pair of the loop variable and an Int constant, at a nesting where pairs of
@@ -1438,22 +1446,22 @@ template <Code::Leaf target, BinOp fixed, class Bind>
         y.b->e->value.isInt() && nesting < Interp::kMaxNesting) {
         const auto op = static_cast<BinOp>(y.e->op);
         const int32_t m = y.b->e->value.asInt();
-        return updatePasses(r, from, to, bind, body, [&](int32_t k, bool fresh) {
+        return updatePasses(r, from, to, bind, pass, body, [&](int32_t k, bool fresh) {
             Scalar b;
             return place(fresh) && Operators::intFast(op, k, m, b) && updateNumber<fixed>(v, *p, b);
         });
     }
-    return updatePasses(r, from, to, bind, body, [&](int32_t, bool) {
+    return updatePasses(r, from, to, bind, pass, body, [&](int32_t, bool) {
         return updateInPlace<target, fixed>(r, body, nesting, true) != nullptr;
     });
 }
 
-// The passes of such a loop: update tells whether it worked out a pass; fresh: no pass
-// or a pass run in full came before.
+// The passes of such a loop of body pass: update tells whether it worked out a pass;
+// fresh: no pass or a pass run in full came before.
 template <class Bind, class Update>
-[[gnu::always_inline]] inline Status Resolved::updatePasses(CodeRun& r, int32_t from, int32_t to,
-                                                            const Bind& bind, const Code& body,
-                                                            const Update& update) {
+[[gnu::always_inline]] inline Status
+Resolved::updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind, const Code& pass,
+                       const Code& body, const Update& update) {
     Interp& in = r.in;
     const Expr* last = body.b->last;
     bool fresh = true;
@@ -1467,8 +1475,8 @@ template <class Bind, class Update>
             continue;
         }
         fresh = true;
-        auto general = [&r, &body ](Value & v) __attribute__((always_inline)) {
-            return runPass(r, body, v);
+        auto general = [&r, &pass ](Value & v) __attribute__((always_inline)) {
+            return runPass(r, pass, v);
         };
         if (Status st; !in.passSpent(general, st)) return st;
     }

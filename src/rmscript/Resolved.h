@@ -251,10 +251,10 @@ private:
     static Status count(Interp& in, int32_t from, int32_t to, const Bind& bind, const Body& body);
     template <Code::Leaf target, BinOp fixed, class Bind>
     static Status countUpdates(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
-                               const Code& body, int slot);
+                               const Code& pass, const Code& body, int slot);
     template <class Bind, class Update>
     static Status updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
-                               const Code& body, const Update& update);
+                               const Code& pass, const Code& body, const Update& update);
 
     const Expr* fn_ = nullptr;
     std::deque<Code> nodes_;
