@@ -954,17 +954,38 @@ Status Resolved::runAssignFieldNumber(CodeRun& r, const Code& c, Value& out) {
 }
 
 // o.f = o.f op k, k a constant or a local: the field is found once, read and written where
-// it stands, as the general order would leave it.
-Status Resolved::runUpdateField(CodeRun& r, const Code& c, Value& out) {
+// it stands, as the general order would leave it. At nesting (the statement's level counted); false
+// when the general order must run it, nothing having run.
+[[gnu::always_inline]] inline bool Resolved::updateField(CodeRun& r, const Code& c, int nesting,
+                                                         Value& out) {
     const Code& v = *c.b;
-    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom) return runAssignField(r, c, out);
+    if (!r.in.binops_.isNull() || nesting >= v.nestingFrom) return false;
     auto* at = const_cast<Value*>(fieldValue(r, *v.a));
     const Value& k = v.b->leaf == Code::Leaf::Local ? r.slots[v.b->slot] : v.b->e->value;
-    if (!at || !at->isNumber() || !k.isNumber()) return runAssignField(r, c, out);
-    Operators::combine(static_cast<BinOp>(v.e->op), *at, k, out);
-    *at = out;
+    if (!at || !at->isNumber() || !k.isNumber()) return false;
+    // Worked out as a scalar: the field holds a number, so nothing shared is dropped.
+    Scalar s;
+    if (Operators::fast(static_cast<BinOp>(v.e->op), *at, k, s)) [[likely]]
+        *at = s.value();
+    else
+        Operators::combine(static_cast<BinOp>(v.e->op), *at, k, *at);
+    out = *at;
     r.in.curExpr_ = c.a->e;
+    return true;
+}
+
+// The same as a statement: nothing has run when the general order takes over.
+Status Resolved::runUpdateField(CodeRun& r, const Code& c, Value& out) {
+    if (!updateField(r, c, r.in.nesting_, out)) return runAssignField(r, c, out);
     return Status::Ok;
+}
+
+// A function's own block of that statement alone: it runs without its own dispatch.
+Status Resolved::runBodyUpdateField(CodeRun& r, const Code& c, Value& out) {
+    const Code& s = *c.list[0];
+    if (updateField(r, s, r.in.nesting_ + 1, out)) [[likely]]
+        return Status::Ok;
+    return statement(r, s, out);
 }
 
 // A constant or a local and such a pair, on either side, without number()'s own level.
@@ -1319,9 +1340,30 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
     if (st != Status::Ok) return st;
     const Value* p = peek(r, *c.a);
     if (p && p->isObject()) return callField(r, c, *p, args, out);
+    return callOn(r, c, p, args, out);
+}
+
+// The same when every argument is a constant or a local: each is copied where it stands.
+Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
+    size_t n = c.list.size();
+    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    Value* to = args.data();
+    for (const Code* x : c.list) {
+        r.in.curExpr_ = x->e;
+        *to++ = x->leaf == Code::Leaf::Local ? r.slots[x->slot] : x->e->value;
+    }
+    const Value* p = peek(r, *c.a);
+    if (p && p->isObject()) [[likely]]
+        return callField(r, c, *p, args, out);
+    return callOn(r, c, p, args, out);
+}
+
+// A method of anything but a script object named by a leaf.
+[[gnu::always_inline]] inline Status Resolved::callOn(CodeRun& r, const Code& c, const Value* p,
+                                                      ArgList& args, Value& out) {
     if (!p) return callEvaluated(r, c, args, out);
     Value obj = *p;
-    return r.in.callOn(obj, c.e->a.get(), args.first(n), out);
+    return r.in.callOn(obj, c.e->a.get(), args.first(c.list.size()), out);
 }
 
 // A method of an object that is not a leaf, kept for the call.

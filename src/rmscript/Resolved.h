@@ -198,6 +198,8 @@ private:
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
     static Status runAssignFieldNumber(CodeRun& r, const Code& c, V& out);
     static Status runUpdateField(CodeRun& r, const Code& c, V& out);
+    static bool updateField(CodeRun& r, const Code& c, int nesting, V& out);
+    static Status runBodyUpdateField(CodeRun& r, const Code& c, V& out);
     static bool numberInto(CodeRun& r, const Code& c, V& out);
     static bool leafAndPair(CodeRun& r, const Code& c, V& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
@@ -216,6 +218,8 @@ private:
     static Status runCall(CodeRun& r, const Code& c, V& out);
     static Status runCallBare(CodeRun& r, const Code& c, V& out);
     static Status runMethodCall(CodeRun& r, const Code& c, V& out);
+    static Status runMethodCallPlain(CodeRun& r, const Code& c, V& out);
+    static Status callOn(CodeRun& r, const Code& c, const V* p, ArgList& args, V& out);
     static Status runCallChecked(CodeRun& r, const Code& c, V& out);
     static Status runMethodCallChecked(CodeRun& r, const Code& c, V& out);
     static Status callArgs(CodeRun& r, const Code& c, ArgList& args, V& out);

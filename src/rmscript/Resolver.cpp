@@ -38,6 +38,8 @@ const Code* Resolver::body(const Expr* e) {
     if (updatesThenReturns(b))
         b.run =
             Resolved::updater(b.list[0]->a->leaf, static_cast<BinOp>(b.list[0]->b->e->op), true);
+    else if (b.list.size() == 1 && end->run == Resolved::runUpdateField)
+        b.run = Resolved::runBodyUpdateField;
     else
         b.run = Resolved::bodyRunner(*end, b.list.size() - 1);
     return c;
@@ -457,12 +459,17 @@ const Code* Resolver::call(const Expr* e) {
     const Expr* callee = e->a.get();
     bool method = callee->kind == ExprKind::EField;
     Code& c = make(e, method ? Resolved::runMethodCall : Resolved::runCall);
+    auto plain = [](const Code* x) {
+        return x && (x->leaf == Code::Leaf::Const || x->leaf == Code::Leaf::Local);
+    };
     for (auto& x : e->list) c.list.push_back(node(x.get()));
     c.a = node(method ? callee->a.get() : callee);
     if (!method && c.list.empty() && c.a && c.a->isLeaf())
         c.run = Resolved::runCallBare;
     else if (argumentsRun(c, method))
         c.run = method ? Resolved::runMethodCallChecked : Resolved::runCallChecked;
+    else if (method && c.a && c.a->isLeaf() && std::all_of(c.list.begin(), c.list.end(), plain))
+        c.run = Resolved::runMethodCallPlain;
     return &c;
 }
 

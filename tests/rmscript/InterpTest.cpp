@@ -466,6 +466,23 @@ const Case kCases[] = {
      "[42,63,22]", ""},
     // A body that cannot be resolved because of an argument stays walked.
     {"function f(x) return x; function g() return [f(new log()), f(1)]; g()", "[null,1]", ""},
+    // Methods whose body is one update of a field of the object they captured, called with
+    // constants and locals: the call's value is the statement's, past the Int range, on a
+    // text, a missing field, after the object was replaced and with the method replaced.
+    {"function mk(n) { var o = {n: n}; o.add = function(x) { o.n = o.n + x; }; o.sub = "
+     "function(x) { o.n = o.n - x; }; return o; } function f() { var o = mk(250); var p = "
+     "mk('t'); var q = mk(null); var k = 3; var r = [o.add(k), o.add(4), o.sub(0.5), p.add(k), "
+     "q.sub(1), q.n]; for (i in 0...3) o.add(i); o.n = 'x'; r.push(o.add(1)); return [r, o.n, "
+     "p.n]; } f()",
+     "[[253,257,256.5,t3,-1,-1,x1],x1,t3]", ""},
+    {"function f() { var o = {n: 1}; var p = {n: 10}; o.m = function(x) { o.n = o.n * x; }; "
+     "var a = o.m(2); p.m = o.m; p.m(3); o = p; var b = o.m(5); o.m = function(x) { log(x); }; "
+     "return [a, b, o.m(7), o.n, p.n]; } f()",
+     "[2,50,7,50,50]", "7"},
+    {"function f() { var a = []; var s = {v: 0}; s.put = function(x, y, z, u, w) { s.v = s.v + "
+     "w; }; var k = 1; for (i in 0...3) { a.push(k); s.put(k, 2, k, 4, i); k = k + 1; } return "
+     "[a, s.v, s.put(1, 2, 3, 4, 'z')]; } f()",
+     "[[1,2,3],3,3z]", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -539,6 +556,12 @@ TEST(Interp, Errors) {
         {"function f(c) { if (c) var x = 1; return x; } f(false)", "EUnknownVariable(x)", 41, 41},
         {"function f(a) return a.b; f(null)", "EInvalidAccess(b)", 21, 21},
         {"function f(a) return a.m(1); f(null)", "EInvalidAccess(m)", 21, 21},
+        {"function mk() { var o = null; var m = function(x) { o.n = o.n + x; }; o = {m: m}; "
+         "return o; } var p = mk(); p.m(1); p.m(nope)",
+         "EUnknownVariable(nope)", 120, 123},
+        {"function mk() { var o = {}; var m = function(x) { o.n = o.n + x; }; o = null; return m; "
+         "} mk()(1)",
+         "EInvalidAccess(n)", 56, 56},
         {"function f() { break; } f()", "EInvalidBreak", 15, 19},
         {"function f(a) { a[0] += 1; } f(null)", "Null Object Reference", -1, -1},
         {"function f(o, n) return o.a * n.b; f({a: 1}, null)", "EInvalidAccess(b)", 30, 30},
@@ -680,6 +703,8 @@ TEST(Interp, OperatorsInPlaceNestAlike) {
         {"return @;", "a(1)()",
          "function(s) { var c = 0; return function() { c = c + s; return c; }; }"},
         {"return @;", "a(5) * 2", "function(x) { x = x - 1; return x; }"},
+        {"return @;", "a.m(2)",
+         "(function() { var o = {n: 1}; o.m = function(x) { o.n = o.n + x; }; return o; })()"},
         {"{ var t = 1; t = t + @ - a(1); return t; }", "a(2)", "function(x) { return x * 2; }"},
         {"{ var t = 1; t = @ - a(1); return t; }", "t + a(2)", "function(x) { return x * 2; }"},
         {"return a(0) + @ - a(1);", "a(2)", "function(x) { return x * 2; }"},
