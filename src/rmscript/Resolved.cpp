@@ -1420,12 +1420,7 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
     // A node's nesting is the same on every pass and within the limit (the range's level
     // was): it is counted once for all of them, which nothing between the passes can tell.
     Interp::Nesting nesting(in);
-    // A block of one statement counts alike, that statement a level deeper, while that
-    // level stays within the limit: the block declares nothing.
-    const Code* update = &body;
-    if ((body.run == runBlock || body.run == runRootBlock) && body.list.size() == 1 &&
-        body.list[0] && in.nesting_ < Interp::kMaxNesting)
-        update = body.list[0];
+    const Code* update = counting(body, in.nesting_);
     if (update->run == runUpdate<names, BinOp::Add>)
         return countUpdates<names, BinOp::Add>(r, from, to, bind, body, *update, slot);
     if (update->run == runUpdate<names, BinOp::Sub>)
@@ -1435,6 +1430,16 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
     return count(
         in, from, to, bind,
         [&r, &body ](Value & v) __attribute__((always_inline)) { return runPass(r, body, v); });
+}
+
+// What a loop's body counts as its passes' update: the body, or a block's one statement a
+// level deeper while that level (nesting: the body's) stays within the limit; the block
+// declares nothing then.
+[[gnu::noinline]] const Code* Resolved::counting(const Code& body, int nesting) {
+    if ((body.run == runBlock || body.run == runRootBlock) && body.list.size() == 1 &&
+        body.list[0] && nesting < Interp::kMaxNesting)
+        return body.list[0];
+    return &body;
 }
 
 // A pass of a body that is not a leaf, its level counted by the loop.

@@ -250,6 +250,7 @@ private:
     template <Code::Leaf names, class Bind>
     static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body,
                            int slot);
+    static const Code* counting(const Code& body, int nesting);
     static Status runPass(CodeRun& r, const Code& body, V& v);
     template <class Bind, class Body>
     static Status count(Interp& in, int32_t from, int32_t to, const Bind& bind, const Body& body);
