@@ -833,12 +833,10 @@ template <Code::Leaf target, BinOp fixed>
     return p;
 }
 
-// Whether x = x op y may be worked out where x stands (p, null when x is unbound) at that
-// nesting, as updateInPlace asks: x is a number, the operators are the stock ones and the
-// operator's level stays within the limit.
-[[gnu::always_inline]] inline bool Resolved::updatable(CodeRun& r, const Code& c, const Value* p,
-                                                       int nesting) {
-    return p && p->isNumber() && r.in.binops_.isNull() && nesting < c.b->nestingFrom;
+// Whether x = x op y may be worked out where x stands (p, null when x is unbound), as
+// updateInPlace asks besides the nesting: x is a number and the operators are the stock ones.
+[[gnu::always_inline]] inline bool Resolved::updatable(CodeRun& r, const Value* p) {
+    return p && p->isNumber() && r.in.binops_.isNull();
 }
 
 // x op b written to x, a number, by the operator v fixes or names; false when the operator
@@ -1442,15 +1440,26 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
     // A node's nesting is the same on every pass and within the limit (the range's level
     // was): it is counted once for all of them, which nothing between the passes can tell.
     Interp::Nesting nesting(in);
-    if (body.run == runUpdate<names, BinOp::Add>)
-        return countUpdates<names, BinOp::Add>(r, from, to, bind, body, slot);
-    if (body.run == runUpdate<names, BinOp::Sub>)
-        return countUpdates<names, BinOp::Sub>(r, from, to, bind, body, slot);
-    if (body.run == runUpdate<names, BinOp::None>)
-        return countUpdates<names, BinOp::None>(r, from, to, bind, body, slot);
+    const Code* update = counting(body, in.nesting_);
+    if (update->run == runUpdate<names, BinOp::Add>)
+        return countUpdates<names, BinOp::Add>(r, from, to, bind, body, *update, slot);
+    if (update->run == runUpdate<names, BinOp::Sub>)
+        return countUpdates<names, BinOp::Sub>(r, from, to, bind, body, *update, slot);
+    if (update->run == runUpdate<names, BinOp::None>)
+        return countUpdates<names, BinOp::None>(r, from, to, bind, body, *update, slot);
     return count(
         in, from, to, bind,
         [&r, &body ](Value & v) __attribute__((always_inline)) { return runPass(r, body, v); });
+}
+
+// What a loop's body counts as its passes' update: the body, or a block's one statement a
+// level deeper while that level (nesting: the body's) stays within the limit; the block
+// declares nothing then.
+[[gnu::noinline]] const Code* Resolved::counting(const Code& body, int nesting) {
+    if ((body.run == runBlock || body.run == runRootBlock) && body.list.size() == 1 &&
+        body.list[0] && nesting < Interp::kMaxNesting)
+        return body.list[0];
+    return &body;
 }
 
 // A pass of a body that is not a leaf, its level counted by the loop.
@@ -1470,23 +1479,31 @@ template <class Bind, class Body>
     return Status::Ok;
 }
 
-// The same for a body of x = x op y, its level counted: a pass that fits is worked out
-// where x stands as runUpdate would, without the body's dispatch or a value of its own
-// (the pass drops it); one that does not runs the body as usual.
+// The same for a body of x = x op y (body; pass: the loop's body, body or a block of it),
+// its level counted: a pass that fits is worked out where x stands as runUpdate would,
+// without the body's dispatch or a value of its own (the pass drops it); one that does not
+// runs pass as usual.
 template <Code::Leaf target, BinOp fixed, class Bind>
 [[gnu::noinline]] Status Resolved::countUpdates(CodeRun& r, int32_t from, int32_t to,
-                                                const Bind& bind, const Code& body, int slot) {
-    const int nesting = r.in.nesting_;
+                                                const Bind& bind, const Code& pass,
+                                                const Code& body, int slot) {
+    const int nesting = r.in.nesting_ + (&pass != &body);
     const Code& v = *body.b;
     const Code& y = *v.b;
-    // When x is not the loop variable (slot), the loop variable holds the pass's Int.
+    // When x is not the loop variable (slot), the loop variable holds the pass's Int. The
+    // operator's level is the same on every pass, and only a pass run in full can move x.
     auto counted = [&](const Code& leaf) {
-        return body.a->slot != slot && leaf.leaf == target && leaf.slot == slot;
+        return body.a->slot != slot && nesting < v.nestingFrom && leaf.leaf == target &&
+               leaf.slot == slot;
+    };
+    Value* p = nullptr;
+    auto place = [&](bool fresh) __attribute__((always_inline)) {
+        if (fresh) p = updated<target>(r, body);
+        return updatable(r, p);
     };
     if (counted(y))
-        return updatePasses(r, from, to, bind, body, [&](int32_t k) {
-            Value* p = updated<target>(r, body);
-            return updatable(r, body, p, nesting) && updateNumber<fixed>(v, *p, Scalar(k));
+        return updatePasses(r, from, to, bind, pass, body, [&](int32_t k, bool fresh) {
+            return place(fresh) && updateNumber<fixed>(v, *p, Scalar(k));
         });
     // y is a pair of the loop variable and an Int constant, at a nesting where pairs of
     // Ints are answered first.
@@ -1496,35 +1513,37 @@ template <Code::Leaf target, BinOp fixed, class Bind>
         y.b->e->value.isInt() && nesting < Interp::kMaxNesting) {
         const auto op = static_cast<BinOp>(y.e->op);
         const int32_t m = y.b->e->value.asInt();
-        return updatePasses(r, from, to, bind, body, [&](int32_t k) {
-            Value* p = updated<target>(r, body);
+        return updatePasses(r, from, to, bind, pass, body, [&](int32_t k, bool fresh) {
             Scalar b;
-            return updatable(r, body, p, nesting) && Operators::intFast(op, k, m, b) &&
-                   updateNumber<fixed>(v, *p, b);
+            return place(fresh) && Operators::intFast(op, k, m, b) && updateNumber<fixed>(v, *p, b);
         });
     }
-    return updatePasses(r, from, to, bind, body, [&](int32_t) {
+    return updatePasses(r, from, to, bind, pass, body, [&](int32_t, bool) {
         return updateInPlace<target, fixed>(r, body, nesting, true) != nullptr;
     });
 }
 
-// The passes of such a loop: update tells whether it worked out a pass.
+// The passes of such a loop of body pass: update tells whether it worked out a pass;
+// fresh: no pass or a pass run in full came before.
 template <class Bind, class Update>
-[[gnu::always_inline]] inline Status Resolved::updatePasses(CodeRun& r, int32_t from, int32_t to,
-                                                            const Bind& bind, const Code& body,
-                                                            const Update& update) {
+[[gnu::always_inline]] inline Status
+Resolved::updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind, const Code& pass,
+                       const Code& body, const Update& update) {
     Interp& in = r.in;
     const Expr* last = body.b->last;
+    bool fresh = true;
     for (int32_t k = from; k < to; ++k) {
         bind(k);
         in.spend();
-        if (update(k)) [[likely]] {
+        if (update(k, fresh)) [[likely]] {
+            fresh = false;
             in.curExpr_ = last;
             in.resetMarkers();
             continue;
         }
-        auto general = [&r, &body ](Value & v) __attribute__((always_inline)) {
-            return runPass(r, body, v);
+        fresh = true;
+        auto general = [&r, &pass ](Value & v) __attribute__((always_inline)) {
+            return runPass(r, pass, v);
         };
         if (Status st; !in.passSpent(general, st)) return st;
     }

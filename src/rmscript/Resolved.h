@@ -190,7 +190,7 @@ private:
     static Status updateFully(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target>
     static V* updated(CodeRun& r, const Code& c);
-    static bool updatable(CodeRun& r, const Code& c, const V* p, int nesting);
+    static bool updatable(CodeRun& r, const V* p);
     template <BinOp fixed>
     static bool updateNumber(const Code& v, V& x, const Scalar& b);
     // The runner of x = x op y for x of that kind; returning: of a body of that and return x.
@@ -251,15 +251,16 @@ private:
     template <Code::Leaf names, class Bind>
     static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body,
                            int slot);
+    static const Code* counting(const Code& body, int nesting);
     static Status runPass(CodeRun& r, const Code& body, V& v);
     template <class Bind, class Body>
     static Status count(Interp& in, int32_t from, int32_t to, const Bind& bind, const Body& body);
     template <Code::Leaf target, BinOp fixed, class Bind>
     static Status countUpdates(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
-                               const Code& body, int slot);
+                               const Code& pass, const Code& body, int slot);
     template <class Bind, class Update>
     static Status updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
-                               const Code& body, const Update& update);
+                               const Code& pass, const Code& body, const Update& update);
 
     const Expr* fn_ = nullptr;
     std::deque<Code> nodes_;

@@ -324,6 +324,10 @@ const Case kCases[] = {
      "2; for (j in 0...3) k = k - j; var n = null; for (i in 0...2) n = n + 1; for (i in 0...3) i "
      "= i + 10; return [s, t, k, n]; } f('x', 2)",
      "[x0123,-18,-1,null11]", ""},
+    {"var a = 'q'; for (i in 0...3) { a = a - i % 2; } var b = 1; for (i in 0...4) { b = b * 3; } "
+     "function f(n) { var t = 0.5; for (i in 0...n) { t = t + i; } for (i in 0...2) { n = n - i "
+     "* 3; } return [t, n]; } var r = [a, b, f(4)]; r",
+     "[-1,81,[6.5,1]]", ""},
     {"function f() { var g = null; g = function(k) { if (k == 0) return 'x'; return log(k) + g(k - "
      "1); }; "
      "return g(2); } f()",

@@ -482,7 +482,9 @@ TEST_F(ByName, CountedUpdatesStopWhereTheWalkStops) {
         "function g() return 1; function f(s) { g(); for (i in 0...4) s = s + i; var t = 1; for "
         "(i in 0...3) t = t / 2; return [s, t]; } f(0.5)",
         "function f(s) { for (i in 0...3) s = s * i; for (i in 0...3) s = s - i % 0; return s; } "
-        "[f('x'), f(2)]"};
+        "var r = [f('x'), f(2)]; r",
+        "function f() { var t = 0; for (i in 0...4) { t = t + i % 3; } return t; } var u = 'a'; "
+        "for (i in 0...3) { u = u - i; } var r = [f(), u]; r"};
     auto stopped = [&](const char* text, bool resolving, long budget) {
         in->setResolving(resolving);
         in->setBudget(budget);
@@ -500,10 +502,13 @@ TEST_F(ByName, CountedUpdatesStopWhereTheWalkStops) {
         return end + " " + at("curExpr") + Std::string(Reflect::get(self, "firstCall")) +
                at("lastFunc");
     };
-    for (auto* text : texts)
+    for (auto* text : texts) {
+        // Without a budget each one runs to its end.
+        EXPECT_EQ(stopped(text, true, 0).find('@'), std::string::npos) << text;
         for (long budget = 1; budget < 16; ++budget)
             EXPECT_EQ(stopped(text, true, budget), stopped(text, false, budget))
                 << text << " " << budget;
+    }
 }
 
 // An error leaving a script function while stepping: the plain call keeps the
