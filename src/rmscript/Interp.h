@@ -346,6 +346,9 @@ private:
     // what the loop answers in st.
     template <class Body>
     bool pass(const Body& body, Status& st);
+    // The same once the pass is spent.
+    template <class Body>
+    bool passSpent(const Body& body, Status& st);
     static dyn::Iterator* nativeIterator(const dyn::Value& v);
     dyn::Value makeIterator(const dyn::Value& v);
     bool iterHasNext(const dyn::Value& it);
@@ -505,6 +508,11 @@ template <class HasNext, class Next, class Bind, class Body>
 template <class Body>
 [[gnu::always_inline]] inline bool Interp::pass(const Body& body, Status& st) {
     spend();
+    return passSpent(body, st);
+}
+
+template <class Body>
+[[gnu::always_inline]] inline bool Interp::passSpent(const Body& body, Status& st) {
     dyn::Value v;
     st = body(v);
     if (st == Status::Ok || st == Status::Continue) [[likely]] {

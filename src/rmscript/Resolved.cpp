@@ -824,16 +824,35 @@ template <Code::Leaf target, BinOp fixed>
                                                              bool ready) {
     const Code& v = *c.b;
     Value* p = updated<target>(r, c);
-    Scalar a, b;
+    Scalar b;
     if (!p || !p->isNumber() || !ready || !r.in.binops_.isNull() || nesting >= v.nestingFrom ||
         !flatNumber(r, *v.b, b)) [[unlikely]]
         return nullptr;
-    a.setNumber(*p);
+    if (!updateNumber<fixed>(v, *p, b)) [[unlikely]]
+        return nullptr;
+    return p;
+}
+
+// Whether x = x op y may be worked out where x stands (p, null when x is unbound) at that
+// nesting, as updateInPlace asks: x is a number, the operators are the stock ones and the
+// operator's level stays within the limit.
+[[gnu::always_inline]] inline bool Resolved::updatable(CodeRun& r, const Code& c, const Value* p,
+                                                       int nesting) {
+    return p && p->isNumber() && r.in.binops_.isNull() && nesting < c.b->nestingFrom;
+}
+
+// x op b written to x, a number, by the operator v fixes or names; false when the operator
+// takes the general order, nothing written.
+template <BinOp fixed>
+[[gnu::always_inline]] inline bool Resolved::updateNumber(const Code& v, Value& x,
+                                                          const Scalar& b) {
+    Scalar a;
+    a.setNumber(x);
     if (!Operators::fast(fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed, a, b, a))
         [[unlikely]]
-        return nullptr;
-    *p = a.value();
-    return p;
+        return false;
+    x = a.value();
+    return true;
 }
 
 // x = x op y on numbers: x is read and written where it stands, since y runs nothing
@@ -1414,9 +1433,12 @@ Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
 }
 
 // The loops over an iterable: a range written in the loop itself (a...b) is counted
-// in place, since nothing else can reach its iterator.
-template <class Bind>
-Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body) {
+// in place, since nothing else can reach its iterator. names: the kind of the loop's own
+// names (Local in functions, Root in programs), whose updates are counted as one node;
+// slot: the loop variable's.
+template <Code::Leaf names, class Bind>
+Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body,
+                          int slot) {
     Interp& in = r.in;
     auto each = [&r, &body ](Value & v) __attribute__((always_inline)) { return eval(r, body, v); };
     if (src.e->kind != ExprKind::EBinop || static_cast<BinOp>(src.e->op) != BinOp::Range ||
@@ -1439,11 +1461,21 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
     // A node's nesting is the same on every pass and within the limit (the range's level
     // was): it is counted once for all of them, which nothing between the passes can tell.
     Interp::Nesting nesting(in);
+    if (body.run == runUpdate<names, BinOp::Add>)
+        return countUpdates<names, BinOp::Add>(r, from, to, bind, body, slot);
+    if (body.run == runUpdate<names, BinOp::Sub>)
+        return countUpdates<names, BinOp::Sub>(r, from, to, bind, body, slot);
+    if (body.run == runUpdate<names, BinOp::None>)
+        return countUpdates<names, BinOp::None>(r, from, to, bind, body, slot);
     return count(
-        in, from, to, bind, [&r, &body ](Value & v) __attribute__((always_inline)) {
-            r.in.curExpr_ = body.e;
-            return body.run(r, body, v);
-        });
+        in, from, to, bind,
+        [&r, &body ](Value & v) __attribute__((always_inline)) { return runPass(r, body, v); });
+}
+
+// A pass of a body that is not a leaf, its level counted by the loop.
+[[gnu::always_inline]] inline Status Resolved::runPass(CodeRun& r, const Code& body, Value& v) {
+    r.in.curExpr_ = body.e;
+    return body.run(r, body, v);
 }
 
 // The passes of a range, its Ints made here: bind takes each one.
@@ -1457,21 +1489,81 @@ template <class Bind, class Body>
     return Status::Ok;
 }
 
+// The same for a body of x = x op y, its level counted: a pass that fits is worked out
+// where x stands as runUpdate would, without the body's dispatch or a value of its own
+// (the pass drops it); one that does not runs the body as usual.
+template <Code::Leaf target, BinOp fixed, class Bind>
+[[gnu::noinline]] Status Resolved::countUpdates(CodeRun& r, int32_t from, int32_t to,
+                                                const Bind& bind, const Code& body, int slot) {
+    const int nesting = r.in.nesting_;
+    const Code& v = *body.b;
+    const Code& y = *v.b;
+    // When x is not the loop variable (slot), the loop variable holds the pass's Int.
+    auto counted = [&](const Code& leaf) {
+        return body.a->slot != slot && leaf.leaf == target && leaf.slot == slot;
+    };
+    if (counted(y))
+        return updatePasses(r, from, to, bind, body, [&](int32_t k) {
+            Value* p = updated<target>(r, body);
+            return updatable(r, body, p, nesting) && updateNumber<fixed>(v, *p, Scalar(k));
+        });
+    // y is a pair of the loop variable and an Int constant, at a nesting where pairs of
+    // Ints are answered first.
+    constexpr Code::Leaf pair =
+        target == Code::Leaf::Root ? Code::Leaf::RootPair : Code::Leaf::Pair;
+    if (y.leaf == pair && counted(*y.a) && y.b->leaf == Code::Leaf::Const &&
+        y.b->e->value.isInt() && nesting < Interp::kMaxNesting) {
+        const auto op = static_cast<BinOp>(y.e->op);
+        const int32_t m = y.b->e->value.asInt();
+        return updatePasses(r, from, to, bind, body, [&](int32_t k) {
+            Value* p = updated<target>(r, body);
+            Scalar b;
+            return updatable(r, body, p, nesting) && Operators::intFast(op, k, m, b) &&
+                   updateNumber<fixed>(v, *p, b);
+        });
+    }
+    return updatePasses(r, from, to, bind, body, [&](int32_t) {
+        return updateInPlace<target, fixed>(r, body, nesting, true) != nullptr;
+    });
+}
+
+// The passes of such a loop: update tells whether it worked out a pass.
+template <class Bind, class Update>
+[[gnu::always_inline]] inline Status Resolved::updatePasses(CodeRun& r, int32_t from, int32_t to,
+                                                            const Bind& bind, const Code& body,
+                                                            const Update& update) {
+    Interp& in = r.in;
+    const Expr* last = body.b->last;
+    for (int32_t k = from; k < to; ++k) {
+        bind(k);
+        in.spend();
+        if (update(k)) [[likely]] {
+            in.curExpr_ = last;
+            in.resetMarkers();
+            continue;
+        }
+        auto general = [&r, &body ](Value & v) __attribute__((always_inline)) {
+            return runPass(r, body, v);
+        };
+        if (Status st; !in.passSpent(general, st)) return st;
+    }
+    return Status::Ok;
+}
+
 Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
     out = Value();
     // Neither the slots nor the cells move while the body runs.
     Ref<Cell>* cell = c.boxed ? &r.cells->boxes[c.slot] : nullptr;
     Value* slot = &r.slots[c.slot];
-    return loopOver(
-        r, *c.a,
-        [cell, slot](auto x) {
+    return loopOver<Code::Leaf::Local>(
+        r, *c.a, [ cell, slot ](auto x) __attribute__((always_inline)) {
             // A closure made in the body keeps this pass's variable: a cell per pass.
             if (!cell)
                 *slot = std::move(x);
             else if (!renew(*cell, 1, x))
                 *cell = Cell::make(std::move(x));
         },
-        *c.b);
+        *c.b, c.slot);
 }
 
 // A loop variable's next pass: a cell that nobody but its usual holders keeps is taken
@@ -1573,15 +1665,15 @@ Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
     int sym = c.e->sym;
     in.declared_.push_back({sym, in.locals_->get(sym)});
     Ref<Cell>& cell = r.cells->boxes[c.slot];
-    Status st = loopOver(
+    Status st = loopOver<Code::Leaf::Root>(
         r, *c.a,
-        [&](auto x) {
+        [&](auto x) __attribute__((always_inline)) {
             // A remembered cell is the one the locals map holds.
             if (renew(cell, 2, x)) return;
             cell = Cell::make(std::move(x));
             in.locals_->set(sym, cell);
         },
-        *c.b);
+        *c.b, c.slot);
     in.restore(mark);
     return st;
 }

@@ -190,6 +190,9 @@ private:
     static Status updateFully(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target>
     static V* updated(CodeRun& r, const Code& c);
+    static bool updatable(CodeRun& r, const Code& c, const V* p, int nesting);
+    template <BinOp fixed>
+    static bool updateNumber(const Code& v, V& x, const Scalar& b);
     // The runner of x = x op y for x of that kind; returning: of a body of that and return x.
     static CodeFn updater(Code::Leaf target, BinOp op, bool returning = false);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
@@ -252,10 +255,18 @@ private:
     static Cell* rootCell(CodeRun& r, const Code& c);
     template <class X>
     static bool renew(const Ref<Cell>& cell, int holders, X& x);
-    template <class Bind>
-    static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body);
+    template <Code::Leaf names, class Bind>
+    static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body,
+                           int slot);
+    static Status runPass(CodeRun& r, const Code& body, V& v);
     template <class Bind, class Body>
     static Status count(Interp& in, int32_t from, int32_t to, const Bind& bind, const Body& body);
+    template <Code::Leaf target, BinOp fixed, class Bind>
+    static Status countUpdates(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
+                               const Code& body, int slot);
+    template <class Bind, class Update>
+    static Status updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
+                               const Code& body, const Update& update);
 
     const Expr* fn_ = nullptr;
     std::deque<Code> nodes_;

@@ -315,6 +315,15 @@ const Case kCases[] = {
      "[[161,2],[94,2],[0,0]]", ""},
     {"var t = 0; for (i in 0...300) { t = t + i % 7 - 1; if (i % 100 == 0) log(t * 2 + i); } t",
      "597", "-2,492,994"},
+    // Loops of one update whose passes fit in place, or not, or change from one to the other.
+    {"var t = 'a'; for (i in 0...4) t = t - i; var u = 250; for (i in 0...4) u = u + i; var w = 1; "
+     "for (i in 0...3) w = w / 2; var v = 3; for (i in 0...3) v = v - i % 0; var k = 0; for (i in "
+     "0...3) k = k + i % 2; [t, u, w, v, k]",
+     "[-6,256,0.125,NaN,1]", ""},
+    {"function f(s, k) { for (i in 0...4) s = s + i; var t = 0; for (i in k...k + 3) t = t - i * "
+     "2; for (j in 0...3) k = k - j; var n = null; for (i in 0...2) n = n + 1; for (i in 0...3) i "
+     "= i + 10; return [s, t, k, n]; } f('x', 2)",
+     "[x0123,-18,-1,null11]", ""},
     {"function f() { var g = null; g = function(k) { if (k == 0) return 'x'; return log(k) + g(k - "
      "1); }; "
      "return g(2); } f()",

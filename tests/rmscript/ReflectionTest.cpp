@@ -473,6 +473,39 @@ TEST_F(ByName, CallsInPlaceLeaveTheWalksMarkers) {
         EXPECT_EQ(stopped(true, budget), stopped(false, budget)) << budget;
 }
 
+// A counted loop of x = x op y runs out of budget on the pass the walk does, naming the
+// same node and leaving the same call markers, whichever passes it works out in place.
+TEST_F(ByName, CountedUpdatesStopWhereTheWalkStops) {
+    const char* texts[] = {
+        "function g() return 1; g(); var t = 250; for (i in 0...4) t = t + i; t",
+        "function g() return 1; var t = 'a'; g(); for (i in 0...4) t = t - i % 3; [t, g()]",
+        "function g() return 1; function f(s) { g(); for (i in 0...4) s = s + i; var t = 1; for "
+        "(i in 0...3) t = t / 2; return [s, t]; } f(0.5)",
+        "function f(s) { for (i in 0...3) s = s * i; for (i in 0...3) s = s - i % 0; return s; } "
+        "[f('x'), f(2)]"};
+    auto stopped = [&](const char* text, bool resolving, long budget) {
+        in->setResolving(resolving);
+        in->setBudget(budget);
+        std::string end;
+        try {
+            end = Std::string(run(text));
+        } catch (const Error& e) {
+            end = std::string(e.what()) + "@" + std::to_string(e.pmin());
+        }
+        Value self = Value::instance(in);
+        auto at = [&](const char* name) {
+            Value node = Reflect::get(self, name);
+            return node.isNull() ? std::string("-") : Std::string(Reflect::get(node, "pmin"));
+        };
+        return end + " " + at("curExpr") + Std::string(Reflect::get(self, "firstCall")) +
+               at("lastFunc");
+    };
+    for (auto* text : texts)
+        for (long budget = 1; budget < 16; ++budget)
+            EXPECT_EQ(stopped(text, true, budget), stopped(text, false, budget))
+                << text << " " << budget;
+}
+
 // An error leaving a script function while stepping: the plain call keeps the
 // function's frame, the inTry variant leaves it.
 TEST_F(ByName, InTryLeavesTheFrameOnError) {
