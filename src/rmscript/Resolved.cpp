@@ -1591,7 +1591,7 @@ Status Resolved::runReturn(CodeRun& r, const Code& c, Value&) {
 }
 
 // A return of a plain local, read as eval reads it.
-[[gnu::always_inline]] inline Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
+Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
     r.in.curExpr_ = c.a->e;
     *r.result = r.slots[c.a->slot];
     return Status::Return;
