@@ -954,8 +954,10 @@ Status Resolved::runAssignFieldNumber(CodeRun& r, const Code& c, Value& out) {
 }
 
 // o.f = o.f op k, k a constant or a local: the field is found once, read and written where
-// it stands, as the general order would leave it. At nesting (the statement's level counted); false
-// when the general order must run it, nothing having run.
+// it stands, as the general order would leave it. nesting counts the statement's level;
+// false when the general order must run it, nothing having run. fixed: the operator, when
+// the runner was chosen for it.
+template <BinOp fixed>
 [[gnu::always_inline]] inline bool Resolved::updateField(CodeRun& r, const Code& c, int nesting,
                                                          Value& out) {
     const Code& v = *c.b;
@@ -963,29 +965,45 @@ Status Resolved::runAssignFieldNumber(CodeRun& r, const Code& c, Value& out) {
     auto* at = const_cast<Value*>(fieldValue(r, *v.a));
     const Value& k = v.b->leaf == Code::Leaf::Local ? r.slots[v.b->slot] : v.b->e->value;
     if (!at || !at->isNumber() || !k.isNumber()) return false;
+    const BinOp op = fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed;
     // Worked out as a scalar: the field holds a number, so nothing shared is dropped.
     Scalar s;
-    if (Operators::fast(static_cast<BinOp>(v.e->op), *at, k, s)) [[likely]]
+    if (Operators::fast(op, *at, k, s)) [[likely]]
         *at = s.value();
     else
-        Operators::combine(static_cast<BinOp>(v.e->op), *at, k, *at);
+        Operators::combine(op, *at, k, *at);
     out = *at;
     r.in.curExpr_ = c.a->e;
     return true;
 }
 
 // The same as a statement: nothing has run when the general order takes over.
+template <BinOp fixed>
 Status Resolved::runUpdateField(CodeRun& r, const Code& c, Value& out) {
-    if (!updateField(r, c, r.in.nesting_, out)) return runAssignField(r, c, out);
+    if (!updateField<fixed>(r, c, r.in.nesting_, out)) return runAssignField(r, c, out);
     return Status::Ok;
 }
 
 // A function's own block of that statement alone: it runs without its own dispatch.
+template <BinOp fixed>
 Status Resolved::runBodyUpdateField(CodeRun& r, const Code& c, Value& out) {
     const Code& s = *c.list[0];
-    if (updateField(r, s, r.in.nesting_ + 1, out)) [[likely]]
+    if (updateField<fixed>(r, s, r.in.nesting_ + 1, out)) [[likely]]
         return Status::Ok;
     return statement(r, s, out);
+}
+
+CodeFn Resolved::fieldUpdater(BinOp op, bool body) {
+    auto with = [body]<BinOp fixed>() -> CodeFn {
+        return body ? runBodyUpdateField<fixed> : runUpdateField<fixed>;
+    };
+    if (op == BinOp::Add) return with.operator()<BinOp::Add>();
+    if (op == BinOp::Sub) return with.operator()<BinOp::Sub>();
+    return with.operator()<BinOp::None>();
+}
+
+bool Resolved::runsFieldUpdate(const Code& c) {
+    return c.b && c.run == fieldUpdater(static_cast<BinOp>(c.b->e->op), false);
 }
 
 // A constant or a local and such a pair, on either side, without number()'s own level.
@@ -1314,7 +1332,8 @@ Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, 
     Interp& in = r.in;
     size_t n = c.list.size();
     const Expr* field = c.e->a.get();
-    const Value* fn = obj.asDict().findHinted(field->name, field->key(), field->fieldHint);
+    // Interned when resolved.
+    const Value* fn = obj.asDict().findHinted(field->name, field->number, field->fieldHint);
     if (!fn || !fn->isFunction()) {
         in.markCall(field->a.get());
         return in.callMethod(obj, field, args.first(n), out);
@@ -1591,7 +1610,7 @@ Status Resolved::runReturn(CodeRun& r, const Code& c, Value&) {
 }
 
 // A return of a plain local, read as eval reads it.
-[[gnu::always_inline]] inline Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
+Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
     r.in.curExpr_ = c.a->e;
     *r.result = r.slots[c.a->slot];
     return Status::Return;

@@ -197,9 +197,16 @@ private:
     static CodeFn updater(Code::Leaf target, BinOp op, bool returning = false);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
     static Status runAssignFieldNumber(CodeRun& r, const Code& c, V& out);
+    template <BinOp fixed>
     static Status runUpdateField(CodeRun& r, const Code& c, V& out);
+    template <BinOp fixed>
     static bool updateField(CodeRun& r, const Code& c, int nesting, V& out);
+    template <BinOp fixed>
     static Status runBodyUpdateField(CodeRun& r, const Code& c, V& out);
+    // The runner of o.f = o.f op k; body: of a function's block of that alone.
+    static CodeFn fieldUpdater(BinOp op, bool body = false);
+    // Whether c runs as such an update.
+    static bool runsFieldUpdate(const Code& c);
     static bool numberInto(CodeRun& r, const Code& c, V& out);
     static bool leafAndPair(CodeRun& r, const Code& c, V& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);

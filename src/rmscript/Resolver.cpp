@@ -39,8 +39,8 @@ const Code* Resolver::body(const Expr* e) {
     if (updatesThenReturns(b))
         b.run =
             Resolved::updater(b.list[0]->a->leaf, static_cast<BinOp>(b.list[0]->b->e->op), true);
-    else if (b.list.size() == 1 && end->run == Resolved::runUpdateField)
-        b.run = Resolved::runBodyUpdateField;
+    else if (b.list.size() == 1 && Resolved::runsFieldUpdate(*end))
+        b.run = Resolved::fieldUpdater(static_cast<BinOp>(end->b->e->op), true);
     else
         b.run = Resolved::bodyRunner(*end, b.list.size() - 1);
     return c;
@@ -335,7 +335,8 @@ const Code* Resolver::binop(const Expr* e) {
             c->run = nameAssigner(*c);
         else if (c && c->run == R::runAssignField && c->a && c->a->isLeaf() && c->b &&
                  (c->b->run == R::runArith || c->b->run == R::runFieldPair))
-            c->run = updatesField(*c) ? R::runUpdateField : R::runAssignFieldNumber;
+            c->run = updatesField(*c) ? R::fieldUpdater(static_cast<BinOp>(c->b->e->op))
+                                      : R::runAssignFieldNumber;
         return c;
     }
     if (op >= BinOp::AddAssign) {
@@ -473,6 +474,8 @@ const Code* Resolver::call(const Expr* e) {
     };
     for (auto& x : e->list) c.list.push_back(node(x.get()));
     c.a = node(method ? callee->a.get() : callee);
+    // A method's name is found by number.
+    if (method) callee->key();
     if (!method && c.list.empty() && c.a && c.a->isLeaf())
         c.run = Resolved::runCallBare;
     else if (argumentsRun(c, method))
