@@ -1520,10 +1520,7 @@ template <Code::Leaf target, BinOp fixed, class Bind>
         if (fresh) p = updated<target>(r, body);
         return updatable(r, p);
     };
-    if (counted(y))
-        return updatePasses(r, from, to, bind, pass, body, [&](int32_t k, bool fresh) {
-            return place(fresh) && updateNumber<fixed>(v, *p, Scalar(k));
-        });
+    if (counted(y)) return carriedPasses<target, fixed>(r, from, to, bind, pass, body);
     // y is a pair of the loop variable and an Int constant, at a nesting where pairs of
     // Ints are answered first.
     constexpr Code::Leaf pair =
@@ -1540,6 +1537,73 @@ template <Code::Leaf target, BinOp fixed, class Bind>
     return updatePasses(r, from, to, bind, pass, body, [&](int32_t, bool) {
         return updateInPlace<target, fixed>(r, body, nesting, true) != nullptr;
     });
+}
+
+namespace {
+// A number carried from pass to pass in fields the compiler keeps in registers (a union
+// would live on the stack).
+struct Carried {
+    dyn::Kind kind;
+    int32_t i;
+    double f;
+    Carried() {}
+    explicit Carried(bool v) : kind(dyn::Kind::Bool), i(v), f(0) {}
+    explicit Carried(int32_t v) : kind(dyn::Kind::Int), i(v), f(0) {}
+    explicit Carried(double v) : kind(dyn::Kind::Float), i(0), f(v) {}
+    bool isInt() const { return kind == dyn::Kind::Int; }
+    bool isNumber() const { return kind == dyn::Kind::Int || kind == dyn::Kind::Float; }
+    int32_t asInt() const { return i; }
+    double asNumber() const { return kind == dyn::Kind::Int ? i : f; }
+    static Carried of(const Value& v) {
+        return v.isInt() ? Carried(v.asInt()) : Carried(v.asFloat());
+    }
+    void store(Value& v) const {
+        if (kind == dyn::Kind::Int)
+            v = Value(i);
+        else if (kind == dyn::Kind::Float)
+            v = Value(f);
+        else
+            v = Value(i != 0);
+    }
+};
+} // namespace
+
+// The passes of x = x op i, i the loop variable: while they fit, x's number is carried
+// from one to the next, since nothing but they write x, and only written where x stands.
+// A pass that does not fit runs in full, and x is found again after it.
+template <Code::Leaf target, BinOp fixed, class Bind>
+[[gnu::noinline]] Status Resolved::carriedPasses(CodeRun& r, int32_t from, int32_t to,
+                                                 const Bind& bind, const Code& pass,
+                                                 const Code& body) {
+    Interp& in = r.in;
+    const Code& v = *body.b;
+    const Expr* last = v.last;
+    const BinOp op = fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed;
+    Value* p = nullptr;
+    Carried x;
+    bool fresh = true;
+    for (int32_t k = from; k < to; ++k) {
+        bind(k);
+        in.spend();
+        if (fresh && updatable(r, p = updated<target>(r, body))) {
+            x = Carried::of(*p);
+            fresh = false;
+        }
+        Carried n;
+        if (!fresh && Operators::fast(op, x, Scalar(k), n)) [[likely]] {
+            x = n;
+            n.store(*p);
+            in.curExpr_ = last;
+            in.resetMarkers();
+            continue;
+        }
+        fresh = true;
+        auto general = [&r, &pass ](Value & w) __attribute__((always_inline)) {
+            return runPass(r, pass, w);
+        };
+        if (Status st; !in.passSpent(general, st)) return st;
+    }
+    return Status::Ok;
 }
 
 // The passes of such a loop of body pass: update tells whether it worked out a pass;

@@ -265,6 +265,9 @@ private:
     template <Code::Leaf target, BinOp fixed, class Bind>
     static Status countUpdates(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
                                const Code& pass, const Code& body, int slot);
+    template <Code::Leaf target, BinOp fixed, class Bind>
+    static Status carriedPasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
+                                const Code& pass, const Code& body);
     template <class Bind, class Update>
     static Status updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
                                const Code& pass, const Code& body, const Update& update);

@@ -320,6 +320,10 @@ const Case kCases[] = {
      "for (i in 0...3) w = w / 2; var v = 3; for (i in 0...3) v = v - i % 0; var k = 0; for (i in "
      "0...3) k = k + i % 2; [t, u, w, v, k]",
      "[-6,256,0.125,NaN,1]", ""},
+    {"var c = 0; for (i in 0...3) c = c < i; var d = 256; for (i in 0...3) d = d - i; function "
+     "f() { var e = 254; for (i in 0...4) e = e + i; var g = 1; for (i in 0...3) g = g == i; "
+     "return [e, g]; } var r = [c, d, f()]; r",
+     "[true,253,[260,false]]", ""},
     {"function f(s, k) { for (i in 0...4) s = s + i; var t = 0; for (i in k...k + 3) t = t - i * "
      "2; for (j in 0...3) k = k - j; var n = null; for (i in 0...2) n = n + 1; for (i in 0...3) i "
      "= i + 10; return [s, t, k, n]; } f('x', 2)",
