@@ -1593,17 +1593,25 @@ template <Code::Leaf target, BinOp fixed, class Bind>
         if (!fresh && Operators::fast(op, x, Scalar(k), n)) [[likely]] {
             x = n;
             n.store(*p);
-            in.curExpr_ = last;
-            in.resetMarkers();
+            fitted(in, last);
             continue;
         }
         fresh = true;
-        auto general = [&r, &pass ](Value & w) __attribute__((always_inline)) {
-            return runPass(r, pass, w);
-        };
-        if (Status st; !in.passSpent(general, st)) return st;
+        if (Status st; !fullPass(r, pass, st)) return st;
     }
     return Status::Ok;
+}
+
+// The end of a pass worked out in place, as the body's last node leaves it.
+[[gnu::always_inline]] inline void Resolved::fitted(Interp& in, const Expr* last) {
+    in.curExpr_ = last;
+    in.resetMarkers();
+}
+
+// A pass of such a loop that does not fit, its budget spent: the body runs as usual.
+[[gnu::always_inline]] inline bool Resolved::fullPass(CodeRun& r, const Code& pass, Status& st) {
+    return r.in.passSpent(
+        [&r, &pass ](Value & w) __attribute__((always_inline)) { return runPass(r, pass, w); }, st);
 }
 
 // The passes of such a loop of body pass: update tells whether it worked out a pass;
@@ -1620,8 +1628,7 @@ Resolved::updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind, c
         in.spend();
         if (update(k, fresh)) [[likely]] {
             fresh = false;
-            in.curExpr_ = last;
-            in.resetMarkers();
+            fitted(in, last);
             continue;
         }
         fresh = true;

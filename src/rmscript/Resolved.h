@@ -268,6 +268,8 @@ private:
     template <Code::Leaf target, BinOp fixed, class Bind>
     static Status carriedPasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
                                 const Code& pass, const Code& body);
+    static void fitted(Interp& in, const Expr* last);
+    static bool fullPass(CodeRun& r, const Code& pass, Status& st);
     template <class Bind, class Update>
     static Status updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
                                const Code& pass, const Code& body, const Update& update);
