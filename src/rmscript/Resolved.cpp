@@ -1515,11 +1515,6 @@ template <Code::Leaf target, BinOp fixed, class Bind>
         return body.a->slot != slot && nesting < v.nestingFrom && leaf.leaf == target &&
                leaf.slot == slot;
     };
-    Value* p = nullptr;
-    auto place = [&](bool fresh) __attribute__((always_inline)) {
-        if (fresh) p = updated<target>(r, body);
-        return updatable(r, p);
-    };
     if (counted(y)) return carriedPasses<target, fixed>(r, from, to, bind, pass, body);
     // y is a pair of the loop variable and an Int constant, at a nesting where pairs of
     // Ints are answered first.
@@ -1529,6 +1524,11 @@ template <Code::Leaf target, BinOp fixed, class Bind>
         y.b->e->value.isInt() && nesting < Interp::kMaxNesting) {
         const auto op = static_cast<BinOp>(y.e->op);
         const int32_t m = y.b->e->value.asInt();
+        Value* p = nullptr;
+        auto place = [&](bool fresh) __attribute__((always_inline)) {
+            if (fresh) p = updated<target>(r, body);
+            return updatable(r, p);
+        };
         return updatePasses(r, from, to, bind, pass, body, [&](int32_t k, bool fresh) {
             Scalar b;
             return place(fresh) && Operators::intFast(op, k, m, b) && updateNumber<fixed>(v, *p, b);
