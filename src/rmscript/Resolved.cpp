@@ -1498,47 +1498,6 @@ template <class Bind, class Body>
     return Status::Ok;
 }
 
-// The same for a body of x = x op y (body; pass: the loop's body, body or a block of it),
-// its level counted: a pass that fits is worked out where x stands as runUpdate would,
-// without the body's dispatch or a value of its own (the pass drops it); one that does not
-// runs pass as usual.
-template <Code::Leaf target, BinOp fixed, class Bind>
-[[gnu::noinline]] Status Resolved::countUpdates(CodeRun& r, int32_t from, int32_t to,
-                                                const Bind& bind, const Code& pass,
-                                                const Code& body, int slot) {
-    const int nesting = r.in.nesting_ + (&pass != &body);
-    const Code& v = *body.b;
-    const Code& y = *v.b;
-    // When x is not the loop variable (slot), the loop variable holds the pass's Int. The
-    // operator's level is the same on every pass, and only a pass run in full can move x.
-    auto counted = [&](const Code& leaf) {
-        return body.a->slot != slot && nesting < v.nestingFrom && leaf.leaf == target &&
-               leaf.slot == slot;
-    };
-    if (counted(y)) return carriedPasses<target, fixed>(r, from, to, bind, pass, body);
-    // y is a pair of the loop variable and an Int constant, at a nesting where pairs of
-    // Ints are answered first.
-    constexpr Code::Leaf pair =
-        target == Code::Leaf::Root ? Code::Leaf::RootPair : Code::Leaf::Pair;
-    if (y.leaf == pair && counted(*y.a) && y.b->leaf == Code::Leaf::Const &&
-        y.b->e->value.isInt() && nesting < Interp::kMaxNesting) {
-        const auto op = static_cast<BinOp>(y.e->op);
-        const int32_t m = y.b->e->value.asInt();
-        Value* p = nullptr;
-        auto place = [&](bool fresh) __attribute__((always_inline)) {
-            if (fresh) p = updated<target>(r, body);
-            return updatable(r, p);
-        };
-        return updatePasses(r, from, to, bind, pass, body, [&](int32_t k, bool fresh) {
-            Scalar b;
-            return place(fresh) && Operators::intFast(op, k, m, b) && updateNumber<fixed>(v, *p, b);
-        });
-    }
-    return updatePasses(r, from, to, bind, pass, body, [&](int32_t, bool) {
-        return updateInPlace<target, fixed>(r, body, nesting, true) != nullptr;
-    });
-}
-
 namespace {
 // A number carried from pass to pass in fields the compiler keeps in registers (a union
 // would live on the stack).
@@ -1568,37 +1527,94 @@ struct Carried {
 };
 } // namespace
 
-// The passes of x = x op i, i the loop variable: while they fit, x's number is carried
-// from one to the next, since nothing but they write x, and only written where x stands.
-// A pass that does not fit runs in full, and x is found again after it.
+// The same for a body of x = x op y (body; pass: the loop's body, body or a block of it),
+// its level counted: a pass that fits is worked out where x stands as runUpdate would,
+// without the body's dispatch or a value of its own (the pass drops it); one that does not
+// runs pass as usual.
 template <Code::Leaf target, BinOp fixed, class Bind>
+[[gnu::noinline]] Status Resolved::countUpdates(CodeRun& r, int32_t from, int32_t to,
+                                                const Bind& bind, const Code& pass,
+                                                const Code& body, int slot) {
+    const int nesting = r.in.nesting_ + (&pass != &body);
+    const Code& v = *body.b;
+    const Code& y = *v.b;
+    // When x is not the loop variable (slot), the loop variable holds the pass's Int. The
+    // operator's level is the same on every pass, and only a pass run in full can move x.
+    auto counted = [&](const Code& leaf) {
+        return body.a->slot != slot && nesting < v.nestingFrom && leaf.leaf == target &&
+               leaf.slot == slot;
+    };
+    if (counted(y))
+        return carriedPasses<target, fixed>(
+            r, from, to, bind, pass, body,
+            [](int32_t k, Carried & b) __attribute__((always_inline)) {
+                b = Carried(k);
+                return true;
+            });
+    // y is a pair of the loop variable and an Int constant, at a nesting where pairs of
+    // Ints are answered first.
+    constexpr Code::Leaf pair =
+        target == Code::Leaf::Root ? Code::Leaf::RootPair : Code::Leaf::Pair;
+    if (y.leaf == pair && counted(*y.a) && y.b->leaf == Code::Leaf::Const &&
+        y.b->e->value.isInt() && nesting < Interp::kMaxNesting) {
+        const auto op = static_cast<BinOp>(y.e->op);
+        const int32_t m = y.b->e->value.asInt();
+        return carriedPasses<target, fixed>(
+            r, from, to, bind, pass, body,
+            [ op, m ](int32_t k, Carried & b)
+                __attribute__((always_inline)) { return Operators::intFast(op, k, m, b); });
+    }
+    return updatePasses(r, from, to, bind, pass, body, [&](int32_t, bool) {
+        return updateInPlace<target, fixed>(r, body, nesting, true) != nullptr;
+    });
+}
+
+// The passes of x = x op y, y worked out from the loop variable's Int by operand (false
+// when it takes the general order): while they fit, x's number is carried from one to the
+// next, since nothing but they write x. Nothing but a pass run in full, the budget's end
+// or the loop's end reads what the passes worked out leave (x, the loop variable, the
+// current node, the markers), so those are written only there. A pass that does not fit
+// runs in full, and x is found again after it.
+template <Code::Leaf target, BinOp fixed, class Bind, class Operand>
 [[gnu::noinline]] Status Resolved::carriedPasses(CodeRun& r, int32_t from, int32_t to,
                                                  const Bind& bind, const Code& pass,
-                                                 const Code& body) {
+                                                 const Code& body, const Operand& operand) {
     Interp& in = r.in;
     const Code& v = *body.b;
     const Expr* last = v.last;
     const BinOp op = fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed;
     Value* p = nullptr;
     Carried x;
-    bool fresh = true;
-    for (int32_t k = from; k < to; ++k) {
+    bool fresh = true; // x is to be found where it stands
+    bool held = false; // passes worked out whose ends are not written yet
+    auto settle = [&](int32_t k) __attribute__((noinline)) {
+        if (held) {
+            x.store(*p);
+            fitted(in, last);
+            held = false;
+        }
         bind(k);
-        in.spend();
+    };
+    for (int32_t k = from; k < to; ++k) {
+        if (in.budget_ > 0 && --in.budgetLeft_ < 0) [[unlikely]] {
+            settle(k);
+            in.outOfBudget();
+        }
         if (fresh && updatable(r, p = updated<target>(r, body))) {
             x = Carried::of(*p);
             fresh = false;
         }
-        Carried n;
-        if (!fresh && Operators::fast(op, x, Scalar(k), n)) [[likely]] {
+        Carried b, n;
+        if (!fresh && operand(k, b) && Operators::fast(op, x, b, n)) [[likely]] {
             x = n;
-            n.store(*p);
-            fitted(in, last);
+            held = true;
             continue;
         }
+        settle(k);
         fresh = true;
         if (Status st; !fullPass(r, pass, st)) return st;
     }
+    if (held) settle(to - 1);
     return Status::Ok;
 }
 

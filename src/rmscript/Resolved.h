@@ -265,9 +265,9 @@ private:
     template <Code::Leaf target, BinOp fixed, class Bind>
     static Status countUpdates(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
                                const Code& pass, const Code& body, int slot);
-    template <Code::Leaf target, BinOp fixed, class Bind>
+    template <Code::Leaf target, BinOp fixed, class Bind, class Operand>
     static Status carriedPasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
-                                const Code& pass, const Code& body);
+                                const Code& pass, const Code& body, const Operand& operand);
     static void fitted(Interp& in, const Expr* last);
     static bool fullPass(CodeRun& r, const Code& pass, Status& st);
     template <class Bind, class Update>

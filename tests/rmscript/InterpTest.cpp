@@ -320,6 +320,11 @@ const Case kCases[] = {
      "for (i in 0...3) w = w / 2; var v = 3; for (i in 0...3) v = v - i % 0; var k = 0; for (i in "
      "0...3) k = k + i % 2; [t, u, w, v, k]",
      "[-6,256,0.125,NaN,1]", ""},
+    {"var b = true; for (i in 0...5) b = b - i % 2; var c = 1; for (i in 0...4) c = c < i % 3; "
+     "var t = 'a'; for (i in 0...3) t = t + i % 2; function f(n) { var u = 250; for (i in 0...n) "
+     "u = u + i % 4; var s = 1.5; for (i in 0...n) s = s * i % 3; return [u, s]; } var r = [b, "
+     "c, t, f(6)]; r",
+     "[-1,false,a010,[257,0]]", ""},
     {"var c = 0; for (i in 0...3) c = c < i; var d = 256; for (i in 0...3) d = d - i; function "
      "f() { var e = 254; for (i in 0...4) e = e + i; var g = 1; for (i in 0...3) g = g == i; "
      "return [e, g]; } var r = [c, d, f()]; r",

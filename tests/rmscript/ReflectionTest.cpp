@@ -478,6 +478,7 @@ TEST_F(ByName, CallsInPlaceLeaveTheWalksMarkers) {
 TEST_F(ByName, CountedUpdatesStopWhereTheWalkStops) {
     const char* texts[] = {
         "function g() return 1; g(); var t = 250; for (i in 0...4) t = t + i; t",
+        "function g() return 1; g(); var t = 254; for (i in 0...5) t = t + i % 3; [t, g()]",
         "function g() return 1; var t = 'a'; g(); for (i in 0...4) t = t - i % 3; [t, g()]",
         "function g() return 1; function f(s) { g(); for (i in 0...4) s = s + i; var t = 1; for "
         "(i in 0...3) t = t / 2; return [s, t]; } f(0.5)",
