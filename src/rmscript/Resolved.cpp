@@ -24,6 +24,7 @@ std::shared_ptr<const Resolved> Resolved::of(const Expr* function, bool closure)
     r->fn_ = function;
     using M = Resolver::Mode;
     if (!Resolver(*r, closure ? M::Closure : M::Function).function(function)) return nullptr;
+    r->callUpdate_ = r->callUpdater();
     return r;
 }
 
@@ -964,8 +965,16 @@ template <BinOp fixed>
     if (!r.in.binops_.isNull() || nesting >= v.nestingFrom) return false;
     auto* at = const_cast<Value*>(fieldValue(r, *v.a));
     const Value& k = v.b->leaf == Code::Leaf::Local ? r.slots[v.b->slot] : v.b->e->value;
+    return fieldUpdated<fixed>(r.in, c, at, k, out);
+}
+
+// The field at of that statement updated by k, both found; false when the general order
+// must run it, nothing having run.
+template <BinOp fixed>
+[[gnu::always_inline]] inline bool Resolved::fieldUpdated(Interp& in, const Code& c, Value* at,
+                                                          const Value& k, Value& out) {
     if (!at || !at->isNumber() || !k.isNumber()) return false;
-    const BinOp op = fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed;
+    const BinOp op = fixed == BinOp::None ? static_cast<BinOp>(c.b->e->op) : fixed;
     // Worked out as a scalar: the field holds a number, so nothing shared is dropped.
     Scalar s;
     if (Operators::fast(op, *at, k, s)) [[likely]]
@@ -973,7 +982,7 @@ template <BinOp fixed>
     else
         Operators::combine(op, *at, k, *at);
     out = *at;
-    r.in.curExpr_ = c.a->e;
+    in.curExpr_ = c.a->e;
     return true;
 }
 
@@ -1000,6 +1009,62 @@ CodeFn Resolved::fieldUpdater(BinOp op, bool body) {
     if (op == BinOp::Add) return with.operator()<BinOp::Add>();
     if (op == BinOp::Sub) return with.operator()<BinOp::Sub>();
     return with.operator()<BinOp::None>();
+}
+
+// A function whose body is that statement alone, its locals in no cells, is worked out by
+// the call that enters it.
+Resolved::CallUpdate Resolved::callUpdater() const {
+    if (boxedLocals_ || !body_) return nullptr;
+    if (body_->run == runBodyUpdateField<BinOp::Add>) return updateInCall<BinOp::Add>;
+    if (body_->run == runBodyUpdateField<BinOp::Sub>) return updateInCall<BinOp::Sub>;
+    if (body_->run == runBodyUpdateField<BinOp::None>) return updateInCall<BinOp::None>;
+    return nullptr;
+}
+
+// The body of a call already marked and spent, as the call would run it: its parameters
+// read where the caller's plain arguments stand, so the call needs no locals of its own.
+// Nothing in it reads the call's depth, its run or its locals; false when the call must
+// enter the body, nothing having run.
+template <BinOp fixed>
+bool Resolved::updateInCall(const Resolved& callee, CodeRun& caller, const Code& call,
+                            const ScriptFunction& fn, Value& out) {
+    Interp& in = caller.in;
+    in.checkStack();
+    const Code& s = *callee.body_->list[0];
+    const Code& v = *s.b;
+    // The body's level (statement's) and its statement's (runBodyUpdateField's).
+    if (in.nesting_ >= Interp::kMaxNesting || !in.binops_.isNull() ||
+        in.nesting_ + 2 >= v.nestingFrom)
+        return false;
+    const Value* o = callee.argument(caller, call, *v.a->a, fn);
+    const Value* k =
+        v.b->leaf == Code::Leaf::Local ? callee.argument(caller, call, *v.b, fn) : &v.b->e->value;
+    if (!o || !k || !in.plainFields_ || !o->isObject()) return false;
+    const Expr* field = v.a->e;
+    auto* at = const_cast<Value*>(
+        o->asDict().findHinted(field->name, field->number, field->fieldHint)); // interned already
+    return fieldUpdated<fixed>(in, s, at, *k, out);
+}
+
+// Where this body's leaf stands when a call of plain arguments enters it; null when only
+// the entered body can tell.
+const Value* Resolved::argument(CodeRun& caller, const Code& call, const Code& leaf,
+                                const ScriptFunction& fn) const {
+    switch (leaf.leaf) {
+    case Code::Leaf::Const: return &leaf.e->value;
+    case Code::Leaf::Local: {
+        // Past the parameters: the body's own local, not set yet.
+        if (static_cast<size_t>(leaf.slot) >= call.list.size()) return nullptr;
+        return plainArg(caller, *call.list[static_cast<size_t>(leaf.slot)]);
+    }
+    case Code::Leaf::Free: {
+        const Ref<Locals>& captured = fn.captured();
+        if (!captured) return nullptr;
+        Cell* cell = captured->cellsOf(free_)[static_cast<size_t>(leaf.slot)];
+        return cell ? &cell->r : nullptr;
+    }
+    default: return nullptr;
+    }
 }
 
 bool Resolved::runsFieldUpdate(const Code& c) {
@@ -1362,19 +1427,60 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
     return callOn(r, c, p, args, out);
 }
 
-// The same when every argument is a constant or a local: each is copied where it stands.
+// The same when every argument is a constant or a local: each is copied where it stands,
+// when the call needs it. An object named by a leaf is looked at first, since copying
+// the arguments runs nothing and the object's leaf is the node they leave current.
 Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
-    size_t n = c.list.size();
-    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    if (c.a->isLeaf()) [[likely]] {
+        const Value* p = peek(r, *c.a);
+        if (p && p->isObject()) [[likely]]
+            return callFieldPlain(r, c, *p, out);
+        ArgList args(argRoom(c));
+        plainArgs(r, c, args, false);
+        return callOn(r, c, p, args, out);
+    }
+    ArgList args(argRoom(c));
+    plainArgs(r, c, args, true);
+    return callOn(r, c, nullptr, args, out);
+}
+
+// The plain arguments of such a call; named: each one is made the current node.
+[[gnu::always_inline]] inline void Resolved::plainArgs(CodeRun& r, const Code& c, ArgList& args,
+                                                       bool named) {
     Value* to = args.data();
     for (const Code* x : c.list) {
-        r.in.curExpr_ = x->e;
-        *to++ = x->leaf == Code::Leaf::Local ? r.slots[x->slot] : x->e->value;
+        if (named) r.in.curExpr_ = x->e;
+        *to++ = *plainArg(r, *x);
     }
-    const Value* p = peek(r, *c.a);
-    if (p && p->isObject()) [[likely]]
-        return callField(r, c, *p, args, out);
-    return callOn(r, c, p, args, out);
+}
+
+// A call's argument list: as long as its callee's locals when it is called in place.
+[[gnu::always_inline]] inline size_t Resolved::argRoom(const Code& c) {
+    return std::max(c.list.size(), static_cast<size_t>(c.room));
+}
+
+[[gnu::always_inline]] inline const Value* Resolved::plainArg(CodeRun& r, const Code& x) {
+    return x.leaf == Code::Leaf::Local ? &r.slots[x.slot] : &x.e->value;
+}
+
+// callField for such a call: a function called in place again whose body is worked out
+// by its call needs no arguments made.
+Status Resolved::callFieldPlain(CodeRun& r, const Code& c, const Value& obj, Value& out) {
+    const Expr* field = c.e->a.get();
+    const Value* fn = obj.asDict().findHinted(field->name, field->number, field->fieldHint);
+    const ScriptFunction* sf = fn && fn->isFunction() ? again(r.in, c, fn) : nullptr;
+    if (sf && c.callee->callUpdate_) {
+        const Resolved& callee = *c.callee;
+        r.in.startCall(field->a.get());
+        if (callee.callUpdate_(callee, r, c, *sf, out)) [[likely]]
+            return Status::Ok;
+        ArgList args(argRoom(c));
+        plainArgs(r, c, args, false);
+        return callee.enterAny(r.in, args.data(), out, *sf);
+    }
+    ArgList args(argRoom(c));
+    plainArgs(r, c, args, false);
+    return callField(r, c, obj, args, out);
 }
 
 // A method of anything but a script object named by a leaf.
