@@ -325,6 +325,9 @@ const Case kCases[] = {
      "u = u + i % 4; var s = 1.5; for (i in 0...n) s = s * i % 3; return [u, s]; } var r = [b, "
      "c, t, f(6)]; r",
      "[-1,false,a010,[257,0]]", ""},
+    {"function f() { var fs = []; for (i in 0...2) fs.push(function() return i); var t = 0; for "
+     "(i in 0...4) t = t + i % 3; return [t, fs[0](), fs[1]()]; } f()",
+     "[3,0,1]", ""},
     {"var c = 0; for (i in 0...3) c = c < i; var d = 256; for (i in 0...3) d = d - i; function "
      "f() { var e = 254; for (i in 0...4) e = e + i; var g = 1; for (i in 0...3) g = g == i; "
      "return [e, g]; } var r = [c, d, f()]; r",
