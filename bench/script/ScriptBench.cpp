@@ -1,14 +1,19 @@
 // The same small programs in our script language and in Lua 5.4, run to completion.
 // Prints "ratio <program> <our time / Lua's time>" after the benchmark table; the ratios
-// mean something only in an optimised build (the test build has sanitizers on).
+// mean something only in an optimised build (the test build has sanitizers on). Each ratio
+// is measured apart from the table: both sides run in alternating batches of a few
+// milliseconds, so a slow spell of a shared machine falls on both alike, and the ratio is
+// the median of the batches' ratios.
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -188,56 +193,114 @@ bool runOnce(int argc, char** argv) {
     return false;
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
-    std::map<std::string, double> times;
-    // The median of the repetitions where there are some: one slow run on a shared
-    // machine should not decide the ratio.
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (auto& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-            times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+using Clock = std::chrono::steady_clock;
 
-} // namespace
+// Seconds per run of once over n runs.
+template <class Once>
+double perRun(const Once& once, int n) {
+    auto start = Clock::now();
+    for (int i = 0; i < n; ++i) once();
+    return std::chrono::duration<double>(Clock::now() - start).count() / n;
+}
 
-int main(int argc, char** argv) {
-    if (runOnce(argc, argv)) return 0;
+// How many runs of once fill about two milliseconds.
+template <class Once>
+int batchOf(const Once& once) {
+    once(); // warm
+    return std::max(1, static_cast<int>(0.002 / perRun(once, 1)));
+}
+
+// Our time over Lua's for one program, the median of alternating batches over about
+// seconds; the side that starts a round alternates too. 0 when either side does not run.
+double pairedRatio(const Program& p, double seconds) {
+    double ratio = 0;
+    runOurs(p, [&](const auto& ours) {
+        runLua(p, [&](const auto& lua) {
+            int no = batchOf(ours), nl = batchOf(lua);
+            std::vector<double> ratios;
+            auto end = Clock::now() + std::chrono::duration<double>(seconds);
+            for (int round = 0; ratios.size() < 7 || Clock::now() < end; ++round) {
+                double o, l;
+                if (round % 2 == 0) {
+                    o = perRun(ours, no);
+                    l = perRun(lua, nl);
+                } else {
+                    l = perRun(lua, nl);
+                    o = perRun(ours, no);
+                }
+                ratios.push_back(o / l);
+            }
+            std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+            ratio = ratios[ratios.size() / 2];
+        });
+    });
+    return ratio;
+}
+
+// The value of a flag "--NAME=VALUE", or null.
+const char* flagValue(int argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return argv[i] + std::strlen(flag);
+    return nullptr;
+}
+
+// The --benchmark_min_time given (seconds, "0.05" or "0.05s"), else the library's 0.5: the
+// ratios take about twice that per program.
+double minTime(int argc, char** argv) {
+    const char* given = flagValue(argc, argv, "--benchmark_min_time=");
+    return given ? std::atof(given) : 0.5;
+}
+
+// Whether --benchmark_filter (a regular expression, as the library reads it) takes either
+// side of the program.
+bool chosen(const Program& p, const char* filter) {
+    if (!filter) return true;
+    std::regex re(filter);
+    return std::regex_search(std::string("BM_script/") + p.name, re) ||
+           std::regex_search(std::string("BM_lua/") + p.name, re);
+}
+
+// Google Benchmark's table of both sides' times. Its repetitions, unless some are asked
+// for, run in random order, so that a slow spell of the machine falls on both alike.
+void runTable(int argc, char** argv) {
     for (auto& p : kPrograms) {
         benchmark::RegisterBenchmark((std::string("BM_script/") + p.name).c_str(), BM_script, &p);
         benchmark::RegisterBenchmark((std::string("BM_lua/") + p.name).c_str(), BM_lua, &p);
     }
     std::vector<char*> args(argv, argv + argc);
-    // Repetitions in random order, so that a slow spell of the machine falls on both
-    // languages alike.
     std::string repetitions = "--benchmark_repetitions=7",
                 aggregates = "--benchmark_report_aggregates_only=true",
                 interleaving = "--benchmark_enable_random_interleaving=true";
-    bool given = false;
-    for (int i = 1; i < argc; ++i)
-        given |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-    if (!given) {
+    if (!flagValue(argc, argv, "--benchmark_repetitions=")) {
         args.push_back(repetitions.data());
         args.push_back(aggregates.data());
         args.push_back(interleaving.data());
     }
-    argc = static_cast<int>(args.size());
-    argv = args.data();
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (auto& p : kPrograms) {
-        double ours = reporter.times[std::string("BM_script/") + p.name];
-        double lua = reporter.times[std::string("BM_lua/") + p.name];
-        if (ours <= 0 || lua <= 0) continue;
-        char ratio[32];
-        std::snprintf(ratio, sizeof ratio, "%.2f", ours / lua);
-        kit::log::Log::write(std::string("ratio ") + p.name + " " + ratio);
-    }
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+}
+
+void printRatios(double seconds, const char* filter) {
+    for (auto& p : kPrograms) {
+        if (!chosen(p, filter)) continue;
+        double ratio = pairedRatio(p, seconds);
+        if (ratio <= 0) continue;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", ratio);
+        kit::log::Log::write(std::string("ratio ") + p.name + " " + text);
+    }
+}
+
+} // namespace
+
+// "--ratios [--benchmark_filter=RE] [--benchmark_min_time=S]": the ratios without the table.
+int main(int argc, char** argv) {
+    if (runOnce(argc, argv)) return 0;
+    double seconds = 2 * minTime(argc, argv);
+    const char* filter = flagValue(argc, argv, "--benchmark_filter=");
+    if (argc < 2 || std::strcmp(argv[1], "--ratios") != 0) runTable(argc, argv);
+    printRatios(seconds, filter);
     return 0;
 }
