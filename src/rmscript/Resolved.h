@@ -96,7 +96,7 @@ private:
     static bool fieldOperand(CodeRun& r, const Code& c, Scalar& out);
     static bool fieldNumber(CodeRun& r, const Code& c, Scalar& out);
     template <class Out>
-    static bool fieldPair(CodeRun& r, const Code& c, Out& out);
+    [[gnu::always_inline]] static bool fieldPair(CodeRun& r, const Code& c, Out& out);
     static const V* fieldValue(CodeRun& r, const Code& c);
     static V* fieldOf(CodeRun& r, const Expr* field, const Code& object);
     static const V* simpleValue(CodeRun& r, const Code& c);
@@ -212,9 +212,9 @@ private:
     // Whether c runs as such an update.
     static bool runsFieldUpdate(const Code& c);
     template <class Out>
-    static bool numberInto(CodeRun& r, const Code& c, Out& out);
+    [[gnu::always_inline]] static bool numberInto(CodeRun& r, const Code& c, Out& out);
     template <class Out>
-    static bool leafAndPair(CodeRun& r, const Code& c, Out& out);
+    [[gnu::always_inline]] static bool leafAndPair(CodeRun& r, const Code& c, Out& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
     static bool compoundNumbers(CodeRun& r, const Code& c, V* at, V& out);
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
