@@ -318,9 +318,25 @@ Status Resolved::runFieldPair(CodeRun& r, const Code& c, Value& out) {
 
 // x = such an operator, x a name: as runAssignNumber.
 Status Resolved::runAssignNameFields(CodeRun& r, const Code& c, Value& out) {
+    return assignNameFields<true>(r, c, out);
+}
+
+// The same; kept: the value is the statement's, in out; else it is dropped, and a plain
+// local takes the number straight.
+template <bool kept>
+[[gnu::always_inline]] inline Status Resolved::assignNameFields(CodeRun& r, const Code& c,
+                                                                Value& out) {
     const Code& v = *c.b;
-    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !numberInto(r, v, out))
-        return runAssignName(r, c, out);
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom) return runAssignName(r, c, out);
+    if constexpr (!kept)
+        if (c.slot >= 0) {
+            Scalar s;
+            if (!numberInto(r, v, s)) return runAssignName(r, c, out);
+            r.in.curExpr_ = v.last;
+            s.store(r.slots[c.slot]);
+            return Status::Ok;
+        }
+    if (!numberInto(r, v, out)) return runAssignName(r, c, out);
     return assigned(r, c, out);
 }
 
@@ -957,20 +973,20 @@ Status Resolved::runAssignFieldNumber(CodeRun& r, const Code& c, Value& out) {
 // o.f = o.f op k, k a constant or a local: the field is found once, read and written where
 // it stands, as the general order would leave it. nesting counts the statement's level;
 // false when the general order must run it, nothing having run. fixed: the operator, when
-// the runner was chosen for it.
-template <BinOp fixed>
+// the runner was chosen for it; kept: out takes the statement's value.
+template <BinOp fixed, bool kept>
 [[gnu::always_inline]] inline bool Resolved::updateField(CodeRun& r, const Code& c, int nesting,
                                                          Value& out) {
     const Code& v = *c.b;
     if (!r.in.binops_.isNull() || nesting >= v.nestingFrom) return false;
     auto* at = const_cast<Value*>(fieldValue(r, *v.a));
     const Value& k = v.b->leaf == Code::Leaf::Local ? r.slots[v.b->slot] : v.b->e->value;
-    return fieldUpdated<fixed>(r.in, c, at, k, out);
+    return fieldUpdated<fixed, kept>(r.in, c, at, k, out);
 }
 
 // The field at of that statement updated by k, both found; false when the general order
-// must run it, nothing having run.
-template <BinOp fixed>
+// must run it, nothing having run; kept: out takes the statement's value.
+template <BinOp fixed, bool kept>
 [[gnu::always_inline]] inline bool Resolved::fieldUpdated(Interp& in, const Code& c, Value* at,
                                                           const Value& k, Value& out) {
     if (!at || !at->isNumber() || !k.isNumber()) return false;
@@ -981,7 +997,7 @@ template <BinOp fixed>
         *at = s.value();
     else
         Operators::combine(op, *at, k, *at);
-    out = *at;
+    if constexpr (kept) out = *at;
     in.curExpr_ = c.a->e;
     return true;
 }
@@ -989,7 +1005,13 @@ template <BinOp fixed>
 // The same as a statement: nothing has run when the general order takes over.
 template <BinOp fixed>
 Status Resolved::runUpdateField(CodeRun& r, const Code& c, Value& out) {
-    if (!updateField<fixed>(r, c, r.in.nesting_, out)) return runAssignField(r, c, out);
+    return updateFieldStatement<fixed, true>(r, c, out);
+}
+
+template <BinOp fixed, bool kept>
+[[gnu::always_inline]] inline Status Resolved::updateFieldStatement(CodeRun& r, const Code& c,
+                                                                    Value& out) {
+    if (!updateField<fixed, kept>(r, c, r.in.nesting_, out)) return runAssignField(r, c, out);
     return Status::Ok;
 }
 
@@ -1072,7 +1094,8 @@ bool Resolved::runsFieldUpdate(const Code& c) {
 }
 
 // A constant or a local and such a pair, on either side, without number()'s own level.
-[[gnu::always_inline]] inline bool Resolved::leafAndPair(CodeRun& r, const Code& c, Value& out) {
+template <class Out>
+[[gnu::always_inline]] inline bool Resolved::leafAndPair(CodeRun& r, const Code& c, Out& out) {
     bool pairFirst = c.a->leaf == Code::Leaf::FieldPair;
     const Code& leaf = pairFirst ? *c.b : *c.a;
     const Value& x = leaf.leaf == Code::Leaf::Local ? r.slots[leaf.slot] : leaf.e->value;
@@ -1086,8 +1109,10 @@ bool Resolved::runsFieldUpdate(const Code& c) {
     return true;
 }
 
-// An operator on numbers worked out in place into out; false leaves out untouched.
-[[gnu::always_inline]] inline bool Resolved::numberInto(CodeRun& r, const Code& c, Value& out) {
+// An operator on numbers worked out in place into out (a value or a scalar); false leaves
+// out untouched.
+template <class Out>
+[[gnu::always_inline]] inline bool Resolved::numberInto(CodeRun& r, const Code& c, Out& out) {
     if (c.leaf == Code::Leaf::FieldPair) return fieldPair(r, c, out);
     auto plain = [](const Code* x) { return x->leaf <= Code::Leaf::Local; };
     if (c.b &&
@@ -1579,9 +1604,50 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
         return countUpdates<names, BinOp::Sub>(r, from, to, bind, body, *update, slot);
     if (update->run == runUpdate<names, BinOp::None>)
         return countUpdates<names, BinOp::None>(r, from, to, bind, body, *update, slot);
+    // A program's blocks keep their own order: they declare its names.
+    if constexpr (names == Code::Leaf::Local)
+        if (blockFits(body, in.nesting_)) return blockPasses(r, from, to, bind, body);
     return count(
         in, from, to, bind,
         [&r, &body ](Value & v) __attribute__((always_inline)) { return runPass(r, body, v); });
+}
+
+// Whether a loop's body (its level nesting) is a block of statements that are nodes, whose
+// level stays within the limit: their passes run them straight from the loop.
+[[gnu::noinline]] bool Resolved::blockFits(const Code& body, int nesting) {
+    if (body.run != runBlock || body.list.size() < 2 || nesting >= Interp::kMaxNesting)
+        return false;
+    for (const Code* s : body.list)
+        if (!s || s->leaf != Code::Leaf::Node) return false;
+    return true;
+}
+
+// The passes of such a block: the statements' level is counted once for all of them, and
+// the pass drops their values, so statements that can leave theirs unmade do.
+template <class Bind>
+[[gnu::noinline]] Status Resolved::blockPasses(CodeRun& r, int32_t from, int32_t to,
+                                               const Bind& bind, const Code& body) {
+    Interp::Nesting statements(r.in);
+    const Code* const* first = body.list.data();
+    const Code* const* end = first + body.list.size();
+    return count(
+        r.in, from, to, bind, [&r, first, end ](Value & v) __attribute__((always_inline)) {
+            for (const Code* const* s = first; s != end; ++s)
+                if (Status st = droppedStatement(r, **s, v); st != Status::Ok) return st;
+            return Status::Ok;
+        });
+}
+
+// A statement run from such a block, named current as its dispatch would.
+[[gnu::always_inline]] inline Status Resolved::droppedStatement(CodeRun& r, const Code& s,
+                                                                Value& out) {
+    r.in.curExpr_ = s.e;
+    if (s.run == runAssignNameFields) return assignNameFields<false>(r, s, out);
+    if (s.run == runUpdateField<BinOp::Sub>)
+        return updateFieldStatement<BinOp::Sub, false>(r, s, out);
+    if (s.run == runUpdateField<BinOp::Add>)
+        return updateFieldStatement<BinOp::Add, false>(r, s, out);
+    return s.run(r, s, out);
 }
 
 // What a loop's body counts as its passes' update: the body, or a block's one statement a

@@ -96,7 +96,7 @@ private:
     static bool fieldOperand(CodeRun& r, const Code& c, Scalar& out);
     static bool fieldNumber(CodeRun& r, const Code& c, Scalar& out);
     template <class Out>
-    static bool fieldPair(CodeRun& r, const Code& c, Out& out);
+    [[gnu::always_inline]] static bool fieldPair(CodeRun& r, const Code& c, Out& out);
     static const V* fieldValue(CodeRun& r, const Code& c);
     static V* fieldOf(CodeRun& r, const Expr* field, const Code& object);
     static const V* simpleValue(CodeRun& r, const Code& c);
@@ -166,6 +166,8 @@ private:
     static Status runArith(CodeRun& r, const Code& c, V& out);
     static Status runFieldPair(CodeRun& r, const Code& c, V& out);
     static Status runAssignNameFields(CodeRun& r, const Code& c, V& out);
+    template <bool kept>
+    static Status assignNameFields(CodeRun& r, const Code& c, V& out);
     static Status assigned(CodeRun& r, const Code& c, const V& out);
     template <const V* (*peekAt)(CodeRun&, const Code&)>
     static Status inPlace(CodeRun& r, const Code& c, V& out);
@@ -199,18 +201,22 @@ private:
     static Status runAssignFieldNumber(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed>
     static Status runUpdateField(CodeRun& r, const Code& c, V& out);
-    template <BinOp fixed>
+    template <BinOp fixed, bool kept = true>
     static bool updateField(CodeRun& r, const Code& c, int nesting, V& out);
+    template <BinOp fixed, bool kept>
+    static Status updateFieldStatement(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed>
     static Status runBodyUpdateField(CodeRun& r, const Code& c, V& out);
-    template <BinOp fixed>
+    template <BinOp fixed, bool kept = true>
     static bool fieldUpdated(Interp& in, const Code& c, V* at, const V& k, V& out);
     // The runner of o.f = o.f op k; body: of a function's block of that alone.
     static CodeFn fieldUpdater(BinOp op, bool body = false);
     // Whether c runs as such an update.
     static bool runsFieldUpdate(const Code& c);
-    static bool numberInto(CodeRun& r, const Code& c, V& out);
-    static bool leafAndPair(CodeRun& r, const Code& c, V& out);
+    template <class Out>
+    [[gnu::always_inline]] static bool numberInto(CodeRun& r, const Code& c, Out& out);
+    template <class Out>
+    [[gnu::always_inline]] static bool leafAndPair(CodeRun& r, const Code& c, Out& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
     static bool compoundNumbers(CodeRun& r, const Code& c, V* at, V& out);
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
@@ -273,6 +279,11 @@ private:
     static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body,
                            int slot);
     static const Code* counting(const Code& body, int nesting);
+    static bool blockFits(const Code& body, int nesting);
+    template <class Bind>
+    static Status blockPasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
+                              const Code& body);
+    static Status droppedStatement(CodeRun& r, const Code& s, V& out);
     static Status runPass(CodeRun& r, const Code& body, V& v);
     template <class Bind, class Body>
     static Status count(Interp& in, int32_t from, int32_t to, const Bind& bind, const Body& body);

@@ -51,6 +51,15 @@ struct Scalar {
         if (kind == dyn::Kind::Float) return dyn::Value(f);
         return dyn::Value(b);
     }
+    // Written over v as value() would be, without a value of its own in between.
+    [[gnu::always_inline]] void store(dyn::Value& v) const {
+        if (kind == dyn::Kind::Int)
+            v = dyn::Value(i);
+        else if (kind == dyn::Kind::Float)
+            v = dyn::Value(f);
+        else
+            v = dyn::Value(b);
+    }
     static const dyn::Value& value(const dyn::Value& v) { return v; }
     static dyn::Value value(const Scalar& s) { return s.value(); }
 };

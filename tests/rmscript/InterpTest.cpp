@@ -506,6 +506,19 @@ const Case kCases[] = {
      "w; }; var k = 1; for (i in 0...3) { a.push(k); s.put(k, 2, k, 4, i); k = k + 1; } return "
      "[a, s.v, s.put(1, 2, 3, 4, 'z')]; } f()",
      "[[1,2,3],3,3z]", ""},
+    // A counted loop over a block of statements on an object's fields: past the Int range,
+    // a closure made in the body, the object replaced and a field removed mid-loop,
+    // continue, break and return from inside the block.
+    {"function f() { var o = {hp: 3, atk: 2, def: 100}; var t = 0; var fs = []; for (i in "
+     "0...6) { o.hp = o.hp - 1; t = t + o.atk * o.def; fs.push(function() return i + t); if (i "
+     "== 2) o = {hp: 300, atk: 0.5, def: i}; if (i == 4) continue; t = t - o.hp * i; } var u = "
+     "0; for (i in 0...9) { u = u + o.atk * i; if (u > 5) break; o.atk = o.atk + 1; } return [t, "
+     "o.hp, fs[1](), fs.length, u, o.atk]; } f()",
+     "[-2380,297,-2379,6,6.5,2.5]", ""},
+    {"function f(o) { var t = 0; for (i in 0...5) { t = t + o.a * o.b; o.b = o.b + 1; if (i == "
+     "1) o.a = 'x'; if (i == 3) return [t, o.b]; } return t; } var r = [f({a: 2, b: 1}), f({b: "
+     "1, a: null})]; r",
+     "[[6,5],[0,5]]", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
@@ -612,6 +625,15 @@ TEST(Interp, Errors) {
         {"function f(o) { o.a++; } f(null)", "EInvalidAccess(a)", 16, 16},
         {"function f(o) { --o.a; } f(null)", "EInvalidAccess(a)", 18, 18},
         {"t = t + 1", "EUnknownVariable(t)", 4, 4},
+        // Statements of a counted loop's block, the object replaced on a pass.
+        {"function f(o) { for (i in 0...3) { o.a = o.a - 1; o.b++; if (i == 1) o = null; } } "
+         "f({a: 1})",
+         "EInvalidAccess(a)", 41, 41},
+        {"function f(o) { var t = 0; for (i in 0...3) { t = t + o.a * o.b; o.a--; o.b += 1; [o.a] "
+         "= 2; } } f({a: 1, b: 2})",
+         "EInvalidOp(=)", 90, 90},
+        {"function f(o) { var t = 0; for (i in 0...3) { t = t + o.a * nope; o.a = 1; } } f({a: 1})",
+         "EUnknownVariable(nope)", 60, 63},
         {"var t = 1; for (i in 0...2) t = t - nope;", "EUnknownVariable(nope)", 36, 39},
         {"function f() { var t = 1; t = t * nope; } f()", "EUnknownVariable(nope)", 34, 37},
         {"function f(g) { var t = 1; t = t + g() - g().x.y; } f(function() 1)", "EInvalidAccess(y)",
@@ -750,9 +772,12 @@ TEST(Interp, OperatorsInPlaceNestAlike) {
 // A loop's passes count their body's nesting as the walk does, from whatever nesting the
 // loop starts: blocks around it move it one level at a time.
 TEST(Interp, LoopsNestAlike) {
-    const char* bodies[] = {"for (i in 0...2) t = t + i % 3;", "for (i in 0...2) t = t + log(i);",
-                            "for (i in 0...2) { t = t + 1; }", "for (i in 0...2) t;",
-                            "for (i in 2...0) t = log(i);"};
+    const char* bodies[] = {"for (i in 0...2) t = t + i % 3;",
+                            "for (i in 0...2) t = t + log(i);",
+                            "for (i in 0...2) { t = t + 1; }",
+                            "for (i in 0...2) t;",
+                            "for (i in 2...0) t = log(i);",
+                            "for (i in 0...2) { t = t - 1; t = t * log(i) + i % 3; }"};
     for (auto* body : bodies)
         expectNestAlike(
             "function f(d) { var t = 0; if (d == 0) { @ return t; } return f(d - 1); } f(300)", "{",

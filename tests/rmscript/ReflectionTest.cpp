@@ -491,7 +491,9 @@ TEST_F(ByName, CountedUpdatesStopWhereTheWalkStops) {
         "function f(s) { for (i in 0...3) s = s * i; for (i in 0...3) s = s - i % 0; return s; } "
         "var r = [f('x'), f(2)]; r",
         "function f() { var t = 0; for (i in 0...4) { t = t + i % 3; } return t; } var u = 'a'; "
-        "for (i in 0...3) { u = u - i; } var r = [f(), u]; r"};
+        "for (i in 0...3) { u = u - i; } var r = [f(), u]; r",
+        "function g() return 1; function f(o) { var t = 0; for (i in 0...4) { o.hp = o.hp - 1; t "
+        "= t + o.atk * o.hp; g(); t = t + g(); } return [t, o.hp]; } f({hp: 3, atk: 2})"};
     auto stopped = [&](const char* text, bool resolving, long budget) {
         in->setResolving(resolving);
         in->setBudget(budget);
