@@ -370,15 +370,17 @@ private:
     [[gnu::always_inline]] void startCall(const Expr* site) {
         firstCall_ = site != lastFunc_;
         prevlastFunc_ = lastFunc_;
-        if (budget_ > 0 && --budgetLeft_ < 0) [[unlikely]]
+        if (spendOne()) [[unlikely]]
             outOfBudgetAt(site);
     }
     [[noreturn, gnu::cold]] void outOfBudgetAt(const Expr* site);
     void resetMarkers() { lastFunc_ = prevlastFunc_ = nullptr; }
     void preload(const Expr* e);
     void spend() {
-        if (budget_ > 0 && --budgetLeft_ < 0) outOfBudget();
+        if (spendOne()) outOfBudget();
     }
+    // One step of the run's budget, when it has one: true when none was left for it.
+    [[gnu::always_inline]] bool spendOne() { return budget_ > 0 && --budgetLeft_ < 0; }
     [[noreturn]] void outOfBudget() const;
 
     // Frames of the stepping path.

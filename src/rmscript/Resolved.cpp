@@ -1775,7 +1775,7 @@ template <Code::Leaf target, BinOp fixed, class Bind, class Operand>
         bind(k);
     };
     for (int32_t k = from; k < to; ++k) {
-        if (in.budget_ > 0 && --in.budgetLeft_ < 0) [[unlikely]] {
+        if (__builtin_expect(in.spendOne(), 0)) {
             settle(k);
             in.outOfBudget();
         }
