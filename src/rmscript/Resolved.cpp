@@ -24,6 +24,7 @@ std::shared_ptr<const Resolved> Resolved::of(const Expr* function, bool closure)
     r->fn_ = function;
     using M = Resolver::Mode;
     if (!Resolver(*r, closure ? M::Closure : M::Function).function(function)) return nullptr;
+    r->callUpdate_ = r->callUpdater();
     return r;
 }
 
@@ -1001,8 +1002,16 @@ template <BinOp fixed, bool kept>
     if (!r.in.binops_.isNull() || nesting >= v.nestingFrom) return false;
     auto* at = const_cast<Value*>(fieldValue(r, *v.a));
     const Value& k = v.b->leaf == Code::Leaf::Local ? r.slots[v.b->slot] : v.b->e->value;
+    return fieldUpdated<fixed, kept>(r.in, c, at, k, out);
+}
+
+// The field at of that statement updated by k, both found; false when the general order
+// must run it, nothing having run.
+template <BinOp fixed, bool kept>
+[[gnu::always_inline]] inline bool Resolved::fieldUpdated(Interp& in, const Code& c, Value* at,
+                                                          const Value& k, Value& out) {
     if (!at || !at->isNumber() || !k.isNumber()) return false;
-    const BinOp op = fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed;
+    const BinOp op = fixed == BinOp::None ? static_cast<BinOp>(c.b->e->op) : fixed;
     // Worked out as a scalar: the field holds a number, so nothing shared is dropped.
     Scalar s;
     if (Operators::fast(op, *at, k, s)) [[likely]]
@@ -1010,7 +1019,7 @@ template <BinOp fixed, bool kept>
     else
         Operators::combine(op, *at, k, *at);
     if constexpr (kept) out = *at;
-    r.in.curExpr_ = c.a->e;
+    in.curExpr_ = c.a->e;
     return true;
 }
 
@@ -1043,6 +1052,62 @@ CodeFn Resolved::fieldUpdater(BinOp op, bool body) {
     if (op == BinOp::Add) return with.operator()<BinOp::Add>();
     if (op == BinOp::Sub) return with.operator()<BinOp::Sub>();
     return with.operator()<BinOp::None>();
+}
+
+// A function whose body is that statement alone, its locals in no cells, is worked out by
+// the call that enters it.
+Resolved::CallUpdate Resolved::callUpdater() const {
+    if (boxedLocals_ || !body_) return nullptr;
+    if (body_->run == runBodyUpdateField<BinOp::Add>) return updateInCall<BinOp::Add>;
+    if (body_->run == runBodyUpdateField<BinOp::Sub>) return updateInCall<BinOp::Sub>;
+    if (body_->run == runBodyUpdateField<BinOp::None>) return updateInCall<BinOp::None>;
+    return nullptr;
+}
+
+// The body of a call already marked and spent, as the call would run it: its parameters
+// read where the caller's plain arguments stand, so the call needs no locals of its own.
+// Nothing in it reads the call's depth, its run or its locals; false when the call must
+// enter the body, nothing having run.
+template <BinOp fixed>
+bool Resolved::updateInCall(const Resolved& callee, CodeRun& caller, const Code& call,
+                            const ScriptFunction& fn, Value& out) {
+    Interp& in = caller.in;
+    in.checkStack();
+    const Code& s = *callee.body_->list[0];
+    const Code& v = *s.b;
+    // The body's level (statement's) and its statement's (runBodyUpdateField's).
+    if (in.nesting_ >= Interp::kMaxNesting || !in.binops_.isNull() ||
+        in.nesting_ + 2 >= v.nestingFrom)
+        return false;
+    const Value* o = callee.argument(caller, call, *v.a->a, fn);
+    const Value* k =
+        v.b->leaf == Code::Leaf::Local ? callee.argument(caller, call, *v.b, fn) : &v.b->e->value;
+    if (!o || !k || !in.plainFields_ || !o->isObject()) return false;
+    const Expr* field = v.a->e;
+    auto* at = const_cast<Value*>(
+        o->asDict().findHinted(field->name, field->number, field->fieldHint)); // interned already
+    return fieldUpdated<fixed>(in, s, at, *k, out);
+}
+
+// Where this body's leaf stands when a call of plain arguments enters it; null when only
+// the entered body can tell.
+const Value* Resolved::argument(CodeRun& caller, const Code& call, const Code& leaf,
+                                const ScriptFunction& fn) const {
+    switch (leaf.leaf) {
+    case Code::Leaf::Const: return &leaf.e->value;
+    case Code::Leaf::Local: {
+        // Past the parameters: the body's own local, not set yet.
+        if (static_cast<size_t>(leaf.slot) >= call.list.size()) return nullptr;
+        return plainArg(caller, *call.list[static_cast<size_t>(leaf.slot)]);
+    }
+    case Code::Leaf::Free: {
+        const Ref<Locals>& captured = fn.captured();
+        if (!captured) return nullptr;
+        Cell* cell = captured->cellsOf(free_)[static_cast<size_t>(leaf.slot)];
+        return cell ? &cell->r : nullptr;
+    }
+    default: return nullptr;
+    }
 }
 
 bool Resolved::runsFieldUpdate(const Code& c) {
@@ -1408,19 +1473,60 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
     return callOn(r, c, p, args, out);
 }
 
-// The same when every argument is a constant or a local: each is copied where it stands.
+// The same when every argument is a constant or a local: each is copied where it stands,
+// when the call needs it. An object named by a leaf is looked at first, since copying
+// the arguments runs nothing and the object's leaf is the node they leave current.
 Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
-    size_t n = c.list.size();
-    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    if (c.a->isLeaf()) [[likely]] {
+        const Value* p = peek(r, *c.a);
+        if (p && p->isObject()) [[likely]]
+            return callFieldPlain(r, c, *p, out);
+        ArgList args(argRoom(c));
+        plainArgs(r, c, args, false);
+        return callOn(r, c, p, args, out);
+    }
+    ArgList args(argRoom(c));
+    plainArgs(r, c, args, true);
+    return callOn(r, c, nullptr, args, out);
+}
+
+// The plain arguments of such a call; named: each one is made the current node.
+[[gnu::always_inline]] inline void Resolved::plainArgs(CodeRun& r, const Code& c, ArgList& args,
+                                                       bool named) {
     Value* to = args.data();
     for (const Code* x : c.list) {
-        r.in.curExpr_ = x->e;
-        *to++ = x->leaf == Code::Leaf::Local ? r.slots[x->slot] : x->e->value;
+        if (named) r.in.curExpr_ = x->e;
+        *to++ = *plainArg(r, *x);
     }
-    const Value* p = peek(r, *c.a);
-    if (p && p->isObject()) [[likely]]
-        return callField(r, c, *p, args, out);
-    return callOn(r, c, p, args, out);
+}
+
+// A call's argument list: as long as its callee's locals when it is called in place.
+[[gnu::always_inline]] inline size_t Resolved::argRoom(const Code& c) {
+    return std::max(c.list.size(), static_cast<size_t>(c.room));
+}
+
+[[gnu::always_inline]] inline const Value* Resolved::plainArg(CodeRun& r, const Code& x) {
+    return x.leaf == Code::Leaf::Local ? &r.slots[x.slot] : &x.e->value;
+}
+
+// callField for such a call: a function called in place again whose body is worked out
+// by its call needs no arguments made.
+Status Resolved::callFieldPlain(CodeRun& r, const Code& c, const Value& obj, Value& out) {
+    const Expr* field = c.e->a.get();
+    const Value* fn = obj.asDict().findHinted(field->name, field->number, field->fieldHint);
+    const ScriptFunction* sf = fn && fn->isFunction() ? again(r.in, c, fn) : nullptr;
+    if (sf && c.callee->callUpdate_) {
+        const Resolved& callee = *c.callee;
+        r.in.startCall(field->a.get());
+        if (callee.callUpdate_(callee, r, c, *sf, out)) [[likely]]
+            return Status::Ok;
+        ArgList args(argRoom(c));
+        plainArgs(r, c, args, false);
+        return callee.enterAny(r.in, args.data(), out, *sf);
+    }
+    ArgList args(argRoom(c));
+    plainArgs(r, c, args, false);
+    return callField(r, c, obj, args, out);
 }
 
 // A method of anything but a script object named by a leaf.
@@ -1585,47 +1691,6 @@ template <class Bind, class Body>
     return Status::Ok;
 }
 
-// The same for a body of x = x op y (body; pass: the loop's body, body or a block of it),
-// its level counted: a pass that fits is worked out where x stands as runUpdate would,
-// without the body's dispatch or a value of its own (the pass drops it); one that does not
-// runs pass as usual.
-template <Code::Leaf target, BinOp fixed, class Bind>
-[[gnu::noinline]] Status Resolved::countUpdates(CodeRun& r, int32_t from, int32_t to,
-                                                const Bind& bind, const Code& pass,
-                                                const Code& body, int slot) {
-    const int nesting = r.in.nesting_ + (&pass != &body);
-    const Code& v = *body.b;
-    const Code& y = *v.b;
-    // When x is not the loop variable (slot), the loop variable holds the pass's Int. The
-    // operator's level is the same on every pass, and only a pass run in full can move x.
-    auto counted = [&](const Code& leaf) {
-        return body.a->slot != slot && nesting < v.nestingFrom && leaf.leaf == target &&
-               leaf.slot == slot;
-    };
-    if (counted(y)) return carriedPasses<target, fixed>(r, from, to, bind, pass, body);
-    // y is a pair of the loop variable and an Int constant, at a nesting where pairs of
-    // Ints are answered first.
-    constexpr Code::Leaf pair =
-        target == Code::Leaf::Root ? Code::Leaf::RootPair : Code::Leaf::Pair;
-    if (y.leaf == pair && counted(*y.a) && y.b->leaf == Code::Leaf::Const &&
-        y.b->e->value.isInt() && nesting < Interp::kMaxNesting) {
-        const auto op = static_cast<BinOp>(y.e->op);
-        const int32_t m = y.b->e->value.asInt();
-        Value* p = nullptr;
-        auto place = [&](bool fresh) __attribute__((always_inline)) {
-            if (fresh) p = updated<target>(r, body);
-            return updatable(r, p);
-        };
-        return updatePasses(r, from, to, bind, pass, body, [&](int32_t k, bool fresh) {
-            Scalar b;
-            return place(fresh) && Operators::intFast(op, k, m, b) && updateNumber<fixed>(v, *p, b);
-        });
-    }
-    return updatePasses(r, from, to, bind, pass, body, [&](int32_t, bool) {
-        return updateInPlace<target, fixed>(r, body, nesting, true) != nullptr;
-    });
-}
-
 namespace {
 // A number carried from pass to pass in fields the compiler keeps in registers (a union
 // would live on the stack).
@@ -1655,37 +1720,94 @@ struct Carried {
 };
 } // namespace
 
-// The passes of x = x op i, i the loop variable: while they fit, x's number is carried
-// from one to the next, since nothing but they write x, and only written where x stands.
-// A pass that does not fit runs in full, and x is found again after it.
+// The same for a body of x = x op y (body; pass: the loop's body, body or a block of it),
+// its level counted: a pass that fits is worked out where x stands as runUpdate would,
+// without the body's dispatch or a value of its own (the pass drops it); one that does not
+// runs pass as usual.
 template <Code::Leaf target, BinOp fixed, class Bind>
+[[gnu::noinline]] Status Resolved::countUpdates(CodeRun& r, int32_t from, int32_t to,
+                                                const Bind& bind, const Code& pass,
+                                                const Code& body, int slot) {
+    const int nesting = r.in.nesting_ + (&pass != &body);
+    const Code& v = *body.b;
+    const Code& y = *v.b;
+    // When x is not the loop variable (slot), the loop variable holds the pass's Int. The
+    // operator's level is the same on every pass, and only a pass run in full can move x.
+    auto counted = [&](const Code& leaf) {
+        return body.a->slot != slot && nesting < v.nestingFrom && leaf.leaf == target &&
+               leaf.slot == slot;
+    };
+    if (counted(y))
+        return carriedPasses<target, fixed>(
+            r, from, to, bind, pass, body,
+            [](int32_t k, Carried & b) __attribute__((always_inline)) {
+                b = Carried(k);
+                return true;
+            });
+    // y is a pair of the loop variable and an Int constant, at a nesting where pairs of
+    // Ints are answered first.
+    constexpr Code::Leaf pair =
+        target == Code::Leaf::Root ? Code::Leaf::RootPair : Code::Leaf::Pair;
+    if (y.leaf == pair && counted(*y.a) && y.b->leaf == Code::Leaf::Const &&
+        y.b->e->value.isInt() && nesting < Interp::kMaxNesting) {
+        const auto op = static_cast<BinOp>(y.e->op);
+        const int32_t m = y.b->e->value.asInt();
+        return carriedPasses<target, fixed>(
+            r, from, to, bind, pass, body,
+            [ op, m ](int32_t k, Carried & b)
+                __attribute__((always_inline)) { return Operators::intFast(op, k, m, b); });
+    }
+    return updatePasses(r, from, to, bind, pass, body, [&](int32_t, bool) {
+        return updateInPlace<target, fixed>(r, body, nesting, true) != nullptr;
+    });
+}
+
+// The passes of x = x op y, y worked out from the loop variable's Int by operand (false
+// when it takes the general order): while they fit, x's number is carried from one to the
+// next, since nothing but they write x. Nothing but a pass run in full, the budget's end
+// or the loop's end reads what the passes worked out leave (x, the loop variable, the
+// current node, the markers), so those are written only there. A pass that does not fit
+// runs in full, and x is found again after it.
+template <Code::Leaf target, BinOp fixed, class Bind, class Operand>
 [[gnu::noinline]] Status Resolved::carriedPasses(CodeRun& r, int32_t from, int32_t to,
                                                  const Bind& bind, const Code& pass,
-                                                 const Code& body) {
+                                                 const Code& body, const Operand& operand) {
     Interp& in = r.in;
     const Code& v = *body.b;
     const Expr* last = v.last;
     const BinOp op = fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed;
     Value* p = nullptr;
     Carried x;
-    bool fresh = true;
-    for (int32_t k = from; k < to; ++k) {
+    bool fresh = true; // x is to be found where it stands
+    bool held = false; // passes worked out whose ends are not written yet
+    auto settle = [&](int32_t k) __attribute__((noinline)) {
+        if (held) {
+            x.store(*p);
+            fitted(in, last);
+            held = false;
+        }
         bind(k);
-        in.spend();
+    };
+    for (int32_t k = from; k < to; ++k) {
+        if (in.budget_ > 0 && --in.budgetLeft_ < 0) [[unlikely]] {
+            settle(k);
+            in.outOfBudget();
+        }
         if (fresh && updatable(r, p = updated<target>(r, body))) {
             x = Carried::of(*p);
             fresh = false;
         }
-        Carried n;
-        if (!fresh && Operators::fast(op, x, Scalar(k), n)) [[likely]] {
+        Carried b, n;
+        if (!fresh && operand(k, b) && Operators::fast(op, x, b, n)) [[likely]] {
             x = n;
-            n.store(*p);
-            fitted(in, last);
+            held = true;
             continue;
         }
+        settle(k);
         fresh = true;
         if (Status st; !fullPass(r, pass, st)) return st;
     }
+    if (held) settle(to - 1);
     return Status::Ok;
 }
 

@@ -211,6 +211,8 @@ private:
     static Status updateFieldStatement(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed>
     static Status runBodyUpdateField(CodeRun& r, const Code& c, V& out);
+    template <BinOp fixed, bool kept = true>
+    static bool fieldUpdated(Interp& in, const Code& c, V* at, const V& k, V& out);
     // The runner of o.f = o.f op k; body: of a function's block of that alone.
     static CodeFn fieldUpdater(BinOp op, bool body = false);
     // Whether c runs as such an update.
@@ -236,6 +238,20 @@ private:
     static Status runCallBare(CodeRun& r, const Code& c, V& out);
     static Status runMethodCall(CodeRun& r, const Code& c, V& out);
     static Status runMethodCallPlain(CodeRun& r, const Code& c, V& out);
+    static void plainArgs(CodeRun& r, const Code& c, ArgList& args, bool named);
+    static size_t argRoom(const Code& c);
+    static const V* plainArg(CodeRun& r, const Code& x);
+    static Status callFieldPlain(CodeRun& r, const Code& c, const V& obj, V& out);
+    // A body of one o.f = o.f op k worked out by the call that enters it, on the caller's
+    // plain arguments; false when the call must enter it.
+    using CallUpdate = bool (*)(const Resolved& callee, CodeRun& caller, const Code& call,
+                                const ScriptFunction& fn, V& out);
+    CallUpdate callUpdater() const;
+    template <BinOp fixed>
+    static bool updateInCall(const Resolved& callee, CodeRun& caller, const Code& call,
+                             const ScriptFunction& fn, V& out);
+    const V* argument(CodeRun& caller, const Code& call, const Code& leaf,
+                      const ScriptFunction& fn) const;
     static Status callOn(CodeRun& r, const Code& c, const V* p, ArgList& args, V& out);
     static Status runCallChecked(CodeRun& r, const Code& c, V& out);
     static Status runMethodCallChecked(CodeRun& r, const Code& c, V& out);
@@ -280,9 +296,9 @@ private:
     template <Code::Leaf target, BinOp fixed, class Bind>
     static Status countUpdates(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
                                const Code& pass, const Code& body, int slot);
-    template <Code::Leaf target, BinOp fixed, class Bind>
+    template <Code::Leaf target, BinOp fixed, class Bind, class Operand>
     static Status carriedPasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
-                                const Code& pass, const Code& body);
+                                const Code& pass, const Code& body, const Operand& operand);
     static void fitted(Interp& in, const Expr* last);
     static bool fullPass(CodeRun& r, const Code& pass, Status& st);
     template <class Bind, class Update>
@@ -293,10 +309,11 @@ private:
     std::deque<Code> nodes_;
     const Code* body_ = nullptr;
     int slots_ = 0;
-    std::vector<int> boxedParams_; // parameters that functions made inside share
-    std::vector<int> free_;        // a closure's names it does not declare, by symbol
-    bool boxedLocals_ = false;     // some local is boxed
-    bool cells_ = false;           // some local is boxed or some name free
+    std::vector<int> boxedParams_;    // parameters that functions made inside share
+    std::vector<int> free_;           // a closure's names it does not declare, by symbol
+    bool boxedLocals_ = false;        // some local is boxed
+    bool cells_ = false;              // some local is boxed or some name free
+    CallUpdate callUpdate_ = nullptr; // how a call works out the body, if it can
 };
 
 } // namespace rmscript

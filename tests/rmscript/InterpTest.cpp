@@ -320,6 +320,11 @@ const Case kCases[] = {
      "for (i in 0...3) w = w / 2; var v = 3; for (i in 0...3) v = v - i % 0; var k = 0; for (i in "
      "0...3) k = k + i % 2; [t, u, w, v, k]",
      "[-6,256,0.125,NaN,1]", ""},
+    {"var b = true; for (i in 0...5) b = b - i % 2; var c = 1; for (i in 0...4) c = c < i % 3; "
+     "var t = 'a'; for (i in 0...3) t = t + i % 2; function f(n) { var u = 250; for (i in 0...n) "
+     "u = u + i % 4; var s = 1.5; for (i in 0...n) s = s * i % 3; return [u, s]; } var r = [b, "
+     "c, t, f(6)]; r",
+     "[-1,false,a010,[257,0]]", ""},
     {"var c = 0; for (i in 0...3) c = c < i; var d = 256; for (i in 0...3) d = d - i; function "
      "f() { var e = 254; for (i in 0...4) e = e + i; var g = 1; for (i in 0...3) g = g == i; "
      "return [e, g]; } var r = [c, d, f()]; r",
@@ -479,6 +484,11 @@ const Case kCases[] = {
      "q.sub(1), q.n]; for (i in 0...3) o.add(i); o.n = 'x'; r.push(o.add(1)); return [r, o.n, "
      "p.n]; } f()",
      "[[253,257,256.5,t3,-1,-1,x1],x1,t3]", ""},
+    {"function mk(n) { var o = {n: n}; o.inc = function() { o.n = o.n + 1; }; o.put = "
+     "function(p, x) { p.n = p.n - x; }; return o; } function f(k) { var o = mk(254); var q = "
+     "mk('s'); var r = [o.inc(), o.inc(), o.put(q, k), o.put(o, 0.5), q.inc(), o.put({}, k)]; "
+     "for (i in 0...3) o.put(o, i); return [r, o.n, q.n]; } f(2)",
+     "[[255,256,-2,255.5,-1,-2],252.5,-1]", ""},
     {"function f() { var o = {n: 1}; var p = {n: 10}; o.m = function(x) { o.n = o.n * x; }; "
      "var a = o.m(2); p.m = o.m; p.m(3); o = p; var b = o.m(5); o.m = function(x) { log(x); }; "
      "return [a, b, o.m(7), o.n, p.n]; } f()",
@@ -589,6 +599,9 @@ TEST(Interp, Errors) {
         {"function mk() { var o = null; var m = function(x) { o.n = o.n + x; }; o = {m: m}; "
          "return o; } var p = mk(); p.m(1); p.m(nope)",
          "EUnknownVariable(nope)", 120, 123},
+        {"function mk() { var o = {n: 0}; o.m = function(x) { o.n = o.n + x; }; o.d = function() "
+         "{ o = null; }; return o; } var p = mk(); p.m(1); p.d(); p.m(2)",
+         "EInvalidAccess(n)", 58, 58},
         {"function mk() { var o = {}; var m = function(x) { o.n = o.n + x; }; o = null; return m; "
          "} mk()(1)",
          "EInvalidAccess(n)", 56, 56},
@@ -802,6 +815,12 @@ TEST(Interp, OverriddenAccessorsSeeEveryField) {
                   " set a set b get a get b set a get b set b get a get b get a set a get b "
                   "set b get a")
             << resolving;
+        in.log.clear();
+        v = in.execute(parser.parseString(
+            "function mk() { var o = {n: 1}; o.m = function(x) { o.n = o.n + x; }; return o; } "
+            "function f() { var o = mk(); o.m(2); o.m(3); return o.n; } f()"));
+        EXPECT_EQ(dyn::Std::string(v), "6");
+        EXPECT_EQ(in.log, " set n set m get n set n get n set n get n") << resolving;
     }
 }
 

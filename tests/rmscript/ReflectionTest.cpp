@@ -116,6 +116,10 @@ TEST_F(ByName, FunctionBodiesSeeChangesByName) {
                              "}; } var g = mk(); me.binops.set('+', function(x, y) return 7); "
                              "g()")),
               7);
+    EXPECT_EQ(Std::toInt(run("function mk() { var o = {n: 3}; o.add = function(x) { o.n = o.n + "
+                             "x; }; return o; } var p = mk(); p.add(1); me.binops.set('+', "
+                             "function(x, y) return 7); p.add(2); p.n")),
+              7);
 }
 
 TEST_F(ByName, ParserMembersInDeclarationOrder) {
@@ -478,6 +482,9 @@ TEST_F(ByName, CallsInPlaceLeaveTheWalksMarkers) {
 TEST_F(ByName, CountedUpdatesStopWhereTheWalkStops) {
     const char* texts[] = {
         "function g() return 1; g(); var t = 250; for (i in 0...4) t = t + i; t",
+        "function g() return 1; g(); var t = 254; for (i in 0...5) t = t + i % 3; [t, g()]",
+        "function mk() { var o = {n: 250}; o.add = function(x) { o.n = o.n + x; }; return o; } "
+        "function f() { var o = mk(); for (i in 0...5) o.add(i); return o.n; } f()",
         "function g() return 1; var t = 'a'; g(); for (i in 0...4) t = t - i % 3; [t, g()]",
         "function g() return 1; function f(s) { g(); for (i in 0...4) s = s + i; var t = 1; for "
         "(i in 0...3) t = t / 2; return [s, t]; } f(0.5)",
