@@ -308,10 +308,12 @@ template <class Out>
 }
 
 // The same where both may be fields of one object: tested once then, the reads run
-// nothing.
+// nothing. Only for pairs worked out as scalars, the assignments' and operands' way.
 template <class Out>
 [[gnu::always_inline]] inline bool Resolved::pairOfFields(CodeRun& r, const Code& c, Out& out) {
-    return c.oneObject ? fieldsOfOne(r, c, out) : fieldPair(r, c, out);
+    if constexpr (std::is_same_v<Out, Scalar>)
+        if (c.oneObject) return fieldsOfOne(r, c, out);
+    return fieldPair(r, c, out);
 }
 
 template <class Out>
