@@ -24,7 +24,7 @@ std::shared_ptr<const Resolved> Resolved::of(const Expr* function, bool closure)
     r->fn_ = function;
     using M = Resolver::Mode;
     if (!Resolver(*r, closure ? M::Closure : M::Function).function(function)) return nullptr;
-    r->callUpdate_ = r->callUpdater();
+    r->updatesInCall_ = r->updatesInCall();
     return r;
 }
 
@@ -1008,7 +1008,7 @@ template <BinOp fixed, bool kept>
 }
 
 // The field at of that statement updated by k, both found; false when the general order
-// must run it, nothing having run.
+// must run it, nothing having run; kept: out takes the statement's value.
 template <BinOp fixed, bool kept>
 [[gnu::always_inline]] inline bool Resolved::fieldUpdated(Interp& in, const Code& c, Value* at,
                                                           const Value& k, Value& out) {
@@ -1056,45 +1056,45 @@ CodeFn Resolved::fieldUpdater(BinOp op, bool body) {
     return with.operator()<BinOp::None>();
 }
 
-// A function whose body is that statement alone, its locals in no cells, is worked out by
-// the call that enters it.
-Resolved::CallUpdate Resolved::callUpdater() const {
-    if (boxedLocals_ || !body_) return nullptr;
-    if (body_->run == runBodyUpdateField<BinOp::Add>) return updateInCall<BinOp::Add>;
-    if (body_->run == runBodyUpdateField<BinOp::Sub>) return updateInCall<BinOp::Sub>;
-    if (body_->run == runBodyUpdateField<BinOp::None>) return updateInCall<BinOp::None>;
-    return nullptr;
+// Whether a call may work out the body (updateInCall): that statement alone, its locals in
+// no cells.
+bool Resolved::updatesInCall() const {
+    if (boxedLocals_ || !body_) return false;
+    return body_->run == runBodyUpdateField<BinOp::Add> ||
+           body_->run == runBodyUpdateField<BinOp::Sub> ||
+           body_->run == runBodyUpdateField<BinOp::None>;
 }
 
 // The body of a call already marked and spent, as the call would run it: its parameters
 // read where the caller's plain arguments stand, so the call needs no locals of its own.
 // Nothing in it reads the call's depth, its run or its locals; false when the call must
 // enter the body, nothing having run.
-template <BinOp fixed>
-bool Resolved::updateInCall(const Resolved& callee, CodeRun& caller, const Code& call,
-                            const ScriptFunction& fn, Value& out) {
+[[gnu::always_inline]] inline bool Resolved::updateInCall(CodeRun& caller, const Code& call,
+                                                          const ScriptFunction& fn,
+                                                          Value& out) const {
     Interp& in = caller.in;
     in.checkStack();
-    const Code& s = *callee.body_->list[0];
+    const Code& s = *body_->list[0];
     const Code& v = *s.b;
     // The body's level (statement's) and its statement's (runBodyUpdateField's).
     if (in.nesting_ >= Interp::kMaxNesting || !in.binops_.isNull() ||
         in.nesting_ + 2 >= v.nestingFrom)
         return false;
-    const Value* o = callee.argument(caller, call, *v.a->a, fn);
+    const Value* o = argument(caller, call, *v.a->a, fn);
     const Value* k =
-        v.b->leaf == Code::Leaf::Local ? callee.argument(caller, call, *v.b, fn) : &v.b->e->value;
+        v.b->leaf == Code::Leaf::Local ? argument(caller, call, *v.b, fn) : &v.b->e->value;
     if (!o || !k || !in.plainFields_ || !o->isObject()) return false;
     const Expr* field = v.a->e;
     auto* at = const_cast<Value*>(
         o->asDict().findHinted(field->name, field->number, field->fieldHint)); // interned already
-    return fieldUpdated<fixed>(in, s, at, *k, out);
+    return fieldUpdated<BinOp::None>(in, s, at, *k, out);
 }
 
 // Where this body's leaf stands when a call of plain arguments enters it; null when only
 // the entered body can tell.
-const Value* Resolved::argument(CodeRun& caller, const Code& call, const Code& leaf,
-                                const ScriptFunction& fn) const {
+[[gnu::always_inline]] inline const Value* Resolved::argument(CodeRun& caller, const Code& call,
+                                                              const Code& leaf,
+                                                              const ScriptFunction& fn) const {
     switch (leaf.leaf) {
     case Code::Leaf::Const: return &leaf.e->value;
     case Code::Leaf::Local: {
@@ -1477,19 +1477,46 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
 
 // The same when every argument is a constant or a local: each is copied where it stands,
 // when the call needs it. An object named by a leaf is looked at first, since copying
-// the arguments runs nothing and the object's leaf is the node they leave current.
+// the arguments runs nothing and the object's leaf is the node they leave current. A
+// function called in place again whose body its call works out needs no arguments made.
 Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
-    if (c.a->isLeaf()) [[likely]] {
-        const Value* p = peek(r, *c.a);
-        if (p && p->isObject()) [[likely]]
-            return callFieldPlain(r, c, *p, out);
-        ArgList args(argRoom(c));
-        plainArgs(r, c, args, false);
-        return callOn(r, c, p, args, out);
-    }
+    if (!c.a->isLeaf()) [[unlikely]]
+        return callPlainOn(r, c, nullptr, true, out);
+    const Value* p = peek(r, *c.a);
+    if (!p || !p->isObject()) [[unlikely]]
+        return callPlainOn(r, c, p, false, out);
+    const Expr* field = c.e->a.get();
+    const Value* fn = p->asDict().findHinted(field->name, field->number, field->fieldHint);
+    const ScriptFunction* sf = fn && fn->isFunction() ? again(r.in, c, fn) : nullptr;
+    if (!sf || !c.callee->updatesInCall_) [[unlikely]]
+        return callFieldPlain(r, c, *p, out);
+    r.in.startCall(field->a.get());
+    if (c.callee->updateInCall(r, c, *sf, out)) [[likely]]
+        return Status::Ok;
+    return enterPlain(r, c, *sf, out);
+}
+
+// What such a call does otherwise: its arguments made, as runMethodCall does.
+[[gnu::always_inline]] inline Status Resolved::callPlainOn(CodeRun& r, const Code& c,
+                                                           const Value* p, bool named, Value& out) {
     ArgList args(argRoom(c));
-    plainArgs(r, c, args, true);
-    return callOn(r, c, nullptr, args, out);
+    plainArgs(r, c, args, named);
+    return callOn(r, c, p, args, out);
+}
+
+[[gnu::noinline]] Status Resolved::callFieldPlain(CodeRun& r, const Code& c, const Value& obj,
+                                                  Value& out) {
+    ArgList args(argRoom(c));
+    plainArgs(r, c, args, false);
+    return callField(r, c, obj, args, out);
+}
+
+// The call's body entered, the call marked and spent.
+[[gnu::noinline]] Status Resolved::enterPlain(CodeRun& r, const Code& c, const ScriptFunction& sf,
+                                              Value& out) {
+    ArgList args(argRoom(c));
+    plainArgs(r, c, args, false);
+    return c.callee->enterAny(r.in, args.data(), out, sf);
 }
 
 // The plain arguments of such a call; named: each one is made the current node.
@@ -1509,26 +1536,6 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
 
 [[gnu::always_inline]] inline const Value* Resolved::plainArg(CodeRun& r, const Code& x) {
     return x.leaf == Code::Leaf::Local ? &r.slots[x.slot] : &x.e->value;
-}
-
-// callField for such a call: a function called in place again whose body is worked out
-// by its call needs no arguments made.
-Status Resolved::callFieldPlain(CodeRun& r, const Code& c, const Value& obj, Value& out) {
-    const Expr* field = c.e->a.get();
-    const Value* fn = obj.asDict().findHinted(field->name, field->number, field->fieldHint);
-    const ScriptFunction* sf = fn && fn->isFunction() ? again(r.in, c, fn) : nullptr;
-    if (sf && c.callee->callUpdate_) {
-        const Resolved& callee = *c.callee;
-        r.in.startCall(field->a.get());
-        if (callee.callUpdate_(callee, r, c, *sf, out)) [[likely]]
-            return Status::Ok;
-        ArgList args(argRoom(c));
-        plainArgs(r, c, args, false);
-        return callee.enterAny(r.in, args.data(), out, *sf);
-    }
-    ArgList args(argRoom(c));
-    plainArgs(r, c, args, false);
-    return callField(r, c, obj, args, out);
 }
 
 // A method of anything but a script object named by a leaf.

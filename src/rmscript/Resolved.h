@@ -241,15 +241,13 @@ private:
     static void plainArgs(CodeRun& r, const Code& c, ArgList& args, bool named);
     static size_t argRoom(const Code& c);
     static const V* plainArg(CodeRun& r, const Code& x);
+    static Status callPlainOn(CodeRun& r, const Code& c, const V* p, bool named, V& out);
     static Status callFieldPlain(CodeRun& r, const Code& c, const V& obj, V& out);
+    static Status enterPlain(CodeRun& r, const Code& c, const ScriptFunction& sf, V& out);
     // A body of one o.f = o.f op k worked out by the call that enters it, on the caller's
     // plain arguments; false when the call must enter it.
-    using CallUpdate = bool (*)(const Resolved& callee, CodeRun& caller, const Code& call,
-                                const ScriptFunction& fn, V& out);
-    CallUpdate callUpdater() const;
-    template <BinOp fixed>
-    static bool updateInCall(const Resolved& callee, CodeRun& caller, const Code& call,
-                             const ScriptFunction& fn, V& out);
+    bool updatesInCall() const;
+    bool updateInCall(CodeRun& caller, const Code& call, const ScriptFunction& fn, V& out) const;
     const V* argument(CodeRun& caller, const Code& call, const Code& leaf,
                       const ScriptFunction& fn) const;
     static Status callOn(CodeRun& r, const Code& c, const V* p, ArgList& args, V& out);
@@ -309,11 +307,11 @@ private:
     std::deque<Code> nodes_;
     const Code* body_ = nullptr;
     int slots_ = 0;
-    std::vector<int> boxedParams_;    // parameters that functions made inside share
-    std::vector<int> free_;           // a closure's names it does not declare, by symbol
-    bool boxedLocals_ = false;        // some local is boxed
-    bool cells_ = false;              // some local is boxed or some name free
-    CallUpdate callUpdate_ = nullptr; // how a call works out the body, if it can
+    std::vector<int> boxedParams_; // parameters that functions made inside share
+    std::vector<int> free_;        // a closure's names it does not declare, by symbol
+    bool boxedLocals_ = false;     // some local is boxed
+    bool cells_ = false;           // some local is boxed or some name free
+    bool updatesInCall_ = false;   // a call may work out the body
 };
 
 } // namespace rmscript
