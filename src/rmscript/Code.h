@@ -71,6 +71,8 @@ struct Code {
     // Operators: the left operand is a local that nothing in the right one can write, so
     // it is read where it stands.
     bool leftInPlace = false;
+    // FieldPair: both operands are fields of the same leaf, whose record is found once.
+    bool oneObject = false;
     // Arith: the operator levels below and including this one; the nesting (this level
     // counted) above which they could reach the limit; the rightmost leaf's node, the last
     // one named current; the runner of the general order.

@@ -307,6 +307,29 @@ template <class Out>
     return true;
 }
 
+// The same where both may be fields of one object: tested once then, the reads run
+// nothing. Only for pairs worked out as scalars, the assignments' and operands' way.
+template <class Out>
+[[gnu::always_inline]] inline bool Resolved::pairOfFields(CodeRun& r, const Code& c, Out& out) {
+    if constexpr (std::is_same_v<Out, Scalar>)
+        if (c.oneObject) return fieldsOfOne(r, c, out);
+    return fieldPair(r, c, out);
+}
+
+template <class Out>
+[[gnu::always_inline]] inline bool Resolved::fieldsOfOne(CodeRun& r, const Code& c, Out& out) {
+    const Value* o = leafValue(r, *c.a->a);
+    if (!r.in.plainFields_ || !o || !o->isObject()) return false;
+    const dyn::Dict& d = o->asDict();
+    const Expr* a = c.a->e;
+    const Expr* b = c.b->e;
+    const Value* x = d.findHinted(a->name, a->number, a->fieldHint);
+    const Value* y = x && x->isNumber() ? d.findHinted(b->name, b->number, b->fieldHint) : nullptr;
+    if (!y || !y->isNumber()) return false;
+    Operators::combine(static_cast<BinOp>(c.e->op), *x, *y, out);
+    return true;
+}
+
 // The same as an operator of its own, and any operator on numbers with such fields below
 // it, as runArith runs the others.
 Status Resolved::runFieldPair(CodeRun& r, const Code& c, Value& out) {
@@ -1100,7 +1123,7 @@ template <class Out>
     const Code& leaf = pairFirst ? *c.b : *c.a;
     const Value& x = leaf.leaf == Code::Leaf::Local ? r.slots[leaf.slot] : leaf.e->value;
     Scalar p;
-    if (!x.isNumber() || !fieldPair(r, pairFirst ? *c.a : *c.b, p)) return false;
+    if (!x.isNumber() || !pairOfFields(r, pairFirst ? *c.a : *c.b, p)) return false;
     auto op = static_cast<BinOp>(c.e->op);
     if (pairFirst)
         Operators::combine(op, p, x, out);
@@ -1113,7 +1136,7 @@ template <class Out>
 // out untouched.
 template <class Out>
 [[gnu::always_inline]] inline bool Resolved::numberInto(CodeRun& r, const Code& c, Out& out) {
-    if (c.leaf == Code::Leaf::FieldPair) return fieldPair(r, c, out);
+    if (c.leaf == Code::Leaf::FieldPair) return pairOfFields(r, c, out);
     auto plain = [](const Code* x) { return x->leaf <= Code::Leaf::Local; };
     if (c.b &&
         (c.a->leaf == Code::Leaf::FieldPair ? plain(c.b)

@@ -97,6 +97,10 @@ private:
     static bool fieldNumber(CodeRun& r, const Code& c, Scalar& out);
     template <class Out>
     [[gnu::always_inline]] static bool fieldPair(CodeRun& r, const Code& c, Out& out);
+    template <class Out>
+    [[gnu::always_inline]] static bool fieldsOfOne(CodeRun& r, const Code& c, Out& out);
+    template <class Out>
+    [[gnu::always_inline]] static bool pairOfFields(CodeRun& r, const Code& c, Out& out);
     static const V* fieldValue(CodeRun& r, const Code& c);
     static V* fieldOf(CodeRun& r, const Expr* field, const Code& object);
     static const V* simpleValue(CodeRun& r, const Code& c);

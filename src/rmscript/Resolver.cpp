@@ -288,6 +288,15 @@ bool Resolver::readsFields(const Code* c) {
     return readsFields(c->a) || readsFields(c->b);
 }
 
+// Whether two operands are fields of one name: nothing runs between their reads.
+bool Resolver::sameObject(const Code& a, const Code& b) {
+    if (a.leaf != Code::Leaf::Field || b.leaf != Code::Leaf::Field) return false;
+    const Code& x = *a.a;
+    const Code& y = *b.a;
+    return x.leaf == y.leaf && x.leaf != Code::Leaf::Const && x.slot == y.slot &&
+           x.e->sym == y.e->sym;
+}
+
 // An operator (or parentheses) that only reads numbers where they stand, through every
 // level: what it answers for numbers runs nothing and raises nothing.
 void Resolver::arith(Code& c) {
@@ -314,6 +323,7 @@ void Resolver::arith(Code& c) {
              : plain(c.a, Code::Leaf::Root) && plain(c.b, Code::Leaf::Root) ? Code::Leaf::RootPair
              : !parent && simple(c.a) && simple(c.b)                        ? Code::Leaf::FieldPair
                                                                             : Code::Leaf::Arith;
+    if (c.leaf == Code::Leaf::FieldPair) c.oneObject = sameObject(*c.a, *c.b);
     c.depth = 1 + std::max(c.a->depth, parent ? 0 : c.b->depth);
     c.nestingFrom = Interp::kMaxNesting - c.depth + 1;
     const Code* right = parent ? c.a : c.b;

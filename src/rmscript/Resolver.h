@@ -39,6 +39,7 @@ private:
     static Code* field(Code* c);
     static void arith(Code& c);
     static bool readsFields(const Code* c);
+    static bool sameObject(const Code& a, const Code& b);
     static bool updatesField(const Code& c);
     static bool updatesName(const Code& assign);
     static bool updatesThenReturns(const Code& block);

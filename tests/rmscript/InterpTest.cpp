@@ -515,6 +515,13 @@ const Case kCases[] = {
      "0; for (i in 0...9) { u = u + o.atk * i; if (u > 5) break; o.atk = o.atk + 1; } return [t, "
      "o.hp, fs[1](), fs.length, u, o.atk]; } f()",
      "[-2380,297,-2379,6,6.5,2.5]", ""},
+    // Two fields of one object in one operator, the object a local, a captured name and a
+    // program's name, its record changed between the reads' passes.
+    {"function f(o) { var g = function() return o.a * o.b + 1; var t = 0; for (i in 0...4) { t = "
+     "t + o.a * o.b; o.b = o.b + 1; if (i == 1) o = {b: 2.5, a: 3}; if (i == 2) o = {a: 'x'}; } "
+     "return [t, g(), o.a * o.a]; } var p = {a: 2, b: 3}; var u = p.a * p.b + 1; var r = [f({a: "
+     "2, b: 1}), u]; r",
+     "[[13.5,1,0],7]", ""},
     {"function f(o) { var t = 0; for (i in 0...5) { t = t + o.a * o.b; o.b = o.b + 1; if (i == "
      "1) o.a = 'x'; if (i == 3) return [t, o.b]; } return t; } var r = [f({a: 2, b: 1}), f({b: "
      "1, a: null})]; r",
