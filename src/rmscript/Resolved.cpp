@@ -1475,16 +1475,14 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
     return callOn(r, c, p, args, out);
 }
 
-// The same when every argument is a constant or a local: each is copied where it stands,
-// when the call needs it. An object named by a leaf is looked at first, since copying
-// the arguments runs nothing and the object's leaf is the node they leave current. A
-// function called in place again whose body its call works out needs no arguments made.
+// The same when the object is a leaf and every argument a constant or a local: each is
+// copied where it stands, when the call needs it. The object is looked at first, since
+// copying the arguments runs nothing and the object's leaf is the node they leave current.
+// A function called in place again whose body its call works out needs no arguments made.
 Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
-    if (!c.a->isLeaf()) [[unlikely]]
-        return callPlainOn(r, c, nullptr, true, out);
     const Value* p = peek(r, *c.a);
     if (!p || !p->isObject()) [[unlikely]]
-        return callPlainOn(r, c, p, false, out);
+        return callPlainOn(r, c, p, out);
     const Expr* field = c.e->a.get();
     const Value* fn = p->asDict().findHinted(field->name, field->number, field->fieldHint);
     const ScriptFunction* sf = fn && fn->isFunction() ? again(r.in, c, fn) : nullptr;
@@ -1498,16 +1496,16 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
 
 // What such a call does otherwise: its arguments made, as runMethodCall does.
 [[gnu::always_inline]] inline Status Resolved::callPlainOn(CodeRun& r, const Code& c,
-                                                           const Value* p, bool named, Value& out) {
+                                                           const Value* p, Value& out) {
     ArgList args(argRoom(c));
-    plainArgs(r, c, args, named);
+    plainArgs(r, c, args);
     return callOn(r, c, p, args, out);
 }
 
 [[gnu::noinline]] Status Resolved::callFieldPlain(CodeRun& r, const Code& c, const Value& obj,
                                                   Value& out) {
     ArgList args(argRoom(c));
-    plainArgs(r, c, args, false);
+    plainArgs(r, c, args);
     return callField(r, c, obj, args, out);
 }
 
@@ -1515,18 +1513,14 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
 [[gnu::noinline]] Status Resolved::enterPlain(CodeRun& r, const Code& c, const ScriptFunction& sf,
                                               Value& out) {
     ArgList args(argRoom(c));
-    plainArgs(r, c, args, false);
+    plainArgs(r, c, args);
     return c.callee->enterAny(r.in, args.data(), out, sf);
 }
 
-// The plain arguments of such a call; named: each one is made the current node.
-[[gnu::always_inline]] inline void Resolved::plainArgs(CodeRun& r, const Code& c, ArgList& args,
-                                                       bool named) {
+// The plain arguments of such a call.
+[[gnu::always_inline]] inline void Resolved::plainArgs(CodeRun& r, const Code& c, ArgList& args) {
     Value* to = args.data();
-    for (const Code* x : c.list) {
-        if (named) r.in.curExpr_ = x->e;
-        *to++ = *plainArg(r, *x);
-    }
+    for (const Code* x : c.list) *to++ = *plainArg(r, *x);
 }
 
 // A call's argument list: as long as its callee's locals when it is called in place.
@@ -1766,7 +1760,7 @@ template <Code::Leaf target, BinOp fixed, class Bind>
             [ op, m ](int32_t k, Carried & b)
                 __attribute__((always_inline)) { return Operators::intFast(op, k, m, b); });
     }
-    return updatePasses(r, from, to, bind, pass, body, [&](int32_t, bool) {
+    return updatePasses(r, from, to, bind, pass, body, [&] {
         return updateInPlace<target, fixed>(r, body, nesting, true) != nullptr;
     });
 }
@@ -1832,28 +1826,21 @@ template <Code::Leaf target, BinOp fixed, class Bind, class Operand>
         [&r, &pass ](Value & w) __attribute__((always_inline)) { return runPass(r, pass, w); }, st);
 }
 
-// The passes of such a loop of body pass: update tells whether it worked out a pass;
-// fresh: no pass or a pass run in full came before.
+// The passes of such a loop of body pass: update tells whether it worked out a pass.
 template <class Bind, class Update>
 [[gnu::always_inline]] inline Status
 Resolved::updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind, const Code& pass,
                        const Code& body, const Update& update) {
     Interp& in = r.in;
     const Expr* last = body.b->last;
-    bool fresh = true;
     for (int32_t k = from; k < to; ++k) {
         bind(k);
         in.spend();
-        if (update(k, fresh)) [[likely]] {
-            fresh = false;
+        if (update()) [[likely]] {
             fitted(in, last);
             continue;
         }
-        fresh = true;
-        auto general = [&r, &pass ](Value & v) __attribute__((always_inline)) {
-            return runPass(r, pass, v);
-        };
-        if (Status st; !in.passSpent(general, st)) return st;
+        if (Status st; !fullPass(r, pass, st)) return st;
     }
     return Status::Ok;
 }

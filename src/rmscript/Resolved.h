@@ -238,10 +238,10 @@ private:
     static Status runCallBare(CodeRun& r, const Code& c, V& out);
     static Status runMethodCall(CodeRun& r, const Code& c, V& out);
     static Status runMethodCallPlain(CodeRun& r, const Code& c, V& out);
-    static void plainArgs(CodeRun& r, const Code& c, ArgList& args, bool named);
+    static void plainArgs(CodeRun& r, const Code& c, ArgList& args);
     static size_t argRoom(const Code& c);
     static const V* plainArg(CodeRun& r, const Code& x);
-    static Status callPlainOn(CodeRun& r, const Code& c, const V* p, bool named, V& out);
+    static Status callPlainOn(CodeRun& r, const Code& c, const V* p, V& out);
     static Status callFieldPlain(CodeRun& r, const Code& c, const V& obj, V& out);
     static Status enterPlain(CodeRun& r, const Code& c, const ScriptFunction& sf, V& out);
     // A body of one o.f = o.f op k worked out by the call that enters it, on the caller's
