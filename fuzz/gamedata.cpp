@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "game/Gamedata.h"
-#include "game/Safetychecks.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Safetychecks.h"
 #include "MemorySource.h"
 #include "lumenkit/Data.h"
 

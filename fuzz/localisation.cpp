@@ -7,9 +7,9 @@
 #include <string>
 
 #include "dyn/Dict.h"
-#include "game/MyLocale.h"
-#include "game/Symbol.h"
-#include "game/SymbolCanvas.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "game/locale/SymbolCanvas.h"
 #include "kit/log/Log.h"
 #include "lumenkit/AssetSource.h"
 #include "lumenkit/Data.h"

@@ -1,4 +1,4 @@
-#include "game/ApplicationMain.h"
+#include "game/app/ApplicationMain.h"
 #include "kit/app/QuitSignal.h"
 
 int main(int argc, char** argv) {

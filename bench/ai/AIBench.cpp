@@ -8,10 +8,10 @@
 
 #include "ai/AIArena.h"
 #include "ai/MonteCarloTreeSearchAI.h"
-#include "elements/Dice.h"
-#include "elements/Equipment.h"
-#include "elements/Fighter.h"
-#include "game/Rules.h"
+#include "elements/dice/Dice.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "game/data/Rules.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/Gamedata.h"
-#include "game/Safetychecks.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Safetychecks.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "displayobjects/LumenkitTextField.h"
-#include "game/FadeControl.h"
-#include "game/Game.h"
-#include "game/Gui.h"
-#include "game/LocaleFont.h"
-#include "game/MyLocale.h"
-#include "game/Screen.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
 #include "kit/app/Window.h"
 #include "kit/display/GlBackend.h"
 #include "kit/display/Painter.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/FadeControl.h"
-#include "game/Game.h"
-#include "game/Gui.h"
-#include "game/Screen.h"
+#include "game/state/Game.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/FakeClock.h"

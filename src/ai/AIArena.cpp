@@ -3,11 +3,11 @@
 #include <array>
 
 #include "ai/AIScript.h"
-#include "elements/Dice.h"
-#include "elements/Equipment.h"
-#include "elements/Fighter.h"
-#include "game/Rules.h"
-#include "game/Script.h"
+#include "elements/dice/Dice.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "game/data/Rules.h"
+#include "game/script/Script.h"
 #include "kit/log/Log.h"
 #include "rmscript/Error.h"
 

@@ -4,7 +4,7 @@
 #include "ai/AIBoard.h"
 #include "ai/AICombinations.h"
 #include "ai/AIMove.h"
-#include "game/Game.h"
+#include "game/state/Game.h"
 
 namespace ai {
 

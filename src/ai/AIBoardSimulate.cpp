@@ -5,8 +5,8 @@
 #include "ai/AIMove.h"
 #include "ai/AIScript.h"
 #include "dyn/Error.h"
-#include "game/Rules.h"
-#include "game/Script.h"
+#include "game/data/Rules.h"
+#include "game/script/Script.h"
 #include "kit/log/Log.h"
 
 namespace ai {

@@ -4,9 +4,9 @@
 
 #include "ai/AIArena.h"
 #include "dyn/Error.h"
-#include "elements/Dice.h"
-#include "elements/Equipment.h"
-#include "game/Game.h"
+#include "elements/dice/Dice.h"
+#include "elements/equipment/Equipment.h"
+#include "game/state/Game.h"
 #include "kit/log/Log.h"
 
 namespace ai {

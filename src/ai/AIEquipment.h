@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ai/AIDice.h"
-#include "elements/DiceSlotType.h"
+#include "elements/equipment/DiceSlotType.h"
 
 namespace elements {
 class Equipment;

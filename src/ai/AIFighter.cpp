@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "ai/AIArena.h"
-#include "elements/Dice.h"
-#include "elements/Equipment.h"
-#include "elements/Fighter.h"
-#include "elements/StatusEffect.h"
+#include "elements/dice/Dice.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/statuses/StatusEffect.h"
 #include "kit/log/Log.h"
 
 namespace ai {

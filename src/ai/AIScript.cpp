@@ -6,7 +6,7 @@
 #include "ai/AIArena.h"
 #include "ai/AIBoard.h"
 #include "ai/AIFighterView.h"
-#include "game/Script.h"
+#include "game/script/Script.h"
 #include "kit/log/Log.h"
 #include "rmscript/Abort.h"
 #include "rmscript/Error.h"

@@ -7,9 +7,9 @@
 #include "ai/AIScript.h"
 #include "dyn/Error.h"
 #include "dyn/Std.h"
-#include "game/CombatStandin.h"
-#include "game/Game.h"
+#include "game/state/Game.h"
 #include "lumenkit/Random.h"
+#include "standins/CombatStandin.h"
 
 namespace ai {
 

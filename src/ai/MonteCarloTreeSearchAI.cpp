@@ -4,7 +4,7 @@
 
 #include "ai/AIArena.h"
 #include "ai/AIBoard.h"
-#include "elements/Fighter.h"
+#include "elements/fighter/Fighter.h"
 #include "kit/app/Clock.h"
 #include "kit/log/Log.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioControl.h"
-#include "game/Game.h"
+#include "game/state/Game.h"
 #include "audio/commands/ChangeParamsCommand.h"
 #include "audio/commands/PlayEventsCommand.h"
 #include "audio/commands/PlaySoundsCommand.h"

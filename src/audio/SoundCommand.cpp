@@ -2,7 +2,7 @@
 
 #include "audio/AudioChannels.h"
 #include "audio/AudioControl.h"
-#include "game/Game.h"
+#include "game/state/Game.h"
 #include "audio/RollmireAudio.h"
 #include "audio/RollmireSounds.h"
 #include "audio/commands/Fields.h"

@@ -1,7 +1,7 @@
 #include "audio/SoundEvent.h"
 
 #include "audio/AudioControl.h"
-#include "game/Game.h"
+#include "game/state/Game.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 

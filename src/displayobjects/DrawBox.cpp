@@ -1,6 +1,6 @@
 #include "displayobjects/DrawBox.h"
 
-#include "game/Screen.h"
+#include "game/ui/Screen.h"
 #include "kit/display/Quad.h"
 #include "lumenkit/Gfx.h"
 

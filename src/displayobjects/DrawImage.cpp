@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/FadeControl.h"
-#include "game/Gui.h"
-#include "game/Screen.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
 #include "kit/display/TextureAtlas.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"

@@ -1,7 +1,7 @@
 #include "displayobjects/DrawableSprite.h"
 
 #include "dyn/Error.h"
-#include "game/Screen.h"
+#include "game/ui/Screen.h"
 #include "kit/display/Image.h"
 #include "kit/display/Texture.h"
 

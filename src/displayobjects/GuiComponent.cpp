@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Art.h"
-#include "game/Gui.h"
-#include "game/LocaleFont.h"
-#include "game/MyLocale.h"
-#include "game/Screen.h"
-#include "game/Symbol.h"
+#include "game/art/Art.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
 #include "kit/app/Clock.h"
 #include "kit/display/Quad.h"
 #include "lumenkit/Col.h"

@@ -10,8 +10,8 @@
 #include "displayobjects/FillRect.h"
 #include "displayobjects/LumenkitPrimative.h"
 #include "displayobjects/Print.h"
-#include "displayobjects/TinyDiceGraphicStandin.h"
 #include "kit/SourceLocation.h"
+#include "standins/TinyDiceGraphicStandin.h"
 
 class LocaleFont;
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "game/Game.h"
-#include "game/Screen.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
 #include "kit/display/Image.h"
 #include "kit/display/Sprite.h"
 #include "kit/display/TextureAtlas.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "game/LocaleFont.h"
-#include "game/MyLocale.h"
-#include "game/Screen.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/ui/Screen.h"
 #include "kit/display/TextField.h"
 #include "lumenkit/Text.h"
 

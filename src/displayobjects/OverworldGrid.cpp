@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/Art.h"
-#include "game/Pal.h"
+#include "game/art/Art.h"
+#include "game/ui/Pal.h"
 
 namespace displayobjects {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "displayobjects/DrawImage.h"
-#include "game/FloorStandin.h"
+#include "standins/FloorStandin.h"
 
 namespace displayobjects {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/MyLocale.h"
+#include "game/locale/MyLocale.h"
 #include "lumenkit/Text.h"
 
 namespace displayobjects {

@@ -1,8 +1,8 @@
 #include "displayobjects/PlayerOverworld.h"
 
-#include "game/Art.h"
-#include "game/Game.h"
-#include "game/Screen.h"
+#include "game/art/Art.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
 
 namespace displayobjects {
 

@@ -6,7 +6,7 @@
 
 #include "displayobjects/ISprite.h"
 #include "displayobjects/LumenkitSprite.h"
-#include "elements/ExtendedTextureAtlas.h"
+#include "elements/display/ExtendedTextureAtlas.h"
 
 namespace displayobjects {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/MyLocale.h"
+#include "game/locale/MyLocale.h"
 #include "lumenkit/Text.h"
 
 namespace displayobjects {

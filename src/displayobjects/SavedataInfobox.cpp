@@ -5,11 +5,11 @@
 #include <cctype>
 
 #include "dyn/Reflect.h"
-#include "game/Art.h"
-#include "game/Game.h"
-#include "game/Gamedata.h"
-#include "game/MyLocale.h"
-#include "game/Screen.h"
+#include "game/art/Art.h"
+#include "game/data/Gamedata.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 

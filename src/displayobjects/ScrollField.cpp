@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Art.h"
-#include "game/Gui.h"
-#include "game/MyLocale.h"
-#include "game/Screen.h"
+#include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/Input.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "audio/AudioControl.h"
-#include "game/BuildConfig.h"
-#include "game/Game.h"
-#include "game/LocaleFont.h"
-#include "game/MyLocale.h"
-#include "game/Screen.h"
-#include "game/Symbol.h"
+#include "game/app/BuildConfig.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
 #include "kit/display/Utf8.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"

@@ -1,12 +1,12 @@
 #include "displayobjects/Tooltip.h"
 
 #include "dyn/Error.h"
-#include "game/BuildConfig.h"
-#include "game/Game.h"
-#include "game/LocaleFont.h"
-#include "game/MyLocale.h"
-#include "game/Screen.h"
-#include "game/Symbol.h"
+#include "game/app/BuildConfig.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/Text.h"
 

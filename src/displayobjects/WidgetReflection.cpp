@@ -14,8 +14,8 @@
 #include "displayobjects/Textbox.h"
 #include "displayobjects/TooltipManager.h"
 #include "displayobjects/WidgetArgs.h"
-#include "game/LocaleFont.h"
-#include "game/MyLocale.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
 
 namespace displayobjects {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "elements/Fighter.h"
-#include "elements/StatusEffect.h"
-#include "game/Game.h"
-#include "game/Rules.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/statuses/StatusEffect.h"
+#include "game/data/Rules.h"
+#include "game/state/Game.h"
 #include "lumenkit/S.h"
 
 namespace states {

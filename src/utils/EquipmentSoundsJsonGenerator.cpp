@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "dyn/Std.h"
-#include "game/Gamedata.h"
+#include "game/data/Gamedata.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/S.h"

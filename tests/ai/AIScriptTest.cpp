@@ -2,8 +2,8 @@
 
 #include "ai/AIScript.h"
 #include "elements/templates/StatusTemplate.h"
-#include "game/CombatStandin.h"
-#include "game/Gamedata.h"
+#include "game/data/Gamedata.h"
+#include "standins/CombatStandin.h"
 
 namespace {
 

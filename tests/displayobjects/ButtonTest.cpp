@@ -2,7 +2,7 @@
 
 #include "audio/AudioControl.h"
 #include "displayobjects/Button.h"
-#include "game/Pal.h"
+#include "game/ui/Pal.h"
 
 using displayobjects::Button;
 

@@ -1,7 +1,7 @@
 #include "WidgetFixture.h"
 
 #include "displayobjects/GuiComponent.h"
-#include "game/GuiSettings.h"
+#include "game/ui/GuiSettings.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/FakeClock.h"

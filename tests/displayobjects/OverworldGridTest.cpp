@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "displayobjects/OverworldGrid.h"
-#include "game/Art.h"
-#include "game/Pal.h"
+#include "game/art/Art.h"
+#include "game/ui/Pal.h"
 
 using namespace displayobjects;
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "displayobjects/PlayerOverworld.h"
-#include "game/Art.h"
+#include "game/art/Art.h"
 #include "kit/display/Texture.h"
 
 using namespace displayobjects;

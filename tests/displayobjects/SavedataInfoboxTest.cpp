@@ -3,8 +3,8 @@
 #include "displayobjects/SavedataInfobox.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
-#include "game/Art.h"
-#include "game/Gamedata.h"
+#include "game/art/Art.h"
+#include "game/data/Gamedata.h"
 
 using displayobjects::SavedataInfobox;
 

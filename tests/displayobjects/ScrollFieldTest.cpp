@@ -1,7 +1,7 @@
 #include "WidgetFixture.h"
 
 #include "displayobjects/ScrollField.h"
-#include "game/Art.h"
+#include "game/art/Art.h"
 #include "lumenkit/Input.h"
 
 using displayobjects::ScrollField;

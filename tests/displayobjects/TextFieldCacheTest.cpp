@@ -2,7 +2,7 @@
 
 #include "displayobjects/PartialPrint.h"
 #include "displayobjects/Print.h"
-#include "game/Standins.h"
+#include "standins/Standins.h"
 
 using displayobjects::LumenkitTextField;
 using displayobjects::PartialPrint;

@@ -9,8 +9,8 @@
 #include "dyn/Error.h"
 #include "dyn/Function.h"
 #include "dyn/Registry.h"
-#include "game/Art.h"
-#include "game/Pal.h"
+#include "game/art/Art.h"
+#include "game/ui/Pal.h"
 #include "kit/display/TextField.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "displayobjects/ScrollField.h"
 #include "displayobjects/Textbox.h"
 #include "displayobjects/TooltipManager.h"
-#include "game/Art.h"
+#include "game/art/Art.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "kit/display/Graphics.h"
@@ -21,7 +21,7 @@
 #include "displayobjects/LumenkitPrimative.h"
 #include "displayobjects/PartialPrint.h"
 #include "displayobjects/Print.h"
-#include "game/Pal.h"
+#include "game/ui/Pal.h"
 #include "kit/display/Texture.h"
 #include "kit/display/TextureAtlas.h"
 

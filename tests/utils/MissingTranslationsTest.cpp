@@ -12,7 +12,7 @@
 #include "elements/templates/EquipmentTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/templates/StatusTemplate.h"
-#include "game/Gamedata.h"
+#include "game/data/Gamedata.h"
 #include "kit/log/Log.h"
 #include "support/kit/TempFolder.h"
 #include "utils/DesktopFile.h"

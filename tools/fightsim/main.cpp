@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/FightSimulator.h"
+#include "game/sim/FightSimulator.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "kit/log/Log.h"

@@ -1,7 +1,7 @@
 #include "audio/commands/PlayEventsCommand.h"
 
 #include "audio/AudioControl.h"
-#include "game/Game.h"
+#include "game/state/Game.h"
 #include "audio/commands/Fields.h"
 
 namespace audio::commands {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "audio/AudioControl.h"
-#include "game/Game.h"
-#include "audio/LoadStuffSoundsStandin.h"
+#include "game/state/Game.h"
+#include "standins/LoadStuffSoundsStandin.h"
 #include "audio/RollmireAudio.h"
 #include "audio/commands/Fields.h"
 #include "kit/log/Log.h"

@@ -1,6 +1,6 @@
 #include "audio/commands/StopSoundsCommand.h"
 
-#include "game/Game.h"
+#include "game/state/Game.h"
 #include "audio/RollmireAudio.h"
 #include "audio/commands/Fields.h"
 

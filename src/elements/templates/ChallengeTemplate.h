@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
-#include "game/CharacterFact.h"
+#include "game/data/CharacterFact.h"
 #include "utils/Point.h"
 
 namespace dyn {

@@ -7,7 +7,7 @@
 
 #include "dyn/Dict.h"
 #include "dyn/Reflected.h"
-#include "elements/EquipmentLayout.h"
+#include "elements/equipment/EquipmentLayout.h"
 #include "elements/templates/FighterTemplate.h"
 
 namespace dyn {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
-#include "elements/DiceSlotType.h"
-#include "elements/ItemCategory.h"
+#include "elements/equipment/DiceSlotType.h"
+#include "elements/equipment/ItemCategory.h"
 
 namespace dyn {
 class Class;

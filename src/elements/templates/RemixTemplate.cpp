@@ -3,7 +3,7 @@
 #include "dyn/ClassBuilder.h"
 #include "elements/templates/RecordPrint.h"
 #include "elements/templates/TemplateFields.h"
-#include "game/Script.h"
+#include "game/script/Script.h"
 #include "lumenkit/Debug.h"
 
 namespace elements::templates {

@@ -10,8 +10,8 @@
 #include "elements/templates/RemixTemplate.h"
 #include "elements/templates/SpellTemplate.h"
 #include "elements/templates/StatusTemplate.h"
-#include "game/Gamedata.h"
-#include "game/Rules.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
 
 using namespace elements::templates;
 

@@ -7,10 +7,10 @@
 
 #include "audio/AudioChannels.h"
 #include "audio/AudioControl.h"
-#include "game/Game.h"
-#include "audio/LoadStuffSoundsStandin.h"
+#include "game/state/Game.h"
+#include "standins/LoadStuffSoundsStandin.h"
 #include "audio/RollmireAudio.h"
-#include "audio/SettingsStandin.h"
+#include "standins/SettingsStandin.h"
 #include "audio/SoundFilesPool.h"
 #include "audio/SoundTweens.h"
 #include "kit/app/Timers.h"

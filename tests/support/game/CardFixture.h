@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "elements/Dice.h"
-#include "elements/Equipment.h"
+#include "elements/dice/Dice.h"
+#include "elements/equipment/Equipment.h"
 #include "elements/templates/EquipmentTemplate.h"
-#include "game/EquipmentStandin.h"
-#include "game/Gamedata.h"
-#include "game/Rules.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
+#include "standins/EquipmentStandin.h"
 #include "support/game/GameFixture.h"
 #include "support/game/ShippedGame.h"
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "dyn/Class.h"
-#include "elements/RollmireScript.h"
-#include "game/DungeonStandin.h"
-#include "game/GeneratorFunctions.h"
-#include "game/MechanicsStandin.h"
-#include "game/Screen.h"
-#include "game/Script.h"
+#include "elements/script/RollmireScript.h"
+#include "game/script/GeneratorFunctions.h"
+#include "game/script/Script.h"
+#include "game/ui/Screen.h"
+#include "standins/DungeonStandin.h"
+#include "standins/MechanicsStandin.h"
 #include "support/game/FightFixture.h"
 
 // Who runs a script in a test, and with which card and dice.

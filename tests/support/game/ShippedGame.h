@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "game/EquipmentStandin.h"
-#include "game/Game.h"
-#include "game/Gamedata.h"
-#include "game/Rules.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
+#include "game/state/Game.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Random.h"
+#include "standins/EquipmentStandin.h"
 
 // The shipped tables loaded into a clean game state, with the given random seed.
 inline void loadshippedgame(int seed) {

@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "game/BuildConfig.h"
-#include "game/ExtendedGui.h"
-#include "game/FadeControl.h"
-#include "game/Game.h"
-#include "game/Gui.h"
-#include "game/MyLocale.h"
-#include "game/Screen.h"
-#include "game/UiServicesStandin.h"
+#include "game/app/BuildConfig.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/FakeClock.h"
@@ -27,6 +26,7 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
+#include "standins/UiServicesStandin.h"
 
 // Every service the UI layer and its widgets keep back to its start: the one reset that the
 // UI, widget and GL screen tests share, in SetUp and TearDown.

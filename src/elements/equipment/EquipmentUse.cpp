@@ -1,0 +1,326 @@
+#include <algorithm>
+
+#include "elements/dice/Dice.h"
+#include "elements/equipment/Equipment.h"
+#include "game/app/BuildConfig.h"
+#include "game/data/Rules.h"
+#include "game/state/Game.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Random.h"
+#include "lumenkit/S.h"
+#include "lumenkitaddons/Easing.h"
+#include "standins/EquipmentStandin.h"
+#include "standins/FighterStandin.h"
+
+namespace elements {
+
+namespace {
+
+using Weak = std::weak_ptr<dyn::Reflected>;
+
+double speed() {
+    const double s = BuildConfig::state().speed;
+    return s > 0 ? s : 1.0;
+}
+
+// Lowers a status by one if the fighter has it; true when it had it.
+bool spend(const dyn::InstancePtr& f, const std::string& status) {
+    if (!FighterStandin::hasstatus(f, status)) return false;
+    FighterStandin::decrementstatus(f, status);
+    return true;
+}
+
+// The reaction or action voice of a fighter, later; nothing once the fighter is gone.
+void voicelater(const dyn::InstancePtr& fighter, double seconds) {
+    Weak who = fighter;
+    Game::delaycall(
+        [who] {
+            const dyn::InstancePtr f = who.lock();
+            if (!f) return;
+            if (f == Game::get_player()) {
+                Game::sfx("chat_" + lumenkit::S::lowercase(FighterStandin::gettext(f, "name")) +
+                              "_voice",
+                          "action");
+                return;
+            }
+            const std::string voice = FighterStandin::gettext(f, "voice");
+            if (!voice.empty()) EquipmentStandin::playvoice(voice, "action");
+        },
+        seconds);
+}
+
+} // namespace
+
+// What one use remembers from its start until its card lands.
+struct Equipment::Use {
+    Weak actor, target;
+    std::weak_ptr<Equipment> card;
+    std::int32_t actorhp = 0, targethp = 0, power = 0, direction = 1;
+    bool cursed = false, reversed = false;
+    std::vector<DicePtr> dice;
+    double delay = 0;
+};
+
+// Cards of direction 2 to 4 turn on their user by the power; others scale the direction.
+std::int32_t Equipment::aimedirection(std::int32_t direction, std::int32_t power) const {
+    switch (castdirection) {
+    case 4: return power != 1 ? -direction : direction;
+    case 3: return power == 1 ? -direction : direction;
+    case 2: return power % 2 != 0 ? -direction : direction;
+    default: return direction * castdirection;
+    }
+}
+
+void Equipment::resetcountdownrecords() {
+    if (countdown >= 1) remainingcountdown = countdown;
+    EquipmentStandin::combat("resetstolencardcountdown", name);
+    EquipmentStandin::combat("resetjesterdeckcountdown", name);
+}
+
+void Equipment::playcharactervoice(const dyn::InstancePtr& fighter) {
+    if (castdirection == 1) voicelater(fighter, 0.3);
+}
+
+void Equipment::doequipmentaction(const dyn::InstancePtr& actor, const dyn::InstancePtr& target,
+                                  std::int32_t direction, std::vector<DicePtr> dice, double delay,
+                                  bool ignorecurse, bool, bool keepdamage) {
+    auto use = std::make_shared<Use>();
+    use->power = getpower(true);
+    if (!scriptbeforeexecute.empty())
+        EquipmentStandin::rungamescript(scriptbeforeexecute, "equipment_beforeexecute");
+    FighterStandin::append(actor, "equipmenthistory", dyn::Value::instance(self()));
+    if (!keepdamage) damagethisscript = 0;
+    use->actor = actor;
+    use->target = target;
+    use->card = self();
+    use->actorhp = FighterStandin::getint(actor, "hp");
+    use->targethp = FighterStandin::getint(target, "hp");
+    use->dice = std::move(dice);
+    use->delay = delay;
+    const Rules::State& rules = Rules::state();
+    if (rules.inventor_equipmentrust >= 1 && actor != Game::get_player()) totalusesremaining = 0;
+    direction = aimedirection(direction, use->power);
+    if (!ignorecurse && skillcard.empty()) {
+        const bool curse = FighterStandin::hasstatus(actor, "curse");
+        const char* status = curse ? "curse" : "alternate_curse";
+        if ((curse || FighterStandin::hasstatus(actor, status)) &&
+            lumenkit::Random::chance(rules.curseodds)) {
+            use->cursed = true;
+            use->reversed = !curse;
+            FighterStandin::decrementstatus(actor, status);
+            if (use->reversed) {
+                Game::sfx("_curse");
+                animate("cursereverse");
+                direction = -direction;
+            }
+        }
+    }
+    use->direction = direction;
+    if (use->cursed && !use->reversed) {
+        Game::sfx("_curse");
+        animate("curse");
+        for (auto& d : assigneddice)
+            if (d) d->consumedice();
+        resetcountdownrecords();
+        ready = false;
+        return;
+    }
+    playinganimation = true;
+    const bool reuse = reusedecision(actor);
+    if (reuseable != 0 || reuse) return flyreused(use, reuse);
+    playcharactervoice(actor);
+    fly(use, self());
+}
+
+bool Equipment::reusedecision(const dyn::InstancePtr& actor) {
+    if (FighterStandin::hasstatus(actor, "recycle")) return true;
+    if (FighterStandin::hasstatus(actor, "reequipnext")) {
+        FighterStandin::removestatus(actor, "reequipnext");
+        return true;
+    }
+    return Rules::state().inventor_equipmentrust >= 1 && totalusesremaining >= 1 &&
+           !onceperbattle && !removefromthisbattle;
+}
+
+void Equipment::flyreused(const std::shared_ptr<Use>& use, bool reuse) {
+    auto c = copy();
+    c->reuseable = 0;
+    c->ready = false;
+    c->weakened = weakened;
+    c->totalusesremaining = 0;
+    if (!reuse && reuseable >= 1 && usesleft >= 1) {
+        --usesleft;
+        updatereuseabledescription();
+    }
+    resetcountdownrecords();
+    ++timesused;
+    ready = false;
+    playinganimation = true;
+    const dyn::InstancePtr actor = use->actor.lock();
+    if (usesleft == 0 && !reuse) {
+        playcharactervoice(actor);
+        return fly(use, self());
+    }
+    reuseableanimation = 0.5;
+    for (std::size_t i = 0; i < slots.size() && i < assigneddice.size(); ++i) {
+        DicePtr d = assigneddice[i];
+        if (!d) continue;
+        removedice(d);
+        c->assigndice(d, static_cast<std::int32_t>(i));
+    }
+    use->dice.clear();
+    for (const auto& d : c->assigneddice)
+        if (d) use->dice.push_back(d);
+    tempreuseableequipment.push_back(c);
+    c->playinganimation = true;
+    playcharactervoice(actor);
+    fly(use, c);
+    if (Rules::state().inventor_equipmentrust >= 1) {
+        if (totalusesremaining == 1 && (reuseable < 1 || usesleft == 1)) {
+            animate("error");
+            ready = active = false;
+            onceperbattle = usedthisbattle = true;
+            totalusesremaining = -1;
+            Game::updategadget(self());
+            return;
+        }
+        if (reuseable >= 1) {
+            if (--usesleft == 0) usesleft = reuseable;
+            updatereuseabledescription();
+        }
+        if (totalusesremaining >= 1) --totalusesremaining;
+    }
+    ready = true;
+    playinganimation = false;
+}
+
+void Equipment::fly(const std::shared_ptr<Use>& use, const std::shared_ptr<Equipment>& acting) {
+    const double to = use->direction == 1 ? -1.5 * acting->height
+                                          : EquipmentStandin::screenheight + 0.5 * acting->height;
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = 0.5 / (EquipmentStandin::animationspeed * speed());
+    spec.delay = use->delay / speed();
+    spec.curve = lumenkitaddons::Easing::backIn;
+    std::weak_ptr<Equipment> flying = acting;
+    spec.complete = [use, flying] {
+        auto a = flying.lock();
+        auto card = use->card.lock();
+        if (a && card) deferredstep(*use, *a, *card, true);
+    };
+    Equipment* raw = acting.get();
+    kit::tween::Tweens::shared().to(
+        acting, {{"y", [raw] { return raw->y; }, [raw](double v) { raw->y = v; }, to}},
+        std::move(spec));
+}
+
+bool Equipment::dodged(const Use& use, const Equipment& acting) {
+    const bool aimed =
+        acting.castdirection == 1 || (acting.castdirection == 2 && use.power % 2 == 0);
+    if (!aimed) return false;
+    const dyn::InstancePtr target = use.target.lock();
+    const bool dodge =
+        spend(target, "dodge") || (FighterStandin::hasstatus(target, "alternate_dodge") &&
+                                   lumenkit::Random::chance(Rules::state().alternatedodgeodds) &&
+                                   spend(target, "alternate_dodge"));
+    if (dodge) Game::sfx("use_dodge_status_to_avoid");
+    return dodge;
+}
+
+void Equipment::usesounds(const Use& use, const Equipment& card) {
+    if (card.sfxoverride == "none") return;
+    const dyn::InstancePtr actor = use.actor.lock();
+    const dyn::InstancePtr target = use.target.lock();
+    const std::string tag = Game::gettag(use.targethp - FighterStandin::getint(target, "hp"));
+    const bool player = actor && actor == Game::get_player();
+    std::string sound = card.sfxoverride;
+    if (sound.empty() && !player) sound = card.enemysound;
+    if (sound.empty()) sound = card.playersound;
+    if (!sound.empty()) Game::sfx(sound, tag);
+    if (card.upgraded)
+        Game::sfx("equipmentisupgraded", tag);
+    else if (card.weakened)
+        Game::sfx("equipmentisdowngraded", tag);
+}
+
+void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool allowfury) {
+    const dyn::InstancePtr actor = use.actor.lock();
+    const dyn::InstancePtr target = use.target.lock();
+    EquipmentStandin::tutorialevent("equipmentused");
+    FighterStandin::add(actor, "equipmentused", 1);
+    a.playinganimation = false;
+    a.show = false;
+    a.equipmentpanel.reset();
+    bool hide = true, fury = false;
+    const bool alternate = FighterStandin::hasstatus(actor, "alternate_fury");
+    if (allowfury && (alternate || FighterStandin::hasstatus(actor, "fury")) &&
+        t.skillcard.empty()) {
+        if (!a.scriptiffury.empty() && !a.alreadyfuryed)
+            EquipmentStandin::rungamescript(a.scriptiffury, "fury");
+        a.show = true;
+        hide = false;
+        if (alternate) t.availablenextturn = false;
+        if (!a.maintainfury)
+            FighterStandin::decrementstatus(actor, alternate ? "alternate_fury" : "fury");
+        if (a.preventdefault) {
+            a.preventdefault = false;
+        } else if (a.alreadyfuryed) {
+            a.alreadyfuryed = a.maintainfury = false;
+        } else {
+            if (a.maintainfury) a.alreadyfuryed = true;
+            Game::sfx("equipmentisfury");
+            EquipmentStandin::combat("repeatlastaction", a.name);
+            fury = true;
+        }
+    }
+    a.ready = false;
+    if (!dodged(use, a)) {
+        if (std::any_of(use.dice.begin(), use.dice.end(),
+                        [](const DicePtr& d) { return d && d->alternateburn; })) {
+            t.availablenextturn = t.availablethisturn = false;
+            if (&a != &t) t.animate("flash");
+        }
+        const bool swap = use.cursed && use.reversed;
+        EquipmentStandin::actionexecute(t.script, swap ? target : actor, swap ? actor : target,
+                                        use.power, use.dice, a.self(), t.self());
+        EquipmentStandin::callechoscripts("equipment");
+        EquipmentStandin::progresschecks(t.name);
+        const Rules::State& rules = Rules::state();
+        const bool enemy = !t.equippedby.expired() && t.equippedby.lock() == Game::get_monster();
+        const std::string kind = swap ? "reversetargetequipment_onexecute" : "equipment_onexecute";
+        for (const std::string& s :
+             enemy ? rules.extrascript_enemyequipmentuse : rules.extrascript_playerequipmentuse)
+            EquipmentStandin::rungamescript(s, kind);
+        const std::int32_t lost[] = {use.actorhp - FighterStandin::getint(actor, "hp"),
+                                     use.targethp - FighterStandin::getint(target, "hp")};
+        for (std::int32_t loss : lost)
+            if (loss >= 1)
+                EquipmentStandin::display("symbolparticle", "attack_" + Game::gettag(loss));
+        usesounds(use, t);
+        if (a.castdirection == 1) voicelater(target, 0.1);
+        for (const auto& d : use.dice)
+            if (d) d->set_showoverlayimage(false);
+    }
+    bookkeeping(use, a, t, hide, fury);
+}
+
+void Equipment::bookkeeping(const Use& use, Equipment& a, const Equipment& t, bool hide,
+                            bool fury) {
+    const dyn::InstancePtr actor = use.actor.lock();
+    FighterStandin::add(actor, "equipmentslotsleft", t.size);
+    a.usedthisbattle = true;
+    ++a.timesused;
+    if (hide) {
+        a.hideassigneddice();
+        a.clearalternatelock();
+    }
+    a.resetcountdownrecords();
+    if (!FighterStandin::usesdeck(actor)) return;
+    Weak who = actor;
+    Game::delaycall(
+        [who] {
+            if (!who.expired()) EquipmentStandin::redrawplaypile();
+        },
+        (fury ? 0.7 : 0.2) / speed());
+}
+
+} // namespace elements

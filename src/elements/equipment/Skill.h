@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dyn/Reflected.h"
+#include "dyn/Value.h"
+#include "elements/equipment/Cost.h"
+#include "kit/SourceLocation.h"
+
+namespace dyn {
+class Class;
+}
+namespace displayobjects {
+class Button;
+class Print;
+} // namespace displayobjects
+
+namespace elements {
+
+class Equipment;
+
+// An action button on a card: a named move with a requirement, a script and sounds, made
+// from the item template of its name, with the buttons and prints that draw it.
+class Skill : public dyn::Reflected {
+public:
+    // An empty name makes an empty skill for create(); an unknown name is an error.
+    explicit Skill(const std::string& name = "", std::int32_t ypos = 0);
+
+    // The buttons shown when the skill cannot be used, can be pressed, or is silenced; the
+    // header print (never printed by the skill) and the extra line's print.
+    std::shared_ptr<displayobjects::Button> unavailable, skillbutton, silencedbutton;
+    std::shared_ptr<displayobjects::Print> headertextfield, extralinefield;
+    std::string name;
+    std::string type;
+    bool rechargeeveryround = true;
+    std::optional<std::string> description;
+    std::string extraline;
+    std::optional<std::string> previousdescription;
+    std::optional<std::string> script;
+    std::shared_ptr<Cost> cost;
+    std::optional<std::string> reason;
+    std::int32_t ypos = 0;
+    std::optional<std::string> requirement;
+    std::int32_t requirementcost = 0;
+    std::optional<std::string> playersound;
+    std::optional<std::string> enemysound;
+    bool alreadytranslated = false;
+
+    void create(const std::string& name, const std::vector<std::string>& lines,
+                const std::string& script, const std::string& playersound,
+                const std::string& enemysound);
+    bool passrequirement(const dyn::InstancePtr& user, const dyn::InstancePtr& target);
+    void execute(const dyn::InstancePtr& user, const dyn::InstancePtr& target);
+    bool inbox(double x, double y, const std::shared_ptr<Equipment>& card) const;
+    // Lays out and draws the skill's button on the card for this frame; true when a click
+    // was taken. display runs the skill, display_onequipment fires the card.
+    bool display(const std::shared_ptr<Equipment>& card, std::int32_t index, bool clickable,
+                 bool silenced, std::int32_t colour = -1,
+                 kit::SourceLocation where = kit::SourceLocation::current());
+    bool display_onequipment(const std::shared_ptr<Equipment>& card, std::int32_t index,
+                             bool clickable, bool reportonly, bool silenced,
+                             std::int32_t colour = -1,
+                             kit::SourceLocation where = kit::SourceLocation::current());
+    void remove();
+
+    static const dyn::Class& reflection();
+
+private:
+    enum class Click { RUN, FIRE };
+    struct Frame {
+        std::shared_ptr<Equipment> card;
+        std::int32_t index = 0;
+        bool clickable = false;
+        bool reportonly = false;
+        bool silenced = false;
+        std::int32_t colour = -1;
+        Click kind = Click::RUN;
+    };
+    bool frame(const Frame& f, kit::SourceLocation where);
+    std::string rendered(const std::string& text) const;
+    bool usable(const Frame& f);
+    bool onclick(const Frame& f);
+    void fire(const Frame& f);
+    void drawextraline(const Frame& f, double x, const std::string& text);
+    bool fail(const std::string& why);
+    bool roomtosteal(const dyn::InstancePtr& user, const dyn::InstancePtr& target);
+};
+
+} // namespace elements

@@ -1,0 +1,144 @@
+#include <algorithm>
+
+#include "displayobjects/Button.h"
+#include "displayobjects/Print.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/equipment/Skill.h"
+#include "elements/fighter/Fighter.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/Gui.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Text.h"
+#include "standins/CombatStandin.h"
+#include "standins/EquipmentStandin.h"
+
+namespace elements {
+
+namespace {
+
+// The text between the first "$" and the next one (or the end), or nothing.
+std::string dollarpart(const std::string& script) {
+    const auto from = script.find('$');
+    if (from == std::string::npos) return "";
+    const auto to = script.find('$', from + 1);
+    return script.substr(from + 1, to == std::string::npos ? std::string::npos : to - from - 1);
+}
+
+template <typename T>
+T& made(std::shared_ptr<T>& p) {
+    if (!p) p = std::make_shared<T>();
+    return *p;
+}
+
+void setavailable(Equipment& card, std::int32_t index, bool on) {
+    if (index < 0) return;
+    if (card.skillsavailable.size() <= static_cast<std::size_t>(index))
+        card.skillsavailable.resize(static_cast<std::size_t>(index) + 1, false);
+    card.skillsavailable[static_cast<std::size_t>(index)] = on;
+}
+
+std::shared_ptr<Fighter> fighter(const dyn::InstancePtr& f) {
+    return std::dynamic_pointer_cast<Fighter>(f);
+}
+
+} // namespace
+
+std::string Skill::rendered(const std::string& text) const {
+    return Game::equipmentstring(nullptr, Game::get_player(),
+                                 alreadytranslated ? text : MyLocale::translate(text));
+}
+
+bool Skill::usable(const Frame& f) {
+    const auto i = static_cast<std::size_t>(std::max(f.index, 0));
+    const bool available =
+        f.index >= 0 && i < f.card->skillsavailable.size() && f.card->skillsavailable[i];
+    return available && passrequirement(Game::get_player(), Game::get_monster()) && f.clickable;
+}
+
+// The card fires as if its slots had filled, after the part of its script between "$" signs.
+void Skill::fire(const Frame& f) {
+    Equipment& card = *f.card;
+    const std::string part = dollarpart(card.script);
+    if (!part.empty())
+        EquipmentStandin::actionexecute(part, Game::get_player(), Game::get_monster(), 0);
+    if (card.preventdefault) {
+        card.preventdefault = false;
+        return;
+    }
+    CombatStandin::useequipmentifready(f.card, fighter(Game::get_player()),
+                                       fighter(Game::get_monster()));
+}
+
+bool Skill::onclick(const Frame& f) {
+    const auto& combat = CombatStandin::state();
+    if (f.kind == Click::RUN) {
+        if (combat.state != "playerturn:allocatedice") return false;
+        setavailable(*f.card, f.index, false);
+        if (!combat.preventfurtheractions) execute(Game::get_player(), Game::get_monster());
+        return true;
+    }
+    if (combat.preventfurtheractions || f.reportonly) return true;
+    setavailable(*f.card, f.index, false);
+    fire(f);
+    return true;
+}
+
+void Skill::drawextraline(const Frame& f, double x, const std::string& text) {
+    auto& print = made(extralinefield);
+    print.internalprint(x + EquipmentStandin::buttonwidth / 2, ypos + f.card->y + 168, text,
+                        lumenkit::Col::WHITE, 1.0, MyLocale::state().gamefontsmall,
+                        lumenkit::Text::CENTER);
+    print.draw();
+}
+
+bool Skill::frame(const Frame& f, kit::SourceLocation where) {
+    if (!f.card) return false;
+    Equipment& card = *f.card;
+    const double bx = card.x + card.width * 0.5 - EquipmentStandin::buttonwidth * 0.5;
+    const std::int32_t colour = f.colour == -1 ? card.equipmentcol : f.colour;
+    const std::string text = rendered(description.value_or(""));
+    if (text != previousdescription && skillbutton) skillbutton->remove();
+    previousdescription = text;
+    const bool extra = !extraline.empty();
+    Gui::moveto(bx, ypos + card.y - (extra ? 24 : 0));
+    auto& pressable = made(skillbutton);
+    auto& shade = made(unavailable);
+    auto& silent = made(silencedbutton);
+    bool taken = false;
+    if (f.silenced) {
+        silent.unavailableshow("silenced", "", where);
+        silent.draw();
+        pressable.remove();
+        shade.remove();
+    } else {
+        if (usable(f)) {
+            if (pressable.show(name, colour == 10 ? 0 : colour, text, false, where))
+                taken = onclick(f);
+        } else {
+            shade.unavailableshow(name, text, where);
+        }
+        const bool still = usable(f);
+        (still ? pressable : shade).draw();
+        (still ? shade : pressable).remove();
+        silent.remove();
+    }
+    if (extra)
+        drawextraline(f, bx, rendered(extraline));
+    else if (extralinefield)
+        extralinefield->remove();
+    return taken;
+}
+
+bool Skill::display(const std::shared_ptr<Equipment>& card, std::int32_t index, bool clickable,
+                    bool silenced, std::int32_t colour, kit::SourceLocation where) {
+    return frame({card, index, clickable, false, silenced, colour, Click::RUN}, where);
+}
+
+bool Skill::display_onequipment(const std::shared_ptr<Equipment>& card, std::int32_t index,
+                                bool clickable, bool reportonly, bool silenced, std::int32_t colour,
+                                kit::SourceLocation where) {
+    return frame({card, index, clickable, reportonly, silenced, colour, Click::FIRE}, where);
+}
+
+} // namespace elements

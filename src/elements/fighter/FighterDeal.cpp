@@ -1,0 +1,254 @@
+#include <algorithm>
+#include <array>
+
+#include "elements/equipment/Equipment.h"
+#include "elements/display/FieldSlide.h"
+#include "elements/fighter/Fighter.h"
+#include "game/app/BuildConfig.h"
+#include "standins/CombatStandin.h"
+#include "standins/EquipmentStandin.h"
+#include "game/state/Game.h"
+#include "standins/DeckStandin.h"
+#include "game/data/Rules.h"
+#include "standins/SpellbookStandin.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Random.h"
+
+namespace elements {
+
+namespace {
+
+constexpr double W = EquipmentStandin::screenwidth;
+constexpr double H = EquipmentStandin::screenheight;
+constexpr int B = EquipmentStandin::buttonheight;
+
+// Four columns of two cells; true is taken.
+using Grid = std::array<std::array<bool, 2>, 4>;
+
+bool freecells(const Grid& g, int c, int r, int columns, int rows) {
+    for (int i = c; i < c + columns; ++i)
+        for (int j = r; j < r + rows; ++j)
+            if (i > 3 || j > 1 || g[i][j]) return false;
+    return true;
+}
+
+void take(Grid& g, Equipment& card, int c, int r, int columns, int rows) {
+    card.column = c;
+    card.row = r;
+    for (int i = c; i < c + columns; ++i)
+        for (int j = r; j < r + rows; ++j) g[i][j] = true;
+}
+
+// First fit by footprint; false when the card finds no room.
+bool fit(Grid& g, Equipment& card) {
+    const int columns = card.size >= 3 ? 2 : 1;
+    const int rows = card.size == 2 || card.size == 4 ? 2 : 1;
+    for (int c = 0; c <= 4 - columns; ++c)
+        for (int r = 0; r <= 2 - rows; ++r)
+            if (freecells(g, c, r, columns, rows)) {
+                take(g, card, c, r, columns, rows);
+                return true;
+            }
+    return false;
+}
+
+double verticalplace(const Grid& g, const Equipment& card, bool finderskeepers) {
+    const double centred = H / 2 - card.height * 0.5 - (finderskeepers ? int(B * 0.6) : 0);
+    if (card.size == 2 || card.size == 4) return centred;
+    const bool alone = card.size == 1 && !g[card.column][card.row == 0 ? 1 : 0];
+    if (alone) return centred;
+    if (card.row == 0) return H / 2 - card.height - 2 - (finderskeepers ? int(B * 1.5) : 0);
+    return H / 2 + 2 + (finderskeepers ? int(B * 0.2) : 0);
+}
+
+void startfrom(Equipment& card, const std::string& direction) {
+    if (!card.finalpos) return;
+    if (direction == "left")
+        card.x = card.finalpos->x - W, card.y = card.finalpos->y;
+    else if (direction == "right")
+        card.x = card.finalpos->x + W, card.y = card.finalpos->y;
+    else if (direction == "top" || direction == "finderskeepers")
+        card.x = card.finalpos->x, card.y = card.finalpos->y - H;
+    else if (direction == "bottom")
+        card.x = card.finalpos->x, card.y = card.finalpos->y + H;
+}
+
+// Cards of one size trade places among themselves.
+void confuse(const std::vector<Fighter::CardPtr>& cards, std::int32_t size) {
+    std::vector<Fighter::CardPtr> same;
+    for (const auto& c : cards)
+        if (c->size == size && !c->skillcard_special && c->finalpos) same.push_back(c);
+    std::vector<std::pair<double, double>> places;
+    for (const auto& c : same) places.emplace_back(c->finalpos->x, c->finalpos->y);
+    lumenkit::Random::shuffle(places);
+    for (std::size_t i = 0; i < same.size(); ++i)
+        same[i]->finalpos = utils::Point::make(places[i].first, places[i].second);
+}
+
+} // namespace
+
+void Fighter::getequipmentposition(bool finderskeepers) {
+    Grid g{};
+    for (const CardPtr& c : equipment) {
+        c->initialpos = utils::Point::make(c->x, 0);
+        c->finalpos = utils::Point::make(0, 0);
+    }
+    for (const CardPtr& c : equipment) {
+        c->row = c->column = -1;
+        if (c->ready && !fit(g, *c)) c->row = c->column = -1;
+    }
+    int width = 0;
+    for (int c = 0; c < 4; ++c)
+        if (g[c][0] || g[c][1]) width = c + 1;
+    for (const CardPtr& c : equipment) {
+        if (!c->ready || c->column < 0) continue;
+        c->y = c->initialpos->y = c->finalpos->y = verticalplace(g, *c, finderskeepers);
+    }
+    const double x0 = W / 2 - (width * 960) * 0.5 + 60;
+    for (auto it = equipment.rbegin(); it != equipment.rend(); ++it)
+        (*it)->finalpos->x = x0 + (*it)->column * 960;
+    equipmentslotsleft = 0;
+    for (const auto& column : g)
+        for (bool taken : column) equipmentslotsleft += !taken;
+}
+
+dyn::Value Fighter::spaceleft() const {
+    if (layout != EquipmentLayout::EQUIPMENT) return {};
+    std::int32_t used = 0;
+    for (const CardPtr& c : equipment) used += c->size;
+    return dyn::Value(8 - used);
+}
+
+void Fighter::fetchequipment(const std::string& direction, double delaystep) {
+    if (Rules::state().inventor_equipmentrust > 0 && !isplayer)
+        for (const CardPtr& c : equipment) c->totalusesremaining = 0;
+    if (layout == EquipmentLayout::SPELLBOOK)
+        dealspellbook();
+    else if (layout == EquipmentLayout::DECK)
+        dealdeck();
+    else if (layout == EquipmentLayout::EQUIPMENT)
+        dealgrid(direction, delaystep);
+}
+
+void Fighter::dealgrid(const std::string& direction, double delaystep) {
+    getequipmentposition(direction == "finderskeepers");
+    Game::State& g = Game::state();
+    g.equipmentplaced = 0;
+    g.equipmenttoplace = static_cast<std::int32_t>(equipment.size());
+    if (CombatStandin::state().isconfused)
+        for (std::int32_t size : {1, 2}) confuse(equipment, size);
+    const double speed = BuildConfig::state().speed;
+    const std::size_t n = equipment.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        equipment[i]->equippedby = shared_from_this();
+        CardPtr c = equipment[n - 1 - i];
+        startfrom(*c, direction);
+        // A card that found no room stays off the board.
+        if (!c->ready || c->column < 0) {
+            --g.equipmenttoplace;
+            continue;
+        }
+        const double delay = delaystep * static_cast<double>(i) / speed;
+        Game::sfx("cardappear", "", delay);
+        flyin(c, delay, [] { ++Game::state().equipmentplaced; });
+    }
+}
+
+void Fighter::dealspellbook() {
+    auto& book = SpellbookStandin::state();
+    Game::State& g = Game::state();
+    const double speed = BuildConfig::state().speed;
+    g.equipmentplaced = 0;
+    g.equipmenttoplace = 0;
+    if (CardPtr skill = getskillcard()) {
+        const double y = H / 2 - int(skill->height * 0.5);
+        skill->finalpos = utils::Point::make(book.xoffset + 1680, y);
+        skill->initialpos = utils::Point::make(skill->finalpos->x + W, y);
+        skill->x = skill->initialpos->x;
+        skill->y = y;
+        g.equipmenttoplace = 1;
+        flyin(skill, 0, [] { ++Game::state().equipmentplaced; });
+    }
+    book.slotpositionoffset = {-W, 0};
+    kit::tween::Tweens::Spec slide;
+    slide.seconds = 0.5 / (EquipmentStandin::animationspeed * speed);
+    kit::tween::Tweens::shared().to(
+        self(), {FieldSlide::property("slotpositionoffset", book.slotpositionoffset.first, 0)},
+        std::move(slide));
+    bool any = false;
+    for (std::size_t i = 0; i < book.equipmentslots.size(); ++i) {
+        const CardPtr& c = book.equipmentslots[i];
+        if (!c) continue;
+        any = true;
+        ++g.equipmenttoplace;
+        c->finalpos = utils::Point::make(book.slotposition[i].first + book.xoffset,
+                                         book.slotposition[i].second);
+        c->initialpos = utils::Point::make(c->finalpos->x - W, c->finalpos->y);
+        c->x = c->initialpos->x;
+        c->y = c->initialpos->y;
+        c->equippedby = shared_from_this();
+        if (!c->ready) {
+            --g.equipmenttoplace;
+            continue;
+        }
+        const double delay = static_cast<double>(i + 1) * 0.25 / speed;
+        Game::sfx("cardappear", "", delay);
+        flyin(c, delay, [weak = std::weak_ptr<Fighter>(self())] {
+            Game::State& gs = Game::state();
+            auto f = weak.lock();
+            if (++gs.equipmentplaced == gs.equipmenttoplace && f &&
+                f->layout == EquipmentLayout::SPELLBOOK && Rules::state().witch_randomspellslot)
+                SpellbookStandin::sorceresssummon("vanilla");
+        });
+    }
+    if (!any && Rules::state().witch_randomspellslot) SpellbookStandin::sorceresssummon("vanilla");
+    if (CombatStandin::state().turncount != 1) return;
+    for (std::size_t i = 0; i < book.precast.size(); ++i) {
+        const std::int32_t at = book.precast[i];
+        if (at < 0 || static_cast<std::size_t>(at) >= book.spells.size()) continue;
+        auto card = Equipment::makeorreport(SpellbookStandin::spellname(static_cast<std::size_t>(at)),
+                                            book.upgradedslots[at]);
+        SpellbookStandin::summon(i, *this, card);
+    }
+}
+
+void Fighter::dealdeck() {
+    DeckStandin::resetfornewturn();
+    DeckStandin::createplaypile(*this);
+    DeckStandin::rearrangeplaypile(*this);
+    const double seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
+    auto& deck = DeckStandin::state();
+    if (CardPtr skill = deck.skillcard) {
+        const double y = H / 2 - skill->height * 0.5;
+        skill->initialpos = utils::Point::make(W + 60, y);
+        skill->x = W + 60;
+        skill->y = y;
+        skill->finalpos = utils::Point::make(W / 2 - 1920 + 60 + 2880, y);
+        flyin(skill, 0, {});
+    }
+    for (std::size_t i = 0; i < deck.cardslotoffset.size(); ++i) {
+        DeckStandin::setcardslotoffset(i, W + 60);
+        kit::tween::Tweens::Spec spec;
+        spec.seconds = seconds;
+        kit::tween::Tweens::shared().to(
+            self(),
+            {{"cardslotoffset" + std::to_string(i),
+              [i] { return DeckStandin::state().cardslotoffset[i]; },
+              [i](double v) { DeckStandin::setcardslotoffset(i, v); }, 0}},
+            std::move(spec));
+    }
+}
+
+// The card tweens to its place after the delay; complete runs when it lands.
+void Fighter::flyin(const CardPtr& c, double delay, std::function<void()> complete) {
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
+    spec.delay = delay;
+    spec.complete = std::move(complete);
+    kit::tween::Tweens::shared().to(c,
+                                    {FieldSlide::property("x", c->x, c->finalpos->x),
+                                     FieldSlide::property("y", c->y, c->finalpos->y)},
+                                    std::move(spec));
+}
+
+} // namespace elements

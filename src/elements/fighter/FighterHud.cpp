@@ -1,0 +1,216 @@
+#include <cmath>
+
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Print.h"
+#include "displayobjects/TooltipManager.h"
+#include "elements/display/FieldSlide.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/statuses/StatusEffect.h"
+#include "game/app/BuildConfig.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Random.h"
+#include "lumenkit/Text.h"
+#include "lumenkitaddons/Easing.h"
+#include "standins/HealthbarStandin.h"
+#include "standins/HudStandin.h"
+#include "utils/Point.h"
+
+namespace elements {
+
+namespace {
+
+using lumenkit::Gfx;
+using lumenkit::Text;
+constexpr int WHITE = lumenkit::Col::WHITE;
+
+void usefont(const std::shared_ptr<LocaleFont>& font) {
+    if (font) font->change();
+}
+
+// "[dice]x3", then the bonus in yellow or the loss in grey.
+
+std::string displayname(const Fighter& f) { return f.hassuper ? "Super " + f.name : f.name; }
+
+void print(displayobjects::Print& p, double x, double y, const std::string& text, int align,
+           const std::shared_ptr<LocaleFont>& font = nullptr) {
+    Text::align() = align;
+    p.internalprint(x, y, text, WHITE, 1.0, font ? font : MyLocale::state().gamefont, align);
+    p.draw();
+}
+
+// The status line slides down from 114 above its place the first frame statuses show.
+void slidestatusline(Fighter& f) {
+    if (f.status.empty()) {
+        f.statusbarstate = 0;
+        return;
+    }
+    if (f.statusbarstate != 0) return;
+    f.statusbarstate = 1;
+    if (!f.statusbaroffset) return;
+    f.statusbaroffset->y = -114;
+    const double speed = BuildConfig::state().speed;
+    std::weak_ptr<utils::Point> weak = f.statusbaroffset;
+    Game::delaycall(
+        [weak, speed] {
+            if (auto offset = weak.lock())
+                FieldSlide::to(*offset, "y", &utils::Point::y, 0, 0.4 / speed,
+                               &lumenkitaddons::Easing::easeOutExpo);
+        },
+        0.1 / speed);
+}
+
+// Null when a script cleared the offset.
+double statuslineoffset(const Fighter& f) { return f.statusbaroffset ? f.statusbaroffset->y : 0; }
+
+// Drawn objects stay on the screen until taken off: a line that is gone must be removed.
+void hidestatusline(Fighter& f) {
+    f.statusbarback->remove();
+    f.textfield[4]->remove();
+}
+
+void statusline(Fighter& f, double X, double L) {
+    const auto& l = MyLocale::state();
+    usefont(l.gamefontsmall);
+    int visible = 0;
+    for (const auto& s : f.status)
+        if (!s->invisible) ++visible;
+    std::string line;
+    double sx = X;
+    const double oy = statuslineoffset(f);
+    for (std::size_t i = 0; i < f.status.size(); ++i) {
+        const auto& s = *f.status[i];
+        if (s.invisible) continue;
+        const std::string piece = visible == 1 ? s.toshortString() : s.totinyString();
+        line += piece;
+        const auto size = Symbol::bounds(piece, l.gamefontsmall);
+        displayobjects::TooltipManager::updatehotspot((f.isplayer ? "player_" : "enemy_") + s.type,
+                                                      sx, L + 42 + oy, size.width, size.height);
+        sx += size.width;
+        if (i + 1 < f.status.size()) {
+            line += "  ";
+            sx += (l.gamefontsmall ? l.gamefontsmall->pixelsize : 0) * 0.5;
+        }
+    }
+    if (line.empty()) {
+        hidestatusline(f);
+    } else {
+        f.statusbarback->draw();
+        f.textfield[4]->internalprint(X, L + 24 + oy, line, WHITE, 1.0, l.gamefontsmall,
+                                      Text::align());
+        f.textfield[4]->draw();
+    }
+    usefont(l.gamefont);
+}
+
+void levelline(Fighter& f, double X, double L) {
+    const auto& h = HudStandin::state();
+    if (f.showhploss > 0)
+        print(*f.textfield[4], X + 300 + f.showhploss * 3, L + 18,
+              std::to_string(f.hp) + "/" + std::to_string(f.maxhp), Text::CENTER);
+    else
+        print(*f.textfield[4], X + 300, L,
+              MyLocale::translate("Level") + " " + std::to_string(f.level) + ": " +
+                  std::to_string(h.lastlevelexp - h.nextlevelexp) + "/" +
+                  std::to_string(h.lastlevelexp),
+              Text::CENTER);
+    Text::align() = Text::LEFT;
+}
+
+void hitpoints(Fighter& f, double anchor, double X, double Y) {
+    const char* cover = f.hasstatus("alternate_blind")        ? "Blind"
+                        : f.hasstatus("cannotseeenemyhealth") ? "???"
+                                                              : nullptr;
+    if (!cover) {
+        const bool warning = anchor == Gfx::LEFT && HudStandin::state().playerlowhealthwarning;
+        f.blindshadow->remove();
+        f.blindshadowtext->remove();
+        f.healthbar->draw(X, Y + 84, f.hp, f.maxhp, f.showhploss, warning);
+        return;
+    }
+    f.healthbar->remove();
+    f.blindshadow->x = X;
+    f.blindshadow->y = Y + 126;
+    f.blindshadow->draw();
+    f.blindshadowtext->internalprint(X + 300, Y + 126, MyLocale::translate(cover), WHITE, 1.0,
+                                     MyLocale::state().headerfont, Text::CENTER);
+    f.blindshadowtext->draw();
+}
+
+} // namespace
+
+std::string Fighter::dicecount() const {
+    const std::int32_t n = bonusdice + extradice;
+    std::string text = "[dice]x" + std::to_string(dice);
+    if (n > 0) text += " [yellow](+" + std::to_string(n) + ")";
+    if (n < 0) text += " [gray](-" + std::to_string(-n) + ")";
+    return text;
+}
+
+void Fighter::showcombatstats(double anchor, std::int32_t xoff, std::int32_t yoff,
+                              std::int32_t mode, bool limit) {
+    if (!Screen::state().enabledisplay_combatstats) return;
+    makehudsprites();
+    double X = xoff, Y = yoff;
+    if (anchor == Gfx::LEFT) {
+        X += std::trunc(x + 780);
+        Y += std::trunc(y + 168);
+    } else if (anchor == Gfx::RIGHT) {
+        X += std::trunc(x - 120);
+        Y += std::trunc(y + 84);
+    } else if (anchor == Gfx::CENTER) {
+        X = Screen::state().width - 1320;
+        Y = Screen::state().height - 270;
+    }
+    if (showhploss > 0) {
+        X += lumenkit::Random::int_(-18, 18);
+        Y += lumenkit::Random::int_(-18, 18);
+    }
+    usefont(MyLocale::state().gamefont);
+    const std::string shown = displayname(*this), named = MyLocale::translate(shown);
+    const std::string gold = "[gold]" + std::to_string(this->gold);
+    const bool robot = name == "Robot";
+    if (mode == 2) {
+        print(*textfield[0], X, Y - 84, named, Text::LEFT);
+        print(*textfield[1], X, Y, gold, Text::LEFT);
+    } else if (mode == 1) {
+        if (anchor == Gfx::RIGHT && shown.size() >= 9)
+            print(*textfield[0], X + 396, Y, named, Text::RIGHT);
+        else
+            print(*textfield[0], X, Y, named, Text::LEFT);
+        textfield[1]->remove();
+    } else {
+        print(*textfield[0], X, Y, named, Text::LEFT);
+        print(*textfield[1], X + 600, Y, gold, Text::RIGHT);
+        if (!robot) textfield[2]->remove();
+    }
+    if (!robot && (mode == 1 || mode == 2)) {
+        const int keep = Text::align();
+        print(*textfield[2], X + 600, Y, dicecount(), Text::RIGHT);
+        Text::align() = keep;
+    }
+    const double L = limit ? Y + 324 : Y + 204;
+    slidestatusline(*this);
+    statusbarback->x = X;
+    statusbarback->y = L + 30 + statuslineoffset(*this);
+    statusbarback->set_alpha(0.9);
+    if (mode > 0 && !status.empty()) statusline(*this, X, L);
+    if (mode > 0 && status.empty()) hidestatusline(*this);
+    if (mode <= 0) levelline(*this, X, L);
+    hitpoints(*this, anchor, X, Y);
+    if (limit) drawlimitbreak(X, Y + 240);
+}
+
+void Fighter::removestats() {
+    for (const auto& p : textfield) p->dispose();
+    if (healthbar) healthbar->remove();
+    removelimitsprites();
+    if (statusbarback) statusbarback->remove();
+}
+
+} // namespace elements

@@ -1,0 +1,66 @@
+#include "elements/script/RollmireScript.h"
+
+#include <exception>
+
+#include "dyn/Error.h"
+#include "game/script/Script.h"
+#include "kit/log/Log.h"
+#include "rmscript/Abort.h"
+#include "rmscript/Error.h"
+#include "rmscript/Interp.h"
+#include "rmscript/Parser.h"
+
+namespace elements {
+
+RollmireScript::RollmireScript(const std::string& text) : script(text) {
+    reflection(); // instances find their class by name from the first one on
+    Script::state().error.reset();
+    try {
+        program = Script::program(text);
+    } catch (const rmscript::Error& error) {
+        kit::log::Log::write("Error loading script \"" + text + "\" in RollmireScript.new.");
+        kit::log::Log::write("Parser failed to break down the script: syntax error?");
+        Script::reporterror(error, text);
+        return;
+    }
+    interp = std::make_shared<rmscript::Interp>();
+}
+
+RollmireScript::~RollmireScript() = default;
+
+std::shared_ptr<rmscript::Parser>& RollmireScript::parser() {
+    static std::shared_ptr<rmscript::Parser> shared;
+    if (!shared) {
+        shared = std::make_shared<rmscript::Parser>();
+        shared->allowTypes = true;
+    }
+    return shared;
+}
+
+void RollmireScript::set(const std::string& name, const dyn::Value& value) {
+    if (interp) interp->setVar(name, value);
+}
+
+dyn::Value RollmireScript::execute() {
+    auto failed = [this] { kit::log::Log::write("Error executing action \"" + script + "\""); };
+    try {
+        if (!interp) throw dyn::Error("the script did not parse");
+        return interp->execute(program);
+    } catch (const rmscript::Error& error) {
+        failed();
+        Script::reporterror(error, script);
+    } catch (const rmscript::Abort& abort) {
+        failed();
+        Script::reporterror(abort, script);
+    } catch (const std::exception& other) {
+        failed();
+        Script::reportunknown(other.what(), interp.get());
+    }
+    return dyn::Value();
+}
+
+void RollmireScript::notbuilt(const std::string& name) {
+    throw dyn::Error("not built yet: " + name);
+}
+
+} // namespace elements

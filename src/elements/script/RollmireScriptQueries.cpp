@@ -1,0 +1,109 @@
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dyn/Convert.h"
+#include "dyn/Error.h"
+#include "dyn/Std.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/script/RollmireScript.h"
+#include "game/state/Game.h"
+#include "lumenkit/Random.h"
+#include "standins/ScriptStandins.h"
+
+namespace elements {
+
+namespace {
+
+dyn::Value fightervalue(const std::weak_ptr<Fighter>& f) { return dyn::Value::instance(f.lock()); }
+
+dyn::Value text(const dyn::Value& v) { return dyn::Value(dyn::Std::string(v)); }
+
+// The text form read as a decimal integer; 0 when it holds none.
+std::int32_t parsed(const dyn::Value& v) {
+    const dyn::Value n = dyn::Std::parseInt(dyn::Std::string(v));
+    return n.isNull() ? 0 : n.toInt();
+}
+
+dyn::Value gamecall(const char* name, std::span<const dyn::Value> args) {
+    return ScriptStandins::callstatic("Game", name, args);
+}
+
+} // namespace
+
+dyn::Value RollmireScript::bonus(const dyn::Value&) { return dyn::Value(); }
+
+dyn::Value RollmireScript::donothing(const dyn::Value&) { return dyn::Value(); }
+
+dyn::Value RollmireScript::getstatus(const dyn::Value& status) {
+    return internalgetstatus(fightervalue(target), text(status));
+}
+
+dyn::Value RollmireScript::getstatusself(const dyn::Value& status) {
+    return internalgetstatus(fightervalue(self), text(status));
+}
+
+dyn::Value RollmireScript::removestatus(const dyn::Value& status, const dyn::Value& amount) {
+    internalremovestatus(fightervalue(target), text(status),
+                         amount.isNull() ? dyn::Value(1) : amount);
+    return dyn::Value();
+}
+
+dyn::Value RollmireScript::removestatusself(const dyn::Value& status, const dyn::Value& amount) {
+    internalremovestatus(fightervalue(self), text(status),
+                         amount.isNull() ? dyn::Value(1) : amount);
+    return dyn::Value();
+}
+
+dyn::Value RollmireScript::boostjinxcountdowns(const dyn::Value& fighter, const dyn::Value& count) {
+    const dyn::Value who =
+        dyn::Value::instance(dyn::Convert<std::shared_ptr<Fighter>>::from(fighter));
+    for (std::int32_t n = dyn::Std::toInt(count); n > 0; --n)
+        ScriptStandins::callstatic("elements.JinxApply", "countdownjinxes", {&who, 1});
+    ScriptStandins::setstatic("elements.JinxApply", "midturnjinx", dyn::Value(true));
+    return dyn::Value();
+}
+
+dyn::Value RollmireScript::rand(const dyn::Value& list) {
+    if (!list.isArray()) throw dyn::Error("Error: rand needs a list");
+    return lumenkit::Random::pick(list.asArray()).value_or(dyn::Value());
+}
+
+dyn::Value RollmireScript::split(const dyn::Value& value, const dyn::Value& count,
+                                 const dyn::Value& fill) {
+    const double parts = count.isNull() ? 2 : dyn::Std::toFloat(count);
+    const bool filled = fill.isNull() || dyn::Std::truth(fill);
+    return dyn::Convert<std::vector<std::int32_t>>::to(Game::split(parsed(value), parts, filled));
+}
+
+dyn::Value RollmireScript::getparticularequipment(const dyn::Value& conditions) {
+    const dyn::Value args[] = {conditions};
+    return gamecall("getequipmentlist", args);
+}
+
+dyn::Value RollmireScript::match3() {
+    const dyn::Value who = fightervalue(self);
+    ScriptStandins::callstatic("elements.Deck", "match3", {&who, 1});
+    return dyn::Value();
+}
+
+dyn::Value RollmireScript::jestersnapstyle(const dyn::Value& style) {
+    const dyn::Value t = text(style);
+    ScriptStandins::callstatic("elements.Deck", "updatejestersnapstyle", {&t, 1});
+    return dyn::Value();
+}
+
+dyn::Value RollmireScript::robotjackpot() {
+    const dyn::Value args[] = {fightervalue(self), dyn::Value(0)};
+    gamecall("robotjackpot", args);
+    return dyn::Value();
+}
+
+dyn::Value RollmireScript::adjustrobotcounter(const dyn::Value& amount) {
+    const dyn::Value args[] = {fightervalue(self), dyn::Value(parsed(amount))};
+    gamecall("adjustrobotcounter", args);
+    return dyn::Value();
+}
+
+} // namespace elements

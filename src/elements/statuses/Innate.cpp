@@ -1,0 +1,139 @@
+#include "elements/statuses/Innate.h"
+
+#include <algorithm>
+#include <map>
+
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Print.h"
+#include "dyn/ClassBuilder.h"
+#include "elements/fighter/Fighter.h"
+#include "game/app/BuildConfig.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Text.h"
+#include "standins/JesterEnemyStandin.h"
+
+namespace elements {
+
+namespace {
+
+const std::map<std::string, std::string>& descriptions() {
+    static const std::map<std::string, std::string> table = {
+        {"copyequipment", "copies your equipment"},
+        {"randomequipment", "changes equipment every turn"},
+        {"randomequipmentzizarava", "changes equipment every turn"},
+        {"gaindice", "gets an extra [dice] dice every turn"},
+        {"goesfirst", "goes first"},
+        {"immuneshock", "is immune to shock"},
+        {"immunefire", "is immune to fire"},
+        {"immunefreeze", "is immune to freeze"},
+        {"immunepoison", "is immune to poison"},
+        {"strongpoison", "is strong against poison"},
+        {"strongshock", "is strong against shock"},
+        {"strongfire", "is strong against fire"},
+        {"absorbshock", "absorbs shock"},
+        {"absorbfire", "absorbs fire"},
+        {"absorbpoison", "absorbs poison"},
+        {"weakpoison", "is weak to poison"},
+        {"weakshock", "is weak to shock"},
+        {"weakfire", "is weak to fire"},
+        {"weakice", "is weak to ice"},
+        {"vampire", "can only be killed with a wooden stake"},
+        {"shockcurse", "is shocked every turn"},
+        {"burncurse", "is burnt every turn"},
+        {"immunestatus", "is immune to lock and freeze"},
+        {"iszizarava", "is very upset with you all"},
+    };
+    return table;
+}
+
+// One trait at one event; true when the event's handling stops here.
+bool fire(Fighter& f, const std::string& trait, const std::string& event) {
+    if (event == "startcombat") {
+        if (trait == "goesfirst") {
+            f.innatetriggered = 1.0;
+            return true;
+        }
+        if (trait == "vampire") f.addstatus("vampire", 1);
+    } else if (event == "startturn" && trait == "gaindice") {
+        f.innatetriggered = 1.0;
+        f.dice += 1;
+    } else if (event == "endturn" && trait == "randomequipment") {
+        JesterEnemyStandin::startturn(Game::get_monster());
+    } else if (event == "endcombat" && trait == "randomequipment") {
+        JesterEnemyStandin::endcombat();
+    }
+    return false;
+}
+
+} // namespace
+
+bool Innate::has(const Fighter* fighter, const std::string& trait) {
+    if (!fighter) return false;
+    const auto& list = fighter->innate;
+    return std::find(list.begin(), list.end(), trait) != list.end();
+}
+
+bool Innate::check(const std::shared_ptr<Fighter>& fighter, const std::string& event) {
+    if (!fighter || fighter->innate.empty()) return false;
+    // A trait may change the list (the jester's turn set-up); the length is taken once.
+    const std::size_t count = fighter->innate.size();
+    for (std::size_t i = 0; i < count && i < fighter->innate.size(); ++i) {
+        const std::string trait = fighter->innate[i];
+        if (fire(*fighter, trait, event)) return true;
+    }
+    return false;
+}
+
+std::string Innate::description(const std::string& trait) {
+    const auto& table = descriptions();
+    const auto at = table.find(trait);
+    return at == table.end() ? "ERROR: INNATE TEXT NOT DEFINED" : at->second;
+}
+
+std::string Innate::innatetext(const Fighter& fighter) {
+    std::string line = "[yellow]" + MyLocale::translate("INNATE") + ":[] ";
+    line += MyLocale::translate(fighter.name) + " ";
+    if (MyLocale::state().currentlanguage == "ko") line += " ";
+    const auto& list = fighter.innate;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        line += MyLocale::translate(description(list[i]));
+        // The comma is the text markup's, so the joining words stay one table row.
+        line += i + 1 < list.size() ? MyLocale::translate("[;] and") + " " : ".";
+    }
+    return line;
+}
+
+void Innate::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
+                  displayobjects::Print& printer) {
+    if (fighter.innate.empty()) return;
+    box.x = -888;
+    box.y = fighter.innateypos + 36;
+    if (fighter.innatetriggered <= 0) {
+        box.set_alpha(0.8);
+    } else {
+        box.set_alpha(0.8 + std::min(fighter.innatetriggered, 0.2));
+        fighter.innatetriggered -= Game::state().deltatime * BuildConfig::state().speed;
+    }
+    box.draw();
+    printer.no_translate(Screen::state().widthmid, fighter.innateypos + 18, innatetext(fighter),
+                         0xFFFFFF, 1.0, nullptr, lumenkit::Text::CENTER);
+    printer.draw();
+}
+
+const dyn::Class& Innate::reflection() {
+    using F = std::shared_ptr<Fighter>;
+    using T = std::string;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Innate>("elements.Innate")
+            .staticMethod("has", [](const F& f, const T& trait) { return has(f.get(), trait); })
+            .staticMethod("check", [](const F& f, const T& event) { return check(f, event); })
+            .staticMethod("description", [](const T& trait) { return description(trait); })
+            .staticMethod("innatetext",
+                          [](const F& f) { return f ? innatetext(*f) : std::string(); })
+            .build();
+    return cls;
+}
+
+} // namespace elements

@@ -1,0 +1,58 @@
+#include "elements/statuses/Jinx.h"
+
+#include "dyn/ClassBuilder.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/statuses/StatusEffect.h"
+#include "game/script/Script.h"
+#include "game/ui/Screen.h"
+#include "standins/JinxPanelStandin.h"
+
+namespace elements {
+
+Jinx::Jinx(const StatusEffect& status, const std::shared_ptr<Fighter>& t)
+    : name(status.jinxname), tooltipdescription(status.jinxtooltipdescription),
+      carddescription(status.jinxcarddescription), script(status.jinxscript), target(t),
+      caster(status.jinxcastby), x(Screen::state().widthmid - 396), y(Screen::state().height + 20) {
+}
+
+void Jinx::createpanel() {
+    jinxpanel = std::make_shared<JinxPanelStandin>();
+    jinxpanel->create(11, *this);
+    created = true;
+}
+
+void Jinx::draw() {
+    if (!created) createpanel();
+    jinxpanel->draw(*this, x, y);
+}
+
+void Jinx::execute() { Script::rungamescript(script, "jinx", target.lock()); }
+
+void Jinx::remove() {
+    if (jinxpanel) jinxpanel->remove();
+}
+
+std::string Jinx::toString() const { return "[" + name + ": " + carddescription + "]"; }
+
+const dyn::Class& Jinx::reflection() {
+    using J = Jinx;
+    static const dyn::Class& cls = dyn::ClassBuilder<J>("elements.Jinx")
+                                       .field("name", &J::name)
+                                       .field("tooltipdescription", &J::tooltipdescription)
+                                       .field("carddescription", &J::carddescription)
+                                       .field("script", &J::script)
+                                       .field("target", &J::target)
+                                       .field("caster", &J::caster)
+                                       .field("created", &J::created)
+                                       .field("x", &J::x)
+                                       .field("y", &J::y)
+                                       .method("createpanel", &J::createpanel)
+                                       .method("draw", &J::draw)
+                                       .method("execute", &J::execute)
+                                       .method("remove", &J::remove)
+                                       .method("toString", &J::toString)
+                                       .build();
+    return cls;
+}
+
+} // namespace elements

@@ -1,0 +1,184 @@
+#include <memory>
+
+#include "dyn/Dict.h"
+#include "elements/turns/CombatCommand.h"
+#include "elements/dice/Dice.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/display/FieldSlide.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/templates/FighterTemplate.h"
+#include "elements/statuses/StatusEffect.h"
+#include "standins/CombatStandin.h"
+#include "standins/DeckStandin.h"
+#include "standins/EquipmentStandin.h"
+#include "game/state/Game.h"
+#include "standins/SpellbookStandin.h"
+#include "standins/UiServicesStandin.h"
+#include "kit/log/Log.h"
+#include "game/locale/MyLocale.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Debug.h"
+
+namespace elements {
+
+namespace {
+
+using CS = CombatStandin;
+using FighterPtr = std::shared_ptr<Fighter>;
+
+void queue(const std::string& cmd, const std::string& contents = "", double delay = 0) {
+    CS::addcommand(cmd, contents, delay);
+}
+
+void pause(double seconds) { queue("wait", "", seconds); }
+
+// The message with {playername} filled by the fighter's translated name.
+void message(const std::string& text, const Fighter& f) {
+    auto values = std::make_shared<dyn::Dict>();
+    values->set("playername", dyn::Value(MyLocale::translate(f.name)));
+    queue("message", MyLocale::variabletranslate(text, dyn::Value::object(values)));
+}
+
+void tidyups(bool innate) {
+    queue("tidydice");
+    queue("tidyequipment");
+    if (innate) queue("tidyinnate");
+}
+
+void slidey(Fighter& f, double to) { FieldSlide::to(f, "y", &Fighter::y, to, CS::scaled(1)); }
+
+bool playerwin(Fighter& p, Fighter& m) {
+    CS::State& s = CS::state();
+    s.playerhaswoncombat = true;
+    const std::int32_t goldwon = m.gold + 1;
+    m.gold = 0;
+    p.gold += goldwon;
+    p.onstatusremove("alternate_silence");
+    p.bonusdice = p.extradice = 0;
+    s.preventfurtheractions = true;
+    s.endcombatfreezekludge = 0;
+    pause(0.5);
+    tidyups(true);
+    if (m.alwaysspeaklastwords) {
+        Game::chooselastwords(std::static_pointer_cast<Fighter>(m.shared_from_this()));
+        kit::log::Log::write("chosen last words: " + Game::state().selectedlastwords + ", " +
+                             Game::state().selectedlastwords_text);
+        queue("removemonsterstats");
+        pause(CS::scaled(0.8));
+        queue("playvoice", m.voice + ":personality");
+        queue("monsterspeaklastwords");
+        pause(CS::scaled(0.8));
+    }
+    queue("removemonstersprite");
+    queue("removeplayersprite");
+    queue("wait", "cleanupfinished");
+    queue("returntodungeon");
+    return true;
+}
+
+bool monsterwin(Fighter& p) {
+    CS::state().endcombatfreezekludge = 0;
+    pause(CS::scaled(0.5));
+    tidyups(true);
+    queue("removeplayersprite");
+    queue("wait", "cleanupfinished");
+    pause(CS::scaled(0.5));
+    message("{playername} was defeated...", p);
+    queue("wait", "keypress");
+    queue("deletesave");
+    queue("returntotitle_afterloss");
+    return true;
+}
+
+bool startflee(Fighter& p) {
+    CS::state().attempttoflee = true;
+    CS::state().endcombatfreezekludge = 0;
+    tidyups(false);
+    queue("wait", "cleanupfinished");
+    queue("playerturn", "endturn");
+    message("{playername} attempts to flee!", p);
+    queue("wait", "keypress");
+    queue("message", "");
+    queue("monsterturn", "startturn");
+    return true;
+}
+
+// Anyone fleeing at once: pauses, tidy-ups, the message and the way back.
+bool fleeanytime(Fighter& who, double gap, const std::string& back) {
+    CS::state().endcombatfreezekludge = 0;
+    pause(gap);
+    tidyups(true);
+    queue("wait", "cleanupfinished");
+    pause(gap);
+    if (back == "returntodungeon_enemyflee") Game::sfx("flee");
+    message("{playername} fled...", who);
+    queue("wait", "keypress");
+    queue(back);
+    return true;
+}
+
+// What the fade back to the dungeon does once dark.
+void backtodungeon(Fighter& p, Fighter& m, bool playerfled) {
+    if (p.layout == EquipmentLayout::SPELLBOOK) SpellbookStandin::cleanup(p);
+    p.status.clear();
+    p.startturn();
+    p.scraptemporaryequipment();
+    if (p.layout == EquipmentLayout::DECK)
+        DeckStandin::resetaftercombat(p);
+    else
+        for (const auto& c : p.equipment) c->resetaftercombat();
+    p.showhploss = 0;
+    m.cleanup();
+    Game::set_monster(nullptr);
+    CS::state().combatmode = false;
+    if (playerfled) Game::sfx("fleebacktodungeon");
+    Game::endcombatmusic();
+    CS::state().scene = "dungeon";
+}
+
+bool leave(const std::string& cmd, Fighter& p, Fighter& m) {
+    CS::State& s = CS::state();
+    if (cmd == "returntodungeon") {
+        s.combatmode = false;
+        s.scene = "levelup";
+    } else if (cmd == "returntodungeon_flee" || cmd == "returntodungeon_enemyflee") {
+        backtodungeon(p, m, cmd == "returntodungeon_flee");
+    } else if (cmd == "returntotitle_afterloss") {
+        s.combatmode = false;
+        s.scene = "title";
+    } else if (cmd == "removemonstersprite") {
+        slidey(m, -1176);
+    } else if (cmd == "removeplayersprite") {
+        slidey(p, EquipmentStandin::screenheight + 20);
+    }
+    return true;
+}
+
+} // namespace
+
+bool CombatCommand::endoffight(const std::string& cmd) {
+    FighterPtr p = CS::player();
+    FighterPtr m = CS::monster();
+    if (!p || !m) return false;
+    if (cmd == "playerwin") return playerwin(*p, *m);
+    if (cmd == "monsterwin" || cmd == "monsterwin_monstermode") return monsterwin(*p);
+    if (cmd == "startflee") return startflee(*p);
+    if (cmd == "playerflee") {
+        ++p->fightsfled;
+        Game::sfx("flee");
+        message("{playername} fled...", *p);
+        queue("wait", "keypress");
+        queue("returntodungeon_flee");
+        return true;
+    }
+    if (cmd == "playerfleeanytime") return fleeanytime(*p, 0.5, "returntodungeon_flee");
+    if (cmd == "enemyfleeanytime")
+        return fleeanytime(*m, CS::scaled(0.5), "returntodungeon_enemyflee");
+    if (cmd == "deletesave" || cmd == "setup_monstermodechangecharacter") return true;
+    for (const char* c : {"returntodungeon", "returntodungeon_flee", "returntodungeon_enemyflee",
+                          "returntotitle_afterloss", "removemonstersprite", "removeplayersprite"})
+        if (cmd == c) return leave(cmd, *p, *m);
+    return false;
+}
+
+} // namespace elements

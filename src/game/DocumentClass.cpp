@@ -1,3 +1,0 @@
-#include "game/DocumentClass.h"
-
-DocumentClass::DocumentClass(kit::app::Window& window) : Bootstrap(window) { addedtostage(); }

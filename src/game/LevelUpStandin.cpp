@@ -1,6 +1,0 @@
-#include "game/LevelUpStandin.h"
-
-LevelUpStandin::State& LevelUpStandin::state() {
-    static State s;
-    return s;
-}

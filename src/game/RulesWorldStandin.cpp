@@ -1,6 +1,0 @@
-#include "game/RulesWorldStandin.h"
-
-RulesWorldStandin::State& RulesWorldStandin::state() {
-    static State s;
-    return s;
-}

@@ -1,0 +1,209 @@
+#include "game/app/ApplicationMain.h"
+
+#include <cstdlib>
+
+#include "audio/AudioClasses.h"
+#include "displayobjects/WidgetReflection.h"
+#include "dyn/Dict.h"
+#include "dyn/DynamicAccess.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/statuses/Innate.h"
+#include "game/art/Art.h"
+#include "dyn/Std.h"
+#include "game/app/Bootstrap.h"
+#include "game/app/BuildConfig.h"
+#include "game/app/DocumentClass.h"
+#include "game/data/Gamedata.h"
+#include "game/state/Game.h"
+#include "standins/LoadStuffStandin.h"
+#include "game/app/Main.h"
+#include "game/app/ManifestResources.h"
+#include "game/app/Profiler.h"
+#include "game/state/Audience.h"
+#include "kit/app/EventPump.h"
+#include "kit/app/FrameDriver.h"
+#include "kit/app/LaunchOptions.h"
+#include "kit/app/RunChecks.h"
+#include "kit/app/Timers.h"
+#include "kit/app/Window.h"
+#include "kit/log/Log.h"
+#include "kit/sys/MessageBox.h"
+#include "kit/sys/Storage.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/Scene.h"
+#include "lumenkitaddons/Addons.h"
+#include "rmscript/Reflection.h"
+#include "utils/NatCmp.h"
+
+using kit::app::LaunchOptions;
+
+namespace {
+
+int fail(const std::string& message, int code) {
+    kit::log::Log::write("rollmire: " + message);
+    return code;
+}
+
+dyn::Value record(std::initializer_list<std::pair<const char*, dyn::Value>> fields) {
+    auto d = std::make_shared<dyn::Dict>();
+    for (const auto& [name, value] : fields) d->set(name, value);
+    return dyn::Value::object(d);
+}
+
+bool flag(const dyn::Dict& d, const char* name) { return dyn::Std::truth(d.get(name)); }
+
+} // namespace
+
+ApplicationMain::State& ApplicationMain::state() {
+    static State s;
+    return s;
+}
+
+void ApplicationMain::registerclasses() {
+    rmscript::Reflection::registerClasses();
+    lumenkitaddons::Addons::registerclasses();
+    dyn::DynamicAccess::reflection();
+    audio::registerClasses();
+    Gamedata::registerclasses();
+    displayobjects::registerclasses();
+    BuildConfig::reflection();
+    Game::reflection();
+    Art::reflection();
+    Main::reflection();
+    Bootstrap::reflection();
+    Profiler::reflection();
+    Audience::reflection();
+    LoadStuffStandin::reflection();
+    utils::NatCmp::reflection();
+    elements::Innate::reflection();
+    elements::Fighter::registerclass();
+}
+
+int ApplicationMain::main(int argc, char** argv) {
+    LaunchOptions options;
+    std::string error;
+    if (!LaunchOptions::parse({argv + 1, argv + argc}, options, error))
+        return fail(error + "\n" + LaunchOptions::usage("rollmire"), 2);
+    if (options.help || options.version) {
+        kit::log::Log::write(options.help ? LaunchOptions::usage("rollmire")
+                                          : BuildConfig::versionnumber);
+        return 0;
+    }
+    // A second running copy is told at once; it saves nothing beside the first.
+    std::string lockerror;
+    if (!kit::sys::Storage::lock(&lockerror)) kit::sys::MessageBox::show("Rollmire", lockerror);
+    // What the classes' static start-up does before the entry runs.
+    registerclasses();
+    Game::boot();
+    return create(dyn::Value(), options);
+}
+
+void ApplicationMain::writemeta() {
+    state().meta = {{"build", "1"},
+                    {"company", "Fenwhistle"},
+                    {"file", "rollmire"},
+                    {"name", "Rollmire"},
+                    {"packageName", PACKAGENAME}};
+}
+
+dyn::Value ApplicationMain::windowrecord() {
+    using V = dyn::Value;
+    const V context = record({{"antialiasing", V(0)},
+                              {"background", V(0)},
+                              {"colorDepth", V(32)},
+                              {"depth", V(true)},
+                              {"hardware", V(true)},
+                              {"stencil", V(true)},
+                              {"type", V()},
+                              {"vsync", V(true)}});
+    return record({{"allowHighDPI", V(true)},
+                   {"alwaysOnTop", V(false)},
+                   {"borderless", V(false)},
+                   {"element", V()},
+                   {"frameRate", V(60)},
+                   {"fullscreen", V(false)},
+                   {"height", V(720)},
+                   {"hidden", V(false)},
+                   {"maximized", V(false)},
+                   {"minimized", V(false)},
+                   {"parameters", V::object()},
+                   {"resizable", V(true)},
+                   {"title", V("Rollmire")},
+                   {"width", V(1280)},
+                   {"x", V()},
+                   {"y", V()},
+                   {"context", context}});
+}
+
+void ApplicationMain::applyconfig(dyn::Value& window, const dyn::Value& config) {
+    if (!config.isDict()) return;
+    dyn::Dict& w = window.asDict();
+    dyn::Dict& context = w.get("context").asDict();
+    for (const auto& name : config.asDict().keys()) {
+        if (name == "context") continue;
+        if (w.has(name))
+            w.set(name, config.asDict().get(name));
+        else if (context.has(name))
+            context.set(name, config.asDict().get(name));
+    }
+}
+
+kit::app::WindowConfig ApplicationMain::windowconfig(const dyn::Value& window, bool headless) {
+    const dyn::Dict& w = window.asDict();
+    kit::app::WindowConfig c;
+    c.title = dyn::Std::string(w.get("title"));
+    c.width = dyn::Std::toInt(w.get("width"));
+    c.height = dyn::Std::toInt(w.get("height"));
+    c.resizable = flag(w, "resizable");
+    c.highDpi = flag(w, "allowHighDPI");
+    c.vsync = flag(w.get("context").asDict(), "vsync");
+    c.headless = headless || flag(w, "hidden");
+    return c;
+}
+
+int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& options) {
+    using namespace kit::app;
+    std::string error;
+    RunChecks checks;
+    if (!checks.prepare(options, error)) return fail(error, 2);
+    state().arguments = options.rest;
+    ManifestResources::init(config);
+    writemeta();
+    state().windowattributes = windowrecord();
+    applyconfig(state().windowattributes, config);
+    const bool headless = options.headless || Window::headlessRequested();
+    if (headless) setenv("ALSOFT_DRIVERS", "null", 1);
+    auto window = Window::create(windowconfig(state().windowattributes, headless), error);
+    if (!window) {
+        Bootstrap::stopWithFatalError(Bootstrap::contextmessage(error));
+        return 1;
+    }
+    FrameDriver driver(EventPump::shared(), Timers::shared());
+    lumenkit::Scene::state().firstscene = &Main::reflection();
+    checks.attach(driver, *window);
+    lumenkit::Core::state().onquit = [&driver](int code) { driver.stop(code); };
+    lumenkit::Core::state().onframerate = [&](int fps) { checks.pace(driver, fps); };
+    DocumentClass document(*window);
+    const int code = driver.run([&document](double seconds) { document.frame(seconds); });
+    return checks.finish(exit(code));
+}
+
+void ApplicationMain::onexit(ExitListener listener) {
+    state().exitlisteners.push_back(std::move(listener));
+}
+
+int ApplicationMain::exit(int code) {
+    auto& s = state();
+    s.exitcode = code;
+    // Listeners may add listeners; each added one runs in this pass too.
+    for (std::size_t i = 0; i < s.exitlisteners.size() && !s.ended; ++i) {
+        ExitListener listener = s.exitlisteners[i];
+        listener(code);
+    }
+    return s.exitcode;
+}
+
+void ApplicationMain::endprocess(int code) {
+    state().ended = true;
+    state().exitcode = code;
+}

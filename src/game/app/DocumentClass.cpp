@@ -1,0 +1,3 @@
+#include "game/app/DocumentClass.h"
+
+DocumentClass::DocumentClass(kit::app::Window& window) : Bootstrap(window) { addedtostage(); }

@@ -1,0 +1,175 @@
+#include <array>
+
+#include "game/art/Art.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Gfx.h"
+
+using elements::DungeonPlace;
+using elements::RoverorAtyle;
+
+namespace {
+
+// The seven areas with pictures of their own, in area order.
+const std::array<const char*, 7> kOwnAreas = {"dungeon", "castle",   "darkforest", "grotto",
+                                              "jungle",  "mountain", "library"};
+
+bool use4k() { return Screen::state().use4kassets; }
+
+// The game-show or boss picture of a place, 4K or not.
+std::string sharedpicture(const std::string& pair, DungeonPlace place) {
+    static const std::array<const char*, 3> folders = {"combat", "equipment", "overworld"};
+    static const std::array<const char*, 3> stems = {"combat", "equipmentbg", "overworld"};
+    const auto p = static_cast<std::size_t>(place);
+    return std::string("backgrounds/") + folders[p] + "/" + pair + "/" + stems[p] +
+           (use4k() ? "_4k" : "_1080");
+}
+
+std::string ownpicture(const std::string& area, DungeonPlace place) {
+    switch (place) {
+    case DungeonPlace::COMBAT: return "backgrounds/combat/" + area;
+    case DungeonPlace::EQUIPMENT:
+        return "backgrounds/equipment/equipmentbg_" + (area == "darkforest" ? "forest" : area);
+    case DungeonPlace::OVERWORLD:
+        return "backgrounds/overworld/" + area + (area == "mountain" ? "_02" : "_01");
+    }
+    return "";
+}
+
+std::string picture(RoverorAtyle area, DungeonPlace place) {
+    const int index = static_cast<int>(area);
+    if (index >= 0 && index < static_cast<int>(kOwnAreas.size()))
+        return ownpicture(kOwnAreas[static_cast<std::size_t>(index)], place);
+    switch (area) {
+    case RoverorAtyle::FINALE:
+        if (place == DungeonPlace::COMBAT) return "backgrounds/combat/finale/zizarava_finale";
+        return sharedpicture("gameshow", place);
+    case RoverorAtyle::BOSS: return sharedpicture("boss", place);
+    case RoverorAtyle::GAMESHOW:
+    case RoverorAtyle::ICE:
+    case RoverorAtyle::VOLCANO:
+    case RoverorAtyle::EMPTY: return sharedpicture("gameshow", place);
+    default: return "";
+    }
+}
+
+void release(Art::SpritePtr& sprite) {
+    if (!sprite) return;
+    sprite->remove();
+    sprite->dispose();
+    sprite.reset();
+}
+
+// A full-screen sprite at the top-left corner of the logical screen.
+Art::SpritePtr fullscreen(const std::string& image) {
+    const auto& screen = Screen::state();
+    return std::make_shared<displayobjects::LumenkitSprite>(0.5, 0.5, image, -screen.widthmid,
+                                                            -screen.heightmid);
+}
+
+// A sprite left over after clearatlases forgot its area is released too, so the
+// getter always hands out the area asked for.
+Art::SpritePtr still(Art::SpritePtr& sprite, Art::Area& current, RoverorAtyle area,
+                     DungeonPlace place) {
+    if (sprite && current != area) release(sprite);
+    if (current && *current != area) {
+        lumenkit::Gfx::unloadimage(picture(*current, place));
+        current.reset();
+    }
+    if (!sprite) {
+        sprite = fullscreen(picture(area, place));
+        sprite->set_scale(use4k() ? 1.0 : 2.0);
+        current = area;
+    }
+    return sprite;
+}
+
+Art::AnimatedPtr animated(Art::AnimatedPtr& background, Art::Area& current, RoverorAtyle area,
+                          DungeonPlace place) {
+    if (background && current == area) return background;
+    if (!background) background = std::make_shared<AnimatedBackgroundStandin>();
+    background->dispose();
+    current = area;
+    background->load(area, place, false);
+    return background;
+}
+
+} // namespace
+
+std::string Art::getcombatbackgroundfilename(RoverorAtyle area) {
+    return picture(area, DungeonPlace::COMBAT);
+}
+std::string Art::getdungeonbackgroundfilename(RoverorAtyle area) {
+    return picture(area, DungeonPlace::EQUIPMENT);
+}
+std::string Art::getoverworldbackgroundfilename(RoverorAtyle area) {
+    return picture(area, DungeonPlace::OVERWORLD);
+}
+
+Art::SpritePtr Art::getcombatbackground(RoverorAtyle area) {
+    State& s = state();
+    return still(s.combatbackground, s.currentcombatbackground, area, DungeonPlace::COMBAT);
+}
+Art::SpritePtr Art::getdungeonbackground(RoverorAtyle area) {
+    State& s = state();
+    return still(s.dungeonbackground, s.currentdungeonbackground, area, DungeonPlace::EQUIPMENT);
+}
+Art::SpritePtr Art::getoverworldbackground(RoverorAtyle area) {
+    State& s = state();
+    return still(s.overworldbackground, s.currentoverworldbackground, area,
+                 DungeonPlace::OVERWORLD);
+}
+
+Art::AnimatedPtr Art::getanimatedcombatbackground(RoverorAtyle area) {
+    State& s = state();
+    return animated(s.animatedcombatbackground, s.currentanimatedcombatbackground, area,
+                    DungeonPlace::COMBAT);
+}
+Art::AnimatedPtr Art::getanimateddungeonbackground(RoverorAtyle area) {
+    State& s = state();
+    return animated(s.animateddungeonbackground, s.currentanimateddungeonbackground, area,
+                    DungeonPlace::EQUIPMENT);
+}
+Art::AnimatedPtr Art::getanimatedoverworldbackground(RoverorAtyle area) {
+    State& s = state();
+    return animated(s.animatedoverworldbackground, s.currentanimatedoverworldbackground, area,
+                    DungeonPlace::OVERWORLD);
+}
+
+void Art::loadanimatedbackgrounds(RoverorAtyle area) {
+    getanimatedcombatbackground(area);
+    getanimateddungeonbackground(area);
+    getanimatedoverworldbackground(area);
+}
+
+std::shared_ptr<AnimatedShopBackgroundStandin>
+Art::getanimatedshopbackground(const std::string& shop) {
+    State& s = state();
+    if (s.animatedshopbackground && s.shoptype == shop) return s.animatedshopbackground;
+    if (!s.animatedshopbackground)
+        s.animatedshopbackground = std::make_shared<AnimatedShopBackgroundStandin>();
+    s.shoptype = shop;
+    s.animatedshopbackground->load(shop);
+    return s.animatedshopbackground;
+}
+
+Art::SpritePtr Art::geteditorbackground() {
+    State& s = state();
+    if (s.editorbackground) return s.editorbackground;
+    const std::string image = "backgrounds/cutscenes/placeholder_bg";
+    s.editorbackground = std::make_shared<displayobjects::LumenkitSprite>(0.5, 0.5, image);
+    s.editorbackground->x -= lumenkit::Gfx::imagewidth(image);
+    s.editorbackground->y -= lumenkit::Gfx::imageheight(image);
+    s.editorbackground->set_scale(Screen::state().assetscale);
+    return s.editorbackground;
+}
+
+Art::SpritePtr Art::gettwoframebackground(const std::string& picture) {
+    State& s = state();
+    if (s.twoframebackground) s.twoframebackground->remove();
+    const std::string stem = "backgrounds/cutscenes/" + picture + "/" + picture;
+    const std::string size = use4k() ? "_4k" : "_1080";
+    s.twoframebackground = fullscreen(stem + "_1" + size);
+    s.twoframebackground->addimageframe(stem + "_2" + size);
+    if (!use4k()) s.twoframebackground->set_scale(Screen::state().assetscale);
+    return s.twoframebackground;
+}

@@ -1,0 +1,90 @@
+#include "game/data/Status.h"
+
+#include "dyn/ClassBuilder.h"
+
+#define ROLLMIRE_STATUS(n)                                                                         \
+    Constant { #n, n }
+
+const std::array<Status::Constant, 51>& Status::constants() {
+    static const std::array<Constant, 51> all = {
+        ROLLMIRE_STATUS(ICE),
+        ROLLMIRE_STATUS(FIRE),
+        ROLLMIRE_STATUS(ICE_ALL),
+        ROLLMIRE_STATUS(FIRE_ALL),
+        ROLLMIRE_STATUS(SHOCK),
+        ROLLMIRE_STATUS(WEAKEN),
+        ROLLMIRE_STATUS(POISON),
+        ROLLMIRE_STATUS(CURSE),
+        ROLLMIRE_STATUS(BLIND),
+        ROLLMIRE_STATUS(LOCK),
+        ROLLMIRE_STATUS(SHIELD),
+        ROLLMIRE_STATUS(REDUCE),
+        ROLLMIRE_STATUS(SILENCE),
+        ROLLMIRE_STATUS(PIERCE),
+        ROLLMIRE_STATUS(DODGE),
+        ROLLMIRE_STATUS(FURY),
+        ROLLMIRE_STATUS(REEQUIPNEXT),
+        ROLLMIRE_STATUS(RECYCLE),
+        ROLLMIRE_STATUS(SURVIVE),
+        ROLLMIRE_STATUS(VAMPIRE),
+        ROLLMIRE_STATUS(CONFUSE),
+        ROLLMIRE_STATUS(EXTRATURN),
+        ROLLMIRE_STATUS(THORNS),
+        ROLLMIRE_STATUS(VANISH),
+        ROLLMIRE_STATUS(ALTERNATE_ICE),
+        ROLLMIRE_STATUS(ALTERNATE_FIRE),
+        ROLLMIRE_STATUS(ALTERNATE_ICE_ALL),
+        ROLLMIRE_STATUS(ALTERNATE_FIRE_ALL),
+        ROLLMIRE_STATUS(ALTERNATE_SHOCK),
+        ROLLMIRE_STATUS(ALTERNATE_WEAKEN),
+        ROLLMIRE_STATUS(ALTERNATE_POISON),
+        ROLLMIRE_STATUS(ALTERNATE_CURSE),
+        ROLLMIRE_STATUS(ALTERNATE_BLIND),
+        ROLLMIRE_STATUS(ALTERNATE_LOCK),
+        ROLLMIRE_STATUS(ALTERNATE_SHIELD),
+        ROLLMIRE_STATUS(ALTERNATE_REDUCE),
+        ROLLMIRE_STATUS(ALTERNATE_SILENCE),
+        ROLLMIRE_STATUS(ALTERNATE_PIERCE),
+        ROLLMIRE_STATUS(ALTERNATE_DODGE),
+        ROLLMIRE_STATUS(ALTERNATE_FURY),
+        ROLLMIRE_STATUS(ALTERNATE_REEQUIPNEXT),
+        ROLLMIRE_STATUS(ALTERNATE_RECYCLE),
+        ROLLMIRE_STATUS(ALTERNATE_SURVIVE),
+        ROLLMIRE_STATUS(ALTERNATE_VAMPIRE),
+        ROLLMIRE_STATUS(ALTERNATE_CONFUSE),
+        ROLLMIRE_STATUS(ALTERNATE_EXTRATURN),
+        ROLLMIRE_STATUS(ALTERNATE_THORNS),
+        ROLLMIRE_STATUS(MANA),
+        ROLLMIRE_STATUS(NONE),
+        ROLLMIRE_STATUS(ALL),
+        ROLLMIRE_STATUS(ALTERNATE),
+    };
+    return all;
+}
+
+const std::array<Status::Constant, 26>& Status::scriptconstants() {
+    static const std::array<Constant, 26> bound = {
+        ROLLMIRE_STATUS(ALL),       ROLLMIRE_STATUS(NONE),      ROLLMIRE_STATUS(ICE),
+        ROLLMIRE_STATUS(FIRE),      ROLLMIRE_STATUS(SHOCK),     ROLLMIRE_STATUS(WEAKEN),
+        ROLLMIRE_STATUS(POISON),    ROLLMIRE_STATUS(CURSE),     ROLLMIRE_STATUS(SILENCE),
+        ROLLMIRE_STATUS(CONFUSE),   ROLLMIRE_STATUS(BLIND),     ROLLMIRE_STATUS(LOCK),
+        ROLLMIRE_STATUS(SHIELD),    ROLLMIRE_STATUS(REDUCE),    ROLLMIRE_STATUS(PIERCE),
+        ROLLMIRE_STATUS(DODGE),     ROLLMIRE_STATUS(FURY),      ROLLMIRE_STATUS(REEQUIPNEXT),
+        ROLLMIRE_STATUS(EXTRATURN), ROLLMIRE_STATUS(SURVIVE),   ROLLMIRE_STATUS(VAMPIRE),
+        ROLLMIRE_STATUS(RECYCLE),   ROLLMIRE_STATUS(ALTERNATE), ROLLMIRE_STATUS(THORNS),
+        ROLLMIRE_STATUS(MANA),      ROLLMIRE_STATUS(VANISH),
+    };
+    return bound;
+}
+
+#undef ROLLMIRE_STATUS
+
+const dyn::Class& Status::reflection() {
+    static const dyn::Class& cls = [&]() -> const dyn::Class& {
+        dyn::ClassBuilder<Status> b("Status");
+        // Listed for reflection, but a read by name yields nothing.
+        for (const Constant& c : constants()) b.constant(std::string(c.name), dyn::Value());
+        return b.build();
+    }();
+    return cls;
+}

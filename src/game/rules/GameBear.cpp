@@ -1,0 +1,190 @@
+// The bear form a fighter can take in a run, and the final boss's mood.
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/templates/FighterTemplate.h"
+#include "game/art/Art.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
+#include "game/state/Game.h"
+#include "game/state/Inventory.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Random.h"
+#include "lumenkit/S.h"
+#include "standins/DeckStandin.h"
+#include "standins/DungeonFloorStandin.h"
+#include "standins/DungeonStandin.h"
+#include "standins/LevelUpStandin.h"
+#include "standins/MechanicsStandin.h"
+
+namespace {
+
+using FighterPtr = std::shared_ptr<elements::Fighter>;
+
+std::string pickone(const std::vector<std::string>& names) {
+    return lumenkit::Random::pick(names).value_or(names.front());
+}
+
+// The bear's cards start the fight fresh.
+void freshcards(elements::Fighter& f) {
+    for (const auto& c : f.equipment) {
+        if (c->countdown > 0) c->remainingcountdown = c->countdown;
+        c->usedthisbattle = false;
+        c->charge = 0;
+        c->timesused = 0;
+        c->temporary_thisturnonly = false;
+    }
+}
+
+// The cards of the bear's level, with its dice and the health it gains when asked.
+void bearlevel(const FighterPtr& f, bool applystats) {
+    const std::int32_t level = f->level;
+    if (level < 1 || level > 6) return;
+    std::vector<std::string> cards{"Bear Maul", "Bear Maul"};
+    if (level >= 3) cards.push_back(pickone({"Bear Roar", "Bear Charge"}));
+    Game::giveequipment(f, cards, -1, false);
+    if (!applystats) return;
+    static constexpr std::int32_t dice[] = {2, 3, 3, 4, 4, 5};
+    f->dice = dice[level - 1];
+    if (level >= 5) {
+        f->maxhp += 10;
+        f->hp += 10;
+    }
+}
+
+std::vector<LevelUpStandin::Reward> bearrewards() {
+    return {{"Dice", 2, "", true},
+            {"Health", 3, "6", false},
+            {"Equipment", 3, pickone({"Bear Charge", "Bear Roar"}), false},
+            {"Dice", 4, "", true},
+            {"Health", 5, "6", false},
+            {"Upgrade", 5, "", false},
+            {"Dice", 6, "", true}};
+}
+
+using Kind = elements::DungeonBlockType;
+
+bool named(const std::string& name, const char* lowercase) {
+    return lumenkit::S::lowercase(name) == lowercase;
+}
+
+void emptynode(DungeonFloorStandin& floor, GraphNodeStandin& node) {
+    node.item.clear();
+    floor.clearnode(node);
+}
+
+// The bear meets Buster where a drake stood, and finds no wooden stake.
+void bearenemiesanditems() {
+    for (const auto& floor : DungeonStandin::state().floor)
+        for (const auto& node : floor->nodes) {
+            if (node->type == Kind::ENEMY && node->enemytemplate &&
+                named(node->enemytemplate->name, "drake"))
+                floor->updatenodedata(*node, DungeonStandin::createenemy("Buster"));
+            else if (node->type == Kind::ITEM && named(node->item, "wooden stake"))
+                emptynode(*floor, *node);
+        }
+}
+
+// One shop and one trading post for the whole dungeon; the bear's items go on every chest
+// up to the current floor and on the first chest of each later floor, the rest are emptied.
+void bearitems() {
+    std::vector<std::string> pool{
+        "Bear Hug",   "Hibernate", pickone({"Picnic Basket", "Marmalade", "Honey"}),
+        "Bear Trap",  "Bearpick",  "Bear Swipe",
+        "Bear Swipe", "Bear Swipe"};
+    lumenkit::Random::shuffle(pool);
+    bool shopleft = true, tradeleft = true;
+    const auto& floors = DungeonStandin::state().floor;
+    for (std::size_t f = 0; f < floors.size(); ++f) {
+        const bool reached = static_cast<std::int32_t>(f) <= Game::state().currentfloor;
+        std::int32_t itemsleft = 1;
+        for (const auto& node : floors[f]->nodes) {
+            if (node->type == Kind::SHOP || node->type == Kind::TRADE) {
+                bool& left = node->type == Kind::SHOP ? shopleft : tradeleft;
+                if (!left) floors[f]->clearnode(*node);
+                left = false;
+            } else if (node->type == Kind::ITEM) {
+                if ((itemsleft > 0 || reached) && !pool.empty()) {
+                    node->item = pool.back();
+                    pool.pop_back();
+                    --itemsleft;
+                } else {
+                    emptynode(*floors[f], *node);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
+    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
+    if (!f) return;
+    Screen::shake();
+    Screen::state().shaketime = 0.2;
+    if (f == get_player()) {
+        changeplayertobear(f, true);
+    } else {
+        f->name = "Bear";
+        f->sprite = 55;
+        Art::changemonster(*f);
+        f->shaketime = 0.5;
+        f->destroyallequipment();
+        const std::string maul = Rules::state().upgradeenemyequipment ? "Bear Maul+" : "Bear Maul";
+        giveequipment(f, {maul, maul}, -1, false);
+        freshcards(*f);
+    }
+    animateequipmentintoplace(f);
+}
+
+void Game::changeplayertobear(const dyn::InstancePtr& fighter, bool applystats) {
+    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
+    if (!f) return;
+    f->name = "Bear";
+    f->sprite = 90;
+    f->charactertemplate = Gamedata::getchar("Bear");
+    Art::changeplayer(*f);
+    Rules::state().inventor_inspiration = false;
+    Rules::state().inventor_equipmentrust = 0;
+    if (f->layout == elements::EquipmentLayout::DECK) {
+        DeckStandin::reset();
+        f->layout = elements::EquipmentLayout::EQUIPMENT;
+    }
+    f->destroyallequipment();
+    f->hasstolencard = false;
+    if (f->stolencard) f->stolencard->dispose();
+    f->stolencard = nullptr;
+    f->finderskeepers = 0;
+    bearlevel(f, applystats);
+    Inventory::reset();
+    f->hp = std::min(f->hp, 999);
+    f->maxhp = std::min(f->maxhp, 999);
+    freshcards(*f);
+    f->changelimitbreak("Bear Smash");
+    LevelUpStandin::state().leveluprewards = bearrewards();
+    bearenemiesanditems();
+    bearitems();
+}
+
+void Game::changezizarava(const std::string& mood) {
+    struct Mood {
+        const char* name;
+        const char* hidden[4];
+        const char* shown[2];
+    };
+    static constexpr Mood moods[] = {
+        {"normal",
+         {"zizarava_hurt", "zizarava_hurt_back", "zizarava_happy", "zizarava_happy_back"},
+         {"zizarava", "zizarava_back"}},
+        {"happy",
+         {"zizarava", "zizarava_back", "zizarava_hurt", "zizarava_hurt_back"},
+         {"zizarava_happy", "zizarava_happy_back"}},
+        {"hurt",
+         {"zizarava", "zizarava_back", "zizarava_happy", "zizarava_happy_back"},
+         {"zizarava_hurt", "zizarava_hurt_back"}}};
+    for (const Mood& m : moods) {
+        if (mood != m.name) continue;
+        for (const char* layer : m.hidden) MechanicsStandin::record("hidelayer", layer);
+        for (const char* layer : m.shown) MechanicsStandin::record("showlayer", layer);
+    }
+}

@@ -1,0 +1,92 @@
+#include "game/script/GeneratorFunctions.h"
+
+#include <vector>
+
+#include "dyn/ClassBuilder.h"
+#include "dyn/Error.h"
+#include "game/state/Game.h"
+#include "lumenkit/Random.h"
+#include "standins/DungeonFloorStandin.h"
+#include "standins/DungeonStandin.h"
+
+namespace {
+
+const char* const kShopError = "Error creating shop: Generator expects ";
+
+} // namespace
+
+GeneratorFunctions::State& GeneratorFunctions::state() {
+    static State s;
+    return s;
+}
+
+std::shared_ptr<DungeonFloorStandin> GeneratorFunctions::addfloor(const std::string& templatename) {
+    auto& floors = DungeonStandin::state().floor;
+    auto floor = DungeonFloorStandin::make();
+    floors.push_back(floor);
+    floor->depth = static_cast<std::int32_t>(floors.size());
+    floor->theme = lumenkit::Random::pick(Game::getsonglist(floor->depth)).value_or("");
+    // Floors come in pairs of one style: an even floor keeps the one before it.
+    dyn::Value style;
+    if (floor->depth % 2 == 0 && floors.size() >= 2) {
+        style = floors[floors.size() - 2]->style;
+    } else if (auto& styles = DungeonStandin::state().stylelist; !styles.empty()) {
+        style = dyn::Value(styles.back());
+        styles.pop_back();
+    }
+    floor->changestyle(style);
+    if (!templatename.empty()) floor->loadtemplate(templatename);
+    return floor;
+}
+
+dyn::Value GeneratorFunctions::health() { return DungeonStandin::node("health"); }
+dyn::Value GeneratorFunctions::copyshop() { return DungeonStandin::node("copyshop"); }
+dyn::Value GeneratorFunctions::upgrade() { return DungeonStandin::node("upgrade"); }
+dyn::Value GeneratorFunctions::teammate(const std::string& name) {
+    return DungeonStandin::teammatenode(name);
+}
+
+dyn::Value GeneratorFunctions::shop(const dyn::Value& items, const dyn::Value& prices) {
+    if (!items.isNull() && !items.isArray())
+        throw dyn::Error(std::string(kShopError) +
+                         "item list to be an array of strings, but it isn't.");
+    if (!prices.isNull() && !prices.isArray())
+        throw dyn::Error(std::string(kShopError) +
+                         "price list to be an array of ints, but it isn't.");
+    std::optional<std::vector<std::int32_t>> pricelist;
+    if (prices.isArray()) pricelist = dyn::Convert<std::vector<std::int32_t>>::from(prices);
+    return DungeonStandin::shopnode(dyn::Convert<std::vector<std::string>>::from(items), pricelist);
+}
+
+dyn::Value GeneratorFunctions::trade(const dyn::Value& wanted, const dyn::Value& offered,
+                                     std::int32_t price) {
+    using Names = dyn::Convert<std::vector<std::string>>;
+    return DungeonStandin::tradenode(Names::from(wanted), Names::from(offered), price);
+}
+
+void GeneratorFunctions::usestandardenemies(bool on) { state()._usestandardenemies = on; }
+void GeneratorFunctions::useitempositionsforother(bool on) {
+    state()._useitempositionsforother = on;
+}
+
+const dyn::Class& GeneratorFunctions::reflection() {
+    using G = GeneratorFunctions;
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<G> b("GeneratorFunctions");
+        b.staticField("_usestandardenemies", &state()._usestandardenemies)
+            .staticField("_useitempositionsforother", &state()._useitempositionsforother)
+            .staticMethod("addfloor", [](const std::string& t) { return G::addfloor(t); })
+            .staticMethod("health", &G::health)
+            .staticMethod("copyshop", &G::copyshop)
+            .staticMethod("upgrade", &G::upgrade)
+            .staticMethod("teammate", &G::teammate)
+            .staticMethod("shop", &G::shop)
+            .staticMethod("trade", &G::trade)
+            .staticMethod("usestandardenemies", &G::usestandardenemies)
+            .defaults({dyn::Value(true)})
+            .staticMethod("useitempositionsforother", &G::useitempositionsforother)
+            .defaults({dyn::Value(true)});
+        return b.build();
+    }();
+    return cls;
+}

@@ -1,0 +1,229 @@
+#include "game/sim/FightSimulator.h"
+
+#include <memory>
+
+#include "dyn/Error.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/statuses/StatusEffect.h"
+#include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "elements/templates/RemixTemplate.h"
+#include "standins/CombatStandin.h"
+#include "standins/EquipmentStandin.h"
+#include "game/sim/FirstFitController.h"
+#include "game/state/Game.h"
+#include "game/data/Gamedata.h"
+#include "standins/DeckStandin.h"
+#include "game/state/Inventory.h"
+#include "standins/SpellbookStandin.h"
+#include "game/data/Rules.h"
+#include "standins/RobotRequestPanelStandin.h"
+#include "game/script/Script.h"
+#include "kit/app/FakeClock.h"
+#include "kit/app/Timers.h"
+#include "kit/log/Log.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Data.h"
+#include "lumenkit/FolderSource.h"
+#include "lumenkit/Random.h"
+
+namespace {
+
+using FighterPtr = std::shared_ptr<elements::Fighter>;
+
+struct Seen {
+    std::set<std::string> scripts, statuses, traits, cards;
+};
+
+Seen& seen() {
+    static Seen s;
+    return s;
+}
+
+std::shared_ptr<elements::templates::FighterTemplate> playertemplate(const std::string& name,
+                                                                     std::int32_t episode) {
+    for (const auto& c : Gamedata::state().charactertemplates)
+        if (c->name == name && episode >= 1 &&
+            static_cast<std::size_t>(episode) <= c->episodes.size())
+            return c->episodes[static_cast<std::size_t>(episode) - 1]->fightertemplate;
+    throw dyn::Error("Error: Cannot find character \"" + name + "\" with episode " +
+                     std::to_string(episode));
+}
+
+bool isplayertemplate(const elements::templates::FighterTemplate& t) {
+    for (const auto& c : Gamedata::state().charactertemplates)
+        for (const auto& e : c->episodes)
+            if (e->fightertemplate.get() == &t) return true;
+    return false;
+}
+
+// Counts script errors from the log and from the host's error state; keeps the game's
+// log lines out of the simulator's own output.
+class ErrorWatch {
+public:
+    explicit ErrorWatch(FightSimulator::Result& r) : result(r) {
+        previous = kit::log::Log::setCallback([this](std::string_view line) {
+            result.log.emplace_back(line);
+            if (line.starts_with("Script error")) note(std::string(line));
+        });
+        Script::state().error.reset();
+    }
+    ~ErrorWatch() { kit::log::Log::setCallback(previous); }
+    // An error the host kept without a log line of its own.
+    void endframe() {
+        auto& error = Script::state().error;
+        if (error && !notedthisframe) note("Script error: " + *error);
+        error.reset();
+        notedthisframe = false;
+    }
+
+private:
+    void note(std::string line) {
+        if (const auto& error = Script::state().error; error && line.find(*error) == line.npos)
+            line += ": " + *error;
+        ++result.scripterrors;
+        result.errors.push_back(std::move(line));
+        notedthisframe = true;
+    }
+    FightSimulator::Result& result;
+    kit::log::Log::Callback previous;
+    bool notedthisframe = false;
+};
+
+void resetfight(std::int32_t seed) {
+    Game::set_player(nullptr);
+    Game::set_monster(nullptr);
+    kit::tween::Tweens::shared().clear();
+    kit::app::Timers::shared().clear();
+    CombatStandin::state().reset();
+    EquipmentStandin::state().reset();
+    Inventory::state().reset();
+    DeckStandin::reset();
+    SpellbookStandin::reset();
+    Rules::reset();
+    RobotRequestPanelStandin::state().reset();
+    lumenkit::Random::set_seed(seed);
+}
+
+void notice(const elements::Fighter& f) {
+    for (const auto& s : f.status) seen().statuses.insert(s->type);
+    for (const auto& t : f.innate) seen().traits.insert(t);
+    for (const auto& c : f.equipment)
+        if (c->timesused > 0) seen().cards.insert(c->name);
+}
+
+// The card scripts the stand-in ran, and every script the host parsed.
+void noticescripts() {
+    static const std::string tag = "actionexecute: ";
+    for (const std::string& call : EquipmentStandin::state().calls)
+        if (call.starts_with(tag)) {
+            const auto end = call.rfind(" power ");
+            seen().scripts.insert(call.substr(tag.size(), end - tag.size()));
+        }
+    EquipmentStandin::state().calls.clear();
+    for (const auto& [text, program] : Script::state().programs) seen().scripts.insert(text);
+}
+
+std::string winner(const FighterPtr& player) {
+    const std::string& scene = CombatStandin::state().scene;
+    if (scene == "levelup") return "player";
+    if (scene == "title") return "monster";
+    if (scene == "dungeon") return player->hp > 0 ? "fled" : "monster";
+    return "none";
+}
+
+} // namespace
+
+void FightSimulator::loaddata(const std::string& install) {
+    elements::Fighter::registerclass();
+    Gamedata::registerclasses();
+    Gamedata::state().reset();
+    Rules::reset();
+    lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(install));
+    lumenkit::Data::initassets();
+    Game::init();
+    Script::init();
+    Gamedata::loadall();
+    seen() = Seen();
+}
+
+std::vector<std::string> FightSimulator::characters() {
+    std::vector<std::string> out;
+    for (const auto& c : Gamedata::state().charactertemplates)
+        if (!c->episodes.empty()) out.push_back(c->name);
+    return out;
+}
+
+std::vector<std::string> FightSimulator::fighters() {
+    std::vector<std::string> out;
+    for (const auto& t : Gamedata::state().fightertemplates)
+        if (!isplayertemplate(*t)) out.push_back(t->name);
+    return out;
+}
+
+FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
+                                            const std::string& character,
+                                            const std::string& fighter, std::int32_t seed,
+                                            const Extras& extras, double maxseconds) {
+    Result r{character, fighter, seed, "none", 0, 0, {}, {}, {}};
+    resetfight(seed);
+    ErrorWatch watch(r);
+    for (const std::string& name : extras.remixes) {
+        auto remix = Gamedata::getremixtemplate(name);
+        if (!remix) throw dyn::Error("Error: Cannot find remix \"" + name + "\"");
+        remix->apply();
+    }
+    FighterPtr player =
+        elements::Fighter::make(character, false, playertemplate(character, extras.episode));
+    if (!player->isplayer) player->createplayer(nullptr);
+    for (const std::string& name : extras.cards) {
+        auto card = elements::Equipment::make(name);
+        card->equippedby = player;
+        player->equipment.insert(player->equipment.begin(), card);
+    }
+    FighterPtr monster = elements::Fighter::make(fighter);
+    Game::set_player(player);
+    Game::set_monster(monster);
+    CombatStandin::startcombat(std::make_shared<FirstFitController>(extras.useskills));
+    const auto frames = static_cast<std::int64_t>(maxseconds * 60);
+    for (std::int64_t i = 0; i < frames && CombatStandin::state().scene.empty(); ++i) {
+        clock.advanceFrames(1);
+        Game::updatetimer();
+        kit::tween::Tweens::shared().update();
+        kit::app::Timers::shared().runDue();
+        CombatStandin::update();
+        watch.endframe();
+        notice(*player);
+        notice(*monster);
+    }
+    noticescripts();
+    // Where a fight that never ended stood.
+    if (CombatStandin::state().scene.empty()) Game::tracediagnostics();
+    r.winner = winner(player);
+    r.turns = CombatStandin::state().turncount;
+    r.trace = CombatStandin::state().trace;
+    const std::weak_ptr<elements::Fighter> p = player, m = monster;
+    player.reset();
+    monster.reset();
+    resetfight(seed);
+    r.fightersfreed = p.expired() && m.expired();
+    return r;
+}
+
+FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
+                                            const std::string& character,
+                                            const std::string& fighter, std::int32_t seed) {
+    return play(clock, character, fighter, seed, Extras());
+}
+
+std::string FightSimulator::line(const Result& r) {
+    return r.character + " vs " + r.fighter + ", seed " + std::to_string(r.seed) + ": winner " +
+           r.winner + ", turns " + std::to_string(r.turns) + ", script errors " +
+           std::to_string(r.scripterrors) + (r.fightersfreed ? "" : ", fighters kept alive");
+}
+
+const std::set<std::string>& FightSimulator::scriptsrun() { return seen().scripts; }
+const std::set<std::string>& FightSimulator::statusesseen() { return seen().statuses; }
+const std::set<std::string>& FightSimulator::traitsseen() { return seen().traits; }
+const std::set<std::string>& FightSimulator::cardsused() { return seen().cards; }

@@ -1,0 +1,122 @@
+#include "game/sim/FirstFitController.h"
+
+#include <algorithm>
+
+#include "elements/dice/Dice.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/equipment/Skill.h"
+#include "elements/fighter/Fighter.h"
+#include "lumenkit/Mouse.h"
+#include "standins/CombatStandin.h"
+#include "standins/RobotRequestPanelStandin.h"
+
+namespace {
+
+using FighterPtr = std::shared_ptr<elements::Fighter>;
+
+// The cards on the fighter's board, the card it stole this turn and the spellbook last.
+std::vector<std::shared_ptr<elements::Equipment>> playable(const elements::Fighter& f) {
+    auto cards = f.boardcards();
+    if (f.hasstolencard && f.stolencard) cards.push_back(f.stolencard);
+    if (auto book = f.getskillcard(); book && book->skillcard == "witch") cards.push_back(book);
+    return cards;
+}
+
+// A counter card counted up flashes before it opens: its dice wait for it.
+bool opening(const elements::Equipment& c) {
+    return c.locked >= 1 && !c.unlockedthisturn && c.unlocked >= c.locked && c.unlockflash > 0;
+}
+
+bool animating(const elements::Fighter& f) {
+    const bool stolen = f.hasstolencard && f.stolencard && f.stolencard->playinganimation;
+    const auto cards = f.updatedcards();
+    return stolen ||
+           std::any_of(cards.begin(), cards.end(), [](const auto& c) { return opening(*c); }) ||
+           std::any_of(cards.begin(), cards.end(),
+                       [](const auto& c) { return c->playinganimation; }) ||
+           std::any_of(f.dicepool.begin(), f.dicepool.end(),
+                       [](const auto& d) { return d->playinganimation; });
+}
+
+// Each die, in pool order, into the first card slot that takes it; true when one was placed.
+bool placedice(elements::Fighter& f) {
+    bool placed = false;
+    for (const auto& die : f.dicepool) {
+        if (die->playinganimation || !die->available() || !die->assigned.expired()) continue;
+        for (const auto& card : playable(f)) {
+            if (!card->ready || card->playinganimation || card->get_slotsfree() == 0) continue;
+            card->assigndice(die);
+            if (!die->assigned.expired()) {
+                placed = true;
+                break;
+            }
+        }
+    }
+    return placed;
+}
+
+// Every full card, and every countdown card whose count ran out; true when one was used.
+bool usefilledcards(const FighterPtr& actor, const FighterPtr& target) {
+    bool used = false;
+    for (const auto& card : playable(*actor)) {
+        const bool due = card->countdown > 0 && card->reducecountdownby == 0;
+        used = CombatStandin::useequipmentifready(card, actor, target, due) || used;
+    }
+    return used;
+}
+
+// The first skill button that can be pressed now; true when one was.
+bool pressskill(const FighterPtr& actor, const FighterPtr& target) {
+    if (CombatStandin::state().preventfurtheractions) return false;
+    for (const auto& card : actor->equipment) {
+        if (card->skillcard.empty() || card->playinganimation) continue;
+        for (std::size_t i = 0; i < card->skills->size() && i < card->skillsavailable.size(); ++i) {
+            auto skill =
+                std::dynamic_pointer_cast<elements::Skill>((*card->skills)[i].instancePtr());
+            if (!card->skillsavailable[i] || !skill || !skill->passrequirement(actor, target))
+                continue;
+            card->skillsavailable[i] = false;
+            skill->execute(actor, target);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The robot asks its request card for dice, highest value first, while a counter card still
+// waits for counted dice this turn and a button is open; true when it asked.
+bool requestdie(const elements::Fighter& f) {
+    const bool card = std::any_of(f.equipment.begin(), f.equipment.end(),
+                                  [](const auto& c) { return c->skillcard == "robot_request"; });
+    if (!card || CombatStandin::state().preventfurtheractions) return false;
+    std::int32_t wanted = 0;
+    for (const auto& c : f.equipment)
+        if (c->locked >= 1 && !c->unlockedthisturn && c->ready)
+            wanted = std::max(wanted, c->locked);
+    if (f.roll_totaldice >= wanted) return false;
+    const auto& open = RobotRequestPanelStandin::state().buttonavailable;
+    for (std::int32_t n = 6; n >= 1; --n)
+        if (open[static_cast<std::size_t>(n)]) {
+            RobotRequestPanelStandin::roulettespin(n);
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void FirstFitController::playerturn(elements::Fighter& player, elements::Fighter& monster) {
+    if (player.doendturnnow || animating(player)) return;
+    auto me = std::static_pointer_cast<elements::Fighter>(player.shared_from_this());
+    auto foe = std::static_pointer_cast<elements::Fighter>(monster.shared_from_this());
+    if (useskills && (requestdie(player) || pressskill(me, foe))) return;
+    const bool placed = placedice(player);
+    if (!usefilledcards(me, foe) && !placed) player.endturnnow();
+}
+
+// The left button goes down on every frame a box waits, and is let go once none does.
+void FirstFitController::listen(elements::Fighter&, bool speaking) {
+    if (!speaking && !clicking_) return;
+    clicking_ = speaking;
+    lumenkit::Mouse::state().left.current = speaking ? 2 : 0;
+}

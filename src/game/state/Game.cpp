@@ -1,0 +1,168 @@
+#include "game/state/Game.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "dyn/Class.h"
+#include "dyn/Dict.h"
+#include "dyn/Std.h"
+#include "game/app/BuildConfig.h"
+#include "game/app/CrashReporter.h"
+#include "game/state/ByName.h"
+#include "kit/log/Log.h"
+#include "lumenkit/Data.h"
+#include "lumenkit/Debug.h"
+#include "standins/Standins.h"
+#include "utils/EquipmentSoundsJsonGenerator.h"
+
+namespace {
+
+dyn::InstancePtr replacefighter(dyn::InstancePtr& held, dyn::InstancePtr fighter) {
+    if (held) ByName::call(dyn::Value::instance(held), "dispose");
+    held = std::move(fighter);
+    return held;
+}
+
+dyn::Value modsetting(const dyn::Value& settings, const char* key) {
+    return settings.isDict() ? settings.asDict().get(key) : dyn::Value();
+}
+
+// A number key: truncated toward zero, kept only when not 0; out-of-range numbers clamp.
+void numbersetting(const dyn::Value& settings, const char* key, std::int32_t& target) {
+    const double n = std::trunc(dyn::Std::toFloat(modsetting(settings, key)));
+    if (std::isnan(n) || n == 0) return;
+    constexpr double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr double hi = std::numeric_limits<std::int32_t>::max();
+    target = static_cast<std::int32_t>(std::clamp(n, lo, hi));
+}
+
+// A flag key turns its switch on when its text form is "true" in any case, never off.
+void flagsetting(const dyn::Value& settings, const char* key, bool& target) {
+    std::string text = dyn::Std::string(modsetting(settings, key));
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (text == "true") target = true;
+}
+
+} // namespace
+
+Game::State& Game::state() {
+    static State s;
+    return s;
+}
+
+void Game::boot() { state().reset(); }
+
+void Game::init() {
+    auto& s = state();
+    s.uselowfpsmode = false;
+    s.now = 0;
+    s.lastframetime = 0;
+    s.deltatime = 0.0;
+    updatetimer();
+    s.flickactive = false;
+    s.flickertimer = 0.0;
+    cleardicehistory();
+    resetplayerdiceposition();
+    s.dicexoffset = 18;
+    s.diceyoffset = 18;
+    changecolours(0x1D456D, 0x265A8E);
+    s.playerdirection = 0;
+    set_player(nullptr);
+    s.playermovespeed = 0.1;
+    s.playermoving = false;
+    s.playeroffset = std::make_shared<dyn::Dict>();
+    s.playeroffset->set("x", dyn::Value(0.0));
+    s.playeroffset->set("y", dyn::Value(0.0));
+    set_monster(nullptr);
+    loadmodsettings();
+}
+
+bool Game::cheatsenabled() {
+    const auto& b = BuildConfig::state();
+    const bool cheat = b.cheat_startwithgold != 0 || b.cheat_startwithextrahealth != 0 ||
+                       b.cheat_dicecheat || b.cheat_pressPtotakedamage || b.cheat_pressOtoheal ||
+                       b.cheat_show_winbutton || b.cheat_teleportindungeon;
+    return cheat && !b.debug_hidecheatmessage;
+}
+
+void Game::loadmodsettings() {
+    const dyn::Value settings = lumenkit::Data::loadjson("modsettings");
+    auto& b = BuildConfig::state();
+    numbersetting(settings, "starting gold", b.cheat_startwithgold);
+    numbersetting(settings, "extra starting health", b.cheat_startwithextrahealth);
+    flagsetting(settings, "enable press 1 to 6 to roll dice", b.cheat_dicecheat);
+    flagsetting(settings, "enable press p to take damage", b.cheat_pressPtotakedamage);
+    flagsetting(settings, "enable press o to fully heal", b.cheat_pressOtoheal);
+    flagsetting(settings, "enable hold z to teleport", b.cheat_teleportindungeon);
+    flagsetting(settings, "enable right click to instanty win", b.cheat_show_winbutton);
+    flagsetting(settings, "disable safety checks", b.launch_disablesafetychecking);
+    flagsetting(settings, "disable missing sfx checks", b.launch_disablemissingsfxchecking);
+    state().cheatsactive = cheatsenabled();
+}
+
+void Game::loadgamedata() {
+    for (const char* loader : {"loadequipmentdata", "loadfighterdata", "loaditemdata",
+                               "loadcharacterandepisodedata", "loadremixdata", "loadstatusdata",
+                               "loadshopkeepertext", "loadchallengedata", "loadcredits"})
+        Standins::loaddatatable(loader);
+    if (BuildConfig::state().generate_equipmentsoundsjson)
+        utils::EquipmentSoundsJsonGenerator::run();
+    Standins::loadenemylastwordsprogress();
+    Standins::loadprogress();
+    state().achievements = Standins::newachievements();
+    if (!BuildConfig::state().launch_disablesafetychecking) Standins::safetychecks();
+}
+
+void Game::initcrashdumper() { CrashReporter::install(); }
+
+dyn::InstancePtr Game::get_player() { return state()._player; }
+dyn::InstancePtr Game::set_player(dyn::InstancePtr fighter) {
+    return replacefighter(state()._player, std::move(fighter));
+}
+dyn::InstancePtr Game::get_monster() { return state()._monster; }
+dyn::InstancePtr Game::set_monster(dyn::InstancePtr fighter) {
+    return replacefighter(state()._monster, std::move(fighter));
+}
+
+double Game::get_combatcamera() { return state()._combatcamera; }
+double Game::set_combatcamera(double x) {
+    state()._combatcamera = x;
+    Standins::pancombatbackground(x);
+    return x;
+}
+
+dyn::InstancePtr Game::getactivefighter() {
+    return Standins::combatturn() == "player" ? state()._player : state()._monster;
+}
+
+std::string Game::getplayername() {
+    if (!state()._player) return "Warrior";
+    return dyn::Std::string(ByName::get(dyn::Value::instance(state()._player), "name"));
+}
+
+dyn::InstancePtr Game::fetchcontinuesave() {
+    bool found = false;
+    std::string error;
+    dyn::InstancePtr save = Standins::loadcontinuesave(found, error);
+    auto& s = state();
+    if (!found) {
+        lumenkit::Debug::log("No continue save to load");
+        s.continuesave = nullptr;
+    } else if (!error.empty() || !save) {
+        lumenkit::Debug::log("Loading continuesave error: " + error);
+        s.continuesave = nullptr;
+    } else {
+        s.continuesave = std::move(save);
+        lumenkit::Debug::log("Continue save loaded successfully");
+    }
+    return s.continuesave;
+}
+
+void Game::resetplayerdiceposition() {
+    state().playerdicexposition = 1596;
+    state().playerdiceyposition = 360;
+}
+
+void Game::cleardicehistory() { state().dicehistory = std::make_shared<dyn::Array>(); }

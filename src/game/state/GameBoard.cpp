@@ -1,0 +1,55 @@
+#include "dyn/Error.h"
+#include "elements/display/FieldSlide.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "game/app/BuildConfig.h"
+#include "game/script/GeneratorFunctions.h"
+#include "game/script/Script.h"
+#include "game/state/Game.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Data.h"
+#include "standins/DungeonStandin.h"
+#include "standins/EquipmentStandin.h"
+
+void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
+    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
+    if (!f) return;
+    const double seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
+    // Places are the caller's (giving cards places them): placing again here would put every
+    // card at its end at once, and nothing would slide.
+    const auto& cards = f->equipment;
+    const std::size_t n = cards.size();
+    // Temporary cards are put across at once and slide in after the others, from below.
+    for (std::size_t i = 0; i < n; ++i) {
+        if (cards[i]->temporary_thisturnonly && cards[i]->finalpos)
+            cards[i]->x = cards[i]->finalpos->x;
+        const auto& c = cards[n - 1 - i];
+        // A card with no place on the board stays where it is.
+        if (!c->ready || c->column < 0 || !c->finalpos) continue;
+        c->playinganimation = true;
+        kit::tween::Tweens::Spec spec;
+        spec.seconds = seconds;
+        spec.delay = c->temporary_thisturnonly ? seconds : 0;
+        std::weak_ptr<elements::Equipment> card = c;
+        spec.complete = [card] {
+            if (auto live = card.lock()) live->playinganimation = false;
+        };
+        kit::tween::Tweens::shared().to(c,
+                                        {elements::FieldSlide::property("x", c->x, c->finalpos->x),
+                                         elements::FieldSlide::property("y", c->y, c->finalpos->y)},
+                                        std::move(spec));
+    }
+}
+
+dyn::Value Game::checkfinalboss() { return DungeonStandin::finalboss(); }
+
+void Game::createdungeon(const std::vector<std::string>& generators) {
+    if (generators.empty()) throw dyn::Error("No level generator script found for this episode.");
+    DungeonStandin::state().floor.clear();
+    GeneratorFunctions::usestandardenemies(false);
+    for (const std::string& name : generators) {
+        auto text = lumenkit::Data::gettextasset("data/text/generators/" + name + ".scx");
+        if (!text) throw dyn::Error("Level generator script \"" + name + "\" not found.");
+        Script::rungeneratorscript(*text, name);
+    }
+}

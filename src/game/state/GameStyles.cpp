@@ -1,0 +1,34 @@
+#include "game/state/Game.h"
+
+#include "dyn/Std.h"
+#include "game/state/ByName.h"
+#include "standins/Standins.h"
+
+namespace {
+// Floor styles by ordinal, as the floor-style enumeration numbers them.
+constexpr std::int32_t DUNGEON = 0, CASTLE = 1, DARKFOREST = 2, GROTTO = 3, JUNGLE = 4,
+                       MOUNTAIN = 5, LIBRARY = 6, ICE = 8, VOLCANO = 9, EMPTY = 12;
+} // namespace
+
+std::vector<std::int32_t> Game::getstylelist() {
+    return {GROTTO, CASTLE, DARKFOREST, DUNGEON, JUNGLE, MOUNTAIN, LIBRARY, ICE, VOLCANO};
+}
+
+void Game::changecolours(std::int32_t background, std::int32_t foreground) {
+    state().backgroundcol = background;
+    state().foregroundcol = foreground;
+}
+
+void Game::changestylenow(const dyn::Value& floor, std::int32_t style) {
+    if (dyn::Std::toInt(ByName::get(floor, "style")) != style) {
+        ByName::set(floor, "style", dyn::Value(style));
+        if (!Standins::combatmode()) {
+            Standins::rebuilddungeonscreen();
+            changecolours(dyn::Std::toInt(ByName::get(floor, "bgcolor")),
+                          dyn::Std::toInt(ByName::get(floor, "uicolor")));
+        } else {
+            Standins::rebuildcombatscreen();
+        }
+    }
+    Standins::enabledisplaybackgrounds(dyn::Std::toInt(ByName::get(floor, "style")) != EMPTY);
+}

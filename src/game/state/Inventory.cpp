@@ -1,0 +1,137 @@
+#include "game/state/Inventory.h"
+
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "game/data/Rules.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Geom.h"
+#include "lumenkit/Gfx.h"
+#include "standins/CollectibleStandin.h"
+#include "standins/ItemContainerStandin.h"
+
+namespace {
+
+std::shared_ptr<elements::Fighter> player() {
+    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+}
+
+std::string key(double sx, double sy, const char* which) {
+    return std::to_string(static_cast<long long>(sx)) + "_" +
+           std::to_string(static_cast<long long>(sy)) + which;
+}
+
+// Whether a card of that size held with its cell on the mouse's slot covers slot (sx, sy).
+bool covered(std::int32_t size, std::int32_t slotselected, double sx, double sy) {
+    const auto& s = Inventory::state();
+    const double mx = Screen::state().mousex, my = Screen::state().mousey;
+    auto at = [&](double dx, double dy) {
+        return lumenkit::Geom::inbox(mx, my, sx + dx * s.slotwidth, sy + dy * s.slotheight,
+                                     s.slotwidth, s.slotheight);
+    };
+    switch (size) {
+    case 1: return at(0, 0);
+    case 2: return at(0, 0) || at(0, slotselected < 2 ? -1 : 1);
+    case 3: return at(0, 0) || at(-1, 0);
+    case 4: return at(0, 0) || at(-1, 0) || at(0, -1) || at(-1, -1);
+    default: return false;
+    }
+}
+
+} // namespace
+
+void Inventory::State::reset() { *this = State(); }
+
+Inventory::State& Inventory::state() {
+    static State s;
+    return s;
+}
+
+void Inventory::prepare() {
+    reflection();
+    State& s = state();
+    s.slotwidth = 402;
+    s.slotheight = 294;
+    s.backpack = std::make_shared<ItemContainerStandin>(352, 363, 25, 20, 0);
+    s.equipmentslots = std::make_shared<ItemContainerStandin>(2363, 1243, 25, 20, 1);
+    s.drawboxmap.clear();
+}
+
+void Inventory::reset() {
+    State& s = state();
+    if (!s.backpack) prepare();
+    s.equipmentslots->empty();
+    if (auto p = player())
+        for (const auto& c : p->equipment)
+            if (c->skillcard.empty())
+                s.equipmentslots->addandcreate(c->name + c->namemodifier, false,
+                                               c->totalusesremaining, true);
+    const auto cards = s.backpack->getlist();
+    const auto uses = s.backpack->getrustvalues();
+    std::vector<std::string> names;
+    for (const auto& c : cards) names.push_back(c->name + c->namemodifier);
+    s.backpack->empty();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        s.backpack->addandcreate(names[i], false, uses[i], false);
+}
+
+void Inventory::reequipplayer() {
+    State& s = state();
+    auto p = player();
+    if (!p || !s.equipmentslots) return;
+    const auto cards = s.equipmentslots->getlist();
+    const auto uses = s.equipmentslots->getrustvalues();
+    std::shared_ptr<elements::Equipment> skill;
+    for (const auto& c : p->equipment)
+        if (!c->skillcard.empty()) skill = c;
+    p->equipment.clear();
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        auto card = elements::Equipment::makeorreport(cards[i]->name, cards[i]->upgraded);
+        if (!card) continue;
+        if (Rules::state().inventor_equipmentrust > 0) card->totalusesremaining = uses[i];
+        card->equippedby = p;
+        p->equipment.push_back(card);
+    }
+    if (skill) p->equipment.push_back(skill);
+}
+
+bool Inventory::spacein(const ItemContainerStandin& container, const CollectibleStandin& item) {
+    for (std::int32_t r = 0; r < container.rows; ++r)
+        for (std::int32_t c = 0; c < container.columns; ++c)
+            if (container.fitcheck(item, c, r)) return true;
+    return false;
+}
+
+bool Inventory::drawequipmentslot(double sx, double sy, std::int32_t column, std::int32_t row) {
+    State& s = state();
+    if (lumenkit::Geom::inbox(Screen::state().mousex, Screen::state().mousey, sx, sy, s.slotwidth,
+                              s.slotheight)) {
+        s.hotslotx = column;
+        s.hotsloty = row;
+    }
+    auto dragged = std::dynamic_pointer_cast<CollectibleStandin>(Game::state().active_collectible);
+    const bool lit = dragged && covered(dragged->size, dragged->slotselected, sx, sy);
+    lumenkit::Gfx::set_linethickness(6);
+    if (!s.drawboxmap.count(key(sx, sy, "_2"))) {
+        s.drawboxmap[key(sx, sy, "_1")] = std::make_shared<displayobjects::DrawBox>();
+        s.drawboxmap[key(sx, sy, "_2")] = std::make_shared<displayobjects::DrawBox>();
+    }
+    s.drawbox1 = s.drawboxmap[key(sx, sy, "_1")];
+    s.drawbox2 = s.drawboxmap[key(sx, sy, "_2")];
+    if (lit) s.drawbox2->show(sx + 12, sy + 18, s.slotwidth - 60, s.slotheight - 60, 0x88DD88, 0.8);
+    return lit;
+}
+
+void Inventory::dispose() {
+    State& s = state();
+    for (auto& [name, box] : s.drawboxmap) {
+        box->remove();
+        box->dispose();
+    }
+    s.drawboxmap.clear();
+}
+
+bool Inventory::remove(const std::string& name) {
+    auto& pack = state().backpack;
+    return pack && pack->removeequipment(name);
+}

@@ -1,0 +1,18 @@
+// "Inventory" by name: the slot size and the grid operations.
+#include "dyn/ClassBuilder.h"
+#include "game/state/Inventory.h"
+
+const dyn::Class& Inventory::reflection() {
+    auto& s = state();
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Inventory>("Inventory")
+            .staticField("slotwidth", &s.slotwidth)
+            .staticField("slotheight", &s.slotheight)
+            .staticMethod("prepare", &Inventory::prepare)
+            .staticMethod("reset", &Inventory::reset)
+            .staticMethod("reequipplayer", &Inventory::reequipplayer)
+            .staticMethod("drawequipmentslot", &Inventory::drawequipmentslot)
+            .staticMethod("dispose", &Inventory::dispose)
+            .build();
+    return cls;
+}

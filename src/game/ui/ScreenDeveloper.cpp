@@ -1,0 +1,171 @@
+// The logical screen's developer and translator keys, screenshots and the idle-reset
+// warning.
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "game/app/BuildConfig.h"
+#include "game/state/Game.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "game/locale/MyLocale.h"
+#include "standins/UiServicesStandin.h"
+#include "kit/display/Painter.h"
+#include "kit/display/Quad.h"
+#include "kit/display/Stage.h"
+#include "kit/log/Log.h"
+#include "kit/sys/AtomicFile.h"
+#include "kit/sys/DesktopFolder.h"
+#include "lumenkit/Debug.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Input.h"
+#include "lumenkit/Key.h"
+
+using lumenkit::Input;
+using lumenkit::Key;
+using UI = UiServicesStandin;
+
+namespace {
+
+void trace(const std::string& line) { kit::log::Log::write(line); }
+
+bool toggled(bool on, Key key, bool& flag) {
+    if (on && Input::justpressed(key)) flag = !flag;
+    return flag;
+}
+
+} // namespace
+
+void Screen::nextlanguage(const std::string& language) {
+    MyLocale::changeto(language);
+    MyLocale::reloadalltext();
+}
+
+void Screen::developerkeys() {
+    auto& s = state();
+    const auto& b = BuildConfig::state();
+    const auto& ui = UI::state();
+    const auto& locale = MyLocale::state();
+    if (b.visual_pressF2tochangelocation && Input::justpressed(Key::F2)) UI::run(ui.changestyle);
+    toggled(b.visual_pressF3totogglemetaui, Key::F3, s.enabledisplay_metaui);
+    toggled(b.visual_pressF4totogglecombatstats, Key::F4, s.enabledisplay_combatstats);
+    toggled(b.visual_pressF5totogglecarddisplay, Key::F5, s.enabledisplay_cards);
+    toggled(b.visual_pressF6totoggledicedisplay, Key::F6, s.enabledisplay_dice);
+    if (Input::justpressed(Key::TAB) && !locale.testlanguages.empty()) {
+        const auto& list = locale.testlanguages;
+        const auto at = std::find(list.begin(), list.end(), locale.currentlanguage);
+        const std::size_t i = at == list.end() ? 0 : (at - list.begin() + 1) % list.size();
+        nextlanguage(list[i]);
+    }
+    if (s.canQueueScreenshot && Input::justpressed(Key::F12) && !b.debug_disablescreenshots)
+        s.screenshotQueued = true;
+    if (b.debug_screenshotlanguages && s.canQueueScreenshot && !s.languageIterator &&
+        Input::justpressed(Key::F11)) {
+        s.languageBeforeScreenshot = locale.currentlanguage;
+        s.languageIterator = 0;
+    }
+    languagescreenshots();
+}
+
+void Screen::languagescreenshots() {
+    auto& s = state();
+    if (!BuildConfig::state().debug_screenshotlanguages || s.screenshotQueued ||
+        !s.languageIterator)
+        return;
+    const auto& list = MyLocale::state().supportedlanguages;
+    if (*s.languageIterator < list.size()) {
+        s.canQueueScreenshot = false;
+        s.screenshotLanguage = list[(*s.languageIterator)++];
+        nextlanguage(s.screenshotLanguage);
+        s.screenshotQueued = true;
+    } else {
+        s.languageIterator.reset();
+        nextlanguage(s.languageBeforeScreenshot);
+    }
+}
+
+void Screen::diagnostickeys() {
+    auto& s = state();
+    if (Input::justpressed(Key::ZERO) && Gui::state().haskeyboardfocus.empty()) {
+        Game::tracediagnostics();
+        s.liststage = true;
+    }
+    if (!BuildConfig::state().debug_enablestarlingpartialdraw) return;
+    int& limit = lumenkit::Debug::state().limitdrawcalls;
+    if (Input::delaypressed(Key::LEFT, 5)) {
+        if (limit > 1000) limit = 20;
+        limit = static_cast<int>(std::min(std::max(limit - 1, 0), 10000));
+        trace("Draw call limit: " + std::to_string(limit));
+    } else if (Input::delaypressed(Key::RIGHT, 5)) {
+        ++limit;
+        trace("Draw call limit: " + std::to_string(limit));
+    }
+}
+
+std::string Screen::screenshotname(std::int64_t unixtime, const std::string& language) {
+    const std::time_t t = static_cast<std::time_t>(unixtime);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char date[64];
+    std::strftime(date, sizeof date, "%b %d %I-%M-%S%p", &local);
+    const std::string lang = language.empty() || language == "en" ? "" : " " + language;
+    return std::string("Rollmire ") + date + lang + ".png";
+}
+
+// There is no save dialog in the platform layer: the file goes straight to the desktop.
+// A file that cannot be written is logged and the game goes on.
+void Screen::writescreenshot() {
+    auto& s = state();
+    s.canQueueScreenshot = false;
+    s.screenshotQueued = false;
+    kit::display::Painter* painter = lumenkit::Gfx::state().painter;
+    if (!painter) painter = kit::display::Painter::current();
+    kit::gpu::Bitmap shot;
+    if (painter && s.stage) shot = s.stage->drawToBitmap(*painter, 0x000000, 1);
+    const std::string path = kit::sys::DesktopFolder::path() + "/" +
+                             screenshotname(std::time(nullptr), MyLocale::state().currentlanguage);
+    std::string error = "nothing was drawn";
+    const auto png = shot.width > 0 ? shot.encodePng() : std::vector<std::uint8_t>();
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    if (!png.empty() && kit::sys::AtomicFile::write(path, bytes, &error)) {
+        trace("saved screenshot as " + path);
+        s.lastscreenshot = path;
+    } else {
+        trace("Could not save screenshot " + path + ": " + error);
+    }
+    s.canQueueScreenshot = true;
+}
+
+void Screen::resetautoresettimes() {
+    auto& s = state();
+    s.autoresettime = s.maxautoresettime;
+    s.autoresetwarningtime = s.maxautoresetwarningtime;
+    if (!s.autoreset_showwarning) return;
+    s.autoreset_showwarning = false;
+    s.autoreset_warningbackground->dispose();
+    s.autoreset_warningtext->dispose();
+    s.autoreset_warningtimer->dispose();
+    s.autoreset_warningbackground.reset();
+    s.autoreset_warningtext.reset();
+    s.autoreset_warningtimer.reset();
+}
+
+void Screen::showautoresetwarning() {
+    auto& s = state();
+    if (!s.autoreset_showwarning) {
+        s.autoreset_showwarning = true;
+        s.autoreset_warningbackground = std::make_shared<kit::display::Quad>(1, 1, 0x000000);
+        s.autoreset_warningtext = std::make_shared<TextLineStandin>();
+        s.autoreset_warningtimer = std::make_shared<TextLineStandin>();
+    }
+    auto& back = *s.autoreset_warningbackground;
+    back.setPosition(0, 0);
+    back.setSize(static_cast<float>(s.width), static_cast<float>(s.height));
+    back.setAlpha(0.8f);
+    addchild(s.autoreset_warningbackground);
+    s.autoreset_warningtext->show(s.widthmid, s.heightmid - 222,
+                                  MyLocale::translate("Game will reset in"), 0xFFFFFF, true);
+    const int left = static_cast<int>(std::trunc(std::clamp(s.autoresetwarningtime, 0.0, 1000.0)));
+    s.autoreset_warningtimer->show(s.widthmid, s.heightmid - 150, std::to_string(left), 0xFFFFFF,
+                                   true, 2.0);
+}

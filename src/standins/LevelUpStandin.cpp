@@ -1,0 +1,6 @@
+#include "standins/LevelUpStandin.h"
+
+LevelUpStandin::State& LevelUpStandin::state() {
+    static State s;
+    return s;
+}

@@ -1,0 +1,6 @@
+#include "standins/RulesWorldStandin.h"
+
+RulesWorldStandin::State& RulesWorldStandin::state() {
+    static State s;
+    return s;
+}

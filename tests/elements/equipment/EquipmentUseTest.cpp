@@ -1,0 +1,285 @@
+#include "support/game/CardFixture.h"
+
+#include "elements/statuses/StatusEffect.h"
+
+namespace {
+
+using elements::DiceSlotType;
+using elements::Equipment;
+using K = DiceSlotType;
+using Strings = std::vector<std::string>;
+
+class EquipmentUse : public CardFixture {
+protected:
+    void SetUp() override {
+        CardFixture::SetUp();
+        auto t = addtemplate("Club", {K::NORMAL});
+        t->playersound = "club_hit";
+        t->enemysound = "club_enemy";
+    }
+    // Places the dice and uses the card on the monster.
+    void use(const Card& c, const std::vector<int>& faces,
+             const std::shared_ptr<FakeFighter>& actor = nullptr) {
+        for (int f : faces) c->assigndice(die(f, actor ? actor : player));
+        auto who = actor ? actor : player;
+        c->doequipmentaction(who, who == player ? monster : player, 1, c->assigneddice);
+    }
+    bool called(const std::string& line) const {
+        const auto& all = EquipmentStandin::state().calls;
+        return std::find(all.begin(), all.end(), line) != all.end();
+    }
+};
+
+TEST_F(EquipmentUse, APlainUseFliesThenRunsItsScriptSoundsAndBookkeeping) {
+    auto c = card("Club");
+    use(c, {4});
+    EXPECT_TRUE(c->playinganimation);
+    frames(29);
+    EXPECT_FALSE(called("actionexecute: attack(d); power 4 by Warrior on Slime"));
+    frames(2);
+    EXPECT_EQ(
+        calls(),
+        (Strings{"tutorial: equipmentused", "actionexecute: attack(d); power 4 by Warrior on Slime",
+                 "echoscripts: equipment", "progress: Club", "symbolparticle: attack_medium",
+                 "resetstolencardcountdown: Club", "resetjesterdeckcountdown: Club"}));
+    EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "club_hit"}));
+    EXPECT_FALSE(c->ready);
+    EXPECT_FALSE(c->show);
+    EXPECT_TRUE(c->usedthisbattle);
+    EXPECT_EQ(c->timesused, 1);
+    EXPECT_EQ(c->assigneddice[0]->dicealpha, 0);
+    EXPECT_EQ(player->equipmentused, 1);
+    EXPECT_EQ(player->equipmentslotsleft, 1);
+    EXPECT_EQ(player->equipmenthistory->size(), 1u);
+    EXPECT_LT(c->y, 0);
+}
+
+TEST_F(EquipmentUse, SoundsPickTheOverrideOrTheSidesOwnAndMarkTheVariant) {
+    auto enemy = card("Club");
+    enemy->equippedby = monster;
+    use(enemy, {2}, monster);
+    frames(40);
+    EXPECT_EQ(sounds(), (Strings{"club_enemy", "chat_warrior_voice"})); // the player reacts
+    auto t = addtemplate("Mace", {K::NORMAL}, "add1");
+    t->playersound = "mace_hit";
+    auto up = card("Mace+");
+    use(up, {2});
+    frames(31);
+    EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "mace_hit", "equipmentisupgraded"}));
+    t->sfxoverride = "none";
+    auto quiet = card("Mace+");
+    use(quiet, {2});
+    frames(31);
+    EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice"}));
+}
+
+TEST_F(EquipmentUse, ACurseFizzlesTheCardAndSpendsTheCurse) {
+    player->give("curse", 1);
+    Rules::state().curseodds = 100;
+    auto c = card("Club");
+    use(c, {4});
+    EXPECT_EQ(sounds(), (Strings{"_curse"}));
+    EXPECT_FALSE(player->hasstatus("curse"));
+    EXPECT_FALSE(c->ready);
+    EXPECT_TRUE(c->assigneddice[0]->consumed);
+    ASSERT_EQ(c->animation.size(), 1u);
+    EXPECT_EQ(c->animation[0]->commands[1].name, "screenshake");
+    frames(40);
+    EXPECT_FALSE(called("actionexecute: attack(d); power 4 by Warrior on Slime"));
+    player->give("curse", 1);
+    auto skill = card("Club");
+    skill->makeskillcard();
+    use(skill, {3});
+    EXPECT_TRUE(player->hasstatus("curse")); // skill cards are never cursed
+    Rules::state().curseodds = 0;
+    use(card("Club"), {3});
+    EXPECT_TRUE(player->hasstatus("curse"));
+}
+
+TEST_F(EquipmentUse, TheCursedOverlayGlitchesForAnErrorThenFadesAway) {
+    auto c = card("Club");
+    c->animate("error");
+    frames(30, {c});
+    EXPECT_EQ(c->cursedimage, 1);
+    EXPECT_TRUE(c->useglitch);
+    frames(30, {c});
+    EXPECT_GT(c->cursedimage, 0) << "fading from 0.8 s on";
+    frames(15, {c});
+    EXPECT_EQ(c->cursedimage, 0);
+    EXPECT_FALSE(c->useglitch);
+}
+
+TEST_F(EquipmentUse, AReversedCurseTurnsTheActionOnItsUser) {
+    player->give("alternate_curse", 2);
+    Rules::state().curseodds = 100;
+    Rules::state().extrascript_playerequipmentuse = {"hook();"};
+    auto c = card("Club");
+    use(c, {5});
+    EXPECT_EQ(player->status("alternate_curse"), 1);
+    frames(31);
+    EXPECT_TRUE(called("actionexecute: attack(d); power 5 by Slime on Warrior"));
+    EXPECT_TRUE(called("rungamescript: reversetargetequipment_onexecute hook();"));
+    EXPECT_GT(c->y, 2160); // it flew off the bottom
+    EXPECT_EQ(sounds(), (Strings{"_curse", "chat_warrior_voice", "club_hit"}));
+}
+
+TEST_F(EquipmentUse, AReusableCardSendsACopyAndStaysReady) {
+    auto c = card("Dagger");
+    ASSERT_EQ(c->reuseable, 3);
+    use(c, {2});
+    EXPECT_TRUE(c->ready);
+    EXPECT_EQ(c->usesleft, 2);
+    EXPECT_EQ(c->overwritefinalline, "[gray](2 uses this turn)");
+    ASSERT_EQ(c->tempreuseableequipment.size(), 1u);
+    auto copy = c->tempreuseableequipment[0];
+    EXPECT_EQ(c->assigneddice[0], nullptr);
+    ASSERT_NE(copy->assigneddice[0], nullptr);
+    EXPECT_EQ(copy->assigneddice[0]->assigned.lock(), copy);
+    frames(31);
+    EXPECT_FALSE(copy->show);
+    EXPECT_TRUE(c->ready);
+    EXPECT_TRUE(called("actionexecute: " + c->script + " power 2 by Warrior on Slime"));
+    c->resetfornewturn("player");
+    EXPECT_TRUE(c->tempreuseableequipment.empty());
+    EXPECT_EQ(c->usesleft, 3);
+}
+
+TEST_F(EquipmentUse, RecycleKeepsTheStatusAndReequipSpendsIt) {
+    player->give("recycle", 1);
+    auto c = card("Club");
+    use(c, {2});
+    EXPECT_TRUE(c->ready);
+    EXPECT_TRUE(player->hasstatus("recycle"));
+    player->removestatus("recycle");
+    player->give("reequipnext", 1);
+    auto d = card("Club");
+    use(d, {2});
+    EXPECT_TRUE(d->ready);
+    EXPECT_FALSE(player->hasstatus("reequipnext"));
+}
+
+TEST_F(EquipmentUse, UnderTheRustRuleACardWearsOutAndBreaks) {
+    Rules::state().inventor_equipmentrust = 2;
+    auto c = card("Club");
+    EXPECT_EQ(c->totalusesremaining, 2);
+    use(c, {3});
+    EXPECT_TRUE(c->ready);
+    EXPECT_EQ(c->totalusesremaining, 1);
+    frames(31);
+    use(c, {3});
+    EXPECT_FALSE(c->ready);
+    EXPECT_FALSE(c->active);
+    EXPECT_EQ(c->totalusesremaining, -1);
+    EXPECT_TRUE(logged("Error: Inventor Gadgets not available")); // the Warrior has none
+    EXPECT_EQ(c->animation.back()->commands[2].text, "[curse] Error!");
+    auto enemy = card("Club");
+    enemy->equippedby = monster;
+    use(enemy, {3}, monster);
+    EXPECT_EQ(enemy->totalusesremaining, 0); // the enemy's cards do not reuse under rust
+    EXPECT_TRUE(enemy->tempreuseableequipment.empty());
+}
+
+TEST_F(EquipmentUse, FuryRepeatsTheCardAndSpendsItself) {
+    player->give("fury", 1);
+    auto c = card("Club");
+    use(c, {4});
+    frames(31);
+    EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "equipmentisfury", "club_hit"}));
+    EXPECT_TRUE(called("repeatlastaction: Club"));
+    EXPECT_FALSE(player->hasstatus("fury"));
+    EXPECT_TRUE(c->show);
+    EXPECT_EQ(c->assigneddice[0]->dicealpha, 1); // the dice stay for the repeat
+}
+
+TEST_F(EquipmentUse, PreventDefaultAndMaintainFuryLimitTheRepeat) {
+    player->give("fury", 1);
+    player->getstatus("fury")->value = 2; // fury does not stack by adding: two uses set here
+    auto c = card("Club");
+    c->preventdefault = true;
+    use(c, {4});
+    frames(31);
+    EXPECT_FALSE(called("repeatlastaction: Club"));
+    EXPECT_FALSE(c->preventdefault);
+    EXPECT_EQ(player->status("fury"), 1);
+    auto kept = card("Club");
+    kept->maintainfury = true;
+    use(kept, {4});
+    frames(31);
+    EXPECT_TRUE(kept->alreadyfuryed);
+    EXPECT_EQ(player->status("fury"), 1);
+    calls().clear();
+    kept->doequipmentaction(player, monster, 1, kept->assigneddice);
+    frames(31);
+    EXPECT_FALSE(called("repeatlastaction: Club"));
+    EXPECT_FALSE(kept->alreadyfuryed);
+    EXPECT_FALSE(kept->maintainfury);
+}
+
+TEST_F(EquipmentUse, AlternateFuryCostsTheCardNextTurnAndSkillCardsNeverRepeat) {
+    player->give("alternate_fury", 1);
+    auto c = card("Club");
+    use(c, {4});
+    frames(31);
+    EXPECT_FALSE(c->availablenextturn);
+    player->give("fury", 1);
+    auto skill = card("Club");
+    skill->makeskillcard();
+    use(skill, {4});
+    frames(31);
+    EXPECT_EQ(player->status("fury"), 1);
+    EXPECT_FALSE(skill->show);
+}
+
+TEST_F(EquipmentUse, ADodgeSkipsTheScriptButNotTheBookkeeping) {
+    monster->give("dodge", 1);
+    auto c = card("Club");
+    use(c, {4});
+    frames(31);
+    EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "use_dodge_status_to_avoid"}));
+    EXPECT_FALSE(called("actionexecute: attack(d); power 4 by Warrior on Slime"));
+    EXPECT_FALSE(monster->hasstatus("dodge"));
+    EXPECT_EQ(c->timesused, 1);
+    EXPECT_EQ(player->equipmentslotsleft, 1);
+}
+
+TEST_F(EquipmentUse, ACardTurnedByAnOddPowerCannotBeDodged) {
+    addtemplate("Twin", {K::NORMAL, K::NORMAL})->castdirection = 2;
+    for (auto [faces, dodged] : {std::pair{std::vector<int>{3, 4}, false}, {{4, 4}, true}}) {
+        monster->give("dodge", 1);
+        calls().clear();
+        auto c = card("Twin");
+        use(c, faces);
+        frames(31);
+        EXPECT_EQ(monster->hasstatus("dodge"), !dodged);
+        monster->removestatus("dodge");
+    }
+    monster->give("alternate_dodge", 1);
+    Rules::state().alternatedodgeodds = 100;
+    use(card("Club"), {2});
+    frames(31);
+    EXPECT_FALSE(monster->hasstatus("alternate_dodge"));
+}
+
+TEST_F(EquipmentUse, TheDeckRedrawsItsPileAfterAUse) {
+    player->layout = elements::EquipmentLayout::DECK;
+    use(card("Club"), {2});
+    frames(31);
+    EXPECT_FALSE(called("redrawplaypile"));
+    frames(13);
+    EXPECT_TRUE(called("redrawplaypile"));
+}
+
+TEST_F(EquipmentUse, NothingOutlivesACardGoneMidFlight) {
+    auto c = card("Dagger");
+    use(c, {2});
+    auto d = card("Club");
+    use(d, {2});
+    c.reset();
+    d.reset();
+    player->equipmenthistory->clear();
+    frames(60);
+    EXPECT_FALSE(called("tutorial: equipmentused"));
+    EXPECT_EQ(kit::tween::Tweens::shared().running(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "standins/ItemContainerStandin.h"
+#include "support/game/FightFixture.h"
+
+namespace {
+
+using elements::EquipmentLayout;
+using elements::Fighter;
+
+class FighterLayouts : public FightFixture {
+protected:
+    // Frames until the player places dice, or until the monster's turn when asked.
+    void until(const std::string& state) {
+        for (int i = 0; i < 60 * 60 && CombatStandin::state().state != state; ++i) frames(1);
+        ASSERT_EQ(CombatStandin::state().state, state) << tracetext();
+    }
+    static std::vector<std::string> names(const std::vector<Fighter::CardPtr>& cards) {
+        std::vector<std::string> out;
+        for (const auto& c : cards) out.push_back(c->name);
+        return out;
+    }
+};
+
+TEST_F(FighterLayouts, TheJesterPlaysAHandOfThreeFromItsDeckAndDiscardsIt) {
+    auto jester = hero("Jester");
+    ASSERT_EQ(jester->layout, EquipmentLayout::DECK);
+    const auto& deck = DeckStandin::state();
+    EXPECT_EQ(names(deck.discardpile),
+              (std::vector<std::string>{"Juggle", "Pie", "Trick Flower", "Confetti"}));
+    ASSERT_EQ(jester->equipment.size(), 1u); // only the deck's skill card
+    EXPECT_EQ(deck.skillcard, jester->getskillcard());
+    EXPECT_EQ(deck.skillcard->skillcard, "jester");
+
+    script->idle = true;
+    begin(jester, Fighter::make("Frog"));
+    until("playerturn:allocatedice");
+    frames(40); // the hand slides in
+    ASSERT_EQ(deck.inplaypile.size(), 3u);
+    EXPECT_EQ(deck.drawpile.size(), 1u);
+    EXPECT_TRUE(deck.discardpile.empty());
+    EXPECT_EQ(deck.jestersnapstyle, "discard");
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(deck.inplaypile[i]->x, DeckStandin::placex(i));
+        EXPECT_EQ(deck.cardslotoffset[i], 0);
+        EXPECT_EQ(deck.inplaypile[i]->equippedby.lock(), jester);
+    }
+    EXPECT_EQ(deck.skillcard->x, 2940);
+    const auto current = jester->getcurrentequipment();
+    EXPECT_EQ(current.size(), 3u);
+    for (const auto& c : current) EXPECT_TRUE(c->skillcard.empty());
+
+    script->idle = false;
+    script->fleeonturn = 1;
+    until("monsterturn:enemyai_init");
+    EXPECT_TRUE(deck.inplaypile.empty());
+    EXPECT_EQ(deck.discardpile.size() + deck.drawpile.size(), 4u);
+    EXPECT_TRUE(jester->dicepool.empty());
+    ASSERT_TRUE(fighttoend()) << tracetext();
+    EXPECT_EQ(CombatStandin::state().scene, "dungeon");
+    // Back from the fight every card of the deck waits in the discard pile.
+    EXPECT_EQ(deck.discardpile.size(), 4u);
+}
+
+TEST_F(FighterLayouts, TheWitchLearnsHerSpellsAndDiceOnTheBookSummonThem) {
+    auto t = character("Witch");
+    t->equipment = {"Magic Missile", "empty", "Hex*", "Cauldron"};
+    auto witch = hero("Witch");
+    ASSERT_EQ(witch->layout, EquipmentLayout::SPELLBOOK);
+    const auto& book = SpellbookStandin::state();
+    std::vector<std::string> learnt;
+    for (std::size_t i = 0; i < book.spells.size(); ++i)
+        learnt.push_back(SpellbookStandin::spellname(i));
+    EXPECT_EQ(learnt, (std::vector<std::string>{"Magic Missile", "", "Hex", "Cauldron", "", ""}));
+    EXPECT_EQ(book.precast[0], 2);
+    EXPECT_TRUE(book.showspellbookinstructions); // the last spell slot is empty
+    ASSERT_EQ(witch->equipment.size(), 1u);
+
+    script->idle = true;
+    begin(witch, Fighter::make("Frog"));
+    until("playerturn:allocatedice");
+    frames(40);
+    // The starred spell is cast into the first equipment slot on the first turn.
+    ASSERT_NE(book.equipmentslots[0], nullptr);
+    EXPECT_EQ(book.equipmentslots[0]->name, "Hex");
+    EXPECT_EQ(names(witch->getcurrentequipment()), std::vector<std::string>{"Hex"});
+    EXPECT_EQ(witch->getskillcard()->x, 1680);
+
+    auto spellbook = witch->getskillcard();
+    struct Case {
+        int face;
+        bool taken;
+    };
+    for (Case c : {Case{1, true}, Case{1, false}, Case{2, false}, Case{4, true}}) {
+        SCOPED_TRACE(c.face);
+        auto die = std::make_shared<elements::Dice>();
+        die->owner = witch;
+        die->basevalue = c.face;
+        spellbook->assigndice(die, -1, 0);
+        EXPECT_EQ(die->consumed, c.taken);
+    }
+    EXPECT_EQ(names(witch->getcurrentequipment()),
+              (std::vector<std::string>{"Hex", "Magic Missile", "Cauldron"}));
+    EXPECT_EQ(witch->equipment.back(), spellbook);
+    EXPECT_EQ(book.equipmentslots[1]->x, book.slotposition[1].first);
+}
+
+TEST_F(FighterLayouts, RustedCardsGoAtThePlayersTurnAndTheGadgetCardKeepsItsPlace) {
+    auto inventor = hero("Inventor");
+    Game::set_player(inventor);
+    Rules::state().inventor_equipmentrust = 2;
+    const std::size_t before = inventor->equipment.size();
+    inventor->equipment.front()->totalusesremaining = -1;
+    inventor->getskillcard()->totalusesremaining = -1;
+    CombatStandin::state().turn = "monster";
+    inventor->prepequipment(); // nothing rusts on the monster's turn
+    EXPECT_EQ(inventor->equipment.size(), before);
+    CombatStandin::state().turn = "player";
+    inventor->prepequipment();
+    EXPECT_EQ(inventor->equipment.size(), before - 1);
+    EXPECT_EQ(inventor->getskillcard()->totalusesremaining, 0);
+    // The backpack's equipped grid follows the player's remaining cards.
+    EXPECT_EQ(Inventory::state().equipmentslots->items().size(), before - 2);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/script/Script.h"
+#include "standins/JesterEnemyStandin.h"
+#include "support/game/FightFixture.h"
+
+namespace {
+
+using elements::Fighter;
+
+// A hook that marks its self with dodge and its target with curse: neither acts on its own.
+const std::string marks = "inflictself(DODGE, 1); inflict(CURSE, 1);";
+
+class FighterTurnHooks : public FightFixture {
+protected:
+    void SetUp() override {
+        FightFixture::SetUp();
+        std::tie(player, monster) = matchup("Warrior", "Yeti");
+    }
+    void TearDown() override {
+        JesterEnemyStandin::state().reset();
+        FightFixture::TearDown();
+    }
+    FighterPtr player, monster;
+};
+
+enum class Hook { BeforeStart, OnStart, End };
+enum class Where { Fighter, Card, Rule };
+
+void sethook(Fighter& f, Hook hook, Where where, const std::string& script) {
+    auto& rules = Rules::state();
+    auto& card = *f.equipment.front();
+    std::string* slot = nullptr;
+    switch (hook) {
+    case Hook::BeforeStart:
+        slot = where == Where::Fighter ? &f.scriptbeforestartturn
+               : where == Where::Card  ? &card.scriptbeforestartturn
+                                       : nullptr;
+        if (where == Where::Rule) rules.extrascript_beforestartturn.push_back(script);
+        break;
+    case Hook::OnStart:
+        slot = where == Where::Fighter ? &f.scriptonstartturn
+               : where == Where::Card  ? &card.scriptonstartturn
+                                       : nullptr;
+        if (where == Where::Rule) rules.extrascript_onstartturn.push_back(script);
+        break;
+    case Hook::End:
+        slot = where == Where::Fighter ? &f.scriptendturn
+               : where == Where::Card  ? &card.scriptendturn
+                                       : nullptr;
+        if (where == Where::Rule) rules.extrascript_endturn.push_back(script);
+        break;
+    }
+    if (slot) *slot = script;
+}
+
+void runhook(Fighter& f, Hook hook) {
+    if (hook == Hook::BeforeStart) f.runbeforestartturnscripts();
+    if (hook == Hook::OnStart) f.runonstartturnscripts();
+    if (hook == Hook::End) f.endturn();
+}
+
+// Each hook of a fighter's turn runs with that fighter as self and the other as target, for
+// the player as for the monster; the run's rule scripts act for the player only.
+TEST_F(FighterTurnHooks, EveryTurnHookRunsForItsOwnFighter) {
+    struct Case {
+        Hook hook;
+        Where where;
+        bool forplayer;
+    };
+    std::vector<Case> cases;
+    for (Hook h : {Hook::BeforeStart, Hook::OnStart, Hook::End})
+        for (Where w : {Where::Fighter, Where::Card, Where::Rule})
+            for (bool p : {true, false}) cases.push_back({h, w, p});
+    for (const Case& c : cases) {
+        const std::string label = "hook " + std::to_string(static_cast<int>(c.hook)) + " where " +
+                                  std::to_string(static_cast<int>(c.where)) +
+                                  (c.forplayer ? " player" : " monster");
+        std::tie(player, monster) = matchup("Warrior", "Yeti");
+        Rules::reset();
+        FighterPtr own = c.forplayer ? player : monster;
+        FighterPtr other = c.forplayer ? monster : player;
+        sethook(*own, c.hook, c.where, marks);
+        runhook(*own, c.hook);
+        EXPECT_FALSE(Script::state().error) << label;
+        const bool acts = c.where != Where::Rule || c.forplayer;
+        EXPECT_EQ(own->statusvalue("dodge"), acts ? 1 : 0) << label;
+        EXPECT_EQ(other->statusvalue("curse"), acts ? 1 : 0) << label;
+        EXPECT_FALSE(own->hasstatus("curse")) << label;
+        EXPECT_FALSE(other->hasstatus("dodge")) << label;
+    }
+}
+
+// A card's hook sees its own card as e.
+TEST_F(FighterTurnHooks, ACardHookSeesItsCard) {
+    auto card = player->equipment.front();
+    card->scriptonstartturn = "e.charge = 7;";
+    player->runonstartturnscripts();
+    EXPECT_FALSE(Script::state().error);
+    EXPECT_EQ(card->charge, 7);
+}
+
+// Traits fire at the fight's opening, at each of the fighter's turn starts and ends, and when
+// the fight is over: a fight played to its end shows each.
+TEST_F(FighterTurnHooks, InnateTraitsFireThroughAFight) {
+    monster->innate = {"vampire", "goesfirst", "gaindice", "randomequipment"};
+    const std::int32_t dice = monster->dice;
+    std::vector<std::string> turns;
+    std::vector<std::int32_t> monsterdice;
+    begin(player, monster);
+    for (int i = 0; i < 600 * 60 && CombatStandin::state().scene.empty(); ++i) {
+        const std::string before = CombatStandin::state().turn;
+        frames(1);
+        const std::string now = CombatStandin::state().turn;
+        if (!now.empty() && now != before)
+            turns.push_back(now), monsterdice.push_back(monster->dice);
+    }
+    ASSERT_FALSE(CombatStandin::state().scene.empty()) << tracetext();
+    ASSERT_GE(turns.size(), 3u);
+    // goesfirst: the monster opens, and the trait is spent once announced.
+    EXPECT_EQ(turns.front(), "monster");
+    EXPECT_EQ(std::count(monster->innate.begin(), monster->innate.end(), "goesfirst"), 0);
+    // vampire came after goesfirst in the list, so the opening stopped before it.
+    EXPECT_FALSE(monster->hasstatus("vampire"));
+    // gaindice: one more die at every start of the monster's own turn only.
+    std::int32_t expected = dice;
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        if (turns[i] == "monster") ++expected;
+        EXPECT_EQ(monsterdice[i], expected) << "turn " << i;
+    }
+    // randomequipment: the jester's set-up at each monster turn end, and its end of fight.
+    const auto& calls = JesterEnemyStandin::state().calls;
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "endcombat");
+    EXPECT_GE(std::count(calls.begin(), calls.end(), "startturn Fighter Yeti"), 1);
+}
+
+TEST_F(FighterTurnHooks, AVampireTraitBeforeGoesfirstTakesItsStatus) {
+    monster->innate = {"vampire", "goesfirst"};
+    begin(player, monster);
+    frames(60);
+    EXPECT_TRUE(monster->hasstatus("vampire"));
+    frames(240);
+    EXPECT_EQ(CombatStandin::state().turn, "monster");
+}
+
+} // namespace

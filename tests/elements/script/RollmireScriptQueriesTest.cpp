@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dyn/Class.h"
+#include "dyn/Error.h"
+#include "dyn/Registry.h"
+#include "dyn/Std.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/script/RollmireScript.h"
+#include "elements/statuses/StatusEffect.h"
+#include "elements/templates/FighterTemplate.h"
+#include "game/state/Game.h"
+#include "game/script/Script.h"
+#include "standins/ScriptStandins.h"
+#include "standins/Standins.h"
+#include "lumenkit/Random.h"
+#include "kit/log/Log.h"
+
+namespace {
+
+using elements::Fighter;
+
+class ScriptQueries : public ::testing::Test {
+protected:
+    std::vector<std::string> logged;
+    std::shared_ptr<Fighter> hero, foe;
+    void SetUp() override {
+        Fighter::registerclass();
+        Script::state().reset();
+        ScriptStandins::state().reset();
+        Standins::state().reset();
+        kit::log::Log::setCallback([this](std::string_view l) { logged.emplace_back(l); });
+        hero = make("Hero");
+        foe = make("Foe");
+    }
+    void TearDown() override {
+        kit::log::Log::reset();
+        Script::state().reset();
+        ScriptStandins::state().reset();
+        Game::state().reset();
+    }
+    static std::shared_ptr<Fighter> make(const std::string& name) {
+        auto f =
+            Fighter::make(name, false, std::make_shared<elements::templates::FighterTemplate>());
+        f->name = name;
+        return f;
+    }
+    dyn::Value run(const std::string& text) {
+        auto s = Script::load(text);
+        return Script::actionexecute(*s, hero, foe, 6);
+    }
+    std::string error() const {
+        return Script::state().errordescription.empty() ? "" : Script::state().errordescription[0];
+    }
+    // The status operations come with their own work; until then these checks wait.
+    static bool statusesbuilt() {
+        elements::RollmireScript probe("1");
+        try {
+            probe.internalgetstatus(dyn::Value(), dyn::Value("poison"));
+        } catch (const dyn::Error& e) {
+            return !std::string(e.what()).starts_with("not built yet");
+        } catch (...) {}
+        return true;
+    }
+};
+
+TEST_F(ScriptQueries, BonusAndDonothingChangeNothing) {
+    hero->hp = foe->hp = 9;
+    EXPECT_TRUE(run("bonus(5)").isNull());
+    EXPECT_TRUE(run("donothing()").isNull());
+    EXPECT_FALSE(Script::state().error.has_value());
+    EXPECT_EQ(hero->hp, 9);
+    EXPECT_EQ(foe->hp, 9);
+}
+
+TEST_F(ScriptQueries, SplitReadsItsValueAsTextAndFillsItsDefaults) {
+    const auto expect = [](std::vector<std::int32_t> parts) {
+        auto v = dyn::Value::array();
+        for (std::int32_t p : parts) v.asArray().push_back(dyn::Value(p));
+        return dyn::Std::string(v);
+    };
+    struct Case {
+        const char* call;
+        std::int32_t value;
+        double parts;
+        bool fill;
+    };
+    for (const Case& c : {Case{"split(6)", 6, 2, true}, Case{"split('6', 3, false)", 6, 3, false},
+                          Case{"split('none')", 0, 2, true}, Case{"split(7.9)", 7, 2, true}}) {
+        lumenkit::Random::set_seed(11);
+        const std::string got = dyn::Std::string(run(c.call));
+        lumenkit::Random::set_seed(11);
+        EXPECT_EQ(got, expect(Game::split(c.value, c.parts, c.fill))) << c.call;
+    }
+}
+
+TEST_F(ScriptQueries, RobotCounterTakesNumbersOrTextsHoldingThem) {
+    Game::set_player(hero);
+    hero->roll_target = 20;
+    run("adjustrobotcounter('2'); adjustrobotcounter('x'); adjustrobotcounter(3);");
+    EXPECT_FALSE(Script::state().error.has_value()) << error();
+    EXPECT_EQ(hero->roll_total, 5);
+}
+
+TEST_F(ScriptQueries, RemovalDefaultsToOneAndQueriesAskTheirOwnFighter) {
+    if (!statusesbuilt()) GTEST_SKIP() << "status operations not built yet";
+    foe->addstatus("poison", 3);
+    hero->addstatus("poison", 5);
+    EXPECT_EQ(run("getstatus(POISON)").toInt(), 3);
+    EXPECT_EQ(run("getstatusself(POISON)").toInt(), 5);
+    run("removestatus(POISON); removestatusself(POISON, 3);");
+    EXPECT_FALSE(Script::state().error.has_value()) << error();
+    EXPECT_EQ(foe->getstatus("poison")->value, 2);
+    EXPECT_EQ(hero->getstatus("poison")->value, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScriptQueries, BoostingJinxesByNothingStillMarksTheMidTurnPlayOut) {
+    const dyn::Class* jinxes =
+        dyn::Registry::global().find("elements.JinxApply", dyn::Access::Host);
+    if (jinxes == nullptr) GTEST_SKIP() << "jinx rules not built yet";
+    jinxes->setStatic("midturnjinx", dyn::Value(false), dyn::Access::Host);
+    run("boostjinxcountdowns(target, 0);");
+    EXPECT_FALSE(Script::state().error.has_value()) << error();
+    EXPECT_TRUE(dyn::Std::truth(jinxes->getStatic("midturnjinx", dyn::Access::Host)));
+    jinxes->setStatic("midturnjinx", dyn::Value(false), dyn::Access::Host);
+}
+
+} // namespace

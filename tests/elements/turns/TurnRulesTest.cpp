@@ -1,0 +1,193 @@
+#include <tuple>
+
+#include "dyn/Error.h"
+#include "elements/equipment/DiceSlotType.h"
+#include "game/ui/Screen.h"
+#include "support/game/FightFixture.h"
+
+namespace {
+
+using elements::Fighter;
+using K = elements::DiceSlotType;
+
+class TurnRules : public FightFixture {
+protected:
+    void SetUp() override {
+        FightFixture::SetUp();
+        std::tie(player, monster) = matchup("Warrior", "Yeti");
+    }
+    std::vector<std::int32_t> faces(const std::vector<Fighter::DicePtr>& dice) {
+        std::vector<std::int32_t> out;
+        for (const auto& d : dice) out.push_back(d->basevalue);
+        return out;
+    }
+    FighterPtr player, monster;
+};
+
+TEST_F(TurnRules, CounterAndTriggerStatusesActOnTheFacesRolled) {
+    Rules::stackenemydice({{3, 5, 3, 1}});
+    Game::state().rules_stackenemydice = true;
+    CombatStandin::state().turn = "monster";
+    CombatStandin::state().turncount = 1;
+    // The stack sets the faces after the counters looked, so a second roll shows them.
+    monster->rolldice(4, 0, 0, 0, "diceroll", true);
+    EXPECT_EQ(faces(monster->dicepool), (std::vector<std::int32_t>{3, 5, 3, 1}));
+    monster->addstatus("counter_3", 1);
+    player->addstatus("dice_trigger_3", 1);
+    player->addstatus("alternate_dice_trigger_5", 1);
+    monster->rolldice(0, 0);
+    EXPECT_TRUE(monster->dicepool[0]->locked);
+    EXPECT_TRUE(monster->dicepool[2]->locked);
+    EXPECT_FALSE(monster->dicepool[3]->locked);
+    EXPECT_EQ(player->bonusdice, 2);
+    EXPECT_EQ(player->statusvalue("stash5"), 1);
+    // The player's own roll triggers nothing.
+    player->rolldice(0, 1);
+    EXPECT_EQ(player->bonusdice, 2);
+    // The alternate counter marks the faces and locks the whole pool through alternate lock,
+    // which it adds and spends at once: it shows but holds no value.
+    monster->addstatus("alternate_counter_5", 1);
+    monster->rolldice(0, 0);
+    EXPECT_TRUE(monster->dicepool[1]->priority);
+    EXPECT_FALSE(monster->hasstatus("alternate_lock"));
+    EXPECT_TRUE(monster->hadstatus("alternate_lock"));
+    for (const auto& d : monster->dicepool) EXPECT_TRUE(d->locked);
+}
+
+TEST_F(TurnRules, TheStackedSequenceFollowsTheTurnAndStopsWithoutLooping) {
+    Game::state().rules_stackplayerdice = true;
+    Game::state().rules_stackplayerdice_loopsequence = false;
+    Rules::stackplayerdice({{6, 6}, {2}}, false, false);
+    CombatStandin::state().turn = "player";
+    for (auto [turn, want] :
+         std::vector<std::pair<int, std::vector<std::int32_t>>>{{1, {6, 6, 6}}, {2, {2, 2, 2}}}) {
+        CombatStandin::state().turncount = turn;
+        Game::state().rules_stackplayerdice_index = 0;
+        EXPECT_EQ(faces(player->rolldice(3, 1, 0, 0, "diceroll", true)), want) << turn;
+    }
+    CombatStandin::state().turncount = 3;
+    auto free = player->rolldice(20, 1, 0, 0, "diceroll", true);
+    EXPECT_FALSE(std::all_of(free.begin(), free.end(), [](auto& d) { return d->basevalue == 2; }));
+}
+
+TEST_F(TurnRules, AlternateStatusesMarkTheNewDice) {
+    player->addstatus("alternate_confuse", 1);
+    player->addstatus("alternate_lock", 1);
+    player->addstatus("alternate_ice", 2);
+    auto dice = player->rolldice(3, 1);
+    for (const auto& d : dice) EXPECT_TRUE(d->blind);
+    EXPECT_TRUE(dice[0]->priority);
+    EXPECT_FALSE(dice[1]->priority);
+    // Every die of the pool is locked while the fighter had alternate lock at the roll.
+    for (const auto& d : player->dicepool) EXPECT_TRUE(d->locked);
+    EXPECT_EQ(player->getstatus("alternate_lock")->value, 0);
+    for (const auto& d : dice) EXPECT_TRUE(d->frozen);
+    for (int i = 0; i < 120; ++i) frames(1);
+    for (const auto& d : dice) EXPECT_FALSE(d->frozen) << "the last flash thaws them";
+}
+
+TEST_F(TurnRules, SpareSlotsHoldTheirDiceFromTheStartOfTheTurn) {
+    auto card = elements::Equipment::make("Scrap Cannon");
+    player->equipment.insert(player->equipment.begin(), card);
+    player->startturn();
+    ASSERT_EQ(card->assigneddice.size(), 1u);
+    ASSERT_TRUE(card->assigneddice[0]);
+    EXPECT_EQ(card->assigneddice[0]->basevalue, 3);
+    EXPECT_LE(card->get_slotsfree(), 0);
+    EXPECT_EQ(player->dicepool.size(), 1u);
+    EXPECT_EQ(player->remainingdice(), 0);
+}
+
+TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
+    struct Case {
+        std::vector<const char*> cards;
+        std::vector<std::pair<int, int>> cells; // column, row; -1 for none
+        double x0;
+        std::int32_t left;
+    };
+    for (const Case& c : {
+             Case{{"Rusty Sword", "Dagger"}, {{0, 0}, {0, 1}}, 1500, 6},
+             Case{{"Rusty Sword"}, {{0, 0}}, 1500, 7},
+             Case{{"Bear Hug", "Rusty Sword", "Dagger"}, {{0, 0}, {0, 1}, {1, 1}}, 1020, 4},
+         }) {
+        std::vector<Fighter::CardPtr> cards;
+        for (const char* n : c.cards) cards.push_back(elements::Equipment::make(n));
+        if (std::string(c.cards[0]) == "Bear Hug") cards[0]->size = 3;
+        player->equipment = cards;
+        player->getequipmentposition();
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            EXPECT_EQ(cards[i]->column, c.cells[i].first) << c.cards[i];
+            EXPECT_EQ(cards[i]->row, c.cells[i].second) << c.cards[i];
+        }
+        EXPECT_EQ(cards.back()->finalpos->x, c.x0 + cards.back()->column * 960);
+        EXPECT_EQ(player->equipmentslotsleft, c.left);
+    }
+    // Two small cards share a column: one ends 2 above the middle, the other 2 below.
+    auto a = elements::Equipment::make("Rusty Sword"), b = elements::Equipment::make("Dagger");
+    player->equipment = {a, b};
+    player->getequipmentposition();
+    EXPECT_EQ(a->finalpos->y + a->height, 1080 - 2);
+    EXPECT_EQ(b->finalpos->y, 1080 + 2);
+    // A big card after a wide one and three small ones finds no room: every start column
+    // holds a taken cell.
+    std::vector<Fighter::CardPtr> crowd;
+    for (int i = 0; i < 5; ++i) crowd.push_back(elements::Equipment::make("Rusty Sword"));
+    crowd.front()->size = 3;
+    crowd.back()->size = 4;
+    player->equipment = crowd;
+    player->getequipmentposition();
+    EXPECT_EQ(crowd[3]->column, 2);
+    EXPECT_EQ(crowd.back()->column, -1);
+    EXPECT_EQ(player->equipmentslotsleft, 3);
+    EXPECT_EQ(player->spaceleft().toInt(), 8 - 10);
+}
+
+TEST_F(TurnRules, TheDealStartsWithTheLastCardAndWaitsForEveryReadyCard) {
+    std::vector<Fighter::CardPtr> cards;
+    for (int i = 0; i < 5; ++i) cards.push_back(elements::Equipment::make("Rusty Sword"));
+    cards[1]->ready = false;
+    player->equipment = cards;
+    player->fetchequipment("left", 0.25);
+    EXPECT_EQ(Game::state().equipmenttoplace, 4);
+    EXPECT_EQ(cards[4]->x, cards[4]->finalpos->x - 3840);
+    frames(31);
+    EXPECT_EQ(cards[4]->x, cards[4]->finalpos->x) << "the last card starts at once";
+    EXPECT_NE(cards[0]->x, cards[0]->finalpos->x) << "the first waits a second";
+    frames(60);
+    EXPECT_EQ(Game::state().equipmentplaced, 4);
+}
+
+TEST_F(TurnRules, AThiefStealsAnOrdinaryCardOfTheOpponentEachTurn) {
+    auto thief = hero("Thief");
+    Game::set_player(thief);
+    ASSERT_TRUE(thief->hasstolencard);
+    thief->startturn();
+    ASSERT_TRUE(thief->stolencard);
+    const std::string n = thief->stolencard->name;
+    EXPECT_TRUE(n == "Maul" || n == "Icicle") << n;
+    EXPECT_TRUE(thief->stolencard->playinganimation);
+    frames(60 * 3);
+    EXPECT_FALSE(thief->stolencard->playinganimation);
+    EXPECT_EQ(thief->stolencard->y, 1080 - thief->stolencard->height * 0.5);
+    // Nothing to steal from a fighter with only skill cards.
+    monster->equipment.clear();
+    thief->stolencard = nullptr;
+    thief->startturn();
+    EXPECT_FALSE(thief->stolencard);
+}
+
+TEST_F(TurnRules, EquipmentListsAndSuperVariantsByName) {
+    const auto all = Game::getequipmentlist();
+    EXPECT_TRUE(std::find(all.begin(), all.end(), "Rusty Sword") != all.end());
+    for (const auto& n : all) EXPECT_EQ(n.find("_upgraded"), std::string::npos) << n;
+    for (const auto& n : Game::getequipmentlist({"large"}))
+        EXPECT_EQ(Gamedata::getequipmenttemplate(n)->size, 2) << n;
+    EXPECT_TRUE(Game::getequipmentlist({"huge"}).empty());
+    EXPECT_GE(Game::getequipmentlist({"includespecial"}).size(), all.size());
+    EXPECT_THROW(Game::getequipmentlist({"small", "large"}), dyn::Error);
+    EXPECT_TRUE(Game::hassuper("Frog"));
+    EXPECT_FALSE(Game::hassuper("Yeti"));
+    EXPECT_FALSE(Game::hassuper("Nobody"));
+}
+
+} // namespace

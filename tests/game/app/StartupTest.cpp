@@ -1,0 +1,162 @@
+#include "support/game/GameFixture.h"
+
+#include <filesystem>
+
+#include "dyn/Class.h"
+#include "dyn/Dict.h"
+#include "game/app/Bootstrap.h"
+#include "standins/LoadStuffStandin.h"
+#include "game/app/Main.h"
+#include "standins/TitleStandin.h"
+#include "game/app/ManifestResources.h"
+#include "standins/UiServicesStandin.h"
+#include "kit/app/Window.h"
+#include "kit/sys/BaseFolder.h"
+#include "kit/sys/CrashLog.h"
+#include "kit/sys/MessageBox.h"
+#include "kit/sys/Storage.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Scene.h"
+#include "utils/DesktopFile.h"
+#include "utils/MissingTranslations.h"
+
+namespace {
+
+class StartupTest : public GameFixture {
+protected:
+    void TearDown() override {
+        kit::sys::CrashLog::uninstall();
+        kit::sys::Storage::reset();
+        lumenkit::Scene::state().reset();
+        lumenkit::Core::state().reset();
+        LoadStuffStandin::state().reset();
+        TitleStandin::state().reset();
+        UiServicesStandin::state().reset();
+        GameFixture::TearDown();
+    }
+};
+
+TEST_F(StartupTest, MainInitRunsTheSequenceToTheLoadingScreen) {
+    kit::sys::Storage::setFolder(install.string() + "/storage");
+    file("data/text/modsettings.json", R"({"enable press p to take damage": true})");
+    ApplicationMain::registerclasses();
+    lumenkit::Scene::state().firstscene = &Main::reflection();
+    lumenkit::Scene::init();
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &LoadStuffStandin::reflection());
+    EXPECT_EQ(LoadStuffStandin::state().inits, 1);
+    EXPECT_TRUE(kit::sys::CrashLog::installed());
+    EXPECT_EQ(lumenkit::Gfx::get_linethickness(), 8);
+    // Game.init ran, and read the modding options before the loading screen.
+    EXPECT_EQ(Game::state().backgroundcol, 0x1D456D);
+    EXPECT_TRUE(BuildConfig::state().cheat_pressPtotakedamage);
+    EXPECT_TRUE(Game::state().cheatsactive);
+    EXPECT_EQ(Standins::state().loaded.size(), 9u);
+    EXPECT_EQ(ApplicationMain::state().exitlisteners.size(), 1u);
+}
+
+// A developer build that asks for the translation coverage report gets it once the loading
+// screen has the data and the title screen comes up; a play build never writes it.
+TEST_F(StartupTest, TheTitleScreenWritesTheCoverageReportOnlyWhenAsked) {
+    kit::sys::Storage::setFolder(install.string() + "/storage");
+    const std::string desktop = install.string() + "/desktop";
+    std::filesystem::create_directories(desktop);
+    utils::DesktopFile::setfolder(desktop);
+    ApplicationMain::registerclasses();
+    for (bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        lumenkit::Scene::state().reset();
+        TitleStandin::state().reset();
+        BuildConfig::state().generate_checkformissingtranslations = asked;
+        lumenkit::Scene::state().firstscene = &Main::reflection();
+        lumenkit::Scene::init();
+        EXPECT_EQ(TitleStandin::state().inits, 1);
+        EXPECT_EQ(TitleStandin::state().reportsrun, asked ? 1 : 0);
+        EXPECT_EQ(std::filesystem::exists(desktop + "/missingtranslations.csv"), asked);
+    }
+    utils::DesktopFile::setfolder("");
+    utils::MissingTranslations::state().reset();
+}
+
+TEST_F(StartupTest, QuitLogsSavesAndEndsWithZero) {
+    std::vector<std::string> order;
+    auto& ui = UiServicesStandin::state();
+    ui.requestsaveatnextfade = ui.requestsaveenemylastwordprogressatnextfade = true;
+    ui.saveprogress = [&] { order.push_back("progress"); };
+    ui.saveenemylastwords = [&] { order.push_back("last words"); };
+    ui.savelanguagesettings = [&] { order.push_back("language"); };
+    ui.savesettings = [&] { order.push_back("settings"); };
+    ApplicationMain::onexit([&](int) { order.push_back("clean-up"); });
+    ApplicationMain::onexit(Main::quithook);
+    ApplicationMain::onexit([&](int) { order.push_back("after the end"); });
+    EXPECT_EQ(ApplicationMain::exit(7), 0);
+    EXPECT_TRUE(logged("Quit, saving data before closing"));
+    EXPECT_EQ(order, (std::vector<std::string>{"clean-up", "progress", "last words", "language",
+                                               "settings"}));
+    EXPECT_FALSE(ui.requestsaveatnextfade);
+    ui.reset();
+    // Without the quit hook the exit code stands.
+    ApplicationMain::state().reset();
+    EXPECT_EQ(ApplicationMain::exit(1), 1);
+}
+
+TEST_F(StartupTest, ApplicationMetaAndWindowRecord) {
+    ApplicationMain::writemeta();
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : ApplicationMain::state().meta) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"build", "company", "file", "name", "packageName"}));
+    EXPECT_EQ(ApplicationMain::state().meta[1].second, "Fenwhistle");
+    EXPECT_EQ(ApplicationMain::state().meta[2].second, "rollmire");
+
+    dyn::Value window = ApplicationMain::windowrecord();
+    EXPECT_EQ(window.asDict().size(), 17u);
+    EXPECT_EQ(window.asDict().get("context").asDict().size(), 8u);
+    auto config = std::make_shared<dyn::Dict>();
+    config->set("width", dyn::Value(800));
+    config->set("vsync", dyn::Value(false));
+    config->set("unknown", dyn::Value(1));
+    ApplicationMain::applyconfig(window, dyn::Value::object(config));
+    EXPECT_FALSE(window.asDict().has("unknown"));
+    const kit::app::WindowConfig c = ApplicationMain::windowconfig(window, true);
+    EXPECT_EQ(c.title, "Rollmire");
+    EXPECT_EQ(c.width, 800);
+    EXPECT_EQ(c.height, 720);
+    EXPECT_TRUE(c.resizable);
+    EXPECT_TRUE(c.highDpi);
+    EXPECT_FALSE(c.vsync);
+    EXPECT_TRUE(c.headless);
+}
+
+TEST_F(StartupTest, TheManifestLiesNextToTheProgram) {
+    kit::sys::BaseFolder::setFolder("/opt/rollmire");
+    ManifestResources::init(dyn::Value());
+    EXPECT_EQ(ManifestResources::state().libraryPaths["default"],
+              "/opt/rollmire/manifest/default.json");
+    EXPECT_EQ(ManifestResources::state().preloadLibraryNames, std::vector<std::string>{"default"});
+    auto config = std::make_shared<dyn::Dict>();
+    config->set("rootPath", dyn::Value("/elsewhere"));
+    ManifestResources::init(dyn::Value::object(config));
+    EXPECT_EQ(ManifestResources::state().rootpath, "/elsewhere/");
+    EXPECT_EQ(Bootstrap::getPathToChangelog(), "/opt/rollmire/mods/CHANGELOG.TXT");
+    kit::sys::BaseFolder::reset();
+}
+
+TEST_F(StartupTest, TheFatalErrorMessageQuotesThePlatformsReason) {
+    EXPECT_EQ(Bootstrap::contextmessage("no GL"),
+              "Something went wrong while loading the game.\nThe error message says: \"no GL\"\n"
+              "Please, make sure to have your graphic drivers installed and updated to the latest "
+              "version.");
+    std::string shown;
+    kit::sys::MessageBox::setCallback([&](const std::string&, const std::string& m) { shown = m; });
+    int quit = -1;
+    lumenkit::Core::state().onquit = [&](int code) { quit = code; };
+    Bootstrap::stopWithFatalError("boom");
+    kit::sys::MessageBox::reset();
+    EXPECT_EQ(shown, "boom");
+    EXPECT_EQ(quit, 1);
+    const dyn::Class& cls = Bootstrap::reflection();
+    EXPECT_EQ(cls.findStatic("onExit"), nullptr);
+    EXPECT_NE(cls.findStatic("getPathToChangelog"), nullptr);
+}
+
+} // namespace

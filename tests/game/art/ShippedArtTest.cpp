@@ -1,0 +1,285 @@
+#include "support/game/DataFixture.h"
+
+#include "elements/templates/FighterTemplate.h"
+#include "game/art/Art.h"
+#include "game/data/Cells.h"
+#include "game/data/Gamedata.h"
+#include "game/locale/Symbol.h"
+#include "game/ui/Pal.h"
+#include "lumenkit/Assets.h"
+#include "standins/AnimatedAESpriteStandin.h"
+#include "starling/text/TextLocale.h"
+
+namespace {
+
+// Every picture and atlas region the game asks for by name is in the built art set.
+class ShippedArt : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        installgame();
+        Art::state().reset();
+    }
+    void TearDown() override {
+        Art::state().reset();
+        DataFixture::TearDown();
+    }
+};
+
+const char* const kColours[] = {"grey",   "blue",   "red",    "green",
+                                "yellow", "purple", "orange", "pink"};
+const char* const kStyles[] = {"dungeon",  "castle",  "darkforest", "grotto",  "jungle",
+                               "mountain", "library", "ice",        "volcano", "gameshow"};
+const char* const kCharacters[] = {"warrior", "thief", "robot", "inventor", "witch", "jester"};
+
+std::vector<std::string> images() {
+    std::vector<std::string> out = {"ui/symbols",
+                                    "ui/panels/small_silence",
+                                    "ui/panels/witch/emptyslot",
+                                    "ui/panels/witch/upgradedslot",
+                                    "ui/panels/witch/button_panel",
+                                    "ui/panels/robot/calculate_panel",
+                                    "ui/panels/robot/calculate_target",
+                                    "ui/panels/robot/calculate_jackpot",
+                                    "ui/panels/robot/calculate_yellowbar",
+                                    "ui/panels/robot/calculate_graybar",
+                                    "ui/panels/robot/calculate_blackbar",
+                                    "ui/panels/robot/calculate_grayunit",
+                                    "ui/buttons/buttons_gray",
+                                    "ui/buttons/buttons_gold",
+                                    "ui/buttons/buttonoutline",
+                                    "ui/buttons/buttons_graysmall_normal",
+                                    "ui/dice/dice",
+                                    "ui/dice/locked",
+                                    "ui/dice/blind",
+                                    "ui/dice/flash",
+                                    "ui/dice/frozen/ice",
+                                    "ui/dice/burn/flame",
+                                    "ui/dice/lildie_empty",
+                                    "ui/dice/lildie_solid",
+                                    "ui/diceslots/diceslot",
+                                    "ui/diceslots/doubles",
+                                    "ui/diceslots/shade_black",
+                                    "characters/charicon_unknown",
+                                    "characters/misc/charicon_zizarava",
+                                    "characters/misc/charicon_zizarava_1080",
+                                    "ui/combat/shadowbar",
+                                    "ui/combat/statusbar_back",
+                                    "ui/combat/limitbar_back",
+                                    "ui/combat/limitbar_front",
+                                    "ui/combat/highlightbar",
+                                    "ui/combat/limitbar_glow",
+                                    "backgrounds/cutscenes/placeholder_bg",
+                                    "backgrounds/combat/finale/zizarava_finale",
+                                    "backgrounds/overworld/mountain_02",
+                                    "backgrounds/equipment/equipmentbg_forest"};
+    for (int d = 1; d <= 6; ++d) {
+        out.push_back("ui/dice/dice" + std::to_string(d));
+        out.push_back("ui/dice/lildie_" + std::to_string(d));
+    }
+    for (const char* c : kColours) {
+        const std::string s = c;
+        for (const char* kind : {"small_", "usmall_", "borderless_"})
+            out.push_back("ui/panels/" + std::string(kind) + s);
+        out.push_back("ui/panels/witch/spellbookslot_" + s);
+        out.push_back("ui/diceslots/countdown_" + s);
+        out.push_back("ui/diceslots/shade_" + s);
+        if (s != "grey") out.push_back("ui/buttons/buttons_" + s);
+    }
+    // The speech boxes' and the status bar's portraits.
+    for (const char* c : kCharacters) {
+        out.push_back("characters/" + std::string(c) + "/charicon_" + c + "_1080");
+        out.push_back(std::string(c) + "_icon_1080");
+    }
+    for (const char* c : kCharacters)
+        for (int i = 1; i <= 4; ++i)
+            out.push_back("characters/" + std::string(c) + "/overworld_" + c + std::to_string(i));
+    for (const char* a : {"dungeon", "castle", "darkforest", "grotto", "jungle", "library"}) {
+        out.push_back("backgrounds/combat/" + std::string(a));
+        out.push_back("backgrounds/overworld/" + std::string(a) + "_01");
+    }
+    for (const char* a : {"dungeon", "castle", "grotto", "jungle", "mountain", "library"})
+        out.push_back("backgrounds/equipment/equipmentbg_" + std::string(a));
+    for (const char* a : {"gameshow", "boss"}) {
+        const std::string s = a;
+        out.push_back("backgrounds/combat/" + s + "/combat_1080");
+        out.push_back("backgrounds/equipment/" + s + "/equipmentbg_1080");
+        out.push_back("backgrounds/overworld/" + s + "/overworld_1080");
+    }
+    // The spell rows: every colour a spell may have, the unavailable row and the highlight.
+    for (int col = -1; col <= 12; ++col) out.push_back(Pal::getspellbookslot(col));
+    out.push_back("ui/panels/witch/spellbookslot_white");
+    return out;
+}
+
+TEST_F(ShippedArt, EveryNamedPictureExists) {
+    for (const std::string& name : images())
+        EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
+}
+
+// The fonts take image symbols from the image library; each needs its picture.
+TEST_F(ShippedArt, EveryImageSymbolHasItsPicture) {
+    Symbol::init();
+    int images = 0;
+    for (const auto& [name, kind] : starling::text::TextLocale::state().symboltile) {
+        if (kind != Symbol::IMAGE) continue;
+        ++images;
+        EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
+    }
+    EXPECT_GT(images, 0);
+}
+
+TEST_F(ShippedArt, CurseAndGlitchPlayOnceFromAtlasesLoadedOnce) {
+    struct Row {
+        Art::SpritePtr (*get)();
+        Art::AtlasPtr Art::State::*atlas;
+        std::size_t frames;
+        double seconds;
+    };
+    for (const Row& r :
+         {Row{Art::getcursedanimation, &Art::State::curseanimationatlas, 14, 1.0},
+          Row{Art::getglitchanimation, &Art::State::glitchanimationatlas, 18, 0.4}}) {
+        const auto first = r.get();
+        const auto atlas = Art::state().*r.atlas;
+        ASSERT_TRUE(atlas);
+        const auto second = r.get();
+        ASSERT_NE(first, second);
+        EXPECT_EQ(first->frames.size(), r.frames);
+        EXPECT_FALSE(first->loop);
+        EXPECT_TRUE(first->animated);
+        EXPECT_DOUBLE_EQ(first->framedelay * r.frames, r.seconds);
+        EXPECT_EQ(Art::state().*r.atlas, atlas);
+    }
+}
+
+TEST_F(ShippedArt, MapAtlasIsLoadedAgainOnlyForAnotherCharacter) {
+    const auto atlas = Art::getplayeroverworldatlas_byname("thief");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(Art::getplayeroverworldatlas_byname("thief"), atlas);
+    EXPECT_NE(Art::getplayeroverworldatlas_byname("witch"), atlas);
+    EXPECT_TRUE(atlas->disposed);
+}
+
+TEST_F(ShippedArt, PanelsHoldTheNineSliceGridAndDiceAreFullSize) {
+    std::string error;
+    const auto panel =
+        lumenkit::Data::getgraphicsasset("data/graphics/ui/panels/small_blue.png", false, &error);
+    ASSERT_TRUE(panel) << error;
+    EXPECT_GE(panel->width, 116 + 604 + 1);
+    EXPECT_GE(panel->height, 171 + 319 + 1);
+    const auto die =
+        lumenkit::Data::getgraphicsasset("data/graphics/ui/dice/dice6.png", false, &error);
+    ASSERT_TRUE(die) << error;
+    EXPECT_EQ(die->width * 2, 240); // drawn at scale 2.0
+}
+
+TEST_F(ShippedArt, EveryCachedAtlasLoadsWithTheRegionsAskedFor) {
+    for (auto getter :
+         {Art::getepisodeselectatlas, Art::getequipmentbackpackatlas, Art::getextracpuatlas,
+          Art::getextradiceatlas, Art::getlimitbreakatlas, Art::getsparklesatlas,
+          Art::getstatsiconsatlas, Art::getwincombatatlas, Art::getwinepisodeatlas})
+        EXPECT_TRUE(getter());
+    EXPECT_TRUE(Art::getbattlevfxatlas("pack1"));
+    EXPECT_TRUE(Art::getbattlevfxatlas("pack2"));
+    const auto curse = Art::getcurseanimationatlas();
+    const auto glitch = Art::getglitchanimationatlas();
+    ASSERT_TRUE(curse && glitch);
+    EXPECT_EQ(curse->names("curse_").size(), 14u);
+    EXPECT_EQ(glitch->names("glitch_").size(), 18u);
+    const auto map = Art::getspritesoverworldatlas();
+    ASSERT_TRUE(map);
+    for (const char* style : kStyles)
+        for (const char* piece : {"linevertical", "lineright", "lineleft"}) {
+            const std::string name = std::string("grid/") + style + "/" + style + piece;
+            EXPECT_TRUE(map->has(name)) << name;
+        }
+}
+
+TEST_F(ShippedArt, EveryCharacterHasItsMapFigureFrames) {
+    for (const char* c : kCharacters) {
+        const auto a =
+            Art::gettextureatlaspck(std::string("data/graphics/overworld/overworld_") + c + ".pck");
+        ASSERT_TRUE(a) << c;
+        for (const char* walk : {"back", "front", "se", "sw", "ne", "nw"}) {
+            for (int i = 0; i < 8; ++i)
+                EXPECT_TRUE(a->has(std::string(walk) + "_000" + std::to_string(i))) << c << walk;
+            for (int i = 0; i < 2; ++i)
+                EXPECT_TRUE(a->has(std::string("idle") + walk + "_000" + std::to_string(i)))
+                    << c << walk;
+        }
+    }
+}
+
+// What the fight, the status bar and the map ask of each row of the character table.
+TEST_F(ShippedArt, EveryCharacterOfTheTableHasItsPortraitsMapFigureAndCombatAnimation) {
+    quietly(Gamedata::loadall);
+    ASSERT_TRUE(Gamedata::getchar("Bear"));
+    for (const auto& c : Gamedata::state().charactertemplates) {
+        SCOPED_TRACE(c->name);
+        const std::string key = Cells::lower(c->name);
+        for (const std::string& name :
+             {c->icon + "_1080", "characters/" + key + "/charicon_" + key + "_1080"})
+            EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
+        const auto map =
+            Art::gettextureatlaspck("data/graphics/overworld/" + c->overworldsprite + ".pck");
+        ASSERT_TRUE(map) << c->overworldsprite;
+        EXPECT_TRUE(map->has("front_0000") && map->has("idlenw_0001"));
+        const auto body = displayobjects::AnimatedAESpriteStandin::loadFromJSON(
+            "data/graphics/characters/" + key + "/data.json");
+        ASSERT_TRUE(body);
+        EXPECT_TRUE(body->textureAtlas && !body->textureAtlas->names().empty());
+    }
+}
+
+// The vector animations asked for by name: each loads with the atlas its layer shows.
+TEST_F(ShippedArt, EveryNamedAnimationLoadsWithItsRegions) {
+    quietly(Gamedata::loadall);
+    std::vector<std::string> paths = {"data/animations/bear/data.json",
+                                      "data/graphics/ui/limit_break/data.json",
+                                      "data/graphics/ui/win_combat/intro.json",
+                                      "data/graphics/ui/win_combat/loop.json",
+                                      "data/graphics/ui/win_combat/outro.json",
+                                      "data/graphics/ui/win_episode/intro.json",
+                                      "data/graphics/ui/win_episode/loop.json",
+                                      "data/graphics/ui/extra_dice/intro.json",
+                                      "data/graphics/ui/extra_cpu/intro.json",
+                                      "data/graphics/episodeselect/intro.json",
+                                      "data/graphics/episodeselect/loop.json",
+                                      "data/graphics/episodeselect/door.json",
+                                      "data/graphics/episodeselect/spacedoor.json",
+                                      "data/graphics/overworld/smoke.json",
+                                      "data/graphics/backgrounds/shops/shop_idle.json",
+                                      "data/graphics/backgrounds/shops/shop_talking.json",
+                                      "data/graphics/cutscenes/intro/background_stage.json"};
+    for (const char* c : kCharacters)
+        paths.push_back("data/graphics/characters/" + std::string(c) + "/data.json");
+    int monsters = 0;
+    for (const auto& t : Gamedata::state().fightertemplates)
+        if (!t->combatAnimation.empty()) {
+            paths.push_back("data/animations/" + t->combatAnimation + "/data.json");
+            ++monsters;
+        }
+    EXPECT_GT(monsters, 20);
+    for (const std::string& path : paths) {
+        const auto s = displayobjects::AnimatedAESpriteStandin::loadFromJSON(path);
+        ASSERT_TRUE(s) << path;
+        EXPECT_GT(s->get_totalframes(), 0) << path;
+        ASSERT_TRUE(s->textureAtlas) << path;
+        EXPECT_FALSE(s->textureAtlas->names().empty()) << path;
+    }
+}
+
+TEST_F(ShippedArt, EveryPartyMemberHasItsIdleAnimationAtlasAndTheShadow) {
+    EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/cutscenes/shadow.png"));
+    for (const char* c : kCharacters) {
+        const std::string folder = "data/graphics/cutscenes/" + std::string(c) + "/" + c;
+        const auto atlas = Art::gettextureatlaspck(folder + ".pck");
+        ASSERT_TRUE(atlas) << c;
+        EXPECT_TRUE(atlas->has("body")) << c;
+        EXPECT_TRUE(
+            displayobjects::AnimatedAESpriteStandin::loadFromJSON(folder + "_idle.json", atlas))
+            << c;
+    }
+}
+
+} // namespace

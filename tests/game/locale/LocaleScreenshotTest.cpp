@@ -1,0 +1,103 @@
+#include "LocaleFixture.h"
+
+#include "game/locale/LocaleFont.h"
+#include "kit/display/Utf8.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/starlingmods/LumenkitRenderTexture.h"
+
+namespace {
+
+using lumenkit::Text;
+
+constexpr int W = 320, H = 200;
+constexpr int LINE = 50;
+
+// Each shipped language drawn for real in its own game font on the GL backend: its name,
+// and on the right only the name's characters beyond ASCII, which only the language's
+// own font can draw.
+class LocaleScreenshotTest : public LocaleFixture {
+protected:
+    void SetUp() override {
+        LocaleFixture::SetUp();
+        if (HasFatalFailure()) return;
+        usebuiltdata();
+        auto& g = lumenkit::Gfx::state();
+        g.screenwidth = W;
+        g.screenheight = H;
+        g.screenwidthmid = W / 2;
+        g.screenheightmid = H / 2;
+        g.drawto = lumenkit::starlingmods::LumenkitRenderTexture::create(W, H);
+        g.drawto->clear(0, 0);
+        Text::init();
+    }
+    void TearDown() override {
+        lumenkit::Gfx::state().drawto.reset();
+        lumenkit::Gfx::state().screenwidth = 0;
+        LocaleFixture::TearDown();
+    }
+    static int inked(const kit::gpu::Bitmap& b, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += rgba(b, x, y)[3] > 128;
+        return n;
+    }
+    static std::string beyondascii(const std::string& text) {
+        std::string out;
+        for (char32_t c : kit::display::Utf8::decode(text))
+            if (c > 0x7F) out += kit::display::Utf8::encode(c);
+        return out;
+    }
+};
+
+TEST_F(LocaleScreenshotTest, EachLanguageDrawsItsOwnGlyphs) {
+    MyLocale::init("en");
+    const char* langs[] = {"en", "qps", "tr", "ru"};
+    std::vector<std::string> special;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(MyLocale::changeto(langs[i], false));
+        // The switch selected the language's game font in the framework.
+        EXPECT_EQ(Text::get_font(), MyLocale::state().gamefont->font);
+        EXPECT_EQ(MyLocale::state().currentfont, MyLocale::state().gamefont);
+        Text::display(4, i * LINE + 4, MyLocale::languagename(langs[i], langs[i]), 0xFFFFFF);
+        special.push_back(beyondascii(MyLocale::translate("Choose your language") +
+                                      MyLocale::languagename(langs[i], langs[i])));
+        Text::display(220, i * LINE + 4, special.back().substr(0, 12), 0xFFFFFF);
+    }
+    kit::gpu::Bitmap b;
+    ASSERT_TRUE(backend().readPixels(lumenkit::Gfx::state().drawto->texture().get(), b));
+    std::string error;
+    EXPECT_TRUE(b.writePng(std::string(ROLLMIRE_DATA) + "/../locale-screenshot.png", error))
+        << error;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GT(inked(b, 0, i * LINE, 215, (i + 1) * LINE), 100) << langs[i];
+        if (special[i].empty())
+            EXPECT_EQ(inked(b, 215, i * LINE, W, (i + 1) * LINE), 0);
+        else
+            EXPECT_GT(inked(b, 215, i * LINE, W, (i + 1) * LINE), 40) << langs[i];
+    }
+    EXPECT_EQ(logged("ERROR"), 0) << log();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocaleScreenshotTest, BoundsMeasureInTheGivenFontRole) {
+    Symbol::init(); // before any font is made, as at start-up
+    MyLocale::init("en");
+    const auto& s = MyLocale::state();
+    const Symbol::Size body = Symbol::bounds("Back", s.gamefont);
+    const Symbol::Size header = Symbol::bounds("Back", s.headerfont);
+    EXPECT_GT(body.width, 20);
+    EXPECT_GT(header.width, body.width);
+    EXPECT_GT(header.height, body.height);
+    // The current font measures when none is given, and measuring leaves it current.
+    EXPECT_EQ(Symbol::bounds("Back").width, body.width);
+    EXPECT_EQ(Text::get_font(), s.gamefont->font);
+    // A font for capitals only measures the text as it will show.
+    EXPECT_EQ(Symbol::bounds("back", s.captionfont).width,
+              Symbol::bounds("BACK", s.captionfont).width);
+    EXPECT_GT(Symbol::bounds("[sword]x").width, Symbol::bounds("x").width);
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+#include <algorithm>
+#include <set>
+
+#include "displayobjects/PlayerOverworld.h"
+#include "dyn/Class.h"
+#include "elements/statuses/StatusApply.h"
+#include "game/art/Art.h"
+#include "game/data/Gamedata.h"
+#include "standins/DungeonFloorStandin.h"
+#include "standins/DungeonSpriteStandin.h"
+#include "standins/DungeonStandin.h"
+#include "standins/LevelUpStandin.h"
+#include "standins/MechanicsStandin.h"
+#include "support/game/FightFixture.h"
+
+namespace {
+
+class BearForm : public FightFixture {
+protected:
+    void TearDown() override {
+        MechanicsStandin::state().reset();
+        LevelUpStandin::state().reset();
+        DungeonStandin::state().reset();
+        Art::state().reset();
+        FightFixture::TearDown();
+    }
+    using Kind = elements::DungeonBlockType;
+    // A dungeon of floors, each a row of nodes of these kinds; chests hold a dagger.
+    static void dungeon(const std::vector<std::vector<Kind>>& floors) {
+        for (const auto& kinds : floors) {
+            auto floor = DungeonFloorStandin::make();
+            for (Kind k : kinds) {
+                auto& node = floor->addnode(0, 0, k);
+                if (k == Kind::ITEM) node.item = "Dagger";
+            }
+            DungeonStandin::state().floor.push_back(floor);
+        }
+    }
+    static GraphNodeStandin& node(std::size_t floor, std::size_t index) {
+        return *DungeonStandin::state().floor.at(floor)->nodes.at(index);
+    }
+    // Each floor's nodes as kinds, with a chest written as its item.
+    static std::vector<std::vector<std::string>> map() {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& floor : DungeonStandin::state().floor) {
+            out.emplace_back();
+            for (const auto& n : floor->nodes)
+                out.back().push_back(n->type == Kind::ITEM    ? "item"
+                                     : n->type == Kind::SHOP  ? "SHOP"
+                                     : n->type == Kind::TRADE ? "TRADE"
+                                     : n->type == Kind::EMPTY ? (n->item.empty() ? "-" : "?")
+                                                              : "other");
+        }
+        return out;
+    }
+    static void becomebear(bool applystats = true) {
+        auto p = hero("Warrior");
+        Game::set_player(p);
+        Game::changeplayertobear(p, applystats);
+    }
+    static std::vector<std::string> names(const FighterPtr& f) {
+        std::vector<std::string> out;
+        for (const auto& c : f->equipment) out.push_back(c->name);
+        return out;
+    }
+};
+
+TEST_F(BearForm, ThePlayersBearTakesItsLevelsCardsDiceAndCappedHealth) {
+    struct Case {
+        int level;
+        bool applystats;
+        int dice, maxhp;
+        std::size_t cards;
+    };
+    for (Case c : {Case{1, true, 2, 100, 2}, Case{5, true, 4, 999, 3}, Case{5, false, 7, 995, 3},
+                   Case{6, true, 5, 999, 3}, Case{9, true, 7, 995, 0}}) {
+        SCOPED_TRACE(c.level);
+        auto p = hero("Inventor");
+        Game::set_player(p);
+        Rules::state().inventor_equipmentrust = 3;
+        p->level = c.level;
+        p->dice = 7;
+        p->maxhp = p->hp = c.level == 1 ? 100 : 995;
+        p->hasstolencard = true;
+        Game::changeplayertobear(p, c.applystats);
+        EXPECT_EQ(p->name, "Bear");
+        EXPECT_EQ(p->dice, c.dice);
+        EXPECT_EQ(p->maxhp, c.maxhp);
+        EXPECT_EQ(p->hp, c.maxhp);
+        ASSERT_EQ(p->equipment.size(), c.cards);
+        if (c.cards >= 2) {
+            EXPECT_EQ(names(p)[1], "Bear Maul");
+        }
+        for (const auto& card : p->equipment) EXPECT_FALSE(card->temporary_thisturnonly);
+        EXPECT_FALSE(p->hasstolencard);
+        EXPECT_EQ(Rules::state().inventor_equipmentrust, 0);
+        EXPECT_EQ(p->limitbreakname(), "Bear Smash");
+        const auto& rewards = LevelUpStandin::state().leveluprewards;
+        ASSERT_EQ(rewards.size(), 7u);
+        EXPECT_EQ(rewards[0], (LevelUpStandin::Reward{"Dice", 2, "", true}));
+        EXPECT_EQ(rewards[5], (LevelUpStandin::Reward{"Upgrade", 5, "", false}));
+    }
+}
+
+// The bear is a character of the table, drawn like the others, on both the fight and the map.
+TEST_F(BearForm, ThePlayersBearBecomesTheBearCharacterWithItsArt) {
+    auto p = hero("Witch");
+    Game::set_player(p);
+    const auto before = p->charactertemplate;
+    Game::changeplayertobear(p, true);
+    const auto bear = Gamedata::getchar("Bear");
+    ASSERT_TRUE(bear);
+    EXPECT_NE(bear, before);
+    EXPECT_EQ(p->charactertemplate, bear);
+    EXPECT_EQ(p->sprite, 90);
+    const auto& cls = elements::Fighter::reflection();
+    EXPECT_EQ(cls.get(dyn::Value::instance(p), "sprite").toString(), "90");
+    ASSERT_TRUE(p->graphic) << "the bear's combat animation";
+    EXPECT_EQ(p->graphic, Art::state().playercombat);
+    EXPECT_TRUE(p->graphicanimated);
+    auto map = std::dynamic_pointer_cast<displayobjects::PlayerOverworld>(
+        DungeonSpriteStandin::state().playersprite);
+    ASSERT_TRUE(map && map->textureatlas);
+    EXPECT_TRUE(map->textureatlas->has("front_0000"));
+    EXPECT_EQ(map->textureatlas, Art::getplayeroverworldatlas(*p));
+}
+
+TEST_F(BearForm, TheJesterLeavesItsDeckAndAnEnemyBearOnlySwapsItsCards) {
+    auto jester = hero("Jester");
+    Game::set_player(jester);
+    Game::actualbeartransform(jester);
+    EXPECT_EQ(jester->layout, elements::EquipmentLayout::EQUIPMENT);
+    EXPECT_TRUE(DeckStandin::state().discardpile.empty());
+    EXPECT_EQ(names(jester), (std::vector<std::string>{"Bear Maul", "Bear Maul"}));
+
+    auto frog = elements::Fighter::make("Frog");
+    const int hp = frog->hp;
+    Rules::state().upgradeenemyequipment = true;
+    Game::actualbeartransform(frog);
+    EXPECT_EQ(frog->name, "Bear");
+    EXPECT_EQ(frog->sprite, 55);
+    EXPECT_EQ(frog->charactertemplate, nullptr);
+    EXPECT_EQ(frog->shaketime, 0.5);
+    ASSERT_TRUE(frog->graphic) << "the bear's own animation";
+    EXPECT_EQ(frog->graphic, Art::state().monster);
+    EXPECT_EQ(frog->hp, hp);
+    ASSERT_EQ(frog->equipment.size(), 2u);
+    EXPECT_TRUE(frog->equipment[0]->upgraded);
+    EXPECT_FALSE(frog->limitbreak);
+}
+
+TEST_F(BearForm, TheTransformStatusCountsDownToTheBearAtATurnStart) {
+    auto [p, frog] = matchup("Warrior", "Frog");
+    for (const auto& f : {p, frog}) {
+        SCOPED_TRACE(f->name);
+        f->addstatus("beartransform", 2);
+        elements::StatusApply::startturn(*f);
+        EXPECT_NE(f->name, "Bear");
+        EXPECT_EQ(f->statusvalue("beartransform"), 1);
+        elements::StatusApply::startturn(*f);
+        EXPECT_EQ(f->name, "Bear");
+        EXPECT_FALSE(f->hasstatus("beartransform"));
+        EXPECT_EQ(names(f), (std::vector<std::string>{"Bear Maul", "Bear Maul"}));
+    }
+    EXPECT_EQ(p->limitbreakname(), "Bear Smash") << "only the player's bear changes character";
+    EXPECT_FALSE(frog->limitbreak);
+}
+
+TEST_F(BearForm, OneShopOneTradeAndTheBearsItemsOnReachedFloorsAndOneChestOfEachLaterFloor) {
+    const Kind S = Kind::SHOP, T = Kind::TRADE, I = Kind::ITEM, E = Kind::ENEMY;
+    dungeon({{S, I, E, I, T}, {I, S, I, T, I}, {T, I, I, S}, {I, I}});
+    Game::state().currentfloor = 1;
+    becomebear(false); // a loaded bear run rebuilds its map too
+    EXPECT_EQ(map(),
+              (std::vector<std::vector<std::string>>{{"SHOP", "item", "other", "item", "TRADE"},
+                                                     {"item", "-", "item", "-", "item"},
+                                                     {"-", "item", "-", "-"},
+                                                     {"item", "-"}}));
+    std::vector<std::string> placed;
+    for (const auto& floor : DungeonStandin::state().floor)
+        for (const auto& n : floor->nodes)
+            if (n->type == Kind::ITEM) placed.push_back(n->item);
+    EXPECT_EQ(std::count(placed.begin(), placed.end(), "Dagger"), 0);
+    for (const std::string& name : placed)
+        EXPECT_TRUE(Gamedata::getequipmenttemplate(name)) << name << " is a card of our data";
+}
+
+TEST_F(BearForm, ThePoolOfEightRunsOutAndEveryNameIsACard) {
+    dungeon({std::vector<Kind>(10, Kind::ITEM)});
+    Game::state().currentfloor = 0;
+    becomebear();
+    std::multiset<std::string> placed;
+    for (std::size_t i = 0; i < 8; ++i) placed.insert(node(0, i).item);
+    for (std::size_t i = 8; i < 10; ++i) {
+        EXPECT_EQ(node(0, i).type, Kind::EMPTY);
+        EXPECT_EQ(node(0, i).item, "");
+    }
+    EXPECT_EQ(placed.count("Bear Swipe"), 3u);
+    for (const char* n : {"Bear Hug", "Hibernate", "Bear Trap", "Bearpick"})
+        EXPECT_EQ(placed.count(n), 1u) << n;
+    EXPECT_EQ(placed.count("Picnic Basket") + placed.count("Marmalade") + placed.count("Honey"),
+              1u);
+    for (const std::string& name : placed)
+        EXPECT_TRUE(Gamedata::getequipmenttemplate(name)) << name << " is a card of our data";
+}
+
+TEST_F(BearForm, BusterStandsWhereAnyDrakeStoodAndNoStakeIsLeft) {
+    dungeon({{Kind::ENEMY, Kind::ENEMY, Kind::ENEMY, Kind::ITEM, Kind::ITEM, Kind::ITEM}});
+    auto& floor = *DungeonStandin::state().floor.front();
+    floor.updatenodedata(node(0, 0), DungeonStandin::createenemy("Super Drake"));
+    auto lowercase = std::make_shared<elements::templates::FighterTemplate>(
+        *Gamedata::getfightertemplate("Drake"));
+    lowercase->name = "drake";
+    node(0, 1).enemytemplate = lowercase;
+    floor.updatenodedata(node(0, 2), DungeonStandin::createenemy("Frog"));
+    node(0, 3).item = "Wooden Stake";
+    node(0, 4).item = "wooden STAKE";
+    Game::state().currentfloor = 0;
+    becomebear();
+    for (std::size_t i : {0u, 1u}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(node(0, i).type, Kind::ENEMY);
+        EXPECT_EQ(node(0, i).enemytemplate, Gamedata::getfightertemplate("Buster"));
+        EXPECT_FALSE(node(0, i).enemyissuper);
+    }
+    EXPECT_EQ(node(0, 2).enemytemplate, Gamedata::getfightertemplate("Frog"));
+    for (std::size_t i : {3u, 4u}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(node(0, i).type, Kind::EMPTY);
+        EXPECT_EQ(node(0, i).item, "");
+    }
+    EXPECT_EQ(node(0, 5).type, Kind::ITEM) << "the only chest left takes a bear item";
+    EXPECT_NE(node(0, 5).item, "Dagger");
+}
+
+TEST_F(BearForm, TheFinalBossMoodShowsOneFaceAndHidesTheOthers) {
+    Game::changezizarava("Happy"); // the mood is compared exactly
+    EXPECT_TRUE(MechanicsStandin::state().calls.empty());
+    Game::changezizarava("hurt");
+    EXPECT_EQ(
+        MechanicsStandin::state().calls,
+        (std::vector<std::string>{"hidelayer: zizarava", "hidelayer: zizarava_back",
+                                  "hidelayer: zizarava_happy", "hidelayer: zizarava_happy_back",
+                                  "showlayer: zizarava_hurt", "showlayer: zizarava_hurt_back"}));
+}
+
+} // namespace

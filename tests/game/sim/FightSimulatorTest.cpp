@@ -1,0 +1,225 @@
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "elements/equipment/DiceSlotType.h"
+#include "elements/templates/EquipmentTemplate.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
+#include "game/sim/FightSimulator.h"
+#include "game/state/Inventory.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/S.h"
+#include "standins/CombatStandin.h"
+#include "support/game/GameFixture.h"
+
+namespace {
+
+// Our data loaded through the simulator; fights on the fixture's fake clock.
+class FightSimulatorTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        const std::string data = ROLLMIRE_DATA;
+        FightSimulator::loaddata(data.substr(0, data.size() - std::string("data").size()));
+    }
+    void TearDown() override {
+        kit::tween::Tweens::shared().clear();
+        CombatStandin::state().reset();
+        Inventory::state().reset();
+        Gamedata::state().reset();
+        Rules::reset();
+        GameFixture::TearDown();
+    }
+    static FightSimulator::Extras extras(std::vector<std::string> cards,
+                                         std::vector<std::string> remixes = {},
+                                         std::int32_t episode = 1, bool useskills = false) {
+        FightSimulator::Extras e;
+        e.cards = std::move(cards);
+        e.remixes = std::move(remixes);
+        e.episode = episode;
+        e.useskills = useskills;
+        return e;
+    }
+    static void expectclean(const FightSimulator::Result& r) {
+        EXPECT_EQ(r.scripterrors, 0) << report(r);
+    }
+    static std::string report(const FightSimulator::Result& r) {
+        std::string out = FightSimulator::line(r);
+        for (const std::string& e : r.errors) out += "\n    " + e;
+        return out;
+    }
+    // The statuses card scripts inflict by name, in lower case.
+    static std::set<std::string>
+    inflicted(const std::map<std::string, std::vector<std::string>>& scripts) {
+        std::set<std::string> out;
+        static const std::regex call(R"(inflict(?:self)?\(([A-Z_]+))");
+        for (const auto& [script, cards] : scripts)
+            for (std::sregex_iterator it(script.begin(), script.end(), call), end; it != end; ++it)
+                if ((*it)[1] != "ALTERNATE") out.insert(lumenkit::S::lowercase((*it)[1].str()));
+        return out;
+    }
+    // A card of our dagger's shape that gives both fighters the status, then strikes.
+    static std::string inflictingcard(const std::string& status) {
+        auto t = std::make_shared<elements::templates::EquipmentTemplate>(
+            *Gamedata::getequipmenttemplate("Dagger"));
+        t->name = "Test " + status;
+        t->script =
+            "inflictself(\"" + status + "\", 1); inflict(\"" + status + "\", 1); attack(d);";
+        Gamedata::state().equipmenttemplates.push_back(t);
+        return t->name;
+    }
+    // The cards whose one slot is a counter lock.
+    static std::vector<std::string> countercards() {
+        std::vector<std::string> out;
+        for (const auto& t : Gamedata::state().equipmenttemplates)
+            if (!t->slots.empty() && t->slots.front() >= elements::DiceSlotType::LOCKED2 &&
+                t->slots.front() <= elements::DiceSlotType::LOCKED7)
+                out.push_back(t->name);
+        return out;
+    }
+    // The on-execute scripts of every card of data/, with the cards that carry each.
+    static std::map<std::string, std::vector<std::string>> cardscripts() {
+        std::map<std::string, std::vector<std::string>> out;
+        for (const auto& t : Gamedata::state().equipmenttemplates)
+            if (!t->script.empty()) out[t->script].push_back(t->name);
+        return out;
+    }
+};
+
+TEST_F(FightSimulatorTest, EveryCharacterFightsEveryFighterToAnEndWithoutAScriptError) {
+    const auto characters = FightSimulator::characters();
+    const auto fighters = FightSimulator::fighters();
+    ASSERT_EQ(characters.size(), 6u);
+    ASSERT_GE(fighters.size(), 20u);
+    EXPECT_TRUE(std::find(fighters.begin(), fighters.end(), "Warrior") == fighters.end());
+    for (const std::string& c : characters)
+        for (const std::string& f : fighters) {
+            const auto r = FightSimulator::play(clock, c, f, 1);
+            EXPECT_EQ(r.scripterrors, 0) << report(r);
+            EXPECT_NE(r.winner, "none") << report(r);
+            EXPECT_GE(r.turns, 1) << report(r);
+            EXPECT_TRUE(r.fightersfreed) << report(r);
+        }
+}
+
+TEST_F(FightSimulatorTest, TheSameSeedPlaysTheSameFight) {
+    const auto a = FightSimulator::play(clock, "Warrior", "Gardener", 5);
+    const auto b = FightSimulator::play(clock, "Warrior", "Gardener", 5);
+    EXPECT_EQ(FightSimulator::line(a), FightSimulator::line(b));
+    EXPECT_THROW(FightSimulator::play(clock, "Nobody", "Gardener", 1), std::exception);
+    EXPECT_THROW(FightSimulator::play(clock, "Warrior", "Nobody", 1), std::exception);
+    EXPECT_THROW(FightSimulator::play(clock, "Warrior", "Gardener", 1, extras({}, {"Nobody"})),
+                 std::exception);
+}
+
+// Every remix's rule script runs before the fight, and the fight still ends.
+TEST_F(FightSimulatorTest, EveryRemixOfOurDataFightsToAnEnd) {
+    for (const auto& remix : std::vector(Gamedata::state().remixtemplates)) {
+        const auto r = FightSimulator::play(clock, "Warrior", "Yeti", 2, extras({}, {remix->name}));
+        expectclean(r);
+        EXPECT_NE(r.winner, "none") << report(r);
+    }
+}
+
+// Fights of every pairing, then fights with each card nobody held, until every card script of
+// data/ has run; every status a card script inflicts then shows on a fighter, in its plain
+// form and, under the remix that turns every status alternate, in its alternate form; and
+// every innate trait fights; the Robot's counter opens every counter card.
+TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
+    const auto fighters = FightSimulator::fighters();
+    for (const std::string& c : FightSimulator::characters())
+        for (const std::string& f : FightSimulator::fighters())
+            FightSimulator::play(clock, c, f, 2);
+    const auto scripts = cardscripts();
+    for (const auto& [script, cards] : scripts)
+        if (!FightSimulator::scriptsrun().count(script))
+            for (const std::string& card : cards) {
+                const auto r = FightSimulator::play(clock, "Warrior", "Yeti", 3, extras({card}));
+                EXPECT_EQ(r.scripterrors, 0) << report(r);
+            }
+    // Counter cards open once the Robot has counted their dice this turn: the Robot of the
+    // episode that asks the machine for dice plays each, pressing its skills.
+    for (const std::string& card : countercards())
+        for (std::int32_t seed = 1; seed <= 40 && !FightSimulator::cardsused().count(card);
+             ++seed) {
+            const auto r =
+                FightSimulator::play(clock, "Robot", "Yeti", seed, extras({card}, {}, 2, true));
+            EXPECT_EQ(r.scripterrors, 0) << report(r);
+        }
+    for (const std::string& card : countercards())
+        EXPECT_TRUE(FightSimulator::cardsused().count(card)) << card << " never opened";
+    std::string never;
+    int nevercount = 0;
+    for (const auto& [script, cards] : scripts)
+        if (!FightSimulator::scriptsrun().count(script))
+            never += "\n  " + cards.front() + ": " + script, ++nevercount;
+    RecordProperty("card_scripts", static_cast<int>(scripts.size()));
+    EXPECT_EQ(nevercount, 0) << nevercount << " of " << scripts.size()
+                             << " card scripts never ran:" << never;
+
+    // A status the seeded fights happened not to show gets a few more fights with each card
+    // that inflicts it.
+    for (const std::string& status : inflicted(scripts))
+        for (const auto& [script, cards] : scripts)
+            for (int seed = 3; seed < 8 && inflicted({{script, cards}}).count(status) &&
+                               !FightSimulator::statusesseen().count(status);
+                 ++seed)
+                FightSimulator::play(clock, "Warrior", "Yeti", seed, extras({cards.front()}));
+    // A status the pairings never showed comes in through the cards that inflict it.
+    const auto& seen = FightSimulator::statusesseen();
+    for (const auto& [script, cards] : scripts)
+        for (const std::string& status : inflicted({{script, cards}}))
+            if (!seen.count(status))
+                for (const std::string& card : cards)
+                    expectclean(FightSimulator::play(clock, "Warrior", "Yeti", 3, extras({card})));
+    for (const std::string& status : inflicted(scripts))
+        EXPECT_TRUE(seen.count(status)) << status << " never showed on a fighter";
+    // Under the remix that gives every status its alternate form, the same cards bring the
+    // alternate statuses in.
+    for (const auto& [script, cards] : scripts)
+        for (const std::string& status : inflicted({{script, cards}}))
+            if (Gamedata::getstatustemplate("alternate_" + status) &&
+                !seen.count("alternate_" + status))
+                for (const std::string& card : cards)
+                    expectclean(FightSimulator::play(clock, "Warrior", "Yeti", 3,
+                                                     extras({card}, {"Everything Changes"})));
+    // Some land on the player only (silence): the fighters that carry those cards bring them.
+    for (const auto& [script, cards] : scripts)
+        for (const std::string& status : inflicted({{script, cards}}))
+            if (Gamedata::getstatustemplate("alternate_" + status) &&
+                !seen.count("alternate_" + status))
+                for (const auto& t : Gamedata::state().fightertemplates)
+                    if (std::find_first_of(t->equipment.begin(), t->equipment.end(), cards.begin(),
+                                           cards.end()) != t->equipment.end() &&
+                        std::find(fighters.begin(), fighters.end(), t->name) != fighters.end())
+                        expectclean(FightSimulator::play(clock, "Warrior", t->name, 3,
+                                                         extras({}, {"Everything Changes"})));
+    for (const std::string& status : inflicted(scripts))
+        if (Gamedata::getstatustemplate("alternate_" + status))
+            EXPECT_TRUE(seen.count("alternate_" + status))
+                << "alternate_" << status << " never showed on a fighter";
+    // A status no card of data/ inflicts comes in through a card made for the test, so its
+    // rule still runs in a fight.
+    for (const auto& st : std::vector(Gamedata::state().statustemplates))
+        if (!seen.count(st->name))
+            expectclean(FightSimulator::play(clock, "Warrior", "Yeti", 3,
+                                             extras({inflictingcard(st->name)})));
+    for (const auto& st : Gamedata::state().statustemplates)
+        EXPECT_TRUE(seen.count(st->name)) << st->name << " never showed on a fighter";
+    std::set<std::string> traits;
+    for (const auto& t : Gamedata::state().fightertemplates)
+        for (const auto& i : t->innate) traits.insert(i);
+    for (const std::string& t : traits) EXPECT_TRUE(FightSimulator::traitsseen().count(t)) << t;
+    std::string missing;
+    int count = 0;
+    for (const auto& st : Gamedata::state().statustemplates)
+        if (!seen.count(st->name)) missing += " " + st->name, ++count;
+    RecordProperty("statuses_never_seen", count);
+    RecordProperty("statuses_never_seen_names", missing);
+}
+
+} // namespace
