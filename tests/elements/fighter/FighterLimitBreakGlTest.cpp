@@ -228,11 +228,12 @@ TEST_F(FighterLimitBreakGlTest, TheTooltipFollowsTheLimitBreakAndTheChargeStays)
     EXPECT_EQ(tipline(0), "[yellow]Bear Smash[]");
     EXPECT_EQ(tipline(1), "Smash for 10 damage.");
     EXPECT_EQ(tooltip().layoutstyle, "limitbreak");
-    const auto* before = &tooltip();
+    // The gauge's frame filled in the charge line; a rebuilt tooltip starts with it empty.
+    const std::string charge = tipline(2);
+    ASSERT_NE(charge, "");
     f->changelimitbreak("Bear Smash");
-    EXPECT_EQ(&tooltip(), before) << "the same skill changes nothing";
+    EXPECT_EQ(tipline(2), charge) << "the same skill changes nothing";
     f->changelimitbreak("Last Stand");
-    EXPECT_NE(&tooltip(), before);
     EXPECT_EQ(tipline(0), "[yellow]Last Stand[]");
     EXPECT_EQ(tipline(2), "") << "rebuilt with empty lines";
     EXPECT_EQ(f->limitvalue, 12);

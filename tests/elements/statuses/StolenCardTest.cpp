@@ -56,8 +56,12 @@ TEST_F(StolenCardTest, AStolenCardLosingItsShockFlashesBackAsASkillCardDoes) {
 
 TEST_F(StolenCardTest, ACardThatIsItsOwnStolenCardDoesNotLoop) {
     thief->stolencard = standin;
-    frames(2, {standin});
-    SUCCEED();
+    standin->countdown = standin->remainingcountdown = 3;
+    standin->reducecountdownby = 2;
+    frames(60, {standin});
+    // Updated once a frame as itself: its own two ticks, no more.
+    EXPECT_EQ(standin->remainingcountdown, 1);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"countdowntick_3", "countdowntick_2"}));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "elements/templates/SpellTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/ui/Pal.h"
+#include "kit/app/ClockGuard.h"
+#include "kit/app/FakeClock.h"
 #include "standins/EquipmentPanelStandin.h"
 #include "standins/SpellbookStandin.h"
 #include "standins/TinyDiceGraphicStandin.h"
@@ -82,6 +84,9 @@ protected:
         const auto& face = s.img_tinydice.at(i)->face;
         return face.img && face.img->attached ? face.imgname : "";
     }
+    // Frames take the time this clock is given, never the machine's.
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard{clock};
 };
 
 TEST_F(WitchCardsGlTest, ARowShowsItsColourHighlightFlashAndTheUnavailableForm) {
@@ -98,6 +103,7 @@ TEST_F(WitchCardsGlTest, ARowShowsItsColourHighlightFlashAndTheUnavailableForm) 
     EXPECT_GT(at(px, 1030, 670)[1], 30) << "the white highlight under the colour";
 
     s.flash = 1;
+    clock.advanceFrames(1);
     px = drawnframe([&] { s.draw(600, 600, true, false, 0); });
     EXPECT_FALSE(shown(s.img_highlightspellbackground));
     EXPECT_TRUE(near(at(px, 1030, 670), {0xFF, 0, 0, 255}, 3)) << "a full flash";
