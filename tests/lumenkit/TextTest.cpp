@@ -235,7 +235,7 @@ TEST_F(TextTest, BrokenFontFilesAreReportedOnceByNameAndNotRegistered) {
 }
 
 TEST_F(TextTest, TrueTypeFontsRegisterUnderTheirOwnName) {
-    if (!fs::exists(kDejaVu)) GTEST_SKIP() << "no DejaVu font";
+    ASSERT_TRUE(fs::exists(kDejaVu)) << "scripts/setup installs fonts-dejavu-core";
     Text::setfont("dejavu", "", 20);
     auto* t = Text::currenttypeface();
     EXPECT_EQ(t->fontfile->type, "ttf");

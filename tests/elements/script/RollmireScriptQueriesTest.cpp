@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "dyn/Class.h"
-#include "dyn/Error.h"
 #include "dyn/Std.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/script/RollmireScript.h"
@@ -56,16 +55,6 @@ protected:
     std::string error() const {
         return Script::state().errordescription.empty() ? "" : Script::state().errordescription[0];
     }
-    // The status operations come with their own work; until then these checks wait.
-    static bool statusesbuilt() {
-        elements::RollmireScript probe("1");
-        try {
-            probe.internalgetstatus(dyn::Value(), dyn::Value("poison"));
-        } catch (const dyn::Error& e) {
-            return !std::string(e.what()).starts_with("not built yet");
-        } catch (...) {}
-        return true;
-    }
 };
 
 TEST_F(ScriptQueries, BonusAndDonothingChangeNothing) {
@@ -107,7 +96,6 @@ TEST_F(ScriptQueries, RobotCounterTakesNumbersOrTextsHoldingThem) {
 }
 
 TEST_F(ScriptQueries, RemovalDefaultsToOneAndQueriesAskTheirOwnFighter) {
-    if (!statusesbuilt()) GTEST_SKIP() << "status operations not built yet";
     foe->addstatus("poison", 3);
     hero->addstatus("poison", 5);
     EXPECT_EQ(run("getstatus(POISON)").toInt(), 3);

@@ -106,7 +106,7 @@ TEST_F(SourceTest, EndlessLoopsNeverComplete) {
 }
 
 TEST_F(SourceTest, AFilterOnTheDirectPathCanSilence) {
-    if (!Device::hasEfx()) GTEST_SKIP() << "no EFX";
+    ASSERT_TRUE(Device::hasEfx()) << "OpenAL Soft always has EFX";
     auto source = playing(0.5);
     auto filter = kit::audio::Filter::create(kit::audio::Filter::Kind::LOWPASS);
     filter->set(0, 0);

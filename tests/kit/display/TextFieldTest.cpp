@@ -101,7 +101,7 @@ TEST_F(TextFieldTest, UsesTheRegisteredCompositorAndFallsBackToTheBuiltInFont) {
 }
 
 TEST_F(TextFieldTest, TrueTypeLayoutWrapsAtTheBoxWidth) {
-    if (!std::filesystem::exists(kDejaVu)) GTEST_SKIP();
+    ASSERT_TRUE(std::filesystem::exists(kDejaVu)) << "scripts/setup installs fonts-dejavu-core";
     std::string error;
     auto font = TrueTypeFont::fromFile(kDejaVu, error);
     ASSERT_TRUE(font) << error;
@@ -117,7 +117,7 @@ TEST_F(TextFieldTest, TrueTypeLayoutWrapsAtTheBoxWidth) {
 }
 
 TEST_F(TextFieldTest, TrueTypeTextureScaleDoesNotAccumulate) {
-    if (!std::filesystem::exists(kDejaVu)) GTEST_SKIP();
+    ASSERT_TRUE(std::filesystem::exists(kDejaVu)) << "scripts/setup installs fonts-dejavu-core";
     std::string error;
     TrueTypeFont::registerFont(TrueTypeFont::fromFile(kDejaVu, error));
     TextField field(300, 100, "Hi", format("DejaVu Sans", 20));
