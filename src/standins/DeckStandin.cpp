@@ -2,8 +2,8 @@
 
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
-#include "standins/EquipmentStandin.h"
 
 DeckStandin::State& DeckStandin::state() {
     static State s;
@@ -65,14 +65,14 @@ void DeckStandin::createplaypile(elements::Fighter& f) {
 }
 
 double DeckStandin::placex(std::size_t place) {
-    return EquipmentStandin::screenwidth / 2.0 - 1920 + 60 + static_cast<double>(place) * 960;
+    return Screen::state().width / 2.0 - 1920 + 60 + static_cast<double>(place) * 960;
 }
 
 void DeckStandin::rearrangeplaypile(elements::Fighter&) {
     State& s = state();
     for (std::size_t i = 0; i < s.inplaypile.size(); ++i) {
         const CardPtr& c = s.inplaypile[i];
-        c->y = EquipmentStandin::screenheight / 2.0 - c->height * 0.5;
+        c->y = Screen::state().height / 2.0 - c->height * 0.5;
         setcardslotoffset(i, i < s.cardslotoffset.size() ? s.cardslotoffset[i] : 0);
     }
 }

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
-#include "standins/EquipmentStandin.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const std::array<std::vector<std::pair<double, double>>, 6> pips{{
 
 } // namespace
 
-double DieFaceDrawing::zoom() { return EquipmentStandin::state().drawscale; }
+double DieFaceDrawing::zoom() { return Screen::state().drawscale; }
 
 void DieFaceDrawing::draw(double left, double top, double size, std::int32_t face,
                           std::int32_t colour, double alpha) {

@@ -9,6 +9,6 @@ public:
     // Faces 1 to 6 get their pips; any other face is a blank square.
     static void draw(double left, double top, double size, std::int32_t face, std::int32_t colour,
                      double alpha);
-    // The logical screen's scale to the target, from the equipment stand-in.
+    // The logical screen's scale to the target (Screen.drawscale).
     static double zoom();
 };

@@ -40,16 +40,12 @@ class Class;
 // AnimatedBackgroundStandin  the animated area and shop backgrounds Art hands out keep what
 //                    they were asked to load (animated display: displayobjects.AnimatedBackground,
 //                    AnimatedShopBackground).
-// FighterStandin     what cards and dice read and change on a fighter, by name (fighters
-//                    and combat turns: elements.Fighter).
 // EquipmentStandin   what cards, dice and skills call elsewhere, recorded in order: the
-//                    script host's action and game scripts (game scripting: Script), the
 //                    fight screen's repeats and countdown records (combat screens), the
 //                    tutorial event (cutscenes), progress checks (saves), the jester's pile
-//                    and the witch's spellbook (character mechanics), voices
-//                    (audio events), particles and panels (combat display), the party's
-//                    switches left (finale party mode), the screen's size, scale and button
-//                    size (UI layer).
+//                    and the witch's spellbook (character mechanics), particles and panels
+//                    (combat display), the party's switches left (finale party mode); and the
+//                    animation speed (options overlay).
 // EquipmentPanelStandin  a card's panel faces and overlays as flat boxes, its description
 //                    printers kept; a backup or party card's title and skill, the robot's
 //                    jackpot buttons; the spellbook's panel and title in the viewers

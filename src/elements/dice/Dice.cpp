@@ -8,6 +8,7 @@
 #include "elements/fighter/Fighter.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Rules.h"
+#include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
@@ -17,8 +18,6 @@
 #include "lumenkitaddons/Easing.h"
 #include "standins/CombatStandin.h"
 #include "standins/DiceGraphicStandin.h"
-#include "standins/EquipmentStandin.h"
-#include "standins/FighterStandin.h"
 
 namespace elements {
 
@@ -47,7 +46,8 @@ Dice::Dice(double x, double y)
 
 void Dice::roll(const dyn::InstancePtr& fighter) {
     const Rules::State& r = Rules::state();
-    const bool player = FighterStandin::isplayer(fighter);
+    const auto f = std::dynamic_pointer_cast<Fighter>(fighter);
+    const bool player = f && f->isplayer;
     std::int32_t face;
     if (r.modifyenemydicerange)
         face = player ? lumenkit::Random::int_(1, 6) : pickface(r.actualenemydicerange);
@@ -138,7 +138,7 @@ void Dice::veryfastconsumedice(double seconds) {
 
 double Dice::offscreeny(std::int32_t direction) {
     constexpr std::int32_t bottom = -300000;
-    return direction == bottom ? EquipmentStandin::screenheight + 240 : -240;
+    return direction == bottom ? Screen::state().height + 240 : -240;
 }
 
 void Dice::flyoff(std::int32_t direction, double delay, std::function<void(Dice&)> then) {
@@ -271,8 +271,8 @@ void Dice::paypickupcost() {
     burn = false;
     set_showoverlayimage(false);
     const auto self = owner.lock();
-    EquipmentStandin::actionexecute(
-        "attack(" + std::to_string(Rules::state().burningdicecost) + ", FIRE);", self, self, 0);
+    Script::actionexecute("attack(" + std::to_string(Rules::state().burningdicecost) + ", FIRE);",
+                          self, self, 0);
     Game::sfx("pickupburningdice");
 }
 

@@ -2,13 +2,13 @@
 #include <vector>
 
 #include "elements/dice/Dice.h"
+#include "elements/fighter/Fighter.h"
 #include "game/app/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "kit/tween/Tweens.h"
 #include "standins/DiceGraphicStandin.h"
 #include "standins/EquipmentStandin.h"
-#include "standins/FighterStandin.h"
 
 namespace elements {
 
@@ -147,8 +147,8 @@ void Dice::overlay(const Command& c, bool repeat) {
 }
 
 void Dice::reducestat(const std::string& status) {
-    dyn::InstancePtr o = owner.lock();
-    if (FighterStandin::statusvalue(o, status) > 0) FighterStandin::decrementstatus(o, status);
+    const auto o = std::dynamic_pointer_cast<Fighter>(owner.lock());
+    if (o && o->statusvalue(status) > 0) o->decrementstatus(status);
 }
 
 void Dice::applyvariable(const std::string& what) {

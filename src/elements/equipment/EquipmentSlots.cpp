@@ -3,6 +3,7 @@
 #include "dyn/Error.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
@@ -11,7 +12,6 @@
 #include "lumenkit/Debug.h"
 #include "lumenkitaddons/Easing.h"
 #include "standins/EquipmentStandin.h"
-#include "standins/FighterStandin.h"
 
 namespace elements {
 
@@ -28,6 +28,14 @@ bool takesdice(K k) { return !isfree(k) && !(k >= K::SPARE1 && k <= K::SPARE6) &
 std::int32_t countfilled(const std::vector<Equipment::DicePtr>& dice) {
     return static_cast<std::int32_t>(
         std::count_if(dice.begin(), dice.end(), [](const auto& d) { return d != nullptr; }));
+}
+
+// Takes the die out of the fighter's pool, when it is a fighter holding it.
+void dropfrompool(const dyn::InstancePtr& who, const Equipment::DicePtr& die) {
+    const auto f = std::dynamic_pointer_cast<Fighter>(who);
+    if (!f) return;
+    const auto at = std::find(f->dicepool.begin(), f->dicepool.end(), die);
+    if (at != f->dicepool.end()) f->dicepool.erase(at);
 }
 
 Equipment::PointPtr point(double x, double y) { return utils::Point::make(x, y); }
@@ -189,13 +197,13 @@ void Equipment::movedie(Dice& die, const PointPtr& position, double time) {
 }
 
 void Equipment::reequipcopy(const DicePtr& die) {
-    const dyn::InstancePtr owner = equippedby.lock();
-    if (!FighterStandin::hasstatus(owner, "alternate_reequipnext")) return;
-    FighterStandin::decrementstatus(owner, "alternate_reequipnext");
+    const auto owner = std::dynamic_pointer_cast<Fighter>(equippedby.lock());
+    if (!owner || !owner->hasstatus("alternate_reequipnext")) return;
+    owner->decrementstatus("alternate_reequipnext");
     auto copy = std::make_shared<Dice>(die->x, die->y);
     copy->owner = owner;
     copy->copyfrom(*die);
-    FighterStandin::append(owner, "dicepool", dyn::Value::instance(copy));
+    owner->dicepool.push_back(copy);
 }
 
 bool Equipment::countdownslot(const DicePtr& die, std::int32_t i, bool shocked) {
@@ -319,9 +327,8 @@ void Equipment::removedice(const DicePtr& die) {
 void Equipment::destroydice() {
     for (auto& d : assigneddice) {
         if (!d) continue;
-        const dyn::Value v = dyn::Value::instance(d);
-        FighterStandin::removefrom(Game::get_player(), "dicepool", v);
-        FighterStandin::removefrom(Game::get_monster(), "dicepool", v);
+        dropfrompool(Game::get_player(), d);
+        dropfrompool(Game::get_monster(), d);
         d = nullptr;
     }
 }
@@ -337,8 +344,8 @@ void Equipment::showassigneddice() {
 }
 
 void Equipment::clearalternatelock() {
-    const dyn::InstancePtr owner = equippedby.lock();
-    if (!owner || !FighterStandin::hasstatus(owner, "alternate_lock")) return;
+    const auto owner = std::dynamic_pointer_cast<Fighter>(equippedby.lock());
+    if (!owner || !owner->hasstatus("alternate_lock")) return;
     for (auto& d : assigneddice)
         if (d) d->priority = false;
 }

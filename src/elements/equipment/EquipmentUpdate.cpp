@@ -12,12 +12,12 @@
 #include "game/app/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
+#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
 #include "standins/EquipmentStandin.h"
-#include "standins/FighterStandin.h"
 
 namespace elements {
 
@@ -125,12 +125,12 @@ void Equipment::animate(const std::string& n, double delay, bool playsound) {
         a->addcommand("flash", "", 0.1);
         if (playsound) a->addcommand("soundevent", "_poison");
         text(symbol("poison") + MyLocale::translate("Poison") + "?!", Col::WHITE);
-        const dyn::InstancePtr owner = equippedby.lock();
+        const auto owner = std::dynamic_pointer_cast<Fighter>(equippedby.lock());
         if (!owner)
             lumenkit::Debug::log("Warning: we can't establish the owner of \"" + displayname +
                                  "\". Setting Poison? countdown to 6 to avoid a crash.");
         a->addcommand("applyvariable", "alternate_poison",
-                      owner ? FighterStandin::statusvalue(owner, "alternate_poison") : 6);
+                      owner ? owner->statusvalue("alternate_poison") : 6);
     } else if (n == "alternate_shock") {
         status("apply_shock_to_equipment", "shock", "Shocked", "?!", Col::YELLOW,
                "alternate_shock");
@@ -348,7 +348,7 @@ void Equipment::resetfornewturn(const std::string& side) {
     }
     tempreuseableequipment.clear();
     removedice();
-    x = side == "player" ? -5 - width : EquipmentStandin::screenwidth;
+    x = side == "player" ? -5 - width : Screen::state().width;
 }
 
 void Equipment::resetaftercombat() {

@@ -1,16 +1,19 @@
 #include <algorithm>
 
+#include "audio/AudioControl.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Rules.h"
+#include "game/script/Script.h"
 #include "game/state/Game.h"
+#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
 #include "standins/EquipmentStandin.h"
-#include "standins/FighterStandin.h"
 
 namespace elements {
 
@@ -23,10 +26,24 @@ double speed() {
     return s > 0 ? s : 1.0;
 }
 
+std::shared_ptr<Fighter> fighterof(const dyn::InstancePtr& f) {
+    return std::dynamic_pointer_cast<Fighter>(f);
+}
+
+bool has(const dyn::InstancePtr& f, const std::string& status) {
+    const auto fighter = fighterof(f);
+    return fighter && fighter->hasstatus(status);
+}
+
+std::int32_t hpof(const dyn::InstancePtr& f) {
+    const auto fighter = fighterof(f);
+    return fighter ? fighter->hp : 0;
+}
+
 // Lowers a status by one if the fighter has it; true when it had it.
 bool spend(const dyn::InstancePtr& f, const std::string& status) {
-    if (!FighterStandin::hasstatus(f, status)) return false;
-    FighterStandin::decrementstatus(f, status);
+    if (!has(f, status)) return false;
+    fighterof(f)->decrementstatus(status);
     return true;
 }
 
@@ -35,16 +52,13 @@ void voicelater(const dyn::InstancePtr& fighter, double seconds) {
     Weak who = fighter;
     Game::delaycall(
         [who] {
-            const dyn::InstancePtr f = who.lock();
+            const auto f = fighterof(who.lock());
             if (!f) return;
             if (f == Game::get_player()) {
-                Game::sfx("chat_" + lumenkit::S::lowercase(FighterStandin::gettext(f, "name")) +
-                              "_voice",
-                          "action");
+                Game::sfx("chat_" + lumenkit::S::lowercase(f->name) + "_voice", "action");
                 return;
             }
-            const std::string voice = FighterStandin::gettext(f, "voice");
-            if (!voice.empty()) EquipmentStandin::playvoice(voice, "action");
+            if (!f->voice.empty()) audio::AudioControl::playvoice(f->voice, "action");
         },
         seconds);
 }
@@ -87,27 +101,29 @@ void Equipment::doequipmentaction(const dyn::InstancePtr& actor, const dyn::Inst
     auto use = std::make_shared<Use>();
     use->power = getpower(true);
     if (!scriptbeforeexecute.empty())
-        EquipmentStandin::rungamescript(scriptbeforeexecute, "equipment_beforeexecute");
-    FighterStandin::append(actor, "equipmenthistory", dyn::Value::instance(self()));
+        Script::rungamescript(scriptbeforeexecute, "equipment_beforeexecute", equippedby.lock(),
+                              self(), use->power);
+    const auto user = fighterof(actor);
+    if (user && user->equipmenthistory)
+        user->equipmenthistory->push_back(dyn::Value::instance(self()));
     if (!keepdamage) damagethisscript = 0;
     use->actor = actor;
     use->target = target;
     use->card = self();
-    use->actorhp = FighterStandin::getint(actor, "hp");
-    use->targethp = FighterStandin::getint(target, "hp");
+    use->actorhp = hpof(actor);
+    use->targethp = hpof(target);
     use->dice = std::move(dice);
     use->delay = delay;
     const Rules::State& rules = Rules::state();
     if (rules.inventor_equipmentrust >= 1 && actor != Game::get_player()) totalusesremaining = 0;
     direction = aimedirection(direction, use->power);
     if (!ignorecurse && skillcard.empty()) {
-        const bool curse = FighterStandin::hasstatus(actor, "curse");
+        const bool curse = has(actor, "curse");
         const char* status = curse ? "curse" : "alternate_curse";
-        if ((curse || FighterStandin::hasstatus(actor, status)) &&
-            lumenkit::Random::chance(rules.curseodds)) {
+        if ((curse || has(actor, status)) && lumenkit::Random::chance(rules.curseodds)) {
             use->cursed = true;
             use->reversed = !curse;
-            FighterStandin::decrementstatus(actor, status);
+            user->decrementstatus(status);
             if (use->reversed) {
                 Game::sfx("_curse");
                 animate("cursereverse");
@@ -133,9 +149,9 @@ void Equipment::doequipmentaction(const dyn::InstancePtr& actor, const dyn::Inst
 }
 
 bool Equipment::reusedecision(const dyn::InstancePtr& actor) {
-    if (FighterStandin::hasstatus(actor, "recycle")) return true;
-    if (FighterStandin::hasstatus(actor, "reequipnext")) {
-        FighterStandin::removestatus(actor, "reequipnext");
+    if (has(actor, "recycle")) return true;
+    if (has(actor, "reequipnext")) {
+        fighterof(actor)->removestatus("reequipnext");
         return true;
     }
     return Rules::state().inventor_equipmentrust >= 1 && totalusesremaining >= 1 &&
@@ -195,8 +211,8 @@ void Equipment::flyreused(const std::shared_ptr<Use>& use, bool reuse) {
 }
 
 void Equipment::fly(const std::shared_ptr<Use>& use, const std::shared_ptr<Equipment>& acting) {
-    const double to = use->direction == 1 ? -1.5 * acting->height
-                                          : EquipmentStandin::screenheight + 0.5 * acting->height;
+    const double to =
+        use->direction == 1 ? -1.5 * acting->height : Screen::state().height + 0.5 * acting->height;
     kit::tween::Tweens::Spec spec;
     spec.seconds = 0.5 / (EquipmentStandin::animationspeed * speed());
     spec.delay = use->delay / speed();
@@ -219,7 +235,7 @@ bool Equipment::dodged(const Use& use, const Equipment& acting) {
     if (!aimed) return false;
     const dyn::InstancePtr target = use.target.lock();
     const bool dodge =
-        spend(target, "dodge") || (FighterStandin::hasstatus(target, "alternate_dodge") &&
+        spend(target, "dodge") || (has(target, "alternate_dodge") &&
                                    lumenkit::Random::chance(Rules::state().alternatedodgeodds) &&
                                    spend(target, "alternate_dodge"));
     if (dodge) Game::sfx("use_dodge_status_to_avoid");
@@ -230,7 +246,7 @@ void Equipment::usesounds(const Use& use, const Equipment& card) {
     if (card.sfxoverride == "none") return;
     const dyn::InstancePtr actor = use.actor.lock();
     const dyn::InstancePtr target = use.target.lock();
-    const std::string tag = Game::gettag(use.targethp - FighterStandin::getint(target, "hp"));
+    const std::string tag = Game::gettag(use.targethp - hpof(target));
     const bool player = actor && actor == Game::get_player();
     std::string sound = card.sfxoverride;
     if (sound.empty() && !player) sound = card.enemysound;
@@ -246,21 +262,20 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
     const dyn::InstancePtr actor = use.actor.lock();
     const dyn::InstancePtr target = use.target.lock();
     EquipmentStandin::tutorialevent("equipmentused");
-    FighterStandin::add(actor, "equipmentused", 1);
+    const auto user = fighterof(actor);
+    if (user) ++user->equipmentused;
     a.playinganimation = false;
     a.show = false;
     a.equipmentpanel.reset();
     bool hide = true, fury = false;
-    const bool alternate = FighterStandin::hasstatus(actor, "alternate_fury");
-    if (allowfury && (alternate || FighterStandin::hasstatus(actor, "fury")) &&
-        t.skillcard.empty()) {
+    const bool alternate = has(actor, "alternate_fury");
+    if (allowfury && (alternate || has(actor, "fury")) && t.skillcard.empty()) {
         if (!a.scriptiffury.empty() && !a.alreadyfuryed)
-            EquipmentStandin::rungamescript(a.scriptiffury, "fury");
+            Script::rungamescript(a.scriptiffury, "fury", a.equippedby.lock(), a.self());
         a.show = true;
         hide = false;
         if (alternate) t.availablenextturn = false;
-        if (!a.maintainfury)
-            FighterStandin::decrementstatus(actor, alternate ? "alternate_fury" : "fury");
+        if (!a.maintainfury) user->decrementstatus(alternate ? "alternate_fury" : "fury");
         if (a.preventdefault) {
             a.preventdefault = false;
         } else if (a.alreadyfuryed) {
@@ -280,18 +295,18 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
             if (&a != &t) t.animate("flash");
         }
         const bool swap = use.cursed && use.reversed;
-        EquipmentStandin::actionexecute(t.script, swap ? target : actor, swap ? actor : target,
-                                        use.power, use.dice, a.self(), t.self());
-        EquipmentStandin::callechoscripts("equipment");
+        Script::actionexecute(t.scriptrunner, t.script, swap ? target : actor,
+                              swap ? actor : target, use.power, use.dice, a.self(), t.self());
+        Script::callechoscripts(actor, "equipment");
         EquipmentStandin::progresschecks(t.name);
         const Rules::State& rules = Rules::state();
         const bool enemy = !t.equippedby.expired() && t.equippedby.lock() == Game::get_monster();
         const std::string kind = swap ? "reversetargetequipment_onexecute" : "equipment_onexecute";
+        const dyn::InstancePtr hooked = enemy ? Game::get_monster() : Game::get_player();
         for (const std::string& s :
              enemy ? rules.extrascript_enemyequipmentuse : rules.extrascript_playerequipmentuse)
-            EquipmentStandin::rungamescript(s, kind);
-        const std::int32_t lost[] = {use.actorhp - FighterStandin::getint(actor, "hp"),
-                                     use.targethp - FighterStandin::getint(target, "hp")};
+            Script::rungamescript(s, kind, hooked, t.self());
+        const std::int32_t lost[] = {use.actorhp - hpof(actor), use.targethp - hpof(target)};
         for (std::int32_t loss : lost)
             if (loss >= 1)
                 EquipmentStandin::display("symbolparticle", "attack_" + Game::gettag(loss));
@@ -306,7 +321,8 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
 void Equipment::bookkeeping(const Use& use, Equipment& a, const Equipment& t, bool hide,
                             bool fury) {
     const dyn::InstancePtr actor = use.actor.lock();
-    FighterStandin::add(actor, "equipmentslotsleft", t.size);
+    const auto user = fighterof(actor);
+    if (user) user->equipmentslotsleft += t.size;
     a.usedthisbattle = true;
     ++a.timesused;
     if (hide) {
@@ -314,7 +330,7 @@ void Equipment::bookkeeping(const Use& use, Equipment& a, const Equipment& t, bo
         a.clearalternatelock();
     }
     a.resetcountdownrecords();
-    if (!FighterStandin::usesdeck(actor)) return;
+    if (!user || user->layout != EquipmentLayout::DECK) return;
     Weak who = actor;
     Game::delaycall(
         [who] {

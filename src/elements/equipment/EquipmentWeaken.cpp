@@ -4,11 +4,11 @@
 #include "dyn/Error.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
-#include "standins/FighterStandin.h"
 
 namespace elements {
 
@@ -72,8 +72,9 @@ void Equipment::restorefrom(const Equipment& snapshot, bool countdowns) {
 void Equipment::sizerule() {
     const dyn::InstancePtr owner = equippedby.lock();
     if (!owner) return;
-    if ((FighterStandin::usesdeck(owner) || Rules::state().bigequipmentmode) && size != 2)
-        resize(2);
+    const auto fighter = std::dynamic_pointer_cast<Fighter>(owner);
+    const bool deck = fighter && fighter->layout == EquipmentLayout::DECK;
+    if ((deck || Rules::state().bigequipmentmode) && size != 2) resize(2);
 }
 
 bool Equipment::downgrade() {

@@ -10,11 +10,12 @@
 #include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
 #include "elements/templates/ItemTemplate.h"
-#include "standins/EquipmentStandin.h"
-#include "standins/FighterStandin.h"
-#include "game/state/Game.h"
 #include "game/data/Gamedata.h"
+#include "game/script/Script.h"
+#include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
 #include "standins/MonstermodeStandin.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/S.h"
@@ -27,6 +28,12 @@ std::vector<dyn::Value> list(const dyn::InstancePtr& f, const char* field) {
     if (!f) return {};
     dyn::Value v = dyn::Reflect::get(dyn::Value::instance(f), field, dyn::Access::Host);
     return v.isArray() ? v.asArray() : std::vector<dyn::Value>();
+}
+
+// A number of the user, 0 when it is no fighter.
+std::int32_t ofuser(const dyn::InstancePtr& user, std::int32_t Fighter::*field) {
+    const auto f = std::dynamic_pointer_cast<Fighter>(user);
+    return f ? (*f).*field : 0;
 }
 
 } // namespace
@@ -75,7 +82,7 @@ bool Skill::fail(const std::string& why) {
 }
 
 bool Skill::roomtosteal(const dyn::InstancePtr& user, const dyn::InstancePtr& target) {
-    const std::int32_t room = FighterStandin::getint(user, "equipmentslotsleft");
+    const std::int32_t room = ofuser(user, &Fighter::equipmentslotsleft);
     if (room < 1) return fail("you don't have any room for more equipment");
     std::int32_t smallest = 1000000;
     for (const dyn::Value& v : list(target, "equipment"))
@@ -86,7 +93,7 @@ bool Skill::roomtosteal(const dyn::InstancePtr& user, const dyn::InstancePtr& ta
 
 bool Skill::passrequirement(const dyn::InstancePtr& user, const dyn::InstancePtr& target) {
     if (!user || !target) return true;
-    if (cost && cost->type == "health" && FighterStandin::getint(user, "hp") <= cost->amount)
+    if (cost && cost->type == "health" && ofuser(user, &Fighter::hp) <= cost->amount)
         return fail("you need at least " + std::to_string(cost->amount) + " health");
     const std::string r = requirement.value_or("");
     if (r.empty()) return true;
@@ -109,18 +116,18 @@ bool Skill::passrequirement(const dyn::InstancePtr& user, const dyn::InstancePtr
 }
 
 void Skill::execute(const dyn::InstancePtr& user, const dyn::InstancePtr& target) {
-    EquipmentStandin::actionexecute(script.value_or(""), user, target, 0);
+    Script::actionexecute(script.value_or(""), user, target, 0);
     if (playersound && !playersound->empty()) Game::sfx(*playersound);
     if (cost && cost->type == "health")
-        EquipmentStandin::actionexecute("pierceattackself(" + std::to_string(cost->amount) + ");",
-                                        user, target, 0);
+        Script::actionexecute("pierceattackself(" + std::to_string(cost->amount) + ");", user,
+                              target, 0);
 }
 
 bool Skill::inbox(double px, double py, const std::shared_ptr<Equipment>& card) const {
     if (!card) return false;
-    const double left = card->x + card->width * 0.5 - EquipmentStandin::buttonwidth * 0.5;
-    return lumenkit::Geom::inbox(px, py, left, ypos + card->y, EquipmentStandin::buttonwidth,
-                                 EquipmentStandin::buttonheight);
+    const auto& gui = ExtendedGui::state();
+    const double left = card->x + card->width * 0.5 - gui.buttonwidth * 0.5;
+    return lumenkit::Geom::inbox(px, py, left, ypos + card->y, gui.buttonwidth, gui.buttonheight);
 }
 
 void Skill::remove() {

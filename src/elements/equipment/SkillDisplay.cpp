@@ -6,12 +6,13 @@
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
 #include "game/locale/MyLocale.h"
+#include "game/script/Script.h"
 #include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 #include "standins/CombatStandin.h"
-#include "standins/EquipmentStandin.h"
 
 namespace elements {
 
@@ -60,8 +61,7 @@ bool Skill::usable(const Frame& f) {
 void Skill::fire(const Frame& f) {
     Equipment& card = *f.card;
     const std::string part = dollarpart(card.script);
-    if (!part.empty())
-        EquipmentStandin::actionexecute(part, Game::get_player(), Game::get_monster(), 0);
+    if (!part.empty()) Script::actionexecute(part, Game::get_player(), Game::get_monster(), 0);
     if (card.preventdefault) {
         card.preventdefault = false;
         return;
@@ -86,7 +86,7 @@ bool Skill::onclick(const Frame& f) {
 
 void Skill::drawextraline(const Frame& f, double x, const std::string& text) {
     auto& print = made(extralinefield);
-    print.internalprint(x + EquipmentStandin::buttonwidth / 2, ypos + f.card->y + 168, text,
+    print.internalprint(x + ExtendedGui::state().halfbuttonwidth, ypos + f.card->y + 168, text,
                         lumenkit::Col::WHITE, 1.0, MyLocale::state().gamefontsmall,
                         lumenkit::Text::CENTER);
     print.draw();
@@ -95,7 +95,7 @@ void Skill::drawextraline(const Frame& f, double x, const std::string& text) {
 bool Skill::frame(const Frame& f, kit::SourceLocation where) {
     if (!f.card) return false;
     Equipment& card = *f.card;
-    const double bx = card.x + card.width * 0.5 - EquipmentStandin::buttonwidth * 0.5;
+    const double bx = card.x + card.width * 0.5 - ExtendedGui::state().buttonwidth * 0.5;
     const std::int32_t colour = f.colour == -1 ? card.equipmentcol : f.colour;
     const std::string text = rendered(description.value_or(""));
     if (text != previousdescription && skillbutton) skillbutton->remove();

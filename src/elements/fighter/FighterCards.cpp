@@ -5,9 +5,9 @@
 #include "elements/fighter/Fighter.h"
 #include "game/data/Rules.h"
 #include "game/state/Inventory.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/S.h"
 #include "standins/DeckStandin.h"
-#include "standins/EquipmentStandin.h"
 
 namespace elements {
 
@@ -101,7 +101,7 @@ Fighter::CardPtr Fighter::createskillcard(const std::string& cardname,
     if (cardname == "Witch Deck") DeckStandin::state().snapstyle = "witch";
     if (layout == EquipmentLayout::DECK) {
         DeckStandin::state().skillcard = card;
-        card->x = EquipmentStandin::screenwidth + 60;
+        card->x = Screen::state().width + 60;
         card->y = 0;
     }
     card->skillsavailable.assign(card->skills->size(), true);

@@ -8,6 +8,8 @@
 #include "standins/CombatStandin.h"
 #include "standins/EquipmentStandin.h"
 #include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/Screen.h"
 #include "standins/DeckStandin.h"
 #include "game/data/Rules.h"
 #include "standins/SpellbookStandin.h"
@@ -18,9 +20,9 @@ namespace elements {
 
 namespace {
 
-constexpr double W = EquipmentStandin::screenwidth;
-constexpr double H = EquipmentStandin::screenheight;
-constexpr int B = EquipmentStandin::buttonheight;
+double screenw() { return Screen::state().width; }
+double screenh() { return Screen::state().height; }
+int buttonh() { return ExtendedGui::state().buttonheight; }
 
 // Four columns of two cells; true is taken.
 using Grid = std::array<std::array<bool, 2>, 4>;
@@ -53,24 +55,26 @@ bool fit(Grid& g, Equipment& card) {
 }
 
 double verticalplace(const Grid& g, const Equipment& card, bool finderskeepers) {
-    const double centred = H / 2 - card.height * 0.5 - (finderskeepers ? int(B * 0.6) : 0);
+    const double centred =
+        screenh() / 2 - card.height * 0.5 - (finderskeepers ? int(buttonh() * 0.6) : 0);
     if (card.size == 2 || card.size == 4) return centred;
     const bool alone = card.size == 1 && !g[card.column][card.row == 0 ? 1 : 0];
     if (alone) return centred;
-    if (card.row == 0) return H / 2 - card.height - 2 - (finderskeepers ? int(B * 1.5) : 0);
-    return H / 2 + 2 + (finderskeepers ? int(B * 0.2) : 0);
+    if (card.row == 0)
+        return screenh() / 2 - card.height - 2 - (finderskeepers ? int(buttonh() * 1.5) : 0);
+    return screenh() / 2 + 2 + (finderskeepers ? int(buttonh() * 0.2) : 0);
 }
 
 void startfrom(Equipment& card, const std::string& direction) {
     if (!card.finalpos) return;
     if (direction == "left")
-        card.x = card.finalpos->x - W, card.y = card.finalpos->y;
+        card.x = card.finalpos->x - screenw(), card.y = card.finalpos->y;
     else if (direction == "right")
-        card.x = card.finalpos->x + W, card.y = card.finalpos->y;
+        card.x = card.finalpos->x + screenw(), card.y = card.finalpos->y;
     else if (direction == "top" || direction == "finderskeepers")
-        card.x = card.finalpos->x, card.y = card.finalpos->y - H;
+        card.x = card.finalpos->x, card.y = card.finalpos->y - screenh();
     else if (direction == "bottom")
-        card.x = card.finalpos->x, card.y = card.finalpos->y + H;
+        card.x = card.finalpos->x, card.y = card.finalpos->y + screenh();
 }
 
 // Cards of one size trade places among themselves.
@@ -104,7 +108,7 @@ void Fighter::getequipmentposition(bool finderskeepers) {
         if (!c->ready || c->column < 0) continue;
         c->y = c->initialpos->y = c->finalpos->y = verticalplace(g, *c, finderskeepers);
     }
-    const double x0 = W / 2 - (width * 960) * 0.5 + 60;
+    const double x0 = screenw() / 2 - (width * 960) * 0.5 + 60;
     for (auto it = equipment.rbegin(); it != equipment.rend(); ++it)
         (*it)->finalpos->x = x0 + (*it)->column * 960;
     equipmentslotsleft = 0;
@@ -161,15 +165,15 @@ void Fighter::dealspellbook() {
     g.equipmentplaced = 0;
     g.equipmenttoplace = 0;
     if (CardPtr skill = getskillcard()) {
-        const double y = H / 2 - int(skill->height * 0.5);
+        const double y = screenh() / 2 - int(skill->height * 0.5);
         skill->finalpos = utils::Point::make(book.xoffset + 1680, y);
-        skill->initialpos = utils::Point::make(skill->finalpos->x + W, y);
+        skill->initialpos = utils::Point::make(skill->finalpos->x + screenw(), y);
         skill->x = skill->initialpos->x;
         skill->y = y;
         g.equipmenttoplace = 1;
         flyin(skill, 0, [] { ++Game::state().equipmentplaced; });
     }
-    book.slotpositionoffset = {-W, 0};
+    book.slotpositionoffset = {-screenw(), 0};
     kit::tween::Tweens::Spec slide;
     slide.seconds = 0.5 / (EquipmentStandin::animationspeed * speed);
     kit::tween::Tweens::shared().to(
@@ -183,7 +187,7 @@ void Fighter::dealspellbook() {
         ++g.equipmenttoplace;
         c->finalpos = utils::Point::make(book.slotposition[i].first + book.xoffset,
                                          book.slotposition[i].second);
-        c->initialpos = utils::Point::make(c->finalpos->x - W, c->finalpos->y);
+        c->initialpos = utils::Point::make(c->finalpos->x - screenw(), c->finalpos->y);
         c->x = c->initialpos->x;
         c->y = c->initialpos->y;
         c->equippedby = shared_from_this();
@@ -206,8 +210,8 @@ void Fighter::dealspellbook() {
     for (std::size_t i = 0; i < book.precast.size(); ++i) {
         const std::int32_t at = book.precast[i];
         if (at < 0 || static_cast<std::size_t>(at) >= book.spells.size()) continue;
-        auto card = Equipment::makeorreport(SpellbookStandin::spellname(static_cast<std::size_t>(at)),
-                                            book.upgradedslots[at]);
+        auto card = Equipment::makeorreport(
+            SpellbookStandin::spellname(static_cast<std::size_t>(at)), book.upgradedslots[at]);
         SpellbookStandin::summon(i, *this, card);
     }
 }
@@ -219,15 +223,15 @@ void Fighter::dealdeck() {
     const double seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
     auto& deck = DeckStandin::state();
     if (CardPtr skill = deck.skillcard) {
-        const double y = H / 2 - skill->height * 0.5;
-        skill->initialpos = utils::Point::make(W + 60, y);
-        skill->x = W + 60;
+        const double y = screenh() / 2 - skill->height * 0.5;
+        skill->initialpos = utils::Point::make(screenw() + 60, y);
+        skill->x = screenw() + 60;
         skill->y = y;
-        skill->finalpos = utils::Point::make(W / 2 - 1920 + 60 + 2880, y);
+        skill->finalpos = utils::Point::make(screenw() / 2 - 1920 + 60 + 2880, y);
         flyin(skill, 0, {});
     }
     for (std::size_t i = 0; i < deck.cardslotoffset.size(); ++i) {
-        DeckStandin::setcardslotoffset(i, W + 60);
+        DeckStandin::setcardslotoffset(i, screenw() + 60);
         kit::tween::Tweens::Spec spec;
         spec.seconds = seconds;
         kit::tween::Tweens::shared().to(

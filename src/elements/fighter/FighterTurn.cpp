@@ -26,8 +26,8 @@ namespace {
 
 using CS = CombatStandin;
 constexpr std::int32_t BOTTOM = 1; // lumenkit.Gfx.BOTTOM
-constexpr double W = EquipmentStandin::screenwidth;
-constexpr double H = EquipmentStandin::screenheight;
+double screenw() { return Screen::state().width; }
+double screenh() { return Screen::state().height; }
 
 bool overlaps(double x, double y, const std::vector<std::pair<double, double>>& occupied) {
     return std::any_of(occupied.begin(), occupied.end(), [&](const auto& p) {
@@ -152,9 +152,9 @@ void Fighter::stealcard() {
             card->x = card->finalpos->x = card->initialpos->x = own->x;
             placeholderheight = own->height;
         }
-    card->y =
-        CS::state().turn == "player" ? -(placeholderheight * 1.5) : placeholderheight * 0.5 + H;
-    card->initialpos->y = card->finalpos->y = H / 2 - card->height * 0.5;
+    card->y = CS::state().turn == "player" ? -(placeholderheight * 1.5)
+                                           : placeholderheight * 0.5 + screenh();
+    card->initialpos->y = card->finalpos->y = screenh() / 2 - card->height * 0.5;
     card->playinganimation = true;
     const double speed = BuildConfig::state().speed;
     kit::tween::Tweens::Spec spec;
@@ -199,7 +199,7 @@ void Fighter::placedie(Dice& die, std::int32_t i, std::int32_t position,
         }
     } else {
         x = (i % 6) * 300 + Game::state().playerdicexposition;
-        y = H - Game::state().playerdiceyposition;
+        y = screenh() - Game::state().playerdiceyposition;
         for (bool moved = true; moved && x > 0 && y > 0;) {
             moved = false;
             for (std::size_t k = 0; k < occupied.size(); ++k)
@@ -209,10 +209,10 @@ void Fighter::placedie(Dice& die, std::int32_t i, std::int32_t position,
                 }
         }
     }
-    die.targetx = std::min(std::max(x, 0.0), W - 240);
-    die.targety = std::min(std::max(y, 0.0), H - 240);
+    die.targetx = std::min(std::max(x, 0.0), screenw() - 240);
+    die.targety = std::min(std::max(y, 0.0), screenh() - 240);
     die.x = die.targetx;
-    die.y = position != BOTTOM ? -270 : H + 30;
+    die.y = position != BOTTOM ? -270 : screenh() + 30;
     occupied.emplace_back(die.targetx, die.targety);
 }
 
@@ -352,7 +352,7 @@ std::vector<Fighter::DicePtr> Fighter::rolldice(std::int32_t count, std::int32_t
     const double speed = BuildConfig::state().speed;
     std::vector<DicePtr> rolled;
     for (std::int32_t i = 0; i < count; ++i) {
-        auto die = std::make_shared<Dice>(W, H);
+        auto die = std::make_shared<Dice>(screenw(), screenh());
         die->owner = shared_from_this();
         marknewdie(*die, c, delay);
         placedie(*die, i, position, occupied);

@@ -10,8 +10,8 @@
 #include "elements/statuses/StatusEffect.h"
 #include "standins/CombatStandin.h"
 #include "standins/DeckStandin.h"
-#include "standins/EquipmentStandin.h"
 #include "game/state/Game.h"
+#include "game/ui/Screen.h"
 #include "standins/SpellbookStandin.h"
 #include "standins/UiServicesStandin.h"
 #include "kit/log/Log.h"
@@ -149,7 +149,7 @@ bool leave(const std::string& cmd, Fighter& p, Fighter& m) {
     } else if (cmd == "removemonstersprite") {
         slidey(m, -1176);
     } else if (cmd == "removeplayersprite") {
-        slidey(p, EquipmentStandin::screenheight + 20);
+        slidey(p, Screen::state().height + 20);
     }
     return true;
 }

@@ -5,10 +5,10 @@
 #include "elements/statuses/InnateAnnouncement.h"
 #include "elements/turns/CombatCommand.h"
 #include "game/state/Game.h"
+#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "standins/CombatStandin.h"
 #include "standins/DeckStandin.h"
-#include "standins/EquipmentStandin.h"
 #include "standins/SpellbookStandin.h"
 
 namespace elements {
@@ -43,8 +43,8 @@ void tidydice(Fighter& p, Fighter& m) {
     const double s = CS::scaled(1);
     auto hide = [](Dice& d) { d.set_showoverlayimage(false); };
     slideall<Dice>(
-        p.dicepool, &Dice::y, [](const Dice&) { return EquipmentStandin::screenheight + 40.0; },
-        0.5 * s, 0.05 * s, &Game::State::diceplaced, hide);
+        p.dicepool, &Dice::y, [](const Dice&) { return Screen::state().height + 40.0; }, 0.5 * s,
+        0.05 * s, &Game::State::diceplaced, hide);
     slideall<Dice>(
         m.dicepool, &Dice::y, [](const Dice&) { return -400.0; }, 0.5 * s, 0.05 * s,
         &Game::State::diceplaced, hide);
@@ -52,7 +52,7 @@ void tidydice(Fighter& p, Fighter& m) {
 
 // The spellbook's slots and the deck's hand and skill card leave with the cards.
 void tidylayout(Fighter& p, double seconds) {
-    constexpr double W = EquipmentStandin::screenwidth;
+    const double W = Screen::state().width;
     kit::tween::Tweens::Spec spec;
     spec.seconds = seconds;
     auto target = p.shared_from_this();
@@ -93,8 +93,8 @@ void tidyequipment(Fighter& p, Fighter& m) {
         0.05 * a, &Game::State::equipmentplaced);
     slideall<Equipment>(
         m.equipment, &Equipment::x,
-        [](const Equipment& c) { return c.width * 0.5 + EquipmentStandin::screenwidth; }, 0.5 * a,
-        0.05 * a, &Game::State::equipmentplaced);
+        [](const Equipment& c) { return c.width * 0.5 + Screen::state().width; }, 0.5 * a, 0.05 * a,
+        &Game::State::equipmentplaced);
 }
 
 } // namespace

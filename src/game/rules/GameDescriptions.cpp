@@ -2,25 +2,24 @@
 #include <functional>
 #include <map>
 
-#include "dyn/Convert.h"
-#include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
 #include "game/state/Game.h"
 #include "lumenkit/S.h"
 #include "standins/EquipmentStandin.h"
-#include "standins/FighterStandin.h"
 
 namespace {
 
 using Card = std::shared_ptr<elements::Equipment>;
+using elements::Fighter;
 
 // What a tag sees: the card, its fighter, the player, the card's power with its free slots
 // (p) and the free part of it (f), and the tag's parameter.
 struct Context {
     Card card;
-    dyn::InstancePtr fighter;
-    dyn::InstancePtr player;
+    std::shared_ptr<Fighter> fighter;
+    std::shared_ptr<Fighter> player;
     std::int32_t p = 0, f = 0;
     std::string parameter;
 };
@@ -48,31 +47,24 @@ std::string slotdoubles(const Context& c) {
 
 std::string shield(const Context& c, int times) {
     if (!c.fighter) return "[d6]";
-    if (!FighterStandin::hasstatus(c.fighter, "shield")) return "0[]";
-    return n(times * FighterStandin::statusvalue(c.fighter, "shield")) + "[]";
+    if (!c.fighter->hasstatus("shield")) return "0[]";
+    return n(times * c.fighter->statusvalue("shield")) + "[]";
 }
 
-std::int32_t availabledice(const dyn::InstancePtr& f) {
-    dyn::Value pool = dyn::Reflect::get(dyn::Value::instance(f), "dicepool", dyn::Access::Host);
-    if (!pool.isArray()) return 0;
-    return static_cast<std::int32_t>(
-        std::count_if(pool.asArray().begin(), pool.asArray().end(), [](const dyn::Value& v) {
-            auto d = dyn::Convert<std::shared_ptr<elements::Dice>>::from(v);
-            return d && d->available();
-        }));
+std::int32_t availabledice(const Fighter& f) {
+    return static_cast<std::int32_t>(std::count_if(
+        f.dicepool.begin(), f.dicepool.end(), [](const auto& d) { return d && d->available(); }));
 }
 
 // A number of the fighter (or the player), "0" without one.
-Tag of(bool player, std::function<std::int32_t(const dyn::InstancePtr&)> read) {
+Tag of(bool player, std::function<std::int32_t(const Fighter&)> read) {
     return [player, read](const Context& c) {
-        const dyn::InstancePtr& who = player ? c.player : c.fighter;
-        return who ? n(read(who)) : std::string("0");
+        const auto& who = player ? c.player : c.fighter;
+        return who ? n(read(*who)) : std::string("0");
     };
 }
-Tag field(bool player, const char* name, int times = 1, int plus = 0) {
-    return of(player, [=](const dyn::InstancePtr& f) {
-        return times * FighterStandin::getint(f, name) + plus;
-    });
+Tag field(bool player, std::int32_t Fighter::*member, int times = 1, int plus = 0) {
+    return of(player, [=](const Fighter& f) { return times * (f.*member) + plus; });
 }
 // A number of the card; a line without a card shows 0.
 Tag oncard(std::function<std::int32_t(const elements::Equipment&)> read) {
@@ -81,7 +73,7 @@ Tag oncard(std::function<std::int32_t(const elements::Equipment&)> read) {
 Tag var(std::int32_t without, std::function<std::int32_t(std::int32_t)> shown) {
     return [=](const Context& c) {
         if (!c.fighter) return n(without);
-        return n(shown(FighterStandin::getvar(c.fighter, c.parameter)));
+        return n(shown(c.fighter->getvar(c.parameter).toInt()));
     };
 }
 
@@ -101,14 +93,13 @@ const std::map<std::string, Tag>& tags() {
         {"myshield", [](const Context& c) { return shield(c, 1); }},
         {"doublemyshield", [](const Context& c) { return shield(c, 2); }},
         {"unassigneddice", of(false, availabledice)},
-        {"doubleunassigneddice",
-         of(false, [](const dyn::InstancePtr& f) { return 2 * availabledice(f); })},
-        {"equipmentuse", field(false, "equipmentused")},
-        {"gold", field(true, "gold")},
-        {"dicetotal", field(true, "roll_total")},
-        {"dicerolled", field(true, "roll_totaldice", 1, 1)},
-        {"dicerolledminus1", field(true, "roll_totaldice")},
-        {"twicedicerolled", field(true, "roll_totaldice", 2, 2)},
+        {"doubleunassigneddice", of(false, [](const Fighter& f) { return 2 * availabledice(f); })},
+        {"equipmentuse", field(false, &Fighter::equipmentused)},
+        {"gold", field(true, &Fighter::gold)},
+        {"dicetotal", field(true, &Fighter::roll_total)},
+        {"dicerolled", field(true, &Fighter::roll_totaldice, 1, 1)},
+        {"dicerolledminus1", field(true, &Fighter::roll_totaldice)},
+        {"twicedicerolled", field(true, &Fighter::roll_totaldice, 2, 2)},
         {"timesused", oncard([](const elements::Equipment& e) { return e.timesused + 1; })},
         {"twicetimesused",
          oncard([](const elements::Equipment& e) { return 2 * e.timesused + 4; })},
@@ -159,7 +150,12 @@ std::string scan(const std::string& text,
 
 std::string Game::equipmentstring(const Card& card, const dyn::InstancePtr& fighter,
                                   const std::string& text) {
-    Context c{card, fighter, get_player(), 0, 0, {}};
+    Context c{card,
+              std::dynamic_pointer_cast<Fighter>(fighter),
+              std::dynamic_pointer_cast<Fighter>(get_player()),
+              0,
+              0,
+              {}};
     if (card) {
         c.p = card->getpower(true);
         c.f = c.p - card->getpower(false);

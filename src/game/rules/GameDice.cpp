@@ -3,14 +3,15 @@
 #include "dyn/Convert.h"
 #include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"
+#include "elements/fighter/Fighter.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Rules.h"
+#include "game/script/Script.h"
 #include "game/state/Game.h"
+#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/EquipmentStandin.h"
-#include "standins/FighterStandin.h"
 
 using elements::Dice;
 using elements::DiceSlotType;
@@ -140,18 +141,19 @@ dyn::ArrayPtr Game::picknum(std::int32_t count, const dyn::ArrayPtr& list) {
 void Game::throwdice(const dyn::InstancePtr& thrower, const dyn::InstancePtr& target) {
     auto dice = loosedice(thrower);
     if (dice.empty()) return;
-    FighterStandin::setvar(thrower, "throwndicecount",
-                           FighterStandin::getvar(thrower, "throwndicecount") + 1);
+    if (const auto f = std::dynamic_pointer_cast<elements::Fighter>(thrower))
+        f->setvar("throwndicecount", dyn::Value(f->getvar("throwndicecount").toInt() + 1));
     auto d = *lumenkit::Random::pick(dice);
     std::weak_ptr<dyn::Reflected> from = thrower, to = target;
     fly(d, -600, [from, to](Dice& die) {
-        const bool alive = FighterStandin::getint(Game::get_monster(), "hp") > 0;
+        const auto monster = std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+        const bool alive = monster && monster->hp > 0;
         if (alive && infight(from) && infight(to)) {
             const bool fire = die.burn;
             const std::string script =
                 fire ? "attack(" + std::to_string(Rules::state().burningdicecost) + ", FIRE);"
                      : "attack(1);";
-            EquipmentStandin::actionexecute(script, from.lock(), to.lock(), 0);
+            Script::actionexecute(script, from.lock(), to.lock(), 0);
             Game::sfx(fire ? "_fire" : "_magic");
         }
         die.inlerp = false;
@@ -162,7 +164,7 @@ void Game::throwdice(const dyn::InstancePtr& thrower, const dyn::InstancePtr& ta
 void Game::loserandomdice() {
     auto dice = loosedice(get_player());
     if (dice.empty()) return;
-    fly(*lumenkit::Random::pick(dice), EquipmentStandin::screenheight + 100, [](Dice& die) {
+    fly(*lumenkit::Random::pick(dice), Screen::state().height + 100, [](Dice& die) {
         die.inlerp = false;
         die.consumedice();
     });

@@ -8,9 +8,9 @@
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
+#include "game/ui/Screen.h"
 #include "standins/CollectibleStandin.h"
 #include "standins/DeckStandin.h"
-#include "standins/EquipmentStandin.h"
 #include "standins/ItemContainerStandin.h"
 #include "standins/LevelUpStandin.h"
 
@@ -45,7 +45,7 @@ void Game::giveequipment(const dyn::InstancePtr& fighter, const std::vector<std:
     if (f != get_player()) side = -side;
     for (const auto& c : given) {
         if (c->finalpos) c->x = c->finalpos->x;
-        c->y = side == 1 ? -c->height : EquipmentStandin::screenheight + 5;
+        c->y = side == 1 ? -c->height : Screen::state().height + 5;
     }
 }
 

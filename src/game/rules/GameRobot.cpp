@@ -10,6 +10,7 @@
 #include "elements/statuses/StatusEffect.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Rules.h"
+#include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
@@ -100,8 +101,7 @@ void counterror(Fighter& f) {
     if (const std::int32_t penalty = Rules::state().robot_errorpenalty; penalty != 0) {
         Game::sfx("roboterrorpenalty");
         auto player = Game::get_player();
-        EquipmentStandin::actionexecute("attack(" + std::to_string(penalty) + ", CURSE);", player,
-                                        player, 0);
+        Script::actionexecute("attack(" + std::to_string(penalty) + ", CURSE);", player, player, 0);
     } else {
         Game::sfx("roboterror");
     }
@@ -111,8 +111,8 @@ void counterror(Fighter& f) {
 
 } // namespace
 
-Game::DicePtr Game::robotroll(const FighterPtr& f, std::optional<double> x,
-                              std::optional<double> y, std::int32_t value) {
+Game::DicePtr Game::robotroll(const FighterPtr& f, std::optional<double> x, std::optional<double> y,
+                              std::int32_t value) {
     if (!f) throw dyn::Error("robotroll needs a fighter.");
     auto rolled = f->rolldice(1, BOTTOM);
     if (rolled.empty()) return nullptr;
@@ -194,7 +194,7 @@ void Game::robotjackpot(const FighterPtr& f, double delay) {
     const double y = static_cast<std::int32_t>(card->y);
     std::weak_ptr<Fighter> who = f;
     std::weak_ptr<elements::Equipment> held = card;
-    tweeny(card, EquipmentStandin::screenheight, delay, Easing::backIn, [who, held, y] {
+    tweeny(card, Screen::state().height, delay, Easing::backIn, [who, held, y] {
         auto f = who.lock();
         auto c = held.lock();
         if (f && c) grantjackpot(c, y, *f);

@@ -113,14 +113,8 @@ void notice(const elements::Fighter& f) {
         if (c->timesused > 0) seen().cards.insert(c->name);
 }
 
-// The card scripts the stand-in ran, and every script the host parsed.
+// Every script the host parsed: cards, dice, skills and hooks run through it.
 void noticescripts() {
-    static const std::string tag = "actionexecute: ";
-    for (const std::string& call : EquipmentStandin::state().calls)
-        if (call.starts_with(tag)) {
-            const auto end = call.rfind(" power ");
-            seen().scripts.insert(call.substr(tag.size(), end - tag.size()));
-        }
     EquipmentStandin::state().calls.clear();
     for (const auto& [text, program] : Script::state().programs) seen().scripts.insert(text);
 }

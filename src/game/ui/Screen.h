@@ -46,6 +46,9 @@ public:
         std::shared_ptr<kit::display::Quad> flashlayer;
         bool use4kassets = false;
         double assetscale = 2.0;
+        // Drawing units per logical unit for what is drawn as flat shapes: 1 on the game's
+        // stage; a smaller test screen draws the logical screen scaled down.
+        double drawscale = 1.0;
         bool enabledisplay_backgrounds = true, enabledisplay_metaui = true,
              enabledisplay_cards = true, enabledisplay_dice = true,
              enabledisplay_combatstats = true;

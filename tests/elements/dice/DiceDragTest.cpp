@@ -138,19 +138,13 @@ TEST_F(DiceDragTest, ABurningDieCostsItsOwnerOnceAndStopsBurning) {
     EXPECT_FALSE(d->burn);
     EXPECT_FALSE(d->showoverlayimage);
     EXPECT_EQ(sounds(), std::vector<std::string>{"pickupburningdice"});
-    auto costs = std::count_if(calls().begin(), calls().end(), [](const std::string& c) {
-        return c.rfind("actionexecute: attack(2, FIRE);", 0) == 0;
-    });
-    EXPECT_EQ(costs, 1);
+    EXPECT_EQ(player->hp, 18) << "the fire burns its owner";
     Game::state().active_dice = 0;
     Game::state().active_diceobj.reset();
     d->blind = true;
     at(100, 100, {d});
     EXPECT_EQ(sounds(), std::vector<std::string>{"pickupblinddice"});
-    costs = std::count_if(calls().begin(), calls().end(), [](const std::string& c) {
-        return c.rfind("actionexecute: attack(", 0) == 0;
-    });
-    EXPECT_EQ(costs, 1) << "picked up again, it costs nothing";
+    EXPECT_EQ(player->hp, 18) << "picked up again, it costs nothing";
 }
 
 TEST_F(DiceDragTest, ALockedDieShakesOnAClickOnAnyTurnAndIsNeverPickedUp) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dyn/Reflect.h"
+#include "game/ui/Screen.h"
 #include "standins/DiceGraphicStandin.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(DiceTest, RemovingWaitsFliesBelowAndConsumes) {
     frames(60);
     EXPECT_EQ(d->y, 500);
     frames(31);
-    EXPECT_EQ(d->y, EquipmentStandin::screenheight + 240);
+    EXPECT_EQ(d->y, Screen::state().height + 240);
     EXPECT_TRUE(d->consumed);
     EXPECT_EQ(d->dicealpha, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "standins/EquipmentStandin.h"
 
@@ -17,10 +18,11 @@ protected:
     void SetUp() override {
         GfxFixture::SetUp();
         EquipmentStandin::state().reset();
-        EquipmentStandin::state().drawscale = 0.05;
+        Screen::state().drawscale = 0.05;
     }
     void TearDown() override {
         EquipmentStandin::state().reset();
+        Screen::state().reset();
         GfxFixture::TearDown();
     }
     static std::uint32_t rgba(std::int32_t rgb) { return (std::uint32_t(rgb) << 8) | 0xFF; }

@@ -11,6 +11,7 @@
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
+#include "game/ui/Screen.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "lumenkit/Col.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override {
         GfxFixture::SetUp();
         resetstate();
-        EquipmentStandin::state().drawscale = 0.05;
+        Screen::state().drawscale = 0.05;
     }
     void TearDown() override {
         resetstate();
@@ -41,6 +42,7 @@ protected:
     static void resetstate() {
         EquipmentStandin::state().reset();
         CombatStandin::state().reset();
+        Screen::state().reset();
         Game::state().reset();
         MyLocale::reset();
     }

@@ -1,6 +1,11 @@
 #include "support/game/CardFixture.h"
 
+#include <functional>
+
 #include "elements/statuses/StatusEffect.h"
+#include "game/script/Script.h"
+#include "standins/LoadStuffSoundsStandin.h"
+#include "standins/SettingsStandin.h"
 
 namespace {
 
@@ -16,6 +21,11 @@ protected:
         auto t = addtemplate("Club", {K::NORMAL});
         t->playersound = "club_hit";
         t->enemysound = "club_enemy";
+    }
+    void TearDown() override {
+        audio::LoadStuffSoundsStandin::state().reset();
+        audio::SettingsStandin::state().reset();
+        CardFixture::TearDown();
     }
     // Places the dice and uses the card on the monster.
     void use(const Card& c, const std::vector<int>& faces,
@@ -35,13 +45,13 @@ TEST_F(EquipmentUse, APlainUseFliesThenRunsItsScriptSoundsAndBookkeeping) {
     use(c, {4});
     EXPECT_TRUE(c->playinganimation);
     frames(29);
-    EXPECT_FALSE(called("actionexecute: attack(d); power 4 by Warrior on Slime"));
+    EXPECT_EQ(monster->hp, 20) << "the script waits for the card to land";
     frames(2);
-    EXPECT_EQ(
-        calls(),
-        (Strings{"tutorial: equipmentused", "actionexecute: attack(d); power 4 by Warrior on Slime",
-                 "echoscripts: equipment", "progress: Club", "symbolparticle: attack_medium",
-                 "resetstolencardcountdown: Club", "resetjesterdeckcountdown: Club"}));
+    EXPECT_EQ(monster->hp, 16);
+    EXPECT_EQ(player->hp, 20);
+    EXPECT_EQ(calls(),
+              (Strings{"tutorial: equipmentused", "progress: Club", "symbolparticle: attack_medium",
+                       "resetstolencardcountdown: Club", "resetjesterdeckcountdown: Club"}));
     EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "club_hit"}));
     EXPECT_FALSE(c->ready);
     EXPECT_FALSE(c->show);
@@ -73,6 +83,62 @@ TEST_F(EquipmentUse, SoundsPickTheOverrideOrTheSidesOwnAndMarkTheVariant) {
     EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice"}));
 }
 
+// Each hook of a use runs as a game script of its fighter and card: its damage lands on top
+// of the card's 4, on the side its kind aims at.
+TEST_F(EquipmentUse, ItsHooksRunAsGameScriptsOfTheirFighter) {
+    struct Case {
+        const char* hook;
+        std::function<void(const Card&)> set;
+        bool byenemy;
+        int playerhp, monsterhp;
+    };
+    const Case cases[] = {
+        {"before execute, with the power as d",
+         [](const Card& c) { c->scriptbeforeexecute = "attack(d);"; }, false, 20, 12},
+        {"fury",
+         [this](const Card& c) {
+             player->give("fury", 1);
+             c->scriptiffury = "attack(1);";
+         },
+         false, 20, 15},
+        {"another card's echo",
+         [this](const Card&) {
+             auto echo = card("Club");
+             echo->scriptonanyequipmentuse = "attack(2);";
+             player->equipment = {echo};
+         },
+         false, 20, 14},
+        {"the enemy's rule hook",
+         [](const Card&) { Rules::state().extrascript_enemyequipmentuse = {"attack(1);"}; }, true,
+         15, 20},
+    };
+    for (const Case& k : cases) {
+        player->hp = monster->hp = 20;
+        player->equipment.clear();
+        auto c = card("Club");
+        if (k.byenemy) c->equippedby = monster;
+        k.set(c);
+        use(c, {4}, k.byenemy ? monster : nullptr);
+        frames(31);
+        EXPECT_EQ(player->hp, k.playerhp) << k.hook;
+        EXPECT_EQ(monster->hp, k.monsterhp) << k.hook;
+        EXPECT_FALSE(Script::state().error.has_value()) << k.hook;
+    }
+}
+
+TEST_F(EquipmentUse, AMonsterHitSaysItsVoiceLineThroughTheAudioFrontEnd) {
+    file("soundstuff/voiceovers/slime/action/grr.ogg");
+    audio::LoadStuffSoundsStandin::state().root = install.string();
+    audio::LoadStuffSoundsStandin::state().voicelist = {"slime"};
+    monster->voice = "slime";
+    use(card("Club"), {4});
+    frames(31);
+    const auto& heard = audio::SettingsStandin::state().fullaudiohistory;
+    EXPECT_TRUE(heard.empty());
+    frames(7); // the reaction comes 0.1 s after the hit
+    EXPECT_EQ(heard, Strings{"voiceovers/slime/action/grr"});
+}
+
 TEST_F(EquipmentUse, ACurseFizzlesTheCardAndSpendsTheCurse) {
     player->give("curse", 1);
     Rules::state().curseodds = 100;
@@ -85,7 +151,7 @@ TEST_F(EquipmentUse, ACurseFizzlesTheCardAndSpendsTheCurse) {
     ASSERT_EQ(c->animation.size(), 1u);
     EXPECT_EQ(c->animation[0]->commands[1].name, "screenshake");
     frames(40);
-    EXPECT_FALSE(called("actionexecute: attack(d); power 4 by Warrior on Slime"));
+    EXPECT_EQ(monster->hp, 20) << "a fizzled card runs no script";
     player->give("curse", 1);
     auto skill = card("Club");
     skill->makeskillcard();
@@ -112,13 +178,14 @@ TEST_F(EquipmentUse, TheCursedOverlayGlitchesForAnErrorThenFadesAway) {
 TEST_F(EquipmentUse, AReversedCurseTurnsTheActionOnItsUser) {
     player->give("alternate_curse", 2);
     Rules::state().curseodds = 100;
-    Rules::state().extrascript_playerequipmentuse = {"hook();"};
+    Rules::state().extrascript_playerequipmentuse = {"attack(1);"};
     auto c = card("Club");
     use(c, {5});
     EXPECT_EQ(player->status("alternate_curse"), 1);
     frames(31);
-    EXPECT_TRUE(called("actionexecute: attack(d); power 5 by Slime on Warrior"));
-    EXPECT_TRUE(called("rungamescript: reversetargetequipment_onexecute hook();"));
+    // The card's 5 and the rule hook's 1 both land on the player: the hook ran reversed too.
+    EXPECT_EQ(player->hp, 14);
+    EXPECT_EQ(monster->hp, 20);
     EXPECT_GT(c->y, 2160); // it flew off the bottom
     EXPECT_EQ(sounds(), (Strings{"_curse", "chat_warrior_voice", "club_hit"}));
 }
@@ -138,7 +205,7 @@ TEST_F(EquipmentUse, AReusableCardSendsACopyAndStaysReady) {
     frames(31);
     EXPECT_FALSE(copy->show);
     EXPECT_TRUE(c->ready);
-    EXPECT_TRUE(called("actionexecute: " + c->script + " power 2 by Warrior on Slime"));
+    EXPECT_EQ(monster->hp, 18) << "the copy's use ran the card's script";
     c->resetfornewturn("player");
     EXPECT_TRUE(c->tempreuseableequipment.empty());
     EXPECT_EQ(c->usesleft, 3);
@@ -236,7 +303,7 @@ TEST_F(EquipmentUse, ADodgeSkipsTheScriptButNotTheBookkeeping) {
     use(c, {4});
     frames(31);
     EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "use_dodge_status_to_avoid"}));
-    EXPECT_FALSE(called("actionexecute: attack(d); power 4 by Warrior on Slime"));
+    EXPECT_EQ(monster->hp, 20);
     EXPECT_FALSE(monster->hasstatus("dodge"));
     EXPECT_EQ(c->timesused, 1);
     EXPECT_EQ(player->equipmentslotsleft, 1);

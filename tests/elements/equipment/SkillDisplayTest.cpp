@@ -8,6 +8,7 @@
 #include "dyn/Reflect.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
+#include "elements/fighter/Fighter.h"
 #include "standins/CombatStandin.h"
 #include "standins/EquipmentStandin.h"
 
@@ -17,7 +18,8 @@ using elements::Equipment;
 using elements::Skill;
 
 // A card at (1000, 500) with one skill 300 below its top: the button's box is
-// (1093, 800) to (1721, 952) in logical units.
+// (1093, 800) to (1721, 952) in logical units. A player and a monster of 20 hit points each
+// take what the scripts do.
 class SkillDisplayTest : public UiFixture {
 protected:
     void SetUp() override {
@@ -26,6 +28,14 @@ protected:
         CombatStandin::state().reset();
         CombatStandin::state().state = "playerturn:allocatedice";
         lumenkit::Core::state().delta = 1.0 / 60; // what the buttons' cooldown counts
+        elements::Fighter::registerclass();
+        for (auto* f : {&player, &monster}) {
+            *f = std::make_shared<elements::Fighter>();
+            (*f)->hp = (*f)->maxhp = 20;
+        }
+        player->isplayer = true;
+        Game::set_player(player);
+        Game::set_monster(monster);
         card = std::make_shared<Equipment>();
         card->x = 1000;
         card->y = 500;
@@ -38,6 +48,8 @@ protected:
     void TearDown() override {
         skill.reset();
         card.reset();
+        Game::set_player(nullptr);
+        Game::set_monster(nullptr);
         EquipmentStandin::state().reset();
         CombatStandin::state().reset();
         UiFixture::TearDown();
@@ -61,14 +73,9 @@ protected:
         button(0);
         return taken;
     }
-    std::size_t ran(const std::string& script) const {
-        const auto& calls = EquipmentStandin::state().calls;
-        return std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
-            return c.rfind("actionexecute: " + script, 0) == 0;
-        });
-    }
     std::shared_ptr<Equipment> card;
     std::shared_ptr<Skill> skill;
+    std::shared_ptr<elements::Fighter> player, monster;
 };
 
 TEST_F(SkillDisplayTest, AClickInTheDicePhaseRunsTheSkillOnceAndGreysItsButton) {
@@ -79,13 +86,13 @@ TEST_F(SkillDisplayTest, AClickInTheDicePhaseRunsTheSkillOnceAndGreysItsButton) 
     EXPECT_EQ(skill->skillbutton->col, 3);
     EXPECT_FALSE(skill->unavailable->created);
     EXPECT_TRUE(click());
-    EXPECT_EQ(ran("attack(1);"), 1u);
+    EXPECT_EQ(monster->hp, 19) << "the skill's script ran";
     EXPECT_FALSE(card->skillsavailable[0]);
     EXPECT_FALSE(skill->skillbutton->created) << "the pressable button is taken away";
     show();
     EXPECT_TRUE(skill->unavailable->created);
     EXPECT_FALSE(click()) << "used up until the card recharges it";
-    EXPECT_EQ(ran("attack(1);"), 1u);
+    EXPECT_EQ(monster->hp, 19);
 }
 
 TEST_F(SkillDisplayTest, ClicksOutsideTheDicePhaseAreIgnoredAndABlockedFightOnlyMarksTheSkill) {
@@ -97,7 +104,7 @@ TEST_F(SkillDisplayTest, ClicksOutsideTheDicePhaseAreIgnoredAndABlockedFightOnly
     CombatStandin::state().preventfurtheractions = true;
     EXPECT_TRUE(click());
     EXPECT_FALSE(card->skillsavailable[0]);
-    EXPECT_EQ(ran("attack(1);"), 0u);
+    EXPECT_EQ(monster->hp, 20);
 }
 
 TEST_F(SkillDisplayTest, SilencedAndUnavailableSkillsShowTheirOwnButtons) {
@@ -127,17 +134,16 @@ TEST_F(SkillDisplayTest, AnExtraLineLiftsTheButtonAndPrintsUnderIt) {
 }
 
 TEST_F(SkillDisplayTest, OnACardTheClickRunsTheMarkedPartOfItsScriptOrOnlyReports) {
-    card->script = "attack(d); $heal(2);$ shake();";
+    card->script = "attack(d); $attack(2);$ shake();";
     EXPECT_TRUE(click(true, true)) << "a click that only reports";
     EXPECT_TRUE(card->skillsavailable[0]);
-    EXPECT_EQ(ran("heal(2);"), 0u);
+    EXPECT_EQ(monster->hp, 20);
     for (int i = 0; i < 30; ++i) show(true);
     card->preventdefault = true;
     EXPECT_TRUE(click(true));
     EXPECT_FALSE(card->skillsavailable[0]);
-    EXPECT_EQ(ran("heal(2);"), 1u);
+    EXPECT_EQ(monster->hp, 18) << "the marked part ran, and not the skill's own script";
     EXPECT_FALSE(card->preventdefault) << "the marked part kept the card from firing, once";
-    EXPECT_EQ(ran("attack(1);"), 0u) << "the skill's own script is not run";
 }
 
 TEST_F(SkillDisplayTest, ItsButtonsAndPrintsAnswerByNameAndKeepToTheirClasses) {

@@ -3,12 +3,25 @@
 #include "dyn/Error.h"
 #include "dyn/Reflect.h"
 #include "elements/equipment/Skill.h"
+#include "game/ui/ExtendedGui.h"
 
 namespace {
 
 using elements::Skill;
 
-class SkillTest : public CardFixture {};
+// The GUI's button metrics as the game's start-up leaves them.
+class SkillTest : public CardFixture {
+protected:
+    void SetUp() override {
+        CardFixture::SetUp();
+        ExtendedGui::state().buttonwidth = 606;
+        ExtendedGui::state().buttonheight = 163;
+    }
+    void TearDown() override {
+        ExtendedGui::state().reset();
+        CardFixture::TearDown();
+    }
+};
 
 TEST_F(SkillTest, MadeFromItsItemTemplateWhateverTheCase) {
     Skill s("SECOND WIND", 40);
@@ -54,9 +67,8 @@ TEST_F(SkillTest, AHealthCostNeedsMoreThanItTakesAndIsPaidOnUse) {
     player->hp = 4;
     EXPECT_TRUE(s.passrequirement(player, monster));
     s.execute(player, monster);
-    EXPECT_EQ(calls(), (std::vector<std::string>{
-                           "actionexecute: attack(5); power 0 by Warrior on Slime",
-                           "actionexecute: pierceattackself(3); power 0 by Warrior on Slime"}));
+    EXPECT_EQ(monster->hp, 15);
+    EXPECT_EQ(player->hp, 1) << "the cost pierces the user";
     EXPECT_EQ(sounds(), (std::vector<std::string>{"magic_cast"}));
     EXPECT_TRUE(s.passrequirement(nullptr, monster));
 }

@@ -160,10 +160,10 @@ TEST_F(GameDice, AThrownDieHitsOnLandingAndIsConsumed) {
     EXPECT_TRUE(a->inlerp);
     EXPECT_EQ(player->getvar("throwndicecount").toInt(), 1);
     frames(17);
-    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(monster->hp, 20);
     frames(2);
-    EXPECT_EQ(calls(),
-              (std::vector<std::string>{"actionexecute: attack(1); power 0 by Warrior on Slime"}));
+    EXPECT_EQ(monster->hp, 19);
+    EXPECT_EQ(player->hp, 20);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"_magic"}));
     EXPECT_TRUE(a->consumed);
     EXPECT_FALSE(b->consumed);
@@ -179,7 +179,8 @@ TEST_F(GameDice, ADieLandingAfterItsTargetLeftTheFightTouchesNoFighter) {
     Game::set_monster(next);
     EXPECT_EQ(monster->disposed, 1);
     frames(20);
-    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(monster->hp, 20);
+    EXPECT_EQ(next->hp, 20);
     EXPECT_TRUE(sounds().empty());
     EXPECT_TRUE(a->consumed);
 }
@@ -191,7 +192,7 @@ TEST_F(GameDice, ADieGoneBeforeItLandsLeavesNothingRunning) {
     player->dicepool.clear();
     a.reset();
     frames(20);
-    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(monster->hp, 20);
     EXPECT_EQ(kit::tween::Tweens::shared().running(), 0u);
 }
 

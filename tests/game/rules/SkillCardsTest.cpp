@@ -84,12 +84,8 @@ protected:
         button(0);
         frame([&] { c->draw(); });
     }
-    std::size_t ran(const std::string& script) const {
-        const auto& calls = EquipmentStandin::state().calls;
-        return std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
-            return c.rfind("actionexecute: " + script, 0) == 0;
-        });
-    }
+    // The dice the player holds beyond the one of the fixture: what gadgets give.
+    std::size_t given() const { return player->dicepool.size() - 1; }
     // A pooled print, the card's title or the switch card's party line shows the text.
     static bool said(const std::string& text, const Card& card = nullptr) {
         bool found = false;
@@ -121,7 +117,7 @@ TEST_F(SkillCardsTest, TheInventorsGadgetsSitUnderTheirTitleAndRustBreaksThem) {
     for (int use = 1; use <= 3; ++use) {
         c->skillsavailable[0] = true; // each turn's recharge
         click(c, 1300, 400);
-        EXPECT_EQ(ran("givedice(d);"), static_cast<std::size_t>(use));
+        EXPECT_EQ(given(), static_cast<std::size_t>(use));
         EXPECT_EQ(c->totalusesremaining, 3 - use);
     }
     EXPECT_EQ(c->getskill(0)->name, "Broken Gadget");
@@ -136,14 +132,14 @@ TEST_F(SkillCardsTest, WithoutRustAGadgetNeverWearsAndAFlashingCardTakesNoClick)
     addskill(c, "Magnet");
     c->totalusesremaining = 2;
     click(c, 1300, 400);
-    EXPECT_EQ(ran("givedice(1);"), 1u);
+    EXPECT_EQ(given(), 1u);
     EXPECT_EQ(c->totalusesremaining, 2);
     EXPECT_TRUE(said("Current Gadget"));
     c->skillsavailable[0] = true;
     c->flashtime = 10;
     c->shakex = c->shakey = 0;
     click(c, 1300, 400);
-    EXPECT_EQ(ran("givedice(1);"), 1u);
+    EXPECT_EQ(given(), 1u);
     EXPECT_EQ(c->equipmentcol, 10);
 }
 
@@ -230,15 +226,16 @@ TEST_F(SkillCardsTest, JackpotRewardsAreButtonsAndTheLastOneSendsTheCardAway) {
     for (const char* reward : {"One More Roll", "Regenerate", "Lucky Shot"}) addskill(c, reward);
     player->roll_jackpot = 2;
     player->roll_jackpotbonus = 2;
+    player->roll_target = 3;
     frame([&] { c->draw(); });
     EXPECT_EQ(c->getskill(2)->ypos, 762);
     EXPECT_EQ(c->getskill(0)->skillbutton->col, 4);
     click(c, 1300, 200 + 162 + 60);
-    EXPECT_EQ(ran("robotroll(1);"), 1u);
+    EXPECT_EQ(player->roll_total, 3) << "one more roll counts up to the target";
     EXPECT_EQ(player->roll_jackpotbonus, 1);
     EXPECT_EQ(c->skillsavailable, (std::vector<bool>{false, true, true}));
     click(c, 1300, 200 + 462 + 60);
-    EXPECT_EQ(ran("drain(3);"), 1u);
+    EXPECT_EQ(monster->hp, 17) << "regenerate drains the monster";
     EXPECT_EQ(c->skillsavailable, (std::vector<bool>{false, false, false}));
     for (int i = 0; i < 40; ++i) {
         clock.advanceFrames(1);
