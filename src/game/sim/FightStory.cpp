@@ -93,12 +93,7 @@ void FightStory::cardsplayed() {
         const std::string& call = calls[callsdone];
         if (const std::string action = after(call, "actionexecute: "); !action.empty()) {
             pendingflush();
-            const auto power = action.rfind(" power ");
-            const auto by = action.find(" by ", power), on = action.rfind(" on ");
-            if (power == action.npos || by == action.npos || on == action.npos || on < by) continue;
-            pending = {action.substr(by + 4, on - by - 4), action.substr(power + 7, by - power - 7),
-                       action.substr(on + 4)};
-            acting = true;
+            acting = parse(action, pending);
         } else if (const std::string card = after(call, "progress: "); !card.empty() && acting) {
             const auto held = dice.find(card);
             lines.push_back("  " + pending.by + " plays " + card +
@@ -109,6 +104,15 @@ void FightStory::cardsplayed() {
         }
     }
     pendingflush();
+}
+
+bool FightStory::parse(const std::string& action, Action& out) {
+    const auto power = action.rfind(" power ");
+    const auto by = action.find(" by ", power), on = action.rfind(" on ");
+    if (power == action.npos || by == action.npos || on == action.npos || on < by) return false;
+    out = {action.substr(by + 4, on - by - 4), action.substr(power + 7, by - power - 7),
+           action.substr(on + 4)};
+    return true;
 }
 
 // An action no card claimed: a skill's or a script's own.

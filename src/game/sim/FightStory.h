@@ -51,6 +51,8 @@ private:
     struct Action {
         std::string by, power, on;
     };
+    // "SCRIPT power P by A on T" into its user, power and target.
+    static bool parse(const std::string& action, Action& out);
     Action pending;
     bool acting = false;
     std::vector<std::pair<std::string, int>> logcounts;
