@@ -28,7 +28,7 @@ struct Options {
     std::int32_t seed = 1;
     std::int32_t fights = 1;
     std::string install = kit::sys::BaseFolder::folder();
-    // Also the game's log and the fight's commands, for a fight that went wrong.
+    // Also the fight's story: turns, cards and dice, hit points, statuses, warnings.
     bool verbose = false;
     // Cards the player holds besides the character's own, to try a new card; remixes for
     // the rules, the character's episode, and whether the player presses its skills.
@@ -138,10 +138,8 @@ int main(int argc, char** argv) {
                     const auto r = FightSimulator::play(clock, c, f, o.seed + k, o.extras);
                     kit::log::Log::write(FightSimulator::line(r));
                     printerrors(r.errors);
-                    if (o.verbose) {
-                        for (const std::string& l : r.log) kit::log::Log::write("    log: " + l);
-                        for (const std::string& t : r.trace) kit::log::Log::write("    " + t);
-                    }
+                    if (o.verbose)
+                        for (const std::string& l : r.story) kit::log::Log::write("    " + l);
                     failed += r.scripterrors > 0 || !r.fightersfreed;
                 } catch (const std::exception& e) {
                     kit::log::Log::write(c + " vs " + f + ": " + e.what());

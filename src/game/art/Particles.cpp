@@ -20,13 +20,13 @@ Particles::State& Particles::state() {
 void Particles::enable() {
     State& s = state();
     if (s.enabled) return;
-    static bool hooked = false;
-    if (!hooked) {
+    // A core started afresh has lost the hooks with its plug-in list: they go in again.
+    const auto& plugins = lumenkit::Core::state().installedplugins;
+    if (!plugins || !plugins->count("particles")) {
         lumenkit::Core::registerplugin("particles", "0.1.0");
         lumenkit::Core::checkrequirement("particles", "lumenkit", "0.12.0");
         lumenkit::Core::extend_afterupdatebeforerender(update);
         lumenkit::Core::extend_endframe(render);
-        hooked = true;
     }
     s.pool = std::make_unique<ParticlePool>(1000);
     s.texthoppool = std::make_unique<TextHopPool>(30);

@@ -1,7 +1,9 @@
 #include "game/sim/FightSimulator.h"
 
+#include <filesystem>
 #include <memory>
 
+#include "audio/AudioControl.h"
 #include "dyn/Error.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -11,10 +13,12 @@
 #include "elements/templates/RemixTemplate.h"
 #include "standins/CombatStandin.h"
 #include "standins/EquipmentStandin.h"
+#include "game/sim/FightStory.h"
 #include "game/sim/FirstFitController.h"
 #include "game/state/Game.h"
 #include "game/data/Gamedata.h"
 #include "standins/DeckStandin.h"
+#include "standins/LoadStuffSoundsStandin.h"
 #include "game/state/Inventory.h"
 #include "standins/SpellbookStandin.h"
 #include "game/data/Rules.h"
@@ -24,9 +28,11 @@
 #include "kit/app/Timers.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
+#include "lumenkit/Core.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Random.h"
+#include "lumenkit/Sound.h"
 
 namespace {
 
@@ -62,9 +68,10 @@ bool isplayertemplate(const elements::templates::FighterTemplate& t) {
 // log lines out of the simulator's own output.
 class ErrorWatch {
 public:
-    explicit ErrorWatch(FightSimulator::Result& r) : result(r) {
-        previous = kit::log::Log::setCallback([this](std::string_view line) {
+    ErrorWatch(FightSimulator::Result& r, FightStory& story) : result(r) {
+        previous = kit::log::Log::setCallback([this, &story](std::string_view line) {
             result.log.emplace_back(line);
+            story.logged(line);
             if (line.starts_with("Script error")) note(std::string(line));
         });
         Script::state().error.reset();
@@ -127,6 +134,17 @@ std::string winner(const FighterPtr& player) {
     return "none";
 }
 
+// The sound tables as the loading screen reads them, so that an event a fight plays that
+// the tables lack is reported; then the front end's off switch makes playing a no-op,
+// since decoding every sound played would slow the fights down many times.
+void loadsounds(const std::string& install) {
+    audio::AudioControl::state().reset();
+    audio::LoadStuffSoundsStandin::state().reset();
+    audio::LoadStuffSoundsStandin::loadsoundfolder(
+        (std::filesystem::path(install) / "data").string());
+    audio::AudioControl::state().disabled = true;
+}
+
 } // namespace
 
 void FightSimulator::loaddata(const std::string& install) {
@@ -138,6 +156,8 @@ void FightSimulator::loaddata(const std::string& install) {
     lumenkit::Data::initassets();
     Game::init();
     Script::init();
+    // Before the tables: cards take their sounds from the sound folder's equipment table.
+    loadsounds(install);
     Gamedata::loadall();
     seen() = Seen();
 }
@@ -162,7 +182,8 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
                                             const Extras& extras, double maxseconds) {
     Result r{character, fighter, seed, "none", 0, 0, {}, {}, {}};
     resetfight(seed);
-    ErrorWatch watch(r);
+    FightStory story;
+    ErrorWatch watch(r, story);
     for (const std::string& name : extras.remixes) {
         auto remix = Gamedata::getremixtemplate(name);
         if (!remix) throw dyn::Error("Error: Cannot find remix \"" + name + "\"");
@@ -179,6 +200,7 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     FighterPtr monster = elements::Fighter::make(fighter);
     Game::set_player(player);
     Game::set_monster(monster);
+    story.cast(*player, *monster);
     CombatStandin::startcombat(std::make_shared<FirstFitController>(extras.useskills));
     const auto frames = static_cast<std::int64_t>(maxseconds * 60);
     for (std::int64_t i = 0; i < frames && CombatStandin::state().scene.empty(); ++i) {
@@ -187,7 +209,12 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
         kit::tween::Tweens::shared().update();
         kit::app::Timers::shared().runDue();
         CombatStandin::update();
+        // What the core runs after every scene update: the plug-ins (particles recycle
+        // there), then the sound step.
+        lumenkit::Core::execute_extendedafterupdatebeforerender();
+        lumenkit::Sound::update();
         watch.endframe();
+        story.frame();
         notice(*player);
         notice(*monster);
     }
@@ -197,6 +224,8 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     r.winner = winner(player);
     r.turns = CombatStandin::state().turncount;
     r.trace = CombatStandin::state().trace;
+    story.end(r.winner, r.turns);
+    r.story = std::move(story.lines);
     const std::weak_ptr<elements::Fighter> p = player, m = monster;
     player.reset();
     monster.reset();

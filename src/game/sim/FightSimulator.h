@@ -27,6 +27,8 @@ public:
         // What the game logged during the fight, and every command the fight ran.
         std::vector<std::string> log;
         std::vector<std::string> trace;
+        // The fight as a table writer reads it, one line per event (FightStory).
+        std::vector<std::string> story;
         // Nothing kept either fighter alive once the fight was cleared away.
         bool fightersfreed = true;
     };

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <string>
@@ -8,12 +10,15 @@
 #include "elements/equipment/DiceSlotType.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "game/data/Gamedata.h"
+#include "game/art/Particles.h"
 #include "game/data/Rules.h"
 #include "game/sim/FightSimulator.h"
 #include "game/state/Inventory.h"
 #include "kit/tween/Tweens.h"
+#include "audio/AudioControl.h"
 #include "lumenkit/S.h"
 #include "standins/CombatStandin.h"
+#include "standins/Standins.h"
 #include "support/game/GameFixture.h"
 
 namespace {
@@ -32,6 +37,8 @@ protected:
         Inventory::state().reset();
         Gamedata::state().reset();
         Rules::reset();
+        audio::AudioControl::state().reset();
+        Particles::state().reset();
         GameFixture::TearDown();
     }
     static FightSimulator::Extras extras(std::vector<std::string> cards,
@@ -104,6 +111,57 @@ TEST_F(FightSimulatorTest, EveryCharacterFightsEveryFighterToAnEndWithoutAScript
             EXPECT_GE(r.turns, 1) << report(r);
             EXPECT_TRUE(r.fightersfreed) << report(r);
         }
+}
+
+// The sound tables are loaded: an event of data's table that a fight plays is found; the
+// fight plays some, so the check is not empty.
+TEST_F(FightSimulatorTest, AFightFindsEverySoundEventOfTheTables) {
+    std::ifstream in(std::string(ROLLMIRE_DATA) + "/soundstuff/new_soundevents.json");
+    const auto table = nlohmann::json::parse(in);
+    Standins::state().played.clear();
+    const auto r = FightSimulator::play(clock, "Witch", "Frog", 1);
+    std::set<std::string> found;
+    for (const auto& [event, size] : Standins::state().played)
+        if (table.contains(event)) found.insert(event);
+    EXPECT_GE(found.size(), 3u);
+    std::set<std::string> missed;
+    for (const std::string& line : r.log)
+        for (const std::string& event : found)
+            if (line == "Event " + event + " does not exist") missed.insert(event);
+    EXPECT_TRUE(missed.empty()) << *missed.begin() << " and " << missed.size() - 1 << " more";
+}
+
+// Particles recycle on the fake clock as on screen: over several fights the pools keep the
+// size the first fight left and never fill up.
+TEST_F(FightSimulatorTest, PooledParticlesRecycleOverManyFights) {
+    FightSimulator::play(clock, "Warrior", "Frog", 1);
+    const auto& particles = Particles::state();
+    ASSERT_TRUE(particles.pool && particles.texthoppool);
+    const auto size = particles.pool->objlist.size();
+    const auto hops = particles.texthoppool->objlist.size();
+    for (const std::string& c : FightSimulator::characters())
+        for (std::int32_t seed = 1; seed <= 2; ++seed) {
+            FightSimulator::play(clock, c, "Frog", seed);
+            EXPECT_EQ(particles.pool->objlist.size(), size) << c;
+            EXPECT_EQ(particles.texthoppool->objlist.size(), hops) << c;
+            EXPECT_LT(particles.texthoppool->totalinuse, static_cast<int>(hops)) << c;
+        }
+}
+
+// The story tells whose turn it is, the cards played and the winner, not the turn phases.
+TEST_F(FightSimulatorTest, TheStoryTellsTurnsCardsAndTheWinner) {
+    const auto r = FightSimulator::play(clock, "Warrior", "Frog", 1);
+    auto told = [&r](const std::string& part) {
+        return std::count_if(r.story.begin(), r.story.end(),
+                             [&](const std::string& l) { return l.find(part) != l.npos; });
+    };
+    EXPECT_GE(told("turn 1: Warrior"), 1) << told("turn");
+    EXPECT_GE(told("Warrior plays Rusty Sword with "), 1);
+    EXPECT_GE(told("Frog hp "), 1);
+    EXPECT_EQ(told("enemyai"), 0);
+    EXPECT_EQ(r.story.back(),
+              "winner " + r.winner + " after " + std::to_string(r.turns) + " turns");
+    EXPECT_LT(r.story.size(), r.trace.size());
 }
 
 TEST_F(FightSimulatorTest, TheSameSeedPlaysTheSameFight) {

@@ -1,0 +1,162 @@
+#include "game/sim/FightStory.h"
+
+#include <algorithm>
+
+#include "elements/dice/Dice.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/statuses/StatusEffect.h"
+#include "standins/CombatStandin.h"
+#include "standins/EquipmentStandin.h"
+#include "standins/Standins.h"
+
+namespace {
+
+std::string after(const std::string& text, const std::string& tag) {
+    return text.starts_with(tag) ? text.substr(tag.size()) : std::string();
+}
+
+template <class Dice>
+std::string faces(const Dice& dice) {
+    std::string out;
+    for (const auto& d : dice)
+        if (d) out += (out.empty() ? "" : " ") + std::to_string(d->get_value());
+    return out;
+}
+
+} // namespace
+
+void FightStory::cast(const elements::Fighter& p, const elements::Fighter& m) {
+    player = &p;
+    monster = &m;
+    playerlook = look(p);
+    monsterlook = look(m);
+    // Only what this fight adds is told.
+    tracedone = CombatStandin::state().trace.size();
+    callsdone = EquipmentStandin::state().calls.size();
+    playeddone = Standins::state().played.size();
+}
+
+void FightStory::logged(std::string_view line) {
+    auto at = std::find_if(logcounts.begin(), logcounts.end(),
+                           [&](const auto& c) { return c.first == line; });
+    if (at != logcounts.end()) {
+        ++at->second;
+        return;
+    }
+    logcounts.emplace_back(line, 1);
+    lines.push_back("  ! " + std::string(line));
+}
+
+void FightStory::frame() {
+    if (!player) return;
+    commands();
+    cardsplayed();
+    dodges();
+    for (const auto* f : {player, monster}) dicetaken(*f);
+    changes(*player, playerlook);
+    changes(*monster, monsterlook);
+}
+
+void FightStory::end(const std::string& winner, std::int32_t turns) {
+    for (const auto& [line, n] : logcounts)
+        if (n > 1) lines.push_back("  ! " + std::to_string(n) + " times in all: " + line);
+    lines.push_back("winner " + winner + " after " + std::to_string(turns) + " turns");
+}
+
+// Turn starts (the first command of the other side), rolls and the game's messages, from the
+// commands the fight ran.
+void FightStory::commands() {
+    const auto& combat = CombatStandin::state();
+    for (; tracedone < combat.trace.size(); ++tracedone) {
+        const std::string& command = combat.trace[tracedone];
+        const elements::Fighter* f = command.starts_with("playerturn")    ? player
+                                     : command.starts_with("monsterturn") ? monster
+                                                                          : nullptr;
+        if (f && f != turnof) {
+            turnof = f;
+            lines.push_back("turn " + std::to_string(combat.turncount) + ": " + f->name);
+        }
+        if (f && command.ends_with(": rolldiceanimation"))
+            lines.push_back("  " + f->name + " rolls " + faces(f->dicepool));
+        else if (const std::string text = after(command, "message: "); !text.empty())
+            lines.push_back("  message: " + text);
+    }
+}
+
+// Each card played, from the card scripts run: the action ("SCRIPT power P by A on T")
+// names its user, power and target, the progress check right after it the card.
+void FightStory::cardsplayed() {
+    const auto& calls = EquipmentStandin::state().calls;
+    callsdone = std::min(callsdone, calls.size());
+    for (; callsdone < calls.size(); ++callsdone) {
+        const std::string& call = calls[callsdone];
+        if (const std::string action = after(call, "actionexecute: "); !action.empty()) {
+            pendingflush();
+            acting = parse(action, pending);
+        } else if (const std::string card = after(call, "progress: "); !card.empty() && acting) {
+            const auto held = dice.find(card);
+            lines.push_back("  " + pending.by + " plays " + card +
+                            (held == dice.end() ? "" : " with " + held->second) + ", power " +
+                            pending.power + " on " + pending.on);
+            if (held != dice.end()) dice.erase(held);
+            acting = false;
+        }
+    }
+    pendingflush();
+}
+
+bool FightStory::parse(const std::string& action, Action& out) {
+    const auto power = action.rfind(" power ");
+    const auto by = action.find(" by ", power), on = action.rfind(" on ");
+    if (power == action.npos || by == action.npos || on == action.npos || on < by) return false;
+    out = {action.substr(by + 4, on - by - 4), action.substr(power + 7, by - power - 7),
+           action.substr(on + 4)};
+    return true;
+}
+
+// An action no card claimed: a skill's or a script's own.
+void FightStory::pendingflush() {
+    if (!acting) return;
+    lines.push_back("  " + pending.by + " acts, power " + pending.power + " on " + pending.on);
+    acting = false;
+}
+
+// A card that is dodged runs no script: the dodge's sound tells of it.
+void FightStory::dodges() {
+    const auto& played = Standins::state().played;
+    playeddone = std::min(playeddone, played.size());
+    for (; playeddone < played.size(); ++playeddone)
+        if (played[playeddone].first == "use_dodge_status_to_avoid")
+            lines.push_back("  a card is dodged");
+}
+
+void FightStory::dicetaken(const elements::Fighter& f) {
+    for (const auto& c : f.equipment)
+        if (const std::string held = faces(c->assigneddice); !held.empty()) dice[c->name] = held;
+}
+
+void FightStory::changes(const elements::Fighter& f, Look& before) {
+    Look now = look(f);
+    if (now.hp != before.hp)
+        lines.push_back("  " + f.name + " hp " + std::to_string(before.hp) + " -> " +
+                        std::to_string(now.hp));
+    for (const auto& [type, value] : now.statuses) {
+        auto was = before.statuses.find(type);
+        if (was == before.statuses.end())
+            lines.push_back("  " + f.name + " gains " + type + " " + std::to_string(value));
+        else if (was->second != value)
+            lines.push_back("  " + f.name + " " + type + " " + std::to_string(was->second) +
+                            " -> " + std::to_string(value));
+    }
+    for (const auto& [type, value] : before.statuses)
+        if (!now.statuses.count(type)) lines.push_back("  " + f.name + " loses " + type);
+    before = std::move(now);
+}
+
+FightStory::Look FightStory::look(const elements::Fighter& f) {
+    Look l;
+    l.hp = f.hp;
+    for (const auto& s : f.status) l.statuses[s->type] = s->value;
+    return l;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace elements {
+class Fighter;
+}
+
+// A fight told the way a table writer reads it: whose turn starts, what each side rolls,
+// which card is played with which dice, hit points and statuses as they change, the game's
+// warnings (each once) and the winner. It watches the fight once per frame.
+class FightStory {
+public:
+    // The two fighters to watch; frames before it tell nothing.
+    void cast(const elements::Fighter& player, const elements::Fighter& monster);
+
+    // A line of the game's log; a line told already in this fight is only counted.
+    void logged(std::string_view line);
+    // What changed since the previous frame.
+    void frame();
+    // The winner, and the log lines that came more than once.
+    void end(const std::string& winner, std::int32_t turns);
+
+    std::vector<std::string> lines;
+
+private:
+    struct Look {
+        std::int32_t hp = 0;
+        std::map<std::string, std::int32_t> statuses;
+    };
+    void commands();
+    void cardsplayed();
+    void dodges();
+    void dicetaken(const elements::Fighter& f);
+    void changes(const elements::Fighter& f, Look& before);
+    static Look look(const elements::Fighter& f);
+    void pendingflush();
+
+    const elements::Fighter* player = nullptr;
+    const elements::Fighter* monster = nullptr;
+    const elements::Fighter* turnof = nullptr;
+    Look playerlook, monsterlook;
+    std::size_t tracedone = 0, callsdone = 0, playeddone = 0;
+    // The dice each card held when last seen, by card name.
+    std::map<std::string, std::string> dice;
+    struct Action {
+        std::string by, power, on;
+    };
+    // "SCRIPT power P by A on T" into its user, power and target.
+    static bool parse(const std::string& action, Action& out);
+    Action pending;
+    bool acting = false;
+    std::vector<std::pair<std::string, int>> logcounts;
+};
