@@ -94,7 +94,7 @@ void Text::addfont(const std::optional<std::string>& name,
                    const std::optional<std::string>& fallback, double size, bool highres,
                    double extrakerning) {
     State& s = state();
-    kit::log::Log::write("Adding font " + name.value_or("null") + " Fallback " +
+    kit::log::Log::trace("Adding font " + name.value_or("null") + " Fallback " +
                          fallback.value_or("null"));
     s.fontfile.push_back(std::make_shared<Fontfile>(name, fallback, highres, extrakerning));
     s.fontfileindex[name.value_or("default")] = static_cast<int>(s.fontfile.size()) - 1;
