@@ -228,11 +228,13 @@ TEST_F(FighterLimitBreakGlTest, TheTooltipFollowsTheLimitBreakAndTheChargeStays)
     EXPECT_EQ(tipline(0), "[yellow]Bear Smash[]");
     EXPECT_EQ(tipline(1), "Smash for 10 damage.");
     EXPECT_EQ(tooltip().layoutstyle, "limitbreak");
-    const auto* before = &tooltip();
+    // A mark of the test's own tells the registered tooltip from a new one: a new one may
+    // well take the old one's address.
+    tooltip().layoutstyle = "marked";
     f->changelimitbreak("Bear Smash");
-    EXPECT_EQ(&tooltip(), before) << "the same skill changes nothing";
+    EXPECT_EQ(tooltip().layoutstyle, "marked") << "the same skill changes nothing";
     f->changelimitbreak("Last Stand");
-    EXPECT_NE(&tooltip(), before);
+    EXPECT_EQ(tooltip().layoutstyle, "limitbreak") << "a new tooltip";
     EXPECT_EQ(tipline(0), "[yellow]Last Stand[]");
     EXPECT_EQ(tipline(2), "") << "rebuilt with empty lines";
     EXPECT_EQ(f->limitvalue, 12);
