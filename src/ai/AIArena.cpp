@@ -104,7 +104,7 @@ AIScript* AIArena::sandbox(int i) {
     } catch (const rmscript::Error& e) {
         // The same report as the card's real use gives, once per search.
         Script::reporterror(e, info.script);
-        kit::log::Log::write("Error executing action \"" + info.script + "\"");
+        kit::log::Log::trace("Error executing action \"" + info.script + "\"");
     }
     sandboxes_.emplace(info.script, info.sandbox);
     return info.sandbox.get();

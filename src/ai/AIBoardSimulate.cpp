@@ -73,7 +73,7 @@ void AIBoard::simulatemove(const AIMove& move) {
     case T::ENDTURN: self.endturn = true; return;
     case T::USESKILL: break;
     }
-    kit::log::Log::write("Error: We currently don't know how to perform this move: " +
+    kit::log::Log::trace("Error: We currently don't know how to perform this move: " +
                          move.toString());
 }
 

@@ -127,8 +127,8 @@ void AIEquipment::assign(AIDice& die, const std::string& name) {
         return;
     }
     if (p < 0) {
-        kit::log::Log::write("Equipment: " + toString(name));
-        kit::log::Log::write("Dice: " + die.toString());
+        kit::log::Log::trace("Equipment: " + toString(name));
+        kit::log::Log::trace("Dice: " + die.toString());
         throw dyn::Error("Error: AI thinks this equipment should have free slots, but it "
                          "doesn't. -1");
     }

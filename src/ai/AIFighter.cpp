@@ -39,10 +39,10 @@ AIFighter AIFighter::fromfighter(AIArena& arena, const elements::Fighter& f) {
         a.equipment[a.ncards++] = AIEquipment::fromcard(arena, card);
     }
     if (left)
-        kit::log::Log::write("Enemy AI: " + f.name +
-                             " has more dice or cards than it can foresee; the first " +
-                             std::to_string(kMaxDice) + " dice and " + std::to_string(kMaxCards) +
-                             " cards are simulated");
+        kit::log::Log::warning("Enemy AI: " + f.name +
+                               " has more dice or cards than it can foresee; the first " +
+                               std::to_string(kMaxDice) + " dice and " + std::to_string(kMaxCards) +
+                               " cards are simulated");
     return a;
 }
 

@@ -70,17 +70,17 @@ dyn::Value AIScript::execute() {
         return interp_->execute(program_);
     } catch (const rmscript::Error& e) {
         if (first(e.what())) {
-            kit::log::Log::write("Error executing action \"" + script_ + "\"");
+            kit::log::Log::trace("Error executing action \"" + script_ + "\"");
             Script::reporterror(e, script_);
         }
     } catch (const rmscript::Abort& e) {
         if (first(e.message().c_str())) {
-            kit::log::Log::write("Error executing action \"" + script_ + "\"");
+            kit::log::Log::trace("Error executing action \"" + script_ + "\"");
             Script::reporterror(e, script_);
         }
     } catch (const std::exception& e) {
         if (first(e.what())) {
-            kit::log::Log::write("Error executing action \"" + script_ + "\"");
+            kit::log::Log::trace("Error executing action \"" + script_ + "\"");
             Script::reportunknown(e.what(), interp_.get());
         }
     }

@@ -59,7 +59,7 @@ bool S::think() {
     State& s = state();
     if (!s.arena || s.movesthisturn > s.settings.turnmoves) {
         if (s.arena)
-            kit::log::Log::write("Warning: AI made too many moves this turn. Ending turn.");
+            kit::log::Log::warning("Warning: AI made too many moves this turn. Ending turn.");
         s.nextmove.reset();
         s.executestate = "complete";
         s.endturn = true;
@@ -129,7 +129,7 @@ void S::simulate(AIBoard& board, const AIMove& move) {
         // A move the cards refuse ends its line with a score below every other, so it is
         // never played (the same move would be refused again in every search).
         const std::string text = std::string("Error in enemy AI: ") + e.what();
-        if (board.arena->firstreport(text)) kit::log::Log::write(text);
+        if (board.arena->firstreport(text)) kit::log::Log::error(text);
         board.self.endturn = true;
         board.self.bonusscore = kRefused;
     }
@@ -144,7 +144,7 @@ void S::expansion(std::int32_t node) {
         board.getallmoves(a.moves);
     } catch (const std::exception& e) {
         const std::string text = std::string("Error in enemy AI: ") + e.what();
-        if (a.firstreport(text)) kit::log::Log::write(text);
+        if (a.firstreport(text)) kit::log::Log::error(text);
     }
     const auto first = static_cast<std::int32_t>(a.nodes.size());
     const bool keepboard = node == s.rootnode;
@@ -220,7 +220,7 @@ std::optional<AIMove> S::findnextmove_takebestresult() {
     State& s = state();
     const AINode& root = s.arena->nodes[static_cast<std::size_t>(s.rootnode)];
     auto fail = [&](const char* warning) -> std::optional<AIMove> {
-        kit::log::Log::write(warning);
+        kit::log::Log::trace(warning);
         s.executestate = "complete";
         s.endturn = true;
         s.executedelay = 0;

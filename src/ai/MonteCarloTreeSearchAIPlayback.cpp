@@ -93,7 +93,7 @@ bool S::execute(const std::shared_ptr<elements::Fighter>& self,
     if (s.executetime > s.settings.playbacklimit) {
         // Whatever holds the move (a card that never becomes ready, a countdown that never
         // runs down) must not hold the fight: the turn ends.
-        kit::log::Log::write("Warning: AI move did not finish playing. Ending turn.");
+        kit::log::Log::warning("Warning: AI move did not finish playing. Ending turn.");
         s.endturn = true;
         setstate("complete");
         return true;
@@ -163,7 +163,7 @@ void S::startmove(const std::shared_ptr<elements::Fighter>&,
     case T::USESKILL: break;
     }
     // A move that cannot be played would hold the turn open for ever: it ends the turn.
-    kit::log::Log::write("I don't know how to execute the move \"" + move().toString() + "\" yet.");
+    kit::log::Log::trace("I don't know how to execute the move \"" + move().toString() + "\" yet.");
     s.endturn = true;
     setstate("complete");
 }
@@ -257,7 +257,7 @@ void S::unshockequipment() {
     for (std::size_t j = 0; chosen && j < f.ndice && index < 0; ++j)
         if (f.dicepool[j].matches(*chosen)) index = static_cast<int>(j);
     if (index < 0 && f.ndice > 0) {
-        kit::log::Log::write("Error in enemy AI: Cannot allocate a dice to unshock equipment. "
+        kit::log::Log::trace("Error in enemy AI: Cannot allocate a dice to unshock equipment. "
                              "Picking one at random");
         index = lumenkit::Random::int_(0, f.ndice - 1);
     }

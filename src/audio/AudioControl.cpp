@@ -23,12 +23,11 @@
 namespace audio {
 
 namespace fs = std::filesystem;
+using kit::log::Log;
 
 namespace {
 
 const std::string FOLDER = "soundstuff/";
-
-void log(const std::string& line) { kit::log::Log::write(line); }
 
 bool hascapitals(const std::string& name) { return lumenkit::S::lowercase(name) != name; }
 
@@ -71,8 +70,8 @@ void AudioControl::readvolumes() {
     for (const auto& [name, value] : s.volumejson.items()) {
         const double factor = commands::Fields::number(value, std::nan(""));
         if (std::isnan(factor)) {
-            log("Sound volume of \"" + name +
-                "\" in soundvolumes.json is not a number; it is skipped");
+            Log::warning("Sound volume of \"" + name +
+                         "\" in soundvolumes.json is not a number; it is skipped");
             continue;
         }
         s.volumeadjustment[name] = factor;
@@ -84,14 +83,14 @@ void AudioControl::readevents() {
     if (!s.soundjson.is_object()) return;
     for (const auto& [name, data] : s.soundjson.items()) {
         if (hascapitals(name))
-            log("Event name \"" + name +
-                "\" has capitals: it is found only when asked for exactly");
+            Log::warning("Event name \"" + name +
+                         "\" has capitals: it is found only when asked for exactly");
         auto event = std::make_shared<AudioEvent>(name);
         event->parse(data);
         for (const auto& file : event->getassets())
             if (hascapitals(file))
-                log("Sound name \"" + file + "\" in event \"" + name +
-                    "\" has capitals: it cannot be preloaded");
+                Log::warning("Sound name \"" + file + "\" in event \"" + name +
+                             "\" has capitals: it cannot be preloaded");
         s.eventmap[name] = std::move(event);
     }
 }
@@ -101,12 +100,13 @@ void AudioControl::play(const std::string& name, const Tag& tag) {
     auto it = map.find(lumenkit::S::lowercase(name));
     if (it == map.end()) it = map.find(name);
     if (it == map.end()) {
-        log("Event " + name + " does not exist");
+        Log::trace("Event " + name + " does not exist");
         return;
     }
     const auto& playing = state().playing;
     if (std::find(playing.begin(), playing.end(), it->first) != playing.end()) {
-        log("Event " + it->first + " plays itself again without a delay; the repeat is skipped");
+        Log::warning("Event " + it->first +
+                     " plays itself again without a delay; the repeat is skipped");
         return;
     }
     auto event = it->second;
@@ -120,14 +120,14 @@ void AudioControl::playvoice(const std::string& character, const std::string& vo
                              double volume, double panning) {
     const auto& voices = LoadStuffSoundsStandin::state().voicelist;
     if (std::find(voices.begin(), voices.end(), character) == voices.end()) {
-        log("Error: no voice for " + character + ", " + voice);
+        Log::trace("Error: no voice for " + character + ", " + voice);
         return;
     }
     // Names from data must stay single folder names below the character's folder.
     const bool plain = !voice.empty() && voice.find_first_of("/\\") == std::string::npos &&
                        voice != "." && voice != "..";
     if (!plain) {
-        log("Error: no voice for " + character + ", " + voice);
+        Log::trace("Error: no voice for " + character + ", " + voice);
         return;
     }
     playrandomfromfolder("voiceovers/" + character + "/" + voice + "/", delay, volume, panning);
@@ -152,7 +152,7 @@ std::vector<std::string> AudioControl::listfolder(const std::string& folder) {
         if (it->is_regular_file(ec) && (ext == ".ogg" || ext == ".wav")) {
             entries.push_back(entry);
         } else if (state().reportedstray.insert(folder + entry).second) {
-            log("warning: " + folder + entry + " is not a sound file; it is skipped");
+            Log::warning("warning: " + folder + entry + " is not a sound file; it is skipped");
         }
     }
     std::sort(entries.begin(), entries.end());
@@ -162,12 +162,12 @@ std::vector<std::string> AudioControl::listfolder(const std::string& folder) {
 void AudioControl::playrandomfromfolder(const std::string& folder, double delay, double volume,
                                         double panning) {
     if (!insidefolder(folder)) {
-        log("warning: " + folder + " lies outside the sound folder; nothing is played");
+        Log::warning("warning: " + folder + " lies outside the sound folder; nothing is played");
         return;
     }
     std::vector<std::string> entries = listfolder(folder);
     if (entries.empty()) {
-        log("warning: " + folder + " is empty (or doesn't exist).");
+        Log::trace("warning: " + folder + " is empty (or doesn't exist).");
         return;
     }
     auto& history = state().folderhistory[folder];
@@ -242,7 +242,7 @@ void AudioControl::prepareforevent(const std::vector<std::string>& events) {
             const int i = assetindex(asset);
             // Reported, not thrown: preparing a floor must not die on one bad name.
             if (i < 0) {
-                log("Error: cannot find asset \"" + asset + "\"");
+                Log::error("Error: cannot find asset \"" + asset + "\"");
                 continue;
             }
             const auto at = static_cast<std::size_t>(i);
@@ -274,7 +274,7 @@ void AudioControl::update() {
     std::erase_if(s.waitingforlist, [&](const std::string& entry) {
         auto it = std::find(load.assetlist.begin(), load.assetlist.end(), entry);
         if (it == load.assetlist.end()) {
-            log("Error: cannot find asset \"" + entry + "\"");
+            Log::error("Error: cannot find asset \"" + entry + "\"");
             return true;
         }
         return load.assetloaded[static_cast<std::size_t>(it - load.assetlist.begin())] ==

@@ -61,7 +61,7 @@ ConvertOldFormat::Json ConvertOldFormat::convert_event(const SoundEvent& event) 
         } else if (c.type == "stopmusic") {
             result["stopsounds"].push_back(Json{{"file", c.file}});
         } else {
-            kit::log::Log::write("Uh, " + c.type + " not implemented");
+            kit::log::Log::trace("Uh, " + c.type + " not implemented");
         }
     }
     return result;
@@ -91,7 +91,7 @@ std::map<std::string, SoundEvent> ConvertOldFormat::fromjson(const Json& events)
 
 bool ConvertOldFormat::convert(const std::map<std::string, SoundEvent>& events) {
     if (kit::sys::AtomicFile::write(OUTPUT, convert_all(events).dump())) return true;
-    kit::log::Log::write(std::string("Cannot write ") + OUTPUT);
+    kit::log::Log::error(std::string("Cannot write ") + OUTPUT);
     return false;
 }
 

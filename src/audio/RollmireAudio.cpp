@@ -34,7 +34,7 @@ void RollmireAudio::load() {
     const bool known = AudioControl::state().soundpaths.contains(name);
     if (known) instance->_sound = SoundFilesPool::get(name);
     if (!known || instance->_sound == nullptr) {
-        kit::log::Log::write("Audio " + name + " could not be loaded");
+        kit::log::Log::trace("Audio " + name + " could not be loaded");
         if (settings.usepooling)
             library.audiopool.recycle(instance);
         else

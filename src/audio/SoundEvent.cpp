@@ -19,7 +19,7 @@ void SoundEvent::add(const std::string& type, const Json& definition) {
 
 void SoundEvent::play() const {
     if (AudioControl::state().disabled) return;
-    if (Game::state().showsoundevents) kit::log::Log::write(name);
+    if (Game::state().showsoundevents) kit::log::Log::trace(name);
     std::vector<SoundCommand> randoms;
     for (const auto& command : commands) {
         if (command.type == "randomsound")

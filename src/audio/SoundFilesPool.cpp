@@ -9,7 +9,7 @@ namespace audio {
 namespace {
 
 void trace(const std::string& line) {
-    if (SoundFilesPool::state().debug) kit::log::Log::write(line);
+    if (SoundFilesPool::state().debug) kit::log::Log::trace(line);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ std::shared_ptr<const kit::audio::AudioBuffer> SoundFilesPool::decode(const std:
     if (path == paths.end()) return nullptr;
     std::string error;
     auto data = kit::audio::AudioBuffer::fromFile(AudioControl::filepath(path->second), error);
-    if (data == nullptr) kit::log::Log::write(error);
+    if (data == nullptr) kit::log::Log::trace(error);
     return data;
 }
 

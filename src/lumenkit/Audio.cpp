@@ -72,7 +72,7 @@ void Audio::listen() {
 void Audio::play(double fadeintime) {
     auto keep = shared_from_this();
     if (_sound == nullptr) {
-        kit::log::Log::write("Error: sound asset named \"" + name + "\" not found");
+        kit::log::Log::trace("Error: sound asset named \"" + name + "\" not found");
         return;
     }
     if (_soundchannel != nullptr) _soundchannel->stop();

@@ -25,7 +25,7 @@ std::shared_ptr<Audio> AudioPool::get() {
 
 void AudioPool::check() const {
     for (std::size_t i = 0; i < audiolist.size(); ++i)
-        if (audiolist[i]->poolid != static_cast<int>(i)) kit::log::Log::write("Pool corruption!");
+        if (audiolist[i]->poolid != static_cast<int>(i)) kit::log::Log::trace("Pool corruption!");
 }
 
 void AudioPool::recycle(const std::shared_ptr<Audio>& audio) {

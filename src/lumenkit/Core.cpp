@@ -321,7 +321,7 @@ void Core::guarded(const std::function<void()>& f) {
             s.onerror(e);
             return;
         }
-        kit::log::Log::write(e.what());
+        kit::log::Log::error(e.what());
         quit(1);
     }
 }

@@ -220,7 +220,7 @@ std::optional<Key> Input::getkeyfromcharacter(const std::string& text) {
     if (!first.empty()) {
         if (auto key = KeyTable::fromCharacter(first[0])) return key;
     }
-    kit::log::Log::write("Warning: Cannot find a Key to correspond to \"" + first + "\"");
+    kit::log::Log::trace("Warning: Cannot find a Key to correspond to \"" + first + "\"");
     return std::nullopt;
 }
 

@@ -35,7 +35,7 @@ void Load::start() {
         if (oncontexterror)
             oncontexterror(error);
         else
-            kit::log::Log::write("rollmire: " + error);
+            kit::log::Log::error("rollmire: " + error);
         return;
     }
     s->painter = std::make_unique<kit::display::Painter>(*s->backend);

@@ -102,8 +102,8 @@ std::int32_t Random::index(std::size_t size) {
 }
 
 void Random::weightmismatch() {
-    kit::log::Log::write("Error: in Random.weighted(), both arrays should be the same size.");
-    kit::log::Log::write("Returning a random option from the first array instead.");
+    kit::log::Log::trace("Error: in Random.weighted(), both arrays should be the same size.");
+    kit::log::Log::trace("Returning a random option from the first array instead.");
 }
 
 std::string Random::string(std::int32_t length, const std::optional<std::string>& charset) {

@@ -94,7 +94,7 @@ void Text::addfont(const std::optional<std::string>& name,
                    const std::optional<std::string>& fallback, double size, bool highres,
                    double extrakerning) {
     State& s = state();
-    kit::log::Log::write("Adding font " + name.value_or("null") + " Fallback " +
+    kit::log::Log::trace("Adding font " + name.value_or("null") + " Fallback " +
                          fallback.value_or("null"));
     s.fontfile.push_back(std::make_shared<Fontfile>(name, fallback, highres, extrakerning));
     s.fontfileindex[name.value_or("default")] = static_cast<int>(s.fontfile.size()) - 1;
@@ -118,7 +118,8 @@ void Text::changesize(double size) {
     s.fontlastsize[s.currentfont] = size;
     s.currentsize = size;
     if (s.currentfont == "null") {
-        addfont(std::nullopt, std::nullopt, size);
+        // addfont itself comes here first: the built-in font it just added is the one to use.
+        if (!s.fontfileindex.count("default")) addfont(std::nullopt, std::nullopt, size);
         setfont("default", "", size);
         return;
     }

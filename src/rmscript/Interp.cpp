@@ -40,7 +40,7 @@ void logTrace(const std::string& text, const char* file, int line) {
     out += std::to_string(line);
     out += ": ";
     out += text;
-    kit::log::Log::write(out);
+    kit::log::Log::trace(out);
 }
 
 const Value kNullValue;

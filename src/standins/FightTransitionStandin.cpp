@@ -16,15 +16,15 @@ FightTransitionStandin::loadFromJSON(const std::string& path) {
     auto a = std::make_shared<FightTransitionStandin>();
     const auto text = lumenkit::Data::gettextasset(path);
     if (!text) {
-        kit::log::Log::write("Animation " + path + " is missing; the default timing is used");
+        kit::log::Log::warning("Animation " + path + " is missing; the default timing is used");
         return a;
     }
     const auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object() || !doc.value("length", 0.0) || !doc.contains("markers") ||
         !doc["markers"].is_array()) {
-        kit::log::Log::write("Animation " + path +
-                             ": needs a positive length and a list of markers; the default "
-                             "timing is used");
+        kit::log::Log::warning("Animation " + path +
+                               ": needs a positive length and a list of markers; the default "
+                               "timing is used");
         return a;
     }
     a->length_ = std::max(doc.value("length", DEFAULTLENGTH), 0.01);

@@ -93,7 +93,7 @@ void LoadStuffSoundsStandin::readtable(const std::string& path) {
         : lumenkit::S::isinstring(file, "equipmentsounds") ? &control.equipmentjson
                                                            : nullptr;
     if (target == nullptr) {
-        kit::log::Log::write("unrecognised json file \"" + file + "\" in soundstuff/ is skipped");
+        kit::log::Log::warning("unrecognised json file \"" + file + "\" in soundstuff/ is skipped");
         return;
     }
     std::ifstream in(AudioControl::filepath(path), std::ios::binary);
@@ -101,7 +101,7 @@ void LoadStuffSoundsStandin::readtable(const std::string& path) {
     text << in.rdbuf();
     auto parsed = AudioControl::Json::parse(text.str(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        kit::log::Log::write("Sound table \"" + path + "\" is not a JSON object and is skipped");
+        kit::log::Log::warning("Sound table \"" + path + "\" is not a JSON object and is skipped");
         return;
     }
     *target = std::move(parsed);

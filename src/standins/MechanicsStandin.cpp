@@ -20,6 +20,6 @@ void MechanicsStandin::errorreport(const std::vector<std::string>& lines) {
         shown.push_back("[gray]Error details:[]");
         shown.insert(shown.end(), details.begin(), details.end());
     }
-    for (const std::string& line : shown) kit::log::Log::write(line);
+    for (const std::string& line : shown) kit::log::Log::error(line);
     state().errorreports.push_back(std::move(shown));
 }

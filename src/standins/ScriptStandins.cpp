@@ -18,7 +18,7 @@ namespace {
 
 dyn::Value missing(const std::string& name) {
     if (ScriptStandins::state().called.insert(name).second)
-        kit::log::Log::write(name + " is not available yet");
+        kit::log::Log::warning(name + " is not available yet");
     return dyn::Value();
 }
 

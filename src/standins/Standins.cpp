@@ -89,6 +89,6 @@ void Standins::safetychecks() { Safetychecks::run(); }
 
 dyn::Value Standins::gameoperation(const std::string& name) {
     if (state().pendingcalled.insert(name).second)
-        kit::log::Log::write("Game." + name + " is not available yet");
+        kit::log::Log::warning("Game." + name + " is not available yet");
     return dyn::Value();
 }

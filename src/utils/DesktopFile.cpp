@@ -31,7 +31,7 @@ bool DesktopFile::save(const std::string& content, const std::string& filename,
         return false;
     }
     if (!kit::sys::AtomicFile::write(folder + "/" + filename, content, &error)) return false;
-    kit::log::Log::write("File saved to desktop: " + filename);
+    kit::log::Log::trace("File saved to desktop: " + filename);
     return true;
 }
 

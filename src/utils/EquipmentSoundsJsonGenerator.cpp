@@ -185,7 +185,7 @@ void member(std::string& out, const std::string& name, const EquipmentData& row,
 void save(const std::string& content, const std::string& filename) {
     std::string error;
     if (!DesktopFile::save(content, filename, error))
-        kit::log::Log::write("Error saving " + filename + ": " + error);
+        kit::log::Log::error("Error saving " + filename + ": " + error);
 }
 
 } // namespace
@@ -285,7 +285,7 @@ std::string EquipmentSoundsJsonGenerator::equipmentmap(const std::vector<Equipme
 }
 
 void EquipmentSoundsJsonGenerator::run() {
-    kit::log::Log::write("generating new equipment sounds json file using type \"all\"");
+    kit::log::Log::trace("generating new equipment sounds json file using type \"all\"");
     State& s = state();
     s.equipdata = readrows(lumenkit::Data::load2dcsv("equipment"));
     for (EquipmentData& row : s.equipdata)

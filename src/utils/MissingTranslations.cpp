@@ -253,7 +253,7 @@ bool MissingTranslations::run() {
     sources();
     std::string error;
     if (s.report.exportfile("missingtranslations.csv", error)) return true;
-    kit::log::Log::write("Error saving file in MissingTranslations.scx: " + error);
+    kit::log::Log::error("Error saving file in MissingTranslations.scx: " + error);
     return false;
 }
 

@@ -25,6 +25,7 @@ TEST_F(DebugTest, StandardOutputLine) {
     Debug::log("ERROR: something", here);
     EXPECT_EQ(captured.text(),
               "lumenkit/DebugTest.cpp:" + std::to_string(here.lineNumber) + ": ERROR: something\n");
+    EXPECT_EQ(captured.lines(testsupport::LogCapture::Channel::Log), captured.lines());
 }
 
 TEST_F(DebugTest, RepeatsFoldOnlyWhenNextToEachOther) {

@@ -198,6 +198,8 @@ TEST_F(RandomTest, WeightedWithMismatchedListsPicks) {
     EXPECT_EQ(Random::weighted<char>({'x', 'y'}, {3}), expected);
     EXPECT_EQ(captured.text(), "Error: in Random.weighted(), both arrays should be the same size.\n"
                                "Returning a random option from the first array instead.\n");
+    // Diagnostics, apart from what the program says on standard output.
+    EXPECT_EQ(captured.lines(testsupport::LogCapture::Channel::Trace), captured.lines());
 }
 
 TEST_F(RandomTest, ShuffleSwapsDownFromTheEnd) {

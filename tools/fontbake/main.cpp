@@ -136,7 +136,7 @@ std::string xml(const std::string& name, int size, int lineHeight, int base, int
 int main(int argc, char** argv) {
     const bool sdf = argc == 7 && std::string(argv[6]) == "sdf";
     if (argc != 6 && !sdf) {
-        kit::log::Log::write(
+        kit::log::Log::error(
             "usage: fontbake <font.ttf> <out folder> <name> <size> <ranges> [sdf]");
         return 2;
     }
@@ -145,12 +145,12 @@ int main(int argc, char** argv) {
     FT_Library lib;
     FT_Face face;
     if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, ttf.c_str(), 0, &face) != 0) {
-        kit::log::Log::write(std::string("fontbake: cannot open ") + ttf);
+        kit::log::Log::error(std::string("fontbake: cannot open ") + ttf);
         return 1;
     }
     const FT_Int spread = kSdfSpread;
     if (sdf && FT_Property_Set(lib, "sdf", "spread", &spread) != 0) {
-        kit::log::Log::write("fontbake: this FreeType cannot make distance fields");
+        kit::log::Log::error("fontbake: this FreeType cannot make distance fields");
         return 1;
     }
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
                 page.setPixel(g.x + x, g.y + y, 0xFFFFFF00u | g.pixels[y * g.w + x]);
     std::string error;
     if (!page.writePng(outDir + "/" + name + "_0.png", error)) {
-        kit::log::Log::write(std::string("fontbake: ") + error);
+        kit::log::Log::error(std::string("fontbake: ") + error);
         return 1;
     }
     std::ofstream(outDir + "/" + name + ".fnt")

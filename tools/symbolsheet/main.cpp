@@ -119,14 +119,14 @@ void drawSheet(kit::gpu::Bitmap& b) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        kit::log::Log::write("usage: symbolsheet <out.png>");
+        kit::log::Log::error("usage: symbolsheet <out.png>");
         return 2;
     }
     kit::gpu::Bitmap sheet(kTile * kTiles, kTile, 0x00000000);
     drawSheet(sheet);
     std::string error;
     if (!sheet.writePng(argv[1], error)) {
-        kit::log::Log::write(std::string("symbolsheet: ") + error);
+        kit::log::Log::error(std::string("symbolsheet: ") + error);
         return 1;
     }
     return 0;

@@ -60,7 +60,7 @@ void PlaySoundsCommand::play(const Tag& given) {
     if (file.empty()) return;
     const auto& available = LoadStuffSoundsStandin::state().availablesoundslist;
     if (std::find(available.begin(), available.end(), file + ".ogg") == available.end()) {
-        kit::log::Log::write(file + ".ogg not found in LoadStuff.availablesoundslist");
+        kit::log::Log::trace(file + ".ogg not found in LoadStuff.availablesoundslist");
         return;
     }
     if (syncbpm > 0) return;

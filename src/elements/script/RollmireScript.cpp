@@ -18,8 +18,8 @@ RollmireScript::RollmireScript(const std::string& text) : script(text) {
     try {
         program = Script::program(text);
     } catch (const rmscript::Error& error) {
-        kit::log::Log::write("Error loading script \"" + text + "\" in RollmireScript.new.");
-        kit::log::Log::write("Parser failed to break down the script: syntax error?");
+        kit::log::Log::trace("Error loading script \"" + text + "\" in RollmireScript.new.");
+        kit::log::Log::trace("Parser failed to break down the script: syntax error?");
         Script::reporterror(error, text);
         return;
     }
@@ -42,7 +42,7 @@ void RollmireScript::set(const std::string& name, const dyn::Value& value) {
 }
 
 dyn::Value RollmireScript::execute() {
-    auto failed = [this] { kit::log::Log::write("Error executing action \"" + script + "\""); };
+    auto failed = [this] { kit::log::Log::trace("Error executing action \"" + script + "\""); };
     try {
         if (!interp) throw dyn::Error("the script did not parse");
         return interp->execute(program);

@@ -61,7 +61,7 @@ void landing(const char* what, const std::function<void()>& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        kit::log::Log::write(std::string("Error: ") + what + ": " + e.what());
+        kit::log::Log::error(std::string("Error: ") + what + ": " + e.what());
     }
 }
 
@@ -169,14 +169,14 @@ dyn::Value RollmireScript::replacemewith(const dyn::Value& name, const dyn::Valu
     CardPtr c = dyn::Convert<CardPtr>::from(card);
     if (!c) c = e.lock();
     if (!c) {
-        kit::log::Log::write("Error: replacemewith cannot find equipment to replace with.");
+        kit::log::Log::error("Error: replacemewith cannot find equipment to replace with.");
         return {};
     }
     FighterPtr f = dyn::Convert<FighterPtr>::from(fighter);
     if (!f) f = self.lock();
     if (!f) throw dyn::Error("replacemewith has no fighter to act on.");
     const std::string newname = name.toString();
-    kit::log::Log::write("called replacemewith to replace " + c->name + c->namemodifier + " with " +
+    kit::log::Log::trace("called replacemewith to replace " + c->name + c->namemodifier + " with " +
                          newname + " on fighter " + f->name);
     flyaway(c, f, newname, directionof(direction), dyn::Std::truth(thisturnonly));
     return {};

@@ -61,7 +61,7 @@ bool playerwin(Fighter& p, Fighter& m) {
     tidyups(true);
     if (m.alwaysspeaklastwords) {
         Game::chooselastwords(std::static_pointer_cast<Fighter>(m.shared_from_this()));
-        kit::log::Log::write("chosen last words: " + Game::state().selectedlastwords + ", " +
+        kit::log::Log::trace("chosen last words: " + Game::state().selectedlastwords + ", " +
                              Game::state().selectedlastwords_text);
         queue("removemonsterstats");
         pause(CS::scaled(0.8));

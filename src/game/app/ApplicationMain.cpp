@@ -27,6 +27,7 @@
 #include "kit/app/Timers.h"
 #include "kit/app/Window.h"
 #include "kit/log/Log.h"
+#include "kit/log/LogFile.h"
 #include "kit/sys/MessageBox.h"
 #include "kit/sys/Storage.h"
 #include "lumenkit/Core.h"
@@ -40,8 +41,14 @@ using kit::app::LaunchOptions;
 namespace {
 
 int fail(const std::string& message, int code) {
-    kit::log::Log::write("rollmire: " + message);
+    kit::log::Log::error("rollmire: " + message);
     return code;
+}
+
+void openlogfile() {
+    std::string error;
+    if (!kit::log::LogFile::open(kit::sys::Storage::path(ApplicationMain::LOGFILE), &error))
+        kit::log::Log::warning("rollmire: " + error);
 }
 
 dyn::Value record(std::initializer_list<std::pair<const char*, dyn::Value>> fields) {
@@ -89,9 +96,13 @@ int ApplicationMain::main(int argc, char** argv) {
                                           : BuildConfig::versionnumber);
         return 0;
     }
-    // A second running copy is told at once; it saves nothing beside the first.
+    // A second running copy is told at once; it saves nothing beside the first, not even
+    // its log.
     std::string lockerror;
-    if (!kit::sys::Storage::lock(&lockerror)) kit::sys::MessageBox::show("Rollmire", lockerror);
+    if (!kit::sys::Storage::lock(&lockerror))
+        kit::sys::MessageBox::show("Rollmire", lockerror);
+    else
+        openlogfile();
     // What the classes' static start-up does before the entry runs.
     registerclasses();
     Game::boot();

@@ -36,6 +36,8 @@ public:
     static State& state();
 
     static constexpr const char* PACKAGENAME = "com.fenwhistle.rollmire";
+    // The program's log file in the storage folder, written afresh by every start.
+    static constexpr const char* LOGFILE = "rollmire.log";
 
     static int main(int argc, char** argv);
     // Builds the application and runs it until it ends; returns the exit code.

@@ -35,7 +35,7 @@ std::string Bootstrap::contextmessage(const std::string& reason) {
 void Bootstrap::stopWithFatalError(const std::string& message) {
     const auto& core = lumenkit::Core::state();
     if (core.running && core.stage) {
-        kit::log::Log::write(message);
+        kit::log::Log::error(message);
         FatalErrorScreen::show(*core.stage, message);
         return;
     }

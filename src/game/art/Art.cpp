@@ -23,7 +23,7 @@ namespace {
 using AtlasPtr = Art::AtlasPtr;
 
 void fail(const std::string& file, const std::string& problem) {
-    kit::log::Log::write("ERROR: atlas " + file + ": " + problem);
+    kit::log::Log::error("ERROR: atlas " + file + ": " + problem);
 }
 
 std::string folderof(const std::string& path) {

@@ -22,7 +22,7 @@ CardPtr inventorcard() {
 void Game::updategadget(const CardPtr& used) {
     CardPtr card = inventorcard();
     if (!card || !used) {
-        kit::log::Log::write("Error: Inventor Gadgets not available");
+        kit::log::Log::trace("Error: Inventor Gadgets not available");
         return;
     }
     if (auto first = card->getskill(0)) first->remove();

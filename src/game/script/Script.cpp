@@ -124,7 +124,7 @@ void Script::binderror(const std::string& error, int start, int end, const std::
 }
 
 void Script::logdescription() {
-    for (const std::string& line : state().errordescription) kit::log::Log::write(line);
+    for (const std::string& line : state().errordescription) kit::log::Log::trace(line);
 }
 
 const std::vector<std::string>& Script::reporterror(const rmscript::Error& e,
@@ -157,7 +157,7 @@ const std::vector<std::string>& Script::reportunknown(const std::string& what,
          {std::string("Unknown Error: Outputting as much detail as we can"), "error: " + what,
           std::string("fields: []"), "interp: " + current,
           std::string("Cannot provide more details yet.")})
-        kit::log::Log::write(line);
+        kit::log::Log::trace(line);
     s.errordescription = {"??? Unknown error: " + quoted(current)};
     return s.errordescription;
 }

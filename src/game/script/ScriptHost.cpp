@@ -148,7 +148,7 @@ bool Script::rungamescript(const std::string& script, const std::string& kind,
     if (ScriptRoles::blank(script)) return true;
     auto s = std::make_shared<RollmireScript>(script);
     if (state().error) {
-        kit::log::Log::write("Script error in " + kind + " script");
+        kit::log::Log::error("Script error in " + kind + " script");
         return false;
     }
     loadallconstants(*s);
@@ -160,7 +160,7 @@ bool Script::rungamescript(const std::string& script, const std::string& kind,
     state().duringturn = false;
     s->execute();
     if (kind == "startgame") rustequipment();
-    if (state().error) kit::log::Log::write("Script error in " + kind + " script");
+    if (state().error) kit::log::Log::error("Script error in " + kind + " script");
     return !state().error;
 }
 

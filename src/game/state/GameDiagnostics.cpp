@@ -92,5 +92,5 @@ void Game::tracediagnostics() {
     text += adddiagnostic("");
     text += adddiagnostic("Total Dice on board: " + std::to_string(total) + ", values: [" + values +
                           "]");
-    kit::log::Log::write(text);
+    kit::log::Log::trace(text);
 }

@@ -115,6 +115,6 @@ void Game::traceunusedequipment() {
         if (contains(t->script, "giveequipment"))
             for (const std::string& s : getstringsfromscript(t->script)) c.remove(beforeplus(s));
 
-    kit::log::Log::write("A list of equipment that doesn't appear in the game:");
-    for (const std::string& n : c.list) kit::log::Log::write(n);
+    kit::log::Log::trace("A list of equipment that doesn't appear in the game:");
+    for (const std::string& n : c.list) kit::log::Log::trace(n);
 }

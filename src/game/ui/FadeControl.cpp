@@ -159,7 +159,7 @@ void FadeControl::callcompletion(std::size_t maxargs, bool checked) {
 // screen is uncovered.
 void FadeControl::recover(const std::exception& e) {
     auto& s = state();
-    kit::log::Log::write(std::string("Screen transition failed: ") + e.what());
+    kit::log::Log::error(std::string("Screen transition failed: ") + e.what());
     removeall();
     for (auto& q : s.barfade) Screen::removechild(q.get());
     for (auto& q : s.stripefade) Screen::removechild(q.get());

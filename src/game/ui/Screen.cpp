@@ -40,7 +40,7 @@ using UI = UiServicesStandin;
 
 namespace {
 
-void trace(const std::string& line) { kit::log::Log::write(line); }
+void trace(const std::string& line) { kit::log::Log::trace(line); }
 
 // The window's client area in window (drawable) pixels.
 void nativesize(double& w, double& h) {

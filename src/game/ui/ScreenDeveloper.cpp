@@ -27,7 +27,7 @@ using UI = UiServicesStandin;
 
 namespace {
 
-void trace(const std::string& line) { kit::log::Log::write(line); }
+void trace(const std::string& line) { kit::log::Log::trace(line); }
 
 bool toggled(bool on, Key key, bool& flag) {
     if (on && Input::justpressed(key)) flag = !flag;
@@ -131,7 +131,7 @@ void Screen::writescreenshot() {
         trace("saved screenshot as " + path);
         s.lastscreenshot = path;
     } else {
-        trace("Could not save screenshot " + path + ": " + error);
+        kit::log::Log::warning("Could not save screenshot " + path + ": " + error);
     }
     s.canQueueScreenshot = true;
 }

@@ -50,7 +50,7 @@ void RunChecks::capture() {
     kit::gpu::Bitmap shot =
         kit::gpu::RenderTarget::readScreen(window_->drawableWidth(), window_->drawableHeight());
     if (!shot.writePng(options_.screenshot, error)) {
-        kit::log::Log::write("rollmire: " + error);
+        kit::log::Log::error("rollmire: " + error);
         failed_ = true;
     }
 }

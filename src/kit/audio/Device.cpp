@@ -21,7 +21,7 @@ bool Device::start(void* device, const int* attributes, bool loopback, int rate)
     if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
         if (context != nullptr) alcDestroyContext(context);
         alcCloseDevice(dev);
-        kit::log::Log::write("Audio: the device has no usable context; sound stays off");
+        kit::log::Log::warning("Audio: the device has no usable context; sound stays off");
         return false;
     }
     auto& s = state();
@@ -43,7 +43,7 @@ bool Device::ensure() {
     s.tried = true;
     ALCdevice* dev = alcOpenDevice(nullptr);
     if (dev == nullptr) {
-        kit::log::Log::write("Audio: no output device; sound stays off");
+        kit::log::Log::warning("Audio: no output device; sound stays off");
         return false;
     }
     return start(dev, nullptr, false, 0);

@@ -29,7 +29,7 @@ struct Params {
 std::shared_ptr<const BitmapChar> glyphOrPlaceholder(const GlyphSource& font, char32_t& c) {
     auto g = font.glyph(static_cast<int>(c));
     if (g) return g;
-    kit::log::Log::write(BitmapLayout::missingCharMessage(c, font.fontName()));
+    kit::log::Log::trace(BitmapLayout::missingCharMessage(c, font.fontName()));
     c = 0;
     return font.glyph(0);
 }

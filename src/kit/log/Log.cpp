@@ -9,22 +9,37 @@ Log::Callback& callback() {
     static Log::Callback c;
     return c;
 }
+// Standard output carries what the program says; the diagnostic channels stay apart on
+// standard error.
+std::FILE* destination(Log::Channel channel) {
+    return channel == Log::Channel::Log ? stdout : stderr;
+}
+
 } // namespace
 
-void Log::write(std::string_view line) {
-    if (callback()) {
-        callback()(line);
-        return;
-    }
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+void Log::write(Channel channel, std::string_view line) {
+    if (callback())
+        callback()(channel, line);
+    else
+        writeDefault(channel, line);
+}
+
+void Log::writeDefault(Channel channel, std::string_view line) {
+    std::FILE* out = destination(channel);
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fputc('\n', out);
+    std::fflush(out);
 }
 
 Log::Callback Log::setCallback(Callback c) {
     Callback old = std::move(callback());
     callback() = std::move(c);
     return old;
+}
+
+Log::Callback Log::setCallback(LineCallback c) {
+    if (!c) return setCallback(Callback());
+    return setCallback([c = std::move(c)](Channel, std::string_view line) { c(line); });
 }
 
 void Log::reset() { callback() = nullptr; }

@@ -1,22 +1,37 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <string>
 #include <string_view>
 
 namespace kit::log {
 
 // The one line sink of every layer: kit, dyn, script language, framework and game.
-// Standard output by default; the game points it at its log file, tests capture it.
+// Each line travels on a channel: log lines go to standard output, the diagnostic
+// channels to standard error, until a callback takes them all (the game's log file,
+// a capture in tests).
 class Log {
 public:
-    using Callback = std::function<void(std::string_view line)>;
+    enum class Channel { Log, Trace, Warning, Error };
+    using Callback = std::function<void(Channel channel, std::string_view line)>;
+    // A callback that does not care for channels receives every line.
+    using LineCallback = std::function<void(std::string_view line)>;
 
     // One line, without its newline.
-    static void write(std::string_view line);
-    // Returns the previous callback; an empty one restores standard output.
+    static void write(Channel channel, std::string_view line);
+    static void write(std::string_view line) { write(Channel::Log, line); }
+    static void trace(std::string_view line) { write(Channel::Trace, line); }
+    static void warning(std::string_view line) { write(Channel::Warning, line); }
+    static void error(std::string_view line) { write(Channel::Error, line); }
+
+    // Where the line goes without a callback, whatever callback is set.
+    static void writeDefault(Channel channel, std::string_view line);
+
+    // Returns the previous callback; an empty one restores the default destinations.
     static Callback setCallback(Callback callback);
-    // Back to standard output.
+    static Callback setCallback(LineCallback callback);
+    static Callback setCallback(std::nullptr_t) { return setCallback(Callback()); }
+    // Back to the default destinations.
     static void reset();
 };
 

@@ -159,8 +159,8 @@ bool CrashLog::write(const std::string& error) { return writelog(error.c_str());
 void CrashLog::fail(const std::string& error) {
     if (crashedflag.exchange(true)) _exit(1);
     const bool written = writelog(error.c_str());
-    kit::log::Log::write(error);
-    kit::log::Log::write(written ? "Crash log written to " + state().path
+    kit::log::Log::error(error);
+    kit::log::Log::error(written ? "Crash log written to " + state().path
                                  : std::string("No crash log could be written"));
     aftercrash();
     std::fflush(nullptr);

@@ -22,7 +22,7 @@ State& state() {
 }
 
 void logAlert(const std::string& title, const std::string& message) {
-    kit::log::Log::write("ALERT: " + title + ": " + message);
+    kit::log::Log::warning("ALERT: " + title + ": " + message);
 }
 
 bool canShowWindow() {

@@ -91,7 +91,7 @@ void ExtendedBitmapFont::applyFontXml(const kit::display::BmfontXml& file,
     smoothing_ = x.smooth == "0" ? "none" : "bilinear";
     entry.smoothing = smoothing_;
     if (size_ <= 0) {
-        kit::log::Log::write("[Starling] Warning: invalid font size in '" + name_ + "' font.");
+        kit::log::Log::trace("[Starling] Warning: invalid font size in '" + name_ + "' font.");
         size_ = size_ == 0 ? 16 : -size_;
     }
     if (x.hasDistanceField) {

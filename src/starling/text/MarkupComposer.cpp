@@ -95,7 +95,7 @@ void MarkupComposer::applyName(const std::string& name) {
     const TextLocale::State& loc = TextLocale::state();
     auto it = loc.symboltile.find(name);
     if (it == loc.symboltile.end()) {
-        kit::log::Log::write("Error: No symbol \"" + name + "\" defined. (in string \"" + text_ +
+        kit::log::Log::trace("Error: No symbol \"" + name + "\" defined. (in string \"" + text_ +
                              "\")");
         return;
     }
@@ -103,7 +103,7 @@ void MarkupComposer::applyName(const std::string& name) {
     if (tile >= 0) {
         const int id = ExtendedBitmapFont::SYMBOL_START + tile;
         if (!font_.getChar(id)) {
-            kit::log::Log::write("Symbol " + std::to_string(id) + "/" + std::to_string(tile) +
+            kit::log::Log::trace("Symbol " + std::to_string(id) + "/" + std::to_string(tile) +
                                  " does not exist.");
             return;
         }
@@ -113,7 +113,7 @@ void MarkupComposer::applyName(const std::string& name) {
         const auto id = font_.getImageID(name);
         if (!id || !font_.getChar(*id)) {
             if (!font_.imageReported(name))
-                kit::log::Log::write("Image " + (id ? std::to_string(*id) : std::string("null")) +
+                kit::log::Log::trace("Image " + (id ? std::to_string(*id) : std::string("null")) +
                                      "/" + std::to_string(tile) + " does not exist.");
             return;
         }
@@ -139,7 +139,7 @@ void MarkupComposer::place(int charID, std::uint32_t colour) {
     const int previous = previousID_;
     previousID_ = charID;
     if (!g) {
-        kit::log::Log::write(kit::display::BitmapLayout::missingCharMessage(
+        kit::log::Log::trace(kit::display::BitmapLayout::missingCharMessage(
             static_cast<char32_t>(charID), font_.name()));
         charID = 0;
         g = font_.getChar(0);

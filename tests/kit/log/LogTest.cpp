@@ -8,6 +8,7 @@
 #include "support/kit/LogCapture.h"
 
 using kit::log::Log;
+using Channel = Log::Channel;
 
 namespace {
 
@@ -16,11 +17,71 @@ protected:
     void TearDown() override { Log::reset(); }
 };
 
-TEST_F(LogTest, StandardOutputUntilACallbackIsSet) {
+// What one write puts on standard output and standard error.
+struct Shown {
+    std::string out, err;
+};
+
+template <class F>
+Shown shown(F&& write) {
     testing::internal::CaptureStdout();
-    Log::write("first");
+    testing::internal::CaptureStderr();
+    write();
+    Shown s;
+    s.err = testing::internal::GetCapturedStderr();
+    s.out = testing::internal::GetCapturedStdout();
+    return s;
+}
+
+TEST_F(LogTest, EachChannelHasItsDefaultStream) {
+    struct Case {
+        Channel channel;
+        bool onstdout;
+    };
+    for (const Case c : {Case{Channel::Log, true}, Case{Channel::Trace, false},
+                         Case{Channel::Warning, false}, Case{Channel::Error, false}}) {
+        const Shown s = shown([&] { Log::write(c.channel, "line"); });
+        EXPECT_EQ(s.out, c.onstdout ? "line\n" : "") << static_cast<int>(c.channel);
+        EXPECT_EQ(s.err, c.onstdout ? "" : "line\n") << static_cast<int>(c.channel);
+    }
+}
+
+TEST_F(LogTest, TheShortFormsNameTheirChannel) {
+    testsupport::LogCapture captured;
+    Log::write("said");
+    Log::trace("traced");
+    Log::warning("warned");
+    Log::error("failed");
     Log::write("");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "first\n\n");
+    EXPECT_EQ(captured.lines(Channel::Log), (std::vector<std::string>{"said", ""}));
+    EXPECT_EQ(captured.lines(Channel::Trace), std::vector<std::string>{"traced"});
+    EXPECT_EQ(captured.lines(Channel::Warning), std::vector<std::string>{"warned"});
+    EXPECT_EQ(captured.lines(Channel::Error), std::vector<std::string>{"failed"});
+    EXPECT_EQ(captured.text(), "said\ntraced\nwarned\nfailed\n\n");
+}
+
+TEST_F(LogTest, ACallbackTakesEveryChannelFromTheStreams) {
+    std::vector<std::string> lines;
+    Log::setCallback([&](std::string_view l) { lines.emplace_back(l); });
+    const Shown s = shown([] {
+        Log::write("a");
+        Log::trace("b");
+        Log::error("c");
+    });
+    EXPECT_EQ(s.out, "");
+    EXPECT_EQ(s.err, "");
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(LogTest, WriteDefaultPassesTheCallbackBy) {
+    testsupport::LogCapture captured;
+    const Shown s = shown([] {
+        Log::writeDefault(Channel::Log, "out");
+        Log::writeDefault(Channel::Warning, "err");
+    });
+    EXPECT_EQ(s.out, "out\n");
+    EXPECT_EQ(s.err, "err\n");
+    EXPECT_TRUE(captured.lines().empty());
 }
 
 TEST_F(LogTest, CallbacksNestAndRestore) {
@@ -28,15 +89,26 @@ TEST_F(LogTest, CallbacksNestAndRestore) {
     Log::setCallback([&](std::string_view l) { outer.emplace_back(l); });
     {
         testsupport::LogCapture inner;
-        Log::write("to inner");
+        Log::trace("to inner");
         EXPECT_EQ(inner.lines(), std::vector<std::string>{"to inner"});
     }
-    Log::write("to outer");
+    Log::trace("to outer");
     EXPECT_EQ(outer, std::vector<std::string>{"to outer"});
-    Log::reset();
-    testing::internal::CaptureStdout();
-    Log::write("back");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "back\n");
+}
+
+TEST_F(LogTest, ResetAndEmptyCallbacksRestoreTheStreams) {
+    for (auto clear : {+[] { Log::reset(); }, +[] { Log::setCallback(nullptr); },
+                       +[] { Log::setCallback(Log::Callback()); },
+                       +[] { Log::setCallback(Log::LineCallback()); }}) {
+        Log::setCallback([](Channel, std::string_view) {});
+        clear();
+        const Shown s = shown([] {
+            Log::write("back");
+            Log::trace("apart");
+        });
+        EXPECT_EQ(s.out, "back\n");
+        EXPECT_EQ(s.err, "apart\n");
+    }
 }
 
 } // namespace
