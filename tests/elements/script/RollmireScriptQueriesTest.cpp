@@ -7,10 +7,10 @@
 
 #include "dyn/Class.h"
 #include "dyn/Error.h"
-#include "dyn/Registry.h"
 #include "dyn/Std.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/script/RollmireScript.h"
+#include "elements/statuses/JinxApply.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/state/Game.h"
@@ -123,14 +123,11 @@ TEST_F(ScriptQueries, RemovalDefaultsToOneAndQueriesAskTheirOwnFighter) {
 namespace {
 
 TEST_F(ScriptQueries, BoostingJinxesByNothingStillMarksTheMidTurnPlayOut) {
-    const dyn::Class* jinxes =
-        dyn::Registry::global().find("elements.JinxApply", dyn::Access::Host);
-    if (jinxes == nullptr) GTEST_SKIP() << "jinx rules not built yet";
-    jinxes->setStatic("midturnjinx", dyn::Value(false), dyn::Access::Host);
+    elements::JinxApply::state().midturnjinx = false;
     run("boostjinxcountdowns(target, 0);");
     EXPECT_FALSE(Script::state().error.has_value()) << error();
-    EXPECT_TRUE(dyn::Std::truth(jinxes->getStatic("midturnjinx", dyn::Access::Host)));
-    jinxes->setStatic("midturnjinx", dyn::Value(false), dyn::Access::Host);
+    EXPECT_TRUE(elements::JinxApply::state().midturnjinx);
+    elements::JinxApply::state().midturnjinx = false;
 }
 
 } // namespace
