@@ -11,10 +11,6 @@ LocaleStandins::State& LocaleStandins::state() {
     return s;
 }
 
-void LocaleStandins::setguifont(const std::string& font, double size) {
-    if (state().setguifont) state().setguifont(font, size);
-}
-
 void LocaleStandins::changelogo(const std::string& logoname) {
     if (state().changelogo) state().changelogo(logoname);
 }

@@ -11,8 +11,6 @@ class LocaleFont;
 class LocaleStandins {
 public:
     struct State {
-        // Gui.setfont(font, size)
-        std::function<void(const std::string&, double)> setguifont;
         // states.Title.changelogo(logoname)
         std::function<void(const std::string&)> changelogo;
         // Savedata.language = lang; Savedata.savelanguagesettings()
@@ -23,7 +21,6 @@ public:
     };
     static State& state();
 
-    static void setguifont(const std::string& font, double size);
     static void changelogo(const std::string& logoname);
     static void savelanguage(const std::string& lang);
     static void loadintroductions();

@@ -62,10 +62,11 @@ TEST_F(GuiComponentTest, ToggleKeepsItsBoxWhereItWasBuilt) {
 
 TEST_F(GuiComponentTest, AnotherKindRebuildsTheParts) {
     frame(100, 100, [&] { return c.radio("Sound", false); });
-    auto* mark = c.boxes[5]->quad.get();
-    ASSERT_TRUE(onscreen(mark));
+    // Held here, so no new part can take its address.
+    const auto mark = c.boxes[5]->quad;
+    ASSERT_TRUE(onscreen(mark.get()));
     frame(100, 100, [&] { return c.input("name"); });
-    EXPECT_FALSE(onscreen(mark));
+    EXPECT_FALSE(onscreen(mark.get()));
     EXPECT_TRUE(c.boxes.empty());
     EXPECT_EQ(c.guitype, GuiComponent::TEXTBOX);
     EXPECT_TRUE(c.fillrect && c.fillrect_cursor && c.drawbox && c.print);

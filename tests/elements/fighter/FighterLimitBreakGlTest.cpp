@@ -228,11 +228,12 @@ TEST_F(FighterLimitBreakGlTest, TheTooltipFollowsTheLimitBreakAndTheChargeStays)
     EXPECT_EQ(tipline(0), "[yellow]Bear Smash[]");
     EXPECT_EQ(tipline(1), "Smash for 10 damage.");
     EXPECT_EQ(tooltip().layoutstyle, "limitbreak");
-    const auto* before = &tooltip();
+    // A mark the first tooltip carries; a new one would not.
+    tooltip().layoutstyle = "first";
     f->changelimitbreak("Bear Smash");
-    EXPECT_EQ(&tooltip(), before) << "the same skill changes nothing";
+    EXPECT_EQ(tooltip().layoutstyle, "first") << "the same skill changes nothing";
     f->changelimitbreak("Last Stand");
-    EXPECT_NE(&tooltip(), before);
+    EXPECT_EQ(tooltip().layoutstyle, "limitbreak");
     EXPECT_EQ(tipline(0), "[yellow]Last Stand[]");
     EXPECT_EQ(tipline(2), "") << "rebuilt with empty lines";
     EXPECT_EQ(f->limitvalue, 12);
