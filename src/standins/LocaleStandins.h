@@ -2,9 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
-
-class LocaleFont;
 
 // What localisation needs of subsystems that do not exist yet. Each hook does nothing
 // until its owner points it at the real operation (the start-up does that).
@@ -24,7 +21,4 @@ public:
     static void changelogo(const std::string& logoname);
     static void savelanguage(const std::string& lang);
     static void loadintroductions();
-
-    // displayobjects.LumenkitTextField composition: the size of a marked-up text in a font.
-    static std::pair<int, int> composedsize(const std::string& text, const LocaleFont& font);
 };

@@ -18,8 +18,8 @@ class Class;
 //                   built yet (below: saves, special enemies, cutscenes, mod loader, combat
 //                   and dungeon screens, front-end screens, animated display).
 // LocaleStandins    what a language change calls: states.Title.changelogo, Savedata.language
-//                   and savelanguagesettings, Cutscene.loadintroductions; and the text's
-//                   size for Symbol.bounds (front-end screens, saves, cutscenes).
+//                   and savelanguagesettings, Cutscene.loadintroductions (front-end
+//                   screens, saves, cutscenes).
 // UiServicesStandin what the logical screen and the fades call: the tutorial and cutscene
 //                   updates, the options overlay's frame, the pending saves and their writes,
 //                   the F2 style change of the current floor (cutscenes, options overlay,
