@@ -26,9 +26,10 @@ class Class;
 //                   saves, dungeon screens: states.Dungeon.floor).
 // LoadStuffStandin  the loading screen: loads the sounds and the game data, then the title
 //                   (front-end screens: states.LoadStuff).
-// LoadStuffSoundsStandin  the loading screen's part in sound: the sound folder, its tables
-//                   and the decoding of preloaded files (front-end screens: states.LoadStuff).
-// SettingsStandin   the list of sounds heard, newest first (options overlay:
+// audio::LoadStuffSoundsStandin  the loading screen's part in sound: the sound folder, its
+//                   tables and the decoding of preloaded files (front-end screens:
+//                   states.LoadStuff).
+// audio::SettingsStandin  the list of sounds heard, newest first (options overlay:
 //                   Settings.fullaudiohistory).
 // lumenkit::Sound's gameupdate hook  runs audio.AudioControl.update from the library's
 //                   update while no screen brackets its frames with Screen.startupdate,
