@@ -10,6 +10,8 @@
 #include "elements/templates/SpellTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/ui/Pal.h"
+#include "kit/app/ClockGuard.h"
+#include "kit/app/FakeClock.h"
 #include "standins/EquipmentPanelStandin.h"
 #include "standins/SpellbookStandin.h"
 #include "standins/TinyDiceGraphicStandin.h"
@@ -85,6 +87,9 @@ protected:
 };
 
 TEST_F(WitchCardsGlTest, ARowShowsItsColourHighlightFlashAndTheUnavailableForm) {
+    // The game clock counts whole milliseconds: frames drawn within one would take no time.
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard{clock};
     Spell s("fireball", 1, false);
     EXPECT_EQ(s.name, "Fireball") << "the first letter upper-cased";
     auto px = drawnframe([&] { s.draw(600, 600, true, false, 0); });
@@ -98,6 +103,7 @@ TEST_F(WitchCardsGlTest, ARowShowsItsColourHighlightFlashAndTheUnavailableForm) 
     EXPECT_GT(at(px, 1030, 670)[1], 30) << "the white highlight under the colour";
 
     s.flash = 1;
+    clock.advanceFrames(1);
     px = drawnframe([&] { s.draw(600, 600, true, false, 0); });
     EXPECT_FALSE(shown(s.img_highlightspellbackground));
     EXPECT_TRUE(near(at(px, 1030, 670), {0xFF, 0, 0, 255}, 3)) << "a full flash";
