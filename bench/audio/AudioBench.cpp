@@ -8,12 +8,12 @@
 #include "audio/AudioChannels.h"
 #include "audio/AudioControl.h"
 #include "audio/RollmireSoundChannel.h"
-#include "audio/SoundTweens.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "kit/audio/AudioBuffer.h"
 #include "kit/audio/Device.h"
 #include "kit/log/Log.h"
+#include "kit/tween/Tweens.h"
 #include "lumenkit/Sound.h"
 
 namespace {
@@ -45,17 +45,22 @@ void BM_AudioUpdate(benchmark::State& state) {
         auto audio = lumenkit::Audio::create("long");
         audio->set_loop(true);
         audio->play(1e6); // a fade-in that lasts the whole run
-        audio::SoundTweens::tween(audio, "panning", -1, 1, 1e6,
-                                  [audio](double p) { audio->set_panning(p); });
+        kit::tween::Tweens::Spec spec;
+        spec.seconds = 1e6;
+        auto* const a = audio.get();
+        kit::tween::Tweens::shared().to(
+            audio, {{"panning", [] { return -1.0; }, [a](double p) { a->set_panning(p); }, 1}},
+            std::move(spec));
         own.push_back(audio);
     }
     for (auto _ : state) {
         clock.advanceFrames(1);
+        kit::tween::Tweens::shared().update();
         lumenkit::Sound::update();
     }
     state.counters["playing"] = static_cast<double>(openfl::media::SoundChannel::playing());
     audio::AudioControl::state().reset();
-    audio::SoundTweens::state().reset();
+    kit::tween::Tweens::shared().clear();
     audio::AudioChannels::state().reset();
     own.clear();
     lumenkit::Sound::state().reset();

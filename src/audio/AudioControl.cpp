@@ -12,7 +12,6 @@
 #include "audio/RollmireSoundChannel.h"
 #include "audio/RollmireSounds.h"
 #include "standins/SettingsStandin.h"
-#include "audio/SoundTweens.h"
 #include "audio/commands/Fields.h"
 #include "audio/commands/PlaySoundsCommand.h"
 #include "kit/log/Log.h"
@@ -262,7 +261,6 @@ void AudioControl::oneventsready(std::function<void()> function) {
 
 void AudioControl::update() {
     LoadStuffSoundsStandin::update();
-    SoundTweens::update();
     auto& s = state();
     if (!s.waitforevent) return;
     if (s.waitingforlist.empty()) {

@@ -1,7 +1,8 @@
 #include "audio/RollmireSounds.h"
 
 #include "audio/RollmireAudio.h"
-#include "audio/SoundTweens.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkitaddons/Easing.h"
 
 namespace audio {
 
@@ -27,11 +28,19 @@ void RollmireSounds::duck(double, double time) {
 void RollmireSounds::changevolume(double volume, double time) {
     if (!live()) return;
     auto instance = audio->audio;
-    if (time == 0)
+    if (time == 0) {
         instance->set_volume(volume);
-    else
-        SoundTweens::tween(instance, "volume", instance->get_volume(), volume, time,
-                           [instance](double v) { instance->set_volume(v); });
+        return;
+    }
+    // The old model fades as the tween library does by default, with an exponential ease-out.
+    auto* const i = instance.get();
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = time;
+    spec.curve = lumenkitaddons::Easing::easeOutExpo;
+    kit::tween::Tweens::shared().to(
+        instance,
+        {{"volume", [i] { return i->get_volume(); }, [i](double v) { i->set_volume(v); }, volume}},
+        std::move(spec));
 }
 
 } // namespace audio

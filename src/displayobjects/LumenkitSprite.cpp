@@ -197,13 +197,14 @@ bool LumenkitSprite::set_visible(bool v) {
 }
 
 bool LumenkitSprite::set_glowfilter(bool glow) {
-    // The glow filter comes with the art subsystem (GlowStandin in Standins.h): the flag is kept.
+    // The glow filter comes with the vector animation player (GlowStandin in Standins.h): the
+    // flag is kept.
     _glowfilter = glow;
     return _glowfilter;
 }
 
 void LumenkitSprite::scale9grid(double, double, double, double) {
-    // Nine-slice grids need the art subsystem's meshes (GlowStandin in Standins.h).
+    // The kit has no nine-slice images yet (GlowStandin in Standins.h).
 }
 
 void LumenkitSprite::update() {

@@ -2,17 +2,12 @@
 
 #include <functional>
 #include <string>
-#include <utility>
-
-class LocaleFont;
 
 // What localisation needs of subsystems that do not exist yet. Each hook does nothing
 // until its owner points it at the real operation (the start-up does that).
 class LocaleStandins {
 public:
     struct State {
-        // Gui.setfont(font, size)
-        std::function<void(const std::string&, double)> setguifont;
         // states.Title.changelogo(logoname)
         std::function<void(const std::string&)> changelogo;
         // Savedata.language = lang; Savedata.savelanguagesettings()
@@ -23,11 +18,7 @@ public:
     };
     static State& state();
 
-    static void setguifont(const std::string& font, double size);
     static void changelogo(const std::string& logoname);
     static void savelanguage(const std::string& lang);
     static void loadintroductions();
-
-    // displayobjects.LumenkitTextField composition: the size of a marked-up text in a font.
-    static std::pair<int, int> composedsize(const std::string& text, const LocaleFont& font);
 };

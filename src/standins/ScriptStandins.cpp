@@ -42,14 +42,6 @@ dyn::Value ScriptStandins::callstatic(const std::string& cls, const std::string&
     return c->callStatic(name, args, dyn::Access::Host);
 }
 
-void ScriptStandins::setstatic(const std::string& cls, const std::string& name,
-                               const dyn::Value& value) {
-    if (const dyn::Class* c = owner(cls, name))
-        c->setStatic(name, value, dyn::Access::Host);
-    else
-        missing(cls + "." + name);
-}
-
 dyn::Value ScriptStandins::scriptclass(const std::string& name) {
     if (const dyn::Class* real = dyn::Registry::global().find(name, dyn::Access::Host))
         return dyn::Value::ofClass(real);

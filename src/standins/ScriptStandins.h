@@ -10,8 +10,8 @@
 // the final boss's commands (special enemies: elements.Monstermode, ZizaRavaCommands), the
 // classes scripts call by name (character mechanics: DeckPublic, SpellbookPublic,
 // GadgetPublic; finale: MonstermodePublic; run set-up screens: states.RemixPublic), and
-// operations called by class name until their class is registered (jinxes: JinxApply;
-// character mechanics: Deck).
+// operations called by class name until their class is registered (character mechanics:
+// Deck).
 class ScriptStandins {
 public:
     struct State {
@@ -31,6 +31,4 @@ public:
     // operation is missing, logs that once and gives null.
     static dyn::Value callstatic(const std::string& cls, const std::string& name,
                                  std::span<const dyn::Value> args = {});
-    // Writes a static field by name the same way.
-    static void setstatic(const std::string& cls, const std::string& name, const dyn::Value& value);
 };

@@ -23,7 +23,8 @@ public:
         bool requestsaveatnextfade = false;
         bool requestsaveenemylastwordprogressatnextfade = false;
         Hook saveprogress, saveenemylastwords, savesettings, savelanguagesettings;
-        // Game core: the F2 style change (Game.changestylenow with the next style).
+        // Dungeon screens: the F2 style change of states.Dungeon.floor's current floor
+        // (Game.changestylenow with the next style).
         Hook changestyle;
         void reset() { *this = State(); }
     };

@@ -9,7 +9,6 @@
 #include "support/game/AudioFixture.h"
 
 using audio::AudioControl;
-using audio::SoundTweens;
 
 namespace {
 
@@ -122,14 +121,14 @@ TEST_F(AudioEventsTest, MusicStopsCrossesAndFadesOnItsChannel) {
     EXPECT_EQ(playing().size(), 1u);
     EXPECT_NE(playing().back(), first);
     AudioControl::play("duckmusic");
-    EXPECT_EQ(SoundTweens::count(), 1u);
     auto music = playing().back()->audio;
+    EXPECT_TRUE(kit::tween::Tweens::shared().tweening(music.get()));
     run(30);
     EXPECT_GT(music->get_volume(), 0.2);
     EXPECT_LT(music->get_volume(), 0.8);
     run(30);
     EXPECT_DOUBLE_EQ(music->get_volume(), 0.2);
-    EXPECT_EQ(SoundTweens::count(), 0u);
+    EXPECT_FALSE(kit::tween::Tweens::shared().tweening(music.get()));
     AudioControl::musicstop();
     EXPECT_TRUE(playing().empty());
     run(1);

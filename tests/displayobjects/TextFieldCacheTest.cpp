@@ -2,7 +2,6 @@
 
 #include "displayobjects/PartialPrint.h"
 #include "displayobjects/Print.h"
-#include "standins/Standins.h"
 
 using displayobjects::LumenkitTextField;
 using displayobjects::PartialPrint;
@@ -70,7 +69,7 @@ TEST_F(TextFieldCacheTest, ClearingKeepsSkipclearAndLanguageChangeRedraws) {
     plain.draw();
     const auto before = plain.textcache;
     MyLocale::state().currentlanguage = "ru";
-    Standins::cleartextfieldcache();
+    LumenkitTextField::clearcache();
     EXPECT_TRUE(before->forceredraw);
     plain.draw();
     EXPECT_NE(plain.textcache, before);

@@ -2,10 +2,27 @@
 
 #include "audio/AudioControl.h"
 #include "audio/RollmireAudio.h"
-#include "audio/SoundTweens.h"
 #include "audio/commands/Fields.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkitaddons/Easing.h"
 
 namespace audio::commands {
+
+namespace {
+
+// A fade as the tween library makes it by default: an exponential ease-out that replaces
+// a running fade of the same property of the same sound.
+void fade(const std::shared_ptr<const void>& target, const char* property,
+          kit::tween::Tweens::Getter get, kit::tween::Tweens::Setter set, double to,
+          double seconds) {
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = seconds;
+    spec.curve = lumenkitaddons::Easing::easeOutExpo;
+    kit::tween::Tweens::shared().to(target, {{property, std::move(get), std::move(set), to}},
+                                    std::move(spec));
+}
+
+} // namespace
 
 ChangeParamsCommand::ChangeParamsCommand(const Json& data) : AudioCommand("changeparams") {
     priority = 1;
@@ -44,27 +61,33 @@ void ChangeParamsCommand::play(const Tag&) {
 
 void ChangeParamsCommand::change(const std::shared_ptr<RollmireAudio>& sound) const {
     const auto instance = sound->audio;
+    // The tweens hold the sound weakly and call these only while it lives.
+    auto* const i = instance.get();
+    auto* const s = sound.get();
     if (volume) {
         const double v = volume->value() * AudioControl::adjustment(instance->name);
         if (volume->fade() != 0)
-            SoundTweens::tween(instance, "volume", instance->get_volume(), v, volume->fade(),
-                               [instance](double x) { instance->set_volume(x); });
+            fade(
+                instance, "volume", [i] { return i->get_volume(); },
+                [i](double x) { i->set_volume(x); }, v, volume->fade());
         else
             instance->set_volume(v);
     }
     if (pitch) {
         const double p = pitch->value();
         if (pitch->fade() != 0)
-            SoundTweens::tween(sound, "pitch", sound->pitch, p, pitch->fade(),
-                               [sound](double x) { sound->set_pitch(x); });
+            fade(
+                sound, "pitch", [s] { return s->pitch; }, [s](double x) { s->set_pitch(x); }, p,
+                pitch->fade());
         else
             sound->set_pitch(p);
     }
     if (panning) {
         const double p = panning->value();
         if (panning->fade() != 0)
-            SoundTweens::tween(instance, "panning", instance->get_panning(), p, panning->fade(),
-                               [instance](double x) { instance->set_panning(x); });
+            fade(
+                instance, "panning", [i] { return i->get_panning(); },
+                [i](double x) { i->set_panning(x); }, p, panning->fade());
         else
             instance->set_panning(p);
     }

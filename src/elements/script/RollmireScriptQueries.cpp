@@ -8,6 +8,7 @@
 #include "dyn/Std.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/script/RollmireScript.h"
+#include "elements/statuses/JinxApply.h"
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
 #include "standins/ScriptStandins.h"
@@ -24,10 +25,6 @@ dyn::Value text(const dyn::Value& v) { return dyn::Value(dyn::Std::string(v)); }
 std::int32_t parsed(const dyn::Value& v) {
     const dyn::Value n = dyn::Std::parseInt(dyn::Std::string(v));
     return n.isNull() ? 0 : n.toInt();
-}
-
-dyn::Value gamecall(const char* name, std::span<const dyn::Value> args) {
-    return ScriptStandins::callstatic("Game", name, args);
 }
 
 } // namespace
@@ -57,11 +54,10 @@ dyn::Value RollmireScript::removestatusself(const dyn::Value& status, const dyn:
 }
 
 dyn::Value RollmireScript::boostjinxcountdowns(const dyn::Value& fighter, const dyn::Value& count) {
-    const dyn::Value who =
-        dyn::Value::instance(dyn::Convert<std::shared_ptr<Fighter>>::from(fighter));
-    for (std::int32_t n = dyn::Std::toInt(count); n > 0; --n)
-        ScriptStandins::callstatic("elements.JinxApply", "countdownjinxes", {&who, 1});
-    ScriptStandins::setstatic("elements.JinxApply", "midturnjinx", dyn::Value(true));
+    const auto who = dyn::Convert<std::shared_ptr<Fighter>>::from(fighter);
+    for (std::int32_t n = dyn::Std::toInt(count); n > 0 && who; --n)
+        JinxApply::countdownjinxes(*who);
+    JinxApply::state().midturnjinx = true;
     return dyn::Value();
 }
 
@@ -78,8 +74,8 @@ dyn::Value RollmireScript::split(const dyn::Value& value, const dyn::Value& coun
 }
 
 dyn::Value RollmireScript::getparticularequipment(const dyn::Value& conditions) {
-    const dyn::Value args[] = {conditions};
-    return gamecall("getequipmentlist", args);
+    using Names = std::vector<std::string>;
+    return dyn::Convert<Names>::to(Game::getequipmentlist(dyn::Convert<Names>::from(conditions)));
 }
 
 dyn::Value RollmireScript::match3() {
@@ -95,14 +91,12 @@ dyn::Value RollmireScript::jestersnapstyle(const dyn::Value& style) {
 }
 
 dyn::Value RollmireScript::robotjackpot() {
-    const dyn::Value args[] = {fightervalue(self), dyn::Value(0)};
-    gamecall("robotjackpot", args);
+    Game::robotjackpot(self.lock(), 0);
     return dyn::Value();
 }
 
 dyn::Value RollmireScript::adjustrobotcounter(const dyn::Value& amount) {
-    const dyn::Value args[] = {fightervalue(self), dyn::Value(parsed(amount))};
-    gamecall("adjustrobotcounter", args);
+    Game::adjustrobotcounter(self.lock(), parsed(amount));
     return dyn::Value();
 }
 

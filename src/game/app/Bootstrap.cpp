@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "audio/SoundFilesPool.h"
+#include "displayobjects/LumenkitTextField.h"
 #include "dyn/ClassBuilder.h"
 #include "game/app/ApplicationMain.h"
 #include "game/app/FatalErrorScreen.h"
@@ -45,7 +46,7 @@ void Bootstrap::stopWithFatalError(const std::string& message) {
 
 void Bootstrap::onExit(int) {
     Art::clearatlases();
-    Standins::cleartextfieldcache();
+    displayobjects::LumenkitTextField::clearcache();
     std::vector<std::string> images;
     for (const auto& [name, index] : lumenkit::Gfx::state().imageindex) images.push_back(name);
     for (const auto& name : images) lumenkit::Gfx::unloadimage(name);

@@ -3,9 +3,15 @@
 #include "dyn/ClassBuilder.h"
 #include "game/app/ApplicationMain.h"
 #include "game/art/Art.h"
+#include "game/art/Particles.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
-#include "game/script/Script.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
 #include "standins/Standins.h"
 #include "kit/sys/CrashLog.h"
@@ -17,36 +23,38 @@
 
 void Main::init() {
     Game::initcrashdumper();
-    Standins::symbolinit();
-    Standins::localeinit("en");
+    Symbol::init();
+    Standins::preloadsymbolimages();
+    MyLocale::registerclasses();
+    MyLocale::init("en");
     Standins::cloudsync();
     Standins::clearpendingsaves();
     Standins::loadsettings();
     Standins::loadlanguagesettings();
     Standins::applyloadedsettings();
-    Standins::screeninit();
+    Screen::init();
     Art::boot();
     Art::init();
-    Standins::guiinit();
+    ExtendedGui::init();
     lumenkit::Gfx::set_linethickness(8);
-    Standins::particlesenable();
+    Particles::enable();
     Standins::jesterinit();
     Standins::zizaravainit();
     Standins::cutsceneinit();
     Standins::tutorialinit();
     Script::init();
     Game::init();
-    Standins::fadeinit();
-    Standins::cuttoblack();
+    FadeControl::init();
+    FadeControl::cuttoblack();
     Inventory::prepare();
     Standins::combatassetsunloaded();
     lumenkit::Sound::set_volume(1);
     lumenkit::Music::set_volume(1);
     lumenkit::Music::state().crossfade = 1;
-    Standins::gamefontchange();
+    if (MyLocale::state().gamefont) MyLocale::state().gamefont->change();
     ApplicationMain::onexit(quithook);
     lumenkit::Scene::change(Standins::loadingscreen());
-    Standins::fadein();
+    FadeControl::fadein();
 }
 
 void Main::quithook(int) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "displayobjects/LumenkitTextField.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
@@ -12,8 +13,8 @@
 #include "game/locale/LocaleFont.h"
 #include "game/app/BuildConfig.h"
 #include "game/state/Game.h"
+#include "game/ui/Gui.h"
 #include "standins/LocaleStandins.h"
-#include "standins/Standins.h"
 #include "game/locale/Symbol.h"
 #include "game/locale/TranslationTables.h"
 #include "game/locale/Utf8Ext.h"
@@ -183,7 +184,7 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     s.tickertextspeed = wide || lang == "ko" || lang == "ja" ? 5.0 : 3.0;
     s.originallanguage = lang;
     s.currentlanguage = lang;
-    Standins::cleartextfieldcache();
+    displayobjects::LumenkitTextField::clearcache();
     s.gamefont = record.gamefont->copy();
     s.gamefontdouble = record.gamefontdouble->copy();
     s.gamefontsmall = record.gamefontsmall->copy();
@@ -195,7 +196,7 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     swapdictionaries(std::move(tables));
     const LocaleFont& g = *s.gamefont;
     lumenkit::Text::setfont(g.font, g.fallback, g.size, g.highres, g.kerning);
-    LocaleStandins::setguifont(g.font, g.size);
+    Gui::setfont(g.font, g.size);
     s.gamefont->change();
     LocaleStandins::changelogo(s.logoname);
 }

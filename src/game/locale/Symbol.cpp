@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "displayobjects/LumenkitTextField.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "game/locale/LocaleFont.h"
@@ -12,7 +13,6 @@
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
-#include "standins/LocaleStandins.h"
 #include "starling/text/TextLocale.h"
 
 using kit::display::Utf8;
@@ -262,8 +262,14 @@ void Symbol::print(double x, double y, const std::string& text, int colour, doub
 Symbol::Size Symbol::bounds(const std::string& text, const std::shared_ptr<LocaleFont>& font) {
     const auto& f = font ? font : MyLocale::state().currentfont;
     if (!f) return {};
-    const auto [w, h] = LocaleStandins::composedsize(text, *f);
-    return {w, h};
+    auto& field = state().tmptextfield;
+    if (!field)
+        field = std::make_shared<displayobjects::LumenkitTextField>(-9999, -9999, text, 0xFFFFFF,
+                                                                    1.0, f);
+    field->font = f;
+    field->_text = text;
+    field->localcompose();
+    return {static_cast<int>(field->width), static_cast<int>(field->height)};
 }
 
 double Symbol::width(const std::string& text, const std::shared_ptr<LocaleFont>& font) {

@@ -11,6 +11,9 @@ class Class;
 }
 class LocaleFont;
 class SymbolCanvas;
+namespace displayobjects {
+class LumenkitTextField;
+}
 
 // The vocabulary of inline text markup: every name in square brackets and what it means
 // (a tile of the symbol sheet, a replacement text, a colour, an image or a text size).
@@ -29,6 +32,8 @@ public:
         double symbolscale = 1.0;
         // Where print draws.
         std::shared_ptr<SymbolCanvas> canvas;
+        // The off-screen field that bounds composes texts in, made on first use.
+        std::shared_ptr<displayobjects::LumenkitTextField> tmptextfield;
         State();
         void reset() { *this = State(); }
     };

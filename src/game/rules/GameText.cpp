@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "dyn/Std.h"
+#include "game/locale/MyLocale.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "standins/Standins.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ std::vector<std::string> Game::splitandtrim(const std::string& text, const std::
 
 std::vector<std::string> Game::splittrimandtranslate(const std::string& text,
                                                      const std::string& separator) {
-    return splitandtrim(Standins::translate(lumenkit::S::trimspaces(text)), separator);
+    return splitandtrim(MyLocale::translate(lumenkit::S::trimspaces(text)), separator);
 }
 
 dyn::ArrayPtr Game::alphabeticalsort(const dyn::ArrayPtr& names) {

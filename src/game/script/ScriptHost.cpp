@@ -15,7 +15,6 @@
 #include "game/state/Game.h"
 #include "kit/log/Log.h"
 #include "standins/CombatStandin.h"
-#include "standins/ScriptStandins.h"
 
 namespace {
 
@@ -173,7 +172,5 @@ void Script::callechoscripts(const dyn::InstancePtr& who, const std::string& sou
         if (card && card->ready && !card->scriptonanyequipmentuse.empty())
             rungamescript(card->scriptonanyequipmentuse, "echoscript", who, card, 0);
     if (source != "equipment" || !f->hasstatus("cpuvirus")) return;
-    const dyn::Value args[] = {dyn::Value::instance(who),
-                               dyn::Value(f->getstatus("cpuvirus")->value)};
-    ScriptStandins::callstatic("Game", "adjustrobotcounter", args);
+    Game::adjustrobotcounter(f, f->getstatus("cpuvirus")->value);
 }

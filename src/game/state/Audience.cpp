@@ -1,10 +1,10 @@
 #include "game/state/Audience.h"
 
+#include "audio/AudioControl.h"
 #include "dyn/ClassBuilder.h"
-#include "standins/Standins.h"
 
 void Audience::selectcharacter(bool unlocked) {
-    Standins::playsound(unlocked ? "audience_cheer" : "audience_ohhhhh", "");
+    audio::AudioControl::play(unlocked ? "audience_cheer" : "audience_ohhhhh");
 }
 
 const dyn::Class& Audience::reflection() {

@@ -10,6 +10,8 @@
 #include "dyn/Std.h"
 #include "game/app/BuildConfig.h"
 #include "game/app/CrashReporter.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Safetychecks.h"
 #include "game/state/ByName.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
@@ -103,16 +105,13 @@ void Game::loadmodsettings() {
 }
 
 void Game::loadgamedata() {
-    for (const char* loader : {"loadequipmentdata", "loadfighterdata", "loaditemdata",
-                               "loadcharacterandepisodedata", "loadremixdata", "loadstatusdata",
-                               "loadshopkeepertext", "loadchallengedata", "loadcredits"})
-        Standins::loaddatatable(loader);
+    Gamedata::loadall();
     if (BuildConfig::state().generate_equipmentsoundsjson)
         utils::EquipmentSoundsJsonGenerator::run();
     Standins::loadenemylastwordsprogress();
     Standins::loadprogress();
     state().achievements = Standins::newachievements();
-    if (!BuildConfig::state().launch_disablesafetychecking) Standins::safetychecks();
+    if (!BuildConfig::state().launch_disablesafetychecking) Safetychecks::run();
 }
 
 void Game::initcrashdumper() { CrashReporter::install(); }

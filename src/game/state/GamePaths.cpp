@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "game/locale/MyLocale.h"
+#include "game/ui/Screen.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Assets.h"
-#include "standins/Standins.h"
 
 namespace {
 
@@ -32,8 +32,9 @@ bool exists(const Game::FinalPath& p) { return lumenkit::Assets::exists(p.text()
 
 Game::FinalPath resolve(Game::FinalPath p, bool quality, bool language) {
     const std::string base = p.file;
-    const std::string q = quality ? (Standins::use4kassets() ? "4k" : "1080") : "";
-    const std::string l = language ? MyLocale::converttoassetstring(Standins::currentlanguage()) : "";
+    const std::string q = quality ? (Screen::state().use4kassets ? "4k" : "1080") : "";
+    const std::string l =
+        language ? MyLocale::converttoassetstring(MyLocale::state().currentlanguage) : "";
     struct Candidate {
         bool asked;
         std::string file;

@@ -1,7 +1,9 @@
 #include "game/state/Game.h"
 
-#include "game/state/ByName.h"
+#include "audio/AudioControl.h"
 #include "dyn/Std.h"
+#include "game/data/Rules.h"
+#include "game/state/ByName.h"
 #include "standins/Standins.h"
 
 namespace {
@@ -15,16 +17,21 @@ bool isplayer(const dyn::InstancePtr& fighter) {
     return dyn::Std::truth(ByName::get(dyn::Value::instance(fighter), "isplayer"));
 }
 
+// An empty size word plays the event without one.
+void play(const std::string& event, const std::string& size = "") {
+    audio::AudioControl::play(event, size.empty() ? audio::AudioControl::Tag() : size);
+}
+
 } // namespace
 
 void Game::sfx(const std::string& event, const std::string& size, double delay) {
     std::string word = size;
     if ((event == "_damage" || event == "_takedamage") && word.empty()) word = "medium";
     if (delay == 0) {
-        Standins::playsound(event, word);
+        play(event, word);
         return;
     }
-    delaycall([event, word] { Standins::playsound(event, word); }, delay);
+    delaycall([event, word] { play(event, word); }, delay);
 }
 
 void Game::sfxdamage(const dyn::InstancePtr& fighter, double amount) {
@@ -42,19 +49,19 @@ std::string Game::gettag(double n) {
 void Game::startcombatmusic(const dyn::InstancePtr& enemy) {
     const std::string name = nameof(enemy);
     if (name == "Jester")
-        Standins::playsound("entercombat_jester", "");
+        play("entercombat_jester");
     else if (name == "Ziza Rava")
-        Standins::playsound("entercombat_zizarava", "");
+        play("entercombat_zizarava");
     else
-        Standins::playsound("entercombat", "");
+        play("entercombat");
 }
 
-void Game::endcombatmusic() { Standins::playsound("returntodungeon", ""); }
+void Game::endcombatmusic() { play("returntodungeon"); }
 
 void Game::playvictorymusic() {
-    const bool party = Standins::monstermode();
+    const bool party = Rules::state().monstermode;
     const bool boss = party ? nameof(state()._monster) == "Ziza Rava" : Standins::monsterisboss();
-    Standins::playsound(boss ? "music_victoryboss" : "music_victory", "");
+    play(boss ? "music_victoryboss" : "music_victory");
 }
 
 std::vector<std::string> Game::getsonglist(std::int32_t floor) {

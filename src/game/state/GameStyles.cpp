@@ -2,6 +2,7 @@
 
 #include "dyn/Std.h"
 #include "game/state/ByName.h"
+#include "game/ui/Screen.h"
 #include "standins/Standins.h"
 
 namespace {
@@ -30,5 +31,6 @@ void Game::changestylenow(const dyn::Value& floor, std::int32_t style) {
             Standins::rebuildcombatscreen();
         }
     }
-    Standins::enabledisplaybackgrounds(dyn::Std::toInt(ByName::get(floor, "style")) != EMPTY);
+    Screen::state().enabledisplay_backgrounds =
+        dyn::Std::toInt(ByName::get(floor, "style")) != EMPTY;
 }

@@ -1,12 +1,14 @@
 #include "game/ui/Screen.h"
 
 #include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/Print.h"
 
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
 
 #include "game/app/BuildConfig.h"
+#include "game/art/Art.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/FutureDraw.h"
 #include "game/state/Game.h"
@@ -289,8 +291,9 @@ void Screen::endrender() {
     FadeControl::update();
     FadeControl::render();
     if (Game::state().cheatsactive)
-        s.cheatsnotice.show(s.widthmid, s.height - 120,
-                            MyLocale::translate("(modding cheats are active)"), 0xFFFFFF, true);
+        Art::gettextfield().drawtranslate(s.widthmid, s.height - 120, "(modding cheats are active)",
+                                          0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
+                                          lumenkit::Text::CENTER);
     if (ui.tutorialdebug_showtextboxesabovefade) UI::run(ui.tutorialupdate);
     UI::run(ui.settingsendframe);
     Gui::drawnow();

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "kit/gpu/Rect.h"
-#include "standins/TextLineStandin.h"
 
+namespace displayobjects {
+class FillRect;
+class Print;
+} // namespace displayobjects
 namespace dyn {
 class Class;
 }
@@ -65,10 +68,8 @@ public:
         double autoresettime = 0, maxautoresettime = 0;
         double autoresetwarningtime = 0, maxautoresetwarningtime = 0;
         bool autoreset_showwarning = false;
-        std::shared_ptr<kit::display::Quad> autoreset_warningbackground;
-        std::shared_ptr<TextLineStandin> autoreset_warningtext, autoreset_warningtimer;
-
-        TextLineStandin cheatsnotice;
+        std::shared_ptr<displayobjects::FillRect> autoreset_warningbackground;
+        std::shared_ptr<displayobjects::Print> autoreset_warningtext, autoreset_warningtimer;
         // Screen's listener on the kit's context-created event (0: none).
         std::uint64_t contextlistener = 0;
         // The diagnostics key went down in this frame's startupdate.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "displayobjects/FillRect.h"
+#include "displayobjects/Print.h"
 #include "game/app/BuildConfig.h"
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"
@@ -20,6 +22,7 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Key.h"
+#include "lumenkit/Text.h"
 
 using lumenkit::Input;
 using lumenkit::Key;
@@ -154,18 +157,16 @@ void Screen::showautoresetwarning() {
     auto& s = state();
     if (!s.autoreset_showwarning) {
         s.autoreset_showwarning = true;
-        s.autoreset_warningbackground = std::make_shared<kit::display::Quad>(1, 1, 0x000000);
-        s.autoreset_warningtext = std::make_shared<TextLineStandin>();
-        s.autoreset_warningtimer = std::make_shared<TextLineStandin>();
+        s.autoreset_warningbackground = std::make_shared<displayobjects::FillRect>();
+        s.autoreset_warningtext = std::make_shared<displayobjects::Print>();
+        s.autoreset_warningtimer = std::make_shared<displayobjects::Print>();
     }
-    auto& back = *s.autoreset_warningbackground;
-    back.setPosition(0, 0);
-    back.setSize(static_cast<float>(s.width), static_cast<float>(s.height));
-    back.setAlpha(0.8f);
-    addchild(s.autoreset_warningbackground);
-    s.autoreset_warningtext->show(s.widthmid, s.heightmid - 222,
-                                  MyLocale::translate("Game will reset in"), 0xFFFFFF, true);
+    s.autoreset_warningbackground->show(0, 0, s.width, s.height, 0x000000, 0.8);
+    const auto& l = MyLocale::state();
+    s.autoreset_warningtext->drawtranslate(s.widthmid, s.heightmid - 222, "Game will reset in",
+                                           0xFFFFFF, 1.0, l.gamefont, lumenkit::Text::CENTER);
     const int left = static_cast<int>(std::trunc(std::clamp(s.autoresetwarningtime, 0.0, 1000.0)));
-    s.autoreset_warningtimer->show(s.widthmid, s.heightmid - 150, std::to_string(left), 0xFFFFFF,
-                                   true, 2.0);
+    s.autoreset_warningtimer->drawno_translate(s.widthmid, s.heightmid - 150, std::to_string(left),
+                                               0xFFFFFF, 1.0, l.gamefontdouble,
+                                               lumenkit::Text::CENTER);
 }

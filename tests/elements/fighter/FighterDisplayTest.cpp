@@ -10,6 +10,8 @@
 #include "standins/BattleVFXStandin.h"
 #include "standins/Standins.h"
 #include "starling/text/TextLocale.h"
+#include "support/game/PlayedSounds.h"
+#include "support/kit/LogCapture.h"
 
 namespace {
 
@@ -38,11 +40,7 @@ protected:
         Game::state().deltatime = 1.0 / 60;
         f->update();
     }
-    static int sounds(const std::string& event) {
-        int n = 0;
-        for (const auto& [e, size] : Standins::state().played) n += e == event;
-        return n;
-    }
+    int sounds(const std::string& event) const { return soundlog.count(event); }
     static std::vector<std::string> texts(const ParticlePool& pool) {
         std::vector<std::string> out;
         for (int i = 0; i < pool.totalinuse; ++i)
@@ -51,6 +49,8 @@ protected:
     }
 
     std::shared_ptr<Fighter> f = std::make_shared<Fighter>();
+    testsupport::LogCapture capture;
+    PlayedSounds soundlog{capture.lines()};
 };
 
 TEST_F(FighterDisplayTest, ATintAndAHitRunOutOnGameTime) {
@@ -81,7 +81,7 @@ TEST_F(FighterDisplayTest, ATintAndAHitRunOutOnGameTime) {
 TEST_F(FighterDisplayTest, TheRobotsCounterTicksOnEveryShownStepAndStopsOnItsTarget) {
     f->name = "Robot";
     for (auto [target, up] : {std::pair{3, true}, std::pair{1, false}}) {
-        Standins::state().played.clear();
+        soundlog.skip();
         f->roll_total = target;
         for (int i = 0; i < 30; ++i) {
             frame();

@@ -4,17 +4,19 @@
 #include "dyn/Reflect.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
-#include "standins/FinaleStandin.h"
-#include "lumenkit/Col.h"
-#include "standins/Standins.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "kit/tween/Tweens.h"
+#include "lumenkit/Col.h"
+#include "standins/FinaleStandin.h"
+#include "standins/Standins.h"
+#include "support/game/PlayedSounds.h"
+#include "support/kit/LogCapture.h"
 
 namespace {
 
 using elements::Fighter;
-using Played = std::vector<std::pair<std::string, std::string>>;
+using Played = PlayedSounds::Played;
 
 // A monster's words in speech boxes on the fake clock: each frame advances 1/60 s, the
 // tweens, then draws the words; a click is the left button going down that frame.
@@ -25,6 +27,7 @@ protected:
         if (HasFatalFailure()) return;
         Standins::state().reset();
         FinaleStandin::state().reset();
+        PlayedSounds::sized({"chat_zizarava_voice", "chat_witch_voice"});
         MyLocale::state().tickertextspeed = 3;
         monster->name = "Sorceress";
         monster->x = 2000;
@@ -39,7 +42,16 @@ protected:
         kit::tween::Tweens::shared().clear();
         FinaleStandin::state().reset();
         Standins::state().reset();
+        audio::AudioControl::state().reset();
+        Game::state().showsoundevents = false;
         WidgetFixture::TearDown();
+    }
+    // The voice lines played; the boxes' typing sounds are left out.
+    Played voices() const {
+        Played out;
+        for (auto& p : sounds.all())
+            if (p.first.ends_with("_voice")) out.push_back(p);
+        return out;
     }
     void frame(bool click = false) {
         clock.advanceFrames(1);
@@ -73,6 +85,8 @@ protected:
         std::make_shared<elements::templates::FighterTemplate>();
     std::shared_ptr<Fighter> monster = std::make_shared<Fighter>();
     std::shared_ptr<Fighter> player = std::make_shared<Fighter>();
+    testsupport::LogCapture capture;
+    PlayedSounds sounds{capture.lines()};
 };
 
 TEST_F(FighterWordsTest, BoxesShowOneAfterAnotherUntilAllAreDismissed) {
@@ -100,7 +114,7 @@ TEST_F(FighterWordsTest, BoxesShowOneAfterAnotherUntilAllAreDismissed) {
     dismiss(1);
     EXPECT_EQ(monster->firstwordstate, 2) << "in the frame the last box closed";
     EXPECT_TRUE(monster->firstwordscomplete());
-    EXPECT_EQ(Standins::state().played, Played{}) << "a plain monster's words play no voice";
+    EXPECT_EQ(voices(), Played{}) << "a plain monster's words play no voice";
     monster->cleanuplastwords();
     EXPECT_TRUE(monster->textboxes.empty());
     EXPECT_EQ(monster->firstwordstate, 0);
@@ -118,7 +132,7 @@ TEST_F(FighterWordsTest, LastWordsKeepTheirFirstKeyAndFinaleWordsComeFromTheGame
     EXPECT_EQ(monster->textboxesaudio, std::vector<std::string>{"done"});
     dismiss(0);
     EXPECT_TRUE(monster->lastwordscomplete("lastwords3"));
-    EXPECT_EQ(Standins::state().played, Played{});
+    EXPECT_EQ(voices(), Played{});
 
     monster->cleanuplastwords();
     Game::state().selectedlastwords_text = "What|a show||Goodbye";
@@ -134,7 +148,7 @@ TEST_F(FighterWordsTest, TheFinalBossSpeaksWithHerOwnVoiceAndPortrait) {
     monster->firstwords = "Welcome";
     monster->firstwordscomplete();
     frame();
-    EXPECT_EQ(Standins::state().played, (Played{{"chat_zizarava_voice", "scary"}}));
+    EXPECT_EQ(voices(), (Played{{"chat_zizarava_voice", "scary"}}));
     EXPECT_TRUE(box(0).showcharactericon);
     EXPECT_EQ(box(0).charactericon, "characters/misc/charicon_zizarava_1080");
     EXPECT_NEAR(centre(0), 1400 - box(0).width * 0.5, 1) << "900 further left";
@@ -159,17 +173,17 @@ TEST_F(FighterWordsTest, TheDialogueGivesThePlayerRepliesOnce) {
         }
         dismiss(h);
     }
-    EXPECT_EQ(Standins::state().played, (Played{{"chat_zizarava_voice", "scary"},
-                                                {"chat_witch_voice", "determined"},
-                                                {"chat_zizarava_voice", "thinking"},
-                                                {"chat_witch_voice", "determined"},
-                                                {"chat_witch_voice", "personality"},
-                                                {"chat_zizarava_voice", "scary"}}));
+    EXPECT_EQ(voices(), (Played{{"chat_zizarava_voice", "scary"},
+                                {"chat_witch_voice", "determined"},
+                                {"chat_zizarava_voice", "thinking"},
+                                {"chat_witch_voice", "determined"},
+                                {"chat_witch_voice", "personality"},
+                                {"chat_zizarava_voice", "scary"}}));
     EXPECT_EQ(monster->firstwordstate, 2);
     EXPECT_FALSE(t->kludge_introfirstwords) << "the dialogue happens once";
 
     monster->cleanuplastwords();
-    Standins::state().played.clear();
+    sounds.skip();
     monster->firstwordscomplete();
     frame();
     EXPECT_EQ(box(1).created, false);

@@ -31,15 +31,14 @@ TEST_F(ScriptGifts, GivenValuesBecomeDiceOfSixAndARest) {
 }
 
 TEST_F(ScriptGifts, AGiftWithoutArgumentsIsOneRandomDieWithTheRollSound) {
-    Standins::state().played.clear();
+    soundlog.skip();
     ok("givedice();");
     ASSERT_EQ(player->dicepool.size(), 1u);
     EXPECT_GE(player->dicepool[0]->basevalue, 1);
     EXPECT_LE(player->dicepool[0]->basevalue, 6);
-    ASSERT_FALSE(Standins::state().played.empty());
-    EXPECT_EQ(Standins::state().played.back().first, "diceroll");
+    EXPECT_EQ(soundlog.events(), std::vector<std::string>{"diceroll"});
     ok("givedice(2, \"zap\");");
-    EXPECT_EQ(Standins::state().played.back().first, "zap");
+    EXPECT_EQ(soundlog.events(), std::vector<std::string>{"zap"});
 }
 
 TEST_F(ScriptGifts, KeepingTheRollLeavesListFacesAsRolledButNotSingleValues) {

@@ -111,7 +111,6 @@ TEST_F(ScriptQueries, RemovalDefaultsToOneAndQueriesAskTheirOwnFighter) {
 namespace {
 
 TEST_F(ScriptQueries, BoostingJinxesByNothingStillMarksTheMidTurnPlayOut) {
-    elements::JinxApply::reflection(); // scripts reach the jinx rules by name
     elements::JinxApply::state().midturnjinx = false;
     run("boostjinxcountdowns(target, 0);");
     EXPECT_FALSE(Script::state().error.has_value()) << error();

@@ -16,21 +16,13 @@ protected:
     void SetUp() override {
         FightFixture::SetUp();
         std::tie(player, monster) = matchup("Warrior", "Frog");
-        Standins::state().played.clear();
+        soundlog.skip();
         Script::state().programs.clear();
     }
     // The action text was run through the script host (its program is in the cache).
     static bool ran(const std::string& text) { return Script::state().programs.count(text) > 0; }
-    bool played(const std::string& event) const {
-        for (const auto& p : Standins::state().played)
-            if (p.first == event) return true;
-        return false;
-    }
-    int plays(const std::string& event) const {
-        int n = 0;
-        for (const auto& p : Standins::state().played) n += p.first == event;
-        return n;
-    }
+    bool played(const std::string& event) const { return soundlog.count(event) > 0; }
+    int plays(const std::string& event) const { return soundlog.count(event); }
     std::shared_ptr<Dice> die(Fighter& f, std::int32_t face) {
         auto d = std::make_shared<Dice>();
         d->basevalue = face;
@@ -69,7 +61,7 @@ TEST_F(StatusRules, PoisonHitsAtTheTurnStartAndCountsDownByTheRules) {
         Rules::state().playerpoisondelta = c.delta;
         player->status.clear();
         player->innate = c.traits;
-        Standins::state().played.clear();
+        soundlog.skip();
         Script::state().programs.clear();
         player->addstatus("poison", c.poison);
         StatusApply::startturn(*player);

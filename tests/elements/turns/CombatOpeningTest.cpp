@@ -36,10 +36,8 @@ protected:
             out.push_back(c->cmd + ": " + c->contents);
         return out;
     }
-    static bool played(const std::string& event, const std::string& size = "") {
-        for (const auto& p : Standins::state().played)
-            if (p.first == event && p.second == size) return true;
-        return false;
+    bool played(const std::string& event, const std::string& size = "") const {
+        return soundlog.has(event, size);
     }
     // Frames until the queue holds something again (at most five seconds).
     void untilqueued() {
@@ -125,7 +123,7 @@ TEST_F(CombatOpening, TheInnatePanelSaysWhoMovesFirst) {
         frames(70);
         EXPECT_EQ(monster->innateypos, c.rest);
         EXPECT_EQ(monster->innate, c.left);
-        Standins::state().played.clear();
+        soundlog.skip();
     }
     monster->innate.clear();
     run("announceinnate");
@@ -133,6 +131,7 @@ TEST_F(CombatOpening, TheInnatePanelSaysWhoMovesFirst) {
 }
 
 TEST_F(CombatOpening, SoundsVoicesMessagesAndTraces) {
+    PlayedSounds::sized({"chat_zizarava_voice", "_damage"});
     begin(player, monster);
     run("playsound", "stopallmusic");
     run("playsound", "chat_zizarava_voice:angry:very");

@@ -51,7 +51,7 @@ TEST_F(StartupTest, MainInitRunsTheSequenceToTheLoadingScreen) {
     EXPECT_EQ(Game::state().backgroundcol, 0x1D456D);
     EXPECT_TRUE(BuildConfig::state().cheat_pressPtotakedamage);
     EXPECT_TRUE(Game::state().cheatsactive);
-    EXPECT_EQ(Standins::state().loaded.size(), 9u);
+    EXPECT_TRUE(logged("cannot find \"data/text/credits.csv\"")) << "the game data were loaded";
     EXPECT_EQ(ApplicationMain::state().exitlisteners.size(), 1u);
 }
 

@@ -91,9 +91,14 @@ TEST_F(LocaleScreenshotTest, BoundsMeasureInTheGivenFontRole) {
     EXPECT_GT(body.width, 20);
     EXPECT_GT(header.width, body.width);
     EXPECT_GT(header.height, body.height);
-    // The current font measures when none is given, and measuring leaves it current.
-    EXPECT_EQ(Symbol::bounds("Back").width, body.width);
-    EXPECT_EQ(Text::get_font(), s.gamefont->font);
+    // Composing a text anew makes its font current, as drawing it would; the current font
+    // measures when none is given; a text composed before changes nothing.
+    EXPECT_EQ(s.currentfont, s.headerfont);
+    EXPECT_EQ(Text::get_font(), s.headerfont->font);
+    EXPECT_EQ(Symbol::bounds("Back").width, header.width);
+    s.gamefont->change();
+    EXPECT_EQ(Symbol::bounds("Back", s.headerfont).width, header.width);
+    EXPECT_EQ(s.currentfont, s.gamefont);
     // A font for capitals only measures the text as it will show.
     EXPECT_EQ(Symbol::bounds("back", s.captionfont).width,
               Symbol::bounds("BACK", s.captionfont).width);

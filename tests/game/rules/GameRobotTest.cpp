@@ -62,7 +62,9 @@ TEST_F(GameRobot, AnErrorDisarmsTheCardsButNotTheImmuneOrTheSkillCard) {
     EXPECT_TRUE(d->consumed);
     EXPECT_TRUE(shield->ready);
     EXPECT_TRUE(robot->getskillcard()->ready);
-    EXPECT_EQ(Standins::state().played.back().first, "roboterror");
+    const auto played = soundlog.events();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back(), "roboterror");
 }
 
 TEST_F(GameRobot, AJackpotRefillsTheSkillCardInReverseOrder) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "dyn/Class.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
 
 namespace {
@@ -16,6 +17,10 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         lumenkit::Random::set_seed(static_cast<std::int32_t>(7));
+    }
+    void TearDown() override {
+        Screen::state().reset();
+        GameFixture::TearDown();
     }
     // Every result a split gives over many draws.
     std::set<Ints> outcomes(std::int32_t value, double parts, bool fill = true) {
@@ -112,10 +117,10 @@ TEST_F(GameTextTest, StylesAndColours) {
     (void)floorclass;
     auto floor = std::make_shared<FakeFloor>();
     Game::changecolours(1, 2);
-    Standins::state().displaybackgrounds = false;
+    Screen::state().enabledisplay_backgrounds = false;
     Game::changestylenow(dyn::Value::instance(floor), 0); // already that style
     EXPECT_EQ(Game::state().backgroundcol, 1);
-    EXPECT_TRUE(Standins::state().displaybackgrounds);
+    EXPECT_TRUE(Screen::state().enabledisplay_backgrounds);
     Standins::state().combatmode = true;
     Game::changestylenow(dyn::Value::instance(floor), 4);
     EXPECT_EQ(floor->style, 4);
@@ -123,7 +128,7 @@ TEST_F(GameTextTest, StylesAndColours) {
     Standins::state().combatmode = false;
     Game::changestylenow(dyn::Value::instance(floor), 12);
     EXPECT_EQ(floor->style, 12);
-    EXPECT_FALSE(Standins::state().displaybackgrounds);
+    EXPECT_FALSE(Screen::state().enabledisplay_backgrounds);
     EXPECT_EQ(Game::state().backgroundcol, 0x111111);
     EXPECT_EQ(Game::state().foregroundcol, 0x222222);
 }

@@ -90,6 +90,9 @@ protected:
 };
 
 TEST_F(WitchCardsGlTest, ARowShowsItsColourHighlightFlashAndTheUnavailableForm) {
+    // The game clock counts whole milliseconds: frames drawn within one would take no time.
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard{clock};
     Spell s("fireball", 1, false);
     EXPECT_EQ(s.name, "Fireball") << "the first letter upper-cased";
     auto px = drawnframe([&] { s.draw(600, 600, true, false, 0); });

@@ -2,12 +2,17 @@
 
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
+#include "game/ui/Screen.h"
 #include "kit/sys/BaseFolder.h"
 
 namespace {
 
 class GamePathsTest : public GameFixture {
 protected:
+    void TearDown() override {
+        Screen::state().reset();
+        GameFixture::TearDown();
+    }
     std::string found(const std::string& path, bool quality, bool language,
                       const std::vector<std::string>* ext = nullptr) {
         const Game::FinalPath p = Game::getfinalpath(path, ext, quality, language);
@@ -17,7 +22,7 @@ protected:
 };
 
 TEST_F(GamePathsTest, VariantsAreTriedInOrderLanguageAndQualityFirst) {
-    Standins::state().use4kassets = true;
+    Screen::state().use4kassets = true;
     MyLocale::state().currentlanguage = "br";
     const std::string logo = "data/graphics/logo.png";
     EXPECT_EQ(found(logo, true, true), "data/graphics/logo.png missing");

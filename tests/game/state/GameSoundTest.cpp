@@ -1,6 +1,7 @@
 #include "support/game/GameFixture.h"
 
 #include "dyn/Class.h"
+#include "game/data/Rules.h"
 #include "game/state/Audience.h"
 
 namespace {
@@ -9,14 +10,15 @@ using Played = std::vector<std::pair<std::string, std::string>>;
 
 class GameSoundTest : public GameFixture {
 protected:
-    Played played() {
-        Played p = Standins::state().played;
-        Standins::state().played.clear();
-        return p;
+    void TearDown() override {
+        Rules::reset();
+        GameFixture::TearDown();
     }
+    Played played() { return soundlog.take(); }
 };
 
 TEST_F(GameSoundTest, DamageSoundsGetADefaultSizeOthersDoNot) {
+    PlayedSounds::sized({"_damage", "_takedamage", "pickupdice"});
     Game::sfx("_damage");
     Game::sfx("_takedamage", "huge");
     Game::sfx("pickupdice");
@@ -88,7 +90,7 @@ TEST_F(GameSoundTest, VictoryMusic) {
                           {true, true, "Slime", "music_victory"},
                           {true, false, "Ziza Rava", "music_victoryboss"}};
     for (const auto& c : cases) {
-        Standins::state().monstermode = c.party;
+        Rules::state().monstermode = c.party;
         Standins::state().monsterisboss = c.boss;
         Game::set_monster(fighter(c.enemy));
         Game::playvictorymusic();

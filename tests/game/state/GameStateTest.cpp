@@ -242,11 +242,19 @@ TEST_F(GameStateTest, ShippedModdingOptionsChangeNothing) {
 
 TEST_F(GameStateTest, LoadingGameDataRunsTheLoadersInOrderAndNewAchievements) {
     Game::loadgamedata();
+    // The install has no tables, so each loader reports the ones it asked for, in order.
+    std::vector<std::string> asked;
+    for (const auto& line : lines) {
+        const auto from = line.find("cannot find \"data/text/");
+        if (from == std::string::npos) continue;
+        const auto name = from + std::string("cannot find \"data/text/").size();
+        asked.push_back(line.substr(name, line.find(".csv", name) - name));
+    }
     const std::vector<std::string> order = {
-        "loadequipmentdata",           "loadfighterdata",   "loaditemdata",
-        "loadcharacterandepisodedata", "loadremixdata",     "loadstatusdata",
-        "loadshopkeepertext",          "loadchallengedata", "loadcredits"};
-    EXPECT_EQ(Standins::state().loaded, order);
+        "equipment",  "fighters", "items",         "characters",
+        "episodes",   "remix",    "statuseffects", "cutscenes/shopkeepers",
+        "challenges", "credits"};
+    EXPECT_EQ(asked, order);
 }
 
 TEST_F(GameStateTest, NoContinueSaveLogsAndGivesNone) {

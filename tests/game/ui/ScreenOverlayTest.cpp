@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "displayobjects/FillRect.h"
+#include "displayobjects/Print.h"
 #include "game/ui/Screen.h"
 #include "kit/display/Quad.h"
 #include "kit/display/TextField.h"
@@ -14,10 +16,10 @@ TEST_F(ScreenOverlayTest, IdleResetWarningCountsWithinZeroToAThousand) {
     for (auto [left, shown] : {std::pair{5000.0, "1000"}, {-3.0, "0"}, {12.9, "12"}}) {
         s.autoresetwarningtime = left;
         Screen::showautoresetwarning();
-        EXPECT_EQ(s.autoreset_warningtimer->field()->text(), shown);
+        EXPECT_EQ(s.autoreset_warningtimer->textfield->get_text(), shown);
     }
-    EXPECT_EQ(s.autoreset_warningtext->field()->text(), "Game will reset in");
-    EXPECT_FLOAT_EQ(s.autoreset_warningbackground->alpha(), 0.8f);
+    EXPECT_EQ(s.autoreset_warningtext->textfield->get_text(), "Game will reset in");
+    EXPECT_FLOAT_EQ(s.autoreset_warningbackground->quad->quad->alpha(), 0.8f);
     EXPECT_EQ(stage->numChildren(), 3);
     s.maxautoresettime = 30;
     Screen::resetautoresettimes();
@@ -52,8 +54,9 @@ TEST_F(ScreenOverlayTest, ModdingNoticeAndLayerOrder) {
     ASSERT_EQ(stage->numChildren(), 4);
     EXPECT_EQ(stage->getChildAt(1), Screen::state().flashlayer.get());
     EXPECT_EQ(stage->getChildAt(2), FadeControl::state().boxcache[0].get());
-    EXPECT_EQ(stage->getChildAt(3), Screen::state().cheatsnotice.field());
-    EXPECT_EQ(Screen::state().cheatsnotice.field()->text(), "(modding cheats are active)");
+    const auto* notice = dynamic_cast<const kit::display::TextField*>(stage->getChildAt(3));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), "(modding cheats are active)");
     EXPECT_EQ(Screen::state().halign, 0);
 }
 

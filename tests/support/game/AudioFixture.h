@@ -12,9 +12,9 @@
 #include "audio/RollmireAudio.h"
 #include "standins/SettingsStandin.h"
 #include "audio/SoundFilesPool.h"
-#include "audio/SoundTweens.h"
 #include "kit/app/Timers.h"
 #include "kit/log/Log.h"
+#include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "support/lumenkit/SoundFixture.h"
 #include "support/kit/TempFolder.h"
@@ -54,19 +54,20 @@ protected:
         audio::LoadStuffSoundsStandin::state().reset();
         audio::SettingsStandin::state().reset();
         Game::state().reset();
-        audio::SoundTweens::state().reset();
+        kit::tween::Tweens::shared().clear();
         kit::app::Timers::shared().clear();
         lumenkit::Random::state().reset();
         SoundFixture::TearDown();
         kit::log::Log::reset();
         folder.reset();
     }
-    // Frames of 1/60 s with everything a frame runs for sound: timers, the mix, and the
-    // library's update, which steps the front end too.
+    // Frames of 1/60 s with everything a frame runs for sound: timers, tweens, the mix, and
+    // the library's update, which steps the front end too.
     void run(int n) {
         for (int i = 0; i < n; ++i) {
             clock.advanceFrames(1);
             kit::app::Timers::shared().runDue();
+            kit::tween::Tweens::shared().update();
             kit::audio::Device::render(RATE / 60);
             lumenkit::Sound::update();
         }

@@ -29,7 +29,7 @@ protected:
         monster = fighter("Slime");
         Game::set_player(player);
         Game::set_monster(monster);
-        Standins::state().played.clear();
+        soundlog.skip();
     }
     void TearDown() override {
         kit::tween::Tweens::shared().clear();
@@ -81,12 +81,7 @@ protected:
         return t;
     }
     // The sound events played since the last call.
-    std::vector<std::string> sounds() {
-        std::vector<std::string> out;
-        for (const auto& [event, size] : Standins::state().played) out.push_back(event);
-        Standins::state().played.clear();
-        return out;
-    }
+    std::vector<std::string> sounds() { return soundlog.events(); }
     std::vector<std::string>& calls() { return EquipmentStandin::state().calls; }
 
     std::shared_ptr<FakeFighter> player, monster;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioControl.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/fighter/Fighter.h"
 #include "standins/LocaleStandins.h"
@@ -27,6 +28,7 @@
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/FolderSource.h"
+#include "support/game/PlayedSounds.h"
 
 // A real fighter with test conveniences: twenty hit points, statuses given outright, and
 // disposal counted (the game disposes fighters by name).
@@ -75,6 +77,7 @@ protected:
         kit::app::Timers::shared().clear();
         lumenkit::Data::state().reset();
         Standins::state().reset();
+        audio::AudioControl::state().reset();
         resetlocale();
         BuildConfig::state().reset();
         ApplicationMain::state().reset();
@@ -130,5 +133,6 @@ protected:
     kit::app::ClockGuard guard{clock};
     std::filesystem::path install;
     std::vector<std::string> lines;
+    PlayedSounds soundlog{lines};
     kit::log::Log::Callback previous;
 };
