@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -116,6 +117,8 @@ int main(int argc, char** argv) {
         kit::log::Log::write(std::string(usage));
         return 2;
     }
+    // The simulator plays nothing aloud: no sound device is opened, whatever the machine has.
+    setenv("ALSOFT_DRIVERS", "null", 1);
     std::vector<std::string> loadlog;
     auto previous = kit::log::Log::setCallback(
         [&loadlog](std::string_view line) { loadlog.emplace_back(line); });

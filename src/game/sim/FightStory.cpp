@@ -7,8 +7,6 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"
 #include "standins/CombatStandin.h"
-#include "standins/EquipmentStandin.h"
-#include "standins/Standins.h"
 
 namespace {
 
@@ -33,8 +31,8 @@ void FightStory::cast(const elements::Fighter& p, const elements::Fighter& m) {
     monsterlook = look(m);
     // Only what this fight adds is told.
     tracedone = CombatStandin::state().trace.size();
-    callsdone = EquipmentStandin::state().calls.size();
-    playeddone = Standins::state().played.size();
+    playerplayed = {p.equipmenthistory, p.equipmenthistory ? p.equipmenthistory->size() : 0};
+    monsterplayed = {m.equipmenthistory, m.equipmenthistory ? m.equipmenthistory->size() : 0};
 }
 
 void FightStory::logged(std::string_view line) {
@@ -51,9 +49,9 @@ void FightStory::logged(std::string_view line) {
 void FightStory::frame() {
     if (!player) return;
     commands();
-    cardsplayed();
-    dodges();
     for (const auto* f : {player, monster}) dicetaken(*f);
+    cardsplayed(*player, playerplayed);
+    cardsplayed(*monster, monsterplayed);
     changes(*player, playerlook);
     changes(*monster, monsterlook);
 }
@@ -84,51 +82,20 @@ void FightStory::commands() {
     }
 }
 
-// Each card played, from the card scripts run: the action ("SCRIPT power P by A on T")
-// names its user, power and target, the progress check right after it the card.
-void FightStory::cardsplayed() {
-    const auto& calls = EquipmentStandin::state().calls;
-    callsdone = std::min(callsdone, calls.size());
-    for (; callsdone < calls.size(); ++callsdone) {
-        const std::string& call = calls[callsdone];
-        if (const std::string action = after(call, "actionexecute: "); !action.empty()) {
-            pendingflush();
-            acting = parse(action, pending);
-        } else if (const std::string card = after(call, "progress: "); !card.empty() && acting) {
-            const auto held = dice.find(card);
-            lines.push_back("  " + pending.by + " plays " + card +
-                            (held == dice.end() ? "" : " with " + held->second) + ", power " +
-                            pending.power + " on " + pending.on);
-            if (held != dice.end()) dice.erase(held);
-            acting = false;
-        }
+// Each card played, from the list of cards its user used this turn (a fresh list each turn).
+void FightStory::cardsplayed(const elements::Fighter& f, Played& seen) {
+    const auto& used = f.equipmenthistory;
+    if (used != seen.list) seen = {used, 0};
+    if (!used) return;
+    for (; seen.told < used->size(); ++seen.told) {
+        const auto card =
+            std::dynamic_pointer_cast<elements::Equipment>((*used)[seen.told].instancePtr());
+        if (!card) continue;
+        const auto held = dice.find(card->name);
+        lines.push_back("  " + f.name + " plays " + card->name +
+                        (held == dice.end() ? "" : " with " + held->second));
+        if (held != dice.end()) dice.erase(held);
     }
-    pendingflush();
-}
-
-bool FightStory::parse(const std::string& action, Action& out) {
-    const auto power = action.rfind(" power ");
-    const auto by = action.find(" by ", power), on = action.rfind(" on ");
-    if (power == action.npos || by == action.npos || on == action.npos || on < by) return false;
-    out = {action.substr(by + 4, on - by - 4), action.substr(power + 7, by - power - 7),
-           action.substr(on + 4)};
-    return true;
-}
-
-// An action no card claimed: a skill's or a script's own.
-void FightStory::pendingflush() {
-    if (!acting) return;
-    lines.push_back("  " + pending.by + " acts, power " + pending.power + " on " + pending.on);
-    acting = false;
-}
-
-// A card that is dodged runs no script: the dodge's sound tells of it.
-void FightStory::dodges() {
-    const auto& played = Standins::state().played;
-    playeddone = std::min(playeddone, played.size());
-    for (; playeddone < played.size(); ++playeddone)
-        if (played[playeddone].first == "use_dodge_status_to_avoid")
-            lines.push_back("  a card is dodged");
 }
 
 void FightStory::dicetaken(const elements::Fighter& f) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dyn/Value.h"
+
 namespace elements {
 class Fighter;
 }
@@ -34,26 +36,23 @@ private:
         std::map<std::string, std::int32_t> statuses;
     };
     void commands();
-    void cardsplayed();
-    void dodges();
+    // A fighter's cards used this turn, and how many of them were told.
+    struct Played {
+        dyn::ArrayPtr list;
+        std::size_t told = 0;
+    };
+    void cardsplayed(const elements::Fighter& f, Played& seen);
     void dicetaken(const elements::Fighter& f);
     void changes(const elements::Fighter& f, Look& before);
     static Look look(const elements::Fighter& f);
-    void pendingflush();
 
     const elements::Fighter* player = nullptr;
     const elements::Fighter* monster = nullptr;
     const elements::Fighter* turnof = nullptr;
     Look playerlook, monsterlook;
-    std::size_t tracedone = 0, callsdone = 0, playeddone = 0;
+    std::size_t tracedone = 0;
+    Played playerplayed, monsterplayed;
     // The dice each card held when last seen, by card name.
     std::map<std::string, std::string> dice;
-    struct Action {
-        std::string by, power, on;
-    };
-    // "SCRIPT power P by A on T" into its user, power and target.
-    static bool parse(const std::string& action, Action& out);
-    Action pending;
-    bool acting = false;
     std::vector<std::pair<std::string, int>> logcounts;
 };
