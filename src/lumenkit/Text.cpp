@@ -118,8 +118,7 @@ void Text::changesize(double size) {
     s.fontlastsize[s.currentfont] = size;
     s.currentsize = size;
     if (s.currentfont == "null") {
-        // addfont itself comes here first: the built-in font it just added is the one to use.
-        if (!s.fontfileindex.count("default")) addfont(std::nullopt, std::nullopt, size);
+        addfont(std::nullopt, std::nullopt, size);
         setfont("default", "", size);
         return;
     }
