@@ -74,6 +74,7 @@ protected:
         testsupport::LogCapture captured;
         Text::init();
         Text::defaultfont();
+        startuptrace = captured.lines(testsupport::LogCapture::Channel::Trace);
     }
     void TearDown() override {
         Text::reset();
@@ -88,12 +89,14 @@ protected:
     double drawnY() const { return Text::state().fontmatrix.ty; }
 
     testsupport::TempFolder root{"texttest"};
+    std::vector<std::string> startuptrace;
 };
 
 } // namespace
 
 TEST_F(TextTest, StartUpLoadsTheBuiltInFontTwiceAndSelectsDefaultAtSizeOne) {
     const auto& s = Text::state();
+    EXPECT_EQ(startuptrace, std::vector<std::string>(2, "Adding font null Fallback null"));
     EXPECT_EQ(s.fontfile.size(), 2u);
     EXPECT_EQ(s.fontfileindex.at("default"), 1);
     EXPECT_EQ(Text::get_font(), "default");
