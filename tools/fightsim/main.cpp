@@ -1,6 +1,6 @@
 // fightsim: plays fights of our data headless and prints one line per fight. A table
-// writer runs it after editing data/; it fails when any script of a fight failed or a
-// fight's fighters outlived it.
+// writer runs it after editing data/; it fails when any script of a fight failed, a fight
+// asked for a sound event or voice the sound folder lacks, or a fight's fighters outlived it.
 //
 //   fightsim --character NAME|all --fighter NAME|all --seed N --fights K [--data FOLDER]
 //            [--cards NAME|NAME...] [--remixes NAME|NAME...] [--episode N] [--skills]
@@ -141,9 +141,10 @@ int main(int argc, char** argv) {
                     const auto r = FightSimulator::play(clock, c, f, o.seed + k, o.extras);
                     kit::log::Log::write(FightSimulator::line(r));
                     printerrors(r.errors);
+                    printerrors(r.missingsounds);
                     if (o.verbose)
                         for (const std::string& l : r.story) kit::log::Log::write("    " + l);
-                    failed += r.scripterrors > 0 || !r.fightersfreed;
+                    failed += r.scripterrors > 0 || !r.fightersfreed || !r.missingsounds.empty();
                 } catch (const std::exception& e) {
                     kit::log::Log::write(c + " vs " + f + ": " + e.what());
                     ++failed;

@@ -58,6 +58,21 @@ std::vector<float> noise(double seconds, double cutoff, int rate) {
     return out;
 }
 
+// A struck metal bar: the partials of a free bar, the higher ones dying sooner.
+std::vector<float> metal(double hz, double seconds, int rate) {
+    static const double partials[4] = {1.0, 2.76, 5.40, 8.93};
+    auto out = frames(seconds, rate);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        double s = 0;
+        for (int p = 0; p < 4; ++p)
+            s += envelope(t, seconds / (3 + 2 * p)) * std::sin(kTau * hz * partials[p] * t) /
+                 (p + 1);
+        out[i] = static_cast<float>(0.4 * s);
+    }
+    return out;
+}
+
 std::vector<float> voice(double hz, double seconds, int rate) {
     auto out = frames(seconds, rate);
     double phase = 0;
@@ -114,6 +129,8 @@ bool synthesise(const std::string& kind, const std::vector<double>& a, int rate,
         mono = chirp(a[0], a[1], a[2], rate);
     else if (kind == "noise" && a.size() == 2 && a[0] > 0)
         mono = noise(a[0], a[1], rate);
+    else if (kind == "metal" && a.size() == 2 && a[1] > 0)
+        mono = metal(a[0], a[1], rate);
     else if (kind == "voice" && a.size() == 2 && a[1] > 0)
         mono = voice(a[0], a[1], rate);
     else

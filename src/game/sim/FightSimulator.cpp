@@ -64,8 +64,16 @@ bool isplayertemplate(const elements::templates::FighterTemplate& t) {
     return false;
 }
 
-// Counts script errors from the log and from the host's error state; keeps the game's
-// log lines out of the simulator's own output.
+// What the sound front end logs for an event the tables lack, a voice with no folder, or a
+// voice's folder without files.
+bool missingsound(std::string_view line) {
+    return (line.starts_with("Event ") && line.ends_with(" does not exist")) ||
+           line.starts_with("Error: no voice for ") ||
+           line.ends_with(" is empty (or doesn't exist).");
+}
+
+// Counts script errors from the log and from the host's error state, and notes missing
+// sounds; keeps the game's log lines out of the simulator's own output.
 class ErrorWatch {
 public:
     ErrorWatch(FightSimulator::Result& r, FightStory& story) : result(r) {
@@ -73,6 +81,7 @@ public:
             result.log.emplace_back(line);
             story.logged(line);
             if (line.starts_with("Script error")) note(std::string(line));
+            if (missingsound(line)) result.missingsounds.emplace_back(line);
         });
         Script::state().error.reset();
     }
@@ -243,7 +252,9 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
 std::string FightSimulator::line(const Result& r) {
     return r.character + " vs " + r.fighter + ", seed " + std::to_string(r.seed) + ": winner " +
            r.winner + ", turns " + std::to_string(r.turns) + ", script errors " +
-           std::to_string(r.scripterrors) + (r.fightersfreed ? "" : ", fighters kept alive");
+           std::to_string(r.scripterrors) + (r.fightersfreed ? "" : ", fighters kept alive") +
+           (r.missingsounds.empty() ? ""
+                                    : ", missing sounds " + std::to_string(r.missingsounds.size()));
 }
 
 const std::set<std::string>& FightSimulator::scriptsrun() { return seen().scripts; }

@@ -31,6 +31,9 @@ public:
         std::vector<std::string> story;
         // Nothing kept either fighter alive once the fight was cleared away.
         bool fightersfreed = true;
+        // Each time the fight asked for a sound event the tables lack or a voice without
+        // files, the line the sound front end logged.
+        std::vector<std::string> missingsounds;
     };
 
     // Loads every table from install/data; the log of the loading goes to the log sink.

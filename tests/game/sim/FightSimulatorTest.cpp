@@ -9,6 +9,7 @@
 
 #include "elements/equipment/DiceSlotType.h"
 #include "elements/templates/EquipmentTemplate.h"
+#include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/art/Particles.h"
 #include "game/data/Rules.h"
@@ -18,6 +19,7 @@
 #include "audio/AudioControl.h"
 #include "lumenkit/S.h"
 #include "standins/CombatStandin.h"
+#include "standins/SettingsStandin.h"
 #include "standins/Standins.h"
 #include "support/game/GameFixture.h"
 
@@ -113,17 +115,63 @@ TEST_F(FightSimulatorTest, EveryCharacterFightsEveryFighterToAnEndWithoutAScript
         }
 }
 
-// The sound tables are loaded: no event of data's table is reported missing in a fight.
-TEST_F(FightSimulatorTest, AFightFindsEverySoundEventOfTheTables) {
-    std::ifstream in(std::string(ROLLMIRE_DATA) + "/soundstuff/new_soundevents.json");
-    const auto table = nlohmann::json::parse(in);
-    ASSERT_GE(table.size(), 3u);
-    const auto r = FightSimulator::play(clock, "Witch", "Frog", 1);
-    std::set<std::string> missed;
-    for (const std::string& line : r.log)
-        for (const auto& [event, commands] : table.items())
-            if (line == "Event " + event + " does not exist") missed.insert(event);
-    EXPECT_TRUE(missed.empty()) << *missed.begin() << " and " << missed.size() - 1 << " more";
+// Every fighter fights once, the characters taking turns, so that each card, chat voice and
+// fighter's voice comes into play (fightsim checks every pairing); each sound event and
+// voice a fight plays is found, and the fights speak many lines, so the check is not empty.
+TEST_F(FightSimulatorTest, EveryFighterAndCharacterFindsEverySoundEventAndVoiceItPlays) {
+    audio::SettingsStandin::state().reset();
+    const auto characters = FightSimulator::characters();
+    const auto fighters = FightSimulator::fighters();
+    ASSERT_FALSE(characters.empty());
+    for (std::size_t i = 0; i < fighters.size(); ++i) {
+        const auto r =
+            FightSimulator::play(clock, characters[i % characters.size()], fighters[i], 1);
+        EXPECT_TRUE(r.missingsounds.empty()) << report(r) << "\n    " << r.missingsounds.front();
+    }
+    // Events play silently here; the voices' files are still chosen and heard.
+    const auto& heard = audio::SettingsStandin::state().fullaudiohistory;
+    EXPECT_GE(std::count_if(heard.begin(), heard.end(),
+                            [](const std::string& s) { return s.starts_with("voiceovers/"); }),
+              20);
+}
+
+// A card sound the tables lack and a fighter's voice without files are told, in the line too.
+TEST_F(FightSimulatorTest, AFightTellsOfTheSoundsItCannotFind) {
+    const std::string card = inflictingcard("dodge");
+    Gamedata::getequipmenttemplate(card)->sfxoverride = "nosuchsound";
+    Gamedata::getfightertemplate("Frog")->voice = "nosuchvoice";
+    const auto r = FightSimulator::play(clock, "Warrior", "Frog", 1, extras({card}));
+    auto told = [&r](const std::string& line) {
+        return std::count(r.missingsounds.begin(), r.missingsounds.end(), line);
+    };
+    EXPECT_GE(told("Event nosuchsound does not exist"), 1) << report(r);
+    EXPECT_GE(told("Error: no voice for nosuchvoice, personality"), 1) << report(r);
+    EXPECT_NE(FightSimulator::line(r).find(", missing sounds "), std::string::npos);
+}
+
+// What fights may not reach is there too: each card's own sound event, each character's
+// chatter and chat voice, each fighter's chatter, and files for both kinds of line of each
+// fighter's voice.
+TEST_F(FightSimulatorTest, EverySoundOurTablesNameIsThere) {
+    using audio::AudioControl;
+    for (const auto& t : Gamedata::state().equipmenttemplates)
+        if (!t->sfxoverride.empty() && t->sfxoverride != "none")
+            EXPECT_TRUE(AudioControl::checkequipmentsound(t->sfxoverride)) << t->name;
+    for (const std::string& c : FightSimulator::characters())
+        for (const char* suffix : {"", "_voice"}) {
+            const std::string event = "chat_" + lumenkit::S::lowercase(c) + suffix;
+            EXPECT_TRUE(AudioControl::checkequipmentsound(event)) << event;
+        }
+    for (const auto& t : Gamedata::state().fightertemplates) {
+        if (!t->chatvoice.empty())
+            EXPECT_TRUE(AudioControl::checkequipmentsound(t->chatvoice)) << t->name;
+        for (const char* kind : {"action", "personality"})
+            if (!t->voice.empty())
+                EXPECT_FALSE(
+                    AudioControl::getsoundsinfolder("voiceovers/" + t->voice + "/" + kind + "/")
+                        .empty())
+                    << t->name << " " << kind;
+    }
 }
 
 // Particles recycle on the fake clock as on screen: over several fights the pools keep the
