@@ -14,6 +14,7 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/LumenkitImage.h"
 #include "lumenkit/LumenkitTileset.h"
+#include "standins/GlowStandin.h"
 
 namespace displayobjects {
 
@@ -197,14 +198,13 @@ bool LumenkitSprite::set_visible(bool v) {
 }
 
 bool LumenkitSprite::set_glowfilter(bool glow) {
-    // The glow filter comes with the vector animation player (GlowStandin in Standins.h): the
-    // flag is kept.
     _glowfilter = glow;
+    GlowStandin::glow(*this, glow);
     return _glowfilter;
 }
 
-void LumenkitSprite::scale9grid(double, double, double, double) {
-    // The kit has no nine-slice images yet (GlowStandin in Standins.h).
+void LumenkitSprite::scale9grid(double x, double y, double width, double height) {
+    GlowStandin::scale9grid(*this, x, y, width, height);
 }
 
 void LumenkitSprite::update() {
