@@ -10,6 +10,6 @@ class LumenkitSprite;
 class GlowStandin {
 public:
     static void glow(displayobjects::LumenkitSprite& sprite, bool on);
-    static void scale9grid(displayobjects::LumenkitSprite& sprite, double x, double y,
-                           double width, double height);
+    static void scale9grid(displayobjects::LumenkitSprite& sprite, double x, double y, double width,
+                           double height);
 };
