@@ -22,9 +22,9 @@ public:
     std::string bytes;
     std::vector<std::string> list() const override {
         std::vector<std::string> ids = {"data/text/locale/supportedlanguages.txt"};
-        for (const char* f : {"cutscenes.csv", "enemystrings.csv", "equipment.csv", "fighters.csv",
-                              "introductions.csv", "meta.json", "name.csv", "skills.csv",
-                              "strings.csv"})
+        for (const char* f :
+             {"cutscenes.csv", "enemystrings.csv", "equipment.csv", "fighters.csv",
+              "introductions.csv", "meta.json", "name.csv", "skills.csv", "strings.csv"})
             ids.push_back(std::string("data/text/locale/fz/") + f);
         return ids;
     }

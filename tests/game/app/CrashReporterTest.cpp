@@ -31,8 +31,7 @@ protected:
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         // Named by the test and the first process of the run: the crashing child runs in a
         // process of its own and inherits the name, and two runs side by side keep apart.
-        if (!std::getenv(kRunVariable))
-            setenv(kRunVariable, std::to_string(getpid()).c_str(), 1);
+        if (!std::getenv(kRunVariable)) setenv(kRunVariable, std::to_string(getpid()).c_str(), 1);
         storage = fs::temp_directory_path() /
                   (std::string("crash_storage_") + std::getenv(kRunVariable) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());

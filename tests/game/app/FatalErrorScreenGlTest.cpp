@@ -21,7 +21,8 @@ protected:
         GlTest::SetUp();
         if (HasFatalFailure()) return;
         lumenkit::Core::state().reset();
-        kit::sys::MessageBox::setCallback([this](const std::string&, const std::string&) { ++boxes; });
+        kit::sys::MessageBox::setCallback(
+            [this](const std::string&, const std::string&) { ++boxes; });
         stage->addChild(std::make_shared<kit::display::Quad>(640, 480, 0xFFFFFF));
         auto& core = lumenkit::Core::state();
         core.running = true;

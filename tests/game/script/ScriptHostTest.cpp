@@ -48,7 +48,7 @@ protected:
         player = fighter("Hero");
         monster = fighter("Slime");
         Game::set_player(player);
-    player->roll_target = 20;
+        player->roll_target = 20;
         Game::set_monster(monster);
     }
     void TearDown() override {
