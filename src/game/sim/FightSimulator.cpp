@@ -131,7 +131,6 @@ void notice(const elements::Fighter& f) {
 
 // Every script the host parsed: cards, dice, skills and hooks run through it.
 void noticescripts() {
-    EquipmentStandin::state().calls.clear();
     for (const auto& [text, program] : Script::state().programs) seen().scripts.insert(text);
 }
 
