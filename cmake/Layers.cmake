@@ -20,6 +20,20 @@ function(rollmire_layer_includes name out)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
+# The folder src/<top> and every folder below it, as paths relative to src/.
+function(rollmire_subfolders top out)
+  file(GLOB_RECURSE found LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/src
+       CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${top}/*)
+  set(dirs ${top})
+  foreach(f ${found})
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${f})
+      list(APPEND dirs ${f})
+    endif()
+  endforeach()
+  list(SORT dirs)
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()
+
 function(rollmire_layer name)
   cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
   set(srcs "")

@@ -1,0 +1,48 @@
+#include "modkit/format/TSVParseFormat.h"
+
+#include "dyn/ClassBuilder.h"
+#include "modkit/format/CSVParseFormat.h"
+#include "modkit/format/TSV.h"
+#include "modkit/util/Util.h"
+
+namespace modkit::format {
+
+std::string TSVParseFormat::append(const std::string& base, const std::string& appended,
+                                   const std::string& id) {
+    return util::Util::appendCSVOrTSV(base, appended, id);
+}
+
+std::string TSVParseFormat::merge(const std::string& base, const std::string& merged,
+                                  const std::string&) {
+    std::shared_ptr<TSV> basegrid = TSV::parse(base);
+    if (basegrid->fields.empty()) return base;
+    CSVParseFormat::mergeRows(basegrid->grid, TSV::parse(merged)->grid);
+    return print(*basegrid);
+}
+
+std::shared_ptr<CSV> TSVParseFormat::parse(const std::string& text, const std::string&) const {
+    return TSV::parse(text);
+}
+
+std::string TSVParseFormat::print(const CSV& tsv) const {
+    return CSVParseFormat::printGrid(tsv, "\t", false);
+}
+
+const dyn::Class& TSVParseFormat::reflection() {
+    using T = const std::string&;
+    using S = TSVParseFormat;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<S>("modkit.format.TSVParseFormat")
+            .constructor<>()
+            .field("format", [](S& s) { return s.format; })
+            .method("append", [](S& s, T b, T a, T id) { return s.append(b, a, id); })
+            .method("merge", [](S& s, T b, T m, T id) { return s.merge(b, m, id); })
+            .method("parse", [](S& s, T t, T id) { return s.parse(t, id); })
+            .method("print",
+                    [](S& s, std::shared_ptr<CSV> g) { return g ? s.print(*g) : std::string(); })
+            .hiddenClass()
+            .build();
+    return cls;
+}
+
+} // namespace modkit::format

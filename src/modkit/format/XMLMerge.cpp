@@ -1,0 +1,97 @@
+#include "modkit/format/XMLMerge.h"
+
+#include <stdexcept>
+
+#include "dyn/ClassBuilder.h"
+#include "modkit/util/Util.h"
+
+namespace modkit::format {
+
+namespace {
+
+constexpr char MARKER[] = "merge";
+
+bool ismarker(const pugi::xml_node& n) { return std::string(n.name()) == MARKER; }
+
+bool istarget(const pugi::xml_node& n) { return static_cast<bool>(n.child(MARKER)); }
+
+// Mod content that is copied whole, without the markers inside it.
+void copywithoutmarkers(const pugi::xml_node& mod, pugi::xml_node parent) {
+    pugi::xml_node copy = util::Util::copyXml(mod, parent);
+    std::vector<pugi::xml_node> markers;
+    for (const pugi::xpath_node& n : copy.select_nodes(".//merge")) markers.push_back(n.node());
+    for (pugi::xml_node n : markers) n.parent().remove_child(n);
+}
+
+} // namespace
+
+std::string XMLMerge::getNodeSignature(const pugi::xml_node& node) {
+    std::string signature;
+    for (pugi::xml_node n = node; n.type() == pugi::node_element; n = n.parent())
+        signature = signature.empty() ? n.name() : std::string(n.name()) + "." + signature;
+    return signature;
+}
+
+int XMLMerge::countNodes(const pugi::xml_node& node, const std::string& name) {
+    int count = 0;
+    for (pugi::xml_node c = node.child(name.c_str()); c; c = c.next_sibling(name.c_str())) ++count;
+    return count;
+}
+
+bool XMLMerge::matches(const pugi::xml_node& base, const pugi::xml_node& marker) {
+    const std::string key = marker.attribute("key").value();
+    const pugi::xml_attribute wanted = marker.attribute(key.c_str());
+    const pugi::xml_attribute have = base.attribute(key.c_str());
+    if (!wanted || !have) return !wanted && !have;
+    return std::string(wanted.value()) == have.value();
+}
+
+void XMLMerge::mergeXMLNodes(pugi::xml_document& base, const pugi::xml_document& mod) {
+    const pugi::xml_node baseroot = base.document_element();
+    const pugi::xml_node modroot = mod.document_element();
+    if (!baseroot || !modroot) throw std::runtime_error("a document holds no element");
+    if (std::string(baseroot.name()) == modroot.name()) visit(modroot, {baseroot});
+}
+
+void XMLMerge::visit(const pugi::xml_node& mod, const std::vector<pugi::xml_node>& bases) {
+    std::vector<pugi::xml_node> matched;
+    const pugi::xml_node marker = mod.child(MARKER);
+    for (const pugi::xml_node& b : bases)
+        if (!marker || matches(b, marker)) matched.push_back(b);
+    for (const pugi::xml_node& child : mod.children()) {
+        if (child.type() != pugi::node_element || ismarker(child)) continue;
+        std::vector<pugi::xml_node> below;
+        for (const pugi::xml_node& b : matched)
+            for (pugi::xml_node c = b.child(child.name()); c; c = c.next_sibling(child.name()))
+                below.push_back(c);
+        visit(child, below);
+    }
+    if (marker)
+        for (const pugi::xml_node& b : matched) mergeXMLWork(b, mod);
+}
+
+void XMLMerge::mergeXMLWork(pugi::xml_node base, const pugi::xml_node& mod) {
+    if (base.type() != pugi::node_element || mod.type() != pugi::node_element) return;
+    if (ismarker(base) || ismarker(mod)) return;
+    for (const pugi::xml_node& child : mod.children()) {
+        // Nested targets found their own base elements.
+        if (child.type() != pugi::node_element || ismarker(child) || istarget(child)) continue;
+        const std::string name = child.name();
+        if (countNodes(base, name) == 1 && countNodes(mod, name) == 1)
+            mergeXMLWork(base.child(name.c_str()), child);
+        else
+            copywithoutmarkers(child, base);
+    }
+    for (const pugi::xml_attribute& a : mod.attributes()) {
+        pugi::xml_attribute have = base.attribute(a.name());
+        (have ? have : base.append_attribute(a.name())) = a.value();
+    }
+}
+
+const dyn::Class& XMLMerge::reflection() {
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<XMLMerge>("modkit.format.XMLMerge").hiddenClass().build();
+    return cls;
+}
+
+} // namespace modkit::format

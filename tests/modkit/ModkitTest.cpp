@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "dyn/Reflect.h"
+#include "dyn/Registry.h"
+#include "modkit/format/CSVParseFormat.h"
+#include "modkit/format/ParseRules.h"
+#include "modkit/Modkit.h"
+#include "support/modkit/Reports.h"
+
+namespace {
+
+using modkit::Modkit;
+using modkit::ModkitErrorType;
+
+using ModkitReports = Reports;
+
+TEST_F(ModkitReports, CarrySeverityCodeAndOriginUnknownWhenNoneIsGiven) {
+    Modkit::error("missing_mod", "gone");
+    Modkit::warning("missing_meta", "no meta", "scan");
+    Modkit::notice("framework_init", "kit");
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].severity, ModkitErrorType::ERROR);
+    EXPECT_EQ(reports[0].code, "missing_mod");
+    EXPECT_EQ(reports[0].origin, "unknown");
+    EXPECT_EQ(reports[1].severity, ModkitErrorType::WARNING);
+    EXPECT_EQ(reports[1].origin, "scan");
+    EXPECT_EQ(reports[2].severity, ModkitErrorType::NOTICE);
+    EXPECT_EQ(reports[2].message, "kit");
+}
+
+TEST_F(ModkitReports, NameTheModAndFileWhileOneIsApplied) {
+    {
+        Modkit::Applying applying("alpha", "_merge/data/text/items.csv");
+        Modkit::warning("merge_error", "bad row");
+    }
+    Modkit::warning("merge_error", "later");
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              "Mod \"alpha\", _merge/data/text/items.csv: bad row", "later"}));
+}
+
+TEST(ModkitNoCallback, DropsEveryReportSilently) {
+    Modkit::state().reset();
+    Modkit::error("merge_error", "nobody listens");
+    EXPECT_FALSE(Modkit::state().onError);
+}
+
+TEST(ModkitNames, AreReachableByNameButNotFromScripts) {
+    Modkit::registerclasses();
+    const dyn::Registry& r = dyn::Registry::global();
+    for (const char* name :
+         {"modkit.Modkit", "modkit.util.Util", "modkit.format.ParseRules",
+          "modkit.format.CSVParseFormat", "modkit.format.TSVParseFormat", "modkit.format.CSV",
+          "modkit.format.TSV", "modkit.format.XMLParseFormat", "modkit.format.JSONParseFormat",
+          "modkit.format.LinesParseFormat", "modkit.format.PlainTextParseFormat"}) {
+        EXPECT_NE(r.find(name, dyn::Access::Host), nullptr) << name;
+        EXPECT_EQ(r.find(name), nullptr) << name;
+    }
+    for (const char* name :
+         {"modkit.ModkitErrorType", "modkit.format.TextFileFormat", "modkit.format.EndLineType"})
+        EXPECT_NE(r.findEnum(name, dyn::Access::Host), nullptr) << name;
+}
+
+TEST(ModkitNames, ReachTheCsvRuleSettingsAsSpelt) {
+    Modkit::registerclasses();
+    auto rules = modkit::format::ParseRules::getDefault();
+    const dyn::Value csv = rules->get("csv")->self();
+    const auto host = dyn::Access::HostProperty;
+    EXPECT_EQ(dyn::Reflect::get(csv, "delimeter", host).toString(), ",");
+    EXPECT_FALSE(dyn::Reflect::get(csv, "isSimpleMode", host).asBool());
+    dyn::Reflect::set(csv, "quotedCells", dyn::Value(false), host);
+    EXPECT_TRUE(dyn::Reflect::get(csv, "isSimpleMode", host).asBool());
+}
+
+} // namespace
