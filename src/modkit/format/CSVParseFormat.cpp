@@ -4,7 +4,7 @@
 #include <exception>
 #include <unordered_map>
 
-#include "dyn/ClassBuilder.h"
+#include "modkit/format/FormatMembers.h"
 #include "modkit/Modkit.h"
 #include "modkit/format/CSV.h"
 #include "modkit/util/Util.h"
@@ -39,19 +39,24 @@ std::shared_ptr<CSV> CSVParseFormat::parse(const std::string& text, const std::s
     return CSV::parse(text, delimeter, quotedCells);
 }
 
+std::pair<std::shared_ptr<CSV>, std::shared_ptr<CSV>>
+CSVParseFormat::parseboth(const std::string& base, const std::string& mod, const char* code,
+                          const std::string& what) const {
+    try {
+        return {CSV::parseWithFormat(base, *this), CSV::parseWithFormat(mod, *this)};
+    } catch (const std::exception& e) {
+        Modkit::error(code, what + ") : " + e.what());
+        return {};
+    }
+}
+
 std::string CSVParseFormat::append(const std::string& base, const std::string& appended,
                                    const std::string& id) {
     if (!lookForHeaders) return util::Util::appendCSVOrTSV(base, appended, id);
     std::string mod = appended;
     dropending(mod, lineending(appended));
-    std::shared_ptr<CSV> basegrid, modgrid;
-    try {
-        basegrid = CSV::parseWithFormat(base, *this);
-        modgrid = CSV::parseWithFormat(mod, *this);
-    } catch (const std::exception& e) {
-        Modkit::error("append_error", "CSV Append error (" + id + ") : " + e.what());
-        return base;
-    }
+    auto [basegrid, modgrid] = parseboth(base, mod, "append_error", "CSV Append error (" + id);
+    if (!basegrid) return base;
     if (basegrid->fields.empty()) {
         Modkit::warning("append_error",
                         "Mod file(" + id + ") has no base table to append to; nothing appended.");
@@ -93,15 +98,8 @@ std::string CSVParseFormat::appendByHeader(std::string text, const CSV& basegrid
 
 std::string CSVParseFormat::merge(const std::string& base, const std::string& merged,
                                   const std::string& id) {
-    std::shared_ptr<CSV> basegrid, modgrid;
-    try {
-        basegrid = CSV::parseWithFormat(base, *this);
-        modgrid = CSV::parseWithFormat(merged, *this);
-    } catch (const std::exception& e) {
-        Modkit::error("merge_error", "CSV Merge error (" + id + ") : " + e.what());
-        return base;
-    }
-    if (basegrid->fields.empty()) return base;
+    auto [basegrid, modgrid] = parseboth(base, merged, "merge_error", "CSV Merge error (" + id);
+    if (!basegrid || basegrid->fields.empty()) return base;
     mergeRows(basegrid->grid, modgrid->grid);
     return print(*basegrid);
 }
@@ -141,22 +139,15 @@ std::string CSVParseFormat::print(const CSV& csv) const {
 }
 
 const dyn::Class& CSVParseFormat::reflection() {
-    using T = const std::string&;
     using C = CSVParseFormat;
     static const dyn::Class& cls =
-        dyn::ClassBuilder<C>("modkit.format.CSVParseFormat")
-            .constructor<std::string, bool>()
-            .field("format", [](C& c) { return c.format; })
+        tablemembers(
+            dyn::ClassBuilder<C>("modkit.format.CSVParseFormat").constructor<std::string, bool>())
             .field("delimeter", &C::delimeter)
             .field("quotedCells", &C::quotedCells)
             .field("lookForHeaders", &C::lookForHeaders)
             .method("get_isSimpleMode", [](C& c) { return c.get_isSimpleMode(); })
             .property("isSimpleMode", "get_isSimpleMode")
-            .method("append", [](C& c, T b, T a, T id) { return c.append(b, a, id); })
-            .method("merge", [](C& c, T b, T m, T id) { return c.merge(b, m, id); })
-            .method("parse", [](C& c, T t, T id) { return c.parse(t, id); })
-            .method("print",
-                    [](C& c, std::shared_ptr<CSV> g) { return g ? c.print(*g) : std::string(); })
             .hiddenClass()
             .build();
     return cls;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "modkit/format/BaseParseFormat.h"
@@ -43,6 +44,11 @@ public:
     static const dyn::Class& reflection();
 
 private:
+    // Both texts as grids, the base first; none after a reported failure.
+    std::pair<std::shared_ptr<CSV>, std::shared_ptr<CSV>> parseboth(const std::string& base,
+                                                                    const std::string& mod,
+                                                                    const char* code,
+                                                                    const std::string& what) const;
     std::string appendByHeader(std::string base, const CSV& basegrid, const CSV& modgrid,
                                const std::string& id) const;
 };

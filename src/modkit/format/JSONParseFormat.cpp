@@ -24,6 +24,18 @@ std::optional<int> index(const std::string& text) {
     return n;
 }
 
+// The text's value; nothing after reporting that the base or merge text is no JSON.
+std::optional<JSONParseFormat::Json> parsed(const std::string& text, const std::string& id,
+                                            const char* which) {
+    try {
+        return JSONParseFormat::parse(text);
+    } catch (const std::exception& e) {
+        Modkit::error("merge_error", "JSON merge error (" + id + "): couldn't parse " + which +
+                                         " text! : " + e.what());
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 JSONParseFormat::Json JSONParseFormat::parse(const std::string& text) { return Json::parse(text); }
@@ -52,38 +64,26 @@ std::string JSONParseFormat::append(const std::string& base, const std::string& 
 
 std::string JSONParseFormat::merge(const std::string& base, const std::string& merged,
                                    const std::string& id) {
-    Json b, m;
-    try {
-        b = parse(base);
-    } catch (const std::exception& e) {
-        Modkit::error("merge_error",
-                      "JSON merge error (" + id + "): couldn't parse base text! : " + e.what());
-        return base;
-    }
-    try {
-        m = parse(merged);
-    } catch (const std::exception& e) {
-        Modkit::error("merge_error",
-                      "JSON merge error (" + id + "): couldn't parse merge text! : " + e.what());
-        return base;
-    }
+    std::optional<Json> b = parsed(base, id, "base");
+    std::optional<Json> m = b ? parsed(merged, id, "merge") : std::nullopt;
+    if (!m) return base;
     const std::string wanted = "JSON merge error (" + id +
                                "): merge file must contain a single top-level array named "
                                "\"merge\"!";
-    if (!m.is_object() || !m.contains("merge")) {
+    if (!m->is_object() || !m->contains("merge")) {
         Modkit::error("merge_error", wanted);
-    } else if (!m["merge"].is_array()) {
+    } else if (!(*m)["merge"].is_array()) {
         Modkit::error("merge_error", wanted + " (Found an object, not an array)");
     } else {
-        const Json& entries = m["merge"];
+        const Json& entries = (*m)["merge"];
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i].is_object())
-                _mergeJson(b, entries[i], id);
+                _mergeJson(*b, entries[i], id);
             else
                 warn("JSON merge failed (" + id + "), entry " + std::to_string(i) +
                      " is not an object");
     }
-    return print(b);
+    return print(*b);
 }
 
 std::vector<JSONParseFormat::SignatureElement>

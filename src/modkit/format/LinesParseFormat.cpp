@@ -1,6 +1,6 @@
 #include "modkit/format/LinesParseFormat.h"
 
-#include "dyn/ClassBuilder.h"
+#include "modkit/format/FormatMembers.h"
 #include "modkit/util/Util.h"
 
 namespace modkit::format {
@@ -57,12 +57,9 @@ const dyn::Class& LinesParseFormat::reflection() {
     using T = const std::string&;
     using L = LinesParseFormat;
     static const dyn::Class& cls =
-        dyn::ClassBuilder<L>("modkit.format.LinesParseFormat")
-            .constructor<EndLineType>()
-            .field("format", [](L& l) { return l.format; })
+        formatmembers(
+            dyn::ClassBuilder<L>("modkit.format.LinesParseFormat").constructor<EndLineType>())
             .field("endline", &L::endline)
-            .method("append", [](L& l, T b, T a, T id) { return l.append(b, a, id); })
-            .method("merge", [](L& l, T b, T m, T id) { return l.merge(b, m, id); })
             .method("parse", [](L& l, T t, T id) { return l.parse(t, id); })
             .method("print", [](L& l, std::vector<std::string> v) { return l.print(v); })
             .method("getEndl", [](L& l) { return l.getEndl(); })

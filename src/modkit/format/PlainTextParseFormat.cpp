@@ -1,6 +1,6 @@
 #include "modkit/format/PlainTextParseFormat.h"
 
-#include "dyn/ClassBuilder.h"
+#include "modkit/format/FormatMembers.h"
 #include "modkit/Modkit.h"
 
 namespace modkit::format {
@@ -30,11 +30,7 @@ const dyn::Class& PlainTextParseFormat::reflection() {
     using T = const std::string&;
     using P = PlainTextParseFormat;
     static const dyn::Class& cls =
-        dyn::ClassBuilder<P>("modkit.format.PlainTextParseFormat")
-            .constructor<>()
-            .field("format", [](P& p) { return p.format; })
-            .method("append", [](P& p, T b, T a, T id) { return p.append(b, a, id); })
-            .method("merge", [](P& p, T b, T m, T id) { return p.merge(b, m, id); })
+        formatmembers(dyn::ClassBuilder<P>("modkit.format.PlainTextParseFormat").constructor<>())
             .method("parse", [](P& p, T t) { return p.parse(t); })
             .method("print", [](P& p, T t) { return p.print(t); })
             .hiddenClass()

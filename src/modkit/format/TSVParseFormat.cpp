@@ -1,6 +1,6 @@
 #include "modkit/format/TSVParseFormat.h"
 
-#include "dyn/ClassBuilder.h"
+#include "modkit/format/FormatMembers.h"
 #include "modkit/format/CSVParseFormat.h"
 #include "modkit/format/TSV.h"
 #include "modkit/util/Util.h"
@@ -29,17 +29,9 @@ std::string TSVParseFormat::print(const CSV& tsv) const {
 }
 
 const dyn::Class& TSVParseFormat::reflection() {
-    using T = const std::string&;
     using S = TSVParseFormat;
     static const dyn::Class& cls =
-        dyn::ClassBuilder<S>("modkit.format.TSVParseFormat")
-            .constructor<>()
-            .field("format", [](S& s) { return s.format; })
-            .method("append", [](S& s, T b, T a, T id) { return s.append(b, a, id); })
-            .method("merge", [](S& s, T b, T m, T id) { return s.merge(b, m, id); })
-            .method("parse", [](S& s, T t, T id) { return s.parse(t, id); })
-            .method("print",
-                    [](S& s, std::shared_ptr<CSV> g) { return g ? s.print(*g) : std::string(); })
+        tablemembers(dyn::ClassBuilder<S>("modkit.format.TSVParseFormat").constructor<>())
             .hiddenClass()
             .build();
     return cls;

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "dyn/ClassBuilder.h"
+#include "modkit/format/FormatMembers.h"
 #include "modkit/format/XMLMerge.h"
 #include "modkit/util/Util.h"
 
@@ -51,17 +51,12 @@ std::string XMLParseFormat::merge(const std::string& base, const std::string& me
 }
 
 const dyn::Class& XMLParseFormat::reflection() {
-    using T = const std::string&;
     using X = XMLParseFormat;
     static const dyn::Class& cls =
-        dyn::ClassBuilder<X>("modkit.format.XMLParseFormat")
-            .constructor<>()
-            .field("format", [](X& x) { return x.format; })
+        formatmembers(dyn::ClassBuilder<X>("modkit.format.XMLParseFormat").constructor<>())
             .field("prettyPrint", &X::prettyPrint)
             .field("stripHeaders", &X::stripHeaders)
             .field("stripFooters", &X::stripFooters)
-            .method("append", [](X& x, T b, T a, T id) { return x.append(b, a, id); })
-            .method("merge", [](X& x, T b, T m, T id) { return x.merge(b, m, id); })
             .hiddenClass()
             .build();
     return cls;
