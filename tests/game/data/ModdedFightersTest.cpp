@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "elements/templates/FighterTemplate.h"
+#include "modkit/Modkit.h"
+#include "modkit/format/CSVParseFormat.h"
+#include "modkit/format/ParseRules.h"
+#include "modkit/util/Util.h"
+#include "support/game/DataFixture.h"
+
+namespace {
+
+using modkit::util::Util;
+
+std::optional<std::string> readfile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The shipped install with one table's text replaced.
+class OneTableChanged : public lumenkit::FolderSource {
+public:
+    OneTableChanged(std::string root, std::string id, std::string text)
+        : FolderSource(std::move(root)), id_(std::move(id)), text_(std::move(text)) {}
+    std::optional<std::string> read(const std::string& id) const override {
+        return id == id_ ? text_ : FolderSource::read(id);
+    }
+
+private:
+    std::string id_, text_;
+};
+
+class ModdedFighters : public DataFixture {
+protected:
+    void TearDown() override {
+        modkit::Modkit::state().reset();
+        DataFixture::TearDown();
+    }
+};
+
+// The rules the game's mod start-up sets: unquoted cells, columns matched by name.
+std::shared_ptr<modkit::format::ParseRules> gamerules() {
+    auto rules = modkit::format::ParseRules::getDefault();
+    auto csv = std::dynamic_pointer_cast<modkit::format::CSVParseFormat>(rules->get("csv"));
+    csv->quotedCells = false;
+    csv->lookForHeaders = true;
+    return rules;
+}
+
+TEST_F(ModdedFighters, LoadTheAppendedFighterAndTheMergedCellsWithoutWarnings) {
+    std::vector<modkit::ModkitError> reports;
+    modkit::Modkit::state().onError = [&](const modkit::ModkitError& e) { reports.push_back(e); };
+    const std::string data = ROLLMIRE_DATA;
+    const std::string id = "data/text/fighters.csv";
+    const std::string text = Util::mergeAndAppendText(
+        *readfile(data + "/text/fighters.csv"), "assets/" + id,
+        {std::string(ROLLMIRE_FIXTURES) + "/modkit/fighters"},
+        [](const std::string& path, const std::string& mod) { return readfile(mod + "/" + path); },
+        *gamerules());
+    EXPECT_TRUE(reports.empty());
+
+    const std::string root = data.substr(0, data.size() - std::string("/data").size());
+    lumenkit::Data::setinstallsource(std::make_shared<OneTableChanged>(root, id, text));
+    lumenkit::Data::initassets();
+    quietly(Gamedata::loadall);
+    quietly(Safetychecks::run);
+
+    EXPECT_EQ(Gamedata::state().loadwarnings, std::vector<std::string>{});
+    for (const auto& alert : ModsStandin::state().alerts)
+        EXPECT_NE(alert.title, "Safety Check Warnings:");
+    EXPECT_FALSE(logged("Safety Check Warnings:"));
+    const auto moss = Gamedata::getfightertemplate("Mossback");
+    ASSERT_NE(moss, nullptr);
+    EXPECT_EQ(moss->level, 2);
+    EXPECT_EQ(moss->health, 14);
+    EXPECT_EQ(moss->description, "Grows slowly; bites fast.");
+    const auto frog = Gamedata::getfightertemplate("Frog");
+    ASSERT_NE(frog, nullptr);
+    EXPECT_EQ(frog->health, 11);
+    EXPECT_EQ(frog->dice, 3);
+    EXPECT_EQ(frog->superhealth, 6); // beyond the merged row: kept
+    EXPECT_EQ(Gamedata::state().fightertemplates.size(), 32u);
+}
+
+} // namespace
