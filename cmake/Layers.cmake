@@ -83,6 +83,7 @@ function(rollmire_layer_tests)
   rollmire_layer_probe(starling lumenkit/Text.h)
   rollmire_layer_probe(lumenkit lumenkitaddons/Easing.h)
   rollmire_layer_probe(lumenkitaddons game/state/Game.h)
+  rollmire_layer_probe(modkit game/state/Game.h)
   
   foreach(name ${ROLLMIRE_LAYERS})
     set(tsrcs ${ROLLMIRE_TESTS_${name}})
