@@ -163,6 +163,22 @@ TEST_F(JsonMerge, ReportsUnusableFilesAsErrors) {
     }
 }
 
+TEST_F(JsonMerge, SignaturesSplitAtDotsAndBrackets) {
+    const auto sig = json._getTargetSignature("weapons[2].stats.grid[1][0]");
+    ASSERT_EQ(sig.size(), 3u);
+    EXPECT_EQ(sig[0].value, "weapons");
+    EXPECT_EQ(sig[0].arrayIndeces, std::vector<int>{2});
+    EXPECT_TRUE(sig[1].arrayIndeces.empty());
+    EXPECT_EQ(sig[2].arrayIndeces, (std::vector<int>{1, 0}));
+    EXPECT_EQ(JSONParseFormat::_targSigElementToString(sig[2]), "grid[1][0]");
+    EXPECT_TRUE(reports.empty());
+    const auto bad = json._getTargetSignature("g[1][x][2]");
+    EXPECT_EQ(bad[0].arrayIndeces, std::vector<int>{1});
+    EXPECT_EQ(messages(), std::vector<std::string>{
+                              "JSON merge error: found invalid array index (x) in signature "
+                              "(g[1][x][2])"});
+}
+
 TEST(JsonAppend, AddsTheModMembersBeforeTheBaseClose) {
     JSONParseFormat json;
     EXPECT_EQ(json.append("{\n\"a\": 1\n}\n", "{\n\"b\": 2,\n\"c\": 3\n}", "t.json"),
