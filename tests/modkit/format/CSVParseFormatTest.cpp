@@ -16,12 +16,13 @@ protected:
     CSVParseFormat csv;
 };
 
-struct AppendCase {
+// A base, a mod text and what the format makes of them.
+struct TableCase {
     std::string name, base, mod, expected;
 };
 
 TEST_F(CsvAppend, PlacesModColumnsByHeaderName) {
-    const std::vector<AppendCase> cases = {
+    const std::vector<TableCase> cases = {
         {"other order", "a,b,c\n1,2,3\n", "c,a,b\n6,4,5\n", "a,b,c\n1,2,3\n4,5,6\n"},
         {"no final ending", "a,b,c\n1,2,3", "c,a,b\n6,4,5", "a,b,c\n1,2,3\n4,5,6"},
         {"extra column dropped", "a,b\n1,2\n", "b,x,a\n5,9,4\n", "a,b\n1,2\n4,5\n"},
@@ -100,13 +101,9 @@ TEST_F(CsvAppend, ABadPatternIsReportedAndTheBaseKept) {
     EXPECT_EQ(reports[1].origin, "unknown");
 }
 
-struct MergeCase {
-    std::string name, base, mod, expected;
-};
-
 TEST(CsvMerge, ReplacesCellsByPositionInEveryRowOfTheKey) {
     CSVParseFormat csv(",", false);
-    const std::vector<MergeCase> cases = {
+    const std::vector<TableCase> cases = {
         {"two rows share the key", "k,v\nA,1\nB,2\nA,3", "x\nA,9", "k,v\r\nA,9\r\nB,2\r\nA,9"},
         {"longer mod row", "k,v\nA,1", "x\nA,9,8,7", "k,v\r\nA,9"},
         {"shorter mod row", "k,v,w\nA,1,2", "x\nA", "k,v,w\r\nA,1,2"},
