@@ -79,11 +79,13 @@ TEST_F(ModdedFighters, LoadTheAppendedFighterAndTheMergedCellsWithoutWarnings) {
     EXPECT_EQ(moss->level, 2);
     EXPECT_EQ(moss->health, 14);
     EXPECT_EQ(moss->description, "Grows slowly; bites fast.");
-    const auto frog = Gamedata::getfightertemplate("Frog");
-    ASSERT_NE(frog, nullptr);
-    EXPECT_EQ(frog->health, 11);
-    EXPECT_EQ(frog->dice, 3);
-    EXPECT_EQ(frog->superhealth, 6); // beyond the merged row: kept
+    const auto wolf = Gamedata::getfightertemplate("Dire Wolf");
+    ASSERT_NE(wolf, nullptr);
+    EXPECT_EQ(wolf->health, 40);
+    EXPECT_EQ(wolf->dice, 5);
+    // Beyond the merged cells the row is kept.
+    EXPECT_EQ(wolf->equipment, (std::vector<std::string>{"Maul", "Claw"}));
+    EXPECT_EQ(wolf->description, "The puppy grew up.");
     EXPECT_EQ(Gamedata::state().fightertemplates.size(), 32u);
 }
 
