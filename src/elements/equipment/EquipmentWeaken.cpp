@@ -16,8 +16,6 @@ namespace {
 
 using K = DiceSlotType;
 
-bool isrequire(K k) { return k >= K::REQUIRE1 && k <= K::REQUIRE6; }
-
 // Slot rewrites of the weaken kinds; kinds not listed stay. The bool marks the card as
 // having conditional slots.
 const std::map<K, std::pair<K, bool>> decreaserange{
