@@ -9,6 +9,7 @@
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
+#include "kit/sys/StringFalsePositive.h"
 
 namespace elements {
 
@@ -100,7 +101,9 @@ bool Equipment::downgrade() {
         sizerule();
         weakened = true;
         name = rawname;
+        KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
         namemodifier = "-";
+        KIT_STRING_FALSE_POSITIVE_END
         if (weakentype == "change_function" || weakentype == "change_power") {
             const bool was = originallyupgraded;
             const auto before = copy();
