@@ -2,6 +2,20 @@
 # layer mirror its folders under tests/.
 set(ROLLMIRE_LAYERS "" CACHE INTERNAL "")
 
+# Headers every unit parses again and again; precompiled once per target they cut the
+# parsing, which is a third of a unit's time. Our own headers stay out: they change often.
+# The libraries leave out the JSON header: it brings std::quoted, which argument-dependent
+# lookup then finds beside the sources' own quoted() helpers.
+set(ROLLMIRE_PCH_STD <algorithm> <array> <cstdint> <functional> <map> <memory> <optional>
+    <string> <string_view> <vector>)
+set(ROLLMIRE_PCH_TESTS <nlohmann/json.hpp> <gtest/gtest.h> <gmock/gmock.h>)
+
+function(rollmire_pch target)
+  if(ROLLMIRE_PCH)
+    target_precompile_headers(${target} PRIVATE ${ROLLMIRE_PCH_STD} ${ARGN})
+  endif()
+endfunction()
+
 # A layer's include root holds links to its own top folders of src/ only; the roots of the
 # layers below arrive through linking. So "#include" of a folder of a higher layer finds
 # nothing and fails to build.
@@ -49,6 +63,7 @@ function(rollmire_layer name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${inc})
     target_link_libraries(${name} PUBLIC ${A_DEPS})
+    rollmire_pch(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${inc})
@@ -94,6 +109,7 @@ function(rollmire_layer_tests)
     add_executable(${name}_tests ${tsrcs} ${support})
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest_main GTest::gmock)
+    rollmire_pch(${name}_tests ${ROLLMIRE_PCH_TESTS})
     target_compile_definitions(${name}_tests PRIVATE
       ROLLMIRE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
       ROLLMIRE_DATA="${CMAKE_BINARY_DIR}/data")
@@ -136,12 +152,15 @@ function(rollmire_benchmarks)
   endforeach()
 endfunction()
 
-# Each source under fuzz/ is one libFuzzer target.
+# Each source under fuzz/ is one libFuzzer target; "fuzzers" builds them all in one go, so
+# the layers they share are built once and side by side.
 function(rollmire_fuzzers)
   file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+  add_custom_target(fuzzers)
   foreach(f ${s})
     get_filename_component(n ${f} NAME_WE)
     add_executable(fuzz_${n} ${f})
+    add_dependencies(fuzzers fuzz_${n})
     # fuzz/<name>.cmake may link only the layer the target needs instead of everything.
     if(EXISTS ${CMAKE_SOURCE_DIR}/fuzz/${n}.cmake)
       include(${CMAKE_SOURCE_DIR}/fuzz/${n}.cmake)

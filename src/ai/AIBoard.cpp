@@ -1,6 +1,7 @@
 #include "ai/AIBoard.h"
 
 #include "ai/AIArena.h"
+#include "kit/sys/StringFalsePositive.h"
 
 namespace ai {
 
@@ -16,9 +17,11 @@ void AIBoard::takesnapshot(AIArena& a, const elements::Fighter& selffighter,
 }
 
 std::string AIBoard::toString() const {
+    KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
     return "[" + self.name(*arena) + ": " + self.toString(*arena) + ", " + target.name(*arena) +
            ": " + std::to_string(target.hp) + "/" + std::to_string(target.maxhp) +
            target.shieldtext(*arena) + "] (shock debt: " + std::to_string(shockdicedebt) + ")";
+    KIT_STRING_FALSE_POSITIVE_END
 }
 
 std::string AIBoard::toStringSimple() const {

@@ -154,8 +154,8 @@ std::string AIEquipment::toString(const std::string& name) const {
     for (std::size_t i = 0; i < nslots; ++i) {
         if (i > 0) out += ",";
         if (freekind(kinds[i]))
-            out +=
-                "+" + std::to_string(static_cast<int>(kinds[i]) - static_cast<int>(K::FREE1) + 1);
+            (out += '+') +=
+                std::to_string(static_cast<int>(kinds[i]) - static_cast<int>(K::FREE1) + 1);
         else if (hasdie(i))
             out += std::to_string(assigneddice[i].basevalue);
         else

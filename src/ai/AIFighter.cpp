@@ -134,9 +134,15 @@ std::string AIFighter::shieldtext(const AIArena& arena) const {
 std::string AIFighter::toStringSimple(const AIArena& arena) const {
     std::string out =
         std::to_string(hp) + "/" + std::to_string(maxhp) + shieldtext(arena) + ", Dice: [";
-    for (std::size_t i = 0; i < ndice; ++i) out += (i ? "," : "") + dicepool[i].toString();
+    for (std::size_t i = 0; i < ndice; ++i) {
+        if (i) out += ',';
+        out += dicepool[i].toString();
+    }
     out += "], Equipment: [";
-    for (std::size_t i = 0; i < ncards; ++i) out += (i ? "," : "") + arena.cardtext(equipment[i]);
+    for (std::size_t i = 0; i < ncards; ++i) {
+        if (i) out += ',';
+        out += arena.cardtext(equipment[i]);
+    }
     out += "]";
     if (endturn) out += " (Turn Ended)";
     return out;

@@ -5,6 +5,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "game/state/Game.h"
+#include "kit/sys/StringFalsePositive.h"
 #include "standins/DieFaceDrawing.h"
 #include "game/locale/MyLocale.h"
 #include "lumenkit/Col.h"
@@ -18,8 +19,10 @@ using lumenkit::Gfx;
 constexpr double slotsize = 240;
 
 std::string at(double x, double y) {
+    KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
     return " " + std::to_string(static_cast<long long>(x)) + "," +
            std::to_string(static_cast<long long>(y));
+    KIT_STRING_FALSE_POSITIVE_END
 }
 
 } // namespace

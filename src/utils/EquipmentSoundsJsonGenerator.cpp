@@ -7,6 +7,7 @@
 #include "dyn/Std.h"
 #include "game/data/Gamedata.h"
 #include "kit/log/Log.h"
+#include "kit/sys/StringFalsePositive.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/S.h"
 #include "utils/DesktopFile.h"
@@ -141,7 +142,9 @@ std::string lower(std::string s) {
 // "_" and the keyword in lower case, unless the keyword has an event of its own.
 std::string eventof(std::string_view word) {
     if (const char* own = keywordevent(word)) return own;
+    KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
     return "_" + lower(std::string(word));
+    KIT_STRING_FALSE_POSITIVE_END
 }
 
 // True when the card's events are complete.

@@ -17,6 +17,7 @@
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
 #include "kit/log/Log.h"
+#include "kit/sys/StringFalsePositive.h"
 #include "lumenkit/Assets.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/S.h"
@@ -56,8 +57,10 @@ std::string lower(std::string s) {
 }
 
 std::string replaceall(std::string s, std::string_view from, std::string_view to) {
+    KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
     for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
         s.replace(at, from.size(), to);
+    KIT_STRING_FALSE_POSITIVE_END
     return s;
 }
 

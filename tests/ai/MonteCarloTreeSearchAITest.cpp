@@ -1,6 +1,7 @@
 #include "AIFixture.h"
 
 #include "kit/app/Clock.h"
+#include "kit/sys/StringFalsePositive.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ protected:
                                  "inflict(POISON, d);",
                                  "givedice();",
                                  "drain(d);"};
+        KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
         for (int i = 0; i < n; ++i) out.push_back(card("C" + std::to_string(i), scripts[i % 6]));
+        KIT_STRING_FALSE_POSITIVE_END
         return out;
     }
     std::string chosen() const {

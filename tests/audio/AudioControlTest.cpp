@@ -33,7 +33,9 @@ TEST_F(AudioControlTest, AVoiceFolderOfFourNeverRepeatsItsLastThree) {
         EXPECT_NE(picks[i], picks[i - 1]);
         EXPECT_NE(picks[i], picks[i - 2]);
         EXPECT_NE(picks[i], picks[i - 3]);
-        if (i >= 4) EXPECT_EQ(picks[i], picks[i - 4]) << i; // from then on a fixed rotation
+        if (i >= 4) {
+            EXPECT_EQ(picks[i], picks[i - 4]) << i;
+        } // from then on a fixed rotation
     }
     EXPECT_TRUE(wasLogged("voiceovers/val/action/readme.txt is not a sound file"));
     EXPECT_EQ(audio::SettingsStandin::state().fullaudiohistory.front(), picks.back());

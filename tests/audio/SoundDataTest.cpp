@@ -38,13 +38,15 @@ TEST(SoundDataTest, EveryCommandFindsItsSounds) {
             return lower;
         }()) << "event names are lower case";
         for (const auto& play : event.value("playsounds", Json::array())) {
-            if (play.contains("file"))
+            if (play.contains("file")) {
                 EXPECT_TRUE(fs::exists(SOUNDS / (play["file"].get<std::string>() + ".ogg")))
                     << name;
+            }
             for (const auto& file : play.value("random", Json::array()))
                 EXPECT_TRUE(fs::exists(SOUNDS / (file.get<std::string>() + ".ogg"))) << name;
-            if (play.contains("folder"))
+            if (play.contains("folder")) {
                 EXPECT_TRUE(hasfiles(SOUNDS / play["folder"].get<std::string>())) << name;
+            }
         }
         for (const auto& other : event.value("playevents", Json::array()))
             EXPECT_TRUE(events.contains(other["event"].get<std::string>())) << name;

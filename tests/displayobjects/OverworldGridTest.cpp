@@ -35,8 +35,11 @@ protected:
     // One floor of two linked nodes; the piece of the first node's link.
     std::array<double, 2> piece(double ax, double ay, double bx, double by) {
         FloorStandin floor;
-        floor.nodes.push_back(std::make_unique<GraphNodeStandin>(GraphNodeStandin{ax, ay, {}}));
-        floor.nodes.push_back(std::make_unique<GraphNodeStandin>(GraphNodeStandin{bx, by, {}}));
+        for (const auto& [x, y] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+            floor.nodes.push_back(std::make_unique<GraphNodeStandin>());
+            floor.nodes.back()->x = x;
+            floor.nodes.back()->y = y;
+        }
         floor.nodes[0]->connections.push_back(floor.nodes[1].get());
         grid.generate(floor, 0, 0);
         if (grid.pieces.empty()) return {NAN, NAN};

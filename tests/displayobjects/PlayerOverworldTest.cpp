@@ -63,7 +63,9 @@ TEST_F(PlayerOverworldTest, StatesIdlePosesAndPlacement) {
     EXPECT_NE(p->get_alpha(), 0.5);
     EXPECT_TRUE(walk.attached);
     for (const auto& [state, s] : p->animations)
-        if (state != 1) EXPECT_FALSE(s->attached) << state;
+        if (state != 1) {
+            EXPECT_FALSE(s->attached) << state;
+        }
     p->remove();
     EXPECT_FALSE(walk.attached);
 

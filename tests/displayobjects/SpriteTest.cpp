@@ -9,6 +9,7 @@
 #include "kit/display/Quad.h"
 #include "kit/display/Texture.h"
 #include "kit/display/TextureAtlas.h"
+#include "kit/sys/StringFalsePositive.h"
 
 using namespace displayobjects;
 
@@ -23,7 +24,9 @@ protected:
         auto a = std::make_shared<kit::display::TextureAtlas>(tex);
         for (int i = 0; i < 4; ++i) {
             kit::display::TextureAtlas::Region r;
+            KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
             r.name = "a" + std::to_string(i);
+            KIT_STRING_FALSE_POSITIVE_END
             r.region = {static_cast<float>(i * 10), 0, 10, 8};
             a->addRegion(r);
         }

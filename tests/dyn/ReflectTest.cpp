@@ -10,6 +10,7 @@
 #include "dyn/Error.h"
 #include "dyn/Function.h"
 #include "dyn/Std.h"
+#include "kit/sys/StringFalsePositive.h"
 
 using namespace dyn;
 
@@ -56,8 +57,10 @@ TEST(ReflectTest, RecordsByName) {
 
 TEST(ReflectTest, DictKeepsOrderPastItsIndexThreshold) {
     Dict d;
+    KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
     for (int i = 0; i < 40; ++i) d.set("k" + std::to_string(i), Value(i));
     for (int i = 0; i < 40; i += 3) EXPECT_TRUE(d.remove("k" + std::to_string(i)));
+    KIT_STRING_FALSE_POSITIVE_END
     d.set("k5", Value(-5));
     std::vector<std::string> keys = d.keys();
     ASSERT_EQ(keys.size(), 26u);

@@ -230,7 +230,9 @@ TEST_F(SaveTest, FailedMoveAsideIsReportedAsItHappened) {
     const std::string file = storeFile();
     kit::sys::AtomicFile::write(file, "{ damaged");
     for (int i = 1; i <= 1000; ++i) {
-        fs::create_directories(file + ".unreadable" + (i == 1 ? "" : "." + std::to_string(i)));
+        std::string name = file + ".unreadable";
+        if (i > 1) (name += '.') += std::to_string(i);
+        fs::create_directories(name);
     }
     std::string out = logOf([] { EXPECT_FALSE(Save::exists("a")); });
     EXPECT_EQ(out.find("it was moved"), std::string::npos) << out;

@@ -51,7 +51,9 @@ TEST_F(CombatBlock, TheTargetsBlocksInTheirOrder) {
         auto attacker = with(c.attacker);
         EXPECT_EQ(Combat::applyphysicalblock(attacker.get(), *target, c.damage), c.left);
         EXPECT_EQ(target->statusvalue("shield"), c.shield);
-        if (auto s = target->getstatus("shield")) EXPECT_EQ(s->get_displayvalue(), s->value);
+        if (auto s = target->getstatus("shield")) {
+            EXPECT_EQ(s->get_displayvalue(), s->value);
+        }
         EXPECT_EQ(target->hasstatus("shield"), c.shield > 0) << "a used-up shield is removed";
     }
 }

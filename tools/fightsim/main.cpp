@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,7 +81,8 @@ bool parse(int argc, char** argv, Options& o) {
         else if (key == "--episode") {
             if (!number(value, o.extras.episode) || o.extras.episode < 1) return false;
         } else if (key == "--seed") {
-            if (!number(value, o.seed)) return false;
+            // Seed 0 would draw a fresh seed from the system: no run could be repeated.
+            if (!number(value, o.seed) || o.seed == 0) return false;
         } else if (key == "--fights") {
             if (!number(value, o.fights) || o.fights < 1) return false;
         } else
@@ -114,8 +116,14 @@ std::vector<std::string> choose(const std::string& asked, std::vector<std::strin
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        kit::log::Log::write(std::string(usage));
+        kit::log::Log::error(std::string(usage));
         return 2;
+    }
+    const std::filesystem::path data = std::filesystem::path(o.install) / "data";
+    if (!std::filesystem::is_directory(data)) {
+        kit::log::Log::error("fightsim: there is no data folder " + data.string() +
+                             " (--data names the folder that holds data/)");
+        return 1;
     }
     // The simulator plays nothing aloud: no sound device is opened, whatever the machine has.
     setenv("ALSOFT_DRIVERS", "null", 1);
@@ -127,8 +135,8 @@ int main(int argc, char** argv) {
     const auto characters = choose(o.character, FightSimulator::characters());
     const auto fighters = choose(o.fighter, FightSimulator::fighters());
     if (characters.empty() || fighters.empty()) {
-        for (const std::string& line : loadlog) kit::log::Log::write(line);
-        kit::log::Log::write("fightsim: no characters or fighters in " + o.install + "data/");
+        for (const std::string& line : loadlog) kit::log::Log::error(line);
+        kit::log::Log::error("fightsim: no characters or fighters in " + data.string());
         return 1;
     }
     kit::app::FakeClock clock;
@@ -138,7 +146,8 @@ int main(int argc, char** argv) {
         for (const std::string& f : fighters)
             for (std::int32_t k = 0; k < o.fights; ++k) {
                 try {
-                    const auto r = FightSimulator::play(clock, c, f, o.seed + k, o.extras);
+                    const auto r = FightSimulator::play(
+                        clock, c, f, FightSimulator::fightseed(o.seed, k), o.extras);
                     kit::log::Log::write(FightSimulator::line(r));
                     printerrors(r.errors);
                     printerrors(r.missingsounds);
@@ -146,7 +155,7 @@ int main(int argc, char** argv) {
                         for (const std::string& l : r.story) kit::log::Log::write("    " + l);
                     failed += r.scripterrors > 0 || !r.fightersfreed || !r.missingsounds.empty();
                 } catch (const std::exception& e) {
-                    kit::log::Log::write(c + " vs " + f + ": " + e.what());
+                    kit::log::Log::error(c + " vs " + f + ": " + e.what());
                     ++failed;
                 }
             }

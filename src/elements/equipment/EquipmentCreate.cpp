@@ -6,6 +6,7 @@
 #include "elements/templates/EquipmentTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
+#include "kit/sys/StringFalsePositive.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
 #include "standins/EquipmentPanelStandin.h"
@@ -100,10 +101,14 @@ void Equipment::create(const std::string& given, bool up, bool weak, bool deckup
     if (S::isinstring(n, "_")) {
         rawname = S::trimspaces(S::getroot(n, "_"));
         const bool plus = S::isinstring(n, "_upgraded") || S::isinstring(n, "_deckupgrade");
+        KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
         namemodifier = plus ? "+" : "-";
+        KIT_STRING_FALSE_POSITIVE_END
     } else {
         rawname = n;
+        KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
         namemodifier = upgraded ? "+" : (weakened ? "-" : "");
+        KIT_STRING_FALSE_POSITIVE_END
     }
     displayname = S::getroot(rawname, "@");
     category = ItemCategory::WEAPON;
@@ -113,7 +118,9 @@ void Equipment::create(const std::string& given, bool up, bool weak, bool deckup
     applytemplate(given);
     if (reuseable >= 1) updatereuseabledescription();
     if (!upgradetype.empty() && upgraded) {
+        KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
         namemodifier = "+";
+        KIT_STRING_FALSE_POSITIVE_END
         const bool rebuilds =
             isrebuildupgrade(upgradetype) || (upgradetype == "reducesize" && deckupgrade);
         applyupgrade(deckupgrade);

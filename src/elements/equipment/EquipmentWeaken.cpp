@@ -9,14 +9,13 @@
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
+#include "kit/sys/StringFalsePositive.h"
 
 namespace elements {
 
 namespace {
 
 using K = DiceSlotType;
-
-bool isrequire(K k) { return k >= K::REQUIRE1 && k <= K::REQUIRE6; }
 
 // Slot rewrites of the weaken kinds; kinds not listed stay. The bool marks the card as
 // having conditional slots.
@@ -102,7 +101,9 @@ bool Equipment::downgrade() {
         sizerule();
         weakened = true;
         name = rawname;
+        KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
         namemodifier = "-";
+        KIT_STRING_FALSE_POSITIVE_END
         if (weakentype == "change_function" || weakentype == "change_power") {
             const bool was = originallyupgraded;
             const auto before = copy();

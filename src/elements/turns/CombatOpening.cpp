@@ -25,10 +25,6 @@ namespace {
 
 using CS = CombatStandin;
 
-void queue(const std::string& cmd, const std::string& contents = "") {
-    CS::addcommand(cmd, contents);
-}
-
 // The player met this monster's words once more; the profile keeps the count.
 void metagain(Fighter& m) {
     if (!m.fightertemplate) return;

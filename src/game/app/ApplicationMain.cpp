@@ -184,6 +184,8 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
     applyconfig(state().windowattributes, config);
     const bool headless = options.headless || Window::headlessRequested();
     if (headless) setenv("ALSOFT_DRIVERS", "null", 1);
+    // An invisible window would run until killed, unseen.
+    if (!headless && !Window::findDisplay(error)) return fail(error, 2);
     auto window = Window::create(windowconfig(state().windowattributes, headless), error);
     if (!window) {
         Bootstrap::stopWithFatalError(Bootstrap::contextmessage(error));

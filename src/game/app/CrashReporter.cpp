@@ -7,6 +7,7 @@
 #include "kit/sys/CrashLog.h"
 #include "kit/sys/MessageBox.h"
 #include "kit/sys/Storage.h"
+#include "kit/sys/StringFalsePositive.h"
 #include "lumenkit/Core.h"
 
 void CrashReporter::install() {
@@ -27,7 +28,9 @@ std::string CrashReporter::shownpath(const std::string& path) {
     const std::string users = "/Users/";
     if (path.rfind(users, 0) != 0) return path;
     const auto afteruser = path.find('/', users.size());
+    KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
     return afteruser == std::string::npos ? "~" : "~" + path.substr(afteruser);
+    KIT_STRING_FALSE_POSITIVE_END
 }
 
 void CrashReporter::alert(const std::string& logpath) {

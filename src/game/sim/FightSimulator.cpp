@@ -188,7 +188,7 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
                                             const std::string& character,
                                             const std::string& fighter, std::int32_t seed,
                                             const Extras& extras, double maxseconds) {
-    Result r{character, fighter, seed, "none", 0, 0, {}, {}, {}};
+    Result r{.character = character, .fighter = fighter, .seed = seed, .winner = "none"};
     resetfight(seed);
     FightStory story;
     ErrorWatch watch(r, story);
@@ -246,6 +246,12 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
                                             const std::string& character,
                                             const std::string& fighter, std::int32_t seed) {
     return play(clock, character, fighter, seed, Extras());
+}
+
+std::int32_t FightSimulator::fightseed(std::int32_t base, std::int32_t fight) {
+    std::int32_t s = base;
+    for (std::int32_t k = 0; k <= fight; ++k) s = lumenkit::Random::step(s);
+    return s;
 }
 
 std::string FightSimulator::line(const Result& r) {

@@ -14,26 +14,27 @@ class FakeClock;
 // (tools/fightsim) after editing data/ to see every script run without an error.
 class FightSimulator {
 public:
+    // Every member has an initializer, so a designated initializer may name only some.
     struct Result {
-        std::string character;
-        std::string fighter;
+        std::string character{};
+        std::string fighter{};
         std::int32_t seed = 0;
         // "player", "monster", "fled" (either side left), or "none" when time ran out.
-        std::string winner;
+        std::string winner{};
         std::int32_t turns = 0;
         std::int32_t scripterrors = 0;
         // The first line of each script error, in order.
-        std::vector<std::string> errors;
+        std::vector<std::string> errors{};
         // What the game logged during the fight, and every command the fight ran.
-        std::vector<std::string> log;
-        std::vector<std::string> trace;
+        std::vector<std::string> log{};
+        std::vector<std::string> trace{};
         // The fight as a table writer reads it, one line per event (FightStory).
-        std::vector<std::string> story;
+        std::vector<std::string> story{};
         // Nothing kept either fighter alive once the fight was cleared away.
         bool fightersfreed = true;
         // Each time the fight asked for a sound event the tables lack or a voice without
         // files, the line the sound front end logged.
-        std::vector<std::string> missingsounds;
+        std::vector<std::string> missingsounds{};
     };
 
     // Loads every table from install/data; the log of the loading goes to the log sink.
@@ -58,6 +59,10 @@ public:
     static Result play(kit::app::FakeClock& clock, const std::string& character,
                        const std::string& fighter, std::int32_t seed);
     static std::string line(const Result& r);
+    // The seed of fight number fight (from 0) of a run seeded with base (not 0): the
+    // generator's step taken fight + 1 times, so that runs of neighbouring bases do not
+    // replay each other's fights the way base + fight would.
+    static std::int32_t fightseed(std::int32_t base, std::int32_t fight);
 
     // Every card and fighter script run since the data was loaded, by its text.
     static const std::set<std::string>& scriptsrun();

@@ -17,8 +17,11 @@ std::string after(const std::string& text, const std::string& tag) {
 template <class Dice>
 std::string faces(const Dice& dice) {
     std::string out;
-    for (const auto& d : dice)
-        if (d) out += (out.empty() ? "" : " ") + std::to_string(d->get_value());
+    for (const auto& d : dice) {
+        if (!d) continue;
+        if (!out.empty()) out += ' ';
+        out += std::to_string(d->get_value());
+    }
     return out;
 }
 

@@ -65,11 +65,17 @@ bool usefilledcards(const FighterPtr& actor, const FighterPtr& target) {
     return used;
 }
 
-// The first skill button that can be pressed now; true when one was.
+// The first skill button that can be pressed now, an ordinary skill card's included; true
+// when one was.
 bool pressskill(const FighterPtr& actor, const FighterPtr& target) {
     if (CombatStandin::state().preventfurtheractions) return false;
     for (const auto& card : actor->equipment) {
         if (card->skillcard.empty() || card->playinganimation) continue;
+        // An ordinary skill card is its one button: pressing it uses the card.
+        if (card->skillcard == "normal") {
+            if (CombatStandin::useequipmentifready(card, actor, target, false)) return true;
+            continue;
+        }
         for (std::size_t i = 0; i < card->skills->size() && i < card->skillsavailable.size(); ++i) {
             auto skill =
                 std::dynamic_pointer_cast<elements::Skill>((*card->skills)[i].instancePtr());

@@ -86,7 +86,8 @@ void Game::tracediagnostics() {
         if (!f) continue;
         text += fighterpart(*f);
         for (const auto& d : f->dicepool) {
-            values += (total++ ? "," : "") + std::to_string(d->basevalue);
+            if (total++) values += ',';
+            values += std::to_string(d->basevalue);
         }
     }
     text += adddiagnostic("");

@@ -4,6 +4,7 @@
 
 #include "game/app/Profiler.h"
 #include "game/ui/Screen.h"
+#include "kit/sys/StringFalsePositive.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/Gfx.h"
@@ -107,7 +108,9 @@ void Gui::finish() {
     if (g.hotitem != g.previoushotitem) g._hotchanged = true;
     g.previoushotitem = g.hotitem;
     if (lumenkit::Mouse::leftheld()) {
+        KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
         if (g.activeitem.empty()) g.activeitem = "-";
+        KIT_STRING_FALSE_POSITIVE_END
     } else {
         g.activeitem = "";
     }

@@ -4,6 +4,7 @@
 
 #include "game/ui/Gui.h"
 #include "kit/app/Clock.h"
+#include "kit/sys/StringFalsePositive.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Key.h"
 #include "lumenkit/Mouse.h"
@@ -52,7 +53,9 @@ std::string Gui::textbox(const char* type, int lines, const std::string& text, d
 std::string Gui::textboxfocus(const std::string& text, bool editor) {
     auto& g = state();
     if (Input::justpressed(Key::TAB)) {
+        KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
         g.requestingkeyboardfocus = "-";
+        KIT_STRING_FALSE_POSITIVE_END
         Input::forcerelease(Key::TAB);
     }
     const bool asked = g.requestingkeyboardfocus == g.id || g.requestingkeyboardfocus == "-";

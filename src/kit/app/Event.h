@@ -32,8 +32,8 @@ struct Event {
     bool ctrl = false;
     bool shift = false;
     bool alt = false;
-    std::string text; // TextInput: UTF-8
-    double x = 0;     // pointer position, window points
+    std::string text{}; // TextInput: UTF-8 (braces: designated initializers may leave it out)
+    double x = 0;       // pointer position, window points
     double y = 0;
     MouseButton button = MouseButton::Left;
     double wheel = 0; // MouseWheel: positive is away from the user

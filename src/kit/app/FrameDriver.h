@@ -29,7 +29,8 @@ public:
     // Called before each frame's events are pumped, with the coming frame's number from 1
     // (scripted input).
     void setBefore(BeforeFn before) { before_ = std::move(before); }
-    // Without vsync: wait so that frames start at least this many milliseconds apart.
+    // Wait so that frames start at least this many milliseconds apart; a swap that already
+    // waited for the display leaves nothing to wait.
     void setPacing(double frameMs) { pacingMs_ = frameMs; }
     double pacing() const { return pacingMs_; }
     // 0: no limit.

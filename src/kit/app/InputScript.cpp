@@ -28,12 +28,15 @@ bool readButton(std::istringstream& in, std::uint8_t& button) {
 
 // A piece of the file for a message: quoted and cut to a readable length, never inside
 // a UTF-8 character.
-std::string quoted(std::string_view text) {
+std::string excerpt(std::string_view text) {
     constexpr std::size_t kShown = 60;
-    if (text.size() <= kShown) return "\"" + std::string(text) + "\"";
-    std::size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return "\"" + std::string(text.substr(0, cut)) + "...\"";
+    std::size_t cut = std::min(text.size(), kShown);
+    if (cut < text.size())
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    std::string out(1, '"');
+    out += text.substr(0, cut);
+    out += cut < text.size() ? "...\"" : "\"";
+    return out;
 }
 
 // True when nothing but blanks is left on the line.
@@ -93,7 +96,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, InputS
         if (!parseLine(line, step, problem)) {
             while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
             error = name + ":" + std::to_string(number) + ": " + problem + ": " +
-                    quoted(line.substr(first));
+                    excerpt(line.substr(first));
             return false;
         }
         out.steps_.push_back(step);
@@ -129,7 +132,7 @@ bool InputScript::parseStep(std::istringstream& in, Step& step, std::string& pro
         step.key = SDL_GetKeyFromName(keyName.c_str());
         step.scancode = SDL_GetScancodeFromName(keyName.c_str());
         if (step.key == SDLK_UNKNOWN) {
-            problem = "unknown key " + quoted(keyName);
+            problem = "unknown key " + excerpt(keyName);
             return false;
         }
         return true;
@@ -170,7 +173,7 @@ bool InputScript::parseStep(std::istringstream& in, Step& step, std::string& pro
         step.kind = Kind::Quit;
         return true;
     }
-    problem = "unknown command " + quoted(command);
+    problem = "unknown command " + excerpt(command);
     return false;
 }
 

@@ -14,7 +14,7 @@ bool parseCount(const std::string& text, int& out) {
 
 bool isGameArgument(const std::string& arg) {
     for (const char* marker : LaunchOptions::GAME_ARGUMENTS) {
-        if (arg.find(marker) != std::string::npos) return true;
+        if (arg.starts_with(marker)) return true;
     }
     return false;
 }
@@ -66,7 +66,9 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --version          print the version and stop\n"
            "  --help             print this help and stop\n"
            "  mod=ID,...         load these mods\n"
-           "  testequipment=NAME start a test fight with four copies of NAME\n";
+           "  testequipment=NAME start a test fight with four copies of NAME\n"
+           "  testenemy=NAME     start a test fight against NAME\n"
+           "  (mod=, testequipment= and testenemy= are accepted but not used yet)\n";
 }
 
 } // namespace kit::app

@@ -5,8 +5,8 @@
 
 namespace kit::app {
 
-// The program's own command-line flags. The game's launch arguments (any argument that
-// contains one of GAME_ARGUMENTS, such as "mod=a,b") are kept, in order, in rest; any
+// The program's own command-line flags. The game's launch arguments (an argument that
+// starts with one of GAME_ARGUMENTS, such as "mod=a,b") are kept, in order, in rest; any
 // other argument is an error, so that a mistyped flag is not silently ignored.
 struct LaunchOptions {
     static constexpr const char* GAME_ARGUMENTS[] = {"mod=", "testequipment=", "testenemy="};

@@ -31,16 +31,15 @@ void RunChecks::attach(FrameDriver& driver, Window& window) {
         if (frame == options_.frames) capture();
         window_->swap();
     });
-    // Without vsync an unlimited loop would spin.
     pace(driver, window.refreshRate());
 }
 
 void RunChecks::pace(FrameDriver& driver, int fps) const {
     if (options_.frames > 0 || window_ == nullptr) return;
-    const int refresh = window_->refreshRate();
-    if (fps < 1) fps = refresh;
-    const bool held = window_->vsync() && fps >= refresh;
-    driver.setPacing(held ? 0 : 1000.0 / fps);
+    if (fps < 1) fps = window_->refreshRate();
+    // Paced even with vsync asked for: a swap that returns early (an offscreen driver, vsync
+    // refused) would let the loop spin, and after one that waited nothing is left to wait.
+    driver.setPacing(1000.0 / fps);
 }
 
 void RunChecks::capture() {

@@ -23,8 +23,8 @@ public:
     // Wires the checks into the driver; window must outlive the loop.
     void attach(FrameDriver& driver, Window& window);
     // Paces the attached driver for a frame rate, as a display running at that rate would:
-    // frame-limited checks stay flat out, and a rate the vsync already holds needs no wait.
-    // A rate below 1 means the display's own.
+    // frame-limited checks stay flat out; any other run waits out what a frame leaves of its
+    // time, vsync or not. A rate below 1 means the display's own.
     void pace(FrameDriver& driver, int fps) const;
     // After the loop ends with code: takes the screenshot when no frame limit chose the
     // last frame, and turns a failed screenshot into exit code 1.

@@ -34,6 +34,17 @@ bool Window::headlessRequested() {
     return v != nullptr && std::strcmp(v, "1") == 0;
 }
 
+bool Window::findDisplay(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return true;
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (driver != "offscreen" && driver != "dummy") return true;
+    error = "no display found: SDL chose its \"" + driver +
+            "\" video driver, which shows nothing; to run without a window, start with "
+            "--headless";
+    return false;
+}
+
 std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string& error) {
     bool headless = config.headless || headlessRequested();
     if (headless) {

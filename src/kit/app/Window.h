@@ -31,6 +31,10 @@ public:
 
     // True when ROLLMIRE_HEADLESS=1 is set in the environment.
     static bool headlessRequested();
+    // False, with error saying so and how to run headless, when SDL finds no display and
+    // would fall back to a driver that shows nothing. True when video does not start at
+    // all: create() reports that.
+    static bool findDisplay(std::string& error);
 
     void swap();
     void makeCurrent();

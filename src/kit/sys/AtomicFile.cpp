@@ -142,7 +142,8 @@ bool AtomicFile::read(const std::string& path, std::string& out, std::string* er
 bool AtomicFile::moveAside(const std::string& path, const std::string& suffix, std::string& aside,
                            std::string& error) {
     for (int number = 1; number <= 1000; ++number) {
-        aside = path + suffix + (number == 1 ? "" : "." + std::to_string(number));
+        aside = path + suffix;
+        if (number > 1) (aside += '.') += std::to_string(number);
         if (renameNoReplace(path, aside)) return true;
         if (errno != EEXIST) return fail(&error, "cannot rename", path, errno);
     }

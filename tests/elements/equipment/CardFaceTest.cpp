@@ -152,7 +152,9 @@ TEST_F(CardFace, TheDescriptionOffsetFollowsLinesSizeSlotsAndTotal) {
         ASSERT_EQ(printers.size(), std::size_t(k.lines));
         const double last = 100 + c->height - k.offset - 168;
         EXPECT_EQ(printers.back()->get_y(), last) << k.size << " " << k.slots << " " << k.lines;
-        if (k.lines > 1) EXPECT_EQ(printers[1]->get_y() - printers[0]->get_y(), k.spacing);
+        if (k.lines > 1) {
+            EXPECT_EQ(printers[1]->get_y() - printers[0]->get_y(), k.spacing);
+        }
     }
 }
 
@@ -173,7 +175,9 @@ TEST_F(CardFace, UsesLeftShowAsTinyDice) {
         EXPECT_EQ(tiny(*c, 0)->y, 100 - 18);
         const auto second = tiny(*c, 1);
         EXPECT_EQ(second && second->shown, k.face1 >= 0) << k.uses;
-        if (k.face1 >= 0) EXPECT_EQ(second->face, k.face1);
+        if (k.face1 >= 0) {
+            EXPECT_EQ(second->face, k.face1);
+        }
     }
     c->totalusesremaining = 1;
     double low = 1, high = 0;

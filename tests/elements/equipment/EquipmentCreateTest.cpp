@@ -12,7 +12,10 @@ using K = DiceSlotType;
 
 std::string names(const std::vector<K>& slots) {
     std::string out;
-    for (K k : slots) out += (out.empty() ? "" : ",") + std::string(DiceSlotTypes::name(k));
+    for (K k : slots) {
+        if (!out.empty()) out += ',';
+        out += DiceSlotTypes::name(k);
+    }
     return out;
 }
 

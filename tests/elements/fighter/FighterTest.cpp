@@ -81,7 +81,9 @@ TEST_F(FighterRecord, SkillCardsOfEveryKind) {
         EXPECT_EQ(card->skillcard, c.key);
         EXPECT_EQ(card->skillcard_special, c.special);
         EXPECT_EQ(card->category, elements::ItemCategory::SKILLCARD);
-        if (c.height) EXPECT_EQ(card->height, c.height);
+        if (c.height) {
+            EXPECT_EQ(card->height, c.height);
+        }
     }
     EXPECT_TRUE(f->hasstolencard);
     EXPECT_EQ(f->createskillcard("Witch Spellbook", {})->slots.back(),

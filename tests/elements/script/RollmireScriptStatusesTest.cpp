@@ -113,7 +113,9 @@ TEST_F(ScriptStatuses, SilenceReachesOnlyAnOrdinaryPlayer) {
         const bool onself = std::string(c.script).starts_with("inflictself");
         const FighterPtr silenced = onself ? self : target;
         EXPECT_EQ(silenced->hasstatus("silence"), c.refusal == nullptr);
-        if (c.refusal) EXPECT_TRUE(shown(std::string("textparticle: ") + c.refusal));
+        if (c.refusal) {
+            EXPECT_TRUE(shown(std::string("textparticle: ") + c.refusal));
+        }
     }
 }
 
@@ -129,7 +131,9 @@ TEST_F(ScriptStatuses, RemovingAndReadingStatuses) {
         ASSERT_TRUE(run(std::string("removestatus(POISON, ") + c.amount + ");", player, monster))
             << *Script::state().error;
         EXPECT_EQ(monster->getstatus("poison") != nullptr, c.left > 0);
-        if (c.left) EXPECT_EQ(monster->getstatus("poison")->get_displayvalue(), c.left);
+        if (c.left) {
+            EXPECT_EQ(monster->getstatus("poison")->get_displayvalue(), c.left);
+        }
     }
     monster->status.clear();
     ASSERT_TRUE(run("removestatus(SHIELD);", player, monster)); // absent

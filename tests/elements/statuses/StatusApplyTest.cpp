@@ -66,10 +66,14 @@ TEST_F(StatusRules, PoisonHitsAtTheTurnStartAndCountsDownByTheRules) {
         player->addstatus("poison", c.poison);
         StatusApply::startturn(*player);
         EXPECT_EQ(Script::state().programs.size(), c.action ? 1u : 0u);
-        if (c.action) EXPECT_TRUE(ran(c.action));
+        if (c.action) {
+            EXPECT_TRUE(ran(c.action));
+        }
         EXPECT_EQ(player->statusvalue("poison"), c.left);
         EXPECT_EQ(player->getstatus("poison") != nullptr, c.left > 0);
-        if (c.left > 0) EXPECT_EQ(player->getstatus("poison")->get_displayvalue(), c.left);
+        if (c.left > 0) {
+            EXPECT_EQ(player->getstatus("poison")->get_displayvalue(), c.left);
+        }
         const bool hit = c.action && std::string(c.action).starts_with("pierce");
         EXPECT_EQ(played("take_damage_from_poison_status"), hit);
     }

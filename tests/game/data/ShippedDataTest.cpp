@@ -164,9 +164,10 @@ TEST_F(ShippedData, EveryItemRequirementIsOneASkillTests) {
     const std::set<std::string> words{"spacetosteal", "usedequipment", "monstermodeonceperturn",
                                       "dice"};
     for (const auto& t : Gamedata::state().itemtemplates)
-        if (!t->requirements.empty() && !t->requirements.front().empty())
+        if (!t->requirements.empty() && !t->requirements.front().empty()) {
             EXPECT_TRUE(words.count(t->requirements.front()))
                 << t->name << ": " << t->requirements.front();
+        }
 }
 
 // A weaken kind the downgrade does not know stops the fight with an error.
@@ -176,7 +177,9 @@ TEST_F(ShippedData, EveryWeakenKindIsOneTheDowngradeKnows) {
                                       "changetotal12",      "complicate",      "decreaserange",
                                       "doublerequirements", "noeffect",        "removereusable"};
     for (const auto& t : Gamedata::state().equipmenttemplates)
-        if (!t->weakentype.empty()) EXPECT_TRUE(kinds.count(t->weakentype)) << t->name;
+        if (!t->weakentype.empty()) {
+            EXPECT_TRUE(kinds.count(t->weakentype)) << t->name;
+        }
 }
 
 // The sound table is looked up by the exact name of an equipment or item.

@@ -138,7 +138,9 @@ TEST_F(ShippedLanguagesTest, EveryLanguageTranslatesEveryText) {
             for (auto it = std::sregex_iterator(value.begin(), value.end(), placeholder);
                  it != std::sregex_iterator(); ++it)
                 b.insert(it->str());
-            if (value != "***") EXPECT_EQ(a, b) << lang << ": " << key;
+            if (value != "***") {
+                EXPECT_EQ(a, b) << lang << ": " << key;
+            }
         }
     }
 }
@@ -229,8 +231,9 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
         for (auto it = std::sregex_iterator(code.begin(), code.end(), call);
              it != std::sregex_iterator(); ++it)
             for (std::size_t g = 1; g < it->size(); ++g, ++asked)
-                if ((*it)[g].matched)
+                if ((*it)[g].matched) {
                     EXPECT_TRUE(english.count((*it)[g])) << entry.path() << ": " << (*it)[g];
+                }
     }
     SUCCEED() << asked << " texts asked for by name";
 }

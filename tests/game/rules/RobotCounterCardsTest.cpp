@@ -28,7 +28,7 @@ protected:
         return card;
     }
     // Frames of the fight's board, past the card's flash.
-    void flash(elements::Equipment& card) {
+    void flash() {
         for (int i = 0; i < 90; ++i) {
             clock.advanceFrames(1);
             Game::updatetimer();
@@ -55,7 +55,7 @@ TEST_F(RobotCounterCards, ACardCountedUpOpensForTheTurnOnly) {
         ASSERT_EQ(card->locked, c.lock);
         robot->roll_totaldice = c.counted;
         Game::robotactivateequipment(robot);
-        flash(*card);
+        flash();
         EXPECT_EQ(card->unlockedthisturn, c.opens);
         ASSERT_EQ(card->slots.size(), c.slots);
         EXPECT_EQ(card->slots.front(),

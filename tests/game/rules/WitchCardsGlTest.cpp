@@ -173,11 +173,13 @@ TEST_F(WitchCardsGlTest, DiceShowTheFaceToPlaceOrAnEmptyDie) {
         SCOPED_TRACE(std::string(c.name) + " in slot " + std::to_string(c.slot));
         EXPECT_EQ(die(s, 0), c.first);
         EXPECT_EQ(die(s, 1), c.second);
-        if (!c.first.empty())
+        if (!c.first.empty()) {
             EXPECT_DOUBLE_EQ(s.img_tinydice[0]->face.get_x(), c.isdouble ? 624 : 696);
-        if (!c.first.empty())
+        }
+        if (!c.first.empty()) {
             EXPECT_DOUBLE_EQ(s.img_tinydice[0]->face.img->get_alpha(),
                              !c.matched.empty() && c.matched[0] ? 0.5 : 1);
+        }
     }
     Spell empty("", 4, false);
     const auto px = drawnframe([&] { empty.draw(600, 600); });

@@ -17,6 +17,7 @@
 #include "game/state/Inventory.h"
 #include "kit/tween/Tweens.h"
 #include "audio/AudioControl.h"
+#include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "standins/CombatStandin.h"
 #include "standins/SettingsStandin.h"
@@ -155,22 +156,25 @@ TEST_F(FightSimulatorTest, AFightTellsOfTheSoundsItCannotFind) {
 TEST_F(FightSimulatorTest, EverySoundOurTablesNameIsThere) {
     using audio::AudioControl;
     for (const auto& t : Gamedata::state().equipmenttemplates)
-        if (!t->sfxoverride.empty() && t->sfxoverride != "none")
+        if (!t->sfxoverride.empty() && t->sfxoverride != "none") {
             EXPECT_TRUE(AudioControl::checkequipmentsound(t->sfxoverride)) << t->name;
+        }
     for (const std::string& c : FightSimulator::characters())
         for (const char* suffix : {"", "_voice"}) {
             const std::string event = "chat_" + lumenkit::S::lowercase(c) + suffix;
             EXPECT_TRUE(AudioControl::checkequipmentsound(event)) << event;
         }
     for (const auto& t : Gamedata::state().fightertemplates) {
-        if (!t->chatvoice.empty())
+        if (!t->chatvoice.empty()) {
             EXPECT_TRUE(AudioControl::checkequipmentsound(t->chatvoice)) << t->name;
+        }
         for (const char* kind : {"action", "personality"})
-            if (!t->voice.empty())
+            if (!t->voice.empty()) {
                 EXPECT_FALSE(
                     AudioControl::getsoundsinfolder("voiceovers/" + t->voice + "/" + kind + "/")
                         .empty())
                     << t->name << " " << kind;
+            }
     }
 }
 
@@ -215,6 +219,28 @@ TEST_F(FightSimulatorTest, TheSameSeedPlaysTheSameFight) {
     EXPECT_THROW(FightSimulator::play(clock, "Warrior", "Nobody", 1), std::exception);
     EXPECT_THROW(FightSimulator::play(clock, "Warrior", "Gardener", 1, extras({}, {"Nobody"})),
                  std::exception);
+}
+
+// A run's fights take their seeds from the generator, not base + fight: neighbouring bases
+// share no fight, and the largest base wraps nowhere.
+TEST_F(FightSimulatorTest, NeighbouringBasesShareNoFightSeed) {
+    std::set<std::int32_t> seeds;
+    for (std::int32_t base : {1, 2, 3, lumenkit::Random::INTMAX, -1})
+        for (std::int32_t k = 0; k < 10; ++k) {
+            const std::int32_t s = FightSimulator::fightseed(base, k);
+            EXPECT_NE(s, 0) << base << " " << k;
+            EXPECT_TRUE(seeds.insert(s).second) << base << " " << k;
+        }
+    EXPECT_EQ(FightSimulator::fightseed(1, 1),
+              lumenkit::Random::step(FightSimulator::fightseed(1, 0)));
+}
+
+// With skills on, the player presses its ordinary skill card's button; without, never.
+TEST_F(FightSimulatorTest, WithSkillsThePlayerPressesItsSkillCard) {
+    expectclean(FightSimulator::play(clock, "Warrior", "Yeti", 1));
+    EXPECT_FALSE(FightSimulator::cardsused().count("Warrior Rally"));
+    expectclean(FightSimulator::play(clock, "Warrior", "Yeti", 1, extras({}, {}, 1, true)));
+    EXPECT_TRUE(FightSimulator::cardsused().count("Warrior Rally"));
 }
 
 // Every remix's rule script runs before the fight, and the fight still ends.
@@ -300,9 +326,10 @@ TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
                         expectclean(FightSimulator::play(clock, "Warrior", t->name, 3,
                                                          extras({}, {"Everything Changes"})));
     for (const std::string& status : inflicted(scripts))
-        if (Gamedata::getstatustemplate("alternate_" + status))
+        if (Gamedata::getstatustemplate("alternate_" + status)) {
             EXPECT_TRUE(seen.count("alternate_" + status))
                 << "alternate_" << status << " never showed on a fighter";
+        }
     // A status no card of data/ inflicts comes in through a card made for the test, so its
     // rule still runs in a fight.
     for (const auto& st : std::vector(Gamedata::state().statustemplates))

@@ -9,7 +9,7 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
     std::string error;
     ASSERT_TRUE(LaunchOptions::parse({"--headless", "--frames", "120", "mod=a,b", "--screenshot",
                                       "out.png", "testequipment=Shield_upgraded", "--input",
-                                      "clicks.txt", "testenemy=Rat", "--mod=c"},
+                                      "clicks.txt", "testenemy=Rat"},
                                      o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -17,7 +17,7 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.input, "clicks.txt");
     EXPECT_EQ(o.rest, (std::vector<std::string>{"mod=a,b", "testequipment=Shield_upgraded",
-                                                "testenemy=Rat", "--mod=c"}));
+                                                "testenemy=Rat"}));
     EXPECT_FALSE(o.help);
     ASSERT_TRUE(LaunchOptions::parse({"--version", "--help"}, o, error));
     EXPECT_TRUE(o.version && o.help);
@@ -39,6 +39,11 @@ TEST(LaunchOptions, RefusesMalformedValues) {
         {"--Headless"},
         {"5"},
         {"mod"},
+        // A game argument is a whole argument that starts with its key.
+        {"--mod=c"},
+        {"--xmod=1"},
+        {"xtestenemy=Rat"},
+        {"--testequipment=Shield"},
     };
     for (const auto& args : bad) {
         LaunchOptions o;
@@ -50,4 +55,10 @@ TEST(LaunchOptions, RefusesMalformedValues) {
     std::string error;
     EXPECT_FALSE(LaunchOptions::parse({"--headless", "--frame", "5"}, o, error));
     EXPECT_EQ(error, "unknown option \"--frame\"");
+}
+
+TEST(LaunchOptions, HelpNamesEveryGameArgument) {
+    const std::string help = LaunchOptions::usage("rollmire");
+    for (const char* key : LaunchOptions::GAME_ARGUMENTS)
+        EXPECT_NE(help.find(std::string("\n  ") + key), std::string::npos) << key;
 }

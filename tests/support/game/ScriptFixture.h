@@ -14,10 +14,11 @@
 #include "support/game/FightFixture.h"
 
 // Who runs a script in a test, and with which card and dice.
+// The braces let a test name only the fields it sets without a warning.
 struct ScriptContext {
-    std::shared_ptr<elements::Fighter> self, target;
-    std::shared_ptr<elements::Equipment> e;
-    std::vector<std::shared_ptr<elements::Dice>> dice;
+    std::shared_ptr<elements::Fighter> self{}, target{};
+    std::shared_ptr<elements::Equipment> e{};
+    std::vector<std::shared_ptr<elements::Dice>> dice{};
     bool hasfury = false;
 };
 

@@ -1,11 +1,13 @@
 #include "support/rmscript/TreeText.h"
 
+#include "kit/sys/StringFalsePositive.h"
+
 namespace rmscript::test {
 
 namespace {
 std::string list(const char* head, const std::vector<ExprPtr>& items) {
     std::string s = std::string("(") + head;
-    for (auto& i : items) s += " " + treeText(i.get());
+    for (auto& i : items) (s += ' ') += treeText(i.get());
     return s + ")";
 }
 std::string opt(const ExprPtr& e) { return e ? treeText(e.get()) : "null"; }
@@ -23,8 +25,10 @@ std::string treeText(const Expr* e) {
     case ExprKind::EBinop:
         return "(" + e->name + " " + treeText(e->a.get()) + " " + treeText(e->b.get()) + ")";
     case ExprKind::EUnop:
+        KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
         return "(" + std::string(e->prefix ? "pre" : "post") + e->name + " " +
                treeText(e->a.get()) + ")";
+        KIT_STRING_FALSE_POSITIVE_END
     case ExprKind::ECall: return "(call " + treeText(e->a.get()) + list("", e->list).substr(1);
     case ExprKind::EIf:
         return "(if " + treeText(e->a.get()) + " " + treeText(e->b.get()) + " " + opt(e->c3) + ")";
@@ -36,9 +40,12 @@ std::string treeText(const Expr* e) {
     case ExprKind::EContinue: return "continue";
     case ExprKind::EFunction: {
         std::string s = "(function " + (e->hasName ? e->name : std::string("_")) + " (";
-        for (size_t i = 0; i < e->args.size(); ++i)
-            s += (i ? " " : "") + std::string(e->args[i].opt ? "?" : "") + e->args[i].name +
-                 (e->args[i].t ? ":t" : "");
+        for (size_t i = 0; i < e->args.size(); ++i) {
+            if (i) s += ' ';
+            if (e->args[i].opt) s += '?';
+            s += e->args[i].name;
+            if (e->args[i].t) s += ":t";
+        }
         return s + ") " + treeText(e->a.get()) + ")";
     }
     case ExprKind::EReturn: return "(return " + opt(e->a) + ")";
@@ -55,7 +62,8 @@ std::string treeText(const Expr* e) {
                treeText(e->c3.get()) + ")";
     case ExprKind::ESwitch: {
         std::string s = "(switch " + treeText(e->a.get());
-        for (auto& c : e->cases) s += " " + list("case", c.values) + "=" + treeText(c.expr.get());
+        for (auto& c : e->cases)
+            ((s += ' ') += list("case", c.values) + "=") += treeText(c.expr.get());
         return s + " default=" + opt(e->c3) + ")";
     }
     case ExprKind::ETrySteps: return "(trysteps " + treeText(e->a.get()) + ")";
