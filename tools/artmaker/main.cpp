@@ -42,6 +42,12 @@ struct Atlas {
     std::vector<std::string> offsets;
 };
 
+// What a picture is drawn as: its look (when given) with its own name, so an atlas region keeps
+// its frame and facing.
+std::string drawnAs(const std::string& look, const std::string& name) {
+    return look.empty() ? name : look + "/" + name;
+}
+
 bool writeSurface(cairo_surface_t* s, const fs::path& file) {
     fs::create_directories(file.parent_path());
     return cairo_surface_write_to_png(s, file.string().c_str()) == CAIRO_STATUS_SUCCESS;
@@ -49,7 +55,7 @@ bool writeSurface(cairo_surface_t* s, const fs::path& file) {
 
 bool writeImage(const fs::path& root, const std::string& path, const std::string& kind, int w,
                 int h, const std::string& look) {
-    cairo_surface_t* s = art::draw(kind, look.empty() ? path : look, w, h);
+    cairo_surface_t* s = art::draw(kind, drawnAs(look, path), w, h);
     const bool ok = writeSurface(s, root / (path + ".png"));
     cairo_surface_destroy(s);
     return ok;
@@ -96,7 +102,7 @@ bool writeAnimation(const fs::path& root, const std::string& path, int w, int h,
     std::ofstream(json) << art::animation(w * 2, h * 2, frames, own ? "body" : look);
     if (!own) return !look.empty();
     Atlas pack{(fs::path(path).parent_path() / "pack").string(),
-               {{"body", art::draw(kind, look.empty() ? path : look, w, h)}},
+               {{"body", art::draw(kind, drawnAs(look, path), w, h)}},
                {}};
     return writeAtlas(root, pack);
 }
@@ -141,7 +147,7 @@ int main(int argc, char** argv) {
             open = true;
         } else if (cmd == "region" && open) {
             for (const auto& n : art::expand(name))
-                atlas.pieces.push_back({n, art::draw(kind, look.empty() ? n : look, w, h)});
+                atlas.pieces.push_back({n, art::draw(kind, drawnAs(look, n), w, h)});
         } else if (cmd == "offset" && open) {
             // kind and w hold x and y here
             atlas.offsets.push_back("\"" + name + "\": {\"x\": " + kind +

@@ -1,10 +1,12 @@
 #include "support/game/DataFixture.h"
 
+#include "displayobjects/Button.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/art/Art.h"
 #include "game/data/Cells.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/Symbol.h"
+#include "game/ui/FadeControl.h"
 #include "game/ui/Pal.h"
 #include "lumenkit/Assets.h"
 #include "standins/AnimatedAESpriteStandin.h"
@@ -45,10 +47,6 @@ std::vector<std::string> images() {
                                     "ui/panels/robot/calculate_graybar",
                                     "ui/panels/robot/calculate_blackbar",
                                     "ui/panels/robot/calculate_grayunit",
-                                    "ui/buttons/buttons_gray",
-                                    "ui/buttons/buttons_gold",
-                                    "ui/buttons/buttonoutline",
-                                    "ui/buttons/buttons_graysmall_normal",
                                     "ui/dice/dice",
                                     "ui/dice/locked",
                                     "ui/dice/blind",
@@ -84,7 +82,6 @@ std::vector<std::string> images() {
         out.push_back("ui/panels/witch/spellbookslot_" + s);
         out.push_back("ui/diceslots/countdown_" + s);
         out.push_back("ui/diceslots/shade_" + s);
-        if (s != "grey") out.push_back("ui/buttons/buttons_" + s);
     }
     // The speech boxes' and the status bar's portraits.
     for (const char* c : kCharacters) {
@@ -112,8 +109,27 @@ std::vector<std::string> images() {
     return out;
 }
 
+// The names the code builds from parts: every button look of every colour the palette has
+// (and the colours out of its range), the bars of the custom enemy panel and the stripes of
+// the bar transition.
+std::vector<std::string> builtnames() {
+    std::vector<std::string> out = displayobjects::Button::shortlookimages();
+    for (int col = -1; col <= 13; ++col)
+        for (const auto& look : displayobjects::Button::lookimages(col)) out.push_back(look);
+    for (const char* bar : {"ui/combat/healthbar_back", "ui/combat/healthbar_front"})
+        out.emplace_back(bar);
+    out.emplace_back(FadeControl::STRIPEOUT);
+    out.emplace_back(FadeControl::STRIPEIN);
+    return out;
+}
+
 TEST_F(ShippedArt, EveryNamedPictureExists) {
     for (const std::string& name : images())
+        EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
+}
+
+TEST_F(ShippedArt, EveryPictureBuiltFromPartsExists) {
+    for (const std::string& name : builtnames())
         EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
 }
 
