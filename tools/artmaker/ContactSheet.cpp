@@ -1,5 +1,5 @@
 // Lays every picture under a folder, shrunk into cells with its name below, on one sheet.
-//   contactsheet <graphics-folder> <out.png>
+//   contactsheet <data-folder> <out.png>
 #include <cairo.h>
 
 #include <algorithm>
@@ -60,7 +60,7 @@ void cell(cairo_t* cr, const fs::path& file, const std::string& name, int index)
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: contactsheet <graphics-folder> <out.png>\n";
+        std::cerr << "usage: contactsheet <data-folder> <out.png>\n";
         return 2;
     }
     const fs::path folder = argv[1];
@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
         cell(cr, files[i], fs::relative(files[i], folder).replace_extension().string(),
              static_cast<int>(i));
     cairo_destroy(cr);
+    const fs::path out = argv[2];
+    if (out.has_parent_path()) fs::create_directories(out.parent_path());
     const bool ok = cairo_surface_write_to_png(sheet, argv[2]) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(sheet);
     std::cout << "contactsheet: " << files.size() << " pictures in " << argv[2] << "\n";
