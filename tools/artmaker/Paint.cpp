@@ -91,11 +91,14 @@ void Paint::shadeflat(cairo_t* cr, Rgb base) {
     set(cr, dark);
     cairo_fill(cr);
     // The highlight: a soft oval near the top left.
-    // A small mark even on a large shape, so big grounds do not wear a pale blot.
+    // A small mark even on a large shape; grounds and ridges go without, their pattern
+    // carries them.
     const double rx = std::min({w * 0.2, h * 0.35, 60.0});
-    ellipse(cr, x0 + w * 0.1 + rx, y0 + h * 0.22, rx, std::min(h * 0.09, rx * 0.45));
-    set(cr, mix(base, hex(0xFFFFFF), 0.55), 0.85);
-    cairo_fill(cr);
+    if (w <= 800) {
+        ellipse(cr, x0 + w * 0.1 + rx, y0 + h * 0.22, rx, std::min(h * 0.09, rx * 0.45));
+        set(cr, mix(base, hex(0xFFFFFF), 0.55), 0.85);
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
     // The shape's path stays current for its outline.
     cairo_append_path(cr, path);
