@@ -336,7 +336,11 @@ void standing(cairo_t* cr, const Look& k, const Pose& p) {
         cairo_new_path(cr);
         P::rounded(cr, cx - 18, cy - 17, 36, 34, 6);
     }
-    P::shade(cr, p.facing == 2 && k.hat != Hat::Ears ? P::mix(k.skin, k.coat, 0.6) : k.skin, 2.6);
+    const Rgb head = p.facing == 2 && k.hat != Hat::Ears ? P::mix(k.skin, k.coat, 0.6) : k.skin;
+    if (k.hat == Hat::Antenna)
+        P::shade(cr, head, 2.6);
+    else
+        P::shaderound(cr, head, 2.6);
     face(cr, k, cx, cy, p.facing);
     headgear(cr, k, cx, cy, p.facing);
     arms(cr, k, p, true);
@@ -509,7 +513,7 @@ void tentacles(cairo_t* cr, const std::string& n, Rgb c) {
     }
     const double big = P::has(n, "baby") ? 0.75 : 1.0;
     P::ellipse(cr, 50, 60 - 22 * big, 30 * big, 30 * big);
-    P::shade(cr, c, 2.6);
+    P::shaderound(cr, c, 2.6);
     for (int i = 0; i < 3; ++i) { // spots
         cairo_arc(cr, 36 + i * 12, 30 + (i % 2) * 6, 3, 0, 2 * M_PI);
         P::set(cr, P::mix(c, P::hex(0xFFFFFF), 0.45));
@@ -563,7 +567,7 @@ void snow(cairo_t* cr, const std::string& n, Rgb c) {
     }
     for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, 50, 80 - i * 24, 18 - i * 3, 0, 2 * M_PI);
-        P::shade(cr, c, 2.6);
+        P::shaderound(cr, c, 2.6);
     }
     monsterEyes(cr, 50, 30, 8, 2, false);
     cairo_move_to(cr, 50, 34); // carrot
@@ -605,7 +609,7 @@ void boss(cairo_t* cr, Rgb c) {
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
     P::ellipse(cr, 50, 62, 34, 32);
-    P::shade(cr, c, 2.8);
+    P::shaderound(cr, c, 2.8);
     monsterEyes(cr, 50, 52, 12, 3, true);
     teeth(cr, 50, 70, 14);
     P::star(cr, 50, 22, 14, 5, 0.5);

@@ -105,6 +105,29 @@ void Paint::shadeflat(cairo_t* cr, Rgb base) {
     cairo_path_destroy(path);
 }
 
+void Paint::shaderound(cairo_t* cr, Rgb base, double line) {
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    const double w = x1 - x0, h = y1 - y0;
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    set(cr, mix(base, hex(0x241C3A), 0.38));
+    cairo_paint(cr);
+    ellipse(cr, x0 + w * 0.44, y0 + h * 0.44, w * 0.5, h * 0.5);
+    set(cr, base);
+    cairo_fill(cr);
+    ellipse(cr, x0 + w * 0.3, y0 + h * 0.24, w * 0.14, h * 0.07);
+    set(cr, mix(base, hex(0xFFFFFF), 0.55), 0.85);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+    set(cr, ink());
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+}
+
 void Paint::shade(cairo_t* cr, Rgb base, double line) {
     shadeflat(cr, base);
     set(cr, ink());

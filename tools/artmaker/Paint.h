@@ -32,6 +32,8 @@ public:
     static void shade(cairo_t* cr, Rgb base, double line);
     // The same without the outline, for shapes inside an outlined one.
     static void shadeflat(cairo_t* cr, Rgb base);
+    // Shading for round shapes (heads, bellies): the shadow a crescent along the lower right.
+    static void shaderound(cairo_t* cr, Rgb base, double line);
 };
 
 } // namespace art
