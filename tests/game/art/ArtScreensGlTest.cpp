@@ -8,6 +8,8 @@
 #include "displayobjects/Button.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "game/art/Art.h"
+#include "game/ui/FadeControl.h"
+#include "kit/display/Quad.h"
 #include "kit/display/RenderTexture.h"
 #include "kit/gpu/Matrix.h"
 
@@ -127,6 +129,18 @@ TEST_F(ArtScreensGlTest, WidgetSetDrawsEveryButtonLookAndStretchedPanels) {
         if (!near(rgba(shot, x, 40 + 150), rgba(shot, x, 40 + 640 + 150), 2)) ++off;
     EXPECT_LE(off, 1);
     EXPECT_NE(shot.pixel(1120, 190), shot.pixel(1090, 190)) << "the panel is drawn";
+}
+
+TEST_F(ArtScreensGlTest, BarFadeStripesWearTheirPicturesEachWay) {
+    FadeControl::init();
+    const auto& s = FadeControl::state();
+    ASSERT_TRUE(s.stripeout && s.stripein);
+    EXPECT_NE(s.stripeout, s.stripein);
+    FadeControl::barfade_out(0.5);
+    EXPECT_EQ(s.stripefade[0]->texture(), s.stripeout);
+    FadeControl::barfade_in(0.5);
+    EXPECT_EQ(s.stripefade[14]->texture(), s.stripein);
+    EXPECT_EQ(s.stripefade[14]->width(), 100) << "the tooth keeps its size";
 }
 
 } // namespace
