@@ -22,9 +22,8 @@ Cuts cuts(float start, float size, float lo, float hi, float scale) {
     // Shown size against the borders' own: below one the borders shrink together.
     const float room = before + after > 0 ? std::min(1.0f, size * s / (before + after)) : 1.0f;
     const float b = before * room / s, a = after * room / s;
-    Cuts c{{start, start + b, start + size - a, start + size},
-           {0, before / size, 1 - after / size, 1}};
-    return c;
+    return Cuts{{start, start + b, start + size - a, start + size},
+                {0, before / size, 1 - after / size, 1}};
 }
 
 } // namespace
