@@ -34,12 +34,25 @@ bool Button::checkspamdelay() {
     return spamdelay >= 0.3;
 }
 
+std::vector<std::string> Button::lookimages(int colour) {
+    const std::string tiles = Pal::getbuttontileset(colour);
+    return {tiles + "_normal", tiles + "_hot", tiles + "_active"};
+}
+
+std::vector<std::string> Button::shortlookimages() {
+    const std::string tiles = Pal::getbuttontileset(0);
+    return {tiles + "small_normal", tiles + "small_hot", tiles + "small_active"};
+}
+
+void Button::loadlooks(const std::vector<std::string>& images) {
+    buttonimage = std::make_shared<LumenkitSprite>();
+    for (const auto& image : images) buttonimage->addimageframe(image);
+}
+
 void Button::loadbuttonimages(int colour) {
     col = colour;
     tileset = Pal::getbuttontileset(colour);
-    buttonimage = std::make_shared<LumenkitSprite>();
-    for (const char* look : {"_normal", "_hot", "_active"})
-        buttonimage->addimageframe(tileset + look);
+    loadlooks(lookimages(colour));
 }
 
 void Button::buildtexts(const std::string& label, const std::string& reasontext) {
@@ -119,9 +132,7 @@ bool Button::showshort(const std::string& label, const std::string& reasontext, 
         language = MyLocale::state().currentlanguage;
         col = 0;
         tileset = Pal::getbuttontileset(0);
-        buttonimage = std::make_shared<LumenkitSprite>();
-        for (const char* look : {"small_normal", "small_hot", "small_active"})
-            buttonimage->addimageframe(tileset + look);
+        loadlooks(shortlookimages());
         buildtexts(label, reasontext);
     }
     layout(80, 10, 120);

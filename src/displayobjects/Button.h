@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/LumenkitTextField.h"
@@ -39,6 +40,10 @@ public:
     void unavailableshow(const std::string& label, const std::string& reason = "",
                          Where where = Where::current());
     void loadbuttonimages(int col);
+    // The pictures of a full button's looks in a colour (normal, hot, pressed), and of the
+    // short button's.
+    static std::vector<std::string> lookimages(int col);
+    static std::vector<std::string> shortlookimages();
     void draw();
     void detach();
     void remove();
@@ -65,6 +70,7 @@ private:
     // The click on this frame's press, with its sound; false during a transition.
     bool click(const char* sound);
     void selectlook();
+    void loadlooks(const std::vector<std::string>& images);
 };
 
 } // namespace displayobjects

@@ -135,6 +135,7 @@ void LumenkitSprite::initimage() {
     image = std::make_shared<kit::display::Image>(frames[0]->contents->texture());
     blankframe = false;
     if (_glowfilter) set_glowfilter(true);
+    if (grid) image->setScale9Grid(grid);
     image->setAlpha(1);
     image->setTouchable(false);
     image->setTextureSmoothing(smoothing());
@@ -204,7 +205,9 @@ bool LumenkitSprite::set_glowfilter(bool glow) {
 }
 
 void LumenkitSprite::scale9grid(double x, double y, double width, double height) {
-    GlowStandin::scale9grid(*this, x, y, width, height);
+    grid = kit::gpu::Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                          static_cast<float>(height)};
+    if (image) image->setScale9Grid(grid);
 }
 
 void LumenkitSprite::update() {

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "displayobjects/ISprite.h"
 #include "dyn/Reflected.h"
+#include "kit/gpu/Rect.h"
 
 namespace kit::display {
 class Image;
@@ -63,6 +65,7 @@ public:
     void addtileframe(const std::string& tileset, int tile);
     void addblankframe() { frames.push_back(nullptr); }
     void changeimageframe(int frame);
+    // Borders outside the grid (in picture pixels) keep their width when the sprite is sized.
     void scale9grid(double x, double y, double width, double height);
     void reset();
 
@@ -86,6 +89,7 @@ public:
     std::function<void()> onAnimationComplete;
     bool disposeframes = false;
     double animationtime = 0;
+    std::optional<kit::gpu::Rect> grid;
 
 private:
     void appendframe(Frame frame);

@@ -51,9 +51,8 @@ class Class;
 // DungeonFloorStandin  a floor keeps what a generator script gives it and the template name,
 //                   and holds map nodes filled from content records, cleared when used
 //                   (dungeon map: elements.Floor, updatenodedata, clearnode).
-// GlowStandin       LumenkitSprite.set_glowfilter keeps the flag without a filter, and
-//                   scale9grid does nothing (vector animation player: the glow filter that
-//                   Art.getsuperfilter hands out; the kit has no nine-slice images yet).
+// GlowStandin       LumenkitSprite.set_glowfilter keeps the flag without a filter (vector
+//                   animation player: the glow filter that Art.getsuperfilter hands out).
 // SuperGlowFilterStandin  the glow filter keeps its settings and draws nothing (vector
 //                   animation player: utils.SuperGlowFilter).
 // FightTransitionStandin  the fight transition as a black cover timed by its animation file

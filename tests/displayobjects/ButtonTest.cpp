@@ -73,18 +73,19 @@ TEST_F(ButtonTest, GatesSwallowClicks) {
 TEST_F(ButtonTest, RebuildsOnLabelColourOrLanguageOnly) {
     Button b;
     frame(b, 0, 0, 0, "Go", 0, "Costs 1");
-    auto* first = b.buttonimage.get();
+    // Held, so a rebuilt picture cannot take the old one's address.
+    auto first = b.buttonimage;
     EXPECT_TRUE(b.showreason);
     frame(b, 0, 0, 0, "Go", 0, "Costs 2");
-    EXPECT_EQ(b.buttonimage.get(), first) << "a reason alone keeps the button";
+    EXPECT_EQ(b.buttonimage, first) << "a reason alone keeps the button";
     EXPECT_EQ(b.reason->get_text(), "Costs 1");
     frame(b, 0, 0, 0, "Go", 3);
-    EXPECT_NE(b.buttonimage.get(), first);
+    EXPECT_NE(b.buttonimage, first);
     EXPECT_FALSE(b.showreason) << "rebuilt without a reason";
-    first = b.buttonimage.get();
+    first = b.buttonimage;
     MyLocale::state().currentlanguage = "ru";
     frame(b, 0, 0, 0, "Go", 3);
-    EXPECT_NE(b.buttonimage.get(), first);
+    EXPECT_NE(b.buttonimage, first);
     b.remove();
     EXPECT_TRUE(stage->children().empty());
     b.remove();

@@ -80,6 +80,14 @@ protected:
         ASSERT_TRUE(b.writePng(file.string(), error)) << error;
         lumenkit::Data::initassets();
     }
+    // A picture of the built art set, copied under data/graphics/.
+    void shipped(const std::string& name) {
+        const auto file = folder_ / "data" / "graphics" / (name + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::copy_file(std::string(ROLLMIRE_DATA) + "/graphics/" + name + ".png", file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        lumenkit::Data::initassets();
+    }
     // The standard backing panel's picture, big enough for its nine-slice grid.
     void backingpanel() { picture("ui/panels/small_silence", 840, 500, 0x202020FF); }
     bool onscreen(const kit::display::DisplayObject* o) const {

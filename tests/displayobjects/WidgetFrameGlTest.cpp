@@ -21,7 +21,6 @@
 #include "displayobjects/LumenkitPrimative.h"
 #include "displayobjects/PartialPrint.h"
 #include "displayobjects/Print.h"
-#include "game/ui/Pal.h"
 #include "kit/display/Texture.h"
 #include "kit/display/TextureAtlas.h"
 
@@ -60,10 +59,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        const auto base = Pal::getbuttontileset(0);
-        picture(base + "_normal", 628, 152, 0xE0E0E0FF);
-        picture(base + "_hot", 628, 152, 0xFFFFFFFF);
-        picture(base + "_active", 628, 152, 0xFFFFFFFF);
+        for (const auto& look : Button::lookimages(0)) shipped(look);
         kit::gpu::Bitmap page(20, 10, 0xFF8000FF);
         for (int y = 0; y < 10; ++y)
             for (int x = 10; x < 20; ++x) page.setPixel(x, y, 0xFF00FFFF);
@@ -148,12 +144,12 @@ TEST_F(WidgetFrameGlTest, EveryWidgetKindMatchesTheGoldenPicture) {
             if (!near(rgba(px, x, y), rgba(want, x, y))) ++off;
     EXPECT_LE(off, 8) << "pixels off the golden picture";
 
-    // The picture itself: fill, outline and its hole, the atlas region, the button.
+    // The picture itself: fill, outline and its hole, the atlas region, the shipped button.
     EXPECT_TRUE(near(rgba(px, 10, 10), {0xC0, 0x20, 0x20, 255})) << "filled rectangle";
     EXPECT_TRUE(near(rgba(px, 35, 9), {0x20, 0xC0, 0x20, 255})) << "outline bar";
     EXPECT_TRUE(near(rgba(px, 35, 14), {0x20, 0x30, 0x40, 255})) << "inside the outline";
     EXPECT_TRUE(near(rgba(px, 50, 28), {0xFF, 0x00, 0xFF, 255})) << "atlas region r1";
-    EXPECT_TRUE(near(rgba(px, 5, 32), {0xE0, 0xE0, 0xE0, 255})) << "button, normal look";
+    EXPECT_TRUE(near(rgba(px, 5, 32), {99, 99, 117, 255}, 24)) << "button, its grey normal look";
     EXPECT_TRUE(near(rgba(px, 2, 25), {0xFF, 0xFF, 0x00, 255})) << "text line";
     EXPECT_TRUE(near(rgba(px, 25, 25), {0x00, 0xFF, 0xFF, 255})) << "typed text, first glyph";
     EXPECT_TRUE(near(rgba(px, 37, 25), {0x20, 0x30, 0x40, 255})) << "typed text, half shown";

@@ -7,8 +7,8 @@
 namespace art {
 
 // Draws one picture of a kind (panel, borderless, button, outline, die, slot, icon, bg,
-// figure, monster, line, tile, spark, bar, flat) at w x h pixels; the colour and details
-// come from the words of its name. The caller frees the surface.
+// figure, monster, line, tile, spark, stripe, bar, glow, flat) at w x h pixels; the colour and
+// details come from the words of its name. The caller frees the surface.
 cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, int h);
 
 // Draws a line of text in white, centred and shrunk to fit w x h, in the CJK-capable font

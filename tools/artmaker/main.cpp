@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "Animation.h"
+#include "Cache.h"
 #include "Draw.h"
 #include "Expand.h"
 #include "Pack.h"
@@ -40,7 +42,16 @@ struct Atlas {
     std::string path;
     std::vector<art::Piece> pieces;
     std::vector<std::string> offsets;
+    // The block's lines and its regions, drawn only when the block is made.
+    std::string block;
+    std::vector<std::function<art::Piece()>> regions;
 };
+
+// What a picture is drawn as: its look (when given) with its own name, so an atlas region keeps
+// its frame and facing.
+std::string drawnAs(const std::string& look, const std::string& name) {
+    return look.empty() ? name : look + "/" + name;
+}
 
 bool writeSurface(cairo_surface_t* s, const fs::path& file) {
     fs::create_directories(file.parent_path());
@@ -49,10 +60,24 @@ bool writeSurface(cairo_surface_t* s, const fs::path& file) {
 
 bool writeImage(const fs::path& root, const std::string& path, const std::string& kind, int w,
                 int h, const std::string& look) {
-    cairo_surface_t* s = art::draw(kind, look.empty() ? path : look, w, h);
+    cairo_surface_t* s = art::draw(kind, drawnAs(look, path), w, h);
     const bool ok = writeSurface(s, root / (path + ".png"));
     cairo_surface_destroy(s);
     return ok;
+}
+
+// Makes a line's files unless an earlier run made the same line with this program.
+bool cached(art::Cache& cache, const std::string& key, const std::vector<fs::path>& files,
+            const std::function<bool()>& make) {
+    const bool ok = cache.fresh(key, files) || make();
+    if (ok) cache.made(key);
+    return ok;
+}
+
+std::vector<fs::path> outputs(const fs::path& root, const std::string& name, const char* ext) {
+    std::vector<fs::path> files;
+    for (const auto& n : art::expand(name)) files.push_back(root / (n + ext));
+    return files;
 }
 
 // label <path> <w> <h> <text...>: the text is the rest of the line.
@@ -96,7 +121,9 @@ bool writeAnimation(const fs::path& root, const std::string& path, int w, int h,
     std::ofstream(json) << art::animation(w * 2, h * 2, frames, own ? "body" : look);
     if (!own) return !look.empty();
     Atlas pack{(fs::path(path).parent_path() / "pack").string(),
-               {{"body", art::draw(kind, look.empty() ? path : look, w, h)}},
+               {{"body", art::draw(kind, drawnAs(look, path), w, h)}},
+               {},
+               {},
                {}};
     return writeAtlas(root, pack);
 }
@@ -110,6 +137,7 @@ int main(int argc, char** argv) {
     }
     std::ifstream in(argv[1]);
     fs::path root = fs::path(argv[2]) / "graphics";
+    art::Cache cache(root / ".artcache", argv[0]);
     Atlas atlas;
     bool open = false;
     std::string line;
@@ -129,25 +157,42 @@ int main(int argc, char** argv) {
             int frames = 0;
             words >> name >> w >> h >> frames >> kind >> look;
             ok = w > 0 && h > 0 && frames > 0 && !kind.empty();
-            for (const auto& n : art::expand(name))
-                ok = ok && writeAnimation(root, n, w, h, frames, kind, look);
+            ok = ok && cached(cache, root.string() + " " + line, outputs(root, name, ".json"), [&] {
+                     bool made = true;
+                     for (const auto& n : art::expand(name))
+                         made = made && writeAnimation(root, n, w, h, frames, kind, look);
+                     return made;
+                 });
         } else if (cmd == "label") {
             ok = writeLabel(root, words);
         } else if (cmd == "image") {
-            for (const auto& n : art::expand(name))
-                ok = ok && writeImage(root, n, kind, w, h, look);
+            ok = cached(cache, root.string() + " " + line, outputs(root, name, ".png"), [&] {
+                bool made = true;
+                for (const auto& n : art::expand(name))
+                    made = made && writeImage(root, n, kind, w, h, look);
+                return made;
+            });
         } else if (cmd == "atlas") {
-            atlas = Atlas{name, {}, {}};
+            atlas = Atlas{name, {}, {}, line, {}};
             open = true;
         } else if (cmd == "region" && open) {
+            atlas.block += "\n" + line;
             for (const auto& n : art::expand(name))
-                atlas.pieces.push_back({n, art::draw(kind, look.empty() ? n : look, w, h)});
+                atlas.regions.push_back([=] {
+                    return art::Piece{n, art::draw(kind, drawnAs(look, n), w, h)};
+                });
         } else if (cmd == "offset" && open) {
+            atlas.block += "\n" + line;
             // kind and w hold x and y here
             atlas.offsets.push_back("\"" + name + "\": {\"x\": " + kind +
                                     ", \"y\": " + std::to_string(w) + "}");
         } else if (cmd == "end" && open) {
-            ok = writeAtlas(root, atlas);
+            const std::string key = root.string() + " " + atlas.path + " " +
+                                    std::to_string(std::hash<std::string>{}(atlas.block));
+            ok = cached(cache, key, outputs(root, atlas.path, ".pck"), [&] {
+                for (const auto& r : atlas.regions) atlas.pieces.push_back(r());
+                return writeAtlas(root, atlas);
+            });
             open = false;
         } else {
             ok = false;
@@ -157,5 +202,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    cache.save();
     return 0;
 }

@@ -10,12 +10,17 @@
 #include "game/locale/MyLocale.h"
 #include "standins/UiServicesStandin.h"
 #include "kit/app/Clock.h"
+#include "kit/display/Image.h"
 #include "kit/display/Quad.h"
 #include "kit/display/Sprite.h"
+#include "kit/display/Texture.h"
 #include "kit/display/TextField.h"
 #include "kit/log/Log.h"
+#include "lumenkit/Assets.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Core.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/LumenkitImage.h"
 #include "lumenkit/Text.h"
 #include "lumenkit/starlingmods/EllipseDisk.h"
 #include "lumenkitaddons/Easing.h"
@@ -35,6 +40,17 @@ std::vector<std::shared_ptr<kit::display::Quad>> blackquads(int n, float w = 1, 
     std::vector<std::shared_ptr<kit::display::Quad>> v;
     for (int i = 0; i < n; ++i) v.push_back(std::make_shared<kit::display::Quad>(w, h, 0x000000));
     return v;
+}
+
+// A picture of the art set when it is there; no log line when it is not.
+std::shared_ptr<kit::display::Texture> picture(const std::string& name) {
+    if (!lumenkit::Assets::exists("data/graphics/" + name + ".png")) return nullptr;
+    if (!lumenkit::Gfx::loadimage(name)) return nullptr;
+    const auto& g = lumenkit::Gfx::state();
+    const auto it = g.imageindex.find(name);
+    if (it == g.imageindex.end()) return nullptr;
+    const auto& image = g.images[static_cast<std::size_t>(it->second)];
+    return image && image->contents ? image->contents->texture() : nullptr;
 }
 
 void calls(const dyn::FunctionPtr& f, const FadeControl::Args& a) {
@@ -76,8 +92,10 @@ void FadeControl::init() {
     s.blackframe = false;
     s.boxcache = blackquads(4);
     s.barfade = blackquads(BARS);
-    // Stand-ins for the stripe images: teeth riding along the moving edge.
+    // Teeth riding along the moving edge.
     s.stripefade = blackquads(STRIPES, 100, 75);
+    s.stripeout = picture(STRIPEOUT);
+    s.stripein = picture(STRIPEIN);
     s.circlesprite = std::make_shared<kit::display::Sprite>();
     s.circlesprite->addChild(
         std::make_shared<lumenkit::starlingmods::EllipseDisk>(0, 0, 256, 256, 0x000000, 1.0));

@@ -19,6 +19,7 @@ class LumenkitTextField;
 namespace kit::display {
 class Quad;
 class Sprite;
+class Texture;
 } // namespace kit::display
 
 // The screen transitions: bar fades, an instant black cut, circle fades and the fight
@@ -40,6 +41,9 @@ public:
     using Args = std::optional<dyn::Array>;
     using Step = std::function<void(double)>;
     static constexpr int BARS = 160, STRIPES = 15;
+    // The teeth along the bar fade's moving edge, going out and coming in.
+    static constexpr const char* STRIPEOUT = "ui/transitions/fade2";
+    static constexpr const char* STRIPEIN = "ui/transitions/fade2_left";
 
     struct State {
         int fademode = NONE;
@@ -55,6 +59,8 @@ public:
         Step fadetype_in, fadetype_out;
         std::string easing_in, easing_out;
         std::vector<std::shared_ptr<kit::display::Quad>> boxcache, barfade, stripefade;
+        // The stripes' pictures; without them the stripes are black boxes.
+        std::shared_ptr<kit::display::Texture> stripeout, stripein;
         // A black disc of radius 256 around the sprite's origin.
         std::shared_ptr<kit::display::Sprite> circlesprite;
         // The running circle fade: start time on the kit clock, length and scales.

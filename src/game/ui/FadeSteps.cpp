@@ -1,6 +1,7 @@
 // The draw steps of the screen transitions: each covers the screen by t (0 uncovered, 1
 // covered) with the pooled black pieces, placed on top of the screen.
 #include <cmath>
+#include <string>
 
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
@@ -29,19 +30,23 @@ const std::shared_ptr<kit::display::Quad>& box(int i) {
 
 } // namespace
 
-void FadeControl::stripes(double edge, double lead, const char*) {
-    for (int i = 0; i < STRIPES; ++i)
-        show(state().stripefade[static_cast<std::size_t>(i)], edge + lead, 150.0 * i, 100, 75);
+void FadeControl::stripes(double edge, double lead, const char* image) {
+    const auto& picture = std::string(image) == STRIPEIN ? state().stripein : state().stripeout;
+    for (int i = 0; i < STRIPES; ++i) {
+        const auto& q = state().stripefade[static_cast<std::size_t>(i)];
+        if (picture) q->setTexture(picture);
+        show(q, edge + lead, 150.0 * i, 100, 75);
+    }
 }
 
 void FadeControl::barfade_in(double t) {
     show(bar(0), W() - W() * t, 0, W() * t, H());
-    stripes(W() - W() * t, -100, "fade2_left");
+    stripes(W() - W() * t, -100, STRIPEIN);
 }
 
 void FadeControl::barfade_out(double t) {
     show(bar(0), 0, 0, W() * t, H());
-    stripes(W() * t, -50, "fade2");
+    stripes(W() * t, -50, STRIPEOUT);
 }
 
 void FadeControl::realbarfade_in(double t) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "kit/display/Quad.h"
 
@@ -17,7 +18,19 @@ public:
     void setTexture(std::shared_ptr<Texture> texture) override;
     // Sizes the quad to the texture again and resets the texture coordinates.
     void readjustSize();
+    // A nine-slice grid (the stretching middle, in the image's local pixels): scaled or
+    // resized, the image keeps its borders' width. None makes it a plain quad again.
+    void setScale9Grid(std::optional<gpu::Rect> grid);
+    const std::optional<gpu::Rect>& scale9Grid() const { return grid_; }
     DrawKind drawKind() const override { return DrawKind::Image; }
+    void render(Painter& painter) override;
+
+private:
+    gpu::Rect textureRect() const;
+    void layGrid();
+
+    std::optional<gpu::Rect> grid_;
+    float laidScaleX_ = 0, laidScaleY_ = 0;
 };
 
 } // namespace kit::display

@@ -1,5 +1,11 @@
 #include "support/game/DataFixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "displayobjects/Button.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/art/Art.h"
 #include "game/data/Cells.h"
@@ -45,10 +51,6 @@ std::vector<std::string> images() {
                                     "ui/panels/robot/calculate_graybar",
                                     "ui/panels/robot/calculate_blackbar",
                                     "ui/panels/robot/calculate_grayunit",
-                                    "ui/buttons/buttons_gray",
-                                    "ui/buttons/buttons_gold",
-                                    "ui/buttons/buttonoutline",
-                                    "ui/buttons/buttons_graysmall_normal",
                                     "ui/dice/dice",
                                     "ui/dice/locked",
                                     "ui/dice/blind",
@@ -84,7 +86,6 @@ std::vector<std::string> images() {
         out.push_back("ui/panels/witch/spellbookslot_" + s);
         out.push_back("ui/diceslots/countdown_" + s);
         out.push_back("ui/diceslots/shade_" + s);
-        if (s != "grey") out.push_back("ui/buttons/buttons_" + s);
     }
     // The speech boxes' and the status bar's portraits.
     for (const char* c : kCharacters) {
@@ -112,9 +113,51 @@ std::vector<std::string> images() {
     return out;
 }
 
+// The names the code builds from parts: every button look of every colour the palette has
+// (and the colours out of its range).
+std::vector<std::string> builtnames() {
+    std::vector<std::string> out = displayobjects::Button::shortlookimages();
+    for (int col = -1; col <= 13; ++col)
+        for (const auto& look : displayobjects::Button::lookimages(col)) out.push_back(look);
+    return out;
+}
+
 TEST_F(ShippedArt, EveryNamedPictureExists) {
     for (const std::string& name : images())
         EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
+}
+
+TEST_F(ShippedArt, EveryPictureBuiltFromPartsExists) {
+    for (const std::string& name : builtnames())
+        EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
+}
+
+// Every whole picture name written in the game's source, under data/graphics/ or in a picture
+// folder (the parts of built names end in "_" or "/" and are covered above), found as a
+// picture, an atlas or a document.
+TEST_F(ShippedArt, EveryPictureNamedInTheSourceExists) {
+    const std::regex named(R"re("(?:data/graphics/([A-Za-z0-9_./]*[A-Za-z0-9])|)re"
+                           R"re(((?:ui|characters|backgrounds|overworld|episodeselect|battle_fx)re"
+                           R"re(|lang)/[A-Za-z0-9_./]*[A-Za-z0-9]))")re");
+    const auto src = std::filesystem::path(ROLLMIRE_FIXTURES) / ".." / ".." / "src";
+    int names = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(src)) {
+        if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+        std::ifstream in(e.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.find_first_not_of(' ') == line.find("//")) continue; // a comment's example
+            for (std::sregex_iterator m(line.begin(), line.end(), named), end; m != end; ++m) {
+                std::string n = (*m)[1].matched ? (*m)[1] : (*m)[2];
+                if (n.size() > 4 && n[n.size() - 4] == '.') n.resize(n.size() - 4);
+                ++names;
+                bool found = false;
+                for (const char* kind : {".png", ".pck", ".json"})
+                    found = found || lumenkit::Assets::exists("data/graphics/" + n + kind);
+                EXPECT_TRUE(found) << n << " in " << e.path().filename();
+            }
+        }
+    }
+    EXPECT_GT(names, 40);
 }
 
 // The fonts take image symbols from the image library; each needs its picture.

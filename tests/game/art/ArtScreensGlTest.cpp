@@ -1,0 +1,146 @@
+#include "displayobjects/WidgetFixture.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "displayobjects/Button.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "game/art/Art.h"
+#include "game/ui/FadeControl.h"
+#include "kit/display/Quad.h"
+#include "kit/display/RenderTexture.h"
+#include "kit/gpu/Matrix.h"
+
+using displayobjects::LumenkitSprite;
+
+namespace {
+
+// Screenshots of the shipped art as the game draws it on Mesa, written beside the build's data
+// for looking over: the combat stage of every area with two fighters and the widget set.
+class ArtScreensGlTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Art::state().reset();
+        const std::filesystem::path data = ROLLMIRE_DATA;
+        kit::sys::BaseFolder::setFolder(data.parent_path().string() + "/");
+        lumenkit::Data::initassets();
+        screens = data.parent_path() / "art" / "screens";
+        std::filesystem::create_directories(screens);
+    }
+    void TearDown() override {
+        for (auto& s : sprites) s->dispose();
+        sprites.clear();
+        Art::state().reset();
+        WidgetFixture::TearDown();
+    }
+    LumenkitSprite& sprite(const std::string& image, double x, double y, double scale = 1) {
+        sprites.push_back(std::make_unique<LumenkitSprite>(0, 0, image, x, y));
+        sprites.back()->set_scale(scale);
+        return *sprites.back();
+    }
+    LumenkitSprite& region(const std::string& pack, double x, double y) {
+        const auto atlas = Art::gettextureatlaspck(pack);
+        EXPECT_TRUE(atlas) << pack;
+        sprites.push_back(std::make_unique<LumenkitSprite>(0, 0, "", x, y));
+        if (atlas) sprites.back()->addimageframefromatlas("body", *atlas);
+        sprites.back()->set_scale(2);
+        return *sprites.back();
+    }
+    // Draws the sprites made so far as one frame, at half the logical screen, into a file.
+    kit::gpu::Bitmap shoot(const std::string& name) {
+        Gui::prepare();
+        Screen::startupdate();
+        Screen::endupdate();
+        for (auto& s : sprites) s->draw();
+        Screen::endrender();
+        Gui::finish();
+        auto target = kit::display::RenderTexture::create(1920, 1080);
+        target->clear(0, 1);
+        kit::gpu::Matrix half;
+        half.scale(0.5, 0.5);
+        target->draw(*stage, &half);
+        kit::gpu::Bitmap out;
+        EXPECT_TRUE(backend().readPixels(target.get(), out));
+        std::string error;
+        EXPECT_TRUE(out.writePng((screens / (name + ".png")).string(), error)) << error;
+        for (auto& s : sprites) s->dispose();
+        sprites.clear();
+        return out;
+    }
+    std::filesystem::path screens;
+    std::vector<std::unique_ptr<LumenkitSprite>> sprites;
+};
+
+TEST_F(ArtScreensGlTest, EveryAreaStagesTwoFighters) {
+    struct Stage {
+        const char* area;
+        const char* hero;
+        const char* monster;
+    };
+    for (const Stage& s : {Stage{"dungeon", "warrior", "rat_king"},
+                           {"castle", "jester", "paper_knight"},
+                           {"darkforest", "thief", "dire_wolf"},
+                           {"grotto", "robot", "kraken"},
+                           {"jungle", "inventor", "frog"},
+                           {"mountain", "warrior", "yeti"},
+                           {"library", "witch", "wizard"},
+                           {"gameshow/combat_1080", "jester", "cowboy"},
+                           {"boss/combat_1080", "thief", "drake"},
+                           {"finale/zizarava_finale", "witch", "ziza_rava"}}) {
+        SCOPED_TRACE(s.area);
+        sprite(std::string("backgrounds/combat/") + s.area, 0, 0, 2);
+        region("data/graphics/characters/" + std::string(s.hero) + "/pack.pck", 700, 800);
+        region("data/animations/" + std::string(s.monster) + "/pack.pck", 2400, 1000);
+        sprite("ui/combat/healthbar_back", 2500, 880);
+        sprite("ui/combat/healthbar_front", 2500, 880);
+        std::string name = s.area;
+        name = "combat_" + name.substr(0, name.find('/'));
+        const auto shot = shoot(name);
+        ASSERT_EQ(shot.width, 1920);
+        // The sky behind is not the fighters' middle: both stand on the stage.
+        EXPECT_NE(shot.pixel(10, 10), shot.pixel(350 + 150, 400 + 200)) << s.hero;
+        EXPECT_NE(shot.pixel(10, 10), shot.pixel(1200 + 150, 500 + 150)) << s.monster;
+    }
+}
+
+TEST_F(ArtScreensGlTest, WidgetSetDrawsEveryButtonLookAndStretchedPanels) {
+    for (int col = 0; col <= 10; ++col) {
+        const auto looks = displayobjects::Button::lookimages(col);
+        for (std::size_t l = 0; l < looks.size(); ++l)
+            sprite(looks[l], 80 + l * 680, 80 + col * 170);
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto& panel = sprite("ui/panels/small_blue", 2200, 80 + i * 640);
+        panel.scale9grid(116, 171, 604, 319);
+        panel.set_width(600 + i * 400);
+        panel.set_height(560);
+    }
+    sprite("ui/combat/limitbar_back", 80, 1960);
+    sprite("ui/combat/limitbar_front", 80, 1960);
+    const auto shot = shoot("widgets");
+    // The widest panel's left border, 116 pixels of the picture (58 on the half-size shot),
+    // is the narrowest one's, pixel for pixel.
+    int off = 0;
+    for (int x = 1100; x < 1158; ++x)
+        if (!near(rgba(shot, x, 40 + 150), rgba(shot, x, 40 + 640 + 150), 2)) ++off;
+    EXPECT_LE(off, 1);
+    EXPECT_NE(shot.pixel(1120, 190), shot.pixel(1090, 190)) << "the panel is drawn";
+}
+
+TEST_F(ArtScreensGlTest, BarFadeStripesWearTheirPicturesEachWay) {
+    FadeControl::init();
+    const auto& s = FadeControl::state();
+    ASSERT_TRUE(s.stripeout && s.stripein);
+    EXPECT_NE(s.stripeout, s.stripein);
+    FadeControl::barfade_out(0.5);
+    EXPECT_EQ(s.stripefade[0]->texture(), s.stripeout);
+    FadeControl::barfade_in(0.5);
+    EXPECT_EQ(s.stripefade[14]->texture(), s.stripein);
+    EXPECT_EQ(s.stripefade[14]->width(), 100) << "the tooth keeps its size";
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+
+namespace art {
+
+struct Rgb {
+    double r, g, b;
+};
+
+// The shared brushes of every painter: the palette, the ink outline and the cel shading that
+// STYLE.md describes.
+class Paint {
+public:
+    static Rgb hex(std::uint32_t v);
+    // The UI colour named by the first palette word in the name's last part (then anywhere).
+    static Rgb colourOf(const std::string& name);
+    static Rgb mix(Rgb a, Rgb b, double t);
+    static Rgb ink();
+    static std::uint32_t hashOf(const std::string& s);
+    static bool has(const std::string& name, const char* word);
+
+    static void set(cairo_t* cr, Rgb c, double a = 1.0);
+    static void rounded(cairo_t* cr, double x, double y, double w, double h, double r);
+    static void star(cairo_t* cr, double cx, double cy, double r, int points, double inner = 0.45);
+    static void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+    // Fills the current path in two tones (the base, and a shadow over its lower part), lays
+    // the highlight inside its top-left and strokes it with the ink at line width.
+    static void shade(cairo_t* cr, Rgb base, double line);
+    // The same without the outline, for shapes inside an outlined one.
+    static void shadeflat(cairo_t* cr, Rgb base);
+    // Shading for round shapes (heads, bellies): the shadow a crescent along the lower right.
+    static void shaderound(cairo_t* cr, Rgb base, double line);
+};
+
+} // namespace art

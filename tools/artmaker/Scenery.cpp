@@ -1,0 +1,333 @@
+#include "Scenery.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "Paint.h"
+
+namespace art {
+
+namespace {
+
+using P = Paint;
+
+// An area's palette: sky top and bottom, far, middle and near tones and its light.
+struct Area {
+    const char* word;
+    std::uint32_t skyTop, skyLow, far, mid, near, light;
+    void (*motif)(cairo_t*, const Area&, int, int, std::uint32_t);
+};
+
+void sky(cairo_t* cr, const Area& a, int, int h) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    const Rgb t = P::hex(a.skyTop), l = P::hex(a.skyLow);
+    cairo_pattern_add_color_stop_rgb(g, 0, t.r, t.g, t.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.7, l.r, l.g, l.b);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
+std::uint32_t next(std::uint32_t& seed) { return seed = seed * 1664525u + 1013904223u; }
+
+double unit(std::uint32_t& seed) { return (next(seed) >> 8) / 16777216.0; }
+
+// A ridge of the layer's tone from y, rough by amp, filled to the bottom and outlined.
+void ridge(cairo_t* cr, int w, int h, double y, double amp, int teeth, Rgb c, std::uint32_t& seed,
+           bool sharp) {
+    cairo_move_to(cr, -10, h + 10);
+    for (int i = 0; i <= teeth; ++i) {
+        const double x = w * i / static_cast<double>(teeth);
+        const double top = y - amp * unit(seed);
+        if (sharp)
+            cairo_line_to(cr, x, top);
+        else
+            cairo_curve_to(cr, x - w / teeth * 0.5, top, x - w / teeth * 0.5, top, x, top);
+    }
+    cairo_line_to(cr, w + 10, h + 10);
+    cairo_close_path(cr);
+    P::shade(cr, c, 6);
+}
+
+void ground(cairo_t* cr, const Area& a, int w, int h) {
+    cairo_rectangle(cr, -10, h * 0.78, w + 20, h);
+    P::shade(cr, P::hex(a.near), 6);
+    // The ground's texture: short strokes in its shadow tone.
+    std::uint32_t seed = 7;
+    for (int i = 0; i < 60; ++i) {
+        const double x = unit(seed) * w, y = h * (0.8 + 0.18 * unit(seed));
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 18 + 30 * unit(seed), y);
+    }
+    P::set(cr, P::mix(P::hex(a.near), P::ink(), 0.35));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
+void bricks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
+    const double bw = w / 16.0, bh = h / 14.0;
+    for (int r = 0; r < 11; ++r)
+        for (int c = -1; c < 17; ++c) {
+            P::rounded(cr, c * bw + (r % 2) * bw / 2 + 3, r * bh + 3, bw - 6, bh - 6, 6);
+            P::set(cr, P::mix(P::hex(a.mid), P::hex(a.far), ((r * 7 + c * 3) % 5) / 5.0));
+            cairo_fill(cr);
+        }
+    for (int side : {-1, 1}) { // torches
+        const double x = w / 2.0 + side * w * 0.3;
+        cairo_arc(cr, x, h * 0.36, h * 0.16, 0, 2 * M_PI);
+        P::set(cr, P::hex(a.light), 0.18);
+        cairo_fill(cr);
+        P::rounded(cr, x - 16, h * 0.4, 32, 120, 8);
+        P::shade(cr, P::hex(0x6B3E1F), 5);
+        P::rounded(cr, x - 30, h * 0.39, 60, 22, 6);
+        P::shade(cr, P::hex(0x5A5E78), 5);
+        P::star(cr, x, h * 0.34, 56, 5, 0.5);
+        P::shade(cr, P::hex(a.light), 5);
+        P::star(cr, x, h * 0.35, 26, 5, 0.5);
+        P::shadeflat(cr, P::hex(0xFFF3B0));
+        cairo_new_path(cr);
+    }
+}
+
+void towers(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
+    std::uint32_t s = seed;
+    ridge(cr, w, h, h * 0.62, h * 0.06, 8, P::hex(a.far), s, false);
+    for (int i = 0; i < 5; ++i) {
+        const double x = w * (0.12 + 0.19 * i), tw = w * 0.07, top = h * (0.22 + 0.12 * (i % 2));
+        cairo_rectangle(cr, x, top, tw, h);
+        P::shade(cr, P::hex(a.mid), 5);
+        cairo_move_to(cr, x - 10, top);
+        cairo_line_to(cr, x + tw / 2, top - h * 0.1);
+        cairo_line_to(cr, x + tw + 10, top);
+        cairo_close_path(cr);
+        P::shade(cr, P::hex(0xB83A3A), 5);
+        P::rounded(cr, x + tw * 0.35, top + h * 0.06, tw * 0.3, h * 0.06, tw * 0.15);
+        P::set(cr, P::hex(a.light));
+        cairo_fill(cr);
+    }
+}
+
+void trees(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
+    std::uint32_t s = seed;
+    cairo_arc(cr, w * 0.78, h * 0.18, h * 0.08, 0, 2 * M_PI); // the moon
+    P::shade(cr, P::hex(a.light), 5);
+    for (int layer = 0; layer < 2; ++layer)
+        for (int i = 0; i < 9; ++i) {
+            const double x = w * (i / 8.0) + (unit(s) - 0.5) * w * 0.08;
+            const double tw = w * (layer ? 0.05 : 0.03);
+            const Rgb c = P::hex(layer ? a.mid : a.far);
+            cairo_rectangle(cr, x - tw / 2, h * 0.2, tw, h);
+            P::shade(cr, P::mix(c, P::hex(0x3A2A1A), 0.4), 4);
+            P::ellipse(cr, x, h * (0.25 + 0.1 * layer), tw * 3, h * 0.16);
+            P::shade(cr, c, 5);
+        }
+}
+
+void crystals(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
+    std::uint32_t s = seed;
+    for (int i = 0; i < 14; ++i) { // stalactites
+        const double x = w * i / 13.0, len = h * (0.12 + 0.2 * unit(s));
+        cairo_move_to(cr, x - 50, -5);
+        cairo_line_to(cr, x, len);
+        cairo_line_to(cr, x + 50, -5);
+        cairo_close_path(cr);
+        P::shade(cr, P::hex(a.far), 5);
+    }
+    ridge(cr, w, h, h * 0.7, h * 0.1, 12, P::hex(a.mid), s, true);
+    for (int i = 0; i < 7; ++i) { // glowing crystals
+        const double x = w * (0.08 + 0.14 * i), y = h * (0.74 + 0.04 * (i % 2));
+        cairo_move_to(cr, x - 22, y);
+        cairo_line_to(cr, x, y - 90 - 40 * unit(s));
+        cairo_line_to(cr, x + 22, y);
+        cairo_close_path(cr);
+        P::shade(cr, P::hex(a.light), 4);
+    }
+}
+
+void leaves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
+    std::uint32_t s = seed;
+    cairo_arc(cr, w * 0.2, h * 0.15, h * 0.1, 0, 2 * M_PI); // the sun
+    P::shade(cr, P::hex(a.light), 5);
+    ridge(cr, w, h, h * 0.6, h * 0.12, 10, P::hex(a.far), s, false);
+    for (int i = 0; i < 12; ++i) {
+        const double x = w * unit(s), y = h * (0.55 + 0.2 * unit(s)), r = h * 0.08;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, (unit(s) - 0.5) * 1.6);
+        P::ellipse(cr, 0, -r, r * 0.45, r * 1.3);
+        P::shade(cr, P::hex(a.mid), 4);
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, 0, -r * 2.2);
+        P::set(cr, P::ink(), 0.5);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    for (int i = 0; i < 6; ++i) { // hanging vines
+        const double x = w * (0.1 + 0.16 * i);
+        cairo_move_to(cr, x, -5);
+        cairo_curve_to(cr, x + 30, h * 0.15, x - 30, h * 0.25, x + 10, h * (0.3 + 0.05 * (i % 3)));
+        P::set(cr, P::hex(a.mid));
+        cairo_set_line_width(cr, 10);
+        cairo_stroke(cr);
+    }
+}
+
+void peaks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
+    std::uint32_t s = seed;
+    for (int i = 0; i < 4; ++i) {
+        const double x = w * (0.1 + 0.28 * i), top = h * (0.12 + 0.1 * unit(s)), base = h * 0.7;
+        cairo_move_to(cr, x - w * 0.22, base);
+        cairo_line_to(cr, x, top);
+        cairo_line_to(cr, x + w * 0.22, base);
+        cairo_close_path(cr);
+        P::shade(cr, P::hex(a.far), 6);
+        cairo_move_to(cr, x - w * 0.06, top + h * 0.12); // snow cap
+        cairo_line_to(cr, x, top);
+        cairo_line_to(cr, x + w * 0.06, top + h * 0.12);
+        cairo_line_to(cr, x, top + h * 0.09);
+        cairo_close_path(cr);
+        P::shade(cr, P::hex(a.light), 4);
+    }
+    for (int i = 0; i < 10; ++i) { // pines
+        const double x = w * (0.05 + 0.1 * i), y = h * 0.8;
+        cairo_move_to(cr, x - 40, y);
+        cairo_line_to(cr, x, y - 160);
+        cairo_line_to(cr, x + 40, y);
+        cairo_close_path(cr);
+        P::shade(cr, P::hex(a.mid), 4);
+    }
+}
+
+void shelves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
+    std::uint32_t s = seed;
+    for (int r = 0; r < 4; ++r) {
+        const double y = h * (0.1 + 0.17 * r);
+        cairo_rectangle(cr, 0, y + h * 0.13, w, 16);
+        P::shade(cr, P::hex(a.mid), 4);
+        for (double x = 10; x < w - 40;) {
+            const double bw = 26 + 30 * unit(s), bh = h * (0.09 + 0.035 * unit(s));
+            static const std::uint32_t spines[] = {0xB83A3A, 0x3B6FD8, 0x4CAF50, 0xC8742A,
+                                                   0x8E4FC8};
+            cairo_rectangle(cr, x, y + h * 0.13 - bh, bw, bh);
+            P::shade(cr, P::hex(spines[next(s) % 5]), 3);
+            x += bw + 4;
+        }
+    }
+    for (int side : {0, 1}) { // arches framing the room
+        const double x = side ? w * 0.86 : 0;
+        cairo_rectangle(cr, x, 0, w * 0.14, h);
+        P::shade(cr, P::hex(a.far), 6);
+    }
+}
+
+void stage(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
+    for (int i = 0; i < 3; ++i) { // spotlights
+        const double x = w * (0.25 + 0.25 * i);
+        cairo_move_to(cr, x - 40, 0);
+        cairo_line_to(cr, x + 40, 0);
+        cairo_line_to(cr, x + 220, h * 0.8);
+        cairo_line_to(cr, x - 220, h * 0.8);
+        cairo_close_path(cr);
+        P::set(cr, P::hex(a.light), 0.18);
+        cairo_fill(cr);
+    }
+    for (int side : {0, 1}) { // curtains with folds
+        for (int f = 0; f < 5; ++f) {
+            const double x = side ? w - (f + 1) * w * 0.035 : f * w * 0.035;
+            cairo_rectangle(cr, x, 0, w * 0.04, h);
+            P::shade(cr, P::hex(a.mid), 4);
+        }
+    }
+    cairo_rectangle(cr, 0, 0, w, h * 0.08);
+    P::shade(cr, P::hex(a.mid), 5);
+    for (int i = 0; i < 24; ++i) { // bulbs
+        cairo_arc(cr, w * (i + 0.5) / 24, h * 0.06, 10, 0, 2 * M_PI);
+        P::set(cr, P::hex(a.light));
+        cairo_fill(cr);
+    }
+}
+
+void lava(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
+    std::uint32_t s = seed;
+    ridge(cr, w, h, h * 0.5, h * 0.25, 9, P::hex(a.far), s, true);
+    ridge(cr, w, h, h * 0.7, h * 0.12, 14, P::hex(a.mid), s, true);
+    for (int i = 0; i < 5; ++i) { // lava rivers
+        const double x = w * unit(s);
+        cairo_move_to(cr, x, h * 0.6);
+        cairo_curve_to(cr, x + 60, h * 0.68, x - 60, h * 0.72, x + 20, h * 0.8);
+        P::set(cr, P::hex(a.light));
+        cairo_set_line_width(cr, 14);
+        cairo_stroke(cr);
+    }
+}
+
+void vortex(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
+    for (int i = 0; i < 28; ++i) {
+        const double a0 = i * 0.5, r = h * 0.03 * i;
+        cairo_arc(cr, w / 2.0, h * 0.4, r, a0, a0 + 2.2);
+        P::set(cr, i % 2 ? P::hex(a.light) : P::hex(a.mid), 0.5);
+        cairo_set_line_width(cr, 18);
+        cairo_stroke(cr);
+    }
+}
+
+void counter(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
+    shelves(cr, a, w, h, seed);
+    cairo_rectangle(cr, w * 0.1, h * 0.62, w * 0.8, h * 0.2);
+    P::shade(cr, P::hex(0x8A4A1C), 6);
+    for (int i = 0; i < 6; ++i) { // potions on the counter
+        const double x = w * (0.18 + 0.12 * i);
+        cairo_arc(cr, x, h * 0.58, 30, 0, 2 * M_PI);
+        static const std::uint32_t brews[] = {0xE0413B, 0x3B6FD8, 0x7BC043};
+        P::shade(cr, P::hex(brews[i % 3]), 4);
+        cairo_rectangle(cr, x - 8, h * 0.52 - 20, 16, 22);
+        P::shade(cr, P::hex(0xC8B27A), 3);
+    }
+}
+
+const Area kAreas[] = {
+    {"dungeon", 0x1E2030, 0x2E3248, 0x3A3E58, 0x4A4E68, 0x3A3040, 0xF5A53A, bricks},
+    {"castle", 0x3A3470, 0xE89870, 0x6A5A8A, 0x8A8098, 0x6A6070, 0xFFE08A, towers},
+    {"forest", 0x0E2430, 0x1E4A4A, 0x1A3A3A, 0x245A44, 0x1E3A2A, 0xE8F0D0, trees},
+    {"grotto", 0x0A1A30, 0x1A3A58, 0x22405A, 0x2A5070, 0x1A2A40, 0x7FF3FF, crystals},
+    {"jungle", 0x6AC8A8, 0xD8F0A8, 0x3A8A4A, 0x2E7A3A, 0x5A4A2A, 0xFFE066, leaves},
+    {"mountain", 0x6A9AD8, 0xD8ECF8, 0x7A8AA8, 0x2E5A4A, 0xDCE8F0, 0xFFFFFF, peaks},
+    {"library", 0x4A2E22, 0x6A4432, 0x5A3A2A, 0x7A5030, 0x4A3224, 0xFFD080, shelves},
+    {"gameshow", 0x2A1048, 0x6A2A8A, 0x4A2070, 0xB8323A, 0x2A1A3A, 0xFFF3B0, stage},
+    {"boss", 0x1A0808, 0x6A1A10, 0x3A1414, 0x2A1010, 0x201010, 0xFF7A20, lava},
+    {"finale", 0x1A0830, 0x4A1A6A, 0x2A1048, 0x8E4FC8, 0x2A1A3A, 0xF07AB8, vortex},
+    {"shop", 0x3A2A22, 0x5A4032, 0x5A3A2A, 0x7A5030, 0x4A3224, 0xFFD080, counter},
+    {"", 0x2A2440, 0x5A4A7A, 0x3A3458, 0x4A4468, 0x2A2838, 0xFFF3B0, stage},
+};
+
+const Area& areaOf(const std::string& n) {
+    for (const Area& a : kAreas)
+        if (*a.word && P::has(n, a.word)) return a;
+    if (P::has(n, "zizarava")) return kAreas[9];
+    return kAreas[sizeof kAreas / sizeof kAreas[0] - 1];
+}
+
+} // namespace
+
+void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
+    const Area& a = areaOf(n);
+    sky(cr, a, w, h);
+    a.motif(cr, a, w, h, P::hashOf(a.word));
+    ground(cr, a, w, h);
+    // The equipment screen dims its area; the map lays a soft vignette.
+    if (P::has(n, "equipment")) {
+        P::set(cr, P::ink(), 0.45);
+        cairo_paint(cr);
+    } else if (P::has(n, "overworld")) {
+        cairo_pattern_t* v =
+            cairo_pattern_create_radial(w / 2.0, h / 2.0, h * 0.3, w / 2.0, h / 2.0, w * 0.7);
+        cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.5);
+        cairo_set_source(cr, v);
+        cairo_paint(cr);
+        cairo_pattern_destroy(v);
+    }
+}
+
+} // namespace art

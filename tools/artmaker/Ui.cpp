@@ -1,0 +1,440 @@
+#include "Ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Paint.h"
+
+namespace art {
+
+namespace {
+
+using P = Paint;
+
+const Rgb kWhite = {1, 1, 1};
+
+// The number at the end of a name (a frame or a face), or -1.
+int trailing(const std::string& n) {
+    std::size_t i = n.size();
+    while (i > 0 && std::isdigit(static_cast<unsigned char>(n[i - 1]))) --i;
+    return i == n.size() ? -1 : std::stoi(n.substr(i, 9));
+}
+
+// The frame language: ink outline, a band of the colour's dark tone and the face inside with a
+// top highlight and a bottom shadow line.
+void frame(cairo_t* cr, Rgb c, double x, double y, double w, double h, double band, double r) {
+    const double line = std::max(3.0, band * 0.35);
+    P::rounded(cr, x, y, w, h, r);
+    P::set(cr, P::mix(c, P::ink(), 0.45));
+    cairo_fill_preserve(cr);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+    const double i = band;
+    P::rounded(cr, x + i, y + i, w - 2 * i, h - 2 * i, std::max(2.0, r - i * 0.6));
+    P::shadeflat(cr, c);
+    cairo_new_path(cr);
+    // Rivets in the band's corners.
+    for (int k = 0; k < 4; ++k) {
+        cairo_arc(cr, x + (k % 2 ? w - band / 2 - 2 : band / 2 + 2),
+                  y + (k / 2 ? h - band / 2 - 2 : band / 2 + 2), band * 0.18, 0, 2 * M_PI);
+        P::set(cr, P::mix(c, kWhite, 0.5));
+        cairo_fill(cr);
+    }
+}
+
+// The face's pattern: fine diagonal hatching at low alpha.
+void hatch(cairo_t* cr, double x, double y, double w, double h, Rgb c, double step) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    for (double d = -h; d < w; d += step) {
+        cairo_move_to(cr, x + d, y + h);
+        cairo_line_to(cr, x + d + h, y);
+    }
+    P::set(cr, c, 0.12);
+    cairo_set_line_width(cr, step * 0.3);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void pips(cairo_t* cr, int face, double x, double y, double s, Rgb c) {
+    static const int at[7][9] = {{0},
+                                 {0, 0, 0, 0, 1},
+                                 {1, 0, 0, 0, 0, 0, 0, 0, 1},
+                                 {1, 0, 0, 0, 1, 0, 0, 0, 1},
+                                 {1, 0, 1, 0, 0, 0, 1, 0, 1},
+                                 {1, 0, 1, 0, 1, 0, 1, 0, 1},
+                                 {1, 0, 1, 1, 0, 1, 1, 0, 1}};
+    if (face < 0 || face > 6) return;
+    for (int i = 0; i < 9; ++i) {
+        if (!at[face][i]) continue;
+        const double px = x + s * (0.25 + 0.25 * (i % 3)), py = y + s * (0.25 + 0.25 * (i / 3));
+        cairo_arc(cr, px, py, s * 0.085, 0, 2 * M_PI);
+        P::set(cr, c);
+        cairo_fill(cr);
+        cairo_arc(cr, px - s * 0.02, py - s * 0.025, s * 0.03, 0, 2 * M_PI);
+        P::set(cr, kWhite, 0.5);
+        cairo_fill(cr);
+    }
+}
+
+void padlock(cairo_t* cr, double cx, double cy, double s) {
+    cairo_arc(cr, cx, cy - s * 0.1, s * 0.16, M_PI, 0);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, s * 0.07);
+    cairo_stroke(cr);
+    P::rounded(cr, cx - s * 0.24, cy - s * 0.1, s * 0.48, s * 0.36, s * 0.06);
+    P::shade(cr, P::hex(0xF2C230), s * 0.04);
+    cairo_arc(cr, cx, cy + s * 0.06, s * 0.05, 0, 2 * M_PI);
+    P::set(cr, P::ink());
+    cairo_fill(cr);
+}
+
+void heart(cairo_t* cr, double cx, double cy, double s) {
+    cairo_move_to(cr, cx, cy + s * 0.4);
+    cairo_curve_to(cr, cx - s * 0.6, cy, cx - s * 0.4, cy - s * 0.5, cx, cy - s * 0.2);
+    cairo_curve_to(cr, cx + s * 0.4, cy - s * 0.5, cx + s * 0.6, cy, cx, cy + s * 0.4);
+    cairo_close_path(cr);
+}
+
+void sword(cairo_t* cr, double cx, double cy, double s) {
+    cairo_move_to(cr, cx - s * 0.05, cy + s * 0.15);
+    cairo_line_to(cr, cx - s * 0.05, cy - s * 0.38);
+    cairo_line_to(cr, cx, cy - s * 0.46);
+    cairo_line_to(cr, cx + s * 0.05, cy - s * 0.38);
+    cairo_line_to(cr, cx + s * 0.05, cy + s * 0.15);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(0xD8DCE6), s * 0.035);
+    P::rounded(cr, cx - s * 0.2, cy + s * 0.13, s * 0.4, s * 0.08, s * 0.03);
+    P::shade(cr, P::hex(0xB5651D), s * 0.035);
+    P::rounded(cr, cx - s * 0.045, cy + s * 0.2, s * 0.09, s * 0.22, s * 0.03);
+    P::shade(cr, P::hex(0x6B3E1F), s * 0.035);
+}
+
+void shield(cairo_t* cr, double cx, double cy, double s, Rgb c) {
+    cairo_move_to(cr, cx - s * 0.34, cy - s * 0.34);
+    cairo_line_to(cr, cx + s * 0.34, cy - s * 0.34);
+    cairo_curve_to(cr, cx + s * 0.34, cy + s * 0.1, cx + s * 0.1, cy + s * 0.32, cx, cy + s * 0.42);
+    cairo_curve_to(cr, cx - s * 0.1, cy + s * 0.32, cx - s * 0.34, cy + s * 0.1, cx - s * 0.34,
+                   cy - s * 0.34);
+    cairo_close_path(cr);
+    P::shade(cr, c, s * 0.04);
+    cairo_move_to(cr, cx, cy - s * 0.3);
+    cairo_line_to(cr, cx, cy + s * 0.32);
+    cairo_move_to(cr, cx - s * 0.3, cy - s * 0.08);
+    cairo_line_to(cr, cx + s * 0.3, cy - s * 0.08);
+    P::set(cr, P::hex(0xF2C230));
+    cairo_set_line_width(cr, s * 0.06);
+    cairo_stroke(cr);
+}
+
+void bolt(cairo_t* cr, double cx, double cy, double s) {
+    const double pts[][2] = {{0.08, -0.45}, {-0.22, 0.05}, {-0.02, 0.05},
+                             {-0.1, 0.45},  {0.24, -0.08}, {0.04, -0.08}};
+    for (const auto& p : pts) cairo_line_to(cr, cx + p[0] * s, cy + p[1] * s);
+    cairo_close_path(cr);
+}
+
+void flame(cairo_t* cr, double cx, double cy, double s) {
+    cairo_move_to(cr, cx, cy - s * 0.45);
+    cairo_curve_to(cr, cx + s * 0.1, cy - s * 0.2, cx + s * 0.4, cy - s * 0.05, cx + s * 0.3,
+                   cy + s * 0.22);
+    cairo_curve_to(cr, cx + s * 0.22, cy + s * 0.45, cx - s * 0.22, cy + s * 0.45, cx - s * 0.3,
+                   cy + s * 0.22);
+    cairo_curve_to(cr, cx - s * 0.38, cy, cx - s * 0.12, cy - s * 0.1, cx, cy - s * 0.45);
+    cairo_close_path(cr);
+}
+
+void coin(cairo_t* cr, double cx, double cy, double s) {
+    cairo_arc(cr, cx, cy, s * 0.36, 0, 2 * M_PI);
+    P::shade(cr, P::hex(0xF2C230), s * 0.04);
+    cairo_arc(cr, cx, cy, s * 0.24, 0, 2 * M_PI);
+    P::set(cr, P::hex(0xB8860B));
+    cairo_set_line_width(cr, s * 0.04);
+    cairo_stroke(cr);
+}
+
+void snowflake(cairo_t* cr, double cx, double cy, double s) {
+    for (int i = 0; i < 6; ++i) {
+        const double a = M_PI * i / 3;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::cos(a) * s * 0.42, cy + std::sin(a) * s * 0.42);
+    }
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, s * 0.12);
+    cairo_stroke_preserve(cr);
+    P::set(cr, P::hex(0xBFF4FF));
+    cairo_set_line_width(cr, s * 0.06);
+    cairo_stroke(cr);
+}
+
+void drop(cairo_t* cr, double cx, double cy, double s) {
+    cairo_move_to(cr, cx, cy - s * 0.42);
+    cairo_curve_to(cr, cx + s * 0.1, cy - s * 0.2, cx + s * 0.32, cy, cx + s * 0.3, cy + s * 0.15);
+    cairo_arc(cr, cx, cy + s * 0.15, s * 0.3, 0, M_PI);
+    cairo_curve_to(cr, cx - s * 0.32, cy, cx - s * 0.1, cy - s * 0.2, cx, cy - s * 0.42);
+    cairo_close_path(cr);
+}
+
+void eye(cairo_t* cr, double cx, double cy, double s, bool shut) {
+    cairo_move_to(cr, cx - s * 0.4, cy);
+    cairo_curve_to(cr, cx - s * 0.15, cy - s * 0.3, cx + s * 0.15, cy - s * 0.3, cx + s * 0.4, cy);
+    cairo_curve_to(cr, cx + s * 0.15, cy + s * 0.3, cx - s * 0.15, cy + s * 0.3, cx - s * 0.4, cy);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(0xF4F1EA), s * 0.05);
+    cairo_arc(cr, cx, cy, s * 0.12, 0, 2 * M_PI);
+    P::set(cr, P::ink());
+    cairo_fill(cr);
+    if (!shut) return;
+    cairo_move_to(cr, cx - s * 0.4, cy + s * 0.3);
+    cairo_line_to(cr, cx + s * 0.4, cy - s * 0.3);
+    P::set(cr, P::hex(0xD8453B));
+    cairo_set_line_width(cr, s * 0.09);
+    cairo_stroke(cr);
+}
+
+// The symbol of a status, effect or stat named in n, centred at (cx, cy) in s pixels.
+bool symbol(cairo_t* cr, const std::string& n, double cx, double cy, double s) {
+    if (P::has(n, "attack") || P::has(n, "slash") || P::has(n, "hit")) {
+        sword(cr, cx, cy, s);
+    } else if (P::has(n, "defence") || P::has(n, "shield")) {
+        shield(cr, cx, cy, s, P::hex(0x3B6FD8));
+    } else if (P::has(n, "health") || P::has(n, "heal")) {
+        heart(cr, cx, cy, s);
+        P::shade(cr, P::hex(0xE0413B), s * 0.05);
+    } else if (P::has(n, "speed") || P::has(n, "shock")) {
+        bolt(cr, cx, cy, s);
+        P::shade(cr, P::hex(0xF2C230), s * 0.05);
+    } else if (P::has(n, "burn") || P::has(n, "flame")) {
+        flame(cr, cx, cy, s);
+        P::shade(cr, P::hex(0xF08A24), s * 0.05);
+        flame(cr, cx, cy + s * 0.12, s * 0.5);
+        P::shadeflat(cr, P::hex(0xFFE066));
+        cairo_new_path(cr);
+    } else if (P::has(n, "gold")) {
+        coin(cr, cx, cy, s);
+    } else if (P::has(n, "freeze") || P::has(n, "frozen")) {
+        snowflake(cr, cx, cy, s);
+    } else if (P::has(n, "poison")) {
+        drop(cr, cx, cy, s);
+        P::shade(cr, P::hex(0x7BC043), s * 0.05);
+    } else if (P::has(n, "lock")) {
+        padlock(cr, cx, cy, s);
+    } else if (P::has(n, "blind")) {
+        eye(cr, cx, cy, s, true);
+    } else if (P::has(n, "curse") || P::has(n, "weaken")) {
+        P::star(cr, cx, cy, s * 0.42, 5, 0.4);
+        P::shade(cr, P::hex(P::has(n, "curse") ? 0x8E4FC8 : 0x6B7A8F), s * 0.05);
+    } else if (P::has(n, "dice")) {
+        P::rounded(cr, cx - s * 0.34, cy - s * 0.34, s * 0.68, s * 0.68, s * 0.12);
+        P::shade(cr, P::hex(0xF4F1EA), s * 0.05);
+        pips(cr, 5, cx - s * 0.34, cy - s * 0.34, s * 0.68, P::ink());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void Ui::panel(cairo_t* cr, const std::string& n, int w, int h, bool border) {
+    Rgb c = P::colourOf(n);
+    if (P::has(n, "silence")) c = P::hex(0x3A3450);
+    if (P::has(n, "emptyslot")) c = P::hex(0x4A4658);
+    if (P::has(n, "upgraded")) c = P::hex(0xF2C230);
+    const double m = std::min(w, h);
+    const double band = border ? std::max(8.0, m * (P::has(n, "usmall") ? 0.035 : 0.055)) : 0;
+    const double r = std::min(m * 0.12, 60.0);
+    if (!border) {
+        P::rounded(cr, 2, 2, w - 4, h - 4, r);
+        P::shadeflat(cr, c);
+        cairo_new_path(cr);
+    } else {
+        frame(cr, c, 3, 3, w - 6, h - 6, band, r);
+    }
+    hatch(cr, band + 4, band + 4, w - 2 * band - 8, h - 2 * band - 8, P::ink(), m * 0.06);
+    if (P::has(n, "upgraded")) {
+        P::star(cr, w / 2.0, h / 2.0, m * 0.2, 5);
+        P::shade(cr, P::hex(0xFFF3B0), m * 0.02);
+    }
+}
+
+void Ui::button(cairo_t* cr, const std::string& n, int w, int h) {
+    const bool hot = P::has(n, "_hot"), down = P::has(n, "_active");
+    const bool off = P::has(n, "outline");
+    Rgb c = off ? P::hex(0x6A6E78) : P::colourOf(n);
+    if (hot) c = P::mix(c, kWhite, 0.22);
+    if (down) c = P::mix(c, P::ink(), 0.2);
+    const double line = std::max(4.0, h * 0.05), r = h * 0.32, lip = down ? h * 0.03 : h * 0.1;
+    // The lip under the face gives depth; a press sinks the face onto it.
+    P::rounded(cr, line, line + lip, w - 2 * line, h - 2 * line - lip, r);
+    P::set(cr, P::mix(c, P::ink(), 0.55));
+    cairo_fill(cr);
+    P::rounded(cr, line, line + (down ? lip : 0), w - 2 * line, h - 2 * line - lip, r);
+    P::shadeflat(cr, c);
+    P::set(cr, hot ? P::mix(c, kWhite, 0.7) : P::ink());
+    cairo_set_line_width(cr, line);
+    if (off) {
+        const double dash[] = {line * 3, line * 2};
+        cairo_set_dash(cr, dash, 2, 0);
+    }
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    if (off) hatch(cr, line * 2, line * 2, w - line * 4, h - line * 4 - lip, P::ink(), h * 0.2);
+    // The gloss along the top.
+    P::rounded(cr, r * 0.6, line * 2.2 + (down ? lip : 0), w - r * 1.2, h * 0.14, h * 0.07);
+    P::set(cr, kWhite, hot ? 0.55 : 0.35);
+    cairo_fill(cr);
+}
+
+void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
+    const double r = h * 0.45, line = std::max(3.0, h * 0.08);
+    const bool back = P::has(n, "back") || P::has(n, "graybar") || P::has(n, "blackbar");
+    Rgb c = P::colourOf(n);
+    if (P::has(n, "healthbar_front")) c = P::hex(0xE0413B);
+    if (P::has(n, "shadowbar")) {
+        P::rounded(cr, 0, 0, w, h, r);
+        P::set(cr, P::ink(), 0.55);
+        cairo_fill(cr);
+        return;
+    }
+    if (back) c = P::hex(0x2A2830);
+    P::rounded(cr, line / 2, line / 2, w - line, h - line, r);
+    if (back) {
+        P::set(cr, c);
+        cairo_fill_preserve(cr);
+        P::set(cr, P::ink());
+        cairo_set_line_width(cr, line);
+        cairo_stroke(cr);
+        // A trough: the inner shadow along its top.
+        P::rounded(cr, line * 1.5, line * 1.5, w - line * 3, h * 0.25, r * 0.5);
+        P::set(cr, P::hex(0x000000), 0.35);
+        cairo_fill(cr);
+        return;
+    }
+    P::shade(cr, c, line);
+    // Ticks every tenth of the way, the bar's pattern.
+    for (int i = 1; i < 10; ++i) {
+        cairo_move_to(cr, w * i / 10.0, h * 0.3);
+        cairo_line_to(cr, w * i / 10.0, h * 0.7);
+    }
+    P::set(cr, P::ink(), 0.25);
+    cairo_set_line_width(cr, std::max(1.5, line * 0.4));
+    cairo_stroke(cr);
+}
+
+void Ui::die(cairo_t* cr, const std::string& n, int w, int h) {
+    const double s = std::min(w, h), line = std::max(2.0, s * 0.045);
+    Rgb c = P::hex(0xF4F1EA);
+    if (P::has(n, "locked")) c = P::hex(0x8A8F99);
+    if (P::has(n, "blind")) c = P::hex(0x3A3450);
+    if (P::has(n, "flash")) c = P::hex(0xFFF3B0);
+    if (P::has(n, "extra_dice")) c = P::mix(P::hex(0xF4F1EA), P::hex(0x2FB8C8), 0.25);
+    P::rounded(cr, line, line, s - 2 * line, s - 2 * line, s * 0.2);
+    P::shade(cr, c, line);
+    const int face = trailing(n);
+    if (P::has(n, "locked")) {
+        padlock(cr, s / 2, s / 2, s);
+    } else if (P::has(n, "blind")) {
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, s * 0.6);
+        cairo_move_to(cr, s * 0.32, s * 0.72);
+        P::set(cr, P::hex(0xF2C230));
+        cairo_show_text(cr, "?");
+    } else if (P::has(n, "flash")) {
+        P::star(cr, s / 2, s / 2, s * 0.36, 8, 0.4);
+        P::shade(cr, kWhite, line * 0.6);
+    } else if (face >= 1 && face <= 6 && !P::has(n, "extra_dice")) {
+        pips(cr, face, 0, 0, s, P::has(n, "lildie") ? P::hex(0x2A2830) : P::hex(0x2A2830));
+    }
+}
+
+void Ui::slot(cairo_t* cr, const std::string& n, int w, int h) {
+    const double s = std::min(w, h), line = std::max(2.0, s * 0.05);
+    const Rgb c = P::colourOf(n);
+    if (P::has(n, "shade")) {
+        P::rounded(cr, line, line, w - 2 * line, h - 2 * line, s * 0.16);
+        P::set(cr, c, 0.45);
+        cairo_fill(cr);
+        return;
+    }
+    if (P::has(n, "frozen")) {
+        P::rounded(cr, line, line, w - 2 * line, h - 2 * line, s * 0.16);
+        P::set(cr, P::hex(0xBFF4FF), 0.55);
+        cairo_fill_preserve(cr);
+        P::set(cr, kWhite, 0.9);
+        cairo_set_line_width(cr, line);
+        cairo_stroke(cr);
+        snowflake(cr, w * 0.72, h * 0.28, s * 0.35);
+        return;
+    }
+    P::rounded(cr, line, line, w - 2 * line, h - 2 * line, s * 0.16);
+    P::set(cr, P::hex(0x1F1D28));
+    cairo_fill_preserve(cr);
+    P::set(cr, P::has(n, "lildie_solid") ? P::hex(0xF4F1EA) : c);
+    cairo_set_line_width(cr, line * 1.6);
+    cairo_stroke(cr);
+    // The recess: a dark inner shadow along the top edge.
+    P::rounded(cr, line * 2, line * 2, w - line * 4, h * 0.18, s * 0.08);
+    P::set(cr, P::hex(0x000000), 0.4);
+    cairo_fill(cr);
+    if (P::has(n, "countdown")) {
+        for (int i = 0; i < 12; ++i) {
+            const double a = M_PI * i / 6;
+            cairo_move_to(cr, w / 2.0 + std::cos(a) * s * 0.3, h / 2.0 + std::sin(a) * s * 0.3);
+            cairo_line_to(cr, w / 2.0 + std::cos(a) * s * 0.36, h / 2.0 + std::sin(a) * s * 0.36);
+        }
+        P::set(cr, c);
+        cairo_set_line_width(cr, line * 0.8);
+        cairo_stroke(cr);
+    }
+    if (P::has(n, "doubles")) {
+        for (int side : {-1, 1}) {
+            P::rounded(cr, w / 2.0 + side * s * 0.16 - s * 0.12, h / 2.0 - s * 0.12, s * 0.24,
+                       s * 0.24, s * 0.05);
+            P::set(cr, P::hex(0xF2C230), 0.7);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void Ui::icon(cairo_t* cr, const std::string& n, int w, int h) {
+    const double s = std::min(w, h);
+    if (symbol(cr, n, w / 2.0, h / 2.0, s)) return;
+    // A cut gem in the name's colour: the icon of things without a symbol of their own.
+    const Rgb c = P::colourOf(n);
+    P::star(cr, w / 2.0, h / 2.0, s * 0.44, 6 + static_cast<int>(P::hashOf(n) % 3), 0.7);
+    P::shade(cr, c, s * 0.04);
+    cairo_arc(cr, w / 2.0, h / 2.0, s * 0.16, 0, 2 * M_PI);
+    P::set(cr, P::mix(c, kWhite, 0.6));
+    cairo_fill(cr);
+}
+
+void Ui::spark(cairo_t* cr, const std::string& n, int w, int h) {
+    const double s = std::min(w, h);
+    const int frame = std::max(0, trailing(n));
+    const double grow = 0.7 + 0.1 * (frame % 4);
+    // The burst behind: soft rays in the effect's colour.
+    const Rgb c = P::colourOf(n + "white");
+    P::star(cr, w / 2.0, h / 2.0, s * 0.48 * grow, 8, 0.35);
+    P::set(cr, c, 0.45);
+    cairo_fill(cr);
+    if (symbol(cr, n, w / 2.0, h / 2.0, s * 0.7 * grow)) return;
+    P::star(cr, w / 2.0, h / 2.0, s * 0.4 * grow, 4, 0.3);
+    P::shade(cr, P::mix(c, kWhite, 0.4), std::max(1.5, s * 0.03));
+}
+
+void Ui::stripe(cairo_t* cr, const std::string& n, int w, int h) {
+    // A black tooth leading the moving edge: pointing left for the cover that comes in from
+    // the right.
+    const bool left = P::has(n, "left");
+    cairo_move_to(cr, left ? w : 0, 0);
+    cairo_line_to(cr, left ? 0 : w, h / 2.0);
+    cairo_line_to(cr, left ? w : 0, h);
+    cairo_close_path(cr);
+    P::set(cr, P::hex(0x000000));
+    cairo_fill(cr);
+}
+
+} // namespace art

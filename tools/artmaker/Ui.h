@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace art {
+
+// The UI's painters: frames, panels, buttons, bars, dice and their slots, icons and effect
+// sparks, in the look STYLE.md sets out. The name picks colour, state and details.
+class Ui {
+public:
+    static void panel(cairo_t* cr, const std::string& n, int w, int h, bool border);
+    static void button(cairo_t* cr, const std::string& n, int w, int h);
+    static void bar(cairo_t* cr, const std::string& n, int w, int h);
+    static void die(cairo_t* cr, const std::string& n, int w, int h);
+    static void slot(cairo_t* cr, const std::string& n, int w, int h);
+    static void icon(cairo_t* cr, const std::string& n, int w, int h);
+    static void spark(cairo_t* cr, const std::string& n, int w, int h);
+    static void stripe(cairo_t* cr, const std::string& n, int w, int h);
+};
+
+} // namespace art
