@@ -61,6 +61,9 @@ class Class;
 // AnimatedAESpriteStandin  a vector animation keeps its document's size, frames and layer
 //                   bones, shows its image layers still and plays nothing (animated
 //                   display: displayobjects.AnimatedAESprite).
+// BezierWarpMeshStandin  a warped layer's mesh keeps its four corners and stretches its image
+//                   between their vertices, without the tangents' bend (animated display:
+//                   displayobjects.BezierWarpMesh).
 // AnimatedBackgroundStandin  the animated area and shop backgrounds Art hands out keep what
 //                   they were asked to load (animated display: displayobjects.AnimatedBackground,
 //                   AnimatedShopBackground).

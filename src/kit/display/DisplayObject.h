@@ -64,6 +64,9 @@ public:
     // display list itself; it is drawn in this object's coordinate space.
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> mask) { mask_ = std::move(mask); }
+    // An inverted mask shows this object outside the mask's shape instead of inside.
+    bool maskInverted() const { return maskInverted_; }
+    void setMaskInverted(bool v) { maskInverted_ = v; }
 
     Sprite* parent() const { return parent_; }
     // The topmost ancestor (this object when it has no parent).
@@ -73,6 +76,8 @@ public:
 
     // Local coordinates to the parent's.
     gpu::Matrix transformationMatrix() const;
+    // Position, scale, skew and rotation that give the matrix, with the pivot at 0.
+    void setTransformationMatrix(const gpu::Matrix& m);
     // Local coordinates to those of targetSpace (an ancestor, or null for the root's
     // parent space, i.e. the stage's coordinates when on a stage).
     gpu::Matrix transformationMatrixTo(const DisplayObject* targetSpace) const;
@@ -115,6 +120,7 @@ private:
     std::string name_;
     gpu::BlendMode blendMode_ = gpu::BlendMode::Auto;
     std::shared_ptr<DisplayObject> mask_;
+    bool maskInverted_ = false;
 };
 
 } // namespace kit::display
