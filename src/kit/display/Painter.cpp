@@ -50,9 +50,10 @@ void Painter::drawObject(DisplayObject& object, const gpu::Matrix& matrix, float
     // Hold the mask: drawing may replace it on the object.
     std::shared_ptr<DisplayObject> mask = object.mask();
     if (mask) {
-        backend_.beginMask();
+        auto* mesh = dynamic_cast<const Mesh*>(mask.get());
+        backend_.beginMask(mesh && mesh->evenOddFill());
         drawObject(*mask);
-        backend_.endMask();
+        backend_.endMask(object.maskInverted());
     }
     object.render(*this);
     if (mask) backend_.popMask();

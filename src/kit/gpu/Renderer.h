@@ -74,8 +74,10 @@ public:
     // Stencil masks, nestable: between beginMask and endMask, draws only mark the
     // mask; after endMask, draws show only inside every open mask; popMask closes
     // the innermost one.
-    void beginMask();
-    void endMask();
+    // An even-odd mask covers where an odd number of its triangles overlap (a fan over a
+    // polygon's outline then fills the polygon); an inverted one shows outside its shape.
+    void beginMask(bool evenOdd = false);
+    void endMask(bool inverted = false);
     void popMask();
     int maskDepth() const { return maskDepth_; }
 
@@ -160,6 +162,7 @@ private:
     enum class MaskPhase { None, Writing, Testing };
     MaskPhase maskPhase_ = MaskPhase::None;
     int maskDepth_ = 0;
+    bool maskEvenOdd_ = false;
     int drawCalls_ = 0;
     int drawCallLimit_ = -1;
     std::function<int()> drawCallLimitSource_;
