@@ -1,6 +1,7 @@
 #include "dyn/ClassBuilder.h"
 #include "utils/AEAnimationManager.h"
 #include "utils/BodymovinParser.h"
+#include "utils/WarpFilter.h"
 
 // What scripts and mods read and call of a playing animation and its layers.
 namespace utils {
@@ -99,6 +100,7 @@ void AEAnimationManager::registerClasses() {
     animation::BezierWarpEffect::reflection();
     AnimationLayer::reflection();
     AEAnimationManager::reflection();
+    WarpFilter::reflection();
 }
 
 } // namespace utils

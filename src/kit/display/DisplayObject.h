@@ -10,6 +10,7 @@
 
 namespace kit::display {
 
+class FragmentFilter;
 class Painter;
 class Sprite;
 class Stage;
@@ -68,6 +69,10 @@ public:
     bool maskInverted() const { return maskInverted_; }
     void setMaskInverted(bool v) { maskInverted_ = v; }
 
+    // A filter draws the object through its own program; null draws it plainly.
+    const std::shared_ptr<FragmentFilter>& filter() const { return filter_; }
+    void setFilter(std::shared_ptr<FragmentFilter> filter) { filter_ = std::move(filter); }
+
     Sprite* parent() const { return parent_; }
     // The topmost ancestor (this object when it has no parent).
     DisplayObject* root();
@@ -121,6 +126,7 @@ private:
     gpu::BlendMode blendMode_ = gpu::BlendMode::Auto;
     std::shared_ptr<DisplayObject> mask_;
     bool maskInverted_ = false;
+    std::shared_ptr<FragmentFilter> filter_;
 };
 
 } // namespace kit::display

@@ -1,6 +1,7 @@
 #include "kit/display/Painter.h"
 
 #include "kit/display/DisplayObject.h"
+#include "kit/display/FragmentFilter.h"
 #include "kit/display/Mesh.h"
 
 namespace kit::display {
@@ -55,7 +56,11 @@ void Painter::drawObject(DisplayObject& object, const gpu::Matrix& matrix, float
         drawObject(*mask);
         backend_.endMask(object.maskInverted());
     }
-    object.render(*this);
+    std::shared_ptr<FragmentFilter> filter = object.filter();
+    if (filter && !filter->drawing())
+        filter->render(*this, object);
+    else
+        object.render(*this);
     if (mask) backend_.popMask();
     popState();
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "kit/gpu/GlContext.h"
+#include "kit/log/Log.h"
 
 namespace kit::gpu {
 
@@ -107,6 +108,7 @@ bool Renderer::link(Program& program, const char* fragmentSource, std::string& e
     program.threshold = program.shader->uniform("uThreshold");
     program.edgeWidth = program.shader->uniform("uEdgeWidth");
     program.multiChannel = program.shader->uniform("uMultiChannel");
+    program.constants = program.shader->uniform("uConstants");
     program.shader->use();
     glUniform1i(program.shader->uniform("uTexture"), 0);
     return true;
@@ -482,6 +484,16 @@ void Renderer::drawBatch(Batch& batch) {
 }
 
 void Renderer::applyShading(const ShadingStyle& style) {
+    if (style.kind == ShadingStyle::Kind::Program && style.fragmentSource) {
+        auto [it, fresh] = programs_.try_emplace(style.fragmentSource);
+        std::string error;
+        if (fresh && !link(it->second, style.fragmentSource, error))
+            log::Log::error("A filter's program does not build: " + error);
+        if (!it->second.shader) return;
+        use(it->second);
+        glUniform4fv(it->second.constants, 4, style.constants.data());
+        return;
+    }
     if (style.kind != ShadingStyle::Kind::DistanceField) return;
     use(distanceField_);
     glUniform1f(distanceField_.threshold, style.threshold);

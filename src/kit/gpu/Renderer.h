@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,7 +118,7 @@ private:
     // A linked program with the uniform locations the renderer sets.
     struct Program {
         std::unique_ptr<ShaderProgram> shader;
-        int projection = -1, threshold = -1, edgeWidth = -1, multiChannel = -1;
+        int projection = -1, threshold = -1, edgeWidth = -1, multiChannel = -1, constants = -1;
     };
     static bool link(Program& program, const char* fragmentSource, std::string& error);
     // Makes a program current with the target's projection.
@@ -126,6 +127,8 @@ private:
 
     Program standard_;
     Program distanceField_;
+    // Filter programs by their source text, linked on first use (a failed one stays empty).
+    std::map<const char*, Program> programs_;
     std::shared_ptr<Texture> white_;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     // x and y scale, x and y offset from target coordinates to clip space.
