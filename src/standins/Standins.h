@@ -54,8 +54,6 @@ class Class;
 // GlowStandin       LumenkitSprite.set_glowfilter keeps the flag without a filter, and
 //                   scale9grid does nothing (vector animation player: the glow filter that
 //                   Art.getsuperfilter hands out; the kit has no nine-slice images yet).
-// SuperGlowFilterStandin  the glow filter keeps its settings and draws nothing (vector
-//                   animation player: utils.SuperGlowFilter).
 // FightTransitionStandin  the fight transition as a black cover timed by its animation file
 //                   (vector animation player).
 // AnimatedAESpriteStandin  a vector animation keeps its document's size, frames and layer
