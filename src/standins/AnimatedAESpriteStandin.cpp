@@ -18,7 +18,7 @@
 #include "lumenkit/Assets.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/KitDisplayObject.h"
-#include "standins/SuperGlowFilterStandin.h"
+#include "utils/SuperGlowFilter.h"
 
 namespace displayobjects {
 

@@ -16,7 +16,7 @@ namespace elements {
 class ExtendedTextureAtlas;
 }
 namespace utils {
-class SuperGlowFilterStandin;
+class SuperGlowFilter;
 }
 
 namespace displayobjects {
@@ -114,7 +114,7 @@ public:
     AtlasPtr textureAtlas;
     bool externalTextureAtlas = false;
     // The root's glow; kept assigned, disposed, when the glow is turned off.
-    std::shared_ptr<utils::SuperGlowFilterStandin> filter;
+    std::shared_ptr<utils::SuperGlowFilter> filter;
 
 private:
     void advance(double seconds);

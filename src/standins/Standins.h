@@ -53,13 +53,14 @@ class Class;
 //                   (dungeon map: elements.Floor, updatenodedata, clearnode).
 // GlowStandin       LumenkitSprite.set_glowfilter keeps the flag without a filter (vector
 //                   animation player: the glow filter that Art.getsuperfilter hands out).
-// SuperGlowFilterStandin  the glow filter keeps its settings and draws nothing (vector
-//                   animation player: utils.SuperGlowFilter).
 // FightTransitionStandin  the fight transition as a black cover timed by its animation file
 //                   (vector animation player).
 // AnimatedAESpriteStandin  a vector animation keeps its document's size, frames and layer
 //                   bones, shows its image layers still and plays nothing (animated
 //                   display: displayobjects.AnimatedAESprite).
+// BezierWarpMeshStandin  a warped layer's mesh keeps its four corners and stretches its image
+//                   between their vertices, without the tangents' bend (animated display:
+//                   displayobjects.BezierWarpMesh).
 // AnimatedBackgroundStandin  the animated area and shop backgrounds Art hands out keep what
 //                   they were asked to load (animated display: displayobjects.AnimatedBackground,
 //                   AnimatedShopBackground).

@@ -26,7 +26,7 @@ namespace elements {
 class Fighter;
 }
 namespace utils {
-class SuperGlowFilterStandin;
+class SuperGlowFilter;
 }
 
 // The art manager: loads texture atlases from the install and mod folders and keeps the
@@ -109,7 +109,7 @@ public:
     static void monstermode_changeoverworldplayerto(const std::string& name);
     static void monstermode_changeplayerto(elements::Fighter& player, const std::string& name);
     // A new glow for a super fighter's sprite, owned by the caller.
-    static std::shared_ptr<utils::SuperGlowFilterStandin> getsuperfilter();
+    static std::shared_ptr<utils::SuperGlowFilter> getsuperfilter();
 
     // A character's map-sprite atlas, loaded again only for another character.
     static AtlasPtr getplayeroverworldatlas(const elements::Fighter& fighter);

@@ -18,8 +18,8 @@
 #include "lumenkit/Gfx.h"
 #include "standins/AnimatedAESpriteStandin.h"
 #include "standins/DungeonSpriteStandin.h"
-#include "standins/SuperGlowFilterStandin.h"
 #include "utils/Point.h"
+#include "utils/SuperGlowFilter.h"
 
 namespace {
 
@@ -155,8 +155,8 @@ void Art::changemonster(elements::Fighter& fighter) {
     if (s.monster) s.monster->set_glowfilter(fighter.hassuper);
 }
 
-std::shared_ptr<utils::SuperGlowFilterStandin> Art::getsuperfilter() {
-    return std::make_shared<utils::SuperGlowFilterStandin>(0xFFFFFF, 2.0, 16.0, 0.8);
+std::shared_ptr<utils::SuperGlowFilter> Art::getsuperfilter() {
+    return utils::SuperGlowFilter::make(0xFFFFFF, 2.0, 16.0, 0.8);
 }
 
 Art::SpritePtr Art::getplayersprite(const std::string& name) {

@@ -6,7 +6,7 @@
 #include "elements/fighter/Fighter.h"
 #include "game/art/Art.h"
 #include "standins/AnimatedAESpriteStandin.h"
-#include "standins/SuperGlowFilterStandin.h"
+#include "utils/SuperGlowFilter.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ auto onfighter(const char* op) {
 
 const dyn::Class& Art::reflection() {
     elements::ExtendedTextureAtlas::reflection();
-    utils::SuperGlowFilterStandin::reflection();
+    utils::SuperGlowFilter::reflection();
     displayobjects::AnimatedAESpriteStandin::reflection();
     static const dyn::Class& cls =
         dyn::ClassBuilder<Art>("Art")

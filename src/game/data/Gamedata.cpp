@@ -27,6 +27,7 @@
 #include "game/data/SmallTableLoader.h"
 #include "game/data/Status.h"
 #include "lumenkit/Random.h"
+#include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
 
 Gamedata::State& Gamedata::state() {
@@ -207,6 +208,7 @@ namespace {
 void registerdataclasses() {
     using namespace elements::templates;
     utils::Point::reflection();
+    utils::AEAnimationManager::registerClasses();
     CharacterFact::reflection();
     elements::DiceSlotTypes::type();
     elements::ItemCategories::type();

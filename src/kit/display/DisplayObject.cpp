@@ -38,6 +38,31 @@ gpu::Matrix DisplayObject::transformationMatrix() const {
     return m;
 }
 
+void DisplayObject::setTransformationMatrix(const gpu::Matrix& m) {
+    constexpr double quarterPi = 0.7853981633974483;
+    pivotX_ = pivotY_ = 0;
+    x_ = static_cast<float>(m.tx);
+    y_ = static_cast<float>(m.ty);
+    double skewX = std::atan(-m.c / m.d), skewY = std::atan(m.b / m.a);
+    if (std::isnan(skewX)) skewX = 0;
+    if (std::isnan(skewY)) skewY = 0;
+    double sy =
+        (skewX > -quarterPi && skewX < quarterPi) ? m.d / std::cos(skewX) : -m.c / std::sin(skewX);
+    double sx =
+        (skewY > -quarterPi && skewY < quarterPi) ? m.a / std::cos(skewY) : m.b / std::sin(skewY);
+    scaleX_ = static_cast<float>(sx);
+    scaleY_ = static_cast<float>(sy);
+    // Equal skews are a rotation.
+    if (std::fabs(skewX - skewY) < 0.0001) {
+        rotation_ = static_cast<float>(skewX);
+        skewX_ = skewY_ = 0;
+    } else {
+        rotation_ = 0;
+        skewX_ = static_cast<float>(skewX);
+        skewY_ = static_cast<float>(skewY);
+    }
+}
+
 gpu::Matrix DisplayObject::transformationMatrixTo(const DisplayObject* targetSpace) const {
     if (targetSpace == this) return {};
     gpu::Matrix m;

@@ -10,6 +10,7 @@
 
 namespace kit::display {
 
+class FragmentFilter;
 class Painter;
 class Sprite;
 class Stage;
@@ -64,6 +65,13 @@ public:
     // display list itself; it is drawn in this object's coordinate space.
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> mask) { mask_ = std::move(mask); }
+    // An inverted mask shows this object outside the mask's shape instead of inside.
+    bool maskInverted() const { return maskInverted_; }
+    void setMaskInverted(bool v) { maskInverted_ = v; }
+
+    // A filter draws the object through its own program; null draws it plainly.
+    const std::shared_ptr<FragmentFilter>& filter() const { return filter_; }
+    void setFilter(std::shared_ptr<FragmentFilter> filter) { filter_ = std::move(filter); }
 
     Sprite* parent() const { return parent_; }
     // The topmost ancestor (this object when it has no parent).
@@ -73,6 +81,8 @@ public:
 
     // Local coordinates to the parent's.
     gpu::Matrix transformationMatrix() const;
+    // Position, scale, skew and rotation that give the matrix, with the pivot at 0.
+    void setTransformationMatrix(const gpu::Matrix& m);
     // Local coordinates to those of targetSpace (an ancestor, or null for the root's
     // parent space, i.e. the stage's coordinates when on a stage).
     gpu::Matrix transformationMatrixTo(const DisplayObject* targetSpace) const;
@@ -115,6 +125,8 @@ private:
     std::string name_;
     gpu::BlendMode blendMode_ = gpu::BlendMode::Auto;
     std::shared_ptr<DisplayObject> mask_;
+    bool maskInverted_ = false;
+    std::shared_ptr<FragmentFilter> filter_;
 };
 
 } // namespace kit::display

@@ -29,8 +29,8 @@ public:
     void clear(std::uint32_t rgb, float alpha) override;
     void drawMesh(const MeshDraw& draw) override;
     void setScissor(const std::optional<gpu::Rect>& rect) override;
-    void beginMask() override { renderer_->beginMask(); }
-    void endMask() override { renderer_->endMask(); }
+    void beginMask(bool evenOdd) override { renderer_->beginMask(evenOdd); }
+    void endMask(bool inverted) override { renderer_->endMask(inverted); }
     void popMask() override { renderer_->popMask(); }
     void flush() override { renderer_->flush(); }
     // A new frame starts the draw-call count again.

@@ -70,6 +70,11 @@ public:
     const std::shared_ptr<MeshStyle>& style() const { return style_; }
     void setStyle(std::shared_ptr<MeshStyle> style) { style_ = std::move(style); }
 
+    // As a mask, an even-odd mesh covers the points that an odd number of its triangles
+    // cover: a fan over a polygon's outline then clips to the polygon, concave or not.
+    bool evenOddFill() const { return evenOdd_; }
+    void setEvenOddFill(bool on) { evenOdd_ = on; }
+
     virtual DrawKind drawKind() const { return DrawKind::Mesh; }
     // Text shown by this mesh, if it draws text (reported by the recording backend).
     virtual std::string_view drawText() const { return {}; }
@@ -85,6 +90,7 @@ protected:
     std::shared_ptr<Texture> texture_;
     std::shared_ptr<MeshStyle> style_;
     bool pixelSnapping_ = false;
+    bool evenOdd_ = false;
     gpu::TextureSmoothing smoothing_ = gpu::TextureSmoothing::Bilinear;
 };
 

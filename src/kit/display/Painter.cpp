@@ -1,6 +1,7 @@
 #include "kit/display/Painter.h"
 
 #include "kit/display/DisplayObject.h"
+#include "kit/display/FragmentFilter.h"
 #include "kit/display/Mesh.h"
 
 namespace kit::display {
@@ -50,11 +51,16 @@ void Painter::drawObject(DisplayObject& object, const gpu::Matrix& matrix, float
     // Hold the mask: drawing may replace it on the object.
     std::shared_ptr<DisplayObject> mask = object.mask();
     if (mask) {
-        backend_.beginMask();
+        auto* mesh = dynamic_cast<const Mesh*>(mask.get());
+        backend_.beginMask(mesh && mesh->evenOddFill());
         drawObject(*mask);
-        backend_.endMask();
+        backend_.endMask(object.maskInverted());
     }
-    object.render(*this);
+    std::shared_ptr<FragmentFilter> filter = object.filter();
+    if (filter && !filter->drawing())
+        filter->render(*this, object);
+    else
+        object.render(*this);
     if (mask) backend_.popMask();
     popState();
 }

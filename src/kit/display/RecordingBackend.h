@@ -39,8 +39,8 @@ public:
     void clear(std::uint32_t rgb, float alpha) override;
     void drawMesh(const MeshDraw& draw) override;
     void setScissor(const std::optional<gpu::Rect>&) override {}
-    void beginMask() override { ++maskWriting_; }
-    void endMask() override {
+    void beginMask(bool) override { ++maskWriting_; }
+    void endMask(bool) override {
         if (maskWriting_ > 0) --maskWriting_;
     }
     void popMask() override {}

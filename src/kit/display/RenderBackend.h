@@ -41,8 +41,8 @@ public:
     virtual void drawMesh(const MeshDraw& draw) = 0;
     virtual void setScissor(const std::optional<gpu::Rect>& rect) = 0;
     // Stencil masks (see gpu::Renderer).
-    virtual void beginMask() = 0;
-    virtual void endMask() = 0;
+    virtual void beginMask(bool evenOdd) = 0;
+    virtual void endMask(bool inverted) = 0;
     virtual void popMask() = 0;
     virtual void flush() = 0;
     // The painter's frame counter changed.

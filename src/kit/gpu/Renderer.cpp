@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "kit/gpu/GlContext.h"
+#include "kit/log/Log.h"
 
 namespace kit::gpu {
 
@@ -107,6 +108,7 @@ bool Renderer::link(Program& program, const char* fragmentSource, std::string& e
     program.threshold = program.shader->uniform("uThreshold");
     program.edgeWidth = program.shader->uniform("uEdgeWidth");
     program.multiChannel = program.shader->uniform("uMultiChannel");
+    program.constants = program.shader->uniform("uConstants");
     program.shader->use();
     glUniform1i(program.shader->uniform("uTexture"), 0);
     return true;
@@ -220,6 +222,11 @@ void Renderer::applyScissor() {
     glScissor(x0, windowHeight_ - bottom, std::max(0, x1 - x0), std::max(0, bottom - top));
 }
 
+namespace {
+constexpr GLuint kCoverBit = 0x80;
+constexpr GLuint kLevelBits = 0x7F;
+} // namespace
+
 void Renderer::applyStencil() {
     if (maskPhase_ == MaskPhase::None) {
         glDisable(GL_STENCIL_TEST);
@@ -227,12 +234,16 @@ void Renderer::applyStencil() {
         return;
     }
     glEnable(GL_STENCIL_TEST);
-    glStencilMask(0xFF);
-    glStencilFunc(GL_EQUAL, maskDepth_, 0xFF);
     if (maskPhase_ == MaskPhase::Writing) {
-        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        // The low bits hold the mask level, the top bit marks the new mask's cover until
+        // endMask turns it into the next level.
+        glStencilMask(kCoverBit);
+        glStencilFunc(GL_EQUAL, kCoverBit | maskDepth_, kLevelBits);
+        glStencilOp(GL_KEEP, GL_KEEP, maskEvenOdd_ ? GL_INVERT : GL_REPLACE);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     } else {
+        glStencilMask(0xFF);
+        glStencilFunc(GL_EQUAL, maskDepth_, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
@@ -367,15 +378,28 @@ void Renderer::setScissor(const std::optional<Rect>& rect) {
     applyScissor();
 }
 
-void Renderer::beginMask() {
+void Renderer::beginMask(bool evenOdd) {
     flush();
+    maskEvenOdd_ = evenOdd;
     maskPhase_ = MaskPhase::Writing;
     applyStencil();
 }
 
-void Renderer::endMask() {
+void Renderer::endMask(bool inverted) {
     if (maskPhase_ != MaskPhase::Writing) return;
     flush();
+    glDisable(GL_SCISSOR_TEST);
+    // The covered pixels of this level (or, inverted, the uncovered ones) go up a level...
+    glStencilMask(kLevelBits);
+    glStencilFunc(GL_EQUAL, inverted ? maskDepth_ : (kCoverBit | maskDepth_), 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    fillTarget();
+    // ...and the cover marks are cleared everywhere.
+    glStencilMask(kCoverBit);
+    glStencilFunc(GL_ALWAYS, 0, 0xFF);
+    glStencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
+    fillTarget();
+    applyScissor();
     ++maskDepth_;
     maskPhase_ = MaskPhase::Testing;
     applyStencil();
@@ -460,6 +484,16 @@ void Renderer::drawBatch(Batch& batch) {
 }
 
 void Renderer::applyShading(const ShadingStyle& style) {
+    if (style.kind == ShadingStyle::Kind::Program && style.fragmentSource) {
+        auto [it, fresh] = programs_.try_emplace(style.fragmentSource);
+        std::string error;
+        if (fresh && !link(it->second, style.fragmentSource, error))
+            log::Log::error("A filter's program does not build: " + error);
+        if (!it->second.shader) return;
+        use(it->second);
+        glUniform4fv(it->second.constants, 4, style.constants.data());
+        return;
+    }
     if (style.kind != ShadingStyle::Kind::DistanceField) return;
     use(distanceField_);
     glUniform1f(distanceField_.threshold, style.threshold);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,8 +75,10 @@ public:
     // Stencil masks, nestable: between beginMask and endMask, draws only mark the
     // mask; after endMask, draws show only inside every open mask; popMask closes
     // the innermost one.
-    void beginMask();
-    void endMask();
+    // An even-odd mask covers where an odd number of its triangles overlap (a fan over a
+    // polygon's outline then fills the polygon); an inverted one shows outside its shape.
+    void beginMask(bool evenOdd = false);
+    void endMask(bool inverted = false);
     void popMask();
     int maskDepth() const { return maskDepth_; }
 
@@ -115,7 +118,7 @@ private:
     // A linked program with the uniform locations the renderer sets.
     struct Program {
         std::unique_ptr<ShaderProgram> shader;
-        int projection = -1, threshold = -1, edgeWidth = -1, multiChannel = -1;
+        int projection = -1, threshold = -1, edgeWidth = -1, multiChannel = -1, constants = -1;
     };
     static bool link(Program& program, const char* fragmentSource, std::string& error);
     // Makes a program current with the target's projection.
@@ -124,6 +127,8 @@ private:
 
     Program standard_;
     Program distanceField_;
+    // Filter programs by their source text, linked on first use (a failed one stays empty).
+    std::map<const char*, Program> programs_;
     std::shared_ptr<Texture> white_;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     // x and y scale, x and y offset from target coordinates to clip space.
@@ -160,6 +165,7 @@ private:
     enum class MaskPhase { None, Writing, Testing };
     MaskPhase maskPhase_ = MaskPhase::None;
     int maskDepth_ = 0;
+    bool maskEvenOdd_ = false;
     int drawCalls_ = 0;
     int drawCallLimit_ = -1;
     std::function<int()> drawCallLimitSource_;

@@ -78,8 +78,30 @@ bool Tweens::advance(Running& t, double now, Done& done) {
     const double elapsed = (now - t.startMs) / 1000.0;
     apply(t, elapsed);
     if (elapsed < t.spec.seconds) return false;
+    if (nextLeg(t, done)) return false;
     if (t.spec.complete) done.emplace_back(t.target, std::move(t.spec.complete));
     return true;
+}
+
+bool Tweens::nextLeg(Running& t, Done& done) {
+    if (t.spec.repeat == 0) return false;
+    if (t.spec.repeat > 0) --t.spec.repeat;
+    if (t.spec.reflect)
+        for (std::size_t i = 0; i < t.properties.size(); ++i)
+            std::swap(t.from[i], t.properties[i].to);
+    // The next leg starts where this one should have ended, so legs keep their length.
+    t.startMs += std::max(t.spec.seconds, 0.001) * 1000.0;
+    if (t.spec.repeated) done.emplace_back(t.target, t.spec.repeated);
+    return true;
+}
+
+bool Tweens::onRepeat(Id id, std::function<void()> hook) {
+    for (Running& t : tweens_)
+        if (t.id == id && t.key != nullptr) {
+            t.spec.repeated = std::move(hook);
+            return true;
+        }
+    return false;
 }
 
 void Tweens::update() {

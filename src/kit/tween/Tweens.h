@@ -35,6 +35,11 @@ public:
         // A new tween of the same target replaces the running ones on the same properties.
         bool overwrite = true;
         std::function<void()> complete;
+        // Legs after the first (-1: forever); with reflect every other leg runs back.
+        int repeat = 0;
+        bool reflect = false;
+        // Called at the end of each leg that another follows.
+        std::function<void()> repeated;
     };
 
     // The start values are read when the delay has passed.
@@ -46,6 +51,8 @@ public:
     // Stops every tween of the target; with complete, each first jumps to its end and
     // runs its completion.
     void stop(const void* target, bool complete = false);
+    // Replaces the on-repeat hook of a running tween; false when it is not running.
+    bool onRepeat(Id id, std::function<void()> hook);
     bool tweening(const void* target) const;
     void update();
     std::size_t running() const { return tweens_.size(); }
@@ -71,6 +78,8 @@ private:
     // True when the tween is over (finished or its target gone).
     static bool advance(Running& t, double nowMs, Done& done);
     static void apply(Running& t, double elapsed);
+    // Starts the next leg of a repeating tween whose leg ended; false when none follows.
+    static bool nextLeg(Running& t, Done& done);
     void overwrite(const void* key, const std::vector<Property>& properties);
 
     std::vector<Running> tweens_;

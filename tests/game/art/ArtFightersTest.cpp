@@ -14,7 +14,7 @@
 #include "lumenkit/Gfx.h"
 #include "standins/AnimatedAESpriteStandin.h"
 #include "standins/DungeonSpriteStandin.h"
-#include "standins/SuperGlowFilterStandin.h"
+#include "utils/SuperGlowFilter.h"
 #include "utils/Point.h"
 
 namespace {
@@ -182,10 +182,10 @@ TEST_F(ArtFightersTest, MonsterWithoutGraphicIsOneLineAndSuperOnesGlow) {
 
     const auto filter = Art::getsuperfilter();
     EXPECT_NE(filter, Art::getsuperfilter());
-    EXPECT_EQ(filter->color, 0xFFFFFFu);
-    EXPECT_DOUBLE_EQ(filter->alpha, 2.0);
-    EXPECT_DOUBLE_EQ(filter->blur, 16.0);
-    EXPECT_DOUBLE_EQ(filter->quality, 0.8);
+    EXPECT_EQ(filter->color(), 0xFFFFFFu);
+    EXPECT_DOUBLE_EQ(filter->alpha(), 2.0);
+    EXPECT_DOUBLE_EQ(filter->blur(), 16.0);
+    EXPECT_DOUBLE_EQ(filter->quality(), 0.8);
 }
 
 TEST_F(ArtFightersTest, PartyMembersOnTheMonstersSide) {

@@ -121,3 +121,56 @@ TEST_F(TweensTest, ACompletionMayStartTheNextTween) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TweensTest, ReflectingForeverRunsBackAndForthAndCallsTheHookPerLeg) {
+    auto t = std::make_shared<Thing>();
+    t->x = 10;
+    Tweens::Spec spec;
+    spec.seconds = 0.5;
+    spec.repeat = -1;
+    spec.reflect = true;
+    int legs = 0;
+    spec.repeated = [&] { ++legs; };
+    spec.complete = [this] { ++completed; };
+    tweens.to(t, {prop("x", t->x, 0)}, std::move(spec));
+    frames(15);
+    EXPECT_NEAR(t->x, 5, 1e-9);
+    frames(15);
+    EXPECT_NEAR(t->x, 0, 1e-9);
+    EXPECT_EQ(legs, 1);
+    frames(15);
+    EXPECT_NEAR(t->x, 5, 1e-9);
+    frames(15 + 30 * 20);
+    EXPECT_NEAR(t->x, 10, 1e-9);
+    EXPECT_EQ(legs, 22);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(tweens.tweening(t.get()));
+}
+
+TEST_F(TweensTest, ARepeatCountEndsAndTheHookMayStopTheTween) {
+    auto t = std::make_shared<Thing>();
+    Tweens::Spec spec;
+    spec.seconds = 0.5;
+    spec.repeat = 2;
+    spec.complete = [this] { ++completed; };
+    tweens.to(t, {prop("x", t->x, 6)}, std::move(spec));
+    frames(3 * 30 - 1);
+    EXPECT_EQ(completed, 0);
+    frames(1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_DOUBLE_EQ(t->x, 6);
+
+    auto u = std::make_shared<Thing>();
+    Tweens::Spec forever;
+    forever.seconds = 0.5;
+    forever.repeat = -1;
+    Tweens::Id id = tweens.to(u, {prop("x", u->x, 1)}, std::move(forever));
+    EXPECT_TRUE(tweens.onRepeat(id, [&] { tweens.stop(u.get()); }));
+    frames(30);
+    EXPECT_FALSE(tweens.tweening(u.get()));
+    EXPECT_FALSE(tweens.onRepeat(id, [] {}));
+}
+
+} // namespace
