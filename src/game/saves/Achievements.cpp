@@ -43,9 +43,13 @@ Achievements::Achievements() : data_(std::make_unique<pugi::xml_document>()) {}
 Achievements::~Achievements() = default;
 
 std::shared_ptr<Achievements> Achievements::create() {
+    return fromdefinitions(lumenkit::Data::gettextasset(DEFINITIONS));
+}
+
+std::shared_ptr<Achievements>
+Achievements::fromdefinitions(const std::optional<std::string>& text) {
     reflection();
     auto a = std::make_shared<Achievements>();
-    const auto text = lumenkit::Data::gettextasset(DEFINITIONS);
     if (!text || text->empty()) {
         lumenkit::Debug::log("ERROR: achievement data not found (" + std::string(DEFINITIONS) +
                              "); there are no achievements");

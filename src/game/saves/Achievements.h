@@ -35,6 +35,8 @@ public:
 
     // The definitions, or an empty table (logged) when the file is missing or malformed.
     static std::shared_ptr<Achievements> create();
+    // The table of a definitions text; none stands for a missing file.
+    static std::shared_ptr<Achievements> fromdefinitions(const std::optional<std::string>& text);
     Achievements();
     ~Achievements() override;
 
