@@ -12,7 +12,6 @@ void EquipmentStandin::record(const std::string& name, const std::string& detail
 }
 
 void EquipmentStandin::tutorialevent(const std::string& event) { record("tutorial", event); }
-void EquipmentStandin::progresschecks(const std::string& card) { record("progress", card); }
 
 void EquipmentStandin::combat(const std::string& operation, const std::string& card) {
     record(operation, card);

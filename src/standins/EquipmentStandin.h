@@ -22,8 +22,6 @@ public:
 
     // cutscenes and tutorial: Tutorial.reportevent
     static void tutorialevent(const std::string& event);
-    // saves: ProgressTracking.equipmentusechecks
-    static void progresschecks(const std::string& card);
     // combat screens: Combat.repeatlastaction, resetstolencardcountdown,
     // resetjesterdeckcountdown, unshockequipmentifready
     static void combat(const std::string& operation, const std::string& card);

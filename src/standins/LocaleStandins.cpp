@@ -9,10 +9,6 @@ void LocaleStandins::changelogo(const std::string& logoname) {
     if (state().changelogo) state().changelogo(logoname);
 }
 
-void LocaleStandins::savelanguage(const std::string& lang) {
-    if (state().savelanguage) state().savelanguage(lang);
-}
-
 void LocaleStandins::loadintroductions() {
     if (state().loadintroductions) state().loadintroductions();
 }

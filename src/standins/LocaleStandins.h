@@ -10,8 +10,6 @@ public:
     struct State {
         // states.Title.changelogo(logoname)
         std::function<void(const std::string&)> changelogo;
-        // Savedata.language = lang; Savedata.savelanguagesettings()
-        std::function<void(const std::string&)> savelanguage;
         // Cutscene.loadintroductions
         std::function<void()> loadintroductions;
         void reset() { *this = State(); }
@@ -19,6 +17,5 @@ public:
     static State& state();
 
     static void changelogo(const std::string& logoname);
-    static void savelanguage(const std::string& lang);
     static void loadintroductions();
 };

@@ -20,11 +20,6 @@ void Standins::preloadsymbolimages() {
     for (const auto& [name, kind] : starling::text::TextLocale::state().symboltile)
         if (kind == Symbol::IMAGE) lumenkit::Gfx::loadimage(name);
 }
-void Standins::cloudsync() {}
-void Standins::clearpendingsaves() {}
-void Standins::loadsettings() {}
-void Standins::loadlanguagesettings() {}
-void Standins::applyloadedsettings() {}
 void Standins::jesterinit() {}
 void Standins::zizaravainit() {}
 void Standins::cutsceneinit() {}
@@ -35,7 +30,6 @@ const dyn::Class& Standins::loadingscreen() { return LoadStuffStandin::reflectio
 std::string Standins::combatturn() { return state().combatturn; }
 bool Standins::combatmode() { return state().combatmode; }
 bool Standins::monsterisboss() { return state().monsterisboss; }
-bool Standins::isunlocked(const std::string& unlock) { return state().unlocks.count(unlock) > 0; }
 void Standins::pancombatbackground(double) {}
 void Standins::rebuilddungeonscreen() {}
 void Standins::rebuildcombatscreen() {}
@@ -44,10 +38,6 @@ dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {
     error.clear();
     return nullptr;
 }
-
-void Standins::loadenemylastwordsprogress() {}
-void Standins::loadprogress() {}
-dyn::InstancePtr Standins::newachievements() { return nullptr; }
 
 dyn::Value Standins::gameoperation(const std::string& name) {
     if (state().pendingcalled.insert(name).second)

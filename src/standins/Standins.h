@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,19 +12,20 @@
 namespace dyn {
 class Class;
 }
+namespace elements::templates {
+class EpisodeTemplate;
+}
 
 // Stand-ins for subsystems that do not exist yet, one entry each with what replaces it.
 //
 // Standins          the calls of the start-up chain and the game state into subsystems not
-//                   built yet (below: saves, special enemies, cutscenes, mod loader, combat
+//                   built yet (below: the run save, special enemies, cutscenes, mod loader, combat
 //                   and dungeon screens, front-end screens, animated display).
-// LocaleStandins    what a language change calls: states.Title.changelogo, Savedata.language
-//                   and savelanguagesettings, Cutscene.loadintroductions (front-end
-//                   screens, saves, cutscenes).
+// LocaleStandins    what a language change calls: states.Title.changelogo,
+//                   Cutscene.loadintroductions (front-end screens, cutscenes).
 // UiServicesStandin what the logical screen and the fades call: the tutorial and cutscene
-//                   updates, the options overlay's frame, the pending saves and their writes,
-//                   the F2 style change of the current floor (cutscenes, options overlay,
-//                   saves, dungeon screens: states.Dungeon.floor).
+//                   updates, the options overlay's frame, the F2 style change of the current
+//                   floor (cutscenes, options overlay, dungeon screens: states.Dungeon.floor).
 // LoadStuffStandin  the loading screen: loads the sounds and the game data, then the title
 //                   (front-end screens: states.LoadStuff).
 // audio::LoadStuffSoundsStandin  the loading screen's part in sound: the sound folder, its
@@ -66,7 +68,7 @@ class Class;
 //                   AnimatedShopBackground).
 // EquipmentStandin  what cards, dice and skills call elsewhere, recorded in order: the
 //                   fight screen's repeats and countdown records (combat screens), the
-//                   tutorial event (cutscenes), progress checks (saves), the jester's pile
+//                   tutorial event (cutscenes), the jester's pile
 //                   and the witch's spellbook (character mechanics), particles and panels
 //                   (combat display), the party's switches left (finale party mode); and the
 //                   animation speed (options overlay).
@@ -134,8 +136,8 @@ public:
         bool monsterisboss = false;
         // Game operations still to come that were called, each told once.
         std::set<std::string> pendingcalled;
-        // Progress unlocks that are open.
-        std::set<std::string> unlocks;
+        // run set-up screens: states.Episodestate.activeepisode, the episode being played
+        std::shared_ptr<elements::templates::EpisodeTemplate> activeepisode;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -147,11 +149,6 @@ public:
     // front-end screens: states.LoadStuff's preloading of the graphics, here only the image
     // symbols' pictures, which must be in the image library before the first font is made
     static void preloadsymbolimages();
-    static void cloudsync();                  // saves: Savedata.cloudsync
-    static void clearpendingsaves();          // saves: the two requestsave flags
-    static void loadsettings();               // saves: Savedata.loadsettings
-    static void loadlanguagesettings();       // saves: Savedata.loadlanguagesettings
-    static void applyloadedsettings();        // saves: Savedata.applyloadedsettings
     static void jesterinit();                 // special enemies: JesterEnemy.init
     static void zizaravainit();               // special enemies: ZizaRavaEnemy.init
     static void cutsceneinit();               // cutscenes: Cutscene.init
@@ -163,17 +160,11 @@ public:
     static std::string combatturn();                   // combat screens: Combat.turn
     static bool combatmode();                          // combat screens: Combat.combatmode
     static bool monsterisboss();                       // dungeon: Game.monsterisboss
-    static bool isunlocked(const std::string& unlock); // saves: ProgressTracking.isunlocked
     static void pancombatbackground(double x);         // animated display: AnimatedBackground.pan
     static void rebuilddungeonscreen(); // dungeon screens: grid, decompose, screeninit
     static void rebuildcombatscreen();  // combat screens: grid, decompose, screeninit
     // saves: utils.ContinueSave.load; found false means there is no save file.
     static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);
-
-    // --- Game.loadgamedata ---
-    static void loadenemylastwordsprogress();  // saves: Savedata.loadenemylastwordsprogress
-    static void loadprogress();                // saves: Savedata.loadprogress
-    static dyn::InstancePtr newachievements(); // saves: new Achievements, loadAchievements
 
     // Game's operations whose behaviour comes with later work (tables, fighters, equipment,
     // UI, dungeon): reachable by name now, they log once and give null. GameReflection.cpp

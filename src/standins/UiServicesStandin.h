@@ -19,10 +19,6 @@ public:
         Hook cutsceneupdate; // Cutscene.update
         // Options overlay: states.Settings.init, startframe, endframe.
         Hook settingsinit, settingsstartframe, settingsendframe;
-        // Saves: the two pending-save flags and the writes.
-        bool requestsaveatnextfade = false;
-        bool requestsaveenemylastwordprogressatnextfade = false;
-        Hook saveprogress, saveenemylastwords, savesettings, savelanguagesettings;
         // Dungeon screens: the F2 style change of states.Dungeon.floor's current floor
         // (Game.changestylenow with the next style).
         Hook changestyle;
@@ -38,7 +34,4 @@ public:
     static void reportevent(const std::string& name) {
         if (state().tutoriallistening) state().tutorialevents.push_back(name);
     }
-    // Savedata.reallysaveprogressrightnow and reallysaveenemylastwordsprogress: each clears
-    // its flag before writing.
-    static void savependingprogress();
 };

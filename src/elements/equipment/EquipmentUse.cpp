@@ -6,6 +6,7 @@
 #include "elements/fighter/Fighter.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Rules.h"
+#include "game/saves/ProgressTracking.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
@@ -298,7 +299,7 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
         Script::actionexecute(t.scriptrunner, t.script, swap ? target : actor,
                               swap ? actor : target, use.power, use.dice, a.self(), t.self());
         Script::callechoscripts(actor, "equipment");
-        EquipmentStandin::progresschecks(t.name);
+        ProgressTracking::equipmentusechecks(t);
         const Rules::State& rules = Rules::state();
         const bool enemy = !t.equippedby.expired() && t.equippedby.lock() == Game::get_monster();
         const std::string kind = swap ? "reversetargetequipment_onexecute" : "equipment_onexecute";

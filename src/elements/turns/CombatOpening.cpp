@@ -8,6 +8,7 @@
 #include "elements/templates/FighterTemplate.h"
 #include "elements/turns/CombatCommand.h"
 #include "game/data/Rules.h"
+#include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Debug.h"
@@ -17,7 +18,6 @@
 #include "standins/CombatStandin.h"
 #include "standins/EquipmentStandin.h"
 #include "standins/FinaleStandin.h"
-#include "standins/UiServicesStandin.h"
 
 namespace elements {
 
@@ -29,7 +29,7 @@ using CS = CombatStandin;
 void metagain(Fighter& m) {
     if (!m.fightertemplate) return;
     ++m.fightertemplate->lastwordprogress;
-    UiServicesStandin::run(UiServicesStandin::state().saveenemylastwords);
+    Savedata::saveenemylastwordsprogress();
 }
 
 bool speaksfirst(const Fighter& m) {

@@ -7,6 +7,7 @@
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
+#include "game/saves/Savedata.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
@@ -27,11 +28,10 @@ void Main::init() {
     Standins::preloadsymbolimages();
     MyLocale::registerclasses();
     MyLocale::init("en");
-    Standins::cloudsync();
-    Standins::clearpendingsaves();
-    Standins::loadsettings();
-    Standins::loadlanguagesettings();
-    Standins::applyloadedsettings();
+    Savedata::cloudsync();
+    Savedata::loadsettings();
+    Savedata::loadlanguagesettings();
+    Savedata::applyloadedsettings();
     Screen::init();
     Art::boot();
     Art::init();

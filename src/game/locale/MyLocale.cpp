@@ -12,6 +12,7 @@
 #include "game/script/DynMaps.h"
 #include "game/locale/LocaleFont.h"
 #include "game/app/BuildConfig.h"
+#include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"
 #include "standins/LocaleStandins.h"
@@ -173,7 +174,10 @@ bool MyLocale::changeto(const std::string& lang, bool save) {
         return false;
     }
     applylanguage(lang, record, std::move(tables));
-    if (save) LocaleStandins::savelanguage(lang);
+    if (save) {
+        Savedata::state().language = lang;
+        Savedata::savelanguagesettings();
+    }
     return true;
 }
 

@@ -5,12 +5,12 @@
 #include "game/data/Cells.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
+#include "game/saves/ProgressTracking.h"
 #include "game/state/Game.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Random.h"
 #include "standins/DungeonFloorStandin.h"
 #include "standins/DungeonStandin.h"
-#include "standins/Standins.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void Game::chooselastwords(const std::shared_ptr<elements::Fighter>& f) {
                                {"lastwords2", &f->lastwords2},
                                {"lastwords3", &f->lastwords3}})
         if (!text->empty()) options.emplace_back(field);
-    if (Standins::isunlocked("endgame")) {
+    if (ProgressTracking::isunlocked("endgame")) {
         if (!f->lastwords_endgame.empty())
             chosen = "lastwords_endgame";
         else if (!options.empty())
@@ -116,7 +116,7 @@ bool Game::hasendlastwords(const std::string& name) {
 
 std::vector<std::string> Game::getlastwordsenemies() {
     if (Rules::state().monstermode) return {};
-    const bool endgame = Standins::isunlocked("endgame");
+    const bool endgame = ProgressTracking::isunlocked("endgame");
     std::vector<std::string> candidates;
     for (const auto& floor : DungeonStandin::state().floor)
         for (const auto& node : floor->nodes) {

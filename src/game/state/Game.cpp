@@ -12,6 +12,8 @@
 #include "game/app/CrashReporter.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Safetychecks.h"
+#include "game/saves/Achievements.h"
+#include "game/saves/Savedata.h"
 #include "game/state/ByName.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
@@ -108,9 +110,11 @@ void Game::loadgamedata() {
     Gamedata::loadall();
     if (BuildConfig::state().generate_equipmentsoundsjson)
         utils::EquipmentSoundsJsonGenerator::run();
-    Standins::loadenemylastwordsprogress();
-    Standins::loadprogress();
-    state().achievements = Standins::newachievements();
+    Savedata::loadenemylastwordsprogress();
+    Savedata::loadprogress();
+    auto achievements = Achievements::create();
+    achievements->loadAchievements();
+    state().achievements = achievements;
     if (!BuildConfig::state().launch_disablesafetychecking) Safetychecks::run();
 }
 

@@ -5,6 +5,7 @@
 
 #include "displayobjects/LumenkitTextField.h"
 #include "game/app/BuildConfig.h"
+#include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "game/locale/MyLocale.h"
@@ -153,7 +154,7 @@ void FadeControl::finishbarfade(bool fadingin) {
     } else {
         s.fademode = BLACK;
         UI::reportevent("faded");
-        UI::savependingprogress();
+        Savedata::savepending();
     }
     removeall();
     callcompletion(fadingin ? 1 : 2, true);
@@ -257,7 +258,7 @@ void FadeControl::cuttoblack() {
     s.currentfadetime = s.fadetime;
     s.blackframe = false;
     UI::reportevent("faded");
-    UI::savependingprogress();
+    Savedata::savepending();
 }
 
 void FadeControl::cutfromblack() {
@@ -328,7 +329,7 @@ void FadeControl::endcircle(bool in, dyn::FunctionPtr f, Args a) {
     auto& s = state();
     s.fademode = in ? NONE : BLACK;
     UI::reportevent(in ? "fadecomplete" : "faded");
-    UI::savependingprogress();
+    Savedata::savepending();
     if (s.circlesprite) Screen::removechild(s.circlesprite.get());
     if (!f) return;
     lumenkit::Core::delaycall([f, a] { calls(f, a); }, 0.1);

@@ -9,6 +9,7 @@
 
 #include "game/app/BuildConfig.h"
 #include "game/art/Art.h"
+#include "game/saves/Savedata.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/FutureDraw.h"
 #include "game/state/Game.h"
@@ -202,7 +203,7 @@ bool Screen::get_fullscreen() {
 bool Screen::set_fullscreen(bool on) {
     if (auto* win = lumenkit::Core::get_window()) win->setFullscreen(on);
     onresize();
-    UI::run(UI::state().savesettings);
+    Savedata::savesettings();
     return on;
 }
 
@@ -302,9 +303,9 @@ void Screen::endrender() {
 }
 
 void Screen::savebeforequit() {
-    UI::savependingprogress();
-    UI::run(UI::state().savelanguagesettings);
-    UI::run(UI::state().savesettings);
+    Savedata::savepending();
+    Savedata::savelanguagesettings();
+    Savedata::savesettings();
 }
 
 void Screen::quit(int code) {

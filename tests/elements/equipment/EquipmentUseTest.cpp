@@ -50,7 +50,7 @@ TEST_F(EquipmentUse, APlainUseFliesThenRunsItsScriptSoundsAndBookkeeping) {
     EXPECT_EQ(monster->hp, 16);
     EXPECT_EQ(player->hp, 20);
     EXPECT_EQ(calls(),
-              (Strings{"tutorial: equipmentused", "progress: Club", "symbolparticle: attack_medium",
+              (Strings{"tutorial: equipmentused", "symbolparticle: attack_medium",
                        "resetstolencardcountdown: Club", "resetjesterdeckcountdown: Club"}));
     EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "club_hit"}));
     EXPECT_FALSE(c->ready);

@@ -2,6 +2,7 @@
 #include "game/ui/Screen.h"
 #include "standins/AnimatedAESpriteStandin.h"
 #include "standins/FinaleStandin.h"
+#include "game/saves/Savedata.h"
 #include "standins/UiServicesStandin.h"
 #include "support/game/FightFixture.h"
 
@@ -153,8 +154,7 @@ TEST_F(CombatOpening, SoundsVoicesMessagesAndTraces) {
 TEST_F(CombatOpening, WordsWaitForTheScreenAndABossCountsBothMeetings) {
     auto bee = Fighter::make("Queen Bee");
     begin(player, bee);
-    int saves = 0;
-    UiServicesStandin::state().saveenemylastwords = [&saves] { ++saves; };
+    bool& requested = Savedata::state().requestsaveenemylastwordprogressatnextfade;
     run("monsterspeakfirstwords");
     EXPECT_EQ(queued(), std::vector<std::string>{"monsterspeakfirstwords: "}) << "still speaking";
     bee->firstwordstate = 2;
@@ -162,13 +162,15 @@ TEST_F(CombatOpening, WordsWaitForTheScreenAndABossCountsBothMeetings) {
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(bee->firstwordstate, 0) << "cleaned up";
     EXPECT_EQ(bee->fightertemplate->lastwordprogress, 1);
+    EXPECT_TRUE(requested);
+    requested = false;
     Game::state().selectedlastwords = "lastwords1";
     run("monsterspeaklastwords");
     EXPECT_EQ(bee->lastwords_selected, "lastwords1");
     bee->lastwordstate = 2;
     CombatStandin::runqueue();
     EXPECT_EQ(bee->fightertemplate->lastwordprogress, 2);
-    EXPECT_EQ(saves, 2);
+    EXPECT_TRUE(requested);
 }
 
 TEST_F(CombatOpening, TheFinalBossMoodsAndMusicPhases) {

@@ -80,21 +80,18 @@ TEST_F(StartupTest, TheTitleScreenWritesTheCoverageReportOnlyWhenAsked) {
 
 TEST_F(StartupTest, QuitLogsSavesAndEndsWithZero) {
     std::vector<std::string> order;
-    auto& ui = UiServicesStandin::state();
-    ui.requestsaveatnextfade = ui.requestsaveenemylastwordprogressatnextfade = true;
-    ui.saveprogress = [&] { order.push_back("progress"); };
-    ui.saveenemylastwords = [&] { order.push_back("last words"); };
-    ui.savelanguagesettings = [&] { order.push_back("language"); };
-    ui.savesettings = [&] { order.push_back("settings"); };
+    Savedata::saveprogress();
+    Savedata::saveenemylastwordsprogress();
     ApplicationMain::onexit([&](int) { order.push_back("clean-up"); });
     ApplicationMain::onexit(Main::quithook);
     ApplicationMain::onexit([&](int) { order.push_back("after the end"); });
     EXPECT_EQ(ApplicationMain::exit(7), 0);
     EXPECT_TRUE(logged("Quit, saving data before closing"));
-    EXPECT_EQ(order, (std::vector<std::string>{"clean-up", "progress", "last words", "language",
-                                               "settings"}));
-    EXPECT_FALSE(ui.requestsaveatnextfade);
-    ui.reset();
+    EXPECT_EQ(order, (std::vector<std::string>{"clean-up"}));
+    for (const char* slot : {"rollmire", "enemyprogress", "rollmirelanguage", "rollmiresettings"})
+        EXPECT_TRUE(std::filesystem::exists(Savedata::fname(slot))) << slot;
+    EXPECT_FALSE(Savedata::state().requestsaveatnextfade);
+    EXPECT_FALSE(Savedata::state().requestsaveenemylastwordprogressatnextfade);
     // Without the quit hook the exit code stands.
     ApplicationMain::state().reset();
     EXPECT_EQ(ApplicationMain::exit(1), 1);

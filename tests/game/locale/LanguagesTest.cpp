@@ -11,14 +11,12 @@ TEST_F(LanguagesTest, SystemLanguageBecomesCurrentWithoutSaving) {
     languages("en\nfr\nja\n");
     language("fr");
     language("ja");
-    int saves = 0;
-    LocaleStandins::state().savelanguage = [&](const std::string&) { ++saves; };
     systemlocale = "fr-CA";
     MyLocale::init("en");
     EXPECT_EQ(MyLocale::getSystemLocaleLanguage(), "fr");
     EXPECT_EQ(MyLocale::state().currentlanguage, "fr");
     EXPECT_EQ(MyLocale::state().originallanguage, "fr");
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(Savedata::state().writes, 0);
     // The trailing line feed leaves an empty line, which loads nothing.
     EXPECT_EQ(MyLocale::state().supportedlanguages,
               (std::vector<std::string>{"en", "fr", "ja", ""}));
@@ -54,7 +52,6 @@ TEST_F(LanguagesTest, ChangeSetsLayoutValuesFontsAndSave) {
     for (const char* id : {"sc", "ja", "fr"}) language(id);
     std::vector<std::string> saved, logos;
     auto& hooks = LocaleStandins::state();
-    hooks.savelanguage = [&](const std::string& l) { saved.push_back(l); };
     hooks.changelogo = [&](const std::string& l) { logos.push_back(l); };
     MyLocale::init("en");
     const auto& s = MyLocale::state();
@@ -70,6 +67,7 @@ TEST_F(LanguagesTest, ChangeSetsLayoutValuesFontsAndSave) {
         EXPECT_EQ(s.minwidth, c.minwidth) << c.lang;
         EXPECT_EQ(s.tickertextspeed, c.ticker) << c.lang;
         EXPECT_EQ(s.folder, std::string("locale/") + c.lang + "/");
+        saved.push_back(Savedata::readsave("rollmirelanguage")["language"]);
     }
     EXPECT_EQ(saved, (std::vector<std::string>{"sc", "ja", "fr"}));
     MyLocale::changeto("ja", false);

@@ -31,12 +31,10 @@ TEST_F(LocaleByNameTest, ScriptsReachTheLocalisation) {
     languages("en\nfr\n");
     language("fr");
     write("locale/fr/strings.csv", "String,String_fr\nYes,Oui\n");
-    std::vector<std::string> saved;
-    LocaleStandins::state().savelanguage = [&](const std::string& l) { saved.push_back(l); };
     call("MyLocale", "init", {V("en")});
     // The save flag left out means true.
     call("MyLocale", "changeto", {V("fr")});
-    EXPECT_EQ(saved, std::vector<std::string>{"fr"});
+    EXPECT_EQ(Savedata::readsave("rollmirelanguage")["language"], "fr");
     EXPECT_EQ(call("MyLocale", "translate", {V("Yes")}).toString(), "Oui");
     EXPECT_EQ(cls("MyLocale").getStatic("currentlanguage").toString(), "fr");
     EXPECT_EQ(cls("MyLocale").getStatic("minwidth").toInt(), 12);

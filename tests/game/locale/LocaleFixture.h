@@ -10,9 +10,11 @@
 #include "game/app/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
+#include "game/saves/Savedata.h"
 #include "kit/display/TextField.h"
 #include "kit/display/TrueTypeFont.h"
 #include "kit/gpu/GlTest.h"
+#include "kit/sys/Storage.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/FolderSource.h"
@@ -33,11 +35,14 @@ protected:
         folder_ = scratch_->path();
         std::filesystem::create_directories(folder_ / "data" / "text" / "locale");
         resetall();
+        // A language change saves it: into the test's own folder.
+        kit::sys::Storage::setFolder((folder_ / "storage").string());
         MyLocale::state().systemlocale = [this] { return systemlocale; };
         usefolder(folder_.string());
     }
     void TearDown() override {
         resetall();
+        kit::sys::Storage::reset();
         scratch_.reset();
     }
 
@@ -46,6 +51,7 @@ protected:
         Symbol::reset();
         starling::text::TextLocale::reset();
         LocaleStandins::state().reset();
+        Savedata::reset();
         BuildConfig::state().reset();
         lumenkit::Text::reset();
         kit::display::TextField::reset();

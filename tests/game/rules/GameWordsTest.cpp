@@ -1,18 +1,26 @@
+#include "elements/templates/CharacterTemplate.h"
+#include "game/data/Gamedata.h"
+#include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "standins/DungeonFloorStandin.h"
 #include "standins/DungeonStandin.h"
-#include "standins/Standins.h"
-#include "standins/UiServicesStandin.h"
 #include "support/game/FightFixture.h"
 
 namespace {
 
+// The final episode won: the end game is open.
+void openendgame() {
+    auto backstage = elements::templates::CharacterTemplate::alloc();
+    backstage->name = "Backstage";
+    auto episode = elements::templates::EpisodeTemplate::alloc();
+    episode->episodename = "Backstage";
+    episode->progress->set("win", dyn::Value(1));
+    backstage->episodes.push_back(episode);
+    Gamedata::state().charactertemplates.push_back(backstage);
+}
+
 class GameWords : public FightFixture {
 protected:
-    void TearDown() override {
-        UiServicesStandin::state().reset();
-        FightFixture::TearDown();
-    }
     void encounters(const std::string& rows) {
         file("data/text/cutscenes/specialenemyencounters.csv",
              "speaker,number,line,second\n" + rows);
@@ -55,7 +63,7 @@ TEST_F(GameWords, LastWordsFollowTheStyleAndTheEndgame) {
         Game::chooselastwords(f);
         EXPECT_EQ(Game::state().selectedlastwords, c.chosen) << c.progress << " " << c.style;
     }
-    Standins::state().unlocks.insert("endgame");
+    openendgame();
     Game::chooselastwords(f);
     EXPECT_EQ(Game::state().selectedlastwords, "lastwords2");
     f->lastwords_endgame = "the end";
@@ -76,15 +84,13 @@ TEST_F(GameWords, FinaleLinesAndWhoHasLastWords) {
 }
 
 TEST_F(GameWords, ABossThatSpokeCountsTheMeetingAndIsSaved) {
-    int saves = 0;
-    UiServicesStandin::state().saveenemylastwords = [&saves] { ++saves; };
     auto bee = elements::Fighter::make("Queen Bee");
     begin(hero("Warrior"), bee);
     for (int i = 0; i < 60 * 5 && bee->canspeakfirstwords; ++i) frames(1);
     EXPECT_EQ(bee->firstwords, "You smell of honey. Stolen honey.");
     EXPECT_EQ(bee->fightertemplate->lastwordprogress, 1);
     EXPECT_FALSE(bee->canspeakfirstwords);
-    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(Savedata::state().requestsaveenemylastwordprogressatnextfade);
 }
 
 } // namespace
@@ -133,7 +139,7 @@ TEST_F(LastWordsEnemies, AtMostTwoEnemiesOfTheDungeonWithWordsAreChosen) {
     const auto two = Game::getlastwordsenemies();
     ASSERT_EQ(two.size(), 2u);
     for (const auto& n : two) EXPECT_TRUE(n == "Frog" || n == "Cactus") << n;
-    Standins::state().unlocks.insert("endgame");
+    openendgame();
     EXPECT_EQ(Game::getlastwordsenemies(), std::vector<std::string>{"Cactus"});
     Rules::state().monstermode = true;
     EXPECT_TRUE(Game::getlastwordsenemies().empty());

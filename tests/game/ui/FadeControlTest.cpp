@@ -57,10 +57,7 @@ TEST_F(FadeControlTest, StartsUncovered) {
 }
 
 TEST_F(FadeControlTest, FadeOutCompletesOnceThenFadeInReports) {
-    auto& ui = UiServicesStandin::state();
-    ui.requestsaveatnextfade = true;
-    int saves = 0;
-    ui.saveprogress = [&] { ++saves; };
+    Savedata::saveprogress();
     int seenmode = -1;
     FadeControl::fadeout(FadeControl::completion([&] {
         seenmode = mode();
@@ -72,8 +69,8 @@ TEST_F(FadeControlTest, FadeOutCompletesOnceThenFadeInReports) {
     EXPECT_EQ(mode(), 3);
     EXPECT_EQ(seenmode, 3) << "the completion runs once the screen is black";
     EXPECT_EQ(calls, std::vector<std::string>{"done"});
-    EXPECT_EQ(saves, 1);
-    EXPECT_FALSE(ui.requestsaveatnextfade);
+    EXPECT_EQ(Savedata::state().writes, 1);
+    EXPECT_FALSE(Savedata::state().requestsaveatnextfade);
     frames(10);
     EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(mode(), 3);
@@ -82,7 +79,7 @@ TEST_F(FadeControlTest, FadeOutCompletesOnceThenFadeInReports) {
     EXPECT_EQ(m, 6 + 15);
     EXPECT_EQ(mode(), 0);
     EXPECT_EQ(reports(), (std::vector<std::string>{"faded", "fadecomplete"}));
-    EXPECT_EQ(saves, 1) << "a fade in writes nothing";
+    EXPECT_EQ(Savedata::state().writes, 1) << "a fade in writes nothing";
 }
 
 TEST_F(FadeControlTest, CompletionArgumentsAndTheirLimits) {

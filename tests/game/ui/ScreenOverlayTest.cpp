@@ -30,19 +30,21 @@ TEST_F(ScreenOverlayTest, IdleResetWarningCountsWithinZeroToAThousand) {
 }
 
 TEST_F(ScreenOverlayTest, QuitWritesPendingSavesThenSettings) {
-    auto& ui = UiServicesStandin::state();
     std::vector<std::string> order;
-    ui.requestsaveatnextfade = ui.requestsaveenemylastwordprogressatnextfade = true;
-    ui.saveprogress = [&] { order.push_back("progress"); };
-    ui.saveenemylastwords = [&] { order.push_back("lastwords"); };
-    ui.savelanguagesettings = [&] { order.push_back("language"); };
-    ui.savesettings = [&] { order.push_back("settings"); };
+    Savedata::saveprogress();
+    Savedata::saveenemylastwordsprogress();
+    // Each write stamps its slot: the stamps tell the order.
+    Savedata::state().now = [&] {
+        order.push_back(Savedata::state().currfile);
+        return std::time_t(0);
+    };
     int code = -1;
     lumenkit::Core::state().onquit = [&](int c) { code = c; };
     Screen::quit(3);
-    EXPECT_EQ(order, (std::vector<std::string>{"progress", "lastwords", "language", "settings"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"rollmire", "enemyprogress", "rollmirelanguage",
+                                               "rollmiresettings"}));
     EXPECT_EQ(code, 3);
-    EXPECT_FALSE(ui.requestsaveatnextfade);
+    EXPECT_FALSE(Savedata::state().requestsaveatnextfade);
 }
 
 TEST_F(ScreenOverlayTest, ModdingNoticeAndLayerOrder) {

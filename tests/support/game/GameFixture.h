@@ -19,12 +19,15 @@
 #include "dyn/Registry.h"
 #include "game/app/ApplicationMain.h"
 #include "game/app/BuildConfig.h"
+#include "game/saves/ProgressTracking.h"
+#include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "standins/Standins.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
 #include "kit/log/Log.h"
+#include "kit/sys/Storage.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/FolderSource.h"
@@ -69,6 +72,9 @@ protected:
         std::filesystem::remove_all(install);
         std::filesystem::create_directories(install);
         useinstall();
+        // Whatever a test saves stays in its own folder.
+        kit::sys::Storage::setFolder((install / "storage").string());
+        resetsaves();
         previous =
             kit::log::Log::setCallback([this](std::string_view line) { lines.emplace_back(line); });
     }
@@ -82,7 +88,14 @@ protected:
         BuildConfig::state().reset();
         ApplicationMain::state().reset();
         Game::boot();
+        resetsaves();
+        kit::sys::Storage::reset();
         std::filesystem::remove_all(install);
+    }
+
+    static void resetsaves() {
+        Savedata::reset();
+        ProgressTracking::state().reset();
     }
 
     static void resetlocale() {

@@ -9,6 +9,7 @@
 
 #include "game/app/BuildConfig.h"
 #include "game/locale/MyLocale.h"
+#include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
@@ -38,6 +39,7 @@ inline void resetuistate() {
     Game::state().reset();
     BuildConfig::state().reset();
     UiServicesStandin::state().reset();
+    Savedata::reset();
     lumenkit::Mouse::state().reset();
     lumenkit::Input::state().reset();
     lumenkit::Core::state().reset();

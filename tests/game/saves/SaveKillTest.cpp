@@ -1,0 +1,66 @@
+// A process saving progress without pause, killed at random moments: every profile file
+// it writes is afterwards the old save or a new one, whole, never neither.
+#include "game/saves/Savedata.h"
+
+#include "support/game/SavesFixture.h"
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using SaveKillTest = SavesFixture;
+
+// The child's loop: a new counter in both slots at every turn, written as the game does.
+[[noreturn]] void saveforever() {
+    for (std::int32_t n = 1;; ++n) {
+        Savedata::setflagint("numberofgames", n);
+        Savedata::reallysaveprogressrightnow();
+        Gamedata::state().fightertemplates[0]->lastwordprogress = n;
+        Savedata::reallysaveenemylastwordsprogress();
+    }
+}
+
+TEST_F(SaveKillTest, AKilledSaveLeavesTheOldFileOrTheNewOne) {
+    auto c = character("Warrior");
+    episode(*c, "First");
+    auto frog = std::make_shared<elements::templates::FighterTemplate>();
+    frog->name = "Frog";
+    Gamedata::state().fightertemplates.push_back(frog);
+    Savedata::loadprogress();
+    Savedata::reallysaveprogressrightnow();
+    Savedata::reallysaveenemylastwordsprogress();
+    std::mt19937 pick(48);
+    std::int32_t last = 0;
+    int kills = 0;
+    for (int round = 0; round < 300; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            kit::log::Log::setCallback([](std::string_view) {});
+            saveforever();
+        }
+        ::usleep(std::uniform_int_distribution<int>(200, 8000)(pick));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        kills += WIFSIGNALED(status) ? 1 : 0;
+        for (const char* slot : {"rollmire", "enemyprogress"}) {
+            std::string problem;
+            const auto read = SlotFile::decode(bytes(slotpath(slot)), problem);
+            ASSERT_TRUE(read) << slot << " after round " << round << ": " << problem;
+            ASSERT_TRUE(read->count("timestamp")) << slot;
+        }
+        const auto saved = Savedata::readsave("rollmire");
+        ASSERT_TRUE(saved.count("numberofgames"));
+        EXPECT_EQ(saved.at("version"), "v1.2");
+        last = std::max(last, dyn::Std::leadingInt(saved.at("numberofgames")));
+    }
+    EXPECT_EQ(kills, 300);
+    EXPECT_GT(last, 0) << "the child did save";
+    EXPECT_TRUE(alerts.empty());
+}
+
+} // namespace
