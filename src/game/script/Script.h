@@ -54,7 +54,7 @@ public:
 
     // Loop passes and calls one game script run may make: a script that never ends is a
     // script error, and the frame or search that ran it goes on.
-    static constexpr long kStepBudget = 100000;
+    static constexpr long kStepBudget = 10000;
     // What a game script's interpreter is given before its first run: the step budget and
     // the classes `new` may make.
     static void guard(rmscript::Interp& interp);
