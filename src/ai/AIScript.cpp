@@ -6,6 +6,7 @@
 #include "ai/AIArena.h"
 #include "ai/AIBoard.h"
 #include "ai/AIFighterView.h"
+#include "dyn/LimitError.h"
 #include "game/script/Script.h"
 #include "kit/log/Log.h"
 #include "rmscript/Abort.h"
@@ -19,6 +20,7 @@ AIScript::AIScript(const std::string& script)
       interp_(std::make_unique<rmscript::Interp>()), selfview_(std::make_shared<AIFighterView>()),
       targetview_(std::make_shared<AIFighterView>()) {
     AIFighterView::reflection();
+    Script::guard(*interp_);
     wantsactualdice_ = mentions("actualdice");
     wantse_ = mentions("e");
     set("self", dyn::Value::instance(selfview_));
@@ -62,29 +64,33 @@ bool AIScript::mentions(std::string_view name) const {
 }
 
 dyn::Value AIScript::execute() {
+    // A run that ran out of steps or room does so again on the next board: the search
+    // would spend its time on it.
+    if (exhausted_) return {};
     // The same failure in every simulated line is reported once per search.
     auto first = [&](const char* what) {
-        return !board_ || board_->arena->firstreport(script_ + "\n" + what);
+        if (board_ && !board_->arena->firstreport(script_ + "\n" + what)) return false;
+        kit::log::Log::trace("Error executing action \"" + script_ + "\"" +
+                             (owner().empty() ? "" : " of " + owner()));
+        return true;
     };
     try {
         return interp_->execute(program_);
     } catch (const rmscript::Error& e) {
-        if (first(e.what())) {
-            kit::log::Log::trace("Error executing action \"" + script_ + "\"");
-            Script::reporterror(e, script_);
-        }
+        exhausted_ = e.def().kind == rmscript::ErrorKind::TooDeep;
+        if (first(e.what())) Script::reporterror(Script::owned(e, owner()), script_);
     } catch (const rmscript::Abort& e) {
-        if (first(e.message().c_str())) {
-            kit::log::Log::trace("Error executing action \"" + script_ + "\"");
-            Script::reporterror(e, script_);
-        }
+        if (first(e.message().c_str())) Script::reporterror(e, script_);
     } catch (const std::exception& e) {
-        if (first(e.what())) {
-            kit::log::Log::trace("Error executing action \"" + script_ + "\"");
-            Script::reportunknown(e.what(), interp_.get());
-        }
+        exhausted_ = dynamic_cast<const dyn::LimitError*>(&e) != nullptr;
+        if (first(e.what())) Script::reportunknown(e.what(), interp_.get());
     }
     return {};
+}
+
+std::string AIScript::owner() const {
+    if (!board_ || !e_ || e_->info < 0) return "";
+    return "card " + board_->arena->card(e_->info).name;
 }
 
 } // namespace ai

@@ -91,6 +91,8 @@ public:
     static std::int32_t integer(const dyn::Value& v);
 
 private:
+    // The card whose script this use runs, named by its errors; empty outside a use.
+    std::string owner() const;
     void thorns();
     void hit(AIFighter& defender, AIFighter& attacker, Args a, bool pierce, bool nothorns);
     AIFighter& fighter(AIFighter* f) const;
@@ -105,6 +107,9 @@ private:
     std::int32_t totaldicevalue_ = 0;
     bool wantsactualdice_ = false;
     bool wantse_ = false;
+    // A run ran out of steps, nesting or room: the sandbox runs no more (TooDeep or
+    // dyn::LimitError).
+    bool exhausted_ = false;
     std::shared_ptr<AIFighterView> selfview_;
     std::shared_ptr<AIFighterView> targetview_;
 };

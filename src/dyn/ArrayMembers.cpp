@@ -4,6 +4,7 @@
 
 #include "dyn/Function.h"
 #include "dyn/Iterator.h"
+#include "dyn/Limits.h"
 #include "dyn/Std.h"
 
 namespace dyn {
@@ -30,7 +31,11 @@ Value call(const Value& fn, std::initializer_list<Value> args) {
 
 Value length(const Value& self, Args) { return Value(static_cast<std::int32_t>(size(self))); }
 
+// Before the array gets more elements.
+void grow(const Value& self, std::size_t more) { Limits::items(items(self).size() + more); }
+
 Value push(const Value& self, Args a) {
+    grow(self, 1);
     items(self).push_back(a[0]);
     return length(self, a);
 }
@@ -52,12 +57,14 @@ Value shift(const Value& self, Args) {
 }
 
 Value unshift(const Value& self, Args a) {
+    grow(self, 1);
     items(self).insert(items(self).begin(), a[0]);
     return Value();
 }
 
 Value insert(const Value& self, Args a) {
     std::int64_t p = position(a[0], size(self), 0);
+    grow(self, 1);
     items(self).insert(items(self).begin() + p, a[1]);
     return Value();
 }
@@ -98,11 +105,13 @@ Value join(const Value& self, Args a) {
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (i) out += sep;
         out += Std::string(v[i]);
+        Limits::text(out.size());
     }
     return Value(std::move(out));
 }
 
 Value concat(const Value& self, Args a) {
+    if (a[0].isArray()) grow(self, a[0].asArray().size());
     Array out = items(self);
     if (a[0].isArray()) out.insert(out.end(), a[0].asArray().begin(), a[0].asArray().end());
     return Value::array(std::move(out));

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "dyn/Limits.h"
+
 namespace dyn {
 
 namespace {
@@ -71,6 +73,7 @@ void Dict::set(std::string_view key, Value value) {
 }
 
 void Dict::append(std::string_view key, Value value, std::uint32_t name) {
+    Limits::items(entries_.size() + 1);
     entries_.emplace_back(std::string(key), std::move(value), name);
     if (entries_.size() * 2 > slots_.size() && entries_.size() >= kIndexFrom)
         rebuildIndex();

@@ -9,6 +9,7 @@
 #include "dyn/Dict.h"
 #include "dyn/EnumValue.h"
 #include "dyn/Function.h"
+#include "dyn/Limits.h"
 #include "dyn/Reflected.h"
 
 namespace dyn {
@@ -114,6 +115,7 @@ std::string joinArray(const Array& items, int depth) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i) out += ',';
         out += text(items[i], depth + 1);
+        Limits::text(out.size());
     }
     return out + "]";
 }
@@ -128,6 +130,7 @@ std::string joinDict(const Dict& d, bool isMap, int depth) {
         out += e.first;
         out += isMap ? " => " : " : ";
         out += text(e.second, depth + 1);
+        Limits::text(out.size());
     }
     return out + (isMap ? "}" : " }");
 }
@@ -236,7 +239,11 @@ double Std::parseFloat(std::string_view s) {
 
 Value Std::add(const Value& a, const Value& b) {
     if (a.isNumber() && b.isNumber()) return floatResult(a.asNumber() + b.asNumber());
-    return Value(string(a) + string(b));
+    std::string left = string(a);
+    const std::string right = string(b);
+    Limits::text(left.size() + right.size());
+    left += right;
+    return Value(std::move(left));
 }
 
 bool Std::equals(const Value& a, const Value& b) {

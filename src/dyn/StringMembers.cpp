@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dyn/Limits.h"
 #include "dyn/Std.h"
 
 namespace dyn {
@@ -76,6 +77,7 @@ Value split(const Value& self, Args a) {
     const std::string& s = text(self);
     Array out;
     if (delim.empty()) {
+        Limits::items(s.size());
         for (char c : s) out.emplace_back(std::string(1, c));
         return Value::array(std::move(out));
     }

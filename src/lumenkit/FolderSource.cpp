@@ -29,9 +29,10 @@ bool FolderSource::safeid(const std::string& id) {
 
 bool FolderSource::inside(const std::string& id) const {
     std::error_code ec;
-    const fs::path root = fs::canonical(root_, ec);
+    // Inside data/: a link from there to a file beside it is as foreign as one outside.
+    const fs::path root = fs::canonical(fs::path(root_) / "data", ec);
     if (ec) return false;
-    const fs::path file = fs::weakly_canonical(root / id, ec);
+    const fs::path file = fs::weakly_canonical(fs::path(root_) / id, ec);
     return !ec && file.string().starts_with(root.string() + "/");
 }
 

@@ -5,8 +5,8 @@
 namespace lumenkit {
 
 // The files under root/data/, listed as "data/..." ids. Symbolic links to folders are not
-// followed, and no symbolic link that leads outside the root is used: the resolved path
-// of every file it lists, reads or names stays inside the root.
+// followed, and no symbolic link that leads outside root/data/ is used: the resolved path
+// of every file it lists, reads or names stays inside that folder.
 class FolderSource : public AssetSource {
 public:
     explicit FolderSource(std::string root);
@@ -20,7 +20,7 @@ public:
     static bool safeid(const std::string& id);
 
 private:
-    // True when the resolved path of root_ + id stays inside the root.
+    // True when the resolved path of root_ + id stays inside the root's data/ folder.
     bool inside(const std::string& id) const;
     std::string root_;
 };

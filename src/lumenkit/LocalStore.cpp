@@ -137,6 +137,12 @@ bool LocalStore::flush(std::string* error) {
     return AtomicFile::write(path, text, error);
 }
 
+int LocalStore::cleartemporaries() {
+    const std::string folder = kit::sys::Storage::folder();
+    if (folder.empty() || !kit::sys::Storage::lock()) return 0;
+    return AtomicFile::clearTemporaries(folder) + AtomicFile::clearTemporaries(folder + "stores/");
+}
+
 void LocalStore::clear() {
     data_.asDict().clear();
     const std::string path = filepath(name_);

@@ -27,6 +27,9 @@ public:
     static std::shared_ptr<LocalStore> getLocal(std::string_view name);
     // The file of a store: any name maps to its own safe file name.
     static std::string filepath(std::string_view name);
+    // At start-up: removes the temporaries saves left in the storage folder and its stores
+    // when the program was killed mid-write; the number removed. Nothing without the lock.
+    static int cleartemporaries();
 
     const std::string& name() const { return name_; }
     // The record of values (a dyn object).

@@ -1,6 +1,7 @@
 #include "lumenkit/S.h"
 
 #include "dyn/ClassBuilder.h"
+#include "dyn/Limits.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -39,6 +40,7 @@ std::string S::join(const std::vector<std::string>& list, std::string_view separ
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i > 0) out += separator;
         out += list[i];
+        dyn::Limits::text(out.size());
     }
     return out;
 }
@@ -53,6 +55,7 @@ std::size_t S::utf8length(unsigned char lead) {
 std::vector<std::string> S::seperate(std::string_view text, std::string_view delimiter) {
     std::vector<std::string> pieces;
     if (delimiter.empty()) {
+        dyn::Limits::items(text.size());
         for (std::size_t i = 0; i < text.size();) {
             std::size_t n = utf8length(static_cast<unsigned char>(text[i]));
             pieces.emplace_back(text.substr(i, n));

@@ -1,5 +1,6 @@
 #include "rmscript/Interp.h"
 
+#include <algorithm>
 #include <memory>
 #include <typeinfo>
 
@@ -19,6 +20,7 @@
 #include "rmscript/Resolved.h"
 #include "rmscript/Rules.h"
 #include "rmscript/ScriptFunction.h"
+#include "rmscript/StackRoom.h"
 #include "rmscript/Symbols.h"
 
 namespace rmscript {
@@ -44,6 +46,26 @@ void logTrace(const std::string& text, const char* file, int line) {
 }
 
 const Value kNullValue;
+
+// Runs in progress on this thread, over every interpreter: a script that starts runs of
+// new interpreters through host calls ends with an error, not a stack overflow.
+class NestedRun {
+public:
+    NestedRun() {
+        if (runs() >= Interp::kMaxNestedRuns || !StackRoom::enough())
+            throw Error(ErrorDef::of(ErrorKind::TooDeep, "script runs nested too deeply"), 0, 0);
+        ++runs();
+    }
+    ~NestedRun() { --runs(); }
+    NestedRun(const NestedRun&) = delete;
+    NestedRun& operator=(const NestedRun&) = delete;
+
+private:
+    static int& runs() {
+        thread_local int count = 0;
+        return count;
+    }
+};
 
 } // namespace
 
@@ -138,6 +160,7 @@ void Interp::loadexpression(const ExprPtr& program) {
 
 Value Interp::execute(const ExprPtr& program) {
     if (running_ > 0) throw dyn::Error("The interpreter is already running a program");
+    NestedRun nested;
     dyn::CycleCollector::Scope collectAfter;
     loadexpression(program);
     RunScope run(*this, false, &stepexpr_);
@@ -151,6 +174,7 @@ bool Interp::step() {
     if (running_ > 0) throw dyn::Error("The interpreter is already running a program");
     if (!stepexpr_) throw dyn::Error("No program loaded");
     if (stepFinished_) return true;
+    NestedRun nested;
     dyn::CycleCollector::Scope collectAfter;
     RunScope run(*this, true, &stepexpr_);
     Value out;
@@ -204,6 +228,9 @@ Interp::RunScope::~RunScope() {
 }
 
 Value Interp::callFromHost(const ScriptFunction& fn, std::span<const Value> args) {
+    NestedRun nested;
+    // A call from outside any run is a run of its own, with a budget of its own.
+    if (running_ == 0) budgetLeft_ = budget_;
     dyn::CycleCollector::Scope collectAfter;
     bool stepping = stepping_;
     int tryDepth = tryDepth_;
@@ -605,7 +632,15 @@ Status Interp::evalNew(const Expr* e, Value& out) {
         }
         cls = v.asClass();
     }
+    checkMakeable(*cls);
     return hostCall(e, out, [&] { return cls->create(args.span()); });
+}
+
+void Interp::checkMakeable(const dyn::Class& cls) const {
+    if (makeable_.empty() ||
+        std::find(makeable_.begin(), makeable_.end(), cls.name()) != makeable_.end())
+        return;
+    error(ErrorDef::of(ErrorKind::InvalidAccess, "new " + cls.name()));
 }
 
 Status Interp::evalObject(const Expr* e, Value& out) {

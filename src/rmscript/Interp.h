@@ -11,6 +11,7 @@
 
 #include "dyn/Dict.h"
 #include "dyn/Iterator.h"
+#include "dyn/Limits.h"
 #include "dyn/Reflected.h"
 #include "dyn/Std.h"
 #include "dyn/Value.h"
@@ -46,7 +47,10 @@ public:
     static constexpr int kMaxNesting = 1200;
     // Writing an element this far past the end is refused rather than allocating
     // gigabytes for one assignment.
-    static constexpr size_t kMaxArrayLength = 1u << 24;
+    static constexpr size_t kMaxArrayLength = dyn::Limits::kMaxItems;
+    // Runs nested inside runs (a host call that starts another interpreter, and so on) on
+    // one thread beyond this raise ETooDeep instead of exhausting the C++ stack.
+    static constexpr int kMaxNestedRuns = 32;
 
     using TraceHandler = std::function<void(const std::string& text, const char* file, int line)>;
 
@@ -86,6 +90,9 @@ public:
     // A limit on loop iterations and calls per run (0: none); running out raises ETooDeep
     // "script ran too long". For untrusted scripts and the fuzzer.
     void setBudget(long nodes) { budget_ = nodes; }
+    // The classes `new` may make, by registered name; any other raises EInvalidAccess.
+    // Empty (the default): every registered class.
+    void setMakeable(std::vector<std::string> names) { makeable_ = std::move(names); }
     // Off: every function body is walked. For checks that both ways agree.
     void setResolving(bool on) {
         resolving_ = on;
@@ -274,6 +281,7 @@ private:
     Status evalIndex(const Expr* e, dyn::Value& out);
     Status evalArrayDecl(const Expr* e, dyn::Value& out);
     Status evalNew(const Expr* e, dyn::Value& out);
+    void checkMakeable(const dyn::Class& cls) const;
     Status evalObject(const Expr* e, dyn::Value& out);
     Status evalSwitch(const Expr* e, dyn::Value& out);
     Status evalTrySteps(const Expr* e, dyn::Value& out);
@@ -428,7 +436,8 @@ private:
     int nesting_ = 0;          // evaluation nesting: kMaxNesting raises ETooDeep
     long budget_ = 0;          // loop passes and calls allowed per run (0: no limit)
     long budgetLeft_ = 0;      // what is left of it in this run
-    int32_t byNameIds_ = 0;    // ids of nodes made for one by-name call, counting down
+    std::vector<std::string> makeable_; // what `new` may make (empty: every class)
+    int32_t byNameIds_ = 0;             // ids of nodes made for one by-name call, counting down
     // The cells the running resolved program remembers for its names; what may rebind
     // local names behind its back (by-name operations, a new locals map) makes it forget
     // them (rebind()), and it finds them in the locals map again.

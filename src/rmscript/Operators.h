@@ -1,4 +1,5 @@
 #pragma once
+#include "dyn/Limits.h"
 #include "dyn/Std.h"
 #include "dyn/Value.h"
 #include "rmscript/Ops.h"
@@ -12,7 +13,7 @@ class Operators {
 public:
     // Texts a script builds stay below this many bytes: a runaway concatenation becomes
     // an error instead of exhausting memory.
-    static constexpr size_t kMaxString = 16u << 20;
+    static constexpr size_t kMaxString = dyn::Limits::kMaxText;
 
     // The addition of values, with the text limit.
     static dyn::Value add(const dyn::Value& a, const dyn::Value& b);

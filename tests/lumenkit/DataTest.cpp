@@ -311,14 +311,18 @@ TEST_F(DataTest, LinksOutOfTheFolderAreNotFollowed) {
     fs::create_symlink("../../../outside/secret.txt", root / "mod/data/texts/relative.txt");
     fs::create_directory_symlink(root / "outside/deep", root / "mod/data/deep");
     fs::create_symlink("own.txt", root / "mod/data/texts/alias.txt");
+    // Beside data/ is outside it too.
+    ASSERT_TRUE(kit::sys::AtomicFile::write((root / "mod/beside.txt").string(), "beside"));
+    fs::create_symlink("../../beside.txt", root / "mod/data/texts/beside.txt");
     ASSERT_EQ(::mkfifo((root / "mod/data/texts/fifo.txt").c_str(), 0644), 0);
     FolderSource mod((root / "mod").string());
     EXPECT_EQ(mod.list(), (std::vector<std::string>{"data/texts/alias.txt", "data/texts/own.txt"}));
     for (const char* id : {"data/texts/secret.txt", "data/texts/relative.txt", "data/deep/more.txt",
-                           "data/texts/fifo.txt"}) {
+                           "data/texts/fifo.txt", "data/texts/beside.txt"}) {
         EXPECT_FALSE(mod.read(id)) << id;
     }
-    for (const char* id : {"data/texts/secret.txt", "data/deep/more.txt"}) {
+    for (const char* id :
+         {"data/texts/secret.txt", "data/deep/more.txt", "data/texts/beside.txt"}) {
         EXPECT_EQ(mod.filepath(id), "") << id;
     }
     EXPECT_EQ(mod.read("data/texts/alias.txt"), "own");

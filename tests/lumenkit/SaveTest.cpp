@@ -245,6 +245,23 @@ TEST_F(SaveTest, FailedMoveAsideIsReportedAsItHappened) {
 }
 
 // A second copy of the game (another holder of the folder's lock) is told, not let in.
+// A save killed mid-write leaves its temporary; the next start clears those, and only those.
+TEST_F(SaveTest, TemporariesOfAKilledSaveAreClearedAtStartUp) {
+    fs::create_directories(root / "stores");
+    const std::vector<fs::path> temporaries = {root / "stores/kv_game.json.tmp-4242-1",
+                                               root / "settings.json.tmp-17-3"};
+    const std::vector<fs::path> kept = {root / "stores/kv_game.json",
+                                        root / "stores/notes.tmp-draft",
+                                        root / "stores/kv_x.json.tmp-12-"};
+    for (const auto& f : temporaries) ASSERT_TRUE(kit::sys::AtomicFile::write(f.string(), "x"));
+    for (const auto& f : kept) ASSERT_TRUE(kit::sys::AtomicFile::write(f.string(), "y"));
+    fs::create_directory(root / "stores/dir.tmp-1-1");
+    EXPECT_EQ(LocalStore::cleartemporaries(), 2);
+    for (const auto& f : temporaries) EXPECT_FALSE(fs::exists(f)) << f;
+    for (const auto& f : kept) EXPECT_TRUE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::is_directory(root / "stores/dir.tmp-1-1"));
+}
+
 TEST_F(SaveTest, SecondCopyOfTheGameDoesNotWriteBesideTheFirst) {
     const std::string lockfile = kit::sys::Storage::folder() + kit::sys::Storage::LOCKFILE;
     int other = ::open(lockfile.c_str(), O_RDWR | O_CREAT, 0644);

@@ -24,6 +24,7 @@ RollmireScript::RollmireScript(const std::string& text) : script(text) {
         return;
     }
     interp = std::make_shared<rmscript::Interp>();
+    Script::guard(*interp);
 }
 
 RollmireScript::~RollmireScript() = default;
@@ -42,13 +43,16 @@ void RollmireScript::set(const std::string& name, const dyn::Value& value) {
 }
 
 dyn::Value RollmireScript::execute() {
-    auto failed = [this] { kit::log::Log::trace("Error executing action \"" + script + "\""); };
+    auto failed = [this] {
+        kit::log::Log::trace("Error executing action \"" + script + "\"" +
+                             (owner.empty() ? "" : " of " + owner));
+    };
     try {
         if (!interp) throw dyn::Error("the script did not parse");
         return interp->execute(program);
     } catch (const rmscript::Error& error) {
         failed();
-        Script::reporterror(error, script);
+        Script::reporterror(Script::owned(error, owner), script);
     } catch (const rmscript::Abort& abort) {
         failed();
         Script::reporterror(abort, script);

@@ -40,6 +40,8 @@ public:
     rmscript::ExprPtr program;
     std::shared_ptr<rmscript::Interp> interp;
     std::string script;
+    // Whose script this is ("card Sword", "file ..."), named by its errors; may be empty.
+    std::string owner;
     // This use is the repeat the fury status grants.
     bool hasfury = false;
     // Back references: a card's script object lives inside its fighter.

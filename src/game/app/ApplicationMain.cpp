@@ -31,6 +31,7 @@
 #include "kit/sys/MessageBox.h"
 #include "kit/sys/Storage.h"
 #include "lumenkit/Core.h"
+#include "lumenkit/LocalStore.h"
 #include "lumenkit/Scene.h"
 #include "lumenkitaddons/Addons.h"
 #include "rmscript/Reflection.h"
@@ -101,8 +102,10 @@ int ApplicationMain::main(int argc, char** argv) {
     std::string lockerror;
     if (!kit::sys::Storage::lock(&lockerror))
         kit::sys::MessageBox::show("Rollmire", lockerror);
-    else
+    else {
         openlogfile();
+        lumenkit::LocalStore::cleartemporaries();
+    }
     // What the classes' static start-up does before the entry runs.
     registerclasses();
     Game::boot();

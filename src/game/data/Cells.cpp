@@ -1,6 +1,9 @@
 #include "game/data/Cells.h"
 
+#include <charconv>
+
 #include "dyn/Std.h"
+#include "game/data/CellRefused.h"
 #include "lumenkit/S.h"
 
 std::string Cells::trimmed(std::string_view cell) { return lumenkit::S::trimspaces(cell); }
@@ -20,6 +23,26 @@ bool Cells::lowerflag(std::string_view cell) { return lower(trimmed(cell)) == "y
 std::int32_t Cells::integer(std::string_view cell) {
     dyn::Value v = dyn::Std::parseInt(cell);
     return v.isNull() ? 0 : v.toInt();
+}
+
+std::int32_t Cells::number(std::string_view cell, std::int32_t low, std::int32_t high) {
+    const std::string text = trimmed(cell);
+    if (text.empty()) return 0;
+    std::int64_t n = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, n);
+    if (error != std::errc() || stop != end || n < low || n > high)
+        throw CellRefused("\"" + text + "\" is not a whole number from " + std::to_string(low) +
+                          " to " + std::to_string(high) + ".");
+    return static_cast<std::int32_t>(n);
+}
+
+std::vector<std::string> Cells::boundedlist(std::string_view cell, std::size_t most) {
+    std::vector<std::string> out = list(cell);
+    if (out.size() > most)
+        throw CellRefused("the list has " + std::to_string(out.size()) + " entries, at most " +
+                          std::to_string(most) + " fit.");
+    return out;
 }
 
 void Cells::offset(std::string_view cell, utils::Point& point) {

@@ -20,6 +20,11 @@ public:
     static bool lowerflag(std::string_view cell);
     // The leading integer (hexadecimal after 0x), 0 when there is none.
     static std::int32_t integer(std::string_view cell);
+    // A whole number from low to high (trimmed; an empty cell gives 0). Anything else
+    // raises CellRefused naming the text and the range.
+    static std::int32_t number(std::string_view cell, std::int32_t low, std::int32_t high);
+    // The list of list(); more than most entries raises CellRefused.
+    static std::vector<std::string> boundedlist(std::string_view cell, std::size_t most);
     // Two numbers joined by "|" into the point; an empty cell leaves it.
     static void offset(std::string_view cell, utils::Point& point);
     // A spreadsheet cell made into script text.

@@ -3,6 +3,7 @@
 #include "game/data/Cells.h"
 #include "game/data/FieldRules.h"
 #include "game/data/Gamedata.h"
+#include "game/data/TableBounds.h"
 #include "game/data/TableLoop.h"
 #include "lumenkit/FolderSource.h"
 
@@ -27,7 +28,7 @@ TableLoop<CharacterTemplate> charactercolumns() {
         .cell("select normal sprite offset", R::offset(&T::selectnormalspriteoffset))
         .cell("select endgame sprite offset", R::offset(&T::selectendgamespriteoffset))
         .cell("overworld sprite", R::raw(&T::overworldsprite))
-        .cell("difficulty", R::integer(&T::difficulty))
+        .cell("difficulty", R::number(&T::difficulty, 0, TableBounds::kMaxNumber))
         .cell("initial description", R::trimmed(&T::initialdescription))
         .cell("middle description", R::trimmed(&T::middledescription))
         .cell("endgame description", R::trimmed(&T::endgamedescription))
@@ -63,15 +64,16 @@ TableLoop<EpisodeTemplate> episodecolumns() {
     using T = EpisodeTemplate;
     using R = FieldRules<T>;
     using FR = FieldRules<FighterTemplate>;
+    using B = TableBounds;
     TableLoop<T> loop;
     loop.cell("character",
               [](T& e, const std::string& c) { e.character = e.fightertemplate->name = c; })
         .cell("episode name", R::raw(&T::episodename))
-        .cell("level", R::integer(&T::level))
-        .cell("super level 2", R::integer(&T::superlevel2))
-        .cell("super level 3", R::integer(&T::superlevel3))
-        .cell("super level 4", R::integer(&T::superlevel4))
-        .cell("super level 5", R::integer(&T::superlevel5))
+        .cell("level", R::number(&T::level, 0, TableBounds::kMaxNumber))
+        .cell("super level 2", R::number(&T::superlevel2, 0, TableBounds::kMaxNumber))
+        .cell("super level 3", R::number(&T::superlevel3, 0, TableBounds::kMaxNumber))
+        .cell("super level 4", R::number(&T::superlevel4, 0, TableBounds::kMaxNumber))
+        .cell("super level 5", R::number(&T::superlevel5, 0, TableBounds::kMaxNumber))
         .cell("description", R::trimmed(&T::description))
         .cell("rules description",
               [](T& e, const std::string& c) { e.rulesdescription = Cells::lines(c); })
@@ -84,14 +86,14 @@ TableLoop<EpisodeTemplate> episodecolumns() {
                                        "\" would lead outside the data folder.");
               })
         .cell("generator", safenames(&T::generator, "generator"))
-        .cell("equipment", fighter(FR::list(&FighterTemplate::equipment)))
-        .cell("skillcard", fighter(FR::list(&FighterTemplate::skills)))
+        .cell("equipment", fighter(FR::boundedlist(&FighterTemplate::equipment, B::kMaxCards)))
+        .cell("skillcard", fighter(FR::boundedlist(&FighterTemplate::skills, B::kMaxCards)))
         .cell("limit", fighter(FR::trimmed(&FighterTemplate::limit)))
         .cell("weakened limit", fighter(FR::trimmed(&FighterTemplate::alternatelimit)))
-        .cell("dice", fighter(FR::integer(&FighterTemplate::dice)))
-        .cell("health", fighter(FR::integer(&FighterTemplate::health)))
-        .cell("super dice", fighter(FR::integer(&FighterTemplate::superdice)))
-        .cell("super health", fighter(FR::integer(&FighterTemplate::superhealth)))
+        .cell("dice", fighter(FR::number(&FighterTemplate::dice, 0, B::kMaxDice)))
+        .cell("health", fighter(FR::number(&FighterTemplate::health, 1, B::kMaxHealth)))
+        .cell("super dice", fighter(FR::number(&FighterTemplate::superdice, 0, B::kMaxDice)))
+        .cell("super health", fighter(FR::number(&FighterTemplate::superhealth, 0, B::kMaxHealth)))
         .cell("script: define level up rewards", R::script(&T::scriptleveluprewards))
         .cell("script: start game", R::script(&T::scriptstartgame))
         .cell("script: after level up", R::script(&T::scriptafterlevelup))

@@ -5,9 +5,11 @@
 
 #include "audio/AudioControl.h"
 #include "game/data/EquipmentSounds.h"
+#include "game/data/CellRefused.h"
 #include "game/data/Cells.h"
 #include "game/data/FieldRules.h"
 #include "game/data/Gamedata.h"
+#include "game/data/TableBounds.h"
 #include "game/data/TableLoop.h"
 
 using elements::DiceSlotType;
@@ -48,6 +50,9 @@ void setslots(EquipmentTemplate& t, const std::string& cell) {
     t.slots.clear();
     for (const std::string& piece : Cells::split(Cells::trimmed(cell), "|")) {
         if (piece.empty()) continue;
+        if (t.slots.size() == TableBounds::kMaxSlots)
+            throw CellRefused("a card has at most " + std::to_string(TableBounds::kMaxSlots) +
+                              " slots.");
         auto slot = elements::DiceSlotTypes::fromName(Cells::trimmed(piece));
         if (!slot || *slot == DiceSlotType::WITCH)
             throw RowRefused("In equipment.csv, I don't know what slottype \"" + piece + "\" is.");
@@ -70,7 +75,7 @@ struct PendingSpells {
 };
 
 void makespell(EquipmentTemplate& t, const std::string& cell, PendingSpells& pending) {
-    t.witchspell = Cells::integer(cell);
+    t.witchspell = Cells::number(cell, 0, TableBounds::kMaxNumber);
     if (t.witchspell == 0) return;
     if (t.name.empty())
         throw RowRefused("error: in equipment.csv, witch spell slot is non-zero, but can't find "
@@ -124,7 +129,10 @@ TableLoop<EquipmentTemplate> columns(PendingSpells& pending) {
               })
         .cell("cast backwards?",
               [](T& t, const std::string& c) { t.castdirection = castdirection(c); })
-        .cell("uses?", [](T& t, const std::string& c) { t.reuseable = Cells::integer(c); })
+        .cell("uses?",
+              [](T& t, const std::string& c) {
+                  t.reuseable = Cells::number(c, 0, TableBounds::kMaxNumber);
+              })
         .cell("single use?", R::flag(&T::onceperbattle))
         .cell("special?", R::flag(&T::special))
         .cell("parallel universe", R::flag(&T::paralleluniverse))
@@ -139,10 +147,24 @@ TableLoop<EquipmentTemplate> columns(PendingSpells& pending) {
         .cell("need total?",
               [](T& t, const std::string& c) {
                   std::string n = Cells::trimmed(c);
-                  if (!n.empty()) t.needstotal = Cells::integer(n);
+                  if (!n.empty()) t.needstotal = Cells::number(n, 0, TableBounds::kMaxNumber);
               })
         .cell("colour", setcolour);
     return loop;
+}
+
+// A category the game does not know leaves the card's default one; reported, not refused.
+void notecategory(const TableReader::Table& table, const TableReader::Row& row) {
+    for (std::size_t c = 0; c < table.headers.size(); ++c) {
+        const std::string name = Cells::trimmed(row.cells[c]);
+        if (table.headers[c] != "category" || name.empty() ||
+            elements::ItemCategories::fromName(name))
+            continue;
+        TableReader::warn(table.file, row.line,
+                          "column " + std::to_string(c + 1) +
+                              " (\"category\"): I don't know what category \"" + name + "\" is.",
+                          "The card keeps its default category.");
+    }
 }
 
 bool isvariant(const std::string& name) {
@@ -170,10 +192,12 @@ void EquipmentLoader::load() {
             pending.spells.clear();
             return EquipmentTemplate::alloc();
         },
-        [&s, &pending](const std::shared_ptr<EquipmentTemplate>& t, const TableReader::Row&) {
+        [&s, &pending, &table](const std::shared_ptr<EquipmentTemplate>& t,
+                               const TableReader::Row& row) {
             if (t->name.empty())
                 throw RowRefused("Error: Blank rows at end (or some other spreadsheet error) in "
                                  "equipment.csv file.");
+            notecategory(table, row);
             if (t->equipmentcol == -1) t->equipmentcol = 0;
             EquipmentSounds::find("equipment", t->name, t->playersound, t->enemysound);
             for (auto& [spell, parallel] : pending.spells) {

@@ -37,6 +37,12 @@ public:
     static auto integer(std::int32_t T::*f) {
         return [f](T& t, const std::string& c) { t.*f = Cells::integer(c); };
     }
+    static auto number(std::int32_t T::*f, std::int32_t low, std::int32_t high) {
+        return [f, low, high](T& t, const std::string& c) { t.*f = Cells::number(c, low, high); };
+    }
+    static auto boundedlist(std::vector<std::string> T::*f, std::size_t most) {
+        return [f, most](T& t, const std::string& c) { t.*f = Cells::boundedlist(c, most); };
+    }
     static auto flag(bool T::*f) {
         return [f](T& t, const std::string& c) { t.*f = Cells::flag(c); };
     }

@@ -3,6 +3,7 @@
 #include "game/data/Cells.h"
 #include "game/data/FieldRules.h"
 #include "game/data/Gamedata.h"
+#include "game/data/TableBounds.h"
 #include "game/data/TableLoop.h"
 #include "lumenkit/S.h"
 
@@ -12,14 +13,15 @@ using T = FighterTemplate;
 namespace {
 
 using R = FieldRules<T>;
+using B = TableBounds;
 
 TableLoop<T> columns() {
     TableLoop<T> loop;
     loop.cell("name", R::raw(&T::name))
-        .cell("health", R::integer(&T::health))
-        .cell("dice", R::integer(&T::dice))
-        .cell("super dice", R::integer(&T::superdice))
-        .cell("super health", R::integer(&T::superhealth))
+        .cell("health", R::number(&T::health, 1, B::kMaxHealth))
+        .cell("dice", R::number(&T::dice, 0, B::kMaxDice))
+        .cell("super dice", R::number(&T::superdice, 0, B::kMaxDice))
+        .cell("super health", R::number(&T::superhealth, 0, B::kMaxHealth))
         .cell("voice", R::lowercase(&T::voice))
         .cell("chat voice", R::lowercase(&T::chatvoice))
         .cell("chat style", R::lowercase(&T::chatstyle))
@@ -29,16 +31,16 @@ TableLoop<T> columns() {
         .cell("combatanimationoffset", R::offset(&T::combatanimationoffset))
         .cell("overworldanimationoffset", R::offset(&T::overworldanimationoffset))
         .cell("vfxoffset", R::offset(&T::vfxoffset))
-        .cell("level", R::integer(&T::level))
+        .cell("level", R::number(&T::level, 0, B::kMaxNumber))
         .cell("description", R::raw(&T::description))
         .cell("limit", R::lowercase(&T::limit))
-        .cell("innate", R::list(&T::innate))
+        .cell("innate", R::boundedlist(&T::innate, B::kMaxStatuses))
         .cell("super?", R::flag(&T::hassuper))
         .cell("boss?", R::flag(&T::boss))
         .cell("rare?",
               [](T& t, const std::string& c) { t.rare = Cells::flag(lumenkit::S::uppercase(c)); })
-        .cell("equipment", R::list(&T::equipment))
-        .cell("super equipment", R::list(&T::superequipment))
+        .cell("equipment", R::boundedlist(&T::equipment, B::kMaxCards))
+        .cell("super equipment", R::boundedlist(&T::superequipment, B::kMaxCards))
         .cell("always say last words?", R::flag(&T::alwayssaylastwords))
         .cell("last words 1", R::words(&T::lastwords1))
         .cell("last words 2", R::words(&T::lastwords2))

@@ -61,6 +61,8 @@ public:
         List<CreditTemplate> credits;
         // Every row, column and line the tables refused since loadall began, in order.
         Names loadwarnings;
+        // Of those, the script cells and files that do not parse.
+        Names scriptsyntaxerrors;
         void reset() { *this = State(); }
     };
     static State& state();

@@ -7,6 +7,7 @@
 #include "game/app/BuildConfig.h"
 #include "game/data/Cells.h"
 #include "game/data/Gamedata.h"
+#include "game/data/ReferenceChecks.h"
 #include "game/state/Game.h"
 #include "standins/ModsStandin.h"
 #include "lumenkit/Data.h"
@@ -246,6 +247,7 @@ Safetychecks::Findings Safetychecks::collect() {
     c.fighters();
     c.generators();
     c.episodes();
+    for (std::string& w : ReferenceChecks::collect()) c.found.warnings.push_back(std::move(w));
     return c.found;
 }
 

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/CellRefused.h"
 #include "game/data/RowRefused.h"
+#include "game/data/ScriptCells.h"
 #include "game/data/TableReader.h"
 
 // The shared walk over a table: each data row gets a fresh record, each column's rule
@@ -56,7 +58,8 @@ public:
                         return make();
                 }();
                 for (std::size_t c = 0; c < columns.size(); ++c)
-                    if (columns[c] != nullptr) (*columns[c])(*record, row, c);
+                    if (columns[c] != nullptr) apply(*columns[c], *record, row, c, table);
+                ScriptCells::check(table, row);
                 finish(record, row);
             } catch (const RowRefused& refused) {
                 TableReader::warn(table.file, row.line, refused.what());
@@ -66,6 +69,17 @@ public:
     }
 
 private:
+    // A refused cell is named by its column.
+    static void apply(const Rule& rule, R& record, const TableReader::Row& row, std::size_t c,
+                      const TableReader::Table& table) {
+        try {
+            rule(record, row, c);
+        } catch (const CellRefused& bad) {
+            throw RowRefused("column " + std::to_string(c + 1) + " (\"" + table.headers[c] +
+                             "\"): " + bad.what());
+        }
+    }
+
     std::vector<const Rule*> resolve(const TableReader::Table& table) const {
         std::vector<const Rule*> columns;
         for (const std::string& header : table.headers) {

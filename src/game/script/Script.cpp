@@ -58,12 +58,41 @@ Script::State& Script::state() {
 
 void Script::init() { state().error.reset(); }
 
+void Script::guard(rmscript::Interp& interp) {
+    interp.setBudget(kStepBudget);
+    interp.setMakeable({"elements.Dice", "elements.Equipment", "elements.StatusEffect"});
+}
+
+rmscript::Error Script::owned(const rmscript::Error& e, const std::string& owner) {
+    if (owner.empty() || e.def().kind != rmscript::ErrorKind::TooDeep) return e;
+    rmscript::ErrorDef def = e.def();
+    def.text += " (" + owner + ")";
+    return rmscript::Error(std::move(def), e.pmin(), e.pmax());
+}
+
 rmscript::ExprPtr Script::program(const std::string& script) {
     auto& programs = state().programs;
     if (auto found = programs.find(script); found != programs.end()) return found->second;
     rmscript::ExprPtr parsed = parser().parseString(script);
     programs.emplace(script, parsed);
     return parsed;
+}
+
+std::string Script::syntaxerror(const std::string& script) {
+    try {
+        program(script);
+        return "";
+    } catch (const rmscript::Error& e) {
+        const int at = getCharPosition(script, e.pmin());
+        const std::vector<char32_t> text = kit::display::Utf8::decode(script);
+        int line = 1, column = 1;
+        for (int i = 0; i < at && i < static_cast<int>(text.size()); ++i) {
+            column = text[static_cast<std::size_t>(i)] == U'\n' ? 1 : column + 1;
+            line += text[static_cast<std::size_t>(i)] == U'\n';
+        }
+        return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+               message(e.def());
+    }
 }
 
 std::string Script::numberliteral(double n) {

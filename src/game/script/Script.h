@@ -52,6 +52,16 @@ public:
 
     static void init();
 
+    // Loop passes and calls one game script run may make: a script that never ends is a
+    // script error, and the frame or search that ran it goes on.
+    static constexpr long kStepBudget = 10000;
+    // What a game script's interpreter is given before its first run: the step budget and
+    // the classes `new` may make.
+    static void guard(rmscript::Interp& interp);
+    // The error with its owner named in the text of a step-budget or nesting error (the
+    // kind that carries a text); the error itself for every other.
+    static rmscript::Error owned(const rmscript::Error& e, const std::string& owner);
+
     // The parsed program of a text, from the cache; throws rmscript::Error on a parse error.
     static rmscript::ExprPtr program(const std::string& script);
     using ScriptPtr = std::shared_ptr<elements::RollmireScript>;
@@ -98,6 +108,10 @@ public:
     // A number as script text that reads back as that number and nothing else: digits with
     // at most one point, negatives in brackets, anything not finite as 0.
     static std::string numberliteral(double n);
+
+    // Where a parse of the text failed and why, for a table writer: "line L, column C:
+    // <message>" (the line and column inside the script); empty when the text parses.
+    static std::string syntaxerror(const std::string& script);
 
     // Byte position in the UTF-8 text to character position.
     static int getCharPosition(const std::string& script, int position);

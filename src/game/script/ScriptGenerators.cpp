@@ -53,6 +53,7 @@ void Script::rungeneratorscript(const std::string& script, const std::string& na
     if (lumenkit::S::trimspaces(script).empty()) return;
     auto object = std::make_shared<elements::RollmireScript>(script);
     if (!state().error) {
+        object->owner = "file data/text/generators/" + name + ".scx";
         bindgenerator(*object);
         ScriptFunctions::init(*object);
         state().duringturn = false;

@@ -43,6 +43,12 @@ std::shared_ptr<Fighter> fighter(const dyn::InstancePtr& p) {
     return std::dynamic_pointer_cast<Fighter>(p);
 }
 
+// Whose script runs, as its errors name it: the card, else the fighter.
+std::string ownerof(const Equipment* card, const Fighter* self) {
+    if (card) return "card " + card->name;
+    return self ? "fighter " + self->name : "";
+}
+
 std::shared_ptr<Fighter> who(ScriptRoles::Who w, const dyn::InstancePtr& passed) {
     switch (w) {
     case ScriptRoles::Who::Passed: return fighter(passed);
@@ -100,6 +106,7 @@ dyn::Value Script::actionexecute(RollmireScript& script, const FighterPtr& self,
     script.actualdice = actualdice;
     script.e = e;
     script.underlyingequipment = underlyingequipment;
+    script.owner = ownerof(e.get(), self.get());
     script.set("turn", dyn::Value(CombatStandin::state().turncount));
     script.set("self", dyn::Value::instance(self));
     script.set("target", dyn::Value::instance(target));
@@ -153,6 +160,9 @@ bool Script::rungamescript(const std::string& script, const std::string& kind,
     loadallconstants(*s);
     loadallfunctions(*s);
     setroles(*s, kind, fighter, equipment);
+    s->owner =
+        kind + " script of " +
+        ownerof(std::dynamic_pointer_cast<Equipment>(equipment).get(), ::fighter(fighter).get());
     s->set("d", dyn::Value(d));
     s->set("actualdice", dyn::Value::array());
     ScriptFunctions::init(*s);

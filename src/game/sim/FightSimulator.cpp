@@ -192,6 +192,11 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     resetfight(seed);
     FightStory story;
     ErrorWatch watch(r, story);
+    // A table script that does not parse is an error of every fight the tables play.
+    for (const std::string& e : Gamedata::state().scriptsyntaxerrors) {
+        ++r.scripterrors;
+        r.errors.push_back(e);
+    }
     for (const std::string& name : extras.remixes) {
         auto remix = Gamedata::getremixtemplate(name);
         if (!remix) throw dyn::Error("Error: Cannot find remix \"" + name + "\"");

@@ -39,12 +39,11 @@ void FightStory::cast(const elements::Fighter& p, const elements::Fighter& m) {
 }
 
 void FightStory::logged(std::string_view line) {
-    auto at = std::find_if(logcounts.begin(), logcounts.end(),
-                           [&](const auto& c) { return c.first == line; });
-    if (at != logcounts.end()) {
-        ++at->second;
+    if (auto at = logindex.find(line); at != logindex.end()) {
+        ++logcounts[at->second].second;
         return;
     }
+    logindex.emplace(line, logcounts.size());
     logcounts.emplace_back(line, 1);
     lines.push_back("  ! " + std::string(line));
 }

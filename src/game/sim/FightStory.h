@@ -55,4 +55,6 @@ private:
     // The dice each card held when last seen, by card name.
     std::map<std::string, std::string> dice;
     std::vector<std::pair<std::string, int>> logcounts;
+    // Each line's place in logcounts: a fight that logs many lines stays fast.
+    std::map<std::string, std::size_t, std::less<>> logindex;
 };

@@ -14,6 +14,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "kit/sys/AtomicFile.h"
+
 namespace kit::gpu {
 
 Bitmap::Bitmap(int w, int h, std::uint32_t rgba) : width(w > 0 ? w : 0), height(h > 0 ? h : 0) {
@@ -233,25 +235,9 @@ bool Bitmap::writePng(const std::string& path, std::string& error) const {
         error = path + ": cannot encode an empty image";
         return false;
     }
-    // Whole file under a temporary name first, so a failed write leaves no torn file.
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()),
-                  static_cast<std::streamsize>(png.size()));
-        out.close();
-        if (!out) {
-            std::remove(temp.c_str());
-            error = path + ": cannot write file";
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        error = path + ": cannot replace file";
-        return false;
-    }
-    return true;
+    // As the stores write: a temporary of its own, then renamed over the old file.
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    return kit::sys::AtomicFile::write(path, bytes, &error);
 }
 
 } // namespace kit::gpu

@@ -66,6 +66,19 @@ bool replaceable(const std::string& path, std::string* error) {
     return false;
 }
 
+// "<name>.tmp-<pid>-<counter>", as createTemporary() makes them.
+bool isTemporary(const std::string& filename) {
+    const std::size_t at = filename.rfind(".tmp-");
+    if (at == std::string::npos || at == 0) return false;
+    const std::string tail = filename.substr(at + 5);
+    const std::size_t dash = tail.find('-');
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string::npos && digits(std::string_view(tail).substr(0, dash)) &&
+           digits(std::string_view(tail).substr(dash + 1));
+}
+
 bool renameNoReplace(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
@@ -154,6 +167,19 @@ bool AtomicFile::moveAside(const std::string& path, const std::string& suffix, s
 bool AtomicFile::exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+int AtomicFile::clearTemporaries(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        if (!it->is_symlink(kind) && it->is_regular_file(kind) &&
+            isTemporary(it->path().filename().string()) && fs::remove(it->path(), kind))
+            ++removed;
+    }
+    return removed;
 }
 
 bool AtomicFile::remove(const std::string& path) {

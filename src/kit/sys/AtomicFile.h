@@ -32,6 +32,10 @@ public:
     static bool moveAside(const std::string& path, const std::string& suffix, std::string& aside,
                           std::string& error);
     static bool exists(const std::string& path);
+    // Removes the temporaries that writes into the folder left when the process died
+    // mid-write (regular files named as temporaryPrefix() names them); the number removed.
+    // Only for a folder no running writer shares (its owner holds the lock).
+    static int clearTemporaries(const std::string& folder);
     // True when the file is gone afterwards (also when it never existed).
     static bool remove(const std::string& path);
 };

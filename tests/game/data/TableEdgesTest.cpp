@@ -30,7 +30,10 @@ TEST_F(TableEdges, EquipmentColumnsApplyLeftToRight) {
     EXPECT_EQ(bolt->needstotal, 7);
     ASSERT_EQ(Gamedata::state().spelltemplates.size(), 1u);
     EXPECT_EQ(Gamedata::state().spelltemplates[0]->color, 3);
-    EXPECT_TRUE(Gamedata::state().loadwarnings.empty());
+    EXPECT_EQ(Gamedata::state().loadwarnings,
+              std::vector<std::string>{"In equipment.csv, line 2: column 3 (\"category\"): I "
+                                       "don't know what category \"weapon\" is. The card keeps "
+                                       "its default category."});
 }
 
 TEST_F(TableEdges, FighterCells) {

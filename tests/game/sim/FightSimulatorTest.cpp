@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "standins/SettingsStandin.h"
 #include "standins/Standins.h"
 #include "support/game/GameFixture.h"
+#include "support/kit/TempFolder.h"
 
 namespace {
 
@@ -348,6 +351,51 @@ TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
         if (!seen.count(st->name)) missing += " " + st->name, ++count;
     RecordProperty("statuses_never_seen", count);
     RecordProperty("statuses_never_seen_names", missing);
+}
+
+namespace fs = std::filesystem;
+
+// Whether a line of the list holds the part.
+bool mentions(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+// Every card of both fighters loops for ever: each use ends as a script error naming its
+// card, the enemy's search ends, and the fight plays to its time limit.
+TEST_F(FightSimulatorTest, CardsThatNeverEndCannotHoldUpTheFight) {
+    for (const auto& t : Gamedata::state().equipmenttemplates) t->script = "while (true) {}";
+    const auto r = FightSimulator::play(clock, FightSimulator::characters().front(),
+                                        FightSimulator::fighters().front(), 1, {}, 30);
+    EXPECT_GT(r.scripterrors, 0);
+    EXPECT_TRUE(mentions(r.errors, "ran too long (card ")) << FightSimulator::line(r);
+}
+
+// A card script of the tables that does not parse is counted in every fight.
+TEST_F(FightSimulatorTest, ATableScriptThatDoesNotParseIsAScriptErrorOfTheFight) {
+    testsupport::TempFolder folder("rollmire-hostile-fight");
+    fs::create_directories(folder / "data");
+    for (const char* part : {"text", "soundstuff"})
+        fs::copy(fs::path(ROLLMIRE_DATA) / part, folder / ("data/" + std::string(part)),
+                 fs::copy_options::recursive);
+    const fs::path table = folder / "data/text/equipment.csv";
+    std::stringstream text;
+    text << std::ifstream(table).rdbuf();
+    std::string csv = text.str();
+    const std::size_t at = csv.find("attack(d);");
+    ASSERT_NE(at, std::string::npos);
+    csv.replace(at, 10, "attack(d;");
+    std::ofstream(table, std::ios::trunc) << csv;
+    FightSimulator::loaddata(folder.string() + "/");
+    const auto r = FightSimulator::play(clock, FightSimulator::characters().front(),
+                                        FightSimulator::fighters().front(), 1);
+    EXPECT_GE(r.scripterrors, 1);
+    EXPECT_TRUE(mentions(r.errors,
+                         "In equipment.csv, line 2: column 6 (\"script: on execute\"): the "
+                         "script does not parse"))
+        << FightSimulator::line(r);
+    EXPECT_NE(FightSimulator::line(r).find("script errors " + std::to_string(r.scripterrors)),
+              std::string::npos);
 }
 
 } // namespace

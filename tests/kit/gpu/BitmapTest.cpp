@@ -1,4 +1,5 @@
 #include "kit/gpu/Bitmap.h"
+#include "kit/sys/AtomicFile.h"
 #include "support/kit/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,22 @@ TEST(Bitmap, PngRoundTripKeepsPixelsAndSize) {
     ASSERT_EQ(back.width, 3);
     ASSERT_EQ(back.height, 2);
     EXPECT_EQ(back.pixels, b.pixels);
+}
+
+// The writer's temporary is its own: a file or link already at "out.png.tmp" is neither
+// written through nor in the way.
+TEST(Bitmap, PngWriteTakesATemporaryOfItsOwn) {
+    testsupport::TempFolder dir("kitgfx-bitmap-temp");
+    const std::string path = (dir / "out.png").string();
+    const std::string victim = (dir / "victim.txt").string();
+    ASSERT_TRUE(kit::sys::AtomicFile::write(victim, "keep"));
+    std::filesystem::create_symlink(victim, path + ".tmp");
+    std::string error;
+    ASSERT_TRUE(Bitmap(2, 2, 0x10203040).writePng(path, error)) << error;
+    std::string kept;
+    ASSERT_TRUE(kit::sys::AtomicFile::read(victim, kept));
+    EXPECT_EQ(kept, "keep");
+    EXPECT_EQ(Bitmap::decodeFile(path, error).width, 2) << error;
 }
 
 // Empty image-data chunks are legal and carry nothing; the decoder must not trip on one
