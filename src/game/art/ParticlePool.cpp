@@ -20,20 +20,23 @@ SimpleParticle& ParticlePool::get() {
     return *objlist[static_cast<std::size_t>(totalinuse++)];
 }
 
-void ParticlePool::checkindices() const {
-    for (std::size_t i = 0; i < objlist.size(); ++i)
-        if (objlist[i]->poolidx != static_cast<int>(i)) lumenkit::Debug::log("Pool corruption!");
+// Only the entries a swap touches can go wrong; checking the whole pool on every recycle made
+// a script spawning thousands of particles take quadratic time.
+void ParticlePool::checkindices(int at, int last) const {
+    for (int i : {at, last})
+        if (objlist[static_cast<std::size_t>(i)]->poolidx != i)
+            lumenkit::Debug::log("Pool corruption!");
 }
 
 void ParticlePool::recycle(SimpleParticle& p) {
     p.dispose();
-    checkindices();
     if (p.poolidx > totalinuse - 1) return;
     const int at = p.poolidx, last = totalinuse - 1;
+    checkindices(at, last);
     std::swap(objlist[static_cast<std::size_t>(at)], objlist[static_cast<std::size_t>(last)]);
     objlist[static_cast<std::size_t>(at)]->poolidx = at;
     p.poolidx = last;
-    checkindices();
+    checkindices(at, last);
     --totalinuse;
 }
 

@@ -37,5 +37,5 @@ protected:
     static void move(SimpleParticle& p, double snap);
 
 private:
-    void checkindices() const;
+    void checkindices(int at, int last) const;
 };
