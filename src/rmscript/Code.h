@@ -30,6 +30,7 @@ struct CodeRun {
     const Expr* fn;
     dyn::Value* result; // where a return puts its value
     CodeCells* cells = nullptr;
+    const Resolved* code = nullptr; // a function's form; null for a program's
 };
 using CodeFn = Status (*)(CodeRun& r, const Code& c, dyn::Value& out);
 

@@ -59,7 +59,7 @@ Status Resolved::call(Interp& in, std::span<const Value> args, Value& out,
     in.checkStack();
     int depth = in.depth_;
     ++in.depth_;
-    CodeRun r{in, slots, fn_, &out};
+    CodeRun r{in, slots, fn_, &out, nullptr, this};
     Interp::ActiveRun active(in, &r);
     Status st = in.finishReturned(statement(r, *body_, out));
     in.depth_ = depth;
@@ -93,35 +93,48 @@ Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFu
     // Free names exist only in the closure form, so the cells are there whenever one is read.
     Cell* const* free = free_.empty() ? nullptr : captured->cellsOf(free_).data();
     CodeCells own{boxes, free, captured.get(), 0};
-    CodeRun r{in, slots, fn_, &out, &own};
+    CodeRun r{in, slots, fn_, &out, &own, this};
     Interp::ActiveRun active(in, &r);
     Status st = in.finishReturned(statement(r, *body_, out));
     in.depth_ = depth;
     return st;
 }
 
-// As the walk sees them: what the function captured, then its parameters.
+// As the walk sees them: what the function captured, its parameters, then its
+// declarations in scope at the node running now.
 Resolved::Exposed::Exposed(Interp& in) : in_(in), run_(in.activeRun_) {
     if (!run_) return;
     declared_ = in.declared_.size();
     saved_ = std::move(in.locals_);
     Ref<Locals> l = captured() ? captured()->duplicate() : Locals::make();
+    auto* boxes = run_->cells ? run_->cells->boxes : nullptr;
     for (size_t i = 0; i < run_->fn->args.size(); ++i) {
-        Ref<Cell> cell = boxed(i) ? run_->cells->boxes[i] : Cell::make(run_->slots[i]);
+        int sym = run_->fn->args[i].sym;
+        slots_.push_back({sym, static_cast<int>(i), boxes && boxes[i]});
+        // A fresh call's map holds no parameter names but what it captured.
         if (captured())
-            l->set(run_->fn->args[i].sym, std::move(cell));
+            expose(*l, slots_.back());
         else
-            l->add(run_->fn->args[i].sym, std::move(cell));
+            l->add(sym, slots_.back().boxed ? boxes[i] : Cell::make(run_->slots[i]));
     }
+    if (run_->code)
+        for (auto& s : run_->code->shown_)
+            if (s.at(in.curExpr_) && (!s.boxed || (boxes && boxes[s.slot]))) {
+                slots_.push_back({s.sym, s.slot, s.boxed});
+                expose(*l, slots_.back());
+            }
     in.locals_ = std::move(l);
     in.activeRun_ = nullptr;
 }
 
 Resolved::Exposed::~Exposed() {
     if (!run_) return;
-    for (size_t i = 0; i < run_->fn->args.size(); ++i)
-        if (Cell* c = in_.locals_->find(run_->fn->args[i].sym))
-            (boxed(i) ? run_->cells->boxes[i]->r : run_->slots[i]) = c->r;
+    // Each name goes back to the slot it names now: the newest one exposed.
+    for (size_t i = slots_.size(); i-- > 0;) {
+        bool newer = std::any_of(slots_.begin() + static_cast<long>(i) + 1, slots_.end(),
+                                 [&](const Slot& s) { return s.sym == slots_[i].sym; });
+        if (Cell* c = newer ? nullptr : in_.locals_->find(slots_[i].sym)) stored(slots_[i]) = c->r;
+    }
     // What it declared was declared in this map: a later restore must not take it back from
     // the caller's.
     in_.restore(declared_);
@@ -129,12 +142,21 @@ Resolved::Exposed::~Exposed() {
     in_.activeRun_ = run_;
 }
 
-bool Resolved::Exposed::boxed(size_t param) const {
-    return run_->cells && run_->cells->boxes && run_->cells->boxes[param];
+void Resolved::Exposed::expose(Locals& l, const Slot& s) {
+    l.set(s.sym, s.boxed ? run_->cells->boxes[s.slot] : Cell::make(run_->slots[s.slot]));
+}
+
+Value& Resolved::Exposed::stored(const Slot& s) const {
+    return s.boxed ? run_->cells->boxes[s.slot]->r : run_->slots[s.slot];
 }
 
 const Locals* Resolved::Exposed::captured() const {
     return run_->cells ? run_->cells->captured : nullptr;
+}
+
+bool Resolved::Shown::at(const Expr* e) const {
+    return e && within->pmin <= e->pmin && e->pmax <= within->pmax &&
+           (!after || e->pmin > after->pmax);
 }
 
 // Every node names itself as the current one when it starts; leaves count no nesting.
