@@ -1,4 +1,7 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
+
 #include "dyn/Std.h"
 #include "dyn/Value.h"
 #include "rmscript/Ops.h"
@@ -62,6 +65,10 @@ public:
         case BinOp::Add: out = dyn::Std::floatResult<Out>(a + b); return true;
         case BinOp::Sub: out = dyn::Std::floatResult<Out>(a - b); return true;
         case BinOp::Mul: out = dyn::Std::floatResult<Out>(a * b); return true;
+        case BinOp::Mod:
+            if (b == 0) return false;
+            out = dyn::Std::floatResult<Out>(remainder(a, b));
+            return true;
         case BinOp::Lt: out = Out(a < b); return true;
         case BinOp::Le: out = Out(a <= b); return true;
         case BinOp::Gt: out = Out(a > b); return true;
@@ -91,6 +98,17 @@ public:
     [[gnu::always_inline]] static bool fast(BinOp op, const A& a, const B& b, Out& out) {
         if (a.isInt() && b.isInt()) return intFast(op, a.asInt(), b.asInt(), out);
         return a.isNumber() && b.isNumber() && floatFast(op, a.asNumber(), b.asNumber(), out);
+    }
+    // fmod's answer: exact in 64-bit integers, and much cheaper, for whole numbers below
+    // 2^53 (a zero's sign is lost, which the float-result rule drops anyway).
+    [[gnu::always_inline]] static double remainder(double a, double b) {
+        constexpr double kWhole = 9007199254740992.0;
+        if (a > -kWhole && a < kWhole && b > -kWhole && b < kWhole && b != 0) {
+            auto ia = static_cast<int64_t>(a), ib = static_cast<int64_t>(b);
+            if (static_cast<double>(ia) == a && static_cast<double>(ib) == b)
+                return static_cast<double>(ia % ib);
+        }
+        return std::fmod(a, b);
     }
     // The float-result rule for a whole number: an Int from -1 to 255, else a Float.
     template <class Out = dyn::Value>
