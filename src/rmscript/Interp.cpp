@@ -1032,7 +1032,13 @@ Value Interp::iterNext(const Value& it) {
 
 Status Interp::evalWhile(const Expr* e) {
     size_t mark = declared_.size();
-    Status st = repeat([&](Value& c) { return expr(e->a.get(), c); },
+    Status st = repeat(
+        [&](bool& yes) {
+            Value c;
+            Status cs = expr(e->a.get(), c);
+            yes = dyn::Std::truth(c);
+            return cs;
+        },
                        [&](Value& v) { return expr(e->b.get(), v); });
     restore(mark);
     return st;

@@ -1603,7 +1603,7 @@ Status Resolved::runIfPair(CodeRun& r, const Code& c, Value& out) {
 
 Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
     out = Value();
-    return r.in.repeat([&](Value& v) { return eval(r, *c.a, v); },
+    return r.in.repeat([&](bool& yes) { return truth(r, *c.a, yes); },
                        [&](Value& v) { return eval(r, *c.b, v); });
 }
 
