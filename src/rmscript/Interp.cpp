@@ -1039,7 +1039,7 @@ Status Interp::evalWhile(const Expr* e) {
             yes = dyn::Std::truth(c);
             return cs;
         },
-                       [&](Value& v) { return expr(e->b.get(), v); });
+        [&](Value& v) { return expr(e->b.get(), v); });
     restore(mark);
     return st;
 }

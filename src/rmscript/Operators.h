@@ -38,16 +38,12 @@ public:
             if (b == 0) return false;
             out = intResult<Out>(int64_t(a) % b);
             return true;
-        default: {
-            bool yes;
-            if (!intCompare(op, a, b, yes)) return false;
-            out = Out(yes);
-            return true;
-        }
+        default: return compared(op, a, b, out);
         }
     }
-    // The comparisons of two Ints; false for the other operators.
-    [[gnu::always_inline]] static bool intCompare(BinOp op, int32_t a, int32_t b, bool& out) {
+    // The comparisons of two Ints or two doubles; false for the other operators.
+    template <class N>
+    [[gnu::always_inline]] static bool compare(BinOp op, N a, N b, bool& out) {
         switch (op) {
         case BinOp::Lt: out = a < b; return true;
         case BinOp::Le: out = a <= b; return true;
@@ -57,6 +53,14 @@ public:
         case BinOp::Ne: out = a != b; return true;
         default: return false;
         }
+    }
+    // A comparison's truth written into out; false for the other operators.
+    template <class N, class Out>
+    [[gnu::always_inline]] static bool compared(BinOp op, N a, N b, Out& out) {
+        bool yes;
+        if (!compare(op, a, b, yes)) return false;
+        out = Out(yes);
+        return true;
     }
     // The common operators on two numbers of which one is a Float, as doubles.
     template <class Out>
@@ -69,13 +73,7 @@ public:
             if (b == 0) return false;
             out = dyn::Std::floatResult<Out>(remainder(a, b));
             return true;
-        case BinOp::Lt: out = Out(a < b); return true;
-        case BinOp::Le: out = Out(a <= b); return true;
-        case BinOp::Gt: out = Out(a > b); return true;
-        case BinOp::Ge: out = Out(a >= b); return true;
-        case BinOp::Eq: out = Out(a == b); return true;
-        case BinOp::Ne: out = Out(a != b); return true;
-        default: return false;
+        default: return compared(op, a, b, out);
         }
     }
     // An operator that takes both operands as they are, numbers first. Operands and out

@@ -162,7 +162,7 @@ bool Resolved::Shown::at(const Expr* e) const {
 // Every node names itself as the current one when it starts; leaves count no nesting.
 [[gnu::always_inline]] inline Status Resolved::eval(CodeRun& r, const Code& c, Value& out) {
     r.in.curExpr_ = c.e;
-    if (c.leaf == Code::Leaf::Pair && intPair(r, c, out)) return Status::Ok;
+    if (c.leaf == Code::Leaf::Pair && numberPair(r, c, out)) return Status::Ok;
     if (!c.isLeaf()) [[likely]] {
         Interp::Nesting nesting(r.in);
         return c.run(r, c, out);
@@ -237,17 +237,29 @@ Value Resolved::storedName(CodeRun& r, const Code& c) {
     return r.in.storedGlobal(c.e->sym);
 }
 
-// A pair's operands when both are Ints and nothing but the stock rules can answer.
-template <bool roots>
-[[gnu::always_inline]] inline bool Resolved::ints(CodeRun& r, const Code& c, int32_t& a,
-                                                  int32_t& b) {
+// A pair's answer by the stock rules on two numbers, into out (a value or a scalar); false
+// when they do not answer it at once or something else could.
+template <bool roots, class Out>
+[[gnu::always_inline]] inline bool Resolved::pairNumbers(CodeRun& r, const Code& c, Out& out) {
     const Value& x = plain<roots>(r, *c.a);
     const Value& y = plain<roots>(r, *c.b);
-    if (!x.isInt() || !y.isInt() || !r.in.binops_.isNull() || r.in.nesting_ >= Interp::kMaxNesting)
-        return false;
-    a = x.asInt();
-    b = y.asInt();
-    return true;
+    return stockRules(r.in) && Operators::fast(static_cast<BinOp>(c.e->op), x, y, out);
+}
+
+// The same for a pair of locals or constants that compares.
+[[gnu::always_inline]] inline bool Resolved::pairTruth(CodeRun& r, const Code& c, bool& out) {
+    const Value& x = plain<false>(r, *c.a);
+    const Value& y = plain<false>(r, *c.b);
+    auto op = static_cast<BinOp>(c.e->op);
+    if (!stockRules(r.in)) return false;
+    if (x.isInt() && y.isInt()) return Operators::compare(op, x.asInt(), y.asInt(), out);
+    return x.isNumber() && y.isNumber() && Operators::compare(op, x.asNumber(), y.asNumber(), out);
+}
+
+// Nothing but the stock rules can answer an operator: none replaced by name, no nesting
+// limit in reach.
+[[gnu::always_inline]] inline bool Resolved::stockRules(const Interp& in) {
+    return in.binops_.isNull() && in.nesting_ < Interp::kMaxNesting;
 }
 
 // A pair's operand: a constant, a local or (roots) a program's name through its remembered
@@ -260,12 +272,10 @@ template <bool roots>
     return cell ? cell->r : dyn::kNull;
 }
 
-// Two Ints under an Int rule where nothing else can happen: no operator replaced by name
-// and no nesting limit in reach. False leaves out untouched.
-[[gnu::always_inline]] inline bool Resolved::intPair(CodeRun& r, const Code& c, Value& out) {
-    int32_t a, b;
-    if (!ints<false>(r, c, a, b) || !Operators::intFast(static_cast<BinOp>(c.e->op), a, b, out))
-        return false;
+// Two numbers under a stock rule where nothing else can happen: no operator replaced by
+// name and no nesting limit in reach. False leaves out untouched.
+[[gnu::always_inline]] inline bool Resolved::numberPair(CodeRun& r, const Code& c, Value& out) {
+    if (!pairNumbers<false>(r, c, out)) return false;
     r.in.curExpr_ = c.last;
     return true;
 }
@@ -297,13 +307,8 @@ bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
 template <bool fields>
 [[gnu::always_inline]] inline bool Resolved::operandNumber(CodeRun& r, const Code& c, Scalar& out) {
     if (c.isLeaf()) return leafNumber(r, c, out);
-    int32_t a, b;
-    auto op = static_cast<BinOp>(c.e->op);
-    if (c.leaf == Code::Leaf::Pair && ints<false>(r, c, a, b) && Operators::intFast(op, a, b, out))
-        return true;
-    if (c.leaf == Code::Leaf::RootPair && ints<true>(r, c, a, b) &&
-        Operators::intFast(op, a, b, out))
-        return true;
+    if (c.leaf == Code::Leaf::Pair && pairNumbers<false>(r, c, out)) return true;
+    if (c.leaf == Code::Leaf::RootPair && pairNumbers<true>(r, c, out)) return true;
     if constexpr (fields)
         if (c.leaf >= Code::Leaf::Field) return fieldOperand(r, c, out);
     // Through a copy: out itself stays in registers where this is inlined.
@@ -403,12 +408,8 @@ template <bool kept>
 // The same for a leaf or a pair only; false for anything else.
 [[gnu::always_inline]] inline bool Resolved::flatNumber(CodeRun& r, const Code& c, Scalar& out) {
     if (c.isLeaf()) return leafNumber(r, c, out);
-    int32_t a, b;
-    auto op = static_cast<BinOp>(c.e->op);
-    if (c.leaf == Code::Leaf::Pair)
-        return ints<false>(r, c, a, b) && Operators::intFast(op, a, b, out);
-    return c.leaf == Code::Leaf::RootPair && ints<true>(r, c, a, b) &&
-           Operators::intFast(op, a, b, out);
+    if (c.leaf == Code::Leaf::Pair) return pairNumbers<false>(r, c, out);
+    return c.leaf == Code::Leaf::RootPair && pairNumbers<true>(r, c, out);
 }
 
 [[gnu::always_inline]] inline bool Resolved::leafNumber(CodeRun& r, const Code& c, Scalar& out) {
@@ -460,12 +461,10 @@ template <bool kept>
     return true;
 }
 
-// A condition's truth; a comparison of two Ints that are constants or locals is answered without
-// making its value.
+// A condition's truth; a comparison of two numbers that are constants or locals is answered
+// without making its value.
 [[gnu::always_inline]] inline Status Resolved::truth(CodeRun& r, const Code& c, bool& out) {
-    int32_t a, b;
-    if (c.leaf == Code::Leaf::Pair && ints<false>(r, c, a, b) &&
-        Operators::intCompare(static_cast<BinOp>(c.e->op), a, b, out)) {
+    if (c.leaf == Code::Leaf::Pair && pairTruth(r, c, out)) {
         r.in.curExpr_ = c.last;
         return Status::Ok;
     }
@@ -1581,14 +1580,12 @@ Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// The same when the condition compares two constants or locals: their Ints are compared
+// The same when the condition compares two constants or locals: their numbers are compared
 // first, and a branch that returns a local returns it without its own dispatch.
 Status Resolved::runIfPair(CodeRun& r, const Code& c, Value& out) {
     const Code& cond = *c.a;
-    int32_t a, b;
     bool yes;
-    if (!ints<false>(r, cond, a, b) ||
-        !Operators::intCompare(static_cast<BinOp>(cond.e->op), a, b, yes)) [[unlikely]]
+    if (!pairTruth(r, cond, yes)) [[unlikely]]
         return runIf(r, c, out);
     r.in.curExpr_ = cond.last;
     const Code* branch = yes ? c.b : c.c;
@@ -1596,7 +1593,7 @@ Status Resolved::runIfPair(CodeRun& r, const Code& c, Value& out) {
         out = Value();
         return Status::Ok;
     }
-    // ints() answers only below the limit: the return's own level cannot reach it.
+    // pairTruth() answers only below the limit: the return's own level cannot reach it.
     if (branch->run == runReturnLocal) return runReturnLocal(r, *branch, out);
     return eval(r, *branch, out);
 }

@@ -91,9 +91,11 @@ private:
     static Status eval(CodeRun& r, const Code& c, V& out);
     static const V* peek(CodeRun& r, const Code& c);
     static const V* peekField(CodeRun& r, const Code& c);
-    static bool intPair(CodeRun& r, const Code& c, V& out);
-    template <bool roots>
-    static bool ints(CodeRun& r, const Code& c, int32_t& a, int32_t& b);
+    static bool numberPair(CodeRun& r, const Code& c, V& out);
+    template <bool roots, class Out>
+    static bool pairNumbers(CodeRun& r, const Code& c, Out& out);
+    static bool pairTruth(CodeRun& r, const Code& c, bool& out);
+    static bool stockRules(const Interp& in);
     template <bool roots>
     static const V& plain(CodeRun& r, const Code& c);
     template <bool fields = false>

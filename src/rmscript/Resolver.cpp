@@ -187,10 +187,10 @@ const Code* Resolver::node(const Expr* e) {
     case ExprKind::ECall: return call(e);
     case ExprKind::EIf: {
         Code* c = with(R::runIf, e->a.get(), e->b.get(), e->c3.get());
-        // Comparisons only: the Ints of any other operator are not a truth value.
+        // Comparisons only: the numbers of any other operator are not a truth value.
         bool yes;
         if (c->a && c->a->leaf == Code::Leaf::Pair &&
-            Operators::intCompare(static_cast<BinOp>(c->a->e->op), 0, 0, yes))
+            Operators::compare(static_cast<BinOp>(c->a->e->op), 0, 0, yes))
             c->run = R::runIfPair;
         return c;
     }

@@ -526,6 +526,13 @@ const Case kCases[] = {
      "1) o.a = 'x'; if (i == 3) return [t, o.b]; } return t; } var r = [f({a: 2, b: 1}), f({b: "
      "1, a: null})]; r",
      "[[6,5],[0,5]]", ""},
+    // Pairs of Floats compared and combined in conditions and operators, NaN among them,
+    // and a condition that is a difference.
+    {"function f(a, b) { var r = []; if (a < b) r.push(1); while (a < b) a += 0.5; r.push(a); "
+     "if (a == b) r.push('eq'); var n = 0 / 0; if (n != n) r.push('nan'); if (n < a || n == n) "
+     "r.push('x'); var k = 3.5; var c = 0; while (k - 0.5) { k -= 0.5; c++; } r.push([a - b, a * "
+     "b, a % b, 300 % b, c, n >= a]); return r; } f(1.25, 3.5)",
+     "[1,3.75,nan,[0.25,13.125,0.25,2.5,5,false]]", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
