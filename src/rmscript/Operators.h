@@ -117,10 +117,21 @@ public:
     // The combining step of a compound assignment ("-=" takes the float path even for
     // two Ints).
     static dyn::Value compound(BinOp op, const dyn::Value& a, const dyn::Value& b);
-    // The combining step of a compound assignment to a name.
-    static dyn::Value compoundName(BinOp op, const dyn::Value& a, const dyn::Value& b) {
-        if (op == BinOp::AddAssign && a.isNumber() && b.isNumber())
-            return dyn::Std::floatResult(a.asNumber() + b.asNumber());
+    // The combining step of a compound assignment to a name: on two numbers the
+    // arithmetic ones are worked out in doubles.
+    [[gnu::always_inline]] static dyn::Value compoundName(BinOp op, const dyn::Value& a,
+                                                          const dyn::Value& b) {
+        if (a.isNumber() && b.isNumber()) {
+            double x = a.asNumber(), y = b.asNumber();
+            switch (op) {
+            case BinOp::AddAssign: return dyn::Std::floatResult(x + y);
+            case BinOp::SubAssign: return dyn::Std::floatResult(x - y);
+            case BinOp::MulAssign: return dyn::Std::floatResult(x * y);
+            case BinOp::DivAssign: return dyn::Std::floatResult(x / y);
+            case BinOp::ModAssign: return dyn::Std::floatResult(remainder(x, y));
+            default: break;
+            }
+        }
         return compound(op, a, b);
     }
     // A name's value after ++ or --.

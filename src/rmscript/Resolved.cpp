@@ -247,19 +247,21 @@ template <bool roots, class Out>
 }
 
 // The same for a pair of locals or constants that compares.
-[[gnu::always_inline]] inline bool Resolved::pairTruth(CodeRun& r, const Code& c, bool& out) {
-    const Value& x = plain<false>(r, *c.a);
-    const Value& y = plain<false>(r, *c.b);
+template <bool roots>
+[[gnu::always_inline]] inline bool Resolved::pairTruth(CodeRun& r, const Code& c, bool& out,
+                                                       int deeper) {
+    const Value& x = plain<roots>(r, *c.a);
+    const Value& y = plain<roots>(r, *c.b);
     auto op = static_cast<BinOp>(c.e->op);
-    if (!stockRules(r.in)) return false;
+    if (!stockRules(r.in, deeper)) return false;
     if (x.isInt() && y.isInt()) return Operators::compare(op, x.asInt(), y.asInt(), out);
     return x.isNumber() && y.isNumber() && Operators::compare(op, x.asNumber(), y.asNumber(), out);
 }
 
 // Nothing but the stock rules can answer an operator: none replaced by name, no nesting
 // limit in reach.
-[[gnu::always_inline]] inline bool Resolved::stockRules(const Interp& in) {
-    return in.binops_.isNull() && in.nesting_ < Interp::kMaxNesting;
+[[gnu::always_inline]] inline bool Resolved::stockRules(const Interp& in, int deeper) {
+    return in.binops_.isNull() && in.nesting_ + deeper < Interp::kMaxNesting;
 }
 
 // A pair's operand: a constant, a local or (roots) a program's name through its remembered
@@ -464,8 +466,12 @@ template <bool kept>
 // A condition's truth; a comparison of two numbers that are constants or locals is answered
 // without making its value.
 [[gnu::always_inline]] inline Status Resolved::truth(CodeRun& r, const Code& c, bool& out) {
-    if (c.leaf == Code::Leaf::Pair && pairTruth(r, c, out)) {
-        r.in.curExpr_ = c.last;
+    // In parentheses (a while's condition) the pair is a level deeper.
+    bool inner = c.e->kind == ExprKind::EParent;
+    const Code& t = inner ? *c.a : c;
+    if ((t.leaf == Code::Leaf::Pair && pairTruth<false>(r, t, out, inner)) ||
+        (t.leaf == Code::Leaf::RootPair && pairTruth<true>(r, t, out, inner))) {
+        r.in.curExpr_ = t.last;
         return Status::Ok;
     }
     Value v;
@@ -1585,7 +1591,7 @@ Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {
 Status Resolved::runIfPair(CodeRun& r, const Code& c, Value& out) {
     const Code& cond = *c.a;
     bool yes;
-    if (!pairTruth(r, cond, yes)) [[unlikely]]
+    if (!pairTruth<false>(r, cond, yes)) [[unlikely]]
         return runIf(r, c, out);
     r.in.curExpr_ = cond.last;
     const Code* branch = yes ? c.b : c.c;

@@ -94,8 +94,10 @@ private:
     static bool numberPair(CodeRun& r, const Code& c, V& out);
     template <bool roots, class Out>
     static bool pairNumbers(CodeRun& r, const Code& c, Out& out);
-    static bool pairTruth(CodeRun& r, const Code& c, bool& out);
-    static bool stockRules(const Interp& in);
+    // deeper: levels of nesting the pair stands below the current one.
+    template <bool roots>
+    static bool pairTruth(CodeRun& r, const Code& c, bool& out, int deeper = 0);
+    static bool stockRules(const Interp& in, int deeper = 0);
     template <bool roots>
     static const V& plain(CodeRun& r, const Code& c);
     template <bool fields = false>

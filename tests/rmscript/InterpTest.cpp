@@ -533,6 +533,9 @@ const Case kCases[] = {
      "r.push('x'); var k = 3.5; var c = 0; while (k - 0.5) { k -= 0.5; c++; } r.push([a - b, a * "
      "b, a % b, 300 % b, c, n >= a]); return r; } f(1.25, 3.5)",
      "[1,3.75,nan,[0.25,13.125,0.25,2.5,5,false]]", ""},
+    {"var a = 1.25; var n = 0; var k = 700; while (a < k) { a += 100; k -= 50; n++; } while ((n "
+     "> 2)) n -= 1.5; [a, k, n]",
+     "[501.25,450,2]", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
