@@ -14,6 +14,7 @@
 #include "dyn/Std.h"
 #include "kit/log/Log.h"
 #include "rmscript/ArgList.h"
+#include "rmscript/BuiltinMembers.h"
 #include "rmscript/InterpReflection.h"
 #include "rmscript/Operators.h"
 #include "rmscript/Resolved.h"
@@ -432,6 +433,8 @@ Status Interp::readOther(const Value& o, const Expr* field, Value& out) {
         return hostCall(nullptr, out, [&] {
             return cls->getMember(o, cls->findMember(field->name, field->member));
         });
+    if (auto* e = BuiltinMembers::find(o, field->name, field->builtin); e && e->arity < 0)
+        return hostCall(nullptr, out, [&] { return e->body(o, {}); });
     return hostCall(nullptr, out, [&] { return get(o, field->name); });
 }
 
@@ -729,6 +732,8 @@ Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const V
             return cls->callMember(obj, cls->findMember(field->name, field->member), field->name,
                                    args);
         });
+    if (auto* e = BuiltinMembers::find(obj, field->name, field->builtin); e && e->arity >= 0)
+        return hostCall(field->a.get(), out, [&] { return BuiltinMembers::call(*e, obj, args); });
     return hostCall(field->a.get(), out,
                     [&] { return dyn::Reflect::callMethod(obj, field->name, args); });
 }

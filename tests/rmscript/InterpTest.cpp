@@ -536,6 +536,11 @@ const Case kCases[] = {
     {"var a = 1.25; var n = 0; var k = 700; while (a < k) { a += 100; k -= 50; n++; } while ((n "
      "> 2)) n -= 1.5; [a, k, n]",
      "[501.25,450,2]", ""},
+    // Field and method sites that meet arrays, texts and script objects in turn.
+    {"function f(x) return x.length; function g(x) return x.indexOf('b'); var r = []; for (v in "
+     "[[1, 2], 'abc', {length: 5}, [], 'x']) r.push(f(v)); for (v in [['x', 'y', 'b'], 'abc', "
+     "{indexOf: function(s) return s + '!'}]) r.push(g(v)); [r, [1].nope, 'ab'.nope]",
+     "[[2,3,5,0,1,2,1,b!],null,null]", ""},
 };
 
 // Run to completion with function bodies resolved and walked.
