@@ -1269,6 +1269,12 @@ int delta(const Expr* unop) { return static_cast<UnOp>(unop->op) == UnOp::Inc ? 
 Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
     r.in.curExpr_ = c.e->a.get();
     Value& slot = r.slots[c.slot];
+    if (slot.isNumber()) {
+        Value now = Std::floatResult(slot.asNumber() + delta(c.e));
+        out = c.e->prefix ? now : slot;
+        slot = now;
+        return Status::Ok;
+    }
     Rules::stepName(
         slot, delta(c.e), c.e->prefix, [&](const Value& v) { slot = v; }, out);
     return Status::Ok;
@@ -1920,6 +1926,13 @@ Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
 bool Resolved::returns(const Code& c) { return c.run == runReturn || c.run == runReturnLocal; }
 
 Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {
+    // Two leaves are read where they stand: nothing runs between the reads.
+    if (c.b->isLeaf())
+        if (const Value* x = peek(r, *c.a))
+            if (const Value* i = peek(r, *c.b)) {
+                Rules::readIndex(*x, *i, out);
+                return Status::Ok;
+            }
     Value x, i;
     Status st = eval(r, *c.a, x);
     if (st == Status::Ok) st = eval(r, *c.b, i);
