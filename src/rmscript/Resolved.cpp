@@ -2025,7 +2025,13 @@ Status Resolved::runObject(CodeRun& r, const Code& c, Value& out) {
 Status Resolved::runSwitch(CodeRun& r, const Code& c, Value& out) {
     return Rules::select(
         c.e, [&](Value& v) { return eval(r, *c.a, v); },
-        [&](size_t i, size_t j, Value& v) { return eval(r, *c.list[i]->list[j], v); },
+        [&](size_t i, size_t j, Value& v) {
+            const Code& x = *c.list[i]->list[j];
+            if (x.leaf != Code::Leaf::Const) return eval(r, x, v);
+            r.in.curExpr_ = x.e;
+            v = x.e->value;
+            return Status::Ok;
+        },
         [&](size_t i, Value& v) { return eval(r, *c.list[i]->a, v); },
         [&](Value& v) { return eval(r, *c.c, v); }, out);
 }
