@@ -433,8 +433,9 @@ Status Interp::readOther(const Value& o, const Expr* field, Value& out) {
         return hostCall(nullptr, out, [&] {
             return cls->getMember(o, cls->findMember(field->name, field->member));
         });
-    if (auto* e = BuiltinMembers::find(o, field->name, field->builtin); e && e->arity < 0)
-        return hostCall(nullptr, out, [&] { return e->body(o, {}); });
+    // Only the stock get() answers as the built-in kinds' tables do.
+    auto* e = plainFields_ ? BuiltinMembers::find(o, field->name, field->builtin) : nullptr;
+    if (e && e->arity < 0) return hostCall(nullptr, out, [&] { return e->body(o, {}); });
     return hostCall(nullptr, out, [&] { return get(o, field->name); });
 }
 

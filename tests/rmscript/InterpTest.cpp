@@ -543,6 +543,25 @@ const Case kCases[] = {
      "[[2,3,5,0,1,2,1,b!],null,null]", ""},
 };
 
+// An interpreter whose get() answers otherwise is asked for the fields of every kind,
+// resolved or walked.
+TEST(Interp, AnotherGetAnswersBuiltInFields) {
+    struct Odd : Interp {
+        Value get(const Value& o, const std::string& f) override {
+            return f == "length" ? Value(40) : Interp::get(o, f);
+        }
+    };
+    for (bool resolving : {true, false}) {
+        Odd in;
+        in.setResolving(resolving);
+        Parser p;
+        EXPECT_EQ(dyn::Std::string(in.execute(p.parseString(
+                      "function f(a) return a.length + 1; [f([1]), f('ab'), [2].length]"))),
+                  "[41,41,40]")
+            << resolving;
+    }
+}
+
 // Run to completion with function bodies resolved and walked.
 TEST(Interp, ExecuteCases) {
     for (auto& c : kCases) {
