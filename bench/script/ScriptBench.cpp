@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,60 +22,16 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Reflected.h"
+#include "dyn/Std.h"
 #include "kit/log/Log.h"
 #include "rmscript/Interp.h"
 #include "rmscript/Parser.h"
 
+#include "Programs.h"
+
 namespace {
 
-struct Program {
-    const char* name;
-    const char* ours;
-    const char* lua;
-};
-
-const Program kPrograms[] = {
-    {"fib", "function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); } fib(20)",
-     "function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end return "
-     "fib(20)"},
-    {"array_sum", "var s = 0; for (x in numbers) s += x; s",
-     "local s = 0 for _, x in ipairs(numbers) do s = s + x end return s"},
-    {"string_build", "var s = ''; for (i in 0...200) s += 'x' + i; s.length",
-     "local s = '' for i = 0, 199 do s = s .. 'x' .. i end return #s"},
-    {"field_access", "var t = 0; for (i in 0...1000) t += fighter.hp + fighter.atk; t",
-     "local t = 0 for i = 0, 999 do t = t + fighter.hp + fighter.atk end return t"},
-    {"object_fields",
-     "function f() { var o = {hp: 30, atk: 4, def: 2}; var t = 0; for (i in 0...1000) { o.hp = "
-     "o.hp - 1; t = t + o.atk * o.def; } return t + o.hp; } f()",
-     "function f() local o = {hp = 30, atk = 4, def = 2} local t = 0 for i = 0, 999 do o.hp = "
-     "o.hp - 1 t = t + o.atk * o.def end return t + o.hp end return f()"},
-    {"object_methods",
-     "function make() { var o = {n: 0}; o.add = function(x) { o.n = o.n + x; }; return o; } "
-     "function f() { var o = make(); for (i in 0...1000) o.add(2); return o.n; } f()",
-     "function make() local o = {n = 0} o.add = function(x) o.n = o.n + x end return o end "
-     "function f() local o = make() for i = 0, 999 do o.add(2) end return o.n end return f()"},
-    {"closures",
-     "function counter(step) { var c = 0; return function() { c = c + step; return c; }; } "
-     "function f() { var a = counter(1); var b = counter(2); var t = 0; for (i in 0...1000) t = "
-     "t + a() - b(); return t; } f()",
-     "function counter(step) local c = 0 return function() c = c + step return c end end "
-     "function f() local a = counter(1) local b = counter(2) local t = 0 for i = 0, 999 do t = t "
-     "+ a() - b() end return t end return f()"},
-    {"top_sum", "var t = 0; for (i in 0...1000) t = t + i; t",
-     "local t = 0 for i = 0, 999 do t = t + i end return t"},
-    {"sum_in_function", "function f() { var t = 0; for (i in 0...1000) t = t + i; return t; } f()",
-     "function f() local t = 0 for i = 0, 999 do t = t + i end return t end return f()"},
-    {"top_level", "var t = 0; for (i in 0...1000) t = t + i % 7; t",
-     "local t = 0 for i = 0, 999 do t = t + i % 7 end return t"},
-    {"in_function", "function f() { var t = 0; for (i in 0...1000) t = t + i % 7; return t; } f()",
-     "function f() local t = 0 for i = 0, 999 do t = t + i % 7 end return t end return f()"},
-    {"host_methods", "var t = 0; for (i in 0...1000) t = t + fighter.hit(i); t",
-     "local t = 0 for i = 0, 999 do t = t + fighter:hit(i) end return t"},
-    {"host_methods_in_function",
-     "function f() { var t = 0; for (i in 0...1000) t = t + fighter.hit(i); return t; } f()",
-     "function f() local t = 0 for i = 0, 999 do t = t + fighter:hit(i) end return t end return "
-     "f()"},
-};
+using bench::Program;
 
 struct Fighter : dyn::Reflected {
     int hp = 30;
@@ -187,10 +144,31 @@ bool runOnce(int argc, char** argv) {
     auto loop = [n](const auto& once) {
         for (int i = 0; i < n; ++i) once();
     };
-    for (auto& p : kPrograms)
+    for (auto& p : bench::programs())
         if (std::strcmp(p.name, argv[3]) == 0)
             return std::strcmp(argv[2], "lua") == 0 ? runLua(p, loop) : runOurs(p, loop);
     return false;
+}
+
+// "--list": the programs' names, one a line. "--check": each program's result on both
+// sides, to see that the twins compute the same.
+bool listOrCheck(int argc, char** argv) {
+    if (argc != 2) return false;
+    bool check = std::strcmp(argv[1], "--check") == 0;
+    if (!check && std::strcmp(argv[1], "--list") != 0) return false;
+    for (auto& p : bench::programs()) {
+        if (!check) {
+            std::printf("%s\n", p.name);
+            continue;
+        }
+        Ours ours;
+        std::string mine = dyn::Std::string(ours.interp.execute(ours.parser.parseString(p.ours)));
+        Lua lua;
+        luaL_dostring(lua.L, p.lua);
+        const char* theirs = lua_tostring(lua.L, -1);
+        std::printf("%-26s %12s %12s\n", p.name, mine.c_str(), theirs ? theirs : "?");
+    }
+    return true;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -263,7 +241,7 @@ bool chosen(const Program& p, const char* filter) {
 // Google Benchmark's table of both sides' times. Its repetitions, unless some are asked
 // for, run in random order, so that a slow spell of the machine falls on both alike.
 void runTable(int argc, char** argv) {
-    for (auto& p : kPrograms) {
+    for (auto& p : bench::programs()) {
         benchmark::RegisterBenchmark((std::string("BM_script/") + p.name).c_str(), BM_script, &p);
         benchmark::RegisterBenchmark((std::string("BM_lua/") + p.name).c_str(), BM_lua, &p);
     }
@@ -282,22 +260,39 @@ void runTable(int argc, char** argv) {
     benchmark::Shutdown();
 }
 
+void printRatio(const char* name, double ratio) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", ratio);
+    kit::log::Log::write(std::string("ratio ") + name + " " + text);
+}
+
+// Each chosen program's ratio, then their geometric mean and the worst.
 void printRatios(double seconds, const char* filter) {
-    for (auto& p : kPrograms) {
+    double logs = 0, worst = 0;
+    const char* worstName = "";
+    int n = 0;
+    for (auto& p : bench::programs()) {
         if (!chosen(p, filter)) continue;
         double ratio = pairedRatio(p, seconds);
         if (ratio <= 0) continue;
-        char text[32];
-        std::snprintf(text, sizeof text, "%.2f", ratio);
-        kit::log::Log::write(std::string("ratio ") + p.name + " " + text);
+        printRatio(p.name, ratio);
+        logs += std::log(ratio);
+        ++n;
+        if (ratio > worst) {
+            worst = ratio;
+            worstName = p.name;
+        }
     }
+    if (n == 0) return;
+    printRatio("geometric_mean", std::exp(logs / n));
+    printRatio((std::string("worst ") + worstName).c_str(), worst);
 }
 
 } // namespace
 
 // "--ratios [--benchmark_filter=RE] [--benchmark_min_time=S]": the ratios without the table.
 int main(int argc, char** argv) {
-    if (runOnce(argc, argv)) return 0;
+    if (runOnce(argc, argv) || listOrCheck(argc, argv)) return 0;
     double seconds = 2 * minTime(argc, argv);
     const char* filter = flagValue(argc, argv, "--benchmark_filter=");
     if (argc < 2 || std::strcmp(argv[1], "--ratios") != 0) runTable(argc, argv);

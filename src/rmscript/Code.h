@@ -30,6 +30,7 @@ struct CodeRun {
     const Expr* fn;
     dyn::Value* result; // where a return puts its value
     CodeCells* cells = nullptr;
+    const Resolved* code = nullptr; // a function's form; null for a program's
 };
 using CodeFn = Status (*)(CodeRun& r, const Code& c, dyn::Value& out);
 
@@ -42,7 +43,7 @@ struct Code {
     // its cell remembered while nothing rebinds names by name. Dynamic: any other name of
     // a program, a root local or a global as the walk finds it. Arith: an operator whose
     // operands are leaves or such operators, answered in place when all are numbers; Pair:
-    // one on two constants or locals, whose Ints are answered first; RootPair: the same on
+    // one on two constants or locals, whose numbers are answered first; RootPair: the same on
     // constants or a program's own names, answered first inside another such operator.
     // Field: a field named by a leaf, read in place as such an operator's operand;
     // FieldPair: an operator on two constants, locals or such fields, one a field.

@@ -7,6 +7,7 @@
 #include "dyn/MemberCache.h"
 #include "dyn/Names.h"
 #include "dyn/Value.h"
+#include "rmscript/BuiltinMembers.h"
 #include "rmscript/CType.h"
 #include "rmscript/Const.h"
 
@@ -106,10 +107,11 @@ struct Expr : std::enable_shared_from_this<Expr> {
     mutable std::shared_ptr<const Resolved> programResolved;
     mutable bool programTried = false;
     // EField: where its name stood in the script object it met last, and the member it
-    // named in the host class it met last.
+    // named in the host class and in the built-in kind it met last.
     mutable uint32_t fieldHint = 0;
     mutable uint32_t number = 0;
     mutable dyn::MemberCache member;
+    mutable BuiltinMembers::Cache builtin;
     uint32_t key() const { return fieldNumber(name, number); }
 };
 

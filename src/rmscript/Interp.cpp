@@ -15,6 +15,7 @@
 #include "dyn/Std.h"
 #include "kit/log/Log.h"
 #include "rmscript/ArgList.h"
+#include "rmscript/BuiltinMembers.h"
 #include "rmscript/InterpReflection.h"
 #include "rmscript/Operators.h"
 #include "rmscript/Resolved.h"
@@ -459,6 +460,9 @@ Status Interp::readOther(const Value& o, const Expr* field, Value& out) {
         return hostCall(nullptr, out, [&] {
             return cls->getMember(o, cls->findMember(field->name, field->member));
         });
+    // Only the stock get() answers as the built-in kinds' tables do.
+    auto* e = plainFields_ ? BuiltinMembers::find(o, field->name, field->builtin) : nullptr;
+    if (e && e->arity < 0) return hostCall(nullptr, out, [&] { return e->body(o, {}); });
     return hostCall(nullptr, out, [&] { return get(o, field->name); });
 }
 
@@ -764,6 +768,8 @@ Status Interp::callMethod(const Value& obj, const Expr* field, std::span<const V
             return cls->callMember(obj, cls->findMember(field->name, field->member), field->name,
                                    args);
         });
+    if (auto* e = BuiltinMembers::find(obj, field->name, field->builtin); e && e->arity >= 0)
+        return hostCall(field->a.get(), out, [&] { return BuiltinMembers::call(*e, obj, args); });
     return hostCall(field->a.get(), out,
                     [&] { return dyn::Reflect::callMethod(obj, field->name, args); });
 }
@@ -1067,8 +1073,14 @@ Value Interp::iterNext(const Value& it) {
 
 Status Interp::evalWhile(const Expr* e) {
     size_t mark = declared_.size();
-    Status st = repeat([&](Value& c) { return expr(e->a.get(), c); },
-                       [&](Value& v) { return expr(e->b.get(), v); });
+    Status st = repeat(
+        [&](bool& yes) {
+            Value c;
+            Status cs = expr(e->a.get(), c);
+            yes = dyn::Std::truth(c);
+            return cs;
+        },
+        [&](Value& v) { return expr(e->b.get(), v); });
     restore(mark);
     return st;
 }

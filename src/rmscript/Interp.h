@@ -341,8 +341,8 @@ private:
     Status hostCall(const Expr* site, dyn::Value& out, const F& call);
     Status signal(const HostSignal& s);
     dyn::Value functiondecl(const Expr* e, Ref<Locals> captured);
-    // The loops of a direct run: cond and body evaluate into the value given; bind takes
-    // each element before the body runs.
+    // The loops of a direct run: cond answers whether to run another pass, body evaluates
+    // into the value given; bind takes each element before the body runs.
     template <class Cond, class Body>
     Status repeat(const Cond& cond, const Body& body);
     template <class Bind, class Body>
@@ -485,10 +485,11 @@ private:
 template <class Cond, class Body>
 Status Interp::repeat(const Cond& cond, const Body& body) {
     for (;;) {
-        dyn::Value c, v;
-        Status st = cond(c);
+        dyn::Value v;
+        bool yes;
+        Status st = cond(yes);
         if (st != Status::Ok) return st;
-        if (!dyn::Std::truth(c)) return Status::Ok;
+        if (!yes) return Status::Ok;
         spend();
         st = body(v);
         if (st == Status::Break) return Status::Ok;

@@ -1,4 +1,7 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
+
 #include "dyn/Limits.h"
 #include "dyn/Std.h"
 #include "dyn/Value.h"
@@ -36,16 +39,12 @@ public:
             if (b == 0) return false;
             out = intResult<Out>(int64_t(a) % b);
             return true;
-        default: {
-            bool yes;
-            if (!intCompare(op, a, b, yes)) return false;
-            out = Out(yes);
-            return true;
-        }
+        default: return compared(op, a, b, out);
         }
     }
-    // The comparisons of two Ints; false for the other operators.
-    [[gnu::always_inline]] static bool intCompare(BinOp op, int32_t a, int32_t b, bool& out) {
+    // The comparisons of two Ints or two doubles; false for the other operators.
+    template <class N>
+    [[gnu::always_inline]] static bool compare(BinOp op, N a, N b, bool& out) {
         switch (op) {
         case BinOp::Lt: out = a < b; return true;
         case BinOp::Le: out = a <= b; return true;
@@ -56,6 +55,14 @@ public:
         default: return false;
         }
     }
+    // A comparison's truth written into out; false for the other operators.
+    template <class N, class Out>
+    [[gnu::always_inline]] static bool compared(BinOp op, N a, N b, Out& out) {
+        bool yes;
+        if (!compare(op, a, b, yes)) return false;
+        out = Out(yes);
+        return true;
+    }
     // The common operators on two numbers of which one is a Float, as doubles.
     template <class Out>
     [[gnu::always_inline]] static bool floatFast(BinOp op, double a, double b, Out& out) {
@@ -63,13 +70,11 @@ public:
         case BinOp::Add: out = dyn::Std::floatResult<Out>(a + b); return true;
         case BinOp::Sub: out = dyn::Std::floatResult<Out>(a - b); return true;
         case BinOp::Mul: out = dyn::Std::floatResult<Out>(a * b); return true;
-        case BinOp::Lt: out = Out(a < b); return true;
-        case BinOp::Le: out = Out(a <= b); return true;
-        case BinOp::Gt: out = Out(a > b); return true;
-        case BinOp::Ge: out = Out(a >= b); return true;
-        case BinOp::Eq: out = Out(a == b); return true;
-        case BinOp::Ne: out = Out(a != b); return true;
-        default: return false;
+        case BinOp::Mod:
+            if (b == 0) return false;
+            out = dyn::Std::floatResult<Out>(remainder(a, b));
+            return true;
+        default: return compared(op, a, b, out);
         }
     }
     // An operator that takes both operands as they are, numbers first. Operands and out
@@ -93,6 +98,17 @@ public:
         if (a.isInt() && b.isInt()) return intFast(op, a.asInt(), b.asInt(), out);
         return a.isNumber() && b.isNumber() && floatFast(op, a.asNumber(), b.asNumber(), out);
     }
+    // fmod's answer: exact in 64-bit integers, and much cheaper, for whole numbers below
+    // 2^53 (a zero's sign is lost, which the float-result rule drops anyway).
+    [[gnu::always_inline]] static double remainder(double a, double b) {
+        constexpr double kWhole = 9007199254740992.0;
+        if (a > -kWhole && a < kWhole && b > -kWhole && b < kWhole && b != 0) {
+            auto ia = static_cast<int64_t>(a), ib = static_cast<int64_t>(b);
+            if (static_cast<double>(ia) == a && static_cast<double>(ib) == b)
+                return static_cast<double>(ia % ib);
+        }
+        return std::fmod(a, b);
+    }
     // The float-result rule for a whole number: an Int from -1 to 255, else a Float.
     template <class Out = dyn::Value>
     [[gnu::always_inline]] static Out intResult(int64_t r) {
@@ -102,10 +118,21 @@ public:
     // The combining step of a compound assignment ("-=" takes the float path even for
     // two Ints).
     static dyn::Value compound(BinOp op, const dyn::Value& a, const dyn::Value& b);
-    // The combining step of a compound assignment to a name.
-    static dyn::Value compoundName(BinOp op, const dyn::Value& a, const dyn::Value& b) {
-        if (op == BinOp::AddAssign && a.isNumber() && b.isNumber())
-            return dyn::Std::floatResult(a.asNumber() + b.asNumber());
+    // The combining step of a compound assignment to a name: on two numbers the
+    // arithmetic ones are worked out in doubles.
+    [[gnu::always_inline]] static dyn::Value compoundName(BinOp op, const dyn::Value& a,
+                                                          const dyn::Value& b) {
+        if (a.isNumber() && b.isNumber()) {
+            double x = a.asNumber(), y = b.asNumber();
+            switch (op) {
+            case BinOp::AddAssign: return dyn::Std::floatResult(x + y);
+            case BinOp::SubAssign: return dyn::Std::floatResult(x - y);
+            case BinOp::MulAssign: return dyn::Std::floatResult(x * y);
+            case BinOp::DivAssign: return dyn::Std::floatResult(x / y);
+            case BinOp::ModAssign: return dyn::Std::floatResult(remainder(x, y));
+            default: break;
+            }
+        }
         return compound(op, a, b);
     }
     // A name's value after ++ or --.

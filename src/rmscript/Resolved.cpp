@@ -59,7 +59,7 @@ Status Resolved::call(Interp& in, std::span<const Value> args, Value& out,
     in.checkStack();
     int depth = in.depth_;
     ++in.depth_;
-    CodeRun r{in, slots, fn_, &out};
+    CodeRun r{in, slots, fn_, &out, nullptr, this};
     Interp::ActiveRun active(in, &r);
     Status st = in.finishReturned(statement(r, *body_, out));
     in.depth_ = depth;
@@ -93,35 +93,48 @@ Status Resolved::enterBoxed(Interp& in, Value* slots, Value& out, const ScriptFu
     // Free names exist only in the closure form, so the cells are there whenever one is read.
     Cell* const* free = free_.empty() ? nullptr : captured->cellsOf(free_).data();
     CodeCells own{boxes, free, captured.get(), 0};
-    CodeRun r{in, slots, fn_, &out, &own};
+    CodeRun r{in, slots, fn_, &out, &own, this};
     Interp::ActiveRun active(in, &r);
     Status st = in.finishReturned(statement(r, *body_, out));
     in.depth_ = depth;
     return st;
 }
 
-// As the walk sees them: what the function captured, then its parameters.
+// As the walk sees them: what the function captured, its parameters, then its
+// declarations in scope at the node running now.
 Resolved::Exposed::Exposed(Interp& in) : in_(in), run_(in.activeRun_) {
     if (!run_) return;
     declared_ = in.declared_.size();
     saved_ = std::move(in.locals_);
     Ref<Locals> l = captured() ? captured()->duplicate() : Locals::make();
+    auto* boxes = run_->cells ? run_->cells->boxes : nullptr;
     for (size_t i = 0; i < run_->fn->args.size(); ++i) {
-        Ref<Cell> cell = boxed(i) ? run_->cells->boxes[i] : Cell::make(run_->slots[i]);
+        int sym = run_->fn->args[i].sym;
+        slots_.push_back({sym, static_cast<int>(i), boxes && boxes[i]});
+        // A fresh call's map holds no parameter names but what it captured.
         if (captured())
-            l->set(run_->fn->args[i].sym, std::move(cell));
+            expose(*l, slots_.back());
         else
-            l->add(run_->fn->args[i].sym, std::move(cell));
+            l->add(sym, slots_.back().boxed ? boxes[i] : Cell::make(run_->slots[i]));
     }
+    if (run_->code)
+        for (auto& s : run_->code->shown_)
+            if (s.at(in.curExpr_) && (!s.boxed || (boxes && boxes[s.slot]))) {
+                slots_.push_back({s.sym, s.slot, s.boxed});
+                expose(*l, slots_.back());
+            }
     in.locals_ = std::move(l);
     in.activeRun_ = nullptr;
 }
 
 Resolved::Exposed::~Exposed() {
     if (!run_) return;
-    for (size_t i = 0; i < run_->fn->args.size(); ++i)
-        if (Cell* c = in_.locals_->find(run_->fn->args[i].sym))
-            (boxed(i) ? run_->cells->boxes[i]->r : run_->slots[i]) = c->r;
+    // Each name goes back to the slot it names now: the newest one exposed.
+    for (size_t i = slots_.size(); i-- > 0;) {
+        bool newer = std::any_of(slots_.begin() + static_cast<long>(i) + 1, slots_.end(),
+                                 [&](const Slot& s) { return s.sym == slots_[i].sym; });
+        if (Cell* c = newer ? nullptr : in_.locals_->find(slots_[i].sym)) stored(slots_[i]) = c->r;
+    }
     // What it declared was declared in this map: a later restore must not take it back from
     // the caller's.
     in_.restore(declared_);
@@ -129,18 +142,27 @@ Resolved::Exposed::~Exposed() {
     in_.activeRun_ = run_;
 }
 
-bool Resolved::Exposed::boxed(size_t param) const {
-    return run_->cells && run_->cells->boxes && run_->cells->boxes[param];
+void Resolved::Exposed::expose(Locals& l, const Slot& s) {
+    l.set(s.sym, s.boxed ? run_->cells->boxes[s.slot] : Cell::make(run_->slots[s.slot]));
+}
+
+Value& Resolved::Exposed::stored(const Slot& s) const {
+    return s.boxed ? run_->cells->boxes[s.slot]->r : run_->slots[s.slot];
 }
 
 const Locals* Resolved::Exposed::captured() const {
     return run_->cells ? run_->cells->captured : nullptr;
 }
 
+bool Resolved::Shown::at(const Expr* e) const {
+    return e && within->pmin <= e->pmin && e->pmax <= within->pmax &&
+           (!after || e->pmin > after->pmax);
+}
+
 // Every node names itself as the current one when it starts; leaves count no nesting.
 [[gnu::always_inline]] inline Status Resolved::eval(CodeRun& r, const Code& c, Value& out) {
     r.in.curExpr_ = c.e;
-    if (c.leaf == Code::Leaf::Pair && intPair(r, c, out)) return Status::Ok;
+    if (c.leaf == Code::Leaf::Pair && numberPair(r, c, out)) return Status::Ok;
     if (!c.isLeaf()) [[likely]] {
         Interp::Nesting nesting(r.in);
         return c.run(r, c, out);
@@ -215,17 +237,31 @@ Value Resolved::storedName(CodeRun& r, const Code& c) {
     return r.in.storedGlobal(c.e->sym);
 }
 
-// A pair's operands when both are Ints and nothing but the stock rules can answer.
-template <bool roots>
-[[gnu::always_inline]] inline bool Resolved::ints(CodeRun& r, const Code& c, int32_t& a,
-                                                  int32_t& b) {
+// A pair's answer by the stock rules on two numbers, into out (a value or a scalar); false
+// when they do not answer it at once or something else could.
+template <bool roots, class Out>
+[[gnu::always_inline]] inline bool Resolved::pairNumbers(CodeRun& r, const Code& c, Out& out) {
     const Value& x = plain<roots>(r, *c.a);
     const Value& y = plain<roots>(r, *c.b);
-    if (!x.isInt() || !y.isInt() || !r.in.binops_.isNull() || r.in.nesting_ >= Interp::kMaxNesting)
-        return false;
-    a = x.asInt();
-    b = y.asInt();
-    return true;
+    return stockRules(r.in) && Operators::fast(static_cast<BinOp>(c.e->op), x, y, out);
+}
+
+// The same for a pair of locals or constants that compares.
+template <bool roots>
+[[gnu::always_inline]] inline bool Resolved::pairTruth(CodeRun& r, const Code& c, bool& out,
+                                                       int deeper) {
+    const Value& x = plain<roots>(r, *c.a);
+    const Value& y = plain<roots>(r, *c.b);
+    auto op = static_cast<BinOp>(c.e->op);
+    if (!stockRules(r.in, deeper)) return false;
+    if (x.isInt() && y.isInt()) return Operators::compare(op, x.asInt(), y.asInt(), out);
+    return x.isNumber() && y.isNumber() && Operators::compare(op, x.asNumber(), y.asNumber(), out);
+}
+
+// Nothing but the stock rules can answer an operator: none replaced by name, no nesting
+// limit in reach.
+[[gnu::always_inline]] inline bool Resolved::stockRules(const Interp& in, int deeper) {
+    return in.binops_.isNull() && in.nesting_ + deeper < Interp::kMaxNesting;
 }
 
 // A pair's operand: a constant, a local or (roots) a program's name through its remembered
@@ -238,12 +274,10 @@ template <bool roots>
     return cell ? cell->r : dyn::kNull;
 }
 
-// Two Ints under an Int rule where nothing else can happen: no operator replaced by name
-// and no nesting limit in reach. False leaves out untouched.
-[[gnu::always_inline]] inline bool Resolved::intPair(CodeRun& r, const Code& c, Value& out) {
-    int32_t a, b;
-    if (!ints<false>(r, c, a, b) || !Operators::intFast(static_cast<BinOp>(c.e->op), a, b, out))
-        return false;
+// Two numbers under a stock rule where nothing else can happen: no operator replaced by
+// name and no nesting limit in reach. False leaves out untouched.
+[[gnu::always_inline]] inline bool Resolved::numberPair(CodeRun& r, const Code& c, Value& out) {
+    if (!pairNumbers<false>(r, c, out)) return false;
     r.in.curExpr_ = c.last;
     return true;
 }
@@ -275,13 +309,8 @@ bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
 template <bool fields>
 [[gnu::always_inline]] inline bool Resolved::operandNumber(CodeRun& r, const Code& c, Scalar& out) {
     if (c.isLeaf()) return leafNumber(r, c, out);
-    int32_t a, b;
-    auto op = static_cast<BinOp>(c.e->op);
-    if (c.leaf == Code::Leaf::Pair && ints<false>(r, c, a, b) && Operators::intFast(op, a, b, out))
-        return true;
-    if (c.leaf == Code::Leaf::RootPair && ints<true>(r, c, a, b) &&
-        Operators::intFast(op, a, b, out))
-        return true;
+    if (c.leaf == Code::Leaf::Pair && pairNumbers<false>(r, c, out)) return true;
+    if (c.leaf == Code::Leaf::RootPair && pairNumbers<true>(r, c, out)) return true;
     if constexpr (fields)
         if (c.leaf >= Code::Leaf::Field) return fieldOperand(r, c, out);
     // Through a copy: out itself stays in registers where this is inlined.
@@ -381,12 +410,8 @@ template <bool kept>
 // The same for a leaf or a pair only; false for anything else.
 [[gnu::always_inline]] inline bool Resolved::flatNumber(CodeRun& r, const Code& c, Scalar& out) {
     if (c.isLeaf()) return leafNumber(r, c, out);
-    int32_t a, b;
-    auto op = static_cast<BinOp>(c.e->op);
-    if (c.leaf == Code::Leaf::Pair)
-        return ints<false>(r, c, a, b) && Operators::intFast(op, a, b, out);
-    return c.leaf == Code::Leaf::RootPair && ints<true>(r, c, a, b) &&
-           Operators::intFast(op, a, b, out);
+    if (c.leaf == Code::Leaf::Pair) return pairNumbers<false>(r, c, out);
+    return c.leaf == Code::Leaf::RootPair && pairNumbers<true>(r, c, out);
 }
 
 [[gnu::always_inline]] inline bool Resolved::leafNumber(CodeRun& r, const Code& c, Scalar& out) {
@@ -438,13 +463,15 @@ template <bool kept>
     return true;
 }
 
-// A condition's truth; a comparison of two Ints that are constants or locals is answered without
-// making its value.
+// A condition's truth; a comparison of two numbers that are constants or locals is answered
+// without making its value.
 [[gnu::always_inline]] inline Status Resolved::truth(CodeRun& r, const Code& c, bool& out) {
-    int32_t a, b;
-    if (c.leaf == Code::Leaf::Pair && ints<false>(r, c, a, b) &&
-        Operators::intCompare(static_cast<BinOp>(c.e->op), a, b, out)) {
-        r.in.curExpr_ = c.last;
+    // In parentheses (a while's condition) the pair is a level deeper.
+    bool inner = c.e->kind == ExprKind::EParent;
+    const Code& t = inner ? *c.a : c;
+    if ((t.leaf == Code::Leaf::Pair && pairTruth<false>(r, t, out, inner)) ||
+        (t.leaf == Code::Leaf::RootPair && pairTruth<true>(r, t, out, inner))) {
+        r.in.curExpr_ = t.last;
         return Status::Ok;
     }
     Value v;
@@ -1242,6 +1269,12 @@ int delta(const Expr* unop) { return static_cast<UnOp>(unop->op) == UnOp::Inc ? 
 Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
     r.in.curExpr_ = c.e->a.get();
     Value& slot = r.slots[c.slot];
+    if (slot.isNumber()) {
+        Value now = Std::floatResult(slot.asNumber() + delta(c.e));
+        out = c.e->prefix ? now : slot;
+        slot = now;
+        return Status::Ok;
+    }
     Rules::stepName(
         slot, delta(c.e), c.e->prefix, [&](const Value& v) { slot = v; }, out);
     return Status::Ok;
@@ -1559,14 +1592,12 @@ Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// The same when the condition compares two constants or locals: their Ints are compared
+// The same when the condition compares two constants or locals: their numbers are compared
 // first, and a branch that returns a local returns it without its own dispatch.
 Status Resolved::runIfPair(CodeRun& r, const Code& c, Value& out) {
     const Code& cond = *c.a;
-    int32_t a, b;
     bool yes;
-    if (!ints<false>(r, cond, a, b) ||
-        !Operators::intCompare(static_cast<BinOp>(cond.e->op), a, b, yes)) [[unlikely]]
+    if (!pairTruth<false>(r, cond, yes)) [[unlikely]]
         return runIf(r, c, out);
     r.in.curExpr_ = cond.last;
     const Code* branch = yes ? c.b : c.c;
@@ -1574,14 +1605,14 @@ Status Resolved::runIfPair(CodeRun& r, const Code& c, Value& out) {
         out = Value();
         return Status::Ok;
     }
-    // ints() answers only below the limit: the return's own level cannot reach it.
+    // pairTruth() answers only below the limit: the return's own level cannot reach it.
     if (branch->run == runReturnLocal) return runReturnLocal(r, *branch, out);
     return eval(r, *branch, out);
 }
 
 Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
     out = Value();
-    return r.in.repeat([&](Value& v) { return eval(r, *c.a, v); },
+    return r.in.repeat([&](bool& yes) { return truth(r, *c.a, yes); },
                        [&](Value& v) { return eval(r, *c.b, v); });
 }
 
@@ -1895,6 +1926,13 @@ Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
 bool Resolved::returns(const Code& c) { return c.run == runReturn || c.run == runReturnLocal; }
 
 Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {
+    // Two leaves are read where they stand: nothing runs between the reads.
+    if (c.b->isLeaf())
+        if (const Value* x = peek(r, *c.a))
+            if (const Value* i = peek(r, *c.b)) {
+                Rules::readIndex(*x, *i, out);
+                return Status::Ok;
+            }
     Value x, i;
     Status st = eval(r, *c.a, x);
     if (st == Status::Ok) st = eval(r, *c.b, i);
@@ -1987,7 +2025,13 @@ Status Resolved::runObject(CodeRun& r, const Code& c, Value& out) {
 Status Resolved::runSwitch(CodeRun& r, const Code& c, Value& out) {
     return Rules::select(
         c.e, [&](Value& v) { return eval(r, *c.a, v); },
-        [&](size_t i, size_t j, Value& v) { return eval(r, *c.list[i]->list[j], v); },
+        [&](size_t i, size_t j, Value& v) {
+            const Code& x = *c.list[i]->list[j];
+            if (x.leaf != Code::Leaf::Const) return eval(r, x, v);
+            r.in.curExpr_ = x.e;
+            v = x.e->value;
+            return Status::Ok;
+        },
         [&](size_t i, Value& v) { return eval(r, *c.list[i]->a, v); },
         [&](Value& v) { return eval(r, *c.c, v); }, out);
 }

@@ -27,8 +27,9 @@ struct Scalar;
 // interrupts. Bodies it cannot express (a named function or a declaration outside a
 // block's statements, new, unknown operators) have no resolved form
 // and keep the walk. Host code that reads or evaluates by name from inside a resolved
-// function sees what it captured and its parameters as its locals; its own declarations
-// are not shown, and a locals map written by name there does not reach the body.
+// function sees what the walk would: what it captured, its parameters and the
+// declarations in scope where it stands; a locals map written by name there does not
+// reach the body.
 class Resolved {
 public:
     // Null when the function's body needs the general walk.
@@ -52,12 +53,19 @@ public:
         Exposed& operator=(const Exposed&) = delete;
 
     private:
-        bool boxed(size_t param) const;
+        struct Slot {
+            int sym;
+            int slot;
+            bool boxed;
+        };
+        void expose(Locals& l, const Slot& s);
+        dyn::Value& stored(const Slot& s) const;
         const Locals* captured() const;
         Interp& in_;
         CodeRun* run_;
         Ref<Locals> saved_;
-        size_t declared_ = 0; // the declarations made before
+        size_t declared_ = 0;     // the declarations made before
+        std::vector<Slot> slots_; // what it exposed, in the walk's order
     };
 
 private:
@@ -83,9 +91,13 @@ private:
     static Status eval(CodeRun& r, const Code& c, V& out);
     static const V* peek(CodeRun& r, const Code& c);
     static const V* peekField(CodeRun& r, const Code& c);
-    static bool intPair(CodeRun& r, const Code& c, V& out);
+    static bool numberPair(CodeRun& r, const Code& c, V& out);
+    template <bool roots, class Out>
+    static bool pairNumbers(CodeRun& r, const Code& c, Out& out);
+    // deeper: levels of nesting the pair stands below the current one.
     template <bool roots>
-    static bool ints(CodeRun& r, const Code& c, int32_t& a, int32_t& b);
+    static bool pairTruth(CodeRun& r, const Code& c, bool& out, int deeper = 0);
+    static bool stockRules(const Interp& in, int deeper = 0);
     template <bool roots>
     static const V& plain(CodeRun& r, const Code& c);
     template <bool fields = false>
@@ -303,7 +315,19 @@ private:
     static Status updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
                                const Code& pass, const Code& body, const Update& update);
 
+    // A declaration as host code sees it by name: in scope from the end of `after` (from
+    // the start when null) to the end of `within`.
+    struct Shown {
+        int sym;
+        int slot;
+        bool boxed;
+        const Expr* after;
+        const Expr* within;
+        bool at(const Expr* e) const;
+    };
+
     const Expr* fn_ = nullptr;
+    std::vector<Shown> shown_; // in the order of the text
     std::deque<Code> nodes_;
     const Code* body_ = nullptr;
     int slots_ = 0;

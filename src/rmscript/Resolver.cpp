@@ -109,6 +109,13 @@ int Resolver::declare(int sym) {
     return slot;
 }
 
+// A function's declarations as host code sees them by name; a program's are root locals
+// the walk's map holds anyway.
+void Resolver::shown(const Code& declaration, const Expr* after, const Expr* within) {
+    if (mode_ == Mode::Program) return;
+    out_.shown_.push_back({declaration.e->sym, declaration.slot, declaration.boxed, after, within});
+}
+
 int Resolver::freeIndex(int sym) {
     auto& list = out_.free_;
     for (size_t i = 0; i < list.size(); ++i)
@@ -180,10 +187,10 @@ const Code* Resolver::node(const Expr* e) {
     case ExprKind::ECall: return call(e);
     case ExprKind::EIf: {
         Code* c = with(R::runIf, e->a.get(), e->b.get(), e->c3.get());
-        // Comparisons only: the Ints of any other operator are not a truth value.
+        // Comparisons only: the numbers of any other operator are not a truth value.
         bool yes;
         if (c->a && c->a->leaf == Code::Leaf::Pair &&
-            Operators::intCompare(static_cast<BinOp>(c->a->e->op), 0, 0, yes))
+            Operators::compare(static_cast<BinOp>(c->a->e->op), 0, 0, yes))
             c->run = R::runIfPair;
         return c;
     }
@@ -241,7 +248,9 @@ const Code* Resolver::block(const Expr* e) {
     size_t mark = scope_.size();
     for (auto& s : e->list) {
         if (s->kind == ExprKind::EFunction) {
-            c.list.push_back(function(s.get(), true));
+            const Code* f = function(s.get(), true);
+            c.list.push_back(f);
+            if (f && s->hasName) shown(*f, s.get(), e);
             continue;
         }
         if (s->kind != ExprKind::EVar) {
@@ -252,6 +261,7 @@ const Code* Resolver::block(const Expr* e) {
         v.a = node(s->a.get());
         v.slot = declare(s->sym);
         v.boxed = scope_.back().boxed;
+        shown(v, s.get(), e);
         c.list.push_back(&v);
     }
     scope_.resize(mark);
@@ -265,6 +275,7 @@ const Code* Resolver::loop(const Expr* e) {
     size_t mark = scope_.size();
     c.slot = declare(e->sym);
     c.boxed = scope_.back().boxed;
+    if (e->b) shown(c, nullptr, e->b.get());
     c.b = node(e->b.get());
     scope_.resize(mark);
     return &c;

@@ -54,6 +54,7 @@ private:
     const Local* find(int sym) const;
     int declare(int sym);
     int freeIndex(int sym);
+    void shown(const Code& declaration, const Expr* after, const Expr* within);
     static bool makesFunctions(const Expr* e);
     static bool argumentsRun(const Code& call, bool method);
     static bool writes(const Code* c, int slot);

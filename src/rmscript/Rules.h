@@ -39,7 +39,9 @@ public:
             for (size_t j = 0; j < e->cases[i].values.size(); ++j) {
                 V v;
                 if ((st = value(i, j, v)) != Status::Ok) return st;
-                if (dyn::Std::equals(v, s)) return body(i, out);
+                bool same =
+                    v.isInt() && s.isInt() ? v.asInt() == s.asInt() : dyn::Std::equals(v, s);
+                if (same) return body(i, out);
             }
         if (e->c3) return other(out);
         out = V();

@@ -526,7 +526,41 @@ const Case kCases[] = {
      "1) o.a = 'x'; if (i == 3) return [t, o.b]; } return t; } var r = [f({a: 2, b: 1}), f({b: "
      "1, a: null})]; r",
      "[[6,5],[0,5]]", ""},
+    // Pairs of Floats compared and combined in conditions and operators, NaN among them,
+    // and a condition that is a difference.
+    {"function f(a, b) { var r = []; if (a < b) r.push(1); while (a < b) a += 0.5; r.push(a); "
+     "if (a == b) r.push('eq'); var n = 0 / 0; if (n != n) r.push('nan'); if (n < a || n == n) "
+     "r.push('x'); var k = 3.5; var c = 0; while (k - 0.5) { k -= 0.5; c++; } r.push([a - b, a * "
+     "b, a % b, 300 % b, c, n >= a]); return r; } f(1.25, 3.5)",
+     "[1,3.75,nan,[0.25,13.125,0.25,2.5,5,false]]", ""},
+    {"var a = 1.25; var n = 0; var k = 700; while (a < k) { a += 100; k -= 50; n++; } while ((n "
+     "> 2)) n -= 1.5; [a, k, n]",
+     "[501.25,450,2]", ""},
+    // Field and method sites that meet arrays, texts and script objects in turn.
+    {"function f(x) return x.length; function g(x) return x.indexOf('b'); var r = []; for (v in "
+     "[[1, 2], 'abc', {length: 5}, [], 'x']) r.push(f(v)); for (v in [['x', 'y', 'b'], 'abc', "
+     "{indexOf: function(s) return s + '!'}]) r.push(g(v)); [r, [1].nope, 'ab'.nope]",
+     "[[2,3,5,0,1,2,1,b!],null,null]", ""},
 };
+
+// An interpreter whose get() answers otherwise is asked for the fields of every kind,
+// resolved or walked.
+TEST(Interp, AnotherGetAnswersBuiltInFields) {
+    struct Odd : Interp {
+        Value get(const Value& o, const std::string& f) override {
+            return f == "length" ? Value(40) : Interp::get(o, f);
+        }
+    };
+    for (bool resolving : {true, false}) {
+        Odd in;
+        in.setResolving(resolving);
+        Parser p;
+        EXPECT_EQ(dyn::Std::string(in.execute(p.parseString(
+                      "function f(a) return a.length + 1; [f([1]), f('ab'), [2].length]"))),
+                  "[41,41,40]")
+            << resolving;
+    }
+}
 
 // Run to completion with function bodies resolved and walked.
 TEST(Interp, ExecuteCases) {

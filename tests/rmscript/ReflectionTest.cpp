@@ -359,6 +359,36 @@ TEST_F(ByName, TopLevelNamesRebindByName) {
         }
 }
 
+// Inside a function the locals by name are the walk's, resolved or not: what it captured,
+// its parameters and the declarations in scope at that point, each read and written.
+TEST_F(ByName, FunctionLocalsAsTheWalkSeesThem) {
+    const char* names = "function names(l) { var s = ''; for (k in l.keys()) s += k + '=' + "
+                        "l.get(k).r + ' '; return s; } ";
+    const std::pair<const char*, const char*> cases[] = {
+        {"function f(a) { var b = a + 1; var r = ''; { var c = 3; r += names(me.locals); } var d "
+         "= names(me.locals); return r + '| ' + d; } f(1)",
+         "a=1 b=2 r= c=3 | a=1 b=2 r=a=1 b=2 r= c=3  "},
+        {"function f() { var s = ''; for (i in 0...2) { s += names(me.locals); var t = i; } return "
+         "s + names(me.locals); } f()",
+         "s= i=0 s=s= i=0  i=1 s=s= i=0 s=s= i=0  i=1  "},
+        {"function f(x) { var x = 5; return names(me.locals); } f(1)", "x=5 "},
+        {"function f(a) { var k = 1; var g = function(b) { var c = b + k; return "
+         "names(me.locals); }; return g(2); } f(0)",
+         "a=0 k=1 b=2 c=3 "},
+        {"function f() { var a = 1; me.expr(q.parseString('a = 7')); return a; } f()", "7"},
+        {"function f(n) { var a = 3; return me.expr(q.parseString('a * n')); } f(2)", "6"},
+        {"function f() { var a = 1; { var a = 2; me.expr(q.parseString('a = 9')); } return a; } "
+         "f()",
+         "1"},
+    };
+    for (auto& [text, result] : cases)
+        for (bool resolving : {true, false}) {
+            in->setResolving(resolving);
+            EXPECT_EQ(Std::string(run(std::string(names) + text)), result)
+                << text << (resolving ? " resolved" : " walked");
+        }
+}
+
 // Functions made while nodes handed over by record are evaluated keep those nodes, when
 // nothing else does any more.
 TEST_F(ByName, FunctionsMadeByNameKeepTheirNodes) {

@@ -1,0 +1,27 @@
+#pragma once
+#include <span>
+#include <string>
+
+#include "dyn/MethodTable.h"
+#include "dyn/Value.h"
+
+namespace rmscript {
+
+// The members of the built-in kinds (arrays, texts, maps) found by site: a field or method
+// site keeps the entry it found for the kind it met last, so its next run on that kind
+// skips the lookup by name.
+class BuiltinMembers {
+public:
+    using Entry = dyn::MethodTable::Entry;
+    struct Cache {
+        dyn::Kind kind = dyn::Kind::Null;
+        const Entry* entry = nullptr;
+    };
+    // The entry named on o's kind; null for other kinds and unknown names.
+    static const Entry* find(const dyn::Value& o, const std::string& name, Cache& cache);
+    // A method entry called as the kind's table calls it.
+    static dyn::Value call(const Entry& e, const dyn::Value& self,
+                           std::span<const dyn::Value> args);
+};
+
+} // namespace rmscript
