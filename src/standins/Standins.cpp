@@ -34,7 +34,6 @@ const dyn::Class& Standins::loadingscreen() { return LoadStuffStandin::reflectio
 
 std::string Standins::combatturn() { return state().combatturn; }
 bool Standins::combatmode() { return state().combatmode; }
-bool Standins::monsterisboss() { return state().monsterisboss; }
 bool Standins::isunlocked(const std::string& unlock) { return state().unlocks.count(unlock) > 0; }
 void Standins::pancombatbackground(double) {}
 void Standins::rebuilddungeonscreen() {}
