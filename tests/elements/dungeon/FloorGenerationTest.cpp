@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "FloorFixture.h"
 #include "game/data/Rules.h"
 
@@ -9,10 +11,11 @@ class FloorGeneration : public FloorFixture {
 protected:
     // Start at 0; each slot on its own spur off a corridor along row 0.
     void slots(const std::string& name, const std::vector<std::string>& markers) {
-        std::string text = "0,EDITOR_PLAYER";
+        std::ostringstream text;
+        text << "0,EDITOR_PLAYER";
         for (std::size_t i = 0; i < markers.size(); ++i)
-            text += "|" + std::to_string(i + 1) + "," + markers[i] + "," + std::to_string(i);
-        level(name, text);
+            text << "|" << i + 1 << "," << markers[i] << "," << i;
+        level(name, text.str());
     }
     static std::string names(const Floor& f) {
         std::string out;

@@ -28,8 +28,8 @@ TEST_F(FloorTemplate, TheLatticeHasTwentyEightPlacesOddColumnsHalfACellLower) {
 
 TEST_F(FloorTemplate, LineBreaksVanishAndSpacesAroundAKindDoNot) {
     const std::string same = "0,EDITOR_PLAYER,1|1,EMPTY";
-    for (const std::string text : {std::string("0,EDITOR_PLAYER,1|\n1,EMPTY\n"),
-                                   std::string("0,EDITOR_PLAYER,1|1,  EMPTY  ")}) {
+    for (const std::string& text : {std::string("0,EDITOR_PLAYER,1|\n1,EMPTY\n"),
+                                    std::string("0,EDITOR_PLAYER,1|1,  EMPTY  ")}) {
         level("t_a", same);
         const auto want = kinds(*load("t_a"));
         level("t_a", text);
