@@ -52,6 +52,14 @@ public:
     // The floor being walked; null before the first floor or past the list.
     static FloorPtr currentfloor();
     static std::string getatmosphereeventname(std::int32_t style);
+
+    // --- what the run rules do to the built dungeon (DungeonRules.cpp) ---
+    // Unvisited chests and shop stock of the name take the replacement (an empty one
+    // empties the chest); "upgrade" turns every anvil into a copy shop.
+    static void substitute(const std::string& from, const std::string& to);
+    // At most one level-2 and one level-3 enemy become the super form of a lower-level
+    // enemy that the dungeon does not hold yet.
+    static void addsuperenemies();
 };
 
 } // namespace states
