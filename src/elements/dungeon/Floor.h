@@ -107,6 +107,16 @@ private:
         const char* which;
         const std::string& remaining;
     };
+    struct NameKinds {
+        bool enemy;
+        Nodes Floor::*required;
+        Nodes Floor::*first;
+        Nodes Floor::*second;
+        const char* firstword;
+        const char* secondword;
+        const char* firstroom;
+    };
+    Floor& addnames(const NameKinds& kinds, Names first, Names second);
     void placenames(const Names& names, const PlaceWords& words, Nodes& required, Nodes& first,
                     Nodes& second);
     bool placeenemyoritem(const std::string& name, bool enemy, std::initializer_list<Nodes*> lists);

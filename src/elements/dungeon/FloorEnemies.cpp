@@ -70,6 +70,14 @@ void Floor::autoaddenemies() {
     const std::string jestername = "_jester" + std::to_string(depth);
     Names easy, hard;
     auto superof = [](const std::string& name) { return "Super " + name; };
+    // Two of the level, or one and the jester on the jester's floor.
+    auto hardpair = [&](std::int32_t level) {
+        pop(level, hard);
+        if (jester)
+            hard.push_back(jestername);
+        else
+            pop(level, hard);
+    };
     if (jester && depth >= 2 && depth <= 6) jesterline(depth);
     switch (depth) {
     case 1:
@@ -94,11 +102,7 @@ void Floor::autoaddenemies() {
     }
     case 3:
         pop(2, easy);
-        pop(3, hard);
-        if (jester)
-            hard.push_back(jestername);
-        else
-            pop(3, hard);
+        hardpair(3);
         break;
     case 4: {
         const std::string s3 = choosesuper(3);
@@ -106,11 +110,7 @@ void Floor::autoaddenemies() {
             easy.push_back(superof(s3));
         else
             pop(3, easy);
-        pop(4, hard);
-        if (jester)
-            hard.push_back(jestername);
-        else
-            pop(4, hard);
+        hardpair(4);
         break;
     }
     case 5: {

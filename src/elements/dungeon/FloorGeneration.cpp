@@ -110,34 +110,45 @@ void Floor::placenames(const Names& names, const PlaceWords& words, Nodes& requi
     }
 }
 
-Floor& Floor::addenemies(Names easy, Names hard) {
+// The twins addenemies and additems: substitutions, the three slot shuffles, then the
+// first list's names and the second's, each preferring the required slots, then its own.
+Floor& Floor::addnames(const NameKinds& kinds, Names first, Names second) {
     if (Rules::state().substitutions.isDict()) {
-        applysubstitutes(easy);
-        applysubstitutes(hard);
+        applysubstitutes(first);
+        applysubstitutes(second);
     }
-    shuffle({&requiredenemylist, &easyenemylist, &hardenemylist});
-    const std::string remaining =
-        "remaining content: easyenemies: " + joined(easy) + ", hardenemies: " + joined(hard);
-    placenames(easy, {true, "space", "easyenemies", remaining}, requiredenemylist, easyenemylist,
-               hardenemylist);
-    placenames(hard, {true, "room", "hardenemies", remaining}, requiredenemylist, hardenemylist,
-               easyenemylist);
+    Nodes& required = this->*kinds.required;
+    Nodes& own = this->*kinds.first;
+    Nodes& other = this->*kinds.second;
+    shuffle({&required, &own, &other});
+    const std::string remaining = "remaining content: " + std::string(kinds.firstword) + ": " +
+                                  joined(first) + ", " + kinds.secondword + ": " + joined(second);
+    placenames(first, {kinds.enemy, kinds.firstroom, kinds.firstword, remaining}, required, own,
+               other);
+    placenames(second, {kinds.enemy, "room", kinds.secondword, remaining}, required, other, own);
     return *this;
 }
 
+Floor& Floor::addenemies(Names easy, Names hard) {
+    static const NameKinds enemies = {true,
+                                      &Floor::requiredenemylist,
+                                      &Floor::easyenemylist,
+                                      &Floor::hardenemylist,
+                                      "easyenemies",
+                                      "hardenemies",
+                                      "space"};
+    return addnames(enemies, std::move(easy), std::move(hard));
+}
+
 Floor& Floor::additems(Names basic, Names good) {
-    if (Rules::state().substitutions.isDict()) {
-        applysubstitutes(basic);
-        applysubstitutes(good);
-    }
-    shuffle({&requireditemlist, &basicitemlist, &gooditemlist});
-    const std::string remaining =
-        "remaining content: basicitems: " + joined(basic) + ", gooditems: " + joined(good);
-    placenames(basic, {false, "room", "basicitems", remaining}, requireditemlist, basicitemlist,
-               gooditemlist);
-    placenames(good, {false, "room", "gooditems", remaining}, requireditemlist, gooditemlist,
-               basicitemlist);
-    return *this;
+    static const NameKinds items = {false,
+                                    &Floor::requireditemlist,
+                                    &Floor::basicitemlist,
+                                    &Floor::gooditemlist,
+                                    "basicitems",
+                                    "gooditems",
+                                    "room"};
+    return addnames(items, std::move(basic), std::move(good));
 }
 
 Floor& Floor::addotherstuff(Contents other, Contents goodother) {
