@@ -39,7 +39,11 @@ protected:
     }
     // data/text/levels/<name>.txt with the text, found before the shipped templates.
     void level(const std::string& name, const std::string& text) {
-        const auto path = levels / "data" / "text" / "levels" / (name + ".txt");
+        datafile("levels/" + name + ".txt", text);
+    }
+    // data/text/<path> with the text, found before the shipped files.
+    void datafile(const std::string& relative, const std::string& text) {
+        const auto path = levels / "data" / "text" / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << text;
         lumenkit::Data::clearsources();

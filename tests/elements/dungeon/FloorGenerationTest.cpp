@@ -173,3 +173,25 @@ TEST_F(FloorGeneration, CentringFollowsTheLinkedNodes) {
 }
 
 } // namespace
+
+namespace {
+
+class ChattyPicks : public FloorFixture {};
+
+// A shop node that never got its record takes no part: the one shop with a record talks.
+TEST_F(ChattyPicks, NodesWithoutARecordAreSkipped) {
+    datafile("generators/t_chatty.scx",
+             "var f = addfloor();"
+             "f.templategenerate(\"graph_tutorial2\", [], [], [], [], [shop([\"Dagger\"], [3])],"
+             "  []);"
+             "for (i in 0...5) f.addnode(240, 240, 8);");
+    for (int seed = 1; seed <= 4; ++seed) {
+        lumenkit::Random::set_seed(seed);
+        ASSERT_TRUE(Game::createdungeon({"t_chatty"}));
+        const auto& f = *states::Dungeon::state().floor.at(0);
+        ASSERT_EQ(f.shops.size(), 1u);
+        EXPECT_TRUE(f.shops[0]->chattyshopkeeper) << seed;
+    }
+}
+
+} // namespace
