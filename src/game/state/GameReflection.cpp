@@ -227,7 +227,9 @@ const std::map<S, Binder>& built() {
         {"getenemylistindungeon",
          [](Builder& b) { b.staticMethod("getenemylistindungeon", &Game::getenemylistindungeon); }},
         {"removeandclearfog",
-         [](Builder& b) { b.staticMethod("removeandclearfog", &Game::removeandclearfog); }},
+         [](Builder& b) {
+             b.staticMethod("removeandclearfog", &Game::removeandclearfog).defaults({V()});
+         }},
         {"checkcollidable",
          [](Builder& b) {
              b.staticMethod("checkcollidable", [](const V& kind) {

@@ -1,3 +1,4 @@
+#include "dyn/Class.h"
 #include "dyn/Error.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/fighter/Fighter.h"
@@ -115,6 +116,24 @@ TEST_F(GameDungeon, ANewRunShufflesTheStylesAndDrawsTheLevelListsWithoutExcluded
     const auto& level1 = *states::Dungeon::levelenemies(1);
     EXPECT_TRUE(std::any_of(level1.begin(), level1.end(),
                             [](const dyn::Value& v) { return v.toString() == "Gardener"; }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameDungeon, ScriptsReachTheDungeonQueriesByName) {
+    auto f = elements::Floor::make();
+    auto node = f->addnode(240, 240, Kind::EMPTY);
+    f->updatenodedata(*node, *GraphNodeData::createenemy("Frog"));
+    states::Dungeon::state().floor.push_back(f);
+    Game::state().currentfloor = 0;
+    Game::state().activenode = node;
+    const dyn::Class& game = Game::reflection();
+    EXPECT_EQ(game.callStatic("getenemylistindungeon", {}).toString(), "[Frog]");
+    EXPECT_EQ(game.callStatic("getcurrentfloor", {}).toInt(), 2);
+    game.callStatic("removeandclearfog", {});
+    EXPECT_EQ(node->type, Kind::EMPTY);
 }
 
 } // namespace
