@@ -7,16 +7,16 @@
 
 namespace displayobjects {
 
-void OverworldGrid::generate(const FloorStandin& floor, double ox, double oy) {
+void OverworldGrid::generate(const elements::Floor& floor, double ox, double oy) {
     dispose();
-    linetype = Pal::getgridtiles(floor.style).value_or("");
+    linetype = Pal::getgridtiles(floor.style ? static_cast<int>(*floor.style) : -1).value_or("");
     pieces.clear();
     for (const auto& node : floor.nodes) addpieces(*node, ox, oy);
     created = true;
 }
 
-void OverworldGrid::addpieces(const GraphNodeStandin& node, double ox, double oy) {
-    for (const GraphNodeStandin* n : node.connections) {
+void OverworldGrid::addpieces(const elements::GraphNode& node, double ox, double oy) {
+    for (const elements::GraphNode* n : node.connections) {
         const double mx = std::trunc((node.x + n->x) * 0.5) + ox;
         const double my = std::trunc((node.y + n->y) * 0.5) + oy;
         if (n->x == node.x)

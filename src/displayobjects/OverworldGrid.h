@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "displayobjects/DrawImage.h"
-#include "standins/FloorStandin.h"
+#include "elements/dungeon/Floor.h"
 
 namespace displayobjects {
 
@@ -13,8 +13,8 @@ namespace displayobjects {
 // sprite atlas per link, at the midpoint of the two nodes, chosen by the link's direction.
 class OverworldGrid {
 public:
-    void generate(const FloorStandin& floor, double ox, double oy);
-    void addpieces(const GraphNodeStandin& node, double ox, double oy);
+    void generate(const elements::Floor& floor, double ox, double oy);
+    void addpieces(const elements::GraphNode& node, double ox, double oy);
     void addpiece(double x, double y, int kind, const std::string& name);
     void draw();
     void remove();

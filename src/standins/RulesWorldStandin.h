@@ -12,10 +12,6 @@ public:
     struct State {
         // The map's location hint starts over; the rule-change slots of a new run.
         std::function<void()> newrun;
-        // Applies one substitution to the unvisited nodes and shops of the dungeon.
-        std::function<void(const std::string& from, const std::string& to)> substitute;
-        // At most one level-2 and one level-3 enemy become super enemies.
-        std::function<void()> addsuperenemies;
         std::function<void()> switchtofinderskeepers;
         std::function<void()> mixedupshops;
         std::function<void()> makeallequipmentbig;

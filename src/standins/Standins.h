@@ -39,20 +39,12 @@ class EpisodeTemplate;
 // TitleStandin      the title screen's entry after loading, where a developer build writes
 //                   the translation coverage report (front-end screens: states.Title.init).
 // ModsStandin       alert: window alerts logged and kept (mod loader: Mods.alert).
-// FloorStandin      the floor and map nodes the map connectors read, a node's kind, enemy
-//                   and item (dungeon map: elements.Floor, elements.GraphNode).
 // RulesWorldStandin what the run rules do to the dungeon, cards, shops and rewards; each rule
 //                   reaches at least one of these (dungeon map, shops and rewards, combat
 //                   screens' level-up rewards, run set-up screens' active episode).
-// DungeonSpriteStandin  the floor screen's player figure, sprite mode and the finale member's
-//                   map animation that Art sets (dungeon screens: states.Dungeon).
-// DungeonStandin    the dungeon's floor list, style list and standard enemy lists, and node
-//                   content records; the last floor's first required enemy stands for the
-//                   final boss (dungeon screens: states.Dungeon; dungeon map:
-//                   elements.GraphNodeData and the floor generation).
-// DungeonFloorStandin  a floor keeps what a generator script gives it and the template name,
-//                   and holds map nodes filled from content records, cleared when used
-//                   (dungeon map: elements.Floor, updatenodedata, clearnode).
+// ShopRecordStandin, SmithRecordStandin, TradeRecordStandin  a shop's stock, an anvil's and a
+//                   trading post's offer as the map's node records carry them (rewards and
+//                   shops: elements.Shop, elements.Smith, elements.Trade).
 // GlowStandin       LumenkitSprite.set_glowfilter keeps the flag without a filter (vector
 //                   animation player: the glow filter that Art.getsuperfilter hands out).
 // FightTransitionStandin  the fight transition as a black cover timed by its animation file
@@ -133,7 +125,6 @@ public:
     struct State {
         std::string combatturn;
         bool combatmode = false;
-        bool monsterisboss = false;
         // Game operations still to come that were called, each told once.
         std::set<std::string> pendingcalled;
         // run set-up screens: states.Episodestate.activeepisode, the episode being played
@@ -159,7 +150,6 @@ public:
     // --- Game ---
     static std::string combatturn();                   // combat screens: Combat.turn
     static bool combatmode();                          // combat screens: Combat.combatmode
-    static bool monsterisboss();                       // dungeon: Game.monsterisboss
     static void pancombatbackground(double x);         // animated display: AnimatedBackground.pan
     static void rebuilddungeonscreen(); // dungeon screens: grid, decompose, screeninit
     static void rebuildcombatscreen();  // combat screens: grid, decompose, screeninit

@@ -34,13 +34,10 @@ protected:
     }
     // One floor of two linked nodes; the piece of the first node's link.
     std::array<double, 2> piece(double ax, double ay, double bx, double by) {
-        FloorStandin floor;
-        for (const auto& [x, y] : {std::pair{ax, ay}, std::pair{bx, by}}) {
-            floor.nodes.push_back(std::make_unique<GraphNodeStandin>());
-            floor.nodes.back()->x = x;
-            floor.nodes.back()->y = y;
-        }
-        floor.nodes[0]->connections.push_back(floor.nodes[1].get());
+        elements::Floor floor;
+        floor.style = elements::RoverorAtyle::DUNGEON;
+        auto a = floor.addnode(ax, ay, elements::DungeonBlockType::EMPTY);
+        a->connections.push_back(floor.addnode(bx, by, elements::DungeonBlockType::EMPTY).get());
         grid.generate(floor, 0, 0);
         if (grid.pieces.empty()) return {NAN, NAN};
         return {grid.pieces[0]->get_x(), grid.pieces[0]->get_y()};

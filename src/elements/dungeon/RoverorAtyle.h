@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
+#include "elements/equipment/NamedEnum.h"
+
 namespace elements {
 
 // A floor's visual style, by its index: pictures, music and colours follow it.
@@ -18,5 +23,14 @@ enum class RoverorAtyle {
     BOSS,
     EMPTY
 };
+
+struct RoverorAtyleTraits {
+    static constexpr std::string_view dotted = "elements.RoverorAtyle";
+    static constexpr std::array<std::string_view, 13> names = {
+        "DUNGEON",  "CASTLE", "DARKFOREST", "GROTTO", "JUNGLE", "MOUNTAIN", "LIBRARY",
+        "GAMESHOW", "ICE",    "VOLCANO",    "FINALE", "BOSS",   "EMPTY"};
+};
+
+using RoverorAtyles = NamedEnum<RoverorAtyle, RoverorAtyleTraits>;
 
 } // namespace elements

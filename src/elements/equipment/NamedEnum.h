@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dyn/EnumType.h"
+#include "dyn/Error.h"
 #include "dyn/EnumValue.h"
 #include "dyn/Registry.h"
 #include "dyn/Value.h"
@@ -29,6 +30,12 @@ public:
         for (std::size_t i = 0; i < count; ++i)
             if (Traits::names[i] == text) return static_cast<E>(i);
         return std::nullopt;
+    }
+    // As fromName, but a name outside the vocabulary is an error naming both.
+    static E parse(std::string_view text) {
+        if (auto e = fromName(text)) return *e;
+        throw dyn::Error(std::string(Traits::dotted) + ": no value named \"" + std::string(text) +
+                         "\"");
     }
     static const dyn::EnumType& type() {
         static const dyn::EnumType& t = registered();

@@ -17,8 +17,9 @@ bool use4k() { return Screen::state().use4kassets; }
 
 // The game-show or boss picture of a place, 4K or not.
 std::string sharedpicture(const std::string& pair, DungeonPlace place) {
-    static const std::array<const char*, 3> folders = {"combat", "equipment", "overworld"};
-    static const std::array<const char*, 3> stems = {"combat", "equipmentbg", "overworld"};
+    // By place, in the place vocabulary's order.
+    static const std::array<const char*, 4> folders = {"overworld", "combat", "equipment", "other"};
+    static const std::array<const char*, 4> stems = {"overworld", "combat", "equipmentbg", "other"};
     const auto p = static_cast<std::size_t>(place);
     return std::string("backgrounds/") + folders[p] + "/" + pair + "/" + stems[p] +
            (use4k() ? "_4k" : "_1080");
@@ -31,6 +32,7 @@ std::string ownpicture(const std::string& area, DungeonPlace place) {
         return "backgrounds/equipment/equipmentbg_" + (area == "darkforest" ? "forest" : area);
     case DungeonPlace::OVERWORLD:
         return "backgrounds/overworld/" + area + (area == "mountain" ? "_02" : "_01");
+    case DungeonPlace::OTHER: return "backgrounds/other/" + area;
     }
     return "";
 }

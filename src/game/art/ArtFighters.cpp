@@ -17,7 +17,7 @@
 #include "lumenkit/Debug.h"
 #include "lumenkit/Gfx.h"
 #include "standins/AnimatedAESpriteStandin.h"
-#include "standins/DungeonSpriteStandin.h"
+#include "states/Dungeon.h"
 #include "utils/Point.h"
 #include "utils/SuperGlowFilter.h"
 

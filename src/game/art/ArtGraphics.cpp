@@ -8,7 +8,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Debug.h"
 #include "standins/AnimatedAESpriteStandin.h"
-#include "standins/DungeonSpriteStandin.h"
+#include "states/Dungeon.h"
 
 void ArtGraphics::release(GraphicPtr& graphic) {
     if (!graphic) return;
@@ -45,7 +45,7 @@ std::int32_t ArtGraphics::monsterxoff(const GraphicPtr& graphic) {
 }
 
 void ArtGraphics::setplayersprite(const AtlasPtr& atlas, const std::string& name) {
-    auto& d = DungeonSpriteStandin::state();
+    auto& d = states::Dungeon::state();
     release(d.playersprite);
     d.playersprite = displayobjects::PlayerOverworld::load(name, atlas);
 }

@@ -13,7 +13,7 @@
 #include "lumenkit/Assets.h"
 #include "lumenkit/Debug.h"
 #include "standins/AnimatedAESpriteStandin.h"
-#include "standins/DungeonSpriteStandin.h"
+#include "states/Dungeon.h"
 #include "utils/Point.h"
 
 namespace {
@@ -66,7 +66,7 @@ void Art::monstermode_changeplayermonster(elements::Fighter& fighter) {
 }
 
 void Art::monstermode_changeoverworldplayerto(const std::string& name) {
-    auto& d = DungeonSpriteStandin::state();
+    auto& d = states::Dungeon::state();
     ArtGraphics::release(d.playersprite);
     const std::string key = Cells::lower(name);
     if (ischaracter(key)) {

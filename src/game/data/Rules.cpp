@@ -9,6 +9,7 @@
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "standins/RulesWorldStandin.h"
+#include "states/Dungeon.h"
 #include "game/data/Status.h"
 
 Rules::State& Rules::state() {
@@ -142,7 +143,7 @@ void Rules::addextrascript(const std::string& script, const std::string& hook) {
 void Rules::addsuperenemies(std::int32_t level) {
     if (level != 2)
         throw dyn::Error("Error: Rules.addsuperenemies() is only implemented for 2 right now");
-    RulesWorldStandin::run(RulesWorldStandin::state().addsuperenemies);
+    states::Dungeon::addsuperenemies();
 }
 
 void Rules::inventor_setgadgets(std::int32_t count) {
@@ -162,7 +163,7 @@ void Rules::substitute(const std::string& from, const std::string& to) {
     State& s = state();
     if (!s.substitutions.isMap()) s.substitutions = dyn::Value::map();
     s.substitutions.asDict().set(from, dyn::Value(to));
-    RulesWorldStandin::run(RulesWorldStandin::state().substitute, from, to);
+    states::Dungeon::substitute(from, to);
 }
 
 const dyn::Value* Rules::substitution(const std::string& name) {

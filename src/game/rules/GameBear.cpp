@@ -11,10 +11,9 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "standins/DeckStandin.h"
-#include "standins/DungeonFloorStandin.h"
-#include "standins/DungeonStandin.h"
 #include "standins/LevelUpStandin.h"
 #include "standins/MechanicsStandin.h"
+#include "states/Dungeon.h"
 
 namespace {
 
@@ -67,18 +66,18 @@ bool named(const std::string& name, const char* lowercase) {
     return lumenkit::S::lowercase(name) == lowercase;
 }
 
-void emptynode(DungeonFloorStandin& floor, GraphNodeStandin& node) {
+void emptynode(elements::Floor& floor, elements::GraphNode& node) {
     node.item.clear();
     floor.clearnode(node);
 }
 
 // The bear meets Buster where a drake stood, and finds no wooden stake.
 void bearenemiesanditems() {
-    for (const auto& floor : DungeonStandin::state().floor)
+    for (const auto& floor : states::Dungeon::state().floor)
         for (const auto& node : floor->nodes) {
             if (node->type == Kind::ENEMY && node->enemytemplate &&
                 named(node->enemytemplate->name, "drake"))
-                floor->updatenodedata(*node, DungeonStandin::createenemy("Buster"));
+                floor->updatenodedata(*node, *elements::GraphNodeData::createenemy("Buster"));
             else if (node->type == Kind::ITEM && named(node->item, "wooden stake"))
                 emptynode(*floor, *node);
         }
@@ -93,7 +92,7 @@ void bearitems() {
         "Bear Swipe", "Bear Swipe"};
     lumenkit::Random::shuffle(pool);
     bool shopleft = true, tradeleft = true;
-    const auto& floors = DungeonStandin::state().floor;
+    const auto& floors = states::Dungeon::state().floor;
     for (std::size_t f = 0; f < floors.size(); ++f) {
         const bool reached = static_cast<std::int32_t>(f) <= Game::state().currentfloor;
         std::int32_t itemsleft = 1;

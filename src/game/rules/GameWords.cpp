@@ -9,8 +9,7 @@
 #include "game/state/Game.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Random.h"
-#include "standins/DungeonFloorStandin.h"
-#include "standins/DungeonStandin.h"
+#include "states/Dungeon.h"
 
 namespace {
 
@@ -118,7 +117,7 @@ std::vector<std::string> Game::getlastwordsenemies() {
     if (Rules::state().monstermode) return {};
     const bool endgame = ProgressTracking::isunlocked("endgame");
     std::vector<std::string> candidates;
-    for (const auto& floor : DungeonStandin::state().floor)
+    for (const auto& floor : states::Dungeon::state().floor)
         for (const auto& node : floor->nodes) {
             if (node->type != elements::DungeonBlockType::ENEMY || !node->enemytemplate) continue;
             const std::string& name = node->enemytemplate->name;

@@ -18,7 +18,7 @@ class Equipment;
 class ProgressTracking {
 public:
     struct State {
-        std::int32_t jesterrun = 0; // the run's Jester quest stage, -1 for none
+        std::int32_t jesterrun = -1; // the run's Jester quest stage, -1 for none
         std::vector<std::string> endgamereport;
         std::map<std::string, bool> charunlockedbefore;
         std::map<std::string, bool> challengecompletebefore;

@@ -6,8 +6,8 @@
 #include "dyn/Error.h"
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
-#include "standins/DungeonFloorStandin.h"
-#include "standins/DungeonStandin.h"
+#include "elements/dungeon/Floor.h"
+#include "states/Dungeon.h"
 
 namespace {
 
@@ -20,18 +20,18 @@ GeneratorFunctions::State& GeneratorFunctions::state() {
     return s;
 }
 
-std::shared_ptr<DungeonFloorStandin> GeneratorFunctions::addfloor(const std::string& templatename) {
-    auto& floors = DungeonStandin::state().floor;
-    auto floor = DungeonFloorStandin::make();
+std::shared_ptr<elements::Floor> GeneratorFunctions::addfloor(const std::string& templatename) {
+    auto& floors = states::Dungeon::state().floor;
+    auto floor = elements::Floor::make();
     floors.push_back(floor);
     floor->depth = static_cast<std::int32_t>(floors.size());
     floor->theme = lumenkit::Random::pick(Game::getsonglist(floor->depth)).value_or("");
     // Floors come in pairs of one style: an even floor keeps the one before it.
-    dyn::Value style;
+    std::optional<elements::RoverorAtyle> style;
     if (floor->depth % 2 == 0 && floors.size() >= 2) {
         style = floors[floors.size() - 2]->style;
-    } else if (auto& styles = DungeonStandin::state().stylelist; !styles.empty()) {
-        style = dyn::Value(styles.back());
+    } else if (auto& styles = states::Dungeon::state().stylelist; !styles.empty()) {
+        style = static_cast<elements::RoverorAtyle>(styles.back());
         styles.pop_back();
     }
     floor->changestyle(style);
@@ -39,11 +39,21 @@ std::shared_ptr<DungeonFloorStandin> GeneratorFunctions::addfloor(const std::str
     return floor;
 }
 
-dyn::Value GeneratorFunctions::health() { return DungeonStandin::node("health"); }
-dyn::Value GeneratorFunctions::copyshop() { return DungeonStandin::node("copyshop"); }
-dyn::Value GeneratorFunctions::upgrade() { return DungeonStandin::node("upgrade"); }
+namespace {
+
+dyn::Value content(const elements::GraphNodeData::Ptr& data) { return dyn::Value::instance(data); }
+
+} // namespace
+
+dyn::Value GeneratorFunctions::health() { return content(elements::GraphNodeData::createhealth()); }
+dyn::Value GeneratorFunctions::copyshop() {
+    return content(elements::GraphNodeData::createcopyshop());
+}
+dyn::Value GeneratorFunctions::upgrade() {
+    return content(elements::GraphNodeData::createupgrade());
+}
 dyn::Value GeneratorFunctions::teammate(const std::string& name) {
-    return DungeonStandin::teammatenode(name);
+    return content(elements::GraphNodeData::createteammate(name));
 }
 
 dyn::Value GeneratorFunctions::shop(const dyn::Value& items, const dyn::Value& prices) {
@@ -55,13 +65,15 @@ dyn::Value GeneratorFunctions::shop(const dyn::Value& items, const dyn::Value& p
                          "price list to be an array of ints, but it isn't.");
     std::optional<std::vector<std::int32_t>> pricelist;
     if (prices.isArray()) pricelist = dyn::Convert<std::vector<std::int32_t>>::from(prices);
-    return DungeonStandin::shopnode(dyn::Convert<std::vector<std::string>>::from(items), pricelist);
+    return content(elements::GraphNodeData::createshop(
+        dyn::Convert<std::vector<std::string>>::from(items), pricelist));
 }
 
 dyn::Value GeneratorFunctions::trade(const dyn::Value& wanted, const dyn::Value& offered,
                                      std::int32_t price) {
     using Names = dyn::Convert<std::vector<std::string>>;
-    return DungeonStandin::tradenode(Names::from(wanted), Names::from(offered), price);
+    return content(
+        elements::GraphNodeData::createtrade(Names::from(wanted), Names::from(offered), price));
 }
 
 void GeneratorFunctions::usestandardenemies(bool on) { state()._usestandardenemies = on; }

@@ -9,7 +9,9 @@
 namespace dyn {
 class Class;
 }
-class DungeonFloorStandin;
+namespace elements {
+class Floor;
+}
 
 // What a dungeon generator script calls to add floors and describe their nodes, and the
 // two switches the floor generation reads.
@@ -28,7 +30,7 @@ public:
 
     // A new floor appended to the dungeon, numbered, with music and style, laid out from
     // the template when one is named.
-    static std::shared_ptr<DungeonFloorStandin> addfloor(const std::string& templatename = "");
+    static std::shared_ptr<elements::Floor> addfloor(const std::string& templatename = "");
     static dyn::Value health();
     static dyn::Value copyshop();
     static dyn::Value upgrade();

@@ -6,8 +6,8 @@
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "standins/DungeonStandin.h"
 #include "standins/MechanicsStandin.h"
+#include "states/Dungeon.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void bindgenerator(elements::RollmireScript& object) {
     for (const char* name : kGeneratorOperations) set(name, g.getStatic(name));
     for (std::int32_t level = 1; level <= 6; ++level)
         set("level" + std::to_string(level) + "enemies",
-            dyn::Value::array(DungeonStandin::levelenemies(level)));
+            dyn::Value::array(states::Dungeon::levelenemies(level)));
     set("getfinalboss", Game::reflection().getStatic("checkfinalboss"));
 }
 

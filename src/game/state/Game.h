@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dyn/Value.h"
+#include "elements/dungeon/DungeonBlockType.h"
 #include "elements/equipment/DiceSlotType.h"
 #include "kit/app/Timers.h"
 
@@ -305,10 +306,24 @@ public:
     // --- cards moving home, the bear and the dungeon build (GameBoard.cpp) ---
     static void animateequipmentintoplace(const dyn::InstancePtr& fighter);
     static void actualbeartransform(const dyn::InstancePtr& fighter);
-    // The first enemy of the last floor, null without one.
+
+    // --- the run's dungeon (GameDungeon.cpp) ---
+    // Resets the dungeon, runs the episode's generator scripts in order and finishes it;
+    // false when a generator is missing (reported as a data error).
+    static bool createdungeon(const std::vector<std::string>& generators);
+    static void genericdungeonfinalising();
+    // The current floor's index plus 2, as scripts count floors.
+    static double getcurrentfloor();
+    // Every enemy node's fighter, a super one as "Super" + name.
+    static std::vector<std::string> getenemylistindungeon();
+    // The first enemy of the last floor, null without one or without floors.
     static dyn::Value checkfinalboss();
-    // Runs the episode's generator scripts, in order, into a new dungeon.
-    static void createdungeon(const std::vector<std::string>& generators);
+    // Clears the active node of the current floor, then fills it from the record if given.
+    static void removeandclearfog(const dyn::InstancePtr& data = nullptr);
+    // The node kinds the path search never crosses.
+    static bool checkcollidable(elements::DungeonBlockType kind);
+    static bool monsterisboss(const dyn::InstancePtr& fighter);
+    static void changetodungeon();
 
     static void loserandomdice();
     static void resetplayerdiceposition();

@@ -8,7 +8,6 @@
 #include "game/state/Game.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Data.h"
-#include "standins/DungeonStandin.h"
 #include "standins/EquipmentStandin.h"
 
 void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
@@ -38,18 +37,5 @@ void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
                                         {elements::FieldSlide::property("x", c->x, c->finalpos->x),
                                          elements::FieldSlide::property("y", c->y, c->finalpos->y)},
                                         std::move(spec));
-    }
-}
-
-dyn::Value Game::checkfinalboss() { return DungeonStandin::finalboss(); }
-
-void Game::createdungeon(const std::vector<std::string>& generators) {
-    if (generators.empty()) throw dyn::Error("No level generator script found for this episode.");
-    DungeonStandin::state().floor.clear();
-    GeneratorFunctions::usestandardenemies(false);
-    for (const std::string& name : generators) {
-        auto text = lumenkit::Data::gettextasset("data/text/generators/" + name + ".scx");
-        if (!text) throw dyn::Error("Level generator script \"" + name + "\" not found.");
-        Script::rungeneratorscript(*text, name);
     }
 }

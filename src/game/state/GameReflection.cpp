@@ -218,6 +218,30 @@ const std::map<S, Binder>& built() {
          [](Builder& b) { b.staticMethod("checkfinalboss", &Game::checkfinalboss); }},
         {"createdungeon",
          [](Builder& b) { b.staticMethod("createdungeon", &Game::createdungeon); }},
+        {"genericdungeonfinalising",
+         [](Builder& b) {
+             b.staticMethod("genericdungeonfinalising", &Game::genericdungeonfinalising);
+         }},
+        {"getcurrentfloor",
+         [](Builder& b) { b.staticMethod("getcurrentfloor", &Game::getcurrentfloor); }},
+        {"getenemylistindungeon",
+         [](Builder& b) { b.staticMethod("getenemylistindungeon", &Game::getenemylistindungeon); }},
+        {"removeandclearfog",
+         [](Builder& b) {
+             b.staticMethod("removeandclearfog", &Game::removeandclearfog).defaults({V()});
+         }},
+        {"checkcollidable",
+         [](Builder& b) {
+             b.staticMethod("checkcollidable", [](const V& kind) {
+                 auto k = elements::DungeonBlockTypes::fromValue(kind);
+                 if (!k && kind.isInt()) k = static_cast<elements::DungeonBlockType>(kind.toInt());
+                 return k && Game::checkcollidable(*k);
+             });
+         }},
+        {"monsterisboss",
+         [](Builder& b) { b.staticMethod("monsterisboss", &Game::monsterisboss); }},
+        {"changetodungeon",
+         [](Builder& b) { b.staticMethod("changetodungeon", &Game::changetodungeon); }},
         {"smartremoveequipment",
          [](Builder& b) {
              b.staticMethod("smartremoveequipment", &Game::smartremoveequipment)

@@ -60,7 +60,8 @@ void Game::endcombatmusic() { play("returntodungeon"); }
 
 void Game::playvictorymusic() {
     const bool party = Rules::state().monstermode;
-    const bool boss = party ? nameof(state()._monster) == "Ziza Rava" : Standins::monsterisboss();
+    const bool boss =
+        party ? nameof(state()._monster) == "Ziza Rava" : monsterisboss(state()._monster);
     play(boss ? "music_victoryboss" : "music_victory");
 }
 

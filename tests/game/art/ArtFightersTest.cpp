@@ -13,9 +13,9 @@
 #include "kit/display/Stage.h"
 #include "lumenkit/Gfx.h"
 #include "standins/AnimatedAESpriteStandin.h"
-#include "standins/DungeonSpriteStandin.h"
-#include "utils/SuperGlowFilter.h"
+#include "states/Dungeon.h"
 #include "utils/Point.h"
+#include "utils/SuperGlowFilter.h"
 
 namespace {
 
@@ -32,14 +32,14 @@ protected:
         GameFixture::SetUp();
         Screen::state().reset();
         Art::state().reset();
-        DungeonSpriteStandin::state().reset();
+        states::Dungeon::state().reset();
         Gamedata::state().reset();
         // Still images a mod supplies go into the framework's image library.
         lumenkit::Gfx::init(&stage, nullptr, nullptr);
     }
     void TearDown() override {
         lumenkit::Gfx::state().reset();
-        DungeonSpriteStandin::state().reset();
+        states::Dungeon::state().reset();
         Gamedata::state().reset();
         Art::state().reset();
         Screen::state().reset();
@@ -82,7 +82,7 @@ TEST_F(ArtFightersTest, ChangeplayerFreesThePreviousGraphicsAndSetsTheMapFigure)
     EXPECT_EQ(thief->graphic, Art::state().playercombat);
     EXPECT_TRUE(thief->graphicanimated);
     auto map = std::dynamic_pointer_cast<displayobjects::PlayerOverworld>(
-        DungeonSpriteStandin::state().playersprite);
+        states::Dungeon::state().playersprite);
     ASSERT_TRUE(map);
     EXPECT_EQ(map->textureatlas, Art::state().playeroverworldatlas);
     EXPECT_EQ(map->playertype, "bear");
@@ -225,7 +225,7 @@ TEST_F(ArtFightersTest, PartyMemberPlayedOnTheMapAndFromBehind) {
     animation("data/animations/_backs/crab/data.json");
     monstertemplate("Crab", "crab", 11, 22);
     useinstall();
-    auto& d = DungeonSpriteStandin::state();
+    auto& d = states::Dungeon::state();
 
     Art::monstermode_changeoverworldplayerto("JESTER");
     EXPECT_EQ(d.spritemode, 0);

@@ -78,17 +78,12 @@ TEST_F(RunRules, HooksSuperEnemiesAndSubstitutions) {
                   "endturn, playerequipmentuse, enemyequipmentuse)");
     }
     EXPECT_THROW(Rules::addsuperenemies(3), dyn::Error);
-    std::vector<std::pair<std::string, std::string>> applied;
-    RulesWorldStandin::state().substitute = [&](const std::string& a, const std::string& b) {
-        applied.emplace_back(a, b);
-    };
     Rules::substitute("Sword", "Axe");
     Rules::substitute("Sword", "");
     Rules::switchtoitllbefine();
     EXPECT_EQ(Rules::substitution("Sword")->asString(), "");
     EXPECT_EQ(Rules::substitution("upgrade")->asString(), "copyshop");
     EXPECT_TRUE(Rules::state().upgradeplayerequipment);
-    EXPECT_EQ(applied.size(), 3u);
     int rebuilt = 0;
     RulesWorldStandin::state().inventor_setgadgets = [&](int) { ++rebuilt; };
     Rules::inventor_setgadgets(1); // the current count: nothing rebuilt

@@ -6,11 +6,9 @@
 #include "elements/statuses/StatusApply.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
-#include "standins/DungeonFloorStandin.h"
-#include "standins/DungeonSpriteStandin.h"
-#include "standins/DungeonStandin.h"
 #include "standins/LevelUpStandin.h"
 #include "standins/MechanicsStandin.h"
+#include "states/Dungeon.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -20,7 +18,7 @@ protected:
     void TearDown() override {
         MechanicsStandin::state().reset();
         LevelUpStandin::state().reset();
-        DungeonStandin::state().reset();
+        states::Dungeon::state().reset();
         Art::state().reset();
         FightFixture::TearDown();
     }
@@ -28,21 +26,21 @@ protected:
     // A dungeon of floors, each a row of nodes of these kinds; chests hold a dagger.
     static void dungeon(const std::vector<std::vector<Kind>>& floors) {
         for (const auto& kinds : floors) {
-            auto floor = DungeonFloorStandin::make();
+            auto floor = elements::Floor::make();
             for (Kind k : kinds) {
-                auto& node = floor->addnode(0, 0, k);
+                auto& node = *floor->addnode(0, 0, k);
                 if (k == Kind::ITEM) node.item = "Dagger";
             }
-            DungeonStandin::state().floor.push_back(floor);
+            states::Dungeon::state().floor.push_back(floor);
         }
     }
-    static GraphNodeStandin& node(std::size_t floor, std::size_t index) {
-        return *DungeonStandin::state().floor.at(floor)->nodes.at(index);
+    static elements::GraphNode& node(std::size_t floor, std::size_t index) {
+        return *states::Dungeon::state().floor.at(floor)->nodes.at(index);
     }
     // Each floor's nodes as kinds, with a chest written as its item.
     static std::vector<std::vector<std::string>> map() {
         std::vector<std::vector<std::string>> out;
-        for (const auto& floor : DungeonStandin::state().floor) {
+        for (const auto& floor : states::Dungeon::state().floor) {
             out.emplace_back();
             for (const auto& n : floor->nodes)
                 out.back().push_back(n->type == Kind::ITEM    ? "item"
@@ -119,7 +117,7 @@ TEST_F(BearForm, ThePlayersBearBecomesTheBearCharacterWithItsArt) {
     EXPECT_EQ(p->graphic, Art::state().playercombat);
     EXPECT_TRUE(p->graphicanimated);
     auto map = std::dynamic_pointer_cast<displayobjects::PlayerOverworld>(
-        DungeonSpriteStandin::state().playersprite);
+        states::Dungeon::state().playersprite);
     ASSERT_TRUE(map && map->textureatlas);
     EXPECT_TRUE(map->textureatlas->has("front_0000"));
     EXPECT_EQ(map->textureatlas, Art::getplayeroverworldatlas(*p));
@@ -177,7 +175,7 @@ TEST_F(BearForm, OneShopOneTradeAndTheBearsItemsOnReachedFloorsAndOneChestOfEach
                                                      {"-", "item", "-", "-"},
                                                      {"item", "-"}}));
     std::vector<std::string> placed;
-    for (const auto& floor : DungeonStandin::state().floor)
+    for (const auto& floor : states::Dungeon::state().floor)
         for (const auto& n : floor->nodes)
             if (n->type == Kind::ITEM) placed.push_back(n->item);
     EXPECT_EQ(std::count(placed.begin(), placed.end(), "Dagger"), 0);
@@ -206,13 +204,13 @@ TEST_F(BearForm, ThePoolOfEightRunsOutAndEveryNameIsACard) {
 
 TEST_F(BearForm, BusterStandsWhereAnyDrakeStoodAndNoStakeIsLeft) {
     dungeon({{Kind::ENEMY, Kind::ENEMY, Kind::ENEMY, Kind::ITEM, Kind::ITEM, Kind::ITEM}});
-    auto& floor = *DungeonStandin::state().floor.front();
-    floor.updatenodedata(node(0, 0), DungeonStandin::createenemy("Super Drake"));
+    auto& floor = *states::Dungeon::state().floor.front();
+    floor.updatenodedata(node(0, 0), *elements::GraphNodeData::createenemy("Super Drake"));
     auto lowercase = std::make_shared<elements::templates::FighterTemplate>(
         *Gamedata::getfightertemplate("Drake"));
     lowercase->name = "drake";
     node(0, 1).enemytemplate = lowercase;
-    floor.updatenodedata(node(0, 2), DungeonStandin::createenemy("Frog"));
+    floor.updatenodedata(node(0, 2), *elements::GraphNodeData::createenemy("Frog"));
     node(0, 3).item = "Wooden Stake";
     node(0, 4).item = "wooden STAKE";
     Game::state().currentfloor = 0;

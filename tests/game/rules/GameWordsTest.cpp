@@ -2,8 +2,7 @@
 #include "game/data/Gamedata.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
-#include "standins/DungeonFloorStandin.h"
-#include "standins/DungeonStandin.h"
+#include "states/Dungeon.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -100,22 +99,22 @@ namespace {
 class LastWordsEnemies : public FightFixture {
 protected:
     void TearDown() override {
-        DungeonStandin::state().reset();
+        states::Dungeon::state().reset();
         FightFixture::TearDown();
     }
     // A floor of enemy nodes; a cleared node keeps its fighter but no longer counts.
     static void floor(std::vector<std::string> enemies, std::vector<std::string> cleared = {}) {
-        auto f = DungeonFloorStandin::make();
-        f->addnode(0, 0, elements::DungeonBlockType::ITEM).item = "Frog";
+        auto f = elements::Floor::make();
+        f->addnode(0, 0, elements::DungeonBlockType::ITEM)->item = "Frog";
         for (const auto& n : enemies)
-            f->addnode(0, 0, elements::DungeonBlockType::ENEMY).enemytemplate =
+            f->addnode(0, 0, elements::DungeonBlockType::ENEMY)->enemytemplate =
                 Gamedata::getfightertemplate(n);
         for (const auto& n : cleared) {
-            auto& node = f->addnode(0, 0, elements::DungeonBlockType::ENEMY);
+            auto& node = *f->addnode(0, 0, elements::DungeonBlockType::ENEMY);
             node.enemytemplate = Gamedata::getfightertemplate(n);
             f->clearnode(node);
         }
-        DungeonStandin::state().floor.push_back(f);
+        states::Dungeon::state().floor.push_back(f);
     }
     static void words(const std::string& name, const std::string& line, const std::string& end,
                       bool always = false) {

@@ -1,26 +1,31 @@
+#include <algorithm>
+
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
-#include "standins/DungeonFloorStandin.h"
-#include "standins/DungeonStandin.h"
+#include "elements/dungeon/Floor.h"
 #include "standins/MechanicsStandin.h"
+#include "states/Dungeon.h"
 #include "support/game/ScriptFixture.h"
 
 namespace {
 
 class GeneratorScript : public ScriptFixture {
 protected:
-    static std::vector<std::shared_ptr<DungeonFloorStandin>>& floors() {
-        return DungeonStandin::state().floor;
-    }
+    static std::vector<elements::Floor::Ptr>& floors() { return states::Dungeon::state().floor; }
     static std::vector<std::vector<std::string>>& reports() {
         return MechanicsStandin::state().errorreports;
     }
-    static std::string text(const dyn::Value& record, const char* key) {
-        return record.asDict().get(key).toString();
+    using Kind = elements::DungeonBlockType;
+    // The kinds of a floor's nodes that are part of the map, in node order.
+    static std::vector<Kind> kinds(const elements::Floor& f) {
+        std::vector<Kind> out;
+        for (const auto& n : f.nodes)
+            if (n->type != Kind::INVISIBLE) out.push_back(n->type);
+        return out;
     }
 };
 
@@ -33,36 +38,40 @@ TEST_F(GeneratorScript, BlankTextRunsNothing) {
 }
 
 TEST_F(GeneratorScript, FloorsComeInPairsOfOneStyle) {
-    DungeonStandin::state().stylelist = {4, 5, 6};
+    states::Dungeon::state().stylelist = {4, 5, 6};
     Script::rungeneratorscript("addfloor(); addfloor(); addfloor();", "pairs");
     ASSERT_EQ(floors().size(), 3u);
     const std::int32_t styles[] = {6, 6, 5};
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(floors()[i]->depth, static_cast<std::int32_t>(i + 1));
-        EXPECT_EQ(floors()[i]->style.toInt(), styles[i]);
+        EXPECT_EQ(static_cast<int>(floors()[i]->style.value()), styles[i]);
         EXPECT_TRUE(floors()[i]->theme.starts_with("music_combat"));
         EXPECT_TRUE(floors()[i]->templatename.empty());
     }
-    EXPECT_EQ(DungeonStandin::state().stylelist, std::vector<std::int32_t>{4});
+    EXPECT_EQ(states::Dungeon::state().stylelist, std::vector<std::int32_t>{4});
     EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(GeneratorScript, AnOddFloorWithoutStylesLeftHasNone) {
     Script::rungeneratorscript("addfloor(\"normal\");", "nostyle");
     ASSERT_EQ(floors().size(), 1u);
-    EXPECT_TRUE(floors()[0]->style.isNull());
-    EXPECT_EQ(floors()[0]->templatename, "normal");
-    EXPECT_FALSE(floors()[0]->standardenemies);
+    EXPECT_FALSE(floors()[0]->style.has_value());
+    EXPECT_TRUE(floors()[0]->templatename.starts_with("normal_"));
+    EXPECT_TRUE(floors()[0]->playerstartposition);
 }
 
 TEST_F(GeneratorScript, TheSwitchesDefaultToOnAndHoldForLaterFloors) {
+    states::Dungeon::resetfornewplayer();
     Script::rungeneratorscript("usestandardenemies(); useitempositionsforother();"
                                "addfloor(\"normal\");",
                                "switches");
-    Script::rungeneratorscript("addfloor(\"boss\");", "next");
+    Script::rungeneratorscript("addfloor(\"normal\");", "next");
     ASSERT_EQ(floors().size(), 2u);
-    EXPECT_TRUE(floors()[1]->standardenemies);
+    for (const auto& f : floors()) {
+        const auto k = kinds(*f);
+        EXPECT_GE(std::count(k.begin(), k.end(), Kind::ENEMY), 2) << f->depth;
+    }
     EXPECT_TRUE(GeneratorFunctions::state()._usestandardenemies);
     EXPECT_TRUE(GeneratorFunctions::state()._useitempositionsforother);
     Script::rungeneratorscript("usestandardenemies(false);", "off");
@@ -74,44 +83,39 @@ TEST_F(GeneratorScript, TheSwitchesDefaultToOnAndHoldForLaterFloors) {
     EXPECT_TRUE(cls.getStatic("_useitempositionsforother").truth());
 }
 
-TEST_F(GeneratorScript, NodeDescriptionsGoIntoTheFloorsLists) {
+TEST_F(GeneratorScript, ContentRecordsArePlacedOnTheFloor) {
     Script::rungeneratorscript(
         "var f = addfloor();"
-        "f.otherstufflist = [health(), copyshop(), upgrade(), teammate(\"Bo\"),"
-        "  shop([\"Dagger\"], [3]), shop(), trade([\"Dagger\"], [\"Broadsword\"])];",
+        "f.templategenerate(\"graph_tutorial2\", [], [\"Frog\"], [], [\"Dagger\"],"
+        "  [shop([\"Dagger\"], [3]), upgrade()], [], false);",
         "nodes");
     ASSERT_TRUE(reports().empty());
-    const dyn::Array& stuff = *floors()[0]->otherstufflist;
-    ASSERT_EQ(stuff.size(), 7u);
-    EXPECT_EQ(text(stuff[0], "type"), "health");
-    EXPECT_EQ(text(stuff[1], "type"), "copyshop");
-    EXPECT_EQ(text(stuff[2], "type"), "upgrade");
-    EXPECT_EQ(text(stuff[3], "name"), "Bo");
-    EXPECT_EQ(text(stuff[4], "items"), "[Dagger]");
-    EXPECT_EQ(text(stuff[4], "prices"), "[3]");
-    EXPECT_EQ(text(stuff[5], "items"), "[]");
-    EXPECT_TRUE(stuff[5].asDict().get("prices").isNull());
-    EXPECT_EQ(text(stuff[6], "wanted"), "[Dagger]");
-    EXPECT_EQ(text(stuff[6], "offered"), "[Broadsword]");
-    EXPECT_EQ(text(stuff[6], "price"), "0");
+    const elements::Floor& f = *floors()[0];
+    EXPECT_EQ(f.templatename, "graph_tutorial2");
+    const auto k = kinds(f);
+    for (Kind want : {Kind::ENEMY, Kind::ITEM, Kind::SHOP, Kind::UPGRADE, Kind::STAIRS})
+        EXPECT_EQ(std::count(k.begin(), k.end(), want), 1) << static_cast<int>(want);
+    ASSERT_EQ(f.shops.size(), 1u);
+    EXPECT_EQ(f.shops[0]->items, std::vector<std::string>{"Dagger"});
+    EXPECT_EQ(f.getshop(f.findnode(Kind::SHOP).get()), f.shops[0]);
+    EXPECT_EQ(f.getsmith(f.findnode(Kind::UPGRADE).get()), f.anvils.at(0));
 }
 
 TEST_F(GeneratorScript, ListsAndHelpersAreBound) {
-    Script::rungeneratorscript("var f = addfloor();"
-                               "f.requiredenemylist = level1enemies;"
-                               "if (pick == rand && chance(100) && !chance(0)) addfloor(\"same\");"
-                               "var last = addfloor(); last.requiredenemylist = [\"Barnaby\"];"
-                               "if (getfinalboss() == \"Barnaby\") addfloor(\"boss found\");"
-                               "f.easyenemylist = shuffle([pick(level2enemies)]);",
+    states::Dungeon::resetfornewplayer();
+    const auto level1 = *states::Dungeon::levelenemies(1);
+    Script::rungeneratorscript("var f = addfloor(\"boss\");"
+                               "if (pick == rand && chance(100) && !chance(0)) addfloor();"
+                               "f.addenemies([level1enemies[0]], []);"
+                               "if (getfinalboss() == null) addfloor();"
+                               "var last = addfloor(\"boss\");"
+                               "last.addenemies([], [\"Barnaby\"]);"
+                               "if (getfinalboss() == \"Barnaby\") addfloor(\"boss\");",
                                "bound");
     ASSERT_TRUE(reports().empty()) << reports()[0][0];
-    ASSERT_EQ(floors().size(), 4u);
-    EXPECT_EQ(floors()[1]->templatename, "same");
-    EXPECT_EQ(floors()[3]->templatename, "boss found");
-    EXPECT_EQ(dyn::Value::array(floors()[0]->requiredenemylist).toString(),
-              "[Frog,Gardener,Wolf Puppy,Baby Squid]");
-    ASSERT_EQ(floors()[0]->easyenemylist->size(), 1u);
-    EXPECT_FALSE(floors()[0]->easyenemylist->front().isNull());
+    ASSERT_EQ(floors().size(), 5u);
+    EXPECT_EQ(floors()[0]->findnode(Kind::ENEMY)->enemytemplate->name, level1.at(0).toString());
+    EXPECT_EQ(floors()[3]->findnode(Kind::ENEMY)->enemytemplate->name, "Barnaby");
 }
 
 TEST_F(GeneratorScript, FailuresShowTheErrorScreenNamingTheFile) {
@@ -153,29 +157,36 @@ TEST_F(GeneratorScript, EveryShippedEpisodeBuildsItsDungeon) {
         for (const auto& e : c->episodes) {
             SCOPED_TRACE(c->name + " " + e->episodename);
             resetscripting();
-            DungeonStandin::state().stylelist = Game::getstylelist();
-            Game::createdungeon(e->generator);
-            EXPECT_TRUE(reports().empty()) << reports()[0][7];
-            EXPECT_GE(floors().size(), 2u);
+            EXPECT_TRUE(Game::createdungeon(e->generator));
+            EXPECT_TRUE(reports().empty()) << reports()[0][0];
+            ASSERT_EQ(floors().size(), 6u);
+            for (const auto& f : floors()) {
+                EXPECT_TRUE(f->playerstartposition) << f->depth;
+                EXPECT_TRUE(f->findnode(Kind::STAIRS)) << f->depth;
+            }
             EXPECT_FALSE(Game::checkfinalboss().isNull());
             ++episodes;
         }
     EXPECT_GT(episodes, 0);
 }
 
-TEST_F(GeneratorScript, ADungeonNeedsItsGeneratorFiles) {
+TEST_F(GeneratorScript, AMissingGeneratorIsReportedNotThrown) {
     struct Case {
         std::vector<std::string> names;
         const char* error;
+        std::size_t floors;
     };
-    for (const Case& c : {Case{{}, "No level generator script found for this episode."},
-                          Case{{"nowhere"}, "Level generator script \"nowhere\" not found."}}) {
-        try {
-            Game::createdungeon(c.names);
-            ADD_FAILURE() << "no error for " << c.error;
-        } catch (const dyn::Error& e) {
-            EXPECT_STREQ(e.what(), c.error);
-        }
+    for (const Case& c :
+         {Case{{}, "No level generator script found for this episode.", 0},
+          Case{{"warrior_1", "castle"},
+               "Level generator script \"data/text/generators/castle.scx\" not found.",
+               6}}) {
+        resetscripting();
+        EXPECT_FALSE(Game::createdungeon(c.names));
+        ASSERT_EQ(reports().size(), 1u);
+        EXPECT_EQ(reports()[0][0], c.error);
+        // The first script has run; nothing is finished after the fault.
+        EXPECT_EQ(floors().size(), c.floors);
     }
 }
 

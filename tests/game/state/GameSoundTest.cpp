@@ -1,6 +1,7 @@
 #include "support/game/GameFixture.h"
 
 #include "dyn/Class.h"
+#include "elements/templates/FighterTemplate.h"
 #include "game/data/Rules.h"
 #include "game/state/Audience.h"
 
@@ -91,8 +92,10 @@ TEST_F(GameSoundTest, VictoryMusic) {
                           {true, false, "Ziza Rava", "music_victoryboss"}};
     for (const auto& c : cases) {
         Rules::state().monstermode = c.party;
-        Standins::state().monsterisboss = c.boss;
-        Game::set_monster(fighter(c.enemy));
+        auto enemy = fighter(c.enemy);
+        enemy->fightertemplate = std::make_shared<elements::templates::FighterTemplate>();
+        enemy->fightertemplate->boss = c.boss;
+        Game::set_monster(enemy);
         Game::playvictorymusic();
         EXPECT_EQ(played(), (Played{{c.event, ""}})) << c.enemy << c.party << c.boss;
     }

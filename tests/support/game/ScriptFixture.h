@@ -9,8 +9,8 @@
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
 #include "game/ui/Screen.h"
-#include "standins/DungeonStandin.h"
 #include "standins/MechanicsStandin.h"
+#include "states/Dungeon.h"
 #include "support/game/FightFixture.h"
 
 // Who runs a script in a test, and with which card and dice.
@@ -46,7 +46,7 @@ protected:
     static void resetscripting() {
         Script::state().reset();
         MechanicsStandin::state().reset();
-        DungeonStandin::state().reset();
+        states::Dungeon::state().reset();
         GeneratorFunctions::state().reset();
         Screen::state().flashtime = 0;
     }

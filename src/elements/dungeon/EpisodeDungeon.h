@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "elements/dungeon/Floor.h"
+
+namespace elements::templates {
+class EpisodeTemplate;
+}
+
+namespace elements {
+
+// An episode's dungeon built headless, for tools and tests: the run's super-enemy rules
+// from the episode, the seed, then Game::createdungeon. And a walk of a built floor from
+// its start to its stairs, every enemy in the way beaten.
+class EpisodeDungeon {
+public:
+    using EpisodePtr = std::shared_ptr<templates::EpisodeTemplate>;
+    // By generator name ("warrior_1") or episode name; null when no episode has it.
+    static EpisodePtr find(const std::string& name);
+    // False when the dungeon could not be built.
+    static bool build(const templates::EpisodeTemplate& episode, std::int32_t seed);
+
+    struct Walk {
+        bool arrived = false;
+        std::int32_t steps = 0, fights = 0;
+    };
+    // Clicks the stairs, or when they cannot be reached the first reachable enemy, walks
+    // the path, beats an enemy at its end, and starts over until the stairs are reached or
+    // nothing can be reached any more.
+    static Walk walk(Floor& floor);
+};
+
+} // namespace elements

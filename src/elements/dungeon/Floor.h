@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dyn/Reflected.h"
+#include "elements/dungeon/GraphNode.h"
+#include "elements/dungeon/GraphNodeData.h"
+#include "elements/dungeon/RoverorAtyle.h"
+
+namespace dyn {
+class Class;
+}
+
+namespace elements {
+
+// One floor of the dungeon: a graph of nodes on a fixed lattice of 28 places, its look, its
+// camera offset, the free slots its template offers and the records of its shops, trading
+// posts and anvils. Generator scripts drive it by name.
+class Floor : public dyn::Reflected {
+public:
+    using Ptr = std::shared_ptr<Floor>;
+    using NodePtr = std::shared_ptr<GraphNode>;
+    using Nodes = std::vector<NodePtr>;
+    using Names = std::vector<std::string>;
+    using Contents = std::vector<GraphNodeData::Ptr>;
+    static constexpr std::int32_t LATTICESIZE = 28;
+
+    static Ptr make();
+
+    bool reducedpath = false;
+    std::string theme;
+    std::optional<RoverorAtyle> style;
+    std::int32_t tileoffset = 0;
+    std::int32_t bgcolor = 0, uicolor = 0;
+    std::int32_t camerax = 0, cameray = 0;
+    std::int32_t depth = -1;
+    std::vector<std::shared_ptr<ShopRecordStandin>> shops;
+    std::vector<std::shared_ptr<TradeRecordStandin>> trades;
+    std::vector<std::shared_ptr<SmithRecordStandin>> anvils;
+    Nodes nodes;
+    NodePtr playerstartposition;
+    std::string templatename;
+    Nodes requiredenemylist, easyenemylist, hardenemylist;
+    Nodes requireditemlist, basicitemlist, gooditemlist;
+    Nodes otherstufflist, goodotherstufflist;
+
+    // --- the graph (Floor.cpp) ---
+    NodePtr addnode(double x, double y, DungeonBlockType kind);
+    static void connect(GraphNode& a, GraphNode& b);
+    void connectbyindex(std::int32_t i, std::int32_t j);
+    NodePtr findnode(DungeonBlockType kind) const;
+    NodePtr nodeptr(const GraphNode* node) const;
+    std::shared_ptr<ShopRecordStandin> getshop(const GraphNode* node) const;
+    std::shared_ptr<SmithRecordStandin> getsmith(const GraphNode* node) const;
+    std::shared_ptr<TradeRecordStandin> gettrade(const GraphNode* node) const;
+    void changestyle(std::optional<RoverorAtyle> newstyle);
+    Floor& setlocation(const std::string& name);
+    // Copies a content record onto the node; jester and super names become their fighters.
+    void updatenodedata(GraphNode& node, GraphNodeData& data);
+    void clearnode(GraphNode& node) { node.type = DungeonBlockType::EMPTY; }
+
+    // --- templates (FloorTemplate.cpp) ---
+    // Lays the floor out from a template whose file name holds name, and places the
+    // standard enemies when the generator asked for them.
+    Floor& loadtemplate(const std::string& name);
+    // Rebuilds the lattice from data/text/<file>.txt, markers left as written. False when
+    // the template is broken: its faults are logged with file and entry.
+    bool parsetemplate(const std::string& file);
+    // The template files, sorted: the random pick depends on their order.
+    static Names templatefiles();
+
+    // --- generation (FloorGeneration.cpp) ---
+    Floor& templategenerate(const std::string& name, Names easy, Names hard, Names basic,
+                            Names good, Contents other, Contents goodother,
+                            bool removeleaves = true);
+    static Names& applysubstitutes(Names& names);
+    static Contents& applynodesubstitutes(Contents& contents);
+    Floor& addenemies(Names easy, Names hard);
+    Floor& additems(Names basic, Names good);
+    Floor& addotherstuff(Contents other, Contents goodother);
+    Floor& generate(bool removeleaves = true);
+    void removeleafnodes();
+    void centergrid();
+
+    // --- standard enemies by floor (FloorEnemies.cpp) ---
+    void autoaddenemies();
+
+    // --- walking (FloorPath.cpp) ---
+    void updateheatmap(GraphNode& start);
+    void heatmapfill(GraphNode& node, std::int32_t value);
+    // The nodes to step onto, first first, without from.
+    std::vector<GraphNode*> pathfind(GraphNode& from, GraphNode& to);
+
+    std::string toString() const override;
+    static const dyn::Class& reflection();
+
+private:
+    // Takes the last slot of the first non-empty list; null when all are empty.
+    static NodePtr takeslot(std::initializer_list<Nodes*> lists);
+    struct PlaceWords {
+        bool enemy;
+        const char* room;
+        const char* which;
+        const std::string& remaining;
+    };
+    struct NameKinds {
+        bool enemy;
+        Nodes Floor::*required;
+        Nodes Floor::*first;
+        Nodes Floor::*second;
+        const char* firstword;
+        const char* secondword;
+        const char* firstroom;
+    };
+    Floor& addnames(const NameKinds& kinds, Names first, Names second);
+    void placenames(const Names& names, const PlaceWords& words, Nodes& required, Nodes& first,
+                    Nodes& second);
+    bool placeenemyoritem(const std::string& name, bool enemy, std::initializer_list<Nodes*> lists);
+    void convertmarkers();
+};
+
+} // namespace elements

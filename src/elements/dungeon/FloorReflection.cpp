@@ -1,0 +1,148 @@
+// The floor by name, as the dungeon generator scripts drive it. Operations that return the
+// floor give the floor's own value, so that calls chain.
+#include "dyn/ClassBuilder.h"
+#include "elements/dungeon/Floor.h"
+
+namespace elements {
+
+namespace {
+
+using F = Floor;
+using Names = Floor::Names;
+using Contents = Floor::Contents;
+using NodePtr = Floor::NodePtr;
+
+// Styles travel as their ordinals; anything else reads as none.
+dyn::Value styleof(const F& f) {
+    return f.style ? dyn::Value(static_cast<std::int32_t>(*f.style)) : dyn::Value();
+}
+std::optional<RoverorAtyle> tostyle(const dyn::Value& v) {
+    if (!v.isInt()) return std::nullopt;
+    const std::int32_t i = v.toInt();
+    if (i < 0 || i >= static_cast<std::int32_t>(RoverorAtyles::count)) return std::nullopt;
+    return static_cast<RoverorAtyle>(i);
+}
+std::optional<DungeonBlockType> tokind(const dyn::Value& v) {
+    if (auto k = DungeonBlockTypes::fromValue(v)) return k;
+    if (!v.isInt() || v.toInt() < 0 || v.toInt() >= 24) return std::nullopt;
+    return static_cast<DungeonBlockType>(v.toInt());
+}
+
+template <class R>
+dyn::Value self(F& f, R&&) {
+    return f.self();
+}
+
+void slotlists(dyn::ClassBuilder<F>& b) {
+    b.field("requiredenemylist", &F::requiredenemylist)
+        .field("easyenemylist", &F::easyenemylist)
+        .field("hardenemylist", &F::hardenemylist)
+        .field("requireditemlist", &F::requireditemlist)
+        .field("basicitemlist", &F::basicitemlist)
+        .field("gooditemlist", &F::gooditemlist)
+        .field("otherstufflist", &F::otherstufflist)
+        .field("goodotherstufflist", &F::goodotherstufflist);
+}
+
+void fields(dyn::ClassBuilder<F>& b) {
+    b.field("reducedpath", &F::reducedpath)
+        .field("theme", &F::theme)
+        .field("style", styleof, [](F& f, const dyn::Value& v) { f.style = tostyle(v); })
+        .field("tileoffset", &F::tileoffset)
+        .field("bgcolor", &F::bgcolor)
+        .field("uicolor", &F::uicolor)
+        .field("camerax", &F::camerax)
+        .field("cameray", &F::cameray)
+        .field("depth", &F::depth)
+        .field("nodes", &F::nodes)
+        .field("playerstartposition", &F::playerstartposition)
+        .field("template", &F::templatename);
+    slotlists(b);
+}
+
+void generation(dyn::ClassBuilder<F>& b) {
+    b.method("templategenerate",
+             [](F& f, const std::string& t, Names e, Names h, Names bi, Names gi, Contents o,
+                Contents go, const dyn::Value& leaves) {
+                 return self(f, f.templategenerate(t, e, h, bi, gi, o, go,
+                                                   leaves.isNull() || leaves.truth()));
+             })
+        .defaults({{}, {}, {}, {}, {}, {}, {}, dyn::Value(true)})
+        .method("loadtemplate",
+                [](F& f, const std::string& t) { return self(f, f.loadtemplate(t)); })
+        .method("parsetemplate", [](F& f, const std::string& file) { f.parsetemplate(file); })
+        .method("addenemies", [](F& f, Names e, Names h) { return self(f, f.addenemies(e, h)); })
+        .method("additems", [](F& f, Names bi, Names gi) { return self(f, f.additems(bi, gi)); })
+        .method("addotherstuff",
+                [](F& f, Contents o, Contents go) { return self(f, f.addotherstuff(o, go)); })
+        .method("generate",
+                [](F& f, const dyn::Value& leaves) {
+                    return self(f, f.generate(leaves.isNull() || leaves.truth()));
+                })
+        .defaults({dyn::Value(true)})
+        .method("applysubstitutes",
+                [](F&, Names n) { return dyn::Convert<Names>::to(F::applysubstitutes(n)); })
+        .method(
+            "applynodesubstitutes",
+            [](F&, Contents c) { return dyn::Convert<Contents>::to(F::applynodesubstitutes(c)); })
+        .method("autoaddenemies", &F::autoaddenemies)
+        .method("removeleafnodes", &F::removeleafnodes)
+        .method("centergrid", &F::centergrid);
+}
+
+void graph(dyn::ClassBuilder<F>& b) {
+    b.method("addnode",
+             [](F& f, double x, double y, const dyn::Value& kind) {
+                 return f.addnode(x, y, tokind(kind).value_or(DungeonBlockType::EMPTY));
+             })
+        .method("connect",
+                [](F&, const NodePtr& a, const NodePtr& c) {
+                    if (a && c) F::connect(*a, *c);
+                })
+        .method("connectbyindex", &F::connectbyindex)
+        .method("findnode",
+                [](F& f, const dyn::Value& kind) {
+                    auto k = tokind(kind);
+                    return k ? f.findnode(*k) : nullptr;
+                })
+        .method("changestyle", [](F& f, const dyn::Value& v) { f.changestyle(tostyle(v)); })
+        .method("setlocation",
+                [](F& f, const std::string& name) { return self(f, f.setlocation(name)); })
+        .method("updatenodedata",
+                [](F& f, const NodePtr& node, const GraphNodeData::Ptr& data) {
+                    if (node && data) f.updatenodedata(*node, *data);
+                })
+        .method("clearnode",
+                [](F& f, const NodePtr& node) {
+                    if (node) f.clearnode(*node);
+                })
+        .method("updateheatmap",
+                [](F& f, const NodePtr& node) {
+                    if (node) f.updateheatmap(*node);
+                })
+        .method("pathfind", [](F& f, const NodePtr& from, const NodePtr& to) {
+            dyn::Array out;
+            if (from && to)
+                for (GraphNode* n : f.pathfind(*from, *to)) out.push_back(n->self());
+            return dyn::Value::array(std::move(out));
+        });
+}
+
+} // namespace
+
+const dyn::Class& Floor::reflection() {
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        GraphNode::reflection();
+        GraphNodeData::reflection();
+        dyn::ClassBuilder<F> b("elements.Floor");
+        b.constructor<>();
+        fields(b);
+        generation(b);
+        graph(b);
+        b.method("toString", &F::toString);
+        return b.build();
+    }();
+    return cls;
+}
+
+} // namespace elements

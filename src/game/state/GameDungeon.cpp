@@ -1,0 +1,129 @@
+// Building a run's dungeon and the queries scripts, the map and the music ask of it.
+#include "dyn/Dict.h"
+#include "dyn/Error.h"
+#include "elements/dungeon/Floor.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/templates/FighterTemplate.h"
+#include "game/data/Rules.h"
+#include "game/script/GeneratorFunctions.h"
+#include "game/script/Script.h"
+#include "game/state/Game.h"
+#include "lumenkit/Data.h"
+#include "lumenkit/Debug.h"
+#include "lumenkit/Random.h"
+#include "standins/MechanicsStandin.h"
+#include "states/Dungeon.h"
+
+namespace {
+
+using Kind = elements::DungeonBlockType;
+using Floors = std::vector<elements::Floor::Ptr>;
+
+// A data fault that stops the build: on the error screen and in the log.
+void reportdataerror(const std::string& message) {
+    lumenkit::Debug::log("Error: " + message);
+    MechanicsStandin::errorreport({message, "", "The dungeon could not be built."});
+}
+
+// One record of the given kind's nodes over the whole dungeon is chosen to talk; nodes
+// without a record take no part.
+template <class Find>
+auto chatty(Kind kind, Find find) {
+    std::vector<decltype(find(std::declval<elements::Floor&>(), nullptr))> found;
+    for (const auto& floor : states::Dungeon::state().floor)
+        for (const auto& node : floor->nodes)
+            if (node->type == kind)
+                if (auto record = find(*floor, node.get())) found.push_back(record);
+    return lumenkit::Random::pick(found);
+}
+
+} // namespace
+
+bool Game::createdungeon(const std::vector<std::string>& generators) {
+    states::Dungeon::resetfornewplayer();
+    GeneratorFunctions::usestandardenemies(false);
+    if (generators.empty()) {
+        reportdataerror("No level generator script found for this episode.");
+        return false;
+    }
+    for (const std::string& name : generators) {
+        const std::string path = "data/text/generators/" + name + ".scx";
+        auto text = lumenkit::Data::gettextasset(path);
+        if (!text) {
+            reportdataerror("Level generator script \"" + path + "\" not found.");
+            return false;
+        }
+        Script::rungeneratorscript(*text, name);
+    }
+    genericdungeonfinalising();
+    if (auto shop = chatty(Kind::SHOP, [](elements::Floor& f, const elements::GraphNode* n) {
+            return f.getshop(n);
+        }))
+        (*shop)->chattyshopkeeper = true;
+    if (auto smith = chatty(Kind::UPGRADE, [](elements::Floor& f, const elements::GraphNode* n) {
+            return f.getsmith(n);
+        }))
+        (*smith)->chattyblacksmith = true;
+    states::Dungeon::state().spritemode = 0;
+    return true;
+}
+
+void Game::genericdungeonfinalising() {
+    State& s = state();
+    s.currentfloor = -1;
+    s.playerstepqueue = std::make_shared<dyn::Array>();
+    s.playeroffset->set("x", dyn::Value(0.0));
+    s.playeroffset->set("y", dyn::Value(0.0));
+    s.lastwordsenemies = std::make_shared<dyn::Array>();
+    if (!Rules::state().monstermode)
+        for (const std::string& name : getlastwordsenemies())
+            s.lastwordsenemies->push_back(dyn::Value(name));
+    if (auto player = std::dynamic_pointer_cast<elements::Fighter>(s._player)) {
+        player->limitmax = player->maxhp / 3;
+        if (Rules::state().limitbreakcost != 0) player->limitmax = Rules::state().limitbreakcost;
+    }
+}
+
+double Game::getcurrentfloor() { return state().currentfloor + 2; }
+
+std::vector<std::string> Game::getenemylistindungeon() {
+    std::vector<std::string> out;
+    for (const auto& floor : states::Dungeon::state().floor)
+        for (const auto& node : floor->nodes)
+            if (node->type == Kind::ENEMY && node->enemytemplate)
+                out.push_back((node->enemyissuper ? "Super" : "") + node->enemytemplate->name);
+    return out;
+}
+
+dyn::Value Game::checkfinalboss() {
+    const Floors& floors = states::Dungeon::state().floor;
+    if (floors.empty()) return {};
+    for (const auto& node : floors.back()->nodes)
+        if (node->type == Kind::ENEMY && node->enemytemplate)
+            return dyn::Value(node->enemytemplate->name);
+    return {};
+}
+
+void Game::removeandclearfog(const dyn::InstancePtr& data) {
+    auto node = std::dynamic_pointer_cast<elements::GraphNode>(state().activenode);
+    if (!node) return;
+    if (auto floor = states::Dungeon::currentfloor()) {
+        floor->clearnode(*node);
+        if (auto record = std::dynamic_pointer_cast<elements::GraphNodeData>(data))
+            floor->updatenodedata(*node, *record);
+    }
+    state().activenode = nullptr;
+}
+
+bool Game::checkcollidable(elements::DungeonBlockType kind) {
+    return kind == Kind::ENEMY || kind == Kind::STAIRS;
+}
+
+bool Game::monsterisboss(const dyn::InstancePtr& fighter) {
+    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
+    return f && f->fightertemplate && f->fightertemplate->boss;
+}
+
+void Game::changetodungeon() {
+    throw dyn::Error("Fatal error: Move this entire function inline to deal with stage managment");
+}

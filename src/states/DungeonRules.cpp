@@ -1,0 +1,72 @@
+#include <algorithm>
+
+#include "elements/templates/FighterTemplate.h"
+#include "game/data/Gamedata.h"
+#include "game/state/Game.h"
+#include "lumenkit/Random.h"
+#include "states/Dungeon.h"
+
+namespace states {
+
+namespace {
+
+using Kind = elements::DungeonBlockType;
+
+void substitutenode(elements::Floor& floor, elements::GraphNode& node, const std::string& from,
+                    const std::string& to) {
+    const bool chest = node.type == Kind::ITEM || node.type == Kind::BOOSTERPACK;
+    if (chest && !node.visited && node.item == from) {
+        node.item = to;
+        if (to.empty()) floor.clearnode(node);
+        return;
+    }
+    if (node.type == Kind::SHOP && !node.visited) {
+        if (auto shop = floor.getshop(&node))
+            std::replace(shop->items.begin(), shop->items.end(), from, to);
+        return;
+    }
+    if (from == "upgrade" && node.type == Kind::UPGRADE)
+        floor.updatenodedata(node, *elements::GraphNodeData::createcopyshop());
+}
+
+// Fighters of the level with a super form that the dungeon holds none of, in table order.
+std::vector<std::string> supercandidates(std::int32_t level, const std::vector<std::string>& held) {
+    std::vector<std::string> out;
+    for (const auto& t : Gamedata::state().fightertemplates)
+        if (t->level == level && t->hassuper &&
+            std::find(held.begin(), held.end(), t->name) == held.end())
+            out.push_back(t->name);
+    return out;
+}
+
+} // namespace
+
+void Dungeon::substitute(const std::string& from, const std::string& to) {
+    for (const auto& floor : state().floor)
+        for (const auto& node : floor->nodes) substitutenode(*floor, *node, from, to);
+}
+
+void Dungeon::addsuperenemies() {
+    const auto held = Game::getenemylistindungeon();
+    const auto fromlevel1 = supercandidates(1, held), fromlevel2 = supercandidates(2, held);
+    bool changed2 = false, changed3 = false;
+    auto change = [](elements::Floor& f, elements::GraphNode& n,
+                     const std::vector<std::string>& candidates) {
+        auto name = lumenkit::Random::pick(candidates);
+        f.updatenodedata(n, *elements::GraphNodeData::createenemy("Super " + name.value_or("")));
+    };
+    for (const auto& floor : state().floor)
+        for (const auto& node : floor->nodes) {
+            if (node->type != Kind::ENEMY || !node->enemytemplate) continue;
+            if (node->enemytemplate->level == 2 && !changed2) {
+                change(*floor, *node, fromlevel1);
+                changed2 = true;
+            }
+            if (node->enemytemplate && node->enemytemplate->level == 3 && !changed3) {
+                change(*floor, *node, fromlevel2);
+                changed3 = true;
+            }
+        }
+}
+
+} // namespace states

@@ -1,0 +1,69 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "elements/dungeon/EpisodeDungeon.h"
+#include "elements/dungeon/FloorDump.h"
+#include "elements/templates/CharacterTemplate.h"
+#include "states/Dungeon.h"
+#include "support/game/FightFixture.h"
+
+namespace {
+
+class EpisodeDump : public FightFixture {
+protected:
+    void TearDown() override {
+        states::Dungeon::state().reset();
+        FightFixture::TearDown();
+    }
+    static std::string built(const elements::templates::EpisodeTemplate& e, int seed) {
+        EXPECT_TRUE(elements::EpisodeDungeon::build(e, seed));
+        return elements::FloorDump::describe(states::Dungeon::state().floor);
+    }
+};
+
+// Same seed, same dungeon: each episode's floors for two seeds, byte for byte as committed.
+// ROLLMIRE_WRITE_DUMPS=1 writes the files anew after a deliberate change.
+TEST_F(EpisodeDump, EachEpisodeBuildsTheCommittedDungeonForItsSeed) {
+    const std::filesystem::path folder = std::string(ROLLMIRE_FIXTURES) + "/dungeons";
+    const bool write = std::getenv("ROLLMIRE_WRITE_DUMPS") != nullptr;
+    int compared = 0;
+    for (const auto& c : Gamedata::state().charactertemplates)
+        for (const auto& e : c->episodes)
+            for (int seed : {1, 7}) {
+                const std::string name = e->generator.at(0) + "_seed" + std::to_string(seed);
+                SCOPED_TRACE(name);
+                const std::string dump = built(*e, seed);
+                EXPECT_EQ(built(*e, seed), dump);
+                const auto file = folder / (name + ".txt");
+                if (write) {
+                    std::filesystem::create_directories(folder);
+                    std::ofstream(file, std::ios::binary) << dump;
+                }
+                std::ifstream in(file, std::ios::binary);
+                std::stringstream committed;
+                committed << in.rdbuf();
+                EXPECT_EQ(committed.str(), dump);
+                ++compared;
+            }
+    EXPECT_EQ(compared, 24);
+}
+
+TEST_F(EpisodeDump, EveryFloorOfEveryEpisodeCanBeWalkedToItsStairs) {
+    for (const auto& c : Gamedata::state().charactertemplates)
+        for (const auto& e : c->episodes) {
+            ASSERT_TRUE(elements::EpisodeDungeon::build(*e, 3));
+            for (const auto& f : states::Dungeon::state().floor)
+                EXPECT_TRUE(elements::EpisodeDungeon::walk(*f).arrived)
+                    << e->generator.at(0) << " floor " << f->depth;
+        }
+    // A floor whose stairs sit behind an enemy that cannot be reached gets stuck.
+    auto f = elements::Floor::make();
+    auto start = f->addnode(240, 240, elements::DungeonBlockType::EMPTY);
+    f->addnode(720, 480, elements::DungeonBlockType::STAIRS);
+    f->playerstartposition = start;
+    EXPECT_FALSE(elements::EpisodeDungeon::walk(*f).arrived);
+}
+
+} // namespace

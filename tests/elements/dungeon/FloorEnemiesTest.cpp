@@ -1,0 +1,158 @@
+#include <algorithm>
+
+#include "FloorFixture.h"
+#include "elements/templates/FighterTemplate.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
+#include "game/saves/ProgressTracking.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class StandardEnemies : public FloorFixture {
+protected:
+    void SetUp() override {
+        FloorFixture::SetUp();
+        level("t_slots", "0,EDITOR_PLAYER,1,8|1,EDITOR_POSSIBLE_ENEMY_EASY,2|"
+                         "2,EDITOR_POSSIBLE_ENEMY_EASY,3|3,EDITOR_POSSIBLE_ENEMY_EASY|"
+                         "8,EDITOR_POSSIBLE_ENEMY_HARD,9|9,EDITOR_POSSIBLE_ENEMY_HARD,10|"
+                         "10,EDITOR_POSSIBLE_ENEMY_HARD");
+    }
+    static void lists(const std::vector<Names>& levels) {
+        for (std::size_t i = 0; i < 6; ++i) {
+            auto list = std::make_shared<dyn::Array>();
+            if (i < levels.size())
+                for (const auto& n : levels[i]) list->push_back(dyn::Value(n));
+            states::Dungeon::state().levelenemies[i] = list;
+        }
+    }
+    static Names left(std::int32_t level) {
+        Names out;
+        for (const auto& v : *states::Dungeon::levelenemies(level)) out.push_back(v.toString());
+        return out;
+    }
+    static Names placed(const Floor& f) {
+        Names out = enemies(f);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST_F(StandardEnemies, EachFloorTakesItsNamesOffTheEndsOfTheLevelLists) {
+    struct Case {
+        const char* what;
+        std::int32_t depth;
+        std::int32_t super2, super3, super4, super5, jesterrun;
+        Names placed;
+        std::int32_t level; // a list to look at afterwards, and what it holds then
+        Names remaining;
+    };
+    const std::vector<Names> levels = {
+        {"Frog", "Gardener", "Wolf Puppy"}, {"Loud Bird", "Snowman", "Paper Knight", "Cactus"},
+        {"Banshee", "Gargoyle", "Yeti"},    {"Warlock", "Dire Wolf", "Handyman"},
+        {"Sorceress", "Kraken", "Drake"},   {"Barnaby", "Wizard"}};
+    const Case cases[] = {
+        {"floor 1", 1, 0, 0, 0, 0, -1, {"Gardener", "Wolf Puppy"}, 1, {"Frog"}},
+        {"floor 2 with a super from level 1",
+         2,
+         1,
+         0,
+         0,
+         0,
+         -1,
+         {"Cactus", "Paper Knight", "Super Gardener"},
+         1,
+         {"Frog", "Wolf Puppy"}},
+        {"floor 2 on the jester's run",
+         2,
+         0,
+         0,
+         0,
+         0,
+         2,
+         {"Cactus", "Jester", "Paper Knight"},
+         2,
+         {"Loud Bird", "Snowman"}},
+        {"floor 3 takes its easy enemy from level 2",
+         3,
+         0,
+         0,
+         0,
+         0,
+         -1,
+         {"Cactus", "Gargoyle", "Yeti"},
+         2,
+         {"Loud Bird", "Snowman", "Paper Knight"}},
+        {"floor 4 with a super from level 2",
+         4,
+         0,
+         1,
+         0,
+         0,
+         -1,
+         {"Dire Wolf", "Handyman", "Super Paper Knight"},
+         2,
+         {"Loud Bird", "Snowman", "Cactus"}},
+        {"floor 5 with both supers",
+         5,
+         0,
+         0,
+         1,
+         1,
+         -1,
+         {"Dire Wolf", "Drake", "Super Banshee", "Super Handyman"},
+         5,
+         {"Sorceress", "Kraken"}},
+        // The choice is made, and its name taken out, before no row fits.
+        {"floor 5 asking for more than one level-5 super",
+         5,
+         0,
+         0,
+         0,
+         2,
+         -1,
+         {},
+         4,
+         {"Warlock", "Dire Wolf"}},
+        {"floor 6", 6, 0, 0, 0, 0, -1, {"Wizard"}, 6, {"Barnaby"}},
+        {"floor 6 on the jester's run", 6, 0, 0, 0, 0, 6, {"Jester"}, 6, {"Barnaby", "Wizard"}},
+        {"floor 7", 7, 0, 0, 0, 0, -1, {}, 1, {"Frog", "Gardener", "Wolf Puppy"}}};
+    for (const char* name : {"Banshee", "Handyman"})
+        Gamedata::getfightertemplate(name)->hassuper = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lists(levels);
+        Rules::state().superenemieslevel2 = c.super2;
+        Rules::state().superenemieslevel3 = c.super3;
+        Rules::state().superenemieslevel4 = c.super4;
+        Rules::state().superenemieslevel5 = c.super5;
+        ProgressTracking::state().jesterrun = c.jesterrun;
+        GeneratorFunctions::state()._usestandardenemies = true;
+        auto f = load("t_slots", c.depth);
+        EXPECT_EQ(placed(*f), c.placed);
+        EXPECT_EQ(left(c.level), c.remaining);
+    }
+}
+
+TEST_F(StandardEnemies, NoSuperCandidateFallsBackOnNormalEnemiesWithAWarning) {
+    lists({{"Wolf Puppy", "Baby Squid"}, {"Snowman", "Cactus", "Copycat"}});
+    Rules::state().superenemieslevel2 = 1;
+    auto f = Floor::make();
+    f->depth = 2;
+    f->loadtemplate("t_slots");
+    f->autoaddenemies();
+    EXPECT_EQ(Rules::state().superenemieslevel2, 0);
+    EXPECT_TRUE(logged("not enough super enemies yet to provide a super level 2 here"));
+    EXPECT_EQ(placed(*f), (Names{"Cactus", "Copycat", "Snowman"}));
+}
+
+TEST_F(StandardEnemies, AListThatRunsOutIsLoggedAndPlacesNothing) {
+    lists({{"Frog"}});
+    GeneratorFunctions::state()._usestandardenemies = true;
+    auto f = load("t_slots", 1);
+    EXPECT_EQ(placed(*f), Names{"Frog"});
+    EXPECT_TRUE(logged("the level 1 enemy list has run out"));
+}
+
+} // namespace

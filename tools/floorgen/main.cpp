@@ -1,0 +1,95 @@
+// floorgen: builds an episode's dungeon headless and prints every floor: its style, theme,
+// template, camera, start and stairs, and each visible node with its content and links.
+// With --walk it also walks every floor from its start to its stairs, beating the enemies
+// in the way, and fails when a walk gets stuck. It fails on a script or data error too.
+//
+//   floorgen --episode NAME --seed N [--walk] [--data FOLDER]
+
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "elements/dungeon/EpisodeDungeon.h"
+#include "elements/dungeon/FloorDump.h"
+#include "game/script/Script.h"
+#include "game/sim/FightSimulator.h"
+#include "kit/log/Log.h"
+#include "kit/sys/BaseFolder.h"
+#include "standins/MechanicsStandin.h"
+#include "states/Dungeon.h"
+
+namespace {
+
+struct Options {
+    std::string episode;
+    std::int32_t seed = 1;
+    bool walk = false;
+    std::string install = kit::sys::BaseFolder::folder();
+};
+
+constexpr std::string_view usage =
+    "usage: floorgen --episode NAME --seed N [--walk] [--data INSTALLFOLDER]";
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view key = argv[i];
+        if (key == "--walk") {
+            o.walk = true;
+            continue;
+        }
+        if (i + 1 >= argc) return false;
+        const std::string_view value = argv[++i];
+        if (key == "--episode") {
+            o.episode = value;
+        } else if (key == "--data") {
+            o.install = value;
+        } else if (key == "--seed") {
+            auto [at, ec] = std::from_chars(value.data(), value.data() + value.size(), o.seed);
+            if (ec != std::errc() || at != value.data() + value.size()) return false;
+        } else {
+            return false;
+        }
+    }
+    return !o.episode.empty();
+}
+
+// Every floor walked to its stairs; false when one got stuck.
+bool walkall() {
+    bool ok = true;
+    for (const auto& floor : states::Dungeon::state().floor) {
+        const auto w = elements::EpisodeDungeon::walk(*floor);
+        kit::log::Log::write("walk floor " + std::to_string(floor->depth) + ": " +
+                             (w.arrived ? "stairs" : "STUCK") + " after " +
+                             std::to_string(w.steps) + " steps, " + std::to_string(w.fights) +
+                             " fights");
+        ok = ok && w.arrived;
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        kit::log::Log::write(std::string(usage));
+        return 2;
+    }
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    FightSimulator::loaddata(o.install);
+    const auto episode = elements::EpisodeDungeon::find(o.episode);
+    if (!episode) {
+        kit::log::Log::write("floorgen: no episode \"" + o.episode + "\" in " + o.install +
+                             "data/");
+        return 1;
+    }
+    const bool built = elements::EpisodeDungeon::build(*episode, o.seed);
+    kit::log::Log::write(elements::FloorDump::describe(states::Dungeon::state().floor));
+    bool ok = built && !Script::state().error && MechanicsStandin::state().errorreports.empty();
+    for (const auto& report : MechanicsStandin::state().errorreports)
+        for (const std::string& line : report) kit::log::Log::write("error: " + line);
+    if (o.walk) ok = walkall() && ok;
+    return ok ? 0 : 1;
+}
