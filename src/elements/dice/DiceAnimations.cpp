@@ -6,6 +6,7 @@
 #include "game/app/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
+#include "kit/sys/StringFalsePositive.h"
 #include "kit/tween/Tweens.h"
 #include "standins/DiceGraphicStandin.h"
 #include "standins/EquipmentStandin.h"
@@ -121,11 +122,15 @@ void Dice::shake(double dx, double dy) {
     std::vector<kit::tween::Tweens::Property> back;
     if (dx != 0) {
         shakex = dx;
+        KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
         back.push_back({"shakex", [this] { return shakex; }, [this](double v) { shakex = v; }, 0});
+        KIT_STRING_FALSE_POSITIVE_END
     }
     if (dy != 0) {
         shakey = dy;
+        KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
         back.push_back({"shakey", [this] { return shakey; }, [this](double v) { shakey = v; }, 0});
+        KIT_STRING_FALSE_POSITIVE_END
     }
     if (back.empty()) return;
     kit::tween::Tweens::Spec spec;

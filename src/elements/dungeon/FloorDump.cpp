@@ -21,10 +21,11 @@ std::string indexof(const Floor& floor, const GraphNode* node) {
 std::string content(const Floor& floor, const GraphNode& node) {
     switch (node.type) {
     case Kind::ENEMY:
-    case Kind::TEAMMATE:
-        return node.enemytemplate
-                   ? " " + std::string(node.enemyissuper ? "Super " : "") + node.enemytemplate->name
-                   : "";
+    case Kind::TEAMMATE: {
+        if (!node.enemytemplate) return "";
+        std::string out = node.enemyissuper ? " Super " : " ";
+        return out += node.enemytemplate->name;
+    }
     case Kind::ITEM:
     case Kind::BOOSTERPACK: return " " + node.item;
     case Kind::SHOP: {
@@ -40,18 +41,25 @@ std::string content(const Floor& floor, const GraphNode& node) {
 } // namespace
 
 std::string FloorDump::describe(const Floor& floor) {
-    std::string out = "floor " + std::to_string(floor.depth) + " style " +
-                      (floor.style ? std::string(RoverorAtyles::name(*floor.style)) : "none") +
-                      " theme " + floor.theme + " template " + floor.templatename + " camera " +
-                      std::to_string(floor.camerax) + "," + std::to_string(floor.cameray) +
-                      " start " + indexof(floor, floor.playerstartposition.get()) + " stairs " +
-                      indexof(floor, floor.findnode(Kind::STAIRS).get()) + "\n";
+    std::string out = "floor ";
+    for (const std::string& part :
+         {std::to_string(floor.depth), std::string(" style "),
+          floor.style ? std::string(RoverorAtyles::name(*floor.style)) : std::string("none"),
+          std::string(" theme "), floor.theme, std::string(" template "), floor.templatename,
+          std::string(" camera "), std::to_string(floor.camerax), std::string(","),
+          std::to_string(floor.cameray), std::string(" start "),
+          indexof(floor, floor.playerstartposition.get()), std::string(" stairs "),
+          indexof(floor, floor.findnode(Kind::STAIRS).get()), std::string("\n")})
+        out += part;
     for (std::size_t i = 0; i < floor.nodes.size(); ++i) {
         const GraphNode& node = *floor.nodes[i];
         if (node.type == Kind::INVISIBLE) continue;
-        out += "  " + std::to_string(i) + " " + std::string(DungeonBlockTypes::name(node.type)) +
-               content(floor, node) + " at " + number(node.x) + "," + number(node.y) + " links";
-        for (const GraphNode* n : node.connections) out += " " + indexof(floor, n);
+        for (const std::string& part : {std::string("  "), std::to_string(i), std::string(" "),
+                                        std::string(DungeonBlockTypes::name(node.type)),
+                                        content(floor, node), std::string(" at "), number(node.x),
+                                        std::string(","), number(node.y), std::string(" links")})
+            out += part;
+        for (const GraphNode* n : node.connections) (out += " ") += indexof(floor, n);
         out += "\n";
     }
     return out;

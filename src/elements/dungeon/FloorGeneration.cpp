@@ -21,8 +21,10 @@ std::string joined(const Floor::Names& names) {
 
 std::string joined(const Floor::Contents& contents) {
     std::string out = "[";
-    for (std::size_t i = 0; i < contents.size(); ++i)
-        out += (i ? "," : "") + (contents[i] ? contents[i]->toString() : "null");
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        if (i) out += ",";
+        out += contents[i] ? contents[i]->toString() : "null";
+    }
     return out + "]";
 }
 

@@ -7,6 +7,7 @@
 #include "game/ui/Screen.h"
 #include "kit/sys/AtomicFile.h"
 #include "kit/sys/Storage.h"
+#include "kit/sys/StringFalsePositive.h"
 #include "lumenkit/Debug.h"
 
 #include <cmath>
@@ -137,7 +138,9 @@ void Savedata::savesettings() {
     s.fullscreen = Screen::get_fullscreen() ? 1 : 0;
     Slot& slot = cache();
     slot["fullscreen"] = std::to_string(s.fullscreen);
+    KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
     slot["use4kassets"] = "0";
+    KIT_STRING_FALSE_POSITIVE_END
     slot["language"] = s.language;
     for (const auto& [type, name] : audio::AudioChannels::getchannelnames())
         slot["volume_" + name] = number(audio::AudioChannels::getchannel(type).get_volume());
@@ -183,6 +186,8 @@ void Savedata::savelanguagesettings() {
     Slot& slot = cache();
     slot["language"] = s.language;
     slot["languageselected"] = booltostring(s.languageselected);
+    KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
     slot["languageversion"] = "3";
+    KIT_STRING_FALSE_POSITIVE_END
     writesave(s.currfile, slot);
 }

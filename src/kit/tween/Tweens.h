@@ -34,12 +34,12 @@ public:
         Curve curve = nullptr; // linear when null
         // A new tween of the same target replaces the running ones on the same properties.
         bool overwrite = true;
-        std::function<void()> complete;
+        std::function<void()> complete{};
         // Legs after the first (-1: forever); with reflect every other leg runs back.
         int repeat = 0;
         bool reflect = false;
         // Called at the end of each leg that another follows.
-        std::function<void()> repeated;
+        std::function<void()> repeated{};
     };
 
     // The start values are read when the delay has passed.

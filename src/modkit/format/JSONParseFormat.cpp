@@ -110,7 +110,7 @@ JSONParseFormat::_getTargetSignature(const std::string& target) const {
 std::string JSONParseFormat::_targSigElementToString(const SignatureElement& element) {
     std::string text = element.value;
     for (int i : element.arrayIndeces)
-        if (i >= 0) text += "[" + std::to_string(i) + "]";
+        if (i >= 0) ((text += "[") += std::to_string(i)) += "]";
     return text;
 }
 
@@ -176,7 +176,7 @@ JSONParseFormat::Descent* JSONParseFormat::_descend(Json* value, const Signature
             }
             array = element;
         }
-        local += "[" + std::to_string(i) + "]";
+        ((local += "[") += std::to_string(i)) += "]";
     }
     return &state;
 }
