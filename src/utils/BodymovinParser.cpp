@@ -27,10 +27,12 @@ BodymovinParser::Manager BodymovinParser::loadFromJSON(const Json& json, double 
     std::vector<Json> order;
     ImageMap images;
     buildOrder(assets, order, images);
+    // An asset without "id" is ordered under a null id, so it is found by one too.
     for (const Json& id : order) {
-        auto asset = std::find_if(assets.begin(), assets.end(),
-                                  [&](const Json& a) { return J::has(a, "id") && a["id"] == id; });
-        buildSubanimation(*asset, manager, images, remaps);
+        auto asset = std::find_if(assets.begin(), assets.end(), [&](const Json& a) {
+            return (J::has(a, "id") ? a["id"] : Json()) == id;
+        });
+        if (asset != assets.end()) buildSubanimation(*asset, manager, images, remaps);
     }
     parseLayers(std::nullopt, J::requireArray(json, "layers"), manager, manager->subanimations,
                 images, &remaps);

@@ -194,6 +194,14 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultTable,
                                            FaultCase{"fault_hugefps.json", "fps"},
                                            FaultCase{"fault_wrongkind.json", "ks"}));
 
+// A precomposition without an id is built under "null", not looked up past the asset list.
+TEST(BodymovinParserTest, PrecompositionWithoutIdLoads) {
+    auto m =
+        AEAnimationManager::loadDocument("precomp_noid.json", fixtureText("precomp_noid.json"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->subanimations.count("null"), 1u);
+}
+
 TEST(BodymovinParserTest, DebugTraceNamesWhatItSkips) {
     testsupport::LogCapture log;
     load("effects.json");
