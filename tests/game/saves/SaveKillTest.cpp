@@ -13,13 +13,20 @@ namespace {
 
 using SaveKillTest = SavesFixture;
 
-// The child's loop: a new counter in both slots at every turn, written as the game does.
-[[noreturn]] void saveforever() {
+// The child's loop: a new counter in both slots at every turn, written as the game does. After
+// its first turn it tells the parent, so a slow fork on a loaded machine still gets killed
+// while saving, not before.
+[[noreturn]] void saveforever(int ready) {
     for (std::int32_t n = 1;; ++n) {
         Savedata::setflagint("numberofgames", n);
         Savedata::reallysaveprogressrightnow();
         Gamedata::state().fightertemplates[0]->lastwordprogress = n;
         Savedata::reallysaveenemylastwordsprogress();
+        if (n == 1) {
+            const char byte = 1;
+            (void)!::write(ready, &byte, 1);
+            ::close(ready);
+        }
     }
 }
 
@@ -36,12 +43,19 @@ TEST_F(SaveKillTest, AKilledSaveLeavesTheOldFileOrTheNewOne) {
     std::int32_t last = 0;
     int kills = 0;
     for (int round = 0; round < 300; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(ready[0]);
             kit::log::Log::setCallback([](std::string_view) {});
-            saveforever();
+            saveforever(ready[1]);
         }
+        ::close(ready[1]);
+        char byte = 0;
+        (void)!::read(ready[0], &byte, 1);
+        ::close(ready[0]);
         ::usleep(std::uniform_int_distribution<int>(200, 8000)(pick));
         ::kill(child, SIGKILL);
         int status = 0;
