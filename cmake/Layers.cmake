@@ -110,6 +110,8 @@ function(rollmire_layer_tests)
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest_main GTest::gmock)
     rollmire_pch(${name}_tests ${ROLLMIRE_PCH_TESTS})
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ${ROLLMIRE_UNITY_TESTS}
+      UNITY_BUILD_BATCH_SIZE 8)
     target_compile_definitions(${name}_tests PRIVATE
       ROLLMIRE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
       ROLLMIRE_DATA="${CMAKE_BINARY_DIR}/data")

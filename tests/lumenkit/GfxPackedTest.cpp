@@ -8,7 +8,7 @@ using lumenkit::Gfx;
 
 namespace {
 
-constexpr std::uint32_t RED = 0xFF0000FF, GREEN = 0x00FF00FF;
+constexpr std::uint32_t PAGE_RED = 0xFF0000FF, PAGE_GREEN = 0x00FF00FF;
 
 std::string atlas(const std::string& page, const std::string& regions) {
     return "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"" + page + "\">" + regions +
@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(GfxPackedTest, AtlasRegionsBecomeImages) {
-    kit::gpu::Bitmap page(4, 2, RED);
-    page.setPixel(2, 0, GREEN);
+    kit::gpu::Bitmap page(4, 2, PAGE_RED);
+    page.setPixel(2, 0, PAGE_GREEN);
     writebitmap("page", page);
     writefile("data/text/a.xml", atlas("page.png", region("red", 0) + region("green", 2)));
     writefile("data/text/b.xml", atlas("page.png", region("green", 0) + region("hidden", 0)));
@@ -66,14 +66,14 @@ TEST_F(GfxPackedTest, AtlasRegionsBecomeImages) {
     Gfx::loadtiles("red", 1, 1);
     Gfx::drawtile(8, 0, "red", 3);
     const auto b = pixels();
-    EXPECT_EQ(b.pixel(0, 0), RED);
-    EXPECT_EQ(b.pixel(5, 1), RED);
-    EXPECT_EQ(b.pixel(8, 0), RED);
+    EXPECT_EQ(b.pixel(0, 0), PAGE_RED);
+    EXPECT_EQ(b.pixel(5, 1), PAGE_RED);
+    EXPECT_EQ(b.pixel(8, 0), PAGE_RED);
     EXPECT_EQ(Gfx::numberoftiles("red"), 4);
 }
 
 TEST_F(GfxPackedTest, UnloadAndRecreate) {
-    writepicture("hero", 3, 5, RED);
+    writepicture("hero", 3, 5, PAGE_RED);
     EXPECT_TRUE(Gfx::loadimage("hero"));
     EXPECT_EQ(Gfx::imageheight("hero"), 5);
     EXPECT_TRUE(Gfx::unloadimage("hero"));

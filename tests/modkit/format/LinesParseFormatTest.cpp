@@ -7,13 +7,13 @@ namespace {
 using modkit::format::EndLineType;
 using modkit::format::LinesParseFormat;
 
-struct MergeCase {
+struct LinesMergeCase {
     EndLineType endline;
     std::string base, mod, expected;
 };
 
 TEST(Lines, MergeReplacesEveryLineBeginningWithTheKey) {
-    const std::vector<MergeCase> cases = {
+    const std::vector<LinesMergeCase> cases = {
         {EndLineType::LF, "apple\napricot\nbanana", "ap\nx\ny", "x\ny\nx\ny\nbanana"},
         {EndLineType::LF, "apple\nbanana", "ap\n", "\nbanana"},
         {EndLineType::LF, "apple\nbanana", "ap", "apple\nbanana"},

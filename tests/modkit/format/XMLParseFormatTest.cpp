@@ -17,13 +17,13 @@ std::string target(const std::string& id, const std::string& inside) {
     return "<weapon><merge key=\"id\" id=\"" + id + "\"/>" + inside + "</weapon>";
 }
 
-struct MergeCase {
+struct XmlMergeCase {
     std::string name, base, mod, expected;
 };
 
 TEST(XmlMerge, EachTargetMergesOnlyIntoItsOwnMatch) {
     const std::string decl = "<?xml version=\"1.0\"?>";
-    const std::vector<MergeCase> cases = {
+    const std::vector<XmlMergeCase> cases = {
         {"both targets, each its own", ARMOURY,
          "<data>" + target("sword", "<stats power=\"5\"/>") +
              target("axe", "<stats power=\"7\" edge=\"1\"/>") + "</data>",

@@ -8,7 +8,7 @@
 #include "openfl/media/SoundChannel.h"
 #include "support/kit/Loopback.h"
 
-using openfl::media::Sound;
+using FlSound = openfl::media::Sound;
 
 namespace {
 
@@ -22,21 +22,21 @@ std::vector<std::uint8_t> bytesof(const std::string& path) {
 struct Events {
     int complete = 0;
     int error = 0;
-    explicit Events(Sound& s) {
+    explicit Events(FlSound& s) {
         s.addEventListener("complete", [this](const std::string&) { ++complete; });
         s.addEventListener("ioError", [this](const std::string&) { ++error; });
     }
 };
 
 TEST(KitSoundTest, LoadsFromFilesAndBytesAndReportsFailures) {
-    Sound sound;
+    FlSound sound;
     Events events(sound);
     sound.load(TONE);
     EXPECT_EQ(sound.get_length(), 500);
     sound.load("/no/such/file.ogg");
     EXPECT_EQ(sound.get_length(), 500); // a failed load keeps what was there
     const auto bytes = bytesof(TONE);
-    Sound fromBytes;
+    FlSound fromBytes;
     Events byteevents(fromBytes);
     fromBytes.loadCompressedDataFromByteArray(bytes, static_cast<int>(bytes.size()));
     EXPECT_EQ(fromBytes.get_length(), 500);
@@ -52,7 +52,7 @@ TEST(KitSoundTest, LoadsFromFilesAndBytesAndReportsFailures) {
 }
 
 TEST(KitSoundTest, RawSamplesMeasureByTheirLayout) {
-    Sound sound;
+    FlSound sound;
     std::vector<std::uint8_t> floats(44100 * 2 * 4, 0); // one second of stereo floats
     sound.loadPCMFromByteArray(floats);
     EXPECT_EQ(sound.get_length(), 1000);
@@ -63,7 +63,7 @@ TEST(KitSoundTest, RawSamplesMeasureByTheirLayout) {
 
 TEST(KitSoundTest, PlayStartsAtItsOffsetWithItsOwnTransform) {
     ASSERT_TRUE(kit::audio::Device::openLoopback(testsupport::RATE));
-    auto sound = Sound::fromAudioBuffer(testsupport::sine(3));
+    auto sound = FlSound::fromAudioBuffer(testsupport::sine(3));
     openfl::media::SoundTransform t{0.5, -1};
     auto channel = sound->play(1500.7, 3, &t);
     ASSERT_NE(channel, nullptr);

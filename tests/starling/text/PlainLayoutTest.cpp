@@ -8,13 +8,13 @@ using starling::text::ExtendedBitmapFont;
 
 namespace {
 
-struct Loc {
+struct Placed {
     int id;
     double x, y;
-    bool operator==(const Loc&) const = default;
+    bool operator==(const Placed&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Loc& l) {
+std::ostream& operator<<(std::ostream& os, const Placed& l) {
     return os << "{" << l.id << " " << l.x << "," << l.y << "}";
 }
 
@@ -27,9 +27,9 @@ protected:
         format.horizontalAlign = "left";
         format.verticalAlign = "top";
     }
-    std::vector<Loc> arrange(double w, double h, const std::string& text) {
+    std::vector<Placed> arrange(double w, double h, const std::string& text) {
         last = font->arrangeChars(w, h, text, format, &options);
-        std::vector<Loc> out;
+        std::vector<Placed> out;
         for (const auto& l : last) out.push_back({l.glyph->charID(), l.x, l.y});
         return out;
     }
@@ -44,7 +44,7 @@ protected:
 TEST_F(PlainLayoutTest, WrapsAfterTheLastSpaceAndDropsSpaces) {
     EXPECT_EQ(
         arrange(30, 100, "AB CD EF"),
-        (std::vector<Loc>{
+        (std::vector<Placed>{
             {'A', 0, 1}, {'B', 7, 1}, {'C', 0, 13}, {'D', 7, 13}, {'E', 0, 25}, {'F', 7, 25}}));
 }
 
@@ -61,13 +61,13 @@ TEST_F(PlainLayoutTest, WithoutWrapTheRestOfALineIsDropped) {
     options.wordWrap = false;
     EXPECT_EQ(
         arrange(30, 100, "ABCDEF\nGH"),
-        (std::vector<Loc>{
+        (std::vector<Placed>{
             {'A', 0, 1}, {'B', 7, 1}, {'C', 14, 1}, {'D', 21, 1}, {'G', 0, 13}, {'H', 7, 13}}));
 }
 
 TEST_F(PlainLayoutTest, NegativeSizeIsAMultipleOfTheNativeSize) {
     format.size = ExtendedBitmapFont::NATIVE_SIZE * 2;
-    EXPECT_EQ(arrange(100, 100, "AB"), (std::vector<Loc>{{'A', 0, 2}, {'B', 14, 2}}));
+    EXPECT_EQ(arrange(100, 100, "AB"), (std::vector<Placed>{{'A', 0, 2}, {'B', 14, 2}}));
     EXPECT_EQ(last[0].scale, 2);
 }
 
@@ -91,13 +91,13 @@ TEST_F(PlainLayoutTest, AlignmentInsideTheArea) {
                    Case{"left", "top", 0, 1}}) {
         format.horizontalAlign = c.h;
         format.verticalAlign = c.v;
-        EXPECT_EQ(arrange(100, 50, "AB")[0], (Loc{'A', c.x, c.y})) << c.h;
+        EXPECT_EQ(arrange(100, 50, "AB")[0], (Placed{'A', c.x, c.y})) << c.h;
     }
 }
 
 TEST_F(PlainLayoutTest, MissingCharactersAreTracedAndAreaTooLowGivesNothing) {
     fontfixtures::TraceCapture trace;
-    EXPECT_EQ(arrange(100, 100, "A~B"), (std::vector<Loc>{{'A', 0, 1}, {'B', 7, 1}}));
+    EXPECT_EQ(arrange(100, 100, "A~B"), (std::vector<Placed>{{'A', 0, 1}, {'B', 7, 1}}));
     ASSERT_EQ(trace.lines().size(), 1u);
     EXPECT_EQ(trace.lines()[0], "[Starling] Character '~' (id: 126) not found in 'mono'");
     EXPECT_TRUE(arrange(100, 9, "A").empty());
