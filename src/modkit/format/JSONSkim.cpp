@@ -50,6 +50,39 @@ std::string printed(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+Json parsewhole(std::string_view span) { return Json::parse(span.begin(), span.end()); }
+
+std::string decoded(std::string_view token, bool escaped) {
+    if (!escaped) return std::string(token.substr(1, token.size() - 2));
+    return parsewhole(token).get<std::string>();
+}
+
+// The keys of one object as read, told apart as the reader tells them; allocates nothing
+// for a few plain keys.
+class KeySet {
+public:
+    // False when the key was there already.
+    bool insert(std::string_view token, bool escaped) {
+        std::string_view key = token.substr(1, token.size() - 2);
+        if (escaped) key = decodedkeys_.emplace_front(decoded(token, true));
+        if (n_ < SMALL) {
+            for (std::size_t i = 0; i < n_; ++i)
+                if (small_[i] == key) return false;
+            small_[n_++] = key;
+            return true;
+        }
+        if (many_.empty()) many_.insert(small_, small_ + SMALL);
+        return many_.insert(key).second;
+    }
+
+private:
+    static constexpr std::size_t SMALL = 8;
+    std::string_view small_[SMALL];
+    std::size_t n_ = 0;
+    std::unordered_set<std::string_view> many_;
+    std::forward_list<std::string> decodedkeys_;
+};
+
 // The scanner both passes share: one JSON token or value at a time, checked as the JSON
 // reader checks it. Failures throw.
 class Scanner {
@@ -59,8 +92,17 @@ public:
     explicit Scanner(std::string_view text) : text_(text) {}
 
     void ws() {
-        while (pos_ < text_.size() && isws(text_[pos_])) ++pos_;
+        const char* p = text_.data() + pos_;
+        const char* const end = text_.data() + text_.size();
+        while (p < end && isws(*p)) ++p;
+        const auto at = static_cast<std::size_t>(p - text_.data());
+        if (at != pos_) plain_ = false;
+        pos_ = at;
     }
+    // Whether what was scanned since the flag was last raised is as the compact writer
+    // prints it: no blanks between tokens, no escapes, plain integers, no repeated keys.
+    bool plain() const { return plain_; }
+    void raiseplain() { plain_ = true; }
     char peek() {
         ws();
         if (pos_ >= text_.size()) throw Bad();
@@ -95,14 +137,18 @@ public:
             for (int c = 0x20; c < 0x80; ++c) table[c] = c != '"' && c != '\\';
             return table;
         }();
+        const char* const end = text_.data() + text_.size();
         while (pos_ < text_.size()) {
-            while (pos_ < text_.size() && plain[static_cast<unsigned char>(text_[pos_])]) ++pos_;
-            if (pos_ >= text_.size()) break;
+            const char* p = text_.data() + pos_;
+            while (p < end && plain[static_cast<unsigned char>(*p)]) ++p;
+            pos_ = static_cast<std::size_t>(p - text_.data());
+            if (p == end) break;
             const char c = text_[pos_];
             if (c == '"') return text_.substr(start, ++pos_ - start);
             if (static_cast<unsigned char>(c) < 0x20) throw Bad();
             if (c == '\\') {
                 escaped = true;
+                plain_ = false;
                 escape();
             } else if (static_cast<unsigned char>(c) >= 0x80) {
                 const std::size_t n = utf8length(text_.substr(pos_));
@@ -129,6 +175,7 @@ public:
         number();
         const std::string_view token = text_.substr(start, pos_ - start);
         // A number the reader takes as a double must be finite.
+        if (!plaininteger(token)) plain_ = false;
         if (!plaininteger(token) &&
             !std::isfinite(std::strtod(std::string(token).c_str(), nullptr)))
             throw Bad();
@@ -139,16 +186,19 @@ public:
         if (depth > JSONSkim::MAXDEPTH) throw Bad();
         bool escaped;
         switch (peek()) {
-        case '{':
+        case '{': {
             ++pos_;
             if (take('}')) return;
+            KeySet keys;
             do {
-                string(escaped);
+                const std::string_view key = string(escaped);
+                if (!keys.insert(key, escaped)) plain_ = false;
                 expect(':');
                 skip(depth + 1);
             } while (take(','));
             expect('}');
             return;
+        }
         case '[':
             ++pos_;
             if (take(']')) return;
@@ -209,39 +259,7 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
-};
-
-Json parsewhole(std::string_view span) { return Json::parse(span.begin(), span.end()); }
-
-std::string decoded(std::string_view token, bool escaped) {
-    if (!escaped) return std::string(token.substr(1, token.size() - 2));
-    return parsewhole(token).get<std::string>();
-}
-
-// The keys of one object as read, told apart as the reader tells them; allocates nothing
-// for a few plain keys.
-class KeySet {
-public:
-    // False when the key was there already.
-    bool insert(std::string_view token, bool escaped) {
-        std::string_view key = token.substr(1, token.size() - 2);
-        if (escaped) key = decodedkeys_.emplace_front(decoded(token, true));
-        if (n_ < SMALL) {
-            for (std::size_t i = 0; i < n_; ++i)
-                if (small_[i] == key) return false;
-            small_[n_++] = key;
-            return true;
-        }
-        if (many_.empty()) many_.insert(small_, small_ + SMALL);
-        return many_.insert(key).second;
-    }
-
-private:
-    static constexpr std::size_t SMALL = 8;
-    std::string_view small_[SMALL];
-    std::size_t n_ = 0;
-    std::unordered_set<std::string_view> many_;
-    std::forward_list<std::string> decodedkeys_;
+    bool plain_ = true;
 };
 
 } // namespace
@@ -249,8 +267,7 @@ private:
 // Builds the planned parts; every other container becomes a placeholder.
 class JSONSkim::Reader {
 public:
-    Reader(std::string_view text, std::vector<std::string_view>& spans)
-        : in_(text), spans_(spans) {}
+    Reader(std::string_view text, std::vector<Span>& spans) : in_(text), spans_(spans) {}
 
     Json value(const Plan* plan, int depth) {
         if (depth > MAXDEPTH) throw Scanner::Bad();
@@ -263,10 +280,11 @@ public:
         }
         if (c != '{' && c != '[') return parsewhole(in_.scalar());
         if (!plan || plan->whole) {
+            in_.raiseplain();
             in_.skip(depth);
             const std::string_view span = in_.text().substr(start, in_.pos() - start);
             if (plan) return parsewhole(span);
-            spans_.push_back(span);
+            spans_.push_back({span, in_.plain()});
             return Json::binary(Json::binary_t::container_type(), spans_.size() - 1);
         }
         return c == '{' ? object(*plan, depth) : array(*plan, depth);
@@ -303,19 +321,19 @@ private:
     }
 
     Scanner in_;
-    std::vector<std::string_view>& spans_;
+    std::vector<Span>& spans_;
 };
 
 // Prints values as the JSON writer does; placeholders from their text.
 class JSONSkim::Writer {
 public:
-    Writer(const std::vector<std::string_view>& spans, int indent, char ch, std::string& out)
+    Writer(const std::vector<Span>& spans, int indent, char ch, std::string& out)
         : spans_(spans), indent_(indent), ch_(ch), out_(out) {}
 
     void value(const Json& v, int depth) {
         if (v.is_binary()) return span(spans_[v.get_binary().subtype()], depth);
         if (v.is_object()) {
-            if (v.empty()) return out_.append("{}"), void();
+            if (v.empty()) return out_.append("{}", 2), void();
             out_ += '{';
             bool first = true;
             for (const auto& [key, member] : v.items()) {
@@ -328,7 +346,7 @@ public:
             return;
         }
         if (v.is_array()) {
-            if (v.empty()) return out_.append("[]"), void();
+            if (v.empty()) return out_.append("[]", 2), void();
             out_ += '[';
             bool first = true;
             for (const Json& item : v) {
@@ -353,7 +371,10 @@ private:
             pad(depth);
         }
     }
-    void colon() { out_.append(pretty() ? ": " : ":"); }
+    void colon() {
+        out_ += ':';
+        if (pretty()) out_ += ' ';
+    }
     void close(char c, int depth) {
         if (pretty()) {
             out_ += '\n';
@@ -363,8 +384,9 @@ private:
     }
 
     // A placeholder's text, value by value as the writer prints it.
-    void span(std::string_view text, int depth) {
-        Scanner in(text);
+    void span(const Span& s, int depth) {
+        if (s.plain && !pretty()) return out_.append(s.text), void();
+        Scanner in(s.text);
         token(in, depth);
     }
     void token(Scanner& in, int depth) {
@@ -391,7 +413,7 @@ private:
     }
     void array(Scanner& in, int depth) {
         in.expect('[');
-        if (in.take(']')) return out_.append("[]"), void();
+        if (in.take(']')) return out_.append("[]", 2), void();
         out_ += '[';
         bool first = true;
         do {
@@ -405,7 +427,7 @@ private:
     void object(Scanner& in, int depth) {
         const std::size_t start = in.pos(), mark = out_.size();
         in.expect('{');
-        if (in.take('}')) return out_.append("{}"), void();
+        if (in.take('}')) return out_.append("{}", 2), void();
         out_ += '{';
         KeySet keys;
         bool first = true;
@@ -433,7 +455,7 @@ private:
         in.seek(start + whole.pos());
     }
 
-    const std::vector<std::string_view>& spans_;
+    const std::vector<Span>& spans_;
     int indent_;
     char ch_;
     std::string& out_;

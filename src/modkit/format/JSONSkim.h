@@ -40,8 +40,13 @@ public:
 private:
     class Reader;
     class Writer;
-    // The texts that placeholders stand for, by their number.
-    std::vector<std::string_view> spans_;
+    // The text a placeholder stands for, and whether the compact writer would print it so.
+    struct Span {
+        std::string_view text;
+        bool plain;
+    };
+    // The placeholders' texts, by their number.
+    std::vector<Span> spans_;
     // The length of the text read, which the written text comes close to.
     std::size_t size_ = 0;
 };

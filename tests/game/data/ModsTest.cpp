@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dyn/Class.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/saves/Savedata.h"
@@ -136,6 +137,15 @@ TEST_F(ModsTest, EveryModUnusableLoadsNone) {
     EXPECT_EQ(titles(),
               (std::vector<std::string>{"ERROR (parse_mod_meta)", "WARNING (missing_icon)",
                                         "ERROR (version_conflict_api)", "ERROR (missing_mod)"}));
+}
+
+TEST_F(ModsTest, FieldsAreReachableByName) {
+    const dyn::Class& mods = Mods::reflection();
+    Mods::state().active = {"a"};
+    EXPECT_EQ(mods.getStatic("active").asArray().size(), 1u);
+    mods.setStatic("usingMods", dyn::Value(true));
+    EXPECT_TRUE(Mods::state().usingMods);
+    EXPECT_EQ(mods.getStatic("customModPath").toString(), MODS);
 }
 
 TEST_F(ModsTest, NoModArgumentLoadsNothing) {
