@@ -103,6 +103,45 @@ TEST_F(ModkitAssetLibraryTest, UninstallingLeavesTheInstallAlone) {
     EXPECT_EQ(text("data/text/t.txt"), "install t");
 }
 
+TEST_F(ModkitAssetLibraryTest, TheFrameworkChoosesTheBackend) {
+    using modkit::Framework;
+    const auto codes = [this] {
+        std::vector<std::string> out;
+        for (const auto& r : reports) out.push_back(r.code + ": " + r.message);
+        return out;
+    };
+    EXPECT_EQ(codes(), std::vector<std::string>{"framework_autodetect:  going with OPENFL"});
+    const struct {
+        Framework framework;
+        bool made;
+        std::vector<std::string> reports;
+    } cases[] = {
+        {Framework::KHA,
+         false,
+         {"framework_init:  user specified KHA",
+          "failed_create_backend: could not create a backend for framework(KHA)!"}},
+        {Framework::CUSTOM,
+         false,
+         {"framework_init:  user specified CUSTOM",
+          "undefined_custom_backend: params.customBackend was not defined!",
+          "failed_create_backend: could not create a backend for framework(CUSTOM)!"}},
+        {Framework::NME,
+         true,
+         {"framework_init:  user specified NME",
+          "failed_create_backend: NMEBackend requires the nme library, did you forget to install "
+          "it?"}},
+    };
+    for (const auto& c : cases) {
+        reports.clear();
+        const auto made = ModkitAssets::init({c.framework, {}, {root + "/a"}, nullptr, {}, {}});
+        EXPECT_EQ(made != nullptr, c.made);
+        EXPECT_EQ(codes(), c.reports);
+    }
+    // A stub backend holds nothing and the install serves every read again.
+    EXPECT_FALSE(ModkitAssets::exists("data/text/t.txt"));
+    EXPECT_EQ(text("data/text/t.txt"), "install t");
+}
+
 TEST(ModkitAssetTypes, FromString) {
     using modkit::backends::ModkitAssetTypes;
     EXPECT_EQ(ModkitAssetTypes::fromString("text"), ModkitAssetType::TEXT);
