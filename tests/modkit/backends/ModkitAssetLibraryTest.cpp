@@ -97,6 +97,15 @@ TEST_F(ModkitAssetLibraryTest, FilesAreTypedByExtension) {
     EXPECT_EQ(library->getExtensionType("cfg"), ModkitAssetType::BYTES);
 }
 
+TEST_F(ModkitAssetLibraryTest, IgnoredFilesAreHeldByNoModButStillListed) {
+    write("a/_modkit_meta.json", "{}");
+    library =
+        ModkitAssets::init({std::nullopt, {}, {root + "/a"}, nullptr, {"_modkit_meta.json"}, {}});
+    EXPECT_FALSE(library->check("_modkit_meta.json"));
+    const auto listed = library->listModFiles();
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "_modkit_meta.json"), 1);
+}
+
 TEST_F(ModkitAssetLibraryTest, UninstallingLeavesTheInstallAlone) {
     ModkitAssets::uninstall();
     EXPECT_EQ(text("data/text/items.csv"), "base");
