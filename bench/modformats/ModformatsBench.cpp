@@ -73,8 +73,9 @@ std::string bigdocument() {
     return doc + "]}";
 }
 
-// 200 merge entries into the 1 MB document. Target: under 10 ms.
-void JsonMerge200Entries(benchmark::State& state) {
+// 200 merge entries into the 1 MB document; with skim off the whole base is read, as a
+// yardstick on a busy machine. Target: under 10 ms.
+void JsonMerge200Entries(benchmark::State& state, bool skim) {
     const std::string base = bigdocument();
     std::string mod = "{\"merge\":[";
     for (int i = 0; i < 200; ++i)
@@ -82,10 +83,12 @@ void JsonMerge200Entries(benchmark::State& state) {
                "].stats\",\"payload\":{\"power\":99,\"tags\":[\"z\"],\"new\":true}}";
     mod += "]}";
     modkit::format::JSONParseFormat json;
+    json.skim = skim;
     for (auto _ : state) benchmark::DoNotOptimize(json.merge(base, mod, "data/big.json"));
     state.counters["base_bytes"] = static_cast<double>(base.size());
 }
-BENCHMARK(JsonMerge200Entries)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(JsonMerge200Entries, skimmed, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(JsonMerge200Entries, wholereader, false)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,9 +6,11 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/EnumType.h"
 #include "dyn/Registry.h"
+#include "modkit/ModMetadata.h"
 #include "modkit/format/CSV.h"
 #include "modkit/format/CSVParseFormat.h"
 #include "modkit/format/JSONParseFormat.h"
+#include "modkit/format/JsonHelp.h"
 #include "modkit/format/LinesParseFormat.h"
 #include "modkit/format/ParseRules.h"
 #include "modkit/format/PlainTextParseFormat.h"
@@ -42,7 +44,8 @@ void Modkit::report(ModkitErrorType severity, const std::string& code, const std
     std::string text = message;
     if (!s.applyingmod.empty())
         text = "Mod \"" + s.applyingmod + "\", " + s.applyingfile + ": " + message;
-    s.onError(ModkitError{severity, code, text, origin.empty() ? "unknown" : origin});
+    const std::string& mod = s.applyingmod.empty() ? s.mod : s.applyingmod;
+    s.onError(ModkitError{severity, code, text, origin.empty() ? "unknown" : origin, mod});
 }
 
 void Modkit::error(const std::string& code, const std::string& message, const std::string& origin) {
@@ -78,6 +81,7 @@ const dyn::Class& Modkit::reflection() {
             .staticMethod("error", [](T c, T m, T o) { error(c, m, o); })
             .staticMethod("warning", [](T c, T m, T o) { warning(c, m, o); })
             .staticMethod("notice", [](T c, T m, T o) { notice(c, m, o); })
+            .staticMethod("getDefaultIgnoreList", [] { return getDefaultIgnoreList(); })
             .hiddenClass()
             .build();
     return cls;
@@ -89,7 +93,14 @@ void Modkit::registerclasses() {
         addenum("modkit.format.TextFileFormat",
                 {"PLAINTEXT", "LINES", "CSV", "TSV", "XML", "JSON"});
         addenum("modkit.format.EndLineType", {"LF", "CR", "CRLF", "ANY"});
+        addenum("modkit.Framework", {"NME", "LIME", "OPENFL", "HEAPS", "KHA", "CUSTOM", "UNKNOWN"});
+        addenum("modkit.backends.ModkitAssetType",
+                {"BYTES", "TEXT", "IMAGE", "VIDEO", "FONT", "AUDIO_GENERIC", "AUDIO_MUSIC",
+                 "AUDIO_SOUND", "MANIFEST", "TEMPLATE", "UNKNOWN"});
         reflection();
+        ModkitError::reflection();
+        ModMetadata::reflection();
+        format::JsonHelp::reflection();
         util::Util::reflection();
         format::ParseRules::reflection();
         format::PlainTextParseFormat::reflection();

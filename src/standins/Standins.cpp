@@ -12,8 +12,6 @@ Standins::State& Standins::state() {
     return s;
 }
 
-void Standins::modsinit(const std::vector<std::string>&) {}
-
 // The loading screen's preloading of every graphic is not built; the image symbols' pictures
 // must be in the image library before the first font is made, or the font leaves them out.
 void Standins::preloadsymbolimages() {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "dyn/Value.h"
-#include "standins/ModsStandin.h"
 #include "standins/RulesWorldStandin.h"
 
 namespace dyn {
@@ -38,7 +37,6 @@ class EpisodeTemplate;
 //                   which calls it (front-end, dungeon and combat screens).
 // TitleStandin      the title screen's entry after loading, where a developer build writes
 //                   the translation coverage report (front-end screens: states.Title.init).
-// ModsStandin       alert: window alerts logged and kept (mod loader: Mods.alert).
 // RulesWorldStandin what the run rules do to the dungeon, cards, shops and rewards; each rule
 //                   reaches at least one of these (dungeon map, shops and rewards, combat
 //                   screens' level-up rewards, run set-up screens' active episode).
@@ -133,9 +131,6 @@ public:
     };
     static State& state();
 
-    // --- Bootstrap ---
-    static void modsinit(const std::vector<std::string>& args); // mod loader: Mods.init
-
     // --- Main.init ---
     // front-end screens: states.LoadStuff's preloading of the graphics, here only the image
     // symbols' pictures, which must be in the image library before the first font is made
@@ -148,11 +143,11 @@ public:
     static const dyn::Class& loadingscreen(); // front-end screens: states.LoadStuff
 
     // --- Game ---
-    static std::string combatturn();                   // combat screens: Combat.turn
-    static bool combatmode();                          // combat screens: Combat.combatmode
-    static void pancombatbackground(double x);         // animated display: AnimatedBackground.pan
-    static void rebuilddungeonscreen(); // dungeon screens: grid, decompose, screeninit
-    static void rebuildcombatscreen();  // combat screens: grid, decompose, screeninit
+    static std::string combatturn();           // combat screens: Combat.turn
+    static bool combatmode();                  // combat screens: Combat.combatmode
+    static void pancombatbackground(double x); // animated display: AnimatedBackground.pan
+    static void rebuilddungeonscreen();        // dungeon screens: grid, decompose, screeninit
+    static void rebuildcombatscreen();         // combat screens: grid, decompose, screeninit
     // saves: utils.ContinueSave.load; found false means there is no save file.
     static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "dyn/Class.h"
 #include "dyn/Reflect.h"
 #include "dyn/Registry.h"
+#include "modkit/ModkitError.h"
 #include "modkit/format/CSVParseFormat.h"
 #include "modkit/format/ParseRules.h"
 #include "modkit/Modkit.h"
@@ -51,13 +53,37 @@ TEST(ModkitNames, AreReachableByNameButNotFromScripts) {
          {"modkit.Modkit", "modkit.util.Util", "modkit.format.ParseRules",
           "modkit.format.CSVParseFormat", "modkit.format.TSVParseFormat", "modkit.format.CSV",
           "modkit.format.TSV", "modkit.format.XMLParseFormat", "modkit.format.JSONParseFormat",
-          "modkit.format.LinesParseFormat", "modkit.format.PlainTextParseFormat"}) {
+          "modkit.format.LinesParseFormat", "modkit.format.PlainTextParseFormat",
+          "modkit.format.XMLMerge", "modkit.format.JsonHelp", "modkit.ModkitError",
+          "modkit.ModMetadata"}) {
         EXPECT_NE(r.find(name, dyn::Access::Host), nullptr) << name;
         EXPECT_EQ(r.find(name), nullptr) << name;
     }
     for (const char* name :
-         {"modkit.ModkitErrorType", "modkit.format.TextFileFormat", "modkit.format.EndLineType"})
+         {"modkit.ModkitErrorType", "modkit.format.TextFileFormat", "modkit.format.EndLineType",
+          "modkit.Framework", "modkit.backends.ModkitAssetType"})
         EXPECT_NE(r.findEnum(name, dyn::Access::Host), nullptr) << name;
+}
+
+TEST(ModkitNames, ReachTheXmlMergeOperationsAndReportFields) {
+    Modkit::registerclasses();
+    const dyn::Class& x =
+        *dyn::Registry::global().find("modkit.format.XMLMerge", dyn::Access::Host);
+    using V = dyn::Value;
+    const V base("<data><item id=\"a\"><n>1</n></item><item id=\"b\"/></data>");
+    const V mod("<data><item><merge key=\"id\" id=\"b\"/><n v=\"2\"/></item></data>");
+    const std::string merged =
+        x.callStatic("mergeXMLNodes", {{base, mod}}, dyn::Access::Host).toString();
+    EXPECT_NE(merged.find("<item id=\"b\"><n v=\"2\"/></item>"), std::string::npos) << merged;
+    EXPECT_EQ(x.callStatic("getNodeSignature", {{base, V("item/n")}}, dyn::Access::Host).toString(),
+              "data.item.n");
+    EXPECT_EQ(x.callStatic("countNodes", {{base, V(""), V("item")}}, dyn::Access::Host).asInt(), 2);
+
+    auto report = std::make_shared<modkit::ModkitError>(modkit::ModkitErrorType::WARNING, "c", "m",
+                                                        "scan", "mod");
+    const auto host = dyn::Access::HostProperty;
+    EXPECT_EQ(dyn::Reflect::get(report->self(), "severity", host).toString(), "WARNING");
+    EXPECT_EQ(dyn::Reflect::get(report->self(), "mod", host).toString(), "mod");
 }
 
 TEST(ModkitNames, ReachTheCsvRuleSettingsAsSpelt) {

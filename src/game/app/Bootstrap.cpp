@@ -8,6 +8,7 @@
 #include "game/app/ApplicationMain.h"
 #include "game/app/FatalErrorScreen.h"
 #include "game/art/Art.h"
+#include "game/data/Mods.h"
 #include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
 #include "kit/sys/MessageBox.h"
@@ -15,10 +16,9 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Sound.h"
 #include "openfl/media/Sound.h"
-#include "standins/Standins.h"
 
 Bootstrap::Bootstrap(kit::app::Window& window) : lumenkit::Load(window) {
-    Standins::modsinit(ApplicationMain::state().arguments);
+    Mods::init(ApplicationMain::state().arguments);
 }
 
 void Bootstrap::start() {

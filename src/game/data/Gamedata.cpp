@@ -23,10 +23,12 @@
 #include "game/state/Game.h"
 #include "game/data/ItemLoader.h"
 #include "game/data/JsonHelp.h"
+#include "game/data/Mods.h"
 #include "game/data/Rules.h"
 #include "game/data/SmallTableLoader.h"
 #include "game/data/Status.h"
 #include "lumenkit/Random.h"
+#include "modkit/Modkit.h"
 #include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
 
@@ -227,6 +229,8 @@ void registerdataclasses() {
     Status::reflection();
     Rules::reflection();
     JsonHelp::reflection();
+    Mods::reflection();
+    modkit::Modkit::registerclasses();
     elements::Locked::reflection();
     elements::Animation::reflection();
     elements::Cost::reflection();

@@ -7,9 +7,9 @@
 #include "game/app/BuildConfig.h"
 #include "game/data/Cells.h"
 #include "game/data/Gamedata.h"
+#include "game/data/Mods.h"
 #include "game/data/ReferenceChecks.h"
 #include "game/state/Game.h"
-#include "standins/ModsStandin.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
@@ -290,7 +290,7 @@ void Safetychecks::run() {
     if (!f.warnings.empty()) {
         lumenkit::Debug::log(lumenkit::S::join(f.warnings, "\n"));
         for (const auto& alert : warningalerts(f.warnings))
-            ModsStandin::alert("Safety Check Warnings:", alert);
+            Mods::alert("Safety Check Warnings:", alert);
     }
     if (f.missingsounds.empty() || BuildConfig::state().launch_disablemissingsfxchecking) return;
     if (f.missingsounds.size() > 8) {
@@ -299,5 +299,5 @@ void Safetychecks::run() {
         lumenkit::Debug::log("Full list of missing sounds:");
         lumenkit::Debug::log(all);
     }
-    ModsStandin::alert("Missing SFX Warnings:", missingsoundlines(f.missingsounds));
+    Mods::alert("Missing SFX Warnings:", missingsoundlines(f.missingsounds));
 }

@@ -1,12 +1,12 @@
 // The flag map, the progress and last-words slots, the pending saves and the settings
 // actions that reset or open everything.
 #include "game/data/Gamedata.h"
+#include "game/data/Mods.h"
 #include "game/saves/Savedata.h"
 #include "dyn/Std.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "kit/log/Log.h"
-#include "standins/ModsStandin.h"
 
 namespace {
 
@@ -75,9 +75,9 @@ void Savedata::flagsafetycheck(const std::string& flag) {
     if (flag.find("cutscene_") != std::string::npos) return;
     for (const auto& tracked : getflaglist())
         if (tracked == flag) return;
-    ModsStandin::alert("Missing Flag Value",
-                       {"Warning: The \"" + flag + "\" flag is not being tracked by the savefile.",
-                        "This progress file will be incorrect."});
+    Mods::alert("Missing Flag Value",
+                {"Warning: The \"" + flag + "\" flag is not being tracked by the savefile.",
+                 "This progress file will be incorrect."});
 }
 
 bool Savedata::checkflag(const std::string& flag) { return checkflagvalue(flag) == "true"; }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "modkit/Modkit.h"
+#include "modkit/format/JSONSkim.h"
 #include "modkit/util/Util.h"
 
 namespace modkit::format {
@@ -40,7 +41,20 @@ std::optional<JSONParseFormat::Json> parsed(const std::string& text, const std::
 
 JSONParseFormat::Json JSONParseFormat::parse(const std::string& text) { return Json::parse(text); }
 
-std::string JSONParseFormat::print(const Json& value) const {
+JSONParseFormat::Json JSONParseFormat::replaced(const Replacer& replacer, const std::string& key,
+                                                const Json& value) {
+    Json out = replacer(key, value);
+    if (out.is_object()) {
+        for (auto& [name, member] : out.items()) member = replaced(replacer, name, member);
+    } else if (out.is_array()) {
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = replaced(replacer, std::to_string(i), out[i]);
+    }
+    return out;
+}
+
+std::string JSONParseFormat::print(const Json& given) const {
+    const Json& value = replacer ? replaced(replacer, "", given) : given;
     const auto replace = Json::error_handler_t::replace;
     if (space && !space->empty())
         return value.dump(static_cast<int>(space->size()), (*space)[0], false, replace);
@@ -62,11 +76,57 @@ std::string JSONParseFormat::append(const std::string& base, const std::string& 
     return Util::uTrimFinalEndlines(head) + ",\n" + body + Util::uTrimFinalEndlines(tail);
 }
 
+std::optional<std::string> JSONParseFormat::targetText(const Json& entry) {
+    if (!entry.is_object() || !entry.contains("target")) return std::nullopt;
+    const Json& t = entry["target"];
+    return t.is_string() ? t.get<std::string>() : t.dump();
+}
+
 std::string JSONParseFormat::merge(const std::string& base, const std::string& merged,
                                    const std::string& id) {
+    if (!skim || replacer) return mergeWhole(base, merged, id);
+    std::optional<Json> m;
+    try {
+        m = parse(merged);
+    } catch (const std::exception&) {}
+    JSONSkim::Plan plan;
+    const Json* entries = m && m->is_object() && m->contains("merge") ? &(*m)["merge"] : nullptr;
+    for (std::size_t i = 0; entries && entries->is_array() && i < entries->size(); ++i) {
+        const std::optional<std::string> target = targetText((*entries)[i]);
+        if (!target) continue;
+        JSONSkim::Plan* node = &plan;
+        for (const SignatureElement& element : _getTargetSignature(*target, true)) {
+            node = &node->members[element.value];
+            for (int index : element.arrayIndeces)
+                node = &node->items[static_cast<std::size_t>(index)];
+        }
+        node->whole = true;
+    }
+    JSONSkim skimmed;
+    std::optional<Json> b = skimmed.read(base, plan);
+    // The whole reader reports what is wrong with the base, as it would without skimming.
+    if (!b) return mergeWhole(base, merged, id);
+    if (!m) {
+        parsed(merged, id, "merge");
+        return base;
+    }
+    applyEntries(*b, *m, id);
+    return space && !space->empty()
+               ? skimmed.write(*b, static_cast<int>(space->size()), (*space)[0])
+               : skimmed.write(*b, -1, ' ');
+}
+
+std::string JSONParseFormat::mergeWhole(const std::string& base, const std::string& merged,
+                                        const std::string& id) const {
     std::optional<Json> b = parsed(base, id, "base");
     std::optional<Json> m = b ? parsed(merged, id, "merge") : std::nullopt;
     if (!m) return base;
+    applyEntries(*b, *m, id);
+    return print(*b);
+}
+
+void JSONParseFormat::applyEntries(Json& base, const Json& merged, const std::string& id) const {
+    const Json* m = &merged;
     const std::string wanted = "JSON merge error (" + id +
                                "): merge file must contain a single top-level array named "
                                "\"merge\"!";
@@ -78,16 +138,15 @@ std::string JSONParseFormat::merge(const std::string& base, const std::string& m
         const Json& entries = (*m)["merge"];
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i].is_object())
-                _mergeJson(*b, entries[i], id);
+                _mergeJson(base, entries[i], id);
             else
                 warn("JSON merge failed (" + id + "), entry " + std::to_string(i) +
                      " is not an object");
     }
-    return print(*b);
 }
 
 std::vector<JSONParseFormat::SignatureElement>
-JSONParseFormat::_getTargetSignature(const std::string& target) const {
+JSONParseFormat::_getTargetSignature(const std::string& target, bool quiet) const {
     std::vector<SignatureElement> signature;
     for (const std::string& part : Util::uSplit(target, ".")) {
         const std::vector<std::string> pieces = Util::uSplit(part, "[");
@@ -96,8 +155,9 @@ JSONParseFormat::_getTargetSignature(const std::string& target) const {
             const std::string digits = Util::uTrimFinalCharIf(pieces[i], "]");
             const std::optional<int> n = index(digits);
             if (!n) {
-                warn("JSON merge error: found invalid array index (" + digits + ") in signature (" +
-                     target + ")");
+                if (!quiet)
+                    warn("JSON merge error: found invalid array index (" + digits +
+                         ") in signature (" + target + ")");
                 break;
             }
             element.arrayIndeces.push_back(*n);
@@ -116,10 +176,8 @@ std::string JSONParseFormat::_targSigElementToString(const SignatureElement& ele
 
 void JSONParseFormat::_mergeJson(Json& base, const Json& entry, const std::string& id) const {
     std::vector<SignatureElement> signature;
-    if (entry.contains("target")) {
-        const Json& t = entry["target"];
-        signature = _getTargetSignature(t.is_string() ? t.get<std::string>() : t.dump());
-    }
+    if (const std::optional<std::string> target = targetText(entry))
+        signature = _getTargetSignature(*target);
     if (signature.empty()) {
         warn("JSON merge failed (" + id + "), sig was []");
         return;

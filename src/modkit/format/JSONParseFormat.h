@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,8 +33,14 @@ public:
         int arrIndex = -1;
     };
 
-    explicit JSONParseFormat(std::optional<std::string> space = std::nullopt)
-        : BaseParseFormat(TextFileFormat::JSON), space(std::move(space)) {}
+    // What print writes in place of a value, given its member name (an element's index as
+    // text, "" for the whole document) and the value.
+    using Replacer = std::function<Json(const std::string& key, const Json& value)>;
+
+    explicit JSONParseFormat(std::optional<std::string> space = std::nullopt,
+                             Replacer replacer = nullptr)
+        : BaseParseFormat(TextFileFormat::JSON), space(std::move(space)),
+          replacer(std::move(replacer)) {}
     std::string append(const std::string& base, const std::string& appended,
                        const std::string& id) override;
     std::string merge(const std::string& base, const std::string& merged,
@@ -42,7 +49,9 @@ public:
     static Json parse(const std::string& text);
     std::string print(const Json& value) const;
 
-    std::vector<SignatureElement> _getTargetSignature(const std::string& target) const;
+    // Quiet: the same signature without the index warnings.
+    std::vector<SignatureElement> _getTargetSignature(const std::string& target,
+                                                      bool quiet = false) const;
     static std::string _targSigElementToString(const SignatureElement& element);
     void _mergeJson(Json& base, const Json& entry, const std::string& id) const;
     // The member, then its indices; null when the target cannot be reached.
@@ -56,8 +65,20 @@ public:
 
     // The indentation of print; compact on one line when absent.
     std::optional<std::string> space;
+    Replacer replacer;
+    // Merge builds only the parts of the base its entries reach (and prints the rest from
+    // the text); off, it parses the whole base. Both give the same text.
+    bool skim = true;
 
     static const dyn::Class& reflection();
+
+private:
+    std::string mergeWhole(const std::string& base, const std::string& merged,
+                           const std::string& id) const;
+    void applyEntries(Json& base, const Json& merged, const std::string& id) const;
+    // The target text of a merge entry, when it has one.
+    static std::optional<std::string> targetText(const Json& entry);
+    static Json replaced(const Replacer& replacer, const std::string& key, const Json& value);
 };
 
 } // namespace modkit::format

@@ -1,8 +1,10 @@
 #include "modkit/format/XMLMerge.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "dyn/ClassBuilder.h"
+#include "modkit/format/XMLParseFormat.h"
 #include "modkit/util/Util.h"
 
 namespace modkit::format {
@@ -88,9 +90,50 @@ void XMLMerge::mergeXMLWork(pugi::xml_node base, const pugi::xml_node& mod) {
     }
 }
 
+namespace {
+
+// By name the operations take XML texts; a text that is no XML reads as an empty document.
+std::unique_ptr<pugi::xml_document> document(const std::string& text) {
+    auto doc = std::make_unique<pugi::xml_document>();
+    doc->load_string(text.c_str());
+    return doc;
+}
+
+// The text's first element at the slash-separated path of element names ("" the root).
+pugi::xml_node element(const pugi::xml_document& doc, const std::string& path) {
+    pugi::xml_node node = doc.document_element();
+    for (const std::string& name : util::Util::uSplit(path, "/"))
+        if (!name.empty()) node = node.child(name.c_str());
+    return node;
+}
+
+} // namespace
+
 const dyn::Class& XMLMerge::reflection() {
+    using T = const std::string&;
     static const dyn::Class& cls =
-        dyn::ClassBuilder<XMLMerge>("modkit.format.XMLMerge").hiddenClass().build();
+        dyn::ClassBuilder<XMLMerge>("modkit.format.XMLMerge")
+            .staticMethod("mergeXMLNodes",
+                          [](T base, T mod) {
+                              XMLParseFormat format;
+                              auto doc = document(base);
+                              mergeXMLNodes(*doc, *document(mod));
+                              return format.print(*doc);
+                          })
+            .staticMethod(
+                "getNodeSignature",
+                [](T text, T path) { return getNodeSignature(element(*document(text), path)); })
+            .staticMethod("countNodes",
+                          [](T text, T path, T name) {
+                              return countNodes(element(*document(text), path), name);
+                          })
+            .staticMethod("matches",
+                          [](T base, T basepath, T marker, T markerpath) {
+                              return matches(element(*document(base), basepath),
+                                             element(*document(marker), markerpath));
+                          })
+            .hiddenClass()
+            .build();
     return cls;
 }
 

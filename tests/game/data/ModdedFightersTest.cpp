@@ -71,8 +71,7 @@ TEST_F(ModdedFighters, LoadTheAppendedFighterAndTheMergedCellsWithoutWarnings) {
     quietly(Safetychecks::run);
 
     EXPECT_EQ(Gamedata::state().loadwarnings, std::vector<std::string>{});
-    for (const auto& alert : ModsStandin::state().alerts)
-        EXPECT_NE(alert.title, "Safety Check Warnings:");
+    for (const auto& alert : Mods::state().alerts) EXPECT_NE(alert.title, "Safety Check Warnings:");
     EXPECT_FALSE(logged("Safety Check Warnings:"));
     const auto moss = Gamedata::getfightertemplate("Mossback");
     ASSERT_NE(moss, nullptr);

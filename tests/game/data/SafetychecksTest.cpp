@@ -72,21 +72,21 @@ TEST_F(Checks, FindEachPlantedMistake) {
 
 TEST_F(Checks, ShowWarningsInAlertsOfTenAndTheMissingSoundsLast) {
     quietly(Safetychecks::run);
-    const auto& alerts = ModsStandin::state().alerts;
+    const auto& alerts = Mods::state().alerts;
     ASSERT_EQ(alerts.size(), 4u); // 28 warnings: 28..19, 18..9, 1..8, then the sounds
     EXPECT_EQ(alerts[0].title, "Safety Check Warnings:");
     EXPECT_EQ(alerts[0].lines.size(), 10u);
     EXPECT_EQ(alerts[2].lines.size(), 8u);
     EXPECT_EQ(alerts[3].title, "Missing SFX Warnings:");
     EXPECT_EQ(alerts[3].lines.size(), 1u);
-    ModsStandin::state().reset();
+    Mods::state().reset();
     BuildConfig::state().launch_disablemissingsfxchecking = true;
     quietly(Safetychecks::run);
-    EXPECT_EQ(ModsStandin::state().alerts.size(), 3u);
-    ModsStandin::state().reset();
+    EXPECT_EQ(Mods::state().alerts.size(), 3u);
+    Mods::state().reset();
     BuildConfig::state().launch_disablesafetychecking = true;
     quietly(Safetychecks::run);
-    EXPECT_TRUE(ModsStandin::state().alerts.empty());
+    EXPECT_TRUE(Mods::state().alerts.empty());
 }
 
 TEST(SafetycheckAlerts, SplitAndSoundLines) {

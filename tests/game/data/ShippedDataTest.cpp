@@ -29,7 +29,7 @@ TEST_F(ShippedData, LoadsWithoutWarningsAndPassesTheSafetyChecks) {
     EXPECT_EQ(f.warnings, std::vector<std::string>{});
     EXPECT_EQ(f.missingsounds, std::vector<std::string>{});
     Safetychecks::run();
-    EXPECT_TRUE(ModsStandin::state().alerts.empty());
+    EXPECT_TRUE(Mods::state().alerts.empty());
 }
 
 TEST_F(ShippedData, HoldsTheExpectedCounts) {

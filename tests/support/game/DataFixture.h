@@ -9,8 +9,8 @@
 #include "audio/AudioControl.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Gamedata.h"
+#include "game/data/Mods.h"
 #include "game/state/Game.h"
-#include "standins/ModsStandin.h"
 #include "game/data/Rules.h"
 #include "standins/RulesWorldStandin.h"
 #include "game/data/Safetychecks.h"
@@ -38,7 +38,7 @@ protected:
         Rules::state().reset();
         Game::state().reset();
         audio::AudioControl::state().equipmentjson = nullptr;
-        ModsStandin::state().reset();
+        Mods::state().reset();
         RulesWorldStandin::state().reset();
         BuildConfig::state().reset();
         Game::state().reset();

@@ -1,0 +1,2 @@
+# The install's tables are read from the source tree's data/ folder.
+target_compile_definitions(bench_${b} PRIVATE ROLLMIRE_SOURCE_ROOT="${CMAKE_SOURCE_DIR}")

@@ -1,0 +1,20 @@
+#include "game/data/Mods.h"
+#include "game/saves/Savedata.h"
+
+namespace {
+
+constexpr char MODS[] = "rollmire_mods";
+
+} // namespace
+
+void Savedata::loadmodpath() {
+    setsavefile(MODS);
+    Mods::state().customModPath = loadvalue("path", "");
+}
+
+void Savedata::savemodpath() {
+    setsavefile(MODS);
+    Slot& slot = cache();
+    slot["path"] = Mods::state().customModPath;
+    writesave(state().currfile, slot);
+}
