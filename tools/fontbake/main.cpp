@@ -1,5 +1,9 @@
 // Bakes a TrueType font into a BMFont XML file and one PNG page:
 //   fontbake <font.ttf> <out folder> <name> <pixel size> <first-last>[,<first-last>...] [sdf]
+//            [<text folder>...]
+// Besides the ranges, every character of the texts in the given folders (their .csv, .json
+// and .txt files) is baked, in both cases, so a font holds what its language's tables show.
+// Character 0 is a hollow box: the layout draws it for a character the font lacks.
 // Glyphs are white with coverage as alpha; kerning pairs among the baked characters
 // come from the font's kerning table. With "sdf" the alpha holds a signed distance
 // field instead (0.5 on the outline, spread kSdfSpread pixels each way), so the font
@@ -9,11 +13,17 @@
 #include FT_MODULE_H
 
 #include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cwctype>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "kit/display/Utf8.h"
 #include "kit/gpu/Bitmap.h"
 #include "kit/log/Log.h"
 
@@ -41,6 +51,51 @@ std::vector<unsigned> parseRanges(const std::string& ranges) {
         for (unsigned c = a; c <= b; ++c) codes.push_back(c);
     }
     return codes;
+}
+
+// The characters of every text file in the folders, with their other-case forms.
+void addTextCharacters(const std::vector<std::string>& folders, std::set<unsigned>& codes) {
+    namespace fs = std::filesystem;
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    for (const std::string& folder : folders) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext == ".csv" || ext == ".json" || ext == ".txt") files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            for (char32_t c : kit::display::Utf8::decode(text)) {
+                if (c < 32) continue;
+                codes.insert(c);
+                codes.insert(static_cast<unsigned>(std::towupper(static_cast<wint_t>(c))));
+                codes.insert(static_cast<unsigned>(std::towlower(static_cast<wint_t>(c))));
+            }
+        }
+    }
+}
+
+// A hollow box as character 0, drawn as coverage or, for a distance field, as the
+// distance to its outline.
+Glyph replacementBox(int size, int base, bool sdf) {
+    Glyph g;
+    g.w = std::max(4, size * 5 / 8);
+    g.h = std::max(6, base * 4 / 5);
+    g.xoffset = std::max(1, size / 16);
+    g.yoffset = base - g.h;
+    g.xadvance = g.w + 2 * g.xoffset;
+    const double half = std::max(1.0, size / 16.0) / 2;
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            const double inside = std::min(std::min(px, g.w - px), std::min(py, g.h - py));
+            const double d = std::abs(inside - half - 0.5);
+            const double a = sdf ? 0.5 + (half - d) / (2.0 * kSdfSpread) : half - d + 0.5;
+            g.pixels.push_back(static_cast<unsigned char>(std::clamp(a, 0.0, 1.0) * 255));
+        }
+    return g;
 }
 
 bool loadGlyph(FT_Face face, unsigned code, bool sdf) {
@@ -134,12 +189,13 @@ std::string xml(const std::string& name, int size, int lineHeight, int base, int
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool sdf = argc == 7 && std::string(argv[6]) == "sdf";
-    if (argc != 6 && !sdf) {
-        kit::log::Log::error(
-            "usage: fontbake <font.ttf> <out folder> <name> <size> <ranges> [sdf]");
+    if (argc < 6) {
+        kit::log::Log::error("usage: fontbake <font.ttf> <out folder> <name> <size> <ranges> "
+                             "[sdf] [<text folder>...]");
         return 2;
     }
+    const bool sdf = argc > 6 && std::string(argv[6]) == "sdf";
+    const std::vector<std::string> folders(argv + (sdf ? 7 : 6), argv + argc);
     const std::string ttf = argv[1], outDir = argv[2], name = argv[3];
     const int size = std::stoi(argv[4]);
     FT_Library lib;
@@ -156,7 +212,12 @@ int main(int argc, char** argv) {
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
     const int base = static_cast<int>(face->size->metrics.ascender / 64);
     const int lineHeight = static_cast<int>(face->size->metrics.height / 64);
-    auto glyphs = renderGlyphs(face, parseRanges(argv[5]), base, sdf);
+    std::set<unsigned> codes;
+    for (unsigned c : parseRanges(argv[5])) codes.insert(c);
+    addTextCharacters(folders, codes);
+    std::vector<Glyph> glyphs{replacementBox(size, base, sdf)};
+    for (Glyph& g : renderGlyphs(face, {codes.begin(), codes.end()}, base, sdf))
+        glyphs.push_back(std::move(g));
     const int height = pack(glyphs);
     kit::gpu::Bitmap page(kPageWidth, height, 0x00000000);
     for (const Glyph& g : glyphs)

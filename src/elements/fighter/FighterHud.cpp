@@ -5,6 +5,7 @@
 #include "displayobjects/TooltipManager.h"
 #include "elements/display/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/fighter/FighterName.h"
 #include "elements/statuses/StatusEffect.h"
 #include "game/app/BuildConfig.h"
 #include "game/locale/LocaleFont.h"
@@ -34,8 +35,6 @@ void usefont(const std::shared_ptr<LocaleFont>& font) {
 }
 
 // "[dice]x3", then the bonus in yellow or the loss in grey.
-
-std::string displayname(const Fighter& f) { return f.hassuper ? "Super " + f.name : f.name; }
 
 void print(displayobjects::Print& p, double x, double y, const std::string& text, int align,
            const std::shared_ptr<LocaleFont>& font = nullptr) {
@@ -172,7 +171,7 @@ void Fighter::showcombatstats(double anchor, std::int32_t xoff, std::int32_t yof
         Y += lumenkit::Random::int_(-18, 18);
     }
     usefont(MyLocale::state().gamefont);
-    const std::string shown = displayname(*this), named = MyLocale::translate(shown);
+    const std::string shown = hassuper ? "Super " + name : name, named = FighterName::shown(*this);
     const std::string gold = "[gold]" + std::to_string(this->gold);
     const bool robot = name == "Robot";
     if (mode == 2) {

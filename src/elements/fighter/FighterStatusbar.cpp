@@ -2,6 +2,7 @@
 #include "displayobjects/Print.h"
 #include "dyn/Dict.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/fighter/FighterName.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/LocaleFont.h"
@@ -86,8 +87,8 @@ void Fighter::showstatusbaricon(double, double x, double y, bool showlevel) {
               Text::CENTER, l.headerfont);
         print(*textfield[5], x + 505, y + 110, levelup(), Text::CENTER, l.gamefont);
     } else {
-        print(*textfield[0], x + 315, y + 130 - halfsize(l.headerfont),
-              MyLocale::translate(hassuper ? "Super " + name : name), Text::CENTER, l.headerfont);
+        print(*textfield[0], x + 315, y + 130 - halfsize(l.headerfont), FighterName::shown(*this),
+              Text::CENTER, l.headerfont);
     }
 }
 
@@ -119,8 +120,7 @@ void Fighter::monstermode_showstatusbar(double position, double x, double y, boo
     const std::string label = hassuper ? "Super " + name : name;
     const bool right = position == Gfx::RIGHT && label.size() >= 9;
     Text::align() = right ? Text::RIGHT : Text::LEFT;
-    print(*textfield[1], right ? c + 396 : c, y, MyLocale::translate(label), Text::align(),
-          nullptr);
+    print(*textfield[1], right ? c + 396 : c, y, FighterName::shown(*this), Text::align(), nullptr);
     Text::align() = Text::RIGHT;
     print(*textfield[2], c + 600, y, dicecount(), Text::RIGHT, nullptr);
     Text::align() = Text::LEFT;

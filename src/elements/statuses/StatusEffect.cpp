@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
 #include "dyn/Std.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/StatusTemplate.h"
@@ -102,10 +103,13 @@ void StatusEffect::fromtable(const std::string& t, std::int32_t v) {
 void StatusEffect::addpoisonline() {
     if (description.empty()) return;
     const std::int32_t change = poisondelta(fighter);
-    if (change < 0)
-        description.push_back("Reduced by " + std::to_string(-change) + " on each turn.");
-    else if (change > 0)
-        description.push_back("Increases by " + std::to_string(change) + " on each turn.");
+    if (change == 0) return;
+    // Looked up as a template, so a translation can place the amount itself.
+    dyn::Value amount = dyn::Value::object();
+    amount.asDict().set("amount", dyn::Value(std::abs(change)));
+    description.push_back(MyLocale::variabletranslate(
+        change < 0 ? "Reduced by {amount} on each turn." : "Increases by {amount} on each turn.",
+        amount));
 }
 
 void StatusEffect::add(std::int32_t amount) {

@@ -82,7 +82,9 @@ const dyn::Class& LocaleData::reflection() {
             .field("headerfontsmall", &LocaleData::headerfontsmall)
             .field("headerfont", &LocaleData::headerfont)
             .field("captionfont", &LocaleData::captionfont)
-            .field("languagenames", [](LocaleData& d) { return DynMaps::of(d.languagenames); })
+            .field(
+                "languagenames", [](LocaleData& d) { return DynMaps::of(d.languagenames); },
+                [](LocaleData& d, dyn::Value v) { DynMaps::assign(d.languagenames, v); })
             .staticMethod("fromfiles", &LocaleData::fromfiles)
             .build();
     return cls;

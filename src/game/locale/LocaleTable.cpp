@@ -2,6 +2,7 @@
 
 #include "dyn/Error.h"
 #include "game/locale/MyLocale.h"
+#include "lumenkit/Debug.h"
 
 namespace {
 
@@ -55,7 +56,9 @@ std::size_t LocaleTable::column(const Table& table, const std::string& header,
                                 const std::string& file) {
     try {
         return static_cast<std::size_t>(MyLocale::getcolumn(table, header));
-    } catch (const dyn::Error& e) {
-        throw dyn::Error(std::string(e.what()) + " " + file);
+    } catch (const dyn::Error&) {
+        // The error keeps its own wording; the file that lacks the column is a line of its own.
+        lumenkit::Debug::log("The column \"" + header + "\" is missing in " + file);
+        throw;
     }
 }

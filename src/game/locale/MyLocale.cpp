@@ -93,8 +93,8 @@ std::shared_ptr<LocaleData> buildrecord(const std::string& id) {
     try {
         return LocaleData::fromfiles(id);
     } catch (const dyn::Error& e) {
-        lumenkit::Debug::log(std::string(e.what()) + "; the language \"" + id +
-                             "\" is left out and English is used in its place");
+        lumenkit::Debug::log(e.what());
+        lumenkit::Debug::log("The language \"" + id + "\" is left out");
         return nullptr;
     }
 }
@@ -170,7 +170,9 @@ bool MyLocale::changeto(const std::string& lang, bool save) {
         auto t = TranslationTables::read(record.id, record.folder);
         tables = {t.dictionary, t.arraydictionary};
     } catch (const dyn::Error& e) {
-        lumenkit::Debug::log(std::string(e.what()) + "; staying in \"" + s.currentlanguage + "\"");
+        lumenkit::Debug::log(e.what());
+        lumenkit::Debug::log("No change to \"" + lang + "\"; staying in \"" + s.currentlanguage +
+                             "\"");
         return false;
     }
     applylanguage(lang, record, std::move(tables));
@@ -456,7 +458,9 @@ const dyn::Class& MyLocale::reflection() {
     State& s = state();
     static const dyn::Class& cls =
         dyn::ClassBuilder<MyLocale>("MyLocale")
-            .staticField("locales", [] { return DynMaps::of(state().locales); })
+            .staticField(
+                "locales", [] { return DynMaps::of(state().locales); },
+                [](V v) { DynMaps::assign(state().locales, v); })
             .staticField("supportedlanguages", &s.supportedlanguages)
             .staticField("testlanguages", &s.testlanguages)
             .staticField("currentlanguage", &s.currentlanguage)
@@ -487,8 +491,12 @@ const dyn::Class& MyLocale::reflection() {
                     return a ? V::array(a) : V();
                 },
                 [](V v) { state().arraytranslationresult = v.isArray() ? v.arrayPtr() : nullptr; })
-            .staticField("reportedmissing", [] { return DynMaps::of(state().reportedmissing); })
-            .staticField("charcodemap", [] { return DynMaps::of(state().charcodemap); })
+            .staticField(
+                "reportedmissing", [] { return DynMaps::of(state().reportedmissing); },
+                [](V v) { DynMaps::assign(state().reportedmissing, v); })
+            .staticField(
+                "charcodemap", [] { return DynMaps::of(state().charcodemap); },
+                [](V v) { DynMaps::assign(state().charcodemap, v); })
             .staticField("uniquecharacters", &s.uniquecharacters)
             .staticMethod("init", &MyLocale::init)
             .staticMethod("getSystemLocaleLanguage", &MyLocale::getSystemLocaleLanguage)

@@ -16,4 +16,13 @@ public:
                              dyn::Convert<typename M::mapped_type>::to(v));
         return out;
     }
+    // Writing such a map by name replaces its entries with those of a map value.
+    template <class M>
+    static void assign(M& m, const dyn::Value& v) {
+        m.clear();
+        if (!v.isDict()) return;
+        for (const std::string& k : v.asDict().keys())
+            m[dyn::Convert<typename M::key_type>::from(dyn::Value(k))] =
+                dyn::Convert<typename M::mapped_type>::from(v.asDict().get(k));
+    }
 };

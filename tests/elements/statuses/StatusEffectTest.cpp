@@ -1,4 +1,6 @@
+#include "dyn/Dict.h"
 #include "dyn/Reflect.h"
+#include "game/locale/MyLocale.h"
 #include "standins/CombatStandin.h"
 #include "support/game/FightFixture.h"
 
@@ -46,6 +48,12 @@ TEST_F(StatusRecord, PoisonTellsHowItChangesEachTurnUntilItsNumberChanges) {
     auto frog = Fighter::make("Frog");
     EXPECT_EQ(StatusEffect::make("poison", 1, frog)->description.back(),
               "Increases by 1 on each turn.");
+    // The line is looked up as a template, so a translation places the amount.
+    auto& words = MyLocale::state().dictionary;
+    words = std::make_shared<dyn::Dict>();
+    words->set("Increases by {amount} on each turn.", dyn::Value("Her tur {amount} artar."));
+    EXPECT_EQ(StatusEffect::make("poison", 1, frog)->description.back(), "Her tur 1 artar.");
+    words = nullptr;
 }
 
 TEST_F(StatusRecord, AStatusThatDoesNotStackStartsAtOneAndKeepsTheLarger) {

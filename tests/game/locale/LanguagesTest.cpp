@@ -114,13 +114,13 @@ TEST_F(LanguagesTest, BrokenLanguagesAreLeftOutAndNamed) {
     EXPECT_FALSE(MyLocale::haslanguage("fr"));
     EXPECT_TRUE(MyLocale::haslanguage("it"));
     EXPECT_EQ(MyLocale::state().currentlanguage, "en");
-    EXPECT_EQ(logged("cannot read the language file data/text/locale/de/meta.json; the "
-                     "language \"de\" is left out"),
+    EXPECT_EQ(logged("cannot read the language file data/text/locale/de/meta.json"), 1) << log();
+    EXPECT_EQ(loggedline("The language \"de\" is left out"), 1) << log();
+    // The error reads as worded; the file is named on a line of its own.
+    EXPECT_EQ(loggedline("Error: cannot find column header \"Name_fr\" in localised spreadsheet"),
               1)
         << log();
-    EXPECT_EQ(logged("Error: cannot find column header \"Name_fr\" in localised spreadsheet "
-                     "data/text/locale/fr/name.csv"),
-              1)
+    EXPECT_EQ(loggedline("The column \"Name_fr\" is missing in data/text/locale/fr/name.csv"), 1)
         << log();
 }
 
@@ -151,7 +151,11 @@ TEST_F(LanguagesTest, FailedSwitchKeepsThePreviousLanguageWhole) {
     EXPECT_EQ(s.gamefont, fontbefore);
     EXPECT_EQ(s.dictionary, dictbefore);
     EXPECT_EQ(MyLocale::translate("Yes"), "Oui");
-    EXPECT_EQ(logged("String_de\" in localised spreadsheet data/text/locale/de/strings.csv"), 1)
+    EXPECT_EQ(loggedline("Error: cannot find column header \"String_de\" in localised spreadsheet"),
+              1)
+        << log();
+    EXPECT_EQ(loggedline("The column \"String_de\" is missing in data/text/locale/de/strings.csv"),
+              1)
         << log();
     // At start-up the same failure falls back to English.
     systemlocale = "de";

@@ -57,6 +57,33 @@ TEST_F(LocaleByNameTest, ScriptsReachTheLocalisation) {
     EXPECT_EQ(dyn::Reflect::get(lang, "folder").toString(), "locale/fr/");
 }
 
+TEST_F(LocaleByNameTest, MapFieldsAreWrittenByName) {
+    languages("en\nfr\n");
+    language("fr");
+    MyLocale::init("en");
+    const dyn::Class& c = cls("MyLocale");
+    V counts = V::map();
+    counts.asDict().set("97", V(2));
+    c.setStatic("charcodemap", counts);
+    EXPECT_EQ(MyLocale::state().charcodemap, (std::map<int, int>{{97, 2}}));
+    V missing = V::map();
+    missing.asDict().set("Hello", V(true));
+    c.setStatic("reportedmissing", missing);
+    EXPECT_EQ(MyLocale::state().reportedmissing, (std::map<std::string, bool>{{"Hello", true}}));
+    // A record moved under another name is the same record.
+    const V fr = c.getStatic("locales").asDict().get("fr");
+    V records = V::map();
+    records.asDict().set("xx", fr);
+    c.setStatic("locales", records);
+    ASSERT_TRUE(MyLocale::haslanguage("xx"));
+    EXPECT_FALSE(MyLocale::haslanguage("fr"));
+    V names = V::map();
+    names.asDict().set("de", V("allemand"));
+    dyn::Reflect::set(fr, "languagenames", names);
+    EXPECT_EQ(MyLocale::languagename("de", "xx"), "allemand");
+    EXPECT_EQ(MyLocale::languagename("en", "xx"), "");
+}
+
 TEST_F(LocaleByNameTest, FontsRecordsSymbolsAndCaseMapsByName) {
     const V f = dyn::Reflect::create(
         "LocaleFont", std::vector<V>{V("Base"), V("Extra"), V(20.0), V("a"), V(45.9)});

@@ -96,6 +96,14 @@ protected:
             if (d.history[i].find(part) != std::string::npos) n += d.repeatcount[i];
         return n;
     }
+    // Log entries that are exactly line.
+    static int loggedline(const std::string& line) {
+        const auto& d = lumenkit::Debug::state();
+        int n = 0;
+        for (std::size_t i = 0; i < d.history.size(); ++i)
+            if (d.history[i] == line) n += d.repeatcount[i];
+        return n;
+    }
     static std::string log() {
         std::string out;
         for (const auto& m : lumenkit::Debug::state().history) out += m + "\n";

@@ -65,15 +65,17 @@ TEST_F(LocaleRecordTest, NameTables) {
     write("locale/de/name.csv", "Locale,Name_de\n");
     EXPECT_TRUE(LocaleData::fromfiles("de")->languagenames.empty());
     const std::pair<const char*, const char*> bad[] = {
-        {"Name_de\nDeutsch\n", "\"Locale\" in localised spreadsheet data/text/locale/de/name.csv"},
-        {"Locale,Name_de\nde\n", "data/text/locale/de/name.csv line 2 has 1 cells"}};
+        {"Name_de\nDeutsch\n",
+         "Error: cannot find column header \"Locale\" in localised spreadsheet"},
+        {"Locale,Name_de\nde\n",
+         "Error: data/text/locale/de/name.csv line 2 has 1 cells, the header has 2"}};
     for (const auto& [table, problem] : bad) {
         write("locale/de/name.csv", table);
         try {
             LocaleData::fromfiles("de");
             ADD_FAILURE() << "no error for " << table;
         } catch (const dyn::Error& e) {
-            EXPECT_NE(std::string(e.what()).find(problem), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()), problem);
         }
     }
     std::filesystem::remove(folder_ / "data/text/locale/de/name.csv");

@@ -106,3 +106,37 @@ TEST_F(LocaleScreenshotTest, BoundsMeasureInTheGivenFontRole) {
 }
 
 } // namespace
+
+namespace {
+
+// A character that no baked font holds is drawn as a hollow box, in every language's font.
+TEST_F(LocaleScreenshotTest, ACharacterNoFontHoldsShowsAsAHollowBox) {
+    MyLocale::init("en");
+    const char* langs[] = {"en", "qps", "tr", "ru"};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(MyLocale::changeto(langs[i], false));
+        Text::display(4, i * LINE + 4, "\u4E2D", 0xFFFFFF);
+    }
+    kit::gpu::Bitmap b;
+    ASSERT_TRUE(backend().readPixels(lumenkit::Gfx::state().drawto->texture().get(), b));
+    for (int i = 0; i < 4; ++i) {
+        int x0 = W, y0 = H, x1 = -1, y1 = -1;
+        for (int y = i * LINE; y < (i + 1) * LINE; ++y)
+            for (int x = 0; x < W; ++x)
+                if (rgba(b, x, y)[3] > 128) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        ASSERT_GE(x1 - x0, 6) << langs[i];
+        ASSERT_GE(y1 - y0, 8) << langs[i];
+        // Its four sides are drawn and its middle is empty.
+        const int mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+        EXPECT_GT(rgba(b, x0 + 1, my)[3] + rgba(b, x0, my)[3], 128) << langs[i];
+        EXPECT_GT(rgba(b, x1 - 1, my)[3] + rgba(b, x1, my)[3], 128) << langs[i];
+        EXPECT_GT(rgba(b, mx, y0)[3] + rgba(b, mx, y0 + 1)[3], 128) << langs[i];
+        EXPECT_GT(rgba(b, mx, y1)[3] + rgba(b, mx, y1 - 1)[3], 128) << langs[i];
+        EXPECT_LT(rgba(b, mx, my)[3], 64) << langs[i];
+    }
+}
+
+} // namespace

@@ -91,27 +91,35 @@ TEST_F(ShippedLanguagesTest, TranslateServesEachLanguage) {
                           {"tr", "Choose your language", "Dilini seç"},
                           {"ru", "Choose your language", "Выберите язык"},
                           {"qps", "Choose your language", "«Çĥööšé ýöüŕ ļåñğüåğé»"},
-                          {"qps", "BOSS", "BOSS"},
-                          {"qps", "Rusty Ladle", "«Ŕüšţý Ļåďļé»"},
-                          {"qps", "Steady Hands", "«Šţéåďý Ĥåñďš»"},
-                          {"qps", "Mossback Toad", "«Möššbåçķ Ţöåď»"},
-                          {"qps", "Who's there?", "«Ŵĥö'š ţĥéŕé?»"},
-                          {"ru", "Again? Fine, again.", "Опять? Ладно, опять."},
-                          {"tr", "A toad who guards the old well, and nothing else.",
-                           "Eski kuyuyu bekleyen bir kurbağa, başka bir şey değil."}};
+                          {"en", "Rusty Sword", "Rusty Sword"},
+                          {"qps", "BOSS", "«BÖŠŠ»"},
+                          {"qps", "Rusty Sword", "«Ŕüšţý Šŵöŕď»"},
+                          {"qps", "Last Stand", "«Ļåšţ Šţåñď»"},
+                          {"qps", "Frog", "«Fŕöğ»"},
+                          {"qps", "Who's there? Not me.", "«Ŵĥö'š ţĥéŕé? Ñöţ mé.»"},
+                          {"tr", "Frog", "Kurbağa"},
+                          {"ru", "Dire Wolf", "Лютоволк"},
+                          {"ru", "The lamp is mine, contestant.", "Лампа моя, участник."},
+                          {"tr", "Lose <value> health each turn; poison drops by 1.",
+                           "Her tur <value> can kaybet; zehir 1 azalır."},
+                          {"tr", "Three metres, standing.", "Üç metre, durduğu yerden."}};
     for (const Case& c : cases) {
         ASSERT_TRUE(MyLocale::changeto(c.lang, false));
         EXPECT_EQ(MyLocale::translate(c.key), c.want) << c.lang << ": " << c.key;
     }
+    const std::string remix = "All fire is alternate fire.|Burns last longer.";
+    MyLocale::changeto("en", false);
+    EXPECT_EQ(MyLocale::translatearray(remix),
+              (std::vector<std::string>{"All fire is alternate fire.", "Burns last longer."}));
     MyLocale::changeto("qps", false);
-    EXPECT_EQ(MyLocale::translatearray("Deal [d6] damage|Breaks on a 1"),
-              (std::vector<std::string>{"«Ďéåļ [d6] ďåmåğé»", "«Bŕéåķš öñ å 1»"}));
-    EXPECT_EQ(MyLocale::translatearray("Gain [shield] equal to [dice]"),
-              std::vector<std::string>{"Gain [shield] equal to [dice]"});
+    EXPECT_EQ(MyLocale::translatearray(remix),
+              (std::vector<std::string>{"«Åļļ fîŕé îš åļţéŕñåţé fîŕé.»", "«Büŕñš ļåšţ ļöñğéŕ.»"}));
+    EXPECT_EQ(MyLocale::translatearray("Do [sword]<d*2> damage[;] take 2 back."),
+              std::vector<std::string>{"«Ďö [sword]<d*2> ďåmåğé[;] ţåķé 2 båçķ.»"});
     EXPECT_EQ(MyLocale::commamatchtranslate("Welcome back, traveller"),
               "«Ŵéļçömé båçķ[;] ţŕåvéļļéŕ»");
     EXPECT_EQ(MyLocale::commamatchtranslate("The sign reads \"Keep out\""),
-              "«Ţĥé šîğñ ŕéåďš ~Kéép öüţ~»");
+              "«Ţĥé šîğñ ŕéåďš ~Ķéép öüţ~»");
     const dyn::Value hp = [] {
         dyn::Value r = dyn::Value::object();
         r.asDict().set("hp", dyn::Value(7));
@@ -119,6 +127,8 @@ TEST_F(ShippedLanguagesTest, TranslateServesEachLanguage) {
     }();
     MyLocale::changeto("ru", false);
     EXPECT_EQ(MyLocale::variabletranslate("[heart] {hp} health", hp), "[heart] 7 здоровья");
+    EXPECT_EQ(MyLocale::translatearray("Switch Fighter|Bring in another fighter."),
+              (std::vector<std::string>{"Смена бойца", "Выставьте другого бойца."}));
 }
 
 TEST_F(ShippedLanguagesTest, EveryLanguageTranslatesEveryText) {

@@ -145,14 +145,16 @@ TEST_F(TranslationTest, BadTablesRaiseNamingTheFileAndChangeNothing) {
         {"String,String_fr\n\nYes,Oui\n", "line 2 has 1 cells"}};
     for (const auto& [table, problem] : bad) {
         write("locale/fr/strings.csv", table);
+        const std::string file = "data/text/locale/fr/strings.csv";
+        const int lines = logged("missing in " + file);
         try {
             MyLocale::loadstrings("fr");
             ADD_FAILURE() << "no error for " << table;
         } catch (const dyn::Error& e) {
             EXPECT_NE(std::string(e.what()).find(problem), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("data/text/locale/fr/strings.csv"),
-                      std::string::npos)
-                << e.what();
+            // The file is named in the error or, for a missing column, on a line of its own.
+            const bool named = std::string(e.what()).find(file) != std::string::npos;
+            EXPECT_NE(named, logged("missing in " + file) > lines) << e.what();
         }
         EXPECT_EQ(MyLocale::state().dictionary, before);
         EXPECT_EQ(MyLocale::translate("Yes"), "Oui");
