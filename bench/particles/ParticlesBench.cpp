@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "displayobjects/LumenkitTextField.h"
+#include "game/art/ParticlePool.h"
 #include "game/art/Particles.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
@@ -19,6 +21,7 @@
 #include "kit/display/Stage.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Core.h"
+#include "lumenkit/Debug.h"
 #include "lumenkit/Gfx.h"
 
 namespace {
@@ -76,6 +79,22 @@ void BM_ParticlesFrameGl(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_ParticlesFrameGl)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// A script spawning 10,000 particles into a pool of 30: every spawn grows the pool by one and
+// logs its new size, so the cost per line of the debug log shows here.
+void BM_FullPoolGrowth(benchmark::State& state) {
+    kit::log::Log::setCallback([](std::string_view) {});
+    for (auto _ : state) {
+        lumenkit::Debug::clear();
+        ParticlePool pool(30);
+        for (int i = 0; i < 10000; ++i) pool.get();
+        benchmark::DoNotOptimize(pool.objlist.size());
+    }
+    state.counters["lines"] = static_cast<double>(lumenkit::Debug::state().history.size());
+    lumenkit::Debug::clear();
+    kit::log::Log::reset();
+}
+BENCHMARK(BM_FullPoolGrowth)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -57,7 +57,7 @@ void setstate(const char* state, double delay = 0) {
 // The small attacks of the playback run as card scripts on the real fighters.
 void runscript(const std::string& script, const dyn::InstancePtr& actor,
                const dyn::InstancePtr& target) {
-    Script::actionexecute(script, actor ? actor : target, target, 0);
+    Script::actionexecute(script, actor, target, 0);
 }
 
 void flyto(const DicePtr& die, double x, double y, double seconds, double delay,

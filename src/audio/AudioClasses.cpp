@@ -3,7 +3,12 @@
 #include "audio/AudioChannels.h"
 #include "audio/AudioControl.h"
 #include "audio/ConvertOldFormat.h"
+#include "audio/RollmireSounds.h"
+#include "audio/SoundCommand.h"
+#include "audio/SoundEvent.h"
 #include "dyn/ClassBuilder.h"
+#include "dyn/Error.h"
+#include "dyn/Json.h"
 #include "lumenkit/Music.h"
 #include "lumenkit/Sound.h"
 
@@ -57,6 +62,12 @@ const dyn::Class& audiocontrolclass() {
                           })
             .staticMethod("checkequipmentsound",
                           [](const std::string& n) { return AudioControl::checkequipmentsound(n); })
+            .staticMethod("addsound",
+                          [](const std::string& name, const std::string& tag) {
+                              return AudioControl::addsound(name, tag);
+                          })
+            .staticMethod("duck", [](double time) { AudioControl::duck(time); })
+            .staticMethod("changevolume", [](double v) { AudioControl::changevolume(v); })
             .staticMethod("get_volume", [] { return AudioControl::get_volume(); })
             .staticMethod("set_volume", [](double v) { return AudioControl::set_volume(v); })
             .staticProperty("volume", "get_volume", "set_volume")
@@ -82,7 +93,7 @@ const dyn::Class& audiochannelsclass() {
     return cls;
 }
 
-// The converter writes a file in the working folder, so scripts and mods do not see it.
+// Writing the converted file would put it in the working folder: only the host may.
 const dyn::Class& convertoldformatclass() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<ConvertOldFormat> b("audio.ConvertOldFormat");
@@ -92,7 +103,10 @@ const dyn::Class& convertoldformatclass() {
                                nlohmann::ordered_json::parse(json, nullptr, false)));
                        })
             .hidden()
-            .hiddenClass();
+            .staticMethod("convert_event", [](const std::shared_ptr<SoundEvent>& event) {
+                if (!event) throw dyn::Error("convert_event: no event");
+                return dyn::Json::toValue(ConvertOldFormat::convert_event(*event));
+            });
         return b.build();
     }();
     return cls;
@@ -131,6 +145,9 @@ void registerClasses() {
     audiochannelsclass();
     convertoldformatclass();
     musicclass();
+    SoundEvent::reflection();
+    SoundCommand::reflection();
+    RollmireSounds::reflection();
     lumenkit::Sound::reflection();
 }
 

@@ -7,7 +7,8 @@ class Class;
 namespace audio {
 
 // Registers what scripts, data and mods reach of sound by name: "audio.AudioControl",
-// "audio.AudioChannels", "audio.ConvertOldFormat", and the framework's "lumenkit.Sound"
+// "audio.AudioChannels", "audio.ConvertOldFormat", the old-format "audio.SoundEvent",
+// "audio.SoundCommand" and "audio.RollmireSounds", and the framework's "lumenkit.Sound"
 // and "lumenkit.Music". Safe to call more than once.
 void registerClasses();
 

@@ -34,7 +34,8 @@ ConvertOldFormat::Json ConvertOldFormat::playobject(const SoundCommand& c) {
 ConvertOldFormat::Json ConvertOldFormat::convert_event(const SoundEvent& event) {
     Json result = Json::object();
     bool randomlist = false;
-    for (const auto& c : event.commands) {
+    for (const auto& command : event.commands) {
+        const SoundCommand& c = *command;
         if (c.type == "changevolume") {
             Json change = Json::object();
             change["volume"] = range(c.volume, c.time);
@@ -52,7 +53,7 @@ ConvertOldFormat::Json ConvertOldFormat::convert_event(const SoundEvent& event) 
             Json play = playobject(c);
             Json files = Json::array();
             for (const auto& other : event.commands)
-                if (other.type == "randomsound") files.push_back(other.file);
+                if (other->type == "randomsound") files.push_back(other->file);
             play["random"] = files;
             randomlist = true;
             result["playsounds"].push_back(play);

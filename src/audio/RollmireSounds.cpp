@@ -1,6 +1,7 @@
 #include "audio/RollmireSounds.h"
 
 #include "audio/RollmireAudio.h"
+#include "dyn/ClassBuilder.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkitaddons/Easing.h"
 
@@ -41,6 +42,22 @@ void RollmireSounds::changevolume(double volume, double time) {
         instance,
         {{"volume", [i] { return i->get_volume(); }, [i](double v) { i->set_volume(v); }, volume}},
         std::move(spec));
+}
+
+// The playable sound behind a handle is the front end's own: by name only whether it plays.
+const dyn::Class& RollmireSounds::reflection() {
+    using R = RollmireSounds;
+    static const dyn::Class& cls = dyn::ClassBuilder<R>("audio.RollmireSounds")
+                                       .constructor<std::string, std::string>()
+                                       .field("name", &R::name)
+                                       .field("tag", &R::tag)
+                                       .field("playing", [](R& r) { return r.live(); })
+                                       .method("play", &R::play)
+                                       .method("stop", &R::stop)
+                                       .method("duck", &R::duck)
+                                       .method("changevolume", &R::changevolume)
+                                       .build();
+    return cls;
 }
 
 } // namespace audio

@@ -3,13 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "dyn/Reflected.h"
+
 namespace audio {
 
 class RollmireAudio;
 
 // An old-format music handle: one playable sound of its own, stopped, ducked and ramped
 // by the old-format commands.
-class RollmireSounds {
+class RollmireSounds : public dyn::Reflected {
 public:
     RollmireSounds(std::string name, std::string tag)
         : name(std::move(name)), tag(std::move(tag)) {}
@@ -22,6 +24,9 @@ public:
     std::string name;
     std::string tag;
     std::shared_ptr<RollmireAudio> audio;
+
+    // "audio.RollmireSounds" by name.
+    static const dyn::Class& reflection();
 
 private:
     bool live() const;

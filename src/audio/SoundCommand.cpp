@@ -6,6 +6,7 @@
 #include "audio/RollmireAudio.h"
 #include "audio/RollmireSounds.h"
 #include "audio/commands/Fields.h"
+#include "dyn/ClassBuilder.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Sound.h"
 
@@ -76,6 +77,26 @@ void SoundCommand::play() const {
         for (const auto& h : handles)
             if (h->tag == tag || h->name == file) h->changevolume(playvolume(), time);
     }
+}
+
+const dyn::Class& SoundCommand::reflection() {
+    using C = SoundCommand;
+    static const dyn::Class& cls = dyn::ClassBuilder<C>("audio.SoundCommand")
+                                       .constructor<std::string>()
+                                       .field("type", &C::type)
+                                       .field("file", &C::file)
+                                       .field("tag", &C::tag)
+                                       .field("file_ext", &C::file_ext)
+                                       .field("volume", &C::volume)
+                                       .field("loop", &C::loop)
+                                       .field("time", &C::time)
+                                       .field("panning", &C::panning)
+                                       .field("offset", &C::offset)
+                                       .field("delay", &C::delay)
+                                       .field("syncbpm", &C::syncbpm)
+                                       .method("play", &C::play)
+                                       .build();
+    return cls;
 }
 
 } // namespace audio

@@ -3,10 +3,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "dyn/Reflected.h"
+
 namespace audio {
 
 // One command of an old-format event: a type and a handful of numbers.
-class SoundCommand {
+class SoundCommand : public dyn::Reflected {
 public:
     using Json = nlohmann::ordered_json;
 
@@ -26,6 +28,9 @@ public:
     double offset = 0;
     double delay = 0;
     double syncbpm = 0;
+
+    // "audio.SoundCommand" by name.
+    static const dyn::Class& reflection();
 
 private:
     void playsound() const;

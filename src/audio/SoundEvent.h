@@ -1,16 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "audio/SoundCommand.h"
+#include "dyn/Reflected.h"
 
 namespace audio {
 
 // An old-format event: a named list of flat sound commands, of which the random sounds
 // play one pick per play.
-class SoundEvent {
+class SoundEvent : public dyn::Reflected {
 public:
     using Json = nlohmann::ordered_json;
 
@@ -21,7 +23,10 @@ public:
     std::vector<std::string> getassets() const;
 
     std::string name;
-    std::vector<SoundCommand> commands;
+    std::vector<std::shared_ptr<SoundCommand>> commands;
+
+    // "audio.SoundEvent" by name: the only way the game's data can make one.
+    static const dyn::Class& reflection();
 };
 
 } // namespace audio

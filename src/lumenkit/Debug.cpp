@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
@@ -27,10 +28,11 @@ void append(const std::string& text, const PosInfo& pos) {
     s.history.push_back(text);
     s.repeatcount.push_back(1);
     // A flood of messages must not grow memory without end: the oldest lines go.
-    if (s.history.size() > Debug::MAXHISTORY) {
-        s.posinfo.erase(s.posinfo.begin());
-        s.history.erase(s.history.begin());
-        s.repeatcount.erase(s.repeatcount.begin());
+    if (s.history.size() >= Debug::MAXHISTORY + Debug::TRIMBATCH) {
+        const auto n = static_cast<std::ptrdiff_t>(Debug::TRIMBATCH);
+        s.posinfo.erase(s.posinfo.begin(), s.posinfo.begin() + n);
+        s.history.erase(s.history.begin(), s.history.begin() + n);
+        s.repeatcount.erase(s.repeatcount.begin(), s.repeatcount.begin() + n);
     }
     s.gui.scrollpos = entries();
 }

@@ -16,8 +16,10 @@ namespace lumenkit {
 // into an on-screen window that folds repeats, scrolls and has a "clear" button.
 class Debug {
 public:
-    // Most lines the log keeps; older ones are dropped.
+    // Fewest recent lines the log keeps. Older ones go TRIMBATCH at a time, once the log
+    // holds MAXHISTORY + TRIMBATCH, so a flood of lines costs little per line.
     static constexpr std::size_t MAXHISTORY = 1000;
+    static constexpr std::size_t TRIMBATCH = 250;
 
     struct Window {
         int maxlines = 8;

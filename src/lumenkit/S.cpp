@@ -237,12 +237,12 @@ const dyn::Class& S::reflection() {
             .staticMethod("uppercase", [](const Text& t) { return uppercase(t); })
             .staticMethod("lowercase", [](const Text& t) { return lowercase(t); })
             .staticMethod("split", [](const Text& t, const Text& d) { return split(t, d); })
-            // With nothing to remove the text comes back as it was, a missing one too.
+            // A missing text holds nothing to remove, so it comes back missing.
             .staticMethod("removefromstring",
                           [](const V& t, const Text& sub) {
-                              return t.isNull() && sub.empty()
-                                         ? V()
-                                         : V(removefromstring(dyn::Convert<Text>::from(t), sub));
+                              return cut(t, sub, [](const Text& x, const Text& d) {
+                                  return removefromstring(x, d);
+                              });
                           })
             .staticMethod("isinstring",
                           [](const V& t, const Text& sub) {

@@ -155,7 +155,9 @@ const dyn::Class& Sound::reflection() {
         using V = dyn::Value;
         dyn::ClassBuilder<Sound> b("lumenkit.Sound");
         b.staticMethod("load", [](const std::string& n, double v) { return load(n, v); })
+            .defaults({V(), V(1.0)})
             .staticMethod("offset", [](const std::string& n, double o) { offset(n, o); })
+            .defaults({V(), V(0.0)})
             .staticMethod("length", [](const std::string& n) { return length(n); })
             .staticMethod("play", [](const std::string& n, double f, bool l, double v,
                                      double p) { play(n, f, l, v, p); })

@@ -136,6 +136,9 @@ TEST_F(AIPlayback, ExtinguishingPaysFireDamageAndWaitsBeforeTheNextMove) {
 
 TEST_F(AIPlayback, AThrownDieHitsThePlayerForOneAndIsUsedUpEvenAgainstTheDead) {
     monster->ai = "canthrowdice";
+    // Thrown by nobody: the player's thorns have no one to answer.
+    player->addstatus("thorns", 2);
+    const std::int32_t monsterhp = monster->hp;
     for (std::int32_t hp : {10, 0}) {
         player->hp = hp;
         auto thrown = die(6);
@@ -143,6 +146,7 @@ TEST_F(AIPlayback, AThrownDieHitsThePlayerForOneAndIsUsedUpEvenAgainstTheDead) {
         ASSERT_EQ(AI::state().nextmove->type, ai::AIMoveType::THROWDICE) << hp;
         EXPECT_TRUE(play().count("done"));
         EXPECT_EQ(player->hp, hp > 0 ? hp - 1 : 0);
+        EXPECT_EQ(monster->hp, monsterhp);
         EXPECT_TRUE(thrown->consumed);
         monster->dicepool.clear();
     }

@@ -37,8 +37,11 @@ TEST_F(AudioClassesTest, ScriptsPlayEventsAndSetVolumesByName) {
         run(1);
     }
     EXPECT_EQ(counts, (std::vector<int>{0, 1}));
-    // The converter writes files, so only the program itself reaches it.
-    EXPECT_EQ(dyn::Registry::global().find("audio.ConvertOldFormat"), nullptr);
+    // The converter's file writing is the program's own; what it converts scripts may read.
+    const dyn::Class* converter = dyn::Registry::global().find("audio.ConvertOldFormat");
+    ASSERT_NE(converter, nullptr);
+    EXPECT_EQ(converter->findStatic("convert"), nullptr);
+    EXPECT_NE(converter->findStatic("convert_event"), nullptr);
     EXPECT_NE(dyn::Registry::global().find("lumenkit.Music"), nullptr);
 }
 

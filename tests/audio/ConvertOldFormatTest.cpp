@@ -6,6 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "audio/AudioClasses.h"
+#include "dyn/Json.h"
+#include "dyn/Reflect.h"
+#include "dyn/Registry.h"
 #include "kit/log/Log.h"
 #include "support/kit/TempFolder.h"
 
@@ -57,6 +61,34 @@ TEST(ConvertOldFormatTest, OldEventsBecomeTheGoldenCommandLists) {
               (std::vector<std::string>{"Uh, fancy not implemented", "Uh, fancy not implemented"}));
 }
 
+// Old-format events exist only when something builds them by name: the same event made
+// that way converts as the one made in code.
+TEST(ConvertOldFormatTest, AnOldEventBuiltByNameConvertsAsOneBuiltInCode) {
+    audio::registerClasses();
+    const std::vector<dyn::Value> name = {dyn::Value("odd")};
+    const dyn::Value event = dyn::Reflect::create("audio.SoundEvent", name);
+    const std::vector<dyn::Value> play = {
+        dyn::Value("playsound"),
+        dyn::Json::toValue(Json{{"file", "music/boss.ogg"}, {"volume", "0.5"}, {"loop", "TRUE"}})};
+    dyn::Reflect::callMethod(event, "add", play);
+    const std::vector<dyn::Value> stop = {dyn::Value("stopmusic"),
+                                          dyn::Json::toValue(Json{{"file", "music/title"}})};
+    dyn::Reflect::callMethod(event, "add", stop);
+    const dyn::Value commands = dyn::Reflect::get(event, "commands");
+    ASSERT_EQ(commands.asArray().size(), 2u);
+    EXPECT_EQ(dyn::Reflect::get(commands.asArray()[0], "type").toString(), "stopmusic");
+    EXPECT_EQ(dyn::Reflect::get(commands.asArray()[1], "file_ext").toString(), "ogg");
+
+    SoundEvent same("odd");
+    same.add("playsound", {{"file", "music/boss.ogg"}, {"volume", "0.5"}, {"loop", "TRUE"}});
+    same.add("stopmusic", {{"file", "music/title"}});
+    const dyn::Value converter =
+        dyn::Value::ofClass(dyn::Registry::global().find("audio.ConvertOldFormat"));
+    const std::vector<dyn::Value> args = {event};
+    EXPECT_EQ(dyn::Json::fromValue(dyn::Reflect::callMethod(converter, "convert_event", args)),
+              ConvertOldFormat::convert_event(same));
+}
+
 TEST(ConvertOldFormatTest, TheFileIsWrittenInTheWorkingFolder) {
     const auto here = std::filesystem::current_path();
     testsupport::TempFolder folder("rollmire-convert");
@@ -75,12 +107,12 @@ TEST(ConvertOldFormatTest, OldDefinitionsAreReadAsText) {
     SoundEvent e("e");
     e.add("playsound", {{"file", "a.b.ogg"}, {"loop", "True"}, {"volume", "x"}});
     e.add("playsound", {{"file", "plain"}, {"loop", 1}});
-    EXPECT_EQ(e.commands[0].file, "a.b");
-    EXPECT_EQ(e.commands[0].file_ext, "ogg");
-    EXPECT_TRUE(e.commands[0].loop);
-    EXPECT_EQ(e.commands[0].volume, 1.0);
-    EXPECT_EQ(e.commands[1].file_ext, "");
-    EXPECT_FALSE(e.commands[1].loop);
+    EXPECT_EQ(e.commands[0]->file, "a.b");
+    EXPECT_EQ(e.commands[0]->file_ext, "ogg");
+    EXPECT_TRUE(e.commands[0]->loop);
+    EXPECT_EQ(e.commands[0]->volume, 1.0);
+    EXPECT_EQ(e.commands[1]->file_ext, "");
+    EXPECT_FALSE(e.commands[1]->loop);
 }
 
 } // namespace
@@ -93,7 +125,7 @@ TEST(ConvertOldFormatTest, OldEventsCanBeGivenAsJson) {
                         "bad": 3})"));
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events.at("e").commands.size(), 2u);
-    EXPECT_EQ(events.at("e").commands[1].file, "a");
+    EXPECT_EQ(events.at("e").commands[1]->file, "a");
     EXPECT_TRUE(events.at("bad").commands.empty());
     EXPECT_TRUE(ConvertOldFormat::fromjson(Json::array()).empty());
 }

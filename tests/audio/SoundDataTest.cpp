@@ -4,6 +4,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/state/Game.h"
+#include "states/Dungeon.h"
 
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
@@ -107,7 +112,30 @@ TEST(SoundDataTest, TheTableCoversTheNamesAndKindsThatArePlayed) {
                              "ondescend",
                              "upgradeequipment",
                              "useitem",
-                             "flee"})
+                             "flee",
+                             "_curse",
+                             "_damage",
+                             "_fire",
+                             "_heal",
+                             "_lock",
+                             "_magic",
+                             "_shock",
+                             "_takedamage",
+                             "equipmentisdowngraded",
+                             "equipmentisfury",
+                             "equipmentisupgraded",
+                             "fleebacktodungeon",
+                             "hideinnate",
+                             "showinnate",
+                             "music_victory",
+                             "music_victoryboss",
+                             "pickupblinddice",
+                             "pickupburningdice",
+                             "pickupdice",
+                             "remove_shock_from_equipment",
+                             "take_damage_from_poison_status",
+                             "use_dodge_status_to_avoid",
+                             "vanish_applied_to_dice"})
         EXPECT_TRUE(events.contains(name)) << name;
     std::set<std::string> kinds, ranges, channels;
     for (const auto& [name, event] : events.items())
@@ -127,6 +155,16 @@ TEST(SoundDataTest, TheTableCoversTheNamesAndKindsThatArePlayed) {
     EXPECT_EQ(ranges,
               (std::set<std::string>{"panning", "pitch", "randomlist", "sequential", "volume"}));
     EXPECT_EQ(channels, (std::set<std::string>{"0", "1", "2"}));
+}
+
+// The names the game makes as it goes: floor music and area atmospheres.
+TEST(SoundDataTest, TheTableHasEveryEventTheGameMakesUpANameFor) {
+    const Json events = table("new_soundevents.json");
+    std::vector<std::string> names = Game::getsonglist(-1);
+    for (const std::string& song : Game::getsonglist(7)) names.push_back(song);
+    for (std::int32_t style = -1; style <= 13; ++style)
+        names.push_back(states::Dungeon::getatmosphereeventname(style));
+    for (const std::string& name : names) EXPECT_TRUE(events.contains(name)) << name;
 }
 
 TEST(SoundDataTest, EquipmentSoundsNameExistingEvents) {

@@ -44,7 +44,7 @@ TEST_F(SoundEventTest, MusicHandlesStartStopAndRamp) {
     SoundEvent stop("stop");
     stop.add("playsound", {{"file", "sfx/click"}});
     stop.add("stopmusic", {{"file", "music/title"}});
-    EXPECT_EQ(stop.commands[0].type, "stopmusic"); // stops go first
+    EXPECT_EQ(stop.commands[0]->type, "stopmusic"); // stops go first
     stop.play();
     for (const auto& h : handles) EXPECT_FALSE(h->audio->loaded);
     EXPECT_EQ(handles.size(), 2u); // the list only grows
@@ -57,7 +57,7 @@ TEST_F(SoundEventTest, VolumeAdjustmentAndSilentCommands) {
     e.play();
     ASSERT_EQ(names(), std::vector<std::string>{"sfx/bell"});
     EXPECT_DOUBLE_EQ(playing()[0]->settings.volume, 0.4);
-    EXPECT_EQ(e.commands[0].volume, 0.8);
+    EXPECT_EQ(e.commands[0]->volume, 0.8);
 }
 
 } // namespace

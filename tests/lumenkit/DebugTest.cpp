@@ -63,19 +63,24 @@ TEST_F(DebugTest, ScrollingKeepsTheLastPageInView) {
 
 TEST_F(DebugTest, KeepsABoundedNumberOfLinesDroppingTheOldest) {
     const PosInfo p{"p.cpp", 3, "", "h"};
-    const int flood = static_cast<int>(Debug::MAXHISTORY) + 500;
+    const int flood = static_cast<int>(Debug::MAXHISTORY + 3 * Debug::TRIMBATCH) + 10;
     testing::internal::CaptureStdout();
     for (int i = 1; i <= flood; ++i) Debug::log("message " + std::to_string(i), p);
     Debug::log("message " + std::to_string(flood), p);
     testing::internal::GetCapturedStdout();
     const auto& s = Debug::state();
-    ASSERT_EQ(s.history.size(), Debug::MAXHISTORY);
-    EXPECT_EQ(s.posinfo.size(), Debug::MAXHISTORY);
-    EXPECT_EQ(s.repeatcount.size(), Debug::MAXHISTORY);
-    EXPECT_EQ(s.history.front(), "message 501");
+    const std::size_t kept = s.history.size();
+    ASSERT_GE(kept, Debug::MAXHISTORY);
+    ASSERT_LT(kept, Debug::MAXHISTORY + Debug::TRIMBATCH);
+    EXPECT_EQ(s.posinfo.size(), kept);
+    EXPECT_EQ(s.repeatcount.size(), kept);
+    // The newest lines, in order, with nothing missing between them.
+    EXPECT_EQ(s.history.front(), "message " + std::to_string(flood - static_cast<int>(kept) + 1));
+    EXPECT_EQ(s.history[kept / 2],
+              "message " + std::to_string(flood - static_cast<int>(kept - kept / 2) + 1));
     EXPECT_EQ(s.history.back(), "message " + std::to_string(flood));
     EXPECT_EQ(s.repeatcount.back(), 2);
-    EXPECT_EQ(s.gui.scrollpos, Debug::MAXHISTORY - 8); // the last page in view
+    EXPECT_EQ(s.gui.scrollpos, kept - 8); // the last page in view
 }
 
 TEST_F(DebugTest, PositionMatchComparesAllFour) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "dyn/Class.h"
+#include "lumenkit/Data.h"
+#include "lumenkit/FolderSource.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Text.h"
 #include "support/lumenkit/SoundFixture.h"
@@ -75,6 +78,21 @@ TEST_F(SoundTest, MissingSoundsAreReportedAndNothingPlays) {
     EXPECT_FALSE(Sound::isplaying("nosuchsound"));
     EXPECT_EQ(Sound::length("nosuchsound"), 0);
     EXPECT_EQ(Sound::state().audiopool.totalinuse, 0);
+}
+
+// By name as in C++: a load without a volume adjustment keeps the sound at full volume.
+TEST_F(SoundTest, LoadByNameDefaultsToNoVolumeAdjustment) {
+    lumenkit::Data::state().reset();
+    lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(
+        std::string(ROLLMIRE_FIXTURES) + "/lumenkit/install"));
+    lumenkit::Data::initassets();
+    const dyn::Class& cls = Sound::reflection();
+    const std::vector<dyn::Value> name = {dyn::Value("Tone")};
+    EXPECT_TRUE(cls.callStatic("load", name).asBool());
+    EXPECT_EQ(Sound::state().soundvolumeadjustment.at("tone"), 1.0);
+    cls.callStatic("offset", name);
+    EXPECT_EQ(Sound::state().soundoffsetindex.at("tone").x, 0);
+    lumenkit::Data::state().reset();
 }
 
 TEST_F(SoundTest, OffsetAppliesToLaterInstances) {

@@ -88,27 +88,18 @@ TEST_F(UtilitiesByNameTest, MissingTexts) {
     for (const char* cutter : {"getroot", "getbranch", "getlastbranch"})
         for (const auto& [args, expected] : unchanged)
             EXPECT_TRUE(call(s, cutter, args).isNull()) << cutter;
-    EXPECT_TRUE(call(s, "removefromstring", {V(), V("")}).isNull());
-    const std::pair<const char*, V> empty[] = {{"uppercase", V("")},
-                                               {"lowercase", V("")},
-                                               {"reversetext", V("")},
-                                               {"trimspaces", V("")},
-                                               {"letterat", V("")},
-                                               {"mid", V("")},
-                                               {"left", V("")},
-                                               {"right", V("")},
-                                               {"removefromleft", V("")},
-                                               {"removefromright", V("")},
-                                               {"replacechar", V("")},
-                                               {"removefromstring", V("")},
-                                               {"getbetweenbrackets", V("")},
-                                               {"asciicode", V(0)},
-                                               {"isnumber", V(false)}};
+    for (const char* sub : {"", "a", "+"})
+        EXPECT_TRUE(call(s, "removefromstring", {V(), V(sub)}).isNull()) << sub;
+    const std::pair<const char*, V> empty[] = {
+        {"uppercase", V("")},      {"lowercase", V("")},
+        {"reversetext", V("")},    {"trimspaces", V("")},
+        {"letterat", V("")},       {"mid", V("")},
+        {"left", V("")},           {"right", V("")},
+        {"removefromleft", V("")}, {"removefromright", V("")},
+        {"replacechar", V("")},    {"getbetweenbrackets", V("")},
+        {"asciicode", V(0)},       {"isnumber", V(false)}};
     for (const auto& [name, expected] : empty) {
-        const std::vector<V> args = std::string(name) == "removefromstring"
-                                        ? std::vector<V>{V(), V("a")}
-                                        : std::vector<V>{V()};
-        const V got = call(s, name, args);
+        const V got = call(s, name, {V()});
         EXPECT_FALSE(got.isNull()) << name;
         EXPECT_EQ(got.toString(), expected.toString()) << name;
     }

@@ -13,18 +13,17 @@
 #include "elements/turns/TurnHistory.h"
 #include "game/data/Gamedata.h"
 #include "lumenkit/S.h"
+#include "standins/Standins.h"
 #include "utils/Point.h"
 
 namespace elements {
 
 namespace {
 
-// The episode whose player template this is; its layout is the player's.
-EquipmentLayout episodelayout(const templates::FighterTemplate& t) {
-    for (const auto& c : Gamedata::state().charactertemplates)
-        for (const auto& e : c->episodes)
-            if (e->fightertemplate.get() == &t) return e->layout;
-    return EquipmentLayout::EQUIPMENT;
+// The episode being played lays out the player's cards; with none, the plain layout.
+EquipmentLayout activelayout() {
+    const auto& e = Standins::state().activeepisode;
+    return e ? e->layout : EquipmentLayout::EQUIPMENT;
 }
 
 // Copies a line when set; returns whether it was.
@@ -84,7 +83,7 @@ void Fighter::build(const std::string& asked, bool super,
         // A limit break that could not be made leaves no gauge to fill.
         limitmax = limitbreak ? maxhp / 3 : 0;
         limitvalue = 0;
-        layout = episodelayout(*t);
+        layout = activelayout();
     }
     innate = t->innate;
     makecards(*t);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dyn/Dict.h"
 #include "dyn/Reflected.h"
 #include "dyn/Value.h"
 #include "elements/equipment/EquipmentLayout.h"
@@ -64,7 +65,8 @@ public:
     std::int32_t firstwordstate = 0;
     double innatetriggered = 0;
     bool doendturnnow = false;
-    std::map<std::string, dyn::Value> gamevar;
+    // Shared with scripts by name, which write its keys in place.
+    dyn::DictPtr gamevar = std::make_shared<dyn::Dict>();
     double showhploss = 0;
     std::string name;
     std::string type;
@@ -247,7 +249,7 @@ public:
     void reducehp(std::int32_t damage);
     bool limitready() const;
     void changelimitbreak(const std::string& skillname);
-    void saveturnhistory(const std::string& tag);
+    void saveturnhistory(const std::string& when);
     void resetturnhistory();
     bool undoturn();
 
@@ -286,6 +288,7 @@ private:
     void copywords(const templates::FighterTemplate& t);
     void makecards(const templates::FighterTemplate& t);
     void dropstartturnstatuses();
+    void dropendturnstatuses();
     std::vector<CardPtr> cursecandidates() const;
     void placedie(Dice& die, std::int32_t i, std::int32_t position,
                   std::vector<std::pair<double, double>>& occupied);

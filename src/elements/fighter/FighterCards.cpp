@@ -127,29 +127,33 @@ void Fighter::replaceskillcard(const std::string& cardname) {
         if (c->skillcard.empty()) continue;
         auto fresh = Equipment::makeorreport(cardname);
         if (!fresh) continue;
+        const double x = c->x, y = c->y;
         c->dispose();
         fresh->category = ItemCategory::SKILLCARD;
         fresh->equippedby = shared_from_this();
         fresh->makeskillcard();
         fresh->allowupdatereuseabledescription = false;
+        fresh->x = x;
+        fresh->y = y;
         c = fresh;
+        c->animate("flashandshake");
     }
 }
 
 bool Fighter::set_hassuper(bool value) { return hassuper = value; }
 
 dyn::Value Fighter::getvar(const std::string& var) const {
-    auto at = gamevar.find(var);
-    return at == gamevar.end() ? dyn::Value(0) : at->second;
+    const dyn::Value* at = gamevar->find(var);
+    return at == nullptr ? dyn::Value(0) : *at;
 }
 
-void Fighter::setvar(const std::string& var, const dyn::Value& value) { gamevar[var] = value; }
+void Fighter::setvar(const std::string& var, const dyn::Value& value) { gamevar->set(var, value); }
 
 void Fighter::resetvar(const std::string& var) {
     if (var.empty())
-        gamevar.clear();
+        gamevar->clear();
     else
-        gamevar.erase(var);
+        gamevar->remove(var);
 }
 
 } // namespace elements

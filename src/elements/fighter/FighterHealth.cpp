@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "displayobjects/TooltipManager.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -11,8 +9,8 @@
 namespace elements {
 
 void Fighter::reducehp(std::int32_t damage) {
-    // Healing never lifts a fighter above its maximum.
-    hp = damage < 0 && hp - damage > maxhp ? std::max(hp, maxhp) : hp - damage;
+    // No bounds here: a negative amount heals past the maximum, and callers cap what they heal.
+    hp -= damage;
     for (const CardPtr& c : equipment) c->charge += damage;
     if (limitbreak && (limitvalue += damage) > limitmax) limitvalue = limitmax;
     CombatStandin::checktargetdeath();
@@ -25,15 +23,12 @@ bool Fighter::limitready() const {
            queue.front()->contents == "allocatedice" && limitvalue >= limitmax;
 }
 
-void Fighter::saveturnhistory(const std::string& tag) {
-    auto h = std::make_shared<TurnHistory>();
-    h->tag = tag;
-    h->hp = hp;
-    for (const StatusPtr& s : status) h->status.push_back(s->clone());
-    turnhistory.push_back(h);
+void Fighter::saveturnhistory(const std::string& when) {
+    turnhistory.push_back(std::make_shared<TurnHistory>(*this, when));
 }
 
 void Fighter::resetturnhistory() {
+    for (const auto& h : turnhistory) h->dispose();
     turnhistory.clear();
     saveturnhistory("startcombat");
 }
@@ -42,9 +37,7 @@ bool Fighter::undoturn() {
     if (turnhistory.empty()) return false;
     auto h = turnhistory.back();
     turnhistory.pop_back();
-    hp = h->hp;
-    status.clear();
-    for (const StatusPtr& s : h->status) status.push_back(s->clone());
+    h->restore(*this);
     return true;
 }
 

@@ -7,6 +7,10 @@
 #include "elements/statuses/StatusEffect.h"
 #include "elements/turns/TurnHistory.h"
 #include "displayobjects/ISprite.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Print.h"
+#include "standins/BattleVFXStandin.h"
+#include "standins/HealthbarStandin.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/templates/TemplateFields.h"
@@ -18,15 +22,39 @@ namespace {
 using F = Fighter;
 using B = dyn::ClassBuilder<F>;
 
-dyn::Value vars(const F& f) {
-    auto map = std::make_shared<dyn::Dict>();
-    for (const auto& [k, v] : f.gamevar) map->set(k, v);
-    return dyn::Value::map(map);
+// The fighter's own map: a script's write of a key is the fighter's. A new map written
+// whole replaces it; anything else empties it.
+void setvars(F& f, const dyn::Value& v) {
+    f.gamevar = v.isDict() ? v.dictPtr() : std::make_shared<dyn::Dict>();
 }
 
 // A graphic by name: the sprite itself when it answers by name, else null.
 dyn::Value spritevalue(const std::shared_ptr<displayobjects::ISprite>& sprite) {
     return dyn::Value::instance(std::dynamic_pointer_cast<dyn::Reflected>(sprite));
+}
+
+// A HUD object by name: itself when its class answers by name, else null.
+template <class T>
+dyn::Value hudvalue(const std::shared_ptr<T>& object) {
+    if constexpr (std::is_base_of_v<dyn::Reflected, T>)
+        return dyn::Value::instance(object);
+    else
+        return {};
+}
+
+void hud(B& b) {
+    b.field("statsicon", [](F& f) { return hudvalue(f.statsicon); })
+        .field("textfield",
+               [](F& f) {
+                   dyn::Array prints;
+                   for (const auto& p : f.textfield) prints.push_back(hudvalue(p));
+                   return dyn::Value::array(std::move(prints));
+               })
+        .field("healthbar", [](F& f) { return hudvalue(f.healthbar); })
+        .field("statusbarback", [](F& f) { return hudvalue(f.statusbarback); })
+        .field("blindshadow", [](F& f) { return hudvalue(f.blindshadow); })
+        .field("blindshadowtext", [](F& f) { return hudvalue(f.blindshadowtext); })
+        .field("battlevfx", [](F& f) { return hudvalue(f.battlevfx); });
 }
 
 void fields(B& b) {
@@ -36,7 +64,8 @@ void fields(B& b) {
         .field("innatetriggered", &F::innatetriggered)
         .field("doendturnnow", &F::doendturnnow)
         .field(
-            "gamevar", [](F& f) { return vars(f); }, [](F&, dyn::Value) {})
+            "gamevar", [](F& f) { return dyn::Value::map(f.gamevar); },
+            [](F& f, dyn::Value v) { setvars(f, v); })
         .field("showhploss", &F::showhploss)
         .field("name", &F::name)
         .field("type", &F::type)
@@ -118,6 +147,7 @@ void fields(B& b) {
         .field("template", &F::fightertemplate)
         .field("isplayer", &F::isplayer)
         .field("turnhistory", &F::turnhistory);
+    hud(b);
 }
 
 void methods(B& b) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "displayobjects/TooltipManager.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/display/FieldSlide.h"
@@ -17,6 +18,7 @@
 #include "game/ui/Screen.h"
 #include "standins/Standins.h"
 #include "kit/tween/Tweens.h"
+#include "lumenkit/AlignMarker.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 
@@ -25,7 +27,7 @@ namespace elements {
 namespace {
 
 using CS = CombatStandin;
-constexpr std::int32_t BOTTOM = 1; // lumenkit.Gfx.BOTTOM
+constexpr std::int32_t BOTTOM = lumenkit::AlignNames::BOTTOM;
 double screenw() { return Screen::state().width; }
 double screenh() { return Screen::state().height; }
 
@@ -41,16 +43,18 @@ void runscript(const std::string& script, const std::string& kind, const Fighter
     if (!script.empty()) Script::rungamescript(script, kind, fighter, card);
 }
 
-// One turn hook: the fighter's own script, the run's extra rule scripts (the player's only),
-// then each card's script (the deck's too at a turn's start). Lists are copied: a script
-// may change them.
+// One turn hook: the fighter's own script, the run's extra rule scripts (the player's only;
+// with the fighter at a turn's start, with no fighter at its end), then each card's script
+// (the deck's too at a turn's start). Lists are copied: a script may change them.
 void runturnscripts(Fighter& f, const std::string& own, const char* kind,
                     const std::vector<std::string>& rulescripts, std::string Equipment::*cardscript,
-                    const char* cardkind, std::vector<Fighter::CardPtr> cards) {
+                    const char* cardkind, std::vector<Fighter::CardPtr> cards,
+                    bool rulesseefighter = true) {
     const auto me = std::static_pointer_cast<Fighter>(f.shared_from_this());
     runscript(own, kind, me);
     if (f.isplayer)
-        for (const std::string& s : std::vector<std::string>(rulescripts)) runscript(s, kind, me);
+        for (const std::string& s : std::vector<std::string>(rulescripts))
+            runscript(s, kind, rulesseefighter ? me : nullptr);
     for (const Fighter::CardPtr& c : cards) runscript((*c).*cardscript, cardkind, me, c);
 }
 
@@ -443,13 +447,27 @@ void Fighter::endturn() {
     clearboard();
     runturnscripts(*this, scriptendturn, "fighter_scriptendturn",
                    Rules::state().extrascript_endturn, &Equipment::scriptendturn,
-                   "equipment_scriptendturn", equipment);
+                   "equipment_scriptendturn", equipment, false);
     StatusApply::endturn(*this);
+    dropendturnstatuses();
+    saveturnhistory("startturn");
+}
+
+// A status the fighter gave itself this turn outlasts the turn's end once.
+void Fighter::dropendturnstatuses() {
     for (std::size_t i = 0; i < status.size();) {
-        if (status[i]->remove_at_endturn)
-            removestatus(status[i]->type);
-        else
+        StatusPtr s = status[i];
+        if (!s->remove_at_endturn) {
             ++i;
+        } else if (s->selfinflicted) {
+            s->selfinflicted = false;
+            ++i;
+        } else {
+            displayobjects::TooltipManager::removetooltip((isplayer ? "player_" : "enemy_") +
+                                                          s->type);
+            onstatusremove(s->type);
+            std::erase(status, s);
+        }
     }
 }
 

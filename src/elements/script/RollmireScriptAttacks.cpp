@@ -105,8 +105,10 @@ void typedhit(const RollmireScript& r, const Fighter* attacker, Fighter& hit, do
 }
 
 // A hit answered by thorns: under the alternate rule the attacker's own thorns heal the
-// script's self; otherwise the thorns of the fighter hit strike the script's self.
+// script's self; otherwise the thorns of the fighter hit strike the script's self. A script
+// with no self (a die thrown by nobody) has no one for the answer to reach.
 void thorns(RollmireScript& r, const Fighter* attacker, const Fighter& hit, bool answerflag) {
+    if (r.self.expired()) return;
     if (Rules::hasalternate("thorns")) {
         if (attacker && attacker->hasstatus("alternate_thorns"))
             r.pierceattackself(V(-attacker->statusvalue("alternate_thorns")), V("none"),

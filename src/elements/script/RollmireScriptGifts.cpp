@@ -11,6 +11,7 @@
 #include "elements/script/RollmireScript.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
+#include "lumenkit/AlignMarker.h"
 #include "lumenkit/Random.h"
 #include "standins/EquipmentStandin.h"
 #include "standins/MechanicsStandin.h"
@@ -22,8 +23,8 @@ namespace {
 using FighterPtr = std::shared_ptr<Fighter>;
 using CardPtr = std::shared_ptr<Equipment>;
 
-constexpr std::int32_t kTop = 0;    // lumenkit.Gfx.TOP
-constexpr std::int32_t kBottom = 1; // lumenkit.Gfx.BOTTOM
+constexpr std::int32_t kTop = lumenkit::AlignNames::TOP;
+constexpr std::int32_t kBottom = lumenkit::AlignNames::BOTTOM;
 // No card gives more at once; a script asking for millions would stall the game.
 constexpr std::size_t kMaxGivenDice = 100;
 

@@ -7,6 +7,7 @@
 #include "elements/statuses/StatusEffect.h"
 #include "elements/turns/CombatCommand.h"
 #include "game/state/Game.h"
+#include "lumenkit/AlignMarker.h"
 #include "lumenkit/Debug.h"
 #include "standins/CombatController.h"
 #include "standins/CombatStandin.h"
@@ -20,8 +21,8 @@ using CS = CombatStandin;
 using AI = ai::MonteCarloTreeSearchAI;
 using FighterPtr = std::shared_ptr<Fighter>;
 
-constexpr std::int32_t TOP = 0;    // lumenkit.Gfx.TOP
-constexpr std::int32_t BOTTOM = 1; // lumenkit.Gfx.BOTTOM
+constexpr std::int32_t TOP = 0; // lumenkit.Gfx.TOP
+constexpr std::int32_t BOTTOM = lumenkit::AlignNames::BOTTOM;
 
 void queue(const std::string& cmd, const std::string& contents = "", double delay = 0) {
     CS::addcommand(cmd, contents, delay);

@@ -12,6 +12,7 @@
 #include "dyn/Std.h"
 #include "game/app/Bootstrap.h"
 #include "game/app/BuildConfig.h"
+#include "game/app/CrashReporter.h"
 #include "game/app/DocumentClass.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
@@ -88,6 +89,7 @@ void ApplicationMain::registerclasses() {
 }
 
 int ApplicationMain::main(int argc, char** argv) {
+    if (CrashReporter::runalert(argc, argv)) return 0;
     LaunchOptions options;
     std::string error;
     if (!LaunchOptions::parse({argv + 1, argv + argc}, options, error))

@@ -1,6 +1,7 @@
 #include "game/app/CrashReporter.h"
 
 #include <exception>
+#include <string_view>
 
 #include "game/app/BuildConfig.h"
 #include "kit/app/Window.h"
@@ -15,9 +16,17 @@ void CrashReporter::install() {
     kit::sys::CrashLog::install(storage.empty() ? "" : storage + FOLDER,
                                 kit::sys::CrashLog::sessionid(PREFIX), BuildConfig::versiontext(),
                                 alert);
+    const std::string program = kit::sys::CrashLog::programpath();
+    if (!program.empty()) kit::sys::CrashLog::setalertcommand({program, ALERTFLAG});
     lumenkit::Core::state().onerror = [](const std::exception& e) {
         kit::sys::CrashLog::fail(std::string("Uncaught error: ") + e.what());
     };
+}
+
+bool CrashReporter::runalert(int argc, char** argv) {
+    if (argc != 3 || std::string_view(argv[1]) != ALERTFLAG) return false;
+    alert(argv[2]);
+    return true;
 }
 
 std::string CrashReporter::message(const std::string& logpath) {

@@ -14,6 +14,7 @@
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
+#include "lumenkit/AlignMarker.h"
 #include "lumenkit/Random.h"
 #include "lumenkitaddons/Easing.h"
 #include "standins/EquipmentStandin.h"
@@ -23,7 +24,7 @@ namespace {
 using elements::Fighter;
 using lumenkitaddons::Easing;
 using FighterPtr = Game::FighterPtr;
-constexpr std::int32_t BOTTOM = 1; // lumenkit.Gfx.BOTTOM
+constexpr std::int32_t BOTTOM = lumenkit::AlignNames::BOTTOM;
 
 double speed() {
     const double s = BuildConfig::state().speed;

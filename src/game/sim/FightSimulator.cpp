@@ -21,6 +21,7 @@
 #include "standins/LoadStuffSoundsStandin.h"
 #include "game/state/Inventory.h"
 #include "standins/SpellbookStandin.h"
+#include "standins/Standins.h"
 #include "game/data/Rules.h"
 #include "standins/RobotRequestPanelStandin.h"
 #include "game/script/Script.h"
@@ -47,12 +48,12 @@ Seen& seen() {
     return s;
 }
 
-std::shared_ptr<elements::templates::FighterTemplate> playertemplate(const std::string& name,
-                                                                     std::int32_t episode) {
+std::shared_ptr<elements::templates::EpisodeTemplate> playerepisode(const std::string& name,
+                                                                    std::int32_t episode) {
     for (const auto& c : Gamedata::state().charactertemplates)
         if (c->name == name && episode >= 1 &&
             static_cast<std::size_t>(episode) <= c->episodes.size())
-            return c->episodes[static_cast<std::size_t>(episode) - 1]->fightertemplate;
+            return c->episodes[static_cast<std::size_t>(episode) - 1];
     throw dyn::Error("Error: Cannot find character \"" + name + "\" with episode " +
                      std::to_string(episode));
 }
@@ -202,8 +203,10 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
         if (!remix) throw dyn::Error("Error: Cannot find remix \"" + name + "\"");
         remix->apply();
     }
+    // The episode is the one being played, as the episode screen leaves it.
+    Standins::state().activeepisode = playerepisode(character, extras.episode);
     FighterPtr player =
-        elements::Fighter::make(character, false, playertemplate(character, extras.episode));
+        elements::Fighter::make(character, false, Standins::state().activeepisode->fightertemplate);
     if (!player->isplayer) player->createplayer(nullptr);
     for (const std::string& name : extras.cards) {
         auto card = elements::Equipment::make(name);

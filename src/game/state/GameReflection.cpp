@@ -1,14 +1,21 @@
 #include "game/state/Game.h"
 
+#include <algorithm>
 #include <map>
 
-#include "dyn/ClassBuilder.h"
+#include "ai/AIDice.h"
+#include "ai/AIDiceView.h"
+#include "ai/AIEquipment.h"
+#include "ai/AIEquipmentView.h"
 #include "displayobjects/LumenkitSprite.h"
+#include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
+#include "dyn/Error.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Spell.h"
+#include "game/data/Safetychecks.h"
 #include "game/state/ByName.h"
 #include "standins/Standins.h"
 
@@ -122,6 +129,32 @@ V getfinalpath(const S& path, const V& extensions, bool quality, bool language) 
         Game::getfinalpath(path, extensions.isArray() ? &list : nullptr, quality, language));
 }
 
+// The simulated dice and cards that the look-ahead hands scripts, as plain copies.
+template <class View, class Item>
+std::vector<Item> simulated(const V& list, Item& (View::*item)() const,
+                            std::vector<const Item*>* origins = nullptr) {
+    std::vector<Item> out;
+    if (!list.isArray()) return out;
+    for (const V& v : list.asArray()) {
+        const auto view = std::dynamic_pointer_cast<View>(v.instancePtr());
+        if (!view) throw dyn::Error("Not a simulated " + S(View::reflection().name()));
+        out.push_back(((*view).*item)());
+        if (origins) origins->push_back(&((*view).*item)());
+    }
+    return out;
+}
+
+std::int32_t priorityscore(const V& cards, const V& card) {
+    std::vector<const ai::AIEquipment*> origins;
+    const auto list = simulated(cards, &ai::AIEquipmentView::card, &origins);
+    const auto view = std::dynamic_pointer_cast<ai::AIEquipmentView>(card.instancePtr());
+    const ai::AIEquipment* wanted = view ? &view->card() : nullptr;
+    const auto at = std::find(origins.begin(), origins.end(), wanted);
+    return Game::getaiequipmentpriorityscore(
+        list,
+        at == origins.end() ? nullptr : &list[static_cast<std::size_t>(at - origins.begin())]);
+}
+
 using Binder = void (*)(Builder&);
 
 // The operations built so far, by name; every other name of the list below is pending.
@@ -149,6 +182,23 @@ const std::map<S, Binder>& built() {
              });
          }},
         {"findcombos", [](Builder& b) { b.staticMethod("findcombos", &Game::findcombos); }},
+        {"findcombinationsfromAIdicelist",
+         [](Builder& b) {
+             b.staticMethod("findcombinationsfromAIdicelist", [](const V& dice, std::int32_t n) {
+                 return Game::findcombinationsfromAIdicelist(simulated(dice, &ai::AIDiceView::die),
+                                                             n);
+             });
+         }},
+        {"getaiequipmentpriorityscore",
+         [](Builder& b) { b.staticMethod("getaiequipmentpriorityscore", &priorityscore); }},
+        {"safetychecks", [](Builder& b) { b.staticMethod("safetychecks", &Safetychecks::run); }},
+        {"createbackingpanel",
+         [](Builder& b) {
+             b.staticMethod("createbackingpanel", [](const S& image) {
+                  return V::instance(std::shared_ptr<displayobjects::LumenkitSprite>(
+                      Game::createbackingpanel(image)));
+              }).defaults({V("")});
+         }},
         {"findcombinationsfromAIdiceindexlist",
          [](Builder& b) {
              b.staticMethod("findcombinationsfromAIdiceindexlist",

@@ -45,10 +45,9 @@ public:
         auto at = std::find(list.begin(), list.end(), text);
         if (at != list.end()) list.erase(at);
     }
-    // One pass from the front that steps over the entry moving into a removed one's place.
+    // Every entry that holds the part, neighbours of a removed one included.
     void removecontaining(const std::string& part) {
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (contains(list[i], part)) list.erase(list.begin() + static_cast<long>(i));
+        std::erase_if(list, [&](const std::string& n) { return contains(n, part); });
     }
 };
 

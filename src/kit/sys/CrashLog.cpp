@@ -27,6 +27,10 @@ struct State {
     // The log's first lines, made at install so the signal handler only writes.
     std::string header;
     CrashLog::AfterCrash after;
+    std::vector<std::string> alertcommand;
+    // The command with the path, as exec wants it: built ahead, never in the handler.
+    std::vector<std::string> alertwords;
+    std::vector<char*> alertargv;
     std::terminate_handler previous = nullptr;
     bool installed = false;
 };
@@ -81,11 +85,31 @@ void aftercrash() {
     if (s.after) s.after(s.path);
 }
 
+void preparealert() {
+    State& s = state();
+    s.alertargv.clear();
+    s.alertwords = s.alertcommand;
+    if (s.alertwords.empty()) return;
+    s.alertwords.push_back(s.path);
+    for (std::string& w : s.alertwords) s.alertargv.push_back(w.data());
+    s.alertargv.push_back(nullptr);
+}
+
+// fork and exec only: the new process starts clean, whatever state this one is in.
+void startalert() {
+    const State& s = state();
+    if (s.alertargv.empty()) return;
+    if (::fork() == 0) {
+        ::execv(s.alertargv[0], s.alertargv.data());
+        _exit(127);
+    }
+}
+
 void onsignal(int sig) {
     // A second fault while reporting the first ends the process at once.
     if (crashedflag.exchange(true)) _exit(128 + sig);
     writelog(signalname(sig));
-    aftercrash();
+    startalert();
     ::signal(sig, SIG_DFL);
     ::raise(sig);
     _exit(128 + sig);
@@ -128,9 +152,18 @@ void CrashLog::install(const std::string& folder, const std::string& session,
     }
     s.header = "Session: " + session + "\nVersion: " + version + "\n";
     s.after = std::move(after);
+    preparealert();
     if (!s.installed) s.previous = std::set_terminate(onterminate);
     s.installed = true;
+    // The first backtrace may load the unwinder, which allocates: not in the handler.
+    void* frame[1];
+    backtrace(frame, 1);
     handle(onsignal);
+}
+
+void CrashLog::setalertcommand(std::vector<std::string> command) {
+    state().alertcommand = std::move(command);
+    preparealert();
 }
 
 void CrashLog::uninstall() {
@@ -153,6 +186,12 @@ std::string CrashLog::sessionid(const std::string& prefix) {
 }
 
 std::string CrashLog::logpath() { return state().path; }
+
+std::string CrashLog::programpath() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.string();
+}
 
 bool CrashLog::write(const std::string& error) { return writelog(error.c_str()); }
 

@@ -22,6 +22,29 @@ std::shared_ptr<Sound> Sound::fromFile(const std::string& path, std::string* err
     return fromAudioBuffer(std::move(data));
 }
 
+namespace {
+
+std::shared_future<std::shared_ptr<Sound>> ready(std::shared_ptr<Sound> sound) {
+    std::promise<std::shared_ptr<Sound>> done;
+    done.set_value(std::move(sound));
+    return done.get_future().share();
+}
+
+} // namespace
+
+std::shared_future<std::shared_ptr<Sound>> Sound::loadFromFile(const std::string& path) {
+    return ready(fromFile(path));
+}
+
+std::shared_future<std::shared_ptr<Sound>>
+Sound::loadFromFiles(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        auto sound = fromFile(path);
+        if (sound->hasdata()) return ready(std::move(sound));
+    }
+    return ready(fromAudioBuffer(nullptr));
+}
+
 void Sound::loaded(std::shared_ptr<const kit::audio::AudioBuffer> data) {
     if (data == nullptr) {
         dispatchEvent("ioError");
@@ -92,6 +115,7 @@ std::shared_ptr<SoundChannel> Sound::play(double startTime, int loops,
     source->offset = static_cast<int>(startTime);
     if (loops > 1) source->loops = loops - 1;
     source->setGain(mixer.volume * t.volume);
+    SoundChannel::place(*source, mixer.pan + t.pan);
     return SoundChannel::create(std::move(source), t);
 }
 

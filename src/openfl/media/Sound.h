@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "kit/audio/AudioBuffer.h"
 #include "kit/audio/Buffer.h"
 #include "openfl/events/EventDispatcher.h"
+#include "openfl/media/ID3Info.h"
 #include "openfl/media/SoundTransform.h"
 
 namespace openfl::media {
@@ -21,6 +23,12 @@ public:
     fromAudioBuffer(std::shared_ptr<const kit::audio::AudioBuffer> data);
     // A sound with no data when the file cannot be decoded; error then names the file.
     static std::shared_ptr<Sound> fromFile(const std::string& path, std::string* error = nullptr);
+    // The file is decoded at once, so the sound comes back ready: with no data when the
+    // file cannot be decoded.
+    static std::shared_future<std::shared_ptr<Sound>> loadFromFile(const std::string& path);
+    // The first of the paths that decodes (one file in several formats).
+    static std::shared_future<std::shared_ptr<Sound>>
+    loadFromFiles(const std::vector<std::string>& paths);
 
     // Decodes the file now and then dispatches "complete", or "ioError" (the data stays).
     void load(const std::string& path);
@@ -30,7 +38,12 @@ public:
     void loadPCMFromByteArray(const std::vector<std::uint8_t>& bytes, int samples = 0,
                               const std::string& format = "float", bool stereo = true,
                               double sampleRate = 44100);
+    // Loading is never partial, so nothing moves these.
+    int bytesLoaded = 0;
+    int bytesTotal = 0;
+    bool isBuffering = false;
     std::string url;
+    ID3Info get_id3() const { return {}; }
 
     // Drops the decoded data; channels already playing go on.
     void close();

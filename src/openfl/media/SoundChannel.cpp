@@ -96,6 +96,9 @@ int SoundChannel::get_position() const {
     return __isValid ? __source->currentTime() + __source->offset : 0;
 }
 
+// The getter adds the source's start offset, so the setter takes it off: a position set is
+// the position read back. Adding it here, as the kit once did, would move every seek on a
+// sound started part-way by the offset.
 int SoundChannel::set_position(double value) {
     if (!__isValid) return 0;
     __source->setCurrentTime(static_cast<int>(value) - __source->offset);

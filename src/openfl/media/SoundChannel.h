@@ -61,12 +61,12 @@ public:
     static std::size_t playing() { return live().size(); }
     // Stops every playing channel (the sound library's reset).
     static void stopAll();
+    // A pan limited to -1..1 placed on the source: x = pan, z = -sqrt(1 - pan²).
+    static void place(Source& source, double pan);
 
 protected:
     // The share of the gain that comes from outside the sound: 1 for the plain channel.
     virtual double channelgain() const { return 1.0; }
-    // The source a placed pan gives: x = pan, z = -sqrt(1 - pan²).
-    static void place(Source& source, double pan);
 
     std::shared_ptr<Source> __source;
     SoundTransform __soundTransform;

@@ -121,4 +121,24 @@ TEST_F(FighterLayouts, RustedCardsGoAtThePlayersTurnAndTheGadgetCardKeepsItsPlac
     EXPECT_EQ(Inventory::state().equipmentslots->items().size(), before - 2);
 }
 
+// A replaced skill card takes the old one's place on the board and announces itself.
+TEST_F(FighterLayouts, AReplacedSkillCardKeepsItsPlaceAndFlashes) {
+    auto witch = hero("Witch");
+    auto old = witch->getskillcard();
+    ASSERT_TRUE(old);
+    old->x = 321;
+    old->y = 654;
+    const auto at =
+        std::find(witch->equipment.begin(), witch->equipment.end(), old) - witch->equipment.begin();
+    witch->replaceskillcard("Inventor Gadgets");
+    const auto fresh = witch->equipment.at(static_cast<std::size_t>(at));
+    ASSERT_NE(fresh, old);
+    EXPECT_EQ(fresh->name, "Inventor Gadgets");
+    EXPECT_EQ(fresh->x, 321);
+    EXPECT_EQ(fresh->y, 654);
+    ASSERT_EQ(fresh->animation.size(), 1u);
+    const auto steps = fresh->animation.front()->names();
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "shake"), steps.end());
+}
+
 } // namespace

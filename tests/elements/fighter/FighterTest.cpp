@@ -1,7 +1,9 @@
 #include "dyn/Error.h"
 #include "dyn/Reflect.h"
 #include "standins/ItemContainerStandin.h"
+#include "elements/turns/TurnHistory.h"
 #include "game/script/Script.h"
+#include "lumenkit/Gfx.h"
 #include "utils/Point.h"
 #include "support/game/FightFixture.h"
 
@@ -27,6 +29,13 @@ TEST_F(FighterRecord, EachLayoutOfOurDataBuildsAFighter) {
         EXPECT_EQ(f->hp, f->maxhp);
         EXPECT_EQ(f->limitmax, f->maxhp / 3);
         EXPECT_FALSE(f->equipment.empty());
+    }
+    // The episode being played lays out the cards, not the one the template comes from.
+    for (const char* playing : {"Warrior", ""}) {
+        Standins::state().activeepisode = episode(playing);
+        EXPECT_EQ(Fighter::make("Witch", false, character("Witch"))->layout,
+                  EquipmentLayout::EQUIPMENT)
+            << playing;
     }
     auto frog = Fighter::make("frog");
     EXPECT_EQ(frog->name, "Frog");
@@ -144,7 +153,7 @@ TEST_F(FighterRecord, AlternateReduceAbsorbsOtherStatuses) {
     EXPECT_EQ(f->statusvalue("alternate_survive"), 3);
 }
 
-TEST_F(FighterRecord, DamageChargesCardsAndTheGaugeAndHealingStopsAtFull) {
+TEST_F(FighterRecord, DamageChargesCardsAndTheGaugeAndNegativeDamageHealsPastFull) {
     auto f = hero("Warrior");
     const int full = f->maxhp;
     f->reducehp(5);
@@ -155,10 +164,8 @@ TEST_F(FighterRecord, DamageChargesCardsAndTheGaugeAndHealingStopsAtFull) {
     EXPECT_EQ(f->limitvalue, f->limitmax);
     f->hp = full - 2;
     f->reducehp(-10);
-    EXPECT_EQ(f->hp, full);
-    f->hp = full + 4; // set above full by other means: healing takes nothing away
-    f->reducehp(-1);
-    EXPECT_EQ(f->hp, full + 4);
+    EXPECT_EQ(f->hp, full + 8);
+    EXPECT_EQ(f->limitvalue, f->limitmax - 10); // the gauge falls with it
     auto frog = Fighter::make("Frog");
     frog->reducehp(3);
     EXPECT_EQ(frog->limitvalue, 0);
@@ -217,7 +224,32 @@ TEST_F(FighterRecord, StatusesLiveThroughWholeTurns) {
     for (int i = 0; i < 60 * 60 && CombatStandin::state().turn != "player"; ++i) frames(1);
     EXPECT_FALSE(monster->hadstatus("ice_all"));
     EXPECT_GE(player->turnhistory.size(), 2u);
-    EXPECT_EQ(player->turnhistory.front()->tag, "startcombat");
+    EXPECT_EQ(player->turnhistory.front()->when, "startcombat");
+}
+
+// Snapshots by name, as scripts take and put back their own.
+TEST_F(FighterRecord, ATurnSnapshotByNameCopiesAndRestoresTwice) {
+    elements::TurnHistory::reflection();
+    auto f = Fighter::make("Frog");
+    f->addstatus("poison", 2);
+    const dyn::Value fighter = dyn::Value::instance(f);
+    const std::vector<dyn::Value> args = {fighter, dyn::Value("startturn")};
+    const dyn::Value snap = dyn::Reflect::create("TurnHistory", args);
+    EXPECT_EQ(dyn::Reflect::get(snap, "when").toString(), "startturn");
+    EXPECT_EQ(dyn::Reflect::get(snap, "hp").toInt(), f->hp);
+    const std::int32_t hp = f->hp;
+    f->status.front()->value = 9; // the snapshot holds a copy
+    f->hp = 1;
+    f->addstatus("fire", 1);
+    for (int twice = 0; twice < 2; ++twice) {
+        dyn::Reflect::callMethod(snap, "restore", std::vector<dyn::Value>{fighter});
+        EXPECT_EQ(f->hp, hp);
+        ASSERT_EQ(f->status.size(), 1u);
+        EXPECT_EQ(f->statusvalue("poison"), 2);
+        f->status.front()->value = 5; // nor does the restored list reach it
+    }
+    dyn::Reflect::callMethod(snap, "dispose", {});
+    EXPECT_THROW(dyn::Reflect::create("TurnHistory", {}), dyn::Error);
 }
 
 TEST_F(FighterRecord, ScriptsReachFieldsAndOperationsByName) {
@@ -272,7 +304,7 @@ TEST_F(FighterRoll, SevenPlayerDiceFillARowAndWrapOneRowUp) {
     auto f = hero("Warrior");
     Game::state().playerdicexposition = 1596;
     Game::state().playerdiceyposition = 360;
-    auto dice = f->rolldice(7, 1);
+    auto dice = f->rolldice(7, lumenkit::Gfx::BOTTOM);
     ASSERT_EQ(dice.size(), 7u);
     EXPECT_EQ(Game::state().dicetoplace, 7);
     for (int i = 0; i < 6; ++i) {
@@ -326,7 +358,7 @@ TEST_F(FighterRoll, TidyingCountsEveryDieAndCardOffTheBoard) {
     auto monster = Fighter::make("Frog");
     Game::set_player(player);
     Game::set_monster(monster);
-    player->rolldice(4, 1);
+    player->rolldice(4, lumenkit::Gfx::BOTTOM);
     monster->rolldice(2, 0);
     frames(90);
     CombatStandin::addcommand("tidydice");

@@ -2,6 +2,7 @@
 #include <tuple>
 #include <vector>
 
+#include "elements/turns/TurnHistory.h"
 #include "game/script/Script.h"
 #include "standins/JesterEnemyStandin.h"
 #include "support/game/FightFixture.h"
@@ -63,7 +64,8 @@ void runhook(Fighter& f, Hook hook) {
 }
 
 // Each hook of a fighter's turn runs with that fighter as self and the other as target, for
-// the player as for the monster; the run's rule scripts act for the player only.
+// the player as for the monster; the run's rule scripts act for the player only, and at the
+// turn's end with no fighter (below).
 TEST_F(FighterTurnHooks, EveryTurnHookRunsForItsOwnFighter) {
     struct Case {
         Hook hook;
@@ -73,7 +75,8 @@ TEST_F(FighterTurnHooks, EveryTurnHookRunsForItsOwnFighter) {
     std::vector<Case> cases;
     for (Hook h : {Hook::BeforeStart, Hook::OnStart, Hook::End})
         for (Where w : {Where::Fighter, Where::Card, Where::Rule})
-            for (bool p : {true, false}) cases.push_back({h, w, p});
+            for (bool p : {true, false})
+                if (h != Hook::End || w != Where::Rule || !p) cases.push_back({h, w, p});
     for (const Case& c : cases) {
         const std::string label = "hook " + std::to_string(static_cast<int>(c.hook)) + " where " +
                                   std::to_string(static_cast<int>(c.where)) +
@@ -91,6 +94,31 @@ TEST_F(FighterTurnHooks, EveryTurnHookRunsForItsOwnFighter) {
         EXPECT_FALSE(own->hasstatus("curse")) << label;
         EXPECT_FALSE(other->hasstatus("dodge")) << label;
     }
+}
+
+// Passed no fighter, an end-of-turn hook takes its roles as the host gives them to nobody:
+// the monster as self and the player as target, though the player's turn ran it.
+TEST_F(FighterTurnHooks, TheRulesEndOfTurnScriptsRunWithoutAFighter) {
+    Rules::state().extrascript_endturn = {marks};
+    player->endturn();
+    EXPECT_FALSE(Script::state().error);
+    EXPECT_EQ(monster->statusvalue("dodge"), 1);
+    EXPECT_EQ(player->statusvalue("curse"), 1);
+    EXPECT_FALSE(player->hasstatus("dodge"));
+    Rules::reset();
+}
+
+// A status the fighter gave itself in its turn survives that turn's end, once.
+TEST_F(FighterTurnHooks, ASelfInflictedEndOfTurnStatusOutlastsOneEnd) {
+    player->addstatus("silence", 1);
+    ASSERT_TRUE(player->getstatus("silence")->remove_at_endturn);
+    player->getstatus("silence")->selfinflicted = true;
+    player->endturn();
+    ASSERT_TRUE(player->hasstatus("silence"));
+    EXPECT_FALSE(player->getstatus("silence")->selfinflicted);
+    player->endturn();
+    EXPECT_FALSE(player->hasstatus("silence"));
+    EXPECT_EQ(player->turnhistory.back()->when, "startturn");
 }
 
 // A card's hook sees its own card as e.

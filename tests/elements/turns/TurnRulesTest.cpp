@@ -3,6 +3,7 @@
 #include "dyn/Error.h"
 #include "elements/equipment/DiceSlotType.h"
 #include "game/ui/Screen.h"
+#include "lumenkit/Gfx.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(TurnRules, CounterAndTriggerStatusesActOnTheFacesRolled) {
     EXPECT_EQ(player->bonusdice, 2);
     EXPECT_EQ(player->statusvalue("stash5"), 1);
     // The player's own roll triggers nothing.
-    player->rolldice(0, 1);
+    player->rolldice(0, lumenkit::Gfx::BOTTOM);
     EXPECT_EQ(player->bonusdice, 2);
     // The alternate counter marks the faces and locks the whole pool through alternate lock,
     // which it adds and spends at once: it shows but holds no value.
@@ -63,10 +64,11 @@ TEST_F(TurnRules, TheStackedSequenceFollowsTheTurnAndStopsWithoutLooping) {
          std::vector<std::pair<int, std::vector<std::int32_t>>>{{1, {6, 6, 6}}, {2, {2, 2, 2}}}) {
         CombatStandin::state().turncount = turn;
         Game::state().rules_stackplayerdice_index = 0;
-        EXPECT_EQ(faces(player->rolldice(3, 1, 0, 0, "diceroll", true)), want) << turn;
+        EXPECT_EQ(faces(player->rolldice(3, lumenkit::Gfx::BOTTOM, 0, 0, "diceroll", true)), want)
+            << turn;
     }
     CombatStandin::state().turncount = 3;
-    auto free = player->rolldice(20, 1, 0, 0, "diceroll", true);
+    auto free = player->rolldice(20, lumenkit::Gfx::BOTTOM, 0, 0, "diceroll", true);
     EXPECT_FALSE(std::all_of(free.begin(), free.end(), [](auto& d) { return d->basevalue == 2; }));
 }
 
@@ -74,7 +76,7 @@ TEST_F(TurnRules, AlternateStatusesMarkTheNewDice) {
     player->addstatus("alternate_confuse", 1);
     player->addstatus("alternate_lock", 1);
     player->addstatus("alternate_ice", 2);
-    auto dice = player->rolldice(3, 1);
+    auto dice = player->rolldice(3, lumenkit::Gfx::BOTTOM);
     for (const auto& d : dice) EXPECT_TRUE(d->blind);
     EXPECT_TRUE(dice[0]->priority);
     EXPECT_FALSE(dice[1]->priority);

@@ -1,31 +1,56 @@
-#include "lumenkit/GfxFixture.h"
+#include "support/game/UiFixture.h"
 
+#include "displayobjects/FillRect.h"
 #include "elements/unlocks/Locked.h"
+#include "game/art/Art.h"
 
 namespace {
 
-class LockedDraw : public GfxFixture {};
+using elements::Locked;
 
-TEST_F(LockedDraw, QuickboxDrawsItsFrameOverAHalfBlackFill) {
-    elements::Locked::quickbox(4, 4, 40, 30, 2, 0xDDDDDD, true);
-    const auto b = pixels();
-    constexpr std::uint32_t EDGE = 0xDDDDDDFF;
-    EXPECT_EQ(b.pixel(4, 4), EDGE);   // top edge
-    EXPECT_EQ(b.pixel(20, 33), EDGE); // bottom edge
-    EXPECT_EQ(b.pixel(4, 20), EDGE);  // left edge
-    EXPECT_EQ(b.pixel(43, 20), EDGE); // right edge
-    const std::uint32_t inside = b.pixel(20, 20);
-    EXPECT_EQ(inside >> 8, 0u);                 // black
-    EXPECT_NEAR(double(inside & 0xFF), 128, 2); // at half alpha
-    EXPECT_EQ(b.pixel(45, 20), 0u);
-    EXPECT_EQ(b.pixel(20, 35), 0u);
+class LockedDraw : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        Art::state().reset();
+    }
+    void TearDown() override {
+        Art::state().reset();
+        UiFixture::TearDown();
+    }
+    static std::size_t rects() { return Art::state().fillrectmap.size(); }
+    static std::size_t prints() { return Art::state().textfieldmap.size(); }
+};
+
+// A box drawn every frame from one place reuses its pooled rectangles and prints.
+TEST_F(LockedDraw, EveryFrameFromOnePlaceSharesItsWidgets) {
+    for (int frame = 0; frame < 3; ++frame) Locked::showcondition(100, 200, "unlockjester");
+    EXPECT_EQ(rects(), 5u);
+    EXPECT_EQ(prints(), 2u);
+    // A fixed row owns its widgets wherever it is called from.
+    Locked::showcondition(0, 0, "unlockjester");
+    EXPECT_EQ(rects(), 5u);
+    // A locked episode owns one frame and one print per calling place.
+    for (int frame = 0; frame < 2; ++frame) Locked::showcondition(0, 0, "lockedepisode");
+    Locked::showcondition(0, 0, "lockedepisode");
+    EXPECT_EQ(rects(), 15u);
+    EXPECT_EQ(prints(), 4u);
 }
 
-TEST_F(LockedDraw, WithoutBackgroundOnlyTheEdgesShow) {
-    elements::Locked::quickbox(4, 4, 40, 30, 2, 0xFFFFFF, false);
-    const auto b = pixels();
-    EXPECT_EQ(b.pixel(5, 5), 0xFFFFFFFFu);
-    EXPECT_EQ(b.pixel(20, 20), 0u);
+TEST_F(LockedDraw, TheFrameIsShownWhereItsPiecesSay) {
+    const auto site = kit::SourceLocation::current();
+    Locked::quickbox(4, 4, 40, 30, 2, 0xDDDDDD, true, 1.0, "", site);
+    const auto pieces = Locked::quickboxpieces(4, 4, 40, 30, 2, 0xDDDDDD, true, 1.0, "",
+                                               static_cast<std::int32_t>(site.line()));
+    ASSERT_EQ(rects(), pieces.size());
+    for (const auto& p : pieces) {
+        const auto& quad = Art::getfillrect(p.id).quad;
+        ASSERT_TRUE(quad) << p.id;
+        EXPECT_TRUE(quad->attached) << p.id;
+        EXPECT_EQ(quad->x, p.x) << p.id;
+        EXPECT_EQ(quad->get_height(), p.h) << p.id;
+        EXPECT_EQ(quad->color, p.colour) << p.id;
+    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "game/app/ApplicationMain.h"
 #include "game/app/Main.h"
@@ -53,6 +55,9 @@ protected:
             kit::sys::AtomicFile::write(kit::sys::Storage::path("alert.txt"), title + "\n" + text);
         });
         CrashReporter::install();
+        // In place of this program run again for the alert: a shell that notes the log.
+        kit::sys::CrashLog::setalertcommand(
+            {"/bin/sh", "-c", "printf '%s' \"$1\" > \"$0\"", (storage / "started.txt").string()});
         ApplicationMain::onexit([](int) {
             kit::sys::AtomicFile::write(kit::sys::Storage::path("progress.txt"), "saved");
         });
@@ -118,14 +123,42 @@ TEST_F(CrashReporterTest, AnErrorInAFrameLeavesALogAndNoSave) {
     expectcrashleftalog("bad card");
 }
 
-TEST_F(CrashReporterTest, ASegfaultLeavesALogAndNoSave) {
+// The handler shows nothing itself: it starts a fresh process for the alert with the log.
+TEST_F(CrashReporterTest, ASegfaultLeavesALogAndNoSaveAndStartsTheAlertApart) {
     EXPECT_EXIT(
         {
             prepare();
             std::raise(SIGSEGV);
         },
         failed, "");
-    expectcrashleftalog("SIGSEGV");
+    const std::string log = crashlog();
+    EXPECT_NE(log.find("SIGSEGV"), std::string::npos) << log;
+    EXPECT_NE(log.find("Stack trace:"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(storage / "progress.txt"));
+    EXPECT_FALSE(fs::exists(storage / "alert.txt"));
+    std::string started;
+    for (int i = 0; i < 500 && started.empty(); ++i) {
+        kit::sys::AtomicFile::read((storage / "started.txt").string(), started);
+        if (started.empty()) usleep(10000);
+    }
+    EXPECT_EQ(started.rfind((storage / CrashReporter::FOLDER).string() + "/rollmire_", 0), 0u)
+        << started;
+}
+
+TEST_F(CrashReporterTest, TheProgramRunForAnAlertShowsItAndNothingElse) {
+    std::vector<std::string> shown;
+    kit::sys::MessageBox::setCallback([&](const std::string& title, const std::string& text) {
+        shown = {title, text};
+    });
+    std::string program = "rollmire", flag = CrashReporter::ALERTFLAG, log = "/tmp/c/r_1.txt";
+    char* alert[] = {program.data(), flag.data(), log.data()};
+    EXPECT_EQ(ApplicationMain::main(3, alert), 0);
+    kit::sys::MessageBox::reset();
+    EXPECT_EQ(shown, (std::vector<std::string>{CrashReporter::TITLE,
+                                               CrashReporter::message("/tmp/c/r_1.txt")}));
+    EXPECT_FALSE(CrashReporter::runalert(2, alert));
+    char* other[] = {program.data(), log.data(), flag.data()};
+    EXPECT_FALSE(CrashReporter::runalert(3, other));
 }
 
 TEST_F(CrashReporterTest, ANormalQuitSavesAndLeavesNoLog) {
@@ -150,6 +183,7 @@ TEST_F(CrashReporterTest, TheAlertHidesTheUsersName) {
 
 TEST_F(CrashReporterTest, LogsGoUnderTheStorageFolder) {
     CrashReporter::install();
+    EXPECT_EQ(kit::sys::CrashLog::programpath(), fs::canonical("/proc/self/exe").string());
     const std::string path = kit::sys::CrashLog::logpath();
     EXPECT_EQ(path.rfind((storage / CrashReporter::FOLDER).string() + "/rollmire_", 0), 0u);
     EXPECT_TRUE(lumenkit::Core::state().onerror != nullptr);

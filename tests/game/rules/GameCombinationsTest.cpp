@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ai/AIDice.h"
+#include "ai/AIDiceView.h"
 #include "ai/AIEquipment.h"
+#include "ai/AIEquipmentView.h"
+#include "ai/AIFighter.h"
+#include "ai/AIFighterView.h"
 #include "dyn/Reflect.h"
 #include "dyn/Std.h"
 #include "game/state/Game.h"
@@ -70,6 +74,35 @@ TEST(GameCombinations, ScriptsReachTheSearchHelpersByName) {
                                        std::vector<dyn::Value>{dyn::Value(), kind})
                   .toInt(),
               5);
+}
+
+// Scripts of the look-ahead hand the helpers the simulated dice and cards they see.
+TEST(GameCombinations, TheSearchHelpersTakeSimulatedDiceAndCardsByName) {
+    ai::AIFighter f;
+    f.ndice = 3;
+    f.dicepool[1].burning = true;
+    f.ncards = 2;
+    f.equipment[0].ready = f.equipment[1].ready = true;
+    f.equipment[0].maxcountdown = 3;
+    auto owner = std::make_shared<ai::AIFighterView>();
+    owner->point(nullptr, &f);
+    dyn::Array dice, cards;
+    for (int i = 0; i < 3; ++i)
+        dice.push_back(dyn::Value::instance(std::make_shared<ai::AIDiceView>(owner, -1, i)));
+    for (int i = 0; i < 2; ++i)
+        cards.push_back(dyn::Value::instance(std::make_shared<ai::AIEquipmentView>(owner, i)));
+    const dyn::Value game = dyn::Value::ofClass(&Game::reflection());
+    const auto call = [&](const char* name, std::vector<dyn::Value> args) {
+        return dyn::Reflect::callMethod(game, name, args);
+    };
+    EXPECT_EQ(dyn::Std::string(call("findcombinationsfromAIdicelist",
+                                    {dyn::Value::array(dice), dyn::Value(-1)})),
+              "[[0],[0,2],[2]]");
+    const dyn::Value list = dyn::Value::array(cards);
+    // The countdown card comes last.
+    EXPECT_EQ(call("getaiequipmentpriorityscore", {list, cards[0]}).toInt(), 1);
+    EXPECT_EQ(call("getaiequipmentpriorityscore", {list, cards[1]}).toInt(), 2);
+    EXPECT_EQ(call("getaiequipmentpriorityscore", {list, dyn::Value()}).toInt(), 0);
 }
 
 } // namespace

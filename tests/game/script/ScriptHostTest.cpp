@@ -206,7 +206,7 @@ TEST_F(ScriptHost, GameScriptsTakeTheirRolesFromTheKind) {
             std::string(k.self) + ">" + k.target + ">" + (k.seescard ? "Spoon" : "none") + ">3";
         auto self = std::string(k.self) == "Hero" ? player : monster;
         EXPECT_EQ(self->getvar("seen").toString(), expected) << k.kind;
-        self->gamevar.clear();
+        self->gamevar->clear();
     }
     ASSERT_TRUE(Script::rungamescript("self.setvar('snap', snap);", "snap_12"));
     EXPECT_EQ(player->getvar("snap").toInt(), 12);

@@ -81,11 +81,13 @@ TEST_F(UnusedEquipment, ListsWhatNoFighterRewardScriptOrGeneratorNames) {
     card("Zz Given");
     card("Zz Giver", "giveequipment(self, [\"Zz Given+\"]);");
     card("Aa Lonely");
+    for (const char* alt : {"Zz Alt?", "Zz Alt?b", "Zz Alt?c", "Zz Alt@"}) card(alt);
     Gamedata::getfightertemplate("Frog")->equipment.push_back("Zz Plus+");
     Gamedata::state().charactertemplates.front()->episodes.front()->scriptleveluprewards =
         "[\"equipment:Zz Reward+\"]";
     const auto unused = report();
-    for (const char* gone : {"Zz Reward", "Zz Lonely crystal", "Zz Given", "Gnaw", "Dagger"})
+    for (const char* gone : {"Zz Reward", "Zz Lonely crystal", "Zz Given", "Gnaw", "Dagger",
+                             "Zz Alt?", "Zz Alt?b", "Zz Alt?c", "Zz Alt@"})
         EXPECT_EQ(std::count(unused.begin(), unused.end(), gone), 0) << gone;
     ASSERT_GE(unused.size(), 4u);
     EXPECT_EQ(std::count(unused.begin(), unused.end(), "Zz Plus"), 1);

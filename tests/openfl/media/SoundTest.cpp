@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include "openfl/media/SoundChannel.h"
+#include "openfl/media/SoundMixer.h"
 #include "support/kit/Loopback.h"
 
 using FlSound = openfl::media::Sound;
@@ -75,6 +77,45 @@ TEST(KitSoundTest, PlayStartsAtItsOffsetWithItsOwnTransform) {
     channel->stop();
     openfl::media::SoundChannel::stopAll();
     kit::audio::Device::close();
+}
+
+// The mixer's pan adds to the transform's for the place a source starts at; the channel
+// then puts it where its own transform says.
+TEST(KitSoundTest, PlayStartsTheSourceAtTheMixersPanPlusItsOwn) {
+    ASSERT_TRUE(kit::audio::Device::openLoopback(testsupport::RATE));
+    auto sound = Sound::fromAudioBuffer(testsupport::sine(1));
+    std::vector<kit::audio::Vector4> started;
+    openfl::media::SoundChannel::factory() = [&](auto source, const auto& t) {
+        started.push_back(source->position());
+        return std::make_shared<openfl::media::SoundChannel>(std::move(source), t);
+    };
+    const auto before = openfl::media::SoundMixer::get_soundTransform();
+    openfl::media::SoundMixer::set_soundTransform({1, 0.8});
+    for (double pan : {0.5, -0.3}) {
+        openfl::media::SoundTransform t{1, pan};
+        ASSERT_NE(sound->play(0, 0, &t), nullptr);
+    }
+    openfl::media::SoundMixer::set_soundTransform(before);
+    openfl::media::SoundChannel::factory() = nullptr;
+    openfl::media::SoundChannel::stopAll();
+    kit::audio::Device::close();
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0].x, 1);
+    EXPECT_EQ(started[0].z, 0);
+    EXPECT_NEAR(started[1].x, 0.5, 1e-12);
+    EXPECT_NEAR(started[1].z, -std::sqrt(0.75), 1e-12);
+}
+
+TEST(KitSoundTest, StaticLoadersAnswerWithAReadySound) {
+    const auto one = Sound::loadFromFile(TONE).get();
+    EXPECT_EQ(one->get_length(), 500);
+    EXPECT_FALSE(Sound::loadFromFile("/no/such.ogg").get()->hasdata());
+    EXPECT_EQ(Sound::loadFromFiles({"/no/such.ogg", TONE}).get()->get_length(), 500);
+    EXPECT_FALSE(Sound::loadFromFiles({}).get()->hasdata());
+    EXPECT_EQ(one->bytesLoaded, 0);
+    EXPECT_EQ(one->bytesTotal, 0);
+    EXPECT_FALSE(one->isBuffering);
+    EXPECT_TRUE(one->get_id3().songName.empty());
 }
 
 } // namespace

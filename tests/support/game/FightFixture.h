@@ -79,13 +79,19 @@ protected:
         GameFixture::TearDown();
     }
 
-    // The player's template of a character's first episode.
-    static std::shared_ptr<elements::templates::FighterTemplate> character(const std::string& n) {
+    // A character's first episode, and the player's template of it.
+    static std::shared_ptr<elements::templates::EpisodeTemplate> episode(const std::string& n) {
         for (const auto& c : Gamedata::state().charactertemplates)
-            if (c->name == n && !c->episodes.empty()) return c->episodes.front()->fightertemplate;
+            if (c->name == n && !c->episodes.empty()) return c->episodes.front();
         return nullptr;
     }
+    static std::shared_ptr<elements::templates::FighterTemplate> character(const std::string& n) {
+        const auto e = episode(n);
+        return e ? e->fightertemplate : nullptr;
+    }
+    // The character as the player of its first episode, which is then the one being played.
     static FighterPtr hero(const std::string& n) {
+        Standins::state().activeepisode = episode(n);
         auto f = elements::Fighter::make(n, false, character(n));
         // A character whose episode lists no skill card is still the one playing.
         if (!f->isplayer) f->createplayer(nullptr);
