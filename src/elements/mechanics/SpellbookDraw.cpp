@@ -29,12 +29,20 @@ std::size_t at(std::int32_t slot) { return static_cast<std::size_t>(slot); }
 
 } // namespace
 
+// The slot objects are made when first drawn: a spellbook reset without a display (the
+// fight simulator, tests) loads no image.
 void Spellbook::initdisplay() {
     dispose();
-    State& s = state();
-    s.spellslotimg.clear();
-    s.spellslot_upgradedtext.clear();
-    for (std::size_t i = 0; i < cardslots; ++i) {
+    state().spellslotimg.clear();
+    state().spellslot_upgradedtext.clear();
+}
+
+namespace {
+
+void makedisplay() {
+    Spellbook::State& s = Spellbook::state();
+    if (!s.spellslotimg.empty()) return;
+    for (std::size_t i = 0; i < Spellbook::cardslots; ++i) {
         s.spellslot_upgradedtext.push_back(std::make_shared<displayobjects::Print>());
         auto img =
             std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/witch/emptyslot");
@@ -49,8 +57,11 @@ void Spellbook::initdisplay() {
     s.backingpanel = Game::createbackingpanel();
 }
 
+} // namespace
+
 void Spellbook::dispose() {
     State& s = state();
+    if (s.selectaslotrect) s.selectaslotrect.reset();
     for (const auto& img : s.spellslotimg) img->dispose();
     for (const auto& text : s.spellslot_upgradedtext) text->dispose();
     if (s.selectaslotprint) s.selectaslotprint->dispose();
@@ -74,6 +85,7 @@ void Spellbook::drawslotnum(std::int32_t slot, double x, double y, bool shadows,
 }
 
 void Spellbook::drawslot(double x, double y, std::int32_t slot, double alpha) {
+    makedisplay();
     State& s = state();
     if (slot < 0 || at(slot) >= s.spellslotimg.size()) return;
     auto& img = *s.spellslotimg[at(slot)];
@@ -96,8 +108,8 @@ void Spellbook::drawslot(double x, double y, std::int32_t slot, double alpha) {
 }
 
 void Spellbook::drawselectaslottext() {
+    makedisplay();
     State& s = state();
-    if (!s.selectaslotrect) initdisplay();
     const double mid = Screen::state().heightmid;
     s.selectaslotrect->show(s.xoffset + 12, mid - 774, 1620, 96, lumenkit::Col::BLACK, 0.3);
     s.selectaslotprint->internalprint(s.xoffset + 822, mid - 804,
