@@ -56,9 +56,12 @@ Deck::State& Deck::state() {
     return s;
 }
 
+// The skill card is the fighter's: it outlives the piles.
 void Deck::reset() {
     for (const CardPtr& c : allcards()) c->dispose();
+    EquipmentPtr skill = state().skillcard;
     state().reset();
+    state().skillcard = std::move(skill);
     DeckPublic::state().reset();
     DeckPublic::sethandsize(3);
 }

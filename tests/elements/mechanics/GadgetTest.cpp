@@ -17,6 +17,7 @@ protected:
         card->skills->clear();
         card->skillsavailable.clear();
         card->skills_temporarythisfight.clear();
+        granted = Rules::state()._inventor_gadgets;
     }
     Names gadgets() const {
         Names out;
@@ -29,6 +30,7 @@ protected:
     }
     FighterPtr inventor;
     std::shared_ptr<elements::Equipment> card;
+    std::int32_t granted = 0; // the run's count before the test's gadgets
 };
 
 TEST_F(Gadgets, GivenGadgetsStackDownTheCardAndGrowIt) {
@@ -42,7 +44,7 @@ TEST_F(Gadgets, GivenGadgetsStackDownTheCardAndGrowIt) {
         EXPECT_EQ(card->height, cases[i].height) << i;
         EXPECT_EQ(ypos(i), cases[i].ypos) << i;
     }
-    EXPECT_EQ(Rules::state()._inventor_gadgets, 5);
+    EXPECT_EQ(Rules::state()._inventor_gadgets, granted + 5);
     frames(20);
     EXPECT_EQ(card->y, 1080 - 1258 * 0.5) << "the card stays centred";
 }
@@ -53,7 +55,7 @@ TEST_F(Gadgets, OnlyThePlayersInventorCardTakesGadgets) {
     Game::set_player(warrior);
     bound("Gadget.givegadget(self, \"Lens\", true);", warrior);
     EXPECT_TRUE(gadgets().empty());
-    EXPECT_EQ(Rules::state()._inventor_gadgets, 0);
+    EXPECT_EQ(Rules::state()._inventor_gadgets, granted);
 }
 
 TEST_F(Gadgets, GadgetsAreSwappedAndRechargedByName) {
@@ -71,8 +73,8 @@ TEST_F(Gadgets, GadgetsAreSwappedAndRechargedByName) {
     EXPECT_EQ(card->skillsavailable, (std::vector<bool>{false, true, true}));
     bound("Gadget.reactivate(self, \"all\");", inventor);
     EXPECT_EQ(card->skillsavailable, (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(Rules::state()._inventor_gadgets, 3);
-    Rules::inventor_setgadgets(2);
+    EXPECT_EQ(Rules::state()._inventor_gadgets, granted + 3);
+    Rules::inventor_setgadgets(granted);
     EXPECT_EQ(card->height, 738);
 }
 
