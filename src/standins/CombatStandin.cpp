@@ -4,6 +4,9 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/DeckPublic.h"
+#include "elements/mechanics/Spellbook.h"
 #include "elements/statuses/JinxApply.h"
 #include "elements/statuses/StatusApply.h"
 #include "elements/turns/CombatCommand.h"
@@ -34,6 +37,21 @@ double CombatStandin::animscaled(double seconds) {
     return seconds / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
 }
 
+namespace {
+
+// The deck starts the fight shuffled in its discard pile; the spellbook's slots are empty.
+void startmechanics(elements::Fighter& p) {
+    if (p.layout == elements::EquipmentLayout::DECK) {
+        std::string& style = elements::DeckPublic::state().snapstyle;
+        if (style == "cards") style = "discard";
+        elements::Deck::newcombat();
+    } else if (p.layout == elements::EquipmentLayout::SPELLBOOK) {
+        elements::Spellbook::cleanup();
+    }
+}
+
+} // namespace
+
 void CombatStandin::startcombat(const std::shared_ptr<CombatController>& controller) {
     State& s = state();
     s.reset();
@@ -45,6 +63,7 @@ void CombatStandin::startcombat(const std::shared_ptr<CombatController>& control
     auto p = player();
     auto m = monster();
     if (!p || !m) return;
+    startmechanics(*p);
     p->resetturnhistory();
     m->resetturnhistory();
     // The gauge's first frame registers the player's limit-break tooltip anew.

@@ -1,7 +1,5 @@
 #include "standins/EquipmentStandin.h"
 
-#include "standins/SpellbookStandin.h"
-
 EquipmentStandin::State& EquipmentStandin::state() {
     static State s;
     return s;
@@ -15,13 +13,6 @@ void EquipmentStandin::tutorialevent(const std::string& event) { record("tutoria
 
 void EquipmentStandin::combat(const std::string& operation, const std::string& card) {
     record(operation, card);
-}
-
-void EquipmentStandin::redrawplaypile() { record("redrawplaypile", ""); }
-
-bool EquipmentStandin::spellbooktakes(int face) {
-    record("spellbook", std::to_string(face));
-    return state().spellmatches || SpellbookStandin::adddice(face);
 }
 
 void EquipmentStandin::display(const std::string& what, const std::string& detail) {

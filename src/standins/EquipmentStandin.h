@@ -12,9 +12,6 @@ public:
 
     struct State {
         std::vector<std::string> calls;
-        // What the witch's spellbook answers for a face (game scripting / character
-        // mechanics); no spellbook matches anything.
-        bool spellmatches = false;
         int partyswitchesleft = 0;
         void reset() { *this = State(); }
     };
@@ -27,10 +24,6 @@ public:
     static void combat(const std::string& operation, const std::string& card);
     // finale party mode: the switches left this turn, as a card's last line
     static std::string partyswitchtext();
-    // character mechanics: Deck.createplaypile then rearrangeplaypile
-    static void redrawplaypile();
-    // character mechanics: Spellbook.matchingspell and adddice
-    static bool spellbooktakes(int face);
     // combat display: EquipmentPanel.remove, BackupCard, symbol and text particles
     static void display(const std::string& what, const std::string& detail = "");
 

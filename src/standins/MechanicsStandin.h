@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// What the script vocabulary calls in character mechanics, the fight screen and the front
+// What the script vocabulary calls in the fight screen, animated display and the front
 // end that do not exist yet; each call is recorded as one line ("name: detail") so tests
 // can follow it.
 class MechanicsStandin {

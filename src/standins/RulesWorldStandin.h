@@ -16,7 +16,6 @@ public:
         std::function<void()> mixedupshops;
         std::function<void()> makeallequipmentbig;
         std::function<void()> switchtoitllbefine;
-        std::function<void(std::int32_t count)> inventor_setgadgets;
         void reset() { *this = State(); }
     };
     static State& state();

@@ -58,8 +58,7 @@ class EpisodeTemplate;
 //                   AnimatedShopBackground).
 // EquipmentStandin  what cards, dice and skills call elsewhere, recorded in order: the
 //                   fight screen's repeats and countdown records (combat screens), the
-//                   tutorial event (cutscenes), the jester's pile
-//                   and the witch's spellbook (character mechanics), particles and panels
+//                   tutorial event (cutscenes), particles and panels
 //                   (combat display), the party's switches left (finale party mode); and the
 //                   animation speed (options overlay).
 // EquipmentPanelStandin  a card's panel faces and overlays as flat boxes, its description
@@ -94,18 +93,12 @@ class EpisodeTemplate;
 //                   HUD reads (combat screens: LevelUpScreen, Combat; cutscenes: Tutorial).
 // ItemContainerStandin, CollectibleStandin  the backpack's grids and their items (rewards and
 //                   the backpack: elements.ItemContainer, elements.Collectible).
-// DeckStandin       the jester's deck piles, hand and skill card (character mechanics:
-//                   elements.Deck).
-// SpellbookStandin  the witch's spell slots (real spells) and the equipment slots they
-//                   summon into (character mechanics: elements.Spellbook, SpellbookPublic).
-// MechanicsStandin  calls of the script vocabulary recorded in order: the jester's deck
-//                   (character mechanics), the fight's repeat of the last action (combat
-//                   screens); the error screen's report (front-end screens:
+// MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
+//                   of the last action (combat screens); the error screen's report (front-end screens:
 //                   states.Errorstate); the final boss's background layers (animated
 //                   display: AnimatedBackground.hidelayer, showlayer).
-// ScriptStandins    what game scripts call in the finale, the final boss, the character
-//                   mechanics and the remix screens, and the deck's operations by name
-//                   (special enemies, character mechanics, run set-up screens).
+// ScriptStandins    what game scripts call in the finale, the final boss and the remix
+//                   screens (special enemies, run set-up screens).
 // MonstermodeStandin the finale party's size, switches and current member, a party member's
 //                   card template and the switch card's face (finale party mode:
 //                   Monstermode.cardlist, createmonstercard, drawskillcard).

@@ -4,6 +4,7 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Spellbook.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
@@ -11,7 +12,6 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Debug.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/EquipmentStandin.h"
 
 namespace elements {
 
@@ -220,7 +220,12 @@ bool Equipment::countdownslot(const DicePtr& die, std::int32_t i, bool shocked) 
 }
 
 void Equipment::witchslot(const DicePtr& die, std::int32_t i, double time) {
-    if (!EquipmentStandin::spellbooktakes(die->basevalue)) return;
+    const std::int32_t face = die->basevalue;
+    const auto& open = Spellbook::state().spells_availablethisturn;
+    // The book keeps only a die a spell takes: one offered to a spell already full stays free.
+    if (!Spellbook::matchingspell(face) || !open[static_cast<std::size_t>(face - 1)] ||
+        !Spellbook::adddice(*die))
+        return;
     die->assignedposition = i;
     die->highlight = 0;
     die->assigned = self();

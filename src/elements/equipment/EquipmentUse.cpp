@@ -4,6 +4,7 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/mechanics/DeckPublic.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
@@ -335,7 +336,7 @@ void Equipment::bookkeeping(const Use& use, Equipment& a, const Equipment& t, bo
     Weak who = actor;
     Game::delaycall(
         [who] {
-            if (!who.expired()) EquipmentStandin::redrawplaypile();
+            if (!who.expired()) DeckPublic::advance(0);
         },
         (fury ? 0.7 : 0.2) / speed());
 }

@@ -7,7 +7,8 @@
 #include "game/state/Inventory.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/S.h"
-#include "standins/DeckStandin.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/DeckPublic.h"
 
 namespace elements {
 
@@ -98,9 +99,9 @@ Fighter::CardPtr Fighter::createskillcard(const std::string& cardname,
         for (std::size_t i = 0; i < skills.size(); ++i)
             card->skills->push_back(dyn::Value::instance(std::make_shared<Skill>(
                 lumenkit::S::trimspaces(skills[i]), static_cast<std::int32_t>(22 + 40 * i))));
-    if (cardname == "Witch Deck") DeckStandin::state().snapstyle = "witch";
+    if (cardname == "Witch Deck") DeckPublic::state().snapstyle = "witch";
     if (layout == EquipmentLayout::DECK) {
-        DeckStandin::state().skillcard = card;
+        Deck::state().skillcard = card;
         card->x = Screen::state().width + 60;
         card->y = 0;
     }

@@ -10,9 +10,10 @@
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Screen.h"
-#include "standins/DeckStandin.h"
+#include "elements/mechanics/Deck.h"
 #include "game/data/Rules.h"
-#include "standins/SpellbookStandin.h"
+#include "elements/mechanics/Spell.h"
+#include "elements/mechanics/Spellbook.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 
@@ -159,7 +160,7 @@ void Fighter::dealgrid(const std::string& direction, double delaystep) {
 }
 
 void Fighter::dealspellbook() {
-    auto& book = SpellbookStandin::state();
+    auto& book = Spellbook::state();
     Game::State& g = Game::state();
     const double speed = BuildConfig::state().speed;
     g.equipmentplaced = 0;
@@ -174,8 +175,9 @@ void Fighter::dealspellbook() {
         flyin(skill, 0, [] { ++Game::state().equipmentplaced; });
     }
     book.slotpositionoffset = {-screenw(), 0};
+    const double seconds = 0.5 / (EquipmentStandin::animationspeed * speed);
     kit::tween::Tweens::Spec slide;
-    slide.seconds = 0.5 / (EquipmentStandin::animationspeed * speed);
+    slide.seconds = seconds;
     kit::tween::Tweens::shared().to(
         self(), {FieldSlide::property("slotpositionoffset", book.slotpositionoffset.first, 0)},
         std::move(slide));
@@ -202,45 +204,34 @@ void Fighter::dealspellbook() {
             auto f = weak.lock();
             if (++gs.equipmentplaced == gs.equipmenttoplace && f &&
                 f->layout == EquipmentLayout::SPELLBOOK && Rules::state().witch_randomspellslot)
-                SpellbookStandin::sorceresssummon("vanilla");
+                Spellbook::sorceresssummon("vanilla");
         });
     }
-    if (!any && Rules::state().witch_randomspellslot) SpellbookStandin::sorceresssummon("vanilla");
+    if (!any && Rules::state().witch_randomspellslot)
+        Spellbook::sorceresssummon("vanilla", seconds);
     if (CombatStandin::state().turncount != 1) return;
-    for (std::size_t i = 0; i < book.precast.size(); ++i) {
-        const std::int32_t at = book.precast[i];
-        if (at < 0 || static_cast<std::size_t>(at) >= book.spells.size()) continue;
-        auto card = Equipment::makeorreport(
-            SpellbookStandin::spellname(static_cast<std::size_t>(at)), book.upgradedslots[at]);
-        SpellbookStandin::summon(i, *this, card);
+    for (std::size_t i = 0; i < book.precast.size() && i < book.upgradedslots.size(); ++i) {
+        const auto spell = Spellbook::spellat(book.precast[i] + 1);
+        if (book.precast[i] < 0 || !spell || spell->name.empty()) continue;
+        auto card = Equipment::makeorreport(spell->name, book.upgradedslots[i]);
+        Spellbook::summon(static_cast<std::int32_t>(i), *this, card);
     }
 }
 
 void Fighter::dealdeck() {
-    DeckStandin::resetfornewturn();
-    DeckStandin::createplaypile(*this);
-    DeckStandin::rearrangeplaypile(*this);
+    Deck::resetfornewturn(*this);
+    Deck::createplaypile(*this);
+    Deck::rearrangeplaypile(*this);
     const double seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
-    auto& deck = DeckStandin::state();
-    if (CardPtr skill = deck.skillcard) {
+    if (CardPtr skill = Deck::state().skillcard) {
         const double y = screenh() / 2 - skill->height * 0.5;
         skill->initialpos = utils::Point::make(screenw() + 60, y);
         skill->x = screenw() + 60;
         skill->y = y;
-        skill->finalpos = utils::Point::make(screenw() / 2 - 1920 + 60 + 2880, y);
+        skill->finalpos = utils::Point::make(Deck::getxoffset() + 2880, y);
         flyin(skill, 0, {});
     }
-    for (std::size_t i = 0; i < deck.cardslotoffset.size(); ++i) {
-        DeckStandin::setcardslotoffset(i, screenw() + 60);
-        kit::tween::Tweens::Spec spec;
-        spec.seconds = seconds;
-        kit::tween::Tweens::shared().to(
-            self(),
-            {{"cardslotoffset" + std::to_string(i),
-              [i] { return DeckStandin::state().cardslotoffset[i]; },
-              [i](double v) { DeckStandin::setcardslotoffset(i, v); }, 0}},
-            std::move(spec));
-    }
+    Deck::slidecardslots(screenw() + 60, 0, seconds);
 }
 
 // The card tweens to its place after the delay; complete runs when it lands.

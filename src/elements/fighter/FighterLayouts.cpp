@@ -11,8 +11,13 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "standins/CombatStandin.h"
-#include "standins/DeckStandin.h"
-#include "standins/SpellbookStandin.h"
+#include "elements/mechanics/Card.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/Spell.h"
+#include "elements/mechanics/Spellbook.h"
+#include "elements/mechanics/SpellbookPublic.h"
+#include "dyn/Error.h"
+#include "kit/log/Log.h"
 
 namespace elements {
 
@@ -22,31 +27,39 @@ using CS = CombatStandin;
 
 bool isskill(const Fighter::CardPtr& c) { return !c->skillcard.empty(); }
 
+// A fighter's table naming no spell must not stop the run: the slot stays empty.
+void learnstarting(const std::string& name, std::int32_t slot) {
+    try {
+        Spellbook::learnspell(name, slot);
+    } catch (const dyn::Error& e) {
+        kit::log::Log::error(e.what());
+    }
+}
+
 } // namespace
 
 void Fighter::makecards(const templates::FighterTemplate& t) {
     if (layout == EquipmentLayout::DECK) {
         equipment.clear();
-        DeckStandin::reset();
-        for (const std::string& n : t.equipment)
-            DeckStandin::addtodiscard(DeckStandin::createcard(n));
+        Deck::reset();
+        for (const std::string& n : t.equipment) Deck::addtodiscard(Deck::createcard(n));
         return;
     }
     if (layout == EquipmentLayout::SPELLBOOK) {
-        SpellbookStandin::reset();
+        Spellbook::reset();
         for (std::size_t i = 0; i < t.equipment.size(); ++i) {
             const std::string& n = t.equipment[i];
             if (n == "empty") continue;
             const auto slot = static_cast<std::int32_t>(i + 1);
             if (n.find('*') != std::string::npos) {
-                SpellbookStandin::learnspell(lumenkit::S::removefromstring(n, "*"), slot);
-                SpellbookStandin::state().precast[0] = static_cast<std::int32_t>(i);
+                learnstarting(lumenkit::S::removefromstring(n, "*"), slot);
+                Spellbook::state().precast[0] = static_cast<std::int32_t>(i);
             } else {
-                SpellbookStandin::learnspell(n, slot);
+                learnstarting(n, slot);
             }
         }
-        if (SpellbookStandin::spellname(SpellbookStandin::spellslots - 1).empty())
-            SpellbookStandin::state().showspellbookinstructions = true;
+        const auto last = Spellbook::spellat(static_cast<std::int32_t>(Spellbook::spellslots));
+        if (!last || last->name.empty()) SpellbookPublic::state().showspellbookinstructions = true;
         return;
     }
     for (const std::string& n : hassuper ? t.superequipment : t.equipment) {
@@ -63,15 +76,15 @@ std::vector<Fighter::CardPtr> Fighter::getcurrentequipment() const {
         for (const CardPtr& c : equipment)
             if (!isskill(c)) out.push_back(c);
     } else if (layout == EquipmentLayout::DECK) {
-        const auto& d = DeckStandin::state();
+        const auto& d = Deck::state();
         for (const auto* pile : {&d.inplaypile, &d.discardpile, &d.drawpile})
-            for (const CardPtr& c : *pile)
-                if (!isskill(c)) out.push_back(c);
+            for (const auto& c : *pile)
+                if (!isskill(c->equipment)) out.push_back(c->equipment);
         lumenkit::Random::shuffle(out);
         if (out.size() > 3) out.resize(3);
     } else if (layout == EquipmentLayout::SPELLBOOK) {
         // A slot index past the end of the card list has no card to give.
-        const auto& slots = SpellbookStandin::state().equipmentslots;
+        const auto& slots = Spellbook::state().equipmentslots;
         for (std::size_t i = 0; i < slots.size(); ++i)
             if (slots[i] && i < equipment.size() && !isskill(equipment[i]))
                 out.push_back(equipment[i]);
@@ -80,29 +93,25 @@ std::vector<Fighter::CardPtr> Fighter::getcurrentequipment() const {
 }
 
 std::vector<Fighter::CardPtr> Fighter::boardcards() const {
-    if (layout == EquipmentLayout::DECK) return DeckStandin::state().inplaypile;
     std::vector<CardPtr> out;
     for (const CardPtr& c : equipment)
         if (!isskill(c)) out.push_back(c);
     return out;
 }
 
-std::vector<Fighter::CardPtr> Fighter::updatedcards() const {
-    std::vector<CardPtr> out = equipment;
-    if (layout == EquipmentLayout::DECK)
-        out.insert(out.end(), DeckStandin::state().inplaypile.begin(),
-                   DeckStandin::state().inplaypile.end());
-    return out;
-}
+std::vector<Fighter::CardPtr> Fighter::updatedcards() const { return equipment; }
 
 std::vector<Fighter::CardPtr> Fighter::scriptcards() const {
-    return layout == EquipmentLayout::DECK ? DeckStandin::allcards() : equipment;
+    if (layout != EquipmentLayout::DECK) return equipment;
+    std::vector<CardPtr> out;
+    for (const auto& c : Deck::allcards()) out.push_back(c->equipment);
+    return out;
 }
 
 void Fighter::prepequipment() {
     const std::string& turn = CS::state().turn;
     if (layout == EquipmentLayout::DECK) {
-        DeckStandin::unweakenall(*this);
+        Deck::unweakenall();
     } else {
         for (const CardPtr& c : equipment) {
             c->unweaken();
@@ -116,8 +125,8 @@ void Fighter::prepequipment() {
         });
     if (turn == "player" && Rules::state().inventor_equipmentrust > 0) rustaway();
     if (layout == EquipmentLayout::DECK) {
-        DeckStandin::resetallcardsfornewturn(turn);
-        if (DeckStandin::state().skillcard) DeckStandin::state().skillcard->resetfornewturn(turn);
+        Deck::resetallcardsfornewturn(turn);
+        if (Deck::state().skillcard) Deck::state().skillcard->resetfornewturn(turn);
     } else if (!isplayer || Rules::state().equipmentrechargesbetweenturns) {
         for (const CardPtr& c : equipment) c->resetfornewturn(turn);
     }
@@ -139,20 +148,22 @@ void Fighter::rustaway() {
 }
 
 void Fighter::layoutstartturn() {
-    if (layout == EquipmentLayout::DECK) DeckStandin::updatejestersnapstyle("discard");
+    if (layout == EquipmentLayout::DECK) Deck::updatejestersnapstyle("discard");
 }
 
 void Fighter::layoutstartturncards() {
     if (layout != EquipmentLayout::SPELLBOOK) return;
-    if (Rules::state().witch_randomspellslot) SpellbookStandin::cleanupsorceress();
-    SpellbookStandin::startturn();
+    if (Rules::state().witch_randomspellslot) Spellbook::cleanupsorceress();
+    Spellbook::startturn();
 }
 
 void Fighter::resetskills() {
-    if (layout == EquipmentLayout::DECK)
-        DeckStandin::resetskillsfornewturn(*this);
-    else
+    if (layout != EquipmentLayout::DECK) {
         for (const CardPtr& card : equipment) card->resetskillsfornewturn();
+        return;
+    }
+    Deck::resetskillsfornewturn();
+    if (Deck::state().skillcard) Deck::state().skillcard->resetskillsfornewturn();
 }
 
 void Fighter::clearboard() {
@@ -160,7 +171,7 @@ void Fighter::clearboard() {
     dicepool.clear();
     bonusdice = 0;
     if (layout == EquipmentLayout::DECK)
-        DeckStandin::endturn(*this);
+        Deck::endturn();
     else
         scraptemporaryequipment();
 }

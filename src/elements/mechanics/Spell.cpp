@@ -12,7 +12,8 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Lerp.h"
-#include "standins/SpellbookStandin.h"
+#include "elements/mechanics/Spellbook.h"
+#include "standins/CombatStandin.h"
 #include "standins/TinyDiceGraphicStandin.h"
 
 namespace elements {
@@ -32,7 +33,7 @@ Spell::SpritePtr slotsprite(const std::string& image) {
 }
 
 bool availablethisturn(std::int32_t index) {
-    const auto& available = SpellbookStandin::state().spells_availablethisturn;
+    const auto& available = Spellbook::state().spells_availablethisturn;
     return index >= 0 && static_cast<std::size_t>(index) < available.size() &&
            available[static_cast<std::size_t>(index)];
 }
@@ -62,6 +63,36 @@ void Spell::create() {
     img_unavailablespellbackground = slotsprite(Pal::getspellbookslot(UNAVAILABLECOLOUR));
     img_highlightspellbackground = slotsprite("ui/panels/witch/spellbookslot_white");
     created = true;
+}
+
+bool Spell::adddice(std::int32_t value) {
+    bool taken = false;
+    if (availablethisturn(value - 1))
+        for (std::size_t i = 0; i < requirements.size() && i < requirementsmatched.size(); ++i) {
+            if (requirements[i] != value || requirementsmatched[i]) continue;
+            requirementsmatched[i] = true;
+            flash = 1.0;
+            taken = true;
+            break;
+        }
+    if (taken && std::all_of(requirementsmatched.begin(), requirementsmatched.end(),
+                             [](bool m) { return m; }))
+        complete();
+    return taken;
+}
+
+void Spell::complete() {
+    std::weak_ptr<Spell> weak = std::static_pointer_cast<Spell>(shared_from_this());
+    Game::delaycall(
+        [weak] {
+            if (auto me = weak.lock())
+                me->requirementsmatched.assign(me->requirementsmatched.size(), false);
+        },
+        0.5);
+    flash = 1.0;
+    CombatStandin::state().selectspellslotmode = true;
+    Game::state().selected_dice = nullptr;
+    Spellbook::state().summonedequipment = name;
 }
 
 void Spell::draw(double x, double y, bool showdice, bool highlight, std::int32_t index) {
@@ -190,6 +221,7 @@ const dyn::Class& Spell::reflection() {
             .field("col", &S::col)
             .field("slot", &S::slot)
             .method("create", &S::create)
+            .method("adddice", &S::adddice)
             .method("draw", [](S& s, double x, double y, bool showdice, bool highlight,
                                std::int32_t index) { s.draw(x, y, showdice, highlight, index); })
             .defaults(

@@ -45,6 +45,9 @@ public:
     std::int32_t slot = -1;
 
     void create();
+    // Offers a die's face; true when a requirement took it. Only an offer taken can complete
+    // the spell, so a die offered while its dice wait to be cleared does not cast it again.
+    bool adddice(std::int32_t value);
     // The row at (x, y) this frame; index is the spell slot (0 to 5) whose availability
     // this turn decides between the spell and the "Unavailable" row.
     void draw(double x, double y, bool showdice = true, bool highlight = false,
@@ -62,6 +65,7 @@ private:
     void showsprite(const SpritePtr& s, double x, double y, double alpha);
     double flashalpha() const;
     void decayflash();
+    void complete();
 };
 
 } // namespace elements

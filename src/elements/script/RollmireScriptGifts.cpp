@@ -8,13 +8,13 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/EquipmentLayout.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/DeckPublic.h"
 #include "elements/script/RollmireScript.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Random.h"
-#include "standins/EquipmentStandin.h"
-#include "standins/MechanicsStandin.h"
 
 namespace elements {
 
@@ -181,8 +181,8 @@ dyn::Value RollmireScript::boostcountdowns(const dyn::Value& amount) {
 dyn::Value RollmireScript::addjestercard(const dyn::Value& card) {
     FighterPtr me = required(self, "addjestercard");
     if (me->layout != EquipmentLayout::DECK) return {};
-    MechanicsStandin::record("addtodiscard", card.toString());
-    EquipmentStandin::redrawplaypile();
+    Deck::addtodiscard(Deck::createcard(dyn::Std::string(card)));
+    DeckPublic::advance(0);
     return {};
 }
 

@@ -7,11 +7,11 @@
 #include "dyn/Error.h"
 #include "dyn/Std.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Deck.h"
 #include "elements/script/RollmireScript.h"
 #include "elements/statuses/JinxApply.h"
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
-#include "standins/ScriptStandins.h"
 
 namespace elements {
 
@@ -79,14 +79,12 @@ dyn::Value RollmireScript::getparticularequipment(const dyn::Value& conditions) 
 }
 
 dyn::Value RollmireScript::match3() {
-    const dyn::Value who = fightervalue(self);
-    ScriptStandins::callstatic("elements.Deck", "match3", {&who, 1});
+    if (auto me = self.lock()) Deck::match3(*me);
     return dyn::Value();
 }
 
 dyn::Value RollmireScript::jestersnapstyle(const dyn::Value& style) {
-    const dyn::Value t = text(style);
-    ScriptStandins::callstatic("elements.Deck", "updatejestersnapstyle", {&t, 1});
+    Deck::updatejestersnapstyle(dyn::Std::string(style));
     return dyn::Value();
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 
 #include "dyn/Convert.h"
@@ -11,7 +12,8 @@
 #include "game/app/BuildConfig.h"
 #include "standins/CombatStandin.h"
 #include "standins/EquipmentStandin.h"
-#include "standins/DeckStandin.h"
+#include "elements/mechanics/Card.h"
+#include "elements/mechanics/Deck.h"
 #include "game/state/Game.h"
 #include "standins/MechanicsStandin.h"
 #include "game/ui/Screen.h"
@@ -80,8 +82,13 @@ CardPtr intodeck(Fighter& f, const CardPtr& old, const CardPtr& fresh) {
     const double homey = old->finalpos ? old->finalpos->y : old->y;
     const double y = old->y;
     fresh->ready = true;
-    MechanicsStandin::record("changeto", old->name + " -> " + fresh->name);
-    if (!DeckStandin::replace(old, fresh)) replacefirst(f, *old, fresh);
+    if (auto card = Deck::handcard(old.get())) {
+        card->changeto(fresh);
+        std::replace(f.equipment.begin(), f.equipment.end(), old, fresh);
+        fresh->equippedby = f.shared_from_this();
+    } else {
+        replacefirst(f, *old, fresh);
+    }
     fresh->x = homex;
     fresh->y = y;
     tween(fresh, {FieldSlide::property("y", fresh->y, homey)}, 0.5 / paced(), {}, 0,

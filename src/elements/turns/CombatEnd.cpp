@@ -9,10 +9,10 @@
 #include "elements/templates/FighterTemplate.h"
 #include "elements/statuses/StatusEffect.h"
 #include "standins/CombatStandin.h"
-#include "standins/DeckStandin.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/Spellbook.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
-#include "standins/SpellbookStandin.h"
 #include "standins/UiServicesStandin.h"
 #include "kit/log/Log.h"
 #include "game/locale/MyLocale.h"
@@ -119,12 +119,12 @@ bool fleeanytime(Fighter& who, double gap, const std::string& back) {
 
 // What the fade back to the dungeon does once dark.
 void backtodungeon(Fighter& p, Fighter& m, bool playerfled) {
-    if (p.layout == EquipmentLayout::SPELLBOOK) SpellbookStandin::cleanup(p);
+    if (p.layout == EquipmentLayout::SPELLBOOK) Spellbook::cleanup();
     p.status.clear();
     p.startturn();
     p.scraptemporaryequipment();
     if (p.layout == EquipmentLayout::DECK)
-        DeckStandin::resetaftercombat(p);
+        Deck::resetaftercombat();
     else
         for (const auto& c : p.equipment) c->resetaftercombat();
     p.showhploss = 0;

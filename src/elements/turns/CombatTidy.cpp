@@ -8,8 +8,8 @@
 #include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "standins/CombatStandin.h"
-#include "standins/DeckStandin.h"
-#include "standins/SpellbookStandin.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/Spellbook.h"
 
 namespace elements {
 
@@ -57,28 +57,20 @@ void tidylayout(Fighter& p, double seconds) {
     spec.seconds = seconds;
     auto target = p.shared_from_this();
     if (p.layout == EquipmentLayout::SPELLBOOK) {
-        auto& offset = SpellbookStandin::state().slotpositionoffset;
+        auto& offset = Spellbook::state().slotpositionoffset;
         offset = {0, 0};
         kit::tween::Tweens::shared().to(target,
                                         {{"slotpositionoffset", [&offset] { return offset.first; },
                                           [&offset](double v) { offset.first = v; }, -W}},
                                         std::move(spec));
     } else if (p.layout == EquipmentLayout::DECK) {
-        if (auto skill = DeckStandin::state().skillcard) {
+        if (auto skill = Deck::state().skillcard) {
             Equipment* raw = skill.get();
             kit::tween::Tweens::shared().to(
                 skill, {{"x", [raw] { return raw->x; }, [raw](double v) { raw->x = v; }, W + 60}},
                 spec);
         }
-        for (std::size_t i = 0; i < DeckStandin::state().cardslotoffset.size(); ++i) {
-            DeckStandin::setcardslotoffset(i, 0);
-            kit::tween::Tweens::shared().to(
-                target,
-                {{"cardslotoffset" + std::to_string(i),
-                  [i] { return DeckStandin::state().cardslotoffset[i]; },
-                  [i](double v) { DeckStandin::setcardslotoffset(i, v); }, 60 - W}},
-                spec);
-        }
+        Deck::slidecardslots(0, 60 - W, seconds);
     }
 }
 

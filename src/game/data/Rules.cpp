@@ -6,6 +6,7 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
+#include "elements/mechanics/GadgetPublic.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "standins/RulesWorldStandin.h"
@@ -149,7 +150,7 @@ void Rules::addsuperenemies(std::int32_t level) {
 void Rules::inventor_setgadgets(std::int32_t count) {
     if (count == state()._inventor_gadgets) return;
     state()._inventor_gadgets = count;
-    RulesWorldStandin::run(RulesWorldStandin::state().inventor_setgadgets, count);
+    elements::GadgetPublic::fitcard();
 }
 
 void Rules::makeallequipmentbig() {

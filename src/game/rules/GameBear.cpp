@@ -10,7 +10,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "standins/DeckStandin.h"
+#include "elements/mechanics/Deck.h"
 #include "standins/LevelUpStandin.h"
 #include "standins/MechanicsStandin.h"
 #include "states/Dungeon.h"
@@ -146,7 +146,7 @@ void Game::changeplayertobear(const dyn::InstancePtr& fighter, bool applystats) 
     Rules::state().inventor_inspiration = false;
     Rules::state().inventor_equipmentrust = 0;
     if (f->layout == elements::EquipmentLayout::DECK) {
-        DeckStandin::reset();
+        elements::Deck::reset();
         f->layout = elements::EquipmentLayout::EQUIPMENT;
     }
     f->destroyallequipment();

@@ -10,7 +10,7 @@
 #include "game/state/Inventory.h"
 #include "game/ui/Screen.h"
 #include "standins/CollectibleStandin.h"
-#include "standins/DeckStandin.h"
+#include "elements/mechanics/Deck.h"
 #include "standins/ItemContainerStandin.h"
 #include "standins/LevelUpStandin.h"
 
@@ -106,8 +106,8 @@ void Game::smartgiveequipmenttoplayer(const dyn::InstancePtr& card, bool toboard
         return;
     }
     if (p->layout == elements::EquipmentLayout::DECK) {
-        DeckStandin::addtodiscard(DeckStandin::createcard(c->name, c->upgraded));
-        DeckStandin::discardallcards();
+        elements::Deck::addtodiscard(elements::Deck::createcard(c->name, c->upgraded));
+        elements::Deck::discardallcards();
         return;
     }
     auto& inv = Inventory::state();

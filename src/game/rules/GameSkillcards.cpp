@@ -15,7 +15,8 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 #include "standins/EquipmentPanelStandin.h"
-#include "standins/SpellbookStandin.h"
+#include "elements/mechanics/Spellbook.h"
+#include "elements/mechanics/SpellbookPublic.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ double buttonleft(const elements::Equipment& card, double inner) {
 // The first `count` spell slots in rows 132 apart inside the card; a missing slot is skipped.
 void drawspells(const elements::Equipment& card, std::size_t count,
                 const std::shared_ptr<elements::Spell>& highlighted = nullptr) {
-    const auto& spells = SpellbookStandin::state().spells;
+    const auto& spells = elements::Spellbook::state().spells;
     for (std::size_t i = 0; i < std::min(count, spells.size()); ++i) {
         if (!spells[i]) continue;
         const auto at = static_cast<std::int32_t>(i);
@@ -55,8 +56,8 @@ void Game::witchskillcard(const CardPtr& card, double x, double y, bool flashing
     card->rendercolours(true);
     Gui::moveto(buttonleft(*card, card->width), card->y + 28);
     if (flashing) return;
-    const bool hint = SpellbookStandin::state().showspellbookinstructions;
-    drawspells(*card, hint ? 2 : SpellbookStandin::spellslots);
+    const bool hint = elements::SpellbookPublic::state().showspellbookinstructions;
+    drawspells(*card, hint ? 2 : elements::Spellbook::spellslots);
     if (!hint) return;
     auto& box = Art::getdrawbox();
     box.show(card->x + 108, card->y + 480, card->width - 192, 360, lumenkit::Col::WHITE, 0.25);
@@ -76,7 +77,7 @@ void Game::inventorywitchskillcard(const CardPtr& card,
     card->equipmentcol = 0;
     card->rendercolours(true);
     Gui::moveto(buttonleft(*card, card->width - 540), card->y + 168);
-    drawspells(*card, SpellbookStandin::spellslots, spell);
+    drawspells(*card, elements::Spellbook::spellslots, spell);
 }
 
 void Game::drawwitchpickup(double x, double y, const std::shared_ptr<elements::Spell>& spell,

@@ -12,7 +12,7 @@
 #include "game/state/Game.h"
 #include "kit/log/Log.h"
 #include "standins/CombatStandin.h"
-#include "standins/SpellbookStandin.h"
+#include "elements/mechanics/Spellbook.h"
 #include "standins/Standins.h"
 
 #include <algorithm>
@@ -116,7 +116,7 @@ void ProgressTracking::jesterquest() {
 
 void ProgressTracking::episodecompletechecks() {
     const auto player = fighter(Game::get_player());
-    const auto& precast = SpellbookStandin::state().precast;
+    const auto& precast = elements::Spellbook::state().precast;
     const auto prepared =
         std::count_if(precast.begin(), precast.end(), [](auto p) { return p != -1; });
     check("challenge_preparedspells",

@@ -11,6 +11,10 @@
 #include "dyn/Error.h"
 #include "dyn/Function.h"
 #include "dyn/Member.h"
+#include "elements/mechanics/Card.h"
+#include "elements/mechanics/DeckPublic.h"
+#include "elements/mechanics/GadgetPublic.h"
+#include "elements/mechanics/SpellbookPublic.h"
 #include "elements/script/RollmireScript.h"
 #include "game/data/Status.h"
 #include "game/script/Script.h"
@@ -172,6 +176,10 @@ void Script::loadallfunctions(RollmireScript& script) {
     // The classes whose statics are bound must be registered before they are looked up.
     Screen::reflection();
     lumenkit::Random::reflection();
+    elements::DeckPublic::reflection();
+    elements::SpellbookPublic::reflection();
+    elements::GadgetPublic::reflection();
+    elements::Card::reflection();
     Bound bound;
     for (std::size_t i = 0; i < kCount; ++i) {
         bound[i] = valueof(kFunctions[i], script, bound);

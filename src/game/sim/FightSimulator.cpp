@@ -7,6 +7,8 @@
 #include "dyn/Error.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/Spellbook.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -17,10 +19,8 @@
 #include "game/sim/FirstFitController.h"
 #include "game/state/Game.h"
 #include "game/data/Gamedata.h"
-#include "standins/DeckStandin.h"
 #include "standins/LoadStuffSoundsStandin.h"
 #include "game/state/Inventory.h"
-#include "standins/SpellbookStandin.h"
 #include "standins/Standins.h"
 #include "game/data/Rules.h"
 #include "standins/RobotRequestPanelStandin.h"
@@ -116,11 +116,23 @@ void resetfight(std::int32_t seed) {
     CombatStandin::state().reset();
     EquipmentStandin::state().reset();
     Inventory::state().reset();
-    DeckStandin::reset();
-    SpellbookStandin::reset();
+    elements::Deck::reset();
+    elements::Spellbook::reset();
     Rules::reset();
     RobotRequestPanelStandin::state().reset();
     lumenkit::Random::set_seed(seed);
+}
+
+void giveextras(elements::Fighter& player, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (player.layout == elements::EquipmentLayout::DECK) {
+            elements::Deck::addtodiscard(elements::Deck::createcard(name));
+            continue;
+        }
+        auto card = elements::Equipment::make(name);
+        card->equippedby = player.shared_from_this();
+        player.equipment.insert(player.equipment.begin(), card);
+    }
 }
 
 void notice(const elements::Fighter& f) {
@@ -208,16 +220,16 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     FighterPtr player =
         elements::Fighter::make(character, false, Standins::state().activeepisode->fightertemplate);
     if (!player->isplayer) player->createplayer(nullptr);
-    for (const std::string& name : extras.cards) {
-        auto card = elements::Equipment::make(name);
-        card->equippedby = player;
-        player->equipment.insert(player->equipment.begin(), card);
-    }
     FighterPtr monster = elements::Fighter::make(fighter);
     Game::set_player(player);
     Game::set_monster(monster);
     story.cast(*player, *monster);
+    // The deck deals extra cards from its discard pile; the fight's start clears the
+    // spellbook's board, so there they join after it.
+    const auto layout = player->layout;
+    if (layout != elements::EquipmentLayout::SPELLBOOK) giveextras(*player, extras.cards);
     CombatStandin::startcombat(std::make_shared<FirstFitController>(extras.useskills));
+    if (layout == elements::EquipmentLayout::SPELLBOOK) giveextras(*player, extras.cards);
     const auto frames = static_cast<std::int64_t>(maxseconds * 60);
     for (std::int64_t i = 0; i < frames && CombatStandin::state().scene.empty(); ++i) {
         clock.advanceFrames(1);

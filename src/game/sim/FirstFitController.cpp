@@ -6,6 +6,10 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/DeckPublic.h"
+#include "elements/mechanics/Spellbook.h"
+#include "game/data/Rules.h"
 #include "lumenkit/Mouse.h"
 #include "standins/CombatStandin.h"
 #include "standins/RobotRequestPanelStandin.h"
@@ -109,13 +113,46 @@ bool requestdie(const elements::Fighter& f) {
     return false;
 }
 
+// The witch's cast spell goes into the first empty equipment slot she may choose, else
+// over the first; true when one was placed.
+bool choosespellslot(elements::Fighter& f) {
+    using elements::Spellbook;
+    if (f.layout != elements::EquipmentLayout::SPELLBOOK ||
+        !CombatStandin::state().selectspellslotmode)
+        return false;
+    const auto& slots = Spellbook::state().equipmentslots;
+    std::int32_t slot = 0;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(slots.size()); ++i) {
+        const bool open = i != 3 || !Rules::state().witch_randomspellslot;
+        if (open && !slots[static_cast<std::size_t>(i)]) {
+            slot = i;
+            break;
+        }
+    }
+    Spellbook::chooseslot(slot, f);
+    return true;
+}
+
+// The deck's snap button, pressed whenever the hand holds a match; the witch's style,
+// which throws every free die away, is left alone. True when it was pressed.
+bool presssnap(const elements::Fighter& f) {
+    const auto& deck = elements::DeckPublic::state();
+    if (f.layout != elements::EquipmentLayout::DECK || !deck.snapbutton ||
+        deck.snapstyle == "witch" || CombatStandin::state().preventfurtheractions ||
+        !elements::Deck::matchingcards())
+        return false;
+    elements::Deck::presssnapbutton();
+    return true;
+}
+
 } // namespace
 
 void FirstFitController::playerturn(elements::Fighter& player, elements::Fighter& monster) {
     if (player.doendturnnow || animating(player)) return;
     auto me = std::static_pointer_cast<elements::Fighter>(player.shared_from_this());
     auto foe = std::static_pointer_cast<elements::Fighter>(monster.shared_from_this());
-    if (useskills && (requestdie(player) || pressskill(me, foe))) return;
+    if (choosespellslot(player)) return;
+    if (useskills && (requestdie(player) || pressskill(me, foe) || presssnap(player))) return;
     const bool placed = placedice(player);
     if (!usefilledcards(me, foe) && !placed) player.endturnnow();
 }

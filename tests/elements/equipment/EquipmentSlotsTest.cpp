@@ -1,3 +1,5 @@
+#include "elements/mechanics/Spell.h"
+#include "elements/mechanics/Spellbook.h"
 #include "support/game/CardFixture.h"
 
 namespace {
@@ -102,10 +104,13 @@ TEST_F(EquipmentSlots, AWitchSlotThatRefusesEndsTheSearch) {
     c->assigndice(d);
     EXPECT_TRUE(d->assigned.expired());
     EXPECT_EQ(c->assigneddice[1], nullptr);
-    EquipmentStandin::state().spellmatches = true;
+    elements::Spellbook::reset();
+    elements::Spellbook::learnspell("Hex", 3);
     c->assigndice(d);
     EXPECT_EQ(d->assigned.lock(), c);
     EXPECT_TRUE(d->consumed);
+    EXPECT_TRUE(elements::Spellbook::spellat(3)->requirementsmatched[0]);
+    elements::Spellbook::reset();
 }
 
 TEST_F(EquipmentSlots, ShockedSlotsAreLaidOutAndFilled) {

@@ -4,6 +4,8 @@
 
 #include "elements/statuses/StatusEffect.h"
 #include "game/script/Script.h"
+#include "elements/mechanics/Card.h"
+#include "elements/mechanics/Deck.h"
 #include "standins/LoadStuffSoundsStandin.h"
 #include "standins/SettingsStandin.h"
 
@@ -329,11 +331,13 @@ TEST_F(EquipmentUse, ACardTurnedByAnOddPowerCannotBeDodged) {
 
 TEST_F(EquipmentUse, TheDeckRedrawsItsPileAfterAUse) {
     player->layout = elements::EquipmentLayout::DECK;
+    Game::set_player(player);
+    elements::Deck::addtodiscard(elements::Deck::createcard("Dagger"));
     use(card("Club"), {2});
     frames(31);
-    EXPECT_FALSE(called("redrawplaypile"));
+    EXPECT_TRUE(elements::Deck::state().inplaypile.empty());
     frames(13);
-    EXPECT_TRUE(called("redrawplaypile"));
+    EXPECT_EQ(elements::Deck::state().inplaypile.size(), 1u);
 }
 
 TEST_F(EquipmentUse, NothingOutlivesACardGoneMidFlight) {

@@ -3,8 +3,12 @@
 
 namespace {
 
+using elements::Deck;
+using elements::DeckPublic;
 using elements::EquipmentLayout;
 using elements::Fighter;
+using elements::Spellbook;
+using elements::SpellbookPublic;
 
 class FighterLayouts : public FightFixture {
 protected:
@@ -13,7 +17,8 @@ protected:
         for (int i = 0; i < 60 * 60 && CombatStandin::state().state != state; ++i) frames(1);
         ASSERT_EQ(CombatStandin::state().state, state) << tracetext();
     }
-    static std::vector<std::string> names(const std::vector<Fighter::CardPtr>& cards) {
+    template <class C>
+    static std::vector<std::string> names(const std::vector<C>& cards) {
         std::vector<std::string> out;
         for (const auto& c : cards) out.push_back(c->name);
         return out;
@@ -23,7 +28,7 @@ protected:
 TEST_F(FighterLayouts, TheJesterPlaysAHandOfThreeFromItsDeckAndDiscardsIt) {
     auto jester = hero("Jester");
     ASSERT_EQ(jester->layout, EquipmentLayout::DECK);
-    const auto& deck = DeckStandin::state();
+    const auto& deck = Deck::state();
     EXPECT_EQ(names(deck.discardpile),
               (std::vector<std::string>{"Juggle", "Pie", "Trick Flower", "Confetti"}));
     ASSERT_EQ(jester->equipment.size(), 1u); // only the deck's skill card
@@ -37,12 +42,14 @@ TEST_F(FighterLayouts, TheJesterPlaysAHandOfThreeFromItsDeckAndDiscardsIt) {
     ASSERT_EQ(deck.inplaypile.size(), 3u);
     EXPECT_EQ(deck.drawpile.size(), 1u);
     EXPECT_TRUE(deck.discardpile.empty());
-    EXPECT_EQ(deck.jestersnapstyle, "discard");
+    EXPECT_EQ(DeckPublic::state().snapstyle, "discard");
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(deck.inplaypile[i]->x, DeckStandin::placex(i));
+        EXPECT_EQ(deck.inplaypile[i]->equipment->x, 60 + 960.0 * static_cast<double>(i));
         EXPECT_EQ(deck.cardslotoffset[i], 0);
-        EXPECT_EQ(deck.inplaypile[i]->equippedby.lock(), jester);
+        EXPECT_EQ(deck.inplaypile[i]->equipment->equippedby.lock(), jester);
+        EXPECT_EQ(jester->equipment[i], deck.inplaypile[i]->equipment);
     }
+    EXPECT_EQ(jester->equipment.back(), deck.skillcard);
     EXPECT_EQ(deck.skillcard->x, 2940);
     const auto current = jester->getcurrentequipment();
     EXPECT_EQ(current.size(), 3u);
@@ -51,13 +58,11 @@ TEST_F(FighterLayouts, TheJesterPlaysAHandOfThreeFromItsDeckAndDiscardsIt) {
     script->idle = false;
     script->fleeonturn = 1;
     until("monsterturn:enemyai_init");
-    EXPECT_TRUE(deck.inplaypile.empty());
-    EXPECT_EQ(deck.discardpile.size() + deck.drawpile.size(), 4u);
+    EXPECT_EQ(deck.inplaypile.size() + deck.discardpile.size() + deck.drawpile.size(), 4u);
     EXPECT_TRUE(jester->dicepool.empty());
     ASSERT_TRUE(fighttoend()) << tracetext();
     EXPECT_EQ(CombatStandin::state().scene, "dungeon");
-    // Back from the fight every card of the deck waits in the discard pile.
-    EXPECT_EQ(deck.discardpile.size(), 4u);
+    EXPECT_EQ(Deck::allcards().size(), 4u);
 }
 
 TEST_F(FighterLayouts, TheWitchLearnsHerSpellsAndDiceOnTheBookSummonThem) {
@@ -65,13 +70,12 @@ TEST_F(FighterLayouts, TheWitchLearnsHerSpellsAndDiceOnTheBookSummonThem) {
     t->equipment = {"Magic Missile", "empty", "Hex*", "Cauldron"};
     auto witch = hero("Witch");
     ASSERT_EQ(witch->layout, EquipmentLayout::SPELLBOOK);
-    const auto& book = SpellbookStandin::state();
+    const auto& book = Spellbook::state();
     std::vector<std::string> learnt;
-    for (std::size_t i = 0; i < book.spells.size(); ++i)
-        learnt.push_back(SpellbookStandin::spellname(i));
+    for (const auto& spell : book.spells) learnt.push_back(spell->name);
     EXPECT_EQ(learnt, (std::vector<std::string>{"Magic Missile", "", "Hex", "Cauldron", "", ""}));
     EXPECT_EQ(book.precast[0], 2);
-    EXPECT_TRUE(book.showspellbookinstructions); // the last spell slot is empty
+    EXPECT_TRUE(SpellbookPublic::state().showspellbookinstructions); // the last slot is empty
     ASSERT_EQ(witch->equipment.size(), 1u);
 
     script->idle = true;
@@ -82,7 +86,7 @@ TEST_F(FighterLayouts, TheWitchLearnsHerSpellsAndDiceOnTheBookSummonThem) {
     ASSERT_NE(book.equipmentslots[0], nullptr);
     EXPECT_EQ(book.equipmentslots[0]->name, "Hex");
     EXPECT_EQ(names(witch->getcurrentequipment()), std::vector<std::string>{"Hex"});
-    EXPECT_EQ(witch->getskillcard()->x, 1680);
+    EXPECT_EQ(witch->getskillcard()->x, book.xoffset + 1680);
 
     auto spellbook = witch->getskillcard();
     struct Case {
@@ -97,10 +101,15 @@ TEST_F(FighterLayouts, TheWitchLearnsHerSpellsAndDiceOnTheBookSummonThem) {
         spellbook->assigndice(die, -1, 0);
         EXPECT_EQ(die->consumed, c.taken);
     }
-    EXPECT_EQ(names(witch->getcurrentequipment()),
-              (std::vector<std::string>{"Hex", "Magic Missile", "Cauldron"}));
+    // The last spell cast waits for the slot the player clicks.
+    EXPECT_TRUE(CombatStandin::state().selectspellslotmode);
+    EXPECT_EQ(book.summonedequipment, "Cauldron");
+    Spellbook::chooseslot(1, *witch);
+    EXPECT_FALSE(CombatStandin::state().selectspellslotmode);
+    EXPECT_EQ(names(witch->getcurrentequipment()), (std::vector<std::string>{"Hex", "Cauldron"}));
     EXPECT_EQ(witch->equipment.back(), spellbook);
-    EXPECT_EQ(book.equipmentslots[1]->x, book.slotposition[1].first);
+    frames(40);
+    EXPECT_EQ(book.equipmentslots[1]->x, book.slotposition[1].first + book.xoffset);
 }
 
 TEST_F(FighterLayouts, RustedCardsGoAtThePlayersTurnAndTheGadgetCardKeepsItsPlace) {

@@ -159,8 +159,9 @@ TEST_F(ScriptGifts, JesterCardsGoToTheDiscardPileOfADeckOnly) {
     auto jester = hero("Jester");
     Game::set_player(jester);
     ok("addjestercard(\"Pie\");", {.self = jester});
-    EXPECT_EQ(recorded(), std::vector<std::string>{"addtodiscard: Pie"});
-    EXPECT_EQ(EquipmentStandin::state().calls.back(), "redrawplaypile");
+    // The new card is dealt at once into the hand of three.
+    EXPECT_EQ(elements::Deck::allcards().size(), 5u);
+    EXPECT_EQ(elements::Deck::state().inplaypile.size(), 3u);
 }
 
 TEST_F(ScriptGifts, GiftsNeedTheirFighter) {

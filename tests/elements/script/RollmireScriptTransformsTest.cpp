@@ -1,4 +1,5 @@
-#include "standins/DeckStandin.h"
+#include "elements/mechanics/Card.h"
+#include "elements/mechanics/Deck.h"
 #include "support/game/ScriptFixture.h"
 
 namespace {
@@ -43,17 +44,23 @@ TEST_F(ScriptTransforms, OfTwoCardsOfOneNameTheFirstIsReplaced) {
 TEST_F(ScriptTransforms, ADeckCardIsSizeTwoAndChangesInPlace) {
     auto jester = hero("Jester");
     Game::set_player(jester);
-    Card old = DeckStandin::state().discardpile.front();
-    ASSERT_EQ(old->size, 1);
+    jester->equipment.insert(jester->equipment.begin(),
+                             elements::Deck::state().discardpile.front()->equipment);
+    elements::Deck::state().inplaypile.push_back(elements::Deck::state().discardpile.front());
+    elements::Deck::state().discardpile.erase(elements::Deck::state().discardpile.begin());
+    Card old = jester->equipment.front();
+    ASSERT_EQ(old->size, 2);
     old->finalpos = utils::Point::make(500, 700);
     old->y = 300;
     Card fresh = dyn::Convert<Card>::from(
         ok("internaltransformequipment(self, e, \"Dagger\");", {.self = jester, .e = old}));
     EXPECT_EQ(fresh->size, 2);
-    EXPECT_EQ(DeckStandin::state().discardpile.front(), fresh);
+    const auto& card = *elements::Deck::state().inplaypile.front();
+    EXPECT_EQ(card.equipment, fresh);
+    EXPECT_EQ(card.reverttoequipment, old);
+    EXPECT_EQ(jester->equipment.front(), fresh);
     EXPECT_EQ(fresh->x, 500);
     EXPECT_EQ(fresh->y, 300);
-    EXPECT_EQ(recorded(), std::vector<std::string>{"changeto: " + old->name + " -> Dagger"});
     frames(40);
     EXPECT_EQ(fresh->y, 700);
 }

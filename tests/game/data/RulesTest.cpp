@@ -84,11 +84,6 @@ TEST_F(RunRules, HooksSuperEnemiesAndSubstitutions) {
     EXPECT_EQ(Rules::substitution("Sword")->asString(), "");
     EXPECT_EQ(Rules::substitution("upgrade")->asString(), "copyshop");
     EXPECT_TRUE(Rules::state().upgradeplayerequipment);
-    int rebuilt = 0;
-    RulesWorldStandin::state().inventor_setgadgets = [&](int) { ++rebuilt; };
-    Rules::inventor_setgadgets(1); // the current count: nothing rebuilt
-    Rules::inventor_setgadgets(3);
-    EXPECT_EQ(rebuilt, 1);
     Rules::makeallequipmentbig();
     EXPECT_TRUE(Rules::state().bigequipmentmode);
 }

@@ -128,7 +128,7 @@ TEST_F(BearForm, TheJesterLeavesItsDeckAndAnEnemyBearOnlySwapsItsCards) {
     Game::set_player(jester);
     Game::actualbeartransform(jester);
     EXPECT_EQ(jester->layout, elements::EquipmentLayout::EQUIPMENT);
-    EXPECT_TRUE(DeckStandin::state().discardpile.empty());
+    EXPECT_TRUE(elements::Deck::state().discardpile.empty());
     EXPECT_EQ(names(jester), (std::vector<std::string>{"Bear Maul", "Bear Maul"}));
 
     auto frog = elements::Fighter::make("Frog");

@@ -17,7 +17,8 @@
 #include "standins/EquipmentPanelStandin.h"
 #include "standins/EquipmentStandin.h"
 #include "standins/MonstermodeStandin.h"
-#include "standins/SpellbookStandin.h"
+#include "elements/mechanics/Spellbook.h"
+#include "elements/mechanics/SpellbookPublic.h"
 #include "support/game/ShippedGame.h"
 
 namespace {
@@ -144,9 +145,9 @@ TEST_F(SkillCardsTest, WithoutRustAGadgetNeverWearsAndAFlashingCardTakesNoClick)
 }
 
 TEST_F(SkillCardsTest, TheWitchsCardShowsTwoSpellsAndAHintUntilHerFirstSpell) {
-    SpellbookStandin::reset();
+    elements::Spellbook::reset();
     auto c = special("Witch Spellbook", "witch");
-    const auto& spells = SpellbookStandin::state().spells;
+    const auto& spells = elements::Spellbook::state().spells;
     // The rows drawn this frame: a drawn row's flash decays.
     const auto drawn = [&] {
         std::vector<double> rows;
@@ -159,7 +160,7 @@ TEST_F(SkillCardsTest, TheWitchsCardShowsTwoSpellsAndAHintUntilHerFirstSpell) {
     EXPECT_EQ(drawn(), (std::vector<double>{332, 464})) << "rows 132 apart inside the card";
     EXPECT_TRUE(said("Place dice anywhere"));
     EXPECT_TRUE(said("create equipment"));
-    SpellbookStandin::state().showspellbookinstructions = false;
+    elements::SpellbookPublic::state().showspellbookinstructions = false;
     const auto all = drawn();
     ASSERT_EQ(all.size(), 6u);
     EXPECT_EQ(all.back(), 992);
@@ -168,7 +169,7 @@ TEST_F(SkillCardsTest, TheWitchsCardShowsTwoSpellsAndAHintUntilHerFirstSpell) {
     c->flashtime = 10;
     EXPECT_TRUE(drawn().empty()) << "a flashing spellbook shows only its panel";
     EXPECT_EQ(c->equipmentcol, 10);
-    SpellbookStandin::reset();
+    elements::Spellbook::reset();
 }
 
 TEST_F(SkillCardsTest, TheSwitchCardStandsForTheMemberAndSwitchesOnceATurn) {

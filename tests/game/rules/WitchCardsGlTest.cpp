@@ -13,7 +13,8 @@
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "standins/EquipmentPanelStandin.h"
-#include "standins/SpellbookStandin.h"
+#include "elements/mechanics/Spellbook.h"
+#include "elements/mechanics/SpellbookPublic.h"
 #include "standins/TinyDiceGraphicStandin.h"
 
 namespace {
@@ -45,10 +46,10 @@ protected:
         Gamedata::registerclasses();
         addspell("Fireball", 1);
         addspell("Twinbolt", 2);
-        SpellbookStandin::reset();
+        elements::Spellbook::reset();
     }
     void TearDown() override {
-        SpellbookStandin::reset();
+        elements::Spellbook::reset();
         Gamedata::state().reset();
         WidgetFixture::TearDown();
     }
@@ -113,7 +114,7 @@ TEST_F(WitchCardsGlTest, ARowShowsItsColourHighlightFlashAndTheUnavailableForm) 
     ASSERT_GT(Game::state().deltatime, 0);
     EXPECT_DOUBLE_EQ(s.flash, 1 - Game::state().deltatime) << "the flash decays while drawn";
 
-    SpellbookStandin::state().spells_availablethisturn[0] = false;
+    elements::Spellbook::state().spells_availablethisturn[0] = false;
     s.flash = 0;
     px = drawnframe([&] { s.draw(600, 600, true, false, 0); });
     EXPECT_TRUE(near(at(px, 1030, 670), {0, 0, 0xFF, 255}, 3));
@@ -122,14 +123,14 @@ TEST_F(WitchCardsGlTest, ARowShowsItsColourHighlightFlashAndTheUnavailableForm) 
     EXPECT_EQ(die(s, 0), "") << "nor dice";
 
     // Back to available, nothing of the unavailable form stays behind.
-    SpellbookStandin::state().spells_availablethisturn[0] = true;
+    elements::Spellbook::state().spells_availablethisturn[0] = true;
     px = drawnframe([&] { s.draw(600, 600, true, false, 0); });
     EXPECT_TRUE(near(at(px, 1030, 670), {0x40, 0, 0, 255}, 3));
     EXPECT_FALSE(shown(s.img_unavailablespellname));
     EXPECT_TRUE(shown(s.img_spellname));
 
     // A row taken off while unavailable leaves nothing; a freed one is built again.
-    SpellbookStandin::state().spells_availablethisturn[0] = false;
+    elements::Spellbook::state().spells_availablethisturn[0] = false;
     drawnframe([&] { s.draw(600, 600, true, false, 0); });
     s.remove();
     px = drawnframe([] {});
@@ -189,9 +190,9 @@ TEST_F(WitchCardsGlTest, DiceShowTheFaceToPlaceOrAnEmptyDie) {
 }
 
 TEST_F(WitchCardsGlTest, TheViewerShowsSixSpellsWithTheChosenOneHighlighted) {
-    SpellbookStandin::learnspell("Fireball", 1);
-    SpellbookStandin::learnspell("Twinbolt", 3);
-    const auto& spells = SpellbookStandin::state().spells;
+    elements::Spellbook::learnspell("Fireball", 1);
+    elements::Spellbook::learnspell("Twinbolt", 3);
+    const auto& spells = elements::Spellbook::state().spells;
     auto card = spellbook(900, 1100);
     card->x = 1800;
     card->y = 620;
@@ -223,16 +224,15 @@ TEST_F(WitchCardsGlTest, TheViewerShowsSixSpellsWithTheChosenOneHighlighted) {
     EXPECT_EQ(stage->children().size(), before);
 }
 
-TEST_F(WitchCardsGlTest, ASpellWithoutATemplateIsReportedAndLeavesItsSlotEmpty) {
-    SpellbookStandin::learnspell("Fireball", 2);
-    SpellbookStandin::learnspell("Nosuchspell", 2);
-    EXPECT_EQ(SpellbookStandin::spellname(1), "");
-    EXPECT_NE(log().find("no spell template for \"Nosuchspell\""), std::string::npos) << log();
+TEST_F(WitchCardsGlTest, ASpellWithoutATemplateIsAnErrorAndLeavesItsSlotAlone) {
+    elements::Spellbook::learnspell("Fireball", 2);
+    EXPECT_THROW(elements::Spellbook::learnspell("Nosuchspell", 2), dyn::Error);
+    EXPECT_EQ(elements::Spellbook::spellat(2)->name, "Fireball");
     EXPECT_THROW(Spell("Nosuchspell", 2, false), dyn::Error) << "a spell itself needs one";
 }
 
 TEST_F(WitchCardsGlTest, APickupCentresTheCardOverItsBackingWithTheSpellBelow) {
-    SpellbookStandin::state().showspellbookinstructions = false;
+    elements::SpellbookPublic::state().showspellbookinstructions = false;
     auto offered = std::make_shared<Spell>("Fireball", -1, false);
     auto card = spellbook(600, 900);
     auto backing = std::make_shared<displayobjects::LumenkitSprite>(0, 0, "witchtest/backing");

@@ -4,7 +4,7 @@
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
 #include "standins/CombatStandin.h"
-#include "standins/SpellbookStandin.h"
+#include "elements/mechanics/Spellbook.h"
 #include "support/game/SavesFixture.h"
 
 namespace {
@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override {
         CombatStandin::state().reset();
-        SpellbookStandin::state().reset();
+        elements::Spellbook::state().reset();
         Rules::state().reset();
         SavesFixture::TearDown();
     }

@@ -246,6 +246,16 @@ TEST_F(FightSimulatorTest, WithSkillsThePlayerPressesItsSkillCard) {
     EXPECT_TRUE(FightSimulator::cardsused().count("Warrior Rally"));
 }
 
+// With skills on, the jester snaps the pairs in its hand away; without, it never does.
+TEST_F(FightSimulatorTest, WithSkillsTheJesterSnapsThePairsInItsHand) {
+    const auto plain = FightSimulator::play(clock, "Jester", "Yeti", 1, extras({"Pie", "Pie"}));
+    const auto snapping =
+        FightSimulator::play(clock, "Jester", "Yeti", 1, extras({"Pie", "Pie"}, {}, 1, true));
+    expectclean(plain);
+    expectclean(snapping);
+    EXPECT_NE(plain.story, snapping.story);
+}
+
 // Every remix's rule script runs before the fight, and the fight still ends.
 TEST_F(FightSimulatorTest, EveryRemixOfOurDataFightsToAnEnd) {
     for (const auto& remix : std::vector(Gamedata::state().remixtemplates)) {

@@ -125,9 +125,9 @@ TEST_F(Backpack, AGivenCardGoesWhereTheCharacterKeepsIt) {
 
     auto jester = hero("Jester");
     Game::set_player(jester);
-    DeckStandin::createplaypile(*jester);
+    elements::Deck::createplaypile(*jester);
     Game::smartgiveequipmenttoplayer(elements::Equipment::make("Dagger"));
-    const auto& deck = DeckStandin::state();
+    const auto& deck = elements::Deck::state();
     EXPECT_TRUE(deck.inplaypile.empty());
     EXPECT_TRUE(deck.drawpile.empty());
     ASSERT_EQ(deck.discardpile.size(), 5u);

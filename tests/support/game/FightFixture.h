@@ -24,9 +24,13 @@
 #include "lumenkit/Random.h"
 #include "standins/CombatController.h"
 #include "standins/CombatStandin.h"
-#include "standins/DeckStandin.h"
+#include "elements/mechanics/Card.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/DeckPublic.h"
 #include "standins/EquipmentStandin.h"
-#include "standins/SpellbookStandin.h"
+#include "elements/mechanics/Spell.h"
+#include "elements/mechanics/Spellbook.h"
+#include "elements/mechanics/SpellbookPublic.h"
 #include "support/game/GameFixture.h"
 #include "support/game/ShippedGame.h"
 
@@ -70,8 +74,8 @@ protected:
         kit::tween::Tweens::shared().clear();
         CombatStandin::state().reset();
         Inventory::state().reset();
-        DeckStandin::reset();
-        SpellbookStandin::reset();
+        elements::Deck::reset();
+        elements::Spellbook::reset();
         ai::MonteCarloTreeSearchAI::state().reset();
         EquipmentStandin::state().reset();
         Gamedata::state().reset();
