@@ -112,6 +112,11 @@ function(rollmire_layer_tests)
     rollmire_pch(${name}_tests ${ROLLMIRE_PCH_TESTS})
     set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ${ROLLMIRE_UNITY_TESTS}
       UNITY_BUILD_BATCH_SIZE 8)
+    # In a unit of several files GCC takes each test file for a header and warns that a
+    # fixture in its anonymous namespace is used by the test classes beside it.
+    if(ROLLMIRE_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name}_tests PRIVATE -Wno-subobject-linkage)
+    endif()
     target_compile_definitions(${name}_tests PRIVATE
       ROLLMIRE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
       ROLLMIRE_DATA="${CMAKE_BINARY_DIR}/data")

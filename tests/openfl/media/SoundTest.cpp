@@ -83,7 +83,7 @@ TEST(KitSoundTest, PlayStartsAtItsOffsetWithItsOwnTransform) {
 // then puts it where its own transform says.
 TEST(KitSoundTest, PlayStartsTheSourceAtTheMixersPanPlusItsOwn) {
     ASSERT_TRUE(kit::audio::Device::openLoopback(testsupport::RATE));
-    auto sound = Sound::fromAudioBuffer(testsupport::sine(1));
+    auto sound = FlSound::fromAudioBuffer(testsupport::sine(1));
     std::vector<kit::audio::Vector4> started;
     openfl::media::SoundChannel::factory() = [&](auto source, const auto& t) {
         started.push_back(source->position());
@@ -107,11 +107,11 @@ TEST(KitSoundTest, PlayStartsTheSourceAtTheMixersPanPlusItsOwn) {
 }
 
 TEST(KitSoundTest, StaticLoadersAnswerWithAReadySound) {
-    const auto one = Sound::loadFromFile(TONE).get();
+    const auto one = FlSound::loadFromFile(TONE).get();
     EXPECT_EQ(one->get_length(), 500);
-    EXPECT_FALSE(Sound::loadFromFile("/no/such.ogg").get()->hasdata());
-    EXPECT_EQ(Sound::loadFromFiles({"/no/such.ogg", TONE}).get()->get_length(), 500);
-    EXPECT_FALSE(Sound::loadFromFiles({}).get()->hasdata());
+    EXPECT_FALSE(FlSound::loadFromFile("/no/such.ogg").get()->hasdata());
+    EXPECT_EQ(FlSound::loadFromFiles({"/no/such.ogg", TONE}).get()->get_length(), 500);
+    EXPECT_FALSE(FlSound::loadFromFiles({}).get()->hasdata());
     EXPECT_EQ(one->bytesLoaded, 0);
     EXPECT_EQ(one->bytesTotal, 0);
     EXPECT_FALSE(one->isBuffering);
