@@ -30,7 +30,7 @@ template <Code::Leaf target, BinOp fixed>
     Value* p = updated<target>(r, c);
     Scalar b;
     if (!p || !p->isNumber() || !ready || !r.in.binops_.isNull() || nesting >= v.nestingFrom ||
-        !flatNumber(r, *v.b, b)) [[unlikely]]
+        !flatNumber(r, *c.c, b)) [[unlikely]]
         return nullptr;
     if (!updateNumber<fixed>(v, *p, b)) [[unlikely]]
         return nullptr;
@@ -91,7 +91,7 @@ Status Resolved::updateFully(CodeRun& r, const Code& c, Value& out) {
     Value* p = c.slot >= 0 ? &r.slots[c.slot] : place(r, *c.a);
     Scalar a, b;
     if (!p || !p->isNumber() || !r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom ||
-        !operandNumber(r, *v.b, b))
+        !operandNumber(r, *c.c, b))
         return runAssignName(r, c, out);
     a.setNumber(*p);
     Operators::combine(static_cast<BinOp>(v.e->op), a, b, a);
@@ -341,7 +341,7 @@ template <Code::Leaf target, BinOp fixed, class Bind>
                                                 const Code& body, int slot) {
     const int nesting = r.in.nesting_ + (&pass != &body);
     const Code& v = *body.b;
-    const Code& y = *v.b;
+    const Code& y = *body.c;
     // When x is not the loop variable (slot), the loop variable holds the pass's Int. The
     // operator's level is the same on every pass, and only a pass run in full can move x.
     auto counted = [&](const Code& leaf) {
