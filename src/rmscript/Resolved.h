@@ -236,11 +236,13 @@ private:
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
     static bool compoundNumbers(CodeRun& r, const Code& c, V* at, V& out);
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
+    static Status runCompoundAny(CodeRun& r, const Code& c, V& out);
     static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundField(CodeRun& r, const Code& c, V& out);
     static Status runCompoundFieldInPlace(CodeRun& r, const Code& c, V& out);
     static Status runCompoundIndex(CodeRun& r, const Code& c, V& out);
     static Status runStepLocal(CodeRun& r, const Code& c, V& out);
+    static Status stepLocalApart(CodeRun& r, const Code& c, V& out);
     static Status runStepGlobal(CodeRun& r, const Code& c, V& out);
     static Status runStepField(CodeRun& r, const Code& c, V& out);
     static Status runStepFieldInPlace(CodeRun& r, const Code& c, V& out);

@@ -64,8 +64,26 @@ Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
     return true;
 }
 
-// Compound assignments read the target before the value is evaluated.
+// A local op= a local or a constant: two numbers are worked out here, on a path that saves
+// no registers; the rest as runCompoundAny.
 Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
+    Value& slot = r.slots[c.slot];
+    const Code& y = *c.b;
+    const Value& b = y.leaf == Code::Leaf::Local ? r.slots[y.slot] : y.e->value;
+    Scalar s;
+    if (r.in.binops_.isNull() && slot.isNumber() && b.isNumber() &&
+        Operators::compoundNumber(static_cast<BinOp>(c.e->op), slot.asNumber(), b.asNumber(), s))
+        [[likely]] {
+        r.in.curExpr_ = y.e;
+        s.store(slot);
+        s.store(out);
+        return Status::Ok;
+    }
+    return runCompoundAny(r, c, out);
+}
+
+// Compound assignments to a local read it before the value is evaluated.
+[[gnu::noinline]] Status Resolved::runCompoundAny(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Value& slot = r.slots[c.slot];
     if (compoundNumbers(r, c, &slot, out)) return Status::Ok;
@@ -141,12 +159,20 @@ int delta(const Expr* unop) { return static_cast<UnOp>(unop->op) == UnOp::Inc ? 
 Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
     r.in.curExpr_ = c.e->a.get();
     Value& slot = r.slots[c.slot];
-    if (slot.isNumber()) {
-        Value now = Std::floatResult(slot.asNumber() + delta(c.e));
-        out = c.e->prefix ? now : slot;
-        slot = now;
+    if (slot.isNumber()) [[likely]] {
+        auto now = Std::floatResult<Scalar>(slot.asNumber() + delta(c.e));
+        if (c.e->prefix)
+            now.store(out);
+        else
+            out = slot;
+        now.store(slot);
         return Status::Ok;
     }
+    return stepLocalApart(r, c, out);
+}
+
+[[gnu::noinline]] Status Resolved::stepLocalApart(CodeRun& r, const Code& c, Value& out) {
+    Value& slot = r.slots[c.slot];
     Rules::stepName(
         slot, delta(c.e), c.e->prefix, [&](const Value& v) { slot = v; }, out);
     return Status::Ok;

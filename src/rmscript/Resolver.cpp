@@ -365,6 +365,9 @@ const Code* Resolver::binop(const Expr* e) {
                              R::runCompoundIndex);
         if (c && c->run == R::runCompoundField && c->b && c->b->isLeaf() && fieldInPlace(*c))
             c->run = R::runCompoundFieldInPlace;
+        if (c && c->run == R::runCompoundLocal &&
+            (!c->b || (c->b->leaf != Code::Leaf::Local && c->b->leaf != Code::Leaf::Const)))
+            c->run = R::runCompoundAny;
         return c;
     }
     Code& c = make(e, R::runCombine);
