@@ -65,25 +65,48 @@ Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
 }
 
 // A local op= a local or a constant: two numbers are worked out here, on a path that saves
-// no registers; the rest as runCompoundAny.
+// no registers; the rest as runCompoundLocalAny.
 Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
-    Value& slot = r.slots[c.slot];
     const Code& y = *c.b;
     const Value& b = y.leaf == Code::Leaf::Local ? r.slots[y.slot] : y.e->value;
-    Scalar s;
-    if (r.in.binops_.isNull() && slot.isNumber() && b.isNumber() &&
-        Operators::compoundNumber(static_cast<BinOp>(c.e->op), slot.asNumber(), b.asNumber(), s))
-        [[likely]] {
-        r.in.curExpr_ = y.e;
-        s.store(slot);
-        s.store(out);
+    if (compoundInPlace(r, c, &r.slots[c.slot], &b, out)) [[likely]]
         return Status::Ok;
+    return runCompoundLocalAny(r, c, out);
+}
+
+// x op= y on two numbers where they stand (either null when it has no place yet), the
+// operator one of the arithmetic ones; false when it takes the general order, nothing
+// having run.
+[[gnu::always_inline]] inline bool Resolved::compoundInPlace(CodeRun& r, const Code& c, Value* x,
+                                                             const Value* b, Value& out) {
+    Scalar s;
+    if (!r.in.binops_.isNull() || !x || !b || !x->isNumber() || !b->isNumber() ||
+        !Operators::compoundNumber(static_cast<BinOp>(c.e->op), x->asNumber(), b->asNumber(), s))
+        return false;
+    r.in.curExpr_ = c.b->e;
+    s.store(*x);
+    s.store(out);
+    return true;
+}
+
+// Where a name stands when its leaf finds it without a lookup: a local, a cell; null for
+// anything else.
+[[gnu::always_inline]] inline Value* Resolved::cellValue(CodeRun& r, const Code& c) {
+    switch (c.leaf) {
+    case Code::Leaf::Local: return &r.slots[c.slot];
+    case Code::Leaf::Boxed: return &r.cells->boxes[c.slot]->r;
+    case Code::Leaf::Root:
+        if (Cell* cell = r.cells->boxes[c.slot].get()) return &cell->r;
+        return nullptr;
+    case Code::Leaf::Free:
+        if (Cell* cell = r.cells->free[c.slot]) return &cell->r;
+        return nullptr;
+    default: return nullptr;
     }
-    return runCompoundAny(r, c, out);
 }
 
 // Compound assignments to a local read it before the value is evaluated.
-[[gnu::noinline]] Status Resolved::runCompoundAny(CodeRun& r, const Code& c, Value& out) {
+[[gnu::noinline]] Status Resolved::runCompoundLocalAny(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Value& slot = r.slots[c.slot];
     if (compoundNumbers(r, c, &slot, out)) return Status::Ok;
@@ -97,7 +120,17 @@ Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
         fetched(r, c.b), [&](const Value& v) { slot = v; }, out);
 }
 
+// Names in cells and leaves that find their values without a lookup are worked out first.
 Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
+    const Code& y = *c.b;
+    if (y.isLeaf() && compoundInPlace(r, c, cellValue(r, *c.a),
+                                      y.leaf == Code::Leaf::Const ? &y.e->value : cellValue(r, y),
+                                      out)) [[likely]]
+        return Status::Ok;
+    return runCompoundGlobalAny(r, c, out);
+}
+
+[[gnu::noinline]] Status Resolved::runCompoundGlobalAny(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     // With a leaf on the right nothing runs between reading the name and writing it, so
     // both happen in place.
@@ -158,17 +191,21 @@ int delta(const Expr* unop) { return static_cast<UnOp>(unop->op) == UnOp::Inc ? 
 
 Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
     r.in.curExpr_ = c.e->a.get();
-    Value& slot = r.slots[c.slot];
-    if (slot.isNumber()) [[likely]] {
-        auto now = Std::floatResult<Scalar>(slot.asNumber() + delta(c.e));
-        if (c.e->prefix)
-            now.store(out);
-        else
-            out = slot;
-        now.store(slot);
+    if (stepInPlace(c, &r.slots[c.slot], out)) [[likely]]
         return Status::Ok;
-    }
     return stepLocalApart(r, c, out);
+}
+
+// ++ or -- on a number where it stands (null when it has no place yet); false otherwise.
+[[gnu::always_inline]] inline bool Resolved::stepInPlace(const Code& c, Value* x, Value& out) {
+    if (!x || !x->isNumber()) return false;
+    auto now = Std::floatResult<Scalar>(x->asNumber() + delta(c.e));
+    if (c.e->prefix)
+        now.store(out);
+    else
+        out = *x;
+    now.store(*x);
+    return true;
 }
 
 [[gnu::noinline]] Status Resolved::stepLocalApart(CodeRun& r, const Code& c, Value& out) {
@@ -180,6 +217,12 @@ Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
 
 Status Resolved::runStepGlobal(CodeRun& r, const Code& c, Value& out) {
     r.in.curExpr_ = c.e->a.get();
+    if (stepInPlace(c, cellValue(r, *c.a), out)) [[likely]]
+        return Status::Ok;
+    return stepGlobalApart(r, c, out);
+}
+
+[[gnu::noinline]] Status Resolved::stepGlobalApart(CodeRun& r, const Code& c, Value& out) {
     Rules::stepName(
         storedName(r, *c.a), delta(c.e), c.e->prefix,
         [&](const Value& v) { writeName(r, *c.a, v); }, out);

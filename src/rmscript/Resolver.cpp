@@ -367,7 +367,9 @@ const Code* Resolver::binop(const Expr* e) {
             c->run = R::runCompoundFieldInPlace;
         if (c && c->run == R::runCompoundLocal &&
             (!c->b || (c->b->leaf != Code::Leaf::Local && c->b->leaf != Code::Leaf::Const)))
-            c->run = R::runCompoundAny;
+            c->run = R::runCompoundLocalAny;
+        if (c && c->run == R::runCompoundGlobal && (!c->b || !c->b->isLeaf()))
+            c->run = R::runCompoundGlobalAny;
         return c;
     }
     Code& c = make(e, R::runCombine);
