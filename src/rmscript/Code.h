@@ -83,6 +83,7 @@ struct Code {
     CodeFn general = nullptr;
     const Code* a = nullptr;
     const Code* b = nullptr;
+    // x = x op y and x = y op x run as updates of x: y.
     const Code* c = nullptr;
     std::vector<const Code*> list;
     // Functions made here: the boxed locals in scope (symbol, slot), oldest first.

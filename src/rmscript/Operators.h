@@ -122,18 +122,23 @@ public:
     // arithmetic ones are worked out in doubles.
     [[gnu::always_inline]] static dyn::Value compoundName(BinOp op, const dyn::Value& a,
                                                           const dyn::Value& b) {
-        if (a.isNumber() && b.isNumber()) {
-            double x = a.asNumber(), y = b.asNumber();
-            switch (op) {
-            case BinOp::AddAssign: return dyn::Std::floatResult(x + y);
-            case BinOp::SubAssign: return dyn::Std::floatResult(x - y);
-            case BinOp::MulAssign: return dyn::Std::floatResult(x * y);
-            case BinOp::DivAssign: return dyn::Std::floatResult(x / y);
-            case BinOp::ModAssign: return dyn::Std::floatResult(remainder(x, y));
-            default: break;
-            }
-        }
+        Scalar r;
+        if (a.isNumber() && b.isNumber() && compoundNumber(op, a.asNumber(), b.asNumber(), r))
+            return r.value();
         return compound(op, a, b);
+    }
+    // That step's arithmetic on two numbers into out (a dyn::Value or a Scalar); false for
+    // the other operators.
+    template <class Out>
+    [[gnu::always_inline]] static bool compoundNumber(BinOp op, double x, double y, Out& out) {
+        switch (op) {
+        case BinOp::AddAssign: out = dyn::Std::floatResult<Out>(x + y); return true;
+        case BinOp::SubAssign: out = dyn::Std::floatResult<Out>(x - y); return true;
+        case BinOp::MulAssign: out = dyn::Std::floatResult<Out>(x * y); return true;
+        case BinOp::DivAssign: out = dyn::Std::floatResult<Out>(x / y); return true;
+        case BinOp::ModAssign: out = dyn::Std::floatResult<Out>(remainder(x, y)); return true;
+        default: return false;
+        }
     }
     // A name's value after ++ or --.
     static dyn::Value stepped(const dyn::Value& old, int delta) {

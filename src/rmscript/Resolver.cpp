@@ -365,6 +365,11 @@ const Code* Resolver::binop(const Expr* e) {
                              R::runCompoundIndex);
         if (c && c->run == R::runCompoundField && c->b && c->b->isLeaf() && fieldInPlace(*c))
             c->run = R::runCompoundFieldInPlace;
+        if (c && c->run == R::runCompoundLocal &&
+            (!c->b || (c->b->leaf != Code::Leaf::Local && c->b->leaf != Code::Leaf::Const)))
+            c->run = R::runCompoundLocalAny;
+        if (c && c->run == R::runCompoundGlobal && (!c->b || !c->b->isLeaf()))
+            c->run = R::runCompoundGlobalAny;
         return c;
     }
     Code& c = make(e, R::runCombine);
@@ -385,7 +390,7 @@ const Code* Resolver::binop(const Expr* e) {
 }
 
 // The runner of x = v, x a name: the value's shape may let it be worked out in place.
-Resolver::Fn Resolver::nameAssigner(const Code& c) {
+Resolver::Fn Resolver::nameAssigner(Code& c) {
     using R = Resolved;
     if (!c.b) return R::runAssignName;
     if (updatesName(c)) return R::updater(c.a->leaf, static_cast<BinOp>(c.b->e->op));
@@ -407,16 +412,25 @@ bool Resolver::updatesField(const Code& c) {
            c.a->leaf != Code::Leaf::Const;
 }
 
-// x = x op y, where the operator and y only read numbers where they stand.
-bool Resolver::updatesName(const Code& assign) {
+// x = x op y, where the operator and y only read numbers where they stand; also x = y op x
+// when op gives the same on numbers both ways round, since reading y runs nothing. The
+// update's operand y goes to assign.c.
+bool Resolver::updatesName(Code& assign) {
     const Code* v = assign.b;
     if (!v || v->leaf < Code::Leaf::Arith || v->leaf > Code::Leaf::RootPair ||
         v->e->kind != ExprKind::EBinop || readsFields(v))
         return false;
     const Code& x = *assign.a;
-    const Code& y = *v->a;
-    return y.isLeaf() && y.leaf == x.leaf && y.leaf != Code::Leaf::Const && y.slot == x.slot &&
-           y.e->sym == x.e->sym;
+    auto isX = [&x](const Code& y) {
+        return y.isLeaf() && y.leaf == x.leaf && y.leaf != Code::Leaf::Const && y.slot == x.slot &&
+               y.e->sym == x.e->sym;
+    };
+    auto op = static_cast<BinOp>(v->e->op);
+    if (isX(*v->a))
+        assign.c = v->b;
+    else if ((op == BinOp::Add || op == BinOp::Mul) && isX(*v->b))
+        assign.c = v->a;
+    return assign.c != nullptr;
 }
 
 // A leaf or a field named by one: what may be read where it stands.

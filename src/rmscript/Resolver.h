@@ -41,9 +41,9 @@ private:
     static bool readsFields(const Code* c);
     static bool sameObject(const Code& a, const Code& b);
     static bool updatesField(const Code& c);
-    static bool updatesName(const Code& assign);
+    static bool updatesName(Code& assign);
     static bool updatesThenReturns(const Code& block);
-    static Fn nameAssigner(const Code& c);
+    static Fn nameAssigner(Code& c);
     static bool fieldInPlace(const Code& c);
     static bool inPlace(const Code* c);
     // Assignment targets: the runner for a local, any other name, a field and an index.

@@ -398,6 +398,21 @@ const Case kCases[] = {
     {"function f() { var t = 0; var g = function(k) { t = t - k; return t; }; for (i in 0...4) { t "
      "= t + i; g(1); } return [t, g(0.5)]; } f()",
      "[2,1.5]", ""},
+    // x = y op x: added or multiplied in place on numbers, every other operand and operator
+    // in the text's order.
+    {"var t = 250; var s = 'a'; var m = 1.5; for (i in 0...4) { t = i + t; s = i + s; m = i * m; } "
+     "function f(a) { var u = 0; var w = 'w'; var g = function() { u = a + u; return u; }; for (i "
+     "in 0...3) { u = i % 2 + u; w = u - w; g(); } u = 0.5 * u; return [u, w]; } var r = [t, s, m, "
+     "f(2), "
+     "f('x')]; r",
+     "[256,3210a,0,[3.5,2],[0,-1]]", ""},
+    // op=, ++ and -- on a program's names and on captured ones, numbers worked out where
+    // they stand, texts, truth values and bitwise operators by the general order.
+    {"var t = 250; var i = 0; var s = 'a'; var b = true; var k = [0, 0]; while (i < 4) { t += i; "
+     "k[0] = i++; k[1] = --t; s += i; b -= 1; t |= 0; } function f() { var u = 1.5; var g = "
+     "function(d) { u *= d; u++; return ++u; }; return [g(2), g(0.5), u--, u]; } var r = [t, i, "
+     "s, b, k, f()]; r",
+     "[252,4,a1234,-3,[3,252],[5,4.5,4.5,3.5]]", ""},
     // The same past the common rules: a text left in the statement's place, a division, a
     // deeper operand, a bitwise operator.
     {"function f(a) { var t = 3; var s = ''; for (i in 0...4) { s = s + i; t = t / 2; t = t + i % "

@@ -1,0 +1,254 @@
+#include "rmscript/Resolved.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+#include "dyn/Std.h"
+#include "rmscript/ArgList.h"
+#include "rmscript/Interp.h"
+#include "rmscript/InterpReflection.h"
+#include "rmscript/Operators.h"
+#include "rmscript/ResolvedInline.h"
+#include "rmscript/Resolver.h"
+#include "rmscript/Rules.h"
+#include "rmscript/Scalar.h"
+#include "rmscript/ScriptFunction.h"
+
+namespace rmscript {
+
+using dyn::Std;
+using dyn::Value;
+
+Status Resolved::runAssignField(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    return Rules::assignField(
+        r.in, c.e->a.get(), operand(r, c.b),
+        [&](Value& v, const Value*& at) {
+            const Value* p = peek(r, *c.a);
+            if (p && r.in.plainFields_ && p->isObject()) {
+                at = p;
+                return Status::Ok;
+            }
+            return eval(r, *c.a, v);
+        },
+        out);
+}
+
+// o.f = an operator on numbers, o a leaf: the value worked out without its own dispatch
+// when it can be (its level is one more than this one's), then written as the general
+// order writes it. Otherwise nothing has run and the general order takes over.
+Status Resolved::runAssignFieldNumber(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !numberInto(r, v, out))
+        return runAssignField(r, c, out);
+    const Value* o = peek(r, *c.a);
+    if (!o) return runAssignField(r, c, out);
+    return r.in.writeField(*o, c.e->a.get(), out, out);
+}
+
+Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    return Rules::assignIndex(operand(r, c.b), operand(r, c.a), operand(r, c.c), out);
+}
+
+// x op= y on two numbers, y a leaf, worked out where x stands; false when it takes the
+// general order, nothing having run.
+[[gnu::always_inline]] inline bool Resolved::compoundNumbers(CodeRun& r, const Code& c, Value* at,
+                                                             Value& out) {
+    if (!at || !at->isNumber()) return false;
+    const Value* b = peek(r, *c.b);
+    if (!b || !b->isNumber()) return false;
+    *at = Operators::compoundName(static_cast<BinOp>(c.e->op), *at, *b);
+    out = *at;
+    return true;
+}
+
+// A local op= a local or a constant: two numbers are worked out here, on a path that saves
+// no registers; the rest as runCompoundLocalAny.
+Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
+    const Code& y = *c.b;
+    const Value& b = y.leaf == Code::Leaf::Local ? r.slots[y.slot] : y.e->value;
+    if (compoundInPlace(r, c, &r.slots[c.slot], &b, out)) [[likely]]
+        return Status::Ok;
+    return runCompoundLocalAny(r, c, out);
+}
+
+// x op= y on two numbers where they stand (either null when it has no place yet), the
+// operator one of the arithmetic ones; false when it takes the general order, nothing
+// having run.
+[[gnu::always_inline]] inline bool Resolved::compoundInPlace(CodeRun& r, const Code& c, Value* x,
+                                                             const Value* b, Value& out) {
+    Scalar s;
+    if (!r.in.binops_.isNull() || !x || !b || !x->isNumber() || !b->isNumber() ||
+        !Operators::compoundNumber(static_cast<BinOp>(c.e->op), x->asNumber(), b->asNumber(), s))
+        return false;
+    r.in.curExpr_ = c.b->e;
+    s.store(*x);
+    s.store(out);
+    return true;
+}
+
+// Where a name stands when its leaf finds it without a lookup: a local, a cell; null for
+// anything else.
+[[gnu::always_inline]] inline Value* Resolved::cellValue(CodeRun& r, const Code& c) {
+    switch (c.leaf) {
+    case Code::Leaf::Local: return &r.slots[c.slot];
+    case Code::Leaf::Boxed: return &r.cells->boxes[c.slot]->r;
+    case Code::Leaf::Root:
+        if (Cell* cell = r.cells->boxes[c.slot].get()) return &cell->r;
+        return nullptr;
+    case Code::Leaf::Free:
+        if (Cell* cell = r.cells->free[c.slot]) return &cell->r;
+        return nullptr;
+    default: return nullptr;
+    }
+}
+
+// Compound assignments to a local read it before the value is evaluated.
+[[gnu::noinline]] Status Resolved::runCompoundLocalAny(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    Value& slot = r.slots[c.slot];
+    if (compoundNumbers(r, c, &slot, out)) return Status::Ok;
+    return Rules::compoundName(
+        static_cast<BinOp>(c.e->op),
+        [&](Value& v, const Value*&) {
+            r.in.curExpr_ = c.e->a.get();
+            v = slot;
+            return Status::Ok;
+        },
+        fetched(r, c.b), [&](const Value& v) { slot = v; }, out);
+}
+
+// Names in cells and leaves that find their values without a lookup are worked out first.
+Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
+    const Code& y = *c.b;
+    if (y.isLeaf() && compoundInPlace(r, c, cellValue(r, *c.a),
+                                      y.leaf == Code::Leaf::Const ? &y.e->value : cellValue(r, y),
+                                      out)) [[likely]]
+        return Status::Ok;
+    return runCompoundGlobalAny(r, c, out);
+}
+
+[[gnu::noinline]] Status Resolved::runCompoundGlobalAny(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    // With a leaf on the right nothing runs between reading the name and writing it, so
+    // both happen in place.
+    Value* at = nullptr;
+    bool leaf = c.b->isLeaf();
+    if (leaf && compoundNumbers(r, c, place(r, *c.a), out)) return Status::Ok;
+    return Rules::compoundName(
+        static_cast<BinOp>(c.e->op),
+        [&](Value& v, const Value*& p) {
+            if (leaf) {
+                r.in.curExpr_ = c.a->e;
+                if ((p = at = place(r, *c.a))) return Status::Ok;
+            }
+            return eval(r, *c.a, v);
+        },
+        [&](Value& v, const Value*& p) {
+            if (at && (p = peek(r, *c.b))) return Status::Ok;
+            return eval(r, *c.b, v);
+        },
+        [&](const Value& v) {
+            if (at)
+                *at = v;
+            else
+                writeName(r, *c.a, v);
+        },
+        out);
+}
+
+Status Resolved::runCompoundField(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    return Rules::compoundField(r.in, static_cast<BinOp>(c.e->op), c.e->a.get(), operand(r, c.a),
+                                operand(r, c.b), out);
+}
+
+// o.f op= k with o and k leaves, on numbers: nothing runs between reading the field and
+// writing it, so both happen where it stands.
+Status Resolved::runCompoundFieldInPlace(CodeRun& r, const Code& c, Value& out) {
+    Value* at = r.in.binops_.isNull() ? fieldOf(r, c.e->a.get(), *c.a) : nullptr;
+    const Value* k = at && at->isNumber() ? peek(r, *c.b) : nullptr;
+    if (!k || !k->isNumber()) return runCompoundField(r, c, out);
+    out = Operators::compound(static_cast<BinOp>(c.e->op), *at, *k);
+    *at = out;
+    return Status::Ok;
+}
+
+Status Resolved::runCompoundIndex(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    return Rules::compoundIndex(static_cast<BinOp>(c.e->op), operand(r, c.a), operand(r, c.c),
+                                operand(r, c.b), out);
+}
+
+// ++ and --: the unary node is c.e, its target c.e->a names itself current.
+namespace {
+
+int delta(const Expr* unop) { return static_cast<UnOp>(unop->op) == UnOp::Inc ? 1 : -1; }
+
+} // namespace
+
+Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
+    r.in.curExpr_ = c.e->a.get();
+    if (stepInPlace(c, &r.slots[c.slot], out)) [[likely]]
+        return Status::Ok;
+    return stepLocalApart(r, c, out);
+}
+
+// ++ or -- on a number where it stands (null when it has no place yet); false otherwise.
+[[gnu::always_inline]] inline bool Resolved::stepInPlace(const Code& c, Value* x, Value& out) {
+    if (!x || !x->isNumber()) return false;
+    auto now = Std::floatResult<Scalar>(x->asNumber() + delta(c.e));
+    if (c.e->prefix)
+        now.store(out);
+    else
+        out = *x;
+    now.store(*x);
+    return true;
+}
+
+[[gnu::noinline]] Status Resolved::stepLocalApart(CodeRun& r, const Code& c, Value& out) {
+    Value& slot = r.slots[c.slot];
+    Rules::stepName(
+        slot, delta(c.e), c.e->prefix, [&](const Value& v) { slot = v; }, out);
+    return Status::Ok;
+}
+
+Status Resolved::runStepGlobal(CodeRun& r, const Code& c, Value& out) {
+    r.in.curExpr_ = c.e->a.get();
+    if (stepInPlace(c, cellValue(r, *c.a), out)) [[likely]]
+        return Status::Ok;
+    return stepGlobalApart(r, c, out);
+}
+
+[[gnu::noinline]] Status Resolved::stepGlobalApart(CodeRun& r, const Code& c, Value& out) {
+    Rules::stepName(
+        storedName(r, *c.a), delta(c.e), c.e->prefix,
+        [&](const Value& v) { writeName(r, *c.a, v); }, out);
+    return Status::Ok;
+}
+
+Status Resolved::runStepField(CodeRun& r, const Code& c, Value& out) {
+    const Expr* target = c.e->a.get();
+    r.in.curExpr_ = target;
+    return Rules::stepField(r.in, target, delta(c.e), c.e->prefix, operand(r, c.a), out);
+}
+
+// The same for o.f, o a leaf, on a number.
+Status Resolved::runStepFieldInPlace(CodeRun& r, const Code& c, Value& out) {
+    Value* at = fieldOf(r, c.e->a.get(), *c.a);
+    if (!at || !at->isNumber()) return runStepField(r, c, out);
+    Value old = *at;
+    *at = Operators::add(old, Value(delta(c.e)));
+    out = c.e->prefix ? *at : std::move(old);
+    r.in.curExpr_ = c.a->e;
+    return Status::Ok;
+}
+
+Status Resolved::runStepIndex(CodeRun& r, const Code& c, Value& out) {
+    r.in.curExpr_ = c.e->a.get();
+    return Rules::stepIndex(delta(c.e), c.e->prefix, operand(r, c.a), operand(r, c.b), out);
+}
+
+} // namespace rmscript

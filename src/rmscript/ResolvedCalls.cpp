@@ -1,0 +1,291 @@
+#include "rmscript/Resolved.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+#include "dyn/Std.h"
+#include "rmscript/ArgList.h"
+#include "rmscript/Interp.h"
+#include "rmscript/InterpReflection.h"
+#include "rmscript/Operators.h"
+#include "rmscript/ResolvedInline.h"
+#include "rmscript/Resolver.h"
+#include "rmscript/Rules.h"
+#include "rmscript/Scalar.h"
+#include "rmscript/ScriptFunction.h"
+
+namespace rmscript {
+
+using dyn::Std;
+using dyn::Value;
+
+Status Resolved::runUnary(CodeRun& r, const Code& c, Value& out) {
+    Value v;
+    Status st = eval(r, *c.a, v);
+    if (st != Status::Ok) return st;
+    out = Rules::unary(static_cast<UnOp>(c.e->op), v);
+    return Status::Ok;
+}
+
+// The arguments of a call, evaluated in order.
+[[gnu::always_inline]] inline Status
+Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into) {
+    for (const Code* x : list) {
+        Status st = eval(r, *x, *into++);
+        if (st != Status::Ok) return st;
+    }
+    return Status::Ok;
+}
+
+// The function this site called in place last time, bound again: everything that made
+// the call possible then holds for the same function now, but the operator table and
+// the switch.
+[[gnu::always_inline]] inline const ScriptFunction* Resolved::again(const Interp& in, const Code& c,
+                                                                    const Value* bound) {
+    if (!bound || !bound->isFunction()) return nullptr;
+    const dyn::Function& f = bound->asFunction();
+    // Only script functions carry tags, their serials.
+    if (f.tag() != c.calleeSerial) return nullptr;
+    auto& sf = static_cast<const ScriptFunction&>(f);
+    return sf.interp() == &in && in.inPlace_ ? &sf : nullptr;
+}
+
+// A call in place counts as a call: it spends budget and ends the call marker.
+[[gnu::always_inline]] inline Status Resolved::enterFrom(Interp& in, Value* slots, Value& out,
+                                                         const ScriptFunction& fn) const {
+    in.spend();
+    in.unmarkCall();
+    return enterAny(in, slots, out, fn);
+}
+
+// The same for a call at site that is not marked yet.
+[[gnu::always_inline]] inline Status Resolved::enterAt(Interp& in, const Expr* site, Value* slots,
+                                                       Value& out, const ScriptFunction& fn) const {
+    in.startCall(site);
+    return enterAny(in, slots, out, fn);
+}
+
+[[gnu::always_inline]] inline Status Resolved::enterAny(Interp& in, Value* slots, Value& out,
+                                                        const ScriptFunction& fn) const {
+    return cells_ ? enterWithCells(in, slots, out, fn) : enter(in, slots, out);
+}
+
+// The call at site of the value bound where the site finds its function; the call is
+// marked before anything else runs.
+template <class Otherwise>
+[[gnu::always_inline]] inline Status
+Resolved::callBound(CodeRun& r, const Code& c, const Expr* site, const Value* bound, ArgList& args,
+                    Value& out, const Otherwise& otherwise) {
+    if (const ScriptFunction* sf = again(r.in, c, bound))
+        return c.callee->enterAt(r.in, site, args.data(), out, *sf);
+    return callOther(r, c, site, bound, args, out, otherwise);
+}
+
+// The same for any value but the function remembered.
+template <class Otherwise>
+[[gnu::always_inline]] inline Status
+Resolved::callOther(CodeRun& r, const Code& c, const Expr* site, const Value* bound, ArgList& args,
+                    Value& out, const Otherwise& otherwise) {
+    r.in.markCall(site);
+    if (const ScriptFunction* sf = r.in.ownFunction(bound)) return callFirst(r, c, *sf, args, out);
+    return otherwise();
+}
+
+// A function of this run's tree that the site did not call in place last time: called in
+// place when its resolved form takes these arguments, and remembered.
+[[gnu::noinline]] Status Resolved::callFirst(CodeRun& r, const Code& c, const ScriptFunction& sf,
+                                             ArgList& args, Value& out) {
+    Interp& in = r.in;
+    size_t n = c.list.size();
+    const Resolved* code = n == sf.node()->args.size() ? in.resolvedFor(sf) : nullptr;
+    if (!code) return in.callScript(sf, args.first(n), out);
+    if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
+        c.room = code->slots_;
+        if (c.run == runCallBare) c.run = runCall;
+        return in.callScript(sf, args.first(n), out);
+    }
+    c.calleeSerial = sf.serial();
+    c.callee = code;
+    return code->enterFrom(in, args.data(), out, sf);
+}
+
+// A resolved function of this run's own tree called with its exact arity gets the
+// argument list as its locals; everything else goes through the interpreter's calls.
+Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
+    size_t n = c.list.size();
+    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    Status st = evalInto(r, c.list, args.data());
+    if (st != Status::Ok) return st;
+    return callArgs(r, c, args, out);
+}
+
+// The call of the callee named by c.a with its arguments made.
+[[gnu::always_inline]] inline Status Resolved::callArgs(CodeRun& r, const Code& c, ArgList& args,
+                                                        Value& out) {
+    const Code& callee = *c.a;
+    return callBound(r, c, callee.e, peek(r, callee), args, out,
+                     [&] { return callNamed(r, c, args, out); });
+}
+
+// The same without arguments while no callee needs slots: it runs on none.
+Status Resolved::runCallBare(CodeRun& r, const Code& c, Value& out) {
+    const Value* bound = peek(r, *c.a);
+    if (const ScriptFunction* sf = again(r.in, c, bound))
+        return c.callee->enterAt(r.in, c.a->e, nullptr, out, *sf);
+    return callBareOther(r, c, bound, out);
+}
+
+[[gnu::noinline]] Status Resolved::callBareOther(CodeRun& r, const Code& c, const Value* bound,
+                                                 Value& out) {
+    ArgList none(0);
+    return callOther(r, c, c.a->e, bound, none, out, [&] { return callNamed(r, c, none, out); });
+}
+
+// A call whose arguments may run code, this site's call included: a callee the site
+// remembers meanwhile may need more locals than a list made before them could hold. So
+// the arguments are made first, then moved into a list as large as the site now asks.
+Status Resolved::runCallChecked(CodeRun& r, const Code& c, Value& out) {
+    ArgList given(c.list.size());
+    Status st = evalInto(r, c.list, given.data());
+    if (st != Status::Ok) return st;
+    ArgList args(std::max(c.list.size(), static_cast<size_t>(c.room)));
+    roomFor(c, given, args);
+    return callArgs(r, c, args, out);
+}
+
+// The same for a method, whose object is evaluated after the arguments, before the list.
+Status Resolved::runMethodCallChecked(CodeRun& r, const Code& c, Value& out) {
+    size_t n = c.list.size();
+    ArgList given(n);
+    Status st = evalInto(r, c.list, given.data());
+    if (st != Status::Ok) return st;
+    Value obj;
+    if (const Value* p = peek(r, *c.a))
+        obj = *p;
+    else if ((st = eval(r, *c.a, obj)) != Status::Ok)
+        return st;
+    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    roomFor(c, given, args);
+    if (!obj.isObject()) return r.in.callOn(obj, c.e->a.get(), args.first(n), out);
+    return callField(r, c, obj, args, out);
+}
+
+void Resolved::roomFor(const Code& c, ArgList& given, ArgList& args) {
+    for (size_t i = 0; i < c.list.size(); ++i) args[i] = std::move(given[i]);
+}
+
+// Any other callee is evaluated, then called through the interpreter.
+[[gnu::noinline]] Status Resolved::callNamed(CodeRun& r, const Code& c, ArgList& args, Value& out) {
+    Value fn;
+    Status st = eval(r, *c.a, fn);
+    return st != Status::Ok ? st : r.in.callValue(fn, args.first(c.list.size()), c.a->e, out);
+}
+
+// A function kept in the record of a script object.
+[[gnu::always_inline]] inline Status
+Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, Value& out) {
+    Interp& in = r.in;
+    size_t n = c.list.size();
+    const Expr* field = c.e->a.get();
+    // Interned when resolved.
+    const Value* fn = obj.asDict().findHinted(field->name, field->number, field->fieldHint);
+    if (!fn || !fn->isFunction()) {
+        in.markCall(field->a.get());
+        return in.callMethod(obj, field, args.first(n), out);
+    }
+    return callBound(r, c, field->a.get(), fn, args, out,
+                     [&] { return callCopy(r, c, *fn, args, out); });
+}
+
+// A host function kept in the record is called on a copy: its call may replace the field.
+[[gnu::noinline]] Status Resolved::callCopy(CodeRun& r, const Code& c, Value fn, ArgList& args,
+                                            Value& out) {
+    return r.in.callValue(fn, args.first(c.list.size()), c.e->a->a.get(), out);
+}
+
+// c.a is the object whose method c.e->a names. A script object's function field is
+// called as runCall calls a name; everything else goes through the interpreter. A script
+// object named by a leaf is looked into where it stands: nothing runs before its method
+// is found, and the call needs nothing more of it.
+Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
+    size_t n = c.list.size();
+    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    Status st = evalInto(r, c.list, args.data());
+    if (st != Status::Ok) return st;
+    const Value* p = peek(r, *c.a);
+    if (p && p->isObject()) return callField(r, c, *p, args, out);
+    return callOn(r, c, p, args, out);
+}
+
+// The same when the object is a leaf and every argument a constant or a local: each is
+// copied where it stands, when the call needs it. The object is looked at first, since
+// copying the arguments runs nothing and the object's leaf is the node they leave current.
+// A function called in place again whose body its call works out needs no arguments made.
+Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
+    const Value* p = peek(r, *c.a);
+    if (!p || !p->isObject()) [[unlikely]]
+        return callPlainOn(r, c, p, out);
+    const Expr* field = c.e->a.get();
+    const Value* fn = p->asDict().findHinted(field->name, field->number, field->fieldHint);
+    const ScriptFunction* sf = fn && fn->isFunction() ? again(r.in, c, fn) : nullptr;
+    if (!sf || !c.callee->updatesInCall_) [[unlikely]]
+        return callFieldPlain(r, c, *p, out);
+    r.in.startCall(field->a.get());
+    if (c.callee->updateInCall(r, c, *sf, out)) [[likely]]
+        return Status::Ok;
+    return enterPlain(r, c, *sf, out);
+}
+
+// What such a call does otherwise: its arguments made, as runMethodCall does.
+[[gnu::always_inline]] inline Status Resolved::callPlainOn(CodeRun& r, const Code& c,
+                                                           const Value* p, Value& out) {
+    ArgList args(argRoom(c));
+    plainArgs(r, c, args);
+    return callOn(r, c, p, args, out);
+}
+
+[[gnu::noinline]] Status Resolved::callFieldPlain(CodeRun& r, const Code& c, const Value& obj,
+                                                  Value& out) {
+    ArgList args(argRoom(c));
+    plainArgs(r, c, args);
+    return callField(r, c, obj, args, out);
+}
+
+// The call's body entered, the call marked and spent.
+[[gnu::noinline]] Status Resolved::enterPlain(CodeRun& r, const Code& c, const ScriptFunction& sf,
+                                              Value& out) {
+    ArgList args(argRoom(c));
+    plainArgs(r, c, args);
+    return c.callee->enterAny(r.in, args.data(), out, sf);
+}
+
+// The plain arguments of such a call.
+[[gnu::always_inline]] inline void Resolved::plainArgs(CodeRun& r, const Code& c, ArgList& args) {
+    Value* to = args.data();
+    for (const Code* x : c.list) *to++ = *plainArg(r, *x);
+}
+
+// A call's argument list: as long as its callee's locals when it is called in place.
+[[gnu::always_inline]] inline size_t Resolved::argRoom(const Code& c) {
+    return std::max(c.list.size(), static_cast<size_t>(c.room));
+}
+
+// A method of anything but a script object named by a leaf.
+[[gnu::always_inline]] inline Status Resolved::callOn(CodeRun& r, const Code& c, const Value* p,
+                                                      ArgList& args, Value& out) {
+    if (!p) return callEvaluated(r, c, args, out);
+    Value obj = *p;
+    return r.in.callOn(obj, c.e->a.get(), args.first(c.list.size()), out);
+}
+
+// A method of an object that is not a leaf, kept for the call.
+[[gnu::noinline]] Status Resolved::callEvaluated(CodeRun& r, const Code& c, ArgList& args,
+                                                 Value& out) {
+    Value obj;
+    if (Status st = eval(r, *c.a, obj); st != Status::Ok) return st;
+    if (!obj.isObject()) return r.in.callOn(obj, c.e->a.get(), args.first(c.list.size()), out);
+    return callField(r, c, obj, args, out);
+}
+
+} // namespace rmscript

@@ -1,0 +1,515 @@
+#pragma once
+// The hot helpers of the resolved form, inline in each of its sources: Resolved.cpp,
+// ResolvedOperators.cpp, ResolvedAssign.cpp, ResolvedUpdates.cpp and ResolvedCalls.cpp.
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+#include "dyn/Std.h"
+#include "rmscript/ArgList.h"
+#include "rmscript/Interp.h"
+#include "rmscript/InterpReflection.h"
+#include "rmscript/Operators.h"
+#include "rmscript/Resolved.h"
+#include "rmscript/Rules.h"
+#include "rmscript/Scalar.h"
+#include "rmscript/ScriptFunction.h"
+
+namespace rmscript {
+
+using dyn::Std;
+using dyn::Value;
+
+[[gnu::always_inline]] inline Status Resolved::enter(Interp& in, Value* slots, Value& out) const {
+    in.checkStack();
+    int depth = in.depth_;
+    ++in.depth_;
+    CodeRun r{in, slots, fn_, &out, nullptr, this};
+    Interp::ActiveRun active(in, &r);
+    Status st = in.finishReturned(statement(r, *body_, out));
+    in.depth_ = depth;
+    return st;
+}
+
+// Boxed parameters move into their cells; the free names read the cells the function
+// captured, which live as long as its captured map, held here for the call.
+[[gnu::always_inline]] inline Status Resolved::enterWithCells(Interp& in, Value* slots, Value& out,
+                                                              const ScriptFunction& fn) const {
+    // Boxed parameters count among the boxed locals.
+    if (!boxedLocals_) return enterCaptured(in, slots, out, fn, nullptr);
+    return enterBoxed(in, slots, out, fn);
+}
+
+// A body that only reads captured names needs no cells of its own.
+[[gnu::always_inline]] inline Status Resolved::enterCaptured(Interp& in, Value* slots, Value& out,
+                                                             const ScriptFunction& fn,
+                                                             Ref<Cell>* boxes) const {
+    in.checkStack();
+    int depth = in.depth_;
+    ++in.depth_;
+    // Held for the call: the body may drop the last reference to the function.
+    Ref<Locals> captured = fn.captured();
+    // Free names exist only in the closure form, so the cells are there whenever one is read.
+    Cell* const* free = free_.empty() ? nullptr : captured->cellsOf(free_).data();
+    CodeCells own{boxes, free, captured.get(), 0};
+    CodeRun r{in, slots, fn_, &out, &own, this};
+    Interp::ActiveRun active(in, &r);
+    Status st = in.finishReturned(statement(r, *body_, out));
+    in.depth_ = depth;
+    return st;
+}
+
+// Every node names itself as the current one when it starts; leaves count no nesting.
+[[gnu::always_inline]] inline Status Resolved::eval(CodeRun& r, const Code& c, Value& out) {
+    r.in.curExpr_ = c.e;
+    if (c.leaf == Code::Leaf::Pair && numberPair(r, c, out)) return Status::Ok;
+    if (!c.isLeaf()) [[likely]] {
+        Interp::Nesting nesting(r.in);
+        return c.run(r, c, out);
+    }
+    if (c.leaf == Code::Leaf::Local) {
+        out = r.slots[c.slot];
+        return Status::Ok;
+    }
+    if (c.leaf == Code::Leaf::Const) {
+        out = c.e->value;
+        return Status::Ok;
+    }
+    if (const Value* v = place(r, c)) [[likely]] {
+        out = *v;
+        return Status::Ok;
+    }
+    return global(r, c, out);
+}
+
+// A program's name as the walk finds it now: its remembered cell (forgotten whenever
+// something rebinds names), else the newest root local of that name; null for a global.
+[[gnu::always_inline]] inline Cell* Resolved::rootCell(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Root)
+        if (Cell* cell = r.cells->boxes[c.slot].get()) return cell;
+    return r.in.locals_->find(c.e->sym);
+}
+
+// The storage of a name that is neither a constant nor a plain local: its cell or its
+// global; null when it has neither.
+[[gnu::always_inline]] inline Value* Resolved::place(CodeRun& r, const Code& c) {
+    switch (c.leaf) {
+    case Code::Leaf::Boxed: return &r.cells->boxes[c.slot]->r;
+    case Code::Leaf::Free:
+        if (Cell* cell = r.cells->free[c.slot]) return &cell->r;
+        break;
+    case Code::Leaf::Root:
+    case Code::Leaf::Dynamic:
+        if (Cell* cell = rootCell(r, c)) return &cell->r;
+        break;
+    default: break;
+    }
+    return r.in.global(c.e->sym);
+}
+
+// Writes a name of any kind but a plain local; raises EUnknownVariable as the walk does.
+[[gnu::always_inline]] inline void Resolved::writeName(CodeRun& r, const Code& c, const Value& v) {
+    if (Value* p = place(r, c))
+        *p = v;
+    else
+        r.in.writeGlobal(c.e, v);
+}
+
+// The write of an assignment to a name: a plain local in its slot, any other name where
+// it stands (lean: out of line).
+template <bool lean>
+[[gnu::always_inline]] inline void Resolved::assignName(CodeRun& r, const Code& c, const Value& v) {
+    if (c.slot >= 0)
+        r.slots[c.slot] = v;
+    else if constexpr (lean)
+        writeNameApart(r, *c.a, v);
+    else
+        writeName(r, *c.a, v);
+}
+
+// A pair's answer by the stock rules on two numbers, into out (a value or a scalar); false
+// when they do not answer it at once or something else could.
+template <bool roots, class Out>
+[[gnu::always_inline]] inline bool Resolved::pairNumbers(CodeRun& r, const Code& c, Out& out) {
+    const Value& x = plain<roots>(r, *c.a);
+    const Value& y = plain<roots>(r, *c.b);
+    return stockRules(r.in) && Operators::fast(static_cast<BinOp>(c.e->op), x, y, out);
+}
+
+// The same for a pair of locals or constants that compares.
+template <bool roots>
+[[gnu::always_inline]] inline bool Resolved::pairTruth(CodeRun& r, const Code& c, bool& out,
+                                                       int deeper) {
+    const Value& x = plain<roots>(r, *c.a);
+    const Value& y = plain<roots>(r, *c.b);
+    auto op = static_cast<BinOp>(c.e->op);
+    if (!stockRules(r.in, deeper)) return false;
+    if (x.isInt() && y.isInt()) return Operators::compare(op, x.asInt(), y.asInt(), out);
+    return x.isNumber() && y.isNumber() && Operators::compare(op, x.asNumber(), y.asNumber(), out);
+}
+
+// Nothing but the stock rules can answer an operator: none replaced by name, no nesting
+// limit in reach.
+[[gnu::always_inline]] inline bool Resolved::stockRules(const Interp& in, int deeper) {
+    return in.binops_.isNull() && in.nesting_ + deeper < Interp::kMaxNesting;
+}
+
+// A pair's operand: a constant, a local or (roots) a program's name through its remembered
+// cell (null when it is forgotten: the general order finds it).
+template <bool roots>
+[[gnu::always_inline]] inline const Value& Resolved::plain(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Const) return c.e->value;
+    if (!roots) return r.slots[c.slot];
+    const Cell* cell = r.cells->boxes[c.slot].get();
+    return cell ? cell->r : dyn::kNull;
+}
+
+// Two numbers under a stock rule where nothing else can happen: no operator replaced by
+// name and no nesting limit in reach. False leaves out untouched.
+[[gnu::always_inline]] inline bool Resolved::numberPair(CodeRun& r, const Code& c, Value& out) {
+    if (!pairNumbers<false>(r, c, out)) return false;
+    r.in.curExpr_ = c.last;
+    return true;
+}
+
+// The operator's value when every operand below it is a number; fields: some operands
+// are fields of script objects.
+template <bool fields>
+bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
+    if (!c.b) return operandNumber<fields>(r, *c.a, out); // parentheses
+    Scalar a, b;
+    if (!operandNumber<fields>(r, *c.a, a) || !operandNumber<fields>(r, *c.b, b)) return false;
+    Operators::combine(static_cast<BinOp>(c.e->op), a, b, out);
+    return true;
+}
+
+// An operand of such an operator; false when it is not a number.
+template <bool fields>
+[[gnu::always_inline]] inline bool Resolved::operandNumber(CodeRun& r, const Code& c, Scalar& out) {
+    if (c.isLeaf()) return leafNumber(r, c, out);
+    if (c.leaf == Code::Leaf::Pair && pairNumbers<false>(r, c, out)) return true;
+    if (c.leaf == Code::Leaf::RootPair && pairNumbers<true>(r, c, out)) return true;
+    if constexpr (fields)
+        if (c.leaf >= Code::Leaf::Field) return fieldOperand(r, c, out);
+    // Through a copy: out itself stays in registers where this is inlined.
+    Scalar deeper;
+    if (!number<fields>(r, c, deeper) || !deeper.isNumber()) return false;
+    out = deeper;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Resolved::fieldOperand(CodeRun& r, const Code& c, Scalar& out) {
+    if (c.leaf == Code::Leaf::FieldPair) return fieldPair(r, c, out);
+    return fieldNumber(r, c, out);
+}
+
+// An operator on constants, locals and fields of script objects named by leaves, when
+// every operand is a number; out (a value or a scalar) is written only then.
+template <class Out>
+[[gnu::always_inline]] inline bool Resolved::fieldPair(CodeRun& r, const Code& c, Out& out) {
+    const Value* x = simpleValue(r, *c.a);
+    const Value* y = x && x->isNumber() ? simpleValue(r, *c.b) : nullptr;
+    if (!y || !y->isNumber()) return false;
+    Operators::combine(static_cast<BinOp>(c.e->op), *x, *y, out);
+    return true;
+}
+
+// The same where both may be fields of one object: tested once then, the reads run
+// nothing. Only for pairs worked out as scalars, the assignments' and operands' way.
+template <class Out>
+[[gnu::always_inline]] inline bool Resolved::pairOfFields(CodeRun& r, const Code& c, Out& out) {
+    if constexpr (std::is_same_v<Out, Scalar>)
+        if (c.oneObject) return fieldsOfOne(r, c, out);
+    return fieldPair(r, c, out);
+}
+
+template <class Out>
+[[gnu::always_inline]] inline bool Resolved::fieldsOfOne(CodeRun& r, const Code& c, Out& out) {
+    const Value* o = leafValue(r, *c.a->a);
+    if (!r.in.plainFields_ || !o || !o->isObject()) return false;
+    const dyn::Dict& d = o->asDict();
+    const Expr* a = c.a->e;
+    const Expr* b = c.b->e;
+    const Value* x = d.findHinted(a->name, a->number, a->fieldHint);
+    const Value* y = x && x->isNumber() ? d.findHinted(b->name, b->number, b->fieldHint) : nullptr;
+    if (!y || !y->isNumber()) return false;
+    Operators::combine(static_cast<BinOp>(c.e->op), *x, *y, out);
+    return true;
+}
+
+// The same; kept: the value is the statement's, in out; else it is dropped, and a plain
+// local takes the number straight.
+template <bool kept>
+[[gnu::always_inline]] inline Status Resolved::assignNameFields(CodeRun& r, const Code& c,
+                                                                Value& out) {
+    const Code& v = *c.b;
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom) return runAssignName(r, c, out);
+    if constexpr (!kept)
+        if (c.slot >= 0) {
+            Scalar s;
+            if (!numberInto(r, v, s)) return runAssignName(r, c, out);
+            r.in.curExpr_ = v.last;
+            s.store(r.slots[c.slot]);
+            return Status::Ok;
+        }
+    if (!numberInto(r, v, out)) return runAssignName(r, c, out);
+    return assigned(r, c, out);
+}
+
+// The end of such an assignment: its value, worked out, goes to the name.
+[[gnu::always_inline]] inline Status Resolved::assigned(CodeRun& r, const Code& c,
+                                                        const Value& out) {
+    r.in.curExpr_ = c.b->last;
+    assignName(r, c, out);
+    return Status::Ok;
+}
+
+// A leaf's value without naming it current; null for an unbound name.
+[[gnu::always_inline]] inline const Value* Resolved::leafValue(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
+    if (c.leaf == Code::Leaf::Const) return &c.e->value;
+    return place(r, c);
+}
+
+// The same for a leaf or a pair only; false for anything else.
+[[gnu::always_inline]] inline bool Resolved::flatNumber(CodeRun& r, const Code& c, Scalar& out) {
+    if (c.isLeaf()) return leafNumber(r, c, out);
+    if (c.leaf == Code::Leaf::Pair) return pairNumbers<false>(r, c, out);
+    return c.leaf == Code::Leaf::RootPair && pairNumbers<true>(r, c, out);
+}
+
+[[gnu::always_inline]] inline bool Resolved::leafNumber(CodeRun& r, const Code& c, Scalar& out) {
+    const Value* v;
+    if (c.leaf == Code::Leaf::Local)
+        v = &r.slots[c.slot];
+    else if (c.leaf == Code::Leaf::Const)
+        v = &c.e->value;
+    else if (!(v = place(r, c)))
+        return false;
+    if (!v->isNumber()) return false;
+    out.setNumber(*v);
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Resolved::fieldNumber(CodeRun& r, const Code& c, Scalar& out) {
+    return numberAt(fieldValue(r, c), out);
+}
+
+// A field of a script object named by a leaf, read through the node's hint: with the stock
+// get() nothing runs. Null when it is not such a field or the record lacks it. Written out
+// apart from fieldOf(): the compiler inlines the reads of operators better so.
+[[gnu::always_inline]] inline const Value* Resolved::fieldValue(CodeRun& r, const Code& c) {
+    const Value* o = leafValue(r, *c.a);
+    if (!r.in.plainFields_ || !o || !o->isObject()) return nullptr;
+    return o->asDict().findHinted(c.e->name, c.e->number, c.e->fieldHint); // interned already
+}
+
+// The same for the field node and the leaf that names its object. The record is the
+// script's own: what it holds may be written.
+[[gnu::always_inline]] inline Value* Resolved::fieldOf(CodeRun& r, const Expr* field,
+                                                       const Code& object) {
+    const Value* o = leafValue(r, object);
+    if (!r.in.plainFields_ || !o || !o->isObject()) return nullptr;
+    // The name was interned when resolved.
+    return const_cast<Value*>(o->asDict().findHinted(field->name, field->number, field->fieldHint));
+}
+
+// A constant, a local or such a field.
+[[gnu::always_inline]] inline const Value* Resolved::simpleValue(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
+    if (c.leaf == Code::Leaf::Const) return &c.e->value;
+    return fieldValue(r, c);
+}
+
+[[gnu::always_inline]] inline bool Resolved::numberAt(const Value* v, Scalar& out) {
+    if (!v || !v->isNumber()) return false;
+    out.setNumber(*v);
+    return true;
+}
+
+// A condition's truth; a comparison of two numbers that are constants or locals is answered
+// without making its value.
+[[gnu::always_inline]] inline Status Resolved::truth(CodeRun& r, const Code& c, bool& out) {
+    // In parentheses (a while's condition) the pair is a level deeper.
+    bool inner = c.e->kind == ExprKind::EParent;
+    const Code& t = inner ? *c.a : c;
+    if ((t.leaf == Code::Leaf::Pair && pairTruth<false>(r, t, out, inner)) ||
+        (t.leaf == Code::Leaf::RootPair && pairTruth<true>(r, t, out, inner))) {
+        r.in.curExpr_ = t.last;
+        return Status::Ok;
+    }
+    Value v;
+    Status st = eval(r, c, v);
+    out = v.isBool() ? v.asBool() : Std::truth(v);
+    return st;
+}
+
+// A leaf's value in place, null for other nodes and unbound globals.
+[[gnu::always_inline]] inline const Value* Resolved::peek(CodeRun& r, const Code& c) {
+    if (!c.isLeaf()) return nullptr;
+    r.in.curExpr_ = c.e;
+    if (c.leaf == Code::Leaf::Const) return &c.e->value;
+    if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
+    return place(r, c);
+}
+
+// How the rules evaluate an operand of a resolved node.
+[[gnu::always_inline]] inline auto Resolved::operand(CodeRun& r, const Code* c) {
+    return [&r, c](Value& v) { return eval(r, *c, v); };
+}
+
+// The same for rules that may take an operand where it stands: always evaluated here.
+[[gnu::always_inline]] inline auto Resolved::fetched(CodeRun& r, const Code* c) {
+    return [&r, c](Value& v, const Value*&) { return eval(r, *c, v); };
+}
+
+// Operators replaced by name answer first, as in the walk.
+[[gnu::always_inline]] inline bool Resolved::replaced(CodeRun& r, const Code& c, Value& out,
+                                                      Status& st) {
+    if (r.in.binops_.isNull()) [[likely]]
+        return false;
+    return InterpReflection::replacedBinop(r.in, c.e, out, st);
+}
+
+// A function's body or a statement of its own block: these are calls, assignments or
+// other nodes far more often than leaves, so a node is dispatched at once; the rest take
+// eval.
+[[gnu::always_inline]] inline Status Resolved::statement(CodeRun& r, const Code& x, Value& out) {
+    if (x.leaf != Code::Leaf::Node) [[unlikely]]
+        return eval(r, x, out);
+    r.in.curExpr_ = x.e;
+    Interp::Nesting nesting(r.in);
+    return x.run(r, x, out);
+}
+
+// The statements of a function's own block but the last, which it returns. before: how
+// many there are, where the resolver fixed it; -1 otherwise.
+template <int before>
+[[gnu::always_inline]] inline const Code& Resolved::statements(CodeRun& r, const Code& c,
+                                                               Value& out, Status& st) {
+    const Code* const* s = c.list.data();
+    const Code* const* last = before >= 0 ? s + before : s + c.list.size() - 1;
+    if constexpr (before >= 0) {
+        for (int i = 0; i < before; ++i)
+            if ((st = statement(r, *s[i], out)) != Status::Ok) break;
+        return **last;
+    }
+    for (; s != last; ++s)
+        if ((st = statement(r, **s, out)) != Status::Ok) break;
+    return **last;
+}
+
+// The same when the value is a leaf, which counts no nesting of its own.
+template <int before>
+Status Resolved::runBodyLeaf(CodeRun& r, const Code& c, Value& out) {
+    Status st = Status::Ok;
+    const Code& end = statements<before>(r, c, out, st);
+    if (st != Status::Ok) return st;
+    r.in.curExpr_ = end.e;
+    // At the limit the return's level raises; below it the leaf reads without a level.
+    if (r.in.nesting_ >= Interp::kMaxNesting) Interp::Nesting returning(r.in);
+    return eval(r, *end.a, out);
+}
+
+// The field at of that statement updated by k, both found; false when the general order
+// must run it, nothing having run; kept: out takes the statement's value.
+template <BinOp fixed, bool kept>
+[[gnu::always_inline]] inline bool Resolved::fieldUpdated(Interp& in, const Code& c, Value* at,
+                                                          const Value& k, Value& out) {
+    if (!at || !at->isNumber() || !k.isNumber()) return false;
+    const BinOp op = fixed == BinOp::None ? static_cast<BinOp>(c.b->e->op) : fixed;
+    // Worked out as a scalar: the field holds a number, so nothing shared is dropped.
+    Scalar s;
+    if (Operators::fast(op, *at, k, s)) [[likely]]
+        *at = s.value();
+    else
+        Operators::combine(op, *at, k, *at);
+    if constexpr (kept) out = *at;
+    in.curExpr_ = c.a->e;
+    return true;
+}
+
+// The body of a call already marked and spent, as the call would run it: its parameters
+// read where the caller's plain arguments stand, so the call needs no locals of its own.
+// Nothing in it reads the call's depth, its run or its locals; false when the call must
+// enter the body, nothing having run.
+[[gnu::always_inline]] inline bool Resolved::updateInCall(CodeRun& caller, const Code& call,
+                                                          const ScriptFunction& fn,
+                                                          Value& out) const {
+    Interp& in = caller.in;
+    in.checkStack();
+    const Code& s = *body_->list[0];
+    const Code& v = *s.b;
+    // The body's level (statement's) and its statement's (runBodyUpdateField's).
+    if (in.nesting_ >= Interp::kMaxNesting || !in.binops_.isNull() ||
+        in.nesting_ + 2 >= v.nestingFrom)
+        return false;
+    const Value* o = argument(caller, call, *v.a->a, fn);
+    const Value* k =
+        v.b->leaf == Code::Leaf::Local ? argument(caller, call, *v.b, fn) : &v.b->e->value;
+    if (!o || !k || !in.plainFields_ || !o->isObject()) return false;
+    const Expr* field = v.a->e;
+    auto* at = const_cast<Value*>(
+        o->asDict().findHinted(field->name, field->number, field->fieldHint)); // interned already
+    return fieldUpdated<BinOp::None>(in, s, at, *k, out);
+}
+
+// Where this body's leaf stands when a call of plain arguments enters it; null when only
+// the entered body can tell.
+[[gnu::always_inline]] inline const Value* Resolved::argument(CodeRun& caller, const Code& call,
+                                                              const Code& leaf,
+                                                              const ScriptFunction& fn) const {
+    switch (leaf.leaf) {
+    case Code::Leaf::Const: return &leaf.e->value;
+    case Code::Leaf::Local: {
+        // Past the parameters: the body's own local, not set yet.
+        if (static_cast<size_t>(leaf.slot) >= call.list.size()) return nullptr;
+        return plainArg(caller, *call.list[static_cast<size_t>(leaf.slot)]);
+    }
+    case Code::Leaf::Free: {
+        const Ref<Locals>& captured = fn.captured();
+        if (!captured) return nullptr;
+        Cell* cell = captured->cellsOf(free_)[static_cast<size_t>(leaf.slot)];
+        return cell ? &cell->r : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+// A constant or a local and such a pair, on either side, without number()'s own level.
+template <class Out>
+[[gnu::always_inline]] inline bool Resolved::leafAndPair(CodeRun& r, const Code& c, Out& out) {
+    bool pairFirst = c.a->leaf == Code::Leaf::FieldPair;
+    const Code& leaf = pairFirst ? *c.b : *c.a;
+    const Value& x = leaf.leaf == Code::Leaf::Local ? r.slots[leaf.slot] : leaf.e->value;
+    Scalar p;
+    if (!x.isNumber() || !pairOfFields(r, pairFirst ? *c.a : *c.b, p)) return false;
+    auto op = static_cast<BinOp>(c.e->op);
+    if (pairFirst)
+        Operators::combine(op, p, x, out);
+    else
+        Operators::combine(op, x, p, out);
+    return true;
+}
+
+// An operator on numbers worked out in place into out (a value or a scalar); false leaves
+// out untouched.
+template <class Out>
+[[gnu::always_inline]] inline bool Resolved::numberInto(CodeRun& r, const Code& c, Out& out) {
+    if (c.leaf == Code::Leaf::FieldPair) return pairOfFields(r, c, out);
+    auto plain = [](const Code* x) { return x->leaf <= Code::Leaf::Local; };
+    if (c.b &&
+        (c.a->leaf == Code::Leaf::FieldPair ? plain(c.b)
+                                            : c.b->leaf == Code::Leaf::FieldPair && plain(c.a)))
+        return leafAndPair(r, c, out);
+    Scalar s;
+    if (!number<true>(r, c, s)) return false;
+    out = s.value();
+    return true;
+}
+
+[[gnu::always_inline]] inline const Value* Resolved::plainArg(CodeRun& r, const Code& x) {
+    return x.leaf == Code::Leaf::Local ? &r.slots[x.slot] : &x.e->value;
+}
+
+} // namespace rmscript

@@ -1,0 +1,345 @@
+#include "rmscript/Resolved.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+#include "dyn/Std.h"
+#include "rmscript/ArgList.h"
+#include "rmscript/Interp.h"
+#include "rmscript/InterpReflection.h"
+#include "rmscript/Operators.h"
+#include "rmscript/ResolvedInline.h"
+#include "rmscript/Resolver.h"
+#include "rmscript/Rules.h"
+#include "rmscript/Scalar.h"
+#include "rmscript/ScriptFunction.h"
+
+namespace rmscript {
+
+using dyn::Std;
+using dyn::Value;
+
+[[gnu::noinline]] void Resolved::writeNameApart(CodeRun& r, const Code& c, const Value& v) {
+    writeName(r, c, v);
+}
+
+// What ++ and -- read from such a name: an unbound global reads as null.
+Value Resolved::storedName(CodeRun& r, const Code& c) {
+    if (const Value* p = place(r, c)) return *p;
+    return r.in.storedGlobal(c.e->sym);
+}
+
+// An operator on numbers, on any of its levels, where nothing else can happen: no
+// operator replaced by name and no nesting limit in reach (this level is counted already).
+// Otherwise the general order, on which number() has run nothing.
+Status Resolved::runArith(CodeRun& r, const Code& c, Value& out) {
+    Scalar s;
+    if (!r.in.binops_.isNull() || r.in.nesting_ > c.nestingFrom || !number(r, c, s))
+        return c.general(r, c, out);
+    out = s.value();
+    r.in.curExpr_ = c.last;
+    return Status::Ok;
+}
+
+// The same as an operator of its own, and any operator on numbers with such fields below
+// it, as runArith runs the others.
+Status Resolved::runFieldPair(CodeRun& r, const Code& c, Value& out) {
+    if (!r.in.binops_.isNull() || r.in.nesting_ > c.nestingFrom || !numberInto(r, c, out))
+        return c.general(r, c, out);
+    r.in.curExpr_ = c.last;
+    return Status::Ok;
+}
+
+// x = such an operator, x a name: as runAssignNumber.
+Status Resolved::runAssignNameFields(CodeRun& r, const Code& c, Value& out) {
+    return assignNameFields<true>(r, c, out);
+}
+
+// Any other leaf, named current already.
+Status Resolved::global(CodeRun& r, const Code& c, Value& out) {
+    if (const Value* v = place(r, c)) [[likely]] {
+        out = *v;
+        return Status::Ok;
+    }
+    r.in.error(ErrorDef::of(ErrorKind::UnknownVariable, c.e->name));
+}
+
+Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
+    Value v;
+    if (c.a) {
+        Status st = eval(r, *c.a, v);
+        if (st != Status::Ok) return st;
+    }
+    if (c.boxed)
+        r.cells->boxes[c.slot] = Cell::make(std::move(v));
+    else
+        r.slots[c.slot] = std::move(v);
+    out = Value();
+    return Status::Ok;
+}
+
+// A script object named by a leaf is read where it stands: reading its field runs nothing.
+Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
+    if (const Value* p = peek(r, *c.a)) {
+        if (r.in.plainFields_ && p->isObject()) return r.in.readField(*p, c.e, out);
+        Value o = *p;
+        return r.in.readField(o, c.e, out);
+    }
+    Value o;
+    Status st = eval(r, *c.a, o);
+    if (st != Status::Ok) return st;
+    return r.in.readField(o, c.e, out);
+}
+
+// A leaf, or a field of a script object named by a leaf, read where it stands: neither
+// runs anything. A field counts its nesting as its run would, so it is read here only
+// where that run could not fail.
+[[gnu::always_inline]] inline const Value* Resolved::peekField(CodeRun& r, const Code& c) {
+    if (c.run != runField) return peek(r, c);
+    if (!r.in.plainFields_ || r.in.nesting_ >= Interp::kMaxNesting) return nullptr;
+    r.in.curExpr_ = c.e;
+    const Value* o = peek(r, *c.a);
+    if (!o || !o->isObject()) return nullptr;
+    const Value* v = o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint);
+    return v ? v : &dyn::kNull;
+}
+
+// The left operand is read in place only when nothing runs between its reading and its
+// use.
+Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
+    return combined<1>(r, c, out, out);
+}
+
+// An operator whose run is runCombine, on anything but leaves.
+bool Resolved::combines(const Code& c) { return c.run == runCombine && c.leaf == Code::Leaf::Node; }
+
+// Such an operator run where its parent runs, named current and counted as eval would.
+template <int levels, class Out, BinOp fixed, bool lean, bool checked>
+[[gnu::always_inline]] inline Status Resolved::combineAt(CodeRun& r, const Code& c, Value& out,
+                                                         Out& to) {
+    r.in.curExpr_ = c.e;
+    Interp::Nesting nesting(r.in);
+    return combined<levels, Out, fixed, lean, checked>(r, c, out, to);
+}
+
+// The operator's value goes to out, or to a Scalar when it is a number or a truth value
+// (else to out, the Scalar Null; so does an error's or a replaced operator's). The left
+// operand is made in out unless it is read in place; then the right one is made in out.
+// Nothing reads out before the operator is done. levels: how many such operators down
+// the left side run here. fixed: the operator, when the runner's choice fixes it. lean:
+// the rarer operands go out of line. checked: the caller found no operator table, and
+// nothing has run since.
+template <int levels, class Out, BinOp fixed, bool lean, bool checked>
+[[gnu::always_inline]] inline Status Resolved::combined(CodeRun& r, const Code& c, Value& out,
+                                                        Out& to) {
+    if constexpr (std::is_same_v<Out, Scalar>) to.kind = dyn::Kind::Null;
+    if constexpr (!checked)
+        if (Status st; replaced(r, c, out, st)) return st;
+    const Value* pa = c.b->isLeaf() || c.leftInPlace ? peekAs<lean>(r, *c.a) : nullptr;
+    if (!pa) {
+        Status st;
+        if constexpr (levels > 0)
+            st = combines(*c.a) ? combineAt<levels - 1>(r, *c.a, out, out) : eval(r, *c.a, out);
+        else
+            st = evalAs<lean>(r, *c.a, out);
+        if (st != Status::Ok) return st;
+        pa = &out;
+    }
+    return right<std::is_same_v<Out, Scalar>, fixed, lean>(r, c, *pa, out, to);
+}
+
+// peek and eval; lean: the leaves but locals (and constants, for peek) out of line, which
+// keeps the chains' runners small.
+template <bool lean>
+[[gnu::always_inline]] inline const Value* Resolved::peekAs(CodeRun& r, const Code& c) {
+    if constexpr (lean) {
+        if (!c.isLeaf()) return nullptr;
+        if (c.leaf != Code::Leaf::Local && c.leaf != Code::Leaf::Const) return peekApart(r, c);
+    }
+    return peek(r, c);
+}
+
+template <bool lean>
+[[gnu::always_inline]] inline Status Resolved::evalAs(CodeRun& r, const Code& c, Value& out) {
+    if constexpr (lean)
+        if (c.isLeaf() && c.leaf != Code::Leaf::Local) return evalApart(r, c, out);
+    return eval(r, c, out);
+}
+
+[[gnu::noinline]] const Value* Resolved::peekApart(CodeRun& r, const Code& c) { return peek(r, c); }
+
+[[gnu::noinline]] Status Resolved::evalApart(CodeRun& r, const Code& c, Value& out) {
+    return eval(r, c, out);
+}
+
+// The right operand of such an operator and the operator's rules, the left one's value
+// in a (out itself when out holds it). split: each way to the right operand has its own
+// rules, which spares the temporary where it is not needed.
+template <bool split, BinOp fixed, bool lean, class A, class Out>
+[[gnu::always_inline]] inline Status Resolved::right(CodeRun& r, const Code& c, const A& a,
+                                                     Value& out, Out& to) {
+    const BinOp op = fixed == BinOp::None ? static_cast<BinOp>(c.e->op) : fixed;
+    bool held = false;
+    if constexpr (std::is_same_v<A, Value>) held = &a == &out;
+    if constexpr (split) {
+        if (const Value* pb = peekAs<lean>(r, *c.b)) return combineTo(op, a, *pb, out, to);
+        if (held) return rightApart(r, c, out, to);
+        Status st = evalAs<lean>(r, *c.b, out);
+        return st != Status::Ok ? st : combineTo(op, a, out, out, to);
+    }
+    Value b;
+    const Value* pb = split ? nullptr : peekAs<lean>(r, *c.b);
+    if (!pb) {
+        Value& into = held ? b : out;
+        Status st = evalAs<lean>(r, *c.b, into);
+        if (st != Status::Ok) return st;
+        pb = &into;
+    }
+    return combineTo(op, a, *pb, out, to);
+}
+
+// The same with the left operand's value in out, out of line.
+template <class Out>
+[[gnu::noinline]] Status Resolved::rightApart(CodeRun& r, const Code& c, Value& out, Out& to) {
+    return right<false, BinOp::None, true>(r, c, out, out, to);
+}
+
+// The operator's rules with the answer in out, or in to as Operators::combine gives it.
+template <class A, class Out>
+[[gnu::always_inline]] inline Status Resolved::combineTo(BinOp op, const A& a, const Value& b,
+                                                         Value& out, Out& to) {
+    if constexpr (std::is_same_v<Out, Scalar>)
+        Operators::combine(op, a, b, out, to);
+    else
+        Operators::combine(op, a, b, out);
+    return Status::Ok;
+}
+
+// An operator whose left operand is such an operator: that one's number waits in a Scalar
+// while the right operand is made in out.
+Status Resolved::runChain(CodeRun& r, const Code& c, Value& out) { return chained(r, c, out); }
+
+// outer, inner: the chain's operator and its left one's, when the runner fixes them;
+// checked as for combined.
+template <BinOp outer, BinOp inner, bool checked>
+[[gnu::always_inline]] inline Status Resolved::chained(CodeRun& r, const Code& c, Value& out) {
+    if constexpr (!checked)
+        if (Status st; replaced(r, c, out, st)) return st;
+    Scalar a;
+    Status st;
+    if (combines(*c.a)) {
+        st = combineAt<0, Scalar, inner, true, checked>(r, *c.a, out, a);
+    } else {
+        // A longer chain, through its own dispatch.
+        st = evalAs<true>(r, *c.a, out);
+        a.kind = dyn::Kind::Null;
+        if (out.isNumber()) a.setNumber(out);
+    }
+    if (st != Status::Ok) return st;
+    if (a.kind == dyn::Kind::Null) return rightApart(r, c, out, out);
+    return right<true, outer, true>(r, c, a, out, out);
+}
+
+// Whether c runs as runChain.
+bool Resolved::chains(const Code& c) { return c.run == runChain; }
+
+// Both operands read in place by peekAt (a leaf or a field named by one); any that cannot
+// be read so takes the general order.
+template <const Value* (*peekAt)(CodeRun&, const Code&)>
+Status Resolved::inPlace(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    const Value* pa = peekAt(r, *c.a);
+    const Value* pb = pa ? peekAt(r, *c.b) : nullptr;
+    if (!pb) return runCombine(r, c, out);
+    Operators::combine(static_cast<BinOp>(c.e->op), *pa, *pb, out);
+    return Status::Ok;
+}
+
+// Two leaves; an unbound name takes the general order, which raises.
+Status Resolved::runLeaves(CodeRun& r, const Code& c, Value& out) {
+    return inPlace<peek>(r, c, out);
+}
+
+// Leaves or fields named by leaves: a field of anything but a script object is read by
+// the general order.
+Status Resolved::runFields(CodeRun& r, const Code& c, Value& out) {
+    return inPlace<peekField>(r, c, out);
+}
+
+Status Resolved::runLogic(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    return Rules::logic(
+        static_cast<BinOp>(c.e->op) == BinOp::LOr, [&](Value& v) { return eval(r, *c.a, v); },
+        [&](Value& v) { return eval(r, *c.b, v); }, out);
+}
+
+// Assignments: c.b is the value; the target's object (c.a) and index (c.c) follow it.
+// The value is made in out: out is dropped when the assignment does not finish.
+Status Resolved::runAssignName(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    Status st = eval(r, *c.b, out);
+    if (st != Status::Ok) return st;
+    assignName(r, c, out);
+    return Status::Ok;
+}
+
+// The same with a general operator for the value, run here.
+Status Resolved::runAssignCombine(CodeRun& r, const Code& c, Value& out) {
+    if (Status st; replaced(r, c, out, st)) return st;
+    Status st = combineAt<1>(r, *c.b, out, out);
+    if (st != Status::Ok) return st;
+    assignName(r, c, out);
+    return Status::Ok;
+}
+
+// The same with a chain of them; the operators are fixed for sums (a + b + c, a + b - c).
+// Sums without an operator table know that no node down to the chain's first operand has
+// one replaced; everything else asks at each node.
+template <BinOp outer, BinOp inner>
+Status Resolved::runAssignChain(CodeRun& r, const Code& c, Value& out) {
+    constexpr bool sum = outer != BinOp::None;
+    if (sum && !r.in.binops_.isNull()) [[unlikely]]
+        return runAssignChain<BinOp::None, BinOp::None>(r, c, out);
+    return assignChain<outer, inner, sum>(r, c, out);
+}
+
+template <BinOp outer, BinOp inner, bool checked>
+[[gnu::always_inline]] inline Status Resolved::assignChain(CodeRun& r, const Code& c, Value& out) {
+    if constexpr (!checked)
+        if (Status st; replaced(r, c, out, st)) return st;
+    Status st;
+    {
+        r.in.curExpr_ = c.b->e;
+        Interp::Nesting nesting(r.in);
+        st = chained<outer, inner, checked>(r, *c.b, out);
+    }
+    if (st != Status::Ok) return st;
+    assignName<true>(r, c, out);
+    return Status::Ok;
+}
+
+CodeFn Resolved::chainAssigner(const Code& chain) {
+    using B = BinOp;
+    auto common = [](const Code& x) {
+        auto op = static_cast<B>(x.e->op);
+        return op == B::Add || op == B::Sub ? op : B::None;
+    };
+    // Sums fix their operators: a + b + c and a + b - c.
+    B outer = common(chain), inner = combines(*chain.a) ? common(*chain.a) : B::None;
+    if (inner != B::Add || outer == B::None) return runAssignChain<B::None, B::None>;
+    return outer == B::Add ? runAssignChain<B::Add, B::Add> : runAssignChain<B::Sub, B::Add>;
+}
+
+// The same with an operator on numbers for the value: worked out without its own
+// dispatch when it can be (its level is one more than this one's).
+Status Resolved::runAssignNumber(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    Scalar s;
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !number(r, v, s))
+        return runAssignName(r, c, out);
+    out = s.value();
+    return assigned(r, c, out);
+}
+
+} // namespace rmscript

@@ -1,0 +1,501 @@
+#include "rmscript/Resolved.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+#include "dyn/Std.h"
+#include "rmscript/ArgList.h"
+#include "rmscript/Carried.h"
+#include "rmscript/Interp.h"
+#include "rmscript/InterpReflection.h"
+#include "rmscript/Operators.h"
+#include "rmscript/ResolvedInline.h"
+#include "rmscript/Resolver.h"
+#include "rmscript/Rules.h"
+#include "rmscript/Scalar.h"
+#include "rmscript/ScriptFunction.h"
+
+namespace rmscript {
+
+using dyn::Std;
+using dyn::Value;
+
+// x = x op y on numbers worked out where x stands, at that nesting (its own level counted)
+// and when the caller is ready; null when it takes the general order, nothing having run.
+template <Code::Leaf target, BinOp fixed>
+[[gnu::always_inline]] inline Value* Resolved::updateInPlace(CodeRun& r, const Code& c, int nesting,
+                                                             bool ready) {
+    const Code& v = *c.b;
+    Value* p = updated<target>(r, c);
+    Scalar b;
+    if (!p || !p->isNumber() || !ready || !r.in.binops_.isNull() || nesting >= v.nestingFrom ||
+        !flatNumber(r, *c.c, b)) [[unlikely]]
+        return nullptr;
+    if (!updateNumber<fixed>(v, *p, b)) [[unlikely]]
+        return nullptr;
+    return p;
+}
+
+// Whether x = x op y may be worked out where x stands (p, null when x is unbound), as
+// updateInPlace asks besides the nesting: x is a number and the operators are the stock ones.
+[[gnu::always_inline]] inline bool Resolved::updatable(CodeRun& r, const Value* p) {
+    return p && p->isNumber() && r.in.binops_.isNull();
+}
+
+// x op b written to x, a number, by the operator v fixes or names; false when the operator
+// takes the general order, nothing written.
+template <BinOp fixed>
+[[gnu::always_inline]] inline bool Resolved::updateNumber(const Code& v, Value& x,
+                                                          const Scalar& b) {
+    Scalar a;
+    a.setNumber(x);
+    if (!Operators::fast(fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed, a, b, a))
+        [[unlikely]]
+        return false;
+    x = a.value();
+    return true;
+}
+
+// x = x op y on numbers: x is read and written where it stands, since y runs nothing
+// that could move it; anything else takes the general order, on which nothing has run.
+// The kind of x and the operator, when fixed, spare their dispatch; an operand deeper
+// than a pair, an operator beyond the common ones or a shared value in out are left to
+// updateFully, which keeps this path free of calls.
+template <Code::Leaf target, BinOp fixed>
+Status Resolved::runUpdate(CodeRun& r, const Code& c, Value& out) {
+    Value* p = updateInPlace<target, fixed>(r, c, r.in.nesting_, out.kind() <= dyn::Kind::Float);
+    if (!p) [[unlikely]]
+        return updateFully(r, c, out);
+    out = *p;
+    r.in.curExpr_ = c.b->last;
+    return Status::Ok;
+}
+
+// A function's own block of x = x op y and a return of x: the update makes its value once,
+// in out, the caller's place. Its level and the return's are reckoned, not counted: nothing
+// in between reads them or names a node. Otherwise it runs as runBodyLeaf.
+template <Code::Leaf target, BinOp fixed>
+Status Resolved::runBodyUpdate(CodeRun& r, const Code& c, Value& out) {
+    const Code& update = *c.list[0];
+    Value* p = updateInPlace<target, fixed>(r, update, r.in.nesting_ + 1, true);
+    if (!p) [[unlikely]]
+        return runBodyLeaf<1>(r, c, out);
+    out = *p;
+    r.in.curExpr_ = c.list[1]->a->e;
+    return Status::Ok;
+}
+
+Status Resolved::updateFully(CodeRun& r, const Code& c, Value& out) {
+    const Code& v = *c.b;
+    Value* p = c.slot >= 0 ? &r.slots[c.slot] : place(r, *c.a);
+    Scalar a, b;
+    if (!p || !p->isNumber() || !r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom ||
+        !operandNumber(r, *c.c, b))
+        return runAssignName(r, c, out);
+    a.setNumber(*p);
+    Operators::combine(static_cast<BinOp>(v.e->op), a, b, a);
+    *p = a.value();
+    out = *p;
+    r.in.curExpr_ = v.last;
+    return Status::Ok;
+}
+
+// Where x = x op y finds x; null when it is unbound.
+template <Code::Leaf target>
+[[gnu::always_inline]] inline Value* Resolved::updated(CodeRun& r, const Code& c) {
+    if constexpr (target == Code::Leaf::Local) return &r.slots[c.slot];
+    if constexpr (target == Code::Leaf::Root)
+        if (Cell* cell = r.cells->boxes[c.a->slot].get()) return &cell->r;
+    if constexpr (target == Code::Leaf::Free)
+        if (Cell* cell = r.cells->free[c.a->slot]) return &cell->r;
+    return place(r, *c.a);
+}
+
+CodeFn Resolved::updater(Code::Leaf target, BinOp op, bool returning) {
+    using L = Code::Leaf;
+    auto fixed = [returning]<L kind, BinOp o>() -> CodeFn {
+        // Bodies fix only the commonest operator.
+        constexpr BinOp body = o == BinOp::Add ? o : BinOp::None;
+        return returning ? runBodyUpdate<kind, body> : runUpdate<kind, o>;
+    };
+    auto with = [op, &fixed]<L kind>() -> CodeFn {
+        if (op == BinOp::Add) return fixed.template operator()<kind, BinOp::Add>();
+        if (op == BinOp::Sub) return fixed.template operator()<kind, BinOp::Sub>();
+        return fixed.template operator()<kind, BinOp::None>();
+    };
+    if (target == L::Local) return with.operator()<L::Local>();
+    if (target == L::Root) return with.operator()<L::Root>();
+    if (target == L::Free) return with.operator()<L::Free>();
+    return with.operator()<L::Node>();
+}
+
+// o.f = o.f op k, k a constant or a local: the field is found once, read and written where
+// it stands, as the general order would leave it. nesting counts the statement's level;
+// false when the general order must run it, nothing having run. fixed: the operator, when
+// the runner was chosen for it; kept: out takes the statement's value.
+template <BinOp fixed, bool kept>
+[[gnu::always_inline]] inline bool Resolved::updateField(CodeRun& r, const Code& c, int nesting,
+                                                         Value& out) {
+    const Code& v = *c.b;
+    if (!r.in.binops_.isNull() || nesting >= v.nestingFrom) return false;
+    auto* at = const_cast<Value*>(fieldValue(r, *v.a));
+    const Value& k = v.b->leaf == Code::Leaf::Local ? r.slots[v.b->slot] : v.b->e->value;
+    return fieldUpdated<fixed, kept>(r.in, c, at, k, out);
+}
+
+// The same as a statement: nothing has run when the general order takes over.
+template <BinOp fixed>
+Status Resolved::runUpdateField(CodeRun& r, const Code& c, Value& out) {
+    return updateFieldStatement<fixed, true>(r, c, out);
+}
+
+template <BinOp fixed, bool kept>
+[[gnu::always_inline]] inline Status Resolved::updateFieldStatement(CodeRun& r, const Code& c,
+                                                                    Value& out) {
+    if (!updateField<fixed, kept>(r, c, r.in.nesting_, out)) return runAssignField(r, c, out);
+    return Status::Ok;
+}
+
+// A function's own block of that statement alone: it runs without its own dispatch.
+template <BinOp fixed>
+Status Resolved::runBodyUpdateField(CodeRun& r, const Code& c, Value& out) {
+    const Code& s = *c.list[0];
+    if (updateField<fixed>(r, s, r.in.nesting_ + 1, out)) [[likely]]
+        return Status::Ok;
+    return statement(r, s, out);
+}
+
+CodeFn Resolved::fieldUpdater(BinOp op, bool body) {
+    auto with = [body]<BinOp fixed>() -> CodeFn {
+        return body ? runBodyUpdateField<fixed> : runUpdateField<fixed>;
+    };
+    if (op == BinOp::Add) return with.operator()<BinOp::Add>();
+    if (op == BinOp::Sub) return with.operator()<BinOp::Sub>();
+    return with.operator()<BinOp::None>();
+}
+
+// Whether a call may work out the body (updateInCall): that statement alone, its locals in
+// no cells.
+bool Resolved::updatesInCall() const {
+    if (boxedLocals_ || !body_) return false;
+    return body_->run == runBodyUpdateField<BinOp::Add> ||
+           body_->run == runBodyUpdateField<BinOp::Sub> ||
+           body_->run == runBodyUpdateField<BinOp::None>;
+}
+
+bool Resolved::runsFieldUpdate(const Code& c) {
+    return c.b && c.run == fieldUpdater(static_cast<BinOp>(c.b->e->op), false);
+}
+
+Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {
+    bool yes;
+    Status st = truth(r, *c.a, yes);
+    if (st != Status::Ok) return st;
+    if (yes) return eval(r, *c.b, out);
+    if (c.c) return eval(r, *c.c, out);
+    out = Value();
+    return Status::Ok;
+}
+
+// The same when the condition compares two constants or locals: their numbers are compared
+// first, and a branch that returns a local returns it without its own dispatch.
+Status Resolved::runIfPair(CodeRun& r, const Code& c, Value& out) {
+    const Code& cond = *c.a;
+    bool yes;
+    if (!pairTruth<false>(r, cond, yes)) [[unlikely]]
+        return runIf(r, c, out);
+    r.in.curExpr_ = cond.last;
+    const Code* branch = yes ? c.b : c.c;
+    if (!branch) {
+        out = Value();
+        return Status::Ok;
+    }
+    // pairTruth() answers only below the limit: the return's own level cannot reach it.
+    if (branch->run == runReturnLocal) return runReturnLocal(r, *branch, out);
+    return eval(r, *branch, out);
+}
+
+Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
+    out = Value();
+    return r.in.repeat([&](bool& yes) { return truth(r, *c.a, yes); },
+                       [&](Value& v) { return eval(r, *c.b, v); });
+}
+
+// The loops over an iterable: a range written in the loop itself (a...b) is counted
+// in place, since nothing else can reach its iterator. names: the kind of the loop's own
+// names (Local in functions, Root in programs), whose updates are counted as one node;
+// slot: the loop variable's.
+template <Code::Leaf names, class Bind>
+Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body,
+                          int slot) {
+    Interp& in = r.in;
+    auto each = [&r, &body ](Value & v) __attribute__((always_inline)) { return eval(r, body, v); };
+    if (src.e->kind != ExprKind::EBinop || static_cast<BinOp>(src.e->op) != BinOp::Range ||
+        !in.binops_.isNull()) {
+        Value iterable;
+        Status st = eval(r, src, iterable);
+        if (st != Status::Ok) return st;
+        return in.iterate(iterable, bind, each);
+    }
+    Value lo, hi;
+    {
+        in.curExpr_ = src.e;
+        Interp::Nesting nesting(in);
+        Status st = eval(r, *src.a, lo);
+        if (st == Status::Ok) st = eval(r, *src.b, hi);
+        if (st != Status::Ok) return st;
+    }
+    int32_t from = Std::toInt(lo), to = Std::toInt(hi);
+    if (body.isLeaf() || body.leaf == Code::Leaf::Pair) return count(in, from, to, bind, each);
+    // A node's nesting is the same on every pass and within the limit (the range's level
+    // was): it is counted once for all of them, which nothing between the passes can tell.
+    Interp::Nesting nesting(in);
+    const Code* update = counting(body, in.nesting_);
+    if (update->run == runUpdate<names, BinOp::Add>)
+        return countUpdates<names, BinOp::Add>(r, from, to, bind, body, *update, slot);
+    if (update->run == runUpdate<names, BinOp::Sub>)
+        return countUpdates<names, BinOp::Sub>(r, from, to, bind, body, *update, slot);
+    if (update->run == runUpdate<names, BinOp::None>)
+        return countUpdates<names, BinOp::None>(r, from, to, bind, body, *update, slot);
+    // A program's blocks keep their own order: they declare its names.
+    if constexpr (names == Code::Leaf::Local)
+        if (blockFits(body, in.nesting_)) return blockPasses(r, from, to, bind, body);
+    return count(
+        in, from, to, bind,
+        [&r, &body ](Value & v) __attribute__((always_inline)) { return runPass(r, body, v); });
+}
+
+// Whether a loop's body (its level nesting) is a block of statements that are nodes, whose
+// level stays within the limit: their passes run them straight from the loop.
+[[gnu::noinline]] bool Resolved::blockFits(const Code& body, int nesting) {
+    if (body.run != runBlock || body.list.size() < 2 || nesting >= Interp::kMaxNesting)
+        return false;
+    for (const Code* s : body.list)
+        if (!s || s->leaf != Code::Leaf::Node) return false;
+    return true;
+}
+
+// The passes of such a block: the statements' level is counted once for all of them, and
+// the pass drops their values, so statements that can leave theirs unmade do.
+template <class Bind>
+[[gnu::noinline]] Status Resolved::blockPasses(CodeRun& r, int32_t from, int32_t to,
+                                               const Bind& bind, const Code& body) {
+    Interp::Nesting statements(r.in);
+    const Code* const* first = body.list.data();
+    const Code* const* end = first + body.list.size();
+    return count(
+        r.in, from, to, bind, [&r, first, end ](Value & v) __attribute__((always_inline)) {
+            for (const Code* const* s = first; s != end; ++s)
+                if (Status st = droppedStatement(r, **s, v); st != Status::Ok) return st;
+            return Status::Ok;
+        });
+}
+
+// A statement run from such a block, named current as its dispatch would.
+[[gnu::always_inline]] inline Status Resolved::droppedStatement(CodeRun& r, const Code& s,
+                                                                Value& out) {
+    r.in.curExpr_ = s.e;
+    if (s.run == runAssignNameFields) return assignNameFields<false>(r, s, out);
+    if (s.run == runUpdateField<BinOp::Sub>)
+        return updateFieldStatement<BinOp::Sub, false>(r, s, out);
+    if (s.run == runUpdateField<BinOp::Add>)
+        return updateFieldStatement<BinOp::Add, false>(r, s, out);
+    return s.run(r, s, out);
+}
+
+// What a loop's body counts as its passes' update: the body, or a block's one statement a
+// level deeper while that level (nesting: the body's) stays within the limit; the block
+// declares nothing then.
+[[gnu::noinline]] const Code* Resolved::counting(const Code& body, int nesting) {
+    if ((body.run == runBlock || body.run == runRootBlock) && body.list.size() == 1 &&
+        body.list[0] && nesting < Interp::kMaxNesting)
+        return body.list[0];
+    return &body;
+}
+
+// A pass of a body that is not a leaf, its level counted by the loop.
+[[gnu::always_inline]] inline Status Resolved::runPass(CodeRun& r, const Code& body, Value& v) {
+    r.in.curExpr_ = body.e;
+    return body.run(r, body, v);
+}
+
+// The passes of a range, its Ints made here: bind takes each one.
+template <class Bind, class Body>
+[[gnu::always_inline]] inline Status Resolved::count(Interp& in, int32_t from, int32_t to,
+                                                     const Bind& bind, const Body& body) {
+    for (int32_t k = from; k < to; ++k) {
+        bind(k);
+        if (Status st; !in.pass(body, st)) return st;
+    }
+    return Status::Ok;
+}
+
+// The same for a body of x = x op y (body; pass: the loop's body, body or a block of it),
+// its level counted: a pass that fits is worked out where x stands as runUpdate would,
+// without the body's dispatch or a value of its own (the pass drops it); one that does not
+// runs pass as usual.
+template <Code::Leaf target, BinOp fixed, class Bind>
+[[gnu::noinline]] Status Resolved::countUpdates(CodeRun& r, int32_t from, int32_t to,
+                                                const Bind& bind, const Code& pass,
+                                                const Code& body, int slot) {
+    const int nesting = r.in.nesting_ + (&pass != &body);
+    const Code& v = *body.b;
+    const Code& y = *body.c;
+    // When x is not the loop variable (slot), the loop variable holds the pass's Int. The
+    // operator's level is the same on every pass, and only a pass run in full can move x.
+    auto counted = [&](const Code& leaf) {
+        return body.a->slot != slot && nesting < v.nestingFrom && leaf.leaf == target &&
+               leaf.slot == slot;
+    };
+    if (counted(y))
+        return carriedPasses<target, fixed>(
+            r, from, to, bind, pass, body,
+            [](int32_t k, Carried & b) __attribute__((always_inline)) {
+                b = Carried(k);
+                return true;
+            });
+    // y is a pair of the loop variable and an Int constant, at a nesting where pairs of
+    // Ints are answered first.
+    constexpr Code::Leaf pair =
+        target == Code::Leaf::Root ? Code::Leaf::RootPair : Code::Leaf::Pair;
+    if (y.leaf == pair && counted(*y.a) && y.b->leaf == Code::Leaf::Const &&
+        y.b->e->value.isInt() && nesting < Interp::kMaxNesting) {
+        const auto op = static_cast<BinOp>(y.e->op);
+        const int32_t m = y.b->e->value.asInt();
+        return carriedPasses<target, fixed>(
+            r, from, to, bind, pass, body,
+            [ op, m ](int32_t k, Carried & b)
+                __attribute__((always_inline)) { return Operators::intFast(op, k, m, b); });
+    }
+    return updatePasses(r, from, to, bind, pass, body, [&] {
+        return updateInPlace<target, fixed>(r, body, nesting, true) != nullptr;
+    });
+}
+
+// The passes of x = x op y, y worked out from the loop variable's Int by operand (false
+// when it takes the general order): while they fit, x's number is carried from one to the
+// next, since nothing but they write x. Nothing but a pass run in full, the budget's end
+// or the loop's end reads what the passes worked out leave (x, the loop variable, the
+// current node, the markers), so those are written only there. A pass that does not fit
+// runs in full, and x is found again after it.
+template <Code::Leaf target, BinOp fixed, class Bind, class Operand>
+[[gnu::noinline]] Status Resolved::carriedPasses(CodeRun& r, int32_t from, int32_t to,
+                                                 const Bind& bind, const Code& pass,
+                                                 const Code& body, const Operand& operand) {
+    Interp& in = r.in;
+    const Code& v = *body.b;
+    const Expr* last = v.last;
+    const BinOp op = fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed;
+    Value* p = nullptr;
+    Carried x;
+    bool fresh = true; // x is to be found where it stands
+    bool held = false; // passes worked out whose ends are not written yet
+    auto settle = [&](int32_t k) __attribute__((noinline)) {
+        if (held) {
+            x.store(*p);
+            fitted(in, last);
+            held = false;
+        }
+        bind(k);
+    };
+    for (int32_t k = from; k < to; ++k) {
+        if (__builtin_expect(in.spendOne(), 0)) {
+            settle(k);
+            in.outOfBudget();
+        }
+        if (fresh && updatable(r, p = updated<target>(r, body))) {
+            x = Carried::of(*p);
+            fresh = false;
+        }
+        Carried b, n;
+        if (!fresh && operand(k, b) && Operators::fast(op, x, b, n)) [[likely]] {
+            x = n;
+            held = true;
+            continue;
+        }
+        settle(k);
+        fresh = true;
+        if (Status st; !fullPass(r, pass, st)) return st;
+    }
+    if (held) settle(to - 1);
+    return Status::Ok;
+}
+
+// The end of a pass worked out in place, as the body's last node leaves it.
+[[gnu::always_inline]] inline void Resolved::fitted(Interp& in, const Expr* last) {
+    in.curExpr_ = last;
+    in.resetMarkers();
+}
+
+// A pass of such a loop that does not fit, its budget spent: the body runs as usual.
+[[gnu::always_inline]] inline bool Resolved::fullPass(CodeRun& r, const Code& pass, Status& st) {
+    return r.in.passSpent(
+        [&r, &pass ](Value & w) __attribute__((always_inline)) { return runPass(r, pass, w); }, st);
+}
+
+// The passes of such a loop of body pass: update tells whether it worked out a pass.
+template <class Bind, class Update>
+[[gnu::always_inline]] inline Status
+Resolved::updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind, const Code& pass,
+                       const Code& body, const Update& update) {
+    Interp& in = r.in;
+    const Expr* last = body.b->last;
+    for (int32_t k = from; k < to; ++k) {
+        bind(k);
+        in.spend();
+        if (update()) [[likely]] {
+            fitted(in, last);
+            continue;
+        }
+        if (Status st; !fullPass(r, pass, st)) return st;
+    }
+    return Status::Ok;
+}
+
+Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
+    out = Value();
+    // Neither the slots nor the cells move while the body runs.
+    Ref<Cell>* cell = c.boxed ? &r.cells->boxes[c.slot] : nullptr;
+    Value* slot = &r.slots[c.slot];
+    return loopOver<Code::Leaf::Local>(
+        r, *c.a, [ cell, slot ](auto x) __attribute__((always_inline)) {
+            // A closure made in the body keeps this pass's variable: a cell per pass.
+            if (!cell)
+                *slot = std::move(x);
+            else if (!renew(*cell, 1, x))
+                *cell = Cell::make(std::move(x));
+        },
+        *c.b, c.slot);
+}
+
+// A loop variable's next pass: a cell that nobody but its usual holders keeps is taken
+// again, which nothing can tell from a new one. False when it is kept elsewhere.
+template <class X>
+[[gnu::always_inline]] inline bool Resolved::renew(const Ref<Cell>& cell, int holders, X& x) {
+    if (!cell || cell->holders() != holders) return false;
+    cell->r = std::move(x);
+    return true;
+}
+
+Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
+    Interp& in = r.in;
+    out = Value();
+    size_t mark = in.declared_.size();
+    int sym = c.e->sym;
+    in.declared_.push_back({sym, in.locals_->get(sym)});
+    Ref<Cell>& cell = r.cells->boxes[c.slot];
+    Status st = loopOver<Code::Leaf::Root>(
+        r, *c.a,
+        [&](auto x) __attribute__((always_inline)) {
+            // A remembered cell is the one the locals map holds.
+            if (renew(cell, 2, x)) return;
+            cell = Cell::make(std::move(x));
+            in.locals_->set(sym, cell);
+        },
+        *c.b, c.slot);
+    in.restore(mark);
+    return st;
+}
+
+} // namespace rmscript
