@@ -5,7 +5,7 @@
 #include "elements/display/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "game/app/BuildConfig.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
@@ -139,7 +139,7 @@ void Fighter::dealgrid(const std::string& direction, double delaystep) {
     Game::State& g = Game::state();
     g.equipmentplaced = 0;
     g.equipmenttoplace = static_cast<std::int32_t>(equipment.size());
-    if (CombatStandin::state().isconfused)
+    if (states::Combat::state().isconfused)
         for (std::int32_t size : {1, 2}) confuse(equipment, size);
     const double speed = BuildConfig::state().speed;
     const std::size_t n = equipment.size();
@@ -206,7 +206,7 @@ void Fighter::dealspellbook() {
         });
     }
     if (!any && Rules::state().witch_randomspellslot) SpellbookStandin::sorceresssummon("vanilla");
-    if (CombatStandin::state().turncount != 1) return;
+    if (states::Combat::state().turncount != 1) return;
     for (std::size_t i = 0; i < book.precast.size(); ++i) {
         const std::int32_t at = book.precast[i];
         if (at < 0 || static_cast<std::size_t>(at) >= book.spells.size()) continue;

@@ -10,7 +10,7 @@
 #include "game/state/Inventory.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/DeckStandin.h"
 #include "standins/SpellbookStandin.h"
 
@@ -18,7 +18,7 @@ namespace elements {
 
 namespace {
 
-using CS = CombatStandin;
+using CS = states::Combat;
 
 bool isskill(const Fighter::CardPtr& c) { return !c->skillcard.empty(); }
 

@@ -27,6 +27,8 @@
 #include "game/data/SmallTableLoader.h"
 #include "game/data/Status.h"
 #include "lumenkit/Random.h"
+#include "states/Combat.h"
+#include "states/LevelUpScreen.h"
 #include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
 
@@ -238,6 +240,8 @@ void registerdataclasses() {
     elements::StatusApply::reflection();
     elements::JinxApply::reflection();
     elements::Jinx::reflection();
+    states::Combat::reflection();
+    states::LevelUpScreen::reflection();
 }
 
 } // namespace

@@ -10,8 +10,8 @@ class FighterLayouts : public FightFixture {
 protected:
     // Frames until the player places dice, or until the monster's turn when asked.
     void until(const std::string& state) {
-        for (int i = 0; i < 60 * 60 && CombatStandin::state().state != state; ++i) frames(1);
-        ASSERT_EQ(CombatStandin::state().state, state) << tracetext();
+        for (int i = 0; i < 60 * 60 && states::Combat::state().state != state; ++i) frames(1);
+        ASSERT_EQ(states::Combat::state().state, state) << tracetext();
     }
     static std::vector<std::string> names(const std::vector<Fighter::CardPtr>& cards) {
         std::vector<std::string> out;
@@ -55,7 +55,7 @@ TEST_F(FighterLayouts, TheJesterPlaysAHandOfThreeFromItsDeckAndDiscardsIt) {
     EXPECT_EQ(deck.discardpile.size() + deck.drawpile.size(), 4u);
     EXPECT_TRUE(jester->dicepool.empty());
     ASSERT_TRUE(fighttoend()) << tracetext();
-    EXPECT_EQ(CombatStandin::state().scene, "dungeon");
+    EXPECT_EQ(states::Combat::state().scene, "dungeon");
     // Back from the fight every card of the deck waits in the discard pile.
     EXPECT_EQ(deck.discardpile.size(), 4u);
 }
@@ -110,10 +110,10 @@ TEST_F(FighterLayouts, RustedCardsGoAtThePlayersTurnAndTheGadgetCardKeepsItsPlac
     const std::size_t before = inventor->equipment.size();
     inventor->equipment.front()->totalusesremaining = -1;
     inventor->getskillcard()->totalusesremaining = -1;
-    CombatStandin::state().turn = "monster";
+    states::Combat::state().turn = "monster";
     inventor->prepequipment(); // nothing rusts on the monster's turn
     EXPECT_EQ(inventor->equipment.size(), before);
-    CombatStandin::state().turn = "player";
+    states::Combat::state().turn = "player";
     inventor->prepequipment();
     EXPECT_EQ(inventor->equipment.size(), before - 1);
     EXPECT_EQ(inventor->getskillcard()->totalusesremaining, 0);
