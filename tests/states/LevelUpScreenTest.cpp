@@ -1,3 +1,8 @@
+#include <set>
+
+#include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "states/Combat.h"
 #include "states/LevelUpScreen.h"
@@ -133,6 +138,21 @@ TEST_F(LevelUpScreenTest, OkBeforeTheBannerLoopsStillGoesOn) {
     EXPECT_EQ(s.winanimationstate, "complete");
     EXPECT_EQ(s.state, "finished");
     EXPECT_EQ(s.scene, "dungeon");
+}
+
+TEST_F(LevelUpScreenTest, EveryEpisodeOffersRewardsAtEachLevelAndTheFirstWarriorALockedCard) {
+    for (const auto& c : Gamedata::state().charactertemplates)
+        for (const auto& e : c->episodes) {
+            Game::setleveluprewards(e);
+            std::set<std::int32_t> levels;
+            for (const Reward& r : LevelUpScreen::state().leveluprewards) levels.insert(r.level);
+            EXPECT_EQ(levels, (std::set<std::int32_t>{2, 3, 4, 5, 6})) << e->episodename;
+        }
+    for (const auto& c : Gamedata::state().charactertemplates)
+        if (c->name == "Warrior") Game::setleveluprewards(c->episodes.front());
+    const auto& rewards = LevelUpScreen::state().leveluprewards;
+    ASSERT_FALSE(rewards.empty());
+    EXPECT_EQ(rewards.front(), (Reward{"lockedequipment", 2, "Broadsword", true}));
 }
 
 TEST_F(LevelUpScreenTest, ANewRunStartsOnTheFirstBar) {
