@@ -71,9 +71,10 @@ void prepareplayer(elements::Fighter& p) {
 void Combat::startcombat(const FighterPtr& enemy,
                          const std::shared_ptr<CombatController>& controller) {
     State& s = state();
-    const std::string preloaded = s.assetspreloaded ? "y" : "";
+    // Another screen's prepared background outlives the reset.
+    const bool preloaded = s.assetspreloaded;
     s.reset();
-    s.assetspreloaded = !preloaded.empty();
+    s.assetspreloaded = preloaded;
     s.controller = controller;
     const FighterPtr p = player();
     if (!p || !enemy) return;
@@ -98,7 +99,6 @@ void Combat::startcombat(const FighterPtr& enemy,
     enemy->resetturnhistory();
     addcommand("positionfighters", "", scaled(1));
     s.combatmode = true;
-    states::Combat::state().combatmode = true;
     if (!enemy->innate.empty()) {
         addcommand("announceinnate");
         return;
