@@ -37,15 +37,11 @@ void freshcards(elements::Fighter& f) {
 }
 
 void beforecombatscripts(const Combat::FighterPtr& p, const Combat::FighterPtr& m) {
-    using S = FightScripts;
-    S::run(p->scriptbeforecombat, "beforecombat_player", p);
-    S::run(m->scriptbeforecombat, "beforecombat_enemy", m);
-    for (const std::string& s : Rules::state().extrascript_startcombat)
-        S::run(s, "beforecombat_player", p);
-    S::runcards(p, &elements::Equipment::scriptbeforecombat, "beforecombat_playerequipment", false,
-                false);
-    S::runcards(m, &elements::Equipment::scriptbeforecombat, "beforecombat_enemyequipment", false,
-                false);
+    FightScripts::runstage(
+        p, m,
+        {&elements::Fighter::scriptbeforecombat, &elements::Equipment::scriptbeforecombat,
+         Rules::state().extrascript_startcombat, "beforecombat_player", "beforecombat_enemy",
+         "beforecombat_playerequipment", "beforecombat_enemyequipment"});
 }
 
 void prepareenemy(elements::Fighter& m) {

@@ -1,7 +1,5 @@
 #include "states/FightScripts.h"
 
-#include <vector>
-
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "game/script/Script.h"
@@ -13,12 +11,19 @@ void FightScripts::run(const std::string& script, const std::string& kind, const
     if (!script.empty()) Script::rungamescript(script, kind, f, card);
 }
 
-void FightScripts::runcards(const FighterPtr& f, CardScript script, const std::string& kind,
-                            bool withcard, bool skiptemporary) {
+void FightScripts::runstage(const FighterPtr& player, const FighterPtr& enemy, const Stage& stage) {
+    run((*player).*stage.fighterscript, stage.player, player);
+    run((*enemy).*stage.fighterscript, stage.enemy, enemy);
+    for (const std::string& s : stage.rulescripts) run(s, stage.player, player);
+    runcards(player, stage, stage.playercards);
+    runcards(enemy, stage, stage.enemycards);
+}
+
+void FightScripts::runcards(const FighterPtr& f, const Stage& stage, const std::string& kind) {
     // A script may change the fighter's cards.
     for (const CardPtr& c : std::vector(f->equipment))
-        if (!skiptemporary || !c->temporary_thisturnonly)
-            run((*c).*script, kind, f, withcard ? c : nullptr);
+        if (!stage.aftercombat || !c->temporary_thisturnonly)
+            run((*c).*stage.cardscript, kind, f, stage.aftercombat ? c : nullptr);
 }
 
 } // namespace states

@@ -23,15 +23,11 @@ namespace {
 constexpr std::int32_t HPCAP = 999;
 
 void aftercombatscripts(const Combat::FighterPtr& p, const Combat::FighterPtr& m) {
-    using S = FightScripts;
-    S::run(p->scriptaftercombat, "player_aftercombat", p);
-    S::run(m->scriptaftercombat, "enemy_aftercombat", m);
-    for (const std::string& s : Rules::state().extrascript_aftercombat)
-        S::run(s, "player_aftercombat", p);
-    S::runcards(p, &elements::Equipment::scriptaftercombat, "aftercombat_playerequipment", true,
-                true);
-    S::runcards(m, &elements::Equipment::scriptaftercombat, "aftercombat_enemyequipment", true,
-                true);
+    FightScripts::runstage(
+        p, m,
+        {&elements::Fighter::scriptaftercombat, &elements::Equipment::scriptaftercombat,
+         Rules::state().extrascript_aftercombat, "player_aftercombat", "enemy_aftercombat",
+         "aftercombat_playerequipment", "aftercombat_enemyequipment", true});
 }
 
 void tidyplayer(elements::Fighter& p) {

@@ -37,22 +37,23 @@ protected:
 TEST_F(LevelUpScreenTest, AWonFightClosesWithItsScriptsAndGivesTheMonstersExperience) {
     auto [player, monster] = matchup("Warrior", "Frog");
     monster->hassuper = true;
-    player->scriptaftercombat = "attackself(3);";
+    // Amounts of 1, 2 and 4: the sum tells which ran, after the fight's statuses were dropped.
+    player->scriptaftercombat = "inflictself(\"poison\", 1);";
+    player->equipment.front()->scriptaftercombat = "inflictself(\"poison\", 2);";
+    Rules::state().extrascript_aftercombat = {"inflictself(\"poison\", 4);"};
     begin(player, monster);
     ASSERT_TRUE(fighttoend());
-    const std::int32_t hpafter = player->hp;
     EXPECT_EQ(states::Combat::state().scene, "levelup");
     EXPECT_FALSE(states::Combat::state().combatmode);
     EXPECT_EQ(Game::get_monster(), nullptr);
     EXPECT_EQ(player->fightswon, 1);
-    EXPECT_TRUE(player->status.empty());
+    EXPECT_EQ(player->statusvalue("poison"), 7);
+    EXPECT_EQ(player->status.size(), 1u);
     const auto& s = LevelUpScreen::state();
     EXPECT_EQ(s.state, "youwinanimation");
     EXPECT_EQ(s.giveexp, monster->level + 1);
     EXPECT_EQ(s.lastbattleexpreward, monster->level + 1);
     EXPECT_EQ(s.lastbattlegoldreward, 1);
-    EXPECT_EQ(player->hp, hpafter);
-    EXPECT_LT(player->hp, player->maxhp);
 }
 
 TEST_F(LevelUpScreenTest, PointsCountOneByOneAndFillingTheBarLevelsUp) {
