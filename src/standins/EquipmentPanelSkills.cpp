@@ -5,7 +5,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/equipment/Skill.h"
 #include "game/app/BuildConfig.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentPanelStandin.h"
 #include "game/state/Game.h"
 #include "standins/MonstermodeStandin.h"
@@ -86,7 +86,7 @@ void EquipmentPanelStandin::drawbackup(double alpha) {
     drawtitle(MyLocale::translate(card_.name), alpha);
     if (Game::state().hideskills) return;
     if (auto skill = card_.getskill(0))
-        skill->display_onequipment(self(), 0, true, !CombatStandin::state().combatmode, false);
+        skill->display_onequipment(self(), 0, true, !states::Combat::state().combatmode, false);
 }
 
 // The jackpot's rewards, one button each; taking the last one sends the card away.

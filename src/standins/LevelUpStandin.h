@@ -2,12 +2,8 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "dyn/Value.h"
-
-// The level-up screen's lists that run set-up scripts fill (combat screens:
-// states.LevelUpScreen; rewards: elements.LevelUpReward replaces Reward).
+// A level-up reward as the episode scripts offer it (rewards: elements.LevelUpReward).
 class LevelUpStandin {
 public:
     struct Reward {
@@ -17,12 +13,4 @@ public:
         bool musttake = false;
         bool operator==(const Reward&) const = default;
     };
-    struct State {
-        std::vector<Reward> initialchoices;
-        std::vector<Reward> leveluprewards;
-        // Shared with the scripts that read it.
-        dyn::ArrayPtr levelupselections = std::make_shared<dyn::Array>();
-        void reset() { *this = State(); }
-    };
-    static State& state();
 };

@@ -22,14 +22,10 @@ void Standins::jesterinit() {}
 void Standins::zizaravainit() {}
 void Standins::cutsceneinit() {}
 void Standins::tutorialinit() {}
-void Standins::combatassetsunloaded() {}
 const dyn::Class& Standins::loadingscreen() { return LoadStuffStandin::reflection(); }
 
-std::string Standins::combatturn() { return state().combatturn; }
-bool Standins::combatmode() { return state().combatmode; }
 void Standins::pancombatbackground(double) {}
 void Standins::rebuilddungeonscreen() {}
-void Standins::rebuildcombatscreen() {}
 dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {
     found = false;
     error.clear();

@@ -82,15 +82,11 @@ class EpisodeTemplate;
 //                   display: displayobjects.JinxPanel).
 // RobotRequestPanelStandin  the robot request card's value buttons, request history and
 //                   request roll (combat display: displayobjects.RobotRequestPanel).
-// CombatStandin     the fight screen's queue runner, death check, card use and turn and
-//                   flee bookkeeping; fades end at once in its scene (combat screens:
-//                   states.Combat).
 // CombatController  the player's choices while placing dice (combat screens: the fight
-//                   screen's input; tests script it).
-// LevelUpStandin    the level-up screen's choice lists (combat screens:
-//                   states.LevelUpScreen; rewards: elements.LevelUpReward).
-// HudStandin        the experience figures, low-health warning and level-info switch the
-//                   HUD reads (combat screens: LevelUpScreen, Combat; cutscenes: Tutorial).
+//                   screen's mouse input; tests and fight simulations script it).
+// LevelUpStandin    a level-up reward as the episode scripts offer it (rewards:
+//                   elements.LevelUpReward).
+// TutorialStandin   the level-info switch the status bar reads (cutscenes: Tutorial).
 // ItemContainerStandin, CollectibleStandin  the backpack's grids and their items (rewards and
 //                   the backpack: elements.ItemContainer, elements.Collectible).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
@@ -114,8 +110,6 @@ class Standins {
 public:
     // What the stand-ins answer; tests set and read it.
     struct State {
-        std::string combatturn;
-        bool combatmode = false;
         // Game operations still to come that were called, each told once.
         std::set<std::string> pendingcalled;
         // run set-up screens: states.Episodestate.activeepisode, the episode being played
@@ -132,15 +126,11 @@ public:
     static void zizaravainit();               // special enemies: ZizaRavaEnemy.init
     static void cutsceneinit();               // cutscenes: Cutscene.init
     static void tutorialinit();               // cutscenes: Tutorial.init
-    static void combatassetsunloaded();       // combat screens: Combat.assetspreloaded
     static const dyn::Class& loadingscreen(); // front-end screens: states.LoadStuff
 
     // --- Game ---
-    static std::string combatturn();           // combat screens: Combat.turn
-    static bool combatmode();                  // combat screens: Combat.combatmode
-    static void pancombatbackground(double x); // animated display: AnimatedBackground.pan
-    static void rebuilddungeonscreen();        // dungeon screens: grid, decompose, screeninit
-    static void rebuildcombatscreen();         // combat screens: grid, decompose, screeninit
+    static void pancombatbackground(double x);         // animated display: AnimatedBackground.pan
+    static void rebuilddungeonscreen(); // dungeon screens: grid, decompose, screeninit
     // saves: utils.ContinueSave.load; found false means there is no save file.
     static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);
 

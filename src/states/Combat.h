@@ -1,25 +1,153 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
-namespace elements {
-class Fighter;
+#include "dyn/Value.h"
+
+namespace dyn {
+class Class;
 }
+namespace elements {
+class CombatCommand;
+class Equipment;
+class Fighter;
+} // namespace elements
+namespace ai {
+class AIArena;
+struct AIFighter;
+} // namespace ai
+class CombatController;
 
 namespace states {
 
-// The fight screen's block rule, what a fighter's defensive statuses leave of a hit, and the
-// run rules' innate statuses. The rest of the fight screen is still CombatStandin's.
+// The fight screen. Every phase of a fight is a queued command; the head of the queue is the
+// fight's current mode, and update runs it once a frame unless a delay holds the queue.
 class Combat {
 public:
+    using CommandPtr = std::shared_ptr<elements::CombatCommand>;
+    using FighterPtr = std::shared_ptr<elements::Fighter>;
+
     struct State {
-        // Turns each side has started in this fight.
+        std::vector<CommandPtr> commandqueue;
+        std::vector<CommandPtr> commandqueuehistory; // most recent first
+        double queuedelay = 0;
+        // "cmd:contents" of the running step.
+        std::string state;
+        // "player" or "monster".
+        std::string turn;
+        std::int32_t turncount = 0;
+        // Turns each side has started since startcombat: the first gets the first-turn rules.
         std::int32_t playerturns = 0, enemyturns = 0;
+        std::int32_t fleedelay = 0;
+        bool canflee = false;
+        bool attempttoflee = false;
+        bool forcescenechange = false;
+        double endcombatfreezekludge = 0;
+        double equipmentfreezekludge = 0;
+        bool playerhaswoncombat = false;
+        bool defeatmonstertoneplayed = false;
+        bool preventfurtheractions = false;
+        std::int32_t limitusedthisturn = 0;
+        bool limitbreaksfx = false;
+        double limitbreakposition = 0;
+        bool isconfused = false;
+        bool initialstrikecheck = false;
+        bool showgold = false;
+        bool playerlowhealthwarning = false;
+        bool previewingequipment = false, previewtransition = false;
+        // What each card's countdown had left when the fight last saw it, by card name.
+        std::map<std::string, std::int32_t> countdownmemory;
+        // The witch picks a spell slot: no die may be picked up meanwhile.
+        bool selectspellslotmode = false;
+        bool showplayerequipment = false;
+        bool showmonsterequipment = false;
+        bool combatmode = false;
+        // Seconds on the "infinite" status's timer; a new such status restarts it.
+        double infinitecounter = 0;
+        bool showmessage = false;
+        std::string message;
+        std::string scriptstate;
+        // Set by another screen that prepared the fight's background already.
+        bool assetspreloaded = false;
+        // Where the fight went when it ended: "levelup", "title" or "dungeon".
+        std::string scene;
+        // Every command run, as "cmd: contents", once each: the fight's turn history.
+        std::vector<std::string> trace;
+        // Who places the player's dice while the turn waits for the player.
+        std::shared_ptr<CombatController> controller;
         void reset() { *this = State(); }
     };
     static State& state();
+    // "states.Combat": the scene operations and the queue, by name.
+    static const dyn::Class& reflection();
 
+    // --- the queue (CombatQueue.cpp) ---
+    static void addcommand(const std::string& cmd, const std::string& contents = "",
+                           double delay = 0, const dyn::Value& extra = {});
+    // Replaces the queue by an empty one.
+    static void clearqueue();
+    // One frame of the fight: the queue runner, then every card and die of both fighters.
+    static void update();
+    static void runqueue();
+    static void updateboard();
+    static void showwords();
+    static void updatestatuses();
+    // What drawing a counter card's locked slot does each frame: the card opens once
+    // counted up, also when nothing draws the fight.
+    static void unlockstep(elements::Equipment& card);
+    // Queues the end of the fight when a fighter has no health left.
+    static void checktargetdeath();
+    // Uses the card when its slots are full, it is ready and the fight allows it now.
+    static bool useequipmentifready(const std::shared_ptr<elements::Equipment>& card,
+                                    const FighterPtr& actor, const FighterPtr& target,
+                                    bool countdown = false);
+    // True when the fighter has no die left to place and nothing moving.
+    static bool fighterisdone(const elements::Fighter& f);
+    static FighterPtr player();
+    static FighterPtr monster();
+    // A speed-scaled pause and an animation-scaled one.
+    static double scaled(double seconds);
+    static double animscaled(double seconds);
+
+    // --- the low-health warning (CombatWarning.cpp) ---
+    // Each frame: the warning sounds while the player is low and both still stand.
+    static void lowhealthcheck();
+    // Start and end sounds always come in pairs.
+    static void startlowhealthwarning();
+    static void stoplowhealthwarning();
+
+    // --- the limit break (CombatLimit.cpp) ---
+    // Each frame: the ready sound once per charge, and a click on the full bar fires it.
+    static void limitbreak();
+    // Fires the player's limit break when it is ready and the player is not silenced.
+    static bool firelimitbreak();
+    // What the gauge must reach for the next limit break.
+    static std::int32_t nextlimitcost(std::int32_t maxhp);
+
+    // --- starting and leaving (CombatStart.cpp) ---
+    // Prepares a fight of the player against the enemy; the controller places the
+    // player's dice.
+    static void startcombat(const FighterPtr& enemy,
+                            const std::shared_ptr<CombatController>& controller);
+    // Leaves the fight for the screen of that name ("levelup", "title", "dungeon"): the
+    // running update stops after the command that called it.
+    static void changescene(const std::string& screen, const std::string& mode = "");
+    static void init();
+    static void reset();
+    static void screeninit();
+    static void decompose();
+    // A style change during the fight builds the screen's objects anew.
+    static void rebuildscreen();
+    // Remember a re-created card's countdown: the jester's skill card, a stolen card.
+    static void resetjesterdeckcountdown(const elements::Equipment& card);
+    static void resetstolencardcountdown(const elements::Equipment& card);
+
+    // --- blocks and innate statuses (Combat.cpp) ---
     // The damage left after the target's blocks; may wear down or remove its "shield".
     // An attacker with "pierce" deals the damage unchanged.
     static std::int32_t applyphysicalblock(const elements::Fighter* attacker,
@@ -28,8 +156,17 @@ public:
     // grows by the amount. Those marked first-turn-only come only when firstturn is set.
     static void applyinnatestats(const std::string& side, bool firstturn = false);
     // Starts the fighter's turn and gives it its innate statuses, with the first-turn-only
-    // ones on its first turn of the fight (counted from the last reset).
+    // ones on its first turn of the fight.
     static void startturn(elements::Fighter& fighter);
+
+    // --- the same rules on the enemy AI's simulated fight (CombatSimulation.cpp) ---
+    static std::int32_t applyphysicalblock_simulation(const ai::AIArena& arena,
+                                                      const ai::AIFighter* attacker,
+                                                      ai::AIFighter& target, std::int32_t damage);
+    static bool statusappliestodice(std::string_view status);
+    static bool statusappliestoequipment(std::string_view status);
+    // Lifts a card's shock once its unshock slots are filled.
+    static bool unshockequipmentifready(const std::shared_ptr<elements::Equipment>& card);
 };
 
 } // namespace states

@@ -8,6 +8,7 @@
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
 #include "standins/Standins.h"
+#include "states/Combat.h"
 
 namespace states {
 
@@ -29,7 +30,7 @@ void Dungeon::resetfornewplayer() {
     s.overworldgrid.reset();
     Game::state().playeranimationstate = 9;
     Game::state().currentfloor = -1;
-    Standins::state().combatmode = false;
+    states::Combat::state().combatmode = false;
     s.floor.clear();
     s.playerposition = s.playerposition_beforecombat = nullptr;
     s.stylelist = Game::getstylelist();

@@ -3,7 +3,7 @@
 #include "ai/AIScript.h"
 #include "elements/templates/StatusTemplate.h"
 #include "game/data/Gamedata.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(AIScriptWords, BlocksUseReduceAndShield) {
         ai::AIFighter t = board().target;
         if (c.reduce) t.addstatus(arena, ai::AIArena::REDUCE, c.reduce);
         t.addstatus(arena, ai::AIArena::SHIELD, c.shield);
-        EXPECT_EQ(CombatStandin::applyphysicalblock_simulation(arena, nullptr, t, c.damage),
+        EXPECT_EQ(states::Combat::applyphysicalblock_simulation(arena, nullptr, t, c.damage),
                   c.through);
         EXPECT_EQ(t.getstatus(arena, ai::AIArena::SHIELD), c.shieldleft);
     }
@@ -105,7 +105,7 @@ TEST_F(AIScriptWords, BlocksUseReduceAndShield) {
     ai::AIFighter t = board().target;
     t.addstatus(arena, ai::AIArena::SHIELD, 9);
     Rules::state().bonusdamage = 3;
-    EXPECT_EQ(CombatStandin::applyphysicalblock_simulation(arena, &piercer, t, 5), 5);
+    EXPECT_EQ(states::Combat::applyphysicalblock_simulation(arena, &piercer, t, 5), 5);
 }
 
 TEST_F(AIScriptWords, StatusWords) {

@@ -23,9 +23,9 @@ protected:
     std::map<std::string, std::vector<int>> perturn(const FighterPtr& p, const FighterPtr& m) {
         std::map<std::string, std::vector<int>> seen;
         std::string last;
-        for (int i = 0; i < 600 * 60 && CombatStandin::state().scene.empty(); ++i) {
+        for (int i = 0; i < 600 * 60 && states::Combat::state().scene.empty(); ++i) {
             frames(1);
-            const std::string now = CombatStandin::state().state;
+            const std::string now = states::Combat::state().state;
             if (now == last) continue;
             last = now;
             if (now == "playerturn:fetchequipment")
@@ -113,7 +113,7 @@ TEST_F(CombatInnate, ThickSkinShieldsThePlayersFirstTurnOfEveryFight) {
         m->innate = c.innate;
         begin(p, m);
         auto seen = perturn(p, m);
-        ASSERT_FALSE(CombatStandin::state().scene.empty()) << "the fight ends";
+        ASSERT_FALSE(states::Combat::state().scene.empty()) << "the fight ends";
         ASSERT_GE(seen["player"].size(), 2u);
         ASSERT_GE(seen["monster"].size(), 2u);
         EXPECT_EQ(seen["player"][0], 3);
@@ -123,7 +123,7 @@ TEST_F(CombatInnate, ThickSkinShieldsThePlayersFirstTurnOfEveryFight) {
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
         kit::tween::Tweens::shared().clear();
-        CombatStandin::state().reset();
+        states::Combat::state().reset();
     }
 }
 

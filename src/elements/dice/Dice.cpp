@@ -16,7 +16,7 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Random.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/DiceGraphicStandin.h"
 
 namespace elements {
@@ -255,12 +255,12 @@ void Dice::lockedclick() {
 }
 
 bool Dice::draggable() {
-    bool d = canbedragged && CombatStandin::state().turn == "player";
+    bool d = canbedragged && states::Combat::state().turn == "player";
     if (locked) {
         lockedclick();
         d = false;
     }
-    if (frozen || consumed || CombatStandin::state().selectspellslotmode) d = false;
+    if (frozen || consumed || states::Combat::state().selectspellslotmode) d = false;
     if (!d) return false;
     const auto card = assigned.lock();
     return !card || card->ready;
@@ -284,8 +284,9 @@ void Dice::releasesparedie() {
     if (i >= card->slots.size() || !Game::diceslotissparedice(card->slots[i])) return;
     card->ready = true;
     card->removedice(std::static_pointer_cast<Dice>(shared_from_this()));
-    CombatStandin::useequipmentifready(card, std::dynamic_pointer_cast<Fighter>(Game::get_player()),
-                                       std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
+    states::Combat::useequipmentifready(card,
+                                        std::dynamic_pointer_cast<Fighter>(Game::get_player()),
+                                        std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
 }
 
 void Dice::pickup() {

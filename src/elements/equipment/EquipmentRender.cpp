@@ -15,7 +15,7 @@
 #include "kit/app/Clock.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentPanelStandin.h"
 #include "standins/EquipmentStandin.h"
 #include "standins/MonstermodeStandin.h"
@@ -189,7 +189,7 @@ bool Equipment::renderface(bool colours, double alpha) {
 
 void Equipment::renderdescription(double alpha) {
     Panel& panel = Panel::of(*this);
-    const bool shown = !skillcard_special && !CombatStandin::state().isconfused &&
+    const bool shown = !skillcard_special && !states::Combat::state().isconfused &&
                        category != ItemCategory::BACKUP && skills->empty() &&
                        (locked < 1 || unlockedthisturn);
     std::vector<std::string> lines;

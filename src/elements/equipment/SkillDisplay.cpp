@@ -12,7 +12,7 @@
 #include "game/ui/Gui.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 
 namespace elements {
 
@@ -66,12 +66,12 @@ void Skill::fire(const Frame& f) {
         card.preventdefault = false;
         return;
     }
-    CombatStandin::useequipmentifready(f.card, fighter(Game::get_player()),
-                                       fighter(Game::get_monster()));
+    states::Combat::useequipmentifready(f.card, fighter(Game::get_player()),
+                                        fighter(Game::get_monster()));
 }
 
 bool Skill::onclick(const Frame& f) {
-    const auto& combat = CombatStandin::state();
+    const auto& combat = states::Combat::state();
     if (f.kind == Click::RUN) {
         if (combat.state != "playerturn:allocatedice") return false;
         setavailable(*f.card, f.index, false);

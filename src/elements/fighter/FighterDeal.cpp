@@ -5,7 +5,7 @@
 #include "elements/display/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "game/app/BuildConfig.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
@@ -140,7 +140,7 @@ void Fighter::dealgrid(const std::string& direction, double delaystep) {
     Game::State& g = Game::state();
     g.equipmentplaced = 0;
     g.equipmenttoplace = static_cast<std::int32_t>(equipment.size());
-    if (CombatStandin::state().isconfused)
+    if (states::Combat::state().isconfused)
         for (std::int32_t size : {1, 2}) confuse(equipment, size);
     const double speed = BuildConfig::state().speed;
     const std::size_t n = equipment.size();
@@ -209,7 +209,7 @@ void Fighter::dealspellbook() {
     }
     if (!any && Rules::state().witch_randomspellslot)
         Spellbook::sorceresssummon("vanilla", seconds);
-    if (CombatStandin::state().turncount != 1) return;
+    if (states::Combat::state().turncount != 1) return;
     for (std::size_t i = 0; i < book.precast.size() && i < book.upgradedslots.size(); ++i) {
         const auto spell = Spellbook::spellat(book.precast[i] + 1);
         if (book.precast[i] < 0 || !spell || spell->name.empty()) continue;

@@ -4,7 +4,7 @@
 #include "elements/statuses/StatusEffect.h"
 #include "elements/turns/CombatCommand.h"
 #include "elements/turns/TurnHistory.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 
 namespace elements {
 
@@ -13,12 +13,12 @@ void Fighter::reducehp(std::int32_t damage) {
     hp -= damage;
     for (const CardPtr& c : equipment) c->charge += damage;
     if (limitbreak && (limitvalue += damage) > limitmax) limitvalue = limitmax;
-    CombatStandin::checktargetdeath();
+    states::Combat::checktargetdeath();
 }
 
 // A gauge of no size is never ready: a fighter under 3 hit points has none.
 bool Fighter::limitready() const {
-    const auto& queue = CombatStandin::state().commandqueue;
+    const auto& queue = states::Combat::state().commandqueue;
     return limitmax > 0 && !queue.empty() && queue.front()->cmd == "playerturn" &&
            queue.front()->contents == "allocatedice" && limitvalue >= limitmax;
 }

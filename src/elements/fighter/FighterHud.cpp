@@ -19,7 +19,8 @@
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
 #include "standins/HealthbarStandin.h"
-#include "standins/HudStandin.h"
+#include "states/Combat.h"
+#include "states/LevelUpScreen.h"
 #include "utils/Point.h"
 
 namespace elements {
@@ -108,7 +109,7 @@ void statusline(Fighter& f, double X, double L) {
 }
 
 void levelline(Fighter& f, double X, double L) {
-    const auto& h = HudStandin::state();
+    const auto& h = states::LevelUpScreen::state();
     if (f.showhploss > 0)
         print(*f.textfield[4], X + 300 + f.showhploss * 3, L + 18,
               std::to_string(f.hp) + "/" + std::to_string(f.maxhp), Text::CENTER);
@@ -126,7 +127,7 @@ void hitpoints(Fighter& f, double anchor, double X, double Y) {
                         : f.hasstatus("cannotseeenemyhealth") ? "???"
                                                               : nullptr;
     if (!cover) {
-        const bool warning = anchor == Gfx::LEFT && HudStandin::state().playerlowhealthwarning;
+        const bool warning = anchor == Gfx::LEFT && states::Combat::state().playerlowhealthwarning;
         f.blindshadow->remove();
         f.blindshadowtext->remove();
         f.healthbar->draw(X, Y + 84, f.hp, f.maxhp, f.showhploss, warning);

@@ -10,7 +10,7 @@
 #include "game/state/Inventory.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/Spell.h"
@@ -23,7 +23,7 @@ namespace elements {
 
 namespace {
 
-using CS = CombatStandin;
+using CS = states::Combat;
 
 bool isskill(const Fighter::CardPtr& c) { return !c->skillcard.empty(); }
 

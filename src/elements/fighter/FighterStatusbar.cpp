@@ -14,7 +14,8 @@
 #include "lumenkit/Text.h"
 #include "standins/FinaleStandin.h"
 #include "standins/HealthbarStandin.h"
-#include "standins/HudStandin.h"
+#include "standins/TutorialStandin.h"
+#include "states/LevelUpScreen.h"
 
 namespace elements {
 
@@ -61,7 +62,7 @@ int portraitframe(const Fighter& f) {
 
 std::string levelup() {
     return MyLocale::translate("Level up in [star][]") +
-           std::to_string(HudStandin::state().nextlevelexp);
+           std::to_string(states::LevelUpScreen::state().nextlevelexp);
 }
 
 std::string leveltext(const Fighter& f) {
@@ -103,7 +104,7 @@ void Fighter::showstatusbarstats(double position, double x, double y, bool showl
                                                         std::to_string(roll_target)
                                                   : dicecount();
     print(*textfield[2], c + 597, y + 120, dicefield, Text::RIGHT, l.gamefontsmall);
-    if (HudStandin::state().show_levelupinfo && !showlevel) {
+    if (TutorialStandin::state().show_levelupinfo && !showlevel) {
         print(*textfield[4], c + 1090, y + 36,
               MyLocale::translate(MyLocale::translate("Level") + " " + std::to_string(level)),
               Text::CENTER, l.headerfont);

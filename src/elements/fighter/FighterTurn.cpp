@@ -9,7 +9,7 @@
 #include "elements/statuses/StatusApply.h"
 #include "elements/statuses/StatusEffect.h"
 #include "game/app/BuildConfig.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
 #include "game/state/Game.h"
 #include "standins/RobotRequestPanelStandin.h"
@@ -26,7 +26,7 @@ namespace elements {
 
 namespace {
 
-using CS = CombatStandin;
+using CS = states::Combat;
 constexpr std::int32_t BOTTOM = lumenkit::AlignNames::BOTTOM;
 double screenw() { return Screen::state().width; }
 double screenh() { return Screen::state().height; }
@@ -74,7 +74,6 @@ void Fighter::startturn() {
         c.turn = "monster";
         if (g.rules_stackenemydice_resetsequence) g.rules_stackenemydice_index = 0;
     }
-    Standins::state().combatturn = c.turn;
     doendturnnow = false;
     roll_total = roll_totaldice = roll_realtotal = 0;
     roll_barposition = 0;

@@ -9,7 +9,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/FinaleStandin.h"
 
 namespace elements {
@@ -115,7 +115,7 @@ void dialoguevoice(Fighter& f, std::size_t h) {
 
 bool showreply(Fighter& f, displayobjects::Textbox& box, std::size_t h,
                const std::vector<std::string>& lines) {
-    auto player = CombatStandin::player();
+    auto player = states::Combat::player();
     const std::string name = player ? player->name : "";
     const Reply r = replyof(name);
     const std::string n = lower(name);

@@ -16,7 +16,7 @@
 #include "elements/display/FieldSlide.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
 
 namespace elements {
@@ -94,7 +94,7 @@ void snapcard(const CardPtr& card, const FighterPtr& me) {
             const FighterPtr f = weak.lock();
             if (!f) return;
             for (const auto& [die, j] : dice) e->assigndice(die, j);
-            CombatStandin::useequipmentifready(
+            states::Combat::useequipmentifready(
                 e, f, std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
         },
         0.2 / speed());

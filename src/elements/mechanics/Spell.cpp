@@ -13,7 +13,7 @@
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Lerp.h"
 #include "elements/mechanics/Spellbook.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/TinyDiceGraphicStandin.h"
 
 namespace elements {
@@ -90,7 +90,7 @@ void Spell::complete() {
         },
         0.5);
     flash = 1.0;
-    CombatStandin::state().selectspellslotmode = true;
+    states::Combat::state().selectspellslotmode = true;
     Game::state().selected_dice = nullptr;
     Spellbook::state().summonedequipment = name;
 }

@@ -18,7 +18,7 @@
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 
 namespace elements {
 
@@ -236,7 +236,7 @@ void Spellbook::chooseslot(std::int32_t slot, Fighter& me) {
         stack->set_displayvalue(stack->get_displayvalue() - 1);
         if (stack->value <= 0) me.removestatus("doublecast");
     } else {
-        CombatStandin::state().selectspellslotmode = false;
+        states::Combat::state().selectspellslotmode = false;
     }
     const bool upgraded =
         incardslots(slot) && state().upgradedslots[static_cast<std::size_t>(slot)];

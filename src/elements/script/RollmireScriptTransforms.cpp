@@ -10,7 +10,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/script/RollmireScript.h"
 #include "game/app/BuildConfig.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
@@ -109,7 +109,7 @@ CardPtr intostolen(Fighter& f, const CardPtr& fresh, std::int32_t direction) {
 
 // Every ready card goes home; the one leaving waits for the new one to come.
 void slidehome(Fighter& f, const CardPtr& old) {
-    const bool closing = CombatStandin::state().state == "endfight";
+    const bool closing = states::Combat::state().state == "endfight";
     for (auto it = f.equipment.rbegin(); it != f.equipment.rend(); ++it) {
         const CardPtr& c = *it;
         if (!c->ready || !c->finalpos) continue;

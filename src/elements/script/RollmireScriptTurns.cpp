@@ -11,7 +11,7 @@
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 
 namespace elements {
 
@@ -97,9 +97,9 @@ dyn::Value RollmireScript::robotroll(const dyn::Value& tolimit) {
 dyn::Value RollmireScript::flee() {
     FighterPtr me = self.lock();
     if (!me) throw dyn::Error("flee has no fighter to act on.");
-    CombatStandin::clearqueue();
-    CombatStandin::state().queuedelay = 0;
-    CombatStandin::addcommand(me == Game::get_player() ? "playerfleeanytime" : "enemyfleeanytime");
+    states::Combat::clearqueue();
+    states::Combat::state().queuedelay = 0;
+    states::Combat::addcommand(me == Game::get_player() ? "playerfleeanytime" : "enemyfleeanytime");
     return {};
 }
 

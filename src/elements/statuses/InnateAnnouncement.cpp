@@ -10,14 +10,13 @@
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/CombatStandin.h"
 #include "states/Combat.h"
 
 namespace elements {
 
 namespace {
 
-using CS = CombatStandin;
+using CS = states::Combat;
 using lumenkitaddons::Easing;
 using FighterPtr = std::shared_ptr<Fighter>;
 

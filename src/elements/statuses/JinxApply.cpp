@@ -9,7 +9,7 @@
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
 
 namespace elements {
@@ -91,7 +91,7 @@ void JinxApply::checknext() {
     State& s = state();
     s.jinxes.front()->remove();
     s.jinxes.erase(s.jinxes.begin());
-    CombatStandin::checktargetdeath();
+    states::Combat::checktargetdeath();
     const bool down = fallen(Game::get_player()) || fallen(Game::get_monster());
     s.jinxstate = !down && !s.jinxes.empty() ? "start_withdelay" : "end";
 }

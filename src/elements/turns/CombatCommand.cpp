@@ -9,14 +9,14 @@
 #include "elements/fighter/Fighter.h"
 #include "game/state/Game.h"
 #include "lumenkit/Debug.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
 
 namespace elements {
 
 namespace {
 
-using CS = CombatStandin;
+using CS = states::Combat;
 
 bool anyanimating(const std::vector<Fighter::CardPtr>& cards) {
     return std::any_of(cards.begin(), cards.end(),

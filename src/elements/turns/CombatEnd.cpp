@@ -8,7 +8,8 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/statuses/StatusEffect.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
+#include "states/LevelUpScreen.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/Spellbook.h"
 #include "game/state/Game.h"
@@ -23,7 +24,7 @@ namespace elements {
 
 namespace {
 
-using CS = CombatStandin;
+using CS = states::Combat;
 using FighterPtr = std::shared_ptr<Fighter>;
 
 void queue(const std::string& cmd, const std::string& contents = "", double delay = 0) {
@@ -53,6 +54,7 @@ bool playerwin(Fighter& p, Fighter& m) {
     const std::int32_t goldwon = m.gold + 1;
     m.gold = 0;
     p.gold += goldwon;
+    states::LevelUpScreen::state().lastbattlegoldreward = goldwon;
     p.onstatusremove("alternate_silence");
     p.bonusdice = p.extradice = 0;
     s.preventfurtheractions = true;
@@ -133,19 +135,18 @@ void backtodungeon(Fighter& p, Fighter& m, bool playerfled) {
     CS::state().combatmode = false;
     if (playerfled) Game::sfx("fleebacktodungeon");
     Game::endcombatmusic();
-    CS::state().scene = "dungeon";
+    CS::changescene("dungeon");
 }
 
 bool leave(const std::string& cmd, Fighter& p, Fighter& m) {
     CS::State& s = CS::state();
     if (cmd == "returntodungeon") {
-        s.combatmode = false;
-        s.scene = "levelup";
+        states::LevelUpScreen::endfight();
     } else if (cmd == "returntodungeon_flee" || cmd == "returntodungeon_enemyflee") {
         backtodungeon(p, m, cmd == "returntodungeon_flee");
     } else if (cmd == "returntotitle_afterloss") {
         s.combatmode = false;
-        s.scene = "title";
+        CS::changescene("title");
     } else if (cmd == "removemonstersprite") {
         slidey(m, -1176);
     } else if (cmd == "removeplayersprite") {

@@ -15,7 +15,7 @@
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
 #include "standins/AnimatedAESpriteStandin.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
 #include "standins/FinaleStandin.h"
 
@@ -23,7 +23,7 @@ namespace elements {
 
 namespace {
 
-using CS = CombatStandin;
+using CS = states::Combat;
 
 // The player met this monster's words once more; the profile keeps the count.
 void metagain(Fighter& m) {

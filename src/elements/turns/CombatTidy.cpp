@@ -7,7 +7,7 @@
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/Spellbook.h"
 
@@ -15,7 +15,7 @@ namespace elements {
 
 namespace {
 
-using CS = CombatStandin;
+using CS = states::Combat;
 
 // Slides one field of each object to its place, staggered, counting each arrival.
 template <class T>

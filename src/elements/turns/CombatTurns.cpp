@@ -10,14 +10,13 @@
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Debug.h"
 #include "standins/CombatController.h"
-#include "standins/CombatStandin.h"
 #include "states/Combat.h"
 
 namespace elements {
 
 namespace {
 
-using CS = CombatStandin;
+using CS = states::Combat;
 using AI = ai::MonteCarloTreeSearchAI;
 using FighterPtr = std::shared_ptr<Fighter>;
 

@@ -21,6 +21,7 @@
 #include "lumenkit/Music.h"
 #include "lumenkit/Sound.h"
 #include "lumenkit/Scene.h"
+#include "states/Combat.h"
 
 void Main::init() {
     Game::initcrashdumper();
@@ -47,7 +48,7 @@ void Main::init() {
     FadeControl::init();
     FadeControl::cuttoblack();
     Inventory::prepare();
-    Standins::combatassetsunloaded();
+    states::Combat::state().assetspreloaded = false;
     lumenkit::Sound::set_volume(1);
     lumenkit::Music::set_volume(1);
     lumenkit::Music::state().crossfade = 1;

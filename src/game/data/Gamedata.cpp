@@ -29,6 +29,8 @@
 #include "game/data/Status.h"
 #include "lumenkit/Random.h"
 #include "modkit/Modkit.h"
+#include "states/Combat.h"
+#include "states/LevelUpScreen.h"
 #include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
 
@@ -242,6 +244,8 @@ void registerdataclasses() {
     elements::StatusApply::reflection();
     elements::JinxApply::reflection();
     elements::Jinx::reflection();
+    states::Combat::reflection();
+    states::LevelUpScreen::reflection();
 }
 
 } // namespace

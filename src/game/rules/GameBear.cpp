@@ -11,7 +11,7 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "elements/mechanics/Deck.h"
-#include "standins/LevelUpStandin.h"
+#include "states/LevelUpScreen.h"
 #include "standins/MechanicsStandin.h"
 #include "states/Dungeon.h"
 
@@ -160,7 +160,7 @@ void Game::changeplayertobear(const dyn::InstancePtr& fighter, bool applystats) 
     f->maxhp = std::min(f->maxhp, 999);
     freshcards(*f);
     f->changelimitbreak("Bear Smash");
-    LevelUpStandin::state().leveluprewards = bearrewards();
+    states::LevelUpScreen::state().leveluprewards = bearrewards();
     bearenemiesanditems();
     bearitems();
 }

@@ -12,7 +12,7 @@
 #include "standins/CollectibleStandin.h"
 #include "elements/mechanics/Deck.h"
 #include "standins/ItemContainerStandin.h"
-#include "standins/LevelUpStandin.h"
+#include "states/LevelUpScreen.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ void Game::smartgiveequipmenttoplayer(const dyn::InstancePtr& card, bool toboard
 
 void Game::setleveluprewards(const dyn::InstancePtr& episode) {
     auto e = std::dynamic_pointer_cast<elements::templates::EpisodeTemplate>(episode);
-    auto& lists = LevelUpStandin::state();
+    auto& lists = states::LevelUpScreen::state();
     lists.leveluprewards.clear();
     lists.levelupselections = std::make_shared<dyn::Array>();
     lists.initialchoices.clear();

@@ -11,7 +11,7 @@
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "kit/log/Log.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "elements/mechanics/Spellbook.h"
 #include "standins/Standins.h"
 
@@ -26,7 +26,7 @@ std::shared_ptr<Fighter> fighter(const dyn::InstancePtr& f) {
     return std::dynamic_pointer_cast<Fighter>(f);
 }
 
-bool playersturn() { return Standins::combatturn() == "player"; }
+bool playersturn() { return states::Combat::state().turn == "player"; }
 
 bool inreport(const std::string& entry) {
     const Report& r = ProgressTracking::state().endgamereport;
@@ -85,7 +85,7 @@ void ProgressTracking::equipmentusechecks(const elements::Equipment& card) {
 }
 
 void ProgressTracking::limitbreakchecks() {
-    check("challenge_limitbreak", static_cast<int>(CombatStandin::state().limitusedthisturn) >= 2);
+    check("challenge_limitbreak", static_cast<int>(states::Combat::state().limitusedthisturn) >= 2);
 }
 
 void ProgressTracking::enemydefeatedchecks() {
@@ -94,7 +94,7 @@ void ProgressTracking::enemydefeatedchecks() {
     const auto enemy = fighter(Game::get_monster());
     if (!player || !enemy) return;
     check("challenge_perfectwin", enemy->level >= 6 && player->hp >= player->maxhp);
-    check("challenge_firstturn", playersturn() && CombatStandin::state().turncount == 1);
+    check("challenge_firstturn", playersturn() && states::Combat::state().turncount == 1);
     if (enemy->name == "Jester") jesterquest();
 }
 

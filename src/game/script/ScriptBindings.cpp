@@ -21,7 +21,7 @@
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/ScriptStandins.h"
 
 namespace {
@@ -155,7 +155,7 @@ dyn::Value valueof(const Binding& b, RollmireScript& script, const Bound& bound)
     case From::Class: return ScriptStandins::scriptclass(b.source);
     case From::Standin: return ScriptStandins::operation(b.source);
     case From::Flag: return dyn::Value(false);
-    case From::Turn: return dyn::Value(CombatStandin::state().turncount);
+    case From::Turn: return dyn::Value(states::Combat::state().turncount);
     }
     return dyn::Value();
 }

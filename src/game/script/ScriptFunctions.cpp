@@ -9,7 +9,7 @@
 #include "elements/script/RollmireScript.h"
 #include "game/state/Game.h"
 #include "rmscript/Interp.h"
-#include "standins/LevelUpStandin.h"
+#include "states/LevelUpScreen.h"
 #include "game/data/Rules.h"
 #include "standins/ScriptStandins.h"
 #include "lumenkit/Random.h"
@@ -43,7 +43,8 @@ void ScriptFunctions::init(elements::RollmireScript& script) {
                    leveluprewards(a[0], a[1], a[2], a[3]);
                    return dyn::Value();
                }));
-    script.set("levelupselections", dyn::Value::array(LevelUpStandin::state().levelupselections));
+    script.set("levelupselections",
+               dyn::Value::array(states::LevelUpScreen::state().levelupselections));
     for (const char* name : {"getcurrentfloor", "getenemylistindungeon", "getplayername"})
         script.set(name, gamefunction(name));
     // The same function the function table binds.
@@ -58,13 +59,13 @@ void ScriptFunctions::chooseinitialequipment(const dyn::Value& options) {
     for (const dyn::Value& v : options.asArray()) {
         const std::string entry = dyn::Std::string(v);
         if (!blank(entry))
-            LevelUpStandin::state().initialchoices.push_back(reward(entry, 1, false));
+            states::LevelUpScreen::state().initialchoices.push_back(reward(entry, 1, false));
     }
 }
 
 void ScriptFunctions::leveluprewards(const dyn::Value& level, const dyn::Value& musttake,
                                      const dyn::Value& options, const dyn::Value& count) {
-    auto& rewards = LevelUpStandin::state().leveluprewards;
+    auto& rewards = states::LevelUpScreen::state().leveluprewards;
     const std::int32_t lv = level.toInt();
     const std::string must = musttake.isNull() ? "" : dyn::Std::string(musttake);
     if (!blank(must)) rewards.push_back(reward(must, lv, true));

@@ -15,7 +15,7 @@
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ void Script::loadallsimulationfunctions(ai::AIScript& script) {
                                                        [s, own](Args a) { return own(*s, a); }));
         }
     }
-    script.set("turn", Value(CombatStandin::state().turncount));
+    script.set("turn", Value(states::Combat::state().turncount));
     // The character mechanics stay out of the look-ahead: each name is an empty record of
     // the sandbox's own, so a script there cannot change the real deck, spellbook, gadgets
     // or finale.

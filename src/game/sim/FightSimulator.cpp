@@ -13,7 +13,7 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/RemixTemplate.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
 #include "game/sim/FightStory.h"
 #include "game/sim/FirstFitController.h"
@@ -113,7 +113,7 @@ void resetfight(std::int32_t seed) {
     Game::set_monster(nullptr);
     kit::tween::Tweens::shared().clear();
     kit::app::Timers::shared().clear();
-    CombatStandin::state().reset();
+    states::Combat::state().reset();
     EquipmentStandin::state().reset();
     Inventory::state().reset();
     elements::Deck::reset();
@@ -148,7 +148,7 @@ void noticescripts() {
 }
 
 std::string winner(const FighterPtr& player) {
-    const std::string& scene = CombatStandin::state().scene;
+    const std::string& scene = states::Combat::state().scene;
     if (scene == "levelup") return "player";
     if (scene == "title") return "monster";
     if (scene == "dungeon") return player->hp > 0 ? "fled" : "monster";
@@ -228,15 +228,15 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     // spellbook's board, so there they join after it.
     const auto layout = player->layout;
     if (layout != elements::EquipmentLayout::SPELLBOOK) giveextras(*player, extras.cards);
-    CombatStandin::startcombat(std::make_shared<FirstFitController>(extras.useskills));
+    states::Combat::startcombat(monster, std::make_shared<FirstFitController>(extras.useskills));
     if (layout == elements::EquipmentLayout::SPELLBOOK) giveextras(*player, extras.cards);
     const auto frames = static_cast<std::int64_t>(maxseconds * 60);
-    for (std::int64_t i = 0; i < frames && CombatStandin::state().scene.empty(); ++i) {
+    for (std::int64_t i = 0; i < frames && states::Combat::state().scene.empty(); ++i) {
         clock.advanceFrames(1);
         Game::updatetimer();
         kit::tween::Tweens::shared().update();
         kit::app::Timers::shared().runDue();
-        CombatStandin::update();
+        states::Combat::update();
         // What the core runs after every scene update: the plug-ins (particles recycle
         // there), then the sound step.
         lumenkit::Core::execute_extendedafterupdatebeforerender();
@@ -248,10 +248,10 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     }
     noticescripts();
     // Where a fight that never ended stood.
-    if (CombatStandin::state().scene.empty()) Game::tracediagnostics();
+    if (states::Combat::state().scene.empty()) Game::tracediagnostics();
     r.winner = winner(player);
-    r.turns = CombatStandin::state().turncount;
-    r.trace = CombatStandin::state().trace;
+    r.turns = states::Combat::state().turncount;
+    r.trace = states::Combat::state().trace;
     story.end(r.winner, r.turns);
     r.story = std::move(story.lines);
     const std::weak_ptr<elements::Fighter> p = player, m = monster;

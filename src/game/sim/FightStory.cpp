@@ -6,7 +6,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void FightStory::cast(const elements::Fighter& p, const elements::Fighter& m) {
     playerlook = look(p);
     monsterlook = look(m);
     // Only what this fight adds is told.
-    tracedone = CombatStandin::state().trace.size();
+    tracedone = states::Combat::state().trace.size();
     playerplayed = {p.equipmenthistory, p.equipmenthistory ? p.equipmenthistory->size() : 0};
     monsterplayed = {m.equipmenthistory, m.equipmenthistory ? m.equipmenthistory->size() : 0};
 }
@@ -67,7 +67,7 @@ void FightStory::end(const std::string& winner, std::int32_t turns) {
 // Turn starts (the first command of the other side), rolls and the game's messages, from the
 // commands the fight ran.
 void FightStory::commands() {
-    const auto& combat = CombatStandin::state();
+    const auto& combat = states::Combat::state();
     for (; tracedone < combat.trace.size(); ++tracedone) {
         const std::string& command = combat.trace[tracedone];
         const elements::Fighter* f = command.starts_with("playerturn")    ? player

@@ -11,7 +11,7 @@
 #include "elements/mechanics/Spellbook.h"
 #include "game/data/Rules.h"
 #include "lumenkit/Mouse.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/RobotRequestPanelStandin.h"
 
 namespace {
@@ -64,7 +64,7 @@ bool usefilledcards(const FighterPtr& actor, const FighterPtr& target) {
     bool used = false;
     for (const auto& card : playable(*actor)) {
         const bool due = card->countdown > 0 && card->reducecountdownby == 0;
-        used = CombatStandin::useequipmentifready(card, actor, target, due) || used;
+        used = states::Combat::useequipmentifready(card, actor, target, due) || used;
     }
     return used;
 }
@@ -72,12 +72,12 @@ bool usefilledcards(const FighterPtr& actor, const FighterPtr& target) {
 // The first skill button that can be pressed now, an ordinary skill card's included; true
 // when one was.
 bool pressskill(const FighterPtr& actor, const FighterPtr& target) {
-    if (CombatStandin::state().preventfurtheractions) return false;
+    if (states::Combat::state().preventfurtheractions) return false;
     for (const auto& card : actor->equipment) {
         if (card->skillcard.empty() || card->playinganimation) continue;
         // An ordinary skill card is its one button: pressing it uses the card.
         if (card->skillcard == "normal") {
-            if (CombatStandin::useequipmentifready(card, actor, target, false)) return true;
+            if (states::Combat::useequipmentifready(card, actor, target, false)) return true;
             continue;
         }
         for (std::size_t i = 0; i < card->skills->size() && i < card->skillsavailable.size(); ++i) {
@@ -98,7 +98,7 @@ bool pressskill(const FighterPtr& actor, const FighterPtr& target) {
 bool requestdie(const elements::Fighter& f) {
     const bool card = std::any_of(f.equipment.begin(), f.equipment.end(),
                                   [](const auto& c) { return c->skillcard == "robot_request"; });
-    if (!card || CombatStandin::state().preventfurtheractions) return false;
+    if (!card || states::Combat::state().preventfurtheractions) return false;
     std::int32_t wanted = 0;
     for (const auto& c : f.equipment)
         if (c->locked >= 1 && !c->unlockedthisturn && c->ready)
@@ -118,7 +118,7 @@ bool requestdie(const elements::Fighter& f) {
 bool choosespellslot(elements::Fighter& f) {
     using elements::Spellbook;
     if (f.layout != elements::EquipmentLayout::SPELLBOOK ||
-        !CombatStandin::state().selectspellslotmode)
+        !states::Combat::state().selectspellslotmode)
         return false;
     const auto& slots = Spellbook::state().equipmentslots;
     std::int32_t slot = 0;
@@ -138,7 +138,7 @@ bool choosespellslot(elements::Fighter& f) {
 bool presssnap(const elements::Fighter& f) {
     const auto& deck = elements::DeckPublic::state();
     if (f.layout != elements::EquipmentLayout::DECK || !deck.snapbutton ||
-        deck.snapstyle == "witch" || CombatStandin::state().preventfurtheractions ||
+        deck.snapstyle == "witch" || states::Combat::state().preventfurtheractions ||
         !elements::Deck::matchingcards())
         return false;
     elements::Deck::presssnapbutton();
@@ -152,7 +152,9 @@ void FirstFitController::playerturn(elements::Fighter& player, elements::Fighter
     auto me = std::static_pointer_cast<elements::Fighter>(player.shared_from_this());
     auto foe = std::static_pointer_cast<elements::Fighter>(monster.shared_from_this());
     if (choosespellslot(player)) return;
-    if (useskills && (requestdie(player) || pressskill(me, foe) || presssnap(player))) return;
+    if (useskills && (states::Combat::firelimitbreak() || requestdie(player) ||
+                      pressskill(me, foe) || presssnap(player)))
+        return;
     const bool placed = placedice(player);
     if (!usefilledcards(me, foe) && !placed) player.endturnnow();
 }

@@ -19,6 +19,7 @@
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "standins/Standins.h"
+#include "states/Combat.h"
 #include "utils/EquipmentSoundsJsonGenerator.h"
 
 namespace {
@@ -137,7 +138,7 @@ double Game::set_combatcamera(double x) {
 }
 
 dyn::InstancePtr Game::getactivefighter() {
-    return Standins::combatturn() == "player" ? state()._player : state()._monster;
+    return states::Combat::state().turn == "player" ? state()._player : state()._monster;
 }
 
 std::string Game::getplayername() {

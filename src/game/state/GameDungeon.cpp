@@ -13,6 +13,7 @@
 #include "lumenkit/Random.h"
 #include "standins/MechanicsStandin.h"
 #include "states/Dungeon.h"
+#include "states/LevelUpScreen.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ bool Game::createdungeon(const std::vector<std::string>& generators) {
 void Game::genericdungeonfinalising() {
     State& s = state();
     s.currentfloor = -1;
+    states::LevelUpScreen::restartgame();
     s.playerstepqueue = std::make_shared<dyn::Array>();
     s.playeroffset->set("x", dyn::Value(0.0));
     s.playeroffset->set("y", dyn::Value(0.0));

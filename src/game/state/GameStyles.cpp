@@ -4,6 +4,7 @@
 #include "game/state/ByName.h"
 #include "game/ui/Screen.h"
 #include "standins/Standins.h"
+#include "states/Combat.h"
 
 namespace {
 // Floor styles by ordinal, as the floor-style enumeration numbers them.
@@ -23,12 +24,12 @@ void Game::changecolours(std::int32_t background, std::int32_t foreground) {
 void Game::changestylenow(const dyn::Value& floor, std::int32_t style) {
     if (dyn::Std::toInt(ByName::get(floor, "style")) != style) {
         ByName::set(floor, "style", dyn::Value(style));
-        if (!Standins::combatmode()) {
+        if (!states::Combat::state().combatmode) {
             Standins::rebuilddungeonscreen();
             changecolours(dyn::Std::toInt(ByName::get(floor, "bgcolor")),
                           dyn::Std::toInt(ByName::get(floor, "uicolor")));
         } else {
-            Standins::rebuildcombatscreen();
+            states::Combat::rebuildscreen();
         }
     }
     Screen::state().enabledisplay_backgrounds =

@@ -5,7 +5,7 @@
 #include "kit/app/EventPump.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/DiceGraphicStandin.h"
 
 namespace {
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         CardFixture::SetUp();
         resetinput();
-        CombatStandin::state().turn = "player";
+        states::Combat::state().turn = "player";
     }
     void TearDown() override {
         resetinput();
@@ -28,7 +28,7 @@ protected:
     }
     static void resetinput() {
         Screen::state().reset();
-        CombatStandin::state().reset();
+        states::Combat::state().reset();
         lumenkit::Mouse::state().reset();
         lumenkit::Input::state().reset();
         pointer(-1000, -1000);
@@ -57,24 +57,24 @@ protected:
 TEST_F(DiceDragTest, OnlyThePlayersFreeDiceAnswerTheMouseAndAHeldButtonPicksUp) {
     auto d = die(3, player);
     d->x = d->y = 500;
-    CombatStandin::state().turn = "monster";
+    states::Combat::state().turn = "monster";
     press();
     at(600, 600, {d});
     EXPECT_EQ(Game::state().hot_dice, 0) << "no die reacts on the monster's turn";
     EXPECT_FALSE(dragging(d));
     EXPECT_EQ(d->dicecol, 0xDDDDDD);
 
-    CombatStandin::state().turn = "player";
+    states::Combat::state().turn = "player";
     for (bool Dice::*flag : {&Dice::frozen, &Dice::consumed}) {
         d.get()->*flag = true;
         at(600, 600, {d});
         EXPECT_FALSE(dragging(d));
         d.get()->*flag = false;
     }
-    CombatStandin::state().selectspellslotmode = true;
+    states::Combat::state().selectspellslotmode = true;
     at(600, 600, {d});
     EXPECT_FALSE(dragging(d));
-    CombatStandin::state().selectspellslotmode = false;
+    states::Combat::state().selectspellslotmode = false;
 
     release();
     at(600, 600, {d});
@@ -150,7 +150,7 @@ TEST_F(DiceDragTest, ABurningDieCostsItsOwnerOnceAndStopsBurning) {
 TEST_F(DiceDragTest, ALockedDieShakesOnAClickOnAnyTurnAndIsNeverPickedUp) {
     auto d = die(5, player);
     d->locked = true;
-    CombatStandin::state().turn = "monster";
+    states::Combat::state().turn = "monster";
     int shakes = 0;
     for (int i = 0; i < 20 && shakes == 0; ++i) { // a draw of 0 on both axes does not shake
         press();
@@ -171,7 +171,7 @@ TEST_F(DiceDragTest, ALockedDieShakesOnAClickOnAnyTurnAndIsNeverPickedUp) {
     for (int f = 0; f < 6; ++f) at(100, 100, {d});
     EXPECT_EQ(d->shakex, 0);
     EXPECT_EQ(d->shakey, 0);
-    CombatStandin::state().turn = "player";
+    states::Combat::state().turn = "player";
     press();
     at(100, 100, {d});
     EXPECT_FALSE(dragging(d));

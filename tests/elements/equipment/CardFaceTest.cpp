@@ -16,7 +16,7 @@
 #include "kit/app/FakeClock.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentPanelStandin.h"
 #include "standins/EquipmentStandin.h"
 #include "standins/TinyDiceStandin.h"
@@ -41,7 +41,7 @@ protected:
     }
     static void resetstate() {
         EquipmentStandin::state().reset();
-        CombatStandin::state().reset();
+        states::Combat::state().reset();
         Screen::state().reset();
         Game::state().reset();
         MyLocale::reset();
@@ -192,7 +192,7 @@ TEST_F(CardFace, UsesLeftShowAsTinyDice) {
 }
 
 TEST_F(CardFace, ConfusionHidesEveryDescriptionButNotUsesOrHealth) {
-    CombatStandin::state().isconfused = true;
+    states::Combat::state().isconfused = true;
     auto c = card();
     c->totalusesremaining = 2;
     c->showhealthbar = true;

@@ -20,6 +20,8 @@ class EquipmentUse : public CardFixture {
 protected:
     void SetUp() override {
         CardFixture::SetUp();
+        // Sounds heard in earlier tests' fights are not this test's.
+        audio::SettingsStandin::state().reset();
         auto t = addtemplate("Club", {K::NORMAL});
         t->playersound = "club_hit";
         t->enemysound = "club_enemy";

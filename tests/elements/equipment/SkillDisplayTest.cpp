@@ -9,7 +9,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
 
 namespace {
@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         EquipmentStandin::state().reset();
-        CombatStandin::state().reset();
-        CombatStandin::state().state = "playerturn:allocatedice";
+        states::Combat::state().reset();
+        states::Combat::state().state = "playerturn:allocatedice";
         lumenkit::Core::state().delta = 1.0 / 60; // what the buttons' cooldown counts
         elements::Fighter::registerclass();
         for (auto* f : {&player, &monster}) {
@@ -51,7 +51,7 @@ protected:
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
         EquipmentStandin::state().reset();
-        CombatStandin::state().reset();
+        states::Combat::state().reset();
         UiFixture::TearDown();
     }
     static void at(double x, double y) { pointer(x / 2, y / 2); }
@@ -96,12 +96,12 @@ TEST_F(SkillDisplayTest, AClickInTheDicePhaseRunsTheSkillOnceAndGreysItsButton) 
 }
 
 TEST_F(SkillDisplayTest, ClicksOutsideTheDicePhaseAreIgnoredAndABlockedFightOnlyMarksTheSkill) {
-    CombatStandin::state().state = "monsterturn:startturn";
+    states::Combat::state().state = "monsterturn:startturn";
     EXPECT_FALSE(click());
     EXPECT_TRUE(card->skillsavailable[0]);
     for (int i = 0; i < 30; ++i) show(); // the button's cooldown
-    CombatStandin::state().state = "playerturn:allocatedice";
-    CombatStandin::state().preventfurtheractions = true;
+    states::Combat::state().state = "playerturn:allocatedice";
+    states::Combat::state().preventfurtheractions = true;
     EXPECT_TRUE(click());
     EXPECT_FALSE(card->skillsavailable[0]);
     EXPECT_EQ(monster->hp, 20);

@@ -5,7 +5,8 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"
-#include "standins/HudStandin.h"
+#include "standins/TutorialStandin.h"
+#include "states/LevelUpScreen.h"
 #include "kit/display/Image.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
@@ -28,7 +29,8 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        HudStandin::state().reset();
+        states::LevelUpScreen::state().reset();
+        TutorialStandin::state().reset();
         picture("ui/combat/shadowbar", 600, 90, 0x00FF00FF);
         f->name = "Gardener";
         f->x = 2497; // where the monster slides to
@@ -41,7 +43,8 @@ protected:
     void TearDown() override {
         f->dispose();
         kit::tween::Tweens::shared().clear();
-        HudStandin::state().reset();
+        states::LevelUpScreen::state().reset();
+        TutorialStandin::state().reset();
         WidgetFixture::TearDown();
     }
     // X and Y of the right-hand anchor: x - 120 and y + 84.
@@ -178,8 +181,8 @@ TEST_F(FighterHudGlTest, TheStatusLineReachesItsPlaceAndShowsWithoutAnOffset) {
 
 TEST_F(FighterHudGlTest, AHitShowsItsPointsInPlaceOfTheLevel) {
     f->level = 3;
-    HudStandin::state().lastlevelexp = 10;
-    HudStandin::state().nextlevelexp = 4;
+    states::LevelUpScreen::state().lastlevelexp = 10;
+    states::LevelUpScreen::state().nextlevelexp = 4;
     render(Gfx::LEFT, 0);
     EXPECT_EQ(text(4), "Level 3: 6/10");
     f->showhploss = 0.25;

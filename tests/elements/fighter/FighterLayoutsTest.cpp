@@ -14,8 +14,8 @@ class FighterLayouts : public FightFixture {
 protected:
     // Frames until the player places dice, or until the monster's turn when asked.
     void until(const std::string& state) {
-        for (int i = 0; i < 60 * 60 && CombatStandin::state().state != state; ++i) frames(1);
-        ASSERT_EQ(CombatStandin::state().state, state) << tracetext();
+        for (int i = 0; i < 60 * 60 && states::Combat::state().state != state; ++i) frames(1);
+        ASSERT_EQ(states::Combat::state().state, state) << tracetext();
     }
     template <class C>
     static std::vector<std::string> names(const std::vector<C>& cards) {
@@ -61,7 +61,7 @@ TEST_F(FighterLayouts, TheJesterPlaysAHandOfThreeFromItsDeckAndDiscardsIt) {
     EXPECT_EQ(deck.inplaypile.size() + deck.discardpile.size() + deck.drawpile.size(), 4u);
     EXPECT_TRUE(jester->dicepool.empty());
     ASSERT_TRUE(fighttoend()) << tracetext();
-    EXPECT_EQ(CombatStandin::state().scene, "dungeon");
+    EXPECT_EQ(states::Combat::state().scene, "dungeon");
     EXPECT_EQ(Deck::allcards().size(), 4u);
 }
 
@@ -102,10 +102,10 @@ TEST_F(FighterLayouts, TheWitchLearnsHerSpellsAndDiceOnTheBookSummonThem) {
         EXPECT_EQ(die->consumed, c.taken);
     }
     // The last spell cast waits for the slot the player clicks.
-    EXPECT_TRUE(CombatStandin::state().selectspellslotmode);
+    EXPECT_TRUE(states::Combat::state().selectspellslotmode);
     EXPECT_EQ(book.summonedequipment, "Cauldron");
     Spellbook::chooseslot(1, *witch);
-    EXPECT_FALSE(CombatStandin::state().selectspellslotmode);
+    EXPECT_FALSE(states::Combat::state().selectspellslotmode);
     EXPECT_EQ(names(witch->getcurrentequipment()), (std::vector<std::string>{"Hex", "Cauldron"}));
     EXPECT_EQ(witch->equipment.back(), spellbook);
     frames(40);
@@ -119,10 +119,10 @@ TEST_F(FighterLayouts, RustedCardsGoAtThePlayersTurnAndTheGadgetCardKeepsItsPlac
     const std::size_t before = inventor->equipment.size();
     inventor->equipment.front()->totalusesremaining = -1;
     inventor->getskillcard()->totalusesremaining = -1;
-    CombatStandin::state().turn = "monster";
+    states::Combat::state().turn = "monster";
     inventor->prepequipment(); // nothing rusts on the monster's turn
     EXPECT_EQ(inventor->equipment.size(), before);
-    CombatStandin::state().turn = "player";
+    states::Combat::state().turn = "player";
     inventor->prepequipment();
     EXPECT_EQ(inventor->equipment.size(), before - 1);
     EXPECT_EQ(inventor->getskillcard()->totalusesremaining, 0);

@@ -14,7 +14,8 @@
 #include "kit/display/Image.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
-#include "standins/HudStandin.h"
+#include "standins/TutorialStandin.h"
+#include "states/LevelUpScreen.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ protected:
         f->dispose();
         kit::tween::Tweens::shared().clear();
         TooltipManager::state().reset();
-        HudStandin::state().reset();
+        states::LevelUpScreen::state().reset();
+        TutorialStandin::state().reset();
         Gamedata::state().reset();
         WidgetFixture::TearDown();
     }

@@ -10,7 +10,8 @@
 #include "lumenkit/Random.h"
 #include "standins/FinaleStandin.h"
 #include "standins/HealthbarStandin.h"
-#include "standins/HudStandin.h"
+#include "standins/TutorialStandin.h"
+#include "states/LevelUpScreen.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        HudStandin::state().reset();
+        states::LevelUpScreen::state().reset();
+        TutorialStandin::state().reset();
         FinaleStandin::state().reset();
         picture("first_icon_1080", 200, 200, 0xFF0000FF);
         picture("second_icon_1080", 200, 120, 0x00FF00FF);
@@ -44,7 +46,8 @@ protected:
         f->dispose();
         Gamedata::state().charactertemplates.clear();
         FinaleStandin::state().reset();
-        HudStandin::state().reset();
+        states::LevelUpScreen::state().reset();
+        TutorialStandin::state().reset();
         WidgetFixture::TearDown();
     }
     std::string text(int i) {
@@ -84,7 +87,7 @@ TEST_F(FighterStatusbarGlTest, PortraitBarGoldAndDiceInTheTopRightCorner) {
 }
 
 TEST_F(FighterStatusbarGlTest, LevelsTheRobotsCounterAndTheHitJitter) {
-    HudStandin::state().nextlevelexp = 5;
+    states::LevelUpScreen::state().nextlevelexp = 5;
     f->level = 4;
     drawnframe([&] { f->showstatusbarstats(Gfx::LEFT, 0, 0, true); });
     EXPECT_EQ(text(0), "Level 4");
@@ -92,7 +95,7 @@ TEST_F(FighterStatusbarGlTest, LevelsTheRobotsCounterAndTheHitJitter) {
     EXPECT_DOUBLE_EQ(x(1), 60 + 725 + 160) << "the level moves the bar along";
     f->name = "Robot";
     f->roll_target = 17;
-    HudStandin::state().show_levelupinfo = true;
+    TutorialStandin::state().show_levelupinfo = true;
     drawnframe([&] { f->showstatusbarstats(Gfx::LEFT); });
     EXPECT_EQ(text(2), "[gray]CPU[] 17");
     EXPECT_EQ(text(4), "Level 4");

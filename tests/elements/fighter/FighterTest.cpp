@@ -174,14 +174,14 @@ TEST_F(FighterRecord, DamageChargesCardsAndTheGaugeAndNegativeDamageHealsPastFul
 TEST_F(FighterRecord, TheLimitIsReadyOnlyWhileThePlayerPlacesDiceWithAFullGauge) {
     auto f = hero("Warrior");
     begin(f, Fighter::make("Frog"));
-    CombatStandin::clearqueue();
-    CombatStandin::addcommand("playerturn", "allocatedice");
+    states::Combat::clearqueue();
+    states::Combat::addcommand("playerturn", "allocatedice");
     EXPECT_FALSE(f->limitready());
     f->limitvalue = f->limitmax;
     EXPECT_TRUE(f->limitready());
-    CombatStandin::state().commandqueue.front()->contents = "rolldice";
+    states::Combat::state().commandqueue.front()->contents = "rolldice";
     EXPECT_FALSE(f->limitready());
-    CombatStandin::state().commandqueue.front()->contents = "allocatedice";
+    states::Combat::state().commandqueue.front()->contents = "allocatedice";
     f->maxhp = 2; // a gauge of no size is never full
     f->limitmax = f->maxhp / 3;
     f->limitvalue = 0;
@@ -208,20 +208,21 @@ TEST_F(FighterRecord, StatusesLiveThroughWholeTurns) {
     monster->addstatus("fire", 1);
     monster->addstatus("ice_all", 1); // ends at the end of its turn
     monster->addjinx("Hex", "", "", "", {}, 1);
-    player->addstatus("blind", 2);
     begin(player, monster);
-    frames(60);
+    // The fight starts the player without statuses: this one comes before the first roll.
+    player->addstatus("blind", 2);
+    frames(120);
     int blinded = 0;
     for (const auto& d : player->dicepool) blinded += d->blind;
     EXPECT_EQ(blinded, 2);
     EXPECT_EQ(player->statusvalue("blind"), 0);
-    for (int i = 0; i < 60 * 60 && CombatStandin::state().turn != "monster"; ++i) frames(1);
-    for (int i = 0; i < 60 * 60 && CombatStandin::state().state != "monsterturn:enemyai_init"; ++i)
+    for (int i = 0; i < 60 * 60 && states::Combat::state().turn != "monster"; ++i) frames(1);
+    for (int i = 0; i < 60 * 60 && states::Combat::state().state != "monsterturn:enemyai_init"; ++i)
         frames(1);
     EXPECT_FALSE(monster->isjinxed()); // its countdown ran out at the start of its turn
     // Its one burning die spent the fire when the die's animation ran.
     EXPECT_EQ(monster->statusvalue("fire"), 0);
-    for (int i = 0; i < 60 * 60 && CombatStandin::state().turn != "player"; ++i) frames(1);
+    for (int i = 0; i < 60 * 60 && states::Combat::state().turn != "player"; ++i) frames(1);
     EXPECT_FALSE(monster->hadstatus("ice_all"));
     EXPECT_GE(player->turnhistory.size(), 2u);
     EXPECT_EQ(player->turnhistory.front()->when, "startcombat");
@@ -342,8 +343,8 @@ TEST_F(FighterRoll, StashedFacesFixTheFirstDiceOfTheTurnRoll) {
     monster->dice = 3;
     monster->addstatus("stash3", 2);
     monster->addstatus("stash6", 1);
-    CombatStandin::clearqueue();
-    CombatStandin::addcommand("monsterturn", "rolldice");
+    states::Combat::clearqueue();
+    states::Combat::addcommand("monsterturn", "rolldice");
     frames(1);
     ASSERT_EQ(monster->dicepool.size(), 6u);
     EXPECT_EQ(monster->dicepool[0]->basevalue, 3);
@@ -361,8 +362,8 @@ TEST_F(FighterRoll, TidyingCountsEveryDieAndCardOffTheBoard) {
     player->rolldice(4, lumenkit::Gfx::BOTTOM);
     monster->rolldice(2, 0);
     frames(90);
-    CombatStandin::addcommand("tidydice");
-    CombatStandin::addcommand("tidyequipment");
+    states::Combat::addcommand("tidydice");
+    states::Combat::addcommand("tidyequipment");
     frames(2);
     EXPECT_EQ(Game::state().dicetoplace, 6);
     EXPECT_EQ(Game::state().equipmenttoplace,

@@ -138,14 +138,14 @@ TEST_F(FighterTurnHooks, InnateTraitsFireThroughAFight) {
     std::vector<std::string> turns;
     std::vector<std::int32_t> monsterdice;
     begin(player, monster);
-    for (int i = 0; i < 600 * 60 && CombatStandin::state().scene.empty(); ++i) {
-        const std::string before = CombatStandin::state().turn;
+    for (int i = 0; i < 600 * 60 && states::Combat::state().scene.empty(); ++i) {
+        const std::string before = states::Combat::state().turn;
         frames(1);
-        const std::string now = CombatStandin::state().turn;
+        const std::string now = states::Combat::state().turn;
         if (!now.empty() && now != before)
             turns.push_back(now), monsterdice.push_back(monster->dice);
     }
-    ASSERT_FALSE(CombatStandin::state().scene.empty()) << tracetext();
+    ASSERT_FALSE(states::Combat::state().scene.empty()) << tracetext();
     ASSERT_GE(turns.size(), 3u);
     // goesfirst: the monster opens, and the trait is spent once announced.
     EXPECT_EQ(turns.front(), "monster");
@@ -168,10 +168,11 @@ TEST_F(FighterTurnHooks, InnateTraitsFireThroughAFight) {
 TEST_F(FighterTurnHooks, AVampireTraitBeforeGoesfirstTakesItsStatus) {
     monster->innate = {"vampire", "goesfirst"};
     begin(player, monster);
-    frames(60);
+    // The fighters take a second to step in before the traits are announced.
+    frames(120);
     EXPECT_TRUE(monster->hasstatus("vampire"));
     frames(240);
-    EXPECT_EQ(CombatStandin::state().turn, "monster");
+    EXPECT_EQ(states::Combat::state().turn, "monster");
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
         return die->consumed;
     }
     static std::vector<bool> open() { return Spellbook::state().spells_availablethisturn; }
-    static bool casting() { return CombatStandin::state().selectspellslotmode; }
+    static bool casting() { return states::Combat::state().selectspellslotmode; }
     Names cards() const {
         Names out;
         for (const auto& c : witch->equipment) out.push_back(c->name);
@@ -61,7 +61,7 @@ TEST_F(SpellbookRules, ADoubleSpellTakesTwoDiceOfItsSlotAndCompletesOnlyOnATaken
     EXPECT_TRUE(offer(4));
     EXPECT_TRUE(casting());
     EXPECT_EQ(Spellbook::state().summonedequipment, "Hex");
-    CombatStandin::state().selectspellslotmode = false;
+    states::Combat::state().selectspellslotmode = false;
     EXPECT_FALSE(offer(4)) << "both dice are in until they clear";
     EXPECT_FALSE(casting()) << "an offer not taken casts nothing";
     frames(31);

@@ -80,7 +80,7 @@ TEST_F(ScriptTransforms, AStolenCardChangesAndDropsToTheMiddle) {
 }
 
 TEST_F(ScriptTransforms, ClosingTheFightPlacesCardsWithoutSliding) {
-    CombatStandin::state().state = "endfight";
+    states::Combat::state().state = "endfight";
     Card gnaw = monster->equipment.front();
     Card claw = dyn::Convert<Card>::from(
         ok("internaltransformequipment(target, e, \"Claw\");", {.e = gnaw}));

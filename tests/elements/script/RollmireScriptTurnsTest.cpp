@@ -11,7 +11,7 @@ protected:
     }
     static std::vector<std::string> queued() {
         std::vector<std::string> out;
-        for (const auto& c : CombatStandin::state().commandqueue) out.push_back(c->cmd);
+        for (const auto& c : states::Combat::state().commandqueue) out.push_back(c->cmd);
         return out;
     }
     // The robot's counters before a roll: total, limit and the one-shot offset.
@@ -25,14 +25,14 @@ protected:
 TEST_F(ScriptTurns, FleeingDropsTheQueueAndRunsThatSidesFlight) {
     for (bool enemy : {true, false}) {
         SCOPED_TRACE(enemy);
-        CombatStandin::addcommand("wait", "dice");
-        CombatStandin::addcommand("playertidyup");
-        CombatStandin::state().queuedelay = 2;
+        states::Combat::addcommand("wait", "dice");
+        states::Combat::addcommand("playertidyup");
+        states::Combat::state().queuedelay = 2;
         ok("flee();", {.self = enemy ? monster : player});
         EXPECT_EQ(queued(),
                   std::vector<std::string>{enemy ? "enemyfleeanytime" : "playerfleeanytime"});
-        EXPECT_EQ(CombatStandin::state().queuedelay, 0);
-        CombatStandin::clearqueue();
+        EXPECT_EQ(states::Combat::state().queuedelay, 0);
+        states::Combat::clearqueue();
     }
 }
 

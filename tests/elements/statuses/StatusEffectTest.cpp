@@ -1,7 +1,7 @@
 #include "dyn/Dict.h"
 #include "dyn/Reflect.h"
 #include "game/locale/MyLocale.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -127,12 +127,12 @@ TEST_F(StatusRecord, SpecialTypesOnCreation) {
     EXPECT_EQ(vampire->description,
               (std::vector<std::string>{"Can only be killed with a wooden stake[;]",
                                         "or your bear hands."}));
-    CombatStandin::state().infinitecounter = 9;
+    states::Combat::state().infinitecounter = 9;
     auto infinite = StatusEffect::make("infinite", 1, frog);
-    EXPECT_EQ(CombatStandin::state().infinitecounter, 0);
-    CombatStandin::state().infinitecounter = 9;
+    EXPECT_EQ(states::Combat::state().infinitecounter, 0);
+    states::Combat::state().infinitecounter = 9;
     infinite->clone();
-    EXPECT_EQ(CombatStandin::state().infinitecounter, 0);
+    EXPECT_EQ(states::Combat::state().infinitecounter, 0);
 }
 
 TEST_F(StatusRecord, ACloneIsASeparateCopyAndAJinxKeepsWhatItWillDo) {

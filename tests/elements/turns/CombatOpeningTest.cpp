@@ -27,13 +27,13 @@ protected:
         FightFixture::TearDown();
     }
     void run(const std::string& cmd, const std::string& contents = "") {
-        CombatStandin::state().commandqueue.clear();
-        CombatStandin::addcommand(cmd, contents);
-        CombatStandin::runqueue();
+        states::Combat::state().commandqueue.clear();
+        states::Combat::addcommand(cmd, contents);
+        states::Combat::runqueue();
     }
     static std::vector<std::string> queued() {
         std::vector<std::string> out;
-        for (const auto& c : CombatStandin::state().commandqueue)
+        for (const auto& c : states::Combat::state().commandqueue)
             out.push_back(c->cmd + ": " + c->contents);
         return out;
     }
@@ -42,7 +42,7 @@ protected:
     }
     // Frames until the queue holds something again (at most five seconds).
     void untilqueued() {
-        for (int i = 0; i < 300 && CombatStandin::state().commandqueue.empty(); ++i) {
+        for (int i = 0; i < 300 && states::Combat::state().commandqueue.empty(); ++i) {
             clock.advanceFrames(1);
             Game::updatetimer();
             kit::tween::Tweens::shared().update();
@@ -139,9 +139,9 @@ TEST_F(CombatOpening, SoundsVoicesMessagesAndTraces) {
     EXPECT_TRUE(played("stopallmusic"));
     EXPECT_TRUE(played("chat_zizarava_voice", "angry:very")) << "split at the first colon";
     run("message", "Hello");
-    EXPECT_EQ(CombatStandin::state().message, "Hello");
+    EXPECT_EQ(states::Combat::state().message, "Hello");
     run("msg", "");
-    EXPECT_EQ(CombatStandin::state().message, "") << "empty contents hide the bar";
+    EXPECT_EQ(states::Combat::state().message, "") << "empty contents hide the bar";
     run("trace", "a line for the log");
     EXPECT_NE(std::find(lumenkit::Debug::state().history.begin(),
                         lumenkit::Debug::state().history.end(), "a line for the log"),
@@ -158,7 +158,7 @@ TEST_F(CombatOpening, WordsWaitForTheScreenAndABossCountsBothMeetings) {
     run("monsterspeakfirstwords");
     EXPECT_EQ(queued(), std::vector<std::string>{"monsterspeakfirstwords: "}) << "still speaking";
     bee->firstwordstate = 2;
-    CombatStandin::runqueue();
+    states::Combat::runqueue();
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(bee->firstwordstate, 0) << "cleaned up";
     EXPECT_EQ(bee->fightertemplate->lastwordprogress, 1);
@@ -168,7 +168,7 @@ TEST_F(CombatOpening, WordsWaitForTheScreenAndABossCountsBothMeetings) {
     run("monsterspeaklastwords");
     EXPECT_EQ(bee->lastwords_selected, "lastwords1");
     bee->lastwordstate = 2;
-    CombatStandin::runqueue();
+    states::Combat::runqueue();
     EXPECT_EQ(bee->fightertemplate->lastwordprogress, 2);
     EXPECT_TRUE(requested);
 }

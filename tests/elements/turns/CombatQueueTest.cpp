@@ -1,3 +1,4 @@
+#include "states/Combat.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -11,7 +12,7 @@ TEST_F(CombatQueue, AScriptedPlayerWinsAgainstAMonsterOfOurData) {
     auto monster = Fighter::make("Frog");
     begin(player, monster);
     ASSERT_TRUE(fighttoend());
-    EXPECT_EQ(CombatStandin::state().scene, "levelup");
+    EXPECT_EQ(states::Combat::state().scene, "levelup");
     EXPECT_LT(monster->hp, 1);
     EXPECT_GE(player->hp, 1);
     EXPECT_EQ(player->gold, 1); // the monster's gold plus one
@@ -24,9 +25,9 @@ TEST_F(CombatQueue, AFeebleHeroLosesAndTheFightGoesToTheTitle) {
     auto monster = Fighter::make("Jester");
     begin(player, monster);
     ASSERT_TRUE(fighttoend());
-    EXPECT_EQ(CombatStandin::state().scene, "title");
+    EXPECT_EQ(states::Combat::state().scene, "title");
     EXPECT_LT(player->hp, 1);
-    EXPECT_EQ(CombatStandin::state().message, "Warrior was defeated...");
+    EXPECT_EQ(states::Combat::state().message, "Warrior was defeated...");
     EXPECT_EQ(tracetext(), fixture("loss.txt"));
 }
 
@@ -37,7 +38,7 @@ TEST_F(CombatQueue, FleeingEndsTheTurnTheMonsterPlaysOnceThenTheHeroLeaves) {
     script->fleeonturn = 1;
     begin(player, monster);
     ASSERT_TRUE(fighttoend());
-    EXPECT_EQ(CombatStandin::state().scene, "dungeon");
+    EXPECT_EQ(states::Combat::state().scene, "dungeon");
     EXPECT_EQ(player->fightsfled, 1);
     EXPECT_TRUE(player->status.empty());
     EXPECT_EQ(Game::get_monster(), nullptr);
@@ -47,13 +48,13 @@ TEST_F(CombatQueue, FleeingEndsTheTurnTheMonsterPlaysOnceThenTheHeroLeaves) {
 TEST_F(CombatQueue, UnknownCommandsAndPhasesAreReportedAndSkipped) {
     auto player = hero("Warrior");
     begin(player, Fighter::make("Frog"));
-    CombatStandin::clearqueue();
-    CombatStandin::addcommand("nosuchcommand", "x");
-    CombatStandin::addcommand("monsterturn", "nosuchphase");
-    CombatStandin::addcommand("playerturn", "nosuchphase");
-    CombatStandin::addcommand("trace", "after");
+    states::Combat::clearqueue();
+    states::Combat::addcommand("nosuchcommand", "x");
+    states::Combat::addcommand("monsterturn", "nosuchphase");
+    states::Combat::addcommand("playerturn", "nosuchphase");
+    states::Combat::addcommand("trace", "after");
     frames(4);
-    EXPECT_TRUE(CombatStandin::state().commandqueue.empty());
+    EXPECT_TRUE(states::Combat::state().commandqueue.empty());
     EXPECT_TRUE(logged("Unknown combat command skipped: nosuchcommand: x (0)"));
     EXPECT_TRUE(logged("Unknown combat phase skipped: monsterturn nosuchphase"));
     EXPECT_TRUE(logged("Unknown combat phase skipped: playerturn nosuchphase"));
@@ -63,9 +64,9 @@ TEST_F(CombatQueue, UnknownCommandsAndPhasesAreReportedAndSkipped) {
 TEST_F(CombatQueue, DelaysPauseTheQueueAndWaitsGiveUpOnLostTweens) {
     auto player = hero("Warrior");
     begin(player, Fighter::make("Frog"));
-    CombatStandin::clearqueue();
-    CombatStandin::addcommand("wait", "", 0.5);
-    CombatStandin::addcommand("trace", "paused");
+    states::Combat::clearqueue();
+    states::Combat::addcommand("wait", "", 0.5);
+    states::Combat::addcommand("trace", "paused");
     frames(1);
     frames(29);
     EXPECT_FALSE(logged("paused"));
@@ -73,14 +74,14 @@ TEST_F(CombatQueue, DelaysPauseTheQueueAndWaitsGiveUpOnLostTweens) {
     EXPECT_TRUE(logged("paused"));
     Game::state().dicetoplace = 3; // tweens that never report back
     Game::state().diceplaced = 0;
-    CombatStandin::addcommand("wait", "cleanupfinished");
-    CombatStandin::addcommand("trace", "moved on");
+    states::Combat::addcommand("wait", "cleanupfinished");
+    states::Combat::addcommand("trace", "moved on");
     frames(100);
     EXPECT_FALSE(logged("moved on"));
     frames(30);
     EXPECT_TRUE(logged("warning: Game locked up in endcombat phase. Forcing next phase!"));
     EXPECT_TRUE(logged("moved on"));
-    EXPECT_EQ(std::count(CombatStandin::state().trace.begin(), CombatStandin::state().trace.end(),
+    EXPECT_EQ(std::count(states::Combat::state().trace.begin(), states::Combat::state().trace.end(),
                          "wait: cleanupfinished"),
               1);
 }
@@ -96,14 +97,14 @@ TEST_F(CombatQueue, AnExtraTurnDropsTheMonstersTurnAndStartsTheHerosAgain) {
     auto player = hero("Warrior");
     begin(player, Fighter::make("Frog"));
     player->addstatus("extraturn", 1);
-    CombatStandin::clearqueue();
-    CombatStandin::addcommand("playerturn", "endturn");
-    CombatStandin::addcommand("monsterturn", "startturn");
+    states::Combat::clearqueue();
+    states::Combat::addcommand("playerturn", "endturn");
+    states::Combat::addcommand("monsterturn", "startturn");
     frames(1);
     EXPECT_FALSE(player->hasstatus("extraturn"));
-    ASSERT_EQ(CombatStandin::state().commandqueue.size(), 2u);
-    EXPECT_EQ(CombatStandin::state().commandqueue[1]->contents, "startturn");
-    EXPECT_EQ(CombatStandin::state().commandqueue[1]->cmd, "playerturn");
+    ASSERT_EQ(states::Combat::state().commandqueue.size(), 2u);
+    EXPECT_EQ(states::Combat::state().commandqueue[1]->contents, "startturn");
+    EXPECT_EQ(states::Combat::state().commandqueue[1]->cmd, "playerturn");
 }
 
 } // namespace

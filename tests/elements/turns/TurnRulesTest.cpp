@@ -28,8 +28,8 @@ protected:
 TEST_F(TurnRules, CounterAndTriggerStatusesActOnTheFacesRolled) {
     Rules::stackenemydice({{3, 5, 3, 1}});
     Game::state().rules_stackenemydice = true;
-    CombatStandin::state().turn = "monster";
-    CombatStandin::state().turncount = 1;
+    states::Combat::state().turn = "monster";
+    states::Combat::state().turncount = 1;
     // The stack sets the faces after the counters looked, so a second roll shows them.
     monster->rolldice(4, 0, 0, 0, "diceroll", true);
     EXPECT_EQ(faces(monster->dicepool), (std::vector<std::int32_t>{3, 5, 3, 1}));
@@ -59,15 +59,15 @@ TEST_F(TurnRules, TheStackedSequenceFollowsTheTurnAndStopsWithoutLooping) {
     Game::state().rules_stackplayerdice = true;
     Game::state().rules_stackplayerdice_loopsequence = false;
     Rules::stackplayerdice({{6, 6}, {2}}, false, false);
-    CombatStandin::state().turn = "player";
+    states::Combat::state().turn = "player";
     for (auto [turn, want] :
          std::vector<std::pair<int, std::vector<std::int32_t>>>{{1, {6, 6, 6}}, {2, {2, 2, 2}}}) {
-        CombatStandin::state().turncount = turn;
+        states::Combat::state().turncount = turn;
         Game::state().rules_stackplayerdice_index = 0;
         EXPECT_EQ(faces(player->rolldice(3, lumenkit::Gfx::BOTTOM, 0, 0, "diceroll", true)), want)
             << turn;
     }
-    CombatStandin::state().turncount = 3;
+    states::Combat::state().turncount = 3;
     auto free = player->rolldice(20, lumenkit::Gfx::BOTTOM, 0, 0, "diceroll", true);
     EXPECT_FALSE(std::all_of(free.begin(), free.end(), [](auto& d) { return d->basevalue == 2; }));
 }

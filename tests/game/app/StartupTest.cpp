@@ -5,6 +5,7 @@
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "game/app/Bootstrap.h"
+#include "standins/LoadStuffSoundsStandin.h"
 #include "standins/LoadStuffStandin.h"
 #include "game/app/Main.h"
 #include "standins/TitleStandin.h"
@@ -31,6 +32,8 @@ protected:
         lumenkit::Scene::state().reset();
         lumenkit::Core::state().reset();
         LoadStuffStandin::state().reset();
+        // The voices the loading screen found would answer the next test's fights.
+        audio::LoadStuffSoundsStandin::state().reset();
         TitleStandin::state().reset();
         UiServicesStandin::state().reset();
         GameFixture::TearDown();

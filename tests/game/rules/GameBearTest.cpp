@@ -6,7 +6,7 @@
 #include "elements/statuses/StatusApply.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
-#include "standins/LevelUpStandin.h"
+#include "states/LevelUpScreen.h"
 #include "standins/MechanicsStandin.h"
 #include "states/Dungeon.h"
 #include "support/game/FightFixture.h"
@@ -17,7 +17,7 @@ class BearForm : public FightFixture {
 protected:
     void TearDown() override {
         MechanicsStandin::state().reset();
-        LevelUpStandin::state().reset();
+        states::LevelUpScreen::state().reset();
         states::Dungeon::state().reset();
         Art::state().reset();
         FightFixture::TearDown();
@@ -93,7 +93,7 @@ TEST_F(BearForm, ThePlayersBearTakesItsLevelsCardsDiceAndCappedHealth) {
         EXPECT_FALSE(p->hasstolencard);
         EXPECT_EQ(Rules::state().inventor_equipmentrust, 0);
         EXPECT_EQ(p->limitbreakname(), "Bear Smash");
-        const auto& rewards = LevelUpStandin::state().leveluprewards;
+        const auto& rewards = states::LevelUpScreen::state().leveluprewards;
         ASSERT_EQ(rewards.size(), 7u);
         EXPECT_EQ(rewards[0], (LevelUpStandin::Reward{"Dice", 2, "", true}));
         EXPECT_EQ(rewards[5], (LevelUpStandin::Reward{"Upgrade", 5, "", false}));

@@ -6,6 +6,7 @@
 #include "dyn/Class.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
+#include "states/Combat.h"
 
 namespace {
 
@@ -121,11 +122,11 @@ TEST_F(GameTextTest, StylesAndColours) {
     Game::changestylenow(dyn::Value::instance(floor), 0); // already that style
     EXPECT_EQ(Game::state().backgroundcol, 1);
     EXPECT_TRUE(Screen::state().enabledisplay_backgrounds);
-    Standins::state().combatmode = true;
+    states::Combat::state().combatmode = true;
     Game::changestylenow(dyn::Value::instance(floor), 4);
     EXPECT_EQ(floor->style, 4);
     EXPECT_EQ(Game::state().backgroundcol, 1);
-    Standins::state().combatmode = false;
+    states::Combat::state().combatmode = false;
     Game::changestylenow(dyn::Value::instance(floor), 12);
     EXPECT_EQ(floor->style, 12);
     EXPECT_FALSE(Screen::state().enabledisplay_backgrounds);

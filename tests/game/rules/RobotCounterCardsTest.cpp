@@ -33,7 +33,7 @@ protected:
             clock.advanceFrames(1);
             Game::updatetimer();
             kit::tween::Tweens::shared().update();
-            CombatStandin::updateboard();
+            states::Combat::updateboard();
         }
     }
     std::shared_ptr<elements::Fighter> robot;

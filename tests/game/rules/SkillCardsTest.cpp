@@ -13,7 +13,7 @@
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "kit/tween/Tweens.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "standins/EquipmentPanelStandin.h"
 #include "standins/EquipmentStandin.h"
 #include "standins/MonstermodeStandin.h"
@@ -35,10 +35,10 @@ protected:
         UiFixture::SetUp();
         loadshippedgame(3);
         elements::Fighter::registerclass();
-        CombatStandin::state().reset();
+        states::Combat::state().reset();
         MonstermodeStandin::state().reset();
-        CombatStandin::state().state = "playerturn:allocatedice";
-        CombatStandin::state().combatmode = true;
+        states::Combat::state().state = "playerturn:allocatedice";
+        states::Combat::state().combatmode = true;
         lumenkit::Core::state().delta = 1.0 / 60;
         player = std::make_shared<elements::Fighter>();
         player->hp = player->maxhp = 20;
@@ -53,7 +53,7 @@ protected:
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
         kit::tween::Tweens::shared().clear();
-        CombatStandin::state().reset();
+        states::Combat::state().reset();
         MonstermodeStandin::state().reset();
         EquipmentStandin::state().reset();
         Gamedata::state().reset();
@@ -206,11 +206,11 @@ TEST_F(SkillCardsTest, ABackupCardsButtonFiresTheCardAndOnlyReportsOutsideAFight
     EXPECT_EQ(button->name, "Spare Parts");
     EXPECT_EQ(button->ypos, c->height - 330);
     EXPECT_EQ(c->skillsavailable, std::vector<bool>{true});
-    CombatStandin::state().combatmode = false;
+    states::Combat::state().combatmode = false;
     const double bx = 1000 + c->width / 2.0, by = 200 + button->ypos + 60;
     click(c, bx, by);
     EXPECT_TRUE(c->skillsavailable[0]) << "outside a fight a click only reports";
-    CombatStandin::state().combatmode = true;
+    states::Combat::state().combatmode = true;
     click(c, bx, by);
     EXPECT_FALSE(c->skillsavailable[0]);
     EXPECT_TRUE(c->playinganimation) << "the card fires: its free slot needs no die";

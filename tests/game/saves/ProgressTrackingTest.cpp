@@ -3,7 +3,7 @@
 #include "elements/equipment/Equipment.h"
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "elements/mechanics/Spellbook.h"
 #include "support/game/SavesFixture.h"
 
@@ -23,7 +23,7 @@ protected:
         Savedata::loadprogress();
     }
     void TearDown() override {
-        CombatStandin::state().reset();
+        states::Combat::state().reset();
         elements::Spellbook::state().reset();
         Rules::state().reset();
         SavesFixture::TearDown();
@@ -42,8 +42,8 @@ protected:
         monster->level = level;
         Game::set_player(player);
         Game::set_monster(monster);
-        Standins::state().combatturn = "player";
-        CombatStandin::state().turncount = 1;
+        states::Combat::state().turn = "player";
+        states::Combat::state().turncount = 1;
     }
     std::shared_ptr<FakeFighter> player, monster;
 };
@@ -156,10 +156,10 @@ TEST_F(ProgressTrackingTest, ChecksCompleteChallengesOnTheirEvents) {
     elements::Equipment dagger;
     dagger.name = "Dagger";
     dagger.damagethisturn = 20;
-    Standins::state().combatturn = "monster";
+    states::Combat::state().turn = "monster";
     PT::equipmentusechecks(dagger);
     EXPECT_FALSE(Savedata::checkflag("challenge_dagger")) << "an enemy's card";
-    Standins::state().combatturn = "player";
+    states::Combat::state().turn = "player";
     dagger.name = "Dagger+";
     PT::equipmentusechecks(dagger);
     EXPECT_FALSE(Savedata::checkflag("challenge_dagger"));
@@ -176,12 +176,12 @@ TEST_F(ProgressTrackingTest, ChecksCompleteChallengesOnTheirEvents) {
     EXPECT_TRUE(Savedata::checkflag("challenge_nightmare"));
 
     player->hp = player->maxhp - 1;
-    CombatStandin::state().turncount = 2;
+    states::Combat::state().turncount = 2;
     PT::enemydefeatedchecks();
     EXPECT_FALSE(Savedata::checkflag("challenge_perfectwin"));
     EXPECT_FALSE(Savedata::checkflag("challenge_firstturn"));
     player->hp = player->maxhp;
-    CombatStandin::state().turncount = 1;
+    states::Combat::state().turncount = 1;
     PT::enemydefeatedchecks();
     EXPECT_TRUE(Savedata::checkflag("challenge_perfectwin"));
     EXPECT_TRUE(Savedata::checkflag("challenge_firstturn"));

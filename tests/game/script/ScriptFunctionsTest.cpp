@@ -8,7 +8,7 @@
 #include "game/script/ScriptFunctions.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
-#include "standins/LevelUpStandin.h"
+#include "states/LevelUpScreen.h"
 
 namespace {
 
@@ -19,26 +19,26 @@ class SetUpScripts : public ::testing::Test {
 protected:
     void SetUp() override {
         Script::state().reset();
-        LevelUpStandin::state().reset();
+        states::LevelUpScreen::state().reset();
         kit::log::Log::setCallback([](std::string_view) {});
         lumenkit::Random::set_seed(5);
     }
     void TearDown() override {
         kit::log::Log::reset();
         Script::state().reset();
-        LevelUpStandin::state().reset();
+        states::LevelUpScreen::state().reset();
     }
     static void run(const std::string& script) {
         ASSERT_TRUE(Script::rungamescript(script, "initleveluprewards"))
             << Script::state().errordescription.at(0);
     }
-    static const Rewards& rewards() { return LevelUpStandin::state().leveluprewards; }
+    static const Rewards& rewards() { return states::LevelUpScreen::state().leveluprewards; }
 };
 
 TEST_F(SetUpScripts, InitialChoicesSkipBlankEntriesAndSplitAtTheFirstColon) {
     run("chooseinitialequipment(['', '   ', 'Sword', 'Shield:big:red']); "
         "chooseinitialequipment(null);");
-    EXPECT_EQ(LevelUpStandin::state().initialchoices,
+    EXPECT_EQ(states::LevelUpScreen::state().initialchoices,
               (Rewards{{"Sword", 1, "", false}, {"Shield", 1, "big:red", false}}));
 }
 
@@ -47,26 +47,26 @@ TEST_F(SetUpScripts, RewardsOfALevel) {
     EXPECT_EQ(rewards(),
               (Rewards{{"Must", 2, "x", true}, {"A", 2, "", false}, {"B", 2, "", false}}));
 
-    LevelUpStandin::state().reset();
+    states::LevelUpScreen::state().reset();
     run("var many = ['A', 'B', 'C', 'D', 'E']; leveluprewards(3, '  ', many, 3);"
         "levelupselections.push(many.length);");
     ASSERT_EQ(rewards().size(), 3u);
-    EXPECT_EQ(LevelUpStandin::state().levelupselections->at(0).toInt(), 3);
+    EXPECT_EQ(states::LevelUpScreen::state().levelupselections->at(0).toInt(), 3);
     for (const Reward& r : rewards()) EXPECT_FALSE(r.musttake);
 
     for (const char* count : {"0", "-2"}) {
-        LevelUpStandin::state().reset();
+        states::LevelUpScreen::state().reset();
         run(std::string("var some = ['A', 'B', 'C', 'D']; leveluprewards(4, 'M', some, ") + count +
             "); levelupselections.push(some.length);");
         EXPECT_EQ(rewards(), (Rewards{{"M", 4, "", true}})) << count;
-        EXPECT_EQ(LevelUpStandin::state().levelupselections->at(0).toInt(), 0);
+        EXPECT_EQ(states::LevelUpScreen::state().levelupselections->at(0).toInt(), 0);
     }
 }
 
 TEST_F(SetUpScripts, GameScriptsSeeTheRunViewsAndRules) {
     run("levelupselections.push(getplayername()); levelupselections.push(rand([7]));"
         "Rules.bonusdamage = 2;");
-    const dyn::Array& seen = *LevelUpStandin::state().levelupselections;
+    const dyn::Array& seen = *states::LevelUpScreen::state().levelupselections;
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].toString(), "Warrior");
     EXPECT_EQ(seen[1].toInt(), 7);

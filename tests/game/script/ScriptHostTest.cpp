@@ -12,7 +12,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/script/RollmireScript.h"
 #include "elements/templates/FighterTemplate.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "game/state/Game.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
@@ -42,7 +42,7 @@ protected:
         Dice::reflection();
         Script::state().reset();
         ScriptStandins::state().reset();
-        CombatStandin::state().reset();
+        states::Combat::state().reset();
         Rules::reset();
         kit::log::Log::setCallback([this](std::string_view l) { logged.emplace_back(l); });
         player = fighter("Hero");
@@ -57,7 +57,7 @@ protected:
         kit::log::Log::reset();
         Script::state().reset();
         ScriptStandins::state().reset();
-        CombatStandin::state().reset();
+        states::Combat::state().reset();
         Rules::reset();
     }
     static std::shared_ptr<Fighter> fighter(const std::string& name) {
@@ -124,9 +124,9 @@ TEST_F(ScriptHost, PickAndRandDrawAlike) {
 }
 
 TEST_F(ScriptHost, TurnIsRefreshedOnlyByActions) {
-    CombatStandin::state().turncount = 2;
+    states::Combat::state().turncount = 2;
     auto s = Script::load("turn");
-    CombatStandin::state().turncount = 5;
+    states::Combat::state().turncount = 5;
     EXPECT_EQ(s->execute().toInt(), 2);
     EXPECT_EQ(Script::actionexecute(*s, player, monster).toInt(), 5);
     EXPECT_TRUE(Script::state().duringturn);

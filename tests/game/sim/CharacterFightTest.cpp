@@ -10,7 +10,7 @@ TEST_P(CharacterFight, TheFightRunsToItsEnd) {
     auto monster = elements::Fighter::make("Gardener");
     begin(player, monster);
     ASSERT_TRUE(fighttoend()) << tracetext();
-    const std::string scene = CombatStandin::state().scene;
+    const std::string scene = states::Combat::state().scene;
     EXPECT_TRUE(scene == "levelup" || scene == "title") << scene;
     EXPECT_TRUE(player->hp < 1 || monster->hp < 1);
 }

@@ -21,7 +21,8 @@
 #include "audio/AudioControl.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
+#include "standins/LoadStuffSoundsStandin.h"
 #include "standins/SettingsStandin.h"
 #include "standins/Standins.h"
 #include "support/game/GameFixture.h"
@@ -39,11 +40,13 @@ protected:
     }
     void TearDown() override {
         kit::tween::Tweens::shared().clear();
-        CombatStandin::state().reset();
+        states::Combat::state().reset();
         Inventory::state().reset();
         Gamedata::state().reset();
         Rules::reset();
         audio::AudioControl::state().reset();
+        // The voices the simulator loaded would answer the next test's fights.
+        audio::LoadStuffSoundsStandin::state().reset();
         Particles::state().reset();
         GameFixture::TearDown();
     }

@@ -2,6 +2,7 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "game/state/Game.h"
+#include "states/Combat.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -25,12 +26,12 @@ TEST_F(GameDiagnostics, TheFightShowsItsQueueFightersCardsAndDice) {
     auto monster = elements::Fighter::make("Frog");
     Game::set_player(player);
     Game::set_monster(monster);
-    CombatStandin::state().combatmode = true;
+    states::Combat::state().combatmode = true;
     EXPECT_NE(dump().find("Combat state:\nQueuedelay: 0\n[Command Queue is empty]\n"),
               std::string::npos);
-    CombatStandin::addcommand("playerturn", "rolldice");
-    CombatStandin::addcommand("wait", "diceallocated");
-    CombatStandin::state().queuedelay = 0.5;
+    states::Combat::addcommand("playerturn", "rolldice");
+    states::Combat::addcommand("wait", "diceallocated");
+    states::Combat::state().queuedelay = 0.5;
     auto sword = player->equipment[0];
     auto d = std::make_shared<elements::Dice>();
     d->basevalue = 4;

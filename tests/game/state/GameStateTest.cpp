@@ -2,6 +2,7 @@
 
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
+#include "states/Combat.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST_F(GameStateTest, ActiveFighterAndPlayerName) {
     const std::pair<const char*, dyn::InstancePtr> cases[] = {
         {"player", player}, {"monster", monster}, {"", monster}, {"Player", monster}};
     for (const auto& [turn, expected] : cases) {
-        Standins::state().combatturn = turn;
+        states::Combat::state().turn = turn;
         EXPECT_EQ(Game::getactivefighter(), expected) << turn;
     }
 }

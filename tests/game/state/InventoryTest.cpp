@@ -5,7 +5,7 @@
 #include "game/ui/Screen.h"
 #include "standins/CollectibleStandin.h"
 #include "standins/ItemContainerStandin.h"
-#include "standins/LevelUpStandin.h"
+#include "states/LevelUpScreen.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override {
         Game::state().active_collectible = nullptr;
-        LevelUpStandin::state().reset();
+        states::LevelUpScreen::state().reset();
         FightFixture::TearDown();
     }
     static Item item(std::int32_t size) {
@@ -136,7 +136,7 @@ TEST_F(Backpack, AGivenCardGoesWhereTheCharacterKeepsIt) {
 }
 
 TEST_F(Backpack, ANewRunsRewardsComeFromItsEpisodeScript) {
-    auto& lists = LevelUpStandin::state();
+    auto& lists = states::LevelUpScreen::state();
     lists.leveluprewards.push_back({"Dice", 9, "", true});
     lists.levelupselections->push_back(dyn::Value(1));
     auto episode = std::make_shared<elements::templates::EpisodeTemplate>(

@@ -23,7 +23,7 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "standins/CombatController.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
@@ -42,9 +42,9 @@ public:
     bool idle = false;
     void playerturn(elements::Fighter& player, elements::Fighter& monster) override {
         if (player.doendturnnow || idle) return;
-        if (fleeonturn && CombatStandin::state().turncount >= fleeonturn) {
+        if (fleeonturn && states::Combat::state().turncount >= fleeonturn) {
             player.doendturnnow = true;
-            CombatStandin::addcommand("startflee");
+            states::Combat::addcommand("startflee");
             return;
         }
         FirstFitController::playerturn(player, monster);
@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         elements::Fighter::registerclass();
         GameFixture::SetUp();
-        CombatStandin::state().reset();
+        states::Combat::state().reset();
         Inventory::state().reset();
         // The monster thinks by iterations: the same moves on every machine.
         ai::MonteCarloTreeSearchAI::state().reset();
@@ -72,7 +72,7 @@ protected:
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
         kit::tween::Tweens::shared().clear();
-        CombatStandin::state().reset();
+        states::Combat::state().reset();
         Inventory::state().reset();
         elements::Deck::reset();
         elements::Spellbook::reset();
@@ -114,7 +114,7 @@ protected:
     void begin(const FighterPtr& player, const FighterPtr& monster) {
         Game::set_player(player);
         Game::set_monster(monster);
-        CombatStandin::startcombat(script);
+        states::Combat::startcombat(monster, script);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -122,20 +122,20 @@ protected:
             Game::updatetimer();
             kit::tween::Tweens::shared().update();
             kit::app::Timers::shared().runDue();
-            CombatStandin::update();
+            states::Combat::update();
         }
     }
     // Runs until the fight has left for another screen; false when it never does.
     bool fighttoend(int maxseconds = 600) {
         for (int i = 0; i < maxseconds * 60; ++i) {
             frames(1);
-            if (!CombatStandin::state().scene.empty()) return true;
+            if (!states::Combat::state().scene.empty()) return true;
         }
         return false;
     }
     static std::string tracetext() {
         std::string out;
-        for (const auto& line : CombatStandin::state().trace) out += line + "\n";
+        for (const auto& line : states::Combat::state().trace) out += line + "\n";
         return out;
     }
     static std::string fixture(const std::string& name) {

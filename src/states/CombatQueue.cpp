@@ -1,4 +1,6 @@
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
+
+#include <algorithm>
 
 #include "displayobjects/TooltipManager.h"
 #include "elements/dice/Dice.h"
@@ -15,78 +17,33 @@
 #include "lumenkit/Gfx.h"
 #include "standins/CombatController.h"
 #include "standins/EquipmentStandin.h"
-#include "standins/Standins.h"
-#include "states/Combat.h"
 
-CombatStandin::State& CombatStandin::state() {
-    static State s;
-    return s;
-}
+namespace states {
 
-std::shared_ptr<elements::Fighter> CombatStandin::player() {
+std::shared_ptr<elements::Fighter> Combat::player() {
     return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
 }
 
-std::shared_ptr<elements::Fighter> CombatStandin::monster() {
+std::shared_ptr<elements::Fighter> Combat::monster() {
     return std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
 }
 
-double CombatStandin::scaled(double seconds) { return seconds / BuildConfig::state().speed; }
+double Combat::scaled(double seconds) { return seconds / BuildConfig::state().speed; }
 
-double CombatStandin::animscaled(double seconds) {
+double Combat::animscaled(double seconds) {
     return seconds / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
 }
 
-namespace {
-
-// The deck starts the fight shuffled in its discard pile; the spellbook's slots are empty.
-void startmechanics(elements::Fighter& p) {
-    if (p.layout == elements::EquipmentLayout::DECK) {
-        std::string& style = elements::DeckPublic::state().snapstyle;
-        if (style == "cards") style = "discard";
-        elements::Deck::newcombat();
-    } else if (p.layout == elements::EquipmentLayout::SPELLBOOK) {
-        elements::Spellbook::cleanup();
-    }
-}
-
-} // namespace
-
-void CombatStandin::startcombat(const std::shared_ptr<CombatController>& controller) {
-    State& s = state();
-    s.reset();
-    states::Combat::state().reset();
-    s.controller = controller;
-    s.combatmode = true;
-    Standins::state().combatmode = true;
-    elements::JinxApply::reset();
-    auto p = player();
-    auto m = monster();
-    if (!p || !m) return;
-    startmechanics(*p);
-    p->resetturnhistory();
-    m->resetturnhistory();
-    // The gauge's first frame registers the player's limit-break tooltip anew.
-    displayobjects::TooltipManager::removetooltip(elements::Fighter::LIMITTOOLTIP);
-    addcommand("positionfighters");
-    if (!m->innate.empty()) {
-        addcommand("announceinnate");
-        return;
-    }
-    states::Combat::startturn(*p);
-    addcommand("playerturn", "rolldice");
-}
-
-void CombatStandin::addcommand(const std::string& cmd, const std::string& contents, double delay,
-                               const dyn::Value& extra) {
+void Combat::addcommand(const std::string& cmd, const std::string& contents, double delay,
+                        const dyn::Value& extra) {
     state().commandqueue.push_back(
         std::make_shared<elements::CombatCommand>(cmd, contents, delay, extra));
 }
 
-void CombatStandin::clearqueue() { state().commandqueue = {}; }
+void Combat::clearqueue() { state().commandqueue = {}; }
 
 // The statuses that act every frame, and a jinx play-out begun in the middle of a turn.
-void CombatStandin::updatestatuses() {
+void Combat::updatestatuses() {
     auto p = player();
     auto m = monster();
     if (p) elements::StatusApply::update(*p);
@@ -96,15 +53,19 @@ void CombatStandin::updatestatuses() {
     elements::JinxApply::drawjinxes();
 }
 
-void CombatStandin::update() {
+void Combat::update() {
     runqueue();
+    // The command that left the screen ends the frame: nothing of the old screen runs on.
+    if (state().forcescenechange) return;
+    limitbreak();
     updateboard();
+    lowhealthcheck();
     showwords();
 }
 
 // What the screen draws of the monster's words, once the player had the chance to click;
 // a fight with no drawing set up has nobody reading, and takes the words as said.
-void CombatStandin::showwords() {
+void Combat::showwords() {
     auto m = monster();
     if (!m) return;
     if (!lumenkit::Gfx::state().starlingassets) {
@@ -117,7 +78,7 @@ void CombatStandin::showwords() {
     m->showfirstandlastwords();
 }
 
-void CombatStandin::runqueue() {
+void Combat::runqueue() {
     State& s = state();
     updatestatuses();
     if (s.queuedelay > 0) {
@@ -128,13 +89,15 @@ void CombatStandin::runqueue() {
         checktargetdeath();
         return;
     }
+    // The command may rebuild the queue; the one that ran goes, wherever it now stands.
     CommandPtr head = s.commandqueue.front();
-    if (head->execute() && !s.commandqueue.empty() && s.commandqueue.front() == head)
-        s.commandqueue.erase(s.commandqueue.begin());
+    if (!head->execute()) return;
+    auto& q = s.commandqueue;
+    if (const auto at = std::find(q.begin(), q.end(), head); at != q.end()) q.erase(at);
 }
 
 // Cards count down and animate, dice follow their slots: every frame, as on the screen.
-void CombatStandin::updateboard() {
+void Combat::updateboard() {
     for (const auto& f : {player(), monster()}) {
         if (!f) continue;
         auto cards = f->updatedcards();
@@ -149,7 +112,7 @@ void CombatStandin::updateboard() {
 }
 
 // The locked slot's timer: a card counted up to its lock opens as the flash fades.
-void CombatStandin::unlockstep(elements::Equipment& card) {
+void Combat::unlockstep(elements::Equipment& card) {
     if (card.unlockflash <= 0) return;
     card.unlockflash -= Game::state().deltatime;
     if (card.unlockflash < 0.3 && card.unlocked >= card.locked && !card.unlockedthisturn) {
@@ -159,7 +122,7 @@ void CombatStandin::unlockstep(elements::Equipment& card) {
     if (card.unlockflash < 0) card.unlockflash = 0;
 }
 
-void CombatStandin::checktargetdeath() {
+void Combat::checktargetdeath() {
     State& s = state();
     if (!s.combatmode || !s.commandqueue.empty() || s.playerhaswoncombat || !s.scene.empty())
         return;
@@ -172,10 +135,9 @@ void CombatStandin::checktargetdeath() {
         addcommand("playerwin");
 }
 
-bool CombatStandin::useequipmentifready(const std::shared_ptr<elements::Equipment>& card,
-                                        const std::shared_ptr<elements::Fighter>& actor,
-                                        const std::shared_ptr<elements::Fighter>& target,
-                                        bool countdown) {
+bool Combat::useequipmentifready(const std::shared_ptr<elements::Equipment>& card,
+                                 const std::shared_ptr<elements::Fighter>& actor,
+                                 const std::shared_ptr<elements::Fighter>& target, bool countdown) {
     State& s = state();
     if (!card || !actor || !target || s.preventfurtheractions) return false;
     if (!card->ready || card->playinganimation) return false;
@@ -187,8 +149,10 @@ bool CombatStandin::useequipmentifready(const std::shared_ptr<elements::Equipmen
     return true;
 }
 
-bool CombatStandin::fighterisdone(const elements::Fighter& f) {
+bool Combat::fighterisdone(const elements::Fighter& f) {
     for (const auto& d : f.dicepool)
         if (d->playinganimation || (d->available() && d->assigned.expired())) return false;
     return true;
 }
+
+} // namespace states

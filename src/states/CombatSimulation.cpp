@@ -4,12 +4,13 @@
 #include "elements/equipment/Equipment.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Rules.h"
-#include "standins/CombatStandin.h"
+#include "states/Combat.h"
 
-std::int32_t CombatStandin::applyphysicalblock_simulation(const ai::AIArena& arena,
-                                                          const ai::AIFighter* attacker,
-                                                          ai::AIFighter& target,
-                                                          std::int32_t damage) {
+namespace states {
+
+std::int32_t Combat::applyphysicalblock_simulation(const ai::AIArena& arena,
+                                                   const ai::AIFighter* attacker,
+                                                   ai::AIFighter& target, std::int32_t damage) {
     using A = ai::AIArena;
     if (attacker && attacker->getstatus(arena, A::PIERCE) > 0) return damage;
     if (const std::int32_t bonus = Rules::state().bonusdamage; bonus != 0) {
@@ -32,15 +33,15 @@ std::int32_t CombatStandin::applyphysicalblock_simulation(const ai::AIArena& are
     return damage - shield;
 }
 
-bool CombatStandin::statusappliestodice(std::string_view status) {
+bool Combat::statusappliestodice(std::string_view status) {
     return status == "ice" || status == "fire" || status == "lock" || status == "blind";
 }
 
-bool CombatStandin::statusappliestoequipment(std::string_view status) {
+bool Combat::statusappliestoequipment(std::string_view status) {
     return status == "shock" || status == "weaken";
 }
 
-bool CombatStandin::unshockequipmentifready(const std::shared_ptr<elements::Equipment>& card) {
+bool Combat::unshockequipmentifready(const std::shared_ptr<elements::Equipment>& card) {
     if (!card) return false;
     const std::int32_t count = card->shocked_countdown < 1 ? card->get_shockedslotsfree()
                                                            : card->shocked_remainingcountdown;
@@ -53,3 +54,5 @@ bool CombatStandin::unshockequipmentifready(const std::shared_ptr<elements::Equi
     card->unshockingtimer = 0.25 / BuildConfig::state().speed;
     return true;
 }
+
+} // namespace states

@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <cmath>
+
+#include "displayobjects/TooltipManager.h"
+#include "dyn/ClassBuilder.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/DeckPublic.h"
+#include "elements/mechanics/Spellbook.h"
+#include "elements/statuses/JinxApply.h"
+#include "game/art/Art.h"
+#include "game/data/Rules.h"
+#include "game/state/Game.h"
+#include "standins/Standins.h"
+#include "states/Combat.h"
+#include "states/FightScripts.h"
+
+namespace states {
+
+namespace {
+
+constexpr std::int32_t HPCAP = 999;
+
+// The rule's share of the enemy's health; a tiny share still leaves it one point to lose.
+std::int32_t adjustedmaxhp(std::int32_t maxhp) {
+    const double scaled = std::floor(double(maxhp) * Rules::state().enemyhpadjust);
+    return static_cast<std::int32_t>(std::clamp(scaled, 1.0, double(HPCAP)));
+}
+
+void freshcards(elements::Fighter& f) {
+    for (const auto& c : f.equipment) {
+        if (c->countdown > 0) c->remainingcountdown = c->countdown;
+        c->usedthisbattle = false;
+        c->charge = 0;
+        c->timesused = 0;
+    }
+}
+
+void beforecombatscripts(const Combat::FighterPtr& p, const Combat::FighterPtr& m) {
+    FightScripts::runstage(
+        p, m,
+        {&elements::Fighter::scriptbeforecombat, &elements::Equipment::scriptbeforecombat,
+         Rules::state().extrascript_startcombat, "beforecombat_player", "beforecombat_enemy",
+         "beforecombat_playerequipment", "beforecombat_enemyequipment"});
+}
+
+void prepareenemy(elements::Fighter& m) {
+    m.maxhp = adjustedmaxhp(m.maxhp);
+    if (Rules::state().enemiescanthrowdice) m.ai += "|canthrowdice";
+    m.hp = std::min(m.hp, HPCAP);
+    if (Rules::state().upgradeenemyequipment)
+        for (auto& c : m.equipment)
+            if (!c->upgradetype.empty())
+                if (auto up = std::dynamic_pointer_cast<elements::Equipment>(Game::upgrade(c)))
+                    c = up;
+    m.hp = m.maxhp;
+}
+
+// The deck starts the fight shuffled in its discard pile; the spellbook's slots are empty.
+void startmechanics(elements::Fighter& p) {
+    if (p.layout == elements::EquipmentLayout::DECK) {
+        std::string& style = elements::DeckPublic::state().snapstyle;
+        if (style == "cards") style = "discard";
+        elements::Deck::newcombat();
+    } else if (p.layout == elements::EquipmentLayout::SPELLBOOK) {
+        elements::Spellbook::cleanup();
+    }
+}
+
+void prepareplayer(elements::Fighter& p) {
+    p.finderskeepers = 0;
+    p.status.clear();
+    std::erase_if(p.equipment, [](const auto& c) { return c->temporary_thisturnonly; });
+}
+
+} // namespace
+
+void Combat::startcombat(const FighterPtr& enemy,
+                         const std::shared_ptr<CombatController>& controller) {
+    State& s = state();
+    // Another screen's prepared background outlives the reset.
+    const bool preloaded = s.assetspreloaded;
+    s.reset();
+    s.assetspreloaded = preloaded;
+    s.controller = controller;
+    const FighterPtr p = player();
+    if (!p || !enemy) return;
+    if (Game::get_monster() != enemy) Game::set_monster(enemy);
+    Game::startcombatmusic(enemy);
+    Game::state().hideskills = false;
+    s.canflee = true;
+    elements::JinxApply::reset();
+    // The gauge's first frame registers the player's limit-break tooltip anew.
+    displayobjects::TooltipManager::removetooltip(elements::Fighter::LIMITTOOLTIP);
+    Game::state().rules_stackplayerdice_index = Game::state().rules_stackenemydice_index = 0;
+    prepareenemy(*enemy);
+    s.fleedelay = p->fightsfled + 1;
+    Game::state().selected_dice = nullptr;
+    prepareplayer(*p);
+    p->bonusdice = p->extradice = enemy->bonusdice = enemy->extradice = 0;
+    freshcards(*p);
+    freshcards(*enemy);
+    s.showgold = p->hasequipment("Pickpocket") || enemy->hasequipment("Pickpocket");
+    beforecombatscripts(p, enemy);
+    startmechanics(*p);
+    p->resetturnhistory();
+    enemy->resetturnhistory();
+    addcommand("positionfighters", "", scaled(1));
+    s.combatmode = true;
+    if (!enemy->innate.empty()) {
+        addcommand("announceinnate");
+        return;
+    }
+    startturn(*p);
+    addcommand("playerturn", "rolldice");
+}
+
+void Combat::changescene(const std::string& screen, const std::string& mode) {
+    (void)mode;
+    State& s = state();
+    s.forcescenechange = true;
+    decompose();
+    s.scene = screen;
+}
+
+void Combat::init() { reset(); }
+
+void Combat::reset() {
+    screeninit();
+    state().forcescenechange = false;
+}
+
+void Combat::screeninit() {
+    state().assetspreloaded = false;
+    state().forcescenechange = false;
+    Art::initdisplayobjects();
+}
+
+void Combat::decompose() {
+    Art::clearupdisplayobjects();
+    displayobjects::TooltipManager::dispose();
+}
+
+void Combat::rebuildscreen() {
+    decompose();
+    screeninit();
+}
+
+namespace {
+
+void remembercountdown(const elements::Equipment& card) {
+    Combat::state().countdownmemory[card.name] = card.remainingcountdown;
+}
+
+} // namespace
+
+void Combat::resetjesterdeckcountdown(const elements::Equipment& card) {
+    const auto p = player();
+    if (p && p->layout == elements::EquipmentLayout::DECK &&
+        elements::Deck::state().skillcard.get() == &card)
+        remembercountdown(card);
+}
+
+void Combat::resetstolencardcountdown(const elements::Equipment& card) {
+    const auto p = player();
+    if (p && p->hasstolencard && p->stolencard.get() == &card) remembercountdown(card);
+}
+
+const dyn::Class& Combat::reflection() {
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Combat>("states.Combat")
+            .staticMethod("init", [] { init(); })
+            .staticMethod("reset", [] { reset(); })
+            .staticMethod("update", [] { update(); })
+            .staticMethod("screeninit", [] { screeninit(); })
+            .staticMethod("decompose", [] { decompose(); })
+            .staticMethod("localresize", [] {})
+            .staticMethod("checktargetdeath", [] { checktargetdeath(); })
+            .staticMethod("addcommand", [](const std::string& cmd, const std::string& contents,
+                                           double delay) { addcommand(cmd, contents, delay); })
+            .build();
+    return cls;
+}
+
+} // namespace states

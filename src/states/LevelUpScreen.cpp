@@ -1,0 +1,217 @@
+#include "states/LevelUpScreen.h"
+
+#include <algorithm>
+
+#include "dyn/ClassBuilder.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/Spellbook.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "game/app/BuildConfig.h"
+#include "game/data/Rules.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
+#include "standins/Standins.h"
+#include "states/Combat.h"
+#include "states/FightScripts.h"
+
+namespace states {
+
+namespace {
+
+constexpr std::int32_t HPCAP = 999;
+
+void aftercombatscripts(const Combat::FighterPtr& p, const Combat::FighterPtr& m) {
+    FightScripts::runstage(
+        p, m,
+        {&elements::Fighter::scriptaftercombat, &elements::Equipment::scriptaftercombat,
+         Rules::state().extrascript_aftercombat, "player_aftercombat", "enemy_aftercombat",
+         "aftercombat_playerequipment", "aftercombat_enemyequipment", true});
+}
+
+void tidyplayer(elements::Fighter& p) {
+    if (p.layout == elements::EquipmentLayout::SPELLBOOK) elements::Spellbook::cleanup();
+    p.showhploss = 0;
+    p.status.clear();
+    Combat::state().playerlowhealthwarning = false;
+    p.startturn();
+    p.scraptemporaryequipment();
+    if (p.layout == elements::EquipmentLayout::DECK)
+        elements::Deck::resetaftercombat();
+    else
+        for (const auto& c : p.equipment) c->resetaftercombat();
+}
+
+} // namespace
+
+LevelUpScreen::State& LevelUpScreen::state() {
+    static State s;
+    return s;
+}
+
+void LevelUpScreen::endfight() {
+    const Combat::FighterPtr p = Combat::player();
+    const Combat::FighterPtr m = Combat::monster();
+    if (!p || !m) return;
+    tidyplayer(*p);
+    Combat::state().scriptstate = "endfight";
+    aftercombatscripts(p, m);
+    p->scraptemporaryequipment();
+    Game::removetemporarygadgets();
+    if (Game::state().activenode) Game::removeandclearfog();
+    ++p->fightswon;
+    State& s = state();
+    s.giveexp = m->level + (m->hassuper ? 1 : 0);
+    s.lastbattleexpreward = s.giveexp;
+    const bool steal = p->finderskeepers > 0;
+    if (steal) {
+        for (const auto& c : m->equipment) c->resetaftercombat();
+    } else {
+        m->cleanup();
+        Game::set_monster(nullptr);
+        Combat::state().combatmode = false;
+        Game::state().activenode = nullptr;
+    }
+    Combat::changescene("levelup", "levelup");
+    // The scene list enters the screen at once; what endfight sets comes after its reset.
+    init();
+    s.showfinderskeepers = steal;
+    s.state = "youwinanimation";
+    s.statedelay = 0;
+    Combat::state().scriptstate.clear();
+}
+
+void LevelUpScreen::init() { reset(); }
+
+void LevelUpScreen::reset() {
+    State& s = state();
+    s.state = "gainxp";
+    s.statedelay = 0.5;
+    s.leveledup = s.celebratelevelup = s.afterlevelupscripthasrun = false;
+    s.showfinderskeepers = s.showinventorgadgets = false;
+    s.celebrateleveluptimer = 0;
+    s.winanimationstate = "before";
+    s.scene.clear();
+}
+
+void LevelUpScreen::restartgame() { state().nextlevelexp = state().lastlevelexp = 2; }
+
+void LevelUpScreen::update() {
+    State& s = state();
+    if (s.state == "youwinanimation" && s.winanimationstate == "before") {
+        // The banner's stand-in shows at once.
+        s.winanimationstate = "during";
+        bannershown();
+    } else if (s.state == "gainxp") {
+        gainxp();
+    }
+}
+
+void LevelUpScreen::bannershown() {
+    state().winanimationstate = "looping";
+    state().state = "gainxp";
+}
+
+void LevelUpScreen::gainxp() {
+    State& s = state();
+    const auto p = Combat::player();
+    if (!p) return;
+    if (p->level > static_cast<std::int32_t>(s.levelupcost.size())) {
+        s.giveexp = 0;
+        return;
+    }
+    if (s.giveexp <= 0) return;
+    s.statedelay -= Game::state().deltatime * BuildConfig::state().speed;
+    if (s.statedelay > 0) return;
+    --s.giveexp;
+    --s.nextlevelexp;
+    s.statedelay = 0.15;
+    if (s.nextlevelexp > 0) {
+        if (!s.celebratelevelup) Game::sfx("gainxp");
+        return;
+    }
+    Game::sfx("gainxp");
+    Game::sfx("levelup");
+    ding();
+    Screen::shake();
+    s.statedelay = 1.0;
+    s.celebrateleveluptimer = 2.0 / BuildConfig::state().speed;
+    s.celebratelevelup = true;
+}
+
+bool LevelUpScreen::ok() {
+    State& s = state();
+    if (s.state != "gainxp" || s.giveexp > 0) return false;
+    s.winanimationstate = "complete";
+    s.afterlevelupscripthasrun = false;
+    findnextstate();
+    return true;
+}
+
+void LevelUpScreen::ding() {
+    State& s = state();
+    const auto p = Combat::player();
+    if (!p) return;
+    const auto at = static_cast<std::size_t>(std::max(p->level, 0));
+    s.nextlevelexp = at < s.levelupcost.size() ? s.levelupcost[at] : 0;
+    s.lastlevelexp = s.nextlevelexp;
+    s.leveledup = true;
+    ++p->level;
+    // A rule that takes health away on level-up still leaves the player one point.
+    p->maxhp = std::clamp(p->maxhp + Rules::state().hpchangeonlevelup, 1, HPCAP);
+    p->hp = p->maxhp;
+    s.eligiblerewards.clear();
+    s.requiredrewards.clear();
+    s.requiredrewardstaken.clear();
+    for (const Reward& r : s.leveluprewards) {
+        if (r.level != p->level) continue;
+        if (r.musttake) {
+            s.requiredrewards.push_back(r);
+            s.requiredrewardstaken.push_back(false);
+        } else {
+            s.eligiblerewards.push_back(r);
+        }
+    }
+    std::stable_sort(s.eligiblerewards.begin(), s.eligiblerewards.end(),
+                     [](const Reward& a, const Reward& b) { return a.level < b.level; });
+}
+
+void LevelUpScreen::findnextstate(const std::string& leaving) {
+    (void)leaving;
+    State& s = state();
+    if (s.leveledup && !(s.requiredrewards.empty() && s.eligiblerewards.empty())) {
+        s.state = s.requiredrewards.empty() ? "chooseoptionalrewards" : "chooserequiredrewards";
+        return;
+    }
+    if (s.leveledup) runafterlevelupscript();
+    s.state = "finished";
+    leave();
+}
+
+void LevelUpScreen::leave() {
+    Game::endcombatmusic();
+    state().scene = "dungeon";
+}
+
+void LevelUpScreen::runafterlevelupscript() {
+    State& s = state();
+    if (s.afterlevelupscripthasrun) return;
+    if (const auto& e = Standins::state().activeepisode)
+        FightScripts::run(e->scriptafterlevelup, "afterlevelup", nullptr);
+}
+
+const dyn::Class& LevelUpScreen::reflection() {
+    static const dyn::Class& cls = dyn::ClassBuilder<LevelUpScreen>("states.LevelUpScreen")
+                                       .staticMethod("init", [] { init(); })
+                                       .staticMethod("reset", [] { reset(); })
+                                       .staticMethod("update", [] { update(); })
+                                       .staticMethod("endfight", [] { endfight(); })
+                                       .staticMethod("restartgame", [] { restartgame(); })
+                                       .staticMethod("ding", [] { ding(); })
+                                       .staticMethod("localresize", [] {})
+                                       .build();
+    return cls;
+}
+
+} // namespace states

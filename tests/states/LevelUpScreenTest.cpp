@@ -1,0 +1,168 @@
+#include <set>
+
+#include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
+#include "states/Combat.h"
+#include "states/LevelUpScreen.h"
+#include "support/game/FightFixture.h"
+
+namespace {
+
+using elements::Fighter;
+using states::LevelUpScreen;
+using Reward = LevelUpScreen::Reward;
+
+class LevelUpScreenTest : public FightFixture {
+protected:
+    void SetUp() override {
+        FightFixture::SetUp();
+        LevelUpScreen::state().reset();
+    }
+    void TearDown() override {
+        LevelUpScreen::state().reset();
+        FightFixture::TearDown();
+    }
+    // Screen frames of 1/60 s until every point is counted.
+    void count(int maxframes = 60 * 30) {
+        for (int i = 0; i < maxframes && LevelUpScreen::state().giveexp > 0; ++i) {
+            clock.advanceFrames(1);
+            Game::updatetimer();
+            LevelUpScreen::update();
+        }
+    }
+};
+
+TEST_F(LevelUpScreenTest, AWonFightClosesWithItsScriptsAndGivesTheMonstersExperience) {
+    auto [player, monster] = matchup("Warrior", "Frog");
+    monster->hassuper = true;
+    // Amounts of 1, 2 and 4: the sum tells which ran, after the fight's statuses were dropped.
+    player->scriptaftercombat = "inflictself(\"poison\", 1);";
+    player->equipment.front()->scriptaftercombat = "inflictself(\"poison\", 2);";
+    Rules::state().extrascript_aftercombat = {"inflictself(\"poison\", 4);"};
+    begin(player, monster);
+    ASSERT_TRUE(fighttoend());
+    EXPECT_EQ(states::Combat::state().scene, "levelup");
+    EXPECT_FALSE(states::Combat::state().combatmode);
+    EXPECT_EQ(Game::get_monster(), nullptr);
+    EXPECT_EQ(player->fightswon, 1);
+    EXPECT_EQ(player->statusvalue("poison"), 7);
+    EXPECT_EQ(player->status.size(), 1u);
+    const auto& s = LevelUpScreen::state();
+    EXPECT_EQ(s.state, "youwinanimation");
+    EXPECT_EQ(s.giveexp, monster->level + 1);
+    EXPECT_EQ(s.lastbattleexpreward, monster->level + 1);
+    EXPECT_EQ(s.lastbattlegoldreward, 1);
+}
+
+TEST_F(LevelUpScreenTest, PointsCountOneByOneAndFillingTheBarLevelsUp) {
+    auto [player, monster] = matchup("Warrior", "Frog");
+    auto& s = LevelUpScreen::state();
+    s.leveluprewards = {{"Dice", 2, "", true},
+                        {"Broadsword", 3, "", false},
+                        {"Spear", 2, "", false},
+                        {"Club", 2, "", false}};
+    s.state = "gainxp";
+    s.statedelay = 0;
+    s.giveexp = 4; // a level 3 monster with its super form
+    EXPECT_FALSE(LevelUpScreen::ok());
+    count();
+    EXPECT_EQ(player->level, 2);
+    EXPECT_EQ(s.lastlevelexp, 4);
+    EXPECT_EQ(s.nextlevelexp, 2);
+    EXPECT_EQ(player->hp, player->maxhp);
+    // Only the new level's rewards: the required one first.
+    EXPECT_EQ(s.requiredrewards, (std::vector<Reward>{{"Dice", 2, "", true}}));
+    EXPECT_EQ(s.requiredrewardstaken, std::vector<bool>{false});
+    EXPECT_EQ(s.eligiblerewards.size(), 2u);
+    EXPECT_TRUE(LevelUpScreen::ok());
+    EXPECT_EQ(s.state, "chooserequiredrewards");
+}
+
+TEST_F(LevelUpScreenTest, TheTimingIsAPointEachFifteenHundredthsAndASecondPerLevelUp) {
+    matchup("Warrior", "Frog");
+    auto& s = LevelUpScreen::state();
+    s.state = "gainxp";
+    s.statedelay = 0;
+    s.giveexp = 3;
+    int counted = 0;
+    std::vector<int> at;
+    for (int frame = 0; frame < 200 && s.giveexp > 0; ++frame) {
+        clock.advanceFrames(1);
+        Game::updatetimer();
+        LevelUpScreen::update();
+        if (3 - s.giveexp != counted) at.push_back(frame), counted = 3 - s.giveexp;
+    }
+    // The second point fills the first bar: the third waits the level-up's second.
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_EQ(at[0], 0);
+    EXPECT_NEAR(at[1] - at[0], 9, 1);
+    EXPECT_NEAR(at[2] - at[1], 60, 1);
+}
+
+TEST_F(LevelUpScreenTest, LevellingNeverLeavesHealthAboveTheCapOrAtNothing) {
+    struct Case {
+        std::int32_t maxhp, change, expected;
+    };
+    auto [player, monster] = matchup("Warrior", "Frog");
+    for (const Case c : {Case{998, 5, 999}, Case{20, -50, 1}, Case{20, 3, 23}}) {
+        Rules::state().hpchangeonlevelup = c.change;
+        player->level = 1;
+        player->maxhp = c.maxhp;
+        player->hp = 1;
+        LevelUpScreen::ding();
+        EXPECT_EQ(player->maxhp, c.expected) << c.maxhp << " " << c.change;
+        EXPECT_EQ(player->hp, c.expected) << c.maxhp << " " << c.change;
+    }
+}
+
+TEST_F(LevelUpScreenTest, AtTheTopLevelNothingCountsAndOkLeavesForTheDungeon) {
+    auto [player, monster] = matchup("Warrior", "Frog");
+    player->level = 6;
+    auto& s = LevelUpScreen::state();
+    s.state = "gainxp";
+    s.giveexp = 5;
+    LevelUpScreen::update();
+    EXPECT_EQ(s.giveexp, 0);
+    EXPECT_TRUE(LevelUpScreen::ok());
+    EXPECT_EQ(s.state, "finished");
+    EXPECT_EQ(s.scene, "dungeon");
+}
+
+TEST_F(LevelUpScreenTest, OkBeforeTheBannerLoopsStillGoesOn) {
+    matchup("Warrior", "Frog");
+    auto& s = LevelUpScreen::state();
+    s.state = "gainxp";
+    s.winanimationstate = "during";
+    EXPECT_TRUE(LevelUpScreen::ok());
+    EXPECT_EQ(s.winanimationstate, "complete");
+    EXPECT_EQ(s.state, "finished");
+    EXPECT_EQ(s.scene, "dungeon");
+}
+
+TEST_F(LevelUpScreenTest, EveryEpisodeOffersRewardsAtEachLevelAndTheFirstWarriorALockedCard) {
+    for (const auto& c : Gamedata::state().charactertemplates)
+        for (const auto& e : c->episodes) {
+            Game::setleveluprewards(e);
+            std::set<std::int32_t> levels;
+            for (const Reward& r : LevelUpScreen::state().leveluprewards) levels.insert(r.level);
+            EXPECT_EQ(levels, (std::set<std::int32_t>{2, 3, 4, 5, 6})) << e->episodename;
+        }
+    for (const auto& c : Gamedata::state().charactertemplates)
+        if (c->name == "Warrior") Game::setleveluprewards(c->episodes.front());
+    const auto& rewards = LevelUpScreen::state().leveluprewards;
+    ASSERT_FALSE(rewards.empty());
+    EXPECT_EQ(rewards.front(), (Reward{"lockedequipment", 2, "Broadsword", true}));
+}
+
+TEST_F(LevelUpScreenTest, ANewRunStartsOnTheFirstBar) {
+    auto& s = LevelUpScreen::state();
+    s.nextlevelexp = 1;
+    s.lastlevelexp = 14;
+    LevelUpScreen::restartgame();
+    EXPECT_EQ(s.nextlevelexp, 2);
+    EXPECT_EQ(s.lastlevelexp, 2);
+}
+
+} // namespace
