@@ -360,8 +360,11 @@ void Ui::slot(cairo_t* cr, const std::string& n, int w, int h) {
         return;
     }
     if (P::has(n, "frozen")) {
+        // Numbered frames: the ice forms over the first half, then holds.
+        const int frame = trailing(n);
+        const double grown = frame < 0 ? 1.0 : std::min(1.0, (frame % 1000 + 1) / 14.0);
         P::rounded(cr, line, line, w - 2 * line, h - 2 * line, s * 0.16);
-        P::set(cr, P::hex(0xBFF4FF), 0.55);
+        P::set(cr, P::hex(0xBFF4FF), 0.55 * grown);
         cairo_fill_preserve(cr);
         P::set(cr, kWhite, 0.9);
         cairo_set_line_width(cr, line);
@@ -401,6 +404,14 @@ void Ui::slot(cairo_t* cr, const std::string& n, int w, int h) {
 
 void Ui::icon(cairo_t* cr, const std::string& n, int w, int h) {
     const double s = std::min(w, h);
+    // A burning die's flame flickers: each numbered frame a little taller or shorter.
+    const int frame = trailing(n);
+    if (frame >= 0 && P::has(n, "flame")) {
+        const double grow = 0.85 + 0.15 * std::sin(frame * 2 * M_PI / 6);
+        cairo_translate(cr, w / 2.0, h * 0.95);
+        cairo_scale(cr, 1.0, grow);
+        cairo_translate(cr, -w / 2.0, -h * 0.95);
+    }
     if (symbol(cr, n, w / 2.0, h / 2.0, s)) return;
     // A cut gem in the name's colour: the icon of things without a symbol of their own.
     const Rgb c = P::colourOf(n);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "displayobjects/Healthbar.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/TooltipManager.h"
@@ -17,7 +18,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/HealthbarStandin.h"
 #include "standins/HudStandin.h"
 #include "utils/Point.h"
 
