@@ -43,6 +43,13 @@ void drop(std::unique_ptr<T>& part) {
     part.reset();
 }
 
+// Ends an overlay shown by one sprite.
+void conceal(bool& shown, EquipmentPanel::Sprite& sprite) {
+    if (!shown) return;
+    drop(sprite);
+    shown = false;
+}
+
 void dropall(EquipmentPanel::Prints& prints) {
     for (auto& p : prints) p->dispose();
     prints.clear();
@@ -95,11 +102,7 @@ void EquipmentPanel::drawflash(Card& e, double px, double py) {
     place(*flashimg, px, py, std::nullopt);
 }
 
-void EquipmentPanel::hideflash() {
-    if (!showflash) return;
-    drop(flashimg);
-    showflash = false;
-}
+void EquipmentPanel::hideflash() { conceal(showflash, flashimg); }
 
 void EquipmentPanel::blackout(Card& e, double px, double py, double alpha) {
     create(e.equipmentcol, e);
@@ -107,11 +110,7 @@ void EquipmentPanel::blackout(Card& e, double px, double py, double alpha) {
     place(*blackoutimg, px, py, alpha);
 }
 
-void EquipmentPanel::hideblackout() {
-    if (!showblackout) return;
-    drop(blackoutimg);
-    showblackout = false;
-}
+void EquipmentPanel::hideblackout() { conceal(showblackout, blackoutimg); }
 
 void EquipmentPanel::drawunavailable(Card& e, double px, double py, double alpha) {
     create(e.equipmentcol, e);
@@ -138,11 +137,7 @@ void EquipmentPanel::show_noninteractive(Card& e, double px, double py, double a
     drawtitle(middle(e, px), py, shownname(e), alpha);
 }
 
-void EquipmentPanel::hidenoninteractive() {
-    if (!shownoninteractive) return;
-    drop(noninteractiveimg);
-    shownoninteractive = false;
-}
+void EquipmentPanel::hidenoninteractive() { conceal(shownoninteractive, noninteractiveimg); }
 
 void EquipmentPanel::buildshock(Card& e) {
     shockbacking = Pal::getsolidpaneltileset(e.shockedcol);
