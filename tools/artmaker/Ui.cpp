@@ -331,6 +331,9 @@ void Ui::die(cairo_t* cr, const std::string& n, int w, int h) {
     if (P::has(n, "blind")) c = P::hex(0x3A3450);
     if (P::has(n, "flash")) c = P::hex(0xFFF3B0);
     if (P::has(n, "extra_dice")) c = P::mix(P::hex(0xF4F1EA), P::hex(0x2FB8C8), 0.25);
+    // A slot's printed die: the spare die it holds, or the grey face a slot requires.
+    if (P::has(n, "extradice")) c = P::mix(P::hex(0xF4F1EA), P::hex(0x2FB8C8), 0.25);
+    if (P::has(n, "greydice")) c = P::hex(0x8A8F99);
     P::rounded(cr, line, line, s - 2 * line, s - 2 * line, s * 0.2);
     P::shade(cr, c, line);
     const int face = trailing(n);
