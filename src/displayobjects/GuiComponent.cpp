@@ -78,7 +78,7 @@ void GuiComponent::buildquads(bool box) {
 
 void GuiComponent::builddicetoggle() {
     buildquads(false);
-    diceradiosprite = std::make_unique<TinyDiceGraphicStandin>();
+    diceradiosprite = std::make_unique<TinyDiceGraphic>();
 }
 
 void GuiComponent::buildtextbox() {
@@ -128,7 +128,7 @@ bool GuiComponent::diceradio(const std::string& text, bool value, int dicevalue,
     boxes[0]->quad->setVisible(lit);
     boxes[0]->quad->setAlpha(value || pressed() ? 0.3f : 0.2f);
     boxes[0]->draw();
-    diceradiosprite->draw(x, y, dicevalue, alpha);
+    diceradiosprite->draw(x, y, dicevalue - 1, alpha);
     const double t = std::trunc((radioboxsize - height) * 0.5);
     print->internalprint(radioxoffset, y + 12 - t, MyLocale::translate(text), lumenkit::Col::WHITE,
                          1.0, font_, lumenkit::Text::LEFT);

@@ -10,8 +10,8 @@
 #include "displayobjects/FillRect.h"
 #include "displayobjects/LumenkitPrimative.h"
 #include "displayobjects/Print.h"
+#include "displayobjects/TinyDiceGraphic.h"
 #include "kit/SourceLocation.h"
-#include "standins/TinyDiceGraphicStandin.h"
 
 class LocaleFont;
 
@@ -57,7 +57,7 @@ public:
     std::unique_ptr<DrawBox> drawbox;
     std::unique_ptr<FillRect> fillrect, fillrect_cursor;
     bool created = false;
-    std::unique_ptr<TinyDiceGraphicStandin> diceradiosprite;
+    std::unique_ptr<TinyDiceGraphic> diceradiosprite;
     int guitype = 0;
 
 private:

@@ -1,131 +1,87 @@
 #include "standins/EquipmentPanelStandin.h"
 
-#include <algorithm>
+#include <memory>
+#include <string>
 
+#include "displayobjects/EquipmentPanel.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
-#include "game/state/Game.h"
-#include "kit/sys/StringFalsePositive.h"
-#include "standins/DieFaceDrawing.h"
+#include "game/app/BuildConfig.h"
 #include "game/locale/MyLocale.h"
-#include "lumenkit/Col.h"
-#include "lumenkit/Gfx.h"
+#include "game/script/Script.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkitaddons/Easing.h"
 
 namespace {
 
-using lumenkit::Col;
-using lumenkit::Gfx;
+using displayobjects::EquipmentPanel;
+using elements::Equipment;
 
-constexpr double slotsize = 240;
+bool availableat(const Equipment& card, std::size_t i) {
+    return i < card.skillsavailable.size() && card.skillsavailable[i];
+}
 
-std::string at(double x, double y) {
-    KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
-    return " " + std::to_string(static_cast<long long>(x)) + "," +
-           std::to_string(static_cast<long long>(y));
-    KIT_STRING_FALSE_POSITIVE_END
+// The card drops off the top when its first reward was taken, else off the bottom.
+void sendaway(const std::shared_ptr<Equipment>& card, std::size_t taken) {
+    const double to = taken == 0 ? -5.0 - card->height : Screen::state().height + 5;
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = 0.5 / (BuildConfig::state().speed > 0 ? BuildConfig::state().speed : 1.0);
+    spec.curve = &lumenkitaddons::Easing::backIn;
+    Equipment* raw = card.get();
+    kit::tween::Tweens::shared().to(
+        card, {{"y", [raw] { return raw->y; }, [raw](double v) { raw->y = v; }, to}},
+        std::move(spec));
+}
+
+std::string jackpottitle(std::int32_t bonus) {
+    const std::string word = MyLocale::translate("Jackpot");
+    if (bonus < 2) return "[star] " + word + " [star]";
+    return "[star] " + word + " +" + std::to_string(bonus - 1) + " [star]";
+}
+
+// The jackpot's rewards, one button each; taking the last one sends the card away.
+void drawjackpot(Equipment& c, double x, double y, double alpha) {
+    EquipmentPanel& panel = EquipmentPanel::of(c);
+    panel.paneldraw(c, x, y, alpha);
+    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    panel.drawtitle(EquipmentPanel::middle(c, x), y, jackpottitle(player->roll_jackpotbonus),
+                    alpha);
+    const auto card = std::static_pointer_cast<Equipment>(c.shared_from_this());
+    const std::size_t count = c.skills->size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto skill = c.getskill(i);
+        if (!skill) continue;
+        skill->ypos = static_cast<std::int32_t>(162 + 300 * i);
+        if (!skill->display(card, static_cast<std::int32_t>(i), true, false, 4)) continue;
+        Script::callechoscripts(player, "jackpot");
+        --player->roll_jackpotbonus;
+        const bool left = availableat(c, 0) || availableat(c, 1) || availableat(c, 2);
+        if (player->roll_jackpotbonus == 0 || !left) {
+            c.skillsavailable.assign(3, false);
+            c.skills_temporarythisfight.assign(3, false);
+            sendaway(card, i);
+        } else {
+            if (i < c.skillsavailable.size()) c.skillsavailable[i] = false;
+            if (i < c.skills_temporarythisfight.size()) c.skills_temporarythisfight[i] = false;
+        }
+    }
 }
 
 } // namespace
 
-EquipmentPanelStandin& EquipmentPanelStandin::of(elements::Equipment& card) {
-    auto panel = std::dynamic_pointer_cast<EquipmentPanelStandin>(card.equipmentpanel);
-    if (!panel) {
-        panel = std::make_shared<EquipmentPanelStandin>(card);
-        card.equipmentpanel = panel;
-    }
-    return *panel;
-}
-
-// A face in one colour over the card's box at (x, y), with its slot boxes when asked.
-void EquipmentPanelStandin::face(double x, double y, std::int32_t colour, double alpha,
-                                 bool slots) {
-    const double z = DieFaceDrawing::zoom();
-    const auto& c = card_;
-    Gfx::fillbox(x * z, y * z, c.width * z, c.height * z, colour, alpha);
-    if (!slots) return;
-    for (std::size_t i = 0; i < c.slotpositions.size(); ++i) {
-        const double sx = c.slotpositions[i]->x + (i < c.slotshake.size() ? c.slotshake[i]->x : 0);
-        const double sy = c.slotpositions[i]->y + (i < c.slotshake.size() ? c.slotshake[i]->y : 0);
-        Gfx::drawbox((x + sx) * z, (y + sy) * z, slotsize * z, slotsize * z, Col::WHITE, alpha);
-    }
-}
-
-void EquipmentPanelStandin::draw(bool special, double alpha) {
-    const auto kind = card_.category;
-    if (kind == elements::ItemCategory::BACKUP || kind == elements::ItemCategory::MONSTERCARD)
-        return drawbackup(alpha);
-    if (special && card_.skillcard == "robot_calculate") {
+void EquipmentPanelStandin::drawspecial(Equipment& card, double x, double y, double alpha) {
+    if (card.skillcard == "robot_calculate") {
         const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-        if (player && player->roll_jackpot == 2) return drawjackpot(alpha);
+        if (player && player->roll_jackpot == 2) return drawjackpot(card, x, y, alpha);
     }
-    calls.push_back(special ? "draw special" : "draw" + at(card_.tx, card_.ty));
-    face(card_.tx, card_.ty, elements::Equipment::colourof(card_.equipmentcol), alpha, true);
+    EquipmentPanel::of(card).draw(card, x, y, alpha);
 }
 
-void EquipmentPanelStandin::paneldraw(double x, double y, double alpha) {
-    calls.push_back("paneldraw" + at(x, y));
-    face(x, y, elements::Equipment::colourof(card_.equipmentcol), alpha, false);
-}
-
-void EquipmentPanelStandin::inventorydraw(double x, double y) {
-    calls.push_back("inventorydraw" + at(x, y));
-    face(x, y, elements::Equipment::colourof(card_.equipmentcol), 1.0, false);
-    drawtitleat(x, y, MyLocale::translate("Spellbook"), 1.0);
-}
-
-void EquipmentPanelStandin::drawshock(double x, double y) {
-    calls.push_back("drawshock" + at(x, y));
-    face(x, y, Col::YELLOW, 1.0, false);
-}
-
-void EquipmentPanelStandin::drawshockwitheffect(double x, double y, double ex, double ey, double ew,
-                                                double eh, std::int32_t colour, double alpha) {
-    calls.push_back("drawshockwitheffect" + at(ex, ey) + at(ew, eh));
-    drawshock(x, y);
-    const double z = DieFaceDrawing::zoom();
-    Gfx::drawbox(ex * z, ey * z, ew * z, eh * z, colour, alpha);
-}
-
-void EquipmentPanelStandin::drawunavailable(double x, double y, double alpha) {
-    calls.push_back("drawunavailable" + at(x, y));
-    face(x, y, Col::NIGHTBLUE, alpha, false);
-}
-
-void EquipmentPanelStandin::drawlockedpanel(double alpha) {
-    calls.push_back("drawlockedpanel" + at(card_.tx, card_.ty));
-    face(card_.tx, card_.ty, Col::GRAY, alpha, false);
-}
-
-void EquipmentPanelStandin::drawlockedslot(std::int32_t unlocked, std::int32_t locked) {
-    calls.push_back("drawlockedslot " + std::to_string(unlocked) + "/" + std::to_string(locked));
-}
-
-void EquipmentPanelStandin::show_noninteractive(double x, double y, double alpha) {
-    calls.push_back("show_noninteractive" + at(x, y));
-    face(x, y, Col::GRAY, alpha, true);
-}
-
-void EquipmentPanelStandin::drawflash(double x, double y) {
-    calls.push_back("drawflash" + at(x, y));
-    face(x, y, Col::WHITE, 0.5, false);
-}
-
-void EquipmentPanelStandin::drawblackout(double x, double y, double alpha) {
-    calls.push_back("drawblackout" + at(x, y));
-    face(x, y, Col::BLACK, alpha, false);
-}
-
-void EquipmentPanelStandin::drawcursed(double x, double y, bool glitch) {
-    calls.push_back(std::string(glitch ? "drawcursed glitch" : "drawcursed") + at(x, y));
-    face(x, y, Col::BLACK, 0.5, false);
-}
-
-void EquipmentPanelStandin::drawhealthbar(double x, double y, std::int32_t hp, std::int32_t maxhp) {
-    calls.push_back("drawhealthbar" + at(x, y) + " " + std::to_string(hp) + "/" +
-                    std::to_string(maxhp));
-    constexpr double w = 600, h = 48;
-    const double z = DieFaceDrawing::zoom();
-    Gfx::fillbox(x * z, y * z, w * z, h * z, Col::BLACK, 1.0);
-    const double part = maxhp > 0 ? std::clamp(double(hp) / maxhp, 0.0, 1.0) : 0;
-    Gfx::fillbox(x * z, y * z, w * part * z, h * z, Col::RED, 1.0);
+void EquipmentPanelStandin::inventorydraw(Equipment& card, double x, double y) {
+    EquipmentPanel& panel = EquipmentPanel::of(card);
+    panel.paneldraw(card, x, y, 1.0);
+    panel.drawtitle(EquipmentPanel::middle(card, x), y, MyLocale::translate("Spellbook"), 1.0);
 }

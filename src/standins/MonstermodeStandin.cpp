@@ -1,5 +1,6 @@
 #include "standins/MonstermodeStandin.h"
 
+#include "displayobjects/EquipmentPanel.h"
 #include "displayobjects/Print.h"
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
@@ -7,11 +8,10 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
-#include "standins/DieFaceDrawing.h"
-#include "standins/EquipmentPanelStandin.h"
 
 MonstermodeStandin::State& MonstermodeStandin::state() {
     static State s;
@@ -37,9 +37,9 @@ MonstermodeStandin::createmonstercard(const std::string& name) {
 
 void MonstermodeStandin::drawskillcard(elements::Equipment& card, double x, double y) {
     card.currentheight = card.height;
-    EquipmentPanelStandin::of(card).draw(false, 1.0);
+    displayobjects::EquipmentPanel::of(card).draw(card, card.tx, card.ty, 1.0);
     const double backy = y + card.height + 24;
-    const double z = DieFaceDrawing::zoom();
+    const double z = Screen::state().drawscale;
     lumenkit::Gfx::fillbox(x * z, backy * z, card.width * z, 168 * z, lumenkit::Col::BLACK, 1.0);
     State& s = state();
     auto values = std::make_shared<dyn::Dict>();

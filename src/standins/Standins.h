@@ -61,25 +61,11 @@ class EpisodeTemplate;
 //                   tutorial event (cutscenes), particles and panels
 //                   (combat display), the party's switches left (finale party mode); and the
 //                   animation speed (options overlay).
-// EquipmentPanelStandin  a card's panel faces and overlays as flat boxes, its description
-//                   printers kept; a backup or party card's title and skill, the robot's
-//                   jackpot buttons; the spellbook's panel and title in the viewers
-//                   (combat display: displayobjects.EquipmentPanel, BackupCard,
-//                   RobotCalculatePanel, WitchSpellbookPanel.inventorydraw).
-// TinyDiceStandin   the small uses-left die of a card (combat display:
-//                   displayobjects.TinyDiceGraphic).
-// TinyDiceGraphicStandin  the dice toggle's small die: the die face image at half size; a
-//                   spell row's little die by frame (combat display:
-//                   displayobjects.TinyDiceGraphic).
-// DieFaceDrawing    dice faces as squares with pips (combat display: DiceGraphic).
-// DiceGraphicStandin a die's status overlay with its kind's frame count, and its
-//                   burning-cost label (combat display: displayobjects.DiceGraphic).
-// HealthbarStandin  a fighter's hit-point bar as two flat bars and its numbers (combat
-//                   display: displayobjects.Healthbar).
+// EquipmentPanelStandin  the robot calculate card's jackpot choice and the spellbook's panel
+//                   and title in the viewers, on the card's own panel (combat display:
+//                   displayobjects.RobotCalculatePanel, WitchSpellbookPanel.inventorydraw).
 // BattleVFXStandin  a fighter's battle effects known by name and timed, not drawn (combat
 //                   display: elements.BattleVFX).
-// JinxPanelStandin  the card of a jinx on show: what was made and drawn where (combat
-//                   display: displayobjects.JinxPanel).
 // RobotRequestPanelStandin  the robot request card's value buttons, request history and
 //                   request roll (combat display: displayobjects.RobotRequestPanel).
 // CombatController  the player's choices while placing dice (combat screens: the fight

@@ -331,6 +331,9 @@ void Ui::die(cairo_t* cr, const std::string& n, int w, int h) {
     if (P::has(n, "blind")) c = P::hex(0x3A3450);
     if (P::has(n, "flash")) c = P::hex(0xFFF3B0);
     if (P::has(n, "extra_dice")) c = P::mix(P::hex(0xF4F1EA), P::hex(0x2FB8C8), 0.25);
+    // A slot's printed die: the spare die it holds, or the grey face a slot requires.
+    if (P::has(n, "extradice")) c = P::mix(P::hex(0xF4F1EA), P::hex(0x2FB8C8), 0.25);
+    if (P::has(n, "greydice")) c = P::hex(0x8A8F99);
     P::rounded(cr, line, line, s - 2 * line, s - 2 * line, s * 0.2);
     P::shade(cr, c, line);
     const int face = trailing(n);
@@ -360,8 +363,11 @@ void Ui::slot(cairo_t* cr, const std::string& n, int w, int h) {
         return;
     }
     if (P::has(n, "frozen")) {
+        // Numbered frames: the ice forms over the first half, then holds.
+        const int frame = trailing(n);
+        const double grown = frame < 0 ? 1.0 : std::min(1.0, (frame % 1000 + 1) / 14.0);
         P::rounded(cr, line, line, w - 2 * line, h - 2 * line, s * 0.16);
-        P::set(cr, P::hex(0xBFF4FF), 0.55);
+        P::set(cr, P::hex(0xBFF4FF), 0.55 * grown);
         cairo_fill_preserve(cr);
         P::set(cr, kWhite, 0.9);
         cairo_set_line_width(cr, line);
@@ -401,6 +407,14 @@ void Ui::slot(cairo_t* cr, const std::string& n, int w, int h) {
 
 void Ui::icon(cairo_t* cr, const std::string& n, int w, int h) {
     const double s = std::min(w, h);
+    // A burning die's flame flickers: each numbered frame a little taller or shorter.
+    const int frame = trailing(n);
+    if (frame >= 0 && P::has(n, "flame")) {
+        const double grow = 0.85 + 0.15 * std::sin(frame * 2 * M_PI / 6);
+        cairo_translate(cr, w / 2.0, h * 0.95);
+        cairo_scale(cr, 1.0, grow);
+        cairo_translate(cr, -w / 2.0, -h * 0.95);
+    }
     if (symbol(cr, n, w / 2.0, h / 2.0, s)) return;
     // A cut gem in the name's colour: the icon of things without a symbol of their own.
     const Rgb c = P::colourOf(n);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "displayobjects/DiceGraphic.h"
 #include "dyn/Std.h"
 #include "elements/display/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
@@ -17,7 +18,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
-#include "standins/DiceGraphicStandin.h"
 
 namespace elements {
 
@@ -82,7 +82,7 @@ bool Dice::set_showoverlayimage(bool show) {
     if (!show) {
         burn = false;
         overlayimage_alpha = 0;
-        if (graphic) DiceGraphicStandin::of(*this).removeoverlay();
+        if (graphic) displayobjects::DiceGraphic::of(*this).removeoverlay();
     }
     return show;
 }
@@ -182,7 +182,7 @@ void Dice::animateremovedice(std::int32_t direction) {
 void Dice::burnnow() {
     set_showoverlayimage(true);
     overlayimage = "fire";
-    DiceGraphicStandin::of(*this).loadoverlay("fire");
+    displayobjects::DiceGraphic::of(*this).loadoverlay("fire");
     overlayimage_xoff = -30;
     overlayimage_yoff = -141;
     overlayimage_frame = 0;
@@ -193,8 +193,13 @@ void Dice::burnnow() {
     burn = true;
 }
 
+void Dice::remove() {
+    if (graphic) displayobjects::DiceGraphic::of(*this).remove();
+}
+
 void Dice::dispose() {
     kit::tween::Tweens::shared().stop(this);
+    if (graphic) displayobjects::DiceGraphic::of(*this).dispose();
     graphic.reset();
 }
 
@@ -225,7 +230,7 @@ void Dice::advancetimers() {
     if (overlayimage_animatetime > 0) return;
     overlayimage_animatetime = overlayimage_animate;
     // No overlay loaded means no frames to show: a loop rests on frame 0, a single run ends.
-    const std::int32_t total = graphic ? DiceGraphicStandin::of(*this).totalframes() : 0;
+    const std::int32_t total = graphic ? displayobjects::DiceGraphic::of(*this).overlayframes() : 0;
     const std::int32_t next = overlayimage_frame + 1;
     if (overlayimage_repeat) {
         overlayimage_frame = total > 0 ? next % total : 0;

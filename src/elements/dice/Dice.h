@@ -87,7 +87,7 @@ public:
     void veryfastconsumedice(double seconds = 0.06125);
     void removedice(std::int32_t direction, double delay);
     void burnnow();
-    void remove() {}
+    void remove();
     void dispose();
 
     // Per frame: timers, the player's pick-up and drag, free motion after a kick, a placed

@@ -1,6 +1,7 @@
 #include <map>
 #include <vector>
 
+#include "displayobjects/DiceGraphic.h"
 #include "elements/dice/Dice.h"
 #include "elements/fighter/Fighter.h"
 #include "game/app/BuildConfig.h"
@@ -8,7 +9,6 @@
 #include "game/state/Game.h"
 #include "kit/sys/StringFalsePositive.h"
 #include "kit/tween/Tweens.h"
-#include "standins/DiceGraphicStandin.h"
 #include "standins/EquipmentStandin.h"
 
 namespace elements {
@@ -141,7 +141,7 @@ void Dice::shake(double dx, double dy) {
 void Dice::overlay(const Command& c, bool repeat) {
     set_showoverlayimage(true);
     overlayimage = c.text;
-    DiceGraphicStandin::of(*this).loadoverlay(c.text);
+    displayobjects::DiceGraphic::of(*this).loadoverlay(c.text);
     overlayimage_xoff = c.a;
     overlayimage_yoff = c.b;
     overlayimage_animate = c.c;

@@ -1,13 +1,13 @@
 #include <array>
+#include <string>
 
+#include "displayobjects/DiceGraphic.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
-#include "lumenkit/Gfx.h"
-#include "standins/DiceGraphicStandin.h"
-#include "standins/DieFaceDrawing.h"
 
 namespace elements {
 
@@ -20,23 +20,21 @@ std::int32_t Equipment::colourof(std::int32_t index) {
 }
 
 void Dice::draw() {
-    if (!Screen::state().enabledisplay_dice || !(dicealpha > 0)) return;
-    const double z = DieFaceDrawing::zoom();
-    const double s = 240 * z;
-    const double left = x + shakex, top = y + shakey;
+    if (!Screen::state().enabledisplay_dice) return;
+    auto& g = displayobjects::DiceGraphic::of(*this);
     if (flash > 0) {
-        lumenkit::Gfx::fillbox(left * z, top * z, s, s, lumenkit::Col::WHITE, dicealpha);
-        return;
+        g.drawframe(*this, displayobjects::DiceGraphic::FLASH);
+    } else {
+        if (consumed || dicealpha != 1.0) g.set_alpha(dicealpha);
+        g.draw(*this);
     }
-    // A locked die shows its lock face, a blind one a blank face.
-    DieFaceDrawing::draw(left * z, top * z, s, locked || blind ? 0 : basevalue,
-                         locked ? lumenkit::Col::GRAY : dicecol, dicealpha);
+    const double left = x + shakex, top = y + shakey;
     if (showoverlayimage && overlayimage_animate > 0)
-        DiceGraphicStandin::of(*this).drawoverlay(left + overlayimage_xoff, top + overlayimage_yoff,
-                                                  overlayimage_frame);
-    if (burn)
-        DiceGraphicStandin::of(*this).drawburncost(left + 120, top + 228,
-                                                   Rules::state().burningdicecost);
+        g.drawoverlay(left + overlayimage_xoff, top + overlayimage_yoff, overlayimage_frame);
+    if (burn && g.burntext)
+        g.drawburncost(left + 120, top + 228,
+                       MyLocale::translate("Cost [heart]") +
+                           std::to_string(Rules::state().burningdicecost));
 }
 
 } // namespace elements

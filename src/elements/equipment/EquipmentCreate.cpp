@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "displayobjects/EquipmentPanel.h"
 #include "dyn/Error.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
@@ -9,7 +10,6 @@
 #include "kit/sys/StringFalsePositive.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
-#include "standins/EquipmentPanelStandin.h"
 #include "standins/MonstermodeStandin.h"
 
 namespace elements {
@@ -146,7 +146,7 @@ void Equipment::create(const std::string& given, bool up, bool weak, bool deckup
     // Backup and party cards carry their one skill from the start.
     if (category == ItemCategory::BACKUP || category == ItemCategory::MONSTERCARD) {
         equipmentpanel.reset();
-        EquipmentPanelStandin::setupbackup(*this, category == ItemCategory::MONSTERCARD);
+        displayobjects::EquipmentPanel::of(*this);
     }
 }
 

@@ -1,6 +1,9 @@
 #include <cmath>
 
+#include "displayobjects/EquipmentPanel.h"
+#include "displayobjects/Healthbar.h"
 #include "displayobjects/Print.h"
+#include "displayobjects/TinyDiceGraphic.h"
 #include "dyn/Convert.h"
 #include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"
@@ -19,13 +22,12 @@
 #include "standins/EquipmentPanelStandin.h"
 #include "standins/EquipmentStandin.h"
 #include "standins/MonstermodeStandin.h"
-#include "standins/TinyDiceStandin.h"
 
 namespace elements {
 
 namespace {
 
-using Panel = EquipmentPanelStandin;
+using Panel = displayobjects::EquipmentPanel;
 
 struct Spacing {
     double offset = 0;
@@ -54,10 +56,10 @@ Spacing spacing(std::size_t L, std::int32_t size, std::size_t slots, bool total)
 
 std::int32_t jitter() { return lumenkit::Random::int_(-12, 12); }
 
-std::shared_ptr<TinyDiceStandin> tinydie(const dyn::ArrayPtr& list, std::size_t i) {
+std::shared_ptr<displayobjects::TinyDiceGraphic> tinydie(const dyn::ArrayPtr& list, std::size_t i) {
     while (list->size() <= i)
-        list->push_back(dyn::Value::instance(std::make_shared<TinyDiceStandin>()));
-    return dyn::Convert<std::shared_ptr<TinyDiceStandin>>::from((*list)[i]);
+        list->push_back(dyn::Value::instance(std::make_shared<displayobjects::TinyDiceGraphic>()));
+    return dyn::Convert<std::shared_ptr<displayobjects::TinyDiceGraphic>>::from((*list)[i]);
 }
 
 std::int32_t field(const dyn::InstancePtr& record, const char* name) {
@@ -77,14 +79,22 @@ void Equipment::draw() {
     Panel& panel = Panel::of(*this);
     if (show) {
         if (blackedout) {
-            panel.drawblackout(x, y, equipalpha);
+            panel.blackout(*this, x, y, equipalpha);
         } else {
             MyLocale::state().currentfont = MyLocale::state().gamefontsmall;
             render(-1000, -1000, true, equipalpha);
             MyLocale::state().currentfont = MyLocale::state().gamefont;
         }
     }
-    if (cursedimage > 0) panel.drawcursed(tx, ty, useglitch);
+    if (cursedimage > 0) {
+        std::weak_ptr<Equipment> card = self();
+        panel.cursedimage(*this, tx, ty, useglitch, [card] {
+            if (const auto c = card.lock()) {
+                c->cursedimage = 0;
+                c->useglitch = false;
+            }
+        });
+    }
     for (const auto& copy : tempreuseableequipment) copy->draw();
 }
 
@@ -123,11 +133,11 @@ void Equipment::rendercolours(bool colours) {
 
 void Equipment::hideoverlays(bool colours) {
     Panel& panel = Panel::of(*this);
-    if (flashtime <= 0) panel.hide("flash");
-    if (shockedsetting < 1) panel.hide("shock");
-    if (availablethisturn) panel.hide("unavailable");
-    if (colours) panel.hide("noninteractive");
-    if (!blackedout) panel.hide("blackout");
+    if (flashtime <= 0) panel.hideflash();
+    if (shockedsetting < 1) panel.hideshock();
+    if (availablethisturn) panel.hideunavailable();
+    if (colours) panel.hidenoninteractive();
+    if (!blackedout) panel.hideblackout();
 }
 
 void Equipment::rendershocked(double alpha) {
@@ -142,19 +152,19 @@ void Equipment::rendershocked(double alpha) {
     if (unshockingtimer > 0) {
         // Shrinks from 360 beyond each edge to the card's own size as the timer runs out.
         const double d = 360 * std::sin(2 * M_PI * unshockingtimer);
-        panel.drawshockwitheffect(tx, ty, tx - d, ty - d, width + 2 * d, currentheight + 2 * d,
-                                  0xFFFFFF, alpha * 0.5);
+        panel.drawshockwitheffect(*this, tx, ty, tx - d, ty - d, width + 2 * d,
+                                  currentheight + 2 * d, 0xFFFFFF, alpha * 0.5);
     } else {
-        panel.drawshock(tx, ty);
+        panel.drawshock(*this, tx, ty);
     }
-    if (flashtime > 0) panel.drawflash(tx, ty);
+    if (flashtime > 0) panel.drawflash(*this, tx, ty);
 }
 
 // False when nothing more of this card is drawn (a stolen card's stand-in).
 bool Equipment::renderface(bool colours, double alpha) {
     Panel& panel = Panel::of(*this);
     if (skillcard_special) {
-        panel.hide("shock");
+        panel.hideshock();
         if (stolencard) {
             if (const auto stolen = ownerstolencard(); stolen && stolen.get() != this) {
                 width = stolen->width;
@@ -172,16 +182,16 @@ bool Equipment::renderface(bool colours, double alpha) {
         else if (skillcard == "switchfighter")
             MonstermodeStandin::drawskillcard(*this, tx, ty);
         else
-            panel.draw(true, alpha);
+            EquipmentPanelStandin::drawspecial(*this, tx, ty, alpha);
         return true;
     }
     if (!colours)
-        panel.show_noninteractive(tx, ty, alpha);
+        panel.show_noninteractive(*this, tx, ty, alpha);
     else if (locked >= 1 && !unlockedthisturn) {
-        panel.drawlockedpanel(alpha);
-        panel.drawlockedslot(unlocked, locked);
+        panel.drawlockedpanel(*this, tx, ty, alpha);
+        panel.drawlockedslot(*this, tx, ty, unlocked, locked);
     } else {
-        panel.draw(false, alpha);
+        panel.draw(*this, tx, ty, alpha);
     }
     currentheight = height - 30;
     return true;
@@ -205,7 +215,7 @@ void Equipment::renderdescription(double alpha) {
     const std::size_t L = lines.size();
     const bool total = needstotal >= 1 || conditionalslots || needsdoubles;
     const Spacing sp = slotpositions.empty() ? Spacing{132} : spacing(L, size, slots.size(), total);
-    auto& printers = panel.descriptionprinters;
+    auto& printers = panel.description;
     while (printers.size() < L) printers.push_back(std::make_shared<displayobjects::Print>());
     const auto owner = equippedby.lock();
     const double px = tx + 20 + static_cast<int>(0.5 * (width - 24));
@@ -226,18 +236,19 @@ void Equipment::renderuses() {
     const double top = ty - 18;
     auto first = tinydie(rustcounter, 0);
     if (u >= 7 && u <= 12) {
-        first->draw(tx + width - 60, top, 5, false, 0.7);
-        tinydie(rustcounter, 1)->draw(tx + width - 200, top, u - 7, false, 0.7);
+        first->draw(tx + width - 60, top, 5, 0.7);
+        tinydie(rustcounter, 1)->draw(tx + width - 200, top, u - 7, 0.7);
         return;
     }
     if (u == 1) {
         const double t = kit::app::Clock::current().nowMs();
-        first->draw(tx + width - 110, top, 0, false, 0.9 + 0.1 * std::sin(t / 200));
+        first->draw(tx + width - 110, top, 0, 0.9 + 0.1 * std::sin(t / 200));
     } else {
-        first->draw(tx + width - 110, top, u <= 6 ? u - 1 : 6, false, 0.7);
+        first->draw(tx + width - 110, top, u <= 6 ? u - 1 : 6, 0.7);
     }
     if (rustcounter->size() > 1)
-        if (auto second = dyn::Convert<std::shared_ptr<TinyDiceStandin>>::from((*rustcounter)[1]))
+        if (auto second = dyn::Convert<std::shared_ptr<displayobjects::TinyDiceGraphic>>::from(
+                (*rustcounter)[1]))
             second->remove();
 }
 
@@ -245,8 +256,13 @@ void Equipment::renderhealthbar() {
     if (!showhealthbar) return;
     constexpr double barwidth = 600;
     const double by = ty + currentheight - 200 - (Game::state().hideskills ? 42 : 0);
-    Panel::of(*this).drawhealthbar(tx + 0.5 * (width - barwidth) + 6, by, field(monstercard, "hp"),
-                                   field(monstercard, "maxhp"));
+    auto bar = std::dynamic_pointer_cast<displayobjects::Healthbar>(healthbar);
+    if (!bar) {
+        bar = std::make_shared<displayobjects::Healthbar>();
+        healthbar = bar;
+    }
+    bar->draw(tx + 0.5 * (width - barwidth) + 6, by, field(monstercard, "hp"),
+              field(monstercard, "maxhp"));
 }
 
 void Equipment::render(double rx, double ry, bool colours, double alpha) {
@@ -260,8 +276,8 @@ void Equipment::render(double rx, double ry, bool colours, double alpha) {
         return;
     }
     if (!availablethisturn) {
-        panel.drawunavailable(tx, ty, alpha);
-        if (flashtime > 0) panel.drawflash(tx, ty);
+        panel.drawunavailable(*this, tx, ty, alpha);
+        if (flashtime > 0) panel.drawflash(*this, tx, ty);
         return;
     }
     if (!renderface(colours, alpha)) return;
@@ -269,10 +285,10 @@ void Equipment::render(double rx, double ry, bool colours, double alpha) {
     renderuses();
     renderhealthbar();
     if (flashtime > 0)
-        panel.drawflash(tx, ty);
+        panel.drawflash(*this, tx, ty);
     else
-        panel.hide("flash");
-    panel.hide("blackout");
+        panel.hideflash();
+    panel.hideblackout();
 }
 
 // The deferred print draws nothing yet; what lasts is the font and alignment it leaves.

@@ -10,12 +10,15 @@
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
 #include "game/app/BuildConfig.h"
+#include "game/art/Particles.h"
+#include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Debug.h"
+#include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "standins/EquipmentStandin.h"
 
@@ -66,6 +69,50 @@ void unlockslots(Equipment& card) {
     card.assigneddice.assign(card.slots.size(), nullptr);
     card.arrangeslots();
     EquipmentStandin::display("removepanel", card.name);
+}
+
+// The second slot set a status puts on a card: what frees it, its colour and its text.
+void shocked(Equipment& card, DiceSlotType kind, std::int32_t setting, const std::string& text,
+             std::int32_t colour, bool showtitle) {
+    card.shockedtype = kind;
+    card.shockedsetting = setting;
+    card.shockedtext = text;
+    card.shockedcol = colour;
+    card.shocked_showtitle = showtitle;
+    card.positionshockslots(true);
+}
+
+DiceSlotType shockkind() {
+    const std::string& rule = Rules::state().shocktype;
+    if (rule == "EVEN") return K::EVEN;
+    if (rule == "ODD") return K::ODD;
+    if (rule != "RANDOM") return K::NORMAL;
+    static const std::vector<DiceSlotType> kinds{K::EVEN,     K::ODD,      K::REQUIRE1,
+                                                 K::REQUIRE2, K::REQUIRE3, K::REQUIRE4,
+                                                 K::REQUIRE5, K::REQUIRE6};
+    return lumenkit::Random::pick(kinds).value_or(K::NORMAL);
+}
+
+// A silence lands on the stolen card while the player holds one.
+Equipment& silenced(Equipment& card) {
+    const auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+    return player && player->hasstolencard && player->stolencard ? *player->stolencard : card;
+}
+
+// The shocks, poison and silence of "applyvariable"; false for any other state.
+bool shockcard(Equipment& card, const std::string& what, double p1) {
+    if (what == "shock")
+        shocked(card, shockkind(), 1, "Place a dice|to release shock", 10, true);
+    else if (what == "alternate_shock")
+        shocked(card, K::SKILL, 1, "", 10, true);
+    else if (what == "alternate_poison")
+        shocked(card, K::COUNTDOWN, static_cast<std::int32_t>(p1),
+                "Take [poison]<countdown> damage at the|end of this turn", 5, false);
+    else if (what == "silence")
+        shocked(silenced(card), K::NORMAL, 2, "Place two dice|to break silence", 10, false);
+    else
+        return false;
+    return true;
 }
 
 } // namespace
@@ -215,7 +262,17 @@ void Equipment::runcommand(const Command& c) {
         downgrade();
     else if (c.name == "applyvariable" && c.text == "unlock")
         unlockslots(*this);
-    else
+    else if (c.name == "applyvariable" && shockcard(*this, c.text, c.a))
+        return;
+    else if (c.name == "textparticle")
+        Particles::create(x + static_cast<int>(width * 0.5), y - 90, 1, "shorthoptext", c.text,
+                          static_cast<int>(c.a));
+    else if (c.name == "screenshake")
+        Screen::shake();
+    else if (c.name == "removestatus") {
+        if (const auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player()))
+            player->removestatus(c.text);
+    } else
         EquipmentStandin::display(c.name, c.text);
 }
 

@@ -23,7 +23,7 @@ class ISprite;
 class Textbox;
 class Print;
 class LumenkitSprite;
-class HealthbarStandin;
+class Healthbar;
 } // namespace displayobjects
 
 namespace utils {
@@ -146,7 +146,7 @@ public:
     std::vector<std::string> textboxesaudio;
     std::int32_t combatstatoffset = 0;
     std::vector<std::shared_ptr<displayobjects::Print>> textfield;
-    std::shared_ptr<displayobjects::HealthbarStandin> healthbar;
+    std::shared_ptr<displayobjects::Healthbar> healthbar;
     std::shared_ptr<displayobjects::LumenkitSprite> statsicon, statusbarback, blindshadow;
     std::shared_ptr<displayobjects::Print> blindshadowtext;
     std::int32_t statusbarstate = 0;

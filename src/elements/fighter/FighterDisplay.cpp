@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "displayobjects/Healthbar.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/Textbox.h"
@@ -16,7 +17,6 @@
 #include "lumenkit/Random.h"
 #include "standins/AnimatedAESpriteStandin.h"
 #include "standins/BattleVFXStandin.h"
-#include "standins/HealthbarStandin.h"
 #include "starling/text/TextLocale.h"
 #include "utils/Point.h"
 
@@ -67,7 +67,7 @@ void place(displayobjects::ISprite& s, double x, double y) {
 void Fighter::makedisplay() {
     textfield.clear();
     for (int i = 0; i < 6; ++i) textfield.push_back(std::make_shared<displayobjects::Print>());
-    healthbar = std::make_shared<displayobjects::HealthbarStandin>();
+    healthbar = std::make_shared<displayobjects::Healthbar>();
     blindshadowtext = std::make_shared<displayobjects::Print>();
     statsicon = statusbarback = blindshadow = nullptr;
     statusbarstate = 0;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "displayobjects/Healthbar.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/TooltipManager.h"
@@ -18,7 +19,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/HealthbarStandin.h"
 #include "states/Combat.h"
 #include "states/LevelUpScreen.h"
 #include "utils/Point.h"

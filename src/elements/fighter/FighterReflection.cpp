@@ -10,7 +10,7 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "standins/BattleVFXStandin.h"
-#include "standins/HealthbarStandin.h"
+#include "displayobjects/Healthbar.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/templates/TemplateFields.h"

@@ -1,3 +1,4 @@
+#include "displayobjects/Healthbar.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "dyn/Dict.h"
@@ -13,7 +14,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
 #include "standins/FinaleStandin.h"
-#include "standins/HealthbarStandin.h"
 #include "standins/TutorialStandin.h"
 #include "states/LevelUpScreen.h"
 

@@ -4,6 +4,7 @@
 
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
+#include "displayobjects/TinyDiceGraphic.h"
 #include "dyn/ClassBuilder.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
@@ -14,7 +15,6 @@
 #include "lumenkitaddons/Lerp.h"
 #include "elements/mechanics/Spellbook.h"
 #include "states/Combat.h"
-#include "standins/TinyDiceGraphicStandin.h"
 
 namespace elements {
 
@@ -56,8 +56,8 @@ Spell::Spell(const std::string& name_, std::int32_t slot_, bool isdouble) : slot
 void Spell::create() {
     if (created) return;
     img_spellname = std::make_shared<displayobjects::Print>();
-    img_tinydice = {std::make_shared<displayobjects::TinyDiceGraphicStandin>(),
-                    std::make_shared<displayobjects::TinyDiceGraphicStandin>()};
+    img_tinydice = {std::make_shared<displayobjects::TinyDiceGraphic>(),
+                    std::make_shared<displayobjects::TinyDiceGraphic>()};
     img_spellbackground = slotsprite(Pal::getspellbookslot(col));
     img_unavailablespellname = std::make_shared<displayobjects::Print>();
     img_unavailablespellbackground = slotsprite(Pal::getspellbookslot(UNAVAILABLECOLOUR));
@@ -148,8 +148,8 @@ void Spell::drawdice(double x, double y, bool showdice) {
     };
     const auto alpha = [&](std::size_t i) { return matched(i) ? 0.5 : 1.0; };
     if (requirements.size() >= 2) {
-        img_tinydice[0]->drawframe(x + 24, y, face(0), alpha(0));
-        img_tinydice[1]->drawframe(x + 168, y, face(1), alpha(1));
+        img_tinydice[0]->draw(x + 24, y, face(0), alpha(0));
+        img_tinydice[1]->draw(x + 168, y, face(1), alpha(1));
         return;
     }
     img_tinydice[1]->remove();
@@ -157,7 +157,7 @@ void Spell::drawdice(double x, double y, bool showdice) {
         img_tinydice[0]->remove();
         return;
     }
-    img_tinydice[0]->drawframe(x + 96, y, face(0), alpha(0));
+    img_tinydice[0]->draw(x + 96, y, face(0), alpha(0));
 }
 
 void Spell::drawpickup(double x, double y, bool showdice) { draw(x - 91, y, showdice, false, 0); }

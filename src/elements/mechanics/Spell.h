@@ -13,7 +13,7 @@ class Class;
 namespace displayobjects {
 class LumenkitSprite;
 class Print;
-class TinyDiceGraphicStandin;
+class TinyDiceGraphic;
 } // namespace displayobjects
 
 namespace elements {
@@ -35,7 +35,7 @@ public:
     SpritePtr img_unavailablespellbackground;
     PrintPtr img_unavailablespellname;
     SpritePtr img_highlightspellbackground;
-    std::vector<std::shared_ptr<displayobjects::TinyDiceGraphicStandin>> img_tinydice;
+    std::vector<std::shared_ptr<displayobjects::TinyDiceGraphic>> img_tinydice;
     bool created = false;
     std::string name;
     std::vector<std::int32_t> requirements;

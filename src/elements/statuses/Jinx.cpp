@@ -1,11 +1,11 @@
 #include "elements/statuses/Jinx.h"
 
+#include "displayobjects/JinxPanel.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"
 #include "game/script/Script.h"
 #include "game/ui/Screen.h"
-#include "standins/JinxPanelStandin.h"
 
 namespace elements {
 
@@ -16,7 +16,7 @@ Jinx::Jinx(const StatusEffect& status, const std::shared_ptr<Fighter>& t)
 }
 
 void Jinx::createpanel() {
-    jinxpanel = std::make_shared<JinxPanelStandin>();
+    jinxpanel = std::make_shared<displayobjects::JinxPanel>();
     jinxpanel->create(11, *this);
     created = true;
 }

@@ -9,7 +9,9 @@
 namespace dyn {
 class Class;
 }
-class JinxPanelStandin;
+namespace displayobjects {
+class JinxPanel;
+}
 
 namespace elements {
 
@@ -28,7 +30,7 @@ public:
     std::string script;
     std::weak_ptr<Fighter> target;
     std::weak_ptr<Fighter> caster;
-    std::shared_ptr<JinxPanelStandin> jinxpanel;
+    std::shared_ptr<displayobjects::JinxPanel> jinxpanel;
     bool created = false;
     double x = 0;
     double y = 0; // what the slides move

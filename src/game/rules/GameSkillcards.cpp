@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "displayobjects/DrawBox.h"
+#include "displayobjects/EquipmentPanel.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "elements/equipment/Equipment.h"
@@ -50,7 +51,7 @@ void drawspells(const elements::Equipment& card, std::size_t count,
 
 void Game::witchskillcard(const CardPtr& card, double x, double y, bool flashing) {
     if (!card) return;
-    EquipmentPanelStandin::of(*card).paneldraw(x, y, 1.0);
+    displayobjects::EquipmentPanel::of(*card).paneldraw(*card, x, y, 1.0);
     card->currentheight = card->height;
     card->equipmentcol = flashing ? 10 : 0;
     card->rendercolours(true);
@@ -72,7 +73,7 @@ void Game::witchskillcard(const CardPtr& card, double x, double y, bool flashing
 void Game::inventorywitchskillcard(const CardPtr& card,
                                    const std::shared_ptr<elements::Spell>& spell) {
     if (!card) return;
-    EquipmentPanelStandin::of(*card).inventorydraw(card->x, card->y);
+    EquipmentPanelStandin::inventorydraw(*card, card->x, card->y);
     card->currentheight = card->height;
     card->equipmentcol = 0;
     card->rendercolours(true);
@@ -103,7 +104,7 @@ void Game::inventorskillcard(const CardPtr& card, bool flashing) {
     if (!card) return;
     card->currentheight = card->height;
     card->equipmentcol = flashing ? 10 : 5;
-    EquipmentPanelStandin::of(*card).paneldraw(card->x, card->y, 1.0);
+    displayobjects::EquipmentPanel::of(*card).paneldraw(*card, card->x, card->y, 1.0);
     const std::int32_t gadgets = Rules::state()._inventor_gadgets;
     line(gadgets > 1 ? MyLocale::translate("Current Gadgets")
                      : MyLocale::translate("Current Gadget"),

@@ -1,12 +1,12 @@
 #include "support/game/CardFixture.h"
 
+#include "displayobjects/DiceGraphic.h"
 #include "displayobjects/Print.h"
 #include "game/ui/Screen.h"
 #include "kit/app/EventPump.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "states/Combat.h"
-#include "standins/DiceGraphicStandin.h"
 
 namespace {
 
@@ -124,16 +124,15 @@ TEST_F(DiceDragTest, ABurningDieCostsItsOwnerOnceAndStopsBurning) {
     d->burnnow();
     at(100, 100, {d});
     d->draw();
-    auto& graphic = DiceGraphicStandin::of(*d);
+    auto& graphic = displayobjects::DiceGraphic::of(*d);
     ASSERT_TRUE(graphic.burntext);
     EXPECT_EQ(graphic.burntext->textfield->get_text(), "Cost [heart]2");
     EXPECT_EQ(graphic.burntext->get_x(), 120);
     EXPECT_EQ(graphic.burntext->get_y(), 228);
-    EXPECT_TRUE(graphic.overlayshown);
+    ASSERT_TRUE(graphic.overlayimage);
     press();
     at(100, 100, {d});
     ASSERT_TRUE(dragging(d));
-    EXPECT_FALSE(graphic.overlayshown);
     EXPECT_FALSE(graphic.burntext->textfield->attached) << "the label leaves with the fire";
     EXPECT_FALSE(d->burn);
     EXPECT_FALSE(d->showoverlayimage);

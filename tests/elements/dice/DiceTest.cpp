@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "displayobjects/DiceGraphic.h"
+#include "displayobjects/LumenkitSprite.h"
 #include "dyn/Reflect.h"
 #include "game/ui/Screen.h"
-#include "standins/DiceGraphicStandin.h"
 
 namespace {
 
@@ -161,12 +162,12 @@ TEST_F(DiceTest, OverlayFramesLoopOverTheirKindOrRunOnceAndEnd) {
     frames(27, {}, {frozen});
     EXPECT_TRUE(frozen->showoverlayimage);
     EXPECT_EQ(frozen->overlayimage_frame, 26);
-    EXPECT_EQ(DiceGraphicStandin::of(*frozen).totalframes(), 27);
+    auto& graphic = displayobjects::DiceGraphic::of(*frozen);
+    EXPECT_EQ(graphic.overlayframes(), 27);
     frozen->draw();
-    EXPECT_TRUE(DiceGraphicStandin::of(*frozen).overlayshown);
+    EXPECT_EQ(graphic.overlayimage->get_frame(), 26) << "the die draws the overlay's frame";
     frames(1, {}, {frozen});
     EXPECT_FALSE(frozen->showoverlayimage);
-    EXPECT_FALSE(DiceGraphicStandin::of(*frozen).overlayshown);
 }
 
 TEST_F(DiceTest, AnOverlaySwitchedOnByNameWithoutFramesRestsOrEnds) {

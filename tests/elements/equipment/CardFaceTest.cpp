@@ -1,8 +1,15 @@
 #include "lumenkit/GfxFixture.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "displayobjects/DrawBox.h"
+#include "displayobjects/EquipmentPanel.h"
+#include "displayobjects/Healthbar.h"
+#include "displayobjects/LumenkitPrimative.h"
+#include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
+#include "displayobjects/TinyDiceGraphic.h"
 #include "dyn/Convert.h"
 #include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"
@@ -19,7 +26,6 @@
 #include "states/Combat.h"
 #include "standins/EquipmentPanelStandin.h"
 #include "standins/EquipmentStandin.h"
-#include "standins/TinyDiceStandin.h"
 
 namespace {
 
@@ -48,7 +54,6 @@ protected:
     }
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard{clock};
-    static std::uint32_t rgba(std::int32_t rgb) { return (std::uint32_t(rgb) << 8) | 0xFF; }
     static std::shared_ptr<Equipment> card(int slots = 1, int size = 1) {
         auto c = std::make_shared<Equipment>();
         c->size = size;
@@ -60,16 +65,23 @@ protected:
         c->x = c->y = 100;
         return c;
     }
-    static EquipmentPanelStandin& panel(Equipment& c) { return EquipmentPanelStandin::of(c); }
-    static bool asked(Equipment& c, const std::string& call) {
-        const auto& calls = panel(c).calls;
-        return std::any_of(calls.begin(), calls.end(),
-                           [&](const std::string& s) { return s.rfind(call, 0) == 0; });
+    static displayobjects::EquipmentPanel& panel(Equipment& c) {
+        return displayobjects::EquipmentPanel::of(c);
     }
-    static std::shared_ptr<TinyDiceStandin> tiny(Equipment& c, std::size_t i) {
-        return i < c.rustcounter->size()
-                   ? dyn::Convert<std::shared_ptr<TinyDiceStandin>>::from((*c.rustcounter)[i])
-                   : nullptr;
+    // Where the card's panel was last put, or nowhere before it was built.
+    static std::pair<double, double> drawnat(Equipment& c) {
+        const auto& image = panel(c).panelimage;
+        return image ? std::pair{image->x, image->y} : std::pair{-1.0, -1.0};
+    }
+    static displayobjects::Healthbar* bar(Equipment& c) {
+        return dynamic_cast<displayobjects::Healthbar*>(c.healthbar.get());
+    }
+    // The i-th small die's sprite once drawn.
+    static displayobjects::LumenkitSprite* tiny(Equipment& c, std::size_t i) {
+        if (i >= c.rustcounter->size()) return nullptr;
+        const auto die = dyn::Convert<std::shared_ptr<displayobjects::TinyDiceGraphic>>::from(
+            (*c.rustcounter)[i]);
+        return die ? die->dicegfx.get() : nullptr;
     }
 };
 
@@ -80,45 +92,41 @@ TEST_F(CardFace, AnAvailableCardIsDrawnAtItsTruncatedPlaceInItsColour) {
     EXPECT_EQ(c->tx, 100);
     EXPECT_EQ(c->ty, 100);
     EXPECT_EQ(c->currentheight, 612 - 30);
-    const auto b = pixels();
-    EXPECT_EQ(b.pixel(7, 7), rgba(lumenkit::Col::RED));
-    EXPECT_EQ(b.pixel(45, 30), 0u);
-    EXPECT_TRUE(asked(*c, "hideflash"));
-    EXPECT_TRUE(asked(*c, "hideshock"));
-    ASSERT_EQ(panel(*c).descriptionprinters.size(), 1u);
+    EXPECT_EQ(drawnat(*c), std::pair(100.0, 100.0));
+    EXPECT_EQ(panel(*c).col, 2) << "the card's colour";
+    EXPECT_FALSE(panel(*c).showflash || panel(*c).showshock);
+    ASSERT_EQ(panel(*c).description.size(), 1u);
     // Size 1, one line, no total: 18 above the foot, centred on the card.
-    EXPECT_EQ(panel(*c).descriptionprinters[0]->get_x(), 100 + 20 + 384);
-    EXPECT_EQ(panel(*c).descriptionprinters[0]->get_y(), 100 + 612 - 18 - 168);
+    EXPECT_EQ(panel(*c).description[0]->get_x(), 100 + 20 + 384);
+    EXPECT_EQ(panel(*c).description[0]->get_y(), 100 + 612 - 18 - 168);
 }
 
 TEST_F(CardFace, ShockedUnavailableLockedAndNonInteractiveFacesShowAloneOrWithoutText) {
+    using Panel = displayobjects::EquipmentPanel;
     struct Case {
         const char* face;
         void (*set)(Equipment&);
         bool colours;
-        std::int32_t pixel;
+        bool Panel::*shown;
         bool description;
     } cases[] = {
-        {"drawshock", [](Equipment& c) { c.shockedsetting = 1; }, true, lumenkit::Col::YELLOW,
-         false},
+        {"drawshock", [](Equipment& c) { c.shockedsetting = 1; }, true, &Panel::showshock, false},
         {"drawunavailable", [](Equipment& c) { c.availablethisturn = false; }, true,
-         lumenkit::Col::NIGHTBLUE, false},
-        {"drawlockedpanel", [](Equipment& c) { c.locked = 1; }, true, lumenkit::Col::GRAY, false},
-        {"show_noninteractive", [](Equipment&) {}, false, lumenkit::Col::GRAY, true},
+         &Panel::showunavailable, false},
+        {"drawlockedpanel", [](Equipment& c) { c.locked = 1; }, true, &Panel::showlocked, false},
+        {"show_noninteractive", [](Equipment&) {}, false, &Panel::shownoninteractive, true},
     };
     for (const auto& k : cases) {
-        lumenkit::Gfx::clearscreen(1);
         auto c = card();
         c->totalusesremaining = 3;
         c->showhealthbar = true;
         k.set(*c);
         c->render(-1000, -1000, k.colours, 1.0);
-        EXPECT_TRUE(asked(*c, k.face)) << k.face;
-        EXPECT_EQ(pixels().pixel(7, 7), rgba(k.pixel)) << k.face;
-        EXPECT_EQ(panel(*c).descriptionprinters.size(), k.description ? 1u : 0u) << k.face;
+        EXPECT_TRUE(panel(*c).*k.shown) << k.face;
+        EXPECT_EQ(panel(*c).description.size(), k.description ? 1u : 0u) << k.face;
         const bool rest = k.description || std::string(k.face) == "drawlockedpanel";
         EXPECT_EQ(c->rustcounter->size(), rest ? 1u : 0u) << k.face;
-        EXPECT_EQ(asked(*c, "drawhealthbar"), rest) << k.face;
+        EXPECT_EQ(bar(*c) != nullptr, rest) << k.face;
     }
 }
 
@@ -127,7 +135,12 @@ TEST_F(CardFace, AShockEndingShrinksItsWhiteFrameToTheCard) {
     c->shockedsetting = 1;
     c->unshockingtimer = 0.25; // a quarter turn: 360 beyond each edge
     c->render(-1000, -1000, true, 1.0);
-    EXPECT_TRUE(asked(*c, "drawshockwitheffect -260,-260 1512,1332"));
+    const auto& box = *panel(*c).shockbox;
+    ASSERT_TRUE(box.quads[0]);
+    EXPECT_EQ(box.quads[0]->x, -260);
+    EXPECT_EQ(box.quads[0]->y, -260);
+    EXPECT_EQ(box.quads[0]->get_width(), 1512);
+    EXPECT_EQ(box.quads[1]->y + box.quads[1]->get_height() - box.quads[0]->y, 1332);
 }
 
 TEST_F(CardFace, TheDescriptionOffsetFollowsLinesSizeSlotsAndTotal) {
@@ -148,7 +161,7 @@ TEST_F(CardFace, TheDescriptionOffsetFollowsLinesSizeSlotsAndTotal) {
         c->fulldescription = "a";
         for (int i = 1; i < k.lines; ++i) c->fulldescription += "|a";
         c->render(-1000, -1000, true, 1.0);
-        const auto& printers = panel(*c).descriptionprinters;
+        const auto& printers = panel(*c).description;
         ASSERT_EQ(printers.size(), std::size_t(k.lines));
         const double last = 100 + c->height - k.offset - 168;
         EXPECT_EQ(printers.back()->get_y(), last) << k.size << " " << k.slots << " " << k.lines;
@@ -165,18 +178,21 @@ TEST_F(CardFace, UsesLeftShowAsTinyDice) {
         double x0;
     } cases[] = {
         {3, 2, -1, 792 - 110}, {7, 5, 0, 792 - 60}, {12, 5, 5, 792 - 60}, {13, 6, -1, 792 - 110}};
+    std::filesystem::create_directories(folder_ / "data" / "graphics" / "ui" / "dice");
+    for (const char* face : {"1", "2", "3", "4", "5", "6", "empty", "solid"})
+        writepicture(std::string("ui/dice/lildie_") + face, 6, 6, 0xFFFFFFFF);
     auto c = card();
     for (const auto& k : cases) {
         c->totalusesremaining = k.uses;
         c->render(-1000, -1000, true, 1.0);
         ASSERT_TRUE(tiny(*c, 0));
-        EXPECT_EQ(tiny(*c, 0)->face, k.face0) << k.uses;
+        EXPECT_EQ(tiny(*c, 0)->get_frame(), k.face0) << k.uses;
         EXPECT_EQ(tiny(*c, 0)->x, 100 + k.x0) << k.uses;
         EXPECT_EQ(tiny(*c, 0)->y, 100 - 18);
         const auto second = tiny(*c, 1);
-        EXPECT_EQ(second && second->shown, k.face1 >= 0) << k.uses;
+        EXPECT_EQ(second && second->attached, k.face1 >= 0) << k.uses;
         if (k.face1 >= 0) {
-            EXPECT_EQ(second->face, k.face1);
+            EXPECT_EQ(second->get_frame(), k.face1);
         }
     }
     c->totalusesremaining = 1;
@@ -184,8 +200,8 @@ TEST_F(CardFace, UsesLeftShowAsTinyDice) {
     for (int i = 0; i < 120; ++i) {
         clock.advanceFrames(1);
         c->render(-1000, -1000, true, 1.0);
-        low = std::min(low, tiny(*c, 0)->alpha);
-        high = std::max(high, tiny(*c, 0)->alpha);
+        low = std::min(low, tiny(*c, 0)->get_alpha());
+        high = std::max(high, tiny(*c, 0)->get_alpha());
     }
     EXPECT_NEAR(low, 0.8, 0.01);
     EXPECT_NEAR(high, 1.0, 0.01);
@@ -197,9 +213,10 @@ TEST_F(CardFace, ConfusionHidesEveryDescriptionButNotUsesOrHealth) {
     c->totalusesremaining = 2;
     c->showhealthbar = true;
     c->render(-1000, -1000, true, 1.0);
-    EXPECT_TRUE(panel(*c).descriptionprinters.empty());
+    EXPECT_TRUE(panel(*c).description.empty());
     EXPECT_TRUE(tiny(*c, 0));
-    EXPECT_TRUE(asked(*c, "drawhealthbar 202,")); // 100 + (792 - 600) / 2 + 6
+    ASSERT_TRUE(bar(*c));
+    EXPECT_EQ(bar(*c)->healthbarback->x, 202); // 100 + (792 - 600) / 2 + 6
 }
 
 TEST_F(CardFace, AStolenCardsStandInDrawsTheStolenCardAndNothingOfItsOwn) {
@@ -221,10 +238,10 @@ TEST_F(CardFace, AStolenCardsStandInDrawsTheStolenCardAndNothingOfItsOwn) {
     EXPECT_EQ(standin->height, 900);
     EXPECT_EQ(stolen->x, 300);
     EXPECT_EQ(stolen->y, 700) << "its height stays its own";
-    EXPECT_TRUE(asked(*stolen, "draw 300,700"));
-    EXPECT_FALSE(asked(*standin, "draw"));
-    EXPECT_TRUE(panel(*standin).descriptionprinters.empty());
-    EXPECT_EQ(pixels().pixel(17, 37), rgba(lumenkit::Col::BLUE));
+    EXPECT_EQ(drawnat(*stolen), std::pair(300.0, 700.0));
+    EXPECT_EQ(panel(*stolen).col, 1) << "in its own colour";
+    EXPECT_FALSE(panel(*standin).created);
+    EXPECT_TRUE(panel(*standin).description.empty());
 }
 
 TEST_F(CardFace, ByNameTheRestrictionLeavesTheSmallFontLeftAligned) {
@@ -240,7 +257,7 @@ TEST_F(CardFace, ByNameTheRestrictionLeavesTheSmallFontLeftAligned) {
     EXPECT_EQ(lumenkit::Text::align(), lumenkit::Text::LEFT);
     EXPECT_EQ(MyLocale::state().currentfont, MyLocale::state().gamefontsmall);
     dyn::Reflect::call(dyn::Reflect::get(v, "draw"), std::array<dyn::Value, 0>{});
-    EXPECT_TRUE(asked(*c, "draw 100,100"));
+    EXPECT_EQ(drawnat(*c), std::pair(100.0, 100.0));
     lumenkit::Text::reset();
 }
 

@@ -1,8 +1,9 @@
 #include "displayobjects/WidgetFixture.h"
 
 #include "standins/AnimatedAESpriteStandin.h"
-#include "standins/HealthbarStandin.h"
+#include "displayobjects/Healthbar.h"
 #include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Print.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"
 #include "standins/TutorialStandin.h"
@@ -32,6 +33,8 @@ protected:
         states::LevelUpScreen::state().reset();
         TutorialStandin::state().reset();
         picture("ui/combat/shadowbar", 600, 90, 0x00FF00FF);
+        picture("ui/combat/healthbar_back", 634, 102, 0x1B2632FF);
+        picture("ui/combat/healthbar_front", 634, 102, 0xBE2633FF);
         f->name = "Gardener";
         f->x = 2497; // where the monster slides to
         f->y = 5;
@@ -75,16 +78,17 @@ protected:
 TEST_F(FighterHudGlTest, TheBarShowsTheShareOfHitPointsLeft) {
     const auto px = render();
     const std::array<int, 4> red{0xBE, 0x26, 0x33, 255}, back{0x1B, 0x26, 0x32, 255};
-    // The bar spans x 2377..2974 and y 173..257: columns 40 to 49, row 9.
-    EXPECT_TRUE(near(rgba(px, 41, 9), red, 2));
-    EXPECT_TRUE(near(rgba(px, 48, 9), back, 2)) << "half the bar is empty";
-    EXPECT_TRUE(near(rgba(px, 38, 9), {0, 0, 0, 255}, 2)) << "nothing left of it";
+    // The back spans x 2377..3011 and y 215..317, the front 298 of its width 6 lower: row 10.
+    EXPECT_TRUE(near(rgba(px, 41, 10), red, 2));
+    EXPECT_TRUE(near(rgba(px, 48, 10), back, 2)) << "half the bar is empty";
+    EXPECT_TRUE(near(rgba(px, 38, 10), {0, 0, 0, 255}, 2)) << "nothing left of it";
+    ASSERT_TRUE(f->healthbar->healthbarfront);
+    const auto front = f->healthbar->healthbarfront->image; // kept alive to look for it
     f->status = {status("alternate_blind", "")};
     const auto blind = render();
     // The cover spans y 215..305: row 10; the bar above it is gone.
     EXPECT_TRUE(near(rgba(blind, 41, 10), {0, 0xFF, 0, 255}, 2)) << "the cover";
-    EXPECT_FALSE(f->healthbar->front.quad && onscreen(f->healthbar->front.quad->quad.get()))
-        << "the bar under the cover is off the screen";
+    EXPECT_FALSE(onscreen(front.get())) << "the bar under the cover is off the screen";
     EXPECT_EQ(f->blindshadowtext->textfield->get_text(), "Blind");
 }
 

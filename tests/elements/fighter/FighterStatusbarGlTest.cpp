@@ -3,13 +3,13 @@
 #include <set>
 
 #include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Print.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "kit/display/Image.h"
 #include "lumenkit/Random.h"
 #include "standins/FinaleStandin.h"
-#include "standins/HealthbarStandin.h"
 #include "standins/TutorialStandin.h"
 #include "states/LevelUpScreen.h"
 
@@ -30,6 +30,8 @@ protected:
         FinaleStandin::state().reset();
         picture("first_icon_1080", 200, 200, 0xFF0000FF);
         picture("second_icon_1080", 200, 120, 0x00FF00FF);
+        picture("ui/combat/healthbar_back", 634, 102, 0x1B2632FF);
+        picture("ui/combat/healthbar_front", 634, 102, 0xBE2633FF);
         for (const char* icon : {"first_icon", "second_icon"}) {
             auto c = std::make_shared<elements::templates::CharacterTemplate>();
             c->icon = icon;
@@ -74,8 +76,8 @@ TEST_F(FighterStatusbarGlTest, PortraitBarGoldAndDiceInTheTopRightCorner) {
     EXPECT_DOUBLE_EQ(x(2), W - 1320 + 725 + 597);
     // The portrait spans x 2480..2680, y 125..245: column 43, row 9 (rows start 6 down).
     EXPECT_TRUE(near(rgba(px, 43, 9), {0, 0xFF, 0, 255}, 2));
-    // The bar: x 3245..3842 at y 60..144, three quarters red: column 56, row 7.
-    EXPECT_TRUE(near(rgba(px, 56, 7), {0xBE, 0x26, 0x33, 255}, 2));
+    // The bar's front: x 3245..3692 (three quarters of 597) at y 108..210: column 56, row 8.
+    EXPECT_TRUE(near(rgba(px, 56, 8), {0xBE, 0x26, 0x33, 255}, 2));
 
     f->layout = elements::EquipmentLayout::SPELLBOOK;
     drawnframe([&] { f->showstatusbarstats(Gfx::RIGHT); });

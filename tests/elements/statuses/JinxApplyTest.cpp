@@ -1,11 +1,13 @@
 #include <memory>
 #include <tuple>
 
+#include "displayobjects/JinxPanel.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/LumenkitTextField.h"
 #include "dyn/Reflect.h"
 #include "elements/statuses/Jinx.h"
 #include "elements/statuses/JinxApply.h"
 #include "game/ui/Screen.h"
-#include "standins/JinxPanelStandin.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -18,12 +20,10 @@ protected:
     void SetUp() override {
         FightFixture::SetUp();
         JinxApply::state().reset();
-        JinxPanelStandin::state().reset();
         std::tie(player, monster) = matchup("Warrior", "Frog");
     }
     void TearDown() override {
         JinxApply::state().reset();
-        JinxPanelStandin::state().reset();
         FightFixture::TearDown();
     }
     // Steps the play-out a frame at a time, as the turn sequence does; the frames it took.
@@ -63,8 +63,9 @@ TEST_F(Jinxes, ACountdownOfTwoFiresAtTheSecondTurnStart) {
     const std::int32_t hp = player->hp;
     EXPECT_GT(playout(), 60);
     EXPECT_EQ(player->hp, hp - 5);
-    EXPECT_EQ(JinxPanelStandin::state().made, std::vector<std::string>{"[Doom: Lose 5]"});
-    EXPECT_EQ(JinxPanelStandin::state().removed, 1);
+    ASSERT_TRUE(j->jinxpanel) << "its card was shown";
+    EXPECT_EQ(j->jinxpanel->titletext->get_text(), "Doom");
+    EXPECT_FALSE(j->jinxpanel->created) << "and taken away";
     EXPECT_TRUE(JinxApply::state().jinxes.empty());
 }
 
@@ -89,7 +90,8 @@ TEST_F(Jinxes, ThePlayersCardRisesFromBelowAndTheMonstersDropsFromAbove) {
         frames(30); // the first slide, 0.5 s
         EXPECT_NEAR(j->y, c.shown, 1e-6);
         JinxApply::drawjinxes();
-        EXPECT_EQ(JinxPanelStandin::state().x, c.x);
+        ASSERT_TRUE(j->jinxpanel);
+        EXPECT_EQ(j->jinxpanel->panelimage->x, c.x);
         frames(45); // a pause of 0.25 s and the slide back
         EXPECT_NEAR(j->y, c.home, 1e-6);
         EXPECT_EQ(state(), "checknext");
@@ -126,7 +128,7 @@ TEST_F(Jinxes, AJinxThatFellsItsTargetEndsThePlayOut) {
     EXPECT_EQ(player->hp, 0);
     EXPECT_EQ(JinxApply::state().jinxes.size(), 1u); // left unseen until the next reset
     JinxApply::drawjinxes();
-    EXPECT_EQ(JinxPanelStandin::state().made.size(), 1u);
+    EXPECT_FALSE(JinxApply::state().jinxes.front()->jinxpanel) << "and never drawn";
     JinxApply::reset();
     EXPECT_TRUE(JinxApply::state().jinxes.empty());
     EXPECT_EQ(state(), "end");

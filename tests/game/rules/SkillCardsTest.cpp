@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "displayobjects/Button.h"
+#include "displayobjects/EquipmentPanel.h"
 #include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
@@ -95,7 +97,10 @@ protected:
         };
         Art::state().textfieldmap.each([&](displayobjects::Print& p) { check(&p); });
         check(MonstermodeStandin::state().switchfighterstext.get());
-        if (card) check(EquipmentPanelStandin::of(*card).title.get());
+        if (card) {
+            const auto& title = displayobjects::EquipmentPanel::of(*card).titletext;
+            if (title && title->get_text() == text) found = true;
+        }
         return found;
     }
     static std::vector<std::string>& calls() { return EquipmentStandin::state().calls; }

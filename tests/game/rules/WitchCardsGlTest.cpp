@@ -1,7 +1,9 @@
 #include "displayobjects/WidgetFixture.h"
 
+#include "displayobjects/EquipmentPanel.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
+#include "displayobjects/TinyDiceGraphic.h"
 #include "dyn/Class.h"
 #include "dyn/Error.h"
 #include "dyn/Registry.h"
@@ -15,7 +17,7 @@
 #include "standins/EquipmentPanelStandin.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/mechanics/SpellbookPublic.h"
-#include "standins/TinyDiceGraphicStandin.h"
+#include "lumenkit/LumenkitImage.h"
 
 namespace {
 
@@ -82,8 +84,9 @@ protected:
         return p && p->textfield ? p->textfield->get_text() : "";
     }
     static std::string die(const Spell& s, std::size_t i) {
-        const auto& face = s.img_tinydice.at(i)->face;
-        return face.img && face.img->attached ? face.imgname : "";
+        const auto& sprite = s.img_tinydice.at(i)->dicegfx;
+        if (!sprite || !sprite->attached) return "";
+        return sprite->frames.at(static_cast<std::size_t>(sprite->get_frame()))->name;
     }
     // Frames take the time this clock is given, never the machine's.
     kit::app::FakeClock clock;
@@ -175,10 +178,10 @@ TEST_F(WitchCardsGlTest, DiceShowTheFaceToPlaceOrAnEmptyDie) {
         EXPECT_EQ(die(s, 0), c.first);
         EXPECT_EQ(die(s, 1), c.second);
         if (!c.first.empty()) {
-            EXPECT_DOUBLE_EQ(s.img_tinydice[0]->face.get_x(), c.isdouble ? 624 : 696);
+            EXPECT_DOUBLE_EQ(s.img_tinydice[0]->get_x(), c.isdouble ? 624 : 696);
         }
         if (!c.first.empty()) {
-            EXPECT_DOUBLE_EQ(s.img_tinydice[0]->face.img->get_alpha(),
+            EXPECT_DOUBLE_EQ(s.img_tinydice[0]->dicegfx->get_alpha(),
                              !c.matched.empty() && c.matched[0] ? 0.5 : 1);
         }
     }
@@ -202,9 +205,10 @@ TEST_F(WitchCardsGlTest, TheViewerShowsSixSpellsWithTheChosenOneHighlighted) {
         cursorx = Gui::get_x();
         cursory = Gui::get_y();
     });
-    auto& panel = EquipmentPanelStandin::of(*card);
-    EXPECT_EQ(panel.calls, std::vector<std::string>{"inventorydraw 1800,620"});
-    EXPECT_EQ(text(panel.title), "Spellbook");
+    auto& panel = displayobjects::EquipmentPanel::of(*card);
+    EXPECT_DOUBLE_EQ(panel.panelimage->x, 1800);
+    EXPECT_DOUBLE_EQ(panel.panelimage->y, 620);
+    EXPECT_EQ(panel.titletext->get_text(), "Spellbook");
     for (std::size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_DOUBLE_EQ(spells[i]->img_spellbackground->x, 1854);
@@ -247,11 +251,11 @@ TEST_F(WitchCardsGlTest, APickupCentresTheCardOverItsBackingWithTheSpellBelow) {
     EXPECT_DOUBLE_EQ(backing->get_alpha(), 0.6);
     // The backing shows left of the card, 60 units wide.
     EXPECT_TRUE(near(at(px, 1590, 700), {153, 153, 0, 255}, 3));
-    EXPECT_FALSE(EquipmentPanelStandin::of(*card).calls.empty()) << "the card is drawn";
+    EXPECT_TRUE(displayobjects::EquipmentPanel::of(*card).created) << "the card is drawn";
     // The spell's pick-up row: 60 in from the card, 30 under it, less the row's own 91.
     EXPECT_DOUBLE_EQ(offered->img_spellbackground->x, 1620 + 60 - 91 + 24);
     EXPECT_DOUBLE_EQ(offered->img_spellbackground->y, 1200 + 30 + 12);
-    EXPECT_EQ(die(*offered, 0), "ui/dice/lildie_empty") << "a display spell has no face to show";
+    EXPECT_EQ(die(*offered, 0), "") << "a display spell's slot -1 is no face: no die shows";
 
     for (const bool nocard : {true, false}) {
         auto other = spellbook(600, 900);
@@ -289,7 +293,8 @@ TEST_F(WitchCardsGlTest, BothDrawingsAndTheSpellAreReachableByName) {
     drawnframe([&] {
         game.callStatic("inventorywitchskillcard", std::vector<V>{V::instance(card), V()});
     });
-    EXPECT_EQ(EquipmentPanelStandin::of(*card).calls.back(), "inventorydraw 50,300");
+    EXPECT_DOUBLE_EQ(displayobjects::EquipmentPanel::of(*card).panelimage->x, 50);
+    EXPECT_DOUBLE_EQ(displayobjects::EquipmentPanel::of(*card).panelimage->y, 300);
     // A drawn row by name, its optional flags left out.
     drawnframe([&] { spellclass->call(spell, "draw", std::vector<V>{V(10.0), V(20.0)}); });
     EXPECT_DOUBLE_EQ(s->img_spellbackground->x, 34);

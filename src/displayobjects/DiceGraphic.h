@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "dyn/Reflected.h"
+
+namespace elements {
+class Dice;
+}
+
+namespace displayobjects {
+
+class LumenkitSprite;
+class Print;
+
+// One die in a fight: a sprite with the six faces, the blind, locked and flash images, the
+// burning or frozen overlay the die's animations load, and the print of its burning cost.
+class DiceGraphic : public dyn::Reflected {
+public:
+    static constexpr int BLIND = 6, LOCKED = 7, FLASH = 8;
+
+    explicit DiceGraphic(std::int32_t value);
+    ~DiceGraphic() override;
+    // The die's graphic, made on first use.
+    static DiceGraphic& of(elements::Dice& die);
+
+    void create(std::int32_t value);
+    // Faces outside 1 to 6 are logged and shown as 1.
+    void changevalue(std::int32_t value);
+    // The die's face for its state this frame: locked, blind or its base value.
+    void draw(const elements::Dice& die);
+    void drawframe(const elements::Dice& die, int frame);
+    // "fire" and "alternate_fire" load the flames and a fresh cost print, "ice" the ice;
+    // any other kind keeps the overlay there is.
+    void loadoverlay(const std::string& kind);
+    // Frames of the loaded overlay; 0 while none is loaded.
+    std::int32_t overlayframes() const;
+    void drawoverlay(double x, double y, std::int32_t frame);
+    void drawburncost(double x, double y, const std::string& label);
+    // Takes the overlay and the cost print off the screen.
+    void removeoverlay();
+    void remove();
+    void dispose();
+
+    double get_x() const { return _x; }
+    double get_y() const { return _y; }
+    double get_alpha() const { return _alpha; }
+    double set_x(double v);
+    double set_y(double v);
+    double set_alpha(double v);
+
+    double _x = 0, _y = 0, _alpha = 0;
+    bool created = false;
+    std::int32_t value = 0;
+    std::unique_ptr<LumenkitSprite> dicegfx, overlayimage;
+    std::unique_ptr<Print> burntext;
+
+private:
+    void place(const elements::Dice& die);
+    void newoverlay(const std::string& prefix, int first, int count);
+};
+
+} // namespace displayobjects

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "dyn/Reflected.h"
+#include "elements/equipment/DiceSlotType.h"
+
+namespace displayobjects {
+
+class Button;
+class LumenkitSprite;
+class Print;
+
+// The picture of one dice slot on a card: its frame, the decoration under a restricted
+// slot, up to three labels naming the restriction and, for a skill slot, a button in place
+// of the frame. The look is fixed by the slot kind and the card's colour when built.
+class Diceslot : public dyn::Reflected {
+public:
+    Diceslot(elements::DiceSlotType type, int col);
+    ~Diceslot() override;
+
+    void create(elements::DiceSlotType type, int col);
+    // Label x is the card's centre line for the labels; countdown the card's countdown left.
+    void draw(int labelx, double labelalpha, double imagealpha, int countdown);
+    void remove();
+    void dispose();
+
+    double get_x() const { return _x; }
+    double get_y() const { return _y; }
+    double set_x(double v);
+    double set_y(double v);
+
+    double _x = 0, _y = 0;
+    bool created = false;
+    elements::DiceSlotType type = elements::DiceSlotType::NORMAL;
+    std::unique_ptr<LumenkitSprite> slotimage;
+    std::unique_ptr<Button> slotbutton;
+    bool showbutton = false;
+    int col = 0;
+    int xslotoffset = 0, yslotoffset = 0, xdecoffset = 0, ydecoffset = 0;
+    std::unique_ptr<LumenkitSprite> slotdecoration;
+    bool showdecoration = false;
+    std::vector<std::unique_ptr<Print>> restrictiontext;
+    int restrictionyoffset1 = 0, restrictionyoffset2 = 0;
+
+private:
+    void look();
+    void frame(const std::string& image, int dx = 0, int dy = 0);
+    void decoration(const std::string& image, int dx, int dy);
+    void label(std::size_t i, const std::string& text, bool caption);
+    void shaded(const std::string& word, int y0, const std::string& value = "", int y1 = 0);
+    bool cachecleared() const;
+};
+
+} // namespace displayobjects

@@ -1,0 +1,207 @@
+#include "displayobjects/EquipmentPanel.h"
+
+#include <cmath>
+
+#include "displayobjects/BackupCard.h"
+#include "displayobjects/Diceslot.h"
+#include "displayobjects/DrawBox.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/Print.h"
+#include "displayobjects/TinyDiceGraphic.h"
+#include "dyn/Dict.h"
+#include "elements/equipment/Equipment.h"
+#include "game/locale/MyLocale.h"
+#include "game/ui/Pal.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Text.h"
+#include "states/Combat.h"
+
+namespace displayobjects {
+
+namespace {
+
+bool confused() { return states::Combat::state().isconfused; }
+
+std::string panelkind(const elements::Equipment& e) {
+    if (e.upgraded && !confused()) return "upgraded";
+    return e.weakened ? "weakened" : "normal";
+}
+
+} // namespace
+
+EquipmentPanel::EquipmentPanel() = default;
+
+EquipmentPanel::~EquipmentPanel() {
+    // A face going away takes its widgets off the screen with it.
+    hidelocked();
+    remove();
+}
+
+EquipmentPanel& EquipmentPanel::of(Card& card) {
+    auto panel = std::dynamic_pointer_cast<EquipmentPanel>(card.equipmentpanel);
+    if (panel) return *panel;
+    using elements::ItemCategory;
+    const bool monster = card.category == ItemCategory::MONSTERCARD;
+    if (monster || card.category == ItemCategory::BACKUP) {
+        auto backup = std::make_shared<BackupCard>();
+        backup->setupbackup(card, monster);
+        panel = backup;
+    } else {
+        panel = std::make_shared<EquipmentPanel>();
+    }
+    card.equipmentpanel = panel;
+    return *panel;
+}
+
+// While confused only an upgraded card is tested: it shows the plain panel.
+bool EquipmentPanel::rebuildneeded(int colour, const Card& e) const {
+    if (colour != col) return true;
+    if (confused()) return e.upgraded && panelname != "normal";
+    return panelname != panelkind(e);
+}
+
+void EquipmentPanel::create(int colour, Card& e) {
+    if (created && rebuildneeded(colour, e)) {
+        remove();
+        created = false;
+    }
+    if (created) return;
+    col = colour;
+    normalimage = Pal::getnormalpaneltileset(colour);
+    weakenedimage = normalimage;
+    upgradedimage = Pal::getupgradedpaneltileset(colour);
+    buildpanel(e);
+    titletext = std::make_unique<LumenkitTextField>(0, 0, e.name, lumenkit::Col::WHITE, 1.0,
+                                                    MyLocale::state().headerfont);
+    titletext->textalign = lumenkit::Text::CENTER;
+    buildslots(e);
+    created = true;
+}
+
+void EquipmentPanel::buildpanel(Card& e) {
+    panelname = panelkind(e);
+    alphamult = panelname == "weakened" ? 0.5 : 1.0;
+    panelimage =
+        std::make_unique<LumenkitSprite>(Screen::state().halign, Screen::state().valign,
+                                         panelname == "upgraded" ? upgradedimage : normalimage);
+    panelimage->scale9grid(116, 171, 604, 319);
+    panelimage->set_width(e.width);
+    panelimage->set_height(e.height);
+}
+
+void EquipmentPanel::buildslots(Card& e) {
+    diceslot.clear();
+    if (e.needsdoubles) {
+        diceslot.push_back(std::make_unique<Diceslot>(elements::DiceSlotType::DOUBLES, col));
+        return;
+    }
+    if (e.locked >= 1 && !e.unlockedthisturn) return;
+    for (std::size_t i = 0; i < e.slots.size(); ++i) {
+        auto slot = std::make_unique<Diceslot>(e.slots[i], col);
+        if (i < e.slotpositions.size()) {
+            slot->set_x(e.slotpositions[i]->x + e.x);
+            slot->set_y(e.slotpositions[i]->y + e.y);
+        }
+        diceslot.push_back(std::move(slot));
+    }
+}
+
+void EquipmentPanel::paneldraw(Card& e, double px, double py, double alpha) {
+    create(confused() ? 0 : e.equipmentcol, e);
+    panelimage->halign = Screen::state().halign;
+    panelimage->valign = Screen::state().valign;
+    panelimage->x = px;
+    panelimage->y = py;
+    panelimage->set_width(e.width);
+    panelimage->set_height(e.height);
+    panelimage->set_alpha(alphamult * alpha);
+    panelimage->draw();
+}
+
+int EquipmentPanel::middle(const Card& e, double px) {
+    return static_cast<int>(px + 20 + static_cast<int>((e.width - 24) * 0.5));
+}
+
+std::string EquipmentPanel::shownname(const Card& e) {
+    return MyLocale::translate(e.displayname) + e.namemodifier;
+}
+
+void EquipmentPanel::drawslots(Card& e, double px, double py, double alpha) {
+    for (std::size_t i = 0; i < diceslot.size(); ++i) {
+        Diceslot& slot = *diceslot[i];
+        const bool placed = i < e.slotpositions.size();
+        slot.set_x(px + 20 + (placed ? e.slotpositions[i]->x : 0));
+        slot.set_y(py + 20 + (placed ? e.slotpositions[i]->y : 0));
+        const int labelx = e.needsdoubles ? middle(e, px) : static_cast<int>(slot.get_x() + 120);
+        slot.draw(labelx, alpha, alphamult * alpha, e.remainingcountdown);
+    }
+}
+
+void EquipmentPanel::drawtotal(Card& e, double px, int yoffset) {
+    if (e.needstotal == 0 || diceslot.empty()) return;
+    Diceslot& first = *diceslot.front();
+    Print& line = *first.restrictiontext[3];
+    auto values = std::make_shared<dyn::Dict>();
+    values->set("totalvalue", dyn::Value(e.needstotal));
+    line.internalprint(middle(e, px), 0,
+                       MyLocale::variablestring(MyLocale::translate("MUST EQUAL {totalvalue}"),
+                                                dyn::Value::object(values)),
+                       lumenkit::Col::WHITE, 1.0, MyLocale::state().captionfont,
+                       lumenkit::Text::CENTER);
+    line.draw();
+    line.set_y(first.slotimage->y + yoffset);
+    line.draw();
+}
+
+void EquipmentPanel::drawtitle(double px, double py, const std::string& text, double alpha) {
+    titletext->screenalign(Screen::state().halign, Screen::state().valign);
+    if (const auto& font = MyLocale::state().headerfont) titletext->font = font;
+    titletext->x = px;
+    titletext->y = py;
+    titletext->alpha = alpha;
+    titletext->set_text(text);
+    titletext->draw();
+}
+
+void EquipmentPanel::draw(Card& e, double px, double py, double alpha) {
+    paneldraw(e, px, py, alpha);
+    drawslots(e, px, py, alpha);
+    drawtotal(e, px, 246);
+    drawtitle(middle(e, px), e.upgraded ? py + 12 : py, confused() ? "???" : "[90%]" + shownname(e),
+              alpha);
+}
+
+void EquipmentPanel::remove() {
+    if (!created) return;
+    if (panelimage) {
+        panelimage->remove();
+        panelimage->dispose();
+    }
+    for (auto& slot : diceslot) {
+        slot->remove();
+        slot->dispose();
+    }
+    diceslot.clear();
+    if (titletext) {
+        titletext->remove();
+        titletext->dispose();
+    }
+    for (auto& p : description) {
+        p->remove();
+        p->dispose();
+    }
+    description.clear();
+    hideflash();
+    hideblackout();
+    hidenoninteractive();
+    hidecurse();
+    hideshock();
+    hideunavailable();
+    // The lock ends with the face: its strip and dice outlive nothing.
+    hidelocked();
+    created = false;
+}
+
+} // namespace displayobjects

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dyn/Reflected.h"
+
+namespace elements {
+class Equipment;
+}
+
+namespace displayobjects {
+
+class Diceslot;
+class DrawBox;
+class LumenkitSprite;
+class LumenkitTextField;
+class Print;
+class TinyDiceGraphic;
+
+// The face of one equipment card: a nine-slice panel in the card's colour, its title, one
+// dice slot per slot and the total line, with the card's state overlays (flash, silence,
+// unavailable, non-interactive, shock, countdown lock, curse). Everything it shows is read
+// from the card when built or drawn; the character cards derive from it.
+class EquipmentPanel : public dyn::Reflected {
+public:
+    using Card = elements::Equipment;
+    using Sprite = std::unique_ptr<LumenkitSprite>;
+    using Prints = std::vector<std::unique_ptr<Print>>;
+
+    EquipmentPanel();
+    ~EquipmentPanel() override;
+    EquipmentPanel(const EquipmentPanel&) = delete;
+    EquipmentPanel& operator=(const EquipmentPanel&) = delete;
+    // The card's face, made on first use.
+    static EquipmentPanel& of(Card& card);
+
+    // Builds the face for the colour, first taking down one built for another colour or
+    // panel kind (plain, weakened, upgraded).
+    virtual void create(int colour, Card& e);
+    virtual void paneldraw(Card& e, double x, double y, double alpha = 1.0);
+    virtual void draw(Card& e, double x, double y, double alpha = 1.0);
+    virtual void drawshock(Card& e, double x, double y);
+    // Takes everything off the screen and frees it; the next create builds anew.
+    virtual void remove();
+
+    void drawflash(Card& e, double x, double y);
+    void hideflash();
+    void blackout(Card& e, double x, double y, double alpha);
+    void hideblackout();
+    void drawunavailable(Card& e, double x, double y, double alpha);
+    void hideunavailable();
+    void show_noninteractive(Card& e, double x, double y, double alpha);
+    void hidenoninteractive();
+    void drawshockwitheffect(Card& e, double x, double y, double bx, double by, double bw,
+                             double bh, int boxcolour, double boxalpha);
+    void hideshock();
+    void drawlockedpanel(Card& e, double x, double y, double alpha = 1.0);
+    void drawlockedslot(Card& e, double x, double y, int unlocked, int locked);
+    void hidelocked();
+    void cursedimage(Card& e, double x, double y, bool useglitch,
+                     const std::function<void()>& oncomplete);
+    void hidecurse();
+    // The title line centred at x; the face must be built.
+    void drawtitle(double x, double y, const std::string& text, double alpha);
+    // The x of the card's middle for a card at x.
+    static int middle(const Card& e, double x);
+
+    std::string id;
+    double x = 0, y = 0;
+    int col = -1;
+    std::string normalimage, weakenedimage, upgradedimage;
+    double alphamult = 1.0;
+    std::unique_ptr<LumenkitTextField> titletext;
+    Sprite panelimage;
+    std::string panelname;
+    std::vector<std::unique_ptr<Diceslot>> diceslot;
+    bool showflash = false;
+    Sprite flashimg;
+    bool showshock = false;
+    std::string shockbacking;
+    Sprite shockimg;
+    std::unique_ptr<DrawBox> shockbox;
+    std::vector<std::unique_ptr<Diceslot>> shockeddiceslot;
+    Prints shocktext;
+    bool showunavailable = false;
+    Sprite unavailableimg;
+    Prints unavailabletext;
+    bool showblackout = false;
+    Sprite blackoutimg;
+    bool showlocked = false;
+    Prints lockedtext;
+    Sprite lockedimg, lockedbacking;
+    std::vector<std::unique_ptr<TinyDiceGraphic>> lockedtinydice;
+    bool shownoninteractive = false;
+    Sprite noninteractiveimg;
+    bool showcursed = false;
+    std::shared_ptr<LumenkitSprite> cursedimg;
+    // The card's description lines, one print a line, filled by the card.
+    std::vector<std::shared_ptr<Print>> description;
+    bool created = false;
+
+protected:
+    // The slots, the total line (its y offset from the first slot) and the title line.
+    void drawslots(Card& e, double x, double y, double alpha);
+    void drawtotal(Card& e, double x, int yoffset);
+    // A nine-slice overlay of the image, aligned as the panel.
+    Sprite overlay(const std::string& image) const;
+    bool reveal(bool& shown, Sprite& sprite, const std::string& image) const;
+    // Alpha left out keeps the sprite's own.
+    void place(LumenkitSprite& sprite, double x, double y, std::optional<double> alpha) const;
+    static std::string shownname(const Card& e);
+
+private:
+    bool rebuildneeded(int colour, const Card& e) const;
+    void buildpanel(Card& e);
+    void buildslots(Card& e);
+    void buildshock(Card& e);
+    void drawshockslots(Card& e, double x, double y);
+    void drawunshock(Card& e, Diceslot& slot, double x, double y);
+    void drawshocktext(Card& e, double x, double y);
+    void drawlocktexts(const Card& e, int cx, int unlocked, int locked);
+    void drawlockdice(int cx, int ty, int unlocked, int locked);
+    void rununlock(Card& e, int unlocked, int locked);
+};
+
+} // namespace displayobjects

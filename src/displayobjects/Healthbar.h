@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "dyn/Reflected.h"
+
+namespace displayobjects {
+
+class LumenkitSprite;
+class Print;
+
+// A fighter's hit points: the back, the front stretched by the share left and "hp/maxhp"
+// centred on it. A recoil (hploss) shakes the bar down and right; flash blinks the number.
+class Healthbar : public dyn::Reflected {
+public:
+    static constexpr int WIDTH = 597;
+
+    Healthbar();
+    ~Healthbar() override;
+
+    void draw(double x, double y, std::int32_t hp, std::int32_t maxhp, double hploss = 0,
+              bool flash = false);
+    void remove();
+    void dispose();
+    // The front's width for these hit points: within 0 and the full width whatever the
+    // figures, and empty without a maximum.
+    static int frontwidth(std::int32_t hp, std::int32_t maxhp);
+
+    int width = WIDTH;
+    bool created = false;
+    std::unique_ptr<LumenkitSprite> healthbarback, healthbarfront;
+    std::unique_ptr<Print> textfield;
+
+private:
+    void create();
+    void drawnumber(double x, double y, std::int32_t hp, std::int32_t maxhp, double hploss,
+                    bool flash);
+};
+
+} // namespace displayobjects

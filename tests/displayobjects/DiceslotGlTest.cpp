@@ -1,0 +1,113 @@
+#include "WidgetFixture.h"
+
+#include <string>
+
+#include "displayobjects/Diceslot.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Print.h"
+#include "kit/display/Image.h"
+#include "lumenkit/LumenkitImage.h"
+
+using namespace displayobjects;
+
+namespace {
+
+using elements::DiceSlotType;
+
+class DiceslotGlTest : public WidgetFixture {
+protected:
+    static std::string image(const std::unique_ptr<LumenkitSprite>& s) {
+        return s && !s->frames.empty() && s->frames[0] ? s->frames[0]->name : "";
+    }
+    static std::string label(const Diceslot& d, std::size_t i) {
+        const auto& p = d.restrictiontext[i];
+        return p->textfield ? p->textfield->get_text() : "";
+    }
+};
+
+TEST_F(DiceslotGlTest, EachKindHasItsFrameDecorationAndLabels) {
+    for (const char* n :
+         {"diceslot", "doubles", "extradice_4", "greydice_3", "shade_red", "countdown_red"})
+        picture(std::string("ui/diceslots/") + n, 140, 140, 0xFFFFFFFF);
+    const struct {
+        DiceSlotType type;
+        const char *frame, *decoration;
+        double fx, fy;
+        const char *label0, *label1, *label2;
+        int y0, y1;
+    } cases[] = {
+        {DiceSlotType::NORMAL, "diceslot", "", 80, 180, "", "", "", 0, 0},
+        {DiceSlotType::LOCKED5, "diceslot", "", 80, 180, "", "", "", 0, 0},
+        {DiceSlotType::REQUIRE3, "diceslot", "greydice_3", 80, 180, "", "", "NEEDS 3", 0, 0},
+        {DiceSlotType::MAX4, "diceslot", "shade_red", 80, 180, "MAX", "4", "", 60, 100},
+        {DiceSlotType::MIN2, "diceslot", "shade_red", 80, 180, "MIN", "2", "", 60, 100},
+        {DiceSlotType::RANGE35, "diceslot", "shade_red", 80, 180, "RANGE", "3 - 5", "", 55, 105},
+        {DiceSlotType::ODD, "diceslot", "shade_red", 80, 180, "ODD", "", "", 96, 0},
+        {DiceSlotType::FREE4, "extradice_4", "", 96, 198, "", "", "", 0, 0},
+        {DiceSlotType::SPARE4, "extradice_4", "", 96, 198, "", "", "", 0, 0},
+        {DiceSlotType::COUNTDOWN, "countdown_red", "", 96, 188, "3", "", "", -6, 0},
+        {DiceSlotType::DOUBLES, "doubles", "", 90, 186, "", "", "NEEDS DOUBLES", 0, 0},
+    };
+    for (const auto& c : cases) {
+        Diceslot slot(c.type, 2);
+        slot.set_x(100);
+        slot.set_y(200);
+        slot.draw(220, 1.0, 1.0, 3);
+        const std::string name(elements::DiceSlotTypes::name(c.type));
+        SCOPED_TRACE(name);
+        EXPECT_EQ(image(slot.slotimage), std::string("ui/diceslots/") + c.frame);
+        EXPECT_EQ(image(slot.slotdecoration),
+                  *c.decoration ? std::string("ui/diceslots/") + c.decoration : "");
+        EXPECT_DOUBLE_EQ(slot.slotimage->x, c.fx);
+        EXPECT_DOUBLE_EQ(slot.slotimage->y, c.fy);
+        if (slot.showdecoration) {
+            EXPECT_DOUBLE_EQ(slot.slotdecoration->x, 80 + slot.xdecoffset);
+        }
+        EXPECT_EQ(label(slot, 0), c.label0);
+        EXPECT_EQ(label(slot, 1), c.label1);
+        EXPECT_EQ(label(slot, 2), c.label2);
+        if (*c.label0) {
+            EXPECT_DOUBLE_EQ(slot.restrictiontext[0]->get_y(), c.fy + c.y0);
+        }
+        if (*c.label1) {
+            EXPECT_DOUBLE_EQ(slot.restrictiontext[1]->get_y(), c.fy + c.y1);
+        }
+        if (*c.label2) {
+            EXPECT_DOUBLE_EQ(slot.restrictiontext[2]->get_y(), c.fy + 240);
+            EXPECT_DOUBLE_EQ(slot.restrictiontext[2]->get_x(), 220);
+        }
+        slot.dispose();
+    }
+}
+
+TEST_F(DiceslotGlTest, TheDecorationLiesUnderTheFrame) {
+    picture("ui/diceslots/diceslot", 140, 140, 0xFFFFFFFF);
+    picture("ui/diceslots/greydice_1", 140, 140, 0x0000FFFF);
+    Diceslot slot(DiceSlotType::REQUIRE1, 0);
+    slot.set_x(100);
+    slot.set_y(200);
+    drawnframe([&] { slot.draw(220, 1.0, 0.5, 0); });
+    EXPECT_LT(indexonscreen(slot.slotdecoration->image.get()),
+              indexonscreen(slot.slotimage->image.get()));
+    EXPECT_DOUBLE_EQ(slot.slotimage->get_alpha(), 0.5);
+    slot.remove();
+    EXPECT_FALSE(onscreen(slot.slotimage->image.get()));
+    slot.dispose();
+}
+
+TEST_F(DiceslotGlTest, AClearedPrintCacheRebuildsTheLabelsInPlace) {
+    picture("ui/diceslots/diceslot", 140, 140, 0xFFFFFFFF);
+    Diceslot slot(DiceSlotType::EVEN, 2);
+    slot.set_x(100);
+    slot.set_y(200);
+    slot.draw(220, 1.0, 1.0, 0);
+    slot.slotimage->framedelay = 9; // marks the frame built first
+    LumenkitTextField::clearcache();
+    slot.draw(220, 1.0, 1.0, 0);
+    EXPECT_NE(slot.slotimage->framedelay, 9) << "built anew";
+    EXPECT_DOUBLE_EQ(slot.slotimage->x, 80);
+    EXPECT_DOUBLE_EQ(slot.slotimage->y, 180);
+    slot.dispose();
+}
+
+} // namespace
