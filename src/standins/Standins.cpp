@@ -29,7 +29,6 @@ const dyn::Class& Standins::loadingscreen() { return LoadStuffStandin::reflectio
 
 std::string Standins::combatturn() { return state().combatturn; }
 bool Standins::combatmode() { return state().combatmode; }
-void Standins::pancombatbackground(double) {}
 void Standins::rebuilddungeonscreen() {}
 void Standins::rebuildcombatscreen() {}
 dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {

@@ -45,19 +45,6 @@ class EpisodeTemplate;
 // ShopRecordStandin, SmithRecordStandin, TradeRecordStandin  a shop's stock, an anvil's and a
 //                   trading post's offer as the map's node records carry them (rewards and
 //                   shops: elements.Shop, elements.Smith, elements.Trade).
-// GlowStandin       LumenkitSprite.set_glowfilter keeps the flag without a filter (vector
-//                   animation player: the glow filter that Art.getsuperfilter hands out).
-// FightTransitionStandin  the fight transition as a black cover timed by its animation file
-//                   (vector animation player).
-// AnimatedAESpriteStandin  a vector animation keeps its document's size, frames and layer
-//                   bones, shows its image layers still and plays nothing (animated
-//                   display: displayobjects.AnimatedAESprite).
-// BezierWarpMeshStandin  a warped layer's mesh keeps its four corners and stretches its image
-//                   between their vertices, without the tangents' bend (animated display:
-//                   displayobjects.BezierWarpMesh).
-// AnimatedBackgroundStandin  the animated area and shop backgrounds Art hands out keep what
-//                   they were asked to load (animated display: displayobjects.AnimatedBackground,
-//                   AnimatedShopBackground).
 // EquipmentStandin  what cards, dice and skills call elsewhere, recorded in order: the
 //                   fight screen's repeats and countdown records (combat screens), the
 //                   tutorial event (cutscenes), the jester's pile
@@ -103,8 +90,7 @@ class EpisodeTemplate;
 // MechanicsStandin  calls of the script vocabulary recorded in order: the jester's deck
 //                   (character mechanics), the fight's repeat of the last action (combat
 //                   screens); the error screen's report (front-end screens:
-//                   states.Errorstate); the final boss's background layers (animated
-//                   display: AnimatedBackground.hidelayer, showlayer).
+//                   states.Errorstate).
 // ScriptStandins    what game scripts call in the finale, the final boss, the character
 //                   mechanics and the remix screens, and the deck's operations by name
 //                   (special enemies, character mechanics, run set-up screens).
@@ -148,9 +134,8 @@ public:
     static const dyn::Class& loadingscreen(); // front-end screens: states.LoadStuff
 
     // --- Game ---
-    static std::string combatturn();                   // combat screens: Combat.turn
-    static bool combatmode();                          // combat screens: Combat.combatmode
-    static void pancombatbackground(double x);         // animated display: AnimatedBackground.pan
+    static std::string combatturn();    // combat screens: Combat.turn
+    static bool combatmode();           // combat screens: Combat.combatmode
     static void rebuilddungeonscreen(); // dungeon screens: grid, decompose, screeninit
     static void rebuildcombatscreen();  // combat screens: grid, decompose, screeninit
     // saves: utils.ContinueSave.load; found false means there is no save file.

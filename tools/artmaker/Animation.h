@@ -8,4 +8,9 @@ namespace art {
 // layer "body" showing the region of that name from the folder's pack.
 std::string animation(int w, int h, int frames, const std::string& region);
 
+// A screen cover of w x h (4K units): a black solid "cover" with region "edge" of the pack
+// at its leading side slides in from the left, eased, covers the screen at frame marker,
+// where the marker of that name sits, and slides on out to the right by frame frames.
+std::string transition(int w, int h, int frames, int marker, const std::string& name);
+
 } // namespace art

@@ -15,6 +15,10 @@
 //                                        "body" of pack.pck beside it, drawn as kind; with the
 //                                        kind "-" the layer shows region look of the folder's
 //                                        own atlas and no pack is written
+//   transition <path> <w> <h> <frames> <marker-frame> <marker>
+//                                        a screen cover's document at <path>.json (w x h in
+//                                        4K units) whose layer "edge" shows that region of
+//                                        the folder's own atlas
 // The colour of a picture is the first palette word found in its name.
 #include <cairo.h>
 
@@ -149,7 +153,8 @@ int main(int argc, char** argv) {
         int w = 0, h = 0;
         words >> cmd;
         if (cmd.empty() || cmd[0] == '#') continue;
-        if (cmd != "label" && cmd != "animation") words >> name >> kind >> w >> h >> look;
+        if (cmd != "label" && cmd != "animation" && cmd != "transition")
+            words >> name >> kind >> w >> h >> look;
         bool ok = true;
         if (cmd == "root") {
             root = fs::path(argv[2]) / name;
@@ -162,6 +167,16 @@ int main(int argc, char** argv) {
                      for (const auto& n : art::expand(name))
                          made = made && writeAnimation(root, n, w, h, frames, kind, look);
                      return made;
+                 });
+        } else if (cmd == "transition") {
+            int frames = 0, marker = 0;
+            words >> name >> w >> h >> frames >> marker >> look;
+            ok = w > 0 && h > 0 && marker > 0 && frames > marker && !look.empty();
+            ok = ok && cached(cache, root.string() + " " + line, outputs(root, name, ".json"), [&] {
+                     const fs::path json = root / (name + ".json");
+                     fs::create_directories(json.parent_path());
+                     std::ofstream(json) << art::transition(w, h, frames, marker, look);
+                     return true;
                  });
         } else if (cmd == "label") {
             ok = writeLabel(root, words);
