@@ -145,16 +145,21 @@ TEST_F(ShippedAnimationGlTest, TheFightTransitionCoversTheScreenAtItsMarker) {
     EXPECT_EQ(covered(shoot(*s)), 0) << "gone by 0.8 s";
 }
 
-TEST_F(ShippedAnimationGlTest, TheLimitBreakAndTheBannerShowTheirPictures) {
-    for (const auto& [json, name] :
-         {std::pair{"data/graphics/ui/limit_break/data.json", "limitbreak"},
-          std::pair{"data/graphics/ui/win_combat/intro.json", "banner"}}) {
-        auto s = load(json);
-        ASSERT_TRUE(s) << json;
-        s->seek(1);
-        const auto b = shoot(*s, name);
-        EXPECT_GT(covered(b), 100) << json;
+TEST_F(ShippedAnimationGlTest, TheLimitBreakAndTheBannerAtItsCoinShowTheirPictures) {
+    auto limit = load("data/graphics/ui/limit_break/data.json");
+    ASSERT_TRUE(limit);
+    limit->seek(1);
+    EXPECT_GT(covered(shoot(*limit, "limitbreak")), 100);
+    auto banner = load("data/graphics/ui/win_combat/intro.json");
+    ASSERT_TRUE(banner);
+    std::vector<std::string> markers;
+    banner->manager->onMarker = [&](const dyn::Value& v) { markers.push_back(v.asString()); };
+    while (markers.empty() && banner->get_frame() < banner->get_totalframes()) {
+        Game::state().deltatime = 1.0 / 60;
+        banner->update();
     }
+    EXPECT_EQ(markers, std::vector<std::string>{"coin_in"});
+    EXPECT_GT(covered(shoot(*banner, "banner")), 100);
 }
 
 TEST_F(ShippedAnimationGlTest, EveryAreaAndPlaceShowsItsScenery) {

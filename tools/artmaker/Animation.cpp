@@ -1,5 +1,7 @@
 #include "Animation.h"
 
+#include <cstdlib>
+
 namespace art {
 
 namespace {
@@ -44,11 +46,23 @@ std::string transition(int w, int h, int frames, int marker, const std::string& 
            transform(moving) + "}]}\n";
 }
 
-std::string animation(int w, int h, int frames, const std::string& region) {
+// "coin_in@6" as a marker record; the frame is clamped into the animation.
+std::string marker(const std::string& spec, int frames) {
+    const auto at = spec.find('@');
+    const std::string name = spec.substr(0, at);
+    int frame = at == std::string::npos ? 0 : std::atoi(spec.c_str() + at + 1);
+    frame = frame < 0 ? 0 : (frame > frames ? frames : frame);
+    return "{\"tm\": " + std::to_string(frame) + ", \"cm\": \"" + name + "\", \"dr\": 0}";
+}
+
+std::string animation(int w, int h, int frames, const std::string& region,
+                      const std::vector<std::string>& markers) {
     const std::string W = std::to_string(w), H = std::to_string(h), F = std::to_string(frames);
+    std::string list;
+    for (const auto& m : markers) list += (list.empty() ? "" : ", ") + marker(m, frames);
     return "{\"v\": \"5.5.2\", \"fr\": 30, \"ip\": 0, \"op\": " + F + ", \"w\": " + W +
-           ", \"h\": " + H + ", \"nm\": \"" + region + "\", \"ddd\": 0, \"markers\": [],\n" +
-           " \"assets\": [{\"id\": \"image_0\", \"w\": " + W + ", \"h\": " + H +
+           ", \"h\": " + H + ", \"nm\": \"" + region + "\", \"ddd\": 0, \"markers\": [" + list +
+           "],\n" + " \"assets\": [{\"id\": \"image_0\", \"w\": " + W + ", \"h\": " + H +
            ", \"u\": \"\", \"p\": \"" + region + ".png\", \"e\": 0}],\n" +
            " \"layers\": [{\"ddd\": 0, \"ind\": 1, \"ty\": 2, \"nm\": \"body\", "
            "\"refId\": \"image_0\", \"sr\": 1, \"ao\": 0, \"ip\": 0, \"op\": " +

@@ -276,6 +276,19 @@ TEST_F(ShippedArt, EveryCharacterOfTheTableHasItsPortraitsMapFigureAndCombatAnim
     }
 }
 
+// The win banner's coin and star come and go on their markers, in this order.
+TEST_F(ShippedArt, TheWinBannerCarriesItsCoinAndStarMarkers) {
+    for (const char* part : {"intro", "outro"}) {
+        const auto s = displayobjects::AnimatedAESprite::loadFromJSON(
+            std::string("data/graphics/ui/win_combat/") + part + ".json");
+        ASSERT_TRUE(s && s->manager) << part;
+        std::vector<std::string> names;
+        for (const auto& m : s->manager->markers) names.push_back(m.value.asString());
+        EXPECT_EQ(names, (std::vector<std::string>{"coin_in", "star_in", "coin_out", "star_out"}))
+            << part;
+    }
+}
+
 // The vector animations asked for by name: each loads with the atlas its layer shows.
 TEST_F(ShippedArt, EveryNamedAnimationLoadsWithItsRegions) {
     quietly(Gamedata::loadall);
