@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "kit/display/Image.h"
@@ -14,7 +15,7 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/LumenkitImage.h"
 #include "lumenkit/LumenkitTileset.h"
-#include "standins/GlowStandin.h"
+#include "utils/SuperGlowFilter.h"
 
 namespace displayobjects {
 
@@ -200,7 +201,10 @@ bool LumenkitSprite::set_visible(bool v) {
 
 bool LumenkitSprite::set_glowfilter(bool glow) {
     _glowfilter = glow;
-    GlowStandin::glow(*this, glow);
+    if (!image) return _glowfilter;
+    // Turning it on again starts a fresh pulse; off leaves the disposed one in place.
+    if (auto* old = dynamic_cast<utils::SuperGlowFilter*>(image->filter().get())) old->dispose();
+    if (glow) image->setFilter(Art::getsuperfilter());
     return _glowfilter;
 }
 

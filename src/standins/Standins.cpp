@@ -24,7 +24,6 @@ void Standins::cutsceneinit() {}
 void Standins::tutorialinit() {}
 const dyn::Class& Standins::loadingscreen() { return LoadStuffStandin::reflection(); }
 
-void Standins::pancombatbackground(double) {}
 void Standins::rebuilddungeonscreen() {}
 dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {
     found = false;

@@ -43,19 +43,6 @@ class EpisodeTemplate;
 // ShopRecordStandin, SmithRecordStandin, TradeRecordStandin  a shop's stock, an anvil's and a
 //                   trading post's offer as the map's node records carry them (rewards and
 //                   shops: elements.Shop, elements.Smith, elements.Trade).
-// GlowStandin       LumenkitSprite.set_glowfilter keeps the flag without a filter (vector
-//                   animation player: the glow filter that Art.getsuperfilter hands out).
-// FightTransitionStandin  the fight transition as a black cover timed by its animation file
-//                   (vector animation player).
-// AnimatedAESpriteStandin  a vector animation keeps its document's size, frames and layer
-//                   bones, shows its image layers still and plays nothing (animated
-//                   display: displayobjects.AnimatedAESprite).
-// BezierWarpMeshStandin  a warped layer's mesh keeps its four corners and stretches its image
-//                   between their vertices, without the tangents' bend (animated display:
-//                   displayobjects.BezierWarpMesh).
-// AnimatedBackgroundStandin  the animated area and shop backgrounds Art hands out keep what
-//                   they were asked to load (animated display: displayobjects.AnimatedBackground,
-//                   AnimatedShopBackground).
 // EquipmentStandin  what cards, dice and skills call elsewhere, recorded in order: the
 //                   fight screen's repeats and countdown records (combat screens), the
 //                   tutorial event (cutscenes), particles and panels
@@ -76,9 +63,8 @@ class EpisodeTemplate;
 // ItemContainerStandin, CollectibleStandin  the backpack's grids and their items (rewards and
 //                   the backpack: elements.ItemContainer, elements.Collectible).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
-//                   of the last action (combat screens); the error screen's report (front-end screens:
-//                   states.Errorstate); the final boss's background layers (animated
-//                   display: AnimatedBackground.hidelayer, showlayer).
+//                   of the last action (combat screens); the error screen's report (front-end
+//                   screens: states.Errorstate).
 // ScriptStandins    what game scripts call in the finale, the final boss and the remix
 //                   screens (special enemies, run set-up screens).
 // MonstermodeStandin the finale party's size, switches and current member, a party member's
@@ -115,7 +101,6 @@ public:
     static const dyn::Class& loadingscreen(); // front-end screens: states.LoadStuff
 
     // --- Game ---
-    static void pancombatbackground(double x);         // animated display: AnimatedBackground.pan
     static void rebuilddungeonscreen(); // dungeon screens: grid, decompose, screeninit
     // saves: utils.ContinueSave.load; found false means there is no save file.
     static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);

@@ -106,7 +106,8 @@ void AEAnimationManager::advanceTime(double dt) {
     if (!loop && !completed && (backwards ? frame <= in_frame : frame >= out_frame)) {
         completed = true;
         if (onComplete) onComplete();
-        internalseek(backwards ? in_frame : out_frame);
+        // A callback that reset the animation has already shown its first frame.
+        if (completed) internalseek(backwards ? in_frame : out_frame);
     }
     if (wrapped) rearmMarkers();
 }

@@ -1,10 +1,9 @@
 #include "utils/AnimationLayer.h"
 
-#include <stdexcept>
-
+#include "displayobjects/BezierWarpMesh.h"
 #include "game/ui/Screen.h"
 #include "kit/display/Sprite.h"
-#include "standins/BezierWarpMeshStandin.h"
+#include "kit/log/Log.h"
 #include "utils/AEAnimationManager.h"
 #include "utils/animation/SpriteTransform.h"
 
@@ -110,15 +109,26 @@ void AnimationLayer::updateSpriteDisplay() {
 }
 
 void AnimationLayer::updateWarpMesh() {
-    auto* mesh = dynamic_cast<displayobjects::BezierWarpMeshStandin*>(
-        spriteDisplay->getChildByName(displayobjects::BezierWarpMeshStandin::NAME));
-    if (!mesh) throw std::runtime_error("Bezier warp mesh is null for " + name.value_or("null"));
-    auto corners = bezierWarpEffect->corners();
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        auto& to = mesh->corners[i];
-        to.vertex = animation::pointOf(corners[i]->vertex->value);
-        to.tangentLeft = animation::pointOf(corners[i]->tangentLeft->value);
-        to.tangentRight = animation::pointOf(corners[i]->tangentRight->value);
+    using displayobjects::BezierWarpMesh;
+    auto* mesh = dynamic_cast<BezierWarpMesh*>(spriteDisplay->getChildByName(BezierWarpMesh::NAME));
+    // A warped layer whose image is missing has no mesh: it is skipped, told once.
+    if (!mesh) {
+        if (!warpMeshMissingTold)
+            kit::log::Log::error("Bezier warp mesh is null for " + name.value_or("null"));
+        warpMeshMissingTold = true;
+        return;
+    }
+    const auto from = bezierWarpEffect->corners();
+    const std::array<displayobjects::BezierCorner*, 4> to = {
+        mesh->topLeft.get(), mesh->topRight.get(), mesh->bottomLeft.get(), mesh->bottomRight.get()};
+    auto copy = [](utils::Point& p, const animation::Keyframes& k) {
+        const auto value = animation::pointOf(k.value);
+        if (value) p.setTo(value->x, value->y);
+    };
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        copy(*to[i]->vertex, *from[i]->vertex);
+        copy(*to[i]->tangentLeft, *from[i]->tangentLeft);
+        copy(*to[i]->tangentRight, *from[i]->tangentRight);
     }
     mesh->updateVertices();
 }

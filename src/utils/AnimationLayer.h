@@ -73,6 +73,7 @@ public:
 private:
     void seekSubanimation(double frame);
     void updateWarpMesh();
+    bool warpMeshMissingTold = false;
 };
 
 } // namespace utils

@@ -1,11 +1,11 @@
 #include "utils/AnimationTrace.h"
 
+#include "displayobjects/AnimatedAESprite.h"
 #include "kit/log/Log.h"
-#include "standins/AnimatedAESpriteStandin.h"
 
 namespace utils {
 
-bool AnimationTrace::on() { return displayobjects::AnimatedAESpriteStandin::debugmode; }
+bool AnimationTrace::on() { return displayobjects::AnimatedAESprite::debugmode; }
 
 void AnimationTrace::line(const std::string& text) {
     if (on()) kit::log::Log::trace(text);

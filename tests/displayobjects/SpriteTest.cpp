@@ -10,6 +10,7 @@
 #include "kit/display/Texture.h"
 #include "kit/display/TextureAtlas.h"
 #include "kit/sys/StringFalsePositive.h"
+#include "utils/SuperGlowFilter.h"
 
 using namespace displayobjects;
 
@@ -122,6 +123,22 @@ TEST_F(SpriteTest, PlacementAndDisposeWhileShown) {
     q.remove();
     q.remove();
     EXPECT_FALSE(q.attached);
+}
+
+TEST_F(SpriteTest, GlowOnPutsAFreshPulseOnTheImageAndOffStopsIt) {
+    picture("one", 20, 10, 0xFF0000FF);
+    LumenkitSprite s(-1, -1, "one");
+    ASSERT_TRUE(s.image);
+    s.set_glowfilter(true);
+    auto first = std::dynamic_pointer_cast<utils::SuperGlowFilter>(s.image->filter());
+    ASSERT_TRUE(first);
+    EXPECT_NE(first->tween, 0u);
+    s.set_glowfilter(true);
+    EXPECT_EQ(first->tween, 0u) << "the first pulse is stopped";
+    auto second = std::dynamic_pointer_cast<utils::SuperGlowFilter>(s.image->filter());
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(s.set_glowfilter(false));
+    EXPECT_EQ(second->tween, 0u);
 }
 
 TEST_F(SpriteTest, FillRectAndDrawBoxEdges) {

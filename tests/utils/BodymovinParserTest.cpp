@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "standins/AnimatedAESpriteStandin.h"
+#include "displayobjects/AnimatedAESprite.h"
 #include "support/kit/LogCapture.h"
 #include "utils/BodymovinParser.h"
 #include "utils/animation/FloatKeyframe.h"
@@ -207,10 +207,10 @@ TEST(BodymovinParserTest, DebugTraceNamesWhatItSkips) {
     load("effects.json");
     load("buildorder.json");
     EXPECT_TRUE(log.lines().empty());
-    displayobjects::AnimatedAESpriteStandin::debugmode = true;
+    displayobjects::AnimatedAESprite::debugmode = true;
     load("effects.json");
     load("buildorder.json");
-    displayobjects::AnimatedAESpriteStandin::debugmode = false;
+    displayobjects::AnimatedAESprite::debugmode = false;
     std::string all = log.text();
     EXPECT_NE(all.find("Unknown second transform property ADBE Geometry2-0099"), std::string::npos);
     EXPECT_NE(all.find("Unknown bezier warp property ADBE BEZMESH-0013"), std::string::npos);

@@ -1,5 +1,7 @@
 #include "Animation.h"
 
+#include <cstdlib>
+
 namespace art {
 
 namespace {
@@ -7,13 +9,60 @@ namespace {
 // A still property: "a": 0 and its value "k".
 std::string still(const std::string& value) { return "{\"a\": 0, \"k\": " + value + "}"; }
 
+std::string pair(int x, int y) { return "[" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
+
+// One eased leg of a moving point: from s to e starting at frame t.
+std::string leg(int t, const std::string& s, const std::string& e) {
+    return "{\"t\": " + std::to_string(t) + ", \"s\": " + s + ", \"e\": " + e +
+           ", \"o\": {\"x\": [0.4], \"y\": [0]}, \"i\": {\"x\": [0.2], \"y\": [1]}}";
+}
+
+std::string transform(const std::string& position) {
+    return "\"ks\": {\"o\": " + still("100") + ", \"r\": " + still("0") + ", \"p\": " + position +
+           ", \"a\": " + still("[0, 0, 0]") + ", \"s\": " + still("[100, 100, 100]") + "}";
+}
+
 } // namespace
 
-std::string animation(int w, int h, int frames, const std::string& region) {
+std::string transition(int w, int h, int frames, int marker, const std::string& name) {
+    const std::string F = std::to_string(frames), edge = std::to_string(h / 16);
+    const std::string moving = "{\"a\": 1, \"k\": [" + leg(0, pair(-w - h / 16, 0), pair(0, 0)) +
+                               ", " + leg(marker, pair(0, 0), pair(w + h / 16, 0)) +
+                               ", {\"t\": " + F + "}]}";
+    return "{\"v\": \"5.5.2\", \"fr\": 30, \"ip\": 0, \"op\": " + F +
+           ", \"w\": " + std::to_string(w) + ", \"h\": " + std::to_string(h) + ", \"nm\": \"" +
+           name + "\", \"ddd\": 0,\n \"markers\": [{\"tm\": " + std::to_string(marker) +
+           ", \"cm\": \"" + name +
+           "\", \"dr\": 0}],\n \"assets\": [{\"id\": \"edge\", \"w\": " + edge +
+           ", \"h\": " + std::to_string(h) +
+           ", \"u\": \"\", \"p\": \"edge.png\", \"e\": 0}],\n \"layers\": [" +
+           "{\"ddd\": 0, \"ind\": 1, \"ty\": 2, \"nm\": \"edge\", \"parent\": 2, "
+           "\"refId\": \"edge\", \"sr\": 1, \"ao\": 0, \"ip\": 0, \"op\": " +
+           F + ", \"st\": 0, \"bm\": 0, " + transform(still(pair(w, 0))) + "},\n  " +
+           "{\"ddd\": 0, \"ind\": 2, \"ty\": 1, \"nm\": \"cover\", \"sc\": \"#000000\", "
+           "\"sw\": " +
+           std::to_string(w) + ", \"sh\": " + std::to_string(h) +
+           ", \"sr\": 1, \"ao\": 0, \"ip\": 0, \"op\": " + F + ", \"st\": 0, \"bm\": 0, " +
+           transform(moving) + "}]}\n";
+}
+
+// "coin_in@6" as a marker record; the frame is clamped into the animation.
+std::string marker(const std::string& spec, int frames) {
+    const auto at = spec.find('@');
+    const std::string name = spec.substr(0, at);
+    int frame = at == std::string::npos ? 0 : std::atoi(spec.c_str() + at + 1);
+    frame = frame < 0 ? 0 : (frame > frames ? frames : frame);
+    return "{\"tm\": " + std::to_string(frame) + ", \"cm\": \"" + name + "\", \"dr\": 0}";
+}
+
+std::string animation(int w, int h, int frames, const std::string& region,
+                      const std::vector<std::string>& markers) {
     const std::string W = std::to_string(w), H = std::to_string(h), F = std::to_string(frames);
+    std::string list;
+    for (const auto& m : markers) list += (list.empty() ? "" : ", ") + marker(m, frames);
     return "{\"v\": \"5.5.2\", \"fr\": 30, \"ip\": 0, \"op\": " + F + ", \"w\": " + W +
-           ", \"h\": " + H + ", \"nm\": \"" + region + "\", \"ddd\": 0, \"markers\": [],\n" +
-           " \"assets\": [{\"id\": \"image_0\", \"w\": " + W + ", \"h\": " + H +
+           ", \"h\": " + H + ", \"nm\": \"" + region + "\", \"ddd\": 0, \"markers\": [" + list +
+           "],\n" + " \"assets\": [{\"id\": \"image_0\", \"w\": " + W + ", \"h\": " + H +
            ", \"u\": \"\", \"p\": \"" + region + ".png\", \"e\": 0}],\n" +
            " \"layers\": [{\"ddd\": 0, \"ind\": 1, \"ty\": 2, \"nm\": \"body\", "
            "\"refId\": \"image_0\", \"sr\": 1, \"ao\": 0, \"ip\": 0, \"op\": " +

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace art {
 
 // A minimal vector-animation document: w x h (4K units), frames at 30 a second, one image
-// layer "body" showing the region of that name from the folder's pack.
-std::string animation(int w, int h, int frames, const std::string& region);
+// layer "body" showing the region of that name from the folder's pack, and markers given
+// as "name@frame".
+std::string animation(int w, int h, int frames, const std::string& region,
+                      const std::vector<std::string>& markers = {});
+
+// A screen cover of w x h (4K units): a black solid "cover" with region "edge" of the pack
+// at its leading side slides in from the left, eased, covers the screen at frame marker,
+// where the marker of that name sits, and slides on out to the right by frame frames.
+std::string transition(int w, int h, int frames, int marker, const std::string& name);
 
 } // namespace art

@@ -9,12 +9,16 @@
 //   offset <name> <x> <y>                an offsets.json entry of the open atlas
 //   end                                  packs and writes the open atlas
 //   root <folder>                        later paths are under data/<folder> (graphics at first)
-//   animation <path> <w> <h> <frames> <kind> [look]
+//   animation <path> <w> <h> <frames> <kind> [look [name@frame...]]
 //                                        a document at <path>.json, w x h drawn (twice that in
 //                                        the document's 4K units), whose layer shows region
 //                                        "body" of pack.pck beside it, drawn as kind; with the
 //                                        kind "-" the layer shows region look of the folder's
-//                                        own atlas and no pack is written
+//                                        own atlas and no pack is written; markers follow look
+//   transition <path> <w> <h> <frames> <marker-frame> <marker>
+//                                        a screen cover's document at <path>.json (w x h in
+//                                        4K units) whose layer "edge" shows that region of
+//                                        the folder's own atlas
 // The colour of a picture is the first palette word found in its name.
 #include <cairo.h>
 
@@ -114,11 +118,12 @@ bool writeAtlas(const fs::path& root, Atlas& atlas) {
 
 // One document, and the one-region pack beside it unless kind is "-".
 bool writeAnimation(const fs::path& root, const std::string& path, int w, int h, int frames,
-                    const std::string& kind, const std::string& look) {
+                    const std::string& kind, const std::string& look,
+                    const std::vector<std::string>& markers) {
     const fs::path json = root / (path + ".json");
     fs::create_directories(json.parent_path());
     const bool own = kind != "-";
-    std::ofstream(json) << art::animation(w * 2, h * 2, frames, own ? "body" : look);
+    std::ofstream(json) << art::animation(w * 2, h * 2, frames, own ? "body" : look, markers);
     if (!own) return !look.empty();
     Atlas pack{(fs::path(path).parent_path() / "pack").string(),
                {{"body", art::draw(kind, drawnAs(look, path), w, h)}},
@@ -149,19 +154,32 @@ int main(int argc, char** argv) {
         int w = 0, h = 0;
         words >> cmd;
         if (cmd.empty() || cmd[0] == '#') continue;
-        if (cmd != "label" && cmd != "animation") words >> name >> kind >> w >> h >> look;
+        if (cmd != "label" && cmd != "animation" && cmd != "transition")
+            words >> name >> kind >> w >> h >> look;
         bool ok = true;
         if (cmd == "root") {
             root = fs::path(argv[2]) / name;
         } else if (cmd == "animation") {
             int frames = 0;
             words >> name >> w >> h >> frames >> kind >> look;
+            std::vector<std::string> markers;
+            for (std::string m; words >> m;) markers.push_back(m);
             ok = w > 0 && h > 0 && frames > 0 && !kind.empty();
             ok = ok && cached(cache, root.string() + " " + line, outputs(root, name, ".json"), [&] {
                      bool made = true;
                      for (const auto& n : art::expand(name))
-                         made = made && writeAnimation(root, n, w, h, frames, kind, look);
+                         made = made && writeAnimation(root, n, w, h, frames, kind, look, markers);
                      return made;
+                 });
+        } else if (cmd == "transition") {
+            int frames = 0, marker = 0;
+            words >> name >> w >> h >> frames >> marker >> look;
+            ok = w > 0 && h > 0 && marker > 0 && frames > marker && !look.empty();
+            ok = ok && cached(cache, root.string() + " " + line, outputs(root, name, ".json"), [&] {
+                     const fs::path json = root / (name + ".json");
+                     fs::create_directories(json.parent_path());
+                     std::ofstream(json) << art::transition(w, h, frames, marker, look);
+                     return true;
                  });
         } else if (cmd == "label") {
             ok = writeLabel(root, words);

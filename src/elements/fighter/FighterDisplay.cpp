@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/Healthbar.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
@@ -15,7 +16,6 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
-#include "standins/AnimatedAESpriteStandin.h"
 #include "standins/BattleVFXStandin.h"
 #include "starling/text/TextLocale.h"
 #include "utils/Point.h"
@@ -56,7 +56,7 @@ void place(displayobjects::ISprite& s, double x, double y) {
     if (auto* l = dynamic_cast<Sprite*>(&s)) {
         l->x = x;
         l->y = y;
-    } else if (auto* a = dynamic_cast<displayobjects::AnimatedAESpriteStandin*>(&s)) {
+    } else if (auto* a = dynamic_cast<displayobjects::AnimatedAESprite*>(&s)) {
         a->x = x;
         a->y = y;
     }
@@ -119,7 +119,7 @@ void Fighter::show(std::int32_t, double xoff, double yoff) {
         gy += lumenkit::Random::int_(-3, 3);
     }
     place(*graphic, gx, gy);
-    auto* animated = dynamic_cast<displayobjects::AnimatedAESpriteStandin*>(graphic.get());
+    auto* animated = dynamic_cast<displayobjects::AnimatedAESprite*>(graphic.get());
     if (shadow && animated && animated->manager) {
         const auto& m = *animated->manager;
         place(*shadow, gx + m.width * 0.5 - shadow->get_width() * 0.5 - shadowxoff,

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "audio/AudioControl.h"
+#include "displayobjects/AnimatedAESprite.h"
 #include "elements/display/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/InnateAnnouncement.h"
@@ -14,7 +15,6 @@
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/AnimatedAESpriteStandin.h"
 #include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
 #include "standins/FinaleStandin.h"
@@ -41,7 +41,7 @@ bool speaksfirst(const Fighter& m) {
 // An animated monster plays its animation's last seconds while it slides in and greets as
 // the animation starts over, when the slide ends; any other greets at once.
 void greet(Fighter& m, double slide) {
-    auto* a = dynamic_cast<displayobjects::AnimatedAESpriteStandin*>(m.graphic.get());
+    auto* a = dynamic_cast<displayobjects::AnimatedAESprite*>(m.graphic.get());
     if (!m.graphicanimated || !a || !a->manager) {
         audio::AudioControl::playvoice(m.voice, "personality");
         return;

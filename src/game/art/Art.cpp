@@ -6,11 +6,12 @@
 #include <sstream>
 #include <vector>
 
+#include "displayobjects/AnimatedBackground.h"
+#include "displayobjects/LumenkitTextField.h"
 #include "dyn/Dict.h"
 #include "dyn/Json.h"
-#include "displayobjects/LumenkitTextField.h"
-#include "game/state/Game.h"
 #include "game/art/Particles.h"
+#include "game/state/Game.h"
 #include "kit/display/Texture.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Assets.h"

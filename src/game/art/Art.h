@@ -17,10 +17,13 @@
 #include "elements/dungeon/RoverorAtyle.h"
 #include "game/art/WidgetPool.h"
 #include "kit/SourceLocation.h"
-#include "standins/AnimatedBackgroundStandin.h"
 
 namespace dyn {
 class Class;
+}
+namespace displayobjects {
+class AnimatedBackground;
+class AnimatedShopBackground;
 }
 namespace elements {
 class Fighter;
@@ -36,7 +39,7 @@ class Art {
 public:
     using AtlasPtr = std::shared_ptr<elements::ExtendedTextureAtlas>;
     using SpritePtr = std::shared_ptr<displayobjects::LumenkitSprite>;
-    using AnimatedPtr = std::shared_ptr<AnimatedBackgroundStandin>;
+    using AnimatedPtr = std::shared_ptr<displayobjects::AnimatedBackground>;
     using Area = std::optional<elements::RoverorAtyle>;
     using GraphicPtr = std::shared_ptr<displayobjects::ISprite>;
 
@@ -60,7 +63,7 @@ public:
             animatedoverworldbackground;
         Area currentanimatedcombatbackground, currentanimateddungeonbackground,
             currentanimatedoverworldbackground;
-        std::shared_ptr<AnimatedShopBackgroundStandin> animatedshopbackground;
+        std::shared_ptr<displayobjects::AnimatedShopBackground> animatedshopbackground;
         std::string shoptype;
         SpritePtr editorbackground, twoframebackground;
         SpritePtr playeroverworld;
@@ -134,7 +137,7 @@ public:
     static AnimatedPtr getanimateddungeonbackground(elements::RoverorAtyle area);
     static AnimatedPtr getanimatedoverworldbackground(elements::RoverorAtyle area);
     static void loadanimatedbackgrounds(elements::RoverorAtyle area);
-    static std::shared_ptr<AnimatedShopBackgroundStandin>
+    static std::shared_ptr<displayobjects::AnimatedShopBackground>
     getanimatedshopbackground(const std::string& shop);
     // The placeholder of the editor-like screens, made once.
     static SpritePtr geteditorbackground();

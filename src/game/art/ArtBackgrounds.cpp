@@ -1,5 +1,7 @@
 #include <array>
 
+#include "displayobjects/AnimatedBackground.h"
+#include "displayobjects/AnimatedShopBackground.h"
 #include "game/art/Art.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
@@ -88,10 +90,9 @@ Art::SpritePtr still(Art::SpritePtr& sprite, Art::Area& current, RoverorAtyle ar
 Art::AnimatedPtr animated(Art::AnimatedPtr& background, Art::Area& current, RoverorAtyle area,
                           DungeonPlace place) {
     if (background && current == area) return background;
-    if (!background) background = std::make_shared<AnimatedBackgroundStandin>();
-    background->dispose();
+    if (!background) background = std::make_shared<displayobjects::AnimatedBackground>();
     current = area;
-    background->load(area, place, false);
+    background->load(area, place);
     return background;
 }
 
@@ -143,12 +144,12 @@ void Art::loadanimatedbackgrounds(RoverorAtyle area) {
     getanimatedoverworldbackground(area);
 }
 
-std::shared_ptr<AnimatedShopBackgroundStandin>
+std::shared_ptr<displayobjects::AnimatedShopBackground>
 Art::getanimatedshopbackground(const std::string& shop) {
     State& s = state();
     if (s.animatedshopbackground && s.shoptype == shop) return s.animatedshopbackground;
     if (!s.animatedshopbackground)
-        s.animatedshopbackground = std::make_shared<AnimatedShopBackgroundStandin>();
+        s.animatedshopbackground = std::make_shared<displayobjects::AnimatedShopBackground>();
     s.shoptype = shop;
     s.animatedshopbackground->load(shop);
     return s.animatedshopbackground;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/PlayerOverworld.h"
 #include "elements/fighter/Fighter.h"
@@ -16,7 +17,6 @@
 #include "lumenkit/Assets.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Gfx.h"
-#include "standins/AnimatedAESpriteStandin.h"
 #include "states/Dungeon.h"
 #include "utils/Point.h"
 #include "utils/SuperGlowFilter.h"

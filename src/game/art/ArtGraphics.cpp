@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/PlayerOverworld.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Debug.h"
-#include "standins/AnimatedAESpriteStandin.h"
 #include "states/Dungeon.h"
 
 void ArtGraphics::release(GraphicPtr& graphic) {
@@ -19,7 +19,7 @@ void ArtGraphics::release(GraphicPtr& graphic) {
 
 ArtGraphics::GraphicPtr ArtGraphics::animation(const std::string& path, AtlasPtr atlas,
                                                bool owned) {
-    auto sprite = displayobjects::AnimatedAESpriteStandin::loadFromJSON(path, atlas);
+    auto sprite = displayobjects::AnimatedAESprite::loadFromJSON(path, atlas);
     if (sprite && owned) sprite->externalTextureAtlas = false;
     if (!sprite && owned && atlas) atlas->dispose();
     return sprite;

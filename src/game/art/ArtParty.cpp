@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "displayobjects/AnimatedAESprite.h"
 #include "dyn/Error.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
@@ -12,7 +13,6 @@
 #include "game/data/Gamedata.h"
 #include "lumenkit/Assets.h"
 #include "lumenkit/Debug.h"
-#include "standins/AnimatedAESpriteStandin.h"
 #include "states/Dungeon.h"
 #include "utils/Point.h"
 
@@ -102,7 +102,7 @@ void Art::monstermode_changeplayerto(elements::Fighter& player, const std::strin
         player.graphicxoff = 0;
         player.graphicyoff = 0;
         player.graphicanimated =
-            dynamic_cast<displayobjects::AnimatedAESpriteStandin*>(s.playercombat.get()) != nullptr;
+            dynamic_cast<displayobjects::AnimatedAESprite*>(s.playercombat.get()) != nullptr;
     }
     player.graphic = s.playercombat;
 }

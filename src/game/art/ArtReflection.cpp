@@ -1,11 +1,15 @@
 // Art by name: the atlas getters, the fighters' graphics, the background names and the
 // clean-up calls. The sprites and widgets Art hands out are reached through their own
 // classes where those answer by name.
+#include "displayobjects/AnimatedAESprite.h"
+#include "displayobjects/AnimatedBackground.h"
+#include "displayobjects/AnimatedShopBackground.h"
+#include "displayobjects/BezierCorner.h"
+#include "displayobjects/CutsceneSprite.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
 #include "elements/fighter/Fighter.h"
 #include "game/art/Art.h"
-#include "standins/AnimatedAESpriteStandin.h"
 #include "utils/SuperGlowFilter.h"
 
 namespace {
@@ -38,7 +42,11 @@ auto onfighter(const char* op) {
 const dyn::Class& Art::reflection() {
     elements::ExtendedTextureAtlas::reflection();
     utils::SuperGlowFilter::reflection();
-    displayobjects::AnimatedAESpriteStandin::reflection();
+    displayobjects::AnimatedAESprite::reflection();
+    displayobjects::AnimatedBackground::reflection();
+    displayobjects::AnimatedShopBackground::reflection();
+    displayobjects::BezierCorner::reflection();
+    displayobjects::CutsceneSprite::reflection();
     static const dyn::Class& cls =
         dyn::ClassBuilder<Art>("Art")
             .staticField("currentplayersprite", &state().currentplayersprite)

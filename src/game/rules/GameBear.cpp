@@ -1,4 +1,5 @@
 // The bear form a fighter can take in a run, and the final boss's mood.
+#include "displayobjects/AnimatedBackground.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
@@ -12,7 +13,6 @@
 #include "lumenkit/S.h"
 #include "elements/mechanics/Deck.h"
 #include "states/LevelUpScreen.h"
-#include "standins/MechanicsStandin.h"
 #include "states/Dungeon.h"
 
 namespace {
@@ -181,9 +181,10 @@ void Game::changezizarava(const std::string& mood) {
         {"hurt",
          {"zizarava", "zizarava_back", "zizarava_happy", "zizarava_happy_back"},
          {"zizarava_hurt", "zizarava_hurt_back"}}};
+    const auto& background = Art::state().animatedcombatbackground;
     for (const Mood& m : moods) {
-        if (mood != m.name) continue;
-        for (const char* layer : m.hidden) MechanicsStandin::record("hidelayer", layer);
-        for (const char* layer : m.shown) MechanicsStandin::record("showlayer", layer);
+        if (mood != m.name || !background) continue;
+        for (const char* layer : m.hidden) background->hidelayer(layer);
+        for (const char* layer : m.shown) background->showlayer(layer);
     }
 }

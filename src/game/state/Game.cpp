@@ -5,11 +5,13 @@
 #include <cmath>
 #include <limits>
 
+#include "displayobjects/AnimatedBackground.h"
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
 #include "game/app/BuildConfig.h"
 #include "game/app/CrashReporter.h"
+#include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Safetychecks.h"
 #include "game/saves/Achievements.h"
@@ -133,7 +135,7 @@ dyn::InstancePtr Game::set_monster(dyn::InstancePtr fighter) {
 double Game::get_combatcamera() { return state()._combatcamera; }
 double Game::set_combatcamera(double x) {
     state()._combatcamera = x;
-    Standins::pancombatbackground(x);
+    if (const auto& background = Art::state().animatedcombatbackground) background->pan(x);
     return x;
 }
 

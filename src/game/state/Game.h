@@ -14,7 +14,7 @@
 #include "kit/app/Timers.h"
 
 namespace displayobjects {
-class AnimatedAESpriteStandin;
+class AnimatedAESprite;
 class LumenkitSprite;
 } // namespace displayobjects
 namespace utils {
@@ -190,9 +190,9 @@ public:
     static std::vector<std::string> getsonglist(std::int32_t floor);
 
     // Where a vector animation's named element is on the screen (GameDisplay.cpp).
-    static std::shared_ptr<utils::Point> getanimationelementposition(
-        const std::shared_ptr<displayobjects::AnimatedAESpriteStandin>& sprite,
-        const std::string& name);
+    static std::shared_ptr<utils::Point>
+    getanimationelementposition(const std::shared_ptr<displayobjects::AnimatedAESprite>& sprite,
+                                const std::string& name);
 
     // Styles and colours. Styles are the values of the floor-style enumeration.
     static std::vector<std::int32_t> getstylelist();

@@ -1,5 +1,6 @@
 #include "game/state/Game.h"
 
+#include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "game/app/BuildConfig.h"
 #include "game/art/Art.h"
@@ -12,7 +13,6 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/AnimatedAESpriteStandin.h"
 #include "utils/Point.h"
 
 using kit::tween::Tweens;
@@ -77,15 +77,15 @@ void Game::showcustomenemystats(double corner, const std::string& name, std::int
                                          white, 1.0, l.gamefont, lumenkit::Text::CENTER);
 }
 
-std::shared_ptr<utils::Point> Game::getanimationelementposition(
-    const std::shared_ptr<displayobjects::AnimatedAESpriteStandin>& sprite,
-    const std::string& name) {
+std::shared_ptr<utils::Point>
+Game::getanimationelementposition(const std::shared_ptr<displayobjects::AnimatedAESprite>& sprite,
+                                  const std::string& name) {
     if (sprite && sprite->manager) {
         // The first layer of that name counts.
         for (const auto& layer : sprite->manager->layers) {
-            if (layer.name != name) continue;
-            if (!layer.spriteTransform) break;
-            const auto m = layer.spriteTransform->transformationMatrixTo(Screen::state().stage);
+            if (layer->name != name) continue;
+            if (!layer->spriteTransform) break;
+            const auto m = layer->spriteTransform->transformationMatrixTo(Screen::state().stage);
             return utils::Point::make(m.tx, m.ty);
         }
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "game/app/BuildConfig.h"
 #include "game/saves/Savedata.h"
@@ -340,9 +341,12 @@ void FadeControl::endcircle(bool in, dyn::FunctionPtr f, Args a) {
 void FadeControl::reloadfighttransition() {
     auto& s = state();
     if (s.fight_transition) s.fight_transition->dispose();
-    s.fight_transition = FightTransitionStandin::loadFromJSON(FIGHTTRANSITION);
-    s.fight_transition->loop = false;
-    s.fight_transition->onComplete = [] {
+    s.fight_transition = displayobjects::AnimatedAESprite::loadFromJSON(FIGHTTRANSITION);
+    if (!s.fight_transition) return;
+    // The cover fills the screen from its top left corner.
+    s.fight_transition->halign = s.fight_transition->valign = 0;
+    s.fight_transition->set_loop(false);
+    s.fight_transition->manager->onComplete = [] {
         try {
             removeall();
             state().fademode = NONE;
@@ -352,8 +356,8 @@ void FadeControl::reloadfighttransition() {
             recover(e);
         }
     };
-    s.fight_transition->onMarker = [](const std::string& name) {
-        if (name != "changescene") return;
+    s.fight_transition->manager->onMarker = [](const dyn::Value& name) {
+        if (!name.isString() || name.asString() != "changescene") return;
         try {
             state().fight_transition->paused = true;
             UI::reportevent("fightanimationfaded");

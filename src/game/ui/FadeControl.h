@@ -8,12 +8,12 @@
 
 #include "dyn/Function.h"
 #include "dyn/Value.h"
-#include "standins/FightTransitionStandin.h"
 
 namespace dyn {
 class Class;
 }
 namespace displayobjects {
+class AnimatedAESprite;
 class LumenkitTextField;
 }
 namespace kit::display {
@@ -68,7 +68,7 @@ public:
         bool circlerunning = false, circlein = false;
         dyn::FunctionPtr circleoncomplete;
         Args circlearg;
-        std::shared_ptr<FightTransitionStandin> fight_transition;
+        std::shared_ptr<displayobjects::AnimatedAESprite> fight_transition;
         std::shared_ptr<displayobjects::LumenkitTextField> superenemytext;
         double supertextstartms = 0;
         bool showsupertext = false;

@@ -1,6 +1,6 @@
 #include "displayobjects/WidgetFixture.h"
 
-#include "standins/AnimatedAESpriteStandin.h"
+#include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/Healthbar.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
@@ -12,9 +12,12 @@
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
+#include "kit/display/Image.h"
 #include "kit/display/Quad.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
+#include "standins/HealthbarStandin.h"
+#include "standins/HudStandin.h"
 #include "utils/Point.h"
 
 namespace {
@@ -216,10 +219,10 @@ TEST_F(FighterHudGlTest, TheBodyDrawsAtItsPlaceAndAnAnimationCastsItsShadow) {
     EXPECT_TRUE(near(rgba(px, 25, 15), {0, 0, 0, 255}, 2));
     EXPECT_FALSE(onscreen(shadow->image.get())) << "only an animation has a shadow";
 
-    auto manager = std::make_shared<displayobjects::AnimatedAESpriteStandin::Manager>();
+    auto manager = utils::AEAnimationManager::make();
     manager->width = 800;
     manager->height = 1000;
-    auto animated = std::make_shared<displayobjects::AnimatedAESpriteStandin>(manager, nullptr);
+    auto animated = std::make_shared<displayobjects::AnimatedAESprite>(manager, nullptr);
     f->graphic = animated;
     f->graphicanimated = true;
     f->shadowxoff = 10;

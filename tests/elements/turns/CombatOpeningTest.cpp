@@ -1,8 +1,8 @@
+#include "displayobjects/AnimatedAESprite.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/ui/Screen.h"
-#include "standins/AnimatedAESpriteStandin.h"
-#include "standins/FinaleStandin.h"
 #include "game/saves/Savedata.h"
+#include "game/ui/Screen.h"
+#include "standins/FinaleStandin.h"
 #include "standins/UiServicesStandin.h"
 #include "support/game/FightFixture.h"
 
@@ -79,16 +79,16 @@ TEST_F(CombatOpening, FightersSlideInAndASpeakerHidesItsStats) {
 }
 
 TEST_F(CombatOpening, AnAnimatedMonsterGreetsWhenItsSlideEnds) {
-    auto manager = std::make_shared<displayobjects::AnimatedAESpriteStandin::Manager>();
-    manager->framerate = 30;
+    auto manager = utils::AEAnimationManager::make();
+    manager->set_framerate(30);
     manager->out_frame = 90;
-    auto body = std::make_shared<displayobjects::AnimatedAESpriteStandin>(manager, nullptr);
+    auto body = std::make_shared<displayobjects::AnimatedAESprite>(manager, nullptr);
     monster->graphic = body;
     monster->graphicanimated = true;
     begin(player, monster);
     const std::string greeting = "no voice for " + monster->voice + ", personality";
     run("positionfighters");
-    EXPECT_DOUBLE_EQ(manager->currentframe, 60) << "its last second plays during the slide";
+    EXPECT_DOUBLE_EQ(manager->frame, 60) << "its last second plays during the slide";
     EXPECT_FALSE(logged(greeting));
     frames(62);
     EXPECT_TRUE(logged(greeting));

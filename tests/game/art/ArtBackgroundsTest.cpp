@@ -1,5 +1,7 @@
 #include "displayobjects/WidgetFixture.h"
 
+#include "displayobjects/AnimatedBackground.h"
+#include "displayobjects/AnimatedShopBackground.h"
 #include "game/art/Art.h"
 
 using elements::RoverorAtyle;
@@ -87,9 +89,8 @@ TEST_F(ArtBackgroundsTest, AnimatedBackgroundsAreOneObjectPerPlaceUntilCleared) 
     const auto a = Art::getanimatedcombatbackground(RoverorAtyle::DUNGEON);
     const auto b = Art::getanimatedcombatbackground(RoverorAtyle::GROTTO);
     EXPECT_EQ(a, b);
-    EXPECT_EQ(b->area, RoverorAtyle::GROTTO);
+    EXPECT_EQ(b->style, RoverorAtyle::GROTTO);
     EXPECT_EQ(b->place, elements::DungeonPlace::COMBAT);
-    EXPECT_EQ(Art::getanimatedcombatbackground(RoverorAtyle::GROTTO)->loads, 2);
 
     Art::loadanimatedbackgrounds(RoverorAtyle::JUNGLE);
     EXPECT_EQ(Art::state().animatedoverworldbackground->place, elements::DungeonPlace::OVERWORLD);
@@ -99,8 +100,9 @@ TEST_F(ArtBackgroundsTest, AnimatedBackgroundsAreOneObjectPerPlaceUntilCleared) 
 
     const auto shop = Art::getanimatedshopbackground("potions");
     EXPECT_EQ(Art::getanimatedshopbackground("potions"), shop);
-    Art::getanimatedshopbackground("armour");
-    EXPECT_EQ(shop->loaded, (std::vector<std::string>{"potions", "armour"}));
+    EXPECT_EQ(shop->place, "potions");
+    EXPECT_EQ(Art::getanimatedshopbackground("armour"), shop);
+    EXPECT_EQ(shop->place, "armour");
 }
 
 TEST_F(ArtBackgroundsTest, TwoFramePictureIsNewEachTimeAndPlaceholderIsMadeOnce) {

@@ -1,6 +1,7 @@
 #include "support/game/ArtFiles.h"
 #include "support/game/GameFixture.h"
 
+#include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/PlayerOverworld.h"
 #include "dyn/Class.h"
@@ -12,17 +13,16 @@
 #include "game/ui/Screen.h"
 #include "kit/display/Stage.h"
 #include "lumenkit/Gfx.h"
-#include "standins/AnimatedAESpriteStandin.h"
 #include "states/Dungeon.h"
 #include "utils/Point.h"
 #include "utils/SuperGlowFilter.h"
 
 namespace {
 
-using displayobjects::AnimatedAESpriteStandin;
+using displayobjects::AnimatedAESprite;
 
-AnimatedAESpriteStandin* animated(const std::shared_ptr<displayobjects::ISprite>& g) {
-    return dynamic_cast<AnimatedAESpriteStandin*>(g.get());
+AnimatedAESprite* animated(const std::shared_ptr<displayobjects::ISprite>& g) {
+    return dynamic_cast<AnimatedAESprite*>(g.get());
 }
 
 // Fighter graphics on the 1080 art set, from animations written into the install folder.
@@ -49,7 +49,7 @@ protected:
     void animation(const std::string& json, double width = 300) {
         const std::string folder = json.substr(0, json.find_last_of('/'));
         artfiles::atlas(install, folder + "/pack.pck");
-        file(json, artfiles::document(width));
+        file(json, artfiles::document(width, 60, artfiles::solidlayer(width)));
     }
     static std::shared_ptr<elements::templates::FighterTemplate>
     monstertemplate(const std::string& name, const std::string& folder, double x = 0,
@@ -165,7 +165,7 @@ TEST_F(ArtFightersTest, MonsterWithoutGraphicIsOneLineAndSuperOnesGlow) {
     Art::changemonster(*super);
     const auto kept = super->graphic;
     auto* glowing = animated(kept);
-    ASSERT_TRUE(glowing && glowing->filter);
+    ASSERT_TRUE(glowing && glowing->root->filter());
     EXPECT_TRUE(glowing->get_glowfilter());
 
     lines.clear();
@@ -249,7 +249,7 @@ TEST_F(ArtFightersTest, PartyMemberPlayedOnTheMapAndFromBehind) {
     EXPECT_EQ(player->graphicxoff, 0);
     EXPECT_TRUE(player->graphicanimated);
     Art::monstermode_changeplayerto(*player, "crab");
-    auto back = std::dynamic_pointer_cast<AnimatedAESpriteStandin>(player->graphic);
+    auto back = std::dynamic_pointer_cast<AnimatedAESprite>(player->graphic);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->get_totalframes(), 60);
     // Nothing freed earlier is handed back, with no template or for the bear.
@@ -257,7 +257,7 @@ TEST_F(ArtFightersTest, PartyMemberPlayedOnTheMapAndFromBehind) {
     EXPECT_FALSE(player->graphic);
     EXPECT_FALSE(back->manager);
     Art::monstermode_changeplayerto(*player, "crab");
-    back = std::dynamic_pointer_cast<AnimatedAESpriteStandin>(player->graphic);
+    back = std::dynamic_pointer_cast<AnimatedAESprite>(player->graphic);
     ASSERT_TRUE(back);
     try {
         Art::monstermode_changeplayerto(*player, "The Bear");
@@ -301,7 +301,7 @@ TEST_F(ArtFightersTest, ArtAndWhatItHandsOutAnswerByName) {
     // A missing fighter is an error, not a crash.
     EXPECT_THROW(art.callStatic("changemonster", std::vector<V>{V()}), dyn::Error);
 
-    const dyn::Class& sprites = displayobjects::AnimatedAESpriteStandin::reflection();
+    const dyn::Class& sprites = displayobjects::AnimatedAESprite::reflection();
     const V s =
         sprites.callStatic("loadFromJSON", std::vector<V>{V("data/animations/narrow/data.json")});
     ASSERT_TRUE(s.isInstance());

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <functional>
 
+#include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/DrawImage.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/art/Art.h"
 #include "game/art/Particles.h"
-#include "standins/AnimatedAESpriteStandin.h"
 
 namespace {
 
@@ -37,7 +37,9 @@ protected:
             << R"({"fr": 30, "ip": 0, "op": 60, "w": 1200, "h": 1200, "markers": [],
                    "assets": [{"id": "i", "w": 1200, "h": 1200, "p": "fighter.png"}],
                    "layers": [{"ind": 1, "ty": 2, "nm": "body", "refId": "i", "ip": 0,
-                               "op": 60, "ks": {"p": {"a": 0, "k": [0, 0, 0]}}}]})";
+                               "op": 60, "ks": {"p": {"a": 0, "k": [0, 0, 0]},
+                               "a": {"k": [0, 0]}, "s": {"k": [100, 100]}, "r": {"k": 0},
+                               "o": {"k": 100}}}]})";
         lumenkit::Data::initassets();
         MyLocale::state().gamefontsmall =
             std::make_shared<LocaleFont>("default", "", 400, "big", 12);
@@ -90,7 +92,7 @@ TEST_F(ArtFrameGlTest, MonsterAnimationShowsItsFigure) {
     monster.fightertemplate = elements::templates::FighterTemplate::alloc();
     monster.fightertemplate->combatAnimation = "test";
     Art::changemonster(monster);
-    auto* sprite = dynamic_cast<displayobjects::AnimatedAESpriteStandin*>(monster.graphic.get());
+    auto* sprite = dynamic_cast<displayobjects::AnimatedAESprite*>(monster.graphic.get());
     ASSERT_TRUE(sprite);
     sprite->halign = sprite->valign = 0;
     sprite->x = sprite->y = 600;

@@ -5,6 +5,9 @@
 #include <iterator>
 #include <regex>
 
+#include "displayobjects/AnimatedAESprite.h"
+#include "displayobjects/AnimatedBackground.h"
+#include "displayobjects/AnimatedShopBackground.h"
 #include "displayobjects/Button.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/art/Art.h"
@@ -13,7 +16,6 @@
 #include "game/locale/Symbol.h"
 #include "game/ui/Pal.h"
 #include "lumenkit/Assets.h"
-#include "standins/AnimatedAESpriteStandin.h"
 #include "starling/text/TextLocale.h"
 
 namespace {
@@ -272,10 +274,23 @@ TEST_F(ShippedArt, EveryCharacterOfTheTableHasItsPortraitsMapFigureAndCombatAnim
             Art::gettextureatlaspck("data/graphics/overworld/" + c->overworldsprite + ".pck");
         ASSERT_TRUE(map) << c->overworldsprite;
         EXPECT_TRUE(map->has("front_0000") && map->has("idlenw_0001"));
-        const auto body = displayobjects::AnimatedAESpriteStandin::loadFromJSON(
+        const auto body = displayobjects::AnimatedAESprite::loadFromJSON(
             "data/graphics/characters/" + key + "/data.json");
         ASSERT_TRUE(body);
         EXPECT_TRUE(body->textureAtlas && !body->textureAtlas->names().empty());
+    }
+}
+
+// The win banner's coin and star come and go on their markers, in this order.
+TEST_F(ShippedArt, TheWinBannerCarriesItsCoinAndStarMarkers) {
+    for (const char* part : {"intro", "outro"}) {
+        const auto s = displayobjects::AnimatedAESprite::loadFromJSON(
+            std::string("data/graphics/ui/win_combat/") + part + ".json");
+        ASSERT_TRUE(s && s->manager) << part;
+        std::vector<std::string> names;
+        for (const auto& m : s->manager->markers) names.push_back(m.value.asString());
+        EXPECT_EQ(names, (std::vector<std::string>{"coin_in", "star_in", "coin_out", "star_out"}))
+            << part;
     }
 }
 
@@ -296,8 +311,6 @@ TEST_F(ShippedArt, EveryNamedAnimationLoadsWithItsRegions) {
                                       "data/graphics/episodeselect/door.json",
                                       "data/graphics/episodeselect/spacedoor.json",
                                       "data/graphics/overworld/smoke.json",
-                                      "data/graphics/backgrounds/shops/shop_idle.json",
-                                      "data/graphics/backgrounds/shops/shop_talking.json",
                                       "data/graphics/cutscenes/intro/background_stage.json"};
     for (const char* c : kCharacters)
         paths.push_back("data/graphics/characters/" + std::string(c) + "/data.json");
@@ -309,7 +322,7 @@ TEST_F(ShippedArt, EveryNamedAnimationLoadsWithItsRegions) {
         }
     EXPECT_GT(monsters, 20);
     for (const std::string& path : paths) {
-        const auto s = displayobjects::AnimatedAESpriteStandin::loadFromJSON(path);
+        const auto s = displayobjects::AnimatedAESprite::loadFromJSON(path);
         ASSERT_TRUE(s) << path;
         EXPECT_GT(s->get_totalframes(), 0) << path;
         ASSERT_TRUE(s->textureAtlas) << path;
@@ -324,10 +337,47 @@ TEST_F(ShippedArt, EveryPartyMemberHasItsIdleAnimationAtlasAndTheShadow) {
         const auto atlas = Art::gettextureatlaspck(folder + ".pck");
         ASSERT_TRUE(atlas) << c;
         EXPECT_TRUE(atlas->has("body")) << c;
-        EXPECT_TRUE(
-            displayobjects::AnimatedAESpriteStandin::loadFromJSON(folder + "_idle.json", atlas))
+        EXPECT_TRUE(displayobjects::AnimatedAESprite::loadFromJSON(folder + "_idle.json", atlas))
             << c;
     }
+}
+
+// The scenery of data/: dungeon and castle in every place, the boss's map, both finale set
+// pieces with every layer they build, and the three shopkeepers' scenes.
+TEST_F(ShippedArt, EveryAnimatedSceneryLoadsItsLayers) {
+    using elements::DungeonPlace;
+    using elements::RoverorAtyle;
+    struct Scene {
+        RoverorAtyle style;
+        DungeonPlace place;
+        std::size_t layers;
+    };
+    std::vector<Scene> scenes = {{RoverorAtyle::BOSS, DungeonPlace::OVERWORLD, 2},
+                                 {RoverorAtyle::FINALE, DungeonPlace::OVERWORLD, 5},
+                                 {RoverorAtyle::FINALE, DungeonPlace::COMBAT, 12}};
+    for (RoverorAtyle area : {RoverorAtyle::DUNGEON, RoverorAtyle::CASTLE})
+        for (DungeonPlace place :
+             {DungeonPlace::OVERWORLD, DungeonPlace::COMBAT, DungeonPlace::EQUIPMENT})
+            scenes.push_back({area, place, 2});
+    for (const Scene& c : scenes) {
+        const std::string folder = displayobjects::AnimatedBackground::folder(c.style, c.place);
+        SCOPED_TRACE(folder);
+        displayobjects::AnimatedBackground b;
+        b.load(c.style, c.place);
+        ASSERT_EQ(b.backgrounds.size(), c.layers);
+        for (const auto& e : b.backgrounds.entries)
+            EXPECT_TRUE(e.key.find("cape") != std::string::npos ||
+                        std::dynamic_pointer_cast<displayobjects::AnimatedAESprite>(e.value))
+                << e.key;
+        EXPECT_EQ(b.textures.size(), 1u);
+        b.dispose();
+    }
+    displayobjects::AnimatedShopBackground shop;
+    for (const char* name : {"shop", "trading_post", "blacksmith"}) {
+        shop.load(name);
+        EXPECT_EQ(shop.backgrounds.keys(), (std::vector<std::string>{"idle", "talking"})) << name;
+    }
+    shop.dispose();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include "displayobjects/AnimatedBackground.h"
+#include "displayobjects/DrawableSprite.h"
 #include "displayobjects/PlayerOverworld.h"
 #include "dyn/Class.h"
 #include "elements/statuses/StatusApply.h"
@@ -232,14 +234,23 @@ TEST_F(BearForm, BusterStandsWhereAnyDrakeStoodAndNoStakeIsLeft) {
 }
 
 TEST_F(BearForm, TheFinalBossMoodShowsOneFaceAndHidesTheOthers) {
-    Game::changezizarava("Happy"); // the mood is compared exactly
-    EXPECT_TRUE(MechanicsStandin::state().calls.empty());
+    auto background = std::make_shared<displayobjects::AnimatedBackground>();
+    const std::vector<std::string> faces = {"zizarava",       "zizarava_back",
+                                            "zizarava_happy", "zizarava_happy_back",
+                                            "zizarava_hurt",  "zizarava_hurt_back"};
+    for (const auto& face : faces)
+        background->addlayerwithsprite(
+            face, std::make_shared<displayobjects::DrawableSprite>(0, 0, 4, 4));
     Game::changezizarava("hurt");
-    EXPECT_EQ(
-        MechanicsStandin::state().calls,
-        (std::vector<std::string>{"hidelayer: zizarava", "hidelayer: zizarava_back",
-                                  "hidelayer: zizarava_happy", "hidelayer: zizarava_happy_back",
-                                  "showlayer: zizarava_hurt", "showlayer: zizarava_hurt_back"}));
+    Art::state().animatedcombatbackground = background;
+    Game::changezizarava("Happy"); // the mood is compared exactly
+    for (const auto& face : faces) EXPECT_TRUE(background->getlayer(face)->get_visible()) << face;
+    Game::changezizarava("hurt");
+    std::vector<std::string> shown;
+    for (const auto& face : faces)
+        if (background->getlayer(face)->get_visible()) shown.push_back(face);
+    EXPECT_EQ(shown, (std::vector<std::string>{"zizarava_hurt", "zizarava_hurt_back"}));
+    Art::state().animatedcombatbackground.reset();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "displayobjects/AnimatedAESprite.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "game/art/Art.h"
@@ -9,7 +10,6 @@
 #include "kit/app/FakeClock.h"
 #include "kit/display/Sprite.h"
 #include "kit/tween/Tweens.h"
-#include "standins/AnimatedAESpriteStandin.h"
 #include "utils/Point.h"
 
 namespace {
@@ -111,16 +111,16 @@ TEST_F(GameDisplayTest, CardsNotReadyStayButTemporaryOnesSnapAcross) {
 }
 
 TEST_F(GameDisplayTest, AnimationElementPositionOnTheScreen) {
-    using Anim = displayobjects::AnimatedAESpriteStandin;
-    auto manager = std::make_shared<Anim::Manager>();
+    using Anim = displayobjects::AnimatedAESprite;
+    auto manager = utils::AEAnimationManager::make();
     auto bone = [&](const char* name, float x, float y) {
-        Anim::Layer l;
-        l.name = name;
-        l.spriteTransform = std::make_shared<kit::display::Sprite>();
-        l.spriteTransform->setX(x);
-        l.spriteTransform->setY(y);
+        auto l = utils::AnimationLayer::make(manager);
+        l->name = name;
+        l->spriteTransform = std::make_shared<kit::display::Sprite>();
+        l->spriteTransform->setX(x);
+        l->spriteTransform->setY(y);
         manager->layers.push_back(l);
-        return l.spriteTransform;
+        return l->spriteTransform;
     };
     auto body = bone("body", 100, 0);
     auto arm = bone("arm", 10, 20);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "displayobjects/LumenkitTextField.h"
@@ -9,6 +10,8 @@
 #include "kit/app/Timers.h"
 #include "kit/display/Quad.h"
 #include "kit/display/Sprite.h"
+#include "kit/sys/BaseFolder.h"
+#include "lumenkit/Data.h"
 #include "support/game/UiFixture.h"
 
 namespace {
@@ -18,9 +21,15 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         kit::app::Timers::shared().clear();
+        // The fight transition is the built data's animation.
+        kit::sys::BaseFolder::setFolder(
+            std::filesystem::path(ROLLMIRE_DATA).parent_path().string() + "/");
+        lumenkit::Data::initassets();
+        FadeControl::reloadfighttransition();
     }
     void TearDown() override {
         kit::app::Timers::shared().clear();
+        kit::sys::BaseFolder::reset();
         UiFixture::TearDown();
     }
     static int mode() { return FadeControl::state().fademode; }

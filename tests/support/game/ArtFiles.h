@@ -9,7 +9,7 @@
 #include "kit/gpu/Bitmap.h"
 
 // Small art written into a test's install folder: an atlas page with 8 x 8 regions, and a
-// vector animation document of a given size and length.
+// vector animation document of a given size and length, with a solid of that size if asked.
 namespace artfiles {
 
 inline void atlas(const std::filesystem::path& install, const std::string& pck,
@@ -34,6 +34,14 @@ inline std::string document(double width, double frames = 60, const std::string&
     return "{\"fr\": 30, \"ip\": 0, \"op\": " + std::to_string(frames) +
            ", \"w\": " + std::to_string(width) +
            ", \"h\": 400, \"markers\": [], \"assets\": [], \"layers\": [" + layers + "]}";
+}
+
+// A solid layer covering width x height of its document, for a size to measure.
+inline std::string solidlayer(double width, double height = 400) {
+    return R"({"ind": 1, "ty": 1, "nm": "body", "sc": "#ffffff", "sw": )" + std::to_string(width) +
+           R"(, "sh": )" + std::to_string(height) +
+           R"(, "ip": 0, "op": 60, "ks": {"a": {"k": [0, 0]}, "p": {"k": [0, 0]},
+           "s": {"k": [100, 100]}, "r": {"k": 0}, "o": {"k": 100}}})";
 }
 
 } // namespace artfiles

@@ -1,3 +1,0 @@
-#include "standins/GlowStandin.h"
-
-void GlowStandin::glow(displayobjects::LumenkitSprite&, bool) {}
