@@ -18,7 +18,7 @@ using displayobjects::CutsceneSprite;
 const std::string kFolder = "data/graphics/cutscenes/hero";
 
 // One second at 30 frames a second, markers at frames 6 and 18.
-std::string document() {
+std::string cutscenedocument() {
     return R"({"fr": 30, "ip": 0, "op": 30, "w": 300, "h": 400, "assets": [], "layers": [],
                "markers": [{"tm": 6, "cm": "blink"}, {"tm": 18, "cm": "nod"}]})";
 }
@@ -29,7 +29,7 @@ protected:
         AnimationFixture::SetUp();
         artfiles::atlas(install, kFolder + "/hero.pck");
         for (const char* s : {"idle", "talking"})
-            file(kFolder + "/hero_" + s + ".json", document());
+            file(kFolder + "/hero_" + s + ".json", cutscenedocument());
         Game::state().deltatime = 1.0 / 60;
     }
     void add(const char* state, bool loop = true) {

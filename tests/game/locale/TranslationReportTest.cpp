@@ -8,10 +8,10 @@
 #include "elements/templates/RemixTemplate.h"
 #include "audio/AudioControl.h"
 #include "game/data/Gamedata.h"
+#include "game/data/Mods.h"
 #include "game/data/Rules.h"
 #include "game/locale/LocaleTable.h"
 #include "game/state/Game.h"
-#include "standins/ModsStandin.h"
 #include "standins/RulesWorldStandin.h"
 #include "utils/DesktopFile.h"
 #include "utils/MissingTranslations.h"
@@ -40,7 +40,7 @@ protected:
         Rules::state().reset();
         Game::state().reset();
         audio::AudioControl::state().equipmentjson = nullptr;
-        ModsStandin::state().reset();
+        Mods::state().reset();
         RulesWorldStandin::state().reset();
         LocaleFixture::TearDown();
     }
