@@ -16,8 +16,6 @@
 #include "kit/display/Quad.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
-#include "standins/HealthbarStandin.h"
-#include "standins/HudStandin.h"
 #include "utils/Point.h"
 
 namespace {
