@@ -87,8 +87,9 @@ protected:
         kit::gpu::Bitmap out;
         EXPECT_TRUE(backend().readPixels(target.get(), out));
         std::string error;
-        if (!name.empty())
+        if (!name.empty()) {
             EXPECT_TRUE(out.writePng((shots / ("anim_" + name + ".png")).string(), error)) << error;
+        }
         return out;
     }
     static int covered(const kit::gpu::Bitmap& b) {

@@ -74,8 +74,11 @@ TEST_F(DeckPiles, DrawingKeepsTheFinaleCardLast) {
         Names dealt;
         while (CardPtr next = Deck::drawcard()) dealt.push_back(label(next));
         ASSERT_EQ(dealt.size(), c.dealt.size());
-        for (std::size_t i = 0; i < dealt.size(); ++i)
-            if (c.dealt[i] != "?") EXPECT_EQ(dealt[i], c.dealt[i]) << i;
+        for (std::size_t i = 0; i < dealt.size(); ++i) {
+            if (c.dealt[i] != "?") {
+                EXPECT_EQ(dealt[i], c.dealt[i]) << i;
+            }
+        }
     }
 }
 

@@ -139,6 +139,20 @@ TEST_F(ShippedArt, EveryPictureBuiltFromPartsExists) {
         EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
 }
 
+// A name the code numbers itself ("ui/dice/burn/flame" + 20000): its frames exist.
+bool framesexist(const std::string& name) {
+    const auto path = std::filesystem::path(ROLLMIRE_DATA) / "graphics" / name;
+    const std::string stem = path.filename().string();
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+        const std::string s = e.path().stem().string();
+        if (s.size() > stem.size() && s.starts_with(stem) &&
+            s.find_first_not_of("0123456789", stem.size()) == std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 // Every whole picture name written in the game's source, under data/graphics/ or in a picture
 // folder (the parts of built names end in "_" or "/" and are covered above), found as a
 // picture, an atlas or a document.
@@ -160,6 +174,7 @@ TEST_F(ShippedArt, EveryPictureNamedInTheSourceExists) {
                 bool found = false;
                 for (const char* kind : {".png", ".pck", ".json"})
                     found = found || lumenkit::Assets::exists("data/graphics/" + n + kind);
+                found = found || framesexist(n);
                 EXPECT_TRUE(found) << n << " in " << e.path().filename();
             }
         }
