@@ -9,7 +9,13 @@ namespace {
 // A still property: "a": 0 and its value "k".
 std::string still(const std::string& value) { return "{\"a\": 0, \"k\": " + value + "}"; }
 
-std::string pair(int x, int y) { return "[" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
+std::string pair(int x, int y) {
+    std::string out = "[";
+    out += std::to_string(x);
+    out += ", ";
+    out += std::to_string(y);
+    return out + "]";
+}
 
 // One eased leg of a moving point: from s to e starting at frame t.
 std::string leg(int t, const std::string& s, const std::string& e) {
