@@ -144,6 +144,8 @@ public:
     // A style change during the fight builds the screen's objects anew.
     static void rebuildscreen();
     // Remember a re-created card's countdown: the jester's skill card, a stolen card.
+    // A fighter's cards as a fight starts them: countdowns full, nothing used or charged.
+    static void freshcards(elements::Fighter& f);
     static void resetjesterdeckcountdown(const elements::Equipment& card);
     static void resetstolencardcountdown(const elements::Equipment& card);
 

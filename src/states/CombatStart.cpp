@@ -28,15 +28,6 @@ std::int32_t adjustedmaxhp(std::int32_t maxhp) {
     return static_cast<std::int32_t>(std::clamp(scaled, 1.0, double(HPCAP)));
 }
 
-void freshcards(elements::Fighter& f) {
-    for (const auto& c : f.equipment) {
-        if (c->countdown > 0) c->remainingcountdown = c->countdown;
-        c->usedthisbattle = false;
-        c->charge = 0;
-        c->timesused = 0;
-    }
-}
-
 void beforecombatscripts(const Combat::FighterPtr& p, const Combat::FighterPtr& m) {
     FightScripts::runstage(
         p, m,
@@ -154,6 +145,15 @@ void remembercountdown(const elements::Equipment& card) {
 }
 
 } // namespace
+
+void Combat::freshcards(elements::Fighter& f) {
+    for (const auto& c : f.equipment) {
+        if (c->countdown > 0) c->remainingcountdown = c->countdown;
+        c->usedthisbattle = false;
+        c->charge = 0;
+        c->timesused = 0;
+    }
+}
 
 void Combat::resetjesterdeckcountdown(const elements::Equipment& card) {
     const auto p = player();

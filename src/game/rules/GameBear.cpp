@@ -12,6 +12,7 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "elements/mechanics/Deck.h"
+#include "states/Combat.h"
 #include "states/LevelUpScreen.h"
 #include "states/Dungeon.h"
 
@@ -23,15 +24,10 @@ std::string pickone(const std::vector<std::string>& names) {
     return lumenkit::Random::pick(names).value_or(names.front());
 }
 
-// The bear's cards start the fight fresh.
+// The bear's cards start the fight fresh, none of them kept for this turn only.
 void freshcards(elements::Fighter& f) {
-    for (const auto& c : f.equipment) {
-        if (c->countdown > 0) c->remainingcountdown = c->countdown;
-        c->usedthisbattle = false;
-        c->charge = 0;
-        c->timesused = 0;
-        c->temporary_thisturnonly = false;
-    }
+    states::Combat::freshcards(f);
+    for (const auto& c : f.equipment) c->temporary_thisturnonly = false;
 }
 
 // The cards of the bear's level, with its dice and the health it gains when asked.
