@@ -33,7 +33,8 @@ std::string star(double inner) {
     std::string v;
     for (int i = 0; i < 16; ++i) {
         const double r = i % 2 ? inner : 100, a = i * 3.14159265 / 8;
-        v += (i ? "," : "") + std::string("[") + std::to_string(100 + r * std::cos(a)) + "," +
+        if (i) v += ',';
+        v += '[' + std::to_string(100 + r * std::cos(a)) + "," +
              std::to_string(100 + r * std::sin(a)) + "]";
     }
     return R"({"v": [)" + v + "]}";
@@ -57,9 +58,15 @@ std::string solid(int ind, const std::string& extra = "") {
 // four solids, the rest solids that half move.
 std::string document() {
     std::string layers, nested;
-    for (int i = 1; i <= 4; ++i) nested += (i > 1 ? "," : "") + solid(i);
-    for (int i = 1; i < kLayers; ++i)
-        layers += (i > 1 ? "," : "") + solid(i, i % 3 == 0 ? mask(i % 6 == 0) : "");
+    // Separators are appended on their own: GCC 12 mistakes "lit" + temporary for an overlap.
+    for (int i = 1; i <= 4; ++i) {
+        if (i > 1) nested += ',';
+        nested += solid(i);
+    }
+    for (int i = 1; i < kLayers; ++i) {
+        if (i > 1) layers += ',';
+        layers += solid(i, i % 3 == 0 ? mask(i % 6 == 0) : "");
+    }
     layers += R"(, {"ind": 30, "ty": 0, "nm": "nested", "refId": "comp", "ip": 0, "op": 60, )" +
               transform(true) + "}";
     return R"({"fr": 30, "ip": 0, "op": 60, "w": 800, "h": 600, "markers": [],

@@ -158,8 +158,8 @@ TEST_F(CardFace, TheDescriptionOffsetFollowsLinesSizeSlotsAndTotal) {
     for (const auto& k : cases) {
         auto c = card(k.slots, k.size);
         c->needstotal = k.total ? 1 : 0;
-        c->fulldescription = "a";
-        for (int i = 1; i < k.lines; ++i) c->fulldescription += "|a";
+        static const char* const kDescriptions[] = {"", "a", "a|a", "a|a|a", "a|a|a|a"};
+        c->fulldescription = kDescriptions[k.lines];
         c->render(-1000, -1000, true, 1.0);
         const auto& printers = panel(*c).description;
         ASSERT_EQ(printers.size(), std::size_t(k.lines));

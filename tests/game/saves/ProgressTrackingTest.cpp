@@ -247,9 +247,11 @@ TEST_F(ProgressTrackingTest, TheEpisodeCutsceneFollowsTheQuest) {
     win("Warrior", 1);
     EXPECT_EQ(PT::selectepisodecompletecutscene(), "episodecomplete_jester");
     Savedata::setflagint("jesterquest", 7);
-    for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(PT::selectepisodecompletecutscene(),
-                  "episodecomplete_special" + std::to_string(n));
+    for (int n = 1; n <= 6; ++n) {
+        std::string guest = "episodecomplete_special";
+        guest += std::to_string(n); // appended: GCC 12 misreads "lit" + temporary
+        EXPECT_EQ(PT::selectepisodecompletecutscene(), guest);
+    }
     EXPECT_EQ(PT::selectepisodecompletecutscene(), "episodecomplete_zizarava");
     EXPECT_EQ(Savedata::getflagint("specialguest"), 7);
     player->name = "Jester";
