@@ -73,9 +73,12 @@ std::string level(std::int32_t n) {
 
 std::string fightertext(Kind kind, const Fighter& f) {
     const std::string name = MyLocale::translate(f.name);
-    if (kind == Kind::TEAMMATE)
-        return f.hassuper ? "Super " + name + level(f.level + 1)
-                          : MyLocale::translate("The " + f.name);
+    if (kind == Kind::TEAMMATE && f.hassuper) return "Super " + name + level(f.level + 1);
+    if (kind == Kind::TEAMMATE) {
+        // The teammate's own key, "The " and its name.
+        const std::string key = "The " + f.name;
+        return MyLocale::translate(key);
+    }
     if (f.hassuper) {
         auto vars = std::make_shared<dyn::Dict>();
         vars->set("enemyname", dyn::Value(name));
