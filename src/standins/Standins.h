@@ -62,6 +62,10 @@ class EpisodeTemplate;
 // TutorialStandin   the level-info switch the status bar reads (cutscenes: Tutorial).
 // ItemContainerStandin, CollectibleStandin  the backpack's grids and their items (rewards and
 //                   the backpack: elements.ItemContainer, elements.Collectible).
+// MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,
+//                   the node emptied (combat screens: states.Combat, PickupEquipment; shop
+//                   screens: Shopstate, Copyshop, Blacksmith, Barterstate; viewers: ViewDeck,
+//                   ViewParty; run set-up screens: states.GameComplete).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
 //                   of the last action (combat screens); the error screen's report (front-end
 //                   screens: states.Errorstate).

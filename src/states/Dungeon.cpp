@@ -28,6 +28,8 @@ void Dungeon::resetfornewplayer() {
     State& s = state();
     if (s.overworldgrid) s.overworldgrid->dispose();
     s.overworldgrid.reset();
+    for (const FloorPtr& f : s.floor)
+        if (f) f->decompose();
     Game::state().playeranimationstate = 9;
     Game::state().currentfloor = -1;
     states::Combat::state().combatmode = false;

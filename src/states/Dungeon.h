@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ public:
     // The floor being walked; null before the first floor or past the list.
     static FloorPtr currentfloor();
     static std::string getatmosphereeventname(std::int32_t style);
+    // Leaves the current floor for the next: the player on its start node, the colours its
+    // own and, when start is set, the floor uncovered by a circle on the player; after the
+    // last floor the episode ends and the index stays on that floor. Raises
+    // a dyn::Error when the generator made no floors, too few or empty ones.
+    static void descend(bool start = true, std::optional<std::int32_t> seed = std::nullopt);
 
     // --- what the run rules do to the built dungeon (DungeonRules.cpp) ---
     // Unvisited chests and shop stock of the name take the replacement (an empty one

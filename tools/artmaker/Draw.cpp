@@ -54,6 +54,48 @@ void tile(cairo_t* cr, const std::string& n, int w, int h) {
     fillInk(cr, P::colourOf(n), 6);
 }
 
+// A node's spot: a flat oval of the area's colour; the pre-layer one darker and wider, the
+// highlighted one ringed in gold.
+void spot(cairo_t* cr, const std::string& n, int w, int h) {
+    const bool under = n.find("spot2") != std::string::npos;
+    const bool lit = n.find("spothighlight") != std::string::npos;
+    const double rx = w / 2.0 - 8, ry = h / 2.0 - 8;
+    P::ellipse(cr, w / 2.0, h / 2.0, under ? rx : rx * 0.8, under ? ry : ry * 0.8);
+    P::set(cr, P::colourOf(n + (lit ? "yellow" : under ? "black" : "white")), under ? 0.6 : 1.0);
+    cairo_fill_preserve(cr);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, lit ? 12 : 6);
+    cairo_stroke(cr);
+}
+
+// A map content graphic: a chest, a pack, an apple, an anvil, a copier, a stall or a
+// trapdoor, each a plain outlined shape in its own colour.
+void thing(cairo_t* cr, const std::string& n, int w, int h) {
+    struct Look {
+        const char* word;
+        const char* colour;
+        double top, round;
+    };
+    static const Look looks[] = {
+        {"treasure", "gold", 0.35, 0.1},      {"boosterpack", "purple", 0.1, 0.05},
+        {"apple", "red", 0.2, 0.5},           {"anvil", "gray", 0.45, 0.05},
+        {"copysmall", "cyan", 0.3, 0.08},     {"shop", "orange", 0.1, 0.05},
+        {"trading_post", "green", 0.1, 0.05}, {"trapdoor", "black", 0.3, 0.1},
+        {"zizarava", "pink", 0.2, 0.5}};
+    Look look{"", "white", 0.3, 0.1};
+    for (const Look& l : looks)
+        if (n.find(l.word) != std::string::npos) look = l;
+    const double x = w * 0.1, y = h * look.top, bw = w * 0.8, bh = h * (0.95 - look.top);
+    P::rounded(cr, x, y, bw, bh, std::min(bw, bh) * look.round);
+    fillInk(cr, P::colourOf(std::string(look.colour)), 8);
+    // The second trapdoor frame opens a crack, so the two frames differ.
+    if (n.find("trapdoor_02") != std::string::npos) {
+        cairo_rectangle(cr, w * 0.45, y + 8, w * 0.1, bh - 16);
+        P::set(cr, P::colourOf("yellow"));
+        cairo_fill(cr);
+    }
+}
+
 // A soft halo: rounded rings fading outward, clear in the middle where its bar lies.
 void glow(cairo_t* cr, const std::string& n, int w, int h) {
     const Rgb c = P::colourOf(n);
@@ -93,6 +135,8 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"monster", Figures::monster},
         {"line", connector},
         {"tile", tile},
+        {"spot", spot},
+        {"thing", thing},
         {"bar", Ui::bar},
         {"glow", glow},
         {"flat", flat},

@@ -1,11 +1,22 @@
 #include "elements/dungeon/EpisodeDungeon.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Screen.h"
+#include "kit/app/ClockGuard.h"
+#include "kit/app/FakeClock.h"
+#include "kit/app/Timers.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Mouse.h"
 #include "lumenkit/Random.h"
+#include "states/Dungeon.h"
 
 namespace elements {
 
@@ -31,6 +42,66 @@ std::vector<GraphNode*> nextwalk(Floor& floor, GraphNode& at, GraphNode& stairs)
     return {};
 }
 
+// Clicks on the floor's nodes through Floor.update, one frame of 1/60 s at a time on a
+// fake clock (the installed one when it is fake), the floor the current one.
+class Clicker {
+public:
+    explicit Clicker(Floor& floor) : floor_(floor) {
+        if (!dynamic_cast<kit::app::FakeClock*>(&kit::app::Clock::current())) guard_.emplace(own_);
+        clock_ = dynamic_cast<kit::app::FakeClock*>(&kit::app::Clock::current());
+        auto& d = states::Dungeon::state();
+        auto it = std::find_if(d.floor.begin(), d.floor.end(),
+                               [&](const Floor::Ptr& f) { return f.get() == &floor; });
+        if (it == d.floor.end())
+            it = d.floor.insert(d.floor.end(),
+                                std::static_pointer_cast<Floor>(floor.shared_from_this()));
+        Game::state().currentfloor = static_cast<std::int32_t>(it - d.floor.begin());
+        d.playerposition = floor.playerstartposition;
+        d.disableinput = false;
+        Game::state().playermoving = false;
+        Game::state().playerstepqueue = std::make_shared<dyn::Array>();
+        // The bar fades last as long as in the game, also where nothing set them up.
+        auto& fade = FadeControl::state();
+        if (fade.fadetime <= 0) fade.fadetime = fade.currentfadetime = 0.25;
+        Game::updatetimer();
+    }
+    // False when the walk and what it started are not over within a minute.
+    bool click(const GraphNode& node) {
+        Screen::state().mousex = node.left + GraphNode::CELL / 2 + floor_.camerax;
+        Screen::state().mousey = node.top + GraphNode::CELL / 2 + floor_.cameray;
+        lumenkit::Mouse::state().left.current = 2;
+        frame();
+        lumenkit::Mouse::state().left.current = 0;
+        for (int i = 0; i < 3600; ++i) {
+            if (settled()) return true;
+            frame();
+        }
+        return false;
+    }
+
+private:
+    void frame() {
+        clock_->advanceFrames(1);
+        Game::updatetimer();
+        kit::tween::Tweens::shared().update();
+        kit::app::Timers::shared().runDue();
+        FadeControl::update();
+        floor_.update();
+    }
+    static bool settled() {
+        const Game::State& g = Game::state();
+        return !g.playermoving && g.playerstepqueue->empty() &&
+               !states::Dungeon::state().disableinput &&
+               FadeControl::state().fademode == FadeControl::NONE &&
+               !kit::tween::Tweens::shared().running();
+    }
+
+    Floor& floor_;
+    kit::app::FakeClock own_;
+    std::optional<kit::app::ClockGuard> guard_;
+    kit::app::FakeClock* clock_ = nullptr;
+};
+
 } // namespace
 
 EpisodeDungeon::EpisodePtr EpisodeDungeon::find(const std::string& name) {
@@ -54,22 +125,24 @@ bool EpisodeDungeon::build(const templates::EpisodeTemplate& episode, std::int32
 
 EpisodeDungeon::Walk EpisodeDungeon::walk(Floor& floor) {
     Walk w;
-    GraphNode* at = floor.playerstartposition.get();
     const auto stairs = floor.findnode(Kind::STAIRS);
-    if (!at || !stairs) return w;
+    if (!floor.playerstartposition || !stairs) return w;
+    Clicker clicker(floor);
     // Each round beats an enemy or arrives: the floor's nodes bound the rounds.
     for (std::size_t round = 0; round <= floor.nodes.size(); ++round) {
+        GraphNode* at = states::Dungeon::state().playerposition.get();
+        if (!at) return w;
         const auto path = nextwalk(floor, *at, *stairs);
         if (path.empty()) return w;
+        GraphNode* target = path.back();
+        const bool fight = target->type == Kind::ENEMY;
+        if (!clicker.click(*target)) return w;
         w.steps += static_cast<std::int32_t>(path.size());
-        at = path.back();
-        at->visited = true;
-        if (at == stairs.get()) {
-            w.arrived = true;
+        if (target == stairs.get()) {
+            w.arrived = stairs->visited;
             return w;
         }
-        floor.clearnode(*at);
-        ++w.fights;
+        if (fight) ++w.fights;
     }
     return w;
 }

@@ -27,8 +27,9 @@ public:
         bool arrived = false;
         std::int32_t steps = 0, fights = 0;
     };
-    // Clicks the stairs, or when they cannot be reached the first reachable enemy, walks
-    // the path, beats an enemy at its end, and starts over until the stairs are reached or
+    // Makes the floor the current one and clicks, through Floor.update on a fake clock, the
+    // stairs, or when they cannot be reached the first reachable enemy; the fight at the end
+    // of a walk is won (its stand-in) and the clicking goes on until the stairs are taken or
     // nothing can be reached any more.
     static Walk walk(Floor& floor);
 };

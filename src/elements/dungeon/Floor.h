@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "elements/dungeon/GraphNode.h"
 #include "elements/dungeon/GraphNodeData.h"
 #include "elements/dungeon/RoverorAtyle.h"
+#include "kit/tween/Tweens.h"
 
 namespace dyn {
 class Class;
@@ -89,11 +91,35 @@ public:
     // --- standard enemies by floor (FloorEnemies.cpp) ---
     void autoaddenemies();
 
-    // --- walking (FloorPath.cpp) ---
+    // --- walking (FloorPath.cpp, FloorWalk.cpp) ---
     void updateheatmap(GraphNode& start);
     void heatmapfill(GraphNode& node, std::int32_t value);
     // The nodes to step onto, first first, without from.
     std::vector<GraphNode*> pathfind(GraphNode& from, GraphNode& to);
+    // Each frame: the node under the pointer, a click's walk, and the next queued step.
+    void update();
+    void playerstep(GraphNode& node);
+    // Moves the player's figure and the node's content apart sideways (back together for a
+    // negative distance), not scaled by the game speed.
+    void separateanimation(GraphNode& node, double distance, double time,
+                           kit::tween::Tweens::Curve ease, std::function<void()> oncomplete);
+    // The node's fighter becomes Game.monster unless it is that fighter already.
+    static void preloadfighter(const GraphNode& node);
+
+    // --- drawing (FloorDrawing.cpp) ---
+    // The pre-layer spots; then every spot, every content graphic and every hover text,
+    // each pass in node order, the node under the pointer hovered.
+    void precompose();
+    void compose();
+    void decompose();
+    // A new connector grid for the dungeon screen.
+    void regenerategrid();
+    // Raises the node debug drawing's error on a floor with nodes.
+    void debugrender();
+
+    // --- stepping onto a node (FloorActivation.cpp) ---
+    // Starts what the node holds; oncomplete runs when the map may take clicks again.
+    void activatenode(const NodePtr& node, std::function<void()> oncomplete);
 
     std::string toString() const override;
     static const dyn::Class& reflection();
@@ -119,6 +145,18 @@ private:
     Floor& addnames(const NameKinds& kinds, Names first, Names second);
     void placenames(const Names& names, const PlaceWords& words, Nodes& required, Nodes& first,
                     Nodes& second);
+    std::weak_ptr<Floor> weakself();
+    void click(const NodePtr& clicked);
+    void teleport(const NodePtr& to);
+    void walkto(GraphNode& clicked);
+    void stepend(const NodePtr& node, bool last);
+    void fightentrance(const NodePtr& node, const std::function<void()>& finish);
+    void zizaravaentrance(const NodePtr& node, const std::function<void()>& finish);
+    void openchest(const NodePtr& node, const std::function<void()>& finish);
+    void openanvil(const NodePtr& node, const std::function<void()>& finish);
+    void openstall(const NodePtr& node, const std::function<void()>& finish);
+    void heal(GraphNode& node, const std::function<void()>& finish);
+    void takestairs(GraphNode& node, const std::function<void()>& finish);
     bool placeenemyoritem(const std::string& name, bool enemy, std::initializer_list<Nodes*> lists);
     void convertmarkers();
 };

@@ -2,6 +2,7 @@
 // floor give the floor's own value, so that calls chain.
 #include "dyn/ClassBuilder.h"
 #include "elements/dungeon/Floor.h"
+#include "lumenkitaddons/Easing.h"
 
 namespace elements {
 
@@ -128,6 +129,47 @@ void graph(dyn::ClassBuilder<F>& b) {
         });
 }
 
+// A script's completion function as a call without arguments; none stays none.
+std::function<void()> completion(const dyn::Value& v) {
+    if (!v.isFunction()) return {};
+    return [f = v.functionPtr()] { f->call({}); };
+}
+// An easing by its curve's name ("back_out"), as scripts name them; linear otherwise.
+kit::tween::Tweens::Curve easing(const dyn::Value& v) {
+    if (!v.isString()) return nullptr;
+    auto c = lumenkitaddons::Easing::curve(v.asString());
+    return c ? *c : nullptr;
+}
+
+void walking(dyn::ClassBuilder<F>& b) {
+    b.method("heatmapfill",
+             [](F& f, const NodePtr& node, std::int32_t value) {
+                 if (node) f.heatmapfill(*node, value);
+             })
+        .method("update", &F::update)
+        .method("playerstep",
+                [](F& f, const NodePtr& node) {
+                    if (node) f.playerstep(*node);
+                })
+        .method("separateanimation",
+                [](F& f, const NodePtr& node, double distance, double time, const dyn::Value& ease,
+                   const dyn::Value& done) {
+                    if (node)
+                        f.separateanimation(*node, distance, time, easing(ease), completion(done));
+                })
+        .defaults({{}, {}, {}, {}, {}})
+        .method("activatenode",
+                [](F& f, const NodePtr& node, const dyn::Value& done) {
+                    f.activatenode(node, completion(done));
+                })
+        .defaults({{}, {}})
+        .method("precompose", &F::precompose)
+        .method("compose", &F::compose)
+        .method("decompose", &F::decompose)
+        .method("regenerategrid", &F::regenerategrid)
+        .method("debugrender", &F::debugrender);
+}
+
 } // namespace
 
 const dyn::Class& Floor::reflection() {
@@ -139,6 +181,7 @@ const dyn::Class& Floor::reflection() {
         fields(b);
         generation(b);
         graph(b);
+        walking(b);
         b.method("toString", &F::toString);
         return b.build();
     }();

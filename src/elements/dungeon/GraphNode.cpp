@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "displayobjects/DrawImage.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/templates/FighterTemplate.h"
 
@@ -28,6 +29,10 @@ bool GraphNode::linkedto(const GraphNode* other) const {
 void GraphNode::unlink(const GraphNode* other) {
     auto it = std::find(connections.begin(), connections.end(), other);
     if (it != connections.end()) connections.erase(it);
+}
+
+void GraphNode::update() {
+    if (parts && parts->featuregraphic) parts->featuregraphic->update();
 }
 
 std::string GraphNode::toString() const {

@@ -2,15 +2,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dyn/Reflected.h"
 #include "elements/dungeon/DungeonBlockType.h"
+#include "elements/dungeon/RoverorAtyle.h"
 
 namespace dyn {
 class Class;
 }
+namespace displayobjects {
+class DrawImage;
+class Print;
+} // namespace displayobjects
 namespace elements::templates {
 class FighterTemplate;
 }
@@ -47,6 +53,13 @@ public:
     std::string item;
     bool playedsound = false;
     bool separated = false;
+    // The display objects, made when the node is first drawn.
+    struct Parts {
+        std::shared_ptr<displayobjects::DrawImage> ellipse, extraellipse, highlightellipse,
+            featuregraphic;
+        std::shared_ptr<displayobjects::Print> nodedetails;
+    };
+    std::shared_ptr<Parts> parts;
 
     // Places the node and its cell; odd lattice columns sit half a cell lower.
     void moveto(double nx, double ny);
@@ -55,6 +68,24 @@ public:
     bool linkedto(const GraphNode* other) const;
     // Takes the first link to other away.
     void unlink(const GraphNode* other);
+    // Each frame: the content graphic's animation.
+    void update();
+
+    // --- drawing (GraphNodeDrawing.cpp); tileoffset is passed on and unused ---
+    using Style = std::optional<RoverorAtyle>;
+    void drawprelayer(Style style, std::int32_t tileoffset, bool hovered, double xoffset,
+                      double yoffset);
+    void drawellipse(Style style, std::int32_t tileoffset, bool hovered, double xoffset,
+                     double yoffset);
+    void drawfeaturegraphic(Style style, std::int32_t tileoffset, bool hovered, double xoffset,
+                            double yoffset);
+    void drawdetailstext(Style style, std::int32_t tileoffset, bool hovered, double xoffset,
+                         double yoffset);
+    // Raises its error: the debug drawing does not exist.
+    [[noreturn]] static void drawdebug();
+    // Takes the display objects off the screen, keeping them.
+    void decompose();
+    Parts& display();
 
     std::string toString() const override;
     static const dyn::Class& reflection();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitTextField.h"
@@ -370,6 +371,10 @@ void FadeControl::reloadfighttransition() {
 
 void FadeControl::combatfadeout(bool showsupertext, dyn::FunctionPtr f, Args a) {
     auto& s = state();
+    s.oncomplete = std::move(f);
+    s.oncompletearg = std::move(a);
+    // Without its animation (a headless run) the fight transition covers at once.
+    if (!s.fight_transition) return skipfighttransition();
     s.fademode = COMBATOUT;
     if (s.fight_transition) {
         s.fight_transition->reset();
@@ -377,17 +382,28 @@ void FadeControl::combatfadeout(bool showsupertext, dyn::FunctionPtr f, Args a) 
         s.fight_transition->paused = false;
     }
     s.showsupertext = showsupertext;
-    s.oncomplete = std::move(f);
-    s.oncompletearg = std::move(a);
 }
 
 void FadeControl::combatfadein(dyn::FunctionPtr f, Args a) {
     auto& s = state();
+    if (!s.fight_transition) {
+        s.oncomplete = std::move(f);
+        s.oncompletearg = std::move(a);
+        return skipfighttransition();
+    }
     s.fademode = COMBATIN;
     if (s.fight_transition) s.fight_transition->paused = false;
     supertextfadeout();
     s.oncomplete = std::move(f);
     s.oncompletearg = std::move(a);
+}
+
+void FadeControl::skipfighttransition() {
+    auto& s = state();
+    s.fademode = NONE;
+    const dyn::FunctionPtr f = std::exchange(s.oncomplete, nullptr);
+    const Args a = std::exchange(s.oncompletearg, std::nullopt);
+    if (f) calls(f, a);
 }
 
 void FadeControl::supertextfadein() {

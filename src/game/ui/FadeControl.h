@@ -123,5 +123,6 @@ private:
     static void endcircle(bool in, dyn::FunctionPtr f, Args a);
     static void stepcircle();
     static void rendersupertext();
+    static void skipfighttransition();
     static void stripes(double t, double lead, const char* image);
 };

@@ -1,0 +1,224 @@
+// Stepping onto a node starts what it holds: a fight, a pick-up, a screen, healing or the
+// stairs. Every activation ends by handing the map its input back.
+#include "audio/AudioControl.h"
+#include "dyn/Dict.h"
+#include "elements/dungeon/Floor.h"
+#include "elements/equipment/EquipmentLayout.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/templates/FighterTemplate.h"
+#include "game/app/BuildConfig.h"
+#include "game/art/Particles.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Screen.h"
+#include "lumenkitaddons/Easing.h"
+#include "standins/FinaleStandin.h"
+#include "standins/MapScreenStandin.h"
+#include "states/Dungeon.h"
+
+namespace elements {
+
+namespace {
+
+using Kind = DungeonBlockType;
+using Done = std::function<void()>;
+using Visit = MapScreenStandin::Visit;
+
+void play(const char* event) { audio::AudioControl::play(event); }
+
+std::shared_ptr<Fighter> player() { return std::dynamic_pointer_cast<Fighter>(Game::get_player()); }
+
+bool deckplayer() {
+    auto p = player();
+    return p && p->layout == EquipmentLayout::DECK;
+}
+bool bearplayer() {
+    auto p = player();
+    return p && p->name == "Bear";
+}
+bool partymode() { return Rules::state().monstermode; }
+
+double offsetx() {
+    const auto& o = Game::state().playeroffset;
+    return o ? o->get("x").toFloat() : 0.0;
+}
+
+// Once the screen is covered: the walk is finished, the screen opens and is uncovered.
+dyn::FunctionPtr covered(const Done& finish, std::function<void()> open) {
+    return FadeControl::completion([finish, open = std::move(open)] {
+        finish();
+        open();
+        FadeControl::fadein();
+    });
+}
+
+// What a screen does with the node when it opens; nothing once the floor is gone.
+std::function<void()> onfloor(std::weak_ptr<Floor> floor, std::function<void(Floor&)> open) {
+    return [floor = std::move(floor), open = std::move(open)] {
+        if (auto f = floor.lock()) open(*f);
+    };
+}
+
+} // namespace
+
+void Floor::activatenode(const NodePtr& node, std::function<void()> oncomplete) {
+    if (!node) return;
+    node->visited = true;
+    auto finish = [oncomplete = std::move(oncomplete)] {
+        if (oncomplete) oncomplete();
+        states::Dungeon::state().disableinput = false;
+        states::Dungeon::state().disablebutton = false;
+    };
+    // Refused during a transition, or of a kind that does nothing: the walk still ends and
+    // the map takes clicks again; the content stays for a later visit.
+    if (FadeControl::state().fademode != FadeControl::NONE) return finish();
+    switch (node->type) {
+    case Kind::ZIZARAVA: return zizaravaentrance(node, finish);
+    case Kind::TEAMMATE:
+    case Kind::ENEMY: return fightentrance(node, finish);
+    case Kind::ITEM:
+    case Kind::BOOSTERPACK: return openchest(node, finish);
+    case Kind::UPGRADE:
+    case Kind::COPYSHOP: return openanvil(node, finish);
+    case Kind::TRADE:
+    case Kind::SHOP: return openstall(node, finish);
+    case Kind::HEALTH: return partymode() ? openstall(node, finish) : heal(*node, finish);
+    case Kind::STAIRS: return takestairs(*node, finish);
+    default: return finish();
+    }
+}
+
+void Floor::fightentrance(const NodePtr& node, const std::function<void()>& finish) {
+    preloadfighter(*node);
+    play("entercombat_sfx");
+    const double px = offsetx(), xoff = node->xoff;
+    const auto t = node->enemytemplate;
+    const bool super = node->enemyissuper;
+    auto cover = [node, finish, t, super, px, xoff] {
+        finish();
+        MapScreenStandin::startcombat(t ? Fighter::make(t->name, super, t) : nullptr, node);
+        FadeControl::combatfadein();
+        Game::state().playeroffset->set("x", dyn::Value(px));
+        node->xoff = xoff;
+        node->separated = false;
+    };
+    separateanimation(*node, 180, 0.45, &lumenkitaddons::Easing::backOut, [super, cover] {
+        FadeControl::combatfadeout(super, FadeControl::completion(cover));
+    });
+}
+
+void Floor::zizaravaentrance(const NodePtr& node, const std::function<void()>& finish) {
+    node->enemytemplate = Gamedata::getfightertemplate("Ziza Rava");
+    FinaleStandin::state().zizaravaactive = true;
+    play("entercombat_zizarava_sfx_initial");
+    Screen::flasheffect();
+    Screen::shake();
+    const double wait = 1.5 / BuildConfig::state().speed;
+    Game::delaycall(
+        [node, finish, wait] {
+            Game::delaycall(
+                [node, finish] {
+                    play("entercombat_zizarava_sfx_fight");
+                    FadeControl::combatfadeout(
+                        false, FadeControl::completion([node, finish] {
+                            finish();
+                            const auto t = node->enemytemplate;
+                            Game::set_monster(t ? Fighter::make("Ziza Rava", false, t) : nullptr);
+                            MapScreenStandin::startcombat(
+                                std::dynamic_pointer_cast<Fighter>(Game::get_monster()), node);
+                            FadeControl::combatfadein();
+                        }));
+                },
+                wait);
+        },
+        wait);
+}
+
+void Floor::openchest(const NodePtr& node, const std::function<void()>& finish) {
+    play("enterchest");
+    const bool pack = node->type == Kind::BOOSTERPACK;
+    auto open = onfloor(weakself(), [node, pack](Floor& f) {
+        const std::string mode =
+            pack ? "openboosterpack" : (Rules::state().doublechests ? "openmultiple" : "open");
+        const std::string item =
+            mode == "openmultiple" ? node->item + "," + node->item : node->item;
+        MapScreenStandin::open({"PickupEquipment", mode, item, nullptr}, f, *node);
+    });
+    if (pack)
+        FadeControl::circlefadeout(node->x + camerax, node->y + cameray, covered(finish, open));
+    else
+        FadeControl::fadeout(covered(finish, open));
+}
+
+void Floor::openanvil(const NodePtr& node, const std::function<void()>& finish) {
+    const bool upgrade = node->type == Kind::UPGRADE;
+    if (upgrade)
+        play("enteranvil");
+    else if (!deckplayer())
+        play("entershop");
+    FadeControl::fadeout(covered(finish, onfloor(weakself(), [node, upgrade](Floor& f) {
+                                     Visit v{"", "", "", f.getsmith(node.get())};
+                                     if (upgrade && partymode())
+                                         v.screen = "Blacksmith", v.mode = "shop_finale";
+                                     else if (deckplayer())
+                                         v.screen = "ViewDeck",
+                                         v.mode = upgrade ? "upgrade" : "copyshop",
+                                         v.record = nullptr;
+                                     else
+                                         v.screen = upgrade ? "Blacksmith" : "Copyshop",
+                                         v.mode = "shop";
+                                     MapScreenStandin::open(v, f, *node);
+                                 })));
+}
+
+void Floor::openstall(const NodePtr& node, const std::function<void()>& finish) {
+    const Kind kind = node->type;
+    play(kind == Kind::TRADE ? "entertradingpost" : "entershop");
+    auto open = onfloor(weakself(), [node, kind](Floor& f) {
+        Visit v{kind == Kind::TRADE ? "Barterstate" : "Shopstate", "open", "", nullptr};
+        if (kind == Kind::HEALTH)
+            v = {"ViewParty", "apple", "", nullptr};
+        else
+            v.record = kind == Kind::TRADE ? std::shared_ptr<const void>(f.gettrade(node.get()))
+                                           : std::shared_ptr<const void>(f.getshop(node.get()));
+        if (kind != Kind::HEALTH && partymode())
+            v.mode = "open_finale";
+        else if (kind != Kind::HEALTH && bearplayer())
+            v.mode = "open_bear";
+        if (v.mode == "open_bear" && kind == Kind::TRADE) v.record = nullptr;
+        MapScreenStandin::open(v, f, *node);
+    });
+    separateanimation(*node, 180, 0.45, &lumenkitaddons::Easing::backOut,
+                      [finish, open] { FadeControl::fadeout(covered(finish, open)); });
+}
+
+void Floor::heal(GraphNode& node, const std::function<void()>& finish) {
+    auto p = player();
+    const double x = node.x - node.xoff + 110 + camerax, y = node.y - node.yoff + 10 + cameray;
+    if (p && p->hp < p->maxhp) {
+        const std::int32_t amount = p->maxhp / 5;
+        play("_heal");
+        node.type = Kind::EMPTY;
+        p->hp = std::min(p->hp + amount, p->maxhp);
+        Particles::create(x, y, 1, "text", "+" + std::to_string(amount));
+    } else {
+        Particles::create(x, y, 1, "text", MyLocale::translate("Full health!"));
+    }
+    finish();
+}
+
+void Floor::takestairs(GraphNode& node, const std::function<void()>& finish) {
+    play("nextfloor");
+    const auto floors = static_cast<std::int32_t>(states::Dungeon::state().floor.size());
+    const bool beyond = Game::state().currentfloor >= floors;
+    const double x = beyond ? 0 : node.x + camerax, y = beyond ? 0 : node.y + cameray;
+    FadeControl::circlefadeout(x, y, FadeControl::completion([finish] {
+                                   finish();
+                                   states::Dungeon::descend();
+                               }));
+}
+
+} // namespace elements

@@ -1,0 +1,24 @@
+#include "standins/MapScreenStandin.h"
+
+#include "elements/dungeon/Floor.h"
+#include "elements/fighter/Fighter.h"
+#include "game/state/Game.h"
+
+MapScreenStandin::State& MapScreenStandin::state() {
+    static State s;
+    return s;
+}
+
+void MapScreenStandin::startcombat(const std::shared_ptr<elements::Fighter>& enemy,
+                                   const std::shared_ptr<elements::GraphNode>& node) {
+    open({"Combat", "startcombat", enemy ? enemy->name : "", nullptr});
+    Game::state().activenode = node;
+    Game::removeandclearfog();
+}
+
+void MapScreenStandin::open(Visit visit, elements::Floor& floor, elements::GraphNode& node) {
+    open(std::move(visit));
+    floor.clearnode(node);
+}
+
+void MapScreenStandin::open(Visit visit) { state().visits.push_back(std::move(visit)); }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace elements {
+class Fighter;
+class Floor;
+class GraphNode;
+} // namespace elements
+
+// The screens a map node opens until they exist: the fight (combat screens: states.Combat
+// entered from the map), the pick-up screen (combat screens: states.PickupEquipment), the
+// shop, copy shop, blacksmith and trading post (dungeon and shop screens: Shopstate,
+// Copyshop, Blacksmith, Barterstate), the deck and party viewers (viewer screens: ViewDeck,
+// ViewParty) and the end of the episode (run set-up screens: states.GameComplete). Each
+// visit is recorded; a fight is won at once and the visited node left empty, as the
+// screens do when they return to the map.
+class MapScreenStandin {
+public:
+    struct Visit {
+        // The screen's class name, e.g. "Shopstate".
+        std::string screen;
+        // The opening variant: "open", "open_bear", "openmultiple", "upgrade" ...
+        std::string mode;
+        // The item or fighter named, when the screen gets one.
+        std::string content;
+        // The record handed over (a shop, trade or anvil), null when none.
+        std::shared_ptr<const void> record;
+    };
+    struct State {
+        std::vector<Visit> visits;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+
+    // The fight against the enemy, won: the node is emptied through Game.removeandclearfog.
+    static void startcombat(const std::shared_ptr<elements::Fighter>& enemy,
+                            const std::shared_ptr<elements::GraphNode>& node);
+    // A node's screen, visited and closed: the floor clears the node.
+    static void open(Visit visit, elements::Floor& floor, elements::GraphNode& node);
+    // A screen that leaves no node behind.
+    static void open(Visit visit);
+};

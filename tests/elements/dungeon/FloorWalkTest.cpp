@@ -1,0 +1,368 @@
+#include "FloorFixture.h"
+#include "dyn/Dict.h"
+#include "dyn/Function.h"
+#include "dyn/Reflect.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/templates/FighterTemplate.h"
+#include "game/app/BuildConfig.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
+#include "game/state/Game.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Screen.h"
+#include "kit/app/Timers.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Mouse.h"
+#include "standins/MapScreenStandin.h"
+
+namespace {
+
+using elements::GraphNodeData;
+using Visit = MapScreenStandin::Visit;
+
+// A floor of our own on the fake clock: the corridor 0-1-2-3, 1 also linked to 9, 9 to 10
+// and 10 to 2, and a second part 16-17; the player on 0 of the current floor.
+class WalkFixture : public FloorFixture {
+protected:
+    void SetUp() override {
+        FloorFixture::SetUp();
+        MapScreenStandin::state().reset();
+        FadeControl::state().reset();
+        FadeControl::state().fadetime = 0.25;
+        lumenkit::Mouse::state().reset();
+        level("t_walk", "0,EDITOR_PLAYER,1|1,EMPTY,2,9|2,EMPTY,3,10|3,EMPTY|9,EMPTY,10|10,EMPTY|"
+                        "16,EMPTY,17|17,EMPTY");
+        floor = load("t_walk");
+        states::Dungeon::state().floor = {floor};
+        states::Dungeon::state().playerposition = floor->playerstartposition;
+        Game::state().currentfloor = 0;
+        Game::state().playerstepqueue = std::make_shared<dyn::Array>();
+        player = hero("Warrior");
+        Game::set_player(player);
+    }
+    void TearDown() override {
+        MapScreenStandin::state().reset();
+        FadeControl::state().reset();
+        lumenkit::Mouse::state().reset();
+        floor.reset();
+        FloorFixture::TearDown();
+    }
+    void frame() {
+        clock.advanceFrames(1);
+        Game::updatetimer();
+        kit::tween::Tweens::shared().update();
+        kit::app::Timers::shared().runDue();
+        FadeControl::update();
+        floor->update();
+        lumenkit::Mouse::state().left.current = 0;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    // A left click in the middle of the node's cell, and the frame that takes it.
+    void click(std::size_t i) {
+        const Node& n = at(*floor, i);
+        Screen::state().mousex = n.left + 240 + floor->camerax;
+        Screen::state().mousey = n.top + 240 + floor->cameray;
+        lumenkit::Mouse::state().left.current = 2;
+        frame();
+    }
+    // Frames until the walk and its activation are over; false after ten seconds.
+    bool settle() {
+        for (int i = 0; i < 600; ++i) {
+            if (!Game::state().playermoving && Game::state().playerstepqueue->empty() &&
+                FadeControl::state().fademode == FadeControl::NONE &&
+                !states::Dungeon::state().disableinput && !kit::tween::Tweens::shared().running())
+                return true;
+            frame();
+        }
+        return false;
+    }
+    Node* position() { return states::Dungeon::state().playerposition.get(); }
+    double offsetx() { return Game::state().playeroffset->get("x").toFloat(); }
+    std::vector<Visit>& visits() { return MapScreenStandin::state().visits; }
+
+    Floor::Ptr floor;
+    FighterPtr player;
+};
+
+TEST_F(WalkFixture, AClickWalksTheLinksOneStepAQuarterSecondAndActivatesOnlyTheEnd) {
+    at(*floor, 1).type = Kind::SHOP;
+    at(*floor, 3).type = Kind::HEALTH;
+    player->hp = player->maxhp - 10;
+    const int hp = player->hp;
+    click(3);
+    EXPECT_TRUE(states::Dungeon::state().disableinput);
+    EXPECT_TRUE(soundlog.has("footsteps_long"));
+    EXPECT_EQ(states::Dungeon::state().playerposition_beforecombat.get(), &at(*floor, 2))
+        << "the last step starts from the second-to-last node";
+    frames(16);
+    EXPECT_EQ(position(), &at(*floor, 1)) << "one step after a quarter second";
+    EXPECT_FALSE(at(*floor, 1).visited) << "the shop on the way is walked through";
+    EXPECT_EQ(at(*floor, 1).type, Kind::SHOP);
+    click(17);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(position(), &at(*floor, 3)) << "the click during the walk was ignored";
+    EXPECT_TRUE(at(*floor, 3).visited);
+    EXPECT_EQ(player->hp, hp + player->maxhp / 5) << "the end of the walk heals";
+    EXPECT_TRUE(visits().empty());
+    EXPECT_EQ(offsetx(), 0);
+}
+
+TEST_F(WalkFixture, AnEnemyTwoLinksAwayIsFoughtFromItsNeighbourAndLeftEmpty) {
+    floor->updatenodedata(at(*floor, 2), *GraphNodeData::createenemy("Wizard"));
+    click(2);
+    auto monster = std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+    ASSERT_TRUE(monster) << "the click preloads the fighter";
+    EXPECT_EQ(monster->name, "Wizard");
+    EXPECT_EQ(states::Dungeon::state().playerposition_beforecombat.get(), &at(*floor, 1));
+    const double xoff = at(*floor, 2).xoff;
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(position(), &at(*floor, 2));
+    ASSERT_EQ(visits().size(), 1u);
+    EXPECT_EQ(visits()[0].screen, "Combat");
+    EXPECT_EQ(visits()[0].content, "Wizard");
+    EXPECT_EQ(at(*floor, 2).type, Kind::EMPTY);
+    EXPECT_EQ(at(*floor, 2).xoff, xoff) << "figure and content stand together again";
+    EXPECT_EQ(offsetx(), 0);
+    EXPECT_FALSE(at(*floor, 2).separated);
+    EXPECT_TRUE(soundlog.has("entercombat_sfx"));
+}
+
+TEST_F(WalkFixture, ClickingTheStandingNodeOpensItAgainUnlessItIsInvisible) {
+    auto shop = GraphNodeData::createshop({"Sword"}, std::nullopt);
+    floor->updatenodedata(at(*floor, 0), *shop);
+    click(0);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(visits().size(), 1u);
+    EXPECT_EQ(visits()[0].screen, "Shopstate");
+    EXPECT_EQ(visits()[0].record, shop->shop) << "the node's own record";
+    EXPECT_TRUE(at(*floor, 0).separated) << "the player stands beside the shop";
+    EXPECT_EQ(Game::state().activenode, nullptr);
+    at(*floor, 0).type = Kind::INVISIBLE;
+    click(0);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(visits().size(), 1u);
+    // Walking off a separated node brings figure and content back together.
+    click(1);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(position(), &at(*floor, 1));
+    EXPECT_FALSE(at(*floor, 0).separated);
+    EXPECT_DOUBLE_EQ(at(*floor, 0).xoff, 120);
+}
+
+TEST_F(WalkFixture, NothingWalksToAnotherPartOrDuringATransition) {
+    click(17);
+    EXPECT_FALSE(states::Dungeon::state().disableinput);
+    EXPECT_EQ(Game::state().activenode, nullptr);
+    Game::state().clickednode = nullptr;
+    FadeControl::fadeout();
+    click(1);
+    EXPECT_TRUE(Game::state().playerstepqueue->empty());
+    EXPECT_EQ(Game::state().clickednode, nullptr);
+}
+
+TEST_F(WalkFixture, WhereCellsOverlapTheEarlierNodeIsHovered) {
+    auto late = floor->addnode(at(*floor, 1).x, at(*floor, 1).y, Kind::EMPTY);
+    Screen::state().mousex = late->left + 10;
+    Screen::state().mousey = late->top + 10;
+    frame();
+    EXPECT_EQ(Game::state().hovernode.get(), &at(*floor, 1));
+    Screen::state().mousex = -1000;
+    frame();
+    EXPECT_EQ(Game::state().hovernode, nullptr);
+}
+
+// Activating each kind on the player's own node, on the fake clock.
+class Activation : public WalkFixture {
+protected:
+    struct Outcome {
+        bool done = false;
+        std::vector<Visit> visits;
+        Kind after;
+    };
+    Outcome activate(const GraphNodeData::Ptr& data, Kind kind = Kind::EMPTY) {
+        Node& n = at(*floor, 0);
+        if (data)
+            floor->updatenodedata(n, *data);
+        else
+            n.type = kind;
+        Outcome o;
+        floor->activatenode(floor->nodes[0], [&o] { o.done = true; });
+        for (int i = 0; i < 300 && !o.done; ++i) frame();
+        frames(30);
+        o.visits = visits();
+        o.after = n.type;
+        return o;
+    }
+};
+
+TEST_F(Activation, EachKindOpensItsScreenAndTheScreenEmptiesTheNode) {
+    struct Case {
+        const char* what;
+        GraphNodeData::Ptr data;
+        std::function<void()> rules;
+        const char* screen;
+        const char* mode;
+        const char* content;
+        const char* sound;
+    };
+    auto none = [] {};
+    auto deck = [this] { player->layout = elements::EquipmentLayout::DECK; };
+    auto party = [] { Rules::state().monstermode = true; };
+    auto bear = [this] { player->name = "Bear"; };
+    const Case cases[] = {
+        {"chest", GraphNodeData::createitem("Sword"), none, "PickupEquipment", "open", "Sword",
+         "enterchest"},
+        {"chest, twice", GraphNodeData::createitem("Sword"),
+         [] { Rules::state().doublechests = true; }, "PickupEquipment", "openmultiple",
+         "Sword,Sword", "enterchest"},
+        {"booster pack", GraphNodeData::createitem("Sword,Axe"), none, "PickupEquipment",
+         "openboosterpack", "Sword,Axe", "enterchest"},
+        {"anvil", GraphNodeData::createupgrade(), none, "Blacksmith", "shop", "", "enteranvil"},
+        {"anvil, party", GraphNodeData::createupgrade(), party, "Blacksmith", "shop_finale", "",
+         "enteranvil"},
+        {"anvil, deck", GraphNodeData::createupgrade(), deck, "ViewDeck", "upgrade", "",
+         "enteranvil"},
+        {"copy shop", GraphNodeData::createcopyshop(), none, "Copyshop", "shop", "", "entershop"},
+        {"copy shop, deck", GraphNodeData::createcopyshop(), deck, "ViewDeck", "copyshop", "", ""},
+        {"shop", GraphNodeData::createshop({"Sword"}, std::nullopt), none, "Shopstate", "open", "",
+         "entershop"},
+        {"shop, bear", GraphNodeData::createshop({"Sword"}, std::nullopt), bear, "Shopstate",
+         "open_bear", "", "entershop"},
+        {"shop, party beats bear", GraphNodeData::createshop({"Sword"}, std::nullopt),
+         [&] { party(), bear(); }, "Shopstate", "open_finale", "", "entershop"},
+        {"trading post", GraphNodeData::createtrade({"Sword"}, {"Axe"}), none, "Barterstate",
+         "open", "", "entertradingpost"},
+        {"health, party", GraphNodeData::createhealth(), party, "ViewParty", "apple", "",
+         "entershop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.rules();
+        soundlog.skip();
+        const Outcome o = activate(c.data);
+        EXPECT_TRUE(o.done);
+        ASSERT_EQ(o.visits.size(), 1u);
+        EXPECT_EQ(o.visits[0].screen, c.screen);
+        EXPECT_EQ(o.visits[0].mode, c.mode);
+        EXPECT_EQ(o.visits[0].content, c.content);
+        EXPECT_EQ(o.after, Kind::EMPTY);
+        EXPECT_TRUE(at(*floor, 0).visited);
+        EXPECT_FALSE(states::Dungeon::state().disableinput);
+        const auto events = soundlog.events();
+        if (*c.sound)
+            EXPECT_EQ(events.at(0), c.sound);
+        else
+            EXPECT_TRUE(events.empty());
+    }
+}
+
+TEST_F(Activation, NodesWithoutAScreenFinishAtOnceAndKeepTheirContent) {
+    struct Case {
+        const char* what;
+        Kind kind;
+        bool intransition;
+    };
+    const Case cases[] = {{"empty", Kind::EMPTY, false},
+                          {"invisible", Kind::INVISIBLE, false},
+                          {"a marker", Kind::EDITOR_POSSIBLE_ENEMY_EASY, false},
+                          {"a chest in a transition", Kind::ITEM, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node& n = at(*floor, 0);
+        n.type = c.kind;
+        n.visited = false;
+        states::Dungeon::state().disableinput = true;
+        if (c.intransition) FadeControl::fadeout();
+        bool done = false;
+        floor->activatenode(floor->nodes[0], [&done] { done = true; });
+        EXPECT_TRUE(done) << "at once";
+        EXPECT_FALSE(states::Dungeon::state().disableinput);
+        EXPECT_TRUE(n.visited);
+        EXPECT_EQ(n.type, c.kind);
+        FadeControl::state().fademode = FadeControl::NONE;
+    }
+    EXPECT_TRUE(visits().empty());
+}
+
+TEST_F(Activation, HealthHealsAFifthUpToTheMaximumOrStaysForLater) {
+    player->maxhp = 24;
+    player->hp = 22;
+    EXPECT_EQ(activate(GraphNodeData::createhealth()).after, Kind::EMPTY);
+    EXPECT_EQ(player->hp, 24) << "4 of 4.8, capped";
+    EXPECT_TRUE(soundlog.has("_heal"));
+    soundlog.skip();
+    EXPECT_EQ(activate(GraphNodeData::createhealth()).after, Kind::HEALTH);
+    EXPECT_FALSE(soundlog.has("_heal"));
+}
+
+TEST_F(Activation, StairsLeadToTheNextFloorAndThePastLastToTheEpisodeEnd) {
+    auto second = load("t_walk");
+    second->bgcolor = 0x123456;
+    states::Dungeon::state().floor.push_back(second);
+    const Outcome o = activate(nullptr, Kind::STAIRS);
+    EXPECT_TRUE(o.done);
+    EXPECT_TRUE(soundlog.has("nextfloor"));
+    EXPECT_EQ(Game::state().currentfloor, 1);
+    EXPECT_EQ(position(), second->playerstartposition.get());
+    EXPECT_EQ(Game::state().backgroundcol, 0x123456);
+    states::Dungeon::descend();
+    EXPECT_EQ(Game::state().currentfloor, 1) << "the index stays on the last floor";
+    ASSERT_EQ(visits().size(), 1u);
+    EXPECT_EQ(visits()[0].screen, "GameComplete");
+}
+
+TEST_F(Activation, DescendingReportsAGeneratorWithoutFloors) {
+    struct Case {
+        std::vector<Floor::Ptr> floors;
+        std::int32_t index;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, -1, "Error: This level generator has not created any floors. (floor.length == 0)"},
+        {{Floor::make()},
+         3,
+         "Error: This level generator has not created enough floors. (floor.length(1) < "
+         "currentfloor(3))"},
+        {{Floor::make(), nullptr, Floor::make(), nullptr},
+         -1,
+         "Error: This level generator created null floors [1,3]."}};
+    for (const Case& c : cases) {
+        states::Dungeon::state().floor = c.floors;
+        Game::state().currentfloor = c.index;
+        try {
+            states::Dungeon::descend();
+            ADD_FAILURE() << "no error for " << c.error;
+        } catch (const dyn::Error& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_EQ(Game::state().currentfloor, c.index);
+    }
+}
+
+TEST_F(Activation, ScriptsWalkAndActivateByName) {
+    floor->updatenodedata(at(*floor, 0), *GraphNodeData::createitem("Sword"));
+    const dyn::Value self = floor->self();
+    int called = 0;
+    const dyn::Value done =
+        dyn::HostFunction::make("done", 0, [&called](std::span<const dyn::Value>) {
+            ++called;
+            return dyn::Value();
+        });
+    const std::vector<dyn::Value> args{floor->nodes[0]->self(), done};
+    dyn::Reflect::callMethod(self, "activatenode", args);
+    frames(30);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(visits().size(), 1u);
+    const std::vector<dyn::Value> apart{floor->nodes[1]->self(), dyn::Value(180.0), dyn::Value(0.1),
+                                        dyn::Value("back_out"), dyn::Value()};
+    dyn::Reflect::callMethod(self, "separateanimation", apart);
+    frames(10);
+    EXPECT_DOUBLE_EQ(at(*floor, 1).xoff, 120 - 180) << "facing right: the content moves right";
+    EXPECT_DOUBLE_EQ(offsetx(), -180);
+}
+
+} // namespace
