@@ -173,6 +173,8 @@ std::shared_ptr<templates::FighterTemplate> JesterEnemy::gettemplate(std::int32_
     auto t = templates::FighterTemplate::alloc();
     t->name = "Jester";
     t->innate = {"randomequipment"};
+    // His voice is the fighter table's Jester's: an empty one has no sounds to play.
+    t->voice = "jester";
     t->chatvoice = "chat_jester";
     t->combatAnimation = "jester";
     t->combatanimationoffset = utils::Point::make(-80, 0);

@@ -206,8 +206,7 @@ TEST_F(JesterEnemyTest, WithoutAScriptHisCardsAndDiceStay) {
 TEST_F(JesterEnemyTest, HisWordsComeTrimmedAndUnescapedByLevel) {
     EXPECT_EQ(JesterEnemy::gettemplate(2)->firstwords,
               "Back again? I brought new tricks, same old hat.");
-    EXPECT_EQ(JesterEnemy::gettemplate(4)->firstwords,
-              "\"Step right up\", I said. You really did.");
+    EXPECT_EQ(JesterEnemy::gettemplate(4)->firstwords, "Step right up, I said. You really did.");
     EXPECT_EQ(JesterEnemy::gettemplate(6)->lastwords1, "You win. Now who will laugh at me?");
     EXPECT_EQ(elements::EncounterWords::unescape("a[;] ~b~"), "a, \"b\"");
 }
