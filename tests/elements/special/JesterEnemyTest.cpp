@@ -211,6 +211,19 @@ TEST_F(JesterEnemyTest, HisWordsComeTrimmedAndUnescapedByLevel) {
     EXPECT_EQ(elements::EncounterWords::unescape("a[;] ~b~"), "a, \"b\"");
 }
 
+// A table of three columns has no last words: they read as empty, and a bad number as 0.
+TEST_F(JesterEnemyTest, ANarrowWordsTableReadsItsMissingCellsAsEmpty) {
+    file("data/text/cutscenes/specialenemyencounters.csv",
+         "speaker,number,line\nJester,2,Hello[;] you.\nJester,x,Who?\n");
+    JesterEnemy::init();
+    EXPECT_EQ(JesterEnemy::state().firstwordmap.at(2), "Hello, you.");
+    EXPECT_EQ(JesterEnemy::state().lastwordmap.at(2), "");
+    EXPECT_EQ(JesterEnemy::state().firstwordmap.at(0), "Who?");
+    const auto t = JesterEnemy::gettemplate(2);
+    EXPECT_EQ(t->firstwords, "Hello, you.");
+    EXPECT_EQ(t->lastwords1, "");
+}
+
 // The fight plays his script: each of his turns shows the cards his next turn set up, he
 // rolls its values, and when the fight is over the next monster rolls freely.
 TEST_F(JesterEnemyTest, AFightPlaysHisScriptAndEndsHisFixedDice) {
