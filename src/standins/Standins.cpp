@@ -18,8 +18,6 @@ void Standins::preloadsymbolimages() {
     for (const auto& [name, kind] : starling::text::TextLocale::state().symboltile)
         if (kind == Symbol::IMAGE) lumenkit::Gfx::loadimage(name);
 }
-void Standins::jesterinit() {}
-void Standins::zizaravainit() {}
 void Standins::cutsceneinit() {}
 void Standins::tutorialinit() {}
 const dyn::Class& Standins::loadingscreen() { return LoadStuffStandin::reflection(); }

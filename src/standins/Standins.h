@@ -74,8 +74,6 @@ class EpisodeTemplate;
 // MonstermodeStandin the finale party's size, switches and current member, a party member's
 //                   card template and the switch card's face (finale party mode:
 //                   Monstermode.cardlist, createmonstercard, drawskillcard).
-// JesterEnemyStandin the jester enemy's card changes at its turn end and the fight's end,
-//                   kept and not done (special enemies: elements.JesterEnemy).
 // FinaleStandin     the final boss's state, lines and moods and the finale party's first
 //                   words and members (special enemies: ZizaRavaEnemy, Monstermode,
 //                   Game.changezizarava).
@@ -98,8 +96,6 @@ public:
     // front-end screens: states.LoadStuff's preloading of the graphics, here only the image
     // symbols' pictures, which must be in the image library before the first font is made
     static void preloadsymbolimages();
-    static void jesterinit();                 // special enemies: JesterEnemy.init
-    static void zizaravainit();               // special enemies: ZizaRavaEnemy.init
     static void cutsceneinit();               // cutscenes: Cutscene.init
     static void tutorialinit();               // cutscenes: Tutorial.init
     static const dyn::Class& loadingscreen(); // front-end screens: states.LoadStuff

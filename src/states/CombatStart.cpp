@@ -8,6 +8,7 @@
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
 #include "elements/mechanics/Spellbook.h"
+#include "elements/special/SpecialEnemies.h"
 #include "elements/statuses/JinxApply.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
@@ -40,6 +41,7 @@ void prepareenemy(elements::Fighter& m) {
     m.maxhp = adjustedmaxhp(m.maxhp);
     if (Rules::state().enemiescanthrowdice) m.ai += "|canthrowdice";
     m.hp = std::min(m.hp, HPCAP);
+    elements::SpecialEnemies::startcombat(m);
     if (Rules::state().upgradeenemyequipment)
         for (auto& c : m.equipment)
             if (!c->upgradetype.empty())

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "dyn/Error.h"
+#include "elements/special/SpecialEnemies.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "lumenkit/Debug.h"
@@ -35,11 +36,12 @@ bool supername(const std::string& name) { return name.rfind("Super", 0) == 0; }
 
 void fillenemy(GraphNode& node, GraphNodeData& data) {
     node.enemyissuper = false;
-    if (lumenkit::S::isinstring(data.name, "_jester")) {
-        // The jester's level is the name's last digit; the special enemies will build its
-        // template for that level, until then the fighter table's jester stands in.
-        data.name = "Jester";
-    } else if (supername(data.name)) {
+    if (auto special = SpecialEnemies::templatefor(data.name)) {
+        data.name = special->name;
+        setfighter(node, special, data.name);
+        return;
+    }
+    if (supername(data.name)) {
         data.name = lumenkit::S::trimspaces(data.name.substr(5));
         node.enemyissuper = true;
     }

@@ -5,6 +5,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Spellbook.h"
+#include "elements/special/ZizaRavaCommands.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
@@ -246,6 +247,8 @@ void Equipment::assigndice(const DicePtr& die, std::int32_t slot, double time) {
         if (!open) continue;
         if (kind == K::WITCH) return witchslot(die, at, time);
         if (kind == K::COUNTDOWN) {
+            if (ZizaRavaCommands::state().active)
+                ZizaRavaCommands::check("reducecountdown", {self()}, {die});
             countdownslot(die, at, false);
             return;
         }

@@ -5,6 +5,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/DeckPublic.h"
+#include "elements/special/ZizaRavaCommands.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
@@ -109,6 +110,8 @@ void Equipment::doequipmentaction(const dyn::InstancePtr& actor, const dyn::Inst
     if (user && user->equipmenthistory)
         user->equipmenthistory->push_back(dyn::Value::instance(self()));
     if (!keepdamage) damagethisscript = 0;
+    if (ZizaRavaCommands::state().active && user && user == Game::get_player())
+        ZizaRavaCommands::check("useequipment", {self()}, dice);
     use->actor = actor;
     use->target = target;
     use->card = self();

@@ -7,12 +7,12 @@
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/JesterEnemy.h"
 #include "game/app/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Text.h"
-#include "standins/JesterEnemyStandin.h"
 
 namespace elements {
 
@@ -60,9 +60,9 @@ bool fire(Fighter& f, const std::string& trait, const std::string& event) {
         f.innatetriggered = 1.0;
         f.dice += 1;
     } else if (event == "endturn" && trait == "randomequipment") {
-        JesterEnemyStandin::startturn(Game::get_monster());
+        JesterEnemy::startturn(std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
     } else if (event == "endcombat" && trait == "randomequipment") {
-        JesterEnemyStandin::endcombat();
+        JesterEnemy::endcombat();
     }
     return false;
 }

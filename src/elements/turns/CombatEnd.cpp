@@ -7,6 +7,7 @@
 #include "elements/display/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
+#include "elements/statuses/Innate.h"
 #include "elements/statuses/StatusEffect.h"
 #include "states/Combat.h"
 #include "states/LevelUpScreen.h"
@@ -165,6 +166,8 @@ bool CombatCommand::endoffight(const std::string& cmd) {
     if (cmd == "monsterwin" || cmd == "monsterwin_monstermode") return monsterwin(*p);
     if (cmd == "startflee") return startflee(*p);
     if (cmd == "playerflee") {
+        // A fled fight ends too: the Jester's fixed dice must not reach the next monster.
+        Innate::check(m, "endcombat");
         ++p->fightsfled;
         Game::sfx("flee");
         message("{playername} fled...", *p);

@@ -2,6 +2,7 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/ZizaRavaCommands.h"
 #include "elements/statuses/JinxApply.h"
 #include "elements/statuses/StatusApply.h"
 #include "elements/statuses/StatusEffect.h"
@@ -187,6 +188,10 @@ bool playerphase(const std::string& phase, const FighterPtr& p, const FighterPtr
         turnroll(*p, BOTTOM);
         CS::state().showplayerequipment = true;
         CS::state().showmonsterequipment = false;
+        if (ZizaRavaCommands::state().active) {
+            ZizaRavaCommands::updaterules();
+            ZizaRavaCommands::animate_in();
+        }
         queue("playerturn", "rolldiceanimation");
     } else if (phase == "rolldiceanimation") {
         queue("wait", "diceallocated");
@@ -254,6 +259,8 @@ bool CombatCommand::playerturn(const std::string& phase) {
 
 bool CombatCommand::monstertidyup() {
     CS::state().endcombatfreezekludge = 0;
+    // The panel only leaves: the commands stay on for her next turn.
+    if (ZizaRavaCommands::state().active) ZizaRavaCommands::animate_out();
     for (const char* c : {"tidydice", "tidyequipment"}) queue(c);
     queue("wait", "cleanupfinished");
     queue("monsterturn", "endturn");

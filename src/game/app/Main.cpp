@@ -1,6 +1,7 @@
 #include "game/app/Main.h"
 
 #include "dyn/ClassBuilder.h"
+#include "elements/special/SpecialEnemies.h"
 #include "game/app/ApplicationMain.h"
 #include "game/art/Art.h"
 #include "game/art/Particles.h"
@@ -39,8 +40,7 @@ void Main::init() {
     ExtendedGui::init();
     lumenkit::Gfx::set_linethickness(8);
     Particles::enable();
-    Standins::jesterinit();
-    Standins::zizaravainit();
+    elements::SpecialEnemies::init();
     Standins::cutsceneinit();
     Standins::tutorialinit();
     Script::init();

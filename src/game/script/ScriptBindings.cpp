@@ -16,6 +16,7 @@
 #include "elements/mechanics/GadgetPublic.h"
 #include "elements/mechanics/SpellbookPublic.h"
 #include "elements/script/RollmireScript.h"
+#include "elements/special/ZizaRavaCommands.h"
 #include "game/data/Status.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
@@ -66,7 +67,7 @@ constexpr Binding kFunctions[] = {
     {"removestatusself", From::Member},
     {"monstercard", From::Standin, "Monstermode.activate"},
     {"monstercard_switchfighters", From::Standin, "Monstermode.switchfighters"},
-    {"wheeloffortune", From::Standin, "ZizaRavaCommands.enable"},
+    {"wheeloffortune", From::Static, "elements.ZizaRavaCommands.enable"},
     {"loserandomdice", From::Game},
     {"giveequipment", From::Member},
     {"giveenemyequipment", From::Member},
@@ -180,6 +181,7 @@ void Script::loadallfunctions(RollmireScript& script) {
     elements::SpellbookPublic::reflection();
     elements::GadgetPublic::reflection();
     elements::Card::reflection();
+    elements::ZizaRavaCommands::reflection();
     Bound bound;
     for (std::size_t i = 0; i < kCount; ++i) {
         bound[i] = valueof(kFunctions[i], script, bound);

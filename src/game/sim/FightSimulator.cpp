@@ -9,6 +9,8 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/Spellbook.h"
+#include "elements/special/JesterEnemy.h"
+#include "elements/special/SpecialEnemies.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -180,6 +182,7 @@ void FightSimulator::loaddata(const std::string& install) {
     // Before the tables: cards take their sounds from the sound folder's equipment table.
     loadsounds(install);
     Gamedata::loadall();
+    elements::SpecialEnemies::init();
     seen() = Seen();
 }
 
@@ -194,6 +197,9 @@ std::vector<std::string> FightSimulator::fighters() {
     std::vector<std::string> out;
     for (const auto& t : Gamedata::state().fightertemplates)
         if (!isplayertemplate(*t)) out.push_back(t->name);
+    // The Jester is built in code, one fighter per level, as the map names him.
+    for (std::int32_t level = 1; level <= elements::JesterEnemy::LEVELS; ++level)
+        out.push_back("_jester" + std::to_string(level));
     return out;
 }
 
@@ -220,7 +226,9 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     FighterPtr player =
         elements::Fighter::make(character, false, Standins::state().activeepisode->fightertemplate);
     if (!player->isplayer) player->createplayer(nullptr);
-    FighterPtr monster = elements::Fighter::make(fighter);
+    auto special = elements::SpecialEnemies::templatefor(fighter);
+    FighterPtr monster = special ? elements::Fighter::make(special->name, false, special)
+                                 : elements::Fighter::make(fighter);
     Game::set_player(player);
     Game::set_monster(monster);
     story.cast(*player, *monster);

@@ -4,7 +4,7 @@
 
 #include "elements/turns/TurnHistory.h"
 #include "game/script/Script.h"
-#include "standins/JesterEnemyStandin.h"
+#include "elements/special/JesterEnemy.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -21,7 +21,7 @@ protected:
         std::tie(player, monster) = matchup("Warrior", "Yeti");
     }
     void TearDown() override {
-        JesterEnemyStandin::state().reset();
+        elements::JesterEnemy::state().reset();
         FightFixture::TearDown();
     }
     FighterPtr player, monster;
@@ -135,6 +135,7 @@ TEST_F(FighterTurnHooks, ACardHookSeesItsCard) {
 TEST_F(FighterTurnHooks, InnateTraitsFireThroughAFight) {
     monster->innate = {"vampire", "goesfirst", "gaindice", "randomequipment"};
     const std::int32_t dice = monster->dice;
+    elements::JesterEnemy::gettemplate(2);
     std::vector<std::string> turns;
     std::vector<std::int32_t> monsterdice;
     begin(player, monster);
@@ -158,11 +159,16 @@ TEST_F(FighterTurnHooks, InnateTraitsFireThroughAFight) {
         if (turns[i] == "monster") ++expected;
         EXPECT_EQ(monsterdice[i], expected) << "turn " << i;
     }
-    // randomequipment: the jester's set-up at each monster turn end, and its end of fight.
-    const auto& calls = JesterEnemyStandin::state().calls;
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back(), "endcombat");
-    EXPECT_GE(std::count(calls.begin(), calls.end(), "startturn Fighter Yeti"), 1);
+    // randomequipment: the jester's turns dealt at the fight's start and each monster turn
+    // end, his fixed dice switched off at its end.
+    const auto& last = elements::JesterEnemy::state().lastturn;
+    ASSERT_NE(last, nullptr);
+    ASSERT_FALSE(monster->equipment.empty());
+    for (const auto& c : monster->equipment) {
+        EXPECT_TRUE(c->name == "Boop" || c->name == "Bop") << c->name;
+        EXPECT_EQ(c->size, 2);
+    }
+    EXPECT_FALSE(Game::state().rules_stackenemydice);
 }
 
 TEST_F(FighterTurnHooks, AVampireTraitBeforeGoesfirstTakesItsStatus) {

@@ -4,7 +4,7 @@
 #include "displayobjects/Print.h"
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
-#include "standins/JesterEnemyStandin.h"
+#include "elements/special/JesterEnemy.h"
 #include "support/game/FightFixture.h"
 #include "displayobjects/WidgetFixture.h"
 
@@ -15,7 +15,7 @@ using elements::Innate;
 class InnateTraits : public FightFixture {
 protected:
     void TearDown() override {
-        JesterEnemyStandin::state().reset();
+        elements::JesterEnemy::state().reset();
         FightFixture::TearDown();
     }
     static FighterPtr withtraits(std::vector<std::string> traits) {
@@ -72,11 +72,16 @@ TEST_F(InnateTraits, GainingDiceAddsOneAtEveryTurnStart) {
 TEST_F(InnateTraits, RandomEquipmentRunsTheJestersTurnSetUp) {
     auto jester = withtraits({"randomequipment"});
     Game::set_monster(jester);
+    elements::JesterEnemy::gettemplate(1);
     Innate::check(jester, "startturn");
+    EXPECT_EQ(elements::JesterEnemy::state().lastturn, nullptr);
     Innate::check(jester, "endturn");
+    ASSERT_NE(elements::JesterEnemy::state().lastturn, nullptr);
+    EXPECT_EQ(elements::JesterEnemy::state().lastturn->state, "jester1_1");
+    EXPECT_EQ(jester->equipment.size(), 3u);
+    EXPECT_TRUE(Game::state().rules_stackenemydice);
     Innate::check(jester, "endcombat");
-    EXPECT_EQ(JesterEnemyStandin::state().calls,
-              (std::vector<std::string>{"startturn Fighter Frog", "endcombat"}));
+    EXPECT_FALSE(Game::state().rules_stackenemydice);
 }
 
 TEST_F(InnateTraits, DescriptionsAndTheTraitLine) {
