@@ -1,8 +1,10 @@
 #include "standins/LoadStuffStandin.h"
 
 #include "dyn/ClassBuilder.h"
+#include "game/app/ApplicationMain.h"
 #include "standins/LoadStuffSoundsStandin.h"
 #include "game/state/Game.h"
+#include "standins/TestFightStandin.h"
 #include "standins/TitleStandin.h"
 #include "kit/sys/BaseFolder.h"
 
@@ -19,7 +21,11 @@ void LoadStuffStandin::init() {
     TitleStandin::init();
 }
 
-void LoadStuffStandin::update() { ++state().updates; }
+// The first frame after loading runs the test fight the command line asks for.
+void LoadStuffStandin::update() {
+    if (++state().updates == 1)
+        TestFightStandin::start(TestFightStandin::read(ApplicationMain::state().arguments));
+}
 
 const dyn::Class& LoadStuffStandin::reflection() {
     static const dyn::Class& cls = dyn::ClassBuilder<LoadStuffStandin>("LoadStuffStandin")

@@ -35,6 +35,9 @@ class EpisodeTemplate;
 // lumenkit::Sound's gameupdate hook  runs audio.AudioControl.update from the library's
 //                   update while no screen brackets its frames with Screen.startupdate,
 //                   which calls it (front-end, dungeon and combat screens).
+// TestFightStandin  the loading screen's command-line test fight: the Warrior of episode 1
+//                   with four copies of a card against the enemy testenemy= names
+//                   (front-end screens: states.LoadStuff).
 // TitleStandin      the title screen's entry after loading, where a developer build writes
 //                   the translation coverage report (front-end screens: states.Title.init).
 // RulesWorldStandin what the run rules do to the dungeon, cards, shops and rewards; each rule

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dyn/Reflected.h"
 #include "dyn/Value.h"
 
 namespace dyn {
@@ -14,7 +15,9 @@ class Class;
 }
 namespace elements {
 class CombatCommand;
+class Dice;
 class Equipment;
+enum class DiceSlotType;
 class Fighter;
 } // namespace elements
 namespace ai {
@@ -27,7 +30,7 @@ namespace states {
 
 // The fight screen. Every phase of a fight is a queued command; the head of the queue is the
 // fight's current mode, and update runs it once a frame unless a delay holds the queue.
-class Combat {
+class Combat : public dyn::Reflected {
 public:
     using CommandPtr = std::shared_ptr<elements::CombatCommand>;
     using FighterPtr = std::shared_ptr<elements::Fighter>;
@@ -71,6 +74,10 @@ public:
         double infinitecounter = 0;
         bool showmessage = false;
         std::string message;
+        // Seconds the centre message has shown: it blinks on them.
+        double messagetime = 0;
+        // Set while the scene list runs the fight: each frame then draws and reads the mouse.
+        bool onscreen = false;
         std::string scriptstate;
         // Set by another screen that prepared the fight's background already.
         bool assetspreloaded = false;
@@ -113,6 +120,29 @@ public:
     // A speed-scaled pause and an animation-scaled one.
     static double scaled(double seconds);
     static double animscaled(double seconds);
+
+    // --- dice placement (CombatDice.cpp) ---
+    // Whether the die's face, its modifier not counted, suits the slot kind.
+    static bool dicematchesslot(const elements::Dice& die, elements::DiceSlotType kind);
+    // Places a die released over the card in the slot under it, and fires the card when full.
+    static void dropdiceonequipment(const std::shared_ptr<elements::Dice>& die,
+                                    const std::shared_ptr<elements::Equipment>& card);
+    // Tints a dragged die white over a slot that takes it, red over one that does not.
+    static void showhighlightonequipment(const std::shared_ptr<elements::Dice>& die,
+                                         const std::shared_ptr<elements::Equipment>& card);
+    // The cards a die may be dropped on: the board, the stolen card, the deck's skill card.
+    static std::vector<std::shared_ptr<elements::Equipment>> droptargets();
+    // Each frame: the dragged die is dropped on release and highlighted while held.
+    static void dragdice();
+
+    // --- drawing (CombatDraw.cpp) ---
+    // The End Turn button's right and bottom distances from the screen's corner.
+    static constexpr double ENDTURN_RIGHT = 680, ENDTURN_BOTTOM = 180;
+    static bool playerallocating();
+    static void drawendturnbutton();
+    // The fight as the screen shows it: background, fighters, cards, buttons, dice, message.
+    static void draw();
+    static void drawoverlays();
 
     // --- the low-health warning (CombatWarning.cpp) ---
     // Each frame: the warning sounds while the player is low and both still stand.

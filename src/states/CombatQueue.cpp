@@ -14,6 +14,7 @@
 #include "elements/turns/CombatCommand.h"
 #include "game/app/BuildConfig.h"
 #include "game/state/Game.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
 #include "standins/CombatController.h"
 #include "standins/EquipmentStandin.h"
@@ -54,13 +55,24 @@ void Combat::updatestatuses() {
 }
 
 void Combat::update() {
+    const bool onscreen = state().onscreen;
+    if (onscreen) Screen::startupdate();
     runqueue();
     // The command that left the screen ends the frame: nothing of the old screen runs on.
     if (state().forcescenechange) return;
     limitbreak();
     updateboard();
+    if (onscreen) dragdice();
     lowhealthcheck();
+    if (onscreen) {
+        Screen::endupdate();
+        Screen::startrender();
+        draw();
+    }
     showwords();
+    if (!onscreen) return;
+    drawoverlays();
+    Screen::endrender();
 }
 
 // What the screen draws of the monster's words, once the player had the chance to click;
@@ -107,6 +119,8 @@ void Combat::updateboard() {
             if (c->locked >= 1 && !c->unlockedthisturn) unlockstep(*c);
         }
         auto dice = f->dicepool;
+        // Each die counts itself in, the one under the mouse and the one dragged by number.
+        if (f == player()) Game::state().id_dice = Game::state().hot_dice = 0;
         for (const auto& d : dice) d->update();
     }
 }
@@ -144,6 +158,7 @@ bool Combat::useequipmentifready(const std::shared_ptr<elements::Equipment>& car
     // A countdown card fires when its count ran out; its countdown slot stays open.
     if (countdown ? card->remainingcountdown > 0 : card->get_slotsfree() > 0) return false;
     if (card->countdown > 0 && !countdown) return false;
+    actor->lastequipmentused = card;
     elements::StatusApply::applyalternatereequipnext(*actor, *card);
     card->doequipmentaction(actor, target, 1, card->assigneddice);
     return true;

@@ -13,6 +13,7 @@
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
+#include "lumenkit/Gfx.h"
 #include "standins/Standins.h"
 #include "states/Combat.h"
 #include "states/FightScripts.h"
@@ -61,6 +62,13 @@ void startmechanics(elements::Fighter& p) {
     }
 }
 
+// Their pictures, when there is a screen to show them on.
+void dressfighters(elements::Fighter& p, elements::Fighter& m) {
+    if (!lumenkit::Gfx::state().starlingassets) return;
+    Art::changemonster(m);
+    if (!p.graphic) Art::changeplayer(p);
+}
+
 void prepareplayer(elements::Fighter& p) {
     p.finderskeepers = 0;
     p.status.clear();
@@ -88,6 +96,7 @@ void Combat::startcombat(const FighterPtr& enemy,
     displayobjects::TooltipManager::removetooltip(elements::Fighter::LIMITTOOLTIP);
     Game::state().rules_stackplayerdice_index = Game::state().rules_stackenemydice_index = 0;
     prepareenemy(*enemy);
+    dressfighters(*p, *enemy);
     s.fleedelay = p->fightsfled + 1;
     Game::state().selected_dice = nullptr;
     prepareplayer(*p);
@@ -113,6 +122,7 @@ void Combat::changescene(const std::string& screen, const std::string& mode) {
     (void)mode;
     State& s = state();
     s.forcescenechange = true;
+    s.onscreen = false;
     decompose();
     s.scene = screen;
 }
@@ -122,6 +132,7 @@ void Combat::init() { reset(); }
 void Combat::reset() {
     screeninit();
     state().forcescenechange = false;
+    state().onscreen = true;
 }
 
 void Combat::screeninit() {
@@ -172,6 +183,7 @@ void Combat::resetstolencardcountdown(const elements::Equipment& card) {
 const dyn::Class& Combat::reflection() {
     static const dyn::Class& cls =
         dyn::ClassBuilder<Combat>("states.Combat")
+            .constructor<>()
             .staticMethod("init", [] { init(); })
             .staticMethod("reset", [] { reset(); })
             .staticMethod("update", [] { update(); })

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ai/MonteCarloTreeSearchAI.h"
 #include "audio/AudioClasses.h"
 #include "displayobjects/WidgetReflection.h"
 #include "dyn/Dict.h"
@@ -33,6 +34,7 @@
 #include "kit/sys/Storage.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/LocalStore.h"
+#include "lumenkit/Random.h"
 #include "lumenkit/Scene.h"
 #include "lumenkitaddons/Addons.h"
 #include "rmscript/Reflection.h"
@@ -196,6 +198,7 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
         Bootstrap::stopWithFatalError(Bootstrap::contextmessage(error));
         return 1;
     }
+    if (options.seeded) fixrandomness(options.seed);
     FrameDriver driver(EventPump::shared(), Timers::shared());
     lumenkit::Scene::state().firstscene = &Main::reflection();
     checks.attach(driver, *window);
@@ -204,6 +207,14 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
     DocumentClass document(*window);
     const int code = driver.run([&document](double seconds) { document.frame(seconds); });
     return checks.finish(exit(code));
+}
+
+// The same seed plays the same run: the generator starts from it and the enemy thinks by
+// iterations, not by the machine's speed.
+void ApplicationMain::fixrandomness(int seed) {
+    lumenkit::Random::set_seed(static_cast<std::int32_t>(seed));
+    ai::MonteCarloTreeSearchAI::state().settings.mode =
+        ai::MonteCarloTreeSearchAI::SliceMode::ITERATIONS;
 }
 
 void ApplicationMain::onexit(ExitListener listener) {

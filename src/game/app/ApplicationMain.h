@@ -57,4 +57,6 @@ public:
 
     // Registers every class the game reaches by name.
     static void registerclasses();
+    // --seed: one seed, one run, on any machine.
+    static void fixrandomness(int seed);
 };

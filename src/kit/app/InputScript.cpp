@@ -173,11 +173,21 @@ bool InputScript::parseStep(std::istringstream& in, Step& step, std::string& pro
         step.kind = Kind::Quit;
         return true;
     }
+    if (command == "shot") {
+        step.kind = Kind::Shot;
+        step.text = restOf(in);
+        if (step.text.empty()) {
+            problem = "shot needs a file name";
+            return false;
+        }
+        return true;
+    }
     problem = "unknown command " + excerpt(command);
     return false;
 }
 
 void InputScript::play(int frame) {
+    shots_.clear();
     for (; next_ < steps_.size() && steps_[next_].frame <= frame; ++next_) {
         const Step& s = steps_[next_];
         SDL_Event e{};
@@ -214,6 +224,7 @@ void InputScript::play(int frame) {
             e.type = SDL_QUIT;
             SDL_PushEvent(&e);
             break;
+        case Kind::Shot: shots_.push_back(s.text); break;
         }
     }
 }

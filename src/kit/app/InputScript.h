@@ -19,6 +19,7 @@ namespace kit::app {
 //   click X Y [BUTTON]   down X Y [BUTTON]   up X Y [BUTTON]   (left, middle or right)
 //   wheel N           N steps away from the user (negative: towards)
 //   quit
+//   shot FILE         a PNG of this frame as drawn, written to FILE
 // Blank lines and lines starting with # are skipped. Frames count from 1. Anything left
 // on a line after its step is an error.
 class InputScript {
@@ -33,10 +34,12 @@ public:
     // Queues the events of every step due at or before frame.
     void play(int frame);
     bool done() const { return next_ >= steps_.size(); }
+    // The files the last played frame is to be written to.
+    const std::vector<std::string>& shots() const { return shots_; }
     std::size_t size() const { return steps_.size(); }
 
 private:
-    enum class Kind { KeyDown, KeyUp, Key, Text, Move, Down, Up, Click, Wheel, Quit };
+    enum class Kind { KeyDown, KeyUp, Key, Text, Move, Down, Up, Click, Wheel, Quit, Shot };
     struct Step {
         int frame = 0;
         Kind kind = Kind::Quit;
@@ -54,6 +57,7 @@ private:
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
+    std::vector<std::string> shots_;
     std::uint16_t mods_ = 0;
 };
 

@@ -39,6 +39,13 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
                 return false;
             }
             ++i;
+        } else if (a == "--seed") {
+            if (!hasValue || !parseCount(args[i + 1], out.seed)) {
+                error = "--seed needs a whole number above 0";
+                return false;
+            }
+            out.seeded = true;
+            ++i;
         } else if (a == "--screenshot" || a == "--input") {
             if (!hasValue || args[i + 1].empty()) {
                 error = a + " needs a file name";
@@ -63,12 +70,12 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --frames N         stop after N frames with exit code 0\n"
            "  --screenshot FILE  write the last frame as a PNG image to FILE\n"
            "  --input FILE       play the scripted clicks and keys in FILE\n"
+           "  --seed N           fix the random generator to N and step 1/60 s a frame\n"
            "  --version          print the version and stop\n"
            "  --help             print this help and stop\n"
            "  mod=ID,...         load these mods\n"
            "  testequipment=NAME start a test fight with four copies of NAME\n"
-           "  testenemy=NAME     start a test fight against NAME\n"
-           "  (mod=, testequipment= and testenemy= are accepted but not used yet)\n";
+           "  testenemy=NAME     start a test fight against NAME\n";
 }
 
 } // namespace kit::app

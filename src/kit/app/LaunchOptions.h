@@ -15,6 +15,9 @@ struct LaunchOptions {
     bool help = false;
     bool version = false;
     int frames = 0; // 0: run until quit
+    // --seed: the game's generator starts from seed, and frames step 1/60 s each.
+    bool seeded = false;
+    int seed = 0;
     std::string screenshot;
     std::string input; // scripted input file
     std::vector<std::string> rest;

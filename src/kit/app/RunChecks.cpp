@@ -18,7 +18,7 @@ bool RunChecks::prepare(const LaunchOptions& options, std::string& error) {
 void RunChecks::attach(FrameDriver& driver, Window& window) {
     window_ = &window;
     driver.setFrameLimit(options_.frames);
-    if (options_.frames > 0) {
+    if (options_.frames > 0 || options_.seeded) {
         Clock::install(&clock_);
         clockInstalled_ = true;
     }
@@ -28,6 +28,7 @@ void RunChecks::attach(FrameDriver& driver, Window& window) {
     });
     driver.setPresent([this](int frame) {
         // The back buffer is read before the swap leaves it undefined.
+        for (const auto& file : script_.shots()) write(file);
         if (frame == options_.frames) capture();
         window_->swap();
     });
@@ -35,7 +36,7 @@ void RunChecks::attach(FrameDriver& driver, Window& window) {
 }
 
 void RunChecks::pace(FrameDriver& driver, int fps) const {
-    if (options_.frames > 0 || window_ == nullptr) return;
+    if (options_.frames > 0 || options_.seeded || window_ == nullptr) return;
     if (fps < 1) fps = window_->refreshRate();
     // Paced even with vsync asked for: a swap that returns early (an offscreen driver, vsync
     // refused) would let the loop spin, and after one that waited nothing is left to wait.
@@ -44,11 +45,16 @@ void RunChecks::pace(FrameDriver& driver, int fps) const {
 
 void RunChecks::capture() {
     if (options_.screenshot.empty() || window_ == nullptr) return;
-    std::string error;
     captured_ = true;
+    write(options_.screenshot);
+}
+
+void RunChecks::write(const std::string& file) {
+    if (window_ == nullptr) return;
+    std::string error;
     kit::gpu::Bitmap shot =
         kit::gpu::RenderTarget::readScreen(window_->drawableWidth(), window_->drawableHeight());
-    if (!shot.writePng(options_.screenshot, error)) {
+    if (!shot.writePng(file, error)) {
         kit::log::Log::error("rollmire: " + error);
         failed_ = true;
     }

@@ -13,7 +13,7 @@ class Window;
 
 // What the program's check flags add to its frame loop: the frame limit, scripted input
 // before each frame, the screenshot of the last frame, and presenting each frame.
-// A frame-limited run plays on a clock that moves exactly 1/60 s per frame: unpaced
+// A frame-limited or seeded run plays on a clock that moves exactly 1/60 s per frame: unpaced
 // frames would otherwise pass in microseconds and a fixed-step scene would barely update,
 // and the same check would see different frames on different machines.
 class RunChecks {
@@ -33,6 +33,7 @@ public:
 
 private:
     void capture();
+    void write(const std::string& file);
 
     LaunchOptions options_;
     InputScript script_;

@@ -68,6 +68,19 @@ TEST_F(InputScriptTest, EventsArriveOnTheirFrameThroughThePump) {
     EXPECT_TRUE(script.done());
 }
 
+TEST_F(InputScriptTest, AShotIsAskedForOnItsFrameOnly) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::parse("2 shot a b.png\n2 shot c.png\n", "s.txt", script, error))
+        << error;
+    script.play(1);
+    EXPECT_TRUE(script.shots().empty());
+    script.play(2);
+    EXPECT_EQ(script.shots(), (std::vector<std::string>{"a b.png", "c.png"}));
+    script.play(3);
+    EXPECT_TRUE(script.shots().empty());
+}
+
 TEST_F(InputScriptTest, BadLinesNameFileAndLineAndQuoteIt) {
     const std::string longName(200, 'k');
     const std::pair<std::string, std::string> bad[] = {
@@ -80,6 +93,7 @@ TEST_F(InputScriptTest, BadLinesNameFileAndLineAndQuoteIt) {
          "in.txt:1: the button is left, middle or right: \"1 click 5 5 thumb\""},
         {"1 wheel up", "in.txt:1: wheel needs a whole number of steps: \"1 wheel up\""},
         {"1 text", "in.txt:1: text needs 1 to 31 bytes: \"1 text\""},
+        {"1 shot", "in.txt:1: shot needs a file name: \"1 shot\""},
         {"1 jump", "in.txt:1: unknown command \"jump\": \"1 jump\""},
         // Extra words after a step.
         {"1 quit now", "in.txt:1: extra words after the step: \"1 quit now\""},

@@ -19,9 +19,12 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
     EXPECT_EQ(o.rest, (std::vector<std::string>{"mod=a,b", "testequipment=Shield_upgraded",
                                                 "testenemy=Rat"}));
     EXPECT_FALSE(o.help);
-    ASSERT_TRUE(LaunchOptions::parse({"--version", "--help"}, o, error));
+    EXPECT_FALSE(o.seeded);
+    ASSERT_TRUE(LaunchOptions::parse({"--version", "--help", "--seed", "7"}, o, error));
     EXPECT_TRUE(o.version && o.help);
     EXPECT_EQ(o.frames, 0);
+    EXPECT_TRUE(o.seeded);
+    EXPECT_EQ(o.seed, 7);
 }
 
 TEST(LaunchOptions, RefusesMalformedValues) {
@@ -33,6 +36,9 @@ TEST(LaunchOptions, RefusesMalformedValues) {
         {"--screenshot"},
         {"--screenshot", ""},
         {"--input"},
+        {"--seed"},
+        {"--seed", "0"},
+        {"--seed", "7x"},
         // Mistyped or unknown flags and stray words.
         {"--frame", "5"},
         {"-x"},

@@ -1,0 +1,115 @@
+#include "states/Combat.h"
+
+#include <cmath>
+
+#include "displayobjects/Button.h"
+#include "displayobjects/Print.h"
+#include "displayobjects/TooltipManager.h"
+#include "elements/dice/Dice.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/statuses/JinxApply.h"
+#include "elements/turns/CombatCommand.h"
+#include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Text.h"
+#include "states/Dungeon.h"
+
+namespace states {
+
+namespace {
+
+using lumenkit::Gfx;
+
+// The area of the floor being walked; a fight with no dungeon, the test fight, is fought in
+// the first.
+elements::RoverorAtyle area() {
+    const auto floor = Dungeon::currentfloor();
+    return floor && floor->style ? *floor->style : elements::RoverorAtyle::DUNGEON;
+}
+
+void drawcards(const elements::Fighter& f) {
+    for (const auto& c : f.equipment) c->draw();
+}
+
+// The player's side of the board: the deck's skill card, the stolen card, every card.
+void drawplayercards(const elements::Fighter& p) {
+    if (p.layout == elements::EquipmentLayout::DECK)
+        if (const auto& skill = elements::Deck::state().skillcard) skill->draw();
+    drawcards(p);
+    if (p.hasstolencard && p.stolencard) p.stolencard->draw();
+}
+
+void drawdice(const elements::Fighter& f) {
+    for (const auto& d : f.dicepool) d->draw();
+}
+
+// The centre message blinks: bright for the first half of every 0.8 seconds.
+void drawmessage() {
+    auto& s = Combat::state();
+    auto& field = Art::gettextfield("messagetext");
+    if (!s.showmessage) {
+        field.remove();
+        return;
+    }
+    const auto& screen = Screen::state();
+    s.messagetime += Game::state().deltatime;
+    const bool bright = std::fmod(s.messagetime, 0.8) <= 0.4;
+    field.drawtranslate(screen.widthmid, screen.heightmid - 48, s.message,
+                        bright ? 0xEEEEEE : 0xFFFFFF, 1.0, MyLocale::state().gamefont,
+                        lumenkit::Text::CENTER);
+}
+
+} // namespace
+
+bool Combat::playerallocating() {
+    const auto& q = state().commandqueue;
+    return !q.empty() && q.front()->cmd == "playerturn" && q.front()->contents == "allocatedice";
+}
+
+// The End Turn button in the bottom right corner while the player places dice; with nobody
+// else placing them the click ends the turn.
+void Combat::drawendturnbutton() {
+    auto& button = Art::getbutton("endturnbutton");
+    const auto p = player();
+    if (!p || !playerallocating() || p->doendturnnow) {
+        button.remove();
+        return;
+    }
+    const auto& screen = Screen::state();
+    Gui::moveto(screen.width - ENDTURN_RIGHT, screen.height - ENDTURN_BOTTOM);
+    if (button.showanddraw(MyLocale::translate("End Turn"), 4)) p->endturnnow();
+}
+
+void Combat::draw() {
+    State& s = state();
+    const auto p = player();
+    const auto m = monster();
+    Art::getcombatbackground(area())->draw();
+    if (m) {
+        m->show(0, 0, 0);
+        m->showcombatstats(Gfx::RIGHT, m->combatstatoffset, 0, 1);
+    }
+    if (p && (s.showplayerequipment || s.previewingequipment)) drawplayercards(*p);
+    if (m && (s.showmonsterequipment || s.previewingequipment)) drawcards(*m);
+    elements::JinxApply::drawjinxes();
+    drawendturnbutton();
+    if (p) {
+        p->show(0, s.limitbreakposition, 0);
+        p->showcombatstats(Gfx::LEFT, 0, 0, s.showgold ? 2 : 1, true);
+        drawdice(*p);
+    }
+    if (m) drawdice(*m);
+    drawmessage();
+}
+
+void Combat::drawoverlays() {
+    if (monster()) displayobjects::TooltipManager::draw();
+}
+
+} // namespace states

@@ -1,0 +1,19 @@
+# The test fight played with the mouse on the real program, and its pictures read back.
+# Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
+# -DINPUT=<input file with @SHOTS@ in its shot steps>.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
+file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
+file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
+set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
+configure_file("${INPUT}" "${SHOTS}/input.txt" @ONLY)
+set(problems "")
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  --frames 910 testenemy=Copycat testequipment=Broadsword --input "${SHOTS}/input.txt")
+# Window pixels: the End Turn button, the two dice on the first Broadsword's slots, the
+# Broadsword's red panel; after the hit the enemy's bar is empty.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/combat_fight.png" 1080,668,40,6=F0C030
+  700,320,40,40=FFFFFF 810,320,40,40=FFFFFF 880,250,20,20=D04040)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/combat_hit.png" 700,320,40,40=FFFFFF)
+if(NOT problems STREQUAL "")
+  message(FATAL_ERROR "${problems}")
+endif()
