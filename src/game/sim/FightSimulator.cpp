@@ -21,7 +21,6 @@
 #include "game/data/Gamedata.h"
 #include "standins/LoadStuffSoundsStandin.h"
 #include "game/state/Inventory.h"
-#include "standins/Standins.h"
 #include "game/data/Rules.h"
 #include "standins/RobotRequestPanelStandin.h"
 #include "game/script/Script.h"
@@ -34,6 +33,7 @@
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Sound.h"
+#include "states/Episodestate.h"
 
 namespace {
 
@@ -216,9 +216,9 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
         remix->apply();
     }
     // The episode is the one being played, as the episode screen leaves it.
-    Standins::state().activeepisode = playerepisode(character, extras.episode);
+    states::Episodestate::state().activeepisode = playerepisode(character, extras.episode);
     FighterPtr player =
-        elements::Fighter::make(character, false, Standins::state().activeepisode->fightertemplate);
+        elements::Fighter::make(character, false, states::Episodestate::state().activeepisode->fightertemplate);
     if (!player->isplayer) player->createplayer(nullptr);
     FighterPtr monster = elements::Fighter::make(fighter);
     Game::set_player(player);
