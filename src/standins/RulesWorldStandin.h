@@ -10,7 +10,7 @@
 class RulesWorldStandin {
 public:
     struct State {
-        // The map's location hint starts over; the rule-change slots of a new run.
+        // The map's location hint starts over.
         std::function<void()> newrun;
         std::function<void()> switchtofinderskeepers;
         std::function<void()> mixedupshops;

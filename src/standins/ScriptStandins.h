@@ -8,8 +8,7 @@
 
 // What game scripts reach in subsystems that are not built yet: the finale party mode's and
 // the final boss's commands (special enemies: elements.Monstermode, ZizaRavaCommands) and
-// the classes scripts call by name (finale: MonstermodePublic; run set-up screens:
-// states.RemixPublic).
+// the classes scripts call by name (finale: MonstermodePublic).
 class ScriptStandins {
 public:
     struct State {

@@ -11,9 +11,6 @@
 namespace dyn {
 class Class;
 }
-namespace elements::templates {
-class EpisodeTemplate;
-}
 
 // Stand-ins for subsystems that do not exist yet, one entry each with what replaces it.
 //
@@ -72,8 +69,11 @@ class EpisodeTemplate;
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
 //                   of the last action (combat screens); the error screen's report (front-end
 //                   screens: states.Errorstate).
-// ScriptStandins    what game scripts call in the finale, the final boss and the remix
-//                   screens (special enemies, run set-up screens).
+// ScriptStandins    what game scripts call in the finale and the final boss (special
+//                   enemies).
+// DescendStandin    the descent to the next floor: seed, after-floor script, next floor, end
+//                   of the episode, rule-change offer; entering a floor only counted (dungeon
+//                   screens: states.Dungeon.descend, continueafterremix).
 // MonstermodeStandin the finale party's size, switches and current member, a party member's
 //                   card template and the switch card's face (finale party mode:
 //                   Monstermode.cardlist, createmonstercard, drawskillcard).
@@ -89,8 +89,6 @@ public:
     struct State {
         // Game operations still to come that were called, each told once.
         std::set<std::string> pendingcalled;
-        // run set-up screens: states.Episodestate.activeepisode, the episode being played
-        std::shared_ptr<elements::templates::EpisodeTemplate> activeepisode;
         void reset() { *this = State(); }
     };
     static State& state();

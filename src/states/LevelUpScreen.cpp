@@ -12,8 +12,8 @@
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
-#include "standins/Standins.h"
 #include "states/Combat.h"
+#include "states/Episodestate.h"
 #include "states/FightScripts.h"
 
 namespace states {
@@ -197,7 +197,7 @@ void LevelUpScreen::leave() {
 void LevelUpScreen::runafterlevelupscript() {
     State& s = state();
     if (s.afterlevelupscripthasrun) return;
-    if (const auto& e = Standins::state().activeepisode)
+    if (const auto& e = states::Episodestate::state().activeepisode)
         FightScripts::run(e->scriptafterlevelup, "afterlevelup", nullptr);
 }
 

@@ -13,7 +13,7 @@
 #include "elements/turns/TurnHistory.h"
 #include "game/data/Gamedata.h"
 #include "lumenkit/S.h"
-#include "standins/Standins.h"
+#include "states/Episodestate.h"
 #include "utils/Point.h"
 
 namespace elements {
@@ -22,7 +22,7 @@ namespace {
 
 // The episode being played lays out the player's cards; with none, the plain layout.
 EquipmentLayout activelayout() {
-    const auto& e = Standins::state().activeepisode;
+    const auto& e = states::Episodestate::state().activeepisode;
     return e ? e->layout : EquipmentLayout::EQUIPMENT;
 }
 

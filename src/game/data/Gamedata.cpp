@@ -30,7 +30,10 @@
 #include "lumenkit/Random.h"
 #include "modkit/Modkit.h"
 #include "states/Combat.h"
+#include "states/Episodestate.h"
 #include "states/LevelUpScreen.h"
+#include "states/RemixPublic.h"
+#include "states/Remixstate.h"
 #include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
 
@@ -246,6 +249,9 @@ void registerdataclasses() {
     elements::Jinx::reflection();
     states::Combat::reflection();
     states::LevelUpScreen::reflection();
+    states::Episodestate::reflection();
+    states::Remixstate::reflection();
+    states::RemixPublic::reflection();
 }
 
 } // namespace

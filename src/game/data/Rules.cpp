@@ -11,6 +11,7 @@
 #include "game/state/Game.h"
 #include "standins/RulesWorldStandin.h"
 #include "states/Dungeon.h"
+#include "states/Remixstate.h"
 #include "game/data/Status.h"
 
 Rules::State& Rules::state() {
@@ -44,6 +45,7 @@ void Rules::reset() {
     g.rules_stackenemydice = false;
     g.rules_stackenemydice_resetsequence = false;
     g.rules_stackenemydice_loopsequence = true;
+    states::Remixstate::resetfornewrun();
     RulesWorldStandin::run(RulesWorldStandin::state().newrun);
 }
 

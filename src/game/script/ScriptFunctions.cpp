@@ -10,8 +10,8 @@
 #include "game/state/Game.h"
 #include "rmscript/Interp.h"
 #include "states/LevelUpScreen.h"
+#include "states/RemixPublic.h"
 #include "game/data/Rules.h"
-#include "standins/ScriptStandins.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 
@@ -51,7 +51,7 @@ void ScriptFunctions::init(elements::RollmireScript& script) {
     if (script.interp && script.interp->hasVar("rand"))
         script.set("rand", script.interp->getVar("rand"));
     script.set("Rules", dyn::Value::ofClass(&Rules::reflection()));
-    script.set("Remix", ScriptStandins::scriptclass("states.RemixPublic"));
+    script.set("Remix", dyn::Value::ofClass(&states::RemixPublic::reflection()));
 }
 
 void ScriptFunctions::chooseinitialequipment(const dyn::Value& options) {

@@ -23,7 +23,6 @@
 #include "game/data/Gamedata.h"
 #include "standins/LoadStuffSoundsStandin.h"
 #include "game/state/Inventory.h"
-#include "standins/Standins.h"
 #include "game/data/Rules.h"
 #include "standins/RobotRequestPanelStandin.h"
 #include "game/script/Script.h"
@@ -36,6 +35,7 @@
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Sound.h"
+#include "states/Episodestate.h"
 
 namespace {
 
@@ -222,9 +222,9 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
         remix->apply();
     }
     // The episode is the one being played, as the episode screen leaves it.
-    Standins::state().activeepisode = playerepisode(character, extras.episode);
+    states::Episodestate::state().activeepisode = playerepisode(character, extras.episode);
     FighterPtr player =
-        elements::Fighter::make(character, false, Standins::state().activeepisode->fightertemplate);
+        elements::Fighter::make(character, false, states::Episodestate::state().activeepisode->fightertemplate);
     if (!player->isplayer) player->createplayer(nullptr);
     auto special = elements::SpecialEnemies::templatefor(fighter);
     FighterPtr monster = special ? elements::Fighter::make(special->name, false, special)

@@ -4,6 +4,7 @@
 #include "elements/turns/TurnHistory.h"
 #include "game/script/Script.h"
 #include "lumenkit/Gfx.h"
+#include "states/Episodestate.h"
 #include "utils/Point.h"
 #include "support/game/FightFixture.h"
 
@@ -32,7 +33,7 @@ TEST_F(FighterRecord, EachLayoutOfOurDataBuildsAFighter) {
     }
     // The episode being played lays out the cards, not the one the template comes from.
     for (const char* playing : {"Warrior", ""}) {
-        Standins::state().activeepisode = episode(playing);
+        states::Episodestate::state().activeepisode = episode(playing);
         EXPECT_EQ(Fighter::make("Witch", false, character("Witch"))->layout,
                   EquipmentLayout::EQUIPMENT)
             << playing;

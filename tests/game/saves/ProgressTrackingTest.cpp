@@ -5,6 +5,7 @@
 #include "game/saves/Savedata.h"
 #include "states/Combat.h"
 #include "elements/mechanics/Spellbook.h"
+#include "states/Episodestate.h"
 #include "support/game/SavesFixture.h"
 
 namespace {
@@ -215,7 +216,7 @@ TEST_F(ProgressTrackingTest, AWonEpisodeReportsWhatTheRunOpened) {
     Gamedata::state().challengetemplates.push_back(t);
     play({"Warrior", "Thief", "Inventor", "Witch"});
     auto episode = who("Robot").episodes[5];
-    Standins::state().activeepisode = episode;
+    states::Episodestate::state().activeepisode = episode;
     Rules::state().upgradeenemyequipment = true;
     fight();
     PT::resetfornewrun();

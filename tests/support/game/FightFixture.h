@@ -31,6 +31,7 @@
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/mechanics/SpellbookPublic.h"
+#include "states/Episodestate.h"
 #include "support/game/GameFixture.h"
 #include "support/game/ShippedGame.h"
 
@@ -95,7 +96,7 @@ protected:
     }
     // The character as the player of its first episode, which is then the one being played.
     static FighterPtr hero(const std::string& n) {
-        Standins::state().activeepisode = episode(n);
+        states::Episodestate::state().activeepisode = episode(n);
         auto f = elements::Fighter::make(n, false, character(n));
         // A character whose episode lists no skill card is still the one playing.
         if (!f->isplayer) f->createplayer(nullptr);

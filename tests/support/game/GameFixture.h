@@ -22,7 +22,11 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
+#include "standins/DescendStandin.h"
 #include "standins/Standins.h"
+#include "states/Episodestate.h"
+#include "states/RemixPublic.h"
+#include "states/Remixstate.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
@@ -62,6 +66,7 @@ protected:
         Game::boot();
         BuildConfig::state().reset();
         Standins::state().reset();
+        resetrunsetup();
         resetlocale();
         kit::app::Timers::shared().clear();
         ApplicationMain::state().reset();
@@ -83,6 +88,7 @@ protected:
         kit::app::Timers::shared().clear();
         lumenkit::Data::state().reset();
         Standins::state().reset();
+        resetrunsetup();
         audio::AudioControl::state().reset();
         resetlocale();
         BuildConfig::state().reset();
@@ -91,6 +97,14 @@ protected:
         resetsaves();
         kit::sys::Storage::reset();
         std::filesystem::remove_all(install);
+    }
+
+    // The run set-up screens' statics: episode, rule-change slots and offers, descents.
+    static void resetrunsetup() {
+        states::Episodestate::state().reset();
+        states::Remixstate::state().reset();
+        states::RemixPublic::state().reset();
+        DescendStandin::state().reset();
     }
 
     static void resetsaves() {

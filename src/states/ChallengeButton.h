@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+namespace displayobjects {
+class DrawImage;
+class LumenkitSprite;
+class Print;
+} // namespace displayobjects
+namespace elements::templates {
+class ChallengeTemplate;
+}
+
+namespace states {
+
+// One card of the challenge screen's strip: a question mark while the challenge is locked or
+// waits to be collected (pulsing then, with "New!"), the enemy's icon and name once revealed.
+class ChallengeButton {
+public:
+    using TemplatePtr = std::shared_ptr<elements::templates::ChallengeTemplate>;
+    static constexpr double WIDTH = 360, HEIGHT = 420;
+
+    struct Rect {
+        double x = 0, y = 0, width = 0, height = 0;
+    };
+
+    explicit ChallengeButton(TemplatePtr challenge);
+    ~ChallengeButton();
+    ChallengeButton(const ChallengeButton&) = delete;
+    ChallengeButton& operator=(const ChallengeButton&) = delete;
+
+    // Top-left corner at (x, y).
+    void draw(double x, double y, bool hovered = false, bool selected = false);
+    void updatehotspot(double x, double y, double width, double height);
+    void dispose();
+
+    // The alpha of the picture and name: brighter when selected or hovered, revealed cards
+    // brighter still.
+    static double contentalpha(bool revealed, bool hovered, bool selected);
+    static double panelalpha(bool revealed, bool hovered, bool selected);
+
+    TemplatePtr challenge;
+    Rect hotspot;
+
+private:
+    displayobjects::LumenkitSprite& panel(bool selected);
+
+    std::unique_ptr<displayobjects::LumenkitSprite> backingpanel, highlightedpanel, readypanel;
+    std::unique_ptr<displayobjects::DrawImage> charactericon;
+    std::unique_ptr<displayobjects::Print> cardname, newtext;
+};
+
+} // namespace states

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace displayobjects {
+class ISprite;
+class LumenkitSprite;
+} // namespace displayobjects
+namespace dyn {
+class Class;
+}
+namespace elements::templates {
+class RemixTemplate;
+}
+
+namespace states {
+
+class RemixPanel;
+
+// The run's rule-change slots and the screen that offers, takes and shows rule changes.
+// The run-level operations are here; the screen's frame is in RemixstateScreen.cpp.
+class Remixstate {
+public:
+    using RemixPtr = std::shared_ptr<elements::templates::RemixTemplate>;
+    static constexpr std::int32_t SLOTS = 5;
+
+    struct Point {
+        double x = 0, y = 0;
+    };
+    struct State {
+        // The run's slots; an empty slot is null. Empty before the first run.
+        std::vector<RemixPtr> remixes;
+        bool hardmode = false;
+        // Usable slots: 4, or 5 in hard mode.
+        std::int32_t totalremixes = 4;
+        // The candidates of the current offer, in offer order.
+        std::vector<RemixPtr> potentialremixoptions;
+        bool lastoneisrandom = true;
+        // The cards on show: one or two, a missing candidate null.
+        std::vector<RemixPtr> remixoptions;
+        bool previewmode = false;
+        std::int32_t selectedremix = -1;
+        std::string state;
+        double statedelay = 0;
+        // 0: the offer's title, then the card in flight; 1 and 2: the offered cards.
+        std::array<Point, 5> elementpositions{};
+        // The screen's panels: one per usable slot, and two for the offered cards.
+        std::vector<std::shared_ptr<RemixPanel>> remixpanel, remixpaneloptions;
+        std::vector<std::shared_ptr<displayobjects::LumenkitSprite>> emptyslots;
+        std::shared_ptr<displayobjects::ISprite> background;
+        // The rule changes named after fighters, shown during the "Random" card's spin.
+        std::vector<RemixPtr> randomremixlist;
+        // Where the screen went: "dungeon" once left.
+        std::string scene;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+    // "states.Remixstate": the run-level operations and the scene operations by name.
+    static const dyn::Class& reflection();
+
+    static void resetfornewrun();
+    static void sethardmode(bool flag);
+    // The first empty usable slot, -1 when every usable slot is taken.
+    static std::int32_t getfirstemptyslot();
+    static void offerremixes(const std::vector<std::string>& list, bool lastoneisrandom = true);
+    // Opens the screen on the prepared offer.
+    static void run();
+    static void preview();
+    static void giveremix(const std::string& name);
+    // Applies the choice and flies its card from (x, y) into the first empty slot.
+    static void addremix(const RemixPtr& remix, double x, double y);
+    static void randomiseremix(double x, double y);
+    static void returntodungeon();
+    // The y of slot i in the selection modes.
+    static double sloty(std::int32_t slot);
+
+    // --- the screen (RemixstateScreen.cpp) ---
+    static void init();
+    static void update();
+    static void decompose();
+    static void initstate(const std::string& name);
+    // The label of an empty slot: the floor it is offered on, or "Hard mode".
+    static std::string emptyslotlabel(std::int32_t slot);
+
+private:
+    static void choose(std::int32_t card);
+    static void drawslots();
+    static void drawoffer();
+    static void runstate();
+};
+
+} // namespace states

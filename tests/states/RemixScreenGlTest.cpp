@@ -1,0 +1,151 @@
+#include "displayobjects/WidgetFixture.h"
+
+#include <filesystem>
+
+#include "elements/templates/RemixTemplate.h"
+#include "game/art/Art.h"
+#include "game/data/Gamedata.h"
+#include "kit/app/EventPump.h"
+#include "kit/app/Timers.h"
+#include "kit/display/RenderTexture.h"
+#include "kit/gpu/Matrix.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Scene.h"
+#include "standins/DescendStandin.h"
+#include "states/RemixPanel.h"
+#include "states/RemixPublic.h"
+#include "states/Remixstate.h"
+#include "support/game/ShippedGame.h"
+
+namespace {
+
+using states::Remixstate;
+
+// The rule-change screen drawn from the shipped art on Mesa, a third of the logical screen,
+// each shot written under the build's test/shots/runsetup/ for looking over.
+class RemixScreenGlTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        loadshippedgame(5);
+        const std::filesystem::path data = ROLLMIRE_DATA;
+        kit::sys::BaseFolder::setFolder(data.parent_path().string() + "/");
+        lumenkit::Data::initassets();
+        Art::state().reset();
+        shots = data.parent_path() / "test" / "shots" / "runsetup";
+        std::filesystem::create_directories(shots);
+        Remixstate::state().reset();
+        Remixstate::resetfornewrun();
+        DescendStandin::state().reset();
+        // The window is the logical screen: pointer positions are logical ones.
+        Screen::State& sc = Screen::state();
+        sc.flashwidth = sc.windowwidth = sc.canvaswidth;
+        sc.flashheight = sc.windowheight = sc.canvasheight;
+    }
+    void TearDown() override {
+        Remixstate::decompose();
+        Remixstate::state().reset();
+        lumenkit::Scene::state().reset();
+        kit::tween::Tweens::shared().clear();
+        kit::app::Timers::shared().clear();
+        Art::state().reset();
+        Gamedata::state().reset();
+        WidgetFixture::TearDown();
+    }
+    // Frames of the screen with the pointer at a logical position; the last one is shot.
+    kit::gpu::Bitmap frames(int n, double x, double y, int left = 0) {
+        for (int i = 0; i < n; ++i) {
+            // The screen's update reads the clock itself.
+            clock.advanceFrames(1);
+            kit::tween::Tweens::shared().update();
+            kit::app::Timers::shared().runDue();
+            kit::app::Event e;
+            e.type = kit::app::EventType::MouseMove;
+            e.x = x;
+            e.y = y;
+            kit::app::EventPump::shared().dispatch(e);
+            lumenkit::Mouse::state().left.current = i == 0 ? left : 0;
+            Gui::prepare();
+            Remixstate::update();
+            FadeControl::update();
+            Gui::finish();
+        }
+        auto target = kit::display::RenderTexture::create(1280, 720);
+        target->clear(0, 1);
+        kit::gpu::Matrix third;
+        third.scale(1.0 / 3, 1.0 / 3);
+        target->draw(*stage, &third);
+        kit::gpu::Bitmap out;
+        EXPECT_TRUE(backend().readPixels(target.get(), out));
+        return out;
+    }
+    void save(const kit::gpu::Bitmap& shot, const std::string& name) {
+        std::string error;
+        EXPECT_TRUE(shot.writePng((shots / (name + ".png")).string(), error)) << error;
+    }
+    // The shot's colour at a logical position.
+    static std::uint32_t at(const kit::gpu::Bitmap& shot, double x, double y) {
+        return shot.pixel(static_cast<int>(x / 3), static_cast<int>(y / 3));
+    }
+    static bool pinkish(std::uint32_t rgba) {
+        const int r = static_cast<int>(rgba >> 24 & 0xFF), g = static_cast<int>(rgba >> 16 & 0xFF),
+                  b = static_cast<int>(rgba >> 8 & 0xFF);
+        return r > g + 40 && b > g + 10;
+    }
+
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard{clock};
+    std::filesystem::path shots;
+};
+
+TEST_F(RemixScreenGlTest, TheCardUnderThePointerIsLitAndAClickTakesIt) {
+    Remixstate::state().remixes[0] = Gamedata::getremixtemplate("Cold Snap");
+    Remixstate::offerremixes({"Sharp Edges", "Thick Skin"});
+    Remixstate::run();
+    ASSERT_EQ(Remixstate::state().state, "selection");
+    const auto& p = Remixstate::state().elementpositions;
+    const double cx = p[1].x + 30, top = p[1].y + 30, bottom = p[2].y + 30;
+    const auto shot = frames(60, cx + 600, top + 100);
+    save(shot, "remix");
+    // The hovered card wears the pink backing; the other one and the free slot do not.
+    EXPECT_TRUE(pinkish(at(shot, cx, top))) << std::hex << at(shot, cx, top);
+    EXPECT_FALSE(pinkish(at(shot, cx, bottom))) << std::hex << at(shot, cx, bottom);
+    EXPECT_NE(at(shot, 150, Remixstate::sloty(0) + 30), at(shot, 150, Remixstate::sloty(1) + 30))
+        << "a taken slot shows its card, a free one its outline";
+    frames(1, cx + 600, top + 100, 2);
+    EXPECT_EQ(Remixstate::state().state, "selection_1");
+    frames(150, 0, 0);
+    ASSERT_TRUE(Remixstate::state().remixes[1]);
+    EXPECT_EQ(Remixstate::state().remixes[1]->name, "Sharp Edges");
+    EXPECT_EQ(Remixstate::state().scene, "dungeon");
+    EXPECT_EQ(DescendStandin::state().floorsentered, 1);
+}
+
+TEST_F(RemixScreenGlTest, TheRandomCardSpinsAndLandsOnTheSecondCandidate) {
+    Remixstate::offerremixes({"Sharp Edges", "Thick Skin"});
+    Remixstate::run();
+    ASSERT_EQ(Remixstate::state().remixoptions.at(1)->name, "Random");
+    const auto& p = Remixstate::state().elementpositions;
+    frames(1, p[2].x + 100, p[2].y + 100, 2);
+    EXPECT_EQ(Remixstate::state().selectedremix, 1);
+    frames(60, 0, 0);
+    EXPECT_EQ(Remixstate::state().state, "randomiseremix");
+    frames(300, 0, 0);
+    ASSERT_TRUE(Remixstate::state().remixes[0]);
+    EXPECT_EQ(Remixstate::state().remixes[0]->name, "Thick Skin");
+}
+
+TEST_F(RemixScreenGlTest, PreviewShowsTheSlotsAndBackLeaves) {
+    Remixstate::state().remixes[0] = Gamedata::getremixtemplate("Hot Headed");
+    Remixstate::preview();
+    lumenkit::Scene::change(Remixstate::reflection());
+    const auto shot = frames(60, 0, 0);
+    save(shot, "remix_preview");
+    const double left = Screen::state().widthmid - states::RemixPanel::width() / 2;
+    EXPECT_NE(at(shot, left + 60, Remixstate::sloty(0)), at(shot, 60, Remixstate::sloty(0)))
+        << "the slots are centred";
+    EXPECT_EQ(Remixstate::state().scene, "");
+}
+
+} // namespace
