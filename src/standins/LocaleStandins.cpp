@@ -5,10 +5,6 @@ LocaleStandins::State& LocaleStandins::state() {
     return s;
 }
 
-void LocaleStandins::changelogo(const std::string& logoname) {
-    if (state().changelogo) state().changelogo(logoname);
-}
-
 void LocaleStandins::loadintroductions() {
     if (state().loadintroductions) state().loadintroductions();
 }

@@ -4,7 +4,6 @@
 #include "game/locale/Symbol.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Gfx.h"
-#include "standins/LoadStuffStandin.h"
 #include "starling/text/TextLocale.h"
 
 Standins::State& Standins::state() {
@@ -20,7 +19,6 @@ void Standins::preloadsymbolimages() {
 }
 void Standins::cutsceneinit() {}
 void Standins::tutorialinit() {}
-const dyn::Class& Standins::loadingscreen() { return LoadStuffStandin::reflection(); }
 
 void Standins::rebuilddungeonscreen() {}
 dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {

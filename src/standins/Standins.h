@@ -17,13 +17,10 @@ class Class;
 // Standins          the calls of the start-up chain and the game state into subsystems not
 //                   built yet (below: the run save, special enemies, cutscenes, mod loader, combat
 //                   and dungeon screens, front-end screens, animated display).
-// LocaleStandins    what a language change calls: states.Title.changelogo,
-//                   Cutscene.loadintroductions (front-end screens, cutscenes).
+// LocaleStandins    what a language change calls: Cutscene.loadintroductions (cutscenes).
 // UiServicesStandin what the logical screen and the fades call: the tutorial and cutscene
 //                   updates, the options overlay's frame, the F2 style change of the current
 //                   floor (cutscenes, options overlay, dungeon screens: states.Dungeon.floor).
-// LoadStuffStandin  the loading screen: loads the sounds and the game data, then the title
-//                   (front-end screens: states.LoadStuff).
 // audio::LoadStuffSoundsStandin  the loading screen's part in sound: the sound folder, its
 //                   tables and the decoding of preloaded files (front-end screens:
 //                   states.LoadStuff).
@@ -35,8 +32,6 @@ class Class;
 // TestFightStandin  the loading screen's command-line test fight: the Warrior of episode 1
 //                   with four copies of a card against the enemy testenemy= names
 //                   (front-end screens: states.LoadStuff).
-// TitleStandin      the title screen's entry after loading, where a developer build writes
-//                   the translation coverage report (front-end screens: states.Title.init).
 // RulesWorldStandin what the run rules do to the dungeon, cards, shops and rewards; each rule
 //                   reaches at least one of these (dungeon map, shops and rewards, combat
 //                   screens' level-up rewards, run set-up screens' active episode).
@@ -67,8 +62,7 @@ class Class;
 //                   screens: Shopstate, Copyshop, Blacksmith, Barterstate; viewers: ViewDeck,
 //                   ViewParty; run set-up screens: states.GameComplete).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
-//                   of the last action (combat screens); the error screen's report (front-end
-//                   screens: states.Errorstate).
+//                   of the last action (combat screens).
 // ScriptStandins    what game scripts call in the finale and the final boss (special
 //                   enemies).
 // DescendStandin    the descent to the next floor: seed, after-floor script, next floor, end
@@ -99,7 +93,6 @@ public:
     static void preloadsymbolimages();
     static void cutsceneinit();               // cutscenes: Cutscene.init
     static void tutorialinit();               // cutscenes: Tutorial.init
-    static const dyn::Class& loadingscreen(); // front-end screens: states.LoadStuff
 
     // --- Game ---
     static void rebuilddungeonscreen(); // dungeon screens: grid, decompose, screeninit

@@ -41,6 +41,9 @@ protected:
     // none, and the document takes its folder's "pack.pck".
     static std::string packfor(const std::string& json) {
         const std::filesystem::path p(json);
+        // The title's Ziza Rava shares the dice's atlas.
+        if (json == "data/graphics/titlescreen/new/ziza_rava.json")
+            return "data/graphics/titlescreen/new/dice.pck";
         for (const auto& id : lumenkit::Assets::list()) {
             const std::filesystem::path a(id);
             if (a.parent_path() == p.parent_path() && a.extension() == ".pck" &&

@@ -5,6 +5,9 @@ file(REMOVE_RECURSE "${STORAGE}")
 file(MAKE_DIRECTORY "${STORAGE}")
 set(garbled "{\"tutorialcomplete\":\"tr")
 file(WRITE "${STORAGE}/rollmire.json" "${garbled}")
+# A language chosen before: the start loads the game data on its way to the title.
+file(WRITE "${STORAGE}/rollmirelanguage.json"
+  "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 execute_process(COMMAND "${PROGRAM}" --headless --frames 30
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)

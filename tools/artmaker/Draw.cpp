@@ -115,6 +115,16 @@ void flat(cairo_t* cr, const std::string& n, int, int) {
     cairo_paint(cr);
 }
 
+// The game's name on a gold plate: the title logo.
+void word(cairo_t* cr, const std::string& n, int w, int h) {
+    P::rounded(cr, 0, h * 0.1, w, h * 0.8, h * 0.2);
+    P::shade(cr, P::colourOf(n + "gold"), 6);
+    cairo_surface_t* text = label("ROLLMIRE", static_cast<int>(w * 0.9), static_cast<int>(h * 0.6));
+    cairo_set_source_surface(cr, text, w * 0.05, h * 0.2);
+    cairo_paint(cr);
+    cairo_surface_destroy(text);
+}
+
 } // namespace
 
 cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, int h) {
@@ -140,6 +150,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"bar", Ui::bar},
         {"glow", glow},
         {"flat", flat},
+        {"word", word},
     };
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);

@@ -7,7 +7,7 @@
 namespace art {
 
 // Draws one picture of a kind (panel, borderless, button, outline, die, slot, icon, bg,
-// figure, monster, line, tile, spark, stripe, bar, glow, flat) at w x h pixels; the colour and
+// figure, monster, line, tile, spark, stripe, bar, glow, flat, word) at w x h pixels; the colour and
 // details come from the words of its name. The caller frees the surface.
 cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, int h);
 

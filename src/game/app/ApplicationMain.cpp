@@ -17,7 +17,10 @@
 #include "game/app/DocumentClass.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
-#include "standins/LoadStuffStandin.h"
+#include "states/Errorstate.h"
+#include "states/LanguageSelection.h"
+#include "states/LoadStuff.h"
+#include "states/Title.h"
 #include "game/app/Main.h"
 #include "game/app/ManifestResources.h"
 #include "game/app/Profiler.h"
@@ -84,7 +87,10 @@ void ApplicationMain::registerclasses() {
     Bootstrap::reflection();
     Profiler::reflection();
     Audience::reflection();
-    LoadStuffStandin::reflection();
+    states::LoadStuff::reflection();
+    states::Errorstate::reflection();
+    states::LanguageSelection::reflection();
+    states::Title::reflection();
     utils::NatCmp::reflection();
     elements::Innate::reflection();
     elements::Fighter::registerclass();

@@ -23,6 +23,7 @@
 #include "lumenkit/Sound.h"
 #include "lumenkit/Scene.h"
 #include "states/Combat.h"
+#include "states/LoadStuff.h"
 
 void Main::init() {
     Game::initcrashdumper();
@@ -54,7 +55,7 @@ void Main::init() {
     lumenkit::Music::state().crossfade = 1;
     if (MyLocale::state().gamefont) MyLocale::state().gamefont->change();
     ApplicationMain::onexit(quithook);
-    lumenkit::Scene::change(Standins::loadingscreen());
+    lumenkit::Scene::change(states::LoadStuff::reflection());
     FadeControl::fadein();
 }
 

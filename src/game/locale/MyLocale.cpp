@@ -26,6 +26,7 @@
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 #include "starling/text/TextLocale.h"
+#include "states/Title.h"
 
 using kit::display::Utf8;
 using lumenkit::S;
@@ -204,7 +205,7 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     lumenkit::Text::setfont(g.font, g.fallback, g.size, g.highres, g.kerning);
     Gui::setfont(g.font, g.size);
     s.gamefont->change();
-    LocaleStandins::changelogo(s.logoname);
+    states::Title::changelogo(s.logoname);
 }
 
 bool MyLocale::haslanguage(const std::string& lang) { return state().locales.count(lang) > 0; }

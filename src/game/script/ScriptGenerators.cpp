@@ -6,7 +6,7 @@
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "standins/MechanicsStandin.h"
+#include "states/Errorstate.h"
 #include "states/Dungeon.h"
 
 namespace {
@@ -40,7 +40,7 @@ void bindgenerator(elements::RollmireScript& object) {
 }
 
 void showerror(const std::string& name) {
-    MechanicsStandin::errorreport(
+    states::Errorstate::report(
         {"Error! There's a problem with the script in this generator file:",
          "\"[yellow]data/text/generators/" + name + ".scx[]\"", "",
          "The game can't continue, so we're returning to the title screen.",

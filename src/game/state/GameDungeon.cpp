@@ -11,7 +11,7 @@
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Random.h"
-#include "standins/MechanicsStandin.h"
+#include "states/Errorstate.h"
 #include "states/Dungeon.h"
 #include "states/LevelUpScreen.h"
 
@@ -23,7 +23,7 @@ using Floors = std::vector<elements::Floor::Ptr>;
 // A data fault that stops the build: on the error screen and in the log.
 void reportdataerror(const std::string& message) {
     lumenkit::Debug::log("Error: " + message);
-    MechanicsStandin::errorreport({message, "", "The dungeon could not be built."});
+    states::Errorstate::report({message, "", "The dungeon could not be built."});
 }
 
 // One record of the given kind's nodes over the whole dungeon is chosen to talk; nodes

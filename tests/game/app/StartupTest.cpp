@@ -6,9 +6,7 @@
 #include "dyn/Dict.h"
 #include "game/app/Bootstrap.h"
 #include "standins/LoadStuffSoundsStandin.h"
-#include "standins/LoadStuffStandin.h"
 #include "game/app/Main.h"
-#include "standins/TitleStandin.h"
 #include "game/app/ManifestResources.h"
 #include "standins/UiServicesStandin.h"
 #include "kit/app/Window.h"
@@ -21,6 +19,8 @@
 #include "lumenkit/Scene.h"
 #include "utils/DesktopFile.h"
 #include "utils/MissingTranslations.h"
+#include "states/LoadStuff.h"
+#include "states/Title.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ protected:
         kit::sys::Storage::reset();
         lumenkit::Scene::state().reset();
         lumenkit::Core::state().reset();
-        LoadStuffStandin::state().reset();
+        states::LoadStuff::state().reset();
         // The voices the loading screen found would answer the next test's fights.
         audio::LoadStuffSoundsStandin::state().reset();
-        TitleStandin::state().reset();
+        states::Title::state().reset();
         UiServicesStandin::state().reset();
         GameFixture::TearDown();
     }
@@ -46,15 +46,14 @@ TEST_F(StartupTest, MainInitRunsTheSequenceToTheLoadingScreen) {
     ApplicationMain::registerclasses();
     lumenkit::Scene::state().firstscene = &Main::reflection();
     lumenkit::Scene::init();
-    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &LoadStuffStandin::reflection());
-    EXPECT_EQ(LoadStuffStandin::state().inits, 1);
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::LoadStuff::reflection());
+    EXPECT_EQ(states::LoadStuff::state().inits, 1);
     EXPECT_TRUE(kit::sys::CrashLog::installed());
     EXPECT_EQ(lumenkit::Gfx::get_linethickness(), 8);
     // Game.init ran, and read the modding options before the loading screen.
     EXPECT_EQ(Game::state().backgroundcol, 0x1D456D);
     EXPECT_TRUE(BuildConfig::state().cheat_pressPtotakedamage);
     EXPECT_TRUE(Game::state().cheatsactive);
-    EXPECT_TRUE(logged("cannot find \"data/text/credits.csv\"")) << "the game data were loaded";
     EXPECT_EQ(ApplicationMain::state().exitlisteners.size(), 1u);
 }
 
@@ -69,12 +68,16 @@ TEST_F(StartupTest, TheTitleScreenWritesTheCoverageReportOnlyWhenAsked) {
     for (bool asked : {false, true}) {
         SCOPED_TRACE(asked);
         lumenkit::Scene::state().reset();
-        TitleStandin::state().reset();
+        states::Title::state().reset();
         BuildConfig::state().generate_checkformissingtranslations = asked;
         lumenkit::Scene::state().firstscene = &Main::reflection();
         lumenkit::Scene::init();
-        EXPECT_EQ(TitleStandin::state().inits, 1);
-        EXPECT_EQ(TitleStandin::state().reportsrun, asked ? 1 : 0);
+        // A language chosen before: the loading screen's first frame opens the title.
+        Savedata::state().languageselected = true;
+        Savedata::savelanguagesettings();
+        lumenkit::Scene::update();
+        EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Title::reflection());
+        EXPECT_TRUE(logged("cannot find \"data/text/credits.csv\"")) << "no game data loaded";
         EXPECT_EQ(std::filesystem::exists(desktop + "/missingtranslations.csv"), asked);
     }
     utils::DesktopFile::setfolder("");

@@ -2,6 +2,7 @@
 
 #include "game/locale/LocaleData.h"
 #include "game/locale/LocaleFont.h"
+#include "states/Title.h"
 
 namespace {
 
@@ -50,9 +51,7 @@ TEST_F(LanguagesTest, SystemCodesMapToFolders) {
 TEST_F(LanguagesTest, ChangeSetsLayoutValuesFontsAndSave) {
     languages("sc\nja\nfr\n en \n");
     for (const char* id : {"sc", "ja", "fr"}) language(id);
-    std::vector<std::string> saved, logos;
-    auto& hooks = LocaleStandins::state();
-    hooks.changelogo = [&](const std::string& l) { logos.push_back(l); };
+    std::vector<std::string> saved;
     MyLocale::init("en");
     const auto& s = MyLocale::state();
     // " en " is not "en" as written, and loads nothing of its own.
@@ -67,12 +66,13 @@ TEST_F(LanguagesTest, ChangeSetsLayoutValuesFontsAndSave) {
         EXPECT_EQ(s.minwidth, c.minwidth) << c.lang;
         EXPECT_EQ(s.tickertextspeed, c.ticker) << c.lang;
         EXPECT_EQ(s.folder, std::string("locale/") + c.lang + "/");
+        // The title keeps the new language's logo ready.
+        EXPECT_EQ(states::Title::state().currentlogoname, s.logoname) << c.lang;
         saved.push_back(Savedata::readsave("rollmirelanguage")["language"]);
     }
     EXPECT_EQ(saved, (std::vector<std::string>{"sc", "ja", "fr"}));
     MyLocale::changeto("ja", false);
     EXPECT_EQ(saved.size(), 3u);
-    EXPECT_EQ(logos.size(), 5u);
     // The current fonts are copies: changing one leaves the record alone.
     s.gamefont->size = 99;
     EXPECT_NE(s.locales.at("ja")->gamefont->size, 99);

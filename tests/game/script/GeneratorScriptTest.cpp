@@ -7,7 +7,7 @@
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
 #include "elements/dungeon/Floor.h"
-#include "standins/MechanicsStandin.h"
+#include "states/Errorstate.h"
 #include "states/Dungeon.h"
 #include "support/game/ScriptFixture.h"
 
@@ -16,8 +16,12 @@ namespace {
 class GeneratorScript : public ScriptFixture {
 protected:
     static std::vector<elements::Floor::Ptr>& floors() { return states::Dungeon::state().floor; }
-    static std::vector<std::vector<std::string>>& reports() {
-        return MechanicsStandin::state().errorreports;
+    // The error screen's reports so far, each as the screen shows it; a report replaces
+    // the one before, so only the last one's lines are kept.
+    static std::vector<std::vector<std::string>> reports() {
+        const auto& e = states::Errorstate::state();
+        return std::vector<std::vector<std::string>>(static_cast<std::size_t>(e.reports),
+                                                     e.errortext);
     }
     using Kind = elements::DungeonBlockType;
     // The kinds of a floor's nodes that are part of the map, in node order.
@@ -137,7 +141,7 @@ TEST_F(GeneratorScript, FailuresShowTheErrorScreenNamingTheFile) {
         Script::rungeneratorscript(c.script, "broken");
         EXPECT_EQ(floors().size(), c.floors);
         ASSERT_EQ(reports().size(), 1u);
-        const auto& lines = reports()[0];
+        const auto lines = reports()[0];
         ASSERT_GE(lines.size(), 8u);
         EXPECT_EQ(lines[0], "Error! There's a problem with the script in this generator file:");
         EXPECT_EQ(lines[1], "\"[yellow]data/text/generators/broken.scx[]\"");

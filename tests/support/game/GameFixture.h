@@ -35,6 +35,10 @@
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/FolderSource.h"
+#include "states/Errorstate.h"
+#include "states/LanguageSelection.h"
+#include "states/LoadStuff.h"
+#include "states/Title.h"
 #include "support/game/PlayedSounds.h"
 
 // A real fighter with test conveniences: twenty hit points, statuses given outright, and
@@ -91,6 +95,7 @@ protected:
         resetrunsetup();
         audio::AudioControl::state().reset();
         resetlocale();
+        resetfrontend();
         BuildConfig::state().reset();
         ApplicationMain::state().reset();
         Game::boot();
@@ -110,6 +115,14 @@ protected:
     static void resetsaves() {
         Savedata::reset();
         ProgressTracking::state().reset();
+    }
+
+    // The front-end screens' statics: what one test shows must not open the next.
+    static void resetfrontend() {
+        states::Errorstate::state().reset();
+        states::LanguageSelection::state().reset();
+        states::LoadStuff::state().reset();
+        states::Title::state().reset();
     }
 
     static void resetlocale() {

@@ -46,6 +46,7 @@ protected:
     static void resetscripting() {
         Script::state().reset();
         MechanicsStandin::state().reset();
+        states::Errorstate::state().reset();
         states::Dungeon::state().reset();
         GeneratorFunctions::state().reset();
         Screen::state().flashtime = 0;

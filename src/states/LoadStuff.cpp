@@ -1,0 +1,132 @@
+#include "states/LoadStuff.h"
+
+#include "audio/AudioControl.h"
+#include "dyn/ClassBuilder.h"
+#include "game/app/ApplicationMain.h"
+#include "game/app/BuildConfig.h"
+#include "game/saves/Savedata.h"
+#include "game/state/Game.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Screen.h"
+#include "kit/log/Log.h"
+#include "kit/sys/BaseFolder.h"
+#include "lumenkit/S.h"
+#include "standins/LoadStuffSoundsStandin.h"
+#include "standins/TestFightStandin.h"
+#include "states/SceneSwitch.h"
+#include "states/Title.h"
+
+namespace states {
+
+namespace {
+
+void replaceall(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+std::string afterequals(const std::string& argument) {
+    std::string value = argument.substr(argument.find('=') + 1);
+    replaceall(value, "\"", "");
+    return value;
+}
+
+} // namespace
+
+LoadStuff::State& LoadStuff::state() {
+    static State s;
+    return s;
+}
+
+void LoadStuff::init() {
+    State& s = state();
+    ++s.inits;
+    s.cwd = kit::sys::BaseFolder::dataFolder();
+    audio::LoadStuffSoundsStandin::loadsoundfolder(s.cwd);
+}
+
+void LoadStuff::update() {
+    Screen::startupdate();
+    if (!state().jsonbug.empty()) {
+        Screen::endupdate();
+        return;
+    }
+    Savedata::loadvolume();
+    leave();
+}
+
+std::string LoadStuff::testequipmentname(const std::vector<std::string>& arguments) {
+    std::string name;
+    for (const std::string& a : arguments) {
+        if (a.find("testequipment=") == std::string::npos &&
+            a.find("testenemy=") == std::string::npos)
+            continue;
+        name = afterequals(a);
+        replaceall(name, "_upgraded", "+");
+        replaceall(name, "_downgraded", "-");
+        replaceall(name, "_weakened", "-");
+    }
+    return name;
+}
+
+bool LoadStuff::languageselectionneeded() {
+    Savedata::loadlanguagesettings();
+    const auto& s = Savedata::state();
+    return languageselectionneeded(s.languageselected, s.languageversion,
+                                   BuildConfig::state().debug_showtranslatormode);
+}
+
+void LoadStuff::leave() {
+    const auto& arguments = ApplicationMain::state().arguments;
+    std::string line = "Launching with args: ";
+    for (const auto& a : arguments) line += a + " ";
+    kit::log::Log::trace(line);
+    state().testequipment = testequipmentname(arguments);
+    if (teststart()) return;
+    if (languageselectionneeded()) {
+        changescene(*SceneSwitch::find("states.LanguageSelection"));
+        FadeControl::fadein();
+        return;
+    }
+    totitle();
+}
+
+// A test fight starts at once; quick starts need a run set up, which comes with the run
+// set-up screens: until then they are logged and the title follows.
+bool LoadStuff::teststart() {
+    const auto& b = BuildConfig::state();
+    const std::string& equipment = state().testequipment;
+    if (b.debug_testenemy.empty() && b.debug_quickstartas.empty() && equipment.empty())
+        return false;
+    if (TestFightStandin::start(TestFightStandin::read(ApplicationMain::state().arguments)))
+        return true;
+    kit::log::Log::trace("Cannot start the test run for " + equipment + b.debug_testenemy +
+                         b.debug_quickstartas + ": no run set-up to start it");
+    return false;
+}
+
+void LoadStuff::totitle() {
+    Game::loadgamedata();
+    Title::state().donrestartmusic = true;
+    changescene(Title::reflection());
+    FadeControl::fadein();
+    audio::AudioControl::play("music_titlescreen");
+}
+
+void LoadStuff::changescene(const dyn::Class& next) { SceneSwitch::to(next); }
+
+const dyn::Class& LoadStuff::reflection() {
+    State& s = state();
+    static const dyn::Class& cls = dyn::ClassBuilder<LoadStuff>("states.LoadStuff")
+                                       .constructor<>()
+                                       .staticMethod("init", [] { init(); })
+                                       .staticMethod("update", [] { update(); })
+                                       .staticMethod("localresize", [] { localresize(); })
+                                       .staticField("cwd", &s.cwd)
+                                       .staticField("jsonbug", &s.jsonbug)
+                                       .build();
+    return cls;
+}
+
+} // namespace states

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "kit/gpu/Bitmap.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real program, headless in a 1280 x 720 window (the logical screen divided by 3),
+// driven by an input file; the test reads the pixels of its last frame.
+class FrontEndProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::path(ROLLMIRE_DATA).parent_path() / "frontend_program";
+        fs::remove_all(root);
+        fs::create_directories(root / "storage");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // Runs the program for frames with the input lines; the exit code.
+    int run(int frames, const std::string& input, const std::string& shot) {
+        std::ofstream(root / "input.txt") << input;
+        const fs::path program = fs::path(ROLLMIRE_DATA).parent_path() / "rollmire";
+        const std::string command =
+            "ROLLMIRE_STORAGE='" + (root / "storage").string() +
+            "' SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '" +
+            program.string() + "' --headless --frames " + std::to_string(frames) + " --input '" +
+            (root / "input.txt").string() + "' --screenshot '" + (root / shot).string() + "' > '" +
+            (root / "out.txt").string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    kit::gpu::Bitmap shot(const std::string& name) {
+        std::string error;
+        kit::gpu::Bitmap b = kit::gpu::Bitmap::decodeFile((root / name).string(), error);
+        EXPECT_TRUE(error.empty()) << error;
+        return b;
+    }
+    // A logical point's colour as 0xRRGGBB.
+    static std::uint32_t at(const kit::gpu::Bitmap& b, int lx, int ly) {
+        return b.pixel(lx / 3, ly / 3) >> 8;
+    }
+    static int channel(std::uint32_t rgb, int shift) { return (rgb >> shift) & 0xFF; }
+    static bool blueish(std::uint32_t rgb) {
+        return channel(rgb, 0) > channel(rgb, 16) + 40 && channel(rgb, 0) > 100;
+    }
+    static bool reddish(std::uint32_t rgb) {
+        return channel(rgb, 16) > channel(rgb, 0) + 40 && channel(rgb, 16) > 100;
+    }
+    // Pixels of a logical box that are not near black.
+    static int lit(const kit::gpu::Bitmap& b, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0 / 3; y < y1 / 3; ++y)
+            for (int x = x0 / 3; x < x1 / 3; ++x) {
+                const std::uint32_t p = b.pixel(x, y) >> 8;
+                n += channel(p, 16) + channel(p, 8) + channel(p, 0) > 90;
+            }
+        return n;
+    }
+    std::string log() {
+        std::ifstream in(root / "storage" / "rollmire.log");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // The menu's column: the buttons' left edge, and each button's middle row.
+    static constexpr int MENUX = 2829, BUTTONMID = MENUX + 303;
+    static constexpr int PLAYY = 1460 + 76, CREDITSY = 1660 + 76, QUITY = 1860 + 76;
+    fs::path root;
+};
+
+// A press the way a player makes it: the pointer comes to rest, then down and up.
+std::string click(int frame, int lx, int ly) {
+    const std::string at = " " + std::to_string(lx / 3) + " " + std::to_string(ly / 3) + "\n";
+    return std::to_string(frame - 10) + " move" + at + std::to_string(frame) + " down" + at +
+           std::to_string(frame + 3) + " up" + at;
+}
+
+TEST_F(FrontEndProgramTest, AFirstStartAsksTheLanguageThenOpensTheTitle) {
+    ASSERT_EQ(run(40, "", "language.png"), 0) << log();
+    const kit::gpu::Bitmap language = shot("language.png");
+    ASSERT_EQ(language.width, 1280);
+    // The red "Play" of language selection, centred near the bottom.
+    EXPECT_TRUE(reddish(at(language, 1920, 2160 - 360 + 76)))
+        << std::hex << at(language, 1920, 1876);
+    EXPECT_GT(lit(language, 0, 0, 3840, 1400), 1000) << "the stage is not black";
+
+    // English is chosen already: "Play" keeps it and the title comes up.
+    ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
+    const kit::gpu::Bitmap title = shot("title.png");
+    for (int y : {PLAYY, CREDITSY, QUITY})
+        EXPECT_TRUE(blueish(at(title, BUTTONMID, y)))
+            << y << std::hex << " " << at(title, BUTTONMID, y);
+    // Left of the column the button's edge: the column starts at 2829.
+    EXPECT_FALSE(blueish(at(title, MENUX - 30, PLAYY)));
+    // The scene, not black: the stage, Ziza Rava, the Warrior and five plain dice.
+    EXPECT_GT(lit(title, 0, 0, 2700, 1400), 20000);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(lit(title, 170 + i * 400, 1420, 470 + i * 400, 1820), 200) << i;
+
+    // A second start opens on the title at once.
+    ASSERT_EQ(run(80, "", "again.png"), 0) << log();
+    EXPECT_TRUE(blueish(at(shot("again.png"), BUTTONMID, PLAYY)));
+}
+
+TEST_F(FrontEndProgramTest, QuitEndsTheProgramWithZero) {
+    ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
+    // Far more frames than the quit needs: the program ends on its own.
+    ASSERT_EQ(run(3000, click(60, BUTTONMID, QUITY), "quit.png"), 0) << log();
+    EXPECT_NE(log().find("Quit, saving data before closing"), std::string::npos);
+}
+
+} // namespace
