@@ -11,8 +11,8 @@
 #include "game/ui/FadeControl.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Scene.h"
-#include "standins/Standins.h"
 #include "states/Combat.h"
+#include "states/Episodestate.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::shared_ptr<elements::templates::EpisodeTemplate> firstepisode(const std::st
 std::shared_ptr<elements::Fighter> warrior() {
     const auto episode = firstepisode("Warrior");
     if (!episode) return nullptr;
-    Standins::state().activeepisode = episode;
+    states::Episodestate::state().activeepisode = episode;
     auto p = elements::Fighter::make("Warrior", false, episode->fightertemplate);
     if (!p->isplayer) p->createplayer(nullptr);
     return p;

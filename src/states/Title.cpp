@@ -29,6 +29,7 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Text.h"
 #include "standins/Standins.h"
+#include "states/Episodestate.h"
 #include "states/SceneSwitch.h"
 #include "utils/MissingTranslations.h"
 
@@ -246,7 +247,7 @@ bool Title::starttutorial() {
                              TUTORIALCUTSCENE + ": no tutorial");
         return false;
     }
-    Standins::state().activeepisode = episode;
+    Episodestate::state().activeepisode = episode;
     Savedata::setflag("cutscene_" + episode->cutscene);
     SceneSwitch::call("states.Episodestate", "startgame");
     audio::AudioControl::play("stopallmusic");

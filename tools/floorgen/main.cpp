@@ -17,8 +17,8 @@
 #include "game/sim/FightSimulator.h"
 #include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
-#include "standins/MechanicsStandin.h"
 #include "states/Dungeon.h"
+#include "states/Errorstate.h"
 
 namespace {
 
@@ -87,9 +87,9 @@ int main(int argc, char** argv) {
     }
     const bool built = elements::EpisodeDungeon::build(*episode, o.seed);
     kit::log::Log::write(elements::FloorDump::describe(states::Dungeon::state().floor));
-    bool ok = built && !Script::state().error && MechanicsStandin::state().errorreports.empty();
-    for (const auto& report : MechanicsStandin::state().errorreports)
-        for (const std::string& line : report) kit::log::Log::write("error: " + line);
+    const auto& errors = states::Errorstate::state();
+    bool ok = built && !Script::state().error && errors.reports == 0;
+    for (const std::string& line : errors.errortext) kit::log::Log::write("error: " + line);
     if (o.walk) ok = walkall() && ok;
     return ok ? 0 : 1;
 }
