@@ -57,11 +57,7 @@ class EpisodeTemplate;
 //                   request roll (combat display: displayobjects.RobotRequestPanel).
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
-// LevelUpStandin    a level-up reward as the episode scripts offer it (rewards:
-//                   elements.LevelUpReward).
 // TutorialStandin   the level-info switch the status bar reads (cutscenes: Tutorial).
-// ItemContainerStandin, CollectibleStandin  the backpack's grids and their items (rewards and
-//                   the backpack: elements.ItemContainer, elements.Collectible).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
 //                   of the last action (combat screens); the error screen's report (front-end
 //                   screens: states.Errorstate).
