@@ -52,11 +52,7 @@ class Class;
 //                   request roll (combat display: displayobjects.RobotRequestPanel).
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
-// LevelUpStandin    a level-up reward as the episode scripts offer it (rewards:
-//                   elements.LevelUpReward).
 // TutorialStandin   the level-info switch the status bar reads (cutscenes: Tutorial).
-// ItemContainerStandin, CollectibleStandin  the backpack's grids and their items (rewards and
-//                   the backpack: elements.ItemContainer, elements.Collectible).
 // MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,
 //                   the node emptied (combat screens: states.Combat, PickupEquipment; shop
 //                   screens: Shopstate, Copyshop, Blacksmith, Barterstate; viewers: ViewDeck,

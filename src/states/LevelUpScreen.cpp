@@ -7,6 +7,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/Spellbook.h"
+#include "elements/rewards/LevelUpReward.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Rules.h"
@@ -165,8 +166,8 @@ void LevelUpScreen::ding() {
     s.requiredrewards.clear();
     s.requiredrewardstaken.clear();
     for (const Reward& r : s.leveluprewards) {
-        if (r.level != p->level) continue;
-        if (r.musttake) {
+        if (r->level != p->level) continue;
+        if (r->musttake) {
             s.requiredrewards.push_back(r);
             s.requiredrewardstaken.push_back(false);
         } else {
@@ -174,7 +175,7 @@ void LevelUpScreen::ding() {
         }
     }
     std::stable_sort(s.eligiblerewards.begin(), s.eligiblerewards.end(),
-                     [](const Reward& a, const Reward& b) { return a.level < b.level; });
+                     [](const Reward& a, const Reward& b) { return a->level < b->level; });
 }
 
 void LevelUpScreen::findnextstate(const std::string& leaving) {

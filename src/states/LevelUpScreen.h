@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "dyn/Value.h"
-#include "standins/LevelUpStandin.h"
 
 namespace dyn {
 class Class;
+}
+namespace elements {
+class LevelUpReward;
 }
 
 namespace states {
@@ -17,7 +20,7 @@ namespace states {
 // level-up each time the bar fills, then the new level's rewards and the way back.
 class LevelUpScreen {
 public:
-    using Reward = LevelUpStandin::Reward;
+    using Reward = std::shared_ptr<elements::LevelUpReward>;
 
     struct State {
         std::string state = "gainxp";

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "elements/rewards/LevelUpReward.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/data/Gamedata.h"
@@ -59,10 +60,11 @@ TEST_F(LevelUpScreenTest, AWonFightClosesWithItsScriptsAndGivesTheMonstersExperi
 TEST_F(LevelUpScreenTest, PointsCountOneByOneAndFillingTheBarLevelsUp) {
     auto [player, monster] = matchup("Warrior", "Frog");
     auto& s = LevelUpScreen::state();
-    s.leveluprewards = {{"Dice", 2, "", true},
-                        {"Broadsword", 3, "", false},
-                        {"Spear", 2, "", false},
-                        {"Club", 2, "", false}};
+    using elements::LevelUpReward;
+    s.leveluprewards = {std::make_shared<LevelUpReward>("Dice", 2, "", true),
+                        std::make_shared<LevelUpReward>("Broadsword", 3, ""),
+                        std::make_shared<LevelUpReward>("Spear", 2, ""),
+                        std::make_shared<LevelUpReward>("Club", 2, "")};
     s.state = "gainxp";
     s.statedelay = 0;
     s.giveexp = 4; // a level 3 monster with its super form
@@ -73,7 +75,8 @@ TEST_F(LevelUpScreenTest, PointsCountOneByOneAndFillingTheBarLevelsUp) {
     EXPECT_EQ(s.nextlevelexp, 2);
     EXPECT_EQ(player->hp, player->maxhp);
     // Only the new level's rewards: the required one first.
-    EXPECT_EQ(s.requiredrewards, (std::vector<Reward>{{"Dice", 2, "", true}}));
+    ASSERT_EQ(s.requiredrewards.size(), 1u);
+    EXPECT_EQ(s.requiredrewards[0], s.leveluprewards[0]);
     EXPECT_EQ(s.requiredrewardstaken, std::vector<bool>{false});
     EXPECT_EQ(s.eligiblerewards.size(), 2u);
     EXPECT_TRUE(LevelUpScreen::ok());
@@ -146,14 +149,14 @@ TEST_F(LevelUpScreenTest, EveryEpisodeOffersRewardsAtEachLevelAndTheFirstWarrior
         for (const auto& e : c->episodes) {
             Game::setleveluprewards(e);
             std::set<std::int32_t> levels;
-            for (const Reward& r : LevelUpScreen::state().leveluprewards) levels.insert(r.level);
+            for (const Reward& r : LevelUpScreen::state().leveluprewards) levels.insert(r->level);
             EXPECT_EQ(levels, (std::set<std::int32_t>{2, 3, 4, 5, 6})) << e->episodename;
         }
     for (const auto& c : Gamedata::state().charactertemplates)
         if (c->name == "Warrior") Game::setleveluprewards(c->episodes.front());
     const auto& rewards = LevelUpScreen::state().leveluprewards;
     ASSERT_FALSE(rewards.empty());
-    EXPECT_EQ(rewards.front(), (Reward{"lockedequipment", 2, "Broadsword", true}));
+    EXPECT_EQ(rewards.front()->toString(), "[lockedequipment, Broadsword, at level 2, MUST TAKE ]");
 }
 
 TEST_F(LevelUpScreenTest, ANewRunStartsOnTheFirstBar) {

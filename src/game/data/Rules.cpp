@@ -6,13 +6,47 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
+#include "elements/equipment/Equipment.h"
 #include "elements/mechanics/GadgetPublic.h"
+#include "elements/rewards/ItemContainer.h"
+#include "elements/rewards/LevelUpReward.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
+#include "game/state/Inventory.h"
 #include "standins/RulesWorldStandin.h"
 #include "states/Dungeon.h"
+#include "states/LevelUpScreen.h"
 #include "states/Remixstate.h"
 #include "game/data/Status.h"
+
+namespace {
+
+// Both grids emptied and every card given back, so that each lands by its new size.
+void regivegrids() {
+    auto& inv = Inventory::state();
+    if (!inv.backpack) return;
+    auto cards = inv.equipmentslots->getlist();
+    const auto packed = inv.backpack->getlist();
+    cards.insert(cards.end(), packed.begin(), packed.end());
+    inv.equipmentslots->empty();
+    inv.backpack->empty();
+    for (const auto& card : cards) Game::smartgiveequipmenttoplayer(card);
+}
+
+// The level-up equipment rewards offer the upgraded card instead; with skipupgraded, names
+// already ending in "+" stay.
+void upgradeequipmentrewards(bool skipupgraded) {
+    for (auto& reward : states::LevelUpScreen::state().leveluprewards) {
+        if (!reward || reward->type != "equipment") continue;
+        if (skipupgraded && !reward->rewardname.empty() && reward->rewardname.back() == '+')
+            continue;
+        reward->dispose();
+        reward = std::make_shared<elements::LevelUpReward>("equipment", reward->level,
+                                                           reward->rewardname + "+");
+    }
+}
+
+} // namespace
 
 Rules::State& Rules::state() {
     static State s;
@@ -156,8 +190,10 @@ void Rules::inventor_setgadgets(std::int32_t count) {
 }
 
 void Rules::makeallequipmentbig() {
-    RulesWorldStandin::run(RulesWorldStandin::state().makeallequipmentbig);
+    regivegrids();
     state().bigequipmentmode = true;
+    upgradeequipmentrewards(false);
+    RulesWorldStandin::run(RulesWorldStandin::state().makeallequipmentbig);
 }
 
 void Rules::mixedupshops() { RulesWorldStandin::run(RulesWorldStandin::state().mixedupshops); }
@@ -181,6 +217,7 @@ void Rules::switchtofinderskeepers() {
 void Rules::switchtoitllbefine() {
     state().upgradeplayerequipment = true;
     substitute("upgrade", "copyshop");
+    upgradeequipmentrewards(true);
     RulesWorldStandin::run(RulesWorldStandin::state().switchtoitllbefine);
 }
 

@@ -2,6 +2,7 @@
 #include "displayobjects/AnimatedBackground.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelUpReward.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
@@ -46,14 +47,15 @@ void bearlevel(const FighterPtr& f, bool applystats) {
     }
 }
 
-std::vector<LevelUpStandin::Reward> bearrewards() {
-    return {{"Dice", 2, "", true},
-            {"Health", 3, "6", false},
-            {"Equipment", 3, pickone({"Bear Charge", "Bear Roar"}), false},
-            {"Dice", 4, "", true},
-            {"Health", 5, "6", false},
-            {"Upgrade", 5, "", false},
-            {"Dice", 6, "", true}};
+std::vector<states::LevelUpScreen::Reward> bearrewards() {
+    using elements::LevelUpReward;
+    return {std::make_shared<LevelUpReward>("Dice", 2, "", true),
+            std::make_shared<LevelUpReward>("Health", 3, "6"),
+            std::make_shared<LevelUpReward>("Equipment", 3, pickone({"Bear Charge", "Bear Roar"})),
+            std::make_shared<LevelUpReward>("Dice", 4, "", true),
+            std::make_shared<LevelUpReward>("Health", 5, "6"),
+            std::make_shared<LevelUpReward>("Upgrade", 5, ""),
+            std::make_shared<LevelUpReward>("Dice", 6, "", true)};
 }
 
 using Kind = elements::DungeonBlockType;

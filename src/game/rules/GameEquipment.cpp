@@ -3,15 +3,16 @@
 #include "dyn/Error.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/rewards/Collectible.h"
+#include "elements/rewards/ItemContainer.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "game/ui/Screen.h"
-#include "standins/CollectibleStandin.h"
-#include "elements/mechanics/Deck.h"
-#include "standins/ItemContainerStandin.h"
+#include "kit/log/Log.h"
 #include "states/LevelUpScreen.h"
 
 namespace {
@@ -112,13 +113,13 @@ void Game::smartgiveequipmenttoplayer(const dyn::InstancePtr& card, bool toboard
     }
     auto& inv = Inventory::state();
     if (!inv.backpack) Inventory::prepare();
-    auto item = std::make_shared<CollectibleStandin>(c->name + c->namemodifier);
+    auto item = std::make_shared<elements::Collectible>(c->name + c->namemodifier);
     item->set_equipment(c);
     if (Inventory::spacein(*inv.equipmentslots, *item)) {
         inv.equipmentslots->add(item, true);
         Inventory::reequipplayer();
-    } else {
-        inv.backpack->addandcreate(c->name, c->upgraded, c->totalusesremaining, true);
+    } else if (!inv.backpack->addandcreate(c->name, c->upgraded, c->totalusesremaining, true)) {
+        kit::log::Log::trace("The backpack is full: \"" + c->name + c->namemodifier + "\" is lost");
     }
     c->dispose();
     item->dispose();

@@ -6,6 +6,7 @@
 #include "dyn/Class.h"
 #include "dyn/Function.h"
 #include "dyn/Std.h"
+#include "elements/rewards/LevelUpReward.h"
 #include "elements/script/RollmireScript.h"
 #include "game/state/Game.h"
 #include "rmscript/Interp.h"
@@ -17,12 +18,15 @@
 
 namespace {
 
-using Reward = LevelUpStandin::Reward;
+using Reward = std::shared_ptr<elements::LevelUpReward>;
 
+// "type:argument"; without a colon the whole entry is the type.
 Reward reward(const std::string& entry, std::int32_t level, bool musttake) {
     const auto colon = entry.find(':');
-    if (colon == std::string::npos) return {entry, level, "", musttake};
-    return {entry.substr(0, colon), level, entry.substr(colon + 1), musttake};
+    if (colon == std::string::npos)
+        return std::make_shared<elements::LevelUpReward>(entry, level, "", musttake);
+    return std::make_shared<elements::LevelUpReward>(entry.substr(0, colon), level,
+                                                     entry.substr(colon + 1), musttake);
 }
 
 bool blank(const std::string& text) { return lumenkit::S::trimspaces(text).empty(); }

@@ -1,14 +1,20 @@
 #include "game/state/Inventory.h"
 
 #include "elements/equipment/Equipment.h"
+#include "elements/rewards/Collectible.h"
+#include "elements/rewards/ItemContainer.h"
+#include "elements/rewards/LevelUpReward.h"
+#include "elements/rewards/Shop.h"
+#include "elements/rewards/Smith.h"
+#include "elements/rewards/Trade.h"
 #include "elements/fighter/Fighter.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/Gfx.h"
-#include "standins/CollectibleStandin.h"
-#include "standins/ItemContainerStandin.h"
+#include "lumenkit/S.h"
+#include "states/Backpack.h"
 
 namespace {
 
@@ -49,11 +55,18 @@ Inventory::State& Inventory::state() {
 
 void Inventory::prepare() {
     reflection();
+    // Scripts and the run save reach the grids, their cards and the reward records by name.
+    elements::ItemContainer::reflection();
+    elements::Collectible::reflection();
+    elements::LevelUpReward::reflection();
+    elements::Shop::reflection();
+    elements::Smith::reflection();
+    elements::Trade::reflection();
     State& s = state();
     s.slotwidth = 402;
     s.slotheight = 294;
-    s.backpack = std::make_shared<ItemContainerStandin>(352, 363, 25, 20, 0);
-    s.equipmentslots = std::make_shared<ItemContainerStandin>(2363, 1243, 25, 20, 1);
+    s.backpack = std::make_shared<elements::ItemContainer>(352, 363, 25, 20, 0);
+    s.equipmentslots = std::make_shared<elements::ItemContainer>(2363, 1243, 25, 20, 1);
     s.drawboxmap.clear();
 }
 
@@ -95,9 +108,10 @@ void Inventory::reequipplayer() {
     if (skill) p->equipment.push_back(skill);
 }
 
-bool Inventory::spacein(const ItemContainerStandin& container, const CollectibleStandin& item) {
-    for (std::int32_t r = 0; r < container.rows; ++r)
-        for (std::int32_t c = 0; c < container.columns; ++c)
+bool Inventory::spacein(const elements::ItemContainer& container,
+                        const elements::Collectible& item) {
+    for (std::int32_t r = 0; r < container.height; ++r)
+        for (std::int32_t c = 0; c < container.width; ++c)
             if (container.fitcheck(item, c, r)) return true;
     return false;
 }
@@ -106,10 +120,11 @@ bool Inventory::drawequipmentslot(double sx, double sy, std::int32_t column, std
     State& s = state();
     if (lumenkit::Geom::inbox(Screen::state().mousex, Screen::state().mousey, sx, sy, s.slotwidth,
                               s.slotheight)) {
-        s.hotslotx = column;
-        s.hotsloty = row;
+        states::Backpack::state().hotslotx = column;
+        states::Backpack::state().hotsloty = row;
     }
-    auto dragged = std::dynamic_pointer_cast<CollectibleStandin>(Game::state().active_collectible);
+    auto dragged =
+        std::dynamic_pointer_cast<elements::Collectible>(Game::state().active_collectible);
     const bool lit = dragged && covered(dragged->size, dragged->slotselected, sx, sy);
     lumenkit::Gfx::set_linethickness(6);
     if (!s.drawboxmap.count(key(sx, sy, "_2"))) {
@@ -133,5 +148,10 @@ void Inventory::dispose() {
 
 bool Inventory::remove(const std::string& name) {
     auto& pack = state().backpack;
-    return pack && pack->removeequipment(name);
+    if (!pack) return false;
+    const std::string wanted = lumenkit::S::lowercase(name);
+    for (const auto& e : pack->getlist())
+        if (lumenkit::S::lowercase(e->name + e->namemodifier) == wanted)
+            return pack->removeequipment(e->name + e->namemodifier);
+    return false;
 }

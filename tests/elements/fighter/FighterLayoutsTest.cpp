@@ -1,4 +1,4 @@
-#include "standins/ItemContainerStandin.h"
+#include "elements/rewards/ItemContainer.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -127,7 +127,7 @@ TEST_F(FighterLayouts, RustedCardsGoAtThePlayersTurnAndTheGadgetCardKeepsItsPlac
     EXPECT_EQ(inventor->equipment.size(), before - 1);
     EXPECT_EQ(inventor->getskillcard()->totalusesremaining, 0);
     // The backpack's equipped grid follows the player's remaining cards.
-    EXPECT_EQ(Inventory::state().equipmentslots->items().size(), before - 2);
+    EXPECT_EQ(Inventory::state().equipmentslots->getlist().size(), before - 2);
 }
 
 // A replaced skill card takes the old one's place on the board and announces itself.

@@ -1,6 +1,6 @@
 #include "dyn/Error.h"
 #include "dyn/Reflect.h"
-#include "standins/ItemContainerStandin.h"
+#include "elements/rewards/ItemContainer.h"
 #include "elements/turns/TurnHistory.h"
 #include "game/script/Script.h"
 #include "lumenkit/Gfx.h"
@@ -199,7 +199,7 @@ TEST_F(FighterRecord, RemovingACardLooksInTheBackpackToo) {
     Inventory::prepare();
     ASSERT_TRUE(Inventory::state().backpack->addandcreate("Gnaw", false, 0));
     EXPECT_TRUE(f->removeequipment("gnaw"));
-    EXPECT_TRUE(Inventory::state().backpack->items().empty());
+    EXPECT_TRUE(Inventory::state().backpack->getlist().empty());
     EXPECT_FALSE(f->removeequipment("Gnaw"));
 }
 
@@ -395,7 +395,7 @@ TEST_F(GivingCards, GivenCardsGoBeforeTheSkillCardAndRemovalSearchesTheBackpack)
     ASSERT_TRUE(Inventory::state().backpack->addandcreate("Gnaw", false, 0));
     Game::smartremoveequipment(f, {"Gnaw"});
     EXPECT_FALSE(f->hasequipment("Gnaw"));
-    EXPECT_TRUE(Inventory::state().backpack->items().empty());
+    EXPECT_TRUE(Inventory::state().backpack->getlist().empty());
     EXPECT_THROW(Game::smartremoveequipment(Fighter::make("Frog"), {"Gnaw"}), dyn::Error);
 }
 

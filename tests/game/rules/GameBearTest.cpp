@@ -5,6 +5,7 @@
 #include "displayobjects/DrawableSprite.h"
 #include "displayobjects/PlayerOverworld.h"
 #include "dyn/Class.h"
+#include "elements/rewards/LevelUpReward.h"
 #include "elements/statuses/StatusApply.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
@@ -97,8 +98,11 @@ TEST_F(BearForm, ThePlayersBearTakesItsLevelsCardsDiceAndCappedHealth) {
         EXPECT_EQ(p->limitbreakname(), "Bear Smash");
         const auto& rewards = states::LevelUpScreen::state().leveluprewards;
         ASSERT_EQ(rewards.size(), 7u);
-        EXPECT_EQ(rewards[0], (LevelUpStandin::Reward{"Dice", 2, "", true}));
-        EXPECT_EQ(rewards[5], (LevelUpStandin::Reward{"Upgrade", 5, "", false}));
+        EXPECT_EQ(rewards[0]->toString(), "[dice, , at level 2, MUST TAKE ]");
+        EXPECT_EQ(rewards[0]->name, "Dice");
+        EXPECT_EQ(rewards[5]->toString(), "[upgrade, , at level 5]");
+        ASSERT_NE(rewards[2]->equipment, nullptr); // Bear Charge or Bear Roar
+        EXPECT_EQ(rewards[2]->equipment->name.rfind("Bear ", 0), 0u);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "elements/rewards/LevelUpReward.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/script/ScriptFunctions.h"
@@ -12,8 +13,16 @@
 
 namespace {
 
-using Reward = LevelUpStandin::Reward;
+using Reward = states::LevelUpScreen::Reward;
 using Rewards = std::vector<Reward>;
+using Texts = std::vector<std::string>;
+
+// Each card in its text form: type, argument, level and the compulsory mark.
+Texts texts(const Rewards& list) {
+    Texts out;
+    for (const Reward& r : list) out.push_back(r->toString());
+    return out;
+}
 
 class SetUpScripts : public ::testing::Test {
 protected:
@@ -38,27 +47,27 @@ protected:
 TEST_F(SetUpScripts, InitialChoicesSkipBlankEntriesAndSplitAtTheFirstColon) {
     run("chooseinitialequipment(['', '   ', 'Sword', 'Shield:big:red']); "
         "chooseinitialequipment(null);");
-    EXPECT_EQ(states::LevelUpScreen::state().initialchoices,
-              (Rewards{{"Sword", 1, "", false}, {"Shield", 1, "big:red", false}}));
+    EXPECT_EQ(texts(states::LevelUpScreen::state().initialchoices),
+              (Texts{"[sword, , at level 1]", "[shield, big:red, at level 1]"}));
 }
 
 TEST_F(SetUpScripts, RewardsOfALevel) {
     run("var few = ['A', 'B']; leveluprewards(2, 'Must:x', few); few.length;");
-    EXPECT_EQ(rewards(),
-              (Rewards{{"Must", 2, "x", true}, {"A", 2, "", false}, {"B", 2, "", false}}));
+    EXPECT_EQ(texts(rewards()), (Texts{"[must, x, at level 2, MUST TAKE ]", "[a, , at level 2]",
+                                       "[b, , at level 2]"}));
 
     states::LevelUpScreen::state().reset();
     run("var many = ['A', 'B', 'C', 'D', 'E']; leveluprewards(3, '  ', many, 3);"
         "levelupselections.push(many.length);");
     ASSERT_EQ(rewards().size(), 3u);
     EXPECT_EQ(states::LevelUpScreen::state().levelupselections->at(0).toInt(), 3);
-    for (const Reward& r : rewards()) EXPECT_FALSE(r.musttake);
+    for (const Reward& r : rewards()) EXPECT_FALSE(r->musttake);
 
     for (const char* count : {"0", "-2"}) {
         states::LevelUpScreen::state().reset();
         run(std::string("var some = ['A', 'B', 'C', 'D']; leveluprewards(4, 'M', some, ") + count +
             "); levelupselections.push(some.length);");
-        EXPECT_EQ(rewards(), (Rewards{{"M", 4, "", true}})) << count;
+        EXPECT_EQ(texts(rewards()), (Texts{"[m, , at level 4, MUST TAKE ]"})) << count;
         EXPECT_EQ(states::LevelUpScreen::state().levelupselections->at(0).toInt(), 0);
     }
 }

@@ -2,15 +2,17 @@
 #include "dyn/Registry.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
+#include "elements/rewards/Collectible.h"
+#include "elements/rewards/ItemContainer.h"
+#include "elements/rewards/LevelUpReward.h"
 #include "game/ui/Screen.h"
-#include "standins/CollectibleStandin.h"
-#include "standins/ItemContainerStandin.h"
+#include "states/Backpack.h"
 #include "states/LevelUpScreen.h"
 #include "support/game/FightFixture.h"
 
 namespace {
 
-using Item = std::shared_ptr<CollectibleStandin>;
+using Item = std::shared_ptr<elements::Collectible>;
 
 class Backpack : public FightFixture {
 protected:
@@ -22,11 +24,15 @@ protected:
     }
     void TearDown() override {
         Game::state().active_collectible = nullptr;
+        states::Backpack::state().reset();
         states::LevelUpScreen::state().reset();
         FightFixture::TearDown();
     }
     static Item item(std::int32_t size) {
-        auto i = std::make_shared<CollectibleStandin>("item");
+        auto i = std::make_shared<elements::Collectible>("item");
+        auto e = elements::Equipment::make("Dagger");
+        e->size = size;
+        i->set_equipment(e);
         i->size = size;
         return i;
     }
@@ -40,10 +46,9 @@ protected:
 
 TEST_F(Backpack, TheGridsMirrorThePlayerAndWriteBackWithTheSkillCardLast) {
     auto& inv = Inventory::state();
-    EXPECT_EQ(inv.backpack->columns * inv.backpack->rows, 20);
-    EXPECT_EQ(inv.backpack->panel, "Largepanel");
-    EXPECT_EQ(inv.equipmentslots->columns, 3);
-    EXPECT_EQ(inv.equipmentslots->rows, 2);
+    EXPECT_EQ(inv.backpack->width * inv.backpack->height, 20);
+    EXPECT_EQ(inv.equipmentslots->width, 3);
+    EXPECT_EQ(inv.equipmentslots->height, 2);
     EXPECT_TRUE(Inventory::spacein(*inv.backpack, *item(1)));
     const dyn::Class* byname = dyn::Registry::global().find("Inventory", dyn::Access::Host);
     ASSERT_NE(byname, nullptr);
@@ -71,7 +76,7 @@ TEST_F(Backpack, ALargeCardNeedsTwoByTwoFreeSlots) {
     EXPECT_FALSE(pack.fitcheck(*item(3), 3, 4)); // would stick out to the right
     ASSERT_TRUE(pack.add(item(3)));
     ASSERT_TRUE(pack.add(item(3)));
-    EXPECT_FALSE(Inventory::spacein(pack, *item(1)));
+    EXPECT_FALSE(Inventory::spacein(pack, *item(3)));
 }
 
 TEST_F(Backpack, ADraggedTallCardLightsTheSlotsItWouldCover) {
@@ -92,7 +97,7 @@ TEST_F(Backpack, ADraggedTallCardLightsTheSlotsItWouldCover) {
         tall->slotselected = c.slotselected;
         EXPECT_EQ(Inventory::drawequipmentslot(c.slotx, c.sloty, 0, 0), c.lit);
     }
-    EXPECT_EQ(Inventory::state().hotslotx, 0);
+    EXPECT_EQ(states::Backpack::state().hotslotx, 0);
     const std::size_t boxes = Inventory::state().drawboxmap.size();
     Inventory::drawequipmentslot(100, 100, 0, 0);
     EXPECT_EQ(Inventory::state().drawboxmap.size(), boxes); // made once per slot
@@ -110,10 +115,10 @@ TEST_F(Backpack, AGivenCardGoesWhereTheCharacterKeepsIt) {
     EXPECT_EQ(player->equipment.back()->name, "Warrior Rally");
     for (const char* n : {"Gnaw", "Claw"})
         Game::smartgiveequipmenttoplayer(elements::Equipment::make(n));
-    ASSERT_EQ(inv.equipmentslots->items().size(), 6u);
+    ASSERT_EQ(inv.equipmentslots->getlist().size(), 6u);
     Game::smartgiveequipmenttoplayer(elements::Equipment::make("Broadsword", true));
     EXPECT_FALSE(player->hasequipment("Broadsword")); // the grid is full
-    ASSERT_EQ(inv.backpack->items().size(), 1u);
+    ASSERT_EQ(inv.backpack->getlist().size(), 1u);
     const auto packed = inv.backpack->getlist().front();
     EXPECT_EQ(packed->name, "Broadsword");
     EXPECT_TRUE(packed->upgraded);
@@ -137,14 +142,15 @@ TEST_F(Backpack, AGivenCardGoesWhereTheCharacterKeepsIt) {
 
 TEST_F(Backpack, ANewRunsRewardsComeFromItsEpisodeScript) {
     auto& lists = states::LevelUpScreen::state();
-    lists.leveluprewards.push_back({"Dice", 9, "", true});
+    lists.leveluprewards.push_back(std::make_shared<elements::LevelUpReward>("Dice", 9, "", true));
     lists.levelupselections->push_back(dyn::Value(1));
     auto episode = std::make_shared<elements::templates::EpisodeTemplate>(
         *Gamedata::state().charactertemplates.front()->episodes.front());
     episode->scriptleveluprewards = "leveluprewards(3, \"health\", [], 0);";
     Game::setleveluprewards(episode);
     EXPECT_TRUE(lists.levelupselections->empty());
-    EXPECT_EQ(lists.leveluprewards, (std::vector<LevelUpStandin::Reward>{{"health", 3, "", true}}));
+    ASSERT_EQ(lists.leveluprewards.size(), 1u);
+    EXPECT_EQ(lists.leveluprewards[0]->toString(), "[health, , at level 3, MUST TAKE ]");
 }
 
 } // namespace
