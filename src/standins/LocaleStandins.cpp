@@ -8,7 +8,3 @@ LocaleStandins::State& LocaleStandins::state() {
 void LocaleStandins::changelogo(const std::string& logoname) {
     if (state().changelogo) state().changelogo(logoname);
 }
-
-void LocaleStandins::loadintroductions() {
-    if (state().loadintroductions) state().loadintroductions();
-}

@@ -10,12 +10,9 @@ public:
     struct State {
         // states.Title.changelogo(logoname)
         std::function<void(const std::string&)> changelogo;
-        // Cutscene.loadintroductions
-        std::function<void()> loadintroductions;
         void reset() { *this = State(); }
     };
     static State& state();
 
     static void changelogo(const std::string& logoname);
-    static void loadintroductions();
 };

@@ -20,8 +20,6 @@ void Standins::preloadsymbolimages() {
 }
 void Standins::jesterinit() {}
 void Standins::zizaravainit() {}
-void Standins::cutsceneinit() {}
-void Standins::tutorialinit() {}
 const dyn::Class& Standins::loadingscreen() { return LoadStuffStandin::reflection(); }
 
 void Standins::rebuilddungeonscreen() {}

@@ -18,13 +18,13 @@ class EpisodeTemplate;
 // Stand-ins for subsystems that do not exist yet, one entry each with what replaces it.
 //
 // Standins          the calls of the start-up chain and the game state into subsystems not
-//                   built yet (below: the run save, special enemies, cutscenes, mod loader, combat
+//                   built yet (below: the run save, special enemies, mod loader, combat
 //                   and dungeon screens, front-end screens, animated display).
-// LocaleStandins    what a language change calls: states.Title.changelogo,
-//                   Cutscene.loadintroductions (front-end screens, cutscenes).
-// UiServicesStandin what the logical screen and the fades call: the tutorial and cutscene
-//                   updates, the options overlay's frame, the F2 style change of the current
-//                   floor (cutscenes, options overlay, dungeon screens: states.Dungeon.floor).
+// LocaleStandins    what a language change calls: states.Title.changelogo (front-end
+//                   screens).
+// UiServicesStandin what the logical screen calls: the options overlay's frame, the F2 style
+//                   change of the current floor (options overlay, dungeon screens:
+//                   states.Dungeon.floor).
 // LoadStuffStandin  the loading screen: loads the sounds and the game data, then the title
 //                   (front-end screens: states.LoadStuff).
 // audio::LoadStuffSoundsStandin  the loading screen's part in sound: the sound folder, its
@@ -44,8 +44,8 @@ class EpisodeTemplate;
 //                   trading post's offer as the map's node records carry them (rewards and
 //                   shops: elements.Shop, elements.Smith, elements.Trade).
 // EquipmentStandin  what cards, dice and skills call elsewhere, recorded in order: the
-//                   fight screen's repeats and countdown records (combat screens), the
-//                   tutorial event (cutscenes), particles and panels
+//                   fight screen's repeats and countdown records (combat screens), particles
+//                   and panels
 //                   (combat display), the party's switches left (finale party mode); and the
 //                   animation speed (options overlay).
 // EquipmentPanelStandin  the robot calculate card's jackpot choice and the spellbook's panel
@@ -59,7 +59,6 @@ class EpisodeTemplate;
 //                   screen's mouse input; tests and fight simulations script it).
 // LevelUpStandin    a level-up reward as the episode scripts offer it (rewards:
 //                   elements.LevelUpReward).
-// TutorialStandin   the level-info switch the status bar reads (cutscenes: Tutorial).
 // ItemContainerStandin, CollectibleStandin  the backpack's grids and their items (rewards and
 //                   the backpack: elements.ItemContainer, elements.Collectible).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
@@ -72,6 +71,8 @@ class EpisodeTemplate;
 //                   Monstermode.cardlist, createmonstercard, drawskillcard).
 // JesterEnemyStandin the jester enemy's card changes at its turn end and the fight's end,
 //                   kept and not done (special enemies: elements.JesterEnemy).
+// ViewCutsceneStandin the cutscene viewer's stage, drawing, test mode and way out by scene
+//                   change (viewer screens: states.ViewCutscene).
 // FinaleStandin     the final boss's state, lines and moods and the finale party's first
 //                   words and members (special enemies: ZizaRavaEnemy, Monstermode,
 //                   Game.changezizarava).
@@ -96,8 +97,6 @@ public:
     static void preloadsymbolimages();
     static void jesterinit();                 // special enemies: JesterEnemy.init
     static void zizaravainit();               // special enemies: ZizaRavaEnemy.init
-    static void cutsceneinit();               // cutscenes: Cutscene.init
-    static void tutorialinit();               // cutscenes: Tutorial.init
     static const dyn::Class& loadingscreen(); // front-end screens: states.LoadStuff
 
     // --- Game ---

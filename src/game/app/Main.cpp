@@ -4,6 +4,8 @@
 #include "game/app/ApplicationMain.h"
 #include "game/art/Art.h"
 #include "game/art/Particles.h"
+#include "game/cutscene/Cutscene.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
@@ -41,8 +43,8 @@ void Main::init() {
     Particles::enable();
     Standins::jesterinit();
     Standins::zizaravainit();
-    Standins::cutsceneinit();
-    Standins::tutorialinit();
+    Cutscene::init();
+    Tutorial::init();
     Script::init();
     Game::init();
     FadeControl::init();
