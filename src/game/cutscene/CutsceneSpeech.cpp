@@ -84,16 +84,7 @@ std::shared_ptr<TextboxCommand> CutsceneFunctions::speak(const std::string& titl
 
 void CutsceneFunctions::textbox(double x, double y, const dyn::Value& text, int halign,
                                 int valign) {
-    auto box = std::make_shared<TextboxCommand>();
-    box->setvoice(nullptr);
-    box->x = x;
-    box->y = y;
-    box->halign = halign;
-    box->valign = valign;
-    if (text.isArray())
-        for (const dyn::Value& v : text.asArray()) box->contents.push_back(dyn::Std::string(v));
-    else
-        box->contents.push_back(dyn::Std::string(text));
+    const auto box = TextboxCommand::plain(x, y, halign, valign, text);
     Cutscene::state().textboxes.push_back(box);
 }
 

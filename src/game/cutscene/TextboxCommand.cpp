@@ -7,6 +7,7 @@
 #include "displayobjects/Textbox.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Function.h"
+#include "dyn/Std.h"
 #include "game/art/Art.h"
 #include "game/cutscene/TextboxSpeaker.h"
 #include "kit/app/Clock.h"
@@ -40,6 +41,21 @@ constexpr const char* kOverworldFolder = "data/graphics/overworld/";
 TextboxCommand::TextboxCommand() : actualtextbox(std::make_shared<displayobjects::Textbox>()) {}
 
 TextboxCommand::~TextboxCommand() = default;
+
+std::shared_ptr<TextboxCommand> TextboxCommand::plain(double x, double y, int halign, int valign,
+                                                      const dyn::Value& text) {
+    auto box = std::make_shared<TextboxCommand>();
+    box->setvoice(nullptr);
+    box->x = x;
+    box->y = y;
+    box->halign = halign;
+    box->valign = valign;
+    if (text.isArray())
+        for (const dyn::Value& v : text.asArray()) box->contents.push_back(dyn::Std::string(v));
+    else
+        box->contents.push_back(dyn::Std::string(text));
+    return box;
+}
 
 void TextboxCommand::setvoice(const std::shared_ptr<TextboxSpeaker>& speaker) {
     type = CLICKBOX;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "dyn/Value.h"
 
 namespace dyn {
 class Class;
@@ -25,6 +26,9 @@ public:
     enum Type { CLICKBOX = 0, TIMEDBOX = 1, INDICATOR = 2, FINISHED = 3 };
 
     TextboxCommand();
+    // An untitled box at a place, one line per element of a list or the value as one line.
+    static std::shared_ptr<TextboxCommand> plain(double x, double y, int halign, int valign,
+                                                 const dyn::Value& text);
     ~TextboxCommand() override;
     TextboxCommand(const TextboxCommand&) = delete;
     TextboxCommand& operator=(const TextboxCommand&) = delete;

@@ -4,7 +4,6 @@
 
 #include "audio/AudioControl.h"
 #include "displayobjects/Textbox.h"
-#include "dyn/Std.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/GraphNode.h"
 #include "game/cutscene/TextboxCommand.h"
@@ -78,19 +77,10 @@ void Tutorial::clearevents() {
 
 void Tutorial::textbox(double x, double y, const dyn::Value& contents, int halign, int valign,
                        bool clicktodismiss, const std::string& voice, bool supportsymbols) {
-    auto box = std::make_shared<TextboxCommand>();
-    box->setvoice(nullptr);
-    box->x = x;
-    box->y = y;
-    box->halign = halign;
-    box->valign = valign;
+    const auto box = TextboxCommand::plain(x, y, halign, valign, contents);
     box->voice = voice;
     box->actualtextbox->backingtexture = "ui/panels/borderless_blue";
     if (!clicktodismiss) box->type = TextboxCommand::TIMEDBOX;
-    if (contents.isArray())
-        for (const dyn::Value& v : contents.asArray()) box->contents.push_back(dyn::Std::string(v));
-    else
-        box->contents.push_back(dyn::Std::string(contents));
     box->supportsymbols =
         supportsymbols || std::any_of(box->contents.begin(), box->contents.end(),
                                       [](auto& l) { return l.find('[') != std::string::npos; });
