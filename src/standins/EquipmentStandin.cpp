@@ -9,7 +9,6 @@ void EquipmentStandin::record(const std::string& name, const std::string& detail
     state().calls.push_back(detail.empty() ? name : name + ": " + detail);
 }
 
-void EquipmentStandin::tutorialevent(const std::string& event) { record("tutorial", event); }
 
 void EquipmentStandin::combat(const std::string& operation, const std::string& card) {
     record(operation, card);

@@ -17,8 +17,6 @@ public:
     };
     static State& state();
 
-    // cutscenes and tutorial: Tutorial.reportevent
-    static void tutorialevent(const std::string& event);
     // combat screens: Combat.repeatlastaction, resetstolencardcountdown,
     // resetjesterdeckcountdown, unshockequipmentifready
     static void combat(const std::string& operation, const std::string& card);

@@ -17,8 +17,6 @@ void Standins::preloadsymbolimages() {
     for (const auto& [name, kind] : starling::text::TextLocale::state().symboltile)
         if (kind == Symbol::IMAGE) lumenkit::Gfx::loadimage(name);
 }
-void Standins::cutsceneinit() {}
-void Standins::tutorialinit() {}
 
 void Standins::rebuilddungeonscreen() {}
 dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {

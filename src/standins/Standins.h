@@ -15,12 +15,11 @@ class Class;
 // Stand-ins for subsystems that do not exist yet, one entry each with what replaces it.
 //
 // Standins          the calls of the start-up chain and the game state into subsystems not
-//                   built yet (below: the run save, special enemies, cutscenes, mod loader, combat
+//                   built yet (below: the run save, special enemies, mod loader, combat
 //                   and dungeon screens, front-end screens, animated display).
-// LocaleStandins    what a language change calls: Cutscene.loadintroductions (cutscenes).
-// UiServicesStandin what the logical screen and the fades call: the tutorial and cutscene
-//                   updates, the options overlay's frame, the F2 style change of the current
-//                   floor (cutscenes, options overlay, dungeon screens: states.Dungeon.floor).
+// UiServicesStandin what the logical screen calls: the options overlay's frame, the F2 style
+//                   change of the current floor (options overlay, dungeon screens:
+//                   states.Dungeon.floor).
 // audio::LoadStuffSoundsStandin  the loading screen's part in sound: the sound folder, its
 //                   tables and the decoding of preloaded files (front-end screens:
 //                   states.LoadStuff).
@@ -39,8 +38,8 @@ class Class;
 //                   trading post's offer as the map's node records carry them (rewards and
 //                   shops: elements.Shop, elements.Smith, elements.Trade).
 // EquipmentStandin  what cards, dice and skills call elsewhere, recorded in order: the
-//                   fight screen's repeats and countdown records (combat screens), the
-//                   tutorial event (cutscenes), particles and panels
+//                   fight screen's repeats and countdown records (combat screens), particles
+//                   and panels
 //                   (combat display), the party's switches left (finale party mode); and the
 //                   animation speed (options overlay).
 // EquipmentPanelStandin  the robot calculate card's jackpot choice and the spellbook's panel
@@ -52,7 +51,6 @@ class Class;
 //                   request roll (combat display: displayobjects.RobotRequestPanel).
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
-// TutorialStandin   the level-info switch the status bar reads (cutscenes: Tutorial).
 // MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,
 //                   the node emptied (combat screens: states.Combat, PickupEquipment; shop
 //                   screens: Shopstate, Copyshop, Blacksmith, Barterstate; viewers: ViewDeck,
@@ -67,6 +65,8 @@ class Class;
 // MonstermodeStandin the finale party's size, switches and current member, a party member's
 //                   card template and the switch card's face (finale party mode:
 //                   Monstermode.cardlist, createmonstercard, drawskillcard).
+// ViewCutsceneStandin the cutscene viewer's stage, drawing, test mode and way out by scene
+//                   change (viewer screens: states.ViewCutscene).
 // FinaleStandin     the final boss's state, lines and moods and the finale party's first
 //                   words and members (special enemies: ZizaRavaEnemy, Monstermode,
 //                   Game.changezizarava).
@@ -87,8 +87,6 @@ public:
     // front-end screens: states.LoadStuff's preloading of the graphics, here only the image
     // symbols' pictures, which must be in the image library before the first font is made
     static void preloadsymbolimages();
-    static void cutsceneinit();               // cutscenes: Cutscene.init
-    static void tutorialinit();               // cutscenes: Tutorial.init
 
     // --- Game ---
     static void rebuilddungeonscreen(); // dungeon screens: grid, decompose, screeninit

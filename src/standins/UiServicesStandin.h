@@ -11,12 +11,6 @@ class UiServicesStandin {
 public:
     using Hook = std::function<void()>;
     struct State {
-        // Cutscenes and tutorial: Tutorial.reportevent appends while listening.
-        bool tutoriallistening = true;
-        std::vector<std::string> tutorialevents;
-        bool tutorialdebug_showtextboxesabovefade = false;
-        Hook tutorialupdate; // Tutorial.update
-        Hook cutsceneupdate; // Cutscene.update
         // Options overlay: states.Settings.init, startframe, endframe.
         Hook settingsinit, settingsstartframe, settingsendframe;
         // Dungeon screens: the F2 style change of states.Dungeon.floor's current floor
@@ -30,8 +24,5 @@ public:
     }
     static void run(const Hook& hook) {
         if (hook) hook();
-    }
-    static void reportevent(const std::string& name) {
-        if (state().tutoriallistening) state().tutorialevents.push_back(name);
     }
 };

@@ -7,6 +7,7 @@
 #include "elements/mechanics/DeckPublic.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "game/app/BuildConfig.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/script/Script.h"
@@ -266,7 +267,7 @@ void Equipment::usesounds(const Use& use, const Equipment& card) {
 void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool allowfury) {
     const dyn::InstancePtr actor = use.actor.lock();
     const dyn::InstancePtr target = use.target.lock();
-    EquipmentStandin::tutorialevent("equipmentused");
+    Tutorial::reportevent("equipmentused");
     const auto user = fighterof(actor);
     if (user) ++user->equipmentused;
     a.playinganimation = false;

@@ -5,6 +5,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/fighter/FighterName.h"
 #include "elements/templates/CharacterTemplate.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
@@ -14,7 +15,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
 #include "standins/FinaleStandin.h"
-#include "standins/TutorialStandin.h"
 #include "states/LevelUpScreen.h"
 
 namespace elements {
@@ -104,7 +104,7 @@ void Fighter::showstatusbarstats(double position, double x, double y, bool showl
                                                         std::to_string(roll_target)
                                                   : dicecount();
     print(*textfield[2], c + 597, y + 120, dicefield, Text::RIGHT, l.gamefontsmall);
-    if (TutorialStandin::state().show_levelupinfo && !showlevel) {
+    if (Tutorial::state().show_levelupinfo && !showlevel) {
         print(*textfield[4], c + 1090, y + 36,
               MyLocale::translate(MyLocale::translate("Level") + " " + std::to_string(level)),
               Text::CENTER, l.headerfont);

@@ -9,6 +9,7 @@
 #include "elements/statuses/StatusApply.h"
 #include "elements/statuses/StatusEffect.h"
 #include "game/app/BuildConfig.h"
+#include "game/cutscene/Tutorial.h"
 #include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
 #include "game/state/Game.h"
@@ -473,7 +474,7 @@ void Fighter::dropendturnstatuses() {
 void Fighter::endturnnow() {
     doendturnnow = true;
     Game::sfx("clicked_nextturn");
-    EquipmentStandin::tutorialevent("playerendturn");
+    Tutorial::reportevent("playerendturn");
     CS::state().equipmentfreezekludge = 0;
     CS::addcommand("wait", "playerequipmentanimating");
     CS::addcommand("playertidyup");

@@ -7,10 +7,10 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/state/Game.h"
 #include "lumenkit/Debug.h"
 #include "states/Combat.h"
-#include "standins/EquipmentStandin.h"
 
 namespace elements {
 
@@ -59,7 +59,7 @@ bool diceallocated() {
         if (f)
             for (const auto& c : f->getcountdownequipment())
                 if (c->reducecountdownby > 0) return false;
-    EquipmentStandin::tutorialevent("playerdicerolled");
+    Tutorial::reportevent("playerdicerolled");
     return true;
 }
 
@@ -81,7 +81,7 @@ bool CombatCommand::wait(const std::string& condition) {
     if (condition == "diceallocated") return diceallocated();
     if (condition == "equipmentallocated") {
         if (Game::state().equipmentplaced < Game::state().equipmenttoplace) return false;
-        EquipmentStandin::tutorialevent("equipmentready");
+        Tutorial::reportevent("equipmentready");
         return true;
     }
     if (condition == "keypress") {

@@ -8,6 +8,7 @@
 #include "elements/statuses/InnateAnnouncement.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/turns/CombatCommand.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
@@ -16,7 +17,6 @@
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
-#include "standins/EquipmentStandin.h"
 #include "standins/FinaleStandin.h"
 
 namespace elements {
@@ -67,7 +67,7 @@ void positionfighters(Fighter& p, Fighter& m) {
 
 bool firstwords(Fighter& m) {
     if (!m.firstwordscomplete()) return false;
-    EquipmentStandin::tutorialevent("finishedfirstwords");
+    Tutorial::reportevent("finishedfirstwords");
     m.canspeakfirstwords = false;
     m.cleanuplastwords();
     if (m.fightertemplate && m.fightertemplate->boss) metagain(m);
@@ -170,7 +170,7 @@ bool CombatCommand::presentation(const std::string& cmd, const std::string& cont
     if (cmd == "monsterspeakfirstwords") return firstwords(*m);
     if (cmd == "monsterspeaklastwords") {
         if (!m->lastwordscomplete(Game::state().selectedlastwords)) return false;
-        EquipmentStandin::tutorialevent("finishedlastwords");
+        Tutorial::reportevent("finishedlastwords");
         metagain(*m);
     }
     if (cmd == "showmonsterstats")

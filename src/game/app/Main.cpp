@@ -5,6 +5,8 @@
 #include "game/app/ApplicationMain.h"
 #include "game/art/Art.h"
 #include "game/art/Particles.h"
+#include "game/cutscene/Cutscene.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
@@ -42,8 +44,8 @@ void Main::init() {
     lumenkit::Gfx::set_linethickness(8);
     Particles::enable();
     elements::SpecialEnemies::init();
-    Standins::cutsceneinit();
-    Standins::tutorialinit();
+    Cutscene::init();
+    Tutorial::init();
     Script::init();
     Game::init();
     FadeControl::init();

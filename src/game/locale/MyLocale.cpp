@@ -8,6 +8,7 @@
 #include "dyn/Error.h"
 #include "dyn/Reflect.h"
 #include "dyn/Std.h"
+#include "game/cutscene/Cutscene.h"
 #include "game/locale/LocaleData.h"
 #include "game/script/DynMaps.h"
 #include "game/locale/LocaleFont.h"
@@ -15,7 +16,6 @@
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"
-#include "standins/LocaleStandins.h"
 #include "game/locale/Symbol.h"
 #include "game/locale/TranslationTables.h"
 #include "game/locale/Utf8Ext.h"
@@ -217,7 +217,7 @@ std::string MyLocale::languagename(const std::string& language, const std::strin
     return n == it->second->languagenames.end() ? "" : n->second;
 }
 
-void MyLocale::reloadalltext() { LocaleStandins::loadintroductions(); }
+void MyLocale::reloadalltext() { Cutscene::loadintroductions(); }
 
 std::string MyLocale::getSystemLocaleLanguage() {
     const State& s = state();

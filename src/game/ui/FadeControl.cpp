@@ -7,11 +7,11 @@
 #include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "game/app/BuildConfig.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "game/locale/MyLocale.h"
-#include "standins/UiServicesStandin.h"
 #include "kit/app/Clock.h"
 #include "kit/display/Image.h"
 #include "kit/display/Quad.h"
@@ -28,8 +28,6 @@
 #include "lumenkit/starlingmods/EllipseDisk.h"
 #include "lumenkitaddons/Easing.h"
 #include "lumenkitaddons/Lerp.h"
-
-using UI = UiServicesStandin;
 
 namespace {
 
@@ -152,10 +150,10 @@ void FadeControl::finishbarfade(bool fadingin) {
     if (fadingin) {
         s.fadecountdown = 0;
         s.fademode = NONE;
-        UI::reportevent("fadecomplete");
+        Tutorial::reportevent("fadecomplete");
     } else {
         s.fademode = BLACK;
-        UI::reportevent("faded");
+        Tutorial::reportevent("faded");
         Savedata::savepending();
     }
     removeall();
@@ -259,7 +257,7 @@ void FadeControl::cuttoblack() {
     s.fadecountdown = 0;
     s.currentfadetime = s.fadetime;
     s.blackframe = false;
-    UI::reportevent("faded");
+    Tutorial::reportevent("faded");
     Savedata::savepending();
 }
 
@@ -270,7 +268,7 @@ void FadeControl::cutfromblack() {
 
 void FadeControl::disablefade() {
     state().fademode = NONE;
-    UI::reportevent("fadecomplete");
+    Tutorial::reportevent("fadecomplete");
 }
 
 bool FadeControl::isfading() {
@@ -330,7 +328,7 @@ void FadeControl::stepcircle() {
 void FadeControl::endcircle(bool in, dyn::FunctionPtr f, Args a) {
     auto& s = state();
     s.fademode = in ? NONE : BLACK;
-    UI::reportevent(in ? "fadecomplete" : "faded");
+    Tutorial::reportevent(in ? "fadecomplete" : "faded");
     Savedata::savepending();
     if (s.circlesprite) Screen::removechild(s.circlesprite.get());
     if (!f) return;
@@ -351,7 +349,7 @@ void FadeControl::reloadfighttransition() {
         try {
             removeall();
             state().fademode = NONE;
-            UI::reportevent("fadecomplete");
+            Tutorial::reportevent("fadecomplete");
             callcompletion(0, false);
         } catch (const std::exception& e) {
             recover(e);
@@ -361,7 +359,7 @@ void FadeControl::reloadfighttransition() {
         if (!name.isString() || name.asString() != "changescene") return;
         try {
             state().fight_transition->paused = true;
-            UI::reportevent("fightanimationfaded");
+            Tutorial::reportevent("fightanimationfaded");
             callcompletion(0, false);
         } catch (const std::exception& e) {
             recover(e);

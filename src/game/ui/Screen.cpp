@@ -9,6 +9,8 @@
 
 #include "game/app/BuildConfig.h"
 #include "game/art/Art.h"
+#include "game/cutscene/Cutscene.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/saves/Savedata.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/FutureDraw.h"
@@ -285,17 +287,18 @@ void Screen::endupdate() {
 void Screen::endrender() {
     auto& s = state();
     const auto& ui = UI::state();
+    const bool overlayabovefade = Tutorial::state().debug_showtextboxesabovefade;
     updateeffects();
     align(0, 0);
-    if (!ui.tutorialdebug_showtextboxesabovefade) UI::run(ui.tutorialupdate);
-    UI::run(ui.cutsceneupdate);
+    if (!overlayabovefade) Tutorial::update();
+    Cutscene::update();
     FadeControl::update();
     FadeControl::render();
     if (Game::state().cheatsactive)
         Art::gettextfield().drawtranslate(s.widthmid, s.height - 120, "(modding cheats are active)",
                                           0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
                                           lumenkit::Text::CENTER);
-    if (ui.tutorialdebug_showtextboxesabovefade) UI::run(ui.tutorialupdate);
+    if (overlayabovefade) Tutorial::update();
     UI::run(ui.settingsendframe);
     Gui::drawnow();
     if (s.stage && BuildConfig::state().show_starlingfps) s.stage->setShowStats(true);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "elements/statuses/StatusEffect.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/script/Script.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
@@ -22,6 +23,8 @@ protected:
         CardFixture::SetUp();
         // Sounds heard in earlier tests' fights are not this test's.
         audio::SettingsStandin::state().reset();
+        Tutorial::state().reset();
+        Tutorial::state().waitingforevent = true;
         auto t = addtemplate("Club", {K::NORMAL});
         t->playersound = "club_hit";
         t->enemysound = "club_enemy";
@@ -29,6 +32,7 @@ protected:
     void TearDown() override {
         audio::LoadStuffSoundsStandin::state().reset();
         audio::SettingsStandin::state().reset();
+        Tutorial::state().reset();
         CardFixture::TearDown();
     }
     // Places the dice and uses the card on the monster.
@@ -54,9 +58,10 @@ TEST_F(EquipmentUse, APlainUseFliesThenRunsItsScriptSoundsAndBookkeeping) {
     EXPECT_EQ(monster->hp, 16);
     EXPECT_EQ(player->hp, 20);
     EXPECT_EQ(calls(),
-              (Strings{"tutorial: equipmentused", "symbolparticle: attack_medium",
+              (Strings{"symbolparticle: attack_medium",
                        "resetstolencardcountdown: Club", "resetjesterdeckcountdown: Club"}));
     EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "club_hit"}));
+    EXPECT_EQ(Tutorial::state().eventlog, Strings{"equipmentused"});
     EXPECT_FALSE(c->ready);
     EXPECT_FALSE(c->show);
     EXPECT_TRUE(c->usedthisbattle);
@@ -351,7 +356,7 @@ TEST_F(EquipmentUse, NothingOutlivesACardGoneMidFlight) {
     d.reset();
     player->equipmenthistory->clear();
     frames(60);
-    EXPECT_FALSE(called("tutorial: equipmentused"));
+    EXPECT_TRUE(Tutorial::state().eventlog.empty());
     EXPECT_EQ(kit::tween::Tweens::shared().running(), 0u);
 }
 

@@ -6,7 +6,7 @@
 #include "displayobjects/Print.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"
-#include "standins/TutorialStandin.h"
+#include "game/cutscene/Tutorial.h"
 #include "states/LevelUpScreen.h"
 #include "kit/display/Image.h"
 #include "kit/app/ClockGuard.h"
@@ -32,7 +32,7 @@ protected:
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         states::LevelUpScreen::state().reset();
-        TutorialStandin::state().reset();
+        Tutorial::state().reset();
         picture("ui/combat/shadowbar", 600, 90, 0x00FF00FF);
         picture("ui/combat/healthbar_back", 634, 102, 0x1B2632FF);
         picture("ui/combat/healthbar_front", 634, 102, 0xBE2633FF);
@@ -48,7 +48,7 @@ protected:
         f->dispose();
         kit::tween::Tweens::shared().clear();
         states::LevelUpScreen::state().reset();
-        TutorialStandin::state().reset();
+        Tutorial::state().reset();
         WidgetFixture::TearDown();
     }
     // X and Y of the right-hand anchor: x - 120 and y + 84.

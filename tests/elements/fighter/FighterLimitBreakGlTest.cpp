@@ -14,7 +14,7 @@
 #include "kit/display/Image.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
-#include "standins/TutorialStandin.h"
+#include "game/cutscene/Tutorial.h"
 #include "states/LevelUpScreen.h"
 
 namespace {
@@ -47,7 +47,7 @@ protected:
         kit::tween::Tweens::shared().clear();
         TooltipManager::state().reset();
         states::LevelUpScreen::state().reset();
-        TutorialStandin::state().reset();
+        Tutorial::state().reset();
         Gamedata::state().reset();
         WidgetFixture::TearDown();
     }

@@ -10,7 +10,7 @@
 #include "kit/display/Image.h"
 #include "lumenkit/Random.h"
 #include "standins/FinaleStandin.h"
-#include "standins/TutorialStandin.h"
+#include "game/cutscene/Tutorial.h"
 #include "states/LevelUpScreen.h"
 
 namespace {
@@ -26,7 +26,7 @@ protected:
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         states::LevelUpScreen::state().reset();
-        TutorialStandin::state().reset();
+        Tutorial::state().reset();
         FinaleStandin::state().reset();
         picture("first_icon_1080", 200, 200, 0xFF0000FF);
         picture("second_icon_1080", 200, 120, 0x00FF00FF);
@@ -49,7 +49,7 @@ protected:
         Gamedata::state().charactertemplates.clear();
         FinaleStandin::state().reset();
         states::LevelUpScreen::state().reset();
-        TutorialStandin::state().reset();
+        Tutorial::state().reset();
         WidgetFixture::TearDown();
     }
     std::string text(int i) {
@@ -97,7 +97,7 @@ TEST_F(FighterStatusbarGlTest, LevelsTheRobotsCounterAndTheHitJitter) {
     EXPECT_DOUBLE_EQ(x(1), 60 + 725 + 160) << "the level moves the bar along";
     f->name = "Robot";
     f->roll_target = 17;
-    TutorialStandin::state().show_levelupinfo = true;
+    Tutorial::state().show_levelupinfo = true;
     drawnframe([&] { f->showstatusbarstats(Gfx::LEFT); });
     EXPECT_EQ(text(2), "[gray]CPU[] 17");
     EXPECT_EQ(text(4), "Level 4");

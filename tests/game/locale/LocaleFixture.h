@@ -19,7 +19,6 @@
 #include "lumenkit/Debug.h"
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Text.h"
-#include "standins/LocaleStandins.h"
 #include "starling/text/TextLocale.h"
 #include "support/kit/TempFolder.h"
 
@@ -50,7 +49,6 @@ protected:
         MyLocale::reset();
         Symbol::reset();
         starling::text::TextLocale::reset();
-        LocaleStandins::state().reset();
         Savedata::reset();
         BuildConfig::state().reset();
         lumenkit::Text::reset();

@@ -13,7 +13,6 @@
 #include "audio/AudioControl.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/fighter/Fighter.h"
-#include "standins/LocaleStandins.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
 #include "dyn/Registry.h"
@@ -128,7 +127,6 @@ protected:
     static void resetlocale() {
         MyLocale::reset();
         Symbol::reset();
-        LocaleStandins::state().reset();
     }
 
     // Writes a file below the install folder and indexes the folder again.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/app/BuildConfig.h"
+#include "game/cutscene/Cutscene.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
@@ -39,6 +41,8 @@ inline void resetuistate() {
     Game::state().reset();
     BuildConfig::state().reset();
     UiServicesStandin::state().reset();
+    Cutscene::state().reset();
+    Tutorial::state().reset();
     Savedata::reset();
     lumenkit::Mouse::state().reset();
     lumenkit::Input::state().reset();

@@ -1,0 +1,150 @@
+#include "game/cutscene/Cutscene.h"
+
+#include <exception>
+
+#include "displayobjects/CutsceneSprite.h"
+#include "game/cutscene/CutsceneFunctions.h"
+#include "game/cutscene/Introduction.h"
+#include "game/cutscene/TextboxCommand.h"
+#include "game/cutscene/TextboxSpeaker.h"
+#include "game/state/Game.h"
+#include "kit/app/Clock.h"
+#include "kit/log/Log.h"
+#include "lumenkit/Assets.h"
+#include "rmscript/ScriptRunner.h"
+#include "standins/MechanicsStandin.h"
+#include "standins/ViewCutsceneStandin.h"
+
+void Cutscene::State::reset() { *this = State(); }
+
+Cutscene::State& Cutscene::state() {
+    static State s;
+    return s;
+}
+
+void Cutscene::init() {
+    auto& s = state();
+    s.scriptrunner = nullptr;
+    s.loadedscript = s.runningscript = false;
+    s.scriptsleeptime = 0;
+    s.textboxes.clear();
+    s.speakermap.clear();
+    loadintroductions();
+}
+
+void Cutscene::begin(const std::string& name, const std::string& where) {
+    auto& s = state();
+    if (s.runningscript)
+        kit::log::Log::trace("Warning: Script is already running. Stopping it first. (" + where +
+                             ")");
+    s.currentscriptname = name;
+    s.scriptrunner = std::make_shared<rmscript::ScriptRunner>();
+    resetvariables();
+}
+
+void Cutscene::run(const std::string& name, const dyn::Value& variables) {
+    auto& s = state();
+    begin(name, "Cutscene.run");
+    if (!variables.isNull()) s.scriptrunner->addvar("variables", variables);
+    const std::string path = std::string(FOLDER) + name + ".txt";
+    try {
+        std::string text;
+        if (!safename(name) || !lumenkit::Assets::text(path, text))
+            throw IncludeError("File not found: " + path);
+        s.activescript = process_script(text, path);
+        s.scriptrunner->runscript(s.activescript);
+    } catch (...) {
+        reportfailure(std::current_exception());
+        return;
+    }
+    s.loadedscript = true;
+}
+
+void Cutscene::runstring(const std::string& script) {
+    auto& s = state();
+    s.activescript = script;
+    begin("internal", "Cutscene.runstring");
+    try {
+        s.scriptrunner->runscript(script);
+    } catch (...) {
+        reportfailure(std::current_exception());
+        return;
+    }
+    s.loadedscript = true;
+}
+
+void Cutscene::update() {
+    auto& s = state();
+    if (!s.textboxes.empty()) {
+        // A box may end the cutscene from its completion: walk a copy.
+        const auto boxes = s.textboxes;
+        for (const auto& box : boxes)
+            if (!box->display()) s.scriptsleeptime = 0.01;
+    }
+    if (!s.loadedscript) return;
+    s.runningscript = s.scriptrunner->isrunning();
+    if (!s.runningscript) return;
+    if (!s.paused && s.scriptsleeptime <= 0) step();
+    if (s.scriptsleeptime > 0) s.scriptsleeptime -= Game::state().deltatime;
+}
+
+void Cutscene::step() {
+    auto& s = state();
+    const auto runner = s.scriptrunner; // a script may start another cutscene
+    try {
+        runner->update(true);
+    } catch (...) {
+        reportfailure(std::current_exception());
+        return;
+    }
+    if (runner == s.scriptrunner && !runner->isrunning()) onfinish();
+}
+
+void Cutscene::reportfailure(std::exception_ptr error) {
+    auto& s = state();
+    describe(error);
+    s.loadedscript = s.runningscript = false;
+    // The boxes of the failed script must not cover the error screen.
+    CutsceneFunctions::cleanuptextboxes();
+    MechanicsStandin::errorreport(
+        {"Error! There's a problem with the script in this cutscene file:",
+         "\"[yellow]" + std::string(FOLDER) + s.currentscriptname + ".txt[]\"", "",
+         "The game can't continue, so we're returning to the title screen.",
+         "(The game might be unstable now, so you should probably restart.)"});
+}
+
+void Cutscene::cancel() {
+    auto& s = state();
+    CutsceneFunctions::cleanuptextboxes();
+    if (s.scriptrunner) s.scriptrunner->reset();
+    s.loadedscript = s.runningscript = false;
+}
+
+void Cutscene::onfinish() {
+    auto& s = state();
+    s.loadedscript = s.runningscript = false;
+}
+
+void Cutscene::softdelay(double ms) {
+    state().softdelaytime = static_cast<double>(kit::app::Clock::current().timerMs()) + ms;
+}
+
+void Cutscene::waitforsoftdelay() {
+    const double left =
+        state().softdelaytime - static_cast<double>(kit::app::Clock::current().timerMs());
+    state().scriptsleeptime = left > 0 ? left / 1000 : 0;
+}
+
+void Cutscene::disposetextboxes() {
+    auto& s = state();
+    for (const auto& box : s.textboxes) box->dispose();
+    s.textboxes.clear();
+}
+
+void Cutscene::changezizarava(const std::string& expression) {
+    const std::string shown = expression == "normal" ? "talking" : "talking-" + expression;
+    for (const auto& layer : ViewCutsceneStandin::state().sprites) {
+        const auto found = layer.find("zizarava_big");
+        if (found != layer.end() && found->second) found->second->show(shown);
+    }
+}

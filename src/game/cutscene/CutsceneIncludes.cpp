@@ -1,0 +1,85 @@
+// Include expansion and the error description of a failed cutscene.
+#include <sstream>
+
+#include "game/cutscene/Cutscene.h"
+#include "game/script/Script.h"
+#include "lumenkit/Assets.h"
+#include "rmscript/Abort.h"
+#include "rmscript/Error.h"
+#include "rmscript/ScriptRunner.h"
+
+namespace {
+
+constexpr std::string_view kInclude = "#include";
+
+// White space at both ends, a Windows line end's return included.
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r") - first + 1));
+}
+
+std::string withoutkeyword(std::string line) {
+    for (auto at = line.find(kInclude); at != std::string::npos; at = line.find(kInclude))
+        line.erase(at, kInclude.size());
+    return trimmed(line);
+}
+
+std::string folderof(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+} // namespace
+
+bool Cutscene::safename(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos)
+        return false;
+    std::string part;
+    std::istringstream parts(name);
+    while (std::getline(parts, part, '/'))
+        if (part == ".." || part.find('\\') != std::string::npos) return false;
+    return true;
+}
+
+std::string Cutscene::process_script(const std::string& script, const std::string& path) {
+    std::string out, error;
+    for (std::size_t from = 0, end = 0; end != std::string::npos; from = end + 1) {
+        end = script.find('\n', from);
+        const std::string line = script.substr(from, end == std::string::npos ? end : end - from);
+        if (from != 0) out += "\n";
+        if (!trimmed(line).starts_with(kInclude)) {
+            out += line;
+            continue;
+        }
+        const std::string name = withoutkeyword(line);
+        if (path.empty() || name.find('.') == std::string::npos) {
+            error = "Line <" + line + ">: It needs to be a file.";
+            continue;
+        }
+        std::string text;
+        const std::string file = folderof(path) + "/" + name;
+        if (!safename(name) || !lumenkit::Assets::text(file, text)) {
+            error = "Line <" + line + ">: File not found";
+            break;
+        }
+        out += text;
+    }
+    if (!error.empty()) throw IncludeError(error);
+    return out;
+}
+
+void Cutscene::describe(std::exception_ptr error) {
+    auto& s = state();
+    try {
+        std::rethrow_exception(error);
+    } catch (const rmscript::Error& e) {
+        Script::reporterror(e, s.activescript);
+    } catch (const rmscript::Abort& e) {
+        Script::reporterror(e, s.activescript);
+    } catch (const IncludeError& e) {
+        Script::state().errordescription = {e.what()};
+    } catch (const std::exception& e) {
+        Script::reportunknown(e.what(), &s.scriptrunner->interpreter());
+    }
+}

@@ -1,0 +1,154 @@
+#include "game/cutscene/Tutorial.h"
+
+#include <algorithm>
+
+#include "audio/AudioControl.h"
+#include "displayobjects/Textbox.h"
+#include "elements/dungeon/Floor.h"
+#include "elements/dungeon/GraphNode.h"
+#include "game/cutscene/TextboxCommand.h"
+#include "game/state/Game.h"
+#include "kit/log/Log.h"
+#include "states/Dungeon.h"
+
+void Tutorial::State::reset() { *this = State(); }
+
+Tutorial::State& Tutorial::state() {
+    static State s;
+    return s;
+}
+
+void Tutorial::init() {
+    auto& s = state();
+    s.tutorialactive = false;
+    s.state.clear();
+    s.delay = 0;
+    s.textboxes.clear();
+    s.eventlog.clear();
+    s.waitingforevent = false;
+    showall();
+    s.wait_beforeendturn = s.wait_beforediceassign = s.prevent_dicerolls = false;
+    s.wait_ondescend = s.debug_showtextboxesabovefade = false;
+    s.shoptext.clear();
+    s.blacksmithtext.clear();
+    s.tradertext.clear();
+    clearalltextboxes();
+}
+
+void Tutorial::update() {
+    auto& s = state();
+    const auto boxes = s.textboxes; // a box's completion may clear the list
+    for (const auto& box : boxes) box->display();
+    if (!s.tutorialactive) return;
+    if (s.delay > 0) {
+        s.delay -= Game::state().deltatime;
+        return;
+    }
+}
+
+void Tutorial::showall() {
+    auto& s = state();
+    s.show_statusbar = s.show_endturn = s.show_flee = s.show_enemymovepreview = true;
+    s.show_playerstats = s.show_floorcounter = s.show_levelupinfo = s.show_equipmentbutton = true;
+}
+
+void Tutorial::hideall() {
+    auto& s = state();
+    s.show_statusbar = s.show_endturn = s.show_flee = s.show_enemymovepreview = false;
+    s.show_playerstats = s.show_floorcounter = s.show_levelupinfo = s.show_equipmentbutton = false;
+}
+
+void Tutorial::reportevent(const std::string& event) {
+    if (state().waitingforevent) state().eventlog.push_back(event);
+}
+
+bool Tutorial::listenforevent(const std::string& event) {
+    auto& s = state();
+    s.waitingforevent = true;
+    if (std::find(s.eventlog.begin(), s.eventlog.end(), event) == s.eventlog.end()) return false;
+    clearevents();
+    return true;
+}
+
+void Tutorial::clearevents() {
+    state().eventlog.clear();
+    state().waitingforevent = false;
+}
+
+void Tutorial::textbox(double x, double y, const dyn::Value& contents, int halign, int valign,
+                       bool clicktodismiss, const std::string& voice, bool supportsymbols) {
+    const auto box = TextboxCommand::plain(x, y, halign, valign, contents);
+    box->voice = voice;
+    box->actualtextbox->backingtexture = "ui/panels/borderless_blue";
+    if (!clicktodismiss) box->type = TextboxCommand::TIMEDBOX;
+    box->supportsymbols =
+        supportsymbols || std::any_of(box->contents.begin(), box->contents.end(),
+                                      [](auto& l) { return l.find('[') != std::string::npos; });
+    state().textboxes.push_back(box);
+}
+
+void Tutorial::addindicator(double x, double y, const std::string& name) {
+    auto box = std::make_shared<TextboxCommand>();
+    box->setvoice(nullptr);
+    box->type = TextboxCommand::INDICATOR;
+    box->x = x;
+    box->y = y;
+    box->contents = {name};
+    state().textboxes.push_back(box);
+}
+
+void Tutorial::showarrow(double x, double y, const std::string& direction) {
+    addindicator(x, y, direction);
+}
+void Tutorial::addsinglesmoke(double x, double y) { addindicator(x, y, "smoke"); }
+void Tutorial::addfastsinglesmoke(double x, double y) { addindicator(x, y, "fastsmoke"); }
+
+void Tutorial::smokecross(double x, double y, double w, double h, void (*puff)(double, double)) {
+    const double cx = x - w, cy = y - h;
+    puff(cx, cy - 64);
+    puff(cx - 64, cy);
+    puff(cx + 64, cy);
+    puff(cx, cy + 64);
+}
+
+void Tutorial::showsmoke(double x, double y, double w, double h) {
+    smokecross(x, y, w, h, &addsinglesmoke);
+}
+void Tutorial::showfastsmoke(double x, double y, double w, double h) {
+    smokecross(x, y, w, h, &addfastsinglesmoke);
+}
+
+void Tutorial::showsmokeonnode(const elements::GraphNode& node) {
+    const auto& floors = states::Dungeon::state().floor;
+    if (floors.empty() || !floors.front()) return missed("a floor for the smoke");
+    const auto& floor = *floors.front();
+    showsmoke(node.xoff + node.x + floor.camerax, node.yoff + node.y + floor.cameray);
+}
+
+void Tutorial::missed(const std::string& what) {
+    if (state().missed.insert(what).second)
+        kit::log::Log::warning("Tutorial: no " + what + "; that part is skipped");
+}
+
+void Tutorial::smokesound() { audio::AudioControl::play("_diceburn"); }
+
+bool Tutorial::alltextboxesfinished() {
+    const auto& boxes = state().textboxes;
+    return std::all_of(boxes.begin(), boxes.end(),
+                       [](const auto& box) { return box->actualtextbox->dismissed; });
+}
+
+void Tutorial::closealltextboxes() {
+    for (const auto& box : state().textboxes) {
+        if (box->type >= TextboxCommand::INDICATOR)
+            box->type = -1;
+        else if (!box->actualtextbox->dismissed)
+            box->actualtextbox->animate_out();
+    }
+}
+
+void Tutorial::clearalltextboxes() {
+    auto& boxes = state().textboxes;
+    for (const auto& box : boxes) box->dispose();
+    boxes.clear();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dyn/Value.h"
+
+namespace dyn {
+class Class;
+}
+namespace elements {
+class GraphNode;
+}
+class TextboxCommand;
+
+// The guided first run's state: the switches that hide parts of the screens and hold
+// back steps of the fight (read directly by those screens), the event channel through
+// which the game tells it what happened, and its own overlay of speech boxes, arrows and
+// smoke.
+class Tutorial {
+public:
+    struct State {
+        bool waitingforevent = false; // only then are reported events kept
+        std::vector<std::string> eventlog;
+        bool tutorialactive = false;
+        std::string state; // the scripted step
+        double delay = 0;  // seconds before the next step
+        std::vector<std::shared_ptr<TextboxCommand>> textboxes;
+        dyn::Value tempx, tempy;
+        bool show_statusbar = true;
+        bool show_endturn = true;
+        bool show_flee = true;
+        bool show_enemymovepreview = true;
+        bool show_playerstats = true;
+        bool show_floorcounter = true;
+        bool show_levelupinfo = true;
+        bool show_equipmentbutton = true;
+        bool wait_beforeendturn = false;
+        bool wait_beforediceassign = false;
+        bool wait_ondescend = false;
+        bool debug_showtextboxesabovefade = false;
+        bool prevent_dicerolls = false;
+        std::string shoptext, blacksmithtext, tradertext;
+        // What the script looked for and did not find, each told once.
+        std::set<std::string> missed;
+        void reset();
+    };
+    static State& state();
+
+    static void init();
+    static void update();
+    static void showall();
+    static void hideall();
+
+    static void reportevent(const std::string& event);
+    static bool listenforevent(const std::string& event);
+    static void clearevents();
+
+    static void textbox(double x, double y, const dyn::Value& contents, int halign = 0,
+                        int valign = 0, bool clicktodismiss = true,
+                        const std::string& voice = "chat_jester", bool supportsymbols = false);
+    static void showarrow(double x, double y, const std::string& direction);
+    static void addsinglesmoke(double x, double y);
+    static void addfastsinglesmoke(double x, double y);
+    static void showsmoke(double x, double y, double w = 350, double h = 500);
+    static void showfastsmoke(double x, double y, double w = 350, double h = 500);
+    static void showsmokeonnode(const elements::GraphNode& node);
+    static void smokesound();
+    static bool alltextboxesfinished();
+    static void closealltextboxes();
+    static void clearalltextboxes();
+
+    // "Tutorial" by name.
+    static const dyn::Class& reflection();
+
+    // Logs once that a lookup of the script found nothing.
+    static void missed(const std::string& what);
+
+private:
+    static void addindicator(double x, double y, const std::string& name);
+    static void smokecross(double x, double y, double w, double h, void (*puff)(double, double));
+};

@@ -1,0 +1,66 @@
+// "Tutorial" by name: cutscene scripts reach the whole class.
+#include "dyn/ClassBuilder.h"
+#include "elements/dungeon/GraphNode.h"
+#include "game/cutscene/TextboxCommand.h"
+#include "game/cutscene/Tutorial.h"
+
+const dyn::Class& Tutorial::reflection() {
+    auto& s = state();
+    using D = double;
+    using V = const dyn::Value&;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<Tutorial>("Tutorial")
+            .staticField("waitingforevent", &s.waitingforevent)
+            .staticField("eventlog", &s.eventlog)
+            .staticField("tutorialactive", &s.tutorialactive)
+            .staticField("state", &s.state)
+            .staticField("delay", &s.delay)
+            .staticField("textboxes", &s.textboxes)
+            .staticField("tempx", &s.tempx)
+            .staticField("tempy", &s.tempy)
+            .staticField("show_statusbar", &s.show_statusbar)
+            .staticField("show_endturn", &s.show_endturn)
+            .staticField("show_flee", &s.show_flee)
+            .staticField("show_enemymovepreview", &s.show_enemymovepreview)
+            .staticField("show_playerstats", &s.show_playerstats)
+            .staticField("show_floorcounter", &s.show_floorcounter)
+            .staticField("show_levelupinfo", &s.show_levelupinfo)
+            .staticField("show_equipmentbutton", &s.show_equipmentbutton)
+            .staticField("wait_beforeendturn", &s.wait_beforeendturn)
+            .staticField("wait_beforediceassign", &s.wait_beforediceassign)
+            .staticField("wait_ondescend", &s.wait_ondescend)
+            .staticField("debug_showtextboxesabovefade", &s.debug_showtextboxesabovefade)
+            .staticField("prevent_dicerolls", &s.prevent_dicerolls)
+            .staticField("shoptext", &s.shoptext)
+            .staticField("blacksmithtext", &s.blacksmithtext)
+            .staticField("tradertext", &s.tradertext)
+            .staticMethod("init", &init)
+            .staticMethod("update", &update)
+            .staticMethod("showall", &showall)
+            .staticMethod("hideall", &hideall)
+            .staticMethod("reportevent", &reportevent)
+            .staticMethod("listenforevent", &listenforevent)
+            .staticMethod("clearevents", &clearevents)
+            .staticMethod(
+                "textbox",
+                [](D x, D y, V contents, int h, int v, bool click, const std::string& voice,
+                   bool symbols) { textbox(x, y, contents, h, v, click, voice, symbols); })
+            .defaults({{}, {}, {}, 0, 0, true, "chat_jester", false})
+            .staticMethod("showarrow", &showarrow)
+            .staticMethod("addsinglesmoke", &addsinglesmoke)
+            .staticMethod("addfastsinglesmoke", &addfastsinglesmoke)
+            .staticMethod("showsmoke", [](D x, D y, D w, D h) { showsmoke(x, y, w, h); })
+            .defaults({{}, {}, 350.0, 500.0})
+            .staticMethod("showfastsmoke", [](D x, D y, D w, D h) { showfastsmoke(x, y, w, h); })
+            .defaults({{}, {}, 350.0, 500.0})
+            .staticMethod("showsmokeonnode",
+                          [](const std::shared_ptr<elements::GraphNode>& node) {
+                              if (node) showsmokeonnode(*node);
+                          })
+            .staticMethod("smokesound", &smokesound)
+            .staticMethod("alltextboxesfinished", &alltextboxesfinished)
+            .staticMethod("closealltextboxes", &closealltextboxes)
+            .staticMethod("clearalltextboxes", &clearalltextboxes)
+            .build();
+    return cls;
+}

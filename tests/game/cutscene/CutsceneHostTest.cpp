@@ -1,0 +1,168 @@
+#include "CutsceneFixture.h"
+
+#include "displayobjects/Textbox.h"
+#include "rmscript/ScriptRunner.h"
+
+namespace {
+
+class CutsceneHost : public CutsceneFixture {
+protected:
+    // Runs a cutscene of that text with a fresh record as its variables.
+    dyn::Value play(const std::string& text, const std::string& name = "scene") {
+        cutscenefile(name + ".txt", text);
+        dyn::Value vars = record();
+        Cutscene::run(name, vars);
+        return vars;
+    }
+};
+
+TEST_F(CutsceneHost, AWaitHoldsTheScriptForItsSecondsAndCountsOnWhilePaused) {
+    const auto v = play("variables.n = 1;\nwait(1.5);\nvariables.n = 2;\n");
+    steps(3);
+    ASSERT_EQ(get(v, "n").asNumber(), 1);
+    Cutscene::pause();
+    steps(90);
+    EXPECT_EQ(get(v, "n").asNumber(), 1) << "paused";
+    EXPECT_LT(Cutscene::state().scriptsleeptime, 1e-9) << "the wait ran out while paused";
+    Cutscene::resume();
+    steps(2);
+    EXPECT_EQ(get(v, "n").asNumber(), 2);
+    stepsuntil([] { return !Cutscene::state().loadedscript; });
+    EXPECT_FALSE(Cutscene::state().loadedscript) << "the script ended";
+}
+
+TEST_F(CutsceneHost, ASpeechBoxHoldsTheScriptUntilItCloses) {
+    const auto v = play("speak(\"Nobody\", \"Hello there\");\nvariables.n = 1;\n");
+    steps(60);
+    ASSERT_EQ(Cutscene::state().textboxes.size(), 1u);
+    EXPECT_TRUE(get(v, "n").isNull()) << "the box holds the script";
+    Cutscene::state().textboxes[0]->dismiss();
+    stepsuntil([&] { return !get(v, "n").isNull(); });
+    EXPECT_EQ(get(v, "n").asNumber(), 1);
+}
+
+TEST_F(CutsceneHost, AnIndicatorInTheListHoldsTheScriptForAsLongAsItStays) {
+    const auto v = play("variables.n = 1;\nvariables.n = 2;\n");
+    step();
+    auto arrow = std::make_shared<TextboxCommand>();
+    arrow->setvoice(nullptr);
+    arrow->type = TextboxCommand::INDICATOR;
+    arrow->contents = {"down"};
+    Cutscene::state().textboxes.push_back(arrow);
+    steps(120);
+    EXPECT_EQ(get(v, "n").asNumber(), 1);
+    Cutscene::state().textboxes.clear();
+    steps(3);
+    EXPECT_EQ(get(v, "n").asNumber(), 2);
+    arrow->dispose();
+}
+
+TEST_F(CutsceneHost, ASecondRunWarnsOnceAndDropsTheFirstScriptsBoxes) {
+    const auto first = play("speak(\"A\", \"one\");\nvariables.n = 1;\n", "first");
+    steps(5);
+    const auto box = Cutscene::state().textboxes.at(0);
+    const auto second = play("variables.m = 1;\n", "second");
+    EXPECT_TRUE(Cutscene::state().textboxes.empty());
+    EXPECT_FALSE(box->actualtextbox->created) << "disposed";
+    steps(5);
+    EXPECT_TRUE(get(first, "n").isNull()) << "the first script stopped";
+    EXPECT_EQ(get(second, "m").asNumber(), 1);
+    const std::string log = captured.text();
+    const std::string warning = "Warning: Script is already running. Stopping it first.";
+    EXPECT_NE(log.find(warning), std::string::npos);
+    EXPECT_EQ(log.find(warning), log.rfind(warning)) << "once";
+}
+
+TEST_F(CutsceneHost, AFailingScriptShowsOneErrorScreenWithoutItsBoxes) {
+    play("speak(\"A\", \"one\", \"none\", 0.01);\nnosuchfunction(3);\nvariables.n = 1;\n", "bad");
+    stepsuntil([&] { return !reports().empty(); });
+    ASSERT_EQ(reports().size(), 1u);
+    const auto& lines = reports()[0];
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "Error! There's a problem with the script in this cutscene file:");
+    EXPECT_EQ(lines[1], "\"[yellow]data/text/cutscenes/bad.txt[]\"");
+    EXPECT_EQ(lines[3], "The game can't continue, so we're returning to the title screen.");
+    EXPECT_EQ(lines[6], "[gray]Error details:[]");
+    EXPECT_FALSE(Cutscene::state().loadedscript);
+    EXPECT_TRUE(Cutscene::state().textboxes.empty()) << "no box over the error screen";
+    steps(30);
+    EXPECT_EQ(reports().size(), 1u) << "not stepped again";
+}
+
+TEST_F(CutsceneHost, IncludesComeFromTheCutscenesFolder) {
+    cutscenefile("part.inc", "variables.a = 1;");
+    cutscenefile("sub/inner.inc", "variables.b = 2;");
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* expanded; // null: refused with this error in `error`
+        const char* error;
+    };
+    const Case cases[] = {
+        {"plain", "#include part.inc\nx;", "variables.a = 1;\nx;", nullptr},
+        {"indented", " \t#include  part.inc \r\nx;", "variables.a = 1;\nx;", nullptr},
+        {"sub/outer", "#include inner.inc", "variables.b = 2;", nullptr},
+        {"statement", "x; #include part.inc", "x; #include part.inc", nullptr},
+        {"noextension", "#include part\nx;", nullptr,
+         "Line <#include part>: It needs to be a file."},
+        {"missing", "#include gone.inc\n#include part\n", nullptr,
+         "Line <#include gone.inc>: File not found"},
+        {"parent", "#include ../cutscenes/part.inc", nullptr,
+         "Line <#include ../cutscenes/part.inc>: File not found"},
+        {"rooted", "#include /etc/passwd.inc", nullptr,
+         "Line <#include /etc/passwd.inc>: File not found"},
+        {"drive", "#include c:part.inc", nullptr, "Line <#include c:part.inc>: File not found"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = std::string(Cutscene::FOLDER) + c.name + ".txt";
+        if (c.expanded) {
+            EXPECT_EQ(Cutscene::process_script(c.text, path), c.expanded) << c.name;
+            continue;
+        }
+        try {
+            Cutscene::process_script(c.text, path);
+            ADD_FAILURE() << c.name << " was not refused";
+        } catch (const Cutscene::IncludeError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error) << c.name;
+        }
+    }
+}
+
+TEST_F(CutsceneHost, AnIncludeErrorOrAMissingFileIsReportedAndLeavesTheHostIdle) {
+    for (const std::string name : {"broken", "absent", "../escape"}) {
+        MechanicsStandin::state().reset();
+        if (name == "broken") cutscenefile("broken.txt", "#include gone.inc\n");
+        Cutscene::run(name, dyn::Value());
+        ASSERT_EQ(reports().size(), 1u) << name;
+        EXPECT_EQ(reports()[0][1], "\"[yellow]data/text/cutscenes/" + name + ".txt[]\"");
+        EXPECT_FALSE(Cutscene::state().loadedscript) << name;
+        step();
+    }
+}
+
+TEST_F(CutsceneHost, RunstringPassesIncludeLinesToTheRunner) {
+    Cutscene::runstring("var x = 1;\n#include part.inc\n");
+    EXPECT_EQ(Cutscene::state().activescript, "var x = 1;\n#include part.inc\n");
+    EXPECT_EQ(Cutscene::state().currentscriptname, "internal");
+}
+
+TEST_F(CutsceneHost, ASoftDelayWaitsForWhatIsLeftOfItsMoment) {
+    Cutscene::softdelay(2000);
+    clock.advanceMs(1000);
+    Cutscene::waitforsoftdelay();
+    EXPECT_NEAR(Cutscene::state().scriptsleeptime, 1.0, 0.001);
+    clock.advanceMs(1500);
+    Cutscene::waitforsoftdelay();
+    EXPECT_EQ(Cutscene::state().scriptsleeptime, 0);
+}
+
+TEST_F(CutsceneHost, ScreenNumbersAreThoseOfTheStart) {
+    Screen::state().width = 3840;
+    const auto v = play("variables.w = screenwidth;\nvariables.c = CENTER;\n");
+    Screen::state().width = 1000;
+    steps(4);
+    EXPECT_EQ(get(v, "w").asNumber(), 3840);
+    EXPECT_EQ(get(v, "c").asNumber(), -200000);
+}
+
+} // namespace
