@@ -13,6 +13,7 @@
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/LocaleFont.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
@@ -28,7 +29,6 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Text.h"
-#include "standins/Standins.h"
 #include "states/Episodestate.h"
 #include "states/SceneSwitch.h"
 #include "utils/MissingTranslations.h"
@@ -103,7 +103,7 @@ void Title::reset() {
     const std::string& lang = MyLocale::state().currentlanguage;
     s.showquillmoorlogo = lang == "sc" || lang == "tc";
     screeninit();
-    Standins::tutorialinit();
+    Tutorial::init();
     s.donrestartmusic = false;
     s.onlywarriorunlocked = tutorialdue();
 }

@@ -12,8 +12,8 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Assets.h"
 #include "rmscript/ScriptRunner.h"
-#include "standins/MechanicsStandin.h"
 #include "standins/ViewCutsceneStandin.h"
+#include "states/Errorstate.h"
 
 void Cutscene::State::reset() { *this = State(); }
 
@@ -106,7 +106,7 @@ void Cutscene::reportfailure(std::exception_ptr error) {
     s.loadedscript = s.runningscript = false;
     // The boxes of the failed script must not cover the error screen.
     CutsceneFunctions::cleanuptextboxes();
-    MechanicsStandin::errorreport(
+    states::Errorstate::report(
         {"Error! There's a problem with the script in this cutscene file:",
          "\"[yellow]" + std::string(FOLDER) + s.currentscriptname + ".txt[]\"", "",
          "The game can't continue, so we're returning to the title screen.",

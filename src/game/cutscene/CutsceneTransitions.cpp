@@ -10,9 +10,9 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/ui/FadeControl.h"
 #include "kit/log/Log.h"
-#include "standins/MechanicsStandin.h"
 #include "standins/ViewCutsceneStandin.h"
 #include "states/Dungeon.h"
+#include "states/Errorstate.h"
 #include "states/LevelUpScreen.h"
 
 namespace {
@@ -56,9 +56,9 @@ void togamefromcutscene() {
     const auto& floors = states::Dungeon::state().floor;
     if (floors.empty() || !floors.front()) {
         // A cutscene that enters a run before its dungeon exists cannot go on.
-        MechanicsStandin::errorreport({"Error! This cutscene starts a run that has no dungeon.", "",
-                                       "The game can't continue, so we're returning to the title "
-                                       "screen."});
+        states::Errorstate::report({"Error! This cutscene starts a run that has no dungeon.", "",
+                                    "The game can't continue, so we're returning to the title "
+                                    "screen."});
         return;
     }
     const auto& floor = *floors.front();

@@ -16,8 +16,8 @@
 #include "kit/app/FakeClock.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
-#include "standins/MechanicsStandin.h"
 #include "standins/ViewCutsceneStandin.h"
+#include "states/Errorstate.h"
 #include "support/kit/LogCapture.h"
 
 // Cutscenes on a headless screen and the fake clock, with their files written by the test
@@ -42,7 +42,7 @@ protected:
         Cutscene::state().reset();
         Tutorial::state().reset();
         ViewCutsceneStandin::state().reset();
-        MechanicsStandin::state().reset();
+        states::Errorstate::state().reset();
         Script::state().errordescription.clear();
         Art::state().editorbackground = nullptr; // made from this test's own picture
     }
@@ -85,8 +85,10 @@ protected:
     static std::uint32_t logicalpixel(const kit::gpu::Bitmap& shot, double x, double y) {
         return shot.pixel(static_cast<int>(x / 60), static_cast<int>(y / 60) + 6);
     }
-    const std::vector<std::vector<std::string>>& reports() const {
-        return MechanicsStandin::state().errorreports;
+    // Error screens opened, and the lines the last one shows.
+    static int reports() { return states::Errorstate::state().reports; }
+    static const std::vector<std::string>& errorlines() {
+        return states::Errorstate::state().errortext;
     }
 
     testsupport::LogCapture captured;

@@ -225,7 +225,7 @@ TEST_F(CutsceneTransitions, StartgameShowsTheStartingChoicesWhenThereAreSome) {
 
 TEST_F(CutsceneTransitions, ARunWithoutADungeonShowsTheErrorScreen) {
     EXPECT_TRUE(leave(&CF::startgamefromcutscene, false).empty());
-    ASSERT_EQ(reports().size(), 1u);
+    ASSERT_EQ(reports(), 1);
     EXPECT_EQ(FadeControl::state().fademode, FadeControl::NONE) << "and fades back in";
 }
 

@@ -75,9 +75,9 @@ TEST_F(CutsceneHost, ASecondRunWarnsOnceAndDropsTheFirstScriptsBoxes) {
 
 TEST_F(CutsceneHost, AFailingScriptShowsOneErrorScreenWithoutItsBoxes) {
     play("speak(\"A\", \"one\", \"none\", 0.01);\nnosuchfunction(3);\nvariables.n = 1;\n", "bad");
-    stepsuntil([&] { return !reports().empty(); });
-    ASSERT_EQ(reports().size(), 1u);
-    const auto& lines = reports()[0];
+    stepsuntil([&] { return reports() > 0; });
+    ASSERT_EQ(reports(), 1);
+    const auto& lines = errorlines();
     ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines[0], "Error! There's a problem with the script in this cutscene file:");
     EXPECT_EQ(lines[1], "\"[yellow]data/text/cutscenes/bad.txt[]\"");
@@ -86,7 +86,7 @@ TEST_F(CutsceneHost, AFailingScriptShowsOneErrorScreenWithoutItsBoxes) {
     EXPECT_FALSE(Cutscene::state().loadedscript);
     EXPECT_TRUE(Cutscene::state().textboxes.empty()) << "no box over the error screen";
     steps(30);
-    EXPECT_EQ(reports().size(), 1u) << "not stepped again";
+    EXPECT_EQ(reports(), 1) << "not stepped again";
 }
 
 TEST_F(CutsceneHost, IncludesComeFromTheCutscenesFolder) {
@@ -130,11 +130,11 @@ TEST_F(CutsceneHost, IncludesComeFromTheCutscenesFolder) {
 
 TEST_F(CutsceneHost, AnIncludeErrorOrAMissingFileIsReportedAndLeavesTheHostIdle) {
     for (const std::string name : {"broken", "absent", "../escape"}) {
-        MechanicsStandin::state().reset();
+        states::Errorstate::state().reset();
         if (name == "broken") cutscenefile("broken.txt", "#include gone.inc\n");
         Cutscene::run(name, dyn::Value());
-        ASSERT_EQ(reports().size(), 1u) << name;
-        EXPECT_EQ(reports()[0][1], "\"[yellow]data/text/cutscenes/" + name + ".txt[]\"");
+        ASSERT_EQ(reports(), 1) << name;
+        EXPECT_EQ(errorlines()[1], "\"[yellow]data/text/cutscenes/" + name + ".txt[]\"");
         EXPECT_FALSE(Cutscene::state().loadedscript) << name;
         step();
     }
