@@ -48,18 +48,15 @@ class EpisodeTemplate;
 //                   tutorial event (cutscenes), particles and panels
 //                   (combat display), the party's switches left (finale party mode); and the
 //                   animation speed (options overlay).
-// EquipmentPanelStandin  the robot calculate card's jackpot choice and the spellbook's panel
+// EquipmentPanelStandin  the robot cards' jackpot choice and the spellbook's panel
 //                   and title in the viewers, on the card's own panel (combat display:
 //                   displayobjects.RobotCalculatePanel, WitchSpellbookPanel.inventorydraw).
-// BattleVFXStandin  a fighter's battle effects known by name and timed, not drawn (combat
-//                   display: elements.BattleVFX).
-// RobotRequestPanelStandin  the robot request card's value buttons, request history and
-//                   request roll (combat display: displayobjects.RobotRequestPanel).
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
 // LevelUpStandin    a level-up reward as the episode scripts offer it (rewards:
 //                   elements.LevelUpReward).
-// TutorialStandin   the level-info switch the status bar reads (cutscenes: Tutorial).
+// TutorialStandin   the level-info, status bar and floor counter switches the status bars
+//                   read (cutscenes: Tutorial).
 // ItemContainerStandin, CollectibleStandin  the backpack's grids and their items (rewards and
 //                   the backpack: elements.ItemContainer, elements.Collectible).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
