@@ -21,6 +21,9 @@ class DrawImage;
 // button named and described by the card's description lines.
 class BackupCard : public EquipmentPanel {
 public:
+    // "displayobjects.BackupCard".
+    static const dyn::Class& reflection();
+
     BackupCard();
     ~BackupCard() override;
 

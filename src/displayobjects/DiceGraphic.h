@@ -19,6 +19,9 @@ class Print;
 // burning or frozen overlay the die's animations load, and the print of its burning cost.
 class DiceGraphic : public dyn::Reflected {
 public:
+    // "displayobjects.DiceGraphic".
+    static const dyn::Class& reflection();
+
     static constexpr int BLIND = 6, LOCKED = 7, FLASH = 8;
 
     explicit DiceGraphic(std::int32_t value);

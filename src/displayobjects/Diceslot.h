@@ -17,6 +17,9 @@ class Print;
 // of the frame. The look is fixed by the slot kind and the card's colour when built.
 class Diceslot : public dyn::Reflected {
 public:
+    // "displayobjects.Diceslot".
+    static const dyn::Class& reflection();
+
     Diceslot(elements::DiceSlotType type, int col);
     ~Diceslot() override;
 

@@ -27,6 +27,9 @@ class TinyDiceGraphic;
 // from the card when built or drawn; the character cards derive from it.
 class EquipmentPanel : public dyn::Reflected {
 public:
+    // "displayobjects.EquipmentPanel".
+    static const dyn::Class& reflection();
+
     using Card = elements::Equipment;
     using Sprite = std::unique_ptr<LumenkitSprite>;
     using Prints = std::vector<std::unique_ptr<Print>>;

@@ -14,6 +14,9 @@ class Print;
 // centred on it. A recoil (hploss) shakes the bar down and right; flash blinks the number.
 class Healthbar : public dyn::Reflected {
 public:
+    // "displayobjects.Healthbar".
+    static const dyn::Class& reflection();
+
     static constexpr int WIDTH = 597;
 
     Healthbar();

@@ -17,6 +17,9 @@ class Print;
 // The card of a jinx on show: a solid panel of fixed size, the jinx's name and its card text.
 class JinxPanel : public dyn::Reflected {
 public:
+    // "displayobjects.JinxPanel".
+    static const dyn::Class& reflection();
+
     static constexpr double WIDTH = 792, HEIGHT = 360;
 
     JinxPanel();

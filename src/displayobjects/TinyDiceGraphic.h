@@ -12,6 +12,9 @@ class LumenkitSprite;
 // solid pip (frames 6 and 7). Built on the first draw.
 class TinyDiceGraphic : public dyn::Reflected {
 public:
+    // "displayobjects.TinyDiceGraphic".
+    static const dyn::Class& reflection();
+
     static constexpr int EMPTY = 6, SOLID = 7;
     static constexpr double SIZE = 120;
 

@@ -42,8 +42,10 @@ std::string jackpottitle(std::int32_t bonus) {
     return "[star] " + word + " +" + std::to_string(bonus - 1) + " [star]";
 }
 
-// The jackpot's rewards, one button each; taking the last one sends the card away.
-void drawjackpot(Equipment& c, double x, double y, double alpha) {
+} // namespace
+
+// Taking the last reward sends the card away.
+void EquipmentPanelStandin::drawjackpot(Equipment& c, double x, double y, double alpha, bool echo) {
     EquipmentPanel& panel = EquipmentPanel::of(c);
     panel.paneldraw(c, x, y, alpha);
     const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
@@ -56,7 +58,7 @@ void drawjackpot(Equipment& c, double x, double y, double alpha) {
         if (!skill) continue;
         skill->ypos = static_cast<std::int32_t>(162 + 300 * i);
         if (!skill->display(card, static_cast<std::int32_t>(i), true, false, 4)) continue;
-        Script::callechoscripts(player, "jackpot");
+        if (echo) Script::callechoscripts(player, "jackpot");
         --player->roll_jackpotbonus;
         const bool left = availableat(c, 0) || availableat(c, 1) || availableat(c, 2);
         if (player->roll_jackpotbonus == 0 || !left) {
@@ -70,12 +72,10 @@ void drawjackpot(Equipment& c, double x, double y, double alpha) {
     }
 }
 
-} // namespace
-
 void EquipmentPanelStandin::drawspecial(Equipment& card, double x, double y, double alpha) {
     if (card.skillcard == "robot_calculate") {
         const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-        if (player && player->roll_jackpot == 2) return drawjackpot(card, x, y, alpha);
+        if (player && player->roll_jackpot == 2) return drawjackpot(card, x, y, alpha, true);
     }
     EquipmentPanel::of(card).draw(card, x, y, alpha);
 }

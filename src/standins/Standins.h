@@ -42,13 +42,9 @@ class Class;
 //                   and panels
 //                   (combat display), the party's switches left (finale party mode); and the
 //                   animation speed (options overlay).
-// EquipmentPanelStandin  the robot calculate card's jackpot choice and the spellbook's panel
+// EquipmentPanelStandin  the robot cards' jackpot choice and the spellbook's panel
 //                   and title in the viewers, on the card's own panel (combat display:
 //                   displayobjects.RobotCalculatePanel, WitchSpellbookPanel.inventorydraw).
-// BattleVFXStandin  a fighter's battle effects known by name and timed, not drawn (combat
-//                   display: elements.BattleVFX).
-// RobotRequestPanelStandin  the robot request card's value buttons, request history and
-//                   request roll (combat display: displayobjects.RobotRequestPanel).
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
 // MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,

@@ -37,8 +37,9 @@ protected:
         Art::state().reset();
         WidgetFixture::TearDown();
     }
-    // The atlas whose name starts the document's ("hero.pck" for "hero_idle.json"), else
-    // none, and the document takes its folder's "pack.pck".
+    // The atlas whose name starts the document's ("hero.pck" for "hero_idle.json") or names
+    // its folder (a battle effect's "pack1/pack1.pck"), else none, and the document takes its
+    // folder's "pack.pck".
     static std::string packfor(const std::string& json) {
         const std::filesystem::path p(json);
         // The title's Ziza Rava shares the dice's atlas.
@@ -47,7 +48,9 @@ protected:
         for (const auto& id : lumenkit::Assets::list()) {
             const std::filesystem::path a(id);
             if (a.parent_path() == p.parent_path() && a.extension() == ".pck" &&
-                a.stem() != "pack" && p.stem().string().rfind(a.stem().string(), 0) == 0)
+                a.stem() != "pack" &&
+                (p.stem().string().rfind(a.stem().string(), 0) == 0 ||
+                 a.stem() == p.parent_path().filename()))
                 return id;
         }
         return "";

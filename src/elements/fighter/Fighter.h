@@ -36,7 +36,7 @@ namespace templates {
 class FighterTemplate;
 class CharacterTemplate;
 }
-class BattleVFXStandin;
+class BattleVFX;
 class Dice;
 class Equipment;
 class Skill;
@@ -151,7 +151,7 @@ public:
     std::shared_ptr<displayobjects::Print> blindshadowtext;
     std::int32_t statusbarstate = 0;
     std::shared_ptr<utils::Point> statusbaroffset;
-    std::shared_ptr<BattleVFXStandin> battlevfx;
+    std::shared_ptr<BattleVFX> battlevfx;
     std::shared_ptr<utils::Point> vfxoffset;
     bool firstwordscomplete();
     bool lastwordscomplete(const std::string& key);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "displayobjects/RobotRequestPanel.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
@@ -90,6 +91,12 @@ Fighter::CardPtr Fighter::createskillcard(const std::string& cardname,
         card->makeskillcard();
     }
     if (cardname == "Thief Stolen Card") card->stolencard = hasstolencard = true;
+    if (cardname == "Robot Request") {
+        if (auto old =
+                std::dynamic_pointer_cast<displayobjects::EquipmentPanel>(card->equipmentpanel))
+            old->remove();
+        card->equipmentpanel = std::make_shared<displayobjects::RobotRequestPanel>();
+    }
     if (cardname == "Witch Spellbook") {
         card->addslots(DiceSlotType::WITCH, 1);
         card->assigneddice.push_back(nullptr);

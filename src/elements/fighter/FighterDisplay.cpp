@@ -5,6 +5,7 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/Textbox.h"
+#include "elements/display/BattleVFX.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusApply.h"
 #include "elements/templates/CharacterTemplate.h"
@@ -16,7 +17,6 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
-#include "standins/BattleVFXStandin.h"
 #include "starling/text/TextLocale.h"
 #include "utils/Point.h"
 
@@ -73,7 +73,7 @@ void Fighter::makedisplay() {
     statusbarstate = 0;
     statusbaroffset = utils::Point::make();
     tinttime = shaketime = 0;
-    battlevfx = std::make_shared<BattleVFXStandin>();
+    battlevfx = std::make_shared<BattleVFX>();
 }
 
 // The HUD's images load on the first frame they are drawn, so fighters of a fight without a
@@ -162,7 +162,7 @@ void Fighter::hplossparticle(std::int32_t amount) {
 }
 
 void Fighter::symbolparticle(const std::string& symbol) {
-    if (battlevfx && BattleVFXStandin::supported().count(symbol)) {
+    if (battlevfx && BattleVFX::issupported(symbol)) {
         if (symbol.find("attack_") != std::string::npos && battlevfx->isplaying()) return;
         const double ox = vfxoffset ? vfxoffset->x : 0, oy = vfxoffset ? vfxoffset->y : 0;
         battlevfx->play(symbol, x + particlex + ox, y + particley + oy);

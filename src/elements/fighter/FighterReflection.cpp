@@ -1,15 +1,16 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "elements/dice/Dice.h"
+#include "elements/display/BattleVFX.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/equipment/Skill.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/turns/TurnHistory.h"
+#include "displayobjects/CombatDisplayReflection.h"
 #include "displayobjects/ISprite.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
-#include "standins/BattleVFXStandin.h"
 #include "displayobjects/Healthbar.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"
@@ -212,6 +213,7 @@ const dyn::Class& Fighter::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         StatusEffect::reflection();
         TurnHistory::reflection();
+        displayobjects::registercombatdisplay();
         B b("elements.Fighter");
         b.factory([](std::span<const dyn::Value> a) {
             const std::string name = !a.empty() && a[0].isString() ? a[0].asString() : "";

@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "displayobjects/TooltipManager.h"
 #include "dyn/Convert.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
+#include "lumenkit/Col.h"
 #include "lumenkit/S.h"
+#include "lumenkit/Text.h"
 
 namespace elements {
 
@@ -29,6 +33,26 @@ bool reducible(const std::string& type) {
                                   "alternate_survive", "survive"};
     return std::none_of(std::begin(never), std::end(never),
                         [&](const char* n) { return type == n; });
+}
+
+// A status's hover tooltip is named by the fighter's side and the status type.
+std::string tooltipid(bool isplayer, const StatusEffect& s) {
+    return (isplayer ? "player_" : "enemy_") + s.type;
+}
+
+void addtooltip(bool isplayer, const StatusEffect& s) {
+    if (s.invisible) return;
+    displayobjects::TooltipManager::addtooltip(tooltipid(isplayer, s), s.tooltiplines(), "status",
+                                               MyLocale::state().gamefontsmall,
+                                               lumenkit::Col::WHITE, lumenkit::Text::LEFT);
+}
+
+void updatetooltip(bool isplayer, StatusEffect& s) {
+    s.updatedescription();
+    if (s.invisible) return;
+    displayobjects::TooltipManager::updatetooltip(
+        tooltipid(isplayer, s), s.tooltiplines(), lumenkit::Col::WHITE,
+        MyLocale::state().gamefontsmall, lumenkit::Text::LEFT);
 }
 
 } // namespace
@@ -86,7 +110,13 @@ void Fighter::addstatus(const std::string& statustype, std::int32_t value) {
             s->add(value);
             matched = true;
         }
-    if (!matched) status.push_back(StatusEffect::make(kind, value, self()));
+    if (matched) {
+        for (const StatusPtr& s : status)
+            if (s->type == kind) updatetooltip(isplayer, *s);
+    } else {
+        status.push_back(StatusEffect::make(kind, value, self()));
+        addtooltip(isplayer, *status.back());
+    }
     if (kind == "alternate_silence" && name != "Bear" && limitbreak)
         changelimitbreak(fightertemplate ? fightertemplate->alternatelimit : "");
 }
@@ -106,6 +136,7 @@ void Fighter::addjinx(const std::string& jinxname, const std::string& tooltip,
     j->jinxcarddescription = carddescription;
     j->jinxcastby = dyn::Convert<std::weak_ptr<Fighter>>::from(caster);
     status.push_back(j);
+    addtooltip(isplayer, *j);
 }
 
 void Fighter::removestatus(const std::string& statustype) {
@@ -113,9 +144,10 @@ void Fighter::removestatus(const std::string& statustype) {
     auto at = std::find_if(status.begin(), status.end(),
                            [&](const StatusPtr& s) { return s->type == want; });
     if (at == status.end()) return;
-    const std::string gone = (*at)->type;
-    status.erase(at);
-    onstatusremove(gone);
+    const StatusPtr gone = *at;
+    if (!gone->invisible) displayobjects::TooltipManager::removetooltip(tooltipid(isplayer, *gone));
+    onstatusremove(gone->type);
+    std::erase(status, gone);
 }
 
 void Fighter::decrementstatus(const std::string& statustype, bool removewhenzero) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "displayobjects/RobotRequestPanel.h"
 #include "displayobjects/TooltipManager.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
@@ -13,7 +14,6 @@
 #include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
 #include "game/state/Game.h"
-#include "standins/RobotRequestPanelStandin.h"
 #include "game/script/Script.h"
 #include "game/data/Rules.h"
 #include "game/ui/Screen.h"
@@ -96,7 +96,7 @@ void Fighter::startturn() {
     if (hasstolencard) stealcard();
     if (layout != EquipmentLayout::SPELLBOOK && name == "Robot")
         if (CardPtr card = getskillcard(); card && card->name == "Robot Request")
-            RobotRequestPanelStandin::clearhistory();
+            if (auto* panel = displayobjects::RobotRequestPanel::of(*card)) panel->clearhistory();
     for (const CardPtr& card : equipment) createsparedice(card);
     runbeforestartturnscripts();
     Innate::check(self(), "startturn");

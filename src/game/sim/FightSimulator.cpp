@@ -24,7 +24,6 @@
 #include "standins/LoadStuffSoundsStandin.h"
 #include "game/state/Inventory.h"
 #include "game/data/Rules.h"
-#include "standins/RobotRequestPanelStandin.h"
 #include "game/script/Script.h"
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
@@ -121,7 +120,6 @@ void resetfight(std::int32_t seed) {
     elements::Deck::reset();
     elements::Spellbook::reset();
     Rules::reset();
-    RobotRequestPanelStandin::state().reset();
     lumenkit::Random::set_seed(seed);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "displayobjects/RobotRequestPanel.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
@@ -12,7 +13,6 @@
 #include "game/data/Rules.h"
 #include "lumenkit/Mouse.h"
 #include "states/Combat.h"
-#include "standins/RobotRequestPanelStandin.h"
 
 namespace {
 
@@ -96,18 +96,19 @@ bool pressskill(const FighterPtr& actor, const FighterPtr& target) {
 // The robot asks its request card for dice, highest value first, while a counter card still
 // waits for counted dice this turn and a button is open; true when it asked.
 bool requestdie(const elements::Fighter& f) {
-    const bool card = std::any_of(f.equipment.begin(), f.equipment.end(),
-                                  [](const auto& c) { return c->skillcard == "robot_request"; });
-    if (!card || states::Combat::state().preventfurtheractions) return false;
+    const auto card = std::find_if(f.equipment.begin(), f.equipment.end(),
+                                   [](const auto& c) { return c->skillcard == "robot_request"; });
+    auto* panel =
+        card == f.equipment.end() ? nullptr : displayobjects::RobotRequestPanel::of(**card);
+    if (!panel || states::Combat::state().preventfurtheractions) return false;
     std::int32_t wanted = 0;
     for (const auto& c : f.equipment)
         if (c->locked >= 1 && !c->unlockedthisturn && c->ready)
             wanted = std::max(wanted, c->locked);
     if (f.roll_totaldice >= wanted) return false;
-    const auto& open = RobotRequestPanelStandin::state().buttonavailable;
     for (std::int32_t n = 6; n >= 1; --n)
-        if (open[static_cast<std::size_t>(n)]) {
-            RobotRequestPanelStandin::roulettespin(n);
+        if (panel->buttonavailable[static_cast<std::size_t>(n)]) {
+            panel->roulettespin(n);
             return true;
         }
     return false;

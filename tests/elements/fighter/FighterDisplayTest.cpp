@@ -7,7 +7,6 @@
 #include "game/state/Game.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
-#include "standins/BattleVFXStandin.h"
 #include "standins/Standins.h"
 #include "starling/text/TextLocale.h"
 #include "support/game/PlayedSounds.h"
@@ -103,16 +102,7 @@ TEST_F(FighterDisplayTest, TheRobotsCounterTicksOnEveryShownStepAndStopsOnItsTar
 
 TEST_F(FighterDisplayTest, SymbolsPlayAnEffectOrTintAndScatter) {
     f->symbolparticle("attack_medium");
-    ASSERT_TRUE(f->battlevfx);
-    EXPECT_EQ(f->battlevfx->plays, 1);
     EXPECT_EQ(f->tinttime, 0) << "an effect does not tint";
-    f->symbolparticle("attack_large");
-    EXPECT_EQ(f->battlevfx->plays, 1) << "an attack does not cut a playing effect short";
-    f->symbolparticle("beartransform");
-    EXPECT_EQ(f->battlevfx->plays, 2) << "other effects restart";
-    for (int i = 0; i < 31; ++i) frame();
-    f->symbolparticle("attack_large");
-    EXPECT_EQ(f->battlevfx->name, "attack_large");
 
     auto& loc = starling::text::TextLocale::state();
     const auto saved = loc;

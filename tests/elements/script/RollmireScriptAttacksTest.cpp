@@ -166,8 +166,8 @@ TEST_F(RollmireScriptAttacks, TheDamagePipeline) {
 
 TEST_F(RollmireScriptAttacks, WhatAHitShowsAndInWhatOrder) {
     run("attack(4, \"shock\");");
-    EXPECT_EQ(shown(),
-              (std::vector<std::string>{"Gardener tint shake", "[150%]-4", "[shock] x10"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Gardener tint shake", "[150%]-4"}))
+        << "a shock plays its battle effect instead of symbols";
     fresh(10);
     foe->innate = {"absorbfire"};
     foe->hp = 8;

@@ -9,6 +9,7 @@
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/AnimatedShopBackground.h"
 #include "displayobjects/Button.h"
+#include "elements/display/BattleVFX.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/art/Art.h"
 #include "game/data/Cells.h"
@@ -306,6 +307,16 @@ TEST_F(ShippedArt, TheWinBannerCarriesItsCoinAndStarMarkers) {
         for (const auto& m : s->manager->markers) names.push_back(m.value.asString());
         EXPECT_EQ(names, (std::vector<std::string>{"coin_in", "star_in", "coin_out", "star_out"}))
             << part;
+    }
+}
+
+// Every battle effect's animation loads with its pack's atlas.
+TEST_F(ShippedArt, EveryBattleEffectLoadsFromItsPack) {
+    for (const auto& e : elements::BattleVFX::supported()) {
+        const auto s = displayobjects::AnimatedAESprite::loadFromJSON(
+            elements::BattleVFX::path(e), Art::getbattlevfxatlas(e.pack));
+        ASSERT_TRUE(s) << e.effect;
+        EXPECT_GT(s->get_totalframes(), 0) << e.effect;
     }
 }
 

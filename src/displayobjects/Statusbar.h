@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dyn/Reflected.h"
+
+namespace dyn {
+class Class;
+}
+namespace elements {
+class Fighter;
+}
+
+namespace displayobjects {
+
+class DrawImage;
+class LumenkitPrimative;
+class Print;
+
+// The strip along the bottom between fights: a dark band, the run's floors with those reached
+// lit, the floor's name and the player's stat line. offset slides it: 1 shown, 0 below view.
+class Statusbar : public dyn::Reflected {
+public:
+    static constexpr double HEIGHT = 240;
+
+    // "displayobjects.Statusbar".
+    static const dyn::Class& reflection();
+
+    explicit Statusbar(double offset = 1.0);
+    ~Statusbar() override;
+
+    void draw(elements::Fighter* fighter, bool remixlayout = false);
+    void remove(elements::Fighter* fighter);
+    // Where floor i of n symbols stands.
+    static double symbolx(int i, int n);
+
+    std::vector<std::unique_ptr<DrawImage>> levelimages;
+    std::unique_ptr<Print> floorlabel;
+    double offset = 1.0;
+    std::unique_ptr<LumenkitPrimative> alphabox;
+
+private:
+    void drawfloors(double shift);
+    static std::string label(int current, int floors);
+};
+
+} // namespace displayobjects

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dyn/Reflected.h"
+
+namespace dyn {
+class Class;
+}
+namespace displayobjects {
+class AnimatedAESprite;
+class Print;
+} // namespace displayobjects
+
+namespace elements {
+
+// The fight-won banner: an intro, a loop until hidden and an outro, with the gold and the
+// experience popping in and out on the animations' markers.
+class WinCombatAnimation : public dyn::Reflected {
+public:
+    using Sprite = std::shared_ptr<displayobjects::AnimatedAESprite>;
+    using Callback = std::function<void()>;
+    enum : int { HIDDEN = -1, INTRO = 0, LOOP = 1, OUTRO = 2 };
+
+    // "elements.WinCombatAnimation".
+    static const dyn::Class& reflection();
+
+    WinCombatAnimation();
+    ~WinCombatAnimation() override;
+
+    // The intro with the two numbers printed but unseen; callback once it has played.
+    void show(std::int32_t coins, std::int32_t exp, Callback callback = nullptr);
+    // The outro; callback once it has played, then everything rewinds.
+    void hide(Callback callback = nullptr);
+    void onwinmarker(const std::string& name);
+    void update();
+    void draw();
+    void remove();
+    void dispose();
+
+    Sprite winintro, winloop, winoutro;
+    std::shared_ptr<displayobjects::Print> coinstext, exptext;
+    int state = HIDDEN;
+
+private:
+    displayobjects::AnimatedAESprite* current() const;
+    void printnumber(displayobjects::Print& text, double x, std::int32_t value);
+    void endoutro(const Callback& callback);
+};
+
+} // namespace elements

@@ -1,0 +1,90 @@
+#include "WidgetFixture.h"
+
+#include "displayobjects/DrawImage.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Print.h"
+#include "displayobjects/RobotRequestPanel.h"
+#include "elements/equipment/Equipment.h"
+#include "game/art/Art.h"
+#include "game/data/Rules.h"
+#include "states/Combat.h"
+
+using displayobjects::RobotRequestPanel;
+
+namespace {
+
+// The request card, 800 x 1080 at (100, 0), drawn on Mesa with no player in a jackpot.
+class RobotRequestPanelGlTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Rules::reset();
+        Art::state().reset();
+        states::Combat::state().reset();
+        picture("ui/panels/robot/calculate_panel", 721, 491, 0x406080FF);
+        picture("ui/panels/small_yellow", 836, 661, 0xE0E020FF);
+        picture("ui/symbols", 90 * 20, 90, 0xE0E0E0FF);
+        lumenkit::Gfx::loadtiles("ui/symbols", 90, 90);
+        card->name = "Robot Request";
+        card->width = 800;
+        card->height = 1080;
+        card->equipmentcol = 1;
+        card->equipmentpanel = std::make_shared<RobotRequestPanel>();
+    }
+    void TearDown() override {
+        if (card) card->equipmentpanel.reset();
+        Art::state().reset();
+        Rules::reset();
+        WidgetFixture::TearDown();
+    }
+    RobotRequestPanel& panel() { return *RobotRequestPanel::of(*card); }
+    static displayobjects::DrawImage& history(int i) {
+        return Art::getdrawimage("robotrollhistory" + std::to_string(i));
+    }
+    std::shared_ptr<elements::Equipment> card = std::make_shared<elements::Equipment>();
+};
+
+TEST_F(RobotRequestPanelGlTest, TheHistoryShowsOutcomesThenTheNextRequest) {
+    panel().create(1, *card);
+    panel().rollhistory = {true, false, true};
+    panel().draw(*card, 100, 0);
+    const int middle = 100 + 45 + 386;
+    const int tiles[] = {18, 17, 18, 1, 1, 1, 1, 1};
+    const double alphas[] = {0.5, 0.5, 0.5, 1, 0.5, 0.5, 0.5, 0.5};
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(history(i).imgtilenum, tiles[i]);
+        EXPECT_DOUBLE_EQ(history(i).img->get_alpha(), alphas[i]);
+        EXPECT_DOUBLE_EQ(history(i).get_x(), middle - 376 + 94 * i);
+        EXPECT_DOUBLE_EQ(history(i).get_y(), 990);
+    }
+    const auto& odds = *panel().robottextfield.front();
+    EXPECT_EQ(odds.textfield->get_text(), "50% of rolls cause errors");
+    EXPECT_DOUBLE_EQ(odds.get_x(), middle);
+    EXPECT_DOUBLE_EQ(odds.get_y(), 870);
+}
+
+TEST_F(RobotRequestPanelGlTest, NineRequestsShowTheLastEight) {
+    panel().create(1, *card);
+    panel().rollhistory = {false, true, true, true, true, true, true, true, true};
+    panel().draw(*card, 100, 0);
+    EXPECT_EQ(panel().rollhistory.size(), 8u);
+    EXPECT_EQ(history(0).imgtilenum, 18) << "the oldest refusal is gone";
+    EXPECT_EQ(history(7).imgtilenum, 18);
+}
+
+TEST_F(RobotRequestPanelGlTest, RemoveFreesThePrintAndTheNextDrawStartsAfresh) {
+    panel().draw(*card, 100, 0);
+    panel().rollhistory = {true};
+    panel().buttonavailable[4] = false;
+    panel().remove();
+    EXPECT_FALSE(panel().created);
+    EXPECT_TRUE(panel().robottextfield.empty());
+    panel().draw(*card, 100, 0);
+    EXPECT_TRUE(panel().rollhistory.empty());
+    EXPECT_TRUE(panel().buttonavailable[4]);
+    EXPECT_EQ(panel().robottextfield.size(), 1u);
+}
+
+} // namespace
