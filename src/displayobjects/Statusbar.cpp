@@ -7,6 +7,7 @@
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/fighter/Fighter.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -14,7 +15,6 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
-#include "game/cutscene/Tutorial.h"
 #include "states/Dungeon.h"
 
 namespace displayobjects {

@@ -99,8 +99,11 @@ bool LoadStuff::teststart() {
     const std::string& equipment = state().testequipment;
     if (b.debug_testenemy.empty() && b.debug_quickstartas.empty() && equipment.empty())
         return false;
-    if (TestFightStandin::start(TestFightStandin::read(ApplicationMain::state().arguments)))
-        return true;
+    const auto fight = TestFightStandin::read(ApplicationMain::state().arguments);
+    if (!fight.equipment.empty()) {
+        Game::loadgamedata();
+        if (TestFightStandin::start(fight)) return true;
+    }
     kit::log::Log::trace("Cannot start the test run for " + equipment + b.debug_testenemy +
                          b.debug_quickstartas + ": no run set-up to start it");
     return false;
