@@ -9,6 +9,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
+#include "elements/special/ZizaRavaCommands.h"
 #include "elements/statuses/JinxApply.h"
 #include "elements/turns/CombatCommand.h"
 #include "game/art/Art.h"
@@ -98,6 +99,7 @@ void Combat::draw() {
     if (p && (s.showplayerequipment || s.previewingequipment)) drawplayercards(*p);
     if (m && (s.showmonsterequipment || s.previewingequipment)) drawcards(*m);
     elements::JinxApply::drawjinxes();
+    if (elements::ZizaRavaCommands::state().active) elements::ZizaRavaCommands::draw();
     drawendturnbutton();
     if (p) {
         p->show(0, s.limitbreakposition, 0);

@@ -3,6 +3,7 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Reflect.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/ZizaRavaCommands.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/app/BuildConfig.h"
@@ -39,6 +40,7 @@ Episodestate::CharacterPtr lastcharacternamed(const std::string& name) {
 void resetrunstate() {
     Rules::reset();
     FinaleStandin::state().zizaravaactive = false;
+    elements::ZizaRavaCommands::disable();
     Game::cleardicehistory();
     ProgressTracking::resetfornewrun();
 }
