@@ -16,7 +16,10 @@ namespace fs = std::filesystem;
 class FrontEndProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::path(ROLLMIRE_DATA).parent_path() / "frontend_program";
+        // One folder per test: ctest runs the tests of this file side by side.
+        root = fs::path(ROLLMIRE_DATA).parent_path() /
+               ("frontend_program_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         fs::create_directories(root / "storage");
     }
