@@ -18,10 +18,12 @@
 #include "game/locale/MyLocale.h"
 #include "game/ui/Screen.h"
 #include "standins/UiServicesStandin.h"
+#include "kit/display/RenderTexture.h"
 #include "kit/display/Stage.h"
 #include "kit/display/TextField.h"
 #include "kit/gpu/Bitmap.h"
 #include "kit/gpu/GlTest.h"
+#include "kit/gpu/Matrix.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Data.h"
@@ -119,6 +121,17 @@ protected:
         stage->renderFrame(painter());
         kit::gpu::Bitmap out;
         EXPECT_TRUE(backend().readPixels(nullptr, out));
+        return out;
+    }
+    // The stage drawn at a third of the logical screen (1280 x 720) and read back.
+    kit::gpu::Bitmap thirdshot() {
+        auto target = kit::display::RenderTexture::create(1280, 720);
+        target->clear(0, 1);
+        kit::gpu::Matrix third;
+        third.scale(1.0 / 3, 1.0 / 3);
+        target->draw(*stage, &third);
+        kit::gpu::Bitmap out;
+        EXPECT_TRUE(backend().readPixels(target.get(), out));
         return out;
     }
     // The pointer at (x, y); the left button down this frame (2), held (1) or up (0).

@@ -4,8 +4,6 @@
 
 #include "elements/templates/ChallengeTemplate.h"
 #include "game/art/Art.h"
-#include "kit/display/RenderTexture.h"
-#include "kit/gpu/Matrix.h"
 #include "states/ChallengeButton.h"
 
 namespace {
@@ -46,14 +44,7 @@ protected:
         draw();
         Screen::endrender();
         Gui::finish();
-        auto target = kit::display::RenderTexture::create(1280, 720);
-        target->clear(0, 1);
-        kit::gpu::Matrix third;
-        third.scale(1.0 / 3, 1.0 / 3);
-        target->draw(*stage, &third);
-        kit::gpu::Bitmap out;
-        EXPECT_TRUE(backend().readPixels(target.get(), out));
-        return out;
+        return thirdshot();
     }
     static std::uint32_t at(const kit::gpu::Bitmap& shot, double x, double y) {
         return shot.pixel(static_cast<int>(x / 3), static_cast<int>(y / 3));

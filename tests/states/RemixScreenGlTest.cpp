@@ -7,8 +7,6 @@
 #include "game/data/Gamedata.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/Timers.h"
-#include "kit/display/RenderTexture.h"
-#include "kit/gpu/Matrix.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Scene.h"
 #include "standins/DescendStandin.h"
@@ -71,14 +69,7 @@ protected:
             FadeControl::update();
             Gui::finish();
         }
-        auto target = kit::display::RenderTexture::create(1280, 720);
-        target->clear(0, 1);
-        kit::gpu::Matrix third;
-        third.scale(1.0 / 3, 1.0 / 3);
-        target->draw(*stage, &third);
-        kit::gpu::Bitmap out;
-        EXPECT_TRUE(backend().readPixels(target.get(), out));
-        return out;
+        return thirdshot();
     }
     void save(const kit::gpu::Bitmap& shot, const std::string& name) {
         std::string error;
