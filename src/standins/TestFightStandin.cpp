@@ -2,10 +2,8 @@
 
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
-#include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/app/BuildConfig.h"
-#include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
@@ -13,29 +11,12 @@
 #include "lumenkit/Scene.h"
 #include "states/Combat.h"
 #include "states/Episodestate.h"
+#include "states/LoadStuff.h"
 
 namespace {
 
-// The text after the first "=", without double quotes; the "_upgraded" words of a shell
-// argument name the "+" and "-" forms.
-std::string value(const std::string& argument) {
-    std::string v = argument.substr(argument.find('=') + 1);
-    std::erase(v, '"');
-    for (auto [from, to] :
-         {std::pair{"_upgraded", "+"}, std::pair{"_downgraded", "-"}, std::pair{"_weakened", "-"}})
-        for (auto at = v.find(from); at != std::string::npos; at = v.find(from))
-            v.replace(at, std::string(from).size(), to);
-    return v;
-}
-
-std::shared_ptr<elements::templates::EpisodeTemplate> firstepisode(const std::string& name) {
-    for (const auto& c : Gamedata::state().charactertemplates)
-        if (c->name == name && !c->episodes.empty()) return c->episodes.front();
-    return nullptr;
-}
-
 std::shared_ptr<elements::Fighter> warrior() {
-    const auto episode = firstepisode("Warrior");
+    const auto episode = states::Episodestate::getepisode("Warrior", -1);
     if (!episode) return nullptr;
     states::Episodestate::state().activeepisode = episode;
     auto p = elements::Fighter::make("Warrior", false, episode->fightertemplate);
@@ -47,12 +28,10 @@ std::shared_ptr<elements::Fighter> warrior() {
 
 TestFightStandin::Request TestFightStandin::read(const std::vector<std::string>& arguments) {
     Request r;
-    for (const auto& a : arguments) {
-        const bool enemy = a.find("testenemy=") != std::string::npos;
-        if (!enemy && a.find("testequipment=") == std::string::npos) continue;
-        r.equipment = value(a);
-        if (enemy) r.enemy = r.equipment;
-    }
+    r.equipment = states::LoadStuff::testequipmentname(arguments);
+    for (const auto& a : arguments)
+        if (a.find("testenemy=") != std::string::npos)
+            r.enemy = states::LoadStuff::testequipmentname({a});
     return r;
 }
 

@@ -25,12 +25,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        Art::state().reset();
-        const std::filesystem::path data = ROLLMIRE_DATA;
-        kit::sys::BaseFolder::setFolder(data.parent_path().string() + "/");
-        lumenkit::Data::initassets();
-        shots = data.parent_path() / "test" / "shots";
-        std::filesystem::create_directories(shots);
+        shots = useshippedart("test/shots");
         Game::state().deltatime = 1.0 / 60;
     }
     void TearDown() override {

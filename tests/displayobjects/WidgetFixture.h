@@ -11,6 +11,7 @@
 #include "displayobjects/LumenkitTextField.h"
 #include "support/game/UiFixture.h"
 #include "game/app/BuildConfig.h"
+#include "game/art/Art.h"
 #include "game/ui/FadeControl.h"
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"
@@ -89,6 +90,16 @@ protected:
         std::filesystem::copy_file(std::string(ROLLMIRE_DATA) + "/graphics/" + name + ".png", file,
                                    std::filesystem::copy_options::overwrite_existing);
         lumenkit::Data::initassets();
+    }
+    // From now on the built data's art is drawn; returns the folder beside the build's data
+    // (created) where a test writes its pictures for looking over.
+    static std::filesystem::path useshippedart(const std::filesystem::path& pictures) {
+        Art::state().reset();
+        const std::filesystem::path data = ROLLMIRE_DATA;
+        kit::sys::BaseFolder::setFolder(data.parent_path().string() + "/");
+        lumenkit::Data::initassets();
+        std::filesystem::create_directories(data.parent_path() / pictures);
+        return data.parent_path() / pictures;
     }
     // The standard backing panel's picture, big enough for its nine-slice grid.
     void backingpanel() { picture("ui/panels/small_silence", 840, 500, 0x202020FF); }

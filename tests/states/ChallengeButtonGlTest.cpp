@@ -16,12 +16,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        const std::filesystem::path data = ROLLMIRE_DATA;
-        kit::sys::BaseFolder::setFolder(data.parent_path().string() + "/");
-        lumenkit::Data::initassets();
-        Art::state().reset();
-        shots = data.parent_path() / "test" / "shots" / "runsetup";
-        std::filesystem::create_directories(shots);
+        shots = useshippedart("test/shots/runsetup");
     }
     void TearDown() override {
         cards.clear();

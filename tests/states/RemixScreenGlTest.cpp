@@ -27,12 +27,7 @@ protected:
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         loadshippedgame(5);
-        const std::filesystem::path data = ROLLMIRE_DATA;
-        kit::sys::BaseFolder::setFolder(data.parent_path().string() + "/");
-        lumenkit::Data::initassets();
-        Art::state().reset();
-        shots = data.parent_path() / "test" / "shots" / "runsetup";
-        std::filesystem::create_directories(shots);
+        shots = useshippedart("test/shots/runsetup");
         Remixstate::state().reset();
         Remixstate::resetfornewrun();
         DescendStandin::state().reset();

@@ -24,12 +24,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        Art::state().reset();
-        const std::filesystem::path data = ROLLMIRE_DATA;
-        kit::sys::BaseFolder::setFolder(data.parent_path().string() + "/");
-        lumenkit::Data::initassets();
-        screens = data.parent_path() / "art" / "screens";
-        std::filesystem::create_directories(screens);
+        screens = useshippedart("art/screens");
     }
     void TearDown() override {
         for (auto& s : sprites) s->dispose();
