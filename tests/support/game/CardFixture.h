@@ -75,7 +75,7 @@ protected:
         t->weakentype = weaken;
         t->needstotal = needstotal;
         t->script = "attack(d);";
-        t->fulldescription = "Do <d> damage.";
+        t->fulldescription = "Do <d6> damage.";
         Gamedata::state().equipmenttemplates.push_back(t);
         Gamedata::state().completeequipmentlist.push_back(name);
         return t;
