@@ -53,6 +53,8 @@ public:
         double endcombatfreezekludge = 0;
         double equipmentfreezekludge = 0;
         bool playerhaswoncombat = false;
+        // A fighter fell and the fight's end is queued.
+        bool endqueued = false;
         bool defeatmonstertoneplayed = false;
         bool preventfurtheractions = false;
         std::int32_t limitusedthisturn = 0;
@@ -107,7 +109,8 @@ public:
     // What drawing a counter card's locked slot does each frame: the card opens once
     // counted up, also when nothing draws the fight.
     static void unlockstep(elements::Equipment& card);
-    // Queues the end of the fight when a fighter has no health left.
+    // Queues the end of the fight in place of the rest of the queue when a fighter has no
+    // health left and no saving status (CombatDeath.cpp).
     static void checktargetdeath();
     // Uses the card when its slots are full, it is ready and the fight allows it now.
     static bool useequipmentifready(const std::shared_ptr<elements::Equipment>& card,

@@ -136,19 +136,6 @@ void Combat::unlockstep(elements::Equipment& card) {
     if (card.unlockflash < 0) card.unlockflash = 0;
 }
 
-void Combat::checktargetdeath() {
-    State& s = state();
-    if (!s.combatmode || !s.commandqueue.empty() || s.playerhaswoncombat || !s.scene.empty())
-        return;
-    auto p = player();
-    auto m = monster();
-    if (!p || !m) return;
-    if (p->hp < 1)
-        addcommand("monsterwin");
-    else if (m->hp < 1)
-        addcommand("playerwin");
-}
-
 bool Combat::useequipmentifready(const std::shared_ptr<elements::Equipment>& card,
                                  const std::shared_ptr<elements::Fighter>& actor,
                                  const std::shared_ptr<elements::Fighter>& target, bool countdown) {

@@ -1,5 +1,8 @@
 #include "states/Combat.h"
 
+#include <algorithm>
+
+#include "elements/turns/CombatCommand.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -68,6 +71,91 @@ TEST_F(CombatBlock, AnAlternateShieldRuleDoesNotHideTheShieldOnTheFighter) {
     Rules::setalternate("shield");
     EXPECT_EQ(Combat::applyphysicalblock(nullptr, *target, 3), 0);
     EXPECT_EQ(target->status.front()->value, 1);
+}
+
+// A fight begun, with the queue's commands as "cmd:contents".
+class CombatDeath : public FightFixture {
+protected:
+    void SetUp() override {
+        FightFixture::SetUp();
+        player = hero("Warrior");
+        monster = elements::Fighter::make("Frog");
+        begin(player, monster);
+    }
+    static std::vector<std::string> queued() {
+        std::vector<std::string> out;
+        for (const auto& c : Combat::state().commandqueue) out.push_back(c->cmd + ":" + c->contents);
+        return out;
+    }
+    FighterPtr player, monster;
+};
+
+TEST_F(CombatDeath, AFallenFighterTakesItsFirstSavingStatus) {
+    struct Case {
+        const char* status; // "" for none
+        int hpafter;
+        bool kept;
+    };
+    const Case cases[] = {{"survive", 1, false},          {"alternate_survive", 1, true},
+                          {"againstallodds", 1, true},    {"vampire", 1, true},
+                          {"alternate_vampire", -1, false}, {"", 0, false}};
+    for (const Case& c : cases) {
+        for (const auto& f : {player, monster}) {
+            SCOPED_TRACE(std::string(c.status) + (f == player ? " player" : " enemy"));
+            Combat::state().endqueued = Combat::state().defeatmonstertoneplayed = false;
+            Combat::addcommand("playerturn", "allocatedice");
+            f->status.clear();
+            if (*c.status) f->addstatus(c.status, 1);
+            f->hp = -4;
+            Combat::checktargetdeath();
+            EXPECT_EQ(f->hp, c.hpafter < 0 ? f->maxhp : c.hpafter);
+            EXPECT_EQ(f->hasstatus(c.status), c.kept);
+            const std::string end = f == player ? "monsterwin:" : "playerwin:";
+            if (*c.status) {
+                EXPECT_NE(queued(), std::vector<std::string>{end});
+            } else {
+                EXPECT_EQ(queued(), std::vector<std::string>{end}) << "the rest is dropped";
+            }
+            f->hp = f->maxhp;
+            Combat::clearqueue();
+        }
+    }
+}
+
+TEST_F(CombatDeath, TheEnemysExcessDamageGoesBackAndBothDownIsAWin) {
+    player->hp = 20;
+    monster->addstatus("reflectexcess", 1);
+    monster->hp = -6;
+    Combat::checktargetdeath();
+    EXPECT_EQ(player->hp, 14);
+    EXPECT_FALSE(monster->hasstatus("reflectexcess"));
+    EXPECT_EQ(monster->hp, 0);
+    EXPECT_EQ(queued(), std::vector<std::string>{"playerwin:"});
+
+    Combat::state().endqueued = false;
+    player->hp = monster->hp = 0;
+    Combat::checktargetdeath();
+    EXPECT_EQ(queued(), std::vector<std::string>{"playerwin:"});
+}
+
+// The killing blow lands while the player still places dice: the fight ends at once, and
+// later hits on the fallen enemy do not start its end again.
+TEST_F(CombatDeath, AKillingBlowMidTurnEndsTheFightOnce) {
+    script->idle = true;
+    for (int i = 0; i < 600 && queued().front() != "playerturn:allocatedice"; ++i) frames(1);
+    ASSERT_EQ(queued().front(), "playerturn:allocatedice");
+    monster->reducehp(monster->hp);
+    EXPECT_EQ(queued(), std::vector<std::string>{"playerwin:"});
+    bool ended = false;
+    for (int i = 0; i < 60 * 60 && !ended; ++i) {
+        monster->reducehp(1);
+        frames(1);
+        ended = !Combat::state().scene.empty();
+    }
+    EXPECT_EQ(Combat::state().scene, "levelup");
+    EXPECT_EQ(std::count(Combat::state().trace.begin(), Combat::state().trace.end(),
+                         "playerwin: "),
+              1);
 }
 
 } // namespace

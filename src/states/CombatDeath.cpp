@@ -1,0 +1,94 @@
+#include <string>
+
+#include "elements/fighter/Fighter.h"
+#include "game/data/Rules.h"
+#include "game/script/Script.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
+#include "states/Combat.h"
+
+namespace states {
+
+namespace {
+
+// A fighter under 1 hit point takes the first saving status it holds; true when saved.
+bool saved(elements::Fighter& f) {
+    const char* const keepers[] = {"alternate_survive", "survive", "againstallodds", "vampire"};
+    bool found = false;
+    for (const char* kind : keepers) {
+        if (!f.hasstatus(kind)) continue;
+        if (std::string(kind) == "survive") f.removestatus(kind);
+        f.hp = 1;
+        found = true;
+        break;
+    }
+    if (!found && f.hasstatus("alternate_vampire")) {
+        f.hp = f.maxhp;
+        f.removestatus("alternate_vampire");
+        found = true;
+    }
+    if (found) Screen::shake();
+    return found;
+}
+
+// The fight's end replaces whatever was still to come.
+void queueend(const std::string& cmd) {
+    Combat::State& s = Combat::state();
+    s.commandqueue = {};
+    s.queuedelay = 0;
+    s.endqueued = true;
+    Combat::addcommand(cmd);
+}
+
+void playerdies(elements::Fighter& p) {
+    Game::sfx("defeatplayer");
+    p.hp = 0;
+    if (Rules::state().monstermode) {
+        queueend("monsterwin_monstermode");
+        return;
+    }
+    Game::sfx("stopallmusic");
+    Combat::state().playerlowhealthwarning = false;
+    queueend("monsterwin");
+}
+
+// Damage past the enemy's last point goes back to the player.
+void reflectexcess(elements::Fighter& m, const Combat::FighterPtr& p) {
+    if (!m.hasstatus("reflectexcess")) return;
+    const std::int32_t excess = -m.hp;
+    m.removestatus("reflectexcess");
+    if (excess <= 0) return;
+    Script::actionexecute("attack(" + std::to_string(excess) + ");", p, p);
+    Game::sfx("_damage", Game::gettag(excess));
+    Screen::shake();
+}
+
+void enemydies(elements::Fighter& m, const Combat::FighterPtr& p) {
+    Combat::State& s = Combat::state();
+    reflectexcess(m, p);
+    if (!s.defeatmonstertoneplayed) {
+        Game::sfx("defeatmonster");
+        Game::playvictorymusic();
+        s.defeatmonstertoneplayed = true;
+        s.playerlowhealthwarning = false;
+    }
+    m.hp = 0;
+    queueend("playerwin");
+}
+
+} // namespace
+
+// Once an end is queued the fight is decided: a later hit on a fallen fighter must not
+// queue it again and restart its farewell.
+void Combat::checktargetdeath() {
+    State& s = state();
+    if (!s.combatmode || s.playerhaswoncombat || s.endqueued || !s.scene.empty()) return;
+    const auto p = player();
+    const auto m = monster();
+    if (!p || !m) return;
+    if (p->hp < 1 && !saved(*p)) playerdies(*p);
+    // Both down together: the enemy's end replaces the player's, and the fight is won.
+    if (m->hp < 1 && !saved(*m)) enemydies(*m, p);
+}
+
+} // namespace states
