@@ -13,6 +13,11 @@
 namespace dyn {
 class Class;
 }
+namespace displayobjects {
+class AnimatedAESprite;
+class LumenkitSprite;
+class Print;
+} // namespace displayobjects
 namespace elements {
 class CombatCommand;
 class Dice;
@@ -34,6 +39,8 @@ class Combat : public dyn::Reflected {
 public:
     using CommandPtr = std::shared_ptr<elements::CombatCommand>;
     using FighterPtr = std::shared_ptr<elements::Fighter>;
+    // The flee prompt's place: parked off the left edge, shown near the top left.
+    static constexpr double FLEE_HIDDENX = -960, FLEE_SHOWNX = 60, FLEE_Y = 90;
 
     struct State {
         std::vector<CommandPtr> commandqueue;
@@ -48,6 +55,10 @@ public:
         std::int32_t playerturns = 0, enemyturns = 0;
         std::int32_t fleedelay = 0;
         bool canflee = false;
+        // The flee prompt's left edge (tweened through the pointer) and whether it is shown.
+        std::shared_ptr<double> flee_x = std::make_shared<double>(FLEE_HIDDENX);
+        bool flee_showprompt = false;
+        std::shared_ptr<displayobjects::LumenkitSprite> flee_backing;
         bool attempttoflee = false;
         bool forcescenechange = false;
         double endcombatfreezekludge = 0;
@@ -59,6 +70,11 @@ public:
         bool preventfurtheractions = false;
         std::int32_t limitusedthisturn = 0;
         bool limitbreaksfx = false;
+        // The flourish over the gauge as the limit break becomes ready.
+        std::shared_ptr<displayobjects::AnimatedAESprite> limitbreakanimation;
+        // The panel naming the enemy's innate traits.
+        std::shared_ptr<displayobjects::LumenkitSprite> innatebackground;
+        std::shared_ptr<displayobjects::Print> innatetextfield;
         double limitbreakposition = 0;
         bool isconfused = false;
         bool initialstrikecheck = false;
@@ -112,6 +128,8 @@ public:
     // Queues the end of the fight in place of the rest of the queue when a fighter has no
     // health left and no saving status (CombatDeath.cpp).
     static void checktargetdeath();
+    // Whether the head of the queue is a phase in which cards may fire.
+    static bool firingallowed();
     // Uses the card when its slots are full, it is ready and the fight allows it now.
     static bool useequipmentifready(const std::shared_ptr<elements::Equipment>& card,
                                     const FighterPtr& actor, const FighterPtr& target,
@@ -147,6 +165,26 @@ public:
     static void draw();
     static void drawoverlays();
 
+    // --- fleeing (CombatFlee.cpp) ---
+    // Slide the prompt asking whether to run away in or out.
+    static void showfleeprompt();
+    static void hidefleeprompt();
+    // True while the prompt slides.
+    static bool intween();
+    // The corner's flee button, or the turns left before it is offered, while placing dice.
+    static void drawfleebutton();
+    // Each frame: the prompt and its button, closed when the mouse leaves it.
+    static void drawfleeprompt();
+
+    // --- the enemy-move preview (CombatPreview.cpp) ---
+    // Whether nothing on the board moves, so the preview may open.
+    static bool canpreviewmoves();
+    // Slide the player's cards and dice away and the enemy's cards in, and back.
+    static void previewenemymoves();
+    static void endpreviewenemymoves();
+    // The button opening or closing the preview while placing dice.
+    static void drawpreviewbutton();
+
     // --- the low-health warning (CombatWarning.cpp) ---
     // Each frame: the warning sounds while the player is low and both still stand.
     static void lowhealthcheck();
@@ -159,6 +197,10 @@ public:
     static void limitbreak();
     // Fires the player's limit break when it is ready and the player is not silenced.
     static bool firelimitbreak();
+    // Restarts the flourish; it hides itself when done.
+    static void showlimitbreakanimation();
+    static void preparelimitbreakanimation();
+    static void drawlimitbreakanimation();
     // What the gauge must reach for the next limit break.
     static std::int32_t nextlimitcost(std::int32_t maxhp);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "displayobjects/Button.h"
+#include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/TooltipManager.h"
 #include "elements/dice/Dice.h"
@@ -10,6 +11,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/special/ZizaRavaCommands.h"
+#include "elements/statuses/Innate.h"
 #include "elements/statuses/JinxApply.h"
 #include "elements/turns/CombatCommand.h"
 #include "game/art/Art.h"
@@ -26,6 +28,8 @@ namespace states {
 namespace {
 
 using lumenkit::Gfx;
+
+constexpr double INNATEHEIGHT = 72;
 
 // The area of the floor being walked; a fight with no dungeon, the test fight, is fought in
 // the first.
@@ -66,6 +70,20 @@ void drawmessage() {
                         lumenkit::Text::CENTER);
 }
 
+// The enemy's innate traits on a dark strip across the screen's middle.
+void drawinnate(elements::Fighter& m) {
+    if (m.innate.empty()) return;
+    auto& s = Combat::state();
+    if (!s.innatebackground) {
+        s.innatebackground =
+            std::make_shared<displayobjects::LumenkitSprite>(0.5, -1, "ui/panels/borderless_black");
+        s.innatebackground->set_width(1776);
+        s.innatebackground->set_height(INNATEHEIGHT);
+    }
+    if (!s.innatetextfield) s.innatetextfield = std::make_shared<displayobjects::Print>();
+    elements::Innate::show(m, *s.innatebackground, *s.innatetextfield);
+}
+
 } // namespace
 
 bool Combat::playerallocating() {
@@ -78,7 +96,7 @@ bool Combat::playerallocating() {
 void Combat::drawendturnbutton() {
     auto& button = Art::getbutton("endturnbutton");
     const auto p = player();
-    if (!p || !playerallocating() || p->doendturnnow) {
+    if (!p || !playerallocating() || p->doendturnnow || state().previewingequipment) {
         button.remove();
         return;
     }
@@ -95,12 +113,16 @@ void Combat::draw() {
     if (m) {
         m->show(0, 0, 0);
         m->showcombatstats(Gfx::RIGHT, m->combatstatoffset, 0, 1);
+        drawinnate(*m);
     }
     if (p && (s.showplayerequipment || s.previewingequipment)) drawplayercards(*p);
     if (m && (s.showmonsterequipment || s.previewingequipment)) drawcards(*m);
+    drawfleeprompt();
     elements::JinxApply::drawjinxes();
     if (elements::ZizaRavaCommands::state().active) elements::ZizaRavaCommands::draw();
+    drawpreviewbutton();
     drawendturnbutton();
+    drawfleebutton();
     if (p) {
         p->show(0, s.limitbreakposition, 0);
         p->showcombatstats(Gfx::LEFT, 0, 0, s.showgold ? 2 : 1, true);
@@ -112,6 +134,7 @@ void Combat::draw() {
 
 void Combat::drawoverlays() {
     if (monster()) displayobjects::TooltipManager::draw();
+    drawlimitbreakanimation();
 }
 
 } // namespace states

@@ -1,13 +1,17 @@
 #include <algorithm>
+#include <string>
 
+#include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
+#include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
+#include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"
 #include "states/Combat.h"
 
@@ -36,6 +40,7 @@ void Combat::limitbreak() {
     if (!p || !p->limitbreak || !p->limitready()) return;
     State& s = state();
     if (!s.limitbreaksfx) {
+        showlimitbreakanimation();
         Game::sfx("limitready");
         s.limitbreaksfx = true;
     }
@@ -57,6 +62,49 @@ bool Combat::firelimitbreak() {
     Screen::shake();
     Screen::flasheffect();
     return true;
+}
+
+// Made once a screen start, with a screen to show it on; it hides itself when done.
+void Combat::preparelimitbreakanimation() {
+    State& s = state();
+    if (s.limitbreakanimation || !lumenkit::Gfx::state().starlingassets) return;
+    s.limitbreakanimation = displayobjects::AnimatedAESprite::loadFromJSON(
+        std::string("data/graphics/ui/limit_break/data") + ".json", Art::getlimitbreakatlas());
+    const auto a = s.limitbreakanimation;
+    if (!a) return;
+    a->set_loop(false);
+    a->paused = true;
+    a->set_visible(false);
+    std::weak_ptr<displayobjects::AnimatedAESprite> weak = a;
+    if (a->manager)
+        a->manager->onComplete = [weak] {
+            if (const auto shown = weak.lock()) {
+                shown->reset();
+                shown->paused = true;
+                shown->set_visible(false);
+            }
+        };
+}
+
+void Combat::showlimitbreakanimation() {
+    preparelimitbreakanimation();
+    const auto& a = state().limitbreakanimation;
+    if (!a) return;
+    a->reset();
+    a->paused = false;
+    a->set_visible(true);
+}
+
+// Over the player's gauge, where the charge that made it ready shows.
+void Combat::drawlimitbreakanimation() {
+    const auto& a = state().limitbreakanimation;
+    const auto p = player();
+    if (!a || !a->get_visible() || !p || !p->limitbarback) return;
+    auto& bar = *p->limitbarback;
+    a->x = bar.x + bar.get_width() / 2 - a->get_layerWidth() / 2;
+    a->y = bar.y + bar.get_height() / 2 - a->get_layerHeight() / 2;
+    a->update();
+    a->draw();
 }
 
 } // namespace states

@@ -136,11 +136,27 @@ void Combat::unlockstep(elements::Equipment& card) {
     if (card.unlockflash < 0) card.unlockflash = 0;
 }
 
+// Cards fire only while a side plays: the player placing dice or its card animating, the
+// enemy's thinking and moves.
+bool Combat::firingallowed() {
+    static const std::pair<const char*, const char*> modes[] = {
+        {"playerturn", "allocatedice"},
+        {"wait", "playerequipmentanimating"},
+        {"monsterturn", "enemyai_init"},
+        {"monsterturn", "enemyai_thinking"},
+        {"monsterturn", "enemyai_executing"}};
+    const auto& q = state().commandqueue;
+    if (q.empty()) return false;
+    return std::any_of(std::begin(modes), std::end(modes), [&](const auto& m) {
+        return q.front()->cmd == m.first && q.front()->contents == m.second;
+    });
+}
+
 bool Combat::useequipmentifready(const std::shared_ptr<elements::Equipment>& card,
                                  const std::shared_ptr<elements::Fighter>& actor,
                                  const std::shared_ptr<elements::Fighter>& target, bool countdown) {
     State& s = state();
-    if (!card || !actor || !target || s.preventfurtheractions) return false;
+    if (!card || !actor || !target || s.preventfurtheractions || !firingallowed()) return false;
     if (!card->ready || card->playinganimation) return false;
     // A countdown card fires when its count ran out; its countdown slot stays open.
     if (countdown ? card->remainingcountdown > 0 : card->get_slotsfree() > 0) return false;

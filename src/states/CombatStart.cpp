@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "displayobjects/AnimatedAESprite.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Print.h"
 #include "displayobjects/TooltipManager.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"
@@ -136,12 +139,26 @@ void Combat::reset() {
 }
 
 void Combat::screeninit() {
-    state().assetspreloaded = false;
-    state().forcescenechange = false;
+    State& s = state();
+    s.assetspreloaded = false;
+    s.forcescenechange = false;
+    // Each screen start parks the flee prompt.
+    s.flee_x = std::make_shared<double>(FLEE_HIDDENX);
+    s.flee_showprompt = false;
     Art::initdisplayobjects();
 }
 
 void Combat::decompose() {
+    State& s = state();
+    for (auto* sprite : {&s.flee_backing, &s.innatebackground})
+        if (*sprite) {
+            (*sprite)->dispose();
+            *sprite = nullptr;
+        }
+    if (s.limitbreakanimation) s.limitbreakanimation->dispose();
+    s.limitbreakanimation = nullptr;
+    if (s.innatetextfield) s.innatetextfield->dispose();
+    s.innatetextfield = nullptr;
     Art::clearupdisplayobjects();
     displayobjects::TooltipManager::dispose();
 }

@@ -22,6 +22,8 @@ protected:
         monster->hp = monster->maxhp = 10;
         Game::set_player(player);
         Game::set_monster(monster);
+        // Cards fire only in the enemy's playing phase.
+        states::Combat::addcommand("monsterturn", "enemyai_executing");
     }
     void TearDown() override {
         AI::state().reset();

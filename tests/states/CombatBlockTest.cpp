@@ -84,7 +84,8 @@ protected:
     }
     static std::vector<std::string> queued() {
         std::vector<std::string> out;
-        for (const auto& c : Combat::state().commandqueue) out.push_back(c->cmd + ":" + c->contents);
+        for (const auto& c : Combat::state().commandqueue)
+            out.push_back(c->cmd + ":" + c->contents);
         return out;
     }
     FighterPtr player, monster;
@@ -96,9 +97,9 @@ TEST_F(CombatDeath, AFallenFighterTakesItsFirstSavingStatus) {
         int hpafter;
         bool kept;
     };
-    const Case cases[] = {{"survive", 1, false},          {"alternate_survive", 1, true},
-                          {"againstallodds", 1, true},    {"vampire", 1, true},
-                          {"alternate_vampire", -1, false}, {"", 0, false}};
+    const Case cases[] = {
+        {"survive", 1, false}, {"alternate_survive", 1, true},   {"againstallodds", 1, true},
+        {"vampire", 1, true},  {"alternate_vampire", -1, false}, {"", 0, false}};
     for (const Case& c : cases) {
         for (const auto& f : {player, monster}) {
             SCOPED_TRACE(std::string(c.status) + (f == player ? " player" : " enemy"));
@@ -153,8 +154,7 @@ TEST_F(CombatDeath, AKillingBlowMidTurnEndsTheFightOnce) {
         ended = !Combat::state().scene.empty();
     }
     EXPECT_EQ(Combat::state().scene, "levelup");
-    EXPECT_EQ(std::count(Combat::state().trace.begin(), Combat::state().trace.end(),
-                         "playerwin: "),
+    EXPECT_EQ(std::count(Combat::state().trace.begin(), Combat::state().trace.end(), "playerwin: "),
               1);
 }
 

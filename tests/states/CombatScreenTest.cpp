@@ -1,5 +1,6 @@
 #include "elements/equipment/Skill.h"
 #include "game/data/Rules.h"
+#include "game/ui/Screen.h"
 #include "states/Combat.h"
 #include "support/game/FightFixture.h"
 
@@ -191,6 +192,84 @@ TEST_F(CombatScreen, TheWarningIsTheJestersOwnAndSilentWithoutTheRule) {
     Combat::lowhealthcheck();
     EXPECT_EQ(soundlog.events(),
               (std::vector<std::string>{"lowhealthjester_start", "lowhealthjester_end"}));
+}
+
+TEST_F(CombatScreen, CardsFireOnlyInThePhasesThatPlayThem) {
+    auto [player, monster] = matchup("Warrior", "Frog");
+    begin(player, monster);
+    struct Case {
+        const char* cmd;
+        const char* contents;
+        bool allowed;
+    };
+    const Case cases[] = {{"playerturn", "allocatedice", true},
+                          {"wait", "playerequipmentanimating", true},
+                          {"monsterturn", "enemyai_init", true},
+                          {"monsterturn", "enemyai_thinking", true},
+                          {"monsterturn", "enemyai_executing", true},
+                          {"playerturn", "rolldice", false},
+                          {"wait", "", false},
+                          {"playerwin", "", false}};
+    for (const Case& c : cases) {
+        Combat::clearqueue();
+        Combat::addcommand(c.cmd, c.contents);
+        Combat::addcommand("playerturn", "allocatedice");
+        EXPECT_EQ(Combat::firingallowed(), c.allowed) << c.cmd << ":" << c.contents;
+    }
+    Combat::clearqueue();
+    EXPECT_FALSE(Combat::firingallowed());
+    EXPECT_FALSE(Combat::useequipmentifready(player->equipment.front(), player, monster));
+}
+
+TEST_F(CombatScreen, TheFleePromptSlidesInAndOutAndEachScreenStartParksIt) {
+    auto [player, monster] = matchup("Warrior", "Frog");
+    begin(player, monster);
+    soundlog.skip();
+    Combat::showfleeprompt();
+    EXPECT_TRUE(Combat::state().flee_showprompt);
+    EXPECT_TRUE(Combat::intween());
+    frames(30);
+    EXPECT_FALSE(Combat::intween());
+    EXPECT_DOUBLE_EQ(*Combat::state().flee_x, Combat::FLEE_SHOWNX);
+    Combat::hidefleeprompt();
+    EXPECT_FALSE(Combat::state().flee_showprompt);
+    frames(30);
+    EXPECT_DOUBLE_EQ(*Combat::state().flee_x, Combat::FLEE_HIDDENX);
+    EXPECT_EQ(soundlog.events(), (std::vector<std::string>{"_whoosh", "_whoosh"}));
+    Combat::showfleeprompt();
+    frames(10);
+    Combat::screeninit();
+    EXPECT_FALSE(Combat::state().flee_showprompt);
+    EXPECT_FALSE(Combat::intween());
+    EXPECT_DOUBLE_EQ(*Combat::state().flee_x, Combat::FLEE_HIDDENX);
+}
+
+TEST_F(CombatScreen, ThePreviewSlidesTheBoardAwayAndBackAndHoldsTheDiceMeanwhile) {
+    auto [player, monster] = matchup("Warrior", "Frog");
+    begin(player, monster);
+    ASSERT_TRUE(toallocation());
+    for (int i = 0; i < 600 && !Combat::canpreviewmoves(); ++i) frames(1);
+    ASSERT_TRUE(Combat::canpreviewmoves());
+    const auto die = player->dicepool.front();
+    const auto card = player->equipment.front();
+    const double diey = die->y, cardy = card->y, h = Screen::state().height;
+    Combat::previewenemymoves();
+    EXPECT_TRUE(Combat::state().previewingequipment);
+    EXPECT_TRUE(Combat::state().previewtransition);
+    EXPECT_FALSE(die->canbedragged);
+    EXPECT_FALSE(Combat::canpreviewmoves());
+    frames(32);
+    EXPECT_FALSE(Combat::state().previewtransition);
+    EXPECT_DOUBLE_EQ(die->y, diey + h);
+    EXPECT_DOUBLE_EQ(card->y, cardy + h);
+    Combat::endpreviewenemymoves();
+    EXPECT_FALSE(Combat::state().previewingequipment);
+    frames(10);
+    EXPECT_FALSE(die->canbedragged) << "not before the slide back ends";
+    frames(22);
+    EXPECT_TRUE(die->canbedragged);
+    EXPECT_DOUBLE_EQ(die->y, diey);
+    EXPECT_DOUBLE_EQ(card->y, cardy);
 }
 
 TEST_F(CombatScreen, TheScreensAreReachedByName) {

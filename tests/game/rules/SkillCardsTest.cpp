@@ -216,6 +216,7 @@ TEST_F(SkillCardsTest, ABackupCardsButtonFiresTheCardAndOnlyReportsOutsideAFight
     click(c, bx, by);
     EXPECT_TRUE(c->skillsavailable[0]) << "outside a fight a click only reports";
     states::Combat::state().combatmode = true;
+    states::Combat::addcommand("playerturn", "allocatedice"); // cards fire while dice are placed
     click(c, bx, by);
     EXPECT_FALSE(c->skillsavailable[0]);
     EXPECT_TRUE(c->playinganimation) << "the card fires: its free slot needs no die";

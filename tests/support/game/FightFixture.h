@@ -32,6 +32,7 @@
 #include "elements/mechanics/Spellbook.h"
 #include "elements/mechanics/SpellbookPublic.h"
 #include "states/Episodestate.h"
+#include "states/LevelUpScreen.h"
 #include "support/game/GameFixture.h"
 #include "support/game/ShippedGame.h"
 
@@ -74,6 +75,8 @@ protected:
         Game::set_monster(nullptr);
         kit::tween::Tweens::shared().clear();
         states::Combat::state().reset();
+        // A run started in a test leaves its level-up rewards behind.
+        states::LevelUpScreen::state().reset();
         Inventory::state().reset();
         elements::Deck::reset();
         elements::Spellbook::reset();

@@ -1,0 +1,144 @@
+#include <string>
+
+#include "displayobjects/Button.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Print.h"
+#include "elements/display/FieldSlide.h"
+#include "elements/turns/CombatCommand.h"
+#include "game/art/Art.h"
+#include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Geom.h"
+#include "lumenkit/Input.h"
+#include "lumenkit/Text.h"
+#include "lumenkitaddons/Easing.h"
+#include "states/Combat.h"
+
+namespace states {
+
+namespace {
+
+constexpr double PROMPTW = 960, PROMPTH = 390;
+
+double backout(double t, double b, double c, double d) {
+    return lumenkitaddons::Easing::easeOutBack(t, b, c, d);
+}
+double backin(double t, double b, double c, double d) {
+    return lumenkitaddons::Easing::easeInBack(t, b, c, d);
+}
+
+void slideprompt(double to, kit::tween::Tweens::Curve curve, bool shown) {
+    Combat::State& s = Combat::state();
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = Combat::scaled(0.4);
+    spec.curve = curve;
+    kit::tween::Tweens::shared().to(s.flee_x, {elements::FieldSlide::property("x", *s.flee_x, to)},
+                                    spec);
+    Game::sfx("_whoosh");
+    s.flee_showprompt = shown;
+}
+
+displayobjects::LumenkitSprite& backing() {
+    auto& b = Combat::state().flee_backing;
+    if (!b)
+        b = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/borderless_red");
+    return *b;
+}
+
+// The buttons take no click while a die is held or the options overlay is open.
+bool inputopen() { return Game::state().active_dice <= 0 && !lumenkit::Input::suppress(); }
+
+void removeflee() {
+    Art::getbutton("fleebutton").remove();
+    Art::gettextfield("fleetext").remove();
+    Art::gettextfield("fleetcountdown").remove();
+}
+
+// Before fleeing is allowed the corner counts the turns still to wait.
+void drawfleecountdown() {
+    Art::getbutton("fleebutton").remove();
+    if (Rules::state().remix) return;
+    const auto& fonts = MyLocale::state();
+    Art::gettextfield("fleetext")
+        .drawtranslate(216, 108, "FLEE IN", 0xFFFFFF, 1.0, fonts.gamefont, lumenkit::Text::CENTER);
+    Art::gettextfield("fleetcountdown")
+        .no_translate(196, 146, std::to_string(Combat::state().fleedelay), 0xFFFFFF, 1.0,
+                      fonts.gamefontdouble, lumenkit::Text::CENTER);
+    Art::gettextfield("fleetcountdown").draw();
+}
+
+} // namespace
+
+void Combat::showfleeprompt() { slideprompt(FLEE_SHOWNX, backout, true); }
+
+void Combat::hidefleeprompt() { slideprompt(FLEE_HIDDENX, backin, false); }
+
+bool Combat::intween() { return kit::tween::Tweens::shared().tweening(state().flee_x.get()); }
+
+void Combat::drawfleebutton() {
+    const State& s = state();
+    const auto p = player();
+    if (!p || !playerallocating() || !s.canflee || s.previewingequipment) {
+        removeflee();
+        return;
+    }
+    if (s.fleedelay > 0) {
+        drawfleecountdown();
+        return;
+    }
+    Art::gettextfield("fleetcountdown").remove();
+    const double x = *s.flee_x + 960;
+    if (!Rules::state().remix)
+        Art::gettextfield("fleetext")
+            .drawtranslate(x + 192, 108,
+                           MyLocale::translate("TURN") + " " + std::to_string(s.turncount),
+                           0xFFFFFF, 1.0, MyLocale::state().gamefont, lumenkit::Text::CENTER);
+    Gui::moveto(x + 105, 240);
+    const bool clicked = Art::getbutton("fleebutton").showanddraw(MyLocale::translate("Flee"), 2);
+    if (clicked && inputopen() && !s.selectspellslotmode && !s.previewingequipment)
+        showfleeprompt();
+}
+
+// The prompt parked off screen draws nothing and takes no click: in a wide window the
+// parked place lies in the letterbox, where the mouse still reaches it.
+void Combat::drawfleeprompt() {
+    State& s = state();
+    auto& text = Art::gettextfield("flee_text");
+    auto& button = Art::getbutton("flee_button");
+    if (!s.flee_showprompt && !intween()) {
+        backing().remove();
+        text.remove();
+        button.remove();
+        return;
+    }
+    const double x = *s.flee_x, y = FLEE_Y;
+    auto& back = backing();
+    back.x = x;
+    back.y = y;
+    back.set_width(PROMPTW);
+    back.set_height(PROMPTH);
+    back.set_alpha(0.8);
+    back.draw();
+    const bool english = MyLocale::state().currentlanguage == "en";
+    text.drawtranslate(x + PROMPTW / 2, y + 10, english ? "Attempt to flee?" : "Run away!",
+                       0xFFFFFF, 1.0, MyLocale::state().gamefont, lumenkit::Text::CENTER);
+    Gui::moveto(x + PROMPTW / 2 - ExtendedGui::state().halfbuttonwidth, y + 180);
+    const std::string label = MyLocale::translate(english ? "Run away!" : "Ok");
+    if (button.showanddraw(label, 2) && s.flee_showprompt && inputopen()) {
+        Game::sfx("clicked_flee");
+        clearqueue();
+        addcommand("startflee");
+        hidefleeprompt();
+        return;
+    }
+    if (s.flee_showprompt && !intween() &&
+        !lumenkit::Geom::inbox(Screen::state().mousex, Screen::state().mousey, 0, 0, 1080, 510))
+        hidefleeprompt();
+}
+
+} // namespace states

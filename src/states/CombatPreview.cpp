@@ -1,0 +1,120 @@
+#include <vector>
+
+#include "displayobjects/Button.h"
+#include "elements/dice/Dice.h"
+#include "elements/display/FieldSlide.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/special/ZizaRavaCommands.h"
+#include "game/art/Art.h"
+#include "game/cutscene/Tutorial.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "kit/tween/Tweens.h"
+#include "states/Combat.h"
+
+namespace states {
+
+namespace {
+
+using Card = std::shared_ptr<elements::Equipment>;
+
+// The player's cards as the board shows them: every card and the stolen one.
+std::vector<Card> playercards(const elements::Fighter& p) {
+    std::vector<Card> cards = p.equipment;
+    if (p.hasstolencard && p.stolencard) cards.push_back(p.stolencard);
+    return cards;
+}
+
+template <class T>
+bool moving(const std::vector<std::shared_ptr<T>>& things) {
+    for (const auto& t : things)
+        if (t && kit::tween::Tweens::shared().tweening(t.get())) return true;
+    return false;
+}
+
+void slidecards(const std::vector<Card>& cards, double by) {
+    for (const auto& c : cards)
+        elements::FieldSlide::to(*c, "y", &elements::Equipment::y, c->y + by, Combat::scaled(0.5));
+}
+
+// Dice slide by the distance; they may be picked up again only once back.
+void slidedice(const elements::Fighter& p, double by, bool back) {
+    for (const auto& d : p.dicepool) {
+        if (!back) d->canbedragged = false;
+        std::weak_ptr<elements::Dice> die = d;
+        elements::FieldSlide::to(*d, "y", &elements::Dice::y, d->y + by, Combat::scaled(0.5),
+                                 nullptr, [die, back] {
+                                     if (auto alive = die.lock(); alive && back)
+                                         alive->canbedragged = true;
+                                 });
+    }
+}
+
+void endtransitionlater() {
+    Game::delaycall([] { Combat::state().previewtransition = false; }, Combat::scaled(0.5));
+}
+
+} // namespace
+
+bool Combat::canpreviewmoves() {
+    const auto p = player();
+    const auto m = monster();
+    if (p && (moving(p->dicepool) || moving(playercards(*p)))) return false;
+    return !(m && (moving(m->dicepool) || moving(m->equipment)));
+}
+
+void Combat::previewenemymoves() {
+    const auto p = player();
+    const auto m = monster();
+    if (!p || !m) return;
+    Game::sfx("_whoosh");
+    Tutorial::reportevent("previewenemymoves");
+    if (elements::ZizaRavaCommands::state().active)
+        elements::ZizaRavaCommands::check("previewenemymoves");
+    State& s = state();
+    s.previewingequipment = s.previewtransition = true;
+    const double h = Screen::state().height;
+    slidedice(*p, h, false);
+    slidecards(playercards(*p), h);
+    m->fetchequipment("top");
+    endtransitionlater();
+}
+
+void Combat::endpreviewenemymoves() {
+    const auto p = player();
+    const auto m = monster();
+    if (!p || !m) return;
+    Game::sfx("_whoosh");
+    State& s = state();
+    s.previewtransition = true;
+    s.previewingequipment = false;
+    const double h = Screen::state().height;
+    slidecards(m->equipment, -h);
+    slidedice(*p, -h, true);
+    slidecards(playercards(*p), -h);
+    endtransitionlater();
+}
+
+void Combat::drawpreviewbutton() {
+    const State& s = state();
+    auto& button = Art::getbutton("previewbutton");
+    if (!player() || !monster() || !playerallocating()) {
+        button.remove();
+        return;
+    }
+    Gui::moveto(Screen::state().widthmid - 185, 240);
+    const bool open = s.previewingequipment;
+    const bool clicked =
+        button.showanddraw(MyLocale::translate(open ? "End Preview" : "Enemy Moves"), 1);
+    if (!clicked || s.previewtransition || s.selectspellslotmode || Game::state().active_dice > 0)
+        return;
+    if (open)
+        endpreviewenemymoves();
+    else if (canpreviewmoves())
+        previewenemymoves();
+}
+
+} // namespace states
