@@ -1,4 +1,4 @@
-# The test fight played with the mouse on the real program, and its pictures read back.
+# The test fight played with the mouse on the real program, twice, and its pictures read back.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
 # -DINPUT=<input file with @SHOTS@ in its shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
@@ -14,6 +14,21 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/combat_fight.png" 1080,668,40,6=F0C030
   700,320,40,40=FFFFFF 810,320,40,40=FFFFFF 880,250,20,20=D04040)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/combat_hit.png" 700,320,40,40=FFFFFF)
+# The same seed and input draw the same pixels: a second run's shots match the first's.
+set(first "${SHOTS}")
+set(SHOTS "${first}/second")
+file(REMOVE_RECURSE "${STORAGE}")
+file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
+configure_file("${INPUT}" "${SHOTS}/input.txt" @ONLY)
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  --frames 910 testenemy=Copycat testequipment=Broadsword --input "${SHOTS}/input.txt")
+foreach(shot combat_fight combat_hit)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${first}/${shot}.png"
+    "${SHOTS}/${shot}.png" RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    string(APPEND problems "${shot}.png differs between two runs of the same seed\n")
+  endif()
+endforeach()
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
