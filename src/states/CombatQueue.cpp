@@ -136,6 +136,31 @@ void Combat::unlockstep(elements::Equipment& card) {
     if (card.unlockflash < 0) card.unlockflash = 0;
 }
 
+namespace {
+
+bool doubles(const elements::Equipment& card) {
+    std::vector<std::int32_t> values;
+    for (const auto& d : card.assigneddice)
+        if (d) values.push_back(d->get_value());
+    return values.size() == 2 && values[0] == values[1];
+}
+
+// Slots full, with the total or the doubles the card asks for. A card of skill buttons only
+// fires through them, the inventor's card never here.
+bool filled(const elements::Equipment& card) {
+    if (card.slots.empty() &&
+        (card.skills->empty() ||
+         std::count(card.skillsavailable.begin(), card.skillsavailable.end(), true) > 0))
+        return false;
+    if (card.skillcard == "inventor") return false;
+    bool ready = card.get_slotsfree() < 1;
+    if (ready && card.needstotal >= 1) ready = card.getpower() == card.needstotal;
+    if (ready && card.needsdoubles) ready = doubles(card);
+    return ready;
+}
+
+} // namespace
+
 // Cards fire only while a side plays: the player placing dice or its card animating, the
 // enemy's thinking and moves.
 bool Combat::firingallowed() {
@@ -159,7 +184,7 @@ bool Combat::useequipmentifready(const std::shared_ptr<elements::Equipment>& car
     if (!card || !actor || !target || s.preventfurtheractions || !firingallowed()) return false;
     if (!card->ready || card->playinganimation) return false;
     // A countdown card fires when its count ran out; its countdown slot stays open.
-    if (countdown ? card->remainingcountdown > 0 : card->get_slotsfree() > 0) return false;
+    if (countdown ? card->remainingcountdown > 0 : !filled(*card)) return false;
     if (card->countdown > 0 && !countdown) return false;
     actor->lastequipmentused = card;
     elements::StatusApply::applyalternatereequipnext(*actor, *card);

@@ -131,4 +131,33 @@ TEST_F(CombatDice, ALetGoDropsTheDraggedDieAndAnEmptyPressBlocksUntilRelease) {
     lumenkit::Mouse::state().left.current = 0;
 }
 
+TEST_F(CombatDice, ACardFiresOnlyWithTheTotalOrTheDoublesItAsksFor) {
+    struct Case {
+        bool doubles;
+        int needstotal;
+        std::vector<std::int32_t> faces;
+        bool fires;
+    };
+    const Case cases[] = {{true, 0, {4, 4}, true},
+                          {true, 0, {4, 5}, false},
+                          {false, 7, {3, 4}, true},
+                          {false, 7, {3, 5}, false},
+                          {false, 0, {3, 5}, true}};
+    for (const Case& c : cases) {
+        auto card = board("Broadsword");
+        card->needsdoubles = c.doubles;
+        card->needstotal = c.needstotal;
+        ASSERT_EQ(card->slots.size(), c.faces.size());
+        for (std::size_t i = 0; i < c.faces.size(); ++i) {
+            auto d = player->dicepool.at(i);
+            if (auto old = d->assigned.lock()) old->removedice(d);
+            d->basevalue = c.faces[i];
+            card->assigndice(d, static_cast<int>(i), 0);
+        }
+        EXPECT_EQ(Combat::useequipmentifready(card, player, Combat::monster()), c.fires)
+            << c.doubles << " " << c.needstotal << ": " << c.faces[0] << "+" << c.faces[1];
+        player->equipment.pop_back();
+    }
+}
+
 } // namespace
