@@ -46,6 +46,8 @@ bool TestFightStandin::start(const Request& request) {
         return false;
     }
     if (!p) return false;
+    // The shipped rules, as a run would start them: the enemy keeps its full health.
+    Rules::reset();
     Game::set_player(p);
     p->dice = 6;
     Rules::stackplayerdice({{1, 2, 3, 4, 5, 6}}, true);
