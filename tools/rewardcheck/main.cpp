@@ -1,14 +1,17 @@
 // rewardcheck: builds an episode's dungeon headless and prints every floor's shop shelves
 // (type, argument, price) and trades. Each trade is then made by every character from its
 // starting cards; the grids (or the jester's deck) are printed after it, and the check fails
-// when a trade loses or duplicates a card, or on a script or data error.
+// when a trade loses or duplicates a card, or on a script or data error. --trade adds one
+// trade of its own (wanted patterns, ">", offered names; lists split at ",") after the
+// floors' own, for episodes whose floors hold none.
 //
-//   rewardcheck --episode NAME --seed N [--data FOLDER]
+//   rewardcheck --episode NAME --seed N [--trade WANTED>OFFERED] [--data FOLDER]
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +37,7 @@
 #include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Random.h"
+#include "lumenkit/S.h"
 #include "standins/ShopRecordStandin.h"
 #include "standins/TradeRecordStandin.h"
 #include "states/Dungeon.h"
@@ -46,10 +50,22 @@ struct Options {
     std::string episode;
     std::int32_t seed = 1;
     std::string install = kit::sys::BaseFolder::folder();
+    std::optional<TradeRecordStandin> extra;
 };
 
 constexpr std::string_view usage =
-    "usage: rewardcheck --episode NAME --seed N [--data INSTALLFOLDER]";
+    "usage: rewardcheck --episode NAME --seed N [--trade WANTED>OFFERED] [--data INSTALLFOLDER]";
+
+// "any,Sword>Dagger+,Pie": the patterns before ">", the names after it.
+bool parsetrade(std::string_view text, Options& o) {
+    const auto cut = text.find('>');
+    if (cut == std::string_view::npos) return false;
+    TradeRecordStandin t;
+    t.wanted = lumenkit::S::split(std::string(text.substr(0, cut)), ",");
+    t.offered = lumenkit::S::split(std::string(text.substr(cut + 1)), ",");
+    o.extra = t;
+    return true;
+}
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -58,6 +74,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.episode = value;
         } else if (key == "--data") {
             o.install = value;
+        } else if (key == "--trade") {
+            if (!parsetrade(value, o)) return false;
         } else if (key == "--seed") {
             auto [at, ec] = std::from_chars(value.data(), value.data() + value.size(), o.seed);
             if (ec != std::errc() || at != value.data() + value.size()) return false;
@@ -185,14 +203,19 @@ void printstartinggrids() {
     }
 }
 
-bool tradeall() {
+bool tradewitheveryone(const std::string& where, const TradeRecordStandin& record) {
+    say(where + " trade " + joined(record.wanted));
+    bool ok = true;
+    for (const auto& character : FightSimulator::characters()) ok = trade(character, record) && ok;
+    return ok;
+}
+
+bool tradeall(const std::optional<TradeRecordStandin>& extra) {
     bool ok = true;
     for (const auto& floor : states::Dungeon::state().floor)
-        for (const auto& record : floor->trades) {
-            say("floor " + std::to_string(floor->depth) + " trade " + joined(record->wanted));
-            for (const auto& character : FightSimulator::characters())
-                ok = trade(character, *record) && ok;
-        }
+        for (const auto& record : floor->trades)
+            ok = tradewitheveryone("floor " + std::to_string(floor->depth), *record) && ok;
+    if (extra) ok = tradewitheveryone("extra", *extra) && ok;
     return ok;
 }
 
@@ -217,7 +240,7 @@ int main(int argc, char** argv) {
     printshelves();
     printstartinggrids();
     lumenkit::Random::set_seed(o.seed);
-    ok = tradeall() && ok;
+    ok = tradeall(o.extra) && ok;
     const auto& errors = states::Errorstate::state();
     for (const std::string& line : errors.errortext) say("error: " + line);
     printreport();
