@@ -2,26 +2,17 @@
 // search across a full floor (under 0.02 ms).
 #include <benchmark/benchmark.h>
 
+#include "../support/ShippedData.h"
+
 #include "elements/dungeon/EpisodeDungeon.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
-#include "game/sim/FightSimulator.h"
-#include "kit/log/Log.h"
 #include "states/Dungeon.h"
 
 namespace {
 
-void loadonce() {
-    static const bool loaded = [] {
-        kit::log::Log::setCallback([](std::string_view) {});
-        FightSimulator::loaddata(ROLLMIRE_SOURCE_ROOT);
-        return true;
-    }();
-    (void)loaded;
-}
-
 void CreateDungeon(benchmark::State& state) {
-    loadonce();
+    benchsupport::loadshippeddata(ROLLMIRE_SOURCE_ROOT);
     std::vector<elements::EpisodeDungeon::EpisodePtr> episodes;
     for (const auto& c : Gamedata::state().charactertemplates)
         for (const auto& e : c->episodes) episodes.push_back(e);
@@ -35,7 +26,7 @@ BENCHMARK(CreateDungeon)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 // From the start to the node farthest from it, on the floor with the most visible nodes.
 void PathSearch(benchmark::State& state) {
-    loadonce();
+    benchsupport::loadshippeddata(ROLLMIRE_SOURCE_ROOT);
     elements::EpisodeDungeon::build(*elements::EpisodeDungeon::find("warrior_1"), 7);
     elements::Floor* widest = nullptr;
     std::size_t most = 0;

@@ -31,9 +31,8 @@ class Class;
 // TestFightStandin  the loading screen's command-line test fight: the Warrior of episode 1
 //                   with four copies of a card against the enemy testenemy= names
 //                   (front-end screens: states.LoadStuff).
-// RulesWorldStandin what the run rules do to the dungeon, cards, shops and rewards; each rule
-//                   reaches at least one of these (dungeon map, shops and rewards, combat
-//                   screens' level-up rewards, run set-up screens' active episode).
+// RulesWorldStandin what the run rules do to the dungeon and cards, and the dungeon's shop
+//                   shelves they change (dungeon map, run set-up screens' active episode).
 // ShopRecordStandin, SmithRecordStandin, TradeRecordStandin  a shop's stock, an anvil's and a
 //                   trading post's offer as the map's node records carry them (rewards and
 //                   shops: elements.Shop, elements.Smith, elements.Trade).

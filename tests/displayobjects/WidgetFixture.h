@@ -121,26 +121,32 @@ protected:
         for (const auto& m : lumenkit::Debug::state().history) out += m + "\n";
         return out;
     }
-    // One frame whose drawing is draw, rendered on GL and read back.
-    kit::gpu::Bitmap drawnframe(const std::function<void()>& draw) {
+    // One frame bracket whose drawing is draw.
+    static void oneframe(const std::function<void()>& draw) {
         Gui::prepare();
         Screen::startupdate();
         Screen::endupdate();
         draw();
         Screen::endrender();
         Gui::finish();
+    }
+    // One frame whose drawing is draw, rendered on GL and read back.
+    kit::gpu::Bitmap drawnframe(const std::function<void()>& draw) {
+        oneframe(draw);
         stage->renderFrame(painter());
         kit::gpu::Bitmap out;
         EXPECT_TRUE(backend().readPixels(nullptr, out));
         return out;
     }
     // The stage drawn at a third of the logical screen (1280 x 720) and read back.
-    kit::gpu::Bitmap thirdshot() {
-        auto target = kit::display::RenderTexture::create(1280, 720);
+    kit::gpu::Bitmap thirdshot() { return scaledshot(1280, 720, 1.0 / 3); }
+    // The stage drawn scaled into a target of width x height and read back.
+    kit::gpu::Bitmap scaledshot(int width, int height, double scale) {
+        auto target = kit::display::RenderTexture::create(width, height);
         target->clear(0, 1);
-        kit::gpu::Matrix third;
-        third.scale(1.0 / 3, 1.0 / 3);
-        target->draw(*stage, &third);
+        kit::gpu::Matrix scaled;
+        scaled.scale(scale, scale);
+        target->draw(*stage, &scaled);
         kit::gpu::Bitmap out;
         EXPECT_TRUE(backend().readPixels(target.get(), out));
         return out;

@@ -22,7 +22,7 @@ void keepthree(std::vector<T>& list) {
     list.resize(Shop::SHELFSIZE);
 }
 
-void substitute(std::vector<std::string>& items) {
+void substitutenames(std::vector<std::string>& items) {
     for (auto& item : items) {
         const dyn::Value* to = Rules::substitution(item);
         if (!to || !to->isString()) continue;
@@ -53,7 +53,7 @@ void Shop::create(std::vector<RewardPtr> rewards) {
 void Shop::createfromstrings(std::vector<std::string>& items,
                              const std::optional<std::vector<std::int32_t>>& prices) {
     keepthree(items);
-    substitute(items);
+    substitutenames(items);
     std::vector<std::int32_t> cost;
     if (prices)
         cost = *prices;
@@ -68,6 +68,39 @@ void Shop::dispose() {
     if (contents)
         for (const auto& card : *contents) card->dispose();
     contents.reset();
+}
+
+void Shop::replaceequipment(const Rename& rename) {
+    if (!contents) return;
+    for (auto& card : *contents) {
+        if (!card || card->type != "equipment") continue;
+        const auto name = rename(*card);
+        if (!name) continue;
+        const std::int32_t price = card->level;
+        card->dispose();
+        card = std::make_shared<LevelUpReward>("equipment", price, *name);
+    }
+}
+
+void Shop::upgradeequipment() {
+    replaceequipment([](const LevelUpReward& r) { return r.rewardname + "+"; });
+}
+
+void Shop::substitute(const std::string& from, const std::string& to) {
+    replaceequipment([&](const LevelUpReward& r) -> std::optional<std::string> {
+        if (r.rewardname != from) return std::nullopt;
+        return to;
+    });
+}
+
+// A list that runs out leaves the rest of the shelf as it was.
+void Shop::mixup(std::vector<std::string>& names) {
+    replaceequipment([&](const LevelUpReward&) -> std::optional<std::string> {
+        if (names.empty()) return std::nullopt;
+        std::string name = names.back();
+        names.pop_back();
+        return name;
+    });
 }
 
 const dyn::Class& Shop::reflection() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,17 @@ public:
                            const std::optional<std::vector<std::int32_t>>& prices);
     void setnode(const std::shared_ptr<GraphNode>& n) { node = n; }
     void dispose();
+
+    // The run's rule changes: each equipment card of the shelf that rename gives a name is
+    // disposed and replaced, at its place and price, by an equipment card of that name.
+    using Rename = std::function<std::optional<std::string>(const LevelUpReward&)>;
+    void replaceequipment(const Rename& rename);
+    // Every equipment card offers its upgraded card (a "+" more on its name).
+    void upgradeequipment();
+    // Equipment cards named from take the name to.
+    void substitute(const std::string& from, const std::string& to);
+    // Each equipment card takes the last name of names, which it removes.
+    void mixup(std::vector<std::string>& names);
 };
 
 } // namespace elements

@@ -6,13 +6,16 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
+#include "elements/dungeon/GraphNode.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/mechanics/GadgetPublic.h"
 #include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/LevelUpReward.h"
+#include "elements/rewards/Shop.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
+#include "lumenkit/Random.h"
 #include "standins/RulesWorldStandin.h"
 #include "states/Dungeon.h"
 #include "states/LevelUpScreen.h"
@@ -44,6 +47,11 @@ void upgradeequipmentrewards(bool skipupgraded) {
         reward = std::make_shared<elements::LevelUpReward>("equipment", reward->level,
                                                            reward->rewardname + "+");
     }
+}
+
+std::vector<std::shared_ptr<elements::Shop>> dungeonshops() {
+    const auto& hook = RulesWorldStandin::state().shops;
+    return hook ? hook() : std::vector<std::shared_ptr<elements::Shop>>();
 }
 
 } // namespace
@@ -193,16 +201,25 @@ void Rules::makeallequipmentbig() {
     regivegrids();
     state().bigequipmentmode = true;
     upgradeequipmentrewards(false);
-    RulesWorldStandin::run(RulesWorldStandin::state().makeallequipmentbig);
+    for (const auto& shop : dungeonshops()) shop->upgradeequipment();
 }
 
-void Rules::mixedupshops() { RulesWorldStandin::run(RulesWorldStandin::state().mixedupshops); }
+void Rules::mixedupshops() {
+    auto names = Game::getequipmentlist();
+    lumenkit::Random::shuffle(names);
+    for (const auto& shop : dungeonshops()) shop->mixup(names);
+}
 
 void Rules::substitute(const std::string& from, const std::string& to) {
     State& s = state();
     if (!s.substitutions.isMap()) s.substitutions = dyn::Value::map();
     s.substitutions.asDict().set(from, dyn::Value(to));
     states::Dungeon::substitute(from, to);
+    // A visited shop keeps what it offered.
+    for (const auto& shop : dungeonshops()) {
+        const auto node = shop->node.lock();
+        if (!node || !node->visited) shop->substitute(from, to);
+    }
 }
 
 const dyn::Value* Rules::substitution(const std::string& name) {
@@ -218,7 +235,6 @@ void Rules::switchtoitllbefine() {
     state().upgradeplayerequipment = true;
     substitute("upgrade", "copyshop");
     upgradeequipmentrewards(true);
-    RulesWorldStandin::run(RulesWorldStandin::state().switchtoitllbefine);
 }
 
 #define ROLLMIRE_FIELD(n) .staticField(#n, &s.n)

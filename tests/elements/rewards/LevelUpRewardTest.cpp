@@ -71,6 +71,10 @@ TEST_F(RewardTest, EachTypeBuildsWhatItOffers) {
     ASSERT_NE(gadget.equipment, nullptr);
     EXPECT_EQ(gadget.equipment->name, "Inventor Gadgets");
     EXPECT_EQ(gadget.equipment->height, 468);
+    const LevelUpReward blind("blindskill", 1, "");
+    ASSERT_NE(blind.skill, nullptr);
+    EXPECT_EQ(blind.skill->name, "Something Else");
+    EXPECT_EQ(blind.equipment->height, 468);
     EXPECT_NE(LevelUpReward("delete", 1, "").backingimage, nullptr);
     EXPECT_NE(LevelUpReward("initialchoicechallenge", 1, "").backingimage, nullptr);
     EXPECT_EQ(LevelUpReward("apple", 1, "").equipment, nullptr);
@@ -156,6 +160,11 @@ namespace {
 
 class RewardRulesTest : public RewardTest {
 protected:
+    // A run's rewards left by an earlier test in the same program are not this test's.
+    void SetUp() override {
+        RewardTest::SetUp();
+        states::LevelUpScreen::state().reset();
+    }
     void TearDown() override {
         Rules::reset();
         states::LevelUpScreen::state().reset();

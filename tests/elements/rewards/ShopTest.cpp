@@ -1,9 +1,11 @@
 #include "dyn/Registry.h"
+#include "elements/dungeon/GraphNode.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/rewards/Shop.h"
 #include "elements/rewards/Smith.h"
 #include "game/data/Rules.h"
 #include "lumenkit/Random.h"
+#include "standins/RulesWorldStandin.h"
 #include "support/game/RewardsFixture.h"
 
 namespace {
@@ -15,6 +17,8 @@ class ShopTest : public RewardsFixture {
 protected:
     void TearDown() override {
         Rules::state().substitutions = dyn::Value();
+        RulesWorldStandin::state().shops = nullptr;
+        Rules::state().bigequipmentmode = false;
         RewardsFixture::TearDown();
     }
     static std::vector<std::string> shelf(const Shop& s) {
@@ -90,6 +94,71 @@ TEST_F(ShopTest, CreateLimitsTheGivenCardsAndDisposeEndsTheShelf) {
     EXPECT_TRUE(cls->get(made, "contents", dyn::Access::Host).isNull());
     EXPECT_NE(dyn::Registry::global().find("elements.Smith", dyn::Access::Host), nullptr);
     EXPECT_FALSE(elements::Smith().chattyblacksmith);
+}
+
+} // namespace
+
+namespace {
+
+// Two shelves of the dungeon, the second one's node visited.
+class ShopRulesTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        for (bool visited : {false, true}) {
+            auto shop = std::make_shared<Shop>();
+            std::vector<std::string> items{"Dagger", "Health", "Gnaw"};
+            shop->createfromstrings(items, std::vector<std::int32_t>{1, 2, 3});
+            auto node = std::make_shared<elements::GraphNode>();
+            node->visited = visited;
+            shop->setnode(node);
+            nodes.push_back(node);
+            shops.push_back(shop);
+        }
+        RulesWorldStandin::state().shops = [this] { return shops; };
+    }
+    std::vector<std::shared_ptr<elements::GraphNode>> nodes;
+    std::vector<std::shared_ptr<Shop>> shops;
+};
+
+TEST_F(ShopRulesTest, RuleChangesReplaceTheEquipmentOfEveryShelf) {
+    const auto before = (*shops[0]->contents)[0];
+    Rules::substitute("Dagger", "Claw");
+    EXPECT_EQ(shelf(*shops[0]),
+              (std::vector<std::string>{"equipment:Claw", "apple:", "equipment:Gnaw"}));
+    EXPECT_EQ(shelf(*shops[1]),
+              (std::vector<std::string>{"equipment:Dagger", "apple:", "equipment:Gnaw"}))
+        << "a visited shop keeps its shelf";
+    EXPECT_NE((*shops[0]->contents)[0], before);
+    EXPECT_EQ((*shops[0]->contents)[0]->level, 1) << "the price stays";
+
+    Rules::makeallequipmentbig();
+    EXPECT_EQ(shelf(*shops[1]),
+              (std::vector<std::string>{"equipment:Dagger+", "apple:", "equipment:Gnaw+"}));
+    Rules::makeallequipmentbig();
+    EXPECT_EQ((*shops[0]->contents)[0]->rewardname, "Claw++");
+    EXPECT_EQ((*shops[0]->contents)[2]->level, 3);
+}
+
+TEST_F(ShopRulesTest, MixedUpShopsHandOutEveryNameOnce) {
+    lumenkit::Random::set_seed(3);
+    Rules::mixedupshops();
+    std::vector<std::string> names;
+    for (const auto& shop : shops) {
+        EXPECT_EQ((*shop->contents)[1]->type, "apple");
+        for (std::size_t i : {0u, 2u}) names.push_back((*shop->contents)[i]->rewardname);
+    }
+    const auto known = Game::getequipmentlist();
+    for (const auto& n : names)
+        EXPECT_NE(std::find(known.begin(), known.end(), n), known.end()) << n;
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    const auto last = (*shops[0]->contents)[2];
+    std::vector<std::string> one{"Pie"};
+    shops[0]->mixup(one);
+    EXPECT_EQ((*shops[0]->contents)[0]->rewardname, "Pie");
+    EXPECT_TRUE(one.empty());
+    EXPECT_EQ((*shops[0]->contents)[2], last) << "a list that runs out leaves the card";
 }
 
 } // namespace

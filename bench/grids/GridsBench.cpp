@@ -1,0 +1,105 @@
+// Both equipment grids full of large and small cards: one frame of their drawing listed on
+// the recording back end once the cards' texts are laid out (target: under 0.5 ms), and the
+// grids rebuilt from the player with a full backpack (target: under 50 us).
+#include <benchmark/benchmark.h>
+
+#include "../support/HeadlessScreen.h"
+#include "../support/ShippedData.h"
+
+#include <memory>
+#include <string>
+
+#include "displayobjects/LumenkitTextField.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/rewards/ItemContainer.h"
+#include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "game/data/Gamedata.h"
+#include "game/state/Game.h"
+#include "game/state/Inventory.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "kit/display/Painter.h"
+#include "kit/display/RecordingBackend.h"
+#include "kit/display/Stage.h"
+#include "states/Backpack.h"
+
+namespace {
+
+// Large cards first, then small ones into what is left.
+std::size_t fill(elements::ItemContainer& grid) {
+    std::size_t n = 0;
+    for (const char* name : {"Broadsword", "Dagger"})
+        while (grid.addandcreate(name, false, 0)) ++n;
+    return n;
+}
+
+struct GridsScreen {
+    std::shared_ptr<kit::display::Stage> stage =
+        std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
+    std::shared_ptr<elements::Fighter> player;
+    std::size_t cards = 0;
+
+    GridsScreen(kit::display::GlBackend& gl, kit::display::Painter& painter) {
+        benchsupport::initscreen(stage.get(), painter, gl);
+        benchsupport::loadshippeddata(ROLLMIRE_INSTALL_ROOT);
+        for (const auto& c : Gamedata::state().charactertemplates)
+            if (c->name == "Warrior" && !c->episodes.empty())
+                player =
+                    elements::Fighter::make("Warrior", false, c->episodes.front()->fightertemplate);
+        Game::set_player(player);
+        Inventory::prepare();
+        auto& inv = Inventory::state();
+        cards = fill(*inv.equipmentslots) + fill(*inv.backpack);
+    }
+    ~GridsScreen() {
+        Inventory::dispose();
+        states::Backpack::state().reset();
+        Game::set_player(nullptr);
+        displayobjects::LumenkitTextField::clearcache();
+        benchsupport::resetscreenstate();
+    }
+    void frame() {
+        Gui::prepare();
+        Screen::startupdate();
+        Screen::endupdate();
+        states::Backpack::state().droprow = -1;
+        auto& inv = Inventory::state();
+        inv.equipmentslots->draw(false, false);
+        inv.backpack->draw(false, false);
+        Screen::endrender();
+        Gui::finish();
+    }
+};
+
+void BM_GridsFrame(benchmark::State& state) {
+    benchsupport::onscreen<GridsScreen>(
+        state,
+        [&](benchsupport::HeadlessGl&, kit::display::Painter&, GridsScreen& screen) {
+            kit::display::RecordingBackend recording;
+            kit::display::Painter listing(recording);
+            for (auto _ : state) {
+                screen.frame();
+                recording.reset();
+                screen.stage->renderFrame(listing);
+            }
+            state.counters["cards"] = static_cast<double>(screen.cards);
+            state.counters["draws"] = static_cast<double>(recording.records().size());
+        },
+        3);
+}
+BENCHMARK(BM_GridsFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_InventoryReset(benchmark::State& state) {
+    benchsupport::onscreen<GridsScreen>(
+        state, [&](benchsupport::HeadlessGl&, kit::display::Painter&, GridsScreen& screen) {
+            Inventory::reequipplayer();
+            for (auto _ : state) Inventory::reset();
+            state.counters["cards"] = static_cast<double>(screen.cards);
+        });
+}
+BENCHMARK(BM_InventoryReset)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
