@@ -34,9 +34,6 @@ class Class;
 // RulesWorldStandin what the run rules do to the dungeon, cards, shops and rewards; each rule
 //                   reaches at least one of these (dungeon map, shops and rewards, combat
 //                   screens' level-up rewards, run set-up screens' active episode).
-// ShopRecordStandin, SmithRecordStandin, TradeRecordStandin  a shop's stock, an anvil's and a
-//                   trading post's offer as the map's node records carry them (rewards and
-//                   shops: elements.Shop, elements.Smith, elements.Trade).
 // EquipmentStandin  what cards, dice and skills call elsewhere, recorded in order: the
 //                   fight screen's repeats and countdown records (combat screens), particles
 //                   and panels

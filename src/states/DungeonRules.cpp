@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "elements/rewards/LevelUpReward.h"
+#include "elements/rewards/Shop.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
@@ -21,8 +23,13 @@ void substitutenode(elements::Floor& floor, elements::GraphNode& node, const std
         return;
     }
     if (node.type == Kind::SHOP && !node.visited) {
-        if (auto shop = floor.getshop(&node))
-            std::replace(shop->items.begin(), shop->items.end(), from, to);
+        if (auto shop = floor.getshop(&node); shop && shop->contents)
+            for (auto& card : *shop->contents) {
+                if (card->type != "equipment" || card->rewardname != from) continue;
+                const std::int32_t price = card->level;
+                card->dispose();
+                card = std::make_shared<elements::LevelUpReward>("equipment", price, to);
+            }
         return;
     }
     if (from == "upgrade" && node.type == Kind::UPGRADE)
