@@ -3,6 +3,7 @@
 #include "standins/DescendStandin.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
+#include "states/LevelUpScreen.h"
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "support/game/FightFixture.h"
@@ -23,6 +24,8 @@ protected:
         Remixstate::decompose();
         lumenkit::Scene::state().reset();
         states::Dungeon::state().reset();
+        // Rule changes may offer level-up rewards; a later test must not find them.
+        states::LevelUpScreen::state().reset();
         FightFixture::TearDown();
     }
     static void take(std::size_t slot, const std::string& name) {
