@@ -3,7 +3,6 @@
 #include "standins/DescendStandin.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
-#include "states/LevelUpScreen.h"
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "support/game/FightFixture.h"
@@ -24,8 +23,6 @@ protected:
         Remixstate::decompose();
         lumenkit::Scene::state().reset();
         states::Dungeon::state().reset();
-        // Rule changes may offer level-up rewards; a later test must not find them.
-        states::LevelUpScreen::state().reset();
         FightFixture::TearDown();
     }
     static void take(std::size_t slot, const std::string& name) {

@@ -156,6 +156,11 @@ namespace {
 
 class RewardRulesTest : public RewardTest {
 protected:
+    // An earlier test's run may have left its rewards on the level-up screen.
+    void SetUp() override {
+        RewardTest::SetUp();
+        states::LevelUpScreen::state().reset();
+    }
     void TearDown() override {
         Rules::reset();
         states::LevelUpScreen::state().reset();
