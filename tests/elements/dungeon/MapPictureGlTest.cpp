@@ -128,7 +128,9 @@ TEST_F(MapPictureGlTest, WarriorsFirstFloorShowsSpotsConnectorsAndTheFigure) {
     floor->setlocation("GROTTO");
     // Hidden dead ends draw no spot at all.
     for (const auto& n : floor->nodes)
-        if (n->type == Kind::INVISIBLE) EXPECT_EQ(at(shot, n->x, n->y), CLEAR) << n->x;
+        if (n->type == Kind::INVISIBLE) {
+            EXPECT_EQ(at(shot, n->x, n->y), CLEAR) << n->x;
+        }
 
     // Without the connectors the middle of each link between two empty nodes goes dark.
     const auto bare = shoot({false, true});
