@@ -11,6 +11,8 @@ class FinaleStandin {
 public:
     struct State {
         bool zizaravaactive = false;
+        // The fight camera's stop for her fight, below her stage.
+        double camera_bottom = 1200;
         std::string combatphase;
         // Her lines by number.
         std::map<int, std::string> firstwordmap;

@@ -31,11 +31,8 @@ class Class;
 // TestFightStandin  the loading screen's command-line test fight: the Warrior of episode 1
 //                   with four copies of a card against the enemy testenemy= names
 //                   (front-end screens: states.LoadStuff).
-// RulesWorldStandin what the run rules do to the dungeon and cards, and the dungeon's shop
-//                   shelves they change (dungeon map, run set-up screens' active episode).
-// ShopRecordStandin, SmithRecordStandin, TradeRecordStandin  a shop's stock, an anvil's and a
-//                   trading post's offer as the map's node records carry them (rewards and
-//                   shops: elements.Shop, elements.Smith, elements.Trade).
+// RulesWorldStandin what the run rules do to the dungeon and cards (dungeon map, run set-up
+//                   screens' active episode).
 // EquipmentStandin  what cards, dice and skills call elsewhere, recorded in order: the
 //                   fight screen's repeats and countdown records (combat screens), particles
 //                   and panels

@@ -11,6 +11,7 @@
 #include "elements/dungeon/Floor.h"
 
 namespace displayobjects {
+class AnimatedBackground;
 class ISprite;
 class OverworldGrid;
 } // namespace displayobjects
@@ -33,6 +34,8 @@ public:
         // scripts see these lists themselves.
         std::array<dyn::ArrayPtr, 6> levelenemies;
         std::shared_ptr<displayobjects::OverworldGrid> overworldgrid;
+        // The floor's scenery; Ziza Rava's entrance switches its layers.
+        std::shared_ptr<displayobjects::AnimatedBackground> background;
         std::shared_ptr<displayobjects::ISprite> playersprite;
         // 0: the player figure; 1: the party-mode figure named below.
         std::int32_t spritemode = 0;

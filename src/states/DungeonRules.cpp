@@ -20,11 +20,6 @@ void substitutenode(elements::Floor& floor, elements::GraphNode& node, const std
         if (to.empty()) floor.clearnode(node);
         return;
     }
-    if (node.type == Kind::SHOP && !node.visited) {
-        if (auto shop = floor.getshop(&node))
-            std::replace(shop->items.begin(), shop->items.end(), from, to);
-        return;
-    }
     if (from == "upgrade" && node.type == Kind::UPGRADE)
         floor.updatenodedata(node, *elements::GraphNodeData::createcopyshop());
 }

@@ -1,4 +1,6 @@
 #include "elements/dungeon/Floor.h"
+#include "elements/rewards/LevelUpReward.h"
+#include "elements/rewards/Shop.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Rules.h"
 #include "states/Dungeon.h"
@@ -31,7 +33,9 @@ TEST_F(DungeonRules, ASubstitutionReachesUnvisitedChestsShopsAndAnvils) {
     Rules::substitute("Dagger", "Broadsword");
     EXPECT_EQ(f.nodes[0]->item, "Broadsword");
     EXPECT_EQ(f.nodes[1]->item, "Dagger");
-    EXPECT_EQ(f.shops.at(0)->items, (std::vector<std::string>{"Broadsword", "Hex"}));
+    std::vector<std::string> shelf;
+    for (const auto& card : *f.shops.at(0)->contents) shelf.push_back(card->rewardname);
+    EXPECT_EQ(shelf, (std::vector<std::string>{"Broadsword", "Hex"}));
     Rules::substitute("Hex", "");
     EXPECT_EQ(f.nodes[4]->type, Kind::EMPTY);
     Rules::switchtoitllbefine();

@@ -54,14 +54,15 @@ void tile(cairo_t* cr, const std::string& n, int w, int h) {
     fillInk(cr, P::colourOf(n), 6);
 }
 
-// A node's spot: a flat oval of the area's colour; the pre-layer one darker and wider, the
-// highlighted one ringed in gold.
+// A node's spot: a flat oval of the area's tone; the pre-layer one darker and wider, the
+// highlighted one in the area's light with a heavier ring.
 void spot(cairo_t* cr, const std::string& n, int w, int h) {
     const bool under = n.find("spot2") != std::string::npos;
     const bool lit = n.find("spothighlight") != std::string::npos;
     const double rx = w / 2.0 - 8, ry = h / 2.0 - 8;
     P::ellipse(cr, w / 2.0, h / 2.0, under ? rx : rx * 0.8, under ? ry : ry * 0.8);
-    P::set(cr, P::colourOf(n + (lit ? "yellow" : under ? "black" : "white")), under ? 0.6 : 1.0);
+    const Scenery::MapTones tones = Scenery::maptones(n);
+    P::set(cr, lit ? tones.lit : under ? tones.under : tones.spot, under ? 0.6 : 1.0);
     cairo_fill_preserve(cr);
     P::set(cr, P::ink());
     cairo_set_line_width(cr, lit ? 12 : 6);

@@ -298,6 +298,8 @@ const Area kAreas[] = {
     {"boss", 0x1A0808, 0x6A1A10, 0x3A1414, 0x2A1010, 0x201010, 0xFF7A20, lava},
     {"finale", 0x1A0830, 0x4A1A6A, 0x2A1048, 0x8E4FC8, 0x2A1A3A, 0xF07AB8, vortex},
     {"shop", 0x3A2A22, 0x5A4032, 0x5A3A2A, 0x7A5030, 0x4A3224, 0xFFD080, counter},
+    {"ice", 0x8AB8E8, 0xE8F4FF, 0x9AB8D8, 0x4A8AB8, 0xE0EEF8, 0xFFFFFF, peaks},
+    {"volcano", 0x2A0E0A, 0x7A2A14, 0x4A1E16, 0x6A2A1A, 0x2A1410, 0xFF9A30, lava},
     {"", 0x2A2440, 0x5A4A7A, 0x3A3458, 0x4A4468, 0x2A2838, 0xFFF3B0, stage},
 };
 
@@ -309,6 +311,13 @@ const Area& areaOf(const std::string& n) {
 }
 
 } // namespace
+
+Scenery::MapTones Scenery::maptones(const std::string& n) {
+    const Area& a = areaOf(n);
+    const Rgb white = P::hex(0xFFFFFF);
+    return {P::mix(P::hex(a.mid), white, 0.45), P::mix(P::hex(a.near), P::ink(), 0.3),
+            P::mix(P::hex(a.light), white, 0.25)};
+}
 
 void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     const Area& a = areaOf(n);

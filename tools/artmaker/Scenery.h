@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "Paint.h"
+
 namespace art {
 
 // The areas' backgrounds: each area its own palette and shapes, painted back to front in the
@@ -12,6 +14,13 @@ namespace art {
 class Scenery {
 public:
     static void background(cairo_t* cr, const std::string& n, int w, int h);
+
+    // What the map lays over an area's scenery, in the area's own tones: the node spot (a
+    // pale tint of the middle tone), the darker one under it and the lit one (its light).
+    struct MapTones {
+        Rgb spot, under, lit;
+    };
+    static MapTones maptones(const std::string& n);
 };
 
 } // namespace art

@@ -4,6 +4,9 @@
 #include <cctype>
 
 #include "dyn/Error.h"
+#include "elements/rewards/Shop.h"
+#include "elements/rewards/Smith.h"
+#include "elements/rewards/Trade.h"
 #include "elements/special/SpecialEnemies.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
@@ -50,6 +53,7 @@ void fillenemy(GraphNode& node, GraphNodeData& data) {
 
 template <class R>
 std::shared_ptr<R> recordof(const std::vector<std::shared_ptr<R>>& list, const GraphNode* node) {
+    if (!node) return nullptr;
     for (const auto& r : list)
         if (r && r->node.lock().get() == node) return r;
     return nullptr;
@@ -59,7 +63,7 @@ template <class R>
 void registerrecord(std::vector<std::shared_ptr<R>>& list, const std::shared_ptr<R>& record,
                     const Floor::NodePtr& node) {
     if (!record) return;
-    record->node = node;
+    record->setnode(node);
     list.push_back(record);
 }
 
@@ -104,13 +108,11 @@ Floor::NodePtr Floor::nodeptr(const GraphNode* node) const {
     return nullptr;
 }
 
-std::shared_ptr<ShopRecordStandin> Floor::getshop(const GraphNode* node) const {
-    return recordof(shops, node);
-}
-std::shared_ptr<SmithRecordStandin> Floor::getsmith(const GraphNode* node) const {
+std::shared_ptr<Shop> Floor::getshop(const GraphNode* node) const { return recordof(shops, node); }
+std::shared_ptr<Smith> Floor::getsmith(const GraphNode* node) const {
     return recordof(anvils, node);
 }
-std::shared_ptr<TradeRecordStandin> Floor::gettrade(const GraphNode* node) const {
+std::shared_ptr<Trade> Floor::gettrade(const GraphNode* node) const {
     return recordof(trades, node);
 }
 

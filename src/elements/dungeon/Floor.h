@@ -40,9 +40,9 @@ public:
     std::int32_t bgcolor = 0, uicolor = 0;
     std::int32_t camerax = 0, cameray = 0;
     std::int32_t depth = -1;
-    std::vector<std::shared_ptr<ShopRecordStandin>> shops;
-    std::vector<std::shared_ptr<TradeRecordStandin>> trades;
-    std::vector<std::shared_ptr<SmithRecordStandin>> anvils;
+    std::vector<std::shared_ptr<Shop>> shops;
+    std::vector<std::shared_ptr<Trade>> trades;
+    std::vector<std::shared_ptr<Smith>> anvils;
     Nodes nodes;
     NodePtr playerstartposition;
     std::string templatename;
@@ -56,9 +56,9 @@ public:
     void connectbyindex(std::int32_t i, std::int32_t j);
     NodePtr findnode(DungeonBlockType kind) const;
     NodePtr nodeptr(const GraphNode* node) const;
-    std::shared_ptr<ShopRecordStandin> getshop(const GraphNode* node) const;
-    std::shared_ptr<SmithRecordStandin> getsmith(const GraphNode* node) const;
-    std::shared_ptr<TradeRecordStandin> gettrade(const GraphNode* node) const;
+    std::shared_ptr<Shop> getshop(const GraphNode* node) const;
+    std::shared_ptr<Smith> getsmith(const GraphNode* node) const;
+    std::shared_ptr<Trade> gettrade(const GraphNode* node) const;
     void changestyle(std::optional<RoverorAtyle> newstyle);
     Floor& setlocation(const std::string& name);
     // Copies a content record onto the node; jester and super names become their fighters.

@@ -1,6 +1,7 @@
 // Stepping onto a node starts what it holds: a fight, a pick-up, a screen, healing or the
 // stairs. Every activation ends by handing the map its input back.
 #include "audio/AudioControl.h"
+#include "displayobjects/AnimatedBackground.h"
 #include "dyn/Dict.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/equipment/EquipmentLayout.h"
@@ -8,6 +9,7 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/art/Particles.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
@@ -114,6 +116,11 @@ void Floor::zizaravaentrance(const NodePtr& node, const std::function<void()>& f
     node->enemytemplate = Gamedata::getfightertemplate("Ziza Rava");
     FinaleStandin::state().zizaravaactive = true;
     play("entercombat_zizarava_sfx_initial");
+    if (const auto& stage = states::Dungeon::state().background) {
+        stage->hidelayer("idle");
+        stage->showlayer("under_start");
+        stage->showlayer("over_start");
+    }
     Screen::flasheffect();
     Screen::shake();
     const double wait = 1.5 / BuildConfig::state().speed;
@@ -130,6 +137,7 @@ void Floor::zizaravaentrance(const NodePtr& node, const std::function<void()>& f
                             MapScreenStandin::startcombat(
                                 std::dynamic_pointer_cast<Fighter>(Game::get_monster()), node);
                             FadeControl::combatfadein();
+                            Game::set_combatcamera(FinaleStandin::state().camera_bottom);
                         }));
                 },
                 wait);
@@ -215,9 +223,14 @@ void Floor::takestairs(GraphNode& node, const std::function<void()>& finish) {
     const auto floors = static_cast<std::int32_t>(states::Dungeon::state().floor.size());
     const bool beyond = Game::state().currentfloor >= floors;
     const double x = beyond ? 0 : node.x + camerax, y = beyond ? 0 : node.y + cameray;
-    FadeControl::circlefadeout(x, y, FadeControl::completion([finish] {
+    FadeControl::circlefadeout(x, y, FadeControl::completion([finish, beyond] {
                                    finish();
-                                   states::Dungeon::descend();
+                                   // The tutorial takes over the stairs while it waits
+                                   // for them.
+                                   if (!beyond && Tutorial::state().wait_ondescend)
+                                       Tutorial::reportevent("ondescend");
+                                   else
+                                       states::Dungeon::descend();
                                }));
 }
 

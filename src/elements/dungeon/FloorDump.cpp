@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "elements/rewards/LevelUpReward.h"
+#include "elements/rewards/Shop.h"
 #include "elements/templates/FighterTemplate.h"
 
 namespace elements {
@@ -30,8 +32,11 @@ std::string content(const Floor& floor, const GraphNode& node) {
     case Kind::BOOSTERPACK: return " " + node.item;
     case Kind::SHOP: {
         std::string out;
-        if (auto shop = floor.getshop(&node))
-            for (const std::string& item : shop->items) out += " " + item;
+        // Each shelf card by what it gives, and its price.
+        if (auto shop = floor.getshop(&node); shop && shop->contents)
+            for (const auto& card : *shop->contents)
+                out += " " + (card->rewardname.empty() ? card->type : card->rewardname) + ":" +
+                       std::to_string(card->level);
         return out;
     }
     default: return "";

@@ -2,6 +2,9 @@
 // floor give the floor's own value, so that calls chain.
 #include "dyn/ClassBuilder.h"
 #include "elements/dungeon/Floor.h"
+#include "elements/rewards/Shop.h"
+#include "elements/rewards/Smith.h"
+#include "elements/rewards/Trade.h"
 #include "lumenkitaddons/Easing.h"
 
 namespace elements {
@@ -55,6 +58,9 @@ void fields(dyn::ClassBuilder<F>& b) {
         .field("camerax", &F::camerax)
         .field("cameray", &F::cameray)
         .field("depth", &F::depth)
+        .field("shops", &F::shops)
+        .field("trades", &F::trades)
+        .field("anvils", &F::anvils)
         .field("nodes", &F::nodes)
         .field("playerstartposition", &F::playerstartposition)
         .field("template", &F::templatename);
@@ -106,6 +112,9 @@ void graph(dyn::ClassBuilder<F>& b) {
                     auto k = tokind(kind);
                     return k ? f.findnode(*k) : nullptr;
                 })
+        .method("getshop", [](F& f, const NodePtr& node) { return f.getshop(node.get()); })
+        .method("getsmith", [](F& f, const NodePtr& node) { return f.getsmith(node.get()); })
+        .method("gettrade", [](F& f, const NodePtr& node) { return f.gettrade(node.get()); })
         .method("changestyle", [](F& f, const dyn::Value& v) { f.changestyle(tostyle(v)); })
         .method("setlocation",
                 [](F& f, const std::string& name) { return self(f, f.setlocation(name)); })

@@ -1,6 +1,9 @@
 #include "elements/dungeon/GraphNodeData.h"
 
 #include "dyn/ClassBuilder.h"
+#include "elements/rewards/Shop.h"
+#include "elements/rewards/Smith.h"
+#include "elements/rewards/Trade.h"
 #include "game/app/BuildConfig.h"
 #include "lumenkit/Debug.h"
 
@@ -18,9 +21,16 @@ GraphNodeData::Ptr record(Kind type, const std::string& name) {
     return r;
 }
 
+// A record class of the rewards, registered by name before its first object.
+template <class R>
+std::shared_ptr<R> made() {
+    R::reflection();
+    return std::make_shared<R>();
+}
+
 GraphNodeData::Ptr smithrecord(Kind type, const std::string& name) {
     auto r = record(type, name);
-    r->smith = std::make_shared<SmithRecordStandin>();
+    r->smith = made<Smith>();
     return r;
 }
 
@@ -49,9 +59,9 @@ GraphNodeData::Ptr
 GraphNodeData::createshop(const std::vector<std::string>& items,
                           const std::optional<std::vector<std::int32_t>>& prices) {
     auto r = record(Kind::SHOP, "shop");
-    r->shop = std::make_shared<ShopRecordStandin>();
-    r->shop->items = items;
-    r->shop->prices = prices;
+    r->shop = made<Shop>();
+    std::vector<std::string> shelf = items;
+    r->shop->createfromstrings(shelf, prices);
     return r;
 }
 
@@ -59,10 +69,8 @@ GraphNodeData::Ptr GraphNodeData::createtrade(const std::vector<std::string>& wa
                                               const std::vector<std::string>& offered,
                                               std::int32_t price) {
     auto r = record(Kind::TRADE, "trade");
-    r->trade = std::make_shared<TradeRecordStandin>();
-    r->trade->wanted = wanted;
-    r->trade->offered = offered;
-    r->trade->price = price;
+    r->trade = made<Trade>();
+    r->trade->create(wanted, offered, price);
     return r;
 }
 
@@ -85,6 +93,9 @@ const dyn::Class& GraphNodeData::reflection() {
         dyn::ClassBuilder<D>("elements.GraphNodeData")
             .field("name", &D::name)
             .field("type", [](D& d) { return DungeonBlockTypes::toValue(d.type); })
+            .field("trade", &D::trade)
+            .field("shop", &D::shop)
+            .field("smith", &D::smith)
             .build();
     return cls;
 }

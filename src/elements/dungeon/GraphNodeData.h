@@ -8,15 +8,16 @@
 
 #include "dyn/Reflected.h"
 #include "elements/dungeon/DungeonBlockType.h"
-#include "standins/ShopRecordStandin.h"
-#include "standins/SmithRecordStandin.h"
-#include "standins/TradeRecordStandin.h"
 
 namespace dyn {
 class Class;
 }
 
 namespace elements {
+
+class Shop;
+class Smith;
+class Trade;
 
 // What a node is to hold, described before the node is chosen; the floor copies it onto
 // the node (Floor::updatenodedata).
@@ -26,9 +27,9 @@ public:
 
     std::string name;
     DungeonBlockType type = DungeonBlockType::EMPTY;
-    std::shared_ptr<TradeRecordStandin> trade;
-    std::shared_ptr<ShopRecordStandin> shop;
-    std::shared_ptr<SmithRecordStandin> smith;
+    std::shared_ptr<Trade> trade;
+    std::shared_ptr<Shop> shop;
+    std::shared_ptr<Smith> smith;
 
     // The build switch debug_setallenemiesto names every enemy when set.
     static Ptr createenemy(const std::string& fighter);

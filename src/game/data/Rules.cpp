@@ -6,6 +6,7 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
+#include "elements/dungeon/Floor.h"
 #include "elements/dungeon/GraphNode.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/mechanics/GadgetPublic.h"
@@ -50,8 +51,10 @@ void upgradeequipmentrewards(bool skipupgraded) {
 }
 
 std::vector<std::shared_ptr<elements::Shop>> dungeonshops() {
-    const auto& hook = RulesWorldStandin::state().shops;
-    return hook ? hook() : std::vector<std::shared_ptr<elements::Shop>>();
+    std::vector<std::shared_ptr<elements::Shop>> out;
+    for (const auto& floor : states::Dungeon::state().floor)
+        if (floor) out.insert(out.end(), floor->shops.begin(), floor->shops.end());
+    return out;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "FloorFixture.h"
+#include "elements/rewards/Shop.h"
 #include "game/data/Rules.h"
 
 namespace {

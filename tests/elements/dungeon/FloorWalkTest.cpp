@@ -1,4 +1,6 @@
 #include "FloorFixture.h"
+#include "displayobjects/AnimatedBackground.h"
+#include "displayobjects/DrawableSprite.h"
 #include "dyn/Dict.h"
 #include "dyn/Function.h"
 #include "dyn/Reflect.h"
@@ -6,6 +8,7 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Gamedata.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
@@ -13,6 +16,7 @@
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Mouse.h"
+#include "standins/FinaleStandin.h"
 #include "standins/MapScreenStandin.h"
 
 namespace {
@@ -313,6 +317,52 @@ TEST_F(Activation, StairsLeadToTheNextFloorAndThePastLastToTheEpisodeEnd) {
     EXPECT_EQ(Game::state().currentfloor, 1) << "the index stays on the last floor";
     ASSERT_EQ(visits().size(), 1u);
     EXPECT_EQ(visits()[0].screen, "GameComplete");
+}
+
+TEST_F(Activation, ZizaRavaOpensHerStageWaitsThreeSecondsAndFightsAtTheBottomCamera) {
+    auto stage = std::make_shared<displayobjects::AnimatedBackground>();
+    for (const char* name : {"idle", "under_start", "over_start"})
+        stage->addlayerwithsprite(name,
+                                  std::make_shared<displayobjects::DrawableSprite>(0, 0, 4, 4));
+    stage->hidelayer("under_start");
+    stage->hidelayer("over_start");
+    states::Dungeon::state().background = stage;
+    Game::set_combatcamera(0);
+    at(*floor, 0).type = Kind::ZIZARAVA;
+    bool done = false;
+    floor->activatenode(floor->nodes[0], [&done] { done = true; });
+    EXPECT_FALSE(stage->getlayer("idle")->get_visible());
+    EXPECT_TRUE(stage->getlayer("under_start")->get_visible());
+    EXPECT_TRUE(stage->getlayer("over_start")->get_visible());
+    EXPECT_TRUE(FinaleStandin::state().zizaravaactive);
+    frames(175);
+    EXPECT_FALSE(soundlog.has("entercombat_zizarava_sfx_fight")) << "two waits of 1.5 s";
+    for (int i = 0; i < 120 && !done; ++i) frame();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(soundlog.has("entercombat_zizarava_sfx_fight"));
+    ASSERT_EQ(visits().size(), 1u);
+    EXPECT_EQ(visits()[0].content, "Ziza Rava");
+    EXPECT_DOUBLE_EQ(Game::get_combatcamera(), 1200);
+    FinaleStandin::state().reset();
+}
+
+TEST_F(Activation, StairsWhileTheTutorialWaitsReportTheDescentInstead) {
+    states::Dungeon::state().floor.push_back(load("t_walk"));
+    Tutorial::state().wait_ondescend = true;
+    EXPECT_FALSE(Tutorial::listenforevent("ondescend"));
+    EXPECT_TRUE(activate(nullptr, Kind::STAIRS).done);
+    EXPECT_EQ(Game::state().currentfloor, 0) << "no descent";
+    EXPECT_TRUE(Tutorial::listenforevent("ondescend"));
+    // The screen stays covered for the tutorial's own descent.
+    EXPECT_NE(FadeControl::state().fademode, FadeControl::NONE);
+    FadeControl::state().fademode = FadeControl::NONE;
+    // Stairs past the last floor close on the corner and always descend.
+    Game::state().currentfloor = 2;
+    EXPECT_TRUE(activate(nullptr, Kind::STAIRS).done);
+    ASSERT_EQ(visits().size(), 1u);
+    EXPECT_EQ(visits()[0].screen, "GameComplete");
+    EXPECT_FALSE(Tutorial::listenforevent("ondescend"));
+    Tutorial::state().reset();
 }
 
 TEST_F(Activation, DescendingReportsAGeneratorWithoutFloors) {

@@ -1,4 +1,7 @@
 #include "FloorFixture.h"
+#include "elements/rewards/LevelUpReward.h"
+#include "elements/rewards/Shop.h"
+#include "elements/rewards/Trade.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Gamedata.h"
@@ -108,7 +111,15 @@ TEST_F(NodeContent, RecordsOfShopsTradesAndAnvilsAreTiedToTheirNode) {
          c = f->addnode(1200, 240, Kind::EMPTY);
     auto trade = GraphNodeData::createtrade({"Dagger"}, {"Hex"});
     EXPECT_EQ(trade->trade->price, 0);
-    f->updatenodedata(*a, *GraphNodeData::createshop({"Dagger"}, std::nullopt));
+    EXPECT_EQ(trade->trade->wantedlist, std::vector<std::string>{"Dagger"});
+    EXPECT_EQ(trade->trade->offeredlist, std::vector<std::string>{"Hex"});
+    // Four goods keep three on the shelf, each with a drawn price of 1 to 4.
+    auto shop = GraphNodeData::createshop({"Dagger", "Hex", "Broadsword", "health"}, std::nullopt);
+    ASSERT_TRUE(shop->shop->contents);
+    ASSERT_EQ(shop->shop->contents->size(), 3u);
+    for (const auto& card : *shop->shop->contents)
+        EXPECT_TRUE(card->level >= 1 && card->level <= 4);
+    f->updatenodedata(*a, *shop);
     f->updatenodedata(*b, *trade);
     f->updatenodedata(*c, *GraphNodeData::createcopyshop());
     EXPECT_EQ(f->getshop(a.get()), f->shops.at(0));
@@ -116,6 +127,9 @@ TEST_F(NodeContent, RecordsOfShopsTradesAndAnvilsAreTiedToTheirNode) {
     EXPECT_EQ(f->getsmith(c.get()), f->anvils.at(0));
     EXPECT_FALSE(f->getshop(b.get()));
     EXPECT_FALSE(f->getsmith(a.get()));
+    EXPECT_FALSE(f->getshop(nullptr));
+    EXPECT_EQ(f->shops.at(0)->node.lock(), a);
+    EXPECT_EQ(trade->trade->node.lock(), b);
 }
 
 TEST_F(NodeContent, RecordMakers) {

@@ -1,11 +1,12 @@
 #include "dyn/Registry.h"
+#include "elements/dungeon/Floor.h"
 #include "elements/dungeon/GraphNode.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/rewards/Shop.h"
 #include "elements/rewards/Smith.h"
 #include "game/data/Rules.h"
 #include "lumenkit/Random.h"
-#include "standins/RulesWorldStandin.h"
+#include "states/Dungeon.h"
 #include "support/game/RewardsFixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ class ShopTest : public RewardsFixture {
 protected:
     void TearDown() override {
         Rules::state().substitutions = dyn::Value();
-        RulesWorldStandin::state().shops = nullptr;
+        states::Dungeon::state().reset();
         Rules::state().bigequipmentmode = false;
         RewardsFixture::TearDown();
     }
@@ -115,7 +116,9 @@ protected:
             nodes.push_back(node);
             shops.push_back(shop);
         }
-        RulesWorldStandin::state().shops = [this] { return shops; };
+        auto floor = elements::Floor::make();
+        floor->shops = shops;
+        states::Dungeon::state().floor.push_back(floor);
     }
     std::vector<std::shared_ptr<elements::GraphNode>> nodes;
     std::vector<std::shared_ptr<Shop>> shops;

@@ -2,6 +2,9 @@
 
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
+#include "elements/rewards/LevelUpReward.h"
+#include "elements/rewards/Shop.h"
+#include "elements/rewards/Smith.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/script/GeneratorFunctions.h"
@@ -91,7 +94,10 @@ TEST_F(GeneratorScript, ContentRecordsArePlacedOnTheFloor) {
     Script::rungeneratorscript(
         "var f = addfloor();"
         "f.templategenerate(\"graph_tutorial2\", [], [\"Frog\"], [], [\"Dagger\"],"
-        "  [shop([\"Dagger\"], [3]), upgrade()], [], false);",
+        "  [shop([\"Dagger\"], [3]), upgrade()], [], false);"
+        // The records by name: SHOP is kind 8, UPGRADE 6; a node without one gives null.
+        "f.getshop(f.findnode(8)).chattyshopkeeper = true;"
+        "f.getsmith(f.findnode(6)).chattyblacksmith = f.getshop(f.findnode(6)) == null;",
         "nodes");
     ASSERT_TRUE(reports().empty());
     const elements::Floor& f = *floors()[0];
@@ -100,9 +106,13 @@ TEST_F(GeneratorScript, ContentRecordsArePlacedOnTheFloor) {
     for (Kind want : {Kind::ENEMY, Kind::ITEM, Kind::SHOP, Kind::UPGRADE, Kind::STAIRS})
         EXPECT_EQ(std::count(k.begin(), k.end(), want), 1) << static_cast<int>(want);
     ASSERT_EQ(f.shops.size(), 1u);
-    EXPECT_EQ(f.shops[0]->items, std::vector<std::string>{"Dagger"});
+    ASSERT_TRUE(f.shops[0]->contents && f.shops[0]->contents->size() == 1u);
+    EXPECT_EQ(f.shops[0]->contents->at(0)->rewardname, "Dagger");
+    EXPECT_EQ(f.shops[0]->contents->at(0)->level, 3) << "the price given";
     EXPECT_EQ(f.getshop(f.findnode(Kind::SHOP).get()), f.shops[0]);
     EXPECT_EQ(f.getsmith(f.findnode(Kind::UPGRADE).get()), f.anvils.at(0));
+    EXPECT_TRUE(f.shops[0]->chattyshopkeeper);
+    EXPECT_TRUE(f.anvils.at(0)->chattyblacksmith);
 }
 
 TEST_F(GeneratorScript, ListsAndHelpersAreBound) {

@@ -2,6 +2,8 @@
 #include "dyn/Error.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/Shop.h"
+#include "elements/rewards/Smith.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
