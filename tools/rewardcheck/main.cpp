@@ -38,19 +38,23 @@
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "standins/ShopRecordStandin.h"
-#include "standins/TradeRecordStandin.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/Errorstate.h"
 
 namespace {
 
+// A trading post's terms: name patterns wanted, names offered, price.
+struct Offer {
+    std::vector<std::string> wanted, offered;
+    std::int32_t price = 0;
+};
+
 struct Options {
     std::string episode;
     std::int32_t seed = 1;
     std::string install = kit::sys::BaseFolder::folder();
-    std::optional<TradeRecordStandin> extra;
+    std::optional<Offer> extra;
 };
 
 constexpr std::string_view usage =
@@ -60,7 +64,7 @@ constexpr std::string_view usage =
 bool parsetrade(std::string_view text, Options& o) {
     const auto cut = text.find('>');
     if (cut == std::string_view::npos) return false;
-    TradeRecordStandin t;
+    Offer t;
     t.wanted = lumenkit::S::split(std::string(text.substr(0, cut)), ",");
     t.offered = lumenkit::S::split(std::string(text.substr(cut + 1)), ",");
     o.extra = t;
@@ -108,20 +112,17 @@ std::string joined(const std::vector<std::string>& list) {
 void printshelves() {
     for (const auto& floor : states::Dungeon::state().floor) {
         const std::string where = "floor " + std::to_string(floor->depth);
-        for (const auto& record : floor->shops) {
-            auto items = record->items;
-            elements::Shop shop;
-            shop.createfromstrings(items, record->prices);
+        for (const auto& shop : floor->shops) {
             std::vector<std::string> shelf;
-            for (const auto& card : *shop.contents)
-                shelf.push_back(card->type + ":" + card->rewardname + " @" +
-                                std::to_string(card->level));
+            if (shop->contents)
+                for (const auto& card : *shop->contents)
+                    shelf.push_back(card->type + ":" + card->rewardname + " @" +
+                                    std::to_string(card->level));
             say(where + " shop " + joined(shelf));
-            shop.dispose();
         }
         for (const auto& t : floor->trades)
-            say(where + " trade wants " + joined(t->wanted) + " offers " + joined(t->offered) +
-                " price " + std::to_string(t->price));
+            say(where + " trade wants " + joined(t->wantedlist) + " offers " +
+                joined(t->offeredlist) + " price " + std::to_string(t->price));
     }
 }
 
@@ -172,7 +173,7 @@ std::vector<std::string> expected(std::vector<std::string> before, const element
 
 // One trade made from the character's starting cards; false when a card went missing or
 // appeared twice.
-bool trade(const std::string& character, const TradeRecordStandin& record) {
+bool trade(const std::string& character, const Offer& record) {
     const auto player = startingplayer(character);
     if (!player) return false;
     const auto before = holdings(*player);
@@ -203,18 +204,20 @@ void printstartinggrids() {
     }
 }
 
-bool tradewitheveryone(const std::string& where, const TradeRecordStandin& record) {
+bool tradewitheveryone(const std::string& where, const Offer& record) {
     say(where + " trade " + joined(record.wanted));
     bool ok = true;
     for (const auto& character : FightSimulator::characters()) ok = trade(character, record) && ok;
     return ok;
 }
 
-bool tradeall(const std::optional<TradeRecordStandin>& extra) {
+bool tradeall(const std::optional<Offer>& extra) {
     bool ok = true;
     for (const auto& floor : states::Dungeon::state().floor)
-        for (const auto& record : floor->trades)
-            ok = tradewitheveryone("floor " + std::to_string(floor->depth), *record) && ok;
+        for (const auto& t : floor->trades)
+            ok = tradewitheveryone("floor " + std::to_string(floor->depth),
+                                   Offer{t->wantedlist, t->offeredlist, t->price}) &&
+                 ok;
     if (extra) ok = tradewitheveryone("extra", *extra) && ok;
     return ok;
 }
