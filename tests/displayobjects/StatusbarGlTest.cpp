@@ -5,6 +5,7 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/Statusbar.h"
+#include "kit/display/Image.h"
 #include "kit/display/Quad.h"
 #include "game/cutscene/Tutorial.h"
 #include "states/Dungeon.h"
