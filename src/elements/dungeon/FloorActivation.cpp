@@ -8,6 +8,7 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/art/Particles.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
@@ -217,7 +218,11 @@ void Floor::takestairs(GraphNode& node, const std::function<void()>& finish) {
     const double x = beyond ? 0 : node.x + camerax, y = beyond ? 0 : node.y + cameray;
     FadeControl::circlefadeout(x, y, FadeControl::completion([finish] {
                                    finish();
-                                   states::Dungeon::descend();
+                                   // The tutorial ends the run its own way.
+                                   if (Tutorial::state().wait_ondescend)
+                                       Tutorial::reportevent("ondescend");
+                                   else
+                                       states::Dungeon::descend();
                                }));
 }
 

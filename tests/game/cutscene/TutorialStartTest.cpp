@@ -45,6 +45,7 @@ protected:
     void fadeframes(int n) {
         for (int i = 0; i < n; ++i) {
             step();
+            kit::app::Timers::shared().runDue();
             FadeControl::update();
         }
     }
@@ -136,6 +137,21 @@ TEST_F(TutorialStart, TheFirstFightsEnemyAppearsOnTheStartAfterTheChest) {
     kit::app::Timers::shared().runDue();
     EXPECT_EQ(s.textboxes.size(), 6u) << "then the arrow and the box";
     (void)floor;
+}
+
+TEST_F(TutorialStart, TheStairsTellTheTutorialInsteadOfDescendingWhileItWaits) {
+    Floor& floor = tutorialfloor({{600, 400}, {1500, 300}});
+    auto stairs = floor.nodes[1];
+    stairs->type = DungeonBlockType::STAIRS;
+    Tutorial::state().wait_ondescend = true;
+    Tutorial::listenforevent("nothing");
+    Game::state().currentfloor = 0;
+    bool finished = false;
+    floor.activatenode(stairs, [&finished] { finished = true; });
+    fadeframes(240);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(Tutorial::listenforevent("ondescend"));
+    EXPECT_EQ(Game::state().currentfloor, 0) << "no descent";
 }
 
 } // namespace
