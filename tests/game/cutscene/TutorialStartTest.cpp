@@ -86,6 +86,14 @@ TEST_F(TutorialStart, InTestModeTheStartLeadsBackToTheTitleOnceEvenWhenAskedTwic
     EXPECT_FALSE(Tutorial::state().tutorialactive);
 }
 
+TEST_F(TutorialStart, ACutsceneStartsTheTutorialByName) {
+    ViewCutsceneStandin::state().cutscenetestmode = true;
+    Cutscene::runstring("Tutorial.playwarriortutorial();\n");
+    fadeframes(240);
+    EXPECT_EQ(reports(), 0);
+    EXPECT_EQ(ViewCutsceneStandin::state().scenechanges, std::vector<std::string>{"states.Title"});
+}
+
 TEST_F(TutorialStart, TheOpeningPointsAtTheChestAndWaitsForItsScreen) {
     Floor& floor = tutorialfloor({{600, 400}, {1500, 300}});
     floor.nodes[1]->type = DungeonBlockType::ITEM;
