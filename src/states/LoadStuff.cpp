@@ -4,6 +4,7 @@
 #include "dyn/ClassBuilder.h"
 #include "game/app/ApplicationMain.h"
 #include "game/app/BuildConfig.h"
+#include "game/cutscene/CutsceneLaunch.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
@@ -83,7 +84,7 @@ void LoadStuff::leave() {
     for (const auto& a : arguments) line += a + " ";
     kit::log::Log::trace(line);
     state().testequipment = testequipmentname(arguments);
-    if (teststart()) return;
+    if (teststart() || CutsceneLaunch::start(arguments)) return;
     if (languageselectionneeded()) {
         changescene(*SceneSwitch::find("states.LanguageSelection"));
         FadeControl::fadein();

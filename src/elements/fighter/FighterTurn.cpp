@@ -343,6 +343,7 @@ void Fighter::countertriggers() {
 std::vector<Fighter::DicePtr> Fighter::rolldice(std::int32_t count, std::int32_t position,
                                                 double startx, double starty,
                                                 const std::string& sound, bool turnroll) {
+    if (Tutorial::state().prevent_dicerolls) return {};
     Game::State& g = Game::state();
     g.dicetoplace = count;
     g.diceplaced = 0;

@@ -7,6 +7,7 @@
 #include "elements/statuses/StatusApply.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/turns/CombatCommand.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/state/Game.h"
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Debug.h"
@@ -99,6 +100,11 @@ bool monsterphase(const std::string& phase, const FighterPtr& m, const FighterPt
         queue("wait", "equipmentallocated");
         queue("monsterturn", "runonstartturnscripts");
         queue("monsterturn", "applyequipmentcurses");
+        // The tutorial starts the enemy's thinking itself once it has spoken.
+        if (Tutorial::state().wait_beforediceassign) {
+            Tutorial::reportevent("wait_beforediceassign");
+            return true;
+        }
         queue("wait", "", CS::animscaled(0.4));
         queue("monsterturn", "enemyai_init");
     } else if (phase == "runonstartturnscripts") {
@@ -123,7 +129,11 @@ bool monsterphase(const std::string& phase, const FighterPtr& m, const FighterPt
         queue("wait", "", CS::animscaled(0.4));
         queue("monsterturn", "finishturn");
     } else if (phase == "finishturn") {
-        queue("monstertidyup");
+        // The tutorial queues the tidy-up itself once its boxes are read.
+        if (Tutorial::state().wait_beforeendturn)
+            Tutorial::reportevent("wait_beforeendturn");
+        else
+            queue("monstertidyup");
     } else if (phase == "endturn") {
         m->endturn();
         m->prepequipment();

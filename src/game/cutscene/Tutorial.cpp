@@ -44,6 +44,7 @@ void Tutorial::update() {
         s.delay -= Game::state().deltatime;
         return;
     }
+    runstep();
 }
 
 void Tutorial::showall() {

@@ -11,8 +11,9 @@ namespace dyn {
 class Class;
 }
 namespace elements {
+class Floor;
 class GraphNode;
-}
+} // namespace elements
 class TextboxCommand;
 
 // The guided first run's state: the switches that hide parts of the screens and hold
@@ -51,6 +52,19 @@ public:
 
     static void init();
     static void update();
+
+    // The guided run as the Warrior on the tutorial floors, after a fade out; in the
+    // cutscene test mode the fade leads back to the title instead.
+    static void playwarriortutorial();
+    // 3 opens the exit on the current floor; any other number rebuilds it from the
+    // tutorial template of that number (2 also places the map's two items).
+    static void changemap(int map);
+    // The connected node furthest left, the first of equal ones; null without one.
+    static elements::GraphNode* leftmoststart(const elements::Floor& floor);
+    // The connected nodes by x, then y.
+    static std::vector<elements::GraphNode*> sortednodes(const elements::Floor& floor);
+    // The current map, null (logged once) without one.
+    static elements::Floor* currentmap();
     static void showall();
     static void hideall();
 
@@ -79,6 +93,8 @@ public:
     static void missed(const std::string& what);
 
 private:
+    // The scripted step that state names, if any.
+    static void runstep();
     static void addindicator(double x, double y, const std::string& name);
     static void smokecross(double x, double y, double w, double h, void (*puff)(double, double));
 };

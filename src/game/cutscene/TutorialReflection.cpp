@@ -38,6 +38,8 @@ const dyn::Class& Tutorial::reflection() {
             .staticMethod("update", &update)
             .staticMethod("showall", &showall)
             .staticMethod("hideall", &hideall)
+            .staticMethod("playwarriortutorial", &playwarriortutorial)
+            .staticMethod("changemap", [](int map) { changemap(map); })
             .staticMethod("reportevent", &reportevent)
             .staticMethod("listenforevent", &listenforevent)
             .staticMethod("clearevents", &clearevents)

@@ -52,6 +52,15 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
                 return false;
             }
             (a == "--input" ? out.input : out.screenshot) = args[++i];
+        } else if (a == "--cutscene") {
+            // The game reads both from rest, as it reads its own arguments.
+            if (!hasValue || args[i + 1].empty()) {
+                error = "--cutscene needs a cutscene name";
+                return false;
+            }
+            out.rest.push_back(CUTSCENE + args[++i]);
+        } else if (a == "--tutorial") {
+            out.rest.push_back(TUTORIAL);
         } else if (isGameArgument(a)) {
             out.rest.push_back(a);
         } else {
@@ -71,6 +80,8 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --screenshot FILE  write the last frame as a PNG image to FILE\n"
            "  --input FILE       play the scripted clicks and keys in FILE\n"
            "  --seed N           fix the random generator to N and step 1/60 s a frame\n"
+           "  --cutscene NAME    play the cutscene NAME in the viewer's test mode\n"
+           "  --tutorial         start the warrior tutorial after loading\n"
            "  --version          print the version and stop\n"
            "  --help             print this help and stop\n"
            "  mod=ID,...         load these mods\n"

@@ -10,6 +10,9 @@ namespace kit::app {
 // other argument is an error, so that a mistyped flag is not silently ignored.
 struct LaunchOptions {
     static constexpr const char* GAME_ARGUMENTS[] = {"mod=", "testequipment=", "testenemy="};
+    // What --cutscene NAME and --tutorial leave in rest.
+    static constexpr const char* CUTSCENE = "cutscene=";
+    static constexpr const char* TUTORIAL = "tutorial";
 
     bool headless = false;
     bool help = false;

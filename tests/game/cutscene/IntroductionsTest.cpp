@@ -56,4 +56,17 @@ TEST_F(IntroductionsTest, AMissingStateColumnLeavesNormalAndReloadingFollowsTheF
     EXPECT_EQ(texts(1, "Ann"), Strings{"second"}) << "a language change reloads the table";
 }
 
+TEST_F(IntroductionsTest, TheShippedTableHasLinesForEveryCharacterAndEnding) {
+    kit::sys::BaseFolder::setFolder(std::filesystem::path(ROLLMIRE_DATA).parent_path().string() +
+                                    "/");
+    lumenkit::Data::initassets();
+    Cutscene::loadintroductions();
+    for (const char* who : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
+        for (int level = 1; level <= 3; ++level)
+            EXPECT_EQ(Cutscene::getintroductionlist(level, who).at(0)->intensity, level) << who;
+    for (const char* ending : {"ZizaRavaEpisodeWin", "JesterEpisodeWin",
+                               "ZizaRavaAndJesterEpisodeWin", "ZizaRavaEndgameEpisodeWin"})
+        EXPECT_FALSE(Cutscene::getintroductionlist(1, ending).empty()) << ending;
+}
+
 } // namespace

@@ -20,6 +20,8 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
                                                 "testenemy=Rat"}));
     EXPECT_FALSE(o.help);
     EXPECT_FALSE(o.seeded);
+    ASSERT_TRUE(LaunchOptions::parse({"--tutorial", "--cutscene", "intro_witch"}, o, error));
+    EXPECT_EQ(o.rest, (std::vector<std::string>{"tutorial", "cutscene=intro_witch"}));
     ASSERT_TRUE(LaunchOptions::parse({"--version", "--help", "--seed", "7"}, o, error));
     EXPECT_TRUE(o.version && o.help);
     EXPECT_EQ(o.frames, 0);
@@ -39,6 +41,8 @@ TEST(LaunchOptions, RefusesMalformedValues) {
         {"--seed"},
         {"--seed", "0"},
         {"--seed", "7x"},
+        {"--cutscene"},
+        {"--cutscene", ""},
         // Mistyped or unknown flags and stray words.
         {"--frame", "5"},
         {"-x"},

@@ -1,0 +1,3 @@
+# The stage is drawn from the built data.
+target_compile_definitions(bench_${b} PRIVATE ROLLMIRE_BUILD_ROOT="${CMAKE_BINARY_DIR}")
+add_dependencies(bench_${b} gamedata artdata)

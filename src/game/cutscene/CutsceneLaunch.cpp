@@ -1,0 +1,66 @@
+#include "game/cutscene/CutsceneLaunch.h"
+
+#include <utility>
+
+#include "dyn/Dict.h"
+#include "game/cutscene/Cutscene.h"
+#include "game/cutscene/Tutorial.h"
+#include "game/state/Game.h"
+#include "game/ui/FadeControl.h"
+#include "kit/app/LaunchOptions.h"
+#include "standins/ViewCutsceneStandin.h"
+#include "states/SceneSwitch.h"
+
+namespace {
+
+void set(dyn::Value& record, const char* key, dyn::Value value) {
+    record.asDict().set(key, std::move(value));
+}
+
+void toviewer() { states::SceneSwitch::to(ViewCutsceneStandin::reflection()); }
+
+void playalone(const std::string& name) {
+    toviewer();
+    ViewCutsceneStandin::state().cutscenetestmode = true;
+    Cutscene::run(name, CutsceneLaunch::testvariables(name));
+    FadeControl::fadein();
+}
+
+} // namespace
+
+bool CutsceneLaunch::start(const std::vector<std::string>& arguments) {
+    using kit::app::LaunchOptions;
+    // The loading screen asks again each frame it is still up: the options act once.
+    static bool started = false;
+    for (const std::string& a : arguments) {
+        const bool cutscene = a.starts_with(LaunchOptions::CUTSCENE);
+        if (!cutscene && a != LaunchOptions::TUTORIAL) continue;
+        if (std::exchange(started, true)) return true;
+        Game::loadgamedata();
+        if (cutscene) {
+            playalone(a.substr(std::string_view(LaunchOptions::CUTSCENE).size()));
+        } else {
+            // The fade out runs over the empty stage rather than the loading screen.
+            toviewer();
+            Tutorial::playwarriortutorial();
+        }
+        return true;
+    }
+    return false;
+}
+
+dyn::Value CutsceneLaunch::testvariables(const std::string& name) {
+    dyn::Value line = dyn::Value::object(), vars = dyn::Value::object();
+    set(line, "text", dyn::Value("Hello there"));
+    set(line, "state", dyn::Value("normal"));
+    const dyn::Value lines = dyn::Value::array({line});
+    set(vars, "test", dyn::Value(true));
+    if (name == "basicintro") {
+        set(vars, "background", dyn::Value("equipment_gameshow"));
+        set(vars, "messages", lines);
+    } else if (name.starts_with("episodecomplete_")) {
+        set(vars, "messages_beforespin", lines);
+        set(vars, "messages_afterspin", lines);
+    }
+    return vars;
+}

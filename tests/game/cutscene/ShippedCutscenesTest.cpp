@@ -1,0 +1,44 @@
+#include "CutsceneFixture.h"
+
+#include "game/cutscene/CutsceneLaunch.h"
+#include "game/ui/FadeControl.h"
+
+namespace {
+
+using ShippedCutscenes = CutsceneFixture;
+
+// Every cutscene of the game plays to its way out without a script error: each box is
+// clicked away once its text shows, and the viewer is in test mode, so the way out is the
+// title screen (or the credits' own screen change).
+TEST_F(ShippedCutscenes, EachPlaysToItsTransitionWithoutAnError) {
+    const std::filesystem::path folder =
+        std::filesystem::path(ROLLMIRE_DATA) / "text" / "cutscenes";
+    kit::sys::BaseFolder::setFolder(folder.parent_path().parent_path().parent_path().string() +
+                                    "/");
+    lumenkit::Data::initassets();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_GE(names.size(), 20u);
+    for (const std::string& name : names) {
+        ViewCutsceneStandin::state().cutscenetestmode = true;
+        Cutscene::run(name, CutsceneLaunch::testvariables(name));
+        int n = 0;
+        for (; n < 3000 && ViewCutsceneStandin::state().scenechanges.empty(); ++n) {
+            for (const auto& box : Cutscene::state().textboxes)
+                if (!box->completed && box->actualtextbox->cursorline >= 0) box->dismiss();
+            step();
+            FadeControl::update();
+        }
+        EXPECT_EQ(reports(), 0) << name << ": "
+                                << (errorlines().empty() ? "" : errorlines().back());
+        EXPECT_LT(n, 3000) << name << " never left";
+        Cutscene::cancel();
+        disposeboxes();
+        resetcutscenes();
+        FadeControl::disablefade();
+    }
+}
+
+} // namespace

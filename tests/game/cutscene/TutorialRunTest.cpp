@@ -1,0 +1,45 @@
+#include "elements/dungeon/Floor.h"
+#include "game/cutscene/Tutorial.h"
+#include "game/ui/FadeControl.h"
+#include "standins/ViewCutsceneStandin.h"
+#include "states/Dungeon.h"
+#include "support/game/FightFixture.h"
+
+namespace {
+
+// The tutorial's start on the shipped data: a Warrior run on the tutorial's first map.
+class TutorialRun : public FightFixture {
+protected:
+    void TearDown() override {
+        FadeControl::disablefade();
+        Tutorial::state().reset();
+        ViewCutsceneStandin::state().reset();
+        states::Dungeon::state().reset();
+        FightFixture::TearDown();
+    }
+    static void fadeout() {
+        Game::state().deltatime = 1.0 / 60;
+        for (int i = 0; i < 600 && !Tutorial::state().tutorialactive; ++i) FadeControl::update();
+    }
+};
+
+TEST_F(TutorialRun, TheRunStartsOnTheFirstTutorialMapWithTheInterfaceHidden) {
+    Tutorial::playwarriortutorial();
+    EXPECT_FALSE(Tutorial::state().tutorialactive) << "only once the screen is dark";
+    fadeout();
+    const auto& s = Tutorial::state();
+    ASSERT_TRUE(s.tutorialactive);
+    EXPECT_EQ(s.state, "warrioropening");
+    EXPECT_DOUBLE_EQ(s.delay, 0.5);
+    EXPECT_FALSE(s.show_endturn || s.show_statusbar || s.show_equipmentbutton);
+    const auto& floors = states::Dungeon::state().floor;
+    ASSERT_FALSE(floors.empty());
+    EXPECT_EQ(floors.front()->templatename, "graph_tutorial1");
+    EXPECT_EQ(floors.front()->theme, "music_combat1");
+    EXPECT_EQ(Game::state().currentfloor, 0) << "descended onto the first floor";
+    EXPECT_EQ(states::Dungeon::state().playerposition, floors.front()->playerstartposition);
+    ASSERT_TRUE(Tutorial::leftmoststart(*floors.front()));
+    EXPECT_EQ(ViewCutsceneStandin::state().scenechanges.back(), "states.Dungeon");
+}
+
+} // namespace

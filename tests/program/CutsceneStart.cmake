@@ -1,0 +1,21 @@
+# A cutscene played alone with --cutscene: its first speech box over the stage dimmed to a
+# quarter, no script error in the log.
+# Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder made afresh>.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
+file(REMOVE_RECURSE "${STORAGE}")
+file(MAKE_DIRECTORY "${STORAGE}")
+set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
+set(problems "")
+set(shot "${STORAGE}/cutscene.png")
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  --frames 300 --cutscene intro_warrior --screenshot "${shot}")
+# The Jester's yellow name and a white line in the box; a curtain of the stage kept dark.
+check_run(0 "^$" "^$" "${PROBE}" "${shot}" 530,470,60,16=F0D040 550,505,190,14=FFFFFF
+  100,300,1,1=000000)
+file(READ "${STORAGE}/rollmire.log" log)
+if(log MATCHES "[Ee]rror")
+  string(APPEND problems "the log reports an error:\n${log}\n")
+endif()
+if(NOT problems STREQUAL "")
+  message(FATAL_ERROR "${problems}")
+endif()
