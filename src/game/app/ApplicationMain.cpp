@@ -17,9 +17,14 @@
 #include "game/app/DocumentClass.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
+#include "states/Credits.h"
+#include "states/DebugSettings.h"
+#include "states/DoYouWantToContinue.h"
 #include "states/Errorstate.h"
 #include "states/LanguageSelection.h"
 #include "states/LoadStuff.h"
+#include "states/ModalPopup.h"
+#include "states/Positionoffsets.h"
 #include "states/Title.h"
 #include "game/app/Main.h"
 #include "game/app/ManifestResources.h"
@@ -89,7 +94,12 @@ void ApplicationMain::registerclasses() {
     Audience::reflection();
     states::LoadStuff::reflection();
     states::Errorstate::reflection();
+    states::Credits::reflection();
+    states::DebugSettings::reflection();
+    states::DoYouWantToContinue::reflection();
     states::LanguageSelection::reflection();
+    states::ModalPopup::reflection();
+    states::Positionoffsets::reflection();
     states::Title::reflection();
     utils::NatCmp::reflection();
     elements::Innate::reflection();

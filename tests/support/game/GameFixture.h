@@ -34,6 +34,9 @@
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/FolderSource.h"
+#include "states/Credits.h"
+#include "states/DebugSettings.h"
+#include "states/DoYouWantToContinue.h"
 #include "states/Errorstate.h"
 #include "states/LanguageSelection.h"
 #include "states/LoadStuff.h"
@@ -118,6 +121,9 @@ protected:
 
     // The front-end screens' statics: what one test shows must not open the next.
     static void resetfrontend() {
+        states::Credits::state().reset();
+        states::DebugSettings::state().reset();
+        states::DoYouWantToContinue::state().reset();
         states::Errorstate::state().reset();
         states::LanguageSelection::state().reset();
         states::LoadStuff::state().reset();
