@@ -26,6 +26,7 @@
 #include "states/ModalPopup.h"
 #include "states/Positionoffsets.h"
 #include "states/Title.h"
+#include "states/TranslatorState.h"
 #include "game/app/Main.h"
 #include "game/app/ManifestResources.h"
 #include "game/app/Profiler.h"
@@ -101,6 +102,7 @@ void ApplicationMain::registerclasses() {
     states::ModalPopup::reflection();
     states::Positionoffsets::reflection();
     states::Title::reflection();
+    states::TranslatorState::reflection();
     utils::NatCmp::reflection();
     elements::Innate::reflection();
     elements::Fighter::registerclass();

@@ -41,6 +41,7 @@
 #include "states/LanguageSelection.h"
 #include "states/LoadStuff.h"
 #include "states/Title.h"
+#include "states/TranslatorState.h"
 #include "support/game/PlayedSounds.h"
 
 // A real fighter with test conveniences: twenty hit points, statuses given outright, and
@@ -128,6 +129,7 @@ protected:
         states::LanguageSelection::state().reset();
         states::LoadStuff::state().reset();
         states::Title::state().reset();
+        states::TranslatorState::state().reset();
     }
 
     static void resetlocale() {
