@@ -110,19 +110,16 @@ void Credits::screeninit() {
     s.backdrop.make();
 }
 
-void Credits::update() {
+void Credits::update() { SceneSwitch::frame(drawframe, localresize); }
+
+void Credits::drawframe() {
     State& s = state();
-    Screen::startupdate();
-    Screen::endupdate();
-    Screen::startrender();
     s.backdrop.draw();
     drawpage(s.creditpage);
     arrows();
     Gui::moveto(ExtendedGui::state().halfbuttonwidth * 0.2, 120);
     if (Art::getbutton().showanddraw("Title", 8, "", true))
         FadeControl::fadeout(FadeControl::completion(leave));
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
 }
 
 void Credits::leave() {
@@ -341,22 +338,11 @@ void Credits::changescene(const dyn::Class& next) {
 const dyn::Class& Credits::reflection() {
     State& s = state();
     static const dyn::Class& cls =
-        dyn::ClassBuilder<Credits>("states.Credits")
-            .constructor<>()
+        SceneSwitch::screenoperations(dyn::ClassBuilder<Credits>("states.Credits"))
             .staticField("creditpage", &s.creditpage)
             .staticField("fromtitlescreen", &s.fromtitlescreen)
             .staticMethod("simpleversion", [] { simpleversion(); })
             .staticMethod("fancyversion", [] { fancyversion(); })
-            .staticMethod("init", [] { init(); })
-            .staticMethod("reset", [] { reset(); })
-            .staticMethod("screeninit", [] { screeninit(); })
-            .staticMethod("update", [] { update(); })
-            .staticMethod("decompose", [] { decompose(); })
-            .staticMethod("localresize", [] { localresize(); })
-            .staticMethod("changescene",
-                          [](dyn::Value next) {
-                              if (next.isClass() && next.asClass()) changescene(*next.asClass());
-                          })
             .staticMethod("translationkludge",
                           [](std::string text) { return translationkludge(text); })
             .build();

@@ -75,6 +75,7 @@ public:
     static std::vector<int> teamorder(const std::string& language);
 
 private:
+    static void drawframe();
     static void header(const std::string& text, double y);
     static void arrows();
     static bool arrow(double x, double y, const std::string& id, const std::string& image);

@@ -24,6 +24,7 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Scene.h"
 #include "lumenkit/Text.h"
+#include "states/SceneSwitch.h"
 #include "states/Title.h"
 
 namespace states {
@@ -69,15 +70,12 @@ void DebugSettings::screeninit() {
     state().backdrop.make();
 }
 
-void DebugSettings::update() {
-    Screen::startupdate();
-    Screen::endupdate();
-    Screen::startrender();
+void DebugSettings::update() { SceneSwitch::frame(drawframe, localresize); }
+
+void DebugSettings::drawframe() {
     state().backdrop.draw();
     progressioneditor();
     sweepbuttons();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
 }
 
 void DebugSettings::sweepbuttons() {
@@ -241,18 +239,7 @@ void DebugSettings::changescene(const dyn::Class& next) {
 
 const dyn::Class& DebugSettings::reflection() {
     static const dyn::Class& cls =
-        dyn::ClassBuilder<DebugSettings>("states.DebugSettings")
-            .constructor<>()
-            .staticMethod("init", [] { init(); })
-            .staticMethod("reset", [] { reset(); })
-            .staticMethod("screeninit", [] { screeninit(); })
-            .staticMethod("update", [] { update(); })
-            .staticMethod("decompose", [] { decompose(); })
-            .staticMethod("localresize", [] { localresize(); })
-            .staticMethod("changescene",
-                          [](dyn::Value next) {
-                              if (next.isClass() && next.asClass()) changescene(*next.asClass());
-                          })
+        SceneSwitch::screenoperations(dyn::ClassBuilder<DebugSettings>("states.DebugSettings"))
             .staticMethod("progressioneditor", [] { progressioneditor(); })
             .staticMethod("showcutscenelist", [](int x, int y) { showcutscenelist(x, y); })
             .staticMethod("showflagslist", [](int x, int y) { showflagslist(x, y); })

@@ -58,6 +58,7 @@ public:
     static std::string storedcount(const std::string& text);
 
 private:
+    static void drawframe();
     static void playedrow();
     static void countgrid(const std::string& title, int top, const std::string& key,
                           const std::string& suffix);

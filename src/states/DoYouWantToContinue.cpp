@@ -52,11 +52,10 @@ void DoYouWantToContinue::screeninit() {
         dyn::Value::instance(Game::state().continuesave));
 }
 
-void DoYouWantToContinue::update() {
+void DoYouWantToContinue::update() { SceneSwitch::frame(drawframe, localresize); }
+
+void DoYouWantToContinue::drawframe() {
     State& s = state();
-    Screen::startupdate();
-    Screen::endupdate();
-    Screen::startrender();
     s.backdrop.draw();
     const auto& sc = Screen::state();
     const double mid = sc.widthmid, hmid = sc.heightmid;
@@ -70,8 +69,6 @@ void DoYouWantToContinue::update() {
     Gui::moveto(buttonx, hmid + 450);
     if (Art::getbutton().showanddraw("New Game", 0, "", true))
         FadeControl::fadeout(FadeControl::completion(newgame));
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
 }
 
 bool DoYouWantToContinue::continuerun() {
@@ -108,18 +105,8 @@ void DoYouWantToContinue::changescene(const dyn::Class& next) {
 
 const dyn::Class& DoYouWantToContinue::reflection() {
     static const dyn::Class& cls =
-        dyn::ClassBuilder<DoYouWantToContinue>("states.DoYouWantToContinue")
-            .constructor<>()
-            .staticMethod("init", [] { init(); })
-            .staticMethod("reset", [] { reset(); })
-            .staticMethod("screeninit", [] { screeninit(); })
-            .staticMethod("update", [] { update(); })
-            .staticMethod("decompose", [] { decompose(); })
-            .staticMethod("localresize", [] { localresize(); })
-            .staticMethod("changescene",
-                          [](dyn::Value next) {
-                              if (next.isClass() && next.asClass()) changescene(*next.asClass());
-                          })
+        SceneSwitch::screenoperations(
+            dyn::ClassBuilder<DoYouWantToContinue>("states.DoYouWantToContinue"))
             .staticMethod("continuerun", [] { return continuerun(); })
             .staticMethod("newgame", [] { newgame(); })
             .build();

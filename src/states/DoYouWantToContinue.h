@@ -41,6 +41,9 @@ public:
     // the prompt, logged, rather than opening an empty dungeon; false then.
     static bool continuerun();
     static void newgame();
+
+private:
+    static void drawframe();
 };
 
 } // namespace states

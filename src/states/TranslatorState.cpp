@@ -349,22 +349,15 @@ void TranslatorState::changescene(const dyn::Class& next) {
 
 const dyn::Class& TranslatorState::reflection() {
     State& s = state();
-    static const dyn::Class& cls = dyn::ClassBuilder<TranslatorState>("states.TranslatorState")
-                                       .constructor<>()
-                                       .staticField("state", &s.state)
-                                       .staticField("selectedequipment", &s.selectedequipment)
-                                       .staticMethod("init", [] { init(); })
-                                       .staticMethod("reset", [] { reset(); })
-                                       .staticMethod("screeninit", [] { screeninit(); })
-                                       .staticMethod("update", [] { update(); })
-                                       .staticMethod("decompose", [] { decompose(); })
-                                       .staticMethod("localresize", [] { localresize(); })
-                                       .staticMethod("changescene",
-                                                     [](dyn::Value next) {
-                                                         if (next.isClass() && next.asClass())
-                                                             changescene(*next.asClass());
-                                                     })
-                                       .build();
+    static const dyn::Class& cls =
+        SceneSwitch::screenoperations(dyn::ClassBuilder<TranslatorState>("states.TranslatorState"))
+            .staticField("state", &s.state)
+            .staticField("selectedequipment", &s.selectedequipment)
+            .staticMethod("changescene",
+                          [](dyn::Value next) {
+                              if (next.isClass() && next.asClass()) changescene(*next.asClass());
+                          })
+            .build();
     return cls;
 }
 
