@@ -101,7 +101,8 @@ void LoadStuffSoundsStandin::readtable(const std::string& path) {
     text << in.rdbuf();
     auto parsed = AudioControl::Json::parse(text.str(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        kit::log::Log::warning("Sound table \"" + path + "\" is not a JSON object and is skipped");
+        state().tableerror = "Sound table \"" + path + "\" is not a JSON object";
+        kit::log::Log::warning(state().tableerror + " and is skipped");
         return;
     }
     *target = std::move(parsed);

@@ -26,6 +26,8 @@ public:
         std::vector<std::string> availablesoundslist;
         // Indexes into assetlist waiting to be decoded.
         std::vector<std::size_t> decodequeue;
+        // What was wrong with the last sound table that did not parse; empty when all did.
+        std::string tableerror;
         void reset() { *this = State(); }
     };
     static State& state();

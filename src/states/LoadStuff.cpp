@@ -1,10 +1,13 @@
 #include "states/LoadStuff.h"
 
 #include "audio/AudioControl.h"
+#include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "game/app/ApplicationMain.h"
 #include "game/app/BuildConfig.h"
+#include "game/art/Art.h"
 #include "game/cutscene/CutsceneLaunch.h"
+#include "game/locale/MyLocale.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
@@ -12,6 +15,7 @@
 #include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/S.h"
+#include "lumenkit/Text.h"
 #include "standins/LoadStuffSoundsStandin.h"
 #include "standins/TestFightStandin.h"
 #include "states/SceneSwitch.h"
@@ -45,12 +49,19 @@ void LoadStuff::init() {
     ++s.inits;
     s.cwd = kit::sys::BaseFolder::dataFolder();
     audio::LoadStuffSoundsStandin::loadsoundfolder(s.cwd);
+    s.jsonbug = audio::LoadStuffSoundsStandin::state().tableerror;
 }
 
 void LoadStuff::update() {
     Screen::startupdate();
-    if (!state().jsonbug.empty()) {
+    // A broken sound table is named until the player fixes the file and starts again.
+    if (const std::string& bug = state().jsonbug; !bug.empty()) {
         Screen::endupdate();
+        Screen::startrender();
+        Art::gettextfield("jsonbug").drawno_translate(
+            Screen::state().widthmid, Screen::state().heightmid, bug, 0xFFFFFF, 1.0,
+            MyLocale::state().gamefont, lumenkit::Text::CENTER);
+        Screen::endrender();
         return;
     }
     Savedata::loadvolume();

@@ -4,6 +4,7 @@
 #include "dyn/Registry.h"
 #include "game/ui/Screen.h"
 #include "kit/log/Log.h"
+#include "lumenkit/Gfx.h"
 #include "lumenkit/Scene.h"
 
 namespace states {
@@ -12,6 +13,15 @@ void SceneSwitch::to(const dyn::Class& next) {
     displayobjects::LumenkitTextField::clearcache();
     Screen::displaylistcheck();
     lumenkit::Scene::change(next);
+}
+
+void SceneSwitch::frame(const std::function<void()>& draw, void (*resize)()) {
+    Screen::startupdate();
+    Screen::endupdate();
+    Screen::startrender();
+    draw();
+    Screen::endrender();
+    if (lumenkit::Gfx::onwindowresized()) resize();
 }
 
 const dyn::Class* SceneSwitch::find(const std::string& name) {

@@ -189,7 +189,7 @@ void Title::partnerlogo() {
     const double h = lumenkit::Gfx::imageheight(image) + 32;
     const auto& s = Screen::state();
     Gui::moveto(s.width - w, s.height - h);
-    const double x = Gui::state().internalx, y = Gui::state().internaly;
+    const double x = Gui::get_x(), y = Gui::get_y();
     const bool pointed = !lumenkit::Input::suppress() &&
                          lumenkit::Geom::inbox(s.mousex, s.mousey, x - 16, y - 16, w, h);
     Art::getdrawimage("quillmoorlogo").show(x, y, image, nullptr, pointed ? 0.95 : 0.4);

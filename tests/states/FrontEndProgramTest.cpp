@@ -100,6 +100,10 @@ TEST_F(FrontEndProgramTest, AFirstStartAsksTheLanguageThenOpensTheTitle) {
             << y << std::hex << " " << at(title, BUTTONMID, y);
     // Left of the column the button's edge: the column starts at 2829.
     EXPECT_FALSE(blueish(at(title, MENUX - 30, PLAYY)));
+    // The logo of the scene's top layer, yellow over the stage.
+    const std::uint32_t logo = at(title, 1500, 270);
+    EXPECT_TRUE(channel(logo, 16) > 180 && channel(logo, 8) > 150 && channel(logo, 0) < 120)
+        << std::hex << logo;
     // The scene, not black: the stage, Ziza Rava, the Warrior and five plain dice.
     EXPECT_GT(lit(title, 0, 0, 2700, 1400), 20000);
     for (int i = 0; i < 6; ++i)
@@ -108,6 +112,21 @@ TEST_F(FrontEndProgramTest, AFirstStartAsksTheLanguageThenOpensTheTitle) {
     // A second start opens on the title at once.
     ASSERT_EQ(run(80, "", "again.png"), 0) << log();
     EXPECT_TRUE(blueish(at(shot("again.png"), BUTTONMID, PLAYY)));
+}
+
+TEST_F(FrontEndProgramTest, CreditsTurnAPageAndTitleReturns) {
+    ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
+    // "Credits", then the next arrow in the bottom right corner.
+    const std::string turn = click(60, BUTTONMID, CREDITSY) + click(160, 3580, 1900);
+    ASSERT_EQ(run(200, turn, "credits.png"), 0) << log();
+    const kit::gpu::Bitmap credits = shot("credits.png");
+    EXPECT_TRUE(blueish(at(credits, 364, 196))) << "the blue \"Title\" top left";
+    EXPECT_FALSE(blueish(at(credits, BUTTONMID, PLAYY))) << "the menu is gone";
+    // Page 1 has the previous arrow, page 0 none.
+    EXPECT_GT(lit(credits, 100, 1800, 320, 1950), 500);
+    EXPECT_GT(lit(credits, 1200, 60, 2600, 240), 500) << "the page header";
+    ASSERT_EQ(run(330, turn + click(250, 364, 196), "back.png"), 0) << log();
+    EXPECT_TRUE(blueish(at(shot("back.png"), BUTTONMID, PLAYY)));
 }
 
 TEST_F(FrontEndProgramTest, QuitEndsTheProgramWithZero) {

@@ -1,7 +1,9 @@
 #include "support/game/GameFixture.h"
 
 #include "game/script/Script.h"
+#include "kit/sys/BaseFolder.h"
 #include "lumenkit/Scene.h"
+#include "standins/LoadStuffSoundsStandin.h"
 #include "states/Errorstate.h"
 #include "states/LanguageSelection.h"
 #include "states/LoadStuff.h"
@@ -54,6 +56,26 @@ TEST_F(FrontEndScreensTest, LanguageSelectionComesUntilAChoiceOfTheCurrentVersio
     Savedata::state().languageselected = true;
     Savedata::savelanguagesettings();
     EXPECT_FALSE(states::LoadStuff::languageselectionneeded());
+}
+
+TEST_F(FrontEndScreensTest, ABrokenSoundTableIsNamedAndTheLoadingScreenStays) {
+    file("data/soundstuff/new_soundevents.json", "{ \"music\": ");
+    file("data/soundstuff/soundvolumes.json", "{}");
+    file("data/soundstuff/sfx/a.b.ogg");
+    file("data/soundstuff/notes.json", "{}");
+    file("data/soundstuff/new_soundevents_backup.json", "not read");
+    kit::sys::BaseFolder::setFolder(install.string() + "/");
+    lumenkit::Scene::change(states::LoadStuff::reflection());
+    kit::sys::BaseFolder::reset();
+    EXPECT_NE(states::LoadStuff::state().jsonbug.find("soundstuff/new_soundevents.json"),
+              std::string::npos)
+        << states::LoadStuff::state().jsonbug;
+    EXPECT_TRUE(logged("unrecognised json file \"notes.json\" in soundstuff/ is skipped"));
+    EXPECT_FALSE(logged("backup"));
+    EXPECT_EQ(audio::AudioControl::state().soundpaths.count("sfx/a"), 1u);
+    states::LoadStuff::update();
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::LoadStuff::reflection());
+    audio::LoadStuffSoundsStandin::state().reset();
 }
 
 TEST_F(FrontEndScreensTest, TheLanguageGridHasOneColumnToNineTwoToTwentyThenThree) {

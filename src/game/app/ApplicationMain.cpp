@@ -17,10 +17,16 @@
 #include "game/app/DocumentClass.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
+#include "states/Credits.h"
+#include "states/DebugSettings.h"
+#include "states/DoYouWantToContinue.h"
 #include "states/Errorstate.h"
 #include "states/LanguageSelection.h"
 #include "states/LoadStuff.h"
+#include "states/ModalPopup.h"
+#include "states/Positionoffsets.h"
 #include "states/Title.h"
+#include "states/TranslatorState.h"
 #include "game/app/Main.h"
 #include "game/app/ManifestResources.h"
 #include "game/app/Profiler.h"
@@ -89,8 +95,14 @@ void ApplicationMain::registerclasses() {
     Audience::reflection();
     states::LoadStuff::reflection();
     states::Errorstate::reflection();
+    states::Credits::reflection();
+    states::DebugSettings::reflection();
+    states::DoYouWantToContinue::reflection();
     states::LanguageSelection::reflection();
+    states::ModalPopup::reflection();
+    states::Positionoffsets::reflection();
     states::Title::reflection();
+    states::TranslatorState::reflection();
     utils::NatCmp::reflection();
     elements::Innate::reflection();
     elements::Fighter::registerclass();

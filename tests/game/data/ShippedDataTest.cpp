@@ -45,7 +45,7 @@ TEST_F(ShippedData, HoldsTheExpectedCounts) {
     EXPECT_EQ(s.statustemplates.size(), 48u);
     EXPECT_EQ(s.shopkeepertemplates.size(), 12u);
     EXPECT_EQ(s.challengetemplates.size(), 8u);
-    EXPECT_EQ(s.credits.size(), 6u);
+    EXPECT_EQ(s.credits.size(), 24u);
     EXPECT_EQ(s.characterlist, (std::vector<std::string>{"Warrior", "Thief", "Robot", "Inventor",
                                                          "Witch", "Jester", "Bear"}));
     // The bear is a form a run takes, not a character to start one with.

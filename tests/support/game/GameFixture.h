@@ -34,10 +34,14 @@
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/FolderSource.h"
+#include "states/Credits.h"
+#include "states/DebugSettings.h"
+#include "states/DoYouWantToContinue.h"
 #include "states/Errorstate.h"
 #include "states/LanguageSelection.h"
 #include "states/LoadStuff.h"
 #include "states/Title.h"
+#include "states/TranslatorState.h"
 #include "support/game/PlayedSounds.h"
 
 // A real fighter with test conveniences: twenty hit points, statuses given outright, and
@@ -118,10 +122,14 @@ protected:
 
     // The front-end screens' statics: what one test shows must not open the next.
     static void resetfrontend() {
+        states::Credits::state().reset();
+        states::DebugSettings::state().reset();
+        states::DoYouWantToContinue::state().reset();
         states::Errorstate::state().reset();
         states::LanguageSelection::state().reset();
         states::LoadStuff::state().reset();
         states::Title::state().reset();
+        states::TranslatorState::state().reset();
     }
 
     static void resetlocale() {
