@@ -16,7 +16,6 @@
 #include "game/data/Rules.h"
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
-#include "standins/EquipmentPanelStandin.h"
 #include "standins/EquipmentStandin.h"
 #include "standins/MonstermodeStandin.h"
 #include "elements/mechanics/Spellbook.h"
