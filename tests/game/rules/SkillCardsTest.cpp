@@ -226,6 +226,20 @@ TEST_F(SkillCardsTest, ABackupCardsButtonFiresTheCardAndOnlyReportsOutsideAFight
     Game::state().hideskills = false;
 }
 
+TEST_F(SkillCardsTest, CalculateRollsOncePerPressButNotAfterTheFightIsDecided) {
+    auto c = special("Robot Calculate", "robot_calculate");
+    c->height = 1080;
+    player->roll_target = 9;
+    const double middle = 1000 + 45 + static_cast<int>((c->width - 28) * 0.5);
+    click(c, middle, 200 + 1080 - 150 + 60);
+    const std::size_t rolled = given();
+    EXPECT_GE(rolled, 1u) << "Robot Roll gives a die";
+    EXPECT_GT(player->roll_total, 0) << "and counts it";
+    states::Combat::state().preventfurtheractions = true;
+    click(c, middle, 200 + 1080 - 150 + 60);
+    EXPECT_EQ(given(), rolled) << "the fight is decided";
+}
+
 TEST_F(SkillCardsTest, JackpotRewardsAreButtonsAndTheLastOneSendsTheCardAway) {
     auto c = special("Robot Calculate", "robot_calculate");
     for (const char* reward : {"One More Roll", "Regenerate", "Lucky Shot"}) addskill(c, reward);
