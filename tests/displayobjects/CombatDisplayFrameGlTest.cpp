@@ -1,6 +1,5 @@
 #include "WidgetFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "displayobjects/EquipmentPanel.h"
@@ -70,19 +69,8 @@ TEST_F(CombatDisplayFrameGlTest, TheFightTableMatchesTheGoldenPicture) {
     const auto px = drawnframe([&] { drawtable(); });
     std::string error;
     EXPECT_TRUE(thirdshot().writePng((shots / "combat_display.png").string(), error)) << error;
-    const std::string golden = std::string(ROLLMIRE_FIXTURES) + "/combatdisplay/frame.png";
-    if (std::getenv("ROLLMIRE_WRITE_GOLDEN")) {
-        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-        ASSERT_TRUE(px.writePng(golden, error)) << error;
-    }
-    const auto want = kit::gpu::Bitmap::decodeFile(golden, error);
-    ASSERT_TRUE(error.empty()) << error;
-    ASSERT_EQ(want.width, px.width);
-    ASSERT_EQ(want.height, px.height);
-    int off = 0;
-    for (int y = 0; y < px.height; ++y)
-        for (int x = 0; x < px.width; ++x)
-            if (!near(rgba(px, x, y), rgba(want, x, y), 2)) ++off;
+    const int off = offgolden(px, "combatdisplay/frame.png");
+    ASSERT_GE(off, 0) << "the golden picture is missing or of another size";
     EXPECT_LE(off, 8) << "pixels off the golden picture";
     EXPECT_TRUE(cards[1]->equipmentpanel &&
                 displayobjects::EquipmentPanel::of(*cards[1]).showshock);
