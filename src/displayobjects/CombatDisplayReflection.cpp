@@ -1,14 +1,18 @@
 #include "displayobjects/CombatDisplayReflection.h"
 
 #include "displayobjects/BackupCard.h"
+#include "displayobjects/DeckPanel.h"
 #include "displayobjects/DiceGraphic.h"
 #include "displayobjects/Diceslot.h"
 #include "displayobjects/EquipmentPanel.h"
 #include "displayobjects/Healthbar.h"
 #include "displayobjects/JinxPanel.h"
+#include "displayobjects/RemixBar.h"
+#include "displayobjects/RobotCalculatePanel.h"
 #include "displayobjects/RobotRequestPanel.h"
 #include "displayobjects/Statusbar.h"
 #include "displayobjects/TinyDiceGraphic.h"
+#include "displayobjects/WitchSpellbookPanel.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/BattleVFX.h"
 #include "elements/display/WinCombatAnimation.h"
@@ -159,6 +163,10 @@ void registercombatdisplay() {
     BackupCard::reflection();
     JinxPanel::reflection();
     RobotRequestPanel::reflection();
+    RobotCalculatePanel::reflection();
+    DeckPanel::reflection();
+    WitchSpellbookPanel::reflection();
+    RemixBar::reflection();
     TinyDiceGraphic::reflection();
     Statusbar::reflection();
     elements::BattleVFX::reflection();

@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "displayobjects/BackupCard.h"
+#include "displayobjects/DeckPanel.h"
 #include "displayobjects/Diceslot.h"
 #include "displayobjects/DrawBox.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
+#include "displayobjects/RobotCalculatePanel.h"
+#include "displayobjects/RobotRequestPanel.h"
 #include "displayobjects/TinyDiceGraphic.h"
+#include "displayobjects/WitchSpellbookPanel.h"
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include "game/locale/MyLocale.h"
@@ -23,6 +27,15 @@ namespace displayobjects {
 namespace {
 
 bool confused() { return states::Combat::state().isconfused; }
+
+// A character's skill card keeps its own face whenever the face is made again.
+std::shared_ptr<EquipmentPanel> skillface(const std::string& kind) {
+    if (kind == "robot_calculate") return std::make_shared<RobotCalculatePanel>();
+    if (kind == "robot_request") return std::make_shared<RobotRequestPanel>();
+    if (kind == "jester") return std::make_shared<DeckPanel>();
+    if (kind == "witch") return std::make_shared<WitchSpellbookPanel>();
+    return std::make_shared<EquipmentPanel>();
+}
 
 std::string panelkind(const elements::Equipment& e) {
     if (e.upgraded && !confused()) return "upgraded";
@@ -49,7 +62,7 @@ EquipmentPanel& EquipmentPanel::of(Card& card) {
         backup->setupbackup(card, monster);
         panel = backup;
     } else {
-        panel = std::make_shared<EquipmentPanel>();
+        panel = skillface(card.skillcard);
     }
     card.equipmentpanel = panel;
     return *panel;

@@ -116,15 +116,18 @@ protected:
     // Alpha left out keeps the sprite's own.
     void place(LumenkitSprite& sprite, double x, double y, std::optional<double> alpha) const;
     static std::string shownname(const Card& e);
+    // The shocked slots at the card's place (plus their shake) and the shock's text lines.
+    void drawshockslots(Card& e, double x, double y);
+    void drawshocktext(Card& e, double x, double y);
+    // Run when the shock overlay ends, for parts a face adds to it.
+    virtual void endshock() {}
 
 private:
     bool rebuildneeded(int colour, const Card& e) const;
     void buildpanel(Card& e);
     void buildslots(Card& e);
     void buildshock(Card& e);
-    void drawshockslots(Card& e, double x, double y);
     void drawunshock(Card& e, Diceslot& slot, double x, double y);
-    void drawshocktext(Card& e, double x, double y);
     void drawlocktexts(const Card& e, int cx, int unlocked, int locked);
     void drawlockdice(int cx, int ty, int unlocked, int locked);
     void rununlock(Card& e, int unlocked, int locked);

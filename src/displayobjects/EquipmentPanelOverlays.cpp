@@ -230,6 +230,7 @@ void EquipmentPanel::hideshock() {
     shockeddiceslot.clear();
     dropall(shocktext);
     showshock = false;
+    endshock();
 }
 
 void EquipmentPanel::drawlockedpanel(Card& e, double px, double py, double alpha) {

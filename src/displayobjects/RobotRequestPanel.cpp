@@ -5,6 +5,7 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
+#include "displayobjects/RobotJackpotView.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "elements/dice/Dice.h"
@@ -19,7 +20,6 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
-#include "standins/EquipmentPanelStandin.h"
 #include "states/Combat.h"
 
 namespace displayobjects {
@@ -103,11 +103,16 @@ void RobotRequestPanel::paneldraw(Card& e, double px, double py, double alpha) {
     panelimage->draw();
 }
 
-void RobotRequestPanel::draw(Card& e, double px, double py, double alpha) {
+void RobotRequestPanel::jackpotpaneldraw(Card& e, double px, double py) {
+    create(e.equipmentcol, e);
+    RobotJackpotView::drawpanel(*jackpotpanel, e, px, py);
+}
+
+void RobotRequestPanel::draw(Card& e, double px, double py, double) {
     const auto robot = player();
     if (robot && robot->roll_jackpot == 2) {
-        if (jackpotpanel) panelimage->remove();
-        EquipmentPanelStandin::drawjackpot(e, px, py, alpha, false);
+        create(e.equipmentcol, e);
+        RobotJackpotView::draw(*this, *jackpotpanel, e, px, py, false);
         return;
     }
     paneldraw(e, px, py);

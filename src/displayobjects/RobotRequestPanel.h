@@ -25,6 +25,7 @@ public:
 
     void create(int colour, Card& e) override;
     void paneldraw(Card& e, double x, double y, double alpha = 1.0) override;
+    void jackpotpaneldraw(Card& e, double x, double y);
     void draw(Card& e, double x, double y, double alpha = 1.0) override;
     void remove() override;
 

@@ -38,9 +38,6 @@ class Class;
 //                   and panels
 //                   (combat display), the party's switches left (finale party mode); and the
 //                   animation speed (options overlay).
-// EquipmentPanelStandin  the robot cards' jackpot choice and the spellbook's panel
-//                   and title in the viewers, on the card's own panel (combat display:
-//                   displayobjects.RobotCalculatePanel, WitchSpellbookPanel.inventorydraw).
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
 // MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -150,6 +151,23 @@ protected:
         kit::gpu::Bitmap out;
         EXPECT_TRUE(backend().readPixels(target.get(), out));
         return out;
+    }
+    // How many pixels of px are off the golden picture under tests/fixtures/ (written anew
+    // first when ROLLMIRE_WRITE_GOLDEN is set); -1 when it cannot be read or differs in size.
+    static int offgolden(const kit::gpu::Bitmap& px, const std::string& fixture) {
+        const std::string golden = std::string(ROLLMIRE_FIXTURES) + "/" + fixture;
+        std::string error;
+        if (std::getenv("ROLLMIRE_WRITE_GOLDEN")) {
+            std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+            if (!px.writePng(golden, error)) return -1;
+        }
+        const auto want = kit::gpu::Bitmap::decodeFile(golden, error);
+        if (!error.empty() || want.width != px.width || want.height != px.height) return -1;
+        int off = 0;
+        for (int y = 0; y < px.height; ++y)
+            for (int x = 0; x < px.width; ++x)
+                if (!near(rgba(px, x, y), rgba(want, x, y))) ++off;
+        return off;
     }
     // The pointer at (x, y); the left button down this frame (2), held (1) or up (0).
     static void pointer(double x, double y, int left) {

@@ -1,6 +1,5 @@
 #include "WidgetFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "displayobjects/Button.h"
@@ -127,21 +126,8 @@ protected:
 
 TEST_F(WidgetFrameGlTest, EveryWidgetKindMatchesTheGoldenPicture) {
     const auto px = render();
-    const std::string golden = std::string(ROLLMIRE_FIXTURES) + "/widgets/frame.png";
-    if (std::getenv("ROLLMIRE_WRITE_GOLDEN")) {
-        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-        std::string error;
-        ASSERT_TRUE(px.writePng(golden, error)) << error;
-    }
-    std::string error;
-    const auto want = kit::gpu::Bitmap::decodeFile(golden, error);
-    ASSERT_TRUE(error.empty()) << error;
-    ASSERT_EQ(want.width, px.width);
-    ASSERT_EQ(want.height, px.height);
-    int off = 0;
-    for (int y = 0; y < px.height; ++y)
-        for (int x = 0; x < px.width; ++x)
-            if (!near(rgba(px, x, y), rgba(want, x, y))) ++off;
+    const int off = offgolden(px, "widgets/frame.png");
+    ASSERT_GE(off, 0) << "the golden picture is missing or of another size";
     EXPECT_LE(off, 8) << "pixels off the golden picture";
 
     // The picture itself: fill, outline and its hole, the atlas region, the shipped button.

@@ -19,7 +19,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
 #include "states/Combat.h"
-#include "standins/EquipmentPanelStandin.h"
 #include "standins/EquipmentStandin.h"
 #include "standins/MonstermodeStandin.h"
 
@@ -182,7 +181,7 @@ bool Equipment::renderface(bool colours, double alpha) {
         else if (skillcard == "switchfighter")
             MonstermodeStandin::drawskillcard(*this, tx, ty);
         else
-            EquipmentPanelStandin::drawspecial(*this, tx, ty, alpha);
+            panel.draw(*this, tx, ty, alpha);
         return true;
     }
     if (!colours)

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "displayobjects/RobotRequestPanel.h"
+#include "displayobjects/EquipmentPanel.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
@@ -91,11 +91,13 @@ Fighter::CardPtr Fighter::createskillcard(const std::string& cardname,
         card->makeskillcard();
     }
     if (cardname == "Thief Stolen Card") card->stolencard = hasstolencard = true;
-    if (cardname == "Robot Request") {
+    if (card->skillcard_special) {
+        // The character's own face replaces the plain one.
         if (auto old =
                 std::dynamic_pointer_cast<displayobjects::EquipmentPanel>(card->equipmentpanel))
             old->remove();
-        card->equipmentpanel = std::make_shared<displayobjects::RobotRequestPanel>();
+        card->equipmentpanel.reset();
+        displayobjects::EquipmentPanel::of(*card);
     }
     if (cardname == "Witch Spellbook") {
         card->addslots(DiceSlotType::WITCH, 1);

@@ -4,6 +4,7 @@
 #include "displayobjects/EquipmentPanel.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
+#include "displayobjects/WitchSpellbookPanel.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/mechanics/Spell.h"
@@ -15,7 +16,6 @@
 #include "game/ui/Gui.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
-#include "standins/EquipmentPanelStandin.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/mechanics/SpellbookPublic.h"
 
@@ -51,7 +51,7 @@ void drawspells(const elements::Equipment& card, std::size_t count,
 
 void Game::witchskillcard(const CardPtr& card, double x, double y, bool flashing) {
     if (!card) return;
-    displayobjects::EquipmentPanel::of(*card).paneldraw(*card, x, y, 1.0);
+    displayobjects::EquipmentPanel::of(*card).draw(*card, x, y, 1.0);
     card->currentheight = card->height;
     card->equipmentcol = flashing ? 10 : 0;
     card->rendercolours(true);
@@ -73,7 +73,11 @@ void Game::witchskillcard(const CardPtr& card, double x, double y, bool flashing
 void Game::inventorywitchskillcard(const CardPtr& card,
                                    const std::shared_ptr<elements::Spell>& spell) {
     if (!card) return;
-    EquipmentPanelStandin::inventorydraw(*card, card->x, card->y);
+    auto& panel = displayobjects::EquipmentPanel::of(*card);
+    if (auto* book = dynamic_cast<displayobjects::WitchSpellbookPanel*>(&panel))
+        book->inventorydraw(*card, card->x, card->y);
+    else
+        panel.paneldraw(*card, card->x, card->y);
     card->currentheight = card->height;
     card->equipmentcol = 0;
     card->rendercolours(true);

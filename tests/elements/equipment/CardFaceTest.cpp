@@ -24,7 +24,6 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 #include "states/Combat.h"
-#include "standins/EquipmentPanelStandin.h"
 #include "standins/EquipmentStandin.h"
 
 namespace {

@@ -16,7 +16,6 @@
 #include "game/data/Rules.h"
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
-#include "standins/EquipmentPanelStandin.h"
 #include "standins/EquipmentStandin.h"
 #include "standins/MonstermodeStandin.h"
 #include "elements/mechanics/Spellbook.h"
@@ -226,6 +225,20 @@ TEST_F(SkillCardsTest, ABackupCardsButtonFiresTheCardAndOnlyReportsOutsideAFight
     EXPECT_FALSE(button->skillbutton->created) << "hidden skills draw no button";
     EXPECT_FALSE(button->unavailable->created);
     Game::state().hideskills = false;
+}
+
+TEST_F(SkillCardsTest, CalculateRollsOncePerPressButNotAfterTheFightIsDecided) {
+    auto c = special("Robot Calculate", "robot_calculate");
+    c->height = 1080;
+    player->roll_target = 9;
+    const double middle = 1000 + 45 + static_cast<int>((c->width - 28) * 0.5);
+    click(c, middle, 200 + 1080 - 150 + 60);
+    const std::size_t rolled = given();
+    EXPECT_GE(rolled, 1u) << "Robot Roll gives a die";
+    EXPECT_GT(player->roll_total, 0) << "and counts it";
+    states::Combat::state().preventfurtheractions = true;
+    click(c, middle, 200 + 1080 - 150 + 60);
+    EXPECT_EQ(given(), rolled) << "the fight is decided";
 }
 
 TEST_F(SkillCardsTest, JackpotRewardsAreButtonsAndTheLastOneSendsTheCardAway) {

@@ -14,7 +14,6 @@
 #include "game/ui/Pal.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
-#include "standins/EquipmentPanelStandin.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/mechanics/SpellbookPublic.h"
 #include "lumenkit/LumenkitImage.h"

@@ -1,0 +1,225 @@
+#include "displayobjects/DeckPanel.h"
+
+#include <algorithm>
+
+#include "displayobjects/Button.h"
+#include "displayobjects/FillRect.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/Print.h"
+#include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Card.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/DeckPublic.h"
+#include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Pal.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Debug.h"
+#include "lumenkit/S.h"
+#include "lumenkit/Text.h"
+
+namespace displayobjects {
+
+namespace {
+
+constexpr std::size_t BACKUPPREFIX = 16;
+
+struct SnapStyle {
+    const char* name;
+    const char* label;
+    const char* reason;
+    int colour;
+    bool throwsdice; // pressable while dice are left, not when cards match
+};
+
+constexpr SnapStyle snapstyles[] = {
+    {"discard", "Discard", "Discard matching cards", 0, false},
+    {"cards", "Snap!", "Activate matching cards", 2, false},
+    {"dice", "Snap!", "Exchange matchs for dice", 0, false},
+    {"witch", "Throw Dice", "Do [sword]1 damage", 0, true},
+};
+
+const SnapStyle* snapstyle(const std::string& name) {
+    for (const SnapStyle& s : snapstyles)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+bool pressable(const SnapStyle& style) {
+    if (!style.throwsdice) return elements::Deck::matchingcards();
+    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    return player && player->remainingdice() > 0;
+}
+
+// The strip behind a row takes the second colour of the card's palette entry.
+int stripcolour(int equipmentcol) {
+    const auto& palette = ExtendedGui::state().buttonpalette;
+    if (equipmentcol < 0 || static_cast<std::size_t>(equipmentcol) >= palette.size()) return 0;
+    const auto& entry = palette[static_cast<std::size_t>(equipmentcol)];
+    return entry.size() < 2 ? 0 : entry[1];
+}
+
+} // namespace
+
+DeckPanel::DeckPanel() = default;
+DeckPanel::~DeckPanel() { DeckPanel::remove(); }
+
+int DeckPanel::listheight() { return 120 * elements::DeckPublic::state().lookahead + 180; }
+
+void DeckPanel::create(int colour, Card& e) {
+    if (created) return;
+    remainingcards = std::make_unique<Print>();
+    col = colour;
+    normalimage = weakenedimage = Pal::getnormalpaneltileset(colour);
+    upgradedimage = Pal::getupgradedpaneltileset(colour);
+    alphamult = !e.upgraded && e.weakened ? 0.5 : 1.0;
+    const auto& s = Screen::state();
+    panelimage = std::make_unique<LumenkitSprite>(s.halign, s.valign,
+                                                  e.upgraded ? upgradedimage : normalimage);
+    panelimage->scale9grid(116, 171, 604, 319);
+    panelimage->set_width(e.width);
+    panelimage->set_height(listheight());
+    snapbuttonbacking =
+        std::make_unique<LumenkitSprite>(s.halign, s.valign, "ui/panels/witch/button_panel");
+    snapbuttonbacking->scale9grid(116, 171, 604, 319);
+    titletext = std::make_unique<LumenkitTextField>(0, 0, e.name, lumenkit::Col::WHITE, 1.0,
+                                                    MyLocale::state().headerfont);
+    titletext->textalign = lumenkit::Text::CENTER;
+    if (snapbutton) snapbutton->remove();
+    snapbutton = std::make_unique<Button>();
+    if (snapbutton_unavailable) snapbutton_unavailable->remove();
+    snapbutton_unavailable = std::make_unique<Button>();
+    created = true;
+}
+
+void DeckPanel::draw(Card& e, double x, double y, double alpha) {
+    create(0, e);
+    const auto& deck = elements::DeckPublic::state();
+    if (deck.lookahead > 0) {
+        drawnextup(e, x, y, alpha);
+        if (deck.snapbutton) drawsnapbutton(e, x, y, alpha);
+    } else if (deck.snapbutton) {
+        drawsnapbutton(e, x, y + 360, alpha);
+    }
+}
+
+void DeckPanel::nextuppaneldraw(Card& e, double x, double y, double alpha) {
+    panelimage->halign = Screen::state().halign;
+    panelimage->valign = Screen::state().valign;
+    panelimage->x = x;
+    panelimage->y = y;
+    panelimage->set_width(e.width);
+    panelimage->set_height(listheight());
+    panelimage->set_alpha(alphamult * alpha);
+    panelimage->draw();
+}
+
+void DeckPanel::drawnextup(Card& e, double x, double y, double alpha) {
+    nextuppaneldraw(e, x, y, alpha);
+    titletext->textalign = lumenkit::Text::LEFT;
+    drawtitle(x + 60, y, MyLocale::translate("Next up"), alpha);
+    auto values = std::make_shared<dyn::Dict>();
+    values->set("remainingcards", dyn::Value(elements::Deck::remainingcards()));
+    remainingcards->internalprint(
+        x + e.width - 60, y - 18,
+        MyLocale::variablestring(MyLocale::translate("({remainingcards} left)"),
+                                 dyn::Value::object(values)),
+        lumenkit::Col::WHITE, alpha, MyLocale::state().gamefontsmall, lumenkit::Text::RIGHT);
+    remainingcards->draw();
+    for (int i = 0; i < elements::DeckPublic::state().lookahead; ++i) drawrow(x, y, e.width, i);
+}
+
+std::string DeckPanel::upcomingname(const Card& e) {
+    if (lumenkit::S::isinstring(e.name, "Backup"))
+        return MyLocale::translate(e.name.substr(std::min(BACKUPPREFIX, e.name.size())));
+    return MyLocale::translate(e.name) + e.namemodifier;
+}
+
+void DeckPanel::drawrow(double x, double y, double w, int i) {
+    const auto upcoming = elements::Deck::nextup(i);
+    if (!upcoming || !upcoming->equipment) return;
+    const Card& e = *upcoming->equipment;
+    const double r = y + 120 * i;
+    const std::string id = std::to_string(i);
+    FillRect& strip = Art::getfillrect("jesterupcoming" + id);
+    strip.show(x + 48, r + 120, w - 96, 108, stripcolour(e.equipmentcol), 0.5);
+    const auto& font = MyLocale::state().gamefontsmall;
+    Print& name = Art::gettextfield("jesterupcoming" + id);
+    name.internalprint(x + 60, r + 114, upcomingname(e), lumenkit::Col::WHITE, 1.0, font,
+                       lumenkit::Text::LEFT);
+    name.draw();
+    if (e.category != elements::ItemCategory::FINAL || lumenkit::S::isinstring(e.name, "Backup"))
+        return;
+    Print& finale = Art::gettextfield("jesterupcomingfinale" + id);
+    finale.internalprint(x + w - 60, r + 114, "Finale", lumenkit::Col::WHITE, 1.0, font,
+                         lumenkit::Text::RIGHT);
+    finale.draw();
+}
+
+// An unknown style is reported once and leaves the button closed.
+void DeckPanel::drawsnapbutton(Card& e, double x, double y, double) {
+    snapbuttonbacking->x = x;
+    snapbuttonbacking->y = y + e.height - 360;
+    snapbuttonbacking->set_width(e.width);
+    snapbuttonbacking->set_height(348);
+    snapbuttonbacking->draw();
+    Gui::moveto(x + static_cast<int>(e.width * 0.5) - ExtendedGui::state().halfbuttonwidth,
+                snapbuttonbacking->y + 54);
+    const std::string& name = elements::DeckPublic::state().snapstyle;
+    const SnapStyle* style = snapstyle(name);
+    if (!style && reportedstyle != name) {
+        lumenkit::Debug::log("Unknown snapstyle: \"" + name +
+                             "\". Available: cards, dice, discard");
+        reportedstyle = name;
+    }
+    if (style && pressable(*style)) {
+        snapbutton_unavailable->remove();
+        if (snapbutton->showanddraw(style->label, style->colour, style->reason))
+            elements::Deck::presssnapbutton();
+        return;
+    }
+    snapbutton->remove();
+    snapbutton_unavailable->unavailableshow(style ? style->label : "Snap!",
+                                            style ? style->reason : "");
+    snapbutton_unavailable->draw();
+}
+
+void DeckPanel::remove() {
+    if (created) {
+        for (auto* b : {&snapbutton, &snapbutton_unavailable})
+            if (*b) {
+                (*b)->remove();
+                b->reset();
+            }
+        if (snapbuttonbacking) {
+            snapbuttonbacking->remove();
+            snapbuttonbacking->dispose();
+            snapbuttonbacking.reset();
+        }
+        if (remainingcards) {
+            remainingcards->dispose();
+            remainingcards.reset();
+        }
+    }
+    EquipmentPanel::remove();
+}
+
+const dyn::Class& DeckPanel::reflection() {
+    using T = DeckPanel;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<T>("displayobjects.DeckPanel", &EquipmentPanel::reflection())
+            .constructor<>()
+            .method("remove", &T::remove)
+            .build();
+    return cls;
+}
+
+} // namespace displayobjects

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "displayobjects/EquipmentPanel.h"
+
+namespace displayobjects {
+
+class Button;
+
+// The spellbook character's skill card: a grey panel titled "Spellbook" with the "Throw
+// Dice" button at its foot. The spells are drawn over it by the spellbook; this card draws
+// only its panel, title, button and its shocked form.
+class WitchSpellbookPanel : public EquipmentPanel {
+public:
+    // "displayobjects.WitchSpellbookPanel".
+    static const dyn::Class& reflection();
+
+    WitchSpellbookPanel();
+    ~WitchSpellbookPanel() override;
+
+    void create(int colour, Card& e) override;
+    void paneldraw(Card& e, double x, double y, double alpha = 1.0) override;
+    void draw(Card& e, double x, double y, double alpha = 1.0) override;
+    // The panel and title only, for the viewers.
+    void inventorydraw(Card& e, double x, double y, double alpha = 1.0);
+    void drawshock(Card& e, double x, double y) override;
+    void remove() override;
+
+    // Covers the button backing while shocked.
+    Sprite extrashockimg;
+    std::unique_ptr<Button> throwdicebutton, throwdicebutton_unavailable;
+    Sprite buttonbacking;
+
+protected:
+    void endshock() override;
+
+private:
+    void drawthrowdice(Card& e, double x, double y);
+    static int titlex(const Card& e, double x);
+};
+
+} // namespace displayobjects

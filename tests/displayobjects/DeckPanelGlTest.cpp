@@ -1,0 +1,180 @@
+#include "WidgetFixture.h"
+
+#include "displayobjects/Button.h"
+#include "displayobjects/DeckPanel.h"
+#include "displayobjects/FillRect.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/Print.h"
+#include "elements/dice/Dice.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Card.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/DeckPublic.h"
+#include "game/art/Art.h"
+
+using displayobjects::DeckPanel;
+
+namespace {
+
+// The jester's deck card, 792 x 900 at (100, 50), over a deck whose draw pile the test fills.
+class DeckPanelGlTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Art::state().reset();
+        elements::Deck::reset();
+        elements::DeckPublic::state().reset();
+        picture("ui/panels/small_grey", 836, 661, 0x606060FF);
+        picture("ui/panels/usmall_grey", 836, 661, 0x909090FF);
+        picture("ui/panels/witch/button_panel", 836, 661, 0x303030FF);
+        for (int col : {0, 2, 10})
+            for (const auto& look : displayobjects::Button::lookimages(col))
+                picture(look, 628, 152, 0x808080FF);
+        card->name = "Jester Deck";
+        card->width = 792;
+        card->height = 900;
+        card->skillcard = "jester";
+        Game::set_player(player);
+    }
+    void TearDown() override {
+        card->equipmentpanel.reset();
+        elements::Deck::reset();
+        elements::DeckPublic::state().reset();
+        Game::set_player(nullptr);
+        Art::state().reset();
+        WidgetFixture::TearDown();
+    }
+    DeckPanel& panel() {
+        return dynamic_cast<DeckPanel&>(displayobjects::EquipmentPanel::of(*card));
+    }
+    void draw(double alpha = 1.0) {
+        drawnframe([&] { panel().draw(*card, 100, 50, alpha); });
+    }
+    // A card under the draw pile: cards come up in the order they were added.
+    static void upcoming(const std::string& name,
+                         elements::ItemCategory category = elements::ItemCategory::WEAPON) {
+        auto e = std::make_shared<elements::Equipment>();
+        e->name = name;
+        e->namemodifier = "+";
+        e->category = category;
+        e->size = 2;
+        auto& pile = elements::Deck::state().drawpile;
+        pile.insert(pile.begin(), std::make_shared<elements::Card>(e));
+    }
+    static std::string shown(const std::string& id) {
+        const auto& p = Art::gettextfield(id);
+        return p.textfield && p.textfield->attached ? p.textfield->get_text() : "";
+    }
+    static bool onscreen(const std::unique_ptr<displayobjects::Button>& b) {
+        return b && b->buttonimage && b->buttonimage->attached;
+    }
+    std::shared_ptr<elements::Equipment> card = std::make_shared<elements::Equipment>();
+    std::shared_ptr<elements::Fighter> player = std::make_shared<elements::Fighter>();
+};
+
+TEST_F(DeckPanelGlTest, RowsNameTheUpcomingCardsAndAShortPileLeavesRowsEmpty) {
+    upcoming("Sword");
+    upcoming("Backup CharacterRobot");
+    draw();
+    EXPECT_EQ(shown("jesterupcoming0"), "Sword+");
+    EXPECT_EQ(shown("jesterupcoming1"), "Robot") << "16 characters off, no modifier";
+    EXPECT_EQ(shown("jesterupcoming2"), "");
+    EXPECT_FALSE(Art::getfillrect("jesterupcoming2").created);
+    const auto& strip = Art::getfillrect("jesterupcoming1");
+    EXPECT_DOUBLE_EQ(strip.quad->x, 148);
+    EXPECT_DOUBLE_EQ(strip.quad->y, 50 + 120 + 120);
+    EXPECT_EQ(panel().titletext->get_text(), "Next up");
+    EXPECT_EQ(panel().remainingcards->textfield->get_text(), "(2 left)");
+    EXPECT_DOUBLE_EQ(panel().panelimage->get_height(), 120 * 3 + 180);
+}
+
+TEST_F(DeckPanelGlTest, AFinaleCardIsTaggedAndAShortBackupNameIsNotReadPast) {
+    upcoming("Big Finish", elements::ItemCategory::FINAL);
+    upcoming("Backup");
+    draw();
+    // The deck deals its finale card last.
+    EXPECT_EQ(shown("jesterupcoming1"), "Big Finish+");
+    EXPECT_EQ(shown("jesterupcomingfinale1"), "Finale");
+    EXPECT_EQ(shown("jesterupcoming0"), "");
+    EXPECT_EQ(shown("jesterupcomingfinale0"), "");
+}
+
+TEST_F(DeckPanelGlTest, WithoutAListOnlyTheSnapSectionShowsLower) {
+    elements::DeckPublic::state().lookahead = 0;
+    draw();
+    EXPECT_FALSE(panel().panelimage->attached);
+    EXPECT_FALSE(panel().titletext->attached);
+    EXPECT_TRUE(panel().snapbuttonbacking->attached);
+    EXPECT_DOUBLE_EQ(panel().snapbuttonbacking->y, 50 + 360 + 900 - 360);
+    EXPECT_FLOAT_EQ(panel().snapbuttonbacking->get_height(), 348);
+    panel().remove();
+    elements::DeckPublic::state().snapbutton = false;
+    draw();
+    EXPECT_FALSE(panel().snapbuttonbacking->attached);
+    EXPECT_FALSE(onscreen(panel().snapbutton) || onscreen(panel().snapbutton_unavailable));
+}
+
+TEST_F(DeckPanelGlTest, TheSnapButtonOpensByStyle) {
+    struct Case {
+        const char* style;
+        int dice;
+        bool open;
+    } cases[] = {
+        {"discard", 1, false}, {"cards", 1, false}, {"witch", 0, false}, {"witch", 1, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.style) + std::to_string(k.dice));
+        elements::DeckPublic::state().snapstyle = k.style;
+        player->dicepool.clear();
+        for (int i = 0; i < k.dice; ++i)
+            player->dicepool.push_back(std::make_shared<elements::Dice>());
+        draw();
+        EXPECT_EQ(onscreen(panel().snapbutton), k.open);
+        EXPECT_EQ(onscreen(panel().snapbutton_unavailable), !k.open);
+        panel().remove();
+    }
+}
+
+TEST_F(DeckPanelGlTest, AnUnknownSnapStyleIsLoggedOnceAndItsButtonStaysClosed) {
+    elements::DeckPublic::state().snapstyle = "juggle";
+    lumenkit::Debug::state().history.clear();
+    draw();
+    draw();
+    const std::string logged = log();
+    const std::string line = "Unknown snapstyle: \"juggle\". Available: cards, dice, discard";
+    EXPECT_NE(logged.find(line), std::string::npos) << logged;
+    EXPECT_EQ(logged.find(line), logged.rfind(line)) << "once";
+    EXPECT_TRUE(onscreen(panel().snapbutton_unavailable));
+    EXPECT_FALSE(onscreen(panel().snapbutton));
+}
+
+TEST_F(DeckPanelGlTest, AWeakenedCardFadesItsPanelAndCountButNotItsRows) {
+    upcoming("Sword");
+    card->weakened = true;
+    draw(0.8);
+    EXPECT_DOUBLE_EQ(panel().panelimage->get_alpha(), 0.5 * 0.8);
+    EXPECT_DOUBLE_EQ(panel().remainingcards->textfield->alpha, 0.8);
+    EXPECT_DOUBLE_EQ(Art::gettextfield("jesterupcoming0").textfield->alpha, 1.0);
+    panel().remove();
+    card->weakened = false;
+    card->upgraded = true;
+    draw();
+    EXPECT_EQ(panel().upgradedimage, "ui/panels/usmall_grey");
+    EXPECT_DOUBLE_EQ(panel().panelimage->get_alpha(), 1.0);
+}
+
+TEST_F(DeckPanelGlTest, RemoveTakesThePartsDownAndTheNextDrawRebuilds) {
+    draw();
+    auto* backing = panel().snapbuttonbacking.get();
+    ASSERT_TRUE(backing->attached);
+    panel().remove();
+    EXPECT_FALSE(panel().created);
+    EXPECT_FALSE(panel().snapbuttonbacking || panel().remainingcards || panel().snapbutton);
+    panel().remove();
+    draw();
+    EXPECT_TRUE(panel().snapbuttonbacking->attached);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "WidgetFixture.h"
+
+#include "displayobjects/Button.h"
+#include "displayobjects/Diceslot.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/Print.h"
+#include "displayobjects/WitchSpellbookPanel.h"
+#include "elements/dice/Dice.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "game/art/Art.h"
+#include "utils/Point.h"
+
+using displayobjects::WitchSpellbookPanel;
+
+namespace {
+
+// The spellbook card, 912 x 1274 at (100, 40), for a player with a monster to throw at.
+class WitchSpellbookPanelGlTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Art::state().reset();
+        elements::Fighter::registerclass();
+        picture("ui/panels/small_grey", 836, 661, 0x606060FF);
+        picture("ui/panels/witch/button_panel", 912, 300, 0x303030FF);
+        for (int col : {0, 10})
+            for (const auto& look : displayobjects::Button::lookimages(col))
+                picture(look, 628, 152, 0x808080FF);
+        card->name = card->rawname = "Witch Spellbook";
+        card->width = 912;
+        card->height = 1274;
+        card->skillcard = "witch";
+        Game::set_player(player);
+        Game::set_monster(monster);
+        lumenkit::Core::state().delta = 1.0 / 60;
+    }
+    void TearDown() override {
+        card->equipmentpanel.reset();
+        Game::set_player(nullptr);
+        Game::set_monster(nullptr);
+        Art::state().reset();
+        WidgetFixture::TearDown();
+    }
+    WitchSpellbookPanel& panel() {
+        return dynamic_cast<WitchSpellbookPanel&>(displayobjects::EquipmentPanel::of(*card));
+    }
+    // A frame with the pointer over the Throw Dice button.
+    void draw(int left = 0) {
+        pointer(100 + 456 + 100, 40 + 1274 - 300 + 42 + 60, left);
+        Gui::prepare();
+        panel().draw(*card, 100, 40);
+        Gui::finish();
+    }
+    void shock(const std::string& text, bool title) {
+        card->shocked_slots = {elements::DiceSlotType::NORMAL};
+        card->shocked_slotpositions = {utils::Point::make(200, 300)};
+        card->shockedtext = text;
+        card->shocked_showtitle = title;
+        drawnframe([&] { panel().drawshock(*card, 100, 40); });
+    }
+    static bool onscreen(const std::unique_ptr<displayobjects::Button>& b) {
+        return b && b->buttonimage && b->buttonimage->attached;
+    }
+    std::shared_ptr<elements::Equipment> card = std::make_shared<elements::Equipment>();
+    std::shared_ptr<elements::Fighter> player = std::make_shared<elements::Fighter>();
+    std::shared_ptr<elements::Fighter> monster = std::make_shared<elements::Fighter>();
+};
+
+TEST_F(WitchSpellbookPanelGlTest, ThrowDiceOpensWhileADieIsLeftAndAPressThrowsIt) {
+    draw();
+    EXPECT_TRUE(onscreen(panel().throwdicebutton_unavailable));
+    EXPECT_FALSE(onscreen(panel().throwdicebutton));
+    EXPECT_EQ(panel().throwdicebutton_unavailable->reason->get_text(), "Do [sword]1 damage");
+    player->dicepool.push_back(std::make_shared<elements::Dice>());
+    for (int i = 0; i < 30; ++i) draw();
+    EXPECT_TRUE(onscreen(panel().throwdicebutton));
+    EXPECT_FALSE(onscreen(panel().throwdicebutton_unavailable)) << "never both";
+    EXPECT_EQ(player->getvar("throwndicecount").toInt(), 0);
+    draw(2);
+    draw(0);
+    EXPECT_EQ(player->getvar("throwndicecount").toInt(), 1) << "the die flies at the monster";
+}
+
+TEST_F(WitchSpellbookPanelGlTest, TheGreyPanelIsShorterThanTheCardWhateverItsState) {
+    card->equipmentcol = 2;
+    card->upgraded = true;
+    card->weakened = true;
+    panel().create(2, *card);
+    EXPECT_DOUBLE_EQ(panel().panelimage->get_height(), 1274 - 300);
+    draw();
+    EXPECT_EQ(panel().normalimage, "ui/panels/small_grey");
+    EXPECT_EQ(panel().upgradedimage, "ui/panels/small_grey");
+    EXPECT_DOUBLE_EQ(panel().panelimage->get_height(), 1274 - 294);
+    EXPECT_EQ(panel().titletext->get_text(), "Spellbook");
+    EXPECT_DOUBLE_EQ(panel().titletext->x, 100 + 20 + 444);
+    EXPECT_DOUBLE_EQ(panel().buttonbacking->y, 40 + 1274 - 300);
+}
+
+TEST_F(WitchSpellbookPanelGlTest, TheViewersSeeThePanelAndTitleOnly) {
+    drawnframe([&] { panel().inventorydraw(*card, 100, 40); });
+    EXPECT_TRUE(panel().panelimage->attached);
+    EXPECT_TRUE(panel().titletext->attached);
+    EXPECT_FALSE(panel().buttonbacking->attached);
+    EXPECT_FALSE(onscreen(panel().throwdicebutton) ||
+                 onscreen(panel().throwdicebutton_unavailable));
+}
+
+TEST_F(WitchSpellbookPanelGlTest, TheShockedFormCoversTheCardAndPrintsEachLine) {
+    draw();
+    shock("Shocked|Roll a six|to free it", false);
+    ASSERT_TRUE(panel().showshock);
+    EXPECT_TRUE(panel().shockimg->attached);
+    EXPECT_DOUBLE_EQ(panel().extrashockimg->y, panel().buttonbacking->y);
+    ASSERT_EQ(panel().shocktext.size(), 3u) << "a third print for the third line";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(panel().shocktext[i]->get_y(), 40 + 300 + 252 + 72 * i);
+    ASSERT_EQ(panel().shockeddiceslot.size(), 1u);
+    EXPECT_DOUBLE_EQ(panel().shockeddiceslot[0]->get_x(), 100 + 200 + 20);
+    EXPECT_EQ(panel().titletext->get_text(), "Spellbook") << "no title while shocked";
+    panel().hideshock();
+    card->namemodifier = "+";
+    shock("Shocked", true);
+    EXPECT_EQ(panel().titletext->get_text(), "Witch Spellbook+");
+}
+
+TEST_F(WitchSpellbookPanelGlTest, TheBackingsCoverLeavesWithTheShock) {
+    draw();
+    shock("Shocked", false);
+    auto* cover = panel().extrashockimg.get();
+    ASSERT_TRUE(cover->attached);
+    panel().hideshock();
+    EXPECT_FALSE(panel().extrashockimg);
+    draw();
+    shock("Shocked", false);
+    panel().remove();
+    EXPECT_FALSE(panel().extrashockimg);
+    EXPECT_FALSE(panel().showshock);
+}
+
+TEST_F(WitchSpellbookPanelGlTest, AShockTextWithoutAShockedSlotPrintsNothing) {
+    card->shockedtext = "Shocked|twice";
+    drawnframe([&] { panel().drawshock(*card, 100, 40); });
+    EXPECT_TRUE(panel().shockeddiceslot.empty());
+    for (const auto& p : panel().shocktext) EXPECT_FALSE(p->textfield && p->textfield->attached);
+}
+
+} // namespace
