@@ -9,6 +9,7 @@
 #include "game/data/Gamedata.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Scene.h"
 #include "standins/ViewCutsceneStandin.h"
