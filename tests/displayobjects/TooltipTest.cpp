@@ -11,6 +11,12 @@ namespace {
 
 class TooltipTest : public WidgetFixture {
 protected:
+    // A fight run earlier in the same program may have left its tooltips.
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        TooltipManager::dispose();
+        TooltipManager::state().reset();
+    }
     void TearDown() override {
         TooltipManager::dispose();
         TooltipManager::state().reset();
