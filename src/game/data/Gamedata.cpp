@@ -30,6 +30,7 @@
 #include "lumenkit/Random.h"
 #include "modkit/Modkit.h"
 #include "states/Combat.h"
+#include "states/CharacterSelect.h"
 #include "states/Episodestate.h"
 #include "states/LevelUpScreen.h"
 #include "states/RemixPublic.h"
@@ -250,6 +251,7 @@ void registerdataclasses() {
     states::Combat::reflection();
     states::LevelUpScreen::reflection();
     states::Episodestate::reflection();
+    states::CharacterSelect::reflection();
     states::Remixstate::reflection();
     states::RemixPublic::reflection();
 }
