@@ -1,9 +1,12 @@
 #include "states/CharacterSelect.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "audio/AudioControl.h"
+#include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/Button.h"
+#include "displayobjects/DrawImage.h"
 #include "displayobjects/ISprite.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
@@ -42,7 +45,22 @@ using Templates = elements::templates::CharacterTemplate;
 
 class CharacterSelectScene : public dyn::Reflected {};
 
+// The stage's own folder: its atlas and documents.
+const std::string FOLDER = std::string("data/graphics/") + "characterselect";
+constexpr double ARROWLEFTX = 24, ARROWRIGHTX = 3444, ARROWY = 950;
+
 double artscale() { return Screen::get_scale4kto1080(); }
+
+// An element's animation plays once; its end shows the still look again.
+void oneshot(CharacterSelect::SelectElement& e, bool pauses) {
+    if (!e.animated) return;
+    e.animated->set_loop(false);
+    e.animated->paused = pauses;
+    e.animated->manager->onComplete = [&e, pauses] {
+        e.animating = false;
+        if (pauses && e.animated) e.animated->paused = true;
+    };
+}
 
 void fadeoutthen(std::function<void()> steps) {
     FadeControl::fadeout(FadeControl::completion(std::move(steps)));
@@ -158,6 +176,8 @@ void CharacterSelect::screeninit() {
     s.showfinaledoor = ProgressTracking::isunlocked("backstageisvisible");
     s.playfinaledoor = ProgressTracking::isunlocked("backstageisavailable");
     buildlist();
+    makestage();
+    makefigures();
     const auto n = static_cast<std::int32_t>(s.availablecharactertemplates.size());
     if (s.selectedcharacter < 0 || s.selectedcharacter >= n ||
         s.availablecharactertemplates[static_cast<std::size_t>(s.selectedcharacter)]->name ==
@@ -175,11 +195,65 @@ void CharacterSelect::screeninit() {
     const Point first = s.charselectpositions.empty() ? Point{} : s.charselectpositions.front();
     s.charselectrect = {first.x - 40, first.y - 40, (s.showfinaledoor ? 1225.0 : 1050.0) + 80,
                         197.0 + 80};
-    const Point at =
+    s.charselectcursor =
         n > 0 ? s.charselectpositions[static_cast<std::size_t>(s.selectedcharacter)] : Point{};
-    s.charselectcursor = sprite("ui/charselect_cursor", at.x, at.y);
-    s.charselectcursormouse = sprite("ui/charselect_cursor", 0, 0);
-    s.charselectcursormouse->set_alpha(0.4);
+    changecurrentcharacter(s.selectedcharacter);
+}
+
+void CharacterSelect::makestage() {
+    State& s = state();
+    s.textureatlas = Art::gettextureatlaspck(FOLDER + "/pack.pck");
+    const auto load = [&s](const std::string& file) {
+        return displayobjects::AnimatedAESprite::loadFromJSON(FOLDER + file, s.textureatlas);
+    };
+    s.finalebackground = sprite("characterselect/final_background", Screen::state().width, 0);
+    s.background = load("/background.json");
+    s.spotlight = load("/spotlight.json");
+    if (s.spotlight) {
+        s.spotlight->set_loop(false);
+        s.spotlight->paused = true;
+    }
+    for (SelectElement* e : {&s.sign, &s.tempsign}) {
+        *e = SelectElement{load("/signturn.json"), load("/sign.json"), false};
+        oneshot(*e, false);
+    }
+    for (const auto& a : {s.tempsign.animated, s.tempsign.base})
+        if (a) a->x += Screen::state().widthmid + 240.0;
+    if (!s.episodesavailable)
+        for (const auto& a : {s.tempsign.animated, s.tempsign.base})
+            if (a) a->y = SIGNAWAY, a->set_visible(false);
+    s.leftarrow = SelectElement{load("/leftarrow_press.json"), nullptr, false};
+    s.rightarrow = SelectElement{load("/rightarrow_press.json"), nullptr, false};
+    oneshot(s.leftarrow, true);
+    oneshot(s.rightarrow, true);
+    for (auto [a, x] : {std::pair{s.leftarrow.animated, ARROWLEFTX},
+                        std::pair{s.rightarrow.animated, ARROWRIGHTX}})
+        if (a) a->x = x, a->y = ARROWY;
+}
+
+void CharacterSelect::makefigures() {
+    State& s = state();
+    s.currentcharacters.clear();
+    s.currentcharacter.reset();
+    const Screen::State& sc = Screen::state();
+    for (std::size_t i = 0; i < s.availablecharactertemplates.size(); ++i) {
+        const Templates& c = *s.availablecharactertemplates[i];
+        const std::string file = !s.charavailable[i] ? "characterselect/silhouette"
+                                                     : (s.charatendgame[i] ? c.selectendgamesprite
+                                                                           : c.selectnormalsprite);
+        FigurePtr figure;
+        if (file.size() > 5 && file.substr(file.size() - 5) == ".json") {
+            auto a = displayobjects::AnimatedAESprite::loadFromJSON("data/graphics/" + file);
+            if (a) a->x = sc.widthmid, a->y = sc.heightmid, a->set_scale(0.75);
+            figure = a;
+        } else if (!file.empty()) {
+            auto still = sprite(file, 0, 0);
+            still->x = sc.widthmid - still->get_width() / 2;
+            still->y = sc.heightmid - still->get_height() / 2;
+            figure = still;
+        }
+        s.currentcharacters.push_back(figure);
+    }
 }
 
 std::int32_t CharacterSelect::getnextcharacter(std::int32_t side) {
@@ -189,23 +263,6 @@ std::int32_t CharacterSelect::getnextcharacter(std::int32_t side) {
     if (n < 0) n = count - 1;
     if (n > count - 1) n = 0;
     return n;
-}
-
-void CharacterSelect::startanimation(std::int32_t side, std::int32_t target) {
-    State& s = state();
-    if (target < 0) target = getnextcharacter(side);
-    if (target == s.selectedcharacter || target < 0) return;
-    s.selectedcharacter = target;
-    s.tooltipsset = false;
-    // The cursor glides to the new icon; a newer glide replaces a running one.
-    displayobjects::LumenkitSprite* cursor = s.charselectcursor.get();
-    kit::tween::Tweens::Spec spec;
-    spec.seconds = 0.25;
-    kit::tween::Tweens::shared().to(
-        s.charselectcursor,
-        {{"x", [cursor] { return cursor->x; }, [cursor](double v) { cursor->x = v; },
-          s.charselectpositions[static_cast<std::size_t>(target)].x}},
-        spec);
 }
 
 std::int32_t CharacterSelect::hoveredicon(double x, double y) {
@@ -235,7 +292,7 @@ void CharacterSelect::clicks() {
         return mx >= x && my >= y && mx < x + 329 && my < y + 377;
     };
     for (std::int32_t side : {0, 1}) {
-        if (!click || !inbox(side == 0 ? 24 : 3444, 950)) continue;
+        if (!click || !inbox(side == 0 ? ARROWLEFTX : ARROWRIGHTX, ARROWY)) continue;
         const std::int32_t n = getnextcharacter(side);
         startanimation(side);
         clicksounds(n);
@@ -244,11 +301,37 @@ void CharacterSelect::clicks() {
     s.drawcharselectmouse = hovered != -1;
     if (hovered == -1) return;
     const Point& p = s.charselectpositions[static_cast<std::size_t>(hovered)];
-    s.charselectcursormouse->x = p.x;
-    s.charselectcursormouse->y = p.y;
+    s.charselectcursormouse = p;
     if (!click || hovered == s.selectedcharacter) return;
     clicksounds(hovered);
     startanimation(hovered > s.selectedcharacter ? 1 : 0, hovered);
+}
+
+void CharacterSelect::drawelement(SelectElement& e) {
+    if (e.animating && e.animated) {
+        e.animated->draw();
+        if (e.base) e.base->remove();
+        return;
+    }
+    if (e.animated) e.animated->remove();
+    if (e.base) e.base->draw();
+}
+
+void CharacterSelect::drawarrows() {
+    State& s = state();
+    const double scale = artscale();
+    for (auto [e, x, id, mirror] : {std::tuple{&s.leftarrow, ARROWLEFTX + 289, "leftarrow", true},
+                                    std::tuple{&s.rightarrow, ARROWRIGHTX, "rightarrow", false}}) {
+        if (e->animating && e->animated) {
+            e->animated->draw();
+            Art::getdrawimage(id).remove();
+            continue;
+        }
+        if (e->animated) e->animated->remove();
+        // The left arrow is the right one mirrored about its own left edge.
+        Art::getdrawimage(id).show(x, ARROWY + 40, "arrow_2_charselect_new", s.textureatlas, 1.0,
+                                   mirror ? -scale : scale);
+    }
 }
 
 void CharacterSelect::drawsign() {
@@ -257,7 +340,7 @@ void CharacterSelect::drawsign() {
     if (k >= s.availablecharactertemplates.size()) return;
     const Templates& t = *s.availablecharactertemplates[k];
     const MyLocale::State& l = MyLocale::state();
-    const double sx = 0, sy = 0;
+    const double sx = s.sign.base ? s.sign.base->x : 0, sy = s.sign.base ? s.sign.base->y : 0;
     if (!s.charavailable[k]) {
         print("lockedcontestant", sx + 833, sy + 965, MyLocale::translate("Locked Contestant"),
               lumenkit::Col::RED, l.headerfont);
@@ -319,10 +402,22 @@ void CharacterSelect::drawbuttons() {
 
 void CharacterSelect::update() {
     Screen::startupdate();
+    State& s = state();
+    for (const auto& f : s.currentcharacters)
+        if (f) f->update();
+    for (const auto& a :
+         {s.background, s.spotlight, s.sign.animated, s.sign.base, s.tempsign.animated,
+          s.tempsign.base, s.leftarrow.animated, s.rightarrow.animated})
+        if (a) a->update();
     clicks();
     Screen::endupdate();
     Screen::startrender();
-    State& s = state();
+    if (s.finalebackground) s.finalebackground->draw();
+    if (s.background) s.background->draw();
+    if (s.currentcharacter) s.currentcharacter->draw();
+    if (s.spotlight) s.spotlight->draw();
+    if (s.episodesavailable) drawepisodessign();
+    drawelement(s.sign);
     drawsign();
     const MyLocale::State& l = MyLocale::state();
     const double t = lumenkit::Core::get_time();
@@ -333,11 +428,17 @@ void CharacterSelect::update() {
             print("charicon" + std::to_string(i), icon.x + 90, icon.y - 35 + 5 * std::sin(t / 200),
                   MyLocale::translate("New!"), lumenkit::Col::WHITE, l.headerfontsmall);
     }
-    s.charselectcursor->draw();
+    const double scale = artscale();
+    Art::getdrawimage("charselectcursor")
+        .show(s.charselectcursor.x, s.charselectcursor.y, "charselect_cursor", s.textureatlas, 1.0,
+              scale);
+    auto& mouse = Art::getdrawimage("charselectcursormouse");
     if (s.drawcharselectmouse)
-        s.charselectcursormouse->draw();
+        mouse.show(s.charselectcursormouse.x, s.charselectcursormouse.y, "charselect_cursor",
+                   s.textureatlas, 0.4, scale);
     else
-        s.charselectcursormouse->remove();
+        mouse.remove();
+    drawarrows();
     drawbuttons();
     if (!s.episodesavailable &&
         ProgressTracking::isunlocked("showthatepisodesneedfivecharacterstounlock"))
@@ -381,16 +482,25 @@ void CharacterSelect::decompose() {
     Art::clearupdisplayobjects();
     displayobjects::TooltipManager::dispose();
     State& s = state();
-    for (auto* list : {&s.charselect, &s.currentcharacters}) {
-        while (!list->empty()) {
-            if (list->back()) list->back()->dispose();
-            list->pop_back();
+    const auto drop = [](auto& list) {
+        while (!list.empty()) {
+            if (list.back()) list.back()->dispose();
+            list.pop_back();
         }
-    }
-    for (auto* p : {&s.charselectcursor, &s.charselectcursormouse}) {
-        if (*p) (*p)->dispose();
-        p->reset();
-    }
+    };
+    drop(s.charselect);
+    drop(s.currentcharacters);
+    s.currentcharacter.reset();
+    for (const auto& a :
+         {s.background, s.spotlight, s.sign.animated, s.sign.base, s.tempsign.animated,
+          s.tempsign.base, s.leftarrow.animated, s.rightarrow.animated})
+        if (a) a->dispose();
+    if (s.finalebackground) s.finalebackground->dispose();
+    s.background.reset();
+    s.spotlight.reset();
+    s.finalebackground.reset();
+    s.sign = s.tempsign = s.leftarrow = s.rightarrow = SelectElement{};
+    s.textureatlas.reset();
 }
 
 const dyn::Class& CharacterSelect::reflection() {

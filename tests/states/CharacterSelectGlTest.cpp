@@ -1,5 +1,7 @@
 #include "states/RunSetupShots.h"
 
+#include "displayobjects/AnimatedAESprite.h"
+#include "displayobjects/LumenkitSprite.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/state/Game.h"
@@ -25,9 +27,6 @@ protected:
     }
     void TearDown() override {
         CharacterSelect::decompose();
-        CharacterSelect::state().reset();
-        states::Episodestate::state().reset();
-        states::Dungeon::state().reset();
         RunSetupShots::TearDown();
     }
     kit::gpu::Bitmap run(int n, double x, double y, int left = 0) {
@@ -74,7 +73,7 @@ TEST_F(CharacterSelectGlTest, TheStripsMarginHoversNothingAndAnIconClickSelects)
     save(shot, "select");
     EXPECT_EQ(s.selectedcharacter, 1);
     EXPECT_TRUE(s.drawcharselectmouse);
-    EXPECT_NEAR(s.charselectcursor->x, p[1].x, 1) << "the cursor glided over";
+    EXPECT_NEAR(s.charselectcursor.x, p[1].x, 1) << "the cursor glided over";
     EXPECT_FALSE(CharacterSelect::startable()) << "a locked character has no Start";
 }
 
@@ -100,6 +99,65 @@ TEST_F(CharacterSelectGlTest, StartOnAFreshWarriorPlaysTheFirstEpisodesCutsceneO
     EXPECT_TRUE(Savedata::checkflag("cutscene_" + e->cutscene));
     // The viewer took over (our data has no such cutscene yet: it reports there).
     EXPECT_NE(lumenkit::Scene::getcurrentsceneclass(), &CharacterSelect::reflection());
+}
+
+TEST(CharacterSelectEpisodeLocksTest, LevelsFourToSixOpenAfterTwoThreeAndFourWins) {
+    for (int won = 0; won <= 4; ++won)
+        for (int level = 1; level <= 6; ++level)
+            EXPECT_EQ(CharacterSelect::episodelocked(level, won), level >= 4 && won < level - 2)
+                << won << " " << level;
+    EXPECT_FALSE(CharacterSelect::episodelocked(4, 2));
+    EXPECT_TRUE(CharacterSelect::episodelocked(6, 3));
+}
+
+TEST_F(CharacterSelectGlTest, AQuickSecondChoiceIsTheOnlyOneThatComesIn) {
+    const auto& s = CharacterSelect::state();
+    ASSERT_GE(s.currentcharacters.size(), 3u);
+    run(1, 3500, 1000, 2);
+    run(2, 0, 0);
+    run(1, 3500, 1000, 2);
+    EXPECT_EQ(s.selectedcharacter, 2);
+    run(60, 0, 0);
+    ASSERT_TRUE(s.currentcharacter);
+    EXPECT_EQ(s.currentcharacter, s.currentcharacters[2]);
+    // A still figure grows back to the art scale.
+    EXPECT_DOUBLE_EQ(CharacterSelect::figurescale(*s.currentcharacter),
+                     CharacterSelect::fullscale(*s.currentcharacter));
+    EXPECT_FALSE(s.sign.animating) << "the sign's turn has ended";
+    EXPECT_DOUBLE_EQ(s.sign.base->y, 0);
+}
+
+TEST_F(CharacterSelectGlTest, TheCameraMovesTheStageAndTheSignsButNotTheStrip) {
+    auto& s = CharacterSelect::state();
+    const double w = Screen::state().width;
+    CharacterSelect::camerapan(1);
+    EXPECT_DOUBLE_EQ(s.background->x, -w);
+    EXPECT_DOUBLE_EQ(s.finalebackground->x, 0);
+    EXPECT_DOUBLE_EQ(s.tempsign.base->x, Screen::state().widthmid - w + 240);
+    EXPECT_DOUBLE_EQ(s.charselectpositions[0].x, s.charselect[0]->x + 6);
+    CharacterSelect::camerapanleft();
+    run(30, 0, 0);
+    EXPECT_GT(s.camerapanpercent, 0) << "the pan takes a second";
+    run(40, 0, 0);
+    EXPECT_DOUBLE_EQ(s.camerapanpercent, 0);
+    EXPECT_DOUBLE_EQ(s.background->x, 0);
+}
+
+TEST_F(CharacterSelectGlTest, TheEpisodesSignHasATooltipForEachEpisodeOnly) {
+    for (const auto& c : Gamedata::state().charactertemplates) c->playedas = true;
+    CharacterSelect::decompose();
+    CharacterSelect::reset();
+    ASSERT_TRUE(CharacterSelect::state().episodesavailable);
+    const auto shot = run(3, 0, 0);
+    save(shot, "select_episodes");
+    const auto& warrior = *CharacterSelect::state().availablecharactertemplates[0];
+    for (int k = 0; k < 6; ++k) {
+        bool has = false;
+        for (const auto& e : warrior.episodes) has = has || e->level == k + 1;
+        EXPECT_EQ(displayobjects::TooltipManager::hastooltip("episodedesc" + std::to_string(k)),
+                  has)
+            << k;
+    }
 }
 
 } // namespace

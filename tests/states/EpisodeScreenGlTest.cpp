@@ -39,8 +39,6 @@ protected:
     }
     void TearDown() override {
         Episodestate::decompose();
-        Episodestate::state().reset();
-        states::Dungeon::state().reset();
         RunSetupShots::TearDown();
     }
     kit::gpu::Bitmap run(int n, double x, double y, int left = 0) {

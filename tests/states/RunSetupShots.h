@@ -9,13 +9,21 @@
 #include "displayobjects/TooltipManager.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
+#include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
+#include "game/state/Game.h"
+#include "game/state/Inventory.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Scene.h"
+#include "states/CharacterSelect.h"
+#include "states/Dungeon.h"
+#include "states/Episodestate.h"
+#include "states/LevelUpScreen.h"
 #include "support/game/ShippedGame.h"
 
 // A run set-up screen drawn from the shipped art and tables on Mesa, a third of the logical
@@ -33,6 +41,16 @@ protected:
         sc.flashheight = sc.windowheight = sc.canvasheight;
     }
     void TearDown() override {
+        // A click may have started a run.
+        Game::set_player(nullptr);
+        Game::set_monster(nullptr);
+        states::LevelUpScreen::state().reset();
+        states::Dungeon::state().reset();
+        Inventory::state().reset();
+        Rules::reset();
+        ProgressTracking::state().reset();
+        states::CharacterSelect::state().reset();
+        states::Episodestate::state().reset();
         displayobjects::TooltipManager::dispose();
         lumenkit::Scene::state().reset();
         kit::tween::Tweens::shared().clear();
