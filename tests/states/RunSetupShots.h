@@ -65,6 +65,8 @@ protected:
                             int left = 0) {
         for (int i = 0; i < n; ++i) {
             clock.advanceFrames(1);
+            // The buttons' guard against repeated clicks counts the frame time.
+            lumenkit::Core::state().delta = 1.0 / 60;
             kit::tween::Tweens::shared().update();
             kit::app::Timers::shared().runDue();
             kit::app::Event e;

@@ -32,6 +32,7 @@
 #include "states/Combat.h"
 #include "states/CharacterSelect.h"
 #include "states/Episodestate.h"
+#include "states/GameComplete.h"
 #include "states/LevelUpScreen.h"
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
@@ -252,6 +253,7 @@ void registerdataclasses() {
     states::LevelUpScreen::reflection();
     states::Episodestate::reflection();
     states::CharacterSelect::reflection();
+    states::GameComplete::reflection();
     states::Remixstate::reflection();
     states::RemixPublic::reflection();
 }
