@@ -30,6 +30,7 @@
 #include "lumenkit/Random.h"
 #include "modkit/Modkit.h"
 #include "states/Combat.h"
+#include "states/ChallengeScreen.h"
 #include "states/CharacterSelect.h"
 #include "states/Episodestate.h"
 #include "states/GameComplete.h"
@@ -253,6 +254,7 @@ void registerdataclasses() {
     states::LevelUpScreen::reflection();
     states::Episodestate::reflection();
     states::CharacterSelect::reflection();
+    states::ChallengeScreen::reflection();
     states::GameComplete::reflection();
     states::Remixstate::reflection();
     states::RemixPublic::reflection();
