@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        loadshippedgame(7);
+        loadshippedgame(seed);
         shots = useshippedart("test/shots/runsetup");
         // The window is the logical screen: pointer positions are logical ones.
         Screen::State& sc = Screen::state();
@@ -97,6 +97,8 @@ protected:
         return channel(rgba, 0) > channel(rgba, 1) + 40 && channel(rgba, 2) > channel(rgba, 1) + 10;
     }
 
+    // The random seed the tables are loaded with.
+    int seed = 7;
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard{clock};
     std::filesystem::path shots;
