@@ -130,7 +130,7 @@ void ChallengeScreen::screeninit() {
     State& s = state();
     s.tooltipsset = false;
     s.background = displayobjects::AnimatedAESprite::loadFromJSON(
-        "data/graphics/cutscenes/intro/background_stage.json",
+        std::string("data/graphics/cutscenes/intro/background_stage") + ".json",
         Art::gettextureatlaspck("data/graphics/cutscenes/intro/background_stage.pck"));
     // Right-aligned: the stage's right edge on the screen's.
     if (s.background) s.background->x = W - s.background->get_width();

@@ -447,7 +447,18 @@ void CharacterSelect::update() {
     Screen::endrender();
 }
 
+namespace {
+
+// The figure's change stops where it is before the screen fades out.
+void stopfigure() {
+    if (const auto& f = CharacterSelect::state().currentcharacter)
+        kit::tween::Tweens::shared().stop(f.get());
+}
+
+} // namespace
+
 void CharacterSelect::play() {
+    stopfigure();
     audio::AudioControl::play("buttonclick_special");
     fadeoutthen([] {
         const State& s = state();
@@ -466,6 +477,7 @@ void CharacterSelect::play() {
 }
 
 void CharacterSelect::gotochallengescreen() {
+    stopfigure();
     audio::AudioControl::play("music_challengescreen");
     fadeoutthen([] {
         go("states.ChallengeScreen");

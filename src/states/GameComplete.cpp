@@ -41,6 +41,7 @@ namespace {
 class GameCompleteScene : public dyn::Reflected {};
 
 constexpr double MIDX = 1920, MIDY = 1080;
+const std::string JSON = ".json";
 constexpr double X0 = MIDX - 678, Y0 = MIDY / 2 - 100;
 
 std::vector<std::string>& report() { return ProgressTracking::state().endgamereport; }
@@ -114,7 +115,7 @@ void GameComplete::screeninit() {
     s.background = Art::gettwoframebackground("spotlightstage");
     s.alphabox = std::make_shared<displayobjects::FillRect>();
     s.redstarbacking = displayobjects::AnimatedAESprite::loadFromJSON(
-        "data/graphics/ui/extra_dice/intro.json", Art::getextradiceatlas());
+        "data/graphics/ui/extra_dice/intro" + JSON, Art::getextradiceatlas());
     if (s.redstarbacking) {
         s.redstarbacking->forcelayerhide("Layer 32");
         s.redstarbacking->set_loop(false);
@@ -124,12 +125,12 @@ void GameComplete::screeninit() {
         s.challengebacking.push_back(Game::createbackingpanel("ui/panels/borderless_pink"));
     const auto atlas = Art::getwinepisodeatlas();
     s.winanimation_loop = displayobjects::AnimatedAESprite::loadFromJSON(
-        "data/graphics/ui/win_episode/loop.json", atlas);
+        "data/graphics/ui/win_episode/loop" + JSON, atlas);
     if (s.winanimation_loop) s.winanimation_loop->paused = true;
     s.winanimationstate = 0;
     Game::delaycall([] { state().winanimationstate = 1; }, 0.5 / BuildConfig::state().speed);
     s.winanimation_intro = displayobjects::AnimatedAESprite::loadFromJSON(
-        "data/graphics/ui/win_episode/intro.json", atlas);
+        "data/graphics/ui/win_episode/intro" + JSON, atlas);
     if (s.winanimation_intro) {
         s.winanimation_intro->set_loop(false);
         s.winanimation_intro->manager->onComplete = [] {
