@@ -108,6 +108,9 @@ void ViewCutsceneStandin::changescene(const std::string& screen) {
 
 void ViewCutsceneStandin::playcutscene(const std::string& name) { Cutscene::run(name); }
 
+// The introduction's card comes with the viewer; the run goes straight onto its floor.
+void ViewCutsceneStandin::playintroduction() { changescene("states.Dungeon"); }
+
 const dyn::Class& ViewCutsceneStandin::reflection() {
     auto& s = state();
     static const dyn::Class& cls =
@@ -121,6 +124,7 @@ const dyn::Class& ViewCutsceneStandin::reflection() {
             .staticMethod("decompose", [] { decompose(); })
             .staticMethod("changescene", [](const std::string& n) { changescene(n); })
             .staticMethod("playcutscene", [](const std::string& n) { playcutscene(n); })
+            .staticMethod("playintroduction", [] { playintroduction(); })
             .build();
     return cls;
 }

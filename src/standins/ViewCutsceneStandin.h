@@ -63,4 +63,5 @@ public:
     // Takes the stage down and enters the screen of that class name, when it exists.
     static void changescene(const std::string& screen);
     static void playcutscene(const std::string& name);
+    static void playintroduction();
 };

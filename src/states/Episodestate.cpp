@@ -2,6 +2,7 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Reflect.h"
+#include "dyn/Reflected.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/templates/CharacterTemplate.h"
@@ -19,6 +20,7 @@
 #include "standins/DescendStandin.h"
 #include "standins/FinaleStandin.h"
 #include "states/Dungeon.h"
+#include "states/Errorstate.h"
 
 namespace states {
 
@@ -94,6 +96,9 @@ dyn::Value recordfield(const dyn::Value& record, const std::string& group, const
 
 } // namespace
 
+// The scene list makes an instance of every screen it enters.
+class EpisodestateScene : public dyn::Reflected {};
+
 Episodestate::State& Episodestate::state() {
     static State s;
     return s;
@@ -137,6 +142,15 @@ bool Episodestate::startgame(const EpisodePtr& episode, bool enterfloor,
     startingbonuses();
     traceepisodedetails();
     return true;
+}
+
+bool Episodestate::startorreport(const EpisodePtr& episode, bool enterfloor) {
+    const int before = Errorstate::state().reports;
+    if (startgame(episode, enterfloor)) return true;
+    if (Errorstate::state().reports == before)
+        Errorstate::report({"Error! This run could not start.", "",
+                            "The game can't continue, so we're returning to the title screen."});
+    return false;
 }
 
 bool Episodestate::startgameascharacter(const std::string& name, std::int32_t number) {
@@ -191,10 +205,24 @@ const dyn::Class& Episodestate::reflection() {
     State& s = state();
     using S = const std::string&;
     static const dyn::Class& cls =
-        dyn::ClassBuilder<Episodestate>("states.Episodestate")
+        dyn::ClassBuilder<EpisodestateScene>("states.Episodestate")
+            .constructor<>()
             .staticField("character", &s.character)
             .staticField("activeepisode", &s.activeepisode)
             .staticField("numepisodes", &s.numepisodes)
+            .staticField("opendoor", &s.opendoor)
+            .staticField("state", &s.backdrop)
+            .staticMethod("init", &init)
+            .staticMethod("reset", &init)
+            .staticMethod("screeninit", &screeninit)
+            .staticMethod("update", &update)
+            .staticMethod("clickondoor", &clickondoor)
+            .staticMethod("changescene",
+                          [](const dyn::Value& next) {
+                              if (next.isClass()) changescene(*next.asClass());
+                          })
+            .staticMethod("decompose", &decompose)
+            .staticMethod("localresize", [] {})
             .staticMethod("startgame",
                           [](const EpisodePtr& e, const dyn::Value& enter, const dyn::Value& seed,
                              const dyn::Value& descend, const dyn::Value& floor) {

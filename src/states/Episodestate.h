@@ -4,9 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dyn/Value.h"
 
+namespace displayobjects {
+class AnimatedAESprite;
+class LumenkitSprite;
+} // namespace displayobjects
 namespace dyn {
 class Class;
 }
@@ -23,7 +28,13 @@ class Episodestate {
 public:
     using EpisodePtr = std::shared_ptr<elements::templates::EpisodeTemplate>;
     using CharacterPtr = std::shared_ptr<elements::templates::CharacterTemplate>;
+    using AnimatedPtr = std::shared_ptr<displayobjects::AnimatedAESprite>;
+    using SpritePtr = std::shared_ptr<displayobjects::LumenkitSprite>;
+    static constexpr std::int32_t DOORS = 6;
 
+    struct Rect {
+        double x = 0, y = 0, width = 0, height = 0;
+    };
     struct State {
         // Set by the character select screen before this one is entered.
         CharacterPtr character;
@@ -31,6 +42,15 @@ public:
         EpisodePtr activeepisode;
         // Episodes the character has won, read on entry.
         std::int32_t numepisodes = 0;
+        // The door clicked, -1 while none: it keeps its episode active.
+        std::int32_t opendoor = -1;
+        // 0 while the backdrop's intro plays, 1 once its loop runs.
+        std::int32_t backdrop = 0;
+        AnimatedPtr intro, loop;
+        std::vector<AnimatedPtr> doors, spacedoors;
+        std::vector<SpritePtr> dice, diceslot;
+        std::vector<bool> episodeavailable, episodecomplete;
+        std::vector<Rect> doorshotspots;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -51,6 +71,25 @@ public:
     static EpisodePtr getepisodebehinddoor(std::int32_t door);
     // The stage of the jester quest a new run plays, from the two progress counters.
     static std::int32_t pickjesterrun(const std::string& character);
+    // startgame; a run that did not start shows the error screen (a failing generator has
+    // reported there already) instead of going on into a run without a floor.
+    static bool startorreport(const EpisodePtr& episode, bool enterfloor = true);
+
+    // --- the episode selection screen (EpisodestateScreen.cpp) ---
+    static void init();
+    static void screeninit();
+    static void update();
+    static void clickondoor(std::int32_t door);
+    static void changescene(const dyn::Class& next);
+    static void decompose();
+    // Doors 4 to 6 open after two, three and four won episodes.
+    static bool dooropen(std::int32_t door, std::int32_t won);
+    // The door whose mouse area holds the point, -1 for none.
+    static std::int32_t doorat(double x, double y);
+
+private:
+    static void updatedoor(std::int32_t door, bool hovered);
+    static void drawactiveepisode(std::int32_t hovered);
 };
 
 } // namespace states

@@ -1,4 +1,4 @@
-#include "displayobjects/WidgetFixture.h"
+#include "states/RunSetupShots.h"
 
 #include <filesystem>
 
@@ -19,70 +19,25 @@ namespace {
 
 using states::Remixstate;
 
-// The rule-change screen drawn from the shipped art on Mesa, a third of the logical screen,
-// each shot written under the build's test/shots/runsetup/ for looking over.
-class RemixScreenGlTest : public WidgetFixture {
+// The rule-change screen drawn from the shipped art on Mesa, a third of the logical screen.
+class RemixScreenGlTest : public RunSetupShots {
 protected:
+    RemixScreenGlTest() { seed = 5; }
     void SetUp() override {
-        WidgetFixture::SetUp();
+        RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
-        loadshippedgame(5);
-        shots = useshippedart("test/shots/runsetup");
         Remixstate::state().reset();
         Remixstate::resetfornewrun();
         DescendStandin::state().reset();
-        // The window is the logical screen: pointer positions are logical ones.
-        Screen::State& sc = Screen::state();
-        sc.flashwidth = sc.windowwidth = sc.canvaswidth;
-        sc.flashheight = sc.windowheight = sc.canvasheight;
     }
     void TearDown() override {
         Remixstate::decompose();
         Remixstate::state().reset();
-        lumenkit::Scene::state().reset();
-        kit::tween::Tweens::shared().clear();
-        kit::app::Timers::shared().clear();
-        Art::state().reset();
-        Gamedata::state().reset();
-        WidgetFixture::TearDown();
+        RunSetupShots::TearDown();
     }
-    // Frames of the screen with the pointer at a logical position; the last one is shot.
     kit::gpu::Bitmap frames(int n, double x, double y, int left = 0) {
-        for (int i = 0; i < n; ++i) {
-            // The screen's update reads the clock itself.
-            clock.advanceFrames(1);
-            kit::tween::Tweens::shared().update();
-            kit::app::Timers::shared().runDue();
-            kit::app::Event e;
-            e.type = kit::app::EventType::MouseMove;
-            e.x = x;
-            e.y = y;
-            kit::app::EventPump::shared().dispatch(e);
-            lumenkit::Mouse::state().left.current = i == 0 ? left : 0;
-            Gui::prepare();
-            Remixstate::update();
-            FadeControl::update();
-            Gui::finish();
-        }
-        return thirdshot();
+        return RunSetupShots::frames(&Remixstate::update, n, x, y, left);
     }
-    void save(const kit::gpu::Bitmap& shot, const std::string& name) {
-        std::string error;
-        EXPECT_TRUE(shot.writePng((shots / (name + ".png")).string(), error)) << error;
-    }
-    // The shot's colour at a logical position.
-    static std::uint32_t at(const kit::gpu::Bitmap& shot, double x, double y) {
-        return shot.pixel(static_cast<int>(x / 3), static_cast<int>(y / 3));
-    }
-    static bool pinkish(std::uint32_t rgba) {
-        const int r = static_cast<int>(rgba >> 24 & 0xFF), g = static_cast<int>(rgba >> 16 & 0xFF),
-                  b = static_cast<int>(rgba >> 8 & 0xFF);
-        return r > g + 40 && b > g + 10;
-    }
-
-    kit::app::FakeClock clock;
-    kit::app::ClockGuard guard{clock};
-    std::filesystem::path shots;
 };
 
 TEST_F(RemixScreenGlTest, TheCardUnderThePointerIsLitAndAClickTakesIt) {

@@ -30,7 +30,10 @@
 #include "lumenkit/Random.h"
 #include "modkit/Modkit.h"
 #include "states/Combat.h"
+#include "states/ChallengeScreen.h"
+#include "states/CharacterSelect.h"
 #include "states/Episodestate.h"
+#include "states/GameComplete.h"
 #include "states/LevelUpScreen.h"
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
@@ -250,6 +253,9 @@ void registerdataclasses() {
     states::Combat::reflection();
     states::LevelUpScreen::reflection();
     states::Episodestate::reflection();
+    states::CharacterSelect::reflection();
+    states::ChallengeScreen::reflection();
+    states::GameComplete::reflection();
     states::Remixstate::reflection();
     states::RemixPublic::reflection();
 }

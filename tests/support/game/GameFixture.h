@@ -23,6 +23,7 @@
 #include "game/state/Game.h"
 #include "standins/DescendStandin.h"
 #include "standins/Standins.h"
+#include "states/CharacterSelect.h"
 #include "states/Episodestate.h"
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
@@ -110,6 +111,7 @@ protected:
     // The run set-up screens' statics: episode, rule-change slots and offers, descents.
     static void resetrunsetup() {
         states::Episodestate::state().reset();
+        states::CharacterSelect::state().reset();
         states::Remixstate::state().reset();
         states::RemixPublic::state().reset();
         DescendStandin::state().reset();

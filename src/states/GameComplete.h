@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace displayobjects {
+class AnimatedAESprite;
+class FillRect;
+class LumenkitSprite;
+} // namespace displayobjects
+namespace dyn {
+class Class;
+}
+namespace elements::templates {
+class EpisodeTemplate;
+}
+
+namespace states {
+
+// The screen that closes a run: the rewards of the end-game report one after another (the
+// scorecard of a won episode, each new character, the challenges completed), then the way
+// on to character select or the challenge screen.
+class GameComplete {
+public:
+    using EpisodePtr = std::shared_ptr<elements::templates::EpisodeTemplate>;
+    using SpritePtr = std::shared_ptr<displayobjects::LumenkitSprite>;
+    using AnimatedPtr = std::shared_ptr<displayobjects::AnimatedAESprite>;
+    static constexpr std::size_t ROWS = 6, EPISODES = 6;
+    static const std::array<const char*, ROWS> CHARACTERS;
+
+    struct State {
+        // "endgame", "unlockedcharacter", "unlockedchallenges" or "completedepisode".
+        std::string state;
+        std::vector<std::string> endtext;
+        std::int32_t winanimationstate = 0;
+        std::string unlockedcharacter;
+        std::vector<std::string> challengelist;
+        bool scorecard_created = false;
+        SpritePtr background;
+        std::shared_ptr<displayobjects::FillRect> alphabox;
+        AnimatedPtr winanimation_intro, winanimation_loop, redstarbacking;
+        std::vector<SpritePtr> challengebacking, scorecard_backing, scorecard_charicons;
+        // Row x 6 + episode index; null past a character's list of episodes.
+        std::vector<EpisodePtr> scorecard_episode;
+        std::vector<bool> scorecard_unlocked;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+    // "states.GameComplete": the entry and scene operations by name.
+    static const dyn::Class& reflection();
+
+    static void openfromloss();
+    static void newopengamecomplete();
+    static void oldopengamecomplete();
+    static void screeninit();
+    static void update();
+    static void decompose();
+    static void changescene(const dyn::Class& next);
+    static void getnextreward(bool immediate = false);
+    static void showcompletedepisodes();
+    static void showunlockedcharacter(const std::string& name);
+    static void showunlockedchallenges();
+    static void showchallenge(std::int32_t index, std::int32_t layout);
+    static void showscorecard();
+    // The alpha of a scorecard die: full for the active or a won episode, faint on an
+    // unlocked row, fainter on a locked one; a missing episode counts as not won.
+    static double diealpha(const EpisodePtr& episode, bool unlocked);
+    // The y of the challenge panel index in a layout of 1, 2 or 3 panels.
+    static double challengey(std::int32_t index, std::int32_t layout);
+
+private:
+    static void buildscorecard();
+    static void drawstate(double& buttons);
+    static void button(double y);
+};
+
+} // namespace states
