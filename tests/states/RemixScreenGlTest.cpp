@@ -2,14 +2,16 @@
 
 #include <filesystem>
 
+#include "elements/dungeon/Floor.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
+#include "game/state/Game.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Scene.h"
-#include "standins/DescendStandin.h"
+#include "states/Dungeon.h"
 #include "states/RemixPanel.h"
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
@@ -30,7 +32,12 @@ protected:
         shots = useshippedart("test/shots/runsetup");
         Remixstate::state().reset();
         Remixstate::resetfornewrun();
-        DescendStandin::state().reset();
+        // A floor to go back to: its start waits for the floor's sounds.
+        states::Dungeon::state().reset();
+        states::Dungeon::state().floor = {elements::Floor::make()};
+        Game::state().currentfloor = 0;
+        // The floor's start clears it.
+        states::Dungeon::state().descendingfromcontinue = true;
         // The window is the logical screen: pointer positions are logical ones.
         Screen::State& sc = Screen::state();
         sc.flashwidth = sc.windowwidth = sc.canvaswidth;
@@ -39,6 +46,8 @@ protected:
     void TearDown() override {
         Remixstate::decompose();
         Remixstate::state().reset();
+        states::Dungeon::state().reset();
+        Game::state().currentfloor = -1;
         lumenkit::Scene::state().reset();
         kit::tween::Tweens::shared().clear();
         kit::app::Timers::shared().clear();
@@ -105,7 +114,7 @@ TEST_F(RemixScreenGlTest, TheCardUnderThePointerIsLitAndAClickTakesIt) {
     ASSERT_TRUE(Remixstate::state().remixes[1]);
     EXPECT_EQ(Remixstate::state().remixes[1]->name, "Sharp Edges");
     EXPECT_EQ(Remixstate::state().scene, "dungeon");
-    EXPECT_EQ(DescendStandin::state().floorsentered, 1);
+    EXPECT_FALSE(states::Dungeon::state().descendingfromcontinue) << "the floor started";
 }
 
 TEST_F(RemixScreenGlTest, TheRandomCardSpinsAndLandsOnTheSecondCandidate) {

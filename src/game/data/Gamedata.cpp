@@ -30,6 +30,7 @@
 #include "lumenkit/Random.h"
 #include "modkit/Modkit.h"
 #include "states/Combat.h"
+#include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/LevelUpScreen.h"
 #include "states/RemixPublic.h"
@@ -248,6 +249,7 @@ void registerdataclasses() {
     elements::JinxApply::reflection();
     elements::Jinx::reflection();
     states::Combat::reflection();
+    states::Dungeon::reflection();
     states::LevelUpScreen::reflection();
     states::Episodestate::reflection();
     states::Remixstate::reflection();
