@@ -35,6 +35,7 @@
 #include "states/LevelUpScreen.h"
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
+#include "states/Shopstate.h"
 #include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
 
@@ -254,6 +255,7 @@ void registerdataclasses() {
     states::Episodestate::reflection();
     states::Remixstate::reflection();
     states::RemixPublic::reflection();
+    states::Shopstate::reflection();
 }
 
 } // namespace
