@@ -30,6 +30,7 @@
 #include "lumenkit/Random.h"
 #include "modkit/Modkit.h"
 #include "states/Combat.h"
+#include "states/DramaticBossIntro.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/LevelUpScreen.h"
@@ -250,6 +251,7 @@ void registerdataclasses() {
     elements::JinxApply::reflection();
     elements::Jinx::reflection();
     states::Combat::reflection();
+    states::DramaticBossIntro::reflection();
     states::Dungeon::reflection();
     states::LevelUpScreen::reflection();
     states::Episodestate::reflection();
