@@ -29,6 +29,7 @@
 #include "game/data/Status.h"
 #include "lumenkit/Random.h"
 #include "modkit/Modkit.h"
+#include "states/Backpack.h"
 #include "states/Combat.h"
 #include "states/DramaticBossIntro.h"
 #include "states/Dungeon.h"
@@ -250,6 +251,7 @@ void registerdataclasses() {
     elements::StatusApply::reflection();
     elements::JinxApply::reflection();
     elements::Jinx::reflection();
+    states::Backpack::reflection();
     states::Combat::reflection();
     states::DramaticBossIntro::reflection();
     states::Dungeon::reflection();
