@@ -4,7 +4,6 @@
 #include "displayobjects/Button.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/Statusbar.h"
-#include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/Collectible.h"
@@ -21,6 +20,7 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
 #include "states/Dungeon.h"
+#include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
 
 namespace states {
@@ -257,20 +257,15 @@ void Backpack::changescene(const dyn::Class& next) {
 }
 
 const dyn::Class& Backpack::reflection() {
-    static const dyn::Class& cls =
-        dyn::ClassBuilder<Backpack>("states.Backpack")
-            .constructor<>()
-            .staticMethod("init", [] { init(); })
-            .staticMethod("reset", [] { reset(); })
-            .staticMethod("screeninit", [] { screeninit(); })
-            .staticMethod("update", [] { update(); })
-            .staticMethod("decompose", [] { decompose(); })
-            .staticMethod("localresize", [] { localresize(); })
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<Backpack> b("states.Backpack");
+        sceneoperations(b)
             .staticMethod("openequipment", [] { openequipment(); })
             .staticMethod("openfromblacksmith", [] { openfromblacksmith(); })
             .staticMethod("openfromcopyshop", [] { openfromcopyshop(); })
-            .staticMethod("openupgrade", [] { openupgrade(); })
-            .build();
+            .staticMethod("openupgrade", [] { openupgrade(); });
+        return b.build();
+    }();
     return cls;
 }
 

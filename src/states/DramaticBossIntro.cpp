@@ -4,7 +4,6 @@
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/ISprite.h"
 #include "displayobjects/Print.h"
-#include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
@@ -19,6 +18,7 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
 #include "states/Dungeon.h"
+#include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
 
 namespace states {
@@ -154,15 +154,11 @@ void DramaticBossIntro::changescene(const dyn::Class& next) {
 }
 
 const dyn::Class& DramaticBossIntro::reflection() {
-    static const dyn::Class& cls = dyn::ClassBuilder<DramaticBossIntro>("states.DramaticBossIntro")
-                                       .constructor<>()
-                                       .staticMethod("init", [] { init(); })
-                                       .staticMethod("reset", [] { reset(); })
-                                       .staticMethod("screeninit", [] { screeninit(); })
-                                       .staticMethod("update", [] { update(); })
-                                       .staticMethod("decompose", [] { decompose(); })
-                                       .staticMethod("localresize", [] { localresize(); })
-                                       .build();
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<DramaticBossIntro> b("states.DramaticBossIntro");
+        sceneoperations(b);
+        return b.build();
+    }();
     return cls;
 }
 

@@ -1,6 +1,6 @@
 // The floor screen by name: the scene list calls its operations, scripts read the dungeon.
-#include "dyn/ClassBuilder.h"
 #include "states/Dungeon.h"
+#include "states/SceneOperations.h"
 
 namespace states {
 
@@ -9,13 +9,7 @@ namespace {
 const dyn::Class& build() {
     Dungeon::State& s = Dungeon::state();
     dyn::ClassBuilder<Dungeon> b("states.Dungeon");
-    b.constructor<>()
-        .staticMethod("init", [] { Dungeon::init(); })
-        .staticMethod("reset", [] { Dungeon::reset(); })
-        .staticMethod("screeninit", [] { Dungeon::screeninit(); })
-        .staticMethod("update", [] { Dungeon::update(); })
-        .staticMethod("decompose", [] { Dungeon::decompose(); })
-        .staticMethod("localresize", [] { Dungeon::localresize(); })
+    sceneoperations(b)
         .staticMethod("descend", [] { Dungeon::descend(); })
         .staticMethod("descend_startnextfloor", [] { Dungeon::descend_startnextfloor(); })
         .staticMethod("descend_dramaticbossfloor", [] { Dungeon::descend_dramaticbossfloor(); })

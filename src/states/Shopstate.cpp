@@ -6,7 +6,6 @@
 #include "displayobjects/Print.h"
 #include "displayobjects/Statusbar.h"
 #include "displayobjects/Textbox.h"
-#include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "dyn/Reflect.h"
 #include "elements/equipment/Equipment.h"
@@ -31,6 +30,7 @@
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Dungeon.h"
+#include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
 
 namespace states {
@@ -374,15 +374,11 @@ void Shopstate::changescene(const dyn::Class& next) {
 }
 
 const dyn::Class& Shopstate::reflection() {
-    static const dyn::Class& cls = dyn::ClassBuilder<Shopstate>("states.Shopstate")
-                                       .constructor<>()
-                                       .staticMethod("init", [] { init(); })
-                                       .staticMethod("reset", [] { reset(); })
-                                       .staticMethod("screeninit", [] { screeninit(); })
-                                       .staticMethod("update", [] { update(); })
-                                       .staticMethod("decompose", [] { decompose(); })
-                                       .staticMethod("localresize", [] { localresize(); })
-                                       .build();
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<Shopstate> b("states.Shopstate");
+        sceneoperations(b);
+        return b.build();
+    }();
     return cls;
 }
 
