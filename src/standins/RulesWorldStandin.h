@@ -10,8 +10,6 @@
 class RulesWorldStandin {
 public:
     struct State {
-        // The map's location hint starts over.
-        std::function<void()> newrun;
         std::function<void()> switchtofinderskeepers;
         std::function<void()> mixedupshops;
         std::function<void()> makeallequipmentbig;
