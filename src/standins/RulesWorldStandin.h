@@ -9,8 +9,6 @@
 class RulesWorldStandin {
 public:
     struct State {
-        // The map's location hint starts over.
-        std::function<void()> newrun;
         std::function<void()> switchtofinderskeepers;
         void reset() { *this = State(); }
     };

@@ -18,7 +18,6 @@ void Standins::preloadsymbolimages() {
         if (kind == Symbol::IMAGE) lumenkit::Gfx::loadimage(name);
 }
 
-void Standins::rebuilddungeonscreen() {}
 dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {
     found = false;
     error.clear();

@@ -48,9 +48,6 @@ class Class;
 //                   of the last action (combat screens).
 // ScriptStandins    what game scripts call in the finale and the final boss (special
 //                   enemies).
-// DescendStandin    the descent to the next floor: seed, after-floor script, next floor, end
-//                   of the episode, rule-change offer; entering a floor only counted (dungeon
-//                   screens: states.Dungeon.descend, continueafterremix).
 // MonstermodeStandin the finale party's size, switches and current member, a party member's
 //                   card template and the switch card's face (finale party mode:
 //                   Monstermode.cardlist, createmonstercard, drawskillcard).
@@ -79,7 +76,6 @@ public:
     static void preloadsymbolimages();
 
     // --- Game ---
-    static void rebuilddungeonscreen(); // dungeon screens: grid, decompose, screeninit
     // saves: utils.ContinueSave.load; found false means there is no save file.
     static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);
 

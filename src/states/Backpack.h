@@ -2,28 +2,73 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
-namespace elements {
-class ItemContainer;
+#include "dyn/Reflected.h"
+
+namespace dyn {
+class Class;
 }
+namespace displayobjects {
+class AnimatedBackground;
+class Statusbar;
+} // namespace displayobjects
+namespace elements {
+class Collectible;
+class ItemContainer;
+} // namespace elements
 
 namespace states {
 
-// The backpack screen's drop target and the cell under the pointer, which the grids set
-// while they draw; the screen itself comes with the dungeon's screens.
-class Backpack {
+// The backpack screen: cards dragged between the equipped grid and the backpack over the
+// floor's scenery; "Back" re-equips the player from the grids. The drop target and the cell
+// under the pointer are set by the grids while they draw.
+class Backpack : public dyn::Reflected {
 public:
+    using CardPtr = std::shared_ptr<elements::Collectible>;
+    using GridPtr = std::shared_ptr<elements::ItemContainer>;
+
+    static constexpr double BUTTONX = 2350, BUTTONRISE = 192;
+
     struct State {
         // The cell under the pointer, -1 when none.
         std::int32_t hotslotx = -1, hotsloty = -1;
         // Where a dragged card would land: the first grid drawn that reports a cell.
         std::int32_t dropcolumn = -1, droprow = -1;
         std::shared_ptr<elements::ItemContainer> dropcontainer;
+        // The grid whose cell is under the pointer this frame.
+        std::shared_ptr<elements::ItemContainer> hotcontainer;
+        // "dungeon", "blacksmith" or "copyshop": where "Back" leads.
+        std::string returnscene;
+        std::shared_ptr<displayobjects::AnimatedBackground> background;
+        std::shared_ptr<displayobjects::Statusbar> statusbar;
         void reset() { *this = State(); }
     };
     static State& state();
+    // "states.Backpack".
+    static const dyn::Class& reflection();
     // What every screen that draws grids does at the start of its frame.
     static void cleardrop();
+
+    // Before the scene switch: which grids show, where they stand, where "Back" leads.
+    static void openequipment();
+    static void openfromblacksmith();
+    static void openfromcopyshop();
+    static void openupgrade();
+    // A released card lands on the drop cell or swaps with the card there (true), or goes
+    // back to its own cell (false).
+    static bool drop(const CardPtr& card);
+    // "Back" once the screen is black: a card still held goes home first, then the
+    // player's equipment follows the grids.
+    static void leave();
+
+    static void init();
+    static void reset();
+    static void screeninit();
+    static void update();
+    static void localresize() {}
+    static void decompose();
+    static void changescene(const dyn::Class& next);
 };
 
 } // namespace states

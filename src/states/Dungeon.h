@@ -7,21 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "dyn/Reflected.h"
 #include "dyn/Value.h"
 #include "elements/dungeon/Floor.h"
 
+namespace dyn {
+class Class;
+}
 namespace displayobjects {
 class AnimatedBackground;
 class ISprite;
 class OverworldGrid;
+class Statusbar;
 } // namespace displayobjects
 
 namespace states {
 
-// The floor screen's statics: the run's dungeon (floors, shuffled styles, the standard
-// enemy lists) and the walk's shared state. The screen itself comes with the dungeon
-// screens' own work.
-class Dungeon {
+// The floor screen: the map walked with its scenery, figure, status bar and the two
+// buttons; its statics also hold the run's dungeon (floors, shuffled styles, the standard
+// enemy lists) and the walk's shared state, which outlive every visit to another screen.
+class Dungeon : public dyn::Reflected {
 public:
     using FloorPtr = elements::Floor::Ptr;
     using NodePtr = elements::Floor::NodePtr;
@@ -45,9 +50,38 @@ public:
         bool disableinput = false, disablebutton = false;
         bool dontrestartmusic = false, descendingfromcontinue = false;
         bool locationarrow = false;
+        // Seconds the location arrow stays hidden; it shows while below ARROWFADE.
+        double locationarrow_delay = 0;
+        // Set by changescene: the rest of the frame is skipped.
+        bool forcescenechange = false;
+        std::shared_ptr<displayobjects::AnimatedBackground> background;
+        std::shared_ptr<displayobjects::Statusbar> statusbar;
         void reset() { *this = State(); }
     };
     static State& state();
+    // "states.Dungeon": the scene operations, descending and the dungeon's statics by name.
+    static const dyn::Class& reflection();
+
+    static constexpr double ARROWFADE = 0.15;
+    // The button pair's row above the bottom edge, the left button's x and the rules
+    // button's.
+    static constexpr double BUTTONRISE = 192, BUTTONX = 2350, RULESX = 1650;
+
+    // --- the screen (DungeonScreen.cpp) ---
+    static void init();
+    // Builds the screen; in the test-fight mode goes straight back to the editor.
+    static void reset();
+    static void screeninit();
+    static void update();
+    static void localresize() {}
+    static void decompose();
+    static void changescene(const dyn::Class& next);
+    // A style change while walking: the connector lines and the screen's objects anew.
+    static void rebuildscreen();
+    // The left button's label for the run: "Party", "Spellbook", "Deck" or "Equipment".
+    static std::string buttonlabel();
+    // The location arrow's timer for one frame of dt seconds; its opacity, 0 when hidden.
+    static double steparrow(double dt, bool moving);
 
     // A level's list (1 to 6); an empty list outside that range.
     static dyn::ArrayPtr levelenemies(std::int32_t level);
@@ -61,6 +95,16 @@ public:
     // last floor the episode ends and the index stays on that floor. Raises
     // a dyn::Error when the generator made no floors, too few or empty ones.
     static void descend(bool start = true, std::optional<std::int32_t> seed = std::nullopt);
+    // The floor's sounds once loaded, its music when the style changed, a circle fade-in
+    // on the player.
+    static void descend_startnextfloor();
+    // The boss floor's sounds and the boss's own music; the title card's fade is descend's.
+    static void descend_dramaticbossfloor();
+    // Back from the rule-change screen: the floor starts the ordinary way.
+    static void continueafterremix();
+    // The boss: the template of the last floor's first enemy node; null when it has none.
+    using TemplatePtr = decltype(elements::GraphNode::enemytemplate);
+    static TemplatePtr bosstemplate();
 
     // --- what the run rules do to the built dungeon (DungeonRules.cpp) ---
     // Unvisited chests and shop stock of the name take the replacement (an empty one

@@ -17,7 +17,6 @@
 #include "game/state/Inventory.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
-#include "standins/DescendStandin.h"
 #include "standins/FinaleStandin.h"
 #include "states/Dungeon.h"
 #include "states/Errorstate.h"
@@ -138,7 +137,7 @@ bool Episodestate::startgame(const EpisodePtr& episode, bool enterfloor,
     if (!built || Script::state().error) return false;
     Game::setleveluprewards(episode);
     if (floor > -1) Game::state().currentfloor = floor;
-    DescendStandin::descend(enterfloor, descendseed);
+    Dungeon::descend(enterfloor, descendseed);
     startingbonuses();
     traceepisodedetails();
     return true;

@@ -13,7 +13,7 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/Scene.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/DescendStandin.h"
+#include "states/Dungeon.h"
 
 namespace states {
 
@@ -101,7 +101,7 @@ void Remixstate::run() {
     if (s.remixoptions.empty()) {
         // Nothing left to offer: the floor starts at once.
         kit::log::Log::trace("No rule change to offer, starting the floor");
-        DescendStandin::continueafterremix();
+        Dungeon::continueafterremix();
         return;
     }
     openscreen("selection");
@@ -168,7 +168,7 @@ void Remixstate::returntodungeon() {
     FadeControl::fadeout(nullptr);
     decompose();
     state().scene = "dungeon";
-    DescendStandin::continueafterremix();
+    Dungeon::continueafterremix();
 }
 
 const dyn::Class& Remixstate::reflection() {

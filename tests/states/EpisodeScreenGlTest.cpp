@@ -2,7 +2,6 @@
 
 #include "elements/templates/CharacterTemplate.h"
 #include "game/state/Game.h"
-#include "standins/DescendStandin.h"
 #include "standins/ViewCutsceneStandin.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
@@ -28,7 +27,6 @@ protected:
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
         Episodestate::state().reset();
-        DescendStandin::state().reset();
         ViewCutsceneStandin::state().reset();
         // The screens it leaves for, found by name.
         ViewCutsceneStandin::reflection();
@@ -98,7 +96,7 @@ TEST_F(EpisodeScreenGlTest, ADoorWithoutEpisodeIgnoresClicksAndAnOpenOneStartsIt
     // Its cutscene seen, the introduction leads straight onto the first floor.
     EXPECT_EQ(ViewCutsceneStandin::state().scenechanges,
               std::vector<std::string>{"states.Dungeon"});
-    EXPECT_EQ(DescendStandin::state().floorsentered, 1);
+    EXPECT_EQ(Game::state().currentfloor, 0);
 }
 
 } // namespace

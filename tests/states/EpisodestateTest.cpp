@@ -4,7 +4,6 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/script/Script.h"
-#include "standins/DescendStandin.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/Remixstate.h"
@@ -77,7 +76,7 @@ TEST_F(EpisodestateTest, ANewRunStandsOnItsFirstFloorWithAFreshPlayerAndEmptySlo
     EXPECT_EQ(player()->gold, 40);
     EXPECT_EQ(Game::state().currentfloor, 0);
     EXPECT_FALSE(states::Dungeon::state().floor.empty());
-    EXPECT_EQ(DescendStandin::state().floorsentered, 1);
+    EXPECT_TRUE(floorstarting());
     EXPECT_EQ(states::Remixstate::state().remixes, std::vector<states::Remixstate::RemixPtr>(5));
     // The episode's start script switched rule changes on.
     EXPECT_TRUE(Rules::state().remix);
@@ -132,7 +131,7 @@ TEST_F(EpisodestateTest, AFailingGeneratorLeavesTheRunWithoutAFloor) {
     broken->generator = {"no_such_generator"};
     EXPECT_FALSE(Episodestate::startgame(broken));
     EXPECT_EQ(Game::state().currentfloor, -1);
-    EXPECT_EQ(DescendStandin::state().floorsentered, 0);
+    EXPECT_FALSE(floorstarting());
     // An earlier run's error does not stop the next one.
     EXPECT_TRUE(Episodestate::startgameascharacter("Warrior"));
 }

@@ -1,6 +1,5 @@
 #include "game/script/Script.h"
 #include "lumenkit/Scene.h"
-#include "standins/DescendStandin.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/RemixPublic.h"
@@ -142,11 +141,10 @@ TEST_F(RemixOffers, TheOfferShowsOneCardPerCandidateAndNeverAnEmptyScreen) {
     Remixstate::run();
     EXPECT_EQ(names(Remixstate::state().remixoptions), (Names{"Cold Snap", "Sharp Edges"}));
     // No candidate at all: the floor starts at once.
-    const int entered = DescendStandin::state().floorsentered;
     Remixstate::state().state.clear();
     Remixstate::offerremixes({"Nothing Such"});
     Remixstate::run();
-    EXPECT_EQ(DescendStandin::state().floorsentered, entered + 1);
+    EXPECT_TRUE(logged("No rule change to offer, starting the floor"));
     EXPECT_EQ(Remixstate::state().state, "");
 }
 
@@ -180,17 +178,18 @@ TEST_F(RemixOffers, TheEpisodeScriptOffersItsChangesEnteringTheSecondFloor) {
     ASSERT_TRUE(states::Episodestate::startgameascharacter("Warrior"));
     EXPECT_EQ(RemixPublic::state().offeronfloor.count("2_"), 1u);
     EXPECT_EQ(Remixstate::state().state, "");
-    DescendStandin::descend();
+    forgetfloorstart();
+    states::Dungeon::descend();
     EXPECT_EQ(Game::state().currentfloor, 1);
     EXPECT_EQ(Remixstate::state().state, "selection");
     EXPECT_EQ(names(Remixstate::state().remixoptions), (Names{"Sharp Edges", "Random"}));
-    EXPECT_EQ(DescendStandin::state().floorsentered, 1);
+    EXPECT_FALSE(floorstarting()) << "the floor waits for the rule change";
     // A continued run's first descent offers nothing.
     states::Dungeon::state().descendingfromcontinue = true;
     Remixstate::state().state.clear();
-    DescendStandin::descend();
+    states::Dungeon::descend();
     EXPECT_EQ(Remixstate::state().state, "");
-    EXPECT_EQ(DescendStandin::state().floorsentered, 2);
+    EXPECT_TRUE(floorstarting());
 }
 
 TEST_F(RemixOffers, ScriptsReachTheOfferTableAsRemix) {

@@ -2,14 +2,16 @@
 
 #include <filesystem>
 
+#include "elements/dungeon/Floor.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
+#include "game/state/Game.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Scene.h"
-#include "standins/DescendStandin.h"
+#include "states/Dungeon.h"
 #include "states/RemixPanel.h"
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
@@ -28,11 +30,17 @@ protected:
         if (HasFatalFailure()) return;
         Remixstate::state().reset();
         Remixstate::resetfornewrun();
-        DescendStandin::state().reset();
+        // A floor to go back to: its start waits for the floor's sounds.
+        states::Dungeon::state().reset();
+        states::Dungeon::state().floor = {elements::Floor::make()};
+        Game::state().currentfloor = 0;
+        // The floor's start clears it.
+        states::Dungeon::state().descendingfromcontinue = true;
     }
     void TearDown() override {
         Remixstate::decompose();
         Remixstate::state().reset();
+        Game::state().currentfloor = -1;
         RunSetupShots::TearDown();
     }
     kit::gpu::Bitmap frames(int n, double x, double y, int left = 0) {
@@ -60,7 +68,7 @@ TEST_F(RemixScreenGlTest, TheCardUnderThePointerIsLitAndAClickTakesIt) {
     ASSERT_TRUE(Remixstate::state().remixes[1]);
     EXPECT_EQ(Remixstate::state().remixes[1]->name, "Sharp Edges");
     EXPECT_EQ(Remixstate::state().scene, "dungeon");
-    EXPECT_EQ(DescendStandin::state().floorsentered, 1);
+    EXPECT_FALSE(states::Dungeon::state().descendingfromcontinue) << "the floor started";
 }
 
 TEST_F(RemixScreenGlTest, TheRandomCardSpinsAndLandsOnTheSecondCandidate) {

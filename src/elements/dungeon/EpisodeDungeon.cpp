@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "audio/AudioControl.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/data/Gamedata.h"
@@ -86,6 +87,8 @@ private:
         kit::tween::Tweens::shared().update();
         kit::app::Timers::shared().runDue();
         FadeControl::update();
+        // A floor starts once its sounds are loaded.
+        audio::AudioControl::update();
         floor_.update();
     }
     static bool settled() {

@@ -29,14 +29,18 @@
 #include "game/data/Status.h"
 #include "lumenkit/Random.h"
 #include "modkit/Modkit.h"
+#include "states/Backpack.h"
 #include "states/Combat.h"
 #include "states/ChallengeScreen.h"
 #include "states/CharacterSelect.h"
+#include "states/DramaticBossIntro.h"
+#include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/GameComplete.h"
 #include "states/LevelUpScreen.h"
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
+#include "states/Shopstate.h"
 #include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
 
@@ -250,7 +254,10 @@ void registerdataclasses() {
     elements::StatusApply::reflection();
     elements::JinxApply::reflection();
     elements::Jinx::reflection();
+    states::Backpack::reflection();
     states::Combat::reflection();
+    states::DramaticBossIntro::reflection();
+    states::Dungeon::reflection();
     states::LevelUpScreen::reflection();
     states::Episodestate::reflection();
     states::CharacterSelect::reflection();
@@ -258,6 +265,7 @@ void registerdataclasses() {
     states::GameComplete::reflection();
     states::Remixstate::reflection();
     states::RemixPublic::reflection();
+    states::Shopstate::reflection();
 }
 
 } // namespace

@@ -91,7 +91,8 @@ void Rules::reset() {
     g.rules_stackenemydice_resetsequence = false;
     g.rules_stackenemydice_loopsequence = true;
     states::Remixstate::resetfornewrun();
-    RulesWorldStandin::run(RulesWorldStandin::state().newrun);
+    // A new run's map shows no location hint until the tutorial asks for one.
+    states::Dungeon::state().locationarrow = false;
 }
 
 void Rules::enemydicerange(const std::vector<std::int32_t>& range) {

@@ -3,6 +3,7 @@
 #include "dyn/Class.h"
 #include "dyn/Error.h"
 #include "game/script/Script.h"
+#include "states/Dungeon.h"
 #include "support/game/DataFixture.h"
 
 namespace {
@@ -34,13 +35,12 @@ TEST_F(RunRules, ResetGivesTheRunValues) {
     EXPECT_TRUE(r.substitutions.isNull());
     EXPECT_TRUE(Game::state().rules_stackplayerdice_loopsequence);
     EXPECT_FALSE(Game::state().rules_stackplayerdice);
-    bool newrun = false;
-    RulesWorldStandin::state().newrun = [&] { newrun = true; };
+    states::Dungeon::state().locationarrow = true;
     std::vector<std::string> held;
     Rules::excludeenemies({"Frog"});
     held = Rules::state().excludedenemies;
     Rules::reset();
-    EXPECT_TRUE(newrun);
+    EXPECT_FALSE(states::Dungeon::state().locationarrow);
     EXPECT_EQ(held, std::vector<std::string>{"Frog"});
     EXPECT_TRUE(Rules::state().excludedenemies.empty());
 }

@@ -21,10 +21,11 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
-#include "standins/DescendStandin.h"
 #include "standins/Standins.h"
 #include "states/CharacterSelect.h"
+#include "states/Dungeon.h"
 #include "states/Episodestate.h"
+#include "states/LevelUpScreen.h"
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "kit/app/ClockGuard.h"
@@ -114,8 +115,14 @@ protected:
         states::CharacterSelect::state().reset();
         states::Remixstate::state().reset();
         states::RemixPublic::state().reset();
-        DescendStandin::state().reset();
+        states::Dungeon::state().reset();
+        // A run's start hands the level-up screen its rewards.
+        states::LevelUpScreen::state().reset();
     }
+
+    // A floor's start waits for its sounds: set once a descent started a floor.
+    static bool floorstarting() { return audio::AudioControl::state().waitforevent; }
+    static void forgetfloorstart() { audio::AudioControl::state().waitforevent = false; }
 
     static void resetsaves() {
         Savedata::reset();

@@ -1,0 +1,93 @@
+#include "displayobjects/WidgetFixture.h"
+
+#include <filesystem>
+
+#include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelUpReward.h"
+#include "elements/rewards/Shop.h"
+#include "game/art/Art.h"
+#include "game/data/Gamedata.h"
+#include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "kit/app/ClockGuard.h"
+#include "kit/app/FakeClock.h"
+#include "kit/app/Timers.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Scene.h"
+#include "states/Shopstate.h"
+#include "support/game/ShippedGame.h"
+
+namespace {
+
+using states::Shopstate;
+
+// The shop drawn from the shipped art on Mesa, a third of the logical screen, its shot
+// written under the build's test/shots/shops/ for looking over.
+class ShopScreenGlTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        loadshippedgame(5);
+        shots = useshippedart("test/shots/shops");
+        Shopstate::state().reset();
+        // The shelf's buttons are as wide as the game's.
+        ExtendedGui::init();
+        Screen::State& sc = Screen::state();
+        sc.flashwidth = sc.windowwidth = sc.canvaswidth;
+        sc.flashheight = sc.windowheight = sc.canvasheight;
+        // Only its gold matters here.
+        player = elements::Fighter::make(Gamedata::state().fightertemplates.front()->name);
+        player->gold = 5;
+        Game::set_player(player);
+    }
+    void TearDown() override {
+        Shopstate::decompose();
+        Shopstate::state().reset();
+        Game::set_player(nullptr);
+        lumenkit::Scene::state().reset();
+        kit::tween::Tweens::shared().clear();
+        kit::app::Timers::shared().clear();
+        Art::state().reset();
+        Gamedata::state().reset();
+        WidgetFixture::TearDown();
+    }
+    kit::gpu::Bitmap frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advanceFrames(1);
+            kit::tween::Tweens::shared().update();
+            kit::app::Timers::shared().runDue();
+            Gui::prepare();
+            Shopstate::update();
+            Gui::finish();
+        }
+        return thirdshot();
+    }
+    static std::uint32_t at(const kit::gpu::Bitmap& shot, double x, double y) {
+        return shot.pixel(static_cast<int>(x / 3), static_cast<int>(y / 3));
+    }
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard{clock};
+    std::filesystem::path shots;
+    std::shared_ptr<elements::Fighter> player;
+};
+
+TEST_F(ShopScreenGlTest, AGoodThePlayerCanPayForHasALiveBuyButtonAndTheOthersAGreyOne) {
+    auto shop = std::make_shared<elements::Shop>();
+    shop->create({std::make_shared<elements::LevelUpReward>("health", 3, ""),
+                  std::make_shared<elements::LevelUpReward>("health", 9, ""),
+                  std::make_shared<elements::LevelUpReward>("health", 5, "")});
+    Shopstate::open(shop);
+    Shopstate::init();
+    const auto shot = frames(30);
+    std::string error;
+    EXPECT_TRUE(shot.writePng((shots / "shop.png").string(), error)) << error;
+    const double y = Screen::state().heightmid + 450 + ExtendedGui::state().buttonheight * 0.6;
+    auto xs = Shopstate::shelfx(3);
+    // Left of the label, on the button's face.
+    for (double& x : xs) x -= ExtendedGui::state().buttonwidth * 0.3;
+    EXPECT_NE(at(shot, xs[0], y), at(shot, xs[1], y)) << "paid for, and too dear";
+    EXPECT_EQ(at(shot, xs[0], y), at(shot, xs[2], y)) << "a price of all the gold sells";
+}
+
+} // namespace
