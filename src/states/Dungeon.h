@@ -54,7 +54,6 @@ public:
         double locationarrow_delay = 0;
         // Set by changescene: the rest of the frame is skipped.
         bool forcescenechange = false;
-        std::shared_ptr<displayobjects::AnimatedBackground> background;
         std::shared_ptr<displayobjects::Statusbar> statusbar;
         void reset() { *this = State(); }
     };

@@ -92,10 +92,10 @@ TEST_F(EpisodeScreenGlTest, ADoorWithoutEpisodeIgnoresClicksAndAnOpenOneStartsIt
     ASSERT_TRUE(Game::get_player());
     ASSERT_TRUE(Episodestate::state().activeepisode);
     EXPECT_EQ(Episodestate::state().activeepisode->level, 2);
-    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &ViewCutsceneStandin::reflection());
     // Its cutscene seen, the introduction leads straight onto the first floor.
     EXPECT_EQ(ViewCutsceneStandin::state().scenechanges,
               std::vector<std::string>{"states.Dungeon"});
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
     EXPECT_EQ(Game::state().currentfloor, 0);
 }
 
