@@ -11,14 +11,14 @@ MapScreenStandin::State& MapScreenStandin::state() {
 
 void MapScreenStandin::startcombat(const std::shared_ptr<elements::Fighter>& enemy,
                                    const std::shared_ptr<elements::GraphNode>& node) {
-    open({"Combat", "startcombat", enemy ? enemy->name : "", nullptr});
+    record({"Combat", "startcombat", enemy ? enemy->name : "", nullptr});
     Game::state().activenode = node;
     Game::removeandclearfog();
 }
 
 void MapScreenStandin::open(Visit visit, elements::Floor& floor, elements::GraphNode& node) {
-    open(std::move(visit));
+    record(std::move(visit));
     floor.clearnode(node);
 }
 
-void MapScreenStandin::open(Visit visit) { state().visits.push_back(std::move(visit)); }
+void MapScreenStandin::record(Visit visit) { state().visits.push_back(std::move(visit)); }

@@ -13,10 +13,9 @@ class GraphNode;
 // The screens a map node opens until they exist: the fight (combat screens: states.Combat
 // entered from the map), the pick-up screen (combat screens: states.PickupEquipment), the
 // shop, copy shop, blacksmith and trading post (dungeon and shop screens: Shopstate,
-// Copyshop, Blacksmith, Barterstate), the deck and party viewers (viewer screens: ViewDeck,
-// ViewParty) and the end of the episode (run set-up screens: states.GameComplete). Each
-// visit is recorded; a fight is won at once and the visited node left empty, as the
-// screens do when they return to the map.
+// Copyshop, Blacksmith, Barterstate), and the deck and party viewers (viewer screens:
+// ViewDeck, ViewParty). Each visit is recorded; a fight is won at once and the visited node
+// left empty, as the screens do when they return to the map.
 class MapScreenStandin {
 public:
     struct Visit {
@@ -40,6 +39,7 @@ public:
                             const std::shared_ptr<elements::GraphNode>& node);
     // A node's screen, visited and closed: the floor clears the node.
     static void open(Visit visit, elements::Floor& floor, elements::GraphNode& node);
-    // A screen that leaves no node behind.
-    static void open(Visit visit);
+
+private:
+    static void record(Visit visit);
 };

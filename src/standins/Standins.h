@@ -43,7 +43,7 @@ class Class;
 // MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,
 //                   the node emptied (combat screens: states.Combat, PickupEquipment; shop
 //                   screens: Shopstate, Copyshop, Blacksmith, Barterstate; viewers: ViewDeck,
-//                   ViewParty; run set-up screens: states.GameComplete).
+//                   ViewParty).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
 //                   of the last action (combat screens).
 // ScriptStandins    what game scripts call in the finale and the final boss (special

@@ -14,9 +14,9 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "standins/MapScreenStandin.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
+#include "states/GameComplete.h"
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "states/SceneSwitch.h"
@@ -118,7 +118,8 @@ void Dungeon::descend(bool start, std::optional<std::int32_t> seed) {
     if (index >= static_cast<std::int32_t>(s.floor.size())) {
         index = static_cast<std::int32_t>(s.floor.size()) - 1;
         FadeControl::fadein();
-        MapScreenStandin::open({"GameComplete", "oldopengamecomplete", "", nullptr});
+        GameComplete::oldopengamecomplete();
+        changescene(GameComplete::reflection());
         return;
     }
     const FloorPtr& floor = s.floor[static_cast<std::size_t>(index)];

@@ -16,8 +16,10 @@
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Mouse.h"
+#include "lumenkit/Scene.h"
 #include "standins/FinaleStandin.h"
 #include "standins/MapScreenStandin.h"
+#include "states/GameComplete.h"
 
 namespace {
 
@@ -315,8 +317,8 @@ TEST_F(Activation, StairsLeadToTheNextFloorAndThePastLastToTheEpisodeEnd) {
     EXPECT_EQ(Game::state().backgroundcol, 0x123456);
     states::Dungeon::descend();
     EXPECT_EQ(Game::state().currentfloor, 1) << "the index stays on the last floor";
-    ASSERT_EQ(visits().size(), 1u);
-    EXPECT_EQ(visits()[0].screen, "GameComplete");
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::GameComplete::reflection());
+    EXPECT_EQ(states::GameComplete::state().state, "endgame");
 }
 
 TEST_F(Activation, ZizaRavaOpensHerStageWaitsThreeSecondsAndFightsAtTheBottomCamera) {
@@ -359,8 +361,7 @@ TEST_F(Activation, StairsWhileTheTutorialWaitsReportTheDescentInstead) {
     // Stairs past the last floor close on the corner and always descend.
     Game::state().currentfloor = 2;
     EXPECT_TRUE(activate(nullptr, Kind::STAIRS).done);
-    ASSERT_EQ(visits().size(), 1u);
-    EXPECT_EQ(visits()[0].screen, "GameComplete");
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::GameComplete::reflection());
     EXPECT_FALSE(Tutorial::listenforevent("ondescend"));
     Tutorial::state().reset();
 }
