@@ -20,6 +20,7 @@
 #include "standins/FinaleStandin.h"
 #include "standins/MapScreenStandin.h"
 #include "states/Dungeon.h"
+#include "states/Shopstate.h"
 
 namespace elements {
 
@@ -42,6 +43,15 @@ bool bearplayer() {
     return p && p->name == "Bear";
 }
 bool partymode() { return Rules::state().monstermode; }
+
+// The shop screen takes the node's shelf; the node stays for another visit.
+void openshop(const std::shared_ptr<Shop>& shop) {
+    if (bearplayer())
+        states::Shopstate::open_bear(shop);
+    else
+        states::Shopstate::open(shop);
+    states::Dungeon::changescene(states::Shopstate::reflection());
+}
 
 double offsetx() {
     const auto& o = Game::state().playeroffset;
@@ -186,6 +196,7 @@ void Floor::openstall(const NodePtr& node, const std::function<void()>& finish) 
     const Kind kind = node->type;
     play(kind == Kind::TRADE ? "entertradingpost" : "entershop");
     auto open = onfloor(weakself(), [node, kind](Floor& f) {
+        if (kind == Kind::SHOP && !partymode()) return openshop(f.getshop(node.get()));
         Visit v{kind == Kind::TRADE ? "Barterstate" : "Shopstate", "open", "", nullptr};
         if (kind == Kind::HEALTH)
             v = {"ViewParty", "apple", "", nullptr};

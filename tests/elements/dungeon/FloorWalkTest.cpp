@@ -20,6 +20,7 @@
 #include "standins/FinaleStandin.h"
 #include "standins/MapScreenStandin.h"
 #include "states/GameComplete.h"
+#include "states/Shopstate.h"
 
 namespace {
 
@@ -136,14 +137,14 @@ TEST_F(WalkFixture, AnEnemyTwoLinksAwayIsFoughtFromItsNeighbourAndLeftEmpty) {
 }
 
 TEST_F(WalkFixture, ClickingTheStandingNodeOpensItAgainUnlessItIsInvisible) {
-    auto shop = GraphNodeData::createshop({"Sword"}, std::nullopt);
-    floor->updatenodedata(at(*floor, 0), *shop);
+    auto trade = GraphNodeData::createtrade({"Sword"}, {"Axe"});
+    floor->updatenodedata(at(*floor, 0), *trade);
     click(0);
     ASSERT_TRUE(settle());
     ASSERT_EQ(visits().size(), 1u);
-    EXPECT_EQ(visits()[0].screen, "Shopstate");
-    EXPECT_EQ(visits()[0].record, shop->shop) << "the node's own record";
-    EXPECT_TRUE(at(*floor, 0).separated) << "the player stands beside the shop";
+    EXPECT_EQ(visits()[0].screen, "Barterstate");
+    EXPECT_EQ(visits()[0].record, trade->trade) << "the node's own record";
+    EXPECT_TRUE(at(*floor, 0).separated) << "the player stands beside the trading post";
     EXPECT_EQ(Game::state().activenode, nullptr);
     at(*floor, 0).type = Kind::INVISIBLE;
     click(0);
@@ -232,10 +233,6 @@ TEST_F(Activation, EachKindOpensItsScreenAndTheScreenEmptiesTheNode) {
          "enteranvil"},
         {"copy shop", GraphNodeData::createcopyshop(), none, "Copyshop", "shop", "", "entershop"},
         {"copy shop, deck", GraphNodeData::createcopyshop(), deck, "ViewDeck", "copyshop", "", ""},
-        {"shop", GraphNodeData::createshop({"Sword"}, std::nullopt), none, "Shopstate", "open", "",
-         "entershop"},
-        {"shop, bear", GraphNodeData::createshop({"Sword"}, std::nullopt), bear, "Shopstate",
-         "open_bear", "", "entershop"},
         {"shop, party beats bear", GraphNodeData::createshop({"Sword"}, std::nullopt),
          [&] { party(), bear(); }, "Shopstate", "open_finale", "", "entershop"},
         {"trading post", GraphNodeData::createtrade({"Sword"}, {"Axe"}), none, "Barterstate",
@@ -263,6 +260,25 @@ TEST_F(Activation, EachKindOpensItsScreenAndTheScreenEmptiesTheNode) {
             EXPECT_EQ(events.at(0), c.sound);
         else
             EXPECT_TRUE(events.empty());
+    }
+}
+
+TEST_F(Activation, AShopNodeOpensTheShopScreenOnItsShelfAndStaysForAnotherVisit) {
+    for (bool bear : {false, true}) {
+        SCOPED_TRACE(bear ? "bear" : "player");
+        TearDown();
+        SetUp();
+        if (bear) player->name = "Bear";
+        auto data = GraphNodeData::createshop({"Sword"}, std::nullopt);
+        const Outcome o = activate(data);
+        EXPECT_TRUE(o.done);
+        EXPECT_TRUE(o.visits.empty());
+        EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Shopstate::reflection());
+        EXPECT_EQ(states::Shopstate::state().currentshop, data->shop);
+        EXPECT_EQ(states::Shopstate::state().bearmode, bear);
+        EXPECT_EQ(o.after, Kind::SHOP);
+        states::Shopstate::decompose();
+        states::Shopstate::state().reset();
     }
 }
 
