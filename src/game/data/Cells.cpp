@@ -93,6 +93,14 @@ std::string Cells::lower(std::string_view text) {
     return out;
 }
 
+bool Cells::samelower(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    auto low = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (low(a[i]) != low(b[i])) return false;
+    return true;
+}
+
 std::string Cells::replaceall(std::string text, std::string_view from, std::string_view to) {
     if (from.empty()) return text;
     std::string out;

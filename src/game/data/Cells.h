@@ -38,6 +38,8 @@ public:
     // Trimmed, "[;]" to a comma, then "~" to a double quote.
     static std::string words(std::string_view cell);
     static std::string lower(std::string_view text);
+    // Equal once both are lowered, without making the lowered copies.
+    static bool samelower(std::string_view a, std::string_view b);
     static std::string replaceall(std::string text, std::string_view from, std::string_view to);
     static std::vector<std::string> split(std::string_view text, std::string_view separator);
 };

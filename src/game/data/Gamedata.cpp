@@ -76,9 +76,8 @@ namespace {
 
 template <class T>
 std::shared_ptr<T> firstnamed(const Gamedata::List<T>& list, const std::string& name) {
-    const std::string wanted = Cells::lower(name);
     for (const auto& t : list)
-        if (Cells::lower(t->name) == wanted) return t;
+        if (Cells::samelower(t->name, name)) return t;
     return nullptr;
 }
 
@@ -90,10 +89,11 @@ bool isenemy(const elements::templates::FighterTemplate& t, std::int32_t level) 
 
 std::shared_ptr<Gamedata::EquipmentTemplate>
 Gamedata::getequipmenttemplate(const std::string& name) {
-    const std::string wanted = Cells::lower(name);
+    // The last template of a name wins.
     std::shared_ptr<EquipmentTemplate> found;
-    for (const auto& t : state().equipmenttemplates)
-        if (Cells::lower(t->name) == wanted) found = t;
+    const auto& list = state().equipmenttemplates;
+    for (auto t = list.rbegin(); t != list.rend() && !found; ++t)
+        if (Cells::samelower((*t)->name, name)) found = *t;
     if (!found || found->alternatestatustrigger.empty()) return found;
     if (Rules::hasalternate(std::string(Status::ALL))) return getequipmenttemplate(name + "?");
     // Cleaning turned every "|" of the cell into ",", so both separate the names.

@@ -21,6 +21,18 @@ TEST(Cells, SanitisescriptKeepsItsOrder) {
         EXPECT_EQ(Gamedata::sanitisescript(cell), script) << cell;
 }
 
+TEST(Cells, SamelowerLowersOnlyAsciiLetters) {
+    const struct {
+        const char *a, *b;
+        bool same;
+    } cases[] = {{"Rusty Sword", "rusty SWORD", true},
+                 {"Sword", "Sword?", false},
+                 {"", "", true},
+                 {"[", "{", false},
+                 {"\xC3\x84", "\xC3\xA4", false}};
+    for (const auto& k : cases) EXPECT_EQ(Cells::samelower(k.a, k.b), k.same) << k.a;
+}
+
 TEST(Cells, Conversions) {
     EXPECT_TRUE(Cells::flag(" YES "));
     EXPECT_FALSE(Cells::flag("yes"));
