@@ -17,6 +17,7 @@ namespace displayobjects {
 class AnimatedAESprite;
 class LumenkitSprite;
 class Print;
+class RemixBar;
 } // namespace displayobjects
 namespace elements {
 class CombatCommand;
@@ -75,6 +76,8 @@ public:
         // The panel naming the enemy's innate traits.
         std::shared_ptr<displayobjects::LumenkitSprite> innatebackground;
         std::shared_ptr<displayobjects::Print> innatetextfield;
+        // The run's rule changes, while the rule-change mode is on.
+        std::shared_ptr<displayobjects::RemixBar> remixbar;
         double limitbreakposition = 0;
         bool isconfused = false;
         bool initialstrikecheck = false;

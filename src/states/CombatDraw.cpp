@@ -5,6 +5,7 @@
 #include "displayobjects/Button.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
+#include "displayobjects/RemixBar.h"
 #include "displayobjects/TooltipManager.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
@@ -15,6 +16,7 @@
 #include "elements/statuses/JinxApply.h"
 #include "elements/turns/CombatCommand.h"
 #include "game/art/Art.h"
+#include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"
@@ -126,6 +128,7 @@ void Combat::draw() {
     if (p) {
         p->show(0, s.limitbreakposition, 0);
         p->showcombatstats(Gfx::LEFT, 0, 0, s.showgold ? 2 : 1, true);
+        if (Rules::state().remix && s.remixbar) s.remixbar->draw();
         drawdice(*p);
     }
     if (m) drawdice(*m);

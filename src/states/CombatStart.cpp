@@ -4,6 +4,7 @@
 #include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
+#include "displayobjects/RemixBar.h"
 #include "displayobjects/TooltipManager.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"
@@ -146,6 +147,8 @@ void Combat::screeninit() {
     s.flee_x = std::make_shared<double>(FLEE_HIDDENX);
     s.flee_showprompt = false;
     Art::initdisplayobjects();
+    if (s.remixbar) s.remixbar->dispose();
+    s.remixbar = Rules::state().remix ? std::make_shared<displayobjects::RemixBar>() : nullptr;
 }
 
 void Combat::decompose() {
@@ -159,6 +162,8 @@ void Combat::decompose() {
     s.limitbreakanimation = nullptr;
     if (s.innatetextfield) s.innatetextfield->dispose();
     s.innatetextfield = nullptr;
+    if (s.remixbar) s.remixbar->dispose();
+    s.remixbar = nullptr;
     Art::clearupdisplayobjects();
     displayobjects::TooltipManager::dispose();
 }

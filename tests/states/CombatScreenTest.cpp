@@ -68,6 +68,19 @@ TEST_F(CombatScreen, StartingClearsTheLastFightAndQueuesTheOpening) {
     EXPECT_DOUBLE_EQ(Combat::state().commandqueue.front()->delay, 1.0);
 }
 
+TEST_F(CombatScreen, TheRuleBarExistsOnlyWhileRuleChangesAreOn) {
+    for (bool remix : {false, true}) {
+        Rules::state().remix = remix;
+        Combat::screeninit();
+        EXPECT_EQ(Combat::state().remixbar != nullptr, remix);
+        Combat::screeninit();
+        EXPECT_EQ(Combat::state().remixbar != nullptr, remix) << "a new screen, a new bar";
+        Combat::decompose();
+        EXPECT_FALSE(Combat::state().remixbar);
+    }
+    Rules::state().remix = false;
+}
+
 TEST_F(CombatScreen, AnEnemyWithInnateTraitsIsAnnouncedBeforeThePlayersTurn) {
     auto [player, monster] = matchup("Warrior", "Gargoyle");
     begin(player, monster);
