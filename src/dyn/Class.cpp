@@ -196,9 +196,23 @@ Value Class::create(std::span<const Value> args) const {
 }
 
 Value Class::createEmpty() const {
-    if (emptyFactory_) return adopt(emptyFactory_());
-    if (!factory_) throw Error("Cannot create " + name_);
-    return adopt(factory_({}));
+    InstancePtr object;
+    if (emptyFactory_) {
+        object = emptyFactory_();
+        if (zeroEmpty_) zeroFields(object.get());
+    } else {
+        if (!factory_) throw Error("Cannot create " + name_);
+        object = factory_({});
+        zeroFields(object.get());
+    }
+    return adopt(std::move(object));
+}
+
+// Whatever the constructor set, every storage field ends at its zero value.
+void Class::zeroFields(Reflected* object) const {
+    for (const Class* c = this; c && object; c = c->parent_)
+        for (const Member& m : c->members_)
+            if (!m.isStatic && m.zero) m.zero(object);
 }
 
 } // namespace dyn

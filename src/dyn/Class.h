@@ -84,7 +84,11 @@ public:
     // Declaration, used by ClassBuilder. Members keep their addresses.
     Member& declare(std::string name, bool isStatic);
     void setFactory(Factory f) { factory_ = std::move(f); }
-    void setEmptyFactory(EmptyFactory f) { emptyFactory_ = std::move(f); }
+    // With zeroFields the instance it makes gets every storage field's zero value after.
+    void setEmptyFactory(EmptyFactory f, bool zeroFields = false) {
+        emptyFactory_ = std::move(f);
+        zeroEmpty_ = zeroFields;
+    }
     void setHidden(bool hidden) { hidden_ = hidden; }
     // Resolves property accessor names; raises when one names no method.
     void finish();
@@ -94,6 +98,7 @@ private:
 
     Reflected* receiver(const Value& self) const;
     Value adopt(InstancePtr object) const;
+    void zeroFields(Reflected* object) const;
     const Member* lookup(bool isStatic, std::string_view name, Access access) const;
     Value read(const Member* m, const Value& self, Reflected* receiver, Access access) const;
     void write(const Member* m, std::string_view name, Reflected* receiver, const Value& value,
@@ -113,6 +118,7 @@ private:
     Index statics_;
     Factory factory_;
     EmptyFactory emptyFactory_;
+    bool zeroEmpty_ = false;
 };
 
 } // namespace dyn

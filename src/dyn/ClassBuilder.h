@@ -91,7 +91,7 @@ public:
             if constexpr (std::is_constructible_v<T, NoInit>)
                 cls_->setEmptyFactory([] { return std::make_shared<T>(NoInit{}); });
             else if constexpr (std::is_default_constructible_v<T>)
-                cls_->setEmptyFactory([] { return std::make_shared<T>(); });
+                cls_->setEmptyFactory([] { return std::make_shared<T>(); }, true);
         }
     }
 
@@ -131,11 +131,32 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         Member& m = declare(std::move(name), false);
         using X = std::remove_cv_t<F>;
-        m.get = [member](Reflected* self) { return Convert<X>::to(receiver(self)->*member); };
-        if constexpr (!std::is_const_v<F>)
-            m.set = [member](Reflected* self, const Value& v) {
-                receiver(self)->*member = Convert<X>::from(v);
+        if constexpr (std::is_same_v<X, std::string>) {
+            const Member* key = &m;
+            m.get = [member, key](Reflected* self) {
+                if (self->nullTexts().has(key)) return Value();
+                return Convert<X>::to(receiver(self)->*member);
             };
+            if constexpr (!std::is_const_v<F>) {
+                m.set = [member, key](Reflected* self, const Value& v) {
+                    receiver(self)->*member = Convert<X>::from(v);
+                    self->nullTexts().set(key, false);
+                };
+                m.zero = [member, key](Reflected* self) {
+                    receiver(self)->*member = X{};
+                    self->nullTexts().set(key, true);
+                };
+            }
+        } else {
+            m.get = [member](Reflected* self) { return Convert<X>::to(receiver(self)->*member); };
+            if constexpr (!std::is_const_v<F>) {
+                m.set = [member](Reflected* self, const Value& v) {
+                    receiver(self)->*member = Convert<X>::from(v);
+                };
+                if constexpr (std::is_default_constructible_v<X> && std::is_assignable_v<X&, X>)
+                    m.zero = [member](Reflected* self) { receiver(self)->*member = X{}; };
+            }
+        }
         return *this;
     }
     // A computed field: get(T&) -> X, and set(T&, X) unless the field is read-only.

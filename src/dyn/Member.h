@@ -28,6 +28,9 @@ struct Member {
     // Storage. A field without a setter is read-only: a write by name raises.
     Getter get;
     Setter set;
+    // Sets the field to the zero value of its kind (null for a text), for objects made
+    // empty by name.
+    std::function<void(Reflected* self)> zero;
     bool isField() const { return static_cast<bool>(get); }
 
     // Accessors of a property, themselves methods of the class.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "dyn/NullTexts.h"
 #include "dyn/Value.h"
 
 namespace dyn {
@@ -34,9 +35,14 @@ public:
     virtual void eachHeldValue(const std::function<void(const Value&)>&) const {}
     virtual void dropHeldValues() {}
 
+    // Text fields answering null by name (see NullTexts), keyed by their member.
+    NullTexts& nullTexts() { return nullTexts_; }
+    const NullTexts& nullTexts() const { return nullTexts_; }
+
 private:
     friend class Class;
     mutable const Class* class_ = nullptr;
+    NullTexts nullTexts_;
 };
 
 } // namespace dyn

@@ -23,9 +23,3 @@ dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {
     error.clear();
     return nullptr;
 }
-
-dyn::Value Standins::gameoperation(const std::string& name) {
-    if (state().pendingcalled.insert(name).second)
-        kit::log::Log::warning("Game." + name + " is not available yet");
-    return dyn::Value();
-}

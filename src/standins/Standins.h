@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -65,7 +64,6 @@ public:
     // What the stand-ins answer; tests set and read it.
     struct State {
         // Game operations still to come that were called, each told once.
-        std::set<std::string> pendingcalled;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -78,9 +76,4 @@ public:
     // --- Game ---
     // saves: utils.ContinueSave.load; found false means there is no save file.
     static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);
-
-    // Game's operations whose behaviour comes with later work (tables, fighters, equipment,
-    // UI, dungeon): reachable by name now, they log once and give null. GameReflection.cpp
-    // marks each such name with pending().
-    static dyn::Value gameoperation(const std::string& name);
 };

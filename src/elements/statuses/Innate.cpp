@@ -6,6 +6,7 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/JesterEnemy.h"
 #include "game/app/BuildConfig.h"
@@ -93,16 +94,20 @@ std::string Innate::description(const std::string& trait) {
 }
 
 std::string Innate::innatetext(const Fighter& fighter) {
-    std::string line = "[yellow]" + MyLocale::translate("INNATE") + ":[] ";
-    line += MyLocale::translate(fighter.name) + " ";
-    if (MyLocale::state().currentlanguage == "ko") line += " ";
+    std::string fightername = MyLocale::translate(fighter.name);
+    if (MyLocale::state().currentlanguage == "ko") fightername += " ";
+    std::string traits;
     const auto& list = fighter.innate;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        line += MyLocale::translate(description(list[i]));
+        traits += MyLocale::translate(description(list[i]));
         // The comma is the text markup's, so the joining words stay one table row.
-        line += i + 1 < list.size() ? MyLocale::translate("[;] and") + " " : ".";
+        if (i + 1 < list.size()) traits += MyLocale::translate("[;] and") + " ";
     }
-    return line;
+    // One text with places for the name and the traits, so a language may order them.
+    dyn::Value vars = dyn::Value::object();
+    vars.asDict().set("fighter", dyn::Value(fightername));
+    vars.asDict().set("traits", dyn::Value(traits));
+    return MyLocale::variabletranslate("[yellow]INNATE:[] {fighter} {traits}.", vars);
 }
 
 void Innate::show(Fighter& fighter, displayobjects::LumenkitSprite& box,

@@ -127,9 +127,11 @@ std::int32_t StatusEffect::set_displayvalue(std::int32_t v) {
 
 void StatusEffect::updatedescription() {
     if (jinx) {
-        const std::string turns =
-            MyLocale::translate(value == 1 ? "In 1 turn[;]" : "In <value> turns[;]");
-        description = {turns + " " + MyLocale::translate(jinxtooltipdescription) + "."};
+        // One text with a place for the jinx, so a language may order the two.
+        dyn::Value vars = dyn::Value::object();
+        vars.asDict().set("jinx", dyn::Value(MyLocale::translate(jinxtooltipdescription)));
+        description = {MyLocale::variabletranslate(
+            value == 1 ? "In 1 turn[;] {jinx}." : "In <value> turns[;] {jinx}.", vars)};
     } else if (statustemplate) {
         description = Game::splittrimandtranslate(statustemplate->description);
     } else {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "ai/AIDice.h"
 #include "ai/AIDiceView.h"
 #include "ai/AIEquipment.h"
 #include "ai/AIEquipmentView.h"
+#include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
@@ -442,6 +444,10 @@ const std::map<S, Binder>& built() {
          [](Builder& b) { b.staticMethod("set_combatcamera", &Game::set_combatcamera); }},
         {"getplayername",
          [](Builder& b) { b.staticMethod("getplayername", &Game::getplayername); }},
+        {"getanimationelementposition",
+         [](Builder& b) {
+             b.staticMethod("getanimationelementposition", &Game::getanimationelementposition);
+         }},
         {"cleardicehistory",
          [](Builder& b) { b.staticMethod("cleardicehistory", &Game::cleardicehistory); }},
         {"delaycall",
@@ -575,19 +581,14 @@ constexpr const char* OPERATIONS[] = {"cheatsenabled",
                                       "intween",
                                       "getfinalewords"};
 
-void pending(Builder& b, const char* name) {
-    b.rawStaticMethod(name, -1,
-                      [name](std::span<const V>) { return Standins::gameoperation(name); });
-}
-
 void operations(Builder& b) {
     const auto& ops = built();
     for (const char* name : OPERATIONS) {
         auto it = ops.find(name);
-        if (it != ops.end())
-            it->second(b);
-        else
-            pending(b, name);
+        // Every operation is built; a name listed without its builder is a slip here.
+        if (it == ops.end())
+            throw std::logic_error(std::string("Game.") + name + " has no builder");
+        it->second(b);
     }
     b.staticProperty("player", "get_player", "set_player");
     b.staticProperty("monster", "get_monster", "set_monster");

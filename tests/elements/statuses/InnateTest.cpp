@@ -98,17 +98,18 @@ TEST_F(InnateTraits, DescriptionsAndTheTraitLine) {
     f->innate = {"nosuchtrait"};
     EXPECT_EQ(Innate::innatetext(*f), "[yellow]INNATE:[] Vampire ERROR: INNATE TEXT NOT DEFINED.");
 
-    // Each piece is translated on its own; Korean puts a second space after the name.
+    // The line and each piece are translated; Korean puts a second space after the name.
     auto& locale = MyLocale::state();
     locale.dictionary = std::make_shared<dyn::Dict>();
-    for (auto [en, xx] : {std::pair{"INNATE", "INNE"},
+    for (auto [en, xx] : {std::pair{"[yellow]INNATE:[] {fighter} {traits}.",
+                                    "[yellow]INNE:[] {traits} ({fighter})."},
                           {"Vampire", "Vamp"},
                           {"goesfirst", "unused"},
                           {"goes first", "first!"}})
         locale.dictionary->set(en, dyn::Value(std::string(xx)));
     locale.currentlanguage = "ko";
     f->innate = {"goesfirst"};
-    EXPECT_EQ(Innate::innatetext(*f), "[yellow]INNE:[] Vamp  first!.");
+    EXPECT_EQ(Innate::innatetext(*f), "[yellow]INNE:[] first! (Vamp ).");
 }
 
 TEST_F(InnateTraits, ReachedByName) {

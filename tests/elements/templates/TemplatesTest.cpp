@@ -8,6 +8,7 @@
 #include "elements/templates/EquipmentTemplate.h"
 #include "elements/templates/ItemTemplate.h"
 #include "elements/templates/RemixTemplate.h"
+#include "elements/templates/ShopkeeperTemplate.h"
 #include "elements/templates/SpellTemplate.h"
 #include "elements/templates/StatusTemplate.h"
 #include "game/data/Gamedata.h"
@@ -126,6 +127,26 @@ TEST_F(Templates, ChallengeFactsAndEmptyInstances) {
     EXPECT_NE(c->toString().find("facts: \""), std::string::npos);
     dyn::Value empty = EquipmentTemplate::reflection().createEmpty();
     EXPECT_TRUE(empty.isInstance());
+}
+
+TEST_F(Templates, RecordsMadeEmptyByNameHoldZeroValuesAndNullTexts) {
+    const dyn::Class& sc = StatusTemplate::reflection();
+    dyn::Value status = sc.createEmpty();
+    EXPECT_EQ(status.asInstance()->toString(),
+              "[name: \"null\", displayname: \"null\", symbol: \"null\", description: \"null\", "
+              "stacks: \"false\", removeatendturn: \"false\", removeatstartturn: \"false\", "
+              "invisible: \"false\"]");
+    sc.set(status, "name", dyn::Value("poison"));
+    EXPECT_EQ(sc.get(status, "name").asString(), "poison");
+    EXPECT_TRUE(sc.get(status, "symbol").isNull());
+    // The constructor's defaults are not kept: an empty shopkeeper line has intensity 0.
+    dyn::Value line = ShopkeeperTemplate::reflection().createEmpty();
+    EXPECT_EQ(ShopkeeperTemplate::reflection().get(line, "intensity").asInt(), 0);
+    // A copy keeps what is null; a record made by its constructor has no null text.
+    auto copy =
+        std::make_shared<StatusTemplate>(*static_cast<StatusTemplate*>(status.asInstance()));
+    EXPECT_TRUE(sc.get(copy->self(), "symbol").isNull());
+    EXPECT_EQ(sc.get(make("elements.templates.StatusTemplate"), "symbol").asString(), "");
 }
 
 TEST_F(Templates, RemixApplyRunsItsRuleChange) {

@@ -2,7 +2,9 @@
 
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
+#include "dyn/Convert.h"
 #include "states/Combat.h"
+#include "utils/Point.h"
 
 namespace {
 
@@ -86,14 +88,12 @@ TEST_F(GameStateTest, EveryFieldAndOperationAnswersByNameInDeclarationOrder) {
     EXPECT_EQ(ops.back(), "getfinalewords");
     for (const char* property : {"player", "monster", "combatcamera"})
         EXPECT_NE(cls.findStatic(property), nullptr) << property;
-    // An operation still to come answers too, with null, and says so once.
-    EXPECT_TRUE(cls.callStatic("getanimationelementposition", {}).isNull());
-    cls.callStatic("getanimationelementposition", {});
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) {
-                                return l.find("getanimationelementposition") != l.npos;
-                            }),
-              1);
+    // The element position of no sprite, or of a layer no sprite has, is the origin.
+    const auto origin = dyn::Convert<std::shared_ptr<utils::Point>>::from(
+        cls.callStatic("getanimationelementposition", {}));
+    ASSERT_NE(origin, nullptr);
+    EXPECT_EQ(origin->x, 0.0);
+    EXPECT_EQ(origin->y, 0.0);
 }
 
 TEST_F(GameStateTest, ScriptsCannotReachWhatChangesBuildSwitches) {
