@@ -48,6 +48,11 @@ TEST_F(TitlePlayGlTest, PlayOnAFirstRunTakesTheTutorialToTheFirstFloor) {
         run(60);
     }
     EXPECT_EQ(scene(), &states::Dungeon::reflection());
+    ASSERT_FALSE(states::Dungeon::state().floor.empty()) << "the run has its floors";
+    const auto floor = run(60);
+    save(floor, "tutorialfloor");
+    EXPECT_GT(channel(at(floor, 1920, 1080), 0) + channel(at(floor, 1920, 1080), 1), 60)
+        << std::hex << at(floor, 1920, 1080);
     EXPECT_EQ(Game::state().currentfloor, 0);
 }
 
