@@ -2,6 +2,7 @@
 
 #include "game/cutscene/Cutscene.h"
 #include "standins/ViewCutsceneStandin.h"
+#include "states/DoYouWantToContinue.h"
 #include "states/Title.h"
 
 namespace {
@@ -54,6 +55,38 @@ TEST_F(TitlePlayGlTest, PlayOnAFirstRunTakesTheTutorialToTheFirstFloor) {
     EXPECT_GT(channel(at(floor, 1920, 1080), 0) + channel(at(floor, 1920, 1080), 1), 60)
         << std::hex << at(floor, 1920, 1080);
     EXPECT_EQ(Game::state().currentfloor, 0);
+}
+
+// Without the tutorial due, or without its episode, "Play" asks about a saved run, else
+// goes to character select.
+TEST_F(TitlePlayGlTest, PlayWithoutTheTutorialGoesToTheSavedRunOrCharacterSelect) {
+    states::DoYouWantToContinue::reflection();
+    struct Case {
+        bool tutorialdone, episode, saved;
+        const dyn::Class* next;
+    };
+    const auto& select = states::CharacterSelect::reflection();
+    const auto& prompt = states::DoYouWantToContinue::reflection();
+    auto& warrior = Gamedata::getchar("Warrior")->episodes.front()->cutscene;
+    const std::string cutscene = warrior;
+    for (const Case& c : {Case{true, true, true, &prompt}, Case{true, true, false, &select},
+                          Case{false, false, false, &select}, Case{false, false, true, &prompt}}) {
+        SCOPED_TRACE(std::to_string(c.tutorialdone) + std::to_string(c.episode) +
+                     std::to_string(c.saved));
+        if (c.tutorialdone)
+            Savedata::setflag("tutorialcomplete");
+        else
+            Savedata::clearflag("tutorialcomplete", false);
+        warrior = c.episode ? cutscene : "somethingelse";
+        Game::state().continuesave = c.saved ? std::make_shared<dyn::Reflected>() : nullptr;
+        lumenkit::Scene::change(Title::reflection());
+        FadeControl::fadeout(FadeControl::completion(&Title::play));
+        run(60);
+        EXPECT_EQ(scene(), c.next);
+        EXPECT_FALSE(Game::get_player()) << "no run was started";
+    }
+    warrior = cutscene;
+    Game::state().continuesave = nullptr;
 }
 
 } // namespace
