@@ -1,5 +1,7 @@
 #include "states/RunSetupShots.h"
 
+#include "audio/AudioControl.h"
+#include "audio/SoundFilesPool.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "states/Errorstate.h"
 #include "states/LoadStuff.h"
@@ -13,6 +15,9 @@ using states::LoadStuff;
 class FrontEndErrorsGlTest : public RunSetupShots {
 protected:
     void TearDown() override {
+        // The loading screen's entry set up the audio events from the shipped tables.
+        audio::AudioControl::state().reset();
+        audio::SoundFilesPool::state().reset();
         LoadStuff::state().reset();
         Errorstate::decompose();
         Errorstate::state().reset();
