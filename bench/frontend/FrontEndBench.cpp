@@ -14,7 +14,6 @@
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Sound.h"
-#include "standins/LoadStuffSoundsStandin.h"
 #include "states/LoadStuff.h"
 #include "states/Title.h"
 
@@ -95,14 +94,14 @@ void BM_LoadStuffInit(benchmark::State& state) {
     SoundFolder folder;
     for (auto _ : state) {
         state.PauseTiming();
-        audio::LoadStuffSoundsStandin::state().reset();
+        states::LoadStuff::state().reset();
         audio::AudioControl::state().reset();
         lumenkit::Sound::state().soundvolumeadjustment.clear();
         state.ResumeTiming();
         states::LoadStuff::init();
     }
     state.counters["sounds"] = static_cast<double>(audio::AudioControl::state().soundpaths.size());
-    audio::LoadStuffSoundsStandin::state().reset();
+    states::LoadStuff::state().reset();
     audio::AudioControl::state().reset();
     states::LoadStuff::state().reset();
     kit::log::Log::setCallback(nullptr);

@@ -6,7 +6,7 @@
 #include "audio/AudioChannels.h"
 #include "audio/AudioEvent.h"
 #include "game/state/Game.h"
-#include "standins/LoadStuffSoundsStandin.h"
+#include "states/LoadStuff.h"
 #include "utils/NatCmp.h"
 #include "audio/RollmireAudio.h"
 #include "audio/RollmireSoundChannel.h"
@@ -117,7 +117,7 @@ void AudioControl::musicstop() { play("stopallmusic"); }
 
 void AudioControl::playvoice(const std::string& character, const std::string& voice, double delay,
                              double volume, double panning) {
-    const auto& voices = LoadStuffSoundsStandin::state().voicelist;
+    const auto& voices = states::LoadStuff::state().voicelist;
     if (std::find(voices.begin(), voices.end(), character) == voices.end()) {
         Log::trace("Error: no voice for " + character + ", " + voice);
         return;
@@ -202,7 +202,7 @@ void AudioControl::playrawsound(const std::string& name, double delay, double vo
                                 double panning) {
     std::string sound = name;
     volume *= adjustment(name);
-    const auto& assets = LoadStuffSoundsStandin::state().assetlist;
+    const auto& assets = states::LoadStuff::state().assetlist;
     if (std::find(assets.begin(), assets.end(), FOLDER + name + ".ogg") == assets.end()) {
         std::vector<std::string> matches;
         for (const auto& entry : assets)
@@ -224,15 +224,15 @@ void AudioControl::playrawsound(const std::string& name, double delay, double vo
 }
 
 int AudioControl::assetindex(const std::string& name) {
-    const auto& assets = LoadStuffSoundsStandin::state().assetlist;
+    const auto& assets = states::LoadStuff::state().assetlist;
     for (std::size_t i = 0; i < assets.size(); ++i)
-        if (LoadStuffSoundsStandin::soundname(assets[i]) == name) return static_cast<int>(i);
+        if (states::LoadStuff::soundname(assets[i]) == name) return static_cast<int>(i);
     return -1;
 }
 
 void AudioControl::prepareforevent(const std::vector<std::string>& events) {
     auto& s = state();
-    const auto& load = LoadStuffSoundsStandin::state();
+    const auto& load = states::LoadStuff::state();
     std::vector<std::string> files;
     for (const auto& name : events) {
         auto event = s.eventmap.find(name);
@@ -245,13 +245,13 @@ void AudioControl::prepareforevent(const std::vector<std::string>& events) {
                 continue;
             }
             const auto at = static_cast<std::size_t>(i);
-            if (load.assetloaded[at] != LoadStuffSoundsStandin::NOTLOADED) continue;
+            if (load.assetloaded[at] != states::LoadStuff::NOTLOADED) continue;
             if (std::find(files.begin(), files.end(), load.assetlist[at]) != files.end()) continue;
             files.push_back(load.assetlist[at]);
             s.waitingforlist.push_back(load.assetlist[at]);
         }
     }
-    LoadStuffSoundsStandin::loadAssets(files);
+    states::LoadStuff::loadAssets(files);
 }
 
 void AudioControl::oneventsready(std::function<void()> function) {
@@ -260,7 +260,7 @@ void AudioControl::oneventsready(std::function<void()> function) {
 }
 
 void AudioControl::update() {
-    LoadStuffSoundsStandin::update();
+    states::LoadStuff::decodequeued();
     auto& s = state();
     if (!s.waitforevent) return;
     if (s.waitingforlist.empty()) {
@@ -268,7 +268,7 @@ void AudioControl::update() {
         if (auto function = s.waitforeventfunction) function();
         return;
     }
-    const auto& load = LoadStuffSoundsStandin::state();
+    const auto& load = states::LoadStuff::state();
     std::erase_if(s.waitingforlist, [&](const std::string& entry) {
         auto it = std::find(load.assetlist.begin(), load.assetlist.end(), entry);
         if (it == load.assetlist.end()) {
@@ -276,7 +276,7 @@ void AudioControl::update() {
             return true;
         }
         return load.assetloaded[static_cast<std::size_t>(it - load.assetlist.begin())] ==
-               LoadStuffSoundsStandin::LOADED;
+               states::LoadStuff::LOADED;
     });
 }
 
@@ -360,7 +360,7 @@ double AudioControl::adjustment(const std::string& name) {
 }
 
 std::string AudioControl::filepath(const std::string& assetpath) {
-    return (fs::path(LoadStuffSoundsStandin::state().root) / assetpath).string();
+    return (fs::path(states::LoadStuff::state().cwd) / assetpath).string();
 }
 
 } // namespace audio

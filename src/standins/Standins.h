@@ -19,9 +19,6 @@ class Class;
 // UiServicesStandin what the logical screen calls: the options overlay's frame, the F2 style
 //                   change of the current floor (options overlay, dungeon screens:
 //                   states.Dungeon.floor).
-// audio::LoadStuffSoundsStandin  the loading screen's part in sound: the sound folder, its
-//                   tables and the decoding of preloaded files (front-end screens:
-//                   states.LoadStuff).
 // audio::SettingsStandin  the list of sounds heard, newest first (options overlay:
 //                   Settings.fullaudiohistory).
 // lumenkit::Sound's gameupdate hook  runs audio.AudioControl.update from the library's

@@ -28,14 +28,18 @@
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
+#include "kit/display/Image.h"
+#include "kit/display/Sprite.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Mouse.h"
+#include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 #include "states/Episodestate.h"
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
+#include "utils/Point.h"
 
 namespace states {
 
@@ -235,25 +239,57 @@ void CharacterSelect::makefigures() {
     State& s = state();
     s.currentcharacters.clear();
     s.currentcharacter.reset();
-    const Screen::State& sc = Screen::state();
     for (std::size_t i = 0; i < s.availablecharactertemplates.size(); ++i) {
         const Templates& c = *s.availablecharactertemplates[i];
-        const std::string file = !s.charavailable[i] ? "characterselect/silhouette"
-                                                     : (s.charatendgame[i] ? c.selectendgamesprite
-                                                                           : c.selectnormalsprite);
-        FigurePtr figure;
-        if (file.size() > 5 && file.substr(file.size() - 5) == ".json") {
-            auto a = displayobjects::AnimatedAESprite::loadFromJSON("data/graphics/" + file);
-            if (a) a->x = sc.widthmid, a->y = sc.heightmid, a->set_scale(0.75);
-            figure = a;
-        } else if (!file.empty()) {
-            auto still = sprite(file, 0, 0);
-            still->x = sc.widthmid - still->get_width() / 2;
-            still->y = sc.heightmid - still->get_height() / 2;
-            figure = still;
+        if (!s.charavailable[i]) {
+            s.currentcharacters.push_back(stillfigure("characterselect/silhouette", 25, 0));
+            continue;
         }
+        const bool endgame = s.charatendgame[i];
+        const std::string& file = endgame ? c.selectendgamesprite : c.selectnormalsprite;
+        const utils::Point& offset =
+            *(endgame ? c.selectendgamespriteoffset : c.selectnormalspriteoffset);
+        FigurePtr figure;
+        if (file.ends_with(".json"))
+            figure = animatedfigure(c.name, file, offset.x, offset.y);
+        else if (!file.empty())
+            figure = stillfigure(file, offset.x, offset.y);
         s.currentcharacters.push_back(figure);
     }
+}
+
+// The figure turns and scales about its middle moved by the offset, standing at the
+// screen's middle.
+CharacterSelect::FigurePtr CharacterSelect::stillfigure(const std::string& image, double dx,
+                                                        double dy) {
+    auto still = sprite(image, Screen::state().widthmid, Screen::state().heightmid);
+    if (still->image) {
+        const kit::gpu::Rect box = still->image->localBounds();
+        still->image->setPivotX(static_cast<float>(box.width / 2 + dx));
+        still->image->setPivotY(static_cast<float>(box.height / 2 + dy));
+    }
+    return still;
+}
+
+// The stage animation with its character's own pack beside it, which it owns; none when the
+// file is not found.
+CharacterSelect::FigurePtr CharacterSelect::animatedfigure(const std::string& character,
+                                                           const std::string& file, double dx,
+                                                           double dy) {
+    const Game::FinalPath found = Game::getfinalpath("data/graphics/" + file);
+    if (!found.found) return nullptr;
+    const std::string pack = found.folder + "/" + lumenkit::S::lowercase(character) + ".pck";
+    auto atlas = Art::gettextureatlaspck(pack, "charselect_" + character);
+    auto a = displayobjects::AnimatedAESprite::loadFromJSON(found.text(), atlas);
+    if (!a) return nullptr;
+    a->externalTextureAtlas = atlas == nullptr;
+    const kit::gpu::Rect box = a->root->localBounds();
+    a->root->setPivotX(static_cast<float>(box.x + box.width / 2 + dx));
+    a->root->setPivotY(static_cast<float>(box.y + box.height / 2 + dy));
+    a->x = Screen::state().widthmid;
+    a->y = Screen::state().heightmid;
+    a->set_scale(0.75);
+    return a;
 }
 
 std::int32_t CharacterSelect::getnextcharacter(std::int32_t side) {
@@ -460,6 +496,8 @@ void stopfigure() {
 void CharacterSelect::play() {
     stopfigure();
     audio::AudioControl::play("buttonclick_special");
+    // Made and dropped at once: the curse's atlas is then loaded before the run needs it.
+    if (const auto curse = Art::getcursedanimation()) curse->dispose();
     fadeoutthen([] {
         const State& s = state();
         const auto k = static_cast<std::size_t>(s.selectedcharacter);

@@ -111,6 +111,9 @@ private:
     static void drawbuttons();
     static void makestage();
     static void makefigures();
+    static FigurePtr stillfigure(const std::string& image, double dx, double dy);
+    static FigurePtr animatedfigure(const std::string& character, const std::string& file,
+                                    double dx, double dy);
     static void drawelement(SelectElement& e);
     static void drawarrows();
     static void signsout(std::int32_t old, const std::function<void()>& then);

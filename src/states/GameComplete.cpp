@@ -1,10 +1,12 @@
 #include "states/GameComplete.h"
 
 #include <cmath>
+#include <map>
 
 #include "audio/AudioControl.h"
 #include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/Button.h"
+#include "displayobjects/CutsceneSprite.h"
 #include "displayobjects/DrawImage.h"
 #include "displayobjects/FillRect.h"
 #include "displayobjects/LumenkitSprite.h"
@@ -180,8 +182,35 @@ void GameComplete::showunlockedchallenges() {
 }
 
 void GameComplete::showunlockedcharacter(const std::string& name) {
-    state().unlockedcharacter = name;
-    state().state = "unlockedcharacter";
+    State& s = state();
+    s.unlockedcharacter = name;
+    s.state = "unlockedcharacter";
+    dropplayersprite();
+    const std::string asset = lumenkit::S::lowercase(name);
+    const std::string folder = "data/graphics/cutscenes/" + asset + "/" + asset;
+    s.playersprite = std::make_shared<displayobjects::CutsceneSprite>();
+    auto& p = *s.playersprite;
+    p.addanimatedsprite(asset, "idle", folder + "_idle.json", folder + ".pck", true, 1.0);
+    p.show("idle");
+    p.scale = 0.75;
+    const auto offset = playeroffset(asset);
+    p.x = MIDX - 0.75 * p.getwidth("idle") / 2 + offset.first;
+    p.y = MIDY - 0.75 * p.getheight("idle") / 2 + offset.second;
+}
+
+std::pair<double, double> GameComplete::playeroffset(const std::string& asset) {
+    static const std::map<std::string, std::pair<double, double>> offsets = {
+        {"warrior", {20, 90}},     {"thief", {-150, -60}}, {"robot", {90, -60}},
+        {"inventor", {-150, -60}}, {"witch", {40, -60}},   {"jester", {-120, -60}}};
+    const auto it = offsets.find(asset);
+    return it == offsets.end() ? std::pair{90.0, -60.0} : it->second;
+}
+
+void GameComplete::dropplayersprite() {
+    auto& p = state().playersprite;
+    if (!p) return;
+    p->dispose();
+    p.reset();
 }
 
 double GameComplete::challengey(std::int32_t index, std::int32_t layout) {
@@ -277,6 +306,7 @@ void GameComplete::drawstate(double& buttons) {
             s.redstarbacking->x = -30;
             s.redstarbacking->draw();
         }
+        if (s.playersprite) s.playersprite->update(), s.playersprite->draw();
         const std::string who = MyLocale::translate(s.unlockedcharacter);
         std::vector<std::string> lines;
         if (l.currentlanguage == "ko")
@@ -379,6 +409,7 @@ void GameComplete::decompose() {
     if (s.alphabox) s.alphabox->dispose();
     for (const auto& a : {s.redstarbacking, s.winanimation_intro, s.winanimation_loop})
         if (a) a->dispose();
+    dropplayersprite();
     for (auto* list : {&s.challengebacking, &s.scorecard_backing, &s.scorecard_charicons}) {
         for (const auto& p : *list)
             if (p) p->dispose();

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace displayobjects {
 class AnimatedAESprite;
+class CutsceneSprite;
 class FillRect;
 class LumenkitSprite;
 } // namespace displayobjects
@@ -42,6 +44,7 @@ public:
         SpritePtr background;
         std::shared_ptr<displayobjects::FillRect> alphabox;
         AnimatedPtr winanimation_intro, winanimation_loop, redstarbacking;
+        std::shared_ptr<displayobjects::CutsceneSprite> playersprite;
         std::vector<SpritePtr> challengebacking, scorecard_backing, scorecard_charicons;
         // Row x 6 + episode index; null past a character's list of episodes.
         std::vector<EpisodePtr> scorecard_episode;
@@ -68,11 +71,14 @@ public:
     // The alpha of a scorecard die: full for the active or a won episode, faint on an
     // unlocked row, fainter on a locked one; a missing episode counts as not won.
     static double diealpha(const EpisodePtr& episode, bool unlocked);
+    // The unlocked figure's nudge from the screen's middle, by its lower-case name.
+    static std::pair<double, double> playeroffset(const std::string& asset);
     // The y of the challenge panel index in a layout of 1, 2 or 3 panels.
     static double challengey(std::int32_t index, std::int32_t layout);
 
 private:
     static void buildscorecard();
+    static void dropplayersprite();
     static void drawstate(double& buttons);
     static void button(double y);
 };

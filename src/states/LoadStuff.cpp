@@ -14,9 +14,9 @@
 #include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
+#include "lumenkit/Col.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
-#include "standins/LoadStuffSoundsStandin.h"
 #include "standins/TestFightStandin.h"
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
@@ -47,25 +47,33 @@ LoadStuff::State& LoadStuff::state() {
 void LoadStuff::init() {
     State& s = state();
     ++s.inits;
-    s.cwd = kit::sys::BaseFolder::dataFolder();
-    audio::LoadStuffSoundsStandin::loadsoundfolder(s.cwd);
-    s.jsonbug = audio::LoadStuffSoundsStandin::state().tableerror;
+    loadsounds(kit::sys::BaseFolder::dataFolder());
 }
 
 void LoadStuff::update() {
     Screen::startupdate();
     // A broken sound table is named until the player fixes the file and starts again.
-    if (const std::string& bug = state().jsonbug; !bug.empty()) {
+    if (!state().jsonbug.empty()) {
         Screen::endupdate();
-        Screen::startrender();
-        Art::gettextfield("jsonbug").drawno_translate(
-            Screen::state().widthmid, Screen::state().heightmid, bug, 0xFFFFFF, 1.0,
-            MyLocale::state().gamefont, lumenkit::Text::CENTER);
-        Screen::endrender();
+        drawtableerror();
         return;
     }
     Savedata::loadvolume();
     leave();
+}
+
+void LoadStuff::drawtableerror() {
+    const Screen::State& sc = Screen::state();
+    const MyLocale::State& l = MyLocale::state();
+    Screen::startrender();
+    Art::gettextfield("jsonheading")
+        .drawno_translate(sc.widthmid, sc.heightmid - 180,
+                          "Something's wrong in one of the json files:", lumenkit::Col::WHITE, 1.0,
+                          l.gamefont, lumenkit::Text::CENTER);
+    Art::gettextfield("jsonbug").drawno_translate(sc.widthmid, sc.heightmid, state().jsonbug,
+                                                  lumenkit::Col::WHITE, 1.0, l.gamefontsmall,
+                                                  lumenkit::Text::CENTER);
+    Screen::endrender();
 }
 
 std::string LoadStuff::testequipmentname(const std::vector<std::string>& arguments) {
@@ -140,6 +148,12 @@ const dyn::Class& LoadStuff::reflection() {
                                        .staticMethod("localresize", [] { localresize(); })
                                        .staticField("cwd", &s.cwd)
                                        .staticField("jsonbug", &s.jsonbug)
+                                       .staticField("assetlist", &s.assetlist)
+                                       .staticField("assetloaded", &s.assetloaded)
+                                       .staticField("voicelist", &s.voicelist)
+                                       .staticField("availablesoundslist", &s.availablesoundslist)
+                                       .staticField("totalloaded", &s.totalloaded)
+                                       .staticMethod("loadAssets", &loadAssets)
                                        .build();
     return cls;
 }

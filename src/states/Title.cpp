@@ -249,7 +249,9 @@ bool Title::starttutorial() {
     }
     Episodestate::state().activeepisode = episode;
     Savedata::setflag("cutscene_" + episode->cutscene);
-    SceneSwitch::call("states.Episodestate", "startgame");
+    // The floor is entered by the cutscene's end; a start a script stopped is on the error
+    // screen already.
+    if (!Episodestate::startgame(episode, false)) return true;
     audio::AudioControl::play("stopallmusic");
     Game::delaycall(
         [name = episode->cutscene] {

@@ -5,7 +5,7 @@
 #include "support/game/AudioFixture.h"
 
 using audio::AudioControl;
-using audio::LoadStuffSoundsStandin;
+using states::LoadStuff;
 using testsupport::render;
 using testsupport::settle;
 
@@ -83,8 +83,8 @@ TEST_F(AudioControlTest, PreparedEventsAreDecodedAheadAndThenReported) {
     EXPECT_EQ(audio::SoundFilesPool::state().preloaded.size(), 4u);
     const int i = AudioControl::assetindex("hits/hit1");
     ASSERT_GE(i, 0);
-    EXPECT_EQ(LoadStuffSoundsStandin::state().assetloaded[static_cast<std::size_t>(i)],
-              LoadStuffSoundsStandin::LOADED);
+    EXPECT_EQ(states::LoadStuff::state().assetloaded[static_cast<std::size_t>(i)],
+              states::LoadStuff::LOADED);
     // Everything is in: the next wait ends on the next frame.
     AudioControl::prepareforevent({"hits"});
     AudioControl::oneventsready([&] { ++ready; });
@@ -113,13 +113,13 @@ TEST(AudioControlDataTest, TheGameDataPlaysAnEventAudibly) {
     kit::app::ClockGuard guard(clock);
     ASSERT_TRUE(kit::audio::Device::openLoopback(testsupport::RATE));
     lumenkit::Sound::init();
-    LoadStuffSoundsStandin::loadsoundfolder(ROLLMIRE_DATA);
+    states::LoadStuff::loadsounds(ROLLMIRE_DATA);
     AudioControl::play("buttonclick_special");
     const double heard = render(60).both();
     AudioControl::state().reset();
     audio::AudioChannels::state().reset();
     audio::SoundFilesPool::state().reset();
-    LoadStuffSoundsStandin::state().reset();
+    states::LoadStuff::state().reset();
     lumenkit::Sound::state().reset();
     kit::audio::Device::close();
     EXPECT_GT(heard, 0.05);

@@ -5,10 +5,13 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/state/Game.h"
+#include "kit/display/Image.h"
+#include "kit/display/Sprite.h"
 #include "standins/ViewCutsceneStandin.h"
 #include "states/CharacterSelect.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
+#include "utils/Point.h"
 
 namespace {
 
@@ -90,7 +93,9 @@ TEST_F(CharacterSelectGlTest, APlayableCharacterWithoutEpisodesCannotStart) {
 }
 
 TEST_F(CharacterSelectGlTest, StartOnAFreshWarriorPlaysTheFirstEpisodesCutsceneOnce) {
+    ASSERT_FALSE(Art::state().curseanimationatlas);
     run(1, 1920, 1920, 2);
+    EXPECT_TRUE(Art::state().curseanimationatlas) << "the curse is loaded before the run";
     run(120, 0, 0);
     ASSERT_TRUE(Game::get_player());
     const auto e = states::Episodestate::state().activeepisode;
@@ -99,6 +104,44 @@ TEST_F(CharacterSelectGlTest, StartOnAFreshWarriorPlaysTheFirstEpisodesCutsceneO
     EXPECT_TRUE(Savedata::checkflag("cutscene_" + e->cutscene));
     // The viewer took over (our data has no such cutscene yet: it reports there).
     EXPECT_NE(lumenkit::Scene::getcurrentsceneclass(), &CharacterSelect::reflection());
+}
+
+// Each figure turns about its middle moved by the table's offset: a still picture, a stage
+// animation with its character's pack, the silhouette of a locked one; a missing animation
+// leaves no figure.
+TEST_F(CharacterSelectGlTest, EachFigureHasItsPivotMovedByItsOffset) {
+    auto& s = CharacterSelect::state();
+    ASSERT_FALSE(s.charavailable[1]);
+    const auto pivot = [](kit::display::DisplayObject& o, double dx, double dy) {
+        const kit::gpu::Rect b = o.localBounds();
+        EXPECT_NEAR(o.pivotX(), b.x + b.width / 2 + dx, 0.01);
+        EXPECT_NEAR(o.pivotY(), b.y + b.height / 2 + dy, 0.01);
+    };
+    const auto* still = dynamic_cast<displayobjects::LumenkitSprite*>(s.currentcharacters[0].get());
+    ASSERT_TRUE(still && still->image) << "the shipped Warrior stands as a picture";
+    pivot(*still->image, 0, 20);
+    EXPECT_GT(still->image->localBounds().width, 100) << "its picture was found";
+    const auto* locked =
+        dynamic_cast<displayobjects::LumenkitSprite*>(s.currentcharacters[1].get());
+    ASSERT_TRUE(locked && locked->image);
+    pivot(*locked->image, 25, 0);
+
+    auto& warrior = *s.availablecharactertemplates[0];
+    warrior.selectnormalsprite = "cutscenes/warrior/warrior_idle.json";
+    warrior.selectnormalspriteoffset = utils::Point::make(5, 20);
+    CharacterSelect::decompose();
+    CharacterSelect::screeninit();
+    auto* animated = dynamic_cast<displayobjects::AnimatedAESprite*>(s.currentcharacters[0].get());
+    ASSERT_TRUE(animated);
+    EXPECT_FALSE(animated->externalTextureAtlas) << "the figure owns its pack";
+    EXPECT_DOUBLE_EQ(animated->__scale, 0.75);
+    pivot(*animated->root, 5, 20);
+
+    warrior.selectnormalsprite = "cutscenes/warrior/missing.json";
+    CharacterSelect::decompose();
+    CharacterSelect::screeninit();
+    EXPECT_FALSE(s.currentcharacters[0]);
+    run(2, 0, 0);
 }
 
 TEST(CharacterSelectEpisodeLocksTest, LevelsFourToSixOpenAfterTwoThreeAndFourWins) {

@@ -129,6 +129,19 @@ TEST_F(FrontEndProgramTest, CreditsTurnAPageAndTitleReturns) {
     EXPECT_TRUE(blueish(at(shot("back.png"), BUTTONMID, PLAYY)));
 }
 
+TEST_F(FrontEndProgramTest, PlayOnAFirstRunTakesTheTutorialToTheFirstFloor) {
+    ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
+    // "Play", then a click on each of the opening cutscene's two speech boxes.
+    const std::string play =
+        click(60, BUTTONMID, PLAYY) + click(200, 1920, 1080) + click(300, 1920, 1080);
+    ASSERT_EQ(run(600, play, "floor.png"), 0) << log();
+    const kit::gpu::Bitmap floor = shot("floor.png");
+    EXPECT_FALSE(blueish(at(floor, BUTTONMID, PLAYY))) << "the menu is gone";
+    // The floor's status bar: the Warrior's red health bar along the bottom.
+    EXPECT_TRUE(reddish(at(floor, 1080, 1995))) << std::hex << at(floor, 1080, 1995);
+    EXPECT_GT(lit(floor, 0, 0, 3840, 1680), 100000) << "the map, not the black of a fade";
+}
+
 TEST_F(FrontEndProgramTest, QuitEndsTheProgramWithZero) {
     ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
     // Far more frames than the quit needs: the program ends on its own.

@@ -1,9 +1,10 @@
 #include "support/game/GameFixture.h"
 
+#include <filesystem>
+
 #include "game/script/Script.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Scene.h"
-#include "standins/LoadStuffSoundsStandin.h"
 #include "states/Errorstate.h"
 #include "states/LanguageSelection.h"
 #include "states/LoadStuff.h"
@@ -16,6 +17,7 @@ protected:
     void TearDown() override {
         lumenkit::Scene::state().reset();
         Script::state().reset();
+        states::LoadStuff::state().reset();
         GameFixture::TearDown();
     }
 };
@@ -75,7 +77,32 @@ TEST_F(FrontEndScreensTest, ABrokenSoundTableIsNamedAndTheLoadingScreenStays) {
     EXPECT_EQ(audio::AudioControl::state().soundpaths.count("sfx/a"), 1u);
     states::LoadStuff::update();
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::LoadStuff::reflection());
-    audio::LoadStuffSoundsStandin::state().reset();
+}
+
+// Sorted lists of sounds and tables only; a link, an empty folder and other files are left
+// out, and a table that is not there is named on the screen.
+TEST_F(FrontEndScreensTest, TheSoundFolderIsListedSortedAndAMissingTableIsNamed) {
+    for (const char* table : {"new_soundevents.json", "soundvolumes.json"})
+        file(std::string("data/soundstuff/") + table, "{}");
+    file("data/soundstuff/sfx/zap.wav");
+    file("data/soundstuff/Music/theme.ogg");
+    file("data/soundstuff/voiceovers/val/a.ogg");
+    file("data/soundstuff/readme.txt");
+    std::filesystem::create_directories(install / "data/soundstuff/empty");
+    file("outside/secret.ogg");
+    std::filesystem::create_directory_symlink(install / "outside",
+                                              install / "data/soundstuff/link");
+    states::LoadStuff::loadsounds((install / "data").string());
+    const auto& s = states::LoadStuff::state();
+    EXPECT_EQ(s.assetlist, (std::vector<std::string>{
+                               "soundstuff/Music/theme.ogg", "soundstuff/new_soundevents.json",
+                               "soundstuff/sfx/zap.wav", "soundstuff/soundvolumes.json",
+                               "soundstuff/voiceovers/val/a.ogg"}));
+    EXPECT_EQ(s.availablesoundslist.size(), 4u) << "no .wav";
+    EXPECT_EQ(s.voicelist, std::vector<std::string>{"val"});
+    EXPECT_EQ(s.totalloaded, 5);
+    EXPECT_EQ(audio::AudioControl::state().soundpaths.count("music/theme"), 1u);
+    EXPECT_EQ(s.jsonbug, "Sound table \"soundstuff/equipmentsounds.json\" is missing");
 }
 
 TEST_F(FrontEndScreensTest, TheLanguageGridHasOneColumnToNineTwoToTwentyThenThree) {

@@ -1,5 +1,6 @@
 #include "states/RunSetupShots.h"
 
+#include "displayobjects/CutsceneSprite.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "states/CharacterSelect.h"
 #include "states/GameComplete.h"
@@ -40,6 +41,14 @@ protected:
             },
             n, x, y, left);
     }
+    // Pixels of a logical box that differ between two shots.
+    static int differing(const kit::gpu::Bitmap& a, const kit::gpu::Bitmap& b, int x0, int y0,
+                         int x1, int y1) {
+        int n = 0;
+        for (int y = y0 / 3; y < y1 / 3; ++y)
+            for (int x = x0 / 3; x < x1 / 3; ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
     // A click on the button row at y, then the fade it starts.
     void next(double y) {
         run(1, 2100, y + 60, 2);
@@ -71,6 +80,14 @@ TEST_F(GameCompleteGlTest, TheReportShowsTheScorecardThenAllChallengesThenTheCha
     EXPECT_EQ(s.state, "unlockedcharacter");
     EXPECT_EQ(s.unlockedcharacter, "Thief");
     EXPECT_TRUE(report.empty());
+    // The Thief's idle figure stands over the star burst, nudged left and up.
+    const auto figure = run(5);
+    save(figure, "unlocked");
+    ASSERT_TRUE(s.playersprite && s.playersprite->visible);
+    // Drawn at three quarters: its middle stands 150 left of the screen's.
+    EXPECT_DOUBLE_EQ(s.playersprite->x + s.playersprite->getwidth("idle") / 2 + 150, 1920);
+    s.playersprite->hide();
+    EXPECT_GT(differing(figure, run(1), 1200, 500, 2600, 1700), 2000);
     next(1080 + 850);
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::CharacterSelect::reflection());
 }

@@ -19,6 +19,7 @@
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
+#include "lumenkit/Gfx.h"
 #include "lumenkit/Scene.h"
 #include "states/CharacterSelect.h"
 #include "states/Dungeon.h"
@@ -35,6 +36,8 @@ protected:
         if (HasFatalFailure()) return;
         loadshippedgame(seed);
         shots = useshippedart("test/shots/runsetup");
+        // The program's start loads the symbols' tiles; the sign's difficulty uses them.
+        lumenkit::Gfx::loadtiles("ui/symbols", 90, 90);
         // The window is the logical screen: pointer positions are logical ones.
         Screen::State& sc = Screen::state();
         sc.flashwidth = sc.windowwidth = sc.canvaswidth;

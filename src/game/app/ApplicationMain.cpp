@@ -17,6 +17,7 @@
 #include "game/app/DocumentClass.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
+#include "standins/ViewCutsceneStandin.h"
 #include "states/Credits.h"
 #include "states/DebugSettings.h"
 #include "states/DoYouWantToContinue.h"
@@ -103,6 +104,8 @@ void ApplicationMain::registerclasses() {
     states::Positionoffsets::reflection();
     states::Title::reflection();
     states::TranslatorState::reflection();
+    // Screens open the cutscene viewer by name before any cutscene has run.
+    ViewCutsceneStandin::reflection();
     utils::NatCmp::reflection();
     elements::Innate::reflection();
     elements::Fighter::registerclass();

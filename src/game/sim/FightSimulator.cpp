@@ -21,7 +21,7 @@
 #include "game/sim/FirstFitController.h"
 #include "game/state/Game.h"
 #include "game/data/Gamedata.h"
-#include "standins/LoadStuffSoundsStandin.h"
+#include "states/LoadStuff.h"
 #include "game/state/Inventory.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
@@ -160,9 +160,8 @@ std::string winner(const FighterPtr& player) {
 // since decoding every sound played would slow the fights down many times.
 void loadsounds(const std::string& install) {
     audio::AudioControl::state().reset();
-    audio::LoadStuffSoundsStandin::state().reset();
-    audio::LoadStuffSoundsStandin::loadsoundfolder(
-        (std::filesystem::path(install) / "data").string());
+    states::LoadStuff::state().reset();
+    states::LoadStuff::loadsounds((std::filesystem::path(install) / "data").string());
     audio::AudioControl::state().disabled = true;
 }
 
@@ -221,8 +220,8 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     }
     // The episode is the one being played, as the episode screen leaves it.
     states::Episodestate::state().activeepisode = playerepisode(character, extras.episode);
-    FighterPtr player =
-        elements::Fighter::make(character, false, states::Episodestate::state().activeepisode->fightertemplate);
+    FighterPtr player = elements::Fighter::make(
+        character, false, states::Episodestate::state().activeepisode->fightertemplate);
     if (!player->isplayer) player->createplayer(nullptr);
     auto special = elements::SpecialEnemies::templatefor(fighter);
     FighterPtr monster = special ? elements::Fighter::make(special->name, false, special)

@@ -7,8 +7,8 @@
 #include "game/script/Script.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
-#include "standins/LoadStuffSoundsStandin.h"
 #include "standins/SettingsStandin.h"
+#include "states/LoadStuff.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
         t->enemysound = "club_enemy";
     }
     void TearDown() override {
-        audio::LoadStuffSoundsStandin::state().reset();
+        states::LoadStuff::state().reset();
         audio::SettingsStandin::state().reset();
         Tutorial::state().reset();
         CardFixture::TearDown();
@@ -57,9 +57,8 @@ TEST_F(EquipmentUse, APlainUseFliesThenRunsItsScriptSoundsAndBookkeeping) {
     frames(2);
     EXPECT_EQ(monster->hp, 16);
     EXPECT_EQ(player->hp, 20);
-    EXPECT_EQ(calls(),
-              (Strings{"symbolparticle: attack_medium",
-                       "resetstolencardcountdown: Club", "resetjesterdeckcountdown: Club"}));
+    EXPECT_EQ(calls(), (Strings{"symbolparticle: attack_medium", "resetstolencardcountdown: Club",
+                                "resetjesterdeckcountdown: Club"}));
     EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "club_hit"}));
     EXPECT_EQ(Tutorial::state().eventlog, Strings{"equipmentused"});
     EXPECT_FALSE(c->ready);
@@ -137,8 +136,8 @@ TEST_F(EquipmentUse, ItsHooksRunAsGameScriptsOfTheirFighter) {
 
 TEST_F(EquipmentUse, AMonsterHitSaysItsVoiceLineThroughTheAudioFrontEnd) {
     file("soundstuff/voiceovers/slime/action/grr.ogg");
-    audio::LoadStuffSoundsStandin::state().root = install.string();
-    audio::LoadStuffSoundsStandin::state().voicelist = {"slime"};
+    states::LoadStuff::state().cwd = install.string();
+    states::LoadStuff::state().voicelist = {"slime"};
     monster->voice = "slime";
     use(card("Club"), {4});
     frames(31);

@@ -5,7 +5,6 @@
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "game/app/Bootstrap.h"
-#include "standins/LoadStuffSoundsStandin.h"
 #include "game/app/Main.h"
 #include "game/app/ManifestResources.h"
 #include "standins/UiServicesStandin.h"
@@ -33,7 +32,7 @@ protected:
         lumenkit::Core::state().reset();
         states::LoadStuff::state().reset();
         // The voices the loading screen found would answer the next test's fights.
-        audio::LoadStuffSoundsStandin::state().reset();
+        states::LoadStuff::state().reset();
         states::Title::state().reset();
         UiServicesStandin::state().reset();
         GameFixture::TearDown();

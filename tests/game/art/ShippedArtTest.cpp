@@ -276,15 +276,18 @@ TEST_F(ShippedArt, EveryCharacterHasItsMapFigureFrames) {
     }
 }
 
-// What the fight, the status bar and the map ask of each row of the character table.
+// What the fight, the status bar, the map and character select ask of each row of the
+// character table.
 TEST_F(ShippedArt, EveryCharacterOfTheTableHasItsPortraitsMapFigureAndCombatAnimation) {
     quietly(Gamedata::loadall);
     ASSERT_TRUE(Gamedata::getchar("Bear"));
     for (const auto& c : Gamedata::state().charactertemplates) {
         SCOPED_TRACE(c->name);
         const std::string key = Cells::lower(c->name);
+        // Character select's icon and stage figures too, before and after the end game.
         for (const std::string& name :
-             {c->icon + "_1080", "characters/" + key + "/charicon_" + key + "_1080"})
+             {c->icon, c->icon + "_1080", "characters/" + key + "/charicon_" + key + "_1080",
+              c->selectnormalsprite, c->selectendgamesprite})
             EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
         const auto map =
             Art::gettextureatlaspck("data/graphics/overworld/" + c->overworldsprite + ".pck");

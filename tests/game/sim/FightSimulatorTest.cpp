@@ -22,7 +22,7 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "states/Combat.h"
-#include "standins/LoadStuffSoundsStandin.h"
+#include "states/LoadStuff.h"
 #include "standins/SettingsStandin.h"
 #include "standins/Standins.h"
 #include "support/game/GameFixture.h"
@@ -46,7 +46,7 @@ protected:
         Rules::reset();
         audio::AudioControl::state().reset();
         // The voices the simulator loaded would answer the next test's fights.
-        audio::LoadStuffSoundsStandin::state().reset();
+        states::LoadStuff::state().reset();
         Particles::state().reset();
         GameFixture::TearDown();
     }

@@ -8,7 +8,7 @@
 #include "audio/AudioChannels.h"
 #include "audio/AudioControl.h"
 #include "game/state/Game.h"
-#include "standins/LoadStuffSoundsStandin.h"
+#include "states/LoadStuff.h"
 #include "audio/RollmireAudio.h"
 #include "standins/SettingsStandin.h"
 #include "audio/SoundFilesPool.h"
@@ -45,13 +45,13 @@ protected:
         fs::copy_file(fixtures / "readme.txt.bytes",
                       sounds / "voiceovers" / "val" / "action" / "readme.txt");
         lumenkit::Random::set_seed(12345);
-        audio::LoadStuffSoundsStandin::loadsoundfolder(root.string());
+        states::LoadStuff::loadsounds(root.string());
     }
     void TearDown() override {
         audio::AudioControl::state().reset();
         audio::AudioChannels::state().reset();
         audio::SoundFilesPool::state().reset();
-        audio::LoadStuffSoundsStandin::state().reset();
+        states::LoadStuff::state().reset();
         audio::SettingsStandin::state().reset();
         Game::state().reset();
         kit::tween::Tweens::shared().clear();

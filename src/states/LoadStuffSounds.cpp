@@ -1,4 +1,6 @@
-#include "standins/LoadStuffSoundsStandin.h"
+// The loading screen's part in sound: the sound folder's lists, the three tables and the
+// registration and decoding of the files the audio events ask for.
+#include "states/LoadStuff.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,13 +14,14 @@
 #include "lumenkit/S.h"
 #include "lumenkit/Sound.h"
 
-namespace audio {
+namespace states {
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string FOLDER = "soundstuff/";
+const char* const TABLES[] = {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json"};
 
 bool hasext(const std::string& path, const char* ext) {
     return lumenkit::S::lowercase(fs::path(path).extension().string()) == ext;
@@ -26,26 +29,30 @@ bool hasext(const std::string& path, const char* ext) {
 
 bool soundfile(const std::string& path) { return hasext(path, ".ogg") || hasext(path, ".wav"); }
 
-} // namespace
-
-LoadStuffSoundsStandin::State& LoadStuffSoundsStandin::state() {
-    static State s;
-    return s;
+// The first fault met is the one the screen names.
+void tablefault(const std::string& text) {
+    kit::log::Log::warning(text + " and is skipped");
+    std::string& bug = LoadStuff::state().jsonbug;
+    if (bug.empty()) bug = text;
 }
 
-std::string LoadStuffSoundsStandin::soundname(const std::string& path) {
+} // namespace
+
+std::string LoadStuff::soundname(const std::string& path) {
     std::string name = lumenkit::S::lowercase(path);
     if (name.starts_with(FOLDER)) name = name.substr(FOLDER.size());
     return name.substr(0, name.find('.'));
 }
 
-void LoadStuffSoundsStandin::scan() {
-    auto& s = state();
-    const fs::path base = fs::path(s.root) / FOLDER;
+// Files below the folder, sorted so every machine lists them alike; links are not followed,
+// so nothing outside the install is read.
+void LoadStuff::listsoundfolder(const std::string& root) {
+    State& s = state();
+    const fs::path base = fs::path(root) / FOLDER;
     std::error_code ec;
     std::vector<std::string> found;
     for (fs::recursive_directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec))
+        if (!it->is_symlink(ec) && it->is_regular_file(ec))
             found.push_back(fs::relative(it->path(), base, ec).generic_string());
     std::sort(found.begin(), found.end());
     for (const auto& rel : found) {
@@ -55,39 +62,51 @@ void LoadStuffSoundsStandin::scan() {
         }
         if (hasext(rel, ".ogg") || hasext(rel, ".json")) s.availablesoundslist.push_back(rel);
     }
-    for (fs::directory_iterator it(base / "voiceovers", ec), end; !ec && it != end;
-         it.increment(ec))
+    for (fs::directory_iterator it(fs::path(root) / FOLDER / "voiceovers", ec), end;
+         !ec && it != end; it.increment(ec))
         s.voicelist.push_back(it->path().filename().string());
     std::sort(s.voicelist.begin(), s.voicelist.end());
 }
 
-void LoadStuffSoundsStandin::loadsoundfolder(const std::string& root) {
-    auto& s = state();
-    s.root = root;
-    scan();
-    for (std::size_t i = 0; i < s.assetlist.size(); ++i) {
-        const std::string& path = s.assetlist[i];
+void LoadStuff::loadsounds(const std::string& root) {
+    State& s = state();
+    s.cwd = root;
+    s.assetlist.clear();
+    s.assetloaded.clear();
+    s.availablesoundslist.clear();
+    s.voicelist.clear();
+    s.decodequeue.clear();
+    s.totalloaded = 0;
+    s.jsonbug.clear();
+    listsoundfolder(root);
+    s.startuplist = s.assetlist;
+    s.assetloadedatstartup.assign(s.assetlist.size(), true);
+    for (const auto& path : s.startuplist) {
         if (soundfile(path))
             loadasyncsound(path);
         else
             readtable(path);
+        ++s.totalloaded;
     }
-    AudioControl::init();
+    for (const char* table : TABLES)
+        if (std::find(s.assetlist.begin(), s.assetlist.end(), FOLDER + table) == s.assetlist.end())
+            tablefault("Sound table \"" + FOLDER + table + "\" is missing");
+    audio::AudioControl::init();
 }
 
-void LoadStuffSoundsStandin::loadasyncsound(const std::string& path) {
+void LoadStuff::loadasyncsound(const std::string& path) {
     const std::string name = soundname(path);
-    AudioControl::state().soundpaths[name] = path;
+    audio::AudioControl::state().soundpaths[name] = path;
     lumenkit::Sound::state().soundvolumeadjustment[name] = 1.0;
     lumenkit::Sound::state().soundoffsetindex[name] = lumenkit::Audio::Point{};
 }
 
-// A table of an unknown name, or one that does not parse, is reported and skipped.
-void LoadStuffSoundsStandin::readtable(const std::string& path) {
+// A table of an unknown name is logged and skipped; one that does not parse is named.
+void LoadStuff::readtable(const std::string& path) {
     const std::string file = fs::path(path).filename().string();
     if (lumenkit::S::isinstring(file, "backup")) return;
-    auto& control = AudioControl::state();
-    AudioControl::Json* target =
+    auto& control = audio::AudioControl::state();
+    audio::AudioControl::Json* target =
         lumenkit::S::isinstring(file, "new_soundevents")   ? &control.soundjson
         : lumenkit::S::isinstring(file, "soundvolumes.")   ? &control.volumejson
         : lumenkit::S::isinstring(file, "equipmentsounds") ? &control.equipmentjson
@@ -96,49 +115,52 @@ void LoadStuffSoundsStandin::readtable(const std::string& path) {
         kit::log::Log::warning("unrecognised json file \"" + file + "\" in soundstuff/ is skipped");
         return;
     }
-    std::ifstream in(AudioControl::filepath(path), std::ios::binary);
+    std::ifstream in(audio::AudioControl::filepath(path), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    auto parsed = AudioControl::Json::parse(text.str(), nullptr, false);
+    auto parsed = audio::AudioControl::Json::parse(text.str(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        state().tableerror = "Sound table \"" + path + "\" is not a JSON object";
-        kit::log::Log::warning(state().tableerror + " and is skipped");
+        tablefault("Sound table \"" + path + "\" is not a JSON object");
         return;
     }
     *target = std::move(parsed);
 }
 
-int LoadStuffSoundsStandin::indexof(const std::string& path) {
+int LoadStuff::indexof(const std::string& path) {
     const auto& list = state().assetlist;
     auto it = std::find(list.begin(), list.end(), path);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-void LoadStuffSoundsStandin::loadAssets(const std::vector<std::string>& paths) {
-    auto& s = state();
+void LoadStuff::loadAssets(const std::vector<std::string>& paths) {
+    State& s = state();
+    s.processingassets = true;
     for (const auto& path : paths) {
         const int i = indexof(path);
         if (i < 0) continue;
+        const auto at = static_cast<std::size_t>(i);
+        ++s.totalloaded;
         if (!soundfile(path)) {
             readtable(path);
-            s.assetloaded[static_cast<std::size_t>(i)] = LOADED;
+            s.assetloaded[at] = LOADED;
             continue;
         }
         loadasyncsound(path);
-        s.assetloaded[static_cast<std::size_t>(i)] = LOADING;
-        s.decodequeue.push_back(static_cast<std::size_t>(i));
+        s.assetloaded[at] = LOADING;
+        s.decodequeue.push_back(at);
     }
+    s.processingassets = false;
 }
 
-void LoadStuffSoundsStandin::update(double budgetms) {
-    auto& s = state();
+void LoadStuff::decodequeued(double budgetms) {
+    State& s = state();
     const auto start = std::chrono::steady_clock::now();
     std::size_t done = 0;
     while (done < s.decodequeue.size()) {
         const std::size_t i = s.decodequeue[done++];
         // A file that cannot be decoded is reported by the pool and counts as loaded, so
         // that a floor's preloading always finishes.
-        SoundFilesPool::preload(soundname(s.assetlist[i]));
+        audio::SoundFilesPool::preload(soundname(s.assetlist[i]));
         s.assetloaded[i] = LOADED;
         const std::chrono::duration<double, std::milli> spent =
             std::chrono::steady_clock::now() - start;
@@ -147,4 +169,4 @@ void LoadStuffSoundsStandin::update(double budgetms) {
     s.decodequeue.erase(s.decodequeue.begin(), s.decodequeue.begin() + static_cast<long>(done));
 }
 
-} // namespace audio
+} // namespace states
