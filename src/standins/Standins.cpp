@@ -18,12 +18,6 @@ void Standins::preloadsymbolimages() {
         if (kind == Symbol::IMAGE) lumenkit::Gfx::loadimage(name);
 }
 
-dyn::InstancePtr Standins::loadcontinuesave(bool& found, std::string& error) {
-    found = false;
-    error.clear();
-    return nullptr;
-}
-
 dyn::Value Standins::gameoperation(const std::string& name) {
     if (state().pendingcalled.insert(name).second)
         kit::log::Log::warning("Game." + name + " is not available yet");

@@ -76,9 +76,6 @@ public:
     static void preloadsymbolimages();
 
     // --- Game ---
-    // saves: utils.ContinueSave.load; found false means there is no save file.
-    static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);
-
     // Game's operations whose behaviour comes with later work (tables, fighters, equipment,
     // UI, dungeon): reachable by name now, they log once and give null. GameReflection.cpp
     // marks each such name with pending().

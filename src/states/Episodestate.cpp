@@ -20,6 +20,7 @@
 #include "standins/FinaleStandin.h"
 #include "states/Dungeon.h"
 #include "states/Errorstate.h"
+#include "utils/ContinueSave.h"
 
 namespace states {
 
@@ -117,8 +118,8 @@ bool Episodestate::startgame(const EpisodePtr& episode, bool enterfloor,
     if (!episode) return false;
     if (!startingseed) ProgressTracking::state().jesterrun = pickjesterrun(episode->character);
     if (startingseed) lumenkit::Random::set_seed(*startingseed);
-    // The run save comes with the saves' second half: no record yet.
-    Game::state().continuesave = nullptr;
+    Game::state().continuesave =
+        std::make_shared<utils::ContinueSave>(episode->character, episode->level);
     state().activeepisode = episode;
     Savedata::setflagint("numberofgames", Savedata::getflagint("numberofgames") + 1);
     resetrunstate();
@@ -157,7 +158,8 @@ bool Episodestate::startgameascharacter(const std::string& name, std::int32_t nu
 }
 
 bool Episodestate::continuegame(const dyn::Value& record, bool enterfloor) {
-    if (record.isNull()) return false;
+    auto saved = std::dynamic_pointer_cast<utils::ContinueSave>(record.instancePtr());
+    if (!record.isInstance() || !saved) return false;
     const std::int32_t number = recordfield(record, "playerstate", "episode").toInt();
     const dyn::Value name = recordfield(record, "playerstate", "character");
     const std::string character = name.isString() ? name.asString() : "";
@@ -170,12 +172,16 @@ bool Episodestate::continuegame(const dyn::Value& record, bool enterfloor) {
     ProgressTracking::state().jesterrun = recordfield(record, "playerstate", "jesterrun").toInt();
     Dungeon::state().descendingfromcontinue = true;
     const std::int32_t floor = recordfield(record, "floorstate", "floor").toInt();
+    // The fresh run is not written until the saved one is given back to it.
+    utils::ContinueSave::state().holdwrites = true;
     const bool started =
-        startgame(episode, enterfloor, recordfield(record, "", "startingseed").toInt(),
-                  recordfield(record, "", "descendseed").toInt(), floor - 1);
+        startgame(episode, enterfloor, saved->startingseed, saved->descendseed, floor - 1);
+    utils::ContinueSave::state().holdwrites = false;
     if (!started) return false;
-    if (dyn::Reflect::has(record, "applysaveddata"))
-        dyn::Reflect::callMethod(record, "applysaveddata", {});
+    saved->applysaveddata();
+    if (const auto fresh =
+            std::dynamic_pointer_cast<utils::ContinueSave>(Game::state().continuesave))
+        fresh->updatedata();
     return true;
 }
 
