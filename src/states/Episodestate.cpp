@@ -89,6 +89,12 @@ void traceepisodedetails() {
             kit::log::Log::trace("ERROR: " + name + " shouldn't appear!");
 }
 
+bool refusefloor(std::int32_t floor) {
+    kit::log::Log::warning("Refused: floorstate.floor " + std::to_string(floor) +
+                           " is not a floor of this dungeon");
+    return false;
+}
+
 dyn::Value recordfield(const dyn::Value& record, const std::string& group, const std::string& key) {
     const dyn::Value g = group.empty() ? record : dyn::Reflect::get(record, group);
     return g.isNull() ? dyn::Value() : dyn::Reflect::get(g, key);
@@ -137,6 +143,8 @@ bool Episodestate::startgame(const EpisodePtr& episode, bool enterfloor,
     const bool built = Game::createdungeon(episode->generator);
     if (!built || Script::state().error) return false;
     Game::setleveluprewards(episode);
+    if (floor + 1 >= static_cast<std::int32_t>(Dungeon::state().floor.size()))
+        return refusefloor(floor + 1);
     if (floor > -1) Game::state().currentfloor = floor;
     Dungeon::descend(enterfloor, descendseed);
     startingbonuses();
@@ -172,6 +180,7 @@ bool Episodestate::continuegame(const dyn::Value& record, bool enterfloor) {
     ProgressTracking::state().jesterrun = recordfield(record, "playerstate", "jesterrun").toInt();
     Dungeon::state().descendingfromcontinue = true;
     const std::int32_t floor = recordfield(record, "floorstate", "floor").toInt();
+    if (floor < 0) return refusefloor(floor);
     // The fresh run is not written until the saved one is given back to it.
     utils::ContinueSave::state().holdwrites = true;
     const bool started =

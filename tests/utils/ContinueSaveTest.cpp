@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -253,6 +254,64 @@ TEST_F(ContinueSaveTest, TheRestoreClampsTheLimitKeepsEmptyRemixSlotsAndFindsNod
     ASSERT_EQ(hero()->status.size(), 2u);
     EXPECT_EQ(hero()->status[0]->type, "fire");
     EXPECT_EQ(Inventory::state().backpack->getitem(2, 1)->get_equipment()->name, "Iron Shield");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ContinueSaveTest, RecordsTheDataCannotTakeAreRefusedNamingWhatAndTheRunGoesOn) {
+    struct Case {
+        const char* field;
+        std::function<void(ContinueSave&)> damage;
+        const char* logline;
+    };
+    auto player = [](ContinueSave& r) { return r.playerstate; };
+    auto card = [](const char* name) {
+        return R::make({{"name", name}, {"row", 0}, {"col", 0}, {"customvars", dyn::Value::map()}});
+    };
+    const Case cases[] = {
+        {"backpack",
+         [&](ContinueSave& r) {
+             R::field(player(r), "backpack").asArray().push_back(card("No Such Card"));
+         },
+         "No Such Card"},
+        {"remixes",
+         [&](ContinueSave& r) {
+             R::field(player(r), "remixes").asArray().push_back(R::make({{"name", "No Remix"}}));
+         },
+         nullptr},
+        {"spellbook",
+         [&](ContinueSave& r) {
+             dyn::Value spells = dyn::Value::array({R::make({{"name", "No Spell"}, {"slot", 1}}),
+                                                    R::make({{"name", "No Spell"}, {"slot", 9}})});
+             r.playerstate.asDict().set("spellbook",
+                                        R::make({{"spells", spells},
+                                                 {"precast", dyn::Value::array()},
+                                                 {"upgradedslots", dyn::Value::array()}}));
+         },
+         "No Spell"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto record = started("Warrior");
+        record->updatedata();
+        auto loaded = ContinueSave::load().record;
+        ASSERT_TRUE(loaded);
+        c.damage(*loaded);
+        lines.clear();
+        ASSERT_TRUE(states::Episodestate::continuegame(dyn::Value::instance(loaded)));
+        EXPECT_EQ(hero()->hp, R::integer(R::field(loaded->playerstate, "stats"), "hp"));
+        if (c.logline) EXPECT_TRUE(logged(c.logline));
+    }
+    // A floor the rebuilt dungeon lacks is refused before the run enters it.
+    auto record = started("Warrior");
+    for (int floor : {-5, 99}) {
+        record->floorstate.asDict().set("floor", floor);
+        EXPECT_FALSE(states::Episodestate::continuegame(dyn::Value::instance(record)));
+    }
+    EXPECT_TRUE(logged("Refused: floorstate.floor 99 is not a floor of this dungeon"));
+    EXPECT_TRUE(logged("Refused: floorstate.floor -5 is not a floor of this dungeon"));
 }
 
 } // namespace
