@@ -182,10 +182,16 @@ bool Episodestate::continuegame(const dyn::Value& record, bool enterfloor) {
     const std::int32_t floor = recordfield(record, "floorstate", "floor").toInt();
     if (floor < 0) return refusefloor(floor);
     // The fresh run is not written until the saved one is given back to it.
-    utils::ContinueSave::state().holdwrites = true;
-    const bool started =
-        startgame(episode, enterfloor, saved->startingseed, saved->descendseed, floor - 1);
-    utils::ContinueSave::state().holdwrites = false;
+    struct Hold {
+        Hold() { utils::ContinueSave::state().holdwrites = true; }
+        ~Hold() { utils::ContinueSave::state().holdwrites = false; }
+    };
+    bool started = false;
+    {
+        const Hold hold;
+        started =
+            startgame(episode, enterfloor, saved->startingseed, saved->descendseed, floor - 1);
+    }
     if (!started) return false;
     saved->applysaveddata();
     if (const auto fresh =

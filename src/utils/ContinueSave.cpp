@@ -100,7 +100,7 @@ LoadResult ContinueSave::decode(const std::string& data) {
     dyn::Value top;
     try {
         top = RunSaveReader(dec(*bytes, KEY), {CLASSNAME}).read();
-    } catch (const dyn::Error& e) {
+    } catch (const std::exception& e) { // dyn::Error, or a field that refused its value
         return LoadResult::error(e.what());
     }
     auto record = std::dynamic_pointer_cast<ContinueSave>(top.instancePtr());
