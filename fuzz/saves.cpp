@@ -1,6 +1,7 @@
 // Profile files and achievement files come from the player's disk: any bytes as a slot,
 // the definitions or the local achievement file must read or be refused, never crash,
-// trip a sanitizer or hang; whatever a slot reads as must write and read back the same.
+// trip a sanitizer or hang; whatever a slot reads as must write and read back the same. The
+// same bytes go to the run-save reader as run-save text and as a slot's "data".
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,23 @@
 #include "game/saves/Achievements.h"
 #include "game/saves/SlotFile.h"
 #include "kit/log/Log.h"
+#include "utils/ContinueSave.h"
+
+namespace {
+
+// A run that reads must write the text it was read from once more.
+void runsave(const std::string& bytes) {
+    const std::string data = utils::ContinueSave::enc(bytes, utils::ContinueSave::KEY);
+    const utils::LoadResult read = utils::ContinueSave::decode(data);
+    if (read.kind != utils::LoadResult::Kind::Success) return;
+    const std::string text = read.record->text();
+    const utils::LoadResult again =
+        utils::ContinueSave::decode(utils::ContinueSave::enc(text, utils::ContinueSave::KEY));
+    if (again.kind != utils::LoadResult::Kind::Success || again.record->text() != text)
+        std::abort();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = [] {
@@ -25,5 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Achievements::readlocal(bytes);
     const auto table = Achievements::fromdefinitions(bytes);
     Achievements::readlocal(table->saveAchievementsToXMLStr());
+    runsave(bytes);
+    utils::ContinueSave::decode(bytes);
     return 0;
 }

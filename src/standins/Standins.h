@@ -59,18 +59,10 @@ class Class;
 class Standins {
 public:
     // What the stand-ins answer; tests set and read it.
-    struct State {
-        // Game operations still to come that were called, each told once.
-        void reset() { *this = State(); }
-    };
-    static State& state();
-
     // --- Main.init ---
     // front-end screens: states.LoadStuff's preloading of the graphics, here only the image
     // symbols' pictures, which must be in the image library before the first font is made
     static void preloadsymbolimages();
 
     // --- Game ---
-    // saves: utils.ContinueSave.load; found false means there is no save file.
-    static dyn::InstancePtr loadcontinuesave(bool& found, std::string& error);
 };

@@ -9,6 +9,7 @@
 #include "lumenkit/Random.h"
 #include "standins/Standins.h"
 #include "states/Combat.h"
+#include "utils/ContinueSave.h"
 
 namespace states {
 
@@ -22,6 +23,10 @@ dyn::ArrayPtr Dungeon::levelenemies(std::int32_t level) {
     dyn::ArrayPtr& list = state().levelenemies[static_cast<std::size_t>(level - 1)];
     if (!list) list = std::make_shared<dyn::Array>();
     return list;
+}
+
+std::shared_ptr<utils::ContinueSave> Dungeon::runsave() {
+    return std::dynamic_pointer_cast<utils::ContinueSave>(Game::state().continuesave);
 }
 
 void Dungeon::resetfornewplayer() {

@@ -21,6 +21,10 @@ class OverworldGrid;
 class Statusbar;
 } // namespace displayobjects
 
+namespace utils {
+class ContinueSave;
+}
+
 namespace states {
 
 // The floor screen: the map walked with its scenery, figure, status bar and the two
@@ -86,6 +90,8 @@ public:
     static dyn::ArrayPtr levelenemies(std::int32_t level);
     // Empties the dungeon for a new run and draws its styles and enemy lists.
     static void resetfornewplayer();
+    // The run-save record of the run under way (Game.continuesave), or null.
+    static std::shared_ptr<utils::ContinueSave> runsave();
     // The floor being walked; null before the first floor or past the list.
     static FloorPtr currentfloor();
     static std::string getatmosphereeventname(std::int32_t style);

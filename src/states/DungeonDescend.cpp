@@ -20,6 +20,7 @@
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "states/SceneSwitch.h"
+#include "utils/ContinueSave.h"
 
 namespace states {
 
@@ -106,6 +107,8 @@ Dungeon::TemplatePtr Dungeon::bosstemplate() {
 
 void Dungeon::descend(bool start, std::optional<std::int32_t> seed) {
     if (seed) lumenkit::Random::set_seed(*seed);
+    if (const auto record = runsave())
+        record->descendseed = lumenkit::Random::get_seed().value_or(0);
     State& s = state();
     if (s.overworldgrid) s.overworldgrid->dispose();
     s.overworldgrid.reset();
@@ -144,6 +147,7 @@ void Dungeon::descend(bool start, std::optional<std::int32_t> seed) {
 }
 
 void Dungeon::descend_startnextfloor() {
+    if (const auto record = runsave()) record->updatedata();
     onceloaded([](const elements::Floor& floor, const std::string& atmosphere) {
         State& s = state();
         if (restartsmusic() || s.descendingfromcontinue) {
@@ -159,6 +163,7 @@ void Dungeon::descend_startnextfloor() {
 }
 
 void Dungeon::descend_dramaticbossfloor() {
+    if (const auto record = runsave()) record->updatedata();
     onceloaded([](const elements::Floor&, const std::string& atmosphere) {
         audio::AudioControl::play("stopallmusic");
         audio::AudioControl::play(atmosphere);

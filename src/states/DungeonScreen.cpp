@@ -27,6 +27,7 @@
 #include "states/Dungeon.h"
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
+#include "utils/ContinueSave.h"
 
 namespace states {
 
@@ -183,6 +184,7 @@ void Dungeon::screeninit() {
     s.disableinput = s.disablebutton = false;
     s.locationarrow_delay = 0;
     Art::initdisplayobjects();
+    if (const auto record = runsave()) record->updatedata();
 }
 
 void Dungeon::update() {

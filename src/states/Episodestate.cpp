@@ -20,6 +20,7 @@
 #include "standins/FinaleStandin.h"
 #include "states/Dungeon.h"
 #include "states/Errorstate.h"
+#include "utils/ContinueSave.h"
 
 namespace states {
 
@@ -88,6 +89,12 @@ void traceepisodedetails() {
             kit::log::Log::trace("ERROR: " + name + " shouldn't appear!");
 }
 
+bool refusefloor(std::int32_t floor) {
+    kit::log::Log::warning("Refused: floorstate.floor " + std::to_string(floor) +
+                           " is not a floor of this dungeon");
+    return false;
+}
+
 dyn::Value recordfield(const dyn::Value& record, const std::string& group, const std::string& key) {
     const dyn::Value g = group.empty() ? record : dyn::Reflect::get(record, group);
     return g.isNull() ? dyn::Value() : dyn::Reflect::get(g, key);
@@ -117,8 +124,8 @@ bool Episodestate::startgame(const EpisodePtr& episode, bool enterfloor,
     if (!episode) return false;
     if (!startingseed) ProgressTracking::state().jesterrun = pickjesterrun(episode->character);
     if (startingseed) lumenkit::Random::set_seed(*startingseed);
-    // The run save comes with the saves' second half: no record yet.
-    Game::state().continuesave = nullptr;
+    Game::state().continuesave =
+        std::make_shared<utils::ContinueSave>(episode->character, episode->level);
     state().activeepisode = episode;
     Savedata::setflagint("numberofgames", Savedata::getflagint("numberofgames") + 1);
     resetrunstate();
@@ -136,6 +143,8 @@ bool Episodestate::startgame(const EpisodePtr& episode, bool enterfloor,
     const bool built = Game::createdungeon(episode->generator);
     if (!built || Script::state().error) return false;
     Game::setleveluprewards(episode);
+    if (floor + 1 >= static_cast<std::int32_t>(Dungeon::state().floor.size()))
+        return refusefloor(floor + 1);
     if (floor > -1) Game::state().currentfloor = floor;
     Dungeon::descend(enterfloor, descendseed);
     startingbonuses();
@@ -157,7 +166,8 @@ bool Episodestate::startgameascharacter(const std::string& name, std::int32_t nu
 }
 
 bool Episodestate::continuegame(const dyn::Value& record, bool enterfloor) {
-    if (record.isNull()) return false;
+    auto saved = std::dynamic_pointer_cast<utils::ContinueSave>(record.instancePtr());
+    if (!record.isInstance() || !saved) return false;
     const std::int32_t number = recordfield(record, "playerstate", "episode").toInt();
     const dyn::Value name = recordfield(record, "playerstate", "character");
     const std::string character = name.isString() ? name.asString() : "";
@@ -170,12 +180,23 @@ bool Episodestate::continuegame(const dyn::Value& record, bool enterfloor) {
     ProgressTracking::state().jesterrun = recordfield(record, "playerstate", "jesterrun").toInt();
     Dungeon::state().descendingfromcontinue = true;
     const std::int32_t floor = recordfield(record, "floorstate", "floor").toInt();
-    const bool started =
-        startgame(episode, enterfloor, recordfield(record, "", "startingseed").toInt(),
-                  recordfield(record, "", "descendseed").toInt(), floor - 1);
+    if (floor < 0) return refusefloor(floor);
+    // The fresh run is not written until the saved one is given back to it.
+    struct Hold {
+        Hold() { utils::ContinueSave::state().holdwrites = true; }
+        ~Hold() { utils::ContinueSave::state().holdwrites = false; }
+    };
+    bool started = false;
+    {
+        const Hold hold;
+        started =
+            startgame(episode, enterfloor, saved->startingseed, saved->descendseed, floor - 1);
+    }
     if (!started) return false;
-    if (dyn::Reflect::has(record, "applysaveddata"))
-        dyn::Reflect::callMethod(record, "applysaveddata", {});
+    saved->applysaveddata();
+    if (const auto fresh =
+            std::dynamic_pointer_cast<utils::ContinueSave>(Game::state().continuesave))
+        fresh->updatedata();
     return true;
 }
 

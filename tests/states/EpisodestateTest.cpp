@@ -8,6 +8,7 @@
 #include "states/Episodestate.h"
 #include "states/Remixstate.h"
 #include "support/game/FightFixture.h"
+#include "utils/ContinueSave.h"
 
 namespace {
 
@@ -26,17 +27,12 @@ protected:
         return elements::FloorDump::describe(states::Dungeon::state().floor);
     }
     static dyn::Value record(const std::string& character, int episode, int floor, int seed) {
-        dyn::Value r = dyn::Value::object();
-        dyn::Value ps = dyn::Value::object(), fs = dyn::Value::object();
-        ps.asDict().set("episode", dyn::Value(episode));
-        ps.asDict().set("character", dyn::Value(character));
-        ps.asDict().set("jesterrun", dyn::Value(3));
-        fs.asDict().set("floor", dyn::Value(floor));
-        r.asDict().set("playerstate", ps);
-        r.asDict().set("floorstate", fs);
-        r.asDict().set("startingseed", dyn::Value(seed));
-        r.asDict().set("descendseed", dyn::Value(seed + 1));
-        return r;
+        auto r = std::make_shared<utils::ContinueSave>(character, episode);
+        r->playerstate.asDict().set("jesterrun", dyn::Value(3));
+        r->floorstate.asDict().set("floor", dyn::Value(floor));
+        r->startingseed = seed;
+        r->descendseed = seed + 1;
+        return dyn::Value::instance(r);
     }
 };
 

@@ -43,9 +43,10 @@ public:
     // when the text cannot be taken in.
     static std::optional<Slot> decode(const std::string& text, std::string& problem);
     static std::string encode(const Slot& slot);
+    // Logs the problem, tells it once and moves the file aside numbered (or blocks it).
+    static void setaside(const std::string& path, const std::string& problem);
 
 private:
     static std::optional<Slot> readsound(const std::string& path, std::string& problem);
     static bool upgrade(Slot& slot, std::string& problem);
-    static void setaside(const std::string& path, const std::string& problem);
 };

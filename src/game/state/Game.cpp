@@ -22,6 +22,7 @@
 #include "lumenkit/Debug.h"
 #include "standins/Standins.h"
 #include "states/Combat.h"
+#include "utils/ContinueSave.h"
 #include "utils/EquipmentSoundsJsonGenerator.h"
 
 namespace {
@@ -149,18 +150,15 @@ std::string Game::getplayername() {
 }
 
 dyn::InstancePtr Game::fetchcontinuesave() {
-    bool found = false;
-    std::string error;
-    dyn::InstancePtr save = Standins::loadcontinuesave(found, error);
+    const utils::LoadResult result = utils::ContinueSave::load();
     auto& s = state();
-    if (!found) {
+    s.continuesave = nullptr;
+    if (result.kind == utils::LoadResult::Kind::NoFile) {
         lumenkit::Debug::log("No continue save to load");
-        s.continuesave = nullptr;
-    } else if (!error.empty() || !save) {
-        lumenkit::Debug::log("Loading continuesave error: " + error);
-        s.continuesave = nullptr;
+    } else if (result.kind == utils::LoadResult::Kind::Error) {
+        lumenkit::Debug::log("Loading continuesave error: " + result.message);
     } else {
-        s.continuesave = std::move(save);
+        s.continuesave = result.record;
         lumenkit::Debug::log("Continue save loaded successfully");
     }
     return s.continuesave;

@@ -30,7 +30,6 @@ protected:
         reset();
     }
     static void reset() {
-        Standins::state().reset();
         Particles::state().reset();
         BuildConfig::state().reset();
         Game::state().reset();

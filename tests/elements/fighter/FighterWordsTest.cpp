@@ -25,7 +25,6 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        Standins::state().reset();
         FinaleStandin::state().reset();
         PlayedSounds::sized({"chat_zizarava_voice", "chat_witch_voice"});
         MyLocale::state().tickertextspeed = 3;
@@ -41,7 +40,6 @@ protected:
         Game::set_player(nullptr);
         kit::tween::Tweens::shared().clear();
         FinaleStandin::state().reset();
-        Standins::state().reset();
         audio::AudioControl::state().reset();
         Game::state().showsoundevents = false;
         WidgetFixture::TearDown();

@@ -31,7 +31,6 @@ protected:
         Fighter::registerclass();
         Script::state().reset();
         ScriptStandins::state().reset();
-        Standins::state().reset();
         kit::log::Log::setCallback([this](std::string_view l) { logged.emplace_back(l); });
         hero = make("Hero");
         foe = make("Foe");

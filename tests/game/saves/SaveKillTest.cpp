@@ -1,8 +1,9 @@
-// A process saving progress without pause, killed at random moments: every profile file
-// it writes is afterwards the old save or a new one, whole, never neither.
+// A process saving progress and the run without pause, killed at random moments: every
+// profile file it writes is afterwards the old save or a new one, whole, never neither.
 #include "game/saves/Savedata.h"
 
 #include "support/game/SavesFixture.h"
+#include "utils/ContinueSave.h"
 
 #include <csignal>
 #include <random>
@@ -17,7 +18,10 @@ using SaveKillTest = SavesFixture;
 // its first turn it tells the parent, so a slow fork on a loaded machine still gets killed
 // while saving, not before.
 [[noreturn]] void saveforever(int ready) {
+    const auto run = std::make_shared<utils::ContinueSave>("Warrior", 1);
     for (std::int32_t n = 1;; ++n) {
+        run->currentseed = n;
+        run->save();
         Savedata::setflagint("numberofgames", n);
         Savedata::reallysaveprogressrightnow();
         Gamedata::state().fightertemplates[0]->lastwordprogress = n;
@@ -61,12 +65,14 @@ TEST_F(SaveKillTest, AKilledSaveLeavesTheOldFileOrTheNewOne) {
         int status = 0;
         ::waitpid(child, &status, 0);
         kills += WIFSIGNALED(status) ? 1 : 0;
-        for (const char* slot : {"rollmire", "enemyprogress"}) {
+        for (const char* slot : {"rollmire", "enemyprogress", "continuesave"}) {
             std::string problem;
             const auto read = SlotFile::decode(bytes(slotpath(slot)), problem);
             ASSERT_TRUE(read) << slot << " after round " << round << ": " << problem;
             ASSERT_TRUE(read->count("timestamp")) << slot;
         }
+        const utils::LoadResult run = utils::ContinueSave::load();
+        ASSERT_EQ(run.kind, utils::LoadResult::Kind::Success) << run.message;
         const auto saved = Savedata::readsave("rollmire");
         ASSERT_TRUE(saved.count("numberofgames"));
         EXPECT_EQ(saved.at("version"), "v1.2");
