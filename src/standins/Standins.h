@@ -51,9 +51,6 @@ class Class;
 // MonstermodeStandin the finale party's size, switches and current member, a party member's
 //                   card template and the switch card's face (finale party mode:
 //                   Monstermode.cardlist, createmonstercard, drawskillcard).
-// ViewCutsceneStandin the cutscene viewer's stage, drawing, test mode, introduction (the first
-//                   floor at once) and way out by scene change (viewer screens:
-//                   states.ViewCutscene).
 // FinaleStandin     the final boss's state, lines and moods and the finale party's first
 //                   words and members (special enemies: ZizaRavaEnemy, Monstermode,
 //                   Game.changezizarava).

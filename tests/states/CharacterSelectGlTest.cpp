@@ -5,10 +5,10 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/state/Game.h"
-#include "standins/ViewCutsceneStandin.h"
 #include "states/CharacterSelect.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
+#include "states/ViewCutscene.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ protected:
         if (HasFatalFailure()) return;
         CharacterSelect::state().reset();
         states::Episodestate::state().reset();
-        ViewCutsceneStandin::state().reset();
-        ViewCutsceneStandin::reflection();
+        states::ViewCutscene::state().reset();
+        states::ViewCutscene::reflection();
         lumenkit::Scene::change(CharacterSelect::reflection());
     }
     void TearDown() override {
