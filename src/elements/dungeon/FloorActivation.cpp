@@ -21,6 +21,7 @@
 #include "standins/MapScreenStandin.h"
 #include "states/Dungeon.h"
 #include "states/Shopstate.h"
+#include "states/ViewDeck.h"
 
 namespace elements {
 
@@ -51,6 +52,13 @@ void openshop(const std::shared_ptr<Shop>& shop) {
     else
         states::Shopstate::open(shop);
     states::Dungeon::changescene(states::Shopstate::reflection());
+}
+
+// The deck service of an anvil: the node is used up only once the service was used.
+void opendeck(const std::string& mode, const std::shared_ptr<GraphNode>& node) {
+    Game::state().activenode = node;
+    states::ViewDeck::open(mode, "dungeon");
+    states::Dungeon::changescene(states::ViewDeck::reflection());
 }
 
 double offsetx() {
@@ -182,9 +190,7 @@ void Floor::openanvil(const NodePtr& node, const std::function<void()>& finish) 
                                      if (upgrade && partymode())
                                          v.screen = "Blacksmith", v.mode = "shop_finale";
                                      else if (deckplayer())
-                                         v.screen = "ViewDeck",
-                                         v.mode = upgrade ? "upgrade" : "copyshop",
-                                         v.record = nullptr;
+                                         return opendeck(upgrade ? "upgrade" : "copyshop", node);
                                      else
                                          v.screen = upgrade ? "Blacksmith" : "Copyshop",
                                          v.mode = "shop";

@@ -41,6 +41,7 @@
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "states/Shopstate.h"
+#include "states/ViewDeck.h"
 #include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
 
@@ -266,6 +267,7 @@ void registerdataclasses() {
     states::Remixstate::reflection();
     states::RemixPublic::reflection();
     states::Shopstate::reflection();
+    states::ViewDeck::reflection();
 }
 
 } // namespace
