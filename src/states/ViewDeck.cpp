@@ -62,6 +62,12 @@ void print(const std::string& id, double x, double y, const std::string& text,
     Art::gettextfield(id).drawno_translate(x, y, text, 0xFFFFFF, 1.0, font, lumenkit::Text::CENTER);
 }
 
+void unavailable(const std::string& id, const std::string& label, const std::string& reason) {
+    displayobjects::Button& button = Art::getbutton(id);
+    button.unavailableshow(label, reason);
+    button.draw();
+}
+
 void shout() {
     Screen::flasheffect();
     Screen::shake();
@@ -229,14 +235,14 @@ void ViewDeck::drawservice() {
     const auto& e = *card->equipment;
     if (s.viewtype == "copyshop") {
         if (isfinal(e))
-            Art::getbutton("copyunavailable").unavailableshow("Copy", "Cannot copy");
+            unavailable("copyunavailable", "Copy", "Cannot copy");
         else if (Art::getbutton().showanddraw("Copy"))
             copy();
     } else if (s.viewtype == "delete") {
         if (Art::getbutton().showanddraw("Destroy")) destroy();
     } else if (s.viewtype == "upgrade") {
         if (e.upgradetype.empty()) {
-            Art::getbutton("upgradeunavailable").unavailableshow("Upgrade", "Cannot upgrade");
+            unavailable("upgradeunavailable", "Upgrade", "Cannot upgrade");
         } else if (Art::getbutton().showanddraw("Upgrade")) {
             State& m = state();
             m.selectedcardname = fullname(e);

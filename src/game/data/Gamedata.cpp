@@ -42,6 +42,7 @@
 #include "states/Remixstate.h"
 #include "states/Shopstate.h"
 #include "states/ViewDeck.h"
+#include "states/ViewSpellbook.h"
 #include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
 
@@ -268,6 +269,7 @@ void registerdataclasses() {
     states::RemixPublic::reflection();
     states::Shopstate::reflection();
     states::ViewDeck::reflection();
+    states::ViewSpellbook::reflection();
 }
 
 } // namespace
