@@ -5,8 +5,6 @@
 
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/Button.h"
-#include "displayobjects/DrawImage.h"
-#include "displayobjects/GuiComponent.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/Statusbar.h"
@@ -27,8 +25,8 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Input.h"
-#include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
+#include "states/Carousel.h"
 #include "states/Dungeon.h"
 #include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
@@ -114,12 +112,6 @@ CardPtr ViewDeck::chosencard() {
     const double last = static_cast<double>(cards().size() - 1);
     return cards()[static_cast<std::size_t>(
         std::min(std::max(state().targetscrollposition, 0.0), last))];
-}
-
-double ViewDeck::glide(double actual, double target, double deltatime) {
-    const double step = deltatime * CARDSPERSECOND;
-    if (std::abs(target - actual) <= step) return target;
-    return actual + (target > actual ? step : -step);
 }
 
 void ViewDeck::drawbackground() {
@@ -209,8 +201,8 @@ void ViewDeck::drawrow() {
     for (std::size_t i = 0; i < cards().size(); ++i) {
         const CardPtr& card = cards()[i];
         auto& e = *card->equipment;
-        e.x = (static_cast<double>(i) - s.actualscrollposition) * SPACING + screen.widthmid -
-              static_cast<int>(e.width / 2);
+        e.x = (static_cast<double>(i) - s.actualscrollposition) * Carousel::SPACING +
+              screen.widthmid - static_cast<int>(e.width / 2);
         e.y = s.deckyoffset + screen.heightmid - static_cast<int>(e.height / 2);
         if (i == centred) e.y -= lift;
         const bool seen = e.x >= -e.width && e.x < screen.width && e.y >= -e.height &&
@@ -286,44 +278,11 @@ void ViewDeck::confirmupgrade() {
     Deck::remakelists();
 }
 
-void ViewDeck::drawarrow(double x, double y, const char* image, const char* id, double step) {
-    State& s = state();
-    const auto& screen = Screen::state();
-    Gui::moveto(x, y);
-    const bool hot = screen.mousex >= x - 100 && screen.mousex < x + 270 && screen.mousey >= y &&
-                     screen.mousey < y + 300 && !lumenkit::Input::suppress();
-    Art::getdrawimage(id).show(x, y, image, nullptr, hot ? 1.0 : 0.7);
-    if (hot && lumenkit::Mouse::leftdelaypressed(ARROWDELAY))
-        s.targetscrollposition = std::floor(s.targetscrollposition + step);
-}
-
 void ViewDeck::drawnavigation() {
     State& s = state();
-    const auto& screen = Screen::state();
-    const double cy = s.deckyoffset + s.controlsyoffset;
-    const double n = static_cast<double>(cards().size());
-    dyn::Value vars = dyn::Value::object();
-    vars.asDict().set("currentcard", dyn::Value(static_cast<int>(s.actualscrollposition + 1)));
-    vars.asDict().set("totalcards", dyn::Value(static_cast<int>(n)));
-    print("viewdeckcounter", screen.widthmid, screen.heightmid + 600 + cy,
-          "[big]" + MyLocale::variablestring(MyLocale::translate("Card {currentcard}/{totalcards}"),
-                                             vars),
-          MyLocale::state().headerfont);
-    const double xo = Deck::getxoffset();
-    drawarrow(xo, screen.heightmid + 480 + cy, "combat/fleearrow", "previouscardbutton", -1);
-    drawarrow(screen.width - 240, screen.heightmid + 480 + cy, "combat/endturnarrow",
-              "nextcardbutton", 1);
-    s.targetscrollposition = std::min(std::max(s.targetscrollposition, 0.0), std::max(n - 1, 0.0));
-    Gui::moveto(xo + 300, screen.heightmid + 522 + cy);
-    s.actualscrollposition = Art::getgui().slider(
-        screen.width - 720, 0, n - 1, s.actualscrollposition, "ui/equipment/jester/dot", -16);
-    if (Gui::changed()) {
-        if (!lumenkit::Mouse::leftheld())
-            s.targetscrollposition = std::floor(s.actualscrollposition + 0.5);
-        return;
-    }
-    s.actualscrollposition =
-        glide(s.actualscrollposition, s.targetscrollposition, Game::state().deltatime);
+    Carousel::navigate(s.actualscrollposition, s.targetscrollposition,
+                       static_cast<int>(cards().size()), s.deckyoffset + s.controlsyoffset,
+                       "Card {currentcard}/{totalcards}", "currentcard", "totalcards");
 }
 
 void ViewDeck::leave(bool service) {

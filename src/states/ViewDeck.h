@@ -23,10 +23,6 @@ namespace states {
 // services done on the centred card: copy, destroy and upgrade, each once per visit.
 class ViewDeck : public dyn::Reflected {
 public:
-    static constexpr double SPACING = 960;       // from one card's centre to the next
-    static constexpr double CARDSPERSECOND = 10; // the row's glide
-    static constexpr int ARROWDELAY = 10;        // frames between steps of a held arrow
-
     struct State {
         std::string returnscene; // "dungeon" or "shop"
         std::string selectedcardname;
@@ -58,8 +54,6 @@ public:
 
     // The card services act on: the one the row is moving to, within the deck.
     static std::shared_ptr<elements::Card> chosencard();
-    // One step of the glide towards the target, never past it.
-    static double glide(double actual, double target, double deltatime);
 
 private:
     static void drawbackground();
@@ -69,7 +63,6 @@ private:
     static void drawfinalepanel(double x, double y, double width);
     static void drawservice();
     static void drawnavigation();
-    static void drawarrow(double x, double y, const char* image, const char* id, double step);
     static void drawbottom();
     static void copy();
     static void destroy();

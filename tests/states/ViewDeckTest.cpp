@@ -8,6 +8,7 @@
 #include "game/ui/FadeControl.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
+#include "states/Carousel.h"
 #include "states/ViewDeck.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(ViewDeckTest, TheRowGlidesTenCardsASecondAndStopsOnTheTarget) {
     };
     const Case cases[] = {{0, 3, 1.0 / 6}, {3, 0, 3 - 1.0 / 6}, {2.9, 3, 3}, {3, 3, 3}};
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(ViewDeck::glide(c.actual, c.target, 1.0 / 60), c.after)
+        EXPECT_DOUBLE_EQ(states::Carousel::glide(c.actual, c.target, 1.0 / 60), c.after)
             << c.actual << " to " << c.target;
 }
 
