@@ -42,6 +42,7 @@
 #include "states/Remixstate.h"
 #include "states/Shopstate.h"
 #include "states/ViewDeck.h"
+#include "states/ViewParty.h"
 #include "states/ViewSpellbook.h"
 #include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
@@ -269,6 +270,7 @@ void registerdataclasses() {
     states::RemixPublic::reflection();
     states::Shopstate::reflection();
     states::ViewDeck::reflection();
+    states::ViewParty::reflection();
     states::ViewSpellbook::reflection();
 }
 

@@ -22,6 +22,7 @@
 #include "states/GameComplete.h"
 #include "states/Shopstate.h"
 #include "states/ViewDeck.h"
+#include "states/ViewParty.h"
 
 namespace {
 
@@ -234,8 +235,6 @@ TEST_F(Activation, EachKindOpensItsScreenAndTheScreenEmptiesTheNode) {
          [&] { party(), bear(); }, "Shopstate", "open_finale", "", "entershop"},
         {"trading post", GraphNodeData::createtrade({"Sword"}, {"Axe"}), none, "Barterstate",
          "open", "", "entertradingpost"},
-        {"health, party", GraphNodeData::createhealth(), party, "ViewParty", "apple", "",
-         "entershop"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -283,6 +282,21 @@ TEST_F(Activation, ADeckPlayersAnvilOpensTheDeckServiceAndKeepsTheNodeUntilItIsU
         states::ViewDeck::decompose();
         states::ViewDeck::state().reset();
     }
+}
+
+TEST_F(Activation, APartysAppleOpensThePartyViewerAndKeepsTheNodeUntilAHeal) {
+    Rules::state().monstermode = true;
+    soundlog.skip();
+    const Outcome o = activate(GraphNodeData::createhealth());
+    EXPECT_TRUE(o.done);
+    EXPECT_TRUE(o.visits.empty());
+    EXPECT_EQ(soundlog.events().at(0), "entershop");
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::ViewParty::reflection());
+    EXPECT_EQ(states::ViewParty::state().viewtype, "apple");
+    EXPECT_EQ(o.after, Kind::HEALTH);
+    EXPECT_EQ(Game::state().activenode, floor->nodes[0]);
+    states::ViewParty::decompose();
+    states::ViewParty::state().reset();
 }
 
 TEST_F(Activation, AShopNodeOpensTheShopScreenOnItsShelfAndStaysForAnotherVisit) {
