@@ -170,9 +170,12 @@ void ViewDeck::drawconfirmation() {
     std::string line = "{equipname} cannot be upgraded any further.";
     if (e.name.find('+') == std::string::npos)
         line = effect.empty() ? "{equipname} cannot be upgraded."
-                              : "Upgrading {equipname} " + MyLocale::translate(effect) + ".";
-    print("viewdeckexplain", screen.widthmid, 252, filled(line, "equipname", e.name),
-          l.gamefontsmall);
+                              : "Upgrading {equipname} {upgradedescription}.";
+    dyn::Value vars = dyn::Value::object();
+    vars.asDict().set("equipname", dyn::Value(MyLocale::translate(e.name)));
+    vars.asDict().set("upgradedescription", dyn::Value(MyLocale::translate(effect)));
+    print("viewdeckexplain", screen.widthmid, 252,
+          MyLocale::variablestring(MyLocale::translate(line), vars), l.gamefontsmall);
 }
 
 void ViewDeck::drawfinalepanel(double x, double y, double width) {

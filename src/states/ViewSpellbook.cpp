@@ -166,12 +166,10 @@ void ViewSpellbook::drawtexts() {
     const State& s = state();
     const auto& l = MyLocale::state();
     const double mid = (Screen::state().width - skillcardx) / 2 + skillcardx;
-    auto& note = print("spellbooknote", 900, 250,
-                       "[95%]" +
-                           MyLocale::translate("Your prepared spells will be ready to use at "
-                                               "the beginning of the battle") +
-                           "\n",
-                       l.gamefontsmall);
+    // clang-format off
+    const std::string prepared = MyLocale::translate("Your prepared spells will be ready to use at the beginning of the battle");
+    // clang-format on
+    auto& note = print("spellbooknote", 900, 250, "[95%]" + prepared + "\n", l.gamefontsmall);
     backing(*s.textbgs[0], note.get_x() - note.get_width() / 2 - 60, note.get_y() + 10,
             note.get_width() + 120, note.get_height() + 30);
     note.draw();
