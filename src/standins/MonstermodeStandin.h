@@ -16,8 +16,8 @@ class EquipmentTemplate;
 }
 
 // The finale party mode's share of the cards, until the mode exists (special enemies and
-// the finale party mode: elements.Monstermode's roster, switch count, current member,
-// createmonstercard and drawskillcard).
+// the finale party mode: elements.Monstermode's roster, switch count, current member, the
+// party's cards, sortcards, createmonstercard, createpreviewequipment and drawskillcard).
 class MonstermodeStandin {
 public:
     // A party member's card: its health between fights (Monstermodecard).
