@@ -24,7 +24,7 @@
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Gfx.h"
 #include "rmscript/ScriptRunner.h"
-#include "standins/ViewCutsceneStandin.h"
+#include "states/ViewCutscene.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ struct Setup {
         Cutscene::cancel();
         for (const auto& box : Cutscene::state().textboxes) box->dispose();
         Cutscene::state().reset();
-        ViewCutsceneStandin::state().reset();
+        states::ViewCutscene::state().reset();
         kit::tween::Tweens::shared().clear();
         Screen::state().reset();
         Game::state().reset();
@@ -114,14 +114,14 @@ while (true) { n = n + 1; }
 // Target: under 1.5 ms.
 void BM_CutsceneStageFrame(benchmark::State& state) {
     Setup setup(ROLLMIRE_BUILD_ROOT);
-    ViewCutsceneStandin::reset();
+    states::ViewCutscene::reset();
     Cutscene::runstring(kStage);
     auto frame = [&](bool step) {
         setup.clock.advanceFrames(1);
         kit::tween::Tweens::shared().update();
         Cutscene::update();
         if (step) Cutscene::state().scriptrunner->update(true);
-        ViewCutsceneStandin::drawstage();
+        states::ViewCutscene::drawstage();
         setup.recording.reset();
         setup.stage.renderFrame(setup.painter);
     };
@@ -130,7 +130,7 @@ void BM_CutsceneStageFrame(benchmark::State& state) {
         Cutscene::state().textboxes.push_back(TextboxCommand::plain(
             600 + i * 1200, 1500, 0, 0, dyn::Value("Welcome back to the show, folks!")));
     for (int i = 0; i < 30; ++i) frame(true);
-    if (ViewCutsceneStandin::state().backgrounds.size() != 2 || !Cutscene::state().loadedscript) {
+    if (states::ViewCutscene::state().backgrounds.size() != 2 || !Cutscene::state().loadedscript) {
         state.SkipWithError("the stage script did not build its stage");
         return;
     }

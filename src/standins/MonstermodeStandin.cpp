@@ -1,5 +1,7 @@
 #include "standins/MonstermodeStandin.h"
 
+#include <algorithm>
+
 #include "displayobjects/EquipmentPanel.h"
 #include "displayobjects/Print.h"
 #include "dyn/Dict.h"
@@ -16,6 +18,19 @@
 MonstermodeStandin::State& MonstermodeStandin::state() {
     static State s;
     return s;
+}
+
+void MonstermodeStandin::sortcards() {
+    auto& list = state().cardlist;
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Member& a, const Member& b) { return a.name < b.name; });
+}
+
+std::shared_ptr<elements::Equipment>
+MonstermodeStandin::createpreviewequipment(const std::string& name) {
+    auto card = std::make_shared<elements::Equipment>();
+    card->name = name;
+    return card;
 }
 
 bool MonstermodeStandin::canswitch() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace displayobjects {
 class Print;
@@ -15,12 +16,19 @@ class EquipmentTemplate;
 }
 
 // The finale party mode's share of the cards, until the mode exists (special enemies and
-// the finale party mode: elements.Monstermode's roster, switch count, current member,
-// createmonstercard and drawskillcard).
+// the finale party mode: elements.Monstermode's roster, switch count, current member, the
+// party's cards, sortcards, createmonstercard, createpreviewequipment and drawskillcard).
 class MonstermodeStandin {
 public:
+    // A party member's card: its health between fights (Monstermodecard).
+    struct Member {
+        std::string name;
+        std::int32_t hp = 0, maxhp = 0;
+    };
     struct State {
-        std::int32_t partysize = 0; // cards in Monstermode.cardlist
+        std::int32_t partysize = 0;   // cards in Monstermode.cardlist
+        std::vector<Member> cardlist; // the party (Monstermode.cardlist)
+        std::string selectedplayer;   // the member being played
         std::int32_t switchesthisturn = 0;
         std::int32_t maxswitches = 1;
         std::string currentmonster;
@@ -30,6 +38,10 @@ public:
     };
     static State& state();
 
+    // The party into its fixed order: here, by name.
+    static void sortcards();
+    // A member's preview card: a plain card of that name.
+    static std::shared_ptr<elements::Equipment> createpreviewequipment(const std::string& name);
     // A switch is left this turn and there is someone to switch to.
     static bool canswitch();
     // The card of a party member, named after the member's fighter template: a big monster

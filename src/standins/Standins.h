@@ -38,18 +38,16 @@ class Class;
 //                   screen's mouse input; tests and fight simulations script it).
 // MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,
 //                   the node emptied (combat screens: states.Combat, PickupEquipment; shop
-//                   screens: the party's Shopstate, Copyshop, Blacksmith, Barterstate;
-//                   viewers: ViewDeck, ViewParty).
+//                   screens: the party's Shopstate, Copyshop, Blacksmith, Barterstate).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
 //                   of the last action (combat screens).
 // ScriptStandins    what game scripts call in the finale and the final boss (special
 //                   enemies).
 // MonstermodeStandin the finale party's size, switches and current member, a party member's
-//                   card template and the switch card's face (finale party mode:
-//                   Monstermode.cardlist, createmonstercard, drawskillcard).
-// ViewCutsceneStandin the cutscene viewer's stage, drawing, test mode, introduction (the first
-//                   floor at once) and way out by scene change (viewer screens:
-//                   states.ViewCutscene).
+//                   card template, the switch card's face, the party's cards with their
+//                   health, order and preview cards (finale party mode: Monstermode.cardlist,
+//                   selectedplayer, sortcards, createmonstercard, createpreviewequipment,
+//                   drawskillcard).
 // FinaleStandin     the final boss's state, lines and moods and the finale party's first
 //                   words and members (special enemies: ZizaRavaEnemy, Monstermode,
 //                   Game.changezizarava).

@@ -7,10 +7,10 @@
 #include "game/state/Game.h"
 #include "kit/display/Image.h"
 #include "kit/display/Sprite.h"
-#include "standins/ViewCutsceneStandin.h"
 #include "states/CharacterSelect.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
+#include "states/ViewCutscene.h"
 #include "utils/Point.h"
 
 namespace {
@@ -24,8 +24,8 @@ protected:
         if (HasFatalFailure()) return;
         CharacterSelect::state().reset();
         states::Episodestate::state().reset();
-        ViewCutsceneStandin::state().reset();
-        ViewCutsceneStandin::reflection();
+        states::ViewCutscene::state().reset();
+        states::ViewCutscene::reflection();
         lumenkit::Scene::change(CharacterSelect::reflection());
     }
     void TearDown() override {

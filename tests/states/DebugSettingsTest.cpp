@@ -5,15 +5,15 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/art/Art.h"
-#include "game/ui/FadeControl.h"
 #include "game/data/Gamedata.h"
 #include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Scene.h"
-#include "standins/ViewCutsceneStandin.h"
 #include "states/DebugSettings.h"
+#include "states/ViewCutscene.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
         lumenkit::Scene::state().reset();
         // A fade started here has no bars to draw in the next test.
         FadeControl::state().reset();
-        ViewCutsceneStandin::state().reset();
+        states::ViewCutscene::state().reset();
         GameFixture::TearDown();
     }
     static void episodes(const std::string& name, std::vector<std::string> cutscenes) {
@@ -105,9 +105,9 @@ TEST_F(DebugSettingsTest, TheCheckerFillsFourColumnsOfTenWithThirtySevenButtons)
 }
 
 TEST_F(DebugSettingsTest, ACheckedCutsceneOpensTheViewerInTestModeAndRunsByName) {
-    ViewCutsceneStandin::reflection();
+    states::ViewCutscene::reflection();
     DebugSettings::playchecked(24);
-    EXPECT_TRUE(ViewCutsceneStandin::state().cutscenetestmode);
+    EXPECT_TRUE(states::ViewCutscene::state().cutscenetestmode);
     EXPECT_TRUE(logged("Cutscene checker: episodecomplete_special1"))
         << "the special endings run as plain scripts";
 }

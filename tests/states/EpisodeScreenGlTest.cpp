@@ -1,10 +1,11 @@
 #include "states/RunSetupShots.h"
 
 #include "elements/templates/CharacterTemplate.h"
+#include "game/cutscene/Cutscene.h"
 #include "game/state/Game.h"
-#include "standins/ViewCutsceneStandin.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
+#include "states/ViewCutscene.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ protected:
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
         Episodestate::state().reset();
-        ViewCutsceneStandin::state().reset();
+        states::ViewCutscene::state().reset();
         // The screens it leaves for, found by name.
-        ViewCutsceneStandin::reflection();
+        states::ViewCutscene::reflection();
         Episodestate::state().character = Gamedata::state().charactertemplates.front();
         ASSERT_EQ(Episodestate::state().character->name, "Warrior");
         lumenkit::Scene::change(Episodestate::reflection());
@@ -92,11 +93,11 @@ TEST_F(EpisodeScreenGlTest, ADoorWithoutEpisodeIgnoresClicksAndAnOpenOneStartsIt
     ASSERT_TRUE(Game::get_player());
     ASSERT_TRUE(Episodestate::state().activeepisode);
     EXPECT_EQ(Episodestate::state().activeepisode->level, 2);
-    // Its cutscene seen, the introduction leads straight onto the first floor.
-    EXPECT_EQ(ViewCutsceneStandin::state().scenechanges,
-              std::vector<std::string>{"states.Dungeon"});
-    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
-    EXPECT_EQ(Game::state().currentfloor, 0);
+    // Its cutscene seen, the introduction plays over the first floor's area.
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::ViewCutscene::reflection());
+    EXPECT_FALSE(states::ViewCutscene::state().selectcutscene);
+    EXPECT_EQ(Cutscene::state().currentscriptname, "basicintro");
+    ASSERT_FALSE(states::Dungeon::state().floor.empty());
 }
 
 } // namespace

@@ -105,12 +105,14 @@ TEST_F(ShopstateTest, EachGoodGoesItsOwnWay) {
         // The screen asked for while it does not exist yet; empty: back on the map.
         const char* missing;
         bool fades;
+        // The screen it opens; null: back on the map.
+        const char* opens = nullptr;
     };
     using L = elements::EquipmentLayout;
     const Case cases[] = {
-        {"delete", "", L::EQUIPMENT, "No states.ViewDeck to call open on", true},
+        {"delete", "", L::EQUIPMENT, "", true, "states.ViewDeck"},
         {"upgrade", "", L::EQUIPMENT, "No states.Blacksmith to call open on", true},
-        {"upgrade", "", L::DECK, "No states.ViewDeck to call open on", true},
+        {"upgrade", "", L::DECK, "", true, "states.ViewDeck"},
         {"copy", "", L::EQUIPMENT, "No states.Copyshop to call open on", true},
         {"equipment", "Dagger", L::SPELLBOOK, "No states.PickupEquipment to call openfromshop on",
          false},
@@ -130,6 +132,8 @@ TEST_F(ShopstateTest, EachGoodGoesItsOwnWay) {
         EXPECT_EQ(shelf(), (std::vector<std::string>{"health:@3"}));
         if (*c.missing)
             EXPECT_TRUE(logged(c.missing));
+        else if (c.opens)
+            EXPECT_EQ(scene()->name(), c.opens);
         else
             EXPECT_EQ(scene(), &states::Dungeon::reflection());
     }

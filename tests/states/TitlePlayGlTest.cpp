@@ -1,9 +1,9 @@
 #include "states/RunSetupShots.h"
 
 #include "game/cutscene/Cutscene.h"
-#include "standins/ViewCutsceneStandin.h"
 #include "states/DoYouWantToContinue.h"
 #include "states/Title.h"
+#include "states/ViewCutscene.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ protected:
     void SetUp() override {
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
-        ViewCutsceneStandin::state().reset();
-        ViewCutsceneStandin::reflection();
+        states::ViewCutscene::state().reset();
+        states::ViewCutscene::reflection();
     }
     void TearDown() override {
         Cutscene::cancel();
-        ViewCutsceneStandin::decompose();
-        ViewCutsceneStandin::state().reset();
+        states::ViewCutscene::decompose();
+        states::ViewCutscene::state().reset();
         Title::state().reset();
         RunSetupShots::TearDown();
     }

@@ -21,6 +21,8 @@
 #include "standins/MapScreenStandin.h"
 #include "states/Dungeon.h"
 #include "states/Shopstate.h"
+#include "states/ViewDeck.h"
+#include "states/ViewParty.h"
 
 namespace elements {
 
@@ -51,6 +53,16 @@ void openshop(const std::shared_ptr<Shop>& shop) {
     else
         states::Shopstate::open(shop);
     states::Dungeon::changescene(states::Shopstate::reflection());
+}
+
+// A viewer's service of a node (the deck's at an anvil, the party's apple): the node is
+// used up only once the service was used.
+using Opener = void (*)(const std::string&, const std::string&);
+void openviewer(const std::shared_ptr<GraphNode>& node, Opener open, const std::string& mode,
+                const dyn::Class& screen) {
+    Game::state().activenode = node;
+    open(mode, "dungeon");
+    states::Dungeon::changescene(screen);
 }
 
 double offsetx() {
@@ -182,9 +194,9 @@ void Floor::openanvil(const NodePtr& node, const std::function<void()>& finish) 
                                      if (upgrade && partymode())
                                          v.screen = "Blacksmith", v.mode = "shop_finale";
                                      else if (deckplayer())
-                                         v.screen = "ViewDeck",
-                                         v.mode = upgrade ? "upgrade" : "copyshop",
-                                         v.record = nullptr;
+                                         return openviewer(node, &states::ViewDeck::open,
+                                                           upgrade ? "upgrade" : "copyshop",
+                                                           states::ViewDeck::reflection());
                                      else
                                          v.screen = upgrade ? "Blacksmith" : "Copyshop",
                                          v.mode = "shop";
@@ -197,15 +209,15 @@ void Floor::openstall(const NodePtr& node, const std::function<void()>& finish) 
     play(kind == Kind::TRADE ? "entertradingpost" : "entershop");
     auto open = onfloor(weakself(), [node, kind](Floor& f) {
         if (kind == Kind::SHOP && !partymode()) return openshop(f.getshop(node.get()));
-        Visit v{kind == Kind::TRADE ? "Barterstate" : "Shopstate", "open", "", nullptr};
         if (kind == Kind::HEALTH)
-            v = {"ViewParty", "apple", "", nullptr};
-        else
-            v.record = kind == Kind::TRADE ? std::shared_ptr<const void>(f.gettrade(node.get()))
-                                           : std::shared_ptr<const void>(f.getshop(node.get()));
-        if (kind != Kind::HEALTH && partymode())
+            return openviewer(node, &states::ViewParty::open, "apple",
+                              states::ViewParty::reflection());
+        Visit v{kind == Kind::TRADE ? "Barterstate" : "Shopstate", "open", "", nullptr};
+        v.record = kind == Kind::TRADE ? std::shared_ptr<const void>(f.gettrade(node.get()))
+                                       : std::shared_ptr<const void>(f.getshop(node.get()));
+        if (partymode())
             v.mode = "open_finale";
-        else if (kind != Kind::HEALTH && bearplayer())
+        else if (bearplayer())
             v.mode = "open_bear";
         if (v.mode == "open_bear" && kind == Kind::TRADE) v.record = nullptr;
         MapScreenStandin::open(v, f, *node);

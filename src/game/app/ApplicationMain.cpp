@@ -17,7 +17,6 @@
 #include "game/app/DocumentClass.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
-#include "standins/ViewCutsceneStandin.h"
 #include "states/Credits.h"
 #include "states/DebugSettings.h"
 #include "states/DoYouWantToContinue.h"
@@ -28,6 +27,7 @@
 #include "states/Positionoffsets.h"
 #include "states/Title.h"
 #include "states/TranslatorState.h"
+#include "states/ViewCutscene.h"
 #include "game/app/Main.h"
 #include "game/app/ManifestResources.h"
 #include "game/app/Profiler.h"
@@ -105,7 +105,7 @@ void ApplicationMain::registerclasses() {
     states::Title::reflection();
     states::TranslatorState::reflection();
     // Screens open the cutscene viewer by name before any cutscene has run.
-    ViewCutsceneStandin::reflection();
+    states::ViewCutscene::reflection();
     utils::NatCmp::reflection();
     elements::Innate::reflection();
     elements::Fighter::registerclass();

@@ -12,8 +12,8 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Assets.h"
 #include "rmscript/ScriptRunner.h"
-#include "standins/ViewCutsceneStandin.h"
 #include "states/Errorstate.h"
+#include "states/ViewCutscene.h"
 
 void Cutscene::State::reset() { *this = State(); }
 
@@ -143,8 +143,9 @@ void Cutscene::disposetextboxes() {
 
 void Cutscene::changezizarava(const std::string& expression) {
     const std::string shown = expression == "normal" ? "talking" : "talking-" + expression;
-    for (const auto& layer : ViewCutsceneStandin::state().sprites) {
-        const auto found = layer.find("zizarava_big");
-        if (found != layer.end() && found->second) found->second->show(shown);
+    for (const auto& layer : states::ViewCutscene::state().sprites) {
+        if (!layer) continue;
+        const auto found = layer->find("zizarava_big");
+        if (found != layer->end() && found->second) found->second->show(shown);
     }
 }

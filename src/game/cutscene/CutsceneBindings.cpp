@@ -18,7 +18,7 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Random.h"
 #include "rmscript/ScriptRunner.h"
-#include "standins/ViewCutsceneStandin.h"
+#include "states/ViewCutscene.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ void registerbound() {
     Game::reflection();
     lumenkit::Col::reflection();
     lumenkit::Random::reflection();
-    ViewCutsceneStandin::reflection();
+    states::ViewCutscene::reflection();
 }
 
 } // namespace

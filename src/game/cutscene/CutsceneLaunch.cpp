@@ -8,8 +8,8 @@
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
 #include "kit/app/LaunchOptions.h"
-#include "standins/ViewCutsceneStandin.h"
 #include "states/SceneSwitch.h"
+#include "states/ViewCutscene.h"
 
 namespace {
 
@@ -17,11 +17,15 @@ void set(dyn::Value& record, const char* key, dyn::Value value) {
     record.asDict().set(key, std::move(value));
 }
 
-void toviewer() { states::SceneSwitch::to(ViewCutsceneStandin::reflection()); }
+// The bare stage, without the test page a visit starts with.
+void toviewer() {
+    states::SceneSwitch::to(states::ViewCutscene::reflection());
+    states::ViewCutscene::state().selectcutscene = false;
+}
 
 void playalone(const std::string& name) {
     toviewer();
-    ViewCutsceneStandin::state().cutscenetestmode = true;
+    states::ViewCutscene::state().cutscenetestmode = true;
     Cutscene::run(name, CutsceneLaunch::testvariables(name));
     FadeControl::fadein();
 }

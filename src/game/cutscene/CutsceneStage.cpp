@@ -15,11 +15,11 @@
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "kit/log/Log.h"
-#include "standins/ViewCutsceneStandin.h"
+#include "states/ViewCutscene.h"
 
 namespace {
 
-using View = ViewCutsceneStandin;
+using View = states::ViewCutscene;
 using elements::DungeonPlace;
 
 const dyn::Value& field(const dyn::Value& record, std::string_view key) {
@@ -117,6 +117,7 @@ void CutsceneFunctions::addbackground(const std::string& name, const dyn::Value&
 
 std::shared_ptr<displayobjects::CutsceneSprite>
 CutsceneFunctions::addsprite(const std::string& name, int layer, const dyn::Value& description) {
+    View::checklayer(layer, name);
     auto sprite = std::make_shared<displayobjects::CutsceneSprite>();
     sprite->layer = layer;
     const std::vector<std::string> states =

@@ -10,14 +10,14 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/ui/FadeControl.h"
 #include "kit/log/Log.h"
-#include "standins/ViewCutsceneStandin.h"
 #include "states/Dungeon.h"
 #include "states/Errorstate.h"
 #include "states/LevelUpScreen.h"
+#include "states/ViewCutscene.h"
 
 namespace {
 
-using View = ViewCutsceneStandin;
+using View = states::ViewCutscene;
 
 // A static operation of a screen by name; a screen not built yet is told once.
 void callscreen(const std::string& screen, const std::string& operation) {

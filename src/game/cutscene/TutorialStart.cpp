@@ -10,9 +10,9 @@
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
-#include "standins/ViewCutsceneStandin.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
+#include "states/ViewCutscene.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using elements::DungeonBlockType;
 using elements::Floor;
 using elements::GraphNode;
 using elements::GraphNodeData;
-using View = ViewCutsceneStandin;
+using View = states::ViewCutscene;
 
 void putitem(const std::vector<GraphNode*>& nodes, std::size_t entry, const std::string& item) {
     Floor* floor = Tutorial::currentmap();

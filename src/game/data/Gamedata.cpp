@@ -41,6 +41,9 @@
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "states/Shopstate.h"
+#include "states/ViewDeck.h"
+#include "states/ViewParty.h"
+#include "states/ViewSpellbook.h"
 #include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
 
@@ -266,6 +269,9 @@ void registerdataclasses() {
     states::Remixstate::reflection();
     states::RemixPublic::reflection();
     states::Shopstate::reflection();
+    states::ViewDeck::reflection();
+    states::ViewParty::reflection();
+    states::ViewSpellbook::reflection();
 }
 
 } // namespace

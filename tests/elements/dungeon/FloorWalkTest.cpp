@@ -21,6 +21,8 @@
 #include "standins/MapScreenStandin.h"
 #include "states/GameComplete.h"
 #include "states/Shopstate.h"
+#include "states/ViewDeck.h"
+#include "states/ViewParty.h"
 
 namespace {
 
@@ -215,7 +217,6 @@ TEST_F(Activation, EachKindOpensItsScreenAndTheScreenEmptiesTheNode) {
         const char* sound;
     };
     auto none = [] {};
-    auto deck = [this] { player->layout = elements::EquipmentLayout::DECK; };
     auto party = [] { Rules::state().monstermode = true; };
     auto bear = [this] { player->name = "Bear"; };
     const Case cases[] = {
@@ -229,16 +230,11 @@ TEST_F(Activation, EachKindOpensItsScreenAndTheScreenEmptiesTheNode) {
         {"anvil", GraphNodeData::createupgrade(), none, "Blacksmith", "shop", "", "enteranvil"},
         {"anvil, party", GraphNodeData::createupgrade(), party, "Blacksmith", "shop_finale", "",
          "enteranvil"},
-        {"anvil, deck", GraphNodeData::createupgrade(), deck, "ViewDeck", "upgrade", "",
-         "enteranvil"},
         {"copy shop", GraphNodeData::createcopyshop(), none, "Copyshop", "shop", "", "entershop"},
-        {"copy shop, deck", GraphNodeData::createcopyshop(), deck, "ViewDeck", "copyshop", "", ""},
         {"shop, party beats bear", GraphNodeData::createshop({"Sword"}, std::nullopt),
          [&] { party(), bear(); }, "Shopstate", "open_finale", "", "entershop"},
         {"trading post", GraphNodeData::createtrade({"Sword"}, {"Axe"}), none, "Barterstate",
          "open", "", "entertradingpost"},
-        {"health, party", GraphNodeData::createhealth(), party, "ViewParty", "apple", "",
-         "entershop"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,6 +257,46 @@ TEST_F(Activation, EachKindOpensItsScreenAndTheScreenEmptiesTheNode) {
         else
             EXPECT_TRUE(events.empty());
     }
+}
+
+TEST_F(Activation, ADeckPlayersAnvilOpensTheDeckServiceAndKeepsTheNodeUntilItIsUsed) {
+    struct Case {
+        GraphNodeData::Ptr data;
+        const char* mode;
+        Kind kind;
+    };
+    const Case cases[] = {{GraphNodeData::createupgrade(), "upgrade", Kind::UPGRADE},
+                          {GraphNodeData::createcopyshop(), "copyshop", Kind::COPYSHOP}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TearDown();
+        SetUp();
+        player->layout = elements::EquipmentLayout::DECK;
+        const Outcome o = activate(c.data);
+        EXPECT_TRUE(o.done);
+        EXPECT_TRUE(o.visits.empty());
+        EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::ViewDeck::reflection());
+        EXPECT_EQ(states::ViewDeck::state().viewtype, c.mode);
+        EXPECT_EQ(states::ViewDeck::state().returnscene, "dungeon");
+        EXPECT_EQ(o.after, c.kind) << "kept until the service is used";
+        states::ViewDeck::decompose();
+        states::ViewDeck::state().reset();
+    }
+}
+
+TEST_F(Activation, APartysAppleOpensThePartyViewerAndKeepsTheNodeUntilAHeal) {
+    Rules::state().monstermode = true;
+    soundlog.skip();
+    const Outcome o = activate(GraphNodeData::createhealth());
+    EXPECT_TRUE(o.done);
+    EXPECT_TRUE(o.visits.empty());
+    EXPECT_EQ(soundlog.events().at(0), "entershop");
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::ViewParty::reflection());
+    EXPECT_EQ(states::ViewParty::state().viewtype, "apple");
+    EXPECT_EQ(o.after, Kind::HEALTH);
+    EXPECT_EQ(Game::state().activenode, floor->nodes[0]);
+    states::ViewParty::decompose();
+    states::ViewParty::state().reset();
 }
 
 TEST_F(Activation, AShopNodeOpensTheShopScreenOnItsShelfAndStaysForAnotherVisit) {

@@ -82,7 +82,9 @@ std::vector<std::string> images() {
                                     "backgrounds/cutscenes/placeholder_bg",
                                     "backgrounds/combat/finale/zizarava_finale",
                                     "backgrounds/overworld/mountain_02",
-                                    "backgrounds/equipment/equipmentbg_forest"};
+                                    "backgrounds/equipment/equipmentbg_forest",
+                                    "combat/fleearrow",
+                                    "combat/endturnarrow"};
     for (int d = 1; d <= 6; ++d) {
         out.push_back("ui/dice/dice" + std::to_string(d));
         out.push_back("ui/dice/lildie_" + std::to_string(d));

@@ -16,8 +16,8 @@
 #include "kit/app/FakeClock.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
-#include "standins/ViewCutsceneStandin.h"
 #include "states/Errorstate.h"
+#include "states/ViewCutscene.h"
 #include "support/kit/LogCapture.h"
 
 // Cutscenes on a headless screen and the fake clock, with their files written by the test
@@ -41,7 +41,7 @@ protected:
     static void resetcutscenes() {
         Cutscene::state().reset();
         Tutorial::state().reset();
-        ViewCutsceneStandin::state().reset();
+        states::ViewCutscene::state().reset();
         states::Errorstate::state().reset();
         Script::state().errordescription.clear();
         Art::state().editorbackground = nullptr; // made from this test's own picture

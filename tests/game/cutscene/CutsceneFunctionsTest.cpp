@@ -13,7 +13,7 @@
 namespace {
 
 using CF = CutsceneFunctions;
-using View = ViewCutsceneStandin;
+using View = states::ViewCutscene;
 using Strings = std::vector<std::string>;
 
 class CutsceneFunctionsTest : public CutsceneFixture {

@@ -4,7 +4,7 @@
 
 namespace {
 
-using View = ViewCutsceneStandin;
+using View = states::ViewCutscene;
 
 class CutsceneStageGl : public CutsceneFixture {};
 

@@ -22,10 +22,10 @@ TEST_F(ShippedCutscenes, EachPlaysToItsTransitionWithoutAnError) {
     std::sort(names.begin(), names.end());
     ASSERT_GE(names.size(), 20u);
     for (const std::string& name : names) {
-        ViewCutsceneStandin::state().cutscenetestmode = true;
+        states::ViewCutscene::state().cutscenetestmode = true;
         Cutscene::run(name, CutsceneLaunch::testvariables(name));
         int n = 0;
-        for (; n < 3000 && ViewCutsceneStandin::state().scenechanges.empty(); ++n) {
+        for (; n < 3000 && states::ViewCutscene::state().scenechanges.empty(); ++n) {
             for (const auto& box : Cutscene::state().textboxes)
                 if (!box->completed && box->actualtextbox->cursorline >= 0) box->dismiss();
             step();

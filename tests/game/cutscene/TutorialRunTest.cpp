@@ -1,8 +1,8 @@
 #include "elements/dungeon/Floor.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/ui/FadeControl.h"
-#include "standins/ViewCutsceneStandin.h"
 #include "states/Dungeon.h"
+#include "states/ViewCutscene.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -13,7 +13,7 @@ protected:
     void TearDown() override {
         FadeControl::disablefade();
         Tutorial::state().reset();
-        ViewCutsceneStandin::state().reset();
+        states::ViewCutscene::state().reset();
         states::Dungeon::state().reset();
         FightFixture::TearDown();
     }
@@ -39,7 +39,7 @@ TEST_F(TutorialRun, TheRunStartsOnTheFirstTutorialMapWithTheInterfaceHidden) {
     EXPECT_EQ(Game::state().currentfloor, 0) << "descended onto the first floor";
     EXPECT_EQ(states::Dungeon::state().playerposition, floors.front()->playerstartposition);
     ASSERT_TRUE(Tutorial::leftmoststart(*floors.front()));
-    EXPECT_EQ(ViewCutsceneStandin::state().scenechanges.back(), "states.Dungeon");
+    EXPECT_EQ(states::ViewCutscene::state().scenechanges.back(), "states.Dungeon");
 }
 
 } // namespace

@@ -77,21 +77,21 @@ TEST_F(TutorialStart, OpeningTheExitMakesTheSecondNodeStairsLinkedToTheStart) {
 }
 
 TEST_F(TutorialStart, InTestModeTheStartLeadsBackToTheTitleOnceEvenWhenAskedTwice) {
-    ViewCutsceneStandin::state().cutscenetestmode = true;
+    states::ViewCutscene::state().cutscenetestmode = true;
     Tutorial::playwarriortutorial();
     Tutorial::playwarriortutorial();
     fadeframes(240);
-    EXPECT_EQ(ViewCutsceneStandin::state().scenechanges, std::vector<std::string>{"states.Title"});
-    EXPECT_FALSE(ViewCutsceneStandin::state().cutscenetestmode);
+    EXPECT_EQ(states::ViewCutscene::state().scenechanges, std::vector<std::string>{"states.Title"});
+    EXPECT_FALSE(states::ViewCutscene::state().cutscenetestmode);
     EXPECT_FALSE(Tutorial::state().tutorialactive);
 }
 
 TEST_F(TutorialStart, ACutsceneStartsTheTutorialByName) {
-    ViewCutsceneStandin::state().cutscenetestmode = true;
+    states::ViewCutscene::state().cutscenetestmode = true;
     Cutscene::runstring("Tutorial.playwarriortutorial();\n");
     fadeframes(240);
     EXPECT_EQ(reports(), 0);
-    EXPECT_EQ(ViewCutsceneStandin::state().scenechanges, std::vector<std::string>{"states.Title"});
+    EXPECT_EQ(states::ViewCutscene::state().scenechanges, std::vector<std::string>{"states.Title"});
 }
 
 TEST_F(TutorialStart, TheOpeningPointsAtTheChestAndWaitsForItsScreen) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace states {
+
+// The controls under a row of cards that the deck and party viewers share: the counter, the
+// two arrows, the slider, and the row's glide towards the chosen card.
+class Carousel {
+public:
+    static constexpr double SPACING = 960;       // from one card's centre to the next
+    static constexpr double CARDSPERSECOND = 10; // the row's glide
+    static constexpr int ARROWDELAY = 10;        // frames between steps of a held arrow
+
+    // One step of the glide towards the target, never past it.
+    static double glide(double actual, double target, double deltatime);
+    // The counter, arrows and slider for count cards, offs below their usual place. counter
+    // is the English counter line with the placeholders currentkey and totalkey.
+    static void navigate(double& actual, double& target, int count, double offs,
+                         const std::string& counter, const char* currentkey, const char* totalkey);
+
+private:
+    static void arrow(double x, double y, const char* image, const char* id, double& target,
+                      double step);
+};
+
+} // namespace states

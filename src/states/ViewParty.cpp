@@ -1,0 +1,224 @@
+#include "states/ViewParty.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/AudioControl.h"
+#include "displayobjects/AnimatedBackground.h"
+#include "displayobjects/Button.h"
+#include "displayobjects/Print.h"
+#include "displayobjects/Statusbar.h"
+#include "dyn/ClassBuilder.h"
+#include "elements/dungeon/Floor.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Geom.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Input.h"
+#include "lumenkit/Text.h"
+#include "standins/MonstermodeStandin.h"
+#include "states/Carousel.h"
+#include "states/Dungeon.h"
+#include "states/SceneOperations.h"
+#include "states/SceneSwitch.h"
+
+namespace states {
+
+namespace {
+
+using Party = MonstermodeStandin;
+
+std::shared_ptr<elements::Fighter> player() {
+    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+}
+
+void print(const std::string& id, double x, double y, const std::string& text,
+           const std::shared_ptr<LocaleFont>& font) {
+    displayobjects::Print& p = Art::gettextfield(id);
+    p.internalprint(x, y, text, 0xFFFFFF, 1.0, font, lumenkit::Text::CENTER);
+    p.draw();
+}
+
+std::size_t nearest() {
+    return static_cast<std::size_t>(std::floor(ViewParty::state().actualscrollposition + 0.5));
+}
+
+} // namespace
+
+ViewParty::State& ViewParty::state() {
+    static State s;
+    return s;
+}
+
+void ViewParty::open(const std::string& viewtype, const std::string& returnscene) {
+    State& s = state();
+    s.viewtype = viewtype;
+    s.returnscene = returnscene;
+    if (viewtype == "apple" || viewtype == "viewparty") s.deckyoffset = s.controlsyoffset = 0;
+}
+
+void ViewParty::reset() {
+    Party::sortcards();
+    screeninit();
+    state().actualscrollposition = state().targetscrollposition = 0;
+}
+
+void ViewParty::screeninit() {
+    State& s = state();
+    const auto floor = Dungeon::currentfloor();
+    s.background =
+        floor && floor->style ? Art::getanimateddungeonbackground(*floor->style) : nullptr;
+    Art::initdisplayobjects();
+    s.statusbar = std::make_shared<displayobjects::Statusbar>();
+    s.previewcards.clear();
+    for (const auto& member : Party::state().cardlist)
+        s.previewcards.push_back(Party::createpreviewequipment(member.name));
+}
+
+void ViewParty::heal() {
+    auto& list = Party::state().cardlist;
+    const auto index = static_cast<std::size_t>(std::max(state().targetscrollposition, 0.0));
+    if (index >= list.size()) return;
+    auto& member = list[index];
+    audio::AudioControl::play("_heal");
+    Game::removeandclearfog();
+    member.hp = std::min(member.hp + HEAL, member.maxhp);
+    const std::string& played = Party::state().selectedplayer;
+    if (const auto p = player(); p && (member.name == played || "The " + member.name == played))
+        p->hp = member.hp;
+    state().viewtype = "apple_complete";
+}
+
+void ViewParty::drawbackground() {
+    const State& s = state();
+    if (!s.background) return;
+    s.background->update();
+    if (!Screen::state().enabledisplay_backgrounds) return;
+    s.background->drawBottom();
+    s.background->drawTop();
+}
+
+void ViewParty::drawcards() {
+    const State& s = state();
+    const auto& screen = Screen::state();
+    for (std::size_t i = 0; i < s.previewcards.size(); ++i) {
+        auto& card = *s.previewcards[i];
+        card.x = screen.widthmid - static_cast<int>(card.width * 0.5) +
+                 (static_cast<double>(i) - s.actualscrollposition) * Carousel::SPACING;
+        card.y = screen.heightmid + s.deckyoffset - static_cast<int>(card.height * 0.5);
+        if (i == nearest()) card.y -= s.viewtype == "apple" ? 192 : 48;
+        const bool seen =
+            lumenkit::Geom::inbox(card.x, card.y, -card.width, -card.height,
+                                  screen.width + card.width, screen.height + card.height);
+        if (seen && !lumenkit::Input::suppress())
+            card.drawwithoutskills();
+        else
+            card.dispose();
+    }
+}
+
+void ViewParty::drawheal() {
+    const State& s = state();
+    if (s.viewtype != "apple" || s.targetscrollposition != s.actualscrollposition) return;
+    const auto& list = Party::state().cardlist;
+    const auto index = static_cast<std::size_t>(std::max(s.targetscrollposition, 0.0));
+    if (index >= list.size()) return;
+    const auto& screen = Screen::state();
+    Gui::moveto(screen.widthmid - ExtendedGui::state().halfbuttonwidth,
+                screen.heightmid + 300 + s.deckyoffset + s.controlsyoffset);
+    if (list[index].hp == list[index].maxhp) {
+        displayobjects::Button& b = Art::getbutton("appleunavailable");
+        b.unavailableshow("Heal", "At max health");
+        b.draw();
+    } else if (Art::getbutton().showanddraw("Heal")) {
+        heal();
+    }
+}
+
+void ViewParty::drawback() {
+    Gui::moveto(2350, Screen::state().height - 192);
+    if (!Art::getbutton().showanddraw("Back") || state().returnscene != "dungeon") return;
+    FadeControl::fadeout(FadeControl::completion([] {
+        Game::endcombatmusic();
+        changescene(Dungeon::reflection());
+        FadeControl::fadein();
+    }));
+}
+
+void ViewParty::update() {
+    State& s = state();
+    const auto& screen = Screen::state();
+    const auto& l = MyLocale::state();
+    Screen::startupdate();
+    drawbackground();
+    const int size = static_cast<int>(Party::state().cardlist.size());
+    if (size == 0) {
+        print("viewpartyempty", screen.widthmid, screen.heightmid - 60,
+              MyLocale::translate("Oh no! You've got no cards left!"), l.gamefont);
+    } else {
+        if (s.viewtype.find("viewparty") != std::string::npos)
+            print("viewpartytitle", screen.widthmid, 120, "[huge]" + MyLocale::translate("Party"),
+                  l.headerfont);
+        else if (s.viewtype.find("apple") != std::string::npos)
+            print("viewpartytitle", screen.widthmid, 120,
+                  "[110%]" + MyLocale::translate("Select a teammate to restore [heart]10 health"),
+                  l.gamefont);
+        drawcards();
+        drawheal();
+        if (s.viewtype.find("_complete") == std::string::npos)
+            Carousel::navigate(s.actualscrollposition, s.targetscrollposition, size,
+                               s.deckyoffset + s.controlsyoffset,
+                               "Party {currentpartymember}/{totalpartysize}", "currentpartymember",
+                               "totalpartysize");
+    }
+    if (s.statusbar && (s.viewtype == "viewparty" || s.viewtype.starts_with("apple")))
+        s.statusbar->draw(player().get());
+    drawback();
+    Screen::endupdate();
+    Screen::startrender();
+    Screen::endrender();
+    if (lumenkit::Gfx::onwindowresized()) localresize();
+}
+
+void ViewParty::decompose() {
+    State& s = state();
+    if (s.background) s.background->remove();
+    Art::clearupdisplayobjects();
+    for (const auto& card : s.previewcards) card->dispose();
+    if (s.statusbar) s.statusbar->remove(player().get());
+}
+
+void ViewParty::changescene(const dyn::Class& next) {
+    decompose();
+    SceneSwitch::to(next);
+}
+
+const dyn::Class& ViewParty::reflection() {
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        State& s = state();
+        dyn::ClassBuilder<ViewParty> b("states.ViewParty");
+        sceneoperations(b)
+            .staticMethod("changescene",
+                          [](dyn::Value next) {
+                              if (next.isClass() && next.asClass()) changescene(*next.asClass());
+                          })
+            .staticMethod("open", [](const std::string& v, const std::string& r) { open(v, r); })
+            .staticField("viewtype", &s.viewtype)
+            .staticField("returnscene", &s.returnscene)
+            .staticField("actualscrollposition", &s.actualscrollposition)
+            .staticField("targetscrollposition", &s.targetscrollposition)
+            .staticField("deckyoffset", &s.deckyoffset)
+            .staticField("controlsyoffset", &s.controlsyoffset);
+        return b.build();
+    }();
+    return cls;
+}
+
+} // namespace states
