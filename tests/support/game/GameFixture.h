@@ -74,7 +74,6 @@ protected:
         registerfighter();
         Game::boot();
         BuildConfig::state().reset();
-        Standins::state().reset();
         resetrunsetup();
         resetlocale();
         kit::app::Timers::shared().clear();
@@ -96,7 +95,6 @@ protected:
         kit::log::Log::setCallback(previous);
         kit::app::Timers::shared().clear();
         lumenkit::Data::state().reset();
-        Standins::state().reset();
         resetrunsetup();
         audio::AudioControl::state().reset();
         resetlocale();
