@@ -134,9 +134,9 @@ TEST_F(FrontEndProgramTest, PlayOnAFirstRunTakesTheTutorialToTheFirstFloor) {
     ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
     // "Play", then a click on each of the opening cutscene's two speech boxes.
     const std::string play =
-        click(60, BUTTONMID, PLAYY) + click(200, 1920, 1080) + click(300, 1920, 1080);
+        click(120, BUTTONMID, PLAYY) + click(260, 1920, 1080) + click(360, 1920, 1080);
     // A fixed step a frame, so the clicks meet the boxes however busy the machine is.
-    ASSERT_EQ(run(600, play, "floor.png", "--seed 7"), 0) << log();
+    ASSERT_EQ(run(700, play, "floor.png", "--seed 7"), 0) << log();
     const kit::gpu::Bitmap floor = shot("floor.png");
     EXPECT_FALSE(blueish(at(floor, BUTTONMID, PLAYY))) << "the menu is gone";
     // The floor's status bar: the Warrior's red health bar along the bottom.
