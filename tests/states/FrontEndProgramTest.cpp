@@ -26,15 +26,16 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     // Runs the program for frames with the input lines; the exit code.
-    int run(int frames, const std::string& input, const std::string& shot) {
+    int run(int frames, const std::string& input, const std::string& shot,
+            const std::string& options = "") {
         std::ofstream(root / "input.txt") << input;
         const fs::path program = fs::path(ROLLMIRE_DATA).parent_path() / "rollmire";
         const std::string command =
             "ROLLMIRE_STORAGE='" + (root / "storage").string() +
             "' SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '" +
-            program.string() + "' --headless --frames " + std::to_string(frames) + " --input '" +
-            (root / "input.txt").string() + "' --screenshot '" + (root / shot).string() + "' > '" +
-            (root / "out.txt").string() + "' 2>&1";
+            program.string() + "' --headless " + options + " --frames " + std::to_string(frames) +
+            " --input '" + (root / "input.txt").string() + "' --screenshot '" +
+            (root / shot).string() + "' > '" + (root / "out.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -133,8 +134,9 @@ TEST_F(FrontEndProgramTest, PlayOnAFirstRunTakesTheTutorialToTheFirstFloor) {
     ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
     // "Play", then a click on each of the opening cutscene's two speech boxes.
     const std::string play =
-        click(60, BUTTONMID, PLAYY) + click(200, 1920, 1080) + click(300, 1920, 1080);
-    ASSERT_EQ(run(600, play, "floor.png"), 0) << log();
+        click(120, BUTTONMID, PLAYY) + click(260, 1920, 1080) + click(360, 1920, 1080);
+    // A fixed step a frame, so the clicks meet the boxes however busy the machine is.
+    ASSERT_EQ(run(700, play, "floor.png", "--seed 7"), 0) << log();
     const kit::gpu::Bitmap floor = shot("floor.png");
     EXPECT_FALSE(blueish(at(floor, BUTTONMID, PLAYY))) << "the menu is gone";
     // The floor's status bar: the Warrior's red health bar along the bottom.

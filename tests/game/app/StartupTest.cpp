@@ -63,6 +63,9 @@ TEST_F(StartupTest, TheTitleScreenWritesTheCoverageReportOnlyWhenAsked) {
     const std::string desktop = install.string() + "/desktop";
     std::filesystem::create_directories(desktop);
     utils::DesktopFile::setfolder(desktop);
+    // The loading screen stays on a missing sound table.
+    for (const char* table : {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json"})
+        file(std::string("data/soundstuff/") + table, "{}");
     ApplicationMain::registerclasses();
     for (bool asked : {false, true}) {
         SCOPED_TRACE(asked);
