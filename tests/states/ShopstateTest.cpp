@@ -11,6 +11,7 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Scene.h"
 #include "states/Dungeon.h"
+#include "states/PickupEquipment.h"
 #include "states/Shopstate.h"
 
 namespace {
@@ -112,8 +113,7 @@ TEST_F(ShopstateTest, EachGoodGoesItsOwnWay) {
         {"upgrade", "", L::EQUIPMENT, "No states.Blacksmith to call open on", true},
         {"upgrade", "", L::DECK, "No states.ViewDeck to call open on", true},
         {"copy", "", L::EQUIPMENT, "No states.Copyshop to call open on", true},
-        {"equipment", "Dagger", L::SPELLBOOK, "No states.PickupEquipment to call openfromshop on",
-         false},
+        {"equipment", "Dagger", L::SPELLBOOK, "", false},
         {"equipment", "Dagger", L::EQUIPMENT, "", true},
         {"gold", "", L::EQUIPMENT, "", true}};
     for (const Case& c : cases) {
@@ -130,6 +130,8 @@ TEST_F(ShopstateTest, EachGoodGoesItsOwnWay) {
         EXPECT_EQ(shelf(), (std::vector<std::string>{"health:@3"}));
         if (*c.missing)
             EXPECT_TRUE(logged(c.missing));
+        else if (c.layout == L::SPELLBOOK)
+            EXPECT_EQ(scene(), &states::PickupEquipment::reflection()) << "the witch picks a slot";
         else
             EXPECT_EQ(scene(), &states::Dungeon::reflection());
     }
