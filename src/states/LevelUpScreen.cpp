@@ -208,18 +208,18 @@ void LevelUpScreen::runafterlevelupscript() {
 }
 
 const dyn::Class& LevelUpScreen::reflection() {
-    static const dyn::Class& cls = dyn::ClassBuilder<LevelUpScreen>("states.LevelUpScreen")
-                                       .constructor<>()
-                                       .staticMethod("init", [] { init(); })
-                                       .staticMethod("reset", [] { reset(); })
-                                       .staticMethod("update", [] { update(); })
-                                       .staticMethod("endfight", [] { endfight(); })
-                                       .staticMethod("restartgame", [] { restartgame(); })
-                                       .staticMethod("ding", [] { ding(); })
-                                       .staticMethod("showinitialoptions",
-                                                     [] { showinitialoptions(); })
-                                       .staticMethod("localresize", [] {})
-                                       .build();
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<LevelUpScreen>("states.LevelUpScreen")
+            .constructor<>()
+            .staticMethod("init", [] { init(); })
+            .staticMethod("reset", [] { reset(); })
+            .staticMethod("update", [] { update(); })
+            .staticMethod("endfight", [] { endfight(); })
+            .staticMethod("restartgame", [] { restartgame(); })
+            .staticMethod("ding", [] { ding(); })
+            .staticMethod("showinitialoptions", [] { showinitialoptions(); })
+            .staticMethod("localresize", [] {})
+            .build();
     return cls;
 }
 

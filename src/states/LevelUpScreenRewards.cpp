@@ -205,7 +205,8 @@ void LevelUpScreen::showinitialoptions() {
     s.eligiblerewards.clear();
     lumenkit::Random::shuffle(s.initialchoices);
     const auto& episode = Episodestate::state().activeepisode;
-    const bool hard = episode && ProgressTracking::isunlocked(HARD + episode->episodename);
+    // Hard mode opens by character: its last episode won.
+    const bool hard = episode && ProgressTracking::isunlocked(HARD + episode->character);
     const std::size_t n = std::min<std::size_t>(s.initialchoices.size(), hard ? 3 : 2);
     s.eligiblerewards.assign(s.initialchoices.begin(),
                              s.initialchoices.begin() + static_cast<std::ptrdiff_t>(n));

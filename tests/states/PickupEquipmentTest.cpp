@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "displayobjects/LumenkitSprite.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/EquipmentLayout.h"
 #include "elements/mechanics/Card.h"
@@ -18,6 +19,7 @@
 #include "states/Dungeon.h"
 #include "states/LevelUpScreen.h"
 #include "states/PickupEquipment.h"
+#include "support/game/FindChecks.h"
 
 namespace {
 
@@ -51,30 +53,10 @@ protected:
     }
     // The screen entered as the scene list enters it.
     static void enter() { lumenkit::Scene::change(PickupEquipment::reflection()); }
-    void settle() {
-        for (int i = 0; i < 120 && FadeControl::state().fademode != FadeControl::NONE; ++i) step();
-    }
-    void step() {
-        clock.advanceFrames(1);
-        Game::updatetimer();
-        kit::tween::Tweens::shared().update();
-        kit::app::Timers::shared().runDue();
-        FadeControl::update();
-    }
+    void settle() { findchecks::settle(clock); }
+    void step() { findchecks::step(clock); }
     static const dyn::Class* scene() { return lumenkit::Scene::getcurrentsceneclass(); }
-    std::vector<std::string> deckdiscards() const {
-        std::vector<std::string> out;
-        for (const auto& c : elements::Deck::state().discardpile) out.push_back(c->name);
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-    bool holds(const std::string& name) const {
-        for (const auto& e : player->equipment)
-            if (e->name == name) return true;
-        for (const auto& e : Inventory::state().backpack->getlist())
-            if (e->name == name) return true;
-        return false;
-    }
+    bool holds(const std::string& name) const { return findchecks::holds(*player, name); }
     bool nodecleared() const { return floor->playerstartposition->type == Kind::EMPTY; }
 
     Floor::Ptr floor;
@@ -223,7 +205,7 @@ TEST_F(PickupEquipmentTest, TakingGivesTheFindAndClearsTheNodeWhileIgnoringLeave
             PickupEquipment::ignore();
         EXPECT_EQ(scene(), &states::Dungeon::reflection());
         EXPECT_EQ(nodecleared(), c.take);
-        EXPECT_EQ(deckdiscards(), c.deck);
+        EXPECT_EQ(findchecks::deckdiscards(), c.deck);
         EXPECT_EQ(holds("Dagger"), c.held);
         if (c.pack && c.held) EXPECT_TRUE(holds("Boomerang")) << "every card of the pack";
     }
