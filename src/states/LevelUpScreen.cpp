@@ -107,6 +107,7 @@ void LevelUpScreen::update() {
         bannershown();
     } else if (s.state == "gainxp") {
         gainxp();
+        if (s.winanimationstate == "looping") drawexperience();
     } else if (s.state == "chooserequiredrewards") {
         chooserequired();
     } else if (s.state == "chooseoptionalrewards" || s.state == "choosestartingequipment") {

@@ -95,10 +95,22 @@ public:
     static std::vector<double> requiredx(std::size_t n);
     static std::vector<double> offeredx(std::size_t n);
 
+    // One section of the experience bar, b being the banner's intro offset.
+    struct Section {
+        double x, y, width, height;
+        int col;
+    };
+    static constexpr int EARNED = 0xFDF532, MISSING = 0x2E0D14;
+    static constexpr std::size_t MAXSECTIONS = 20;
+    static std::vector<Section> experiencebar(double b);
+    // Leaving the starting choice without a Take forgets the run just begun.
+    static void decompose();
+
 private:
     static void gainxp();
     static void chooserequired();
     static void chooseoffered();
+    static void drawexperience();
 };
 
 } // namespace states

@@ -284,6 +284,7 @@ void LevelUpScreen::resumefrompickup() {
 
 void LevelUpScreen::changescene(const dyn::Class& next) {
     State& s = state();
+    decompose();
     s.scene = next.name();
     s.forcescenechange = true;
     SceneSwitch::to(next);
