@@ -11,10 +11,9 @@ class GraphNode;
 } // namespace elements
 
 // The screens a map node opens until they exist: the fight (combat screens: states.Combat
-// entered from the map), the pick-up screen (combat screens: states.PickupEquipment), the
-// party's shop, copy shop, blacksmith and trading post (dungeon and shop screens: Shopstate,
-// Copyshop, Blacksmith, Barterstate). Each visit is recorded; a fight is won at once and the
-// visited node left empty, as the screens do when they return to the map.
+// entered from the map), the party's shop, copy shop, blacksmith and trading post (dungeon and shop
+// screens: Shopstate, Copyshop, Blacksmith, Barterstate). Each visit is recorded; a fight is won at
+// once and the visited node left empty, as the screens do when they return to the map.
 class MapScreenStandin {
 public:
     struct Visit {

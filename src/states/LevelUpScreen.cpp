@@ -94,6 +94,7 @@ void LevelUpScreen::reset() {
     s.celebrateleveluptimer = 0;
     s.winanimationstate = "before";
     s.scene.clear();
+    s.forcescenechange = false;
 }
 
 void LevelUpScreen::restartgame() { state().nextlevelexp = state().lastlevelexp = 2; }
@@ -106,6 +107,11 @@ void LevelUpScreen::update() {
         bannershown();
     } else if (s.state == "gainxp") {
         gainxp();
+        if (s.winanimationstate == "looping") drawexperience();
+    } else if (s.state == "chooserequiredrewards") {
+        chooserequired();
+    } else if (s.state == "chooseoptionalrewards" || s.state == "choosestartingequipment") {
+        chooseoffered();
     }
 }
 
@@ -203,15 +209,18 @@ void LevelUpScreen::runafterlevelupscript() {
 }
 
 const dyn::Class& LevelUpScreen::reflection() {
-    static const dyn::Class& cls = dyn::ClassBuilder<LevelUpScreen>("states.LevelUpScreen")
-                                       .staticMethod("init", [] { init(); })
-                                       .staticMethod("reset", [] { reset(); })
-                                       .staticMethod("update", [] { update(); })
-                                       .staticMethod("endfight", [] { endfight(); })
-                                       .staticMethod("restartgame", [] { restartgame(); })
-                                       .staticMethod("ding", [] { ding(); })
-                                       .staticMethod("localresize", [] {})
-                                       .build();
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<LevelUpScreen>("states.LevelUpScreen")
+            .constructor<>()
+            .staticMethod("init", [] { init(); })
+            .staticMethod("reset", [] { reset(); })
+            .staticMethod("update", [] { update(); })
+            .staticMethod("endfight", [] { endfight(); })
+            .staticMethod("restartgame", [] { restartgame(); })
+            .staticMethod("ding", [] { ding(); })
+            .staticMethod("showinitialoptions", [] { showinitialoptions(); })
+            .staticMethod("localresize", [] {})
+            .build();
     return cls;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dyn/Reflected.h"
 #include "dyn/Value.h"
 
 namespace dyn {
@@ -18,7 +19,7 @@ namespace states {
 
 // The screen after a won fight: the banner, the experience counted point by point with a
 // level-up each time the bar fills, then the new level's rewards and the way back.
-class LevelUpScreen {
+class LevelUpScreen : public dyn::Reflected {
 public:
     using Reward = std::shared_ptr<elements::LevelUpReward>;
 
@@ -47,8 +48,10 @@ public:
         std::string levelupcutscene;
         // "before", "during", "looping", "removing", "complete".
         std::string winanimationstate = "before";
-        // Where the screen went: "dungeon" once left.
+        // Where the screen went: "dungeon" once left, else the next screen's class name.
         std::string scene;
+        // Set by changescene: the rest of the frame is skipped.
+        bool forcescenechange = false;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -75,9 +78,39 @@ public:
     static void findnextstate(const std::string& leaving = "");
     static void runafterlevelupscript();
 
+    // The run's first choice: two shuffled starting offers and the challenge card, or
+    // three with the middle one hard, once the episode's hard mode is open.
+    static void showinitialoptions();
+    // "Take" under required reward i, or offered reward i (starting choices included).
+    static void takerequired(std::size_t i);
+    static void takeoffered(std::size_t i);
+    // Once every required reward is taken: the offers, or the way back; false before.
+    static bool requiredalltaken();
+    // Back from a find opened here: the required stage goes on, that reward taken.
+    static void resumefrompickup();
+    static void changescene(const dyn::Class& next);
+    // Back to the map.
+    static void leave();
+    // Where the cards of n required or offered rewards stand; empty for other counts.
+    static std::vector<double> requiredx(std::size_t n);
+    static std::vector<double> offeredx(std::size_t n);
+
+    // One section of the experience bar, b being the banner's intro offset.
+    struct Section {
+        double x, y, width, height;
+        int col;
+    };
+    static constexpr int EARNED = 0xFDF532, MISSING = 0x2E0D14;
+    static constexpr std::size_t MAXSECTIONS = 20;
+    static std::vector<Section> experiencebar(double b);
+    // Leaving the starting choice without a Take forgets the run just begun.
+    static void decompose();
+
 private:
     static void gainxp();
-    static void leave();
+    static void chooserequired();
+    static void chooseoffered();
+    static void drawexperience();
 };
 
 } // namespace states

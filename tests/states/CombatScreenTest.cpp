@@ -11,6 +11,11 @@ using states::Combat;
 
 class CombatScreen : public FightFixture {
 protected:
+    // The limit break's flash has no layer without a window: the next test must not run it.
+    void TearDown() override {
+        Screen::state().flashtime = 0;
+        FightFixture::TearDown();
+    }
     static std::vector<std::string> queue() {
         std::vector<std::string> out;
         for (const auto& c : Combat::state().commandqueue)

@@ -11,6 +11,7 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Scene.h"
 #include "states/Dungeon.h"
+#include "states/PickupEquipment.h"
 #include "states/Shopstate.h"
 
 namespace {
@@ -114,8 +115,8 @@ TEST_F(ShopstateTest, EachGoodGoesItsOwnWay) {
         {"upgrade", "", L::EQUIPMENT, "No states.Blacksmith to call open on", true},
         {"upgrade", "", L::DECK, "", true, "states.ViewDeck"},
         {"copy", "", L::EQUIPMENT, "No states.Copyshop to call open on", true},
-        {"equipment", "Dagger", L::SPELLBOOK, "No states.PickupEquipment to call openfromshop on",
-         false},
+        // The witch picks a slot for it.
+        {"equipment", "Dagger", L::SPELLBOOK, "", false, "states.PickupEquipment"},
         {"equipment", "Dagger", L::EQUIPMENT, "", true},
         {"gold", "", L::EQUIPMENT, "", true}};
     for (const Case& c : cases) {

@@ -20,6 +20,7 @@
 #include "standins/FinaleStandin.h"
 #include "standins/MapScreenStandin.h"
 #include "states/Dungeon.h"
+#include "states/PickupEquipment.h"
 #include "states/Shopstate.h"
 #include "states/ViewDeck.h"
 #include "states/ViewParty.h"
@@ -170,12 +171,15 @@ void Floor::zizaravaentrance(const NodePtr& node, const std::function<void()>& f
 void Floor::openchest(const NodePtr& node, const std::function<void()>& finish) {
     play("enterchest");
     const bool pack = node->type == Kind::BOOSTERPACK;
-    auto open = onfloor(weakself(), [node, pack](Floor& f) {
-        const std::string mode =
-            pack ? "openboosterpack" : (Rules::state().doublechests ? "openmultiple" : "open");
-        const std::string item =
-            mode == "openmultiple" ? node->item + "," + node->item : node->item;
-        MapScreenStandin::open({"PickupEquipment", mode, item, nullptr}, f, *node);
+    // The pick-up screen clears the node once the find is taken.
+    auto open = onfloor(weakself(), [node, pack](Floor&) {
+        if (pack)
+            states::PickupEquipment::openboosterpack(node->item);
+        else if (Rules::state().doublechests)
+            states::PickupEquipment::openmultiple({node->item, node->item});
+        else
+            states::PickupEquipment::open(node->item);
+        states::Dungeon::changescene(states::PickupEquipment::reflection());
     });
     if (pack)
         FadeControl::circlefadeout(node->x + camerax, node->y + cameray, covered(finish, open));

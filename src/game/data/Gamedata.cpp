@@ -38,6 +38,7 @@
 #include "states/Episodestate.h"
 #include "states/GameComplete.h"
 #include "states/LevelUpScreen.h"
+#include "states/PickupEquipment.h"
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "states/Shopstate.h"
@@ -262,6 +263,7 @@ void registerdataclasses() {
     states::DramaticBossIntro::reflection();
     states::Dungeon::reflection();
     states::LevelUpScreen::reflection();
+    states::PickupEquipment::reflection();
     states::Episodestate::reflection();
     states::CharacterSelect::reflection();
     states::ChallengeScreen::reflection();

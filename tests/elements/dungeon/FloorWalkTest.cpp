@@ -20,6 +20,7 @@
 #include "standins/FinaleStandin.h"
 #include "standins/MapScreenStandin.h"
 #include "states/GameComplete.h"
+#include "states/PickupEquipment.h"
 #include "states/Shopstate.h"
 #include "states/ViewDeck.h"
 #include "states/ViewParty.h"
@@ -220,13 +221,6 @@ TEST_F(Activation, EachKindOpensItsScreenAndTheScreenEmptiesTheNode) {
     auto party = [] { Rules::state().monstermode = true; };
     auto bear = [this] { player->name = "Bear"; };
     const Case cases[] = {
-        {"chest", GraphNodeData::createitem("Sword"), none, "PickupEquipment", "open", "Sword",
-         "enterchest"},
-        {"chest, twice", GraphNodeData::createitem("Sword"),
-         [] { Rules::state().doublechests = true; }, "PickupEquipment", "openmultiple",
-         "Sword,Sword", "enterchest"},
-        {"booster pack", GraphNodeData::createitem("Sword,Axe"), none, "PickupEquipment",
-         "openboosterpack", "Sword,Axe", "enterchest"},
         {"anvil", GraphNodeData::createupgrade(), none, "Blacksmith", "shop", "", "enteranvil"},
         {"anvil, party", GraphNodeData::createupgrade(), party, "Blacksmith", "shop_finale", "",
          "enteranvil"},
@@ -315,6 +309,43 @@ TEST_F(Activation, AShopNodeOpensTheShopScreenOnItsShelfAndStaysForAnotherVisit)
         EXPECT_EQ(o.after, Kind::SHOP);
         states::Shopstate::decompose();
         states::Shopstate::state().reset();
+    }
+}
+
+TEST_F(Activation, AChestOpensThePickUpScreenOnItsFindAndTheNodeWaitsForIt) {
+    struct Case {
+        const char* what;
+        Kind kind;
+        bool doubled;
+        const char* itemname;
+        bool pack;
+    };
+    const Case cases[] = {{"chest", Kind::ITEM, false, "Sword", false},
+                          {"chest, twice", Kind::ITEM, true, "Sword,Sword", false},
+                          {"booster pack", Kind::BOOSTERPACK, false, "Sword,Axe", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Rules::state().doublechests = c.doubled;
+        auto data = GraphNodeData::createitem(c.pack ? "Sword,Axe" : "Sword");
+        Node& n = at(*floor, 0);
+        floor->updatenodedata(n, *data);
+        n.type = c.kind;
+        bool done = false;
+        floor->activatenode(floor->nodes[0], [&done] { done = true; });
+        for (int i = 0; i < 300 && !done; ++i) frame();
+        frames(30);
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(visits().empty());
+        EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::PickupEquipment::reflection());
+        const auto& p = states::PickupEquipment::state();
+        EXPECT_EQ(p.itemname, c.itemname);
+        EXPECT_EQ(p.boosterpackmode, c.pack);
+        EXPECT_EQ(p.returnscene, "dungeon");
+        EXPECT_EQ(n.type, c.kind);
+        states::PickupEquipment::decompose();
+        states::PickupEquipment::state().reset();
     }
 }
 
@@ -459,7 +490,8 @@ TEST_F(Activation, ScriptsWalkAndActivateByName) {
     dyn::Reflect::callMethod(self, "activatenode", args);
     frames(30);
     EXPECT_EQ(called, 1);
-    EXPECT_EQ(visits().size(), 1u);
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::PickupEquipment::reflection());
+    states::PickupEquipment::decompose();
     const std::vector<dyn::Value> apart{floor->nodes[1]->self(), dyn::Value(180.0), dyn::Value(0.1),
                                         dyn::Value("back_out"), dyn::Value()};
     dyn::Reflect::callMethod(self, "separateanimation", apart);
