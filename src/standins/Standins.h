@@ -48,9 +48,6 @@ class Class;
 //                   of the last action (combat screens).
 // ScriptStandins    what game scripts call in the finale and the final boss (special
 //                   enemies).
-// MonstermodeStandin the finale party's size, switches and current member, a party member's
-//                   card template and the switch card's face (finale party mode:
-//                   Monstermode.cardlist, createmonstercard, drawskillcard).
 // ViewCutsceneStandin the cutscene viewer's stage, drawing, test mode, introduction (the first
 //                   floor at once) and way out by scene change (viewer screens:
 //                   states.ViewCutscene).

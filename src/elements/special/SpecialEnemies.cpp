@@ -2,6 +2,7 @@
 
 #include "elements/fighter/Fighter.h"
 #include "elements/special/JesterEnemy.h"
+#include "elements/special/Monstermode.h"
 #include "elements/statuses/Innate.h"
 #include "elements/templates/FighterTemplate.h"
 
@@ -9,6 +10,7 @@ namespace elements {
 
 void SpecialEnemies::init() {
     JesterEnemy::reflection();
+    Monstermode::reflection();
     JesterEnemy::init();
 }
 
