@@ -46,14 +46,9 @@ class Class;
 //                   viewers: ViewDeck, ViewParty).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
 //                   of the last action (combat screens).
-// ScriptStandins    what game scripts call in the finale and the final boss (special
-//                   enemies).
 // ViewCutsceneStandin the cutscene viewer's stage, drawing, test mode, introduction (the first
 //                   floor at once) and way out by scene change (viewer screens:
 //                   states.ViewCutscene).
-// FinaleStandin     the final boss's state, lines and moods and the finale party's first
-//                   words and members (special enemies: ZizaRavaEnemy, Monstermode,
-//                   Game.changezizarava).
 
 // The Standins class: each call one small function doing the least its caller needs, its
 // comment naming the subsystem whose own code replaces it.

@@ -3,6 +3,8 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/special/JesterEnemy.h"
 #include "elements/special/Monstermode.h"
+#include "elements/special/MonstermodePublic.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/statuses/Innate.h"
 #include "elements/templates/FighterTemplate.h"
 
@@ -11,7 +13,10 @@ namespace elements {
 void SpecialEnemies::init() {
     JesterEnemy::reflection();
     Monstermode::reflection();
+    MonstermodePublic::reflection();
+    ZizaRavaEnemy::reflection();
     JesterEnemy::init();
+    ZizaRavaEnemy::init();
 }
 
 void SpecialEnemies::startcombat(Fighter& enemy) {
