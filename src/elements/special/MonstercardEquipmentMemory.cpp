@@ -18,16 +18,16 @@ MonstercardEquipmentMemory::Ptr MonstercardEquipmentMemory::make(const Equipment
 
 const dyn::Class& MonstercardEquipmentMemory::reflection() {
     using M = MonstercardEquipmentMemory;
-    static const dyn::Class& cls =
-        dyn::ClassBuilder<M>("elements.MonstercardEquipmentMemory")
-            .factory([](std::span<const dyn::Value> a) {
-                const dyn::InstancePtr card = a.empty() ? nullptr : a[0].instancePtr();
-                return make(dynamic_cast<const Equipment*>(card.get()));
-            })
-            .field("name", &M::name)
-            .field("iscountdown", &M::iscountdown)
-            .field("countdownvalue", &M::countdownvalue)
-            .build();
+    static const dyn::Class& cls = dyn::ClassBuilder<M>("elements.MonstercardEquipmentMemory")
+                                       .factory([](std::span<const dyn::Value> a) {
+                                           const dyn::InstancePtr card =
+                                               a.empty() ? nullptr : a[0].instancePtr();
+                                           return make(dynamic_cast<const Equipment*>(card.get()));
+                                       })
+                                       .field("name", &M::name)
+                                       .field("iscountdown", &M::iscountdown)
+                                       .field("countdownvalue", &M::countdownvalue)
+                                       .build();
     return cls;
 }
 

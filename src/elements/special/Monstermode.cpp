@@ -19,8 +19,8 @@ namespace elements {
 
 namespace {
 
-constexpr std::array<const char*, 6> kPlayableMembers = {
-    "The Warrior", "The Thief", "The Robot", "The Inventor", "The Witch", "The Jester"};
+constexpr std::array<const char*, 6> kPlayableMembers = {"The Warrior",  "The Thief", "The Robot",
+                                                         "The Inventor", "The Witch", "The Jester"};
 
 std::string lowered(const std::string& s) { return lumenkit::S::lowercase(s); }
 
@@ -153,9 +153,7 @@ bool Monstermode::canswitch() {
     return s.switchesthisturn < s.maxswitches && partysize() >= 2;
 }
 
-std::int32_t Monstermode::partysize() {
-    return static_cast<std::int32_t>(state().cardlist.size());
-}
+std::int32_t Monstermode::partysize() { return static_cast<std::int32_t>(state().cardlist.size()); }
 
 Monstermode::FighterPtr Monstermode::player() {
     return std::dynamic_pointer_cast<Fighter>(Game::get_player());

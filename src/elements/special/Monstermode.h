@@ -93,8 +93,7 @@ public:
     static std::shared_ptr<templates::FighterTemplate>
     createfightertemplate(const std::string& name);
     // A party card for a name the equipment table lacks.
-    static std::shared_ptr<templates::EquipmentTemplate>
-    createmonstercard(const std::string& name);
+    static std::shared_ptr<templates::EquipmentTemplate> createmonstercard(const std::string& name);
 
     static const dyn::Class& reflection();
 

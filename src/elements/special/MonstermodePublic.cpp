@@ -29,11 +29,10 @@ const std::map<std::string, Names>& judgementtable() {
          {"Thief", "The Thief", "Frog", "Robobot", "Rose", "Slime", "Dryad", "Sticky Hands",
           "Bully", "Cactus", "Handyman", "Paper Knight", "Singer", "Buster", "Gym Leader",
           "Bounty Hunter"}},
-        {"hats",
-         {"The Jester", "Jester", "The Witch", "Witch", "Snowman", "Paper Knight", "Rat King",
-          "Tamsin", "Morwenna", "Drake", "Warlock", "Keymaster", "Sorceress", "Handyman",
-          "Copycat", "Cactus", "Yeti", "Sneezy", "Sticky Hands", "Wizard", "Space Marine",
-          "Cowboy", "Gardener"}},
+        {"hats", {"The Jester",   "Jester",   "The Witch",    "Witch",  "Snowman", "Paper Knight",
+                  "Rat King",     "Tamsin",   "Morwenna",     "Drake",  "Warlock", "Keymaster",
+                  "Sorceress",    "Handyman", "Copycat",      "Cactus", "Yeti",    "Sneezy",
+                  "Sticky Hands", "Wizard",   "Space Marine", "Cowboy", "Gardener"}},
         {"level1",
          {"Magician", "Space Marine", "Vacuum", "Gardener", "Hothead", "RoboBot", "Slime", "Frog",
           "Wolf Puppy", "Rose"}},
@@ -62,9 +61,10 @@ std::vector<std::string> MonstermodePublic::getjudgementlist(const std::string& 
 }
 
 const dyn::Class& MonstermodePublic::reflection() {
-    static const dyn::Class& cls = dyn::ClassBuilder<MonstermodePublic>("elements.MonstermodePublic")
-                                       .staticMethod("getjudgementlist", &getjudgementlist)
-                                       .build();
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<MonstermodePublic>("elements.MonstermodePublic")
+            .staticMethod("getjudgementlist", &getjudgementlist)
+            .build();
     return cls;
 }
 

@@ -55,8 +55,9 @@ void followscroll(bool dragged) {
     }
     const double step = 10 * Game::state().deltatime;
     const double gap = s.targetscrollposition - s.actualscrollposition;
-    s.actualscrollposition =
-        std::abs(gap) <= step ? s.targetscrollposition : s.actualscrollposition + std::copysign(step, gap);
+    s.actualscrollposition = std::abs(gap) <= step
+                                 ? s.targetscrollposition
+                                 : s.actualscrollposition + std::copysign(step, gap);
 }
 
 } // namespace
@@ -70,14 +71,14 @@ void Monstermode::selectioncontrols(Fighter& fighter) {
                                              lumenkit::Col::WHITE, 1.0,
                                              MyLocale::state().headerfont, lumenkit::Text::CENTER);
     arrowbutton(left, screen.heightmid + 480, "combat/fleearrow", "previouscardbutton", -1);
-    arrowbutton(screen.width - 240, screen.heightmid + 480, "combat/endturnarrow",
-                "nextcardbutton", 1);
+    arrowbutton(screen.width - 240, screen.heightmid + 480, "combat/endturnarrow", "nextcardbutton",
+                1);
     s.targetscrollposition = std::max(s.targetscrollposition, 0.0);
     if (s.targetscrollposition >= partysize() - 1) s.targetscrollposition = partysize() - 1;
     Gui::moveto(left + 300, screen.heightmid + 522);
-    s.actualscrollposition = Art::getgui().slider(screen.width - 720, 0, partysize() - 1,
-                                                  s.actualscrollposition,
-                                                  "ui/equipment/jester/dot", -16);
+    s.actualscrollposition =
+        Art::getgui().slider(screen.width - 720, 0, partysize() - 1, s.actualscrollposition,
+                             "ui/equipment/jester/dot", -16);
     followscroll(Gui::changed());
     for (std::size_t i = 0; i < fighter.equipment.size(); ++i) {
         Equipment& q = *fighter.equipment[i];

@@ -224,8 +224,8 @@ void Monstermode::dealmonstercards(Fighter& fighter) {
     const auto& screen = Screen::state();
     for (std::size_t i = 0; i < fighter.equipment.size(); ++i) {
         Equipment& q = *fighter.equipment[i];
-        const double x = (static_cast<double>(i) - s.actualscrollposition) * 960 +
-                         screen.widthmid - static_cast<int>(q.width * 0.5);
+        const double x = (static_cast<double>(i) - s.actualscrollposition) * 960 + screen.widthmid -
+                         static_cast<int>(q.width * 0.5);
         const double y = screen.heightmid - static_cast<int>(q.height * 0.5);
         q.initialpos = utils::Point::make(x, screen.height + 20);
         q.finalpos = utils::Point::make(x, y);
@@ -281,9 +281,10 @@ void Monstermode::clearoldequipment(Fighter& fighter) {
 }
 
 Monstermode::CardPtr Monstermode::createpreviewequipment(const std::string& asked) {
-    static const std::vector<std::string> characters = {"Inventor", "Jester", "Robot",
+    static const std::vector<std::string> characters = {"Inventor", "Jester",  "Robot",
                                                         "Thief",    "Warrior", "Witch"};
-    const bool character = std::find(characters.begin(), characters.end(), asked) != characters.end();
+    const bool character =
+        std::find(characters.begin(), characters.end(), asked) != characters.end();
     const std::string name = character ? kPrefix + asked : asked;
     const auto member = getmonstermodecard(name);
     if (!member)

@@ -20,13 +20,21 @@ void SpecialEnemies::init() {
 }
 
 void SpecialEnemies::startcombat(Fighter& enemy) {
-    if (Innate::has(&enemy, "randomequipment"))
-        JesterEnemy::startturn(std::static_pointer_cast<Fighter>(enemy.shared_from_this()));
+    const auto self = std::static_pointer_cast<Fighter>(enemy.shared_from_this());
+    if (Innate::has(&enemy, "randomequipment")) JesterEnemy::startturn(self);
+    if (Innate::has(&enemy, "randomequipmentzizarava") && ZizaRavaEnemy::state().active)
+        ZizaRavaEnemy::startcombat(self);
 }
 
 std::shared_ptr<templates::FighterTemplate> SpecialEnemies::templatefor(const std::string& name) {
     if (JesterEnemy::isjestername(name))
         return JesterEnemy::gettemplate(JesterEnemy::levelof(name));
+    // Her encounter is set up with her template, as her map node does.
+    if (name == "Ziza Rava") {
+        auto t = ZizaRavaEnemy::gettemplate();
+        ZizaRavaEnemy::state().active = true;
+        return t;
+    }
     return nullptr;
 }
 

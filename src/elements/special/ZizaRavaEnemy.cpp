@@ -67,8 +67,8 @@ void drawcommand(std::int32_t t) {
     static const std::vector<std::string> a = {"5poison", "lose10hp", "blindalldice", "lock2dice",
                                                "healten"};
     static const std::vector<std::string> b = {"lose5hp", "endturnnow", "healten"};
-    static const std::vector<std::string> c = {"gainfury",  "lose999hp", "divinerod",
-                                               "99curses",  "lock2dice", "burnalldice"};
+    static const std::vector<std::string> c = {"gainfury", "lose999hp", "divinerod",
+                                               "99curses", "lock2dice", "burnalldice"};
     auto& s = ZizaRavaCommands::state();
     const bool late = t >= 5;
     if (t % 2 != 0) {
@@ -92,9 +92,12 @@ void wheelphase(NonRandomTurn& turn) {
         turn.state = "zizarava_final_phaseprepare";
         return;
     }
-    static const std::vector<std::vector<std::string>> rotation = {
-        {"Divine Sword", "Cornucopia"}, {"Divine Hammer"}, {"Divine Dagger"},
-        {"Divine Sword"},               {"Divine Axe"},    {"Divine Megaphone"}};
+    static const std::vector<std::vector<std::string>> rotation = {{"Divine Sword", "Cornucopia"},
+                                                                   {"Divine Hammer"},
+                                                                   {"Divine Dagger"},
+                                                                   {"Divine Sword"},
+                                                                   {"Divine Axe"},
+                                                                   {"Divine Megaphone"}};
     turn.equipment = rotation[static_cast<std::size_t>(t % 6)];
 }
 

@@ -96,9 +96,7 @@ void ZizaRavaEnemy::scrolldown_previewmoves() {
     move({false, 0.5, kDefault, Player::NotWhileSelecting, kDefault});
 }
 
-void ZizaRavaEnemy::scrollup_gamecomplete() {
-    move({true, 0.5, kLinear, Player::Always, kLinear});
-}
+void ZizaRavaEnemy::scrollup_gamecomplete() { move({true, 0.5, kLinear, Player::Always, kLinear}); }
 
 void ZizaRavaEnemy::preloadassets() {
     Art::getanimatedcombatbackground(RoverorAtyle::FINALE);

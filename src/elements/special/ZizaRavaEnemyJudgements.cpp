@@ -19,15 +19,14 @@ using Members = ZR::Members;
 using Cards = std::vector<std::string>;
 
 constexpr std::array<const char*, 16> kJudged = {
-    "plants", "hats",  "green",  "swords", "shields", "spears",   "animals", "floating",
+    "plants", "hats",   "green",  "swords", "shields", "spears",   "animals", "floating",
     "eyes",   "bosses", "level1", "onfire", "poison",  "machines", "magic",   "wings"};
 
 std::string J(const std::string& category) { return "Judgement@" + category; }
 
 std::string text(const Members& members) {
     std::string out = "[";
-    for (std::size_t i = 0; i < members.size(); ++i)
-        out += (i ? "," : "") + members[i]->toString();
+    for (std::size_t i = 0; i < members.size(); ++i) out += (i ? "," : "") + members[i]->toString();
     return out + "]";
 }
 
@@ -45,9 +44,12 @@ std::array<Members, 3> sortedmembers(const std::vector<ZizaRavaJudgements::Ptr>&
         auto m = JudgementCategoryMatches::make(card->name);
         for (const auto& j : all) m->check(*card, *j);
         const std::size_t n = m->matches.size();
-        if (n > 2) out[0].push_back(m);
-        else if (n == 2) out[1].push_back(m);
-        else if (n == 1) out[2].push_back(m);
+        if (n > 2)
+            out[0].push_back(m);
+        else if (n == 2)
+            out[1].push_back(m);
+        else if (n == 1)
+            out[2].push_back(m);
     }
     return out;
 }

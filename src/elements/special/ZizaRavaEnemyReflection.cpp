@@ -48,50 +48,56 @@ const dyn::Class& ZizaRavaEnemy::reflection() {
         ZizaRavaJudgements::reflection();
         JudgementCategoryMatches::reflection();
         StringIntPair::reflection();
-        return dyn::ClassBuilder<ZizaRavaEnemy>("elements.ZizaRavaEnemy")
-            ROLLMIRE_FIELD(active) ROLLMIRE_FIELD(camera_top) ROLLMIRE_FIELD(camera_bottom)
-                ROLLMIRE_FIELD(lastturn) ROLLMIRE_FIELD(turnlist) ROLLMIRE_FIELD(zizaravaintro)
-                    ROLLMIRE_WORDS(firstwordmap) ROLLMIRE_WORDS(lastwordmap)
-                        ROLLMIRE_WORDS(contestantresponsewordmap) ROLLMIRE_FIELD(combatphase)
-            .staticMethod("init", &ZR::init)
-            .staticMethod("gettemplate", &ZR::gettemplate)
-            .staticMethod("getnextturn", &ZR::getnextturn)
-            .staticMethod("startcombat", &ZR::startcombat)
-            .staticMethod("startturn", &ZR::startturn)
-            .staticMethod("endturn", &ZR::endturn)
-            .staticMethod("runstartturnscript", &ZR::runstartturnscript)
-            .staticMethod("runendturnscript", &ZR::runendturnscript)
-            .staticMethod("removeallequipment", &ZR::removeallequipment)
-            .staticMethod("endcombat", &ZR::endcombat)
-            .staticMethod("update", &ZR::update)
-            .staticMethod("preloadassets", &ZR::preloadassets)
-            .staticMethod("scrollup_intro", &ZR::scrollup_intro)
-            .staticMethod("scrolldown_intro", &ZR::scrolldown_intro)
-            .staticMethod("scrollup_endturn", &ZR::scrollup_endturn)
-            .staticMethod("scrollup_previewmoves", &ZR::scrollup_previewmoves)
-            .staticMethod("scrolldown_previewmoves", &ZR::scrolldown_previewmoves)
-            .staticMethod("scrollup_gamecomplete", &ZR::scrollup_gamecomplete)
-            .staticMethod("getjudgementcards", &ZR::getjudgementcards)
-            .staticMethod("sortjudgementsbymostspecific",
-                          [](const dyn::Value& categories, const dyn::Value& judgements) {
-                              auto list = dyn::Convert<std::vector<std::string>>::from(categories);
-                              sortjudgementsbymostspecific(
-                                  list, dyn::Convert<std::vector<ZizaRavaJudgements::Ptr>>::from(
-                                            judgements));
-                              if (!categories.isArray()) return dyn::Convert<decltype(list)>::to(list);
-                              auto& items = *categories.arrayPtr();
-                              for (std::size_t k = 0; k < list.size(); ++k) items[k] = dyn::Value(list[k]);
-                              return categories;
-                          })
-            .staticMethod("getuniquelist",
-                          [](const dyn::Value& a, const dyn::Value& b, const dyn::Value& c) {
-                              return byname(&ZR::getuniquelist, a, b, c);
-                          })
-            .staticMethod("getsecondelementuniquelist",
-                          [](const dyn::Value& a, const dyn::Value& b, const dyn::Value& c) {
-                              return byname(&ZR::getsecondelementuniquelist, a, b, c);
-                          })
-            .build();
+        return dyn::ClassBuilder<ZizaRavaEnemy>("elements.ZizaRavaEnemy") ROLLMIRE_FIELD(active)
+            ROLLMIRE_FIELD(camera_top) ROLLMIRE_FIELD(camera_bottom) ROLLMIRE_FIELD(lastturn)
+                ROLLMIRE_FIELD(turnlist) ROLLMIRE_FIELD(zizaravaintro) ROLLMIRE_WORDS(firstwordmap)
+                    ROLLMIRE_WORDS(lastwordmap) ROLLMIRE_WORDS(
+                        contestantresponsewordmap) ROLLMIRE_FIELD(combatphase)
+                        .staticMethod("init", &ZR::init)
+                        .staticMethod("gettemplate", &ZR::gettemplate)
+                        .staticMethod("getnextturn", &ZR::getnextturn)
+                        .staticMethod("startcombat", &ZR::startcombat)
+                        .staticMethod("startturn", &ZR::startturn)
+                        .staticMethod("endturn", &ZR::endturn)
+                        .staticMethod("runstartturnscript", &ZR::runstartturnscript)
+                        .staticMethod("runendturnscript", &ZR::runendturnscript)
+                        .staticMethod("removeallequipment", &ZR::removeallequipment)
+                        .staticMethod("endcombat", &ZR::endcombat)
+                        .staticMethod("update", &ZR::update)
+                        .staticMethod("preloadassets", &ZR::preloadassets)
+                        .staticMethod("scrollup_intro", &ZR::scrollup_intro)
+                        .staticMethod("scrolldown_intro", &ZR::scrolldown_intro)
+                        .staticMethod("scrollup_endturn", &ZR::scrollup_endturn)
+                        .staticMethod("scrollup_previewmoves", &ZR::scrollup_previewmoves)
+                        .staticMethod("scrolldown_previewmoves", &ZR::scrolldown_previewmoves)
+                        .staticMethod("scrollup_gamecomplete", &ZR::scrollup_gamecomplete)
+                        .staticMethod("getjudgementcards", &ZR::getjudgementcards)
+                        .staticMethod(
+                            "sortjudgementsbymostspecific",
+                            [](const dyn::Value& categories, const dyn::Value& judgements) {
+                                auto list =
+                                    dyn::Convert<std::vector<std::string>>::from(categories);
+                                sortjudgementsbymostspecific(
+                                    list, dyn::Convert<std::vector<ZizaRavaJudgements::Ptr>>::from(
+                                              judgements));
+                                if (!categories.isArray())
+                                    return dyn::Convert<decltype(list)>::to(list);
+                                auto& items = *categories.arrayPtr();
+                                for (std::size_t k = 0; k < list.size(); ++k)
+                                    items[k] = dyn::Value(list[k]);
+                                return categories;
+                            })
+                        .staticMethod(
+                            "getuniquelist",
+                            [](const dyn::Value& a, const dyn::Value& b, const dyn::Value& c) {
+                                return byname(&ZR::getuniquelist, a, b, c);
+                            })
+                        .staticMethod(
+                            "getsecondelementuniquelist",
+                            [](const dyn::Value& a, const dyn::Value& b, const dyn::Value& c) {
+                                return byname(&ZR::getsecondelementuniquelist, a, b, c);
+                            })
+                        .build();
     }();
     return cls;
 }

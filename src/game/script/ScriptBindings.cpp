@@ -32,13 +32,13 @@ using elements::RollmireScript;
 
 // Where a bound name's value comes from.
 enum class From {
-    Member,  // the script object's operation of that name
-    Same,    // the value already bound under the source name
-    Game,    // a static operation of Game
-    Static,  // a static operation of another class: source is "class.name"
-    Class,   // a class, by its registered name
-    Flag,    // the "simulation" flag
-    Turn,    // the fight's turn count now
+    Member, // the script object's operation of that name
+    Same,   // the value already bound under the source name
+    Game,   // a static operation of Game
+    Static, // a static operation of another class: source is "class.name"
+    Class,  // a class, by its registered name
+    Flag,   // the "simulation" flag
+    Turn,   // the fight's turn count now
 };
 
 struct Binding {

@@ -120,8 +120,7 @@ TEST_F(MonstermodeTest, EveryInconsistentRosterRaisesItsMessageAndChangesNothing
         {[&] { MM::updatecardhp(*player, "Yeti"); }, "Error: Can't update HP for Yeti"},
         {[&] { MM::memorisecardcountdowns(*player, "Yeti"); },
          "Error: Can't find monster card Yeti"},
-        {[&] { MM::recallcardcountdowns(*player, "Yeti"); },
-         "Error: Can't find monster card Yeti"},
+        {[&] { MM::recallcardcountdowns(*player, "Yeti"); }, "Error: Can't find monster card Yeti"},
         {[] { MM::createpreviewequipment("Warrior"); },
          "error: Tried to created a preview monstermode card for \"The Warrior\", but that card "
          "is not in our party."},
@@ -138,8 +137,8 @@ TEST_F(MonstermodeTest, EveryInconsistentRosterRaisesItsMessageAndChangesNothing
 TEST_F(MonstermodeTest, SortingPutsTheCharactersFirstThenTheMonstersByName) {
     party({"Banshee", "The Witch", "Buster", "The Warrior", "frog"});
     MM::sortcards();
-    EXPECT_EQ(roster(), (std::vector<std::string>{"The Warrior", "The Witch", "Banshee",
-                                                  "Buster", "frog"}));
+    EXPECT_EQ(roster(),
+              (std::vector<std::string>{"The Warrior", "The Witch", "Banshee", "Buster", "frog"}));
 }
 
 // A switch out and back within one fight: the countdowns come back by position, and a
