@@ -8,6 +8,7 @@
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
+#include "elements/special/Monstermode.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
@@ -15,7 +16,6 @@
 #include "game/state/Game.h"
 #include "lumenkit/S.h"
 #include "states/Combat.h"
-#include "standins/MonstermodeStandin.h"
 #include "utils/Point.h"
 
 namespace displayobjects {
@@ -100,7 +100,7 @@ void BackupCard::setupbackup(Card& e, bool ismonstercard) {
     cardhasimage = false;
     imageatlas.reset();
     imageoffset = utils::Point::make(0, 0);
-    const std::string& current = MonstermodeStandin::state().currentmonster;
+    const std::string& current = elements::Monstermode::state().currentmonster;
     // Outside the party there is no member to stand for: the card keeps its own name.
     if (e.name == "Switch Fighter" && !current.empty()) e.name = current;
     portrait(e.name);

@@ -41,16 +41,6 @@ class Class;
 //                   party's Shopstate, Copyshop, Blacksmith, Barterstate).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
 //                   of the last action (combat screens).
-// ScriptStandins    what game scripts call in the finale and the final boss (special
-//                   enemies).
-// MonstermodeStandin the finale party's size, switches and current member, a party member's
-//                   card template, the switch card's face, the party's cards with their
-//                   health, order and preview cards (finale party mode: Monstermode.cardlist,
-//                   selectedplayer, sortcards, createmonstercard, createpreviewequipment,
-//                   drawskillcard).
-// FinaleStandin     the final boss's state, lines and moods and the finale party's first
-//                   words and members (special enemies: ZizaRavaEnemy, Monstermode,
-//                   Game.changezizarava).
 
 // The Standins class: each call one small function doing the least its caller needs, its
 // comment naming the subsystem whose own code replaces it.

@@ -5,6 +5,7 @@
 #include "dyn/Reflected.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaCommands.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/app/BuildConfig.h"
@@ -17,7 +18,6 @@
 #include "game/state/Inventory.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
-#include "standins/FinaleStandin.h"
 #include "states/Dungeon.h"
 #include "states/Errorstate.h"
 #include "utils/ContinueSave.h"
@@ -41,8 +41,8 @@ Episodestate::CharacterPtr lastcharacternamed(const std::string& name) {
 
 void resetrunstate() {
     Rules::reset();
-    FinaleStandin::state().zizaravaactive = false;
     elements::ZizaRavaCommands::disable();
+    elements::ZizaRavaEnemy::state().active = false;
     Game::cleardicehistory();
     ProgressTracking::resetfornewrun();
 }

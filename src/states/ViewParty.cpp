@@ -12,6 +12,7 @@
 #include "elements/dungeon/Floor.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -23,7 +24,6 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Text.h"
-#include "standins/MonstermodeStandin.h"
 #include "states/Carousel.h"
 #include "states/Dungeon.h"
 #include "states/SceneOperations.h"
@@ -33,7 +33,7 @@ namespace states {
 
 namespace {
 
-using Party = MonstermodeStandin;
+using Party = elements::Monstermode;
 
 std::shared_ptr<elements::Fighter> player() {
     return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
@@ -79,7 +79,7 @@ void ViewParty::screeninit() {
     s.statusbar = std::make_shared<displayobjects::Statusbar>();
     s.previewcards.clear();
     for (const auto& member : Party::state().cardlist)
-        s.previewcards.push_back(Party::createpreviewequipment(member.name));
+        if (member) s.previewcards.push_back(Party::createpreviewequipment(member->name));
 }
 
 void ViewParty::heal() {
@@ -87,12 +87,14 @@ void ViewParty::heal() {
     const auto index = static_cast<std::size_t>(std::max(state().targetscrollposition, 0.0));
     if (index >= list.size()) return;
     auto& member = list[index];
+    if (!member) return;
     audio::AudioControl::play("_heal");
     Game::removeandclearfog();
-    member.hp = std::min(member.hp + HEAL, member.maxhp);
+    member->hp = std::min(member->hp + HEAL, member->maxhp);
+    // The member in play, with or without "The " on either side.
     const std::string& played = Party::state().selectedplayer;
-    if (const auto p = player(); p && (member.name == played || "The " + member.name == played))
-        p->hp = member.hp;
+    if (const auto p = player(); p && (member->matches(played) || "The " + member->name == played))
+        p->hp = member->hp;
     state().viewtype = "apple_complete";
 }
 
@@ -129,11 +131,11 @@ void ViewParty::drawheal() {
     if (s.viewtype != "apple" || s.targetscrollposition != s.actualscrollposition) return;
     const auto& list = Party::state().cardlist;
     const auto index = static_cast<std::size_t>(std::max(s.targetscrollposition, 0.0));
-    if (index >= list.size()) return;
+    if (index >= list.size() || !list[index]) return;
     const auto& screen = Screen::state();
     Gui::moveto(screen.widthmid - ExtendedGui::state().halfbuttonwidth,
                 screen.heightmid + 300 + s.deckyoffset + s.controlsyoffset);
-    if (list[index].hp == list[index].maxhp) {
+    if (list[index]->hp == list[index]->maxhp) {
         displayobjects::Button& b = Art::getbutton("appleunavailable");
         b.unavailableshow("Heal", "At max health");
         b.draw();

@@ -7,6 +7,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/ItemContainer.h"
+#include "elements/special/Monstermode.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/data/Mods.h"
@@ -15,7 +16,6 @@
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "lumenkit/Random.h"
-#include "standins/MonstermodeStandin.h"
 #include "states/Dungeon.h"
 #include "states/LevelUpScreen.h"
 #include "states/Remixstate.h"
@@ -94,6 +94,32 @@ dyn::Value remixes() {
     for (const auto& remix : states::Remixstate::state().remixes)
         out.asArray().push_back(remix ? R::make({{"name", remix->name}}) : dyn::Value());
     return out;
+}
+
+// The finale party's roster, each card with the countdowns it remembers.
+dyn::Value partycards() {
+    dyn::Value list = dyn::Value::array();
+    for (const auto& card : elements::Monstermode::state().cardlist) {
+        if (!card) continue;
+        dyn::Value memories = dyn::Value::array();
+        for (const auto& m : card->countdownmemory) {
+            if (!m) continue;
+            dyn::Value r = dyn::Value::object();
+            r.asDict().set("iscountdown", m->iscountdown);
+            r.asDict().set("countdownvalue", m->countdownvalue);
+            r.asDict().set("name", m->name);
+            memories.asArray().push_back(r);
+        }
+        dyn::Value r = dyn::Value::object();
+        r.asDict().set("countdownmemory", memories);
+        r.asDict().set("hp", card->hp);
+        r.asDict().set("maxhp", card->maxhp);
+        r.asDict().set("name", card->name);
+        r.asDict().set("used", card->used);
+        r.asDict().set("skill", card->skill);
+        list.asArray().push_back(r);
+    }
+    return list;
 }
 
 dyn::Value copiedmap(const dyn::Value& source) {
@@ -186,9 +212,8 @@ void ContinueSave::captureplayer() {
     rulesstate.asDict().set("substitutions", copiedmap(Rules::state().substitutions));
     s.set("customvars",
           p && p->gamevar ? copiedmap(dyn::Value::map(p->gamevar)) : dyn::Value::map());
-    // The finale party's cards come with its own records; only the member in play is known.
-    s.set("monstercards", dyn::Value::array());
-    s.set("currentmonster", MonstermodeStandin::state().currentmonster);
+    s.set("monstercards", partycards());
+    s.set("currentmonster", elements::Monstermode::state().currentmonster);
 }
 
 void ContinueSave::capture() {

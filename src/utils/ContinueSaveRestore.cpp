@@ -12,6 +12,7 @@
 #include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/Shop.h"
 #include "elements/rewards/Trade.h"
+#include "elements/special/Monstermode.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
@@ -20,7 +21,6 @@
 #include "game/state/Inventory.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Random.h"
-#include "standins/MonstermodeStandin.h"
 #include "states/Dungeon.h"
 #include "states/LevelUpScreen.h"
 #include "states/Remixstate.h"
@@ -106,10 +106,35 @@ void restorevariables(const dyn::Value& p, elements::Fighter& fighter) {
         for (const auto& e : vars.asDict().entries()) fighter.gamevar->set(e.first, e.second);
 }
 
-// The finale party's cards come with the party's own records; the member in play is kept.
+// The finale party's roster is rebuilt from its cards, then the saved member takes over.
 void restoreparty(const dyn::Value& p) {
+    auto& roster = elements::Monstermode::state().cardlist;
+    roster.clear();
+    for (const dyn::Value& m : R::list(p, "monstercards")) {
+        auto card = elements::Monstermodecard::make(R::text(m, "name"));
+        card->reset();
+        card->hp = R::integer(m, "hp");
+        card->maxhp = R::integer(m, "maxhp");
+        card->skill = R::text(m, "skill");
+        card->used = R::flag(m, "used");
+        for (const dyn::Value& c : R::list(m, "countdownmemory")) {
+            auto memory = elements::MonstercardEquipmentMemory::make();
+            memory->name = R::text(c, "name");
+            memory->iscountdown = R::flag(c, "iscountdown");
+            memory->countdownvalue = R::integer(c, "countdownvalue");
+            card->countdownmemory.push_back(memory);
+        }
+        roster.push_back(card);
+    }
     const std::string member = R::text(p, "currentmonster");
-    if (!member.empty()) MonstermodeStandin::state().currentmonster = member;
+    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    if (member.empty() || !player) return;
+    try {
+        elements::Monstermode::changeinto(*player, member);
+    } catch (const std::exception& e) {
+        lumenkit::Debug::log("There was a problem changing into Monstermode " + member + ": " +
+                             e.what());
+    }
 }
 
 } // namespace

@@ -2,15 +2,19 @@
 
 #include "elements/dungeon/GraphNode.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
-#include "standins/MonstermodeStandin.h"
 #include "states/ViewParty.h"
 
 namespace {
 
 using states::ViewParty;
-using Member = MonstermodeStandin::Member;
+using elements::Monstermode;
+struct Member {
+    std::string name;
+    std::int32_t hp = 0, maxhp = 0;
+};
 
 // The party viewer over the shipped art, with a party of our own and the Warrior playing.
 class ViewPartyTest : public RunSetupShots {
@@ -20,7 +24,7 @@ protected:
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
         ViewParty::state().reset();
-        MonstermodeStandin::state().reset();
+        Monstermode::state().reset();
         for (const auto& c : Gamedata::state().charactertemplates)
             if (c->name == "Warrior" && !c->episodes.empty())
                 hero =
@@ -32,14 +36,21 @@ protected:
     void TearDown() override {
         ViewParty::decompose();
         ViewParty::state().reset();
-        MonstermodeStandin::state().reset();
+        Monstermode::state().reset();
         Game::state().activenode = nullptr;
         hero.reset();
         RunSetupShots::TearDown();
     }
     static void party(std::vector<Member> members, const std::string& played) {
-        MonstermodeStandin::state().cardlist = std::move(members);
-        MonstermodeStandin::state().selectedplayer = played;
+        auto& list = Monstermode::state().cardlist;
+        list.clear();
+        for (const Member& m : members) {
+            auto card = elements::Monstermodecard::make(m.name);
+            card->hp = m.hp;
+            card->maxhp = m.maxhp;
+            list.push_back(card);
+        }
+        Monstermode::state().selectedplayer = played;
     }
     static void enter(const std::string& mode) {
         ViewParty::open(mode, "dungeon");
@@ -75,12 +86,12 @@ TEST_F(ViewPartyTest, AHealGivesTenUpToTheMaximumAndThePlayedMemberFollows) {
         enter("apple");
         at(10, 10);
         click(healx(), healy());
-        EXPECT_EQ(MonstermodeStandin::state().cardlist[0].hp, c.after);
+        EXPECT_EQ(Monstermode::state().cardlist[0]->hp, c.after);
         EXPECT_EQ(hero->hp, c.player);
         EXPECT_EQ(ViewParty::state().viewtype, "apple_complete");
         EXPECT_FALSE(Game::state().activenode) << "the apple's node is used up";
         click(healx(), healy());
-        EXPECT_EQ(MonstermodeStandin::state().cardlist[0].hp, c.after) << "once only";
+        EXPECT_EQ(Monstermode::state().cardlist[0]->hp, c.after) << "once only";
         ViewParty::decompose();
     }
 }
@@ -91,13 +102,13 @@ TEST_F(ViewPartyTest, AMemberAtFullHealthCannotBeHealed) {
     at(10, 10);
     click(healx(), healy());
     EXPECT_EQ(ViewParty::state().viewtype, "apple");
-    EXPECT_EQ(MonstermodeStandin::state().cardlist[0].hp, 100);
+    EXPECT_EQ(Monstermode::state().cardlist[0]->hp, 100);
 }
 
 TEST_F(ViewPartyTest, ThePartyIsSortedAndTheHealWaitsForTheRowToRest) {
     party({{"Thief", 10, 100}, {"Robot", 10, 100}}, "Robot");
     enter("apple");
-    EXPECT_EQ(MonstermodeStandin::state().cardlist[0].name, "Robot");
+    EXPECT_EQ(Monstermode::state().cardlist[0]->name, "Robot");
     ASSERT_EQ(ViewParty::state().previewcards.size(), 2u);
     EXPECT_EQ(ViewParty::state().previewcards[1]->name, "Thief");
     ViewParty::state().targetscrollposition = 1;
@@ -105,8 +116,8 @@ TEST_F(ViewPartyTest, ThePartyIsSortedAndTheHealWaitsForTheRowToRest) {
     EXPECT_EQ(ViewParty::state().viewtype, "apple") << "no heal while the row moves";
     at(10, 10, 30);
     click(healx(), healy());
-    EXPECT_EQ(MonstermodeStandin::state().cardlist[1].hp, 20) << "the Thief, in front";
-    EXPECT_EQ(MonstermodeStandin::state().cardlist[0].hp, 10);
+    EXPECT_EQ(Monstermode::state().cardlist[1]->hp, 20) << "the Thief, in front";
+    EXPECT_EQ(Monstermode::state().cardlist[0]->hp, 10);
 }
 
 TEST_F(ViewPartyTest, AnEmptyPartyStillLeavesByBack) {

@@ -6,6 +6,7 @@
 #include "elements/dungeon/Floor.h"
 #include "elements/equipment/EquipmentLayout.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/art/Particles.h"
@@ -17,7 +18,6 @@
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/FinaleStandin.h"
 #include "standins/MapScreenStandin.h"
 #include "states/Dungeon.h"
 #include "states/PickupEquipment.h"
@@ -136,8 +136,8 @@ void Floor::fightentrance(const NodePtr& node, const std::function<void()>& fini
 }
 
 void Floor::zizaravaentrance(const NodePtr& node, const std::function<void()>& finish) {
-    node->enemytemplate = Gamedata::getfightertemplate("Ziza Rava");
-    FinaleStandin::state().zizaravaactive = true;
+    if (!node->enemytemplate) node->enemytemplate = ZizaRavaEnemy::gettemplate();
+    ZizaRavaEnemy::state().active = true;
     play("entercombat_zizarava_sfx_initial");
     if (const auto& stage = states::Dungeon::state().background) {
         stage->hidelayer("idle");
@@ -160,7 +160,7 @@ void Floor::zizaravaentrance(const NodePtr& node, const std::function<void()>& f
                             MapScreenStandin::startcombat(
                                 std::dynamic_pointer_cast<Fighter>(Game::get_monster()), node);
                             FadeControl::combatfadein();
-                            Game::set_combatcamera(FinaleStandin::state().camera_bottom);
+                            Game::set_combatcamera(ZizaRavaEnemy::state().camera_bottom);
                         }));
                 },
                 wait);

@@ -4,13 +4,13 @@
 #include "dyn/Error.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/special/Monstermode.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "kit/sys/StringFalsePositive.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
-#include "standins/MonstermodeStandin.h"
 
 namespace elements {
 
@@ -153,7 +153,7 @@ void Equipment::create(const std::string& given, bool up, bool weak, bool deckup
 void Equipment::applytemplate(const std::string& given) {
     auto t = Gamedata::getequipmenttemplate(name);
     // In the finale a party member's name makes that member's card.
-    if (!t && Rules::state().monstermode) t = MonstermodeStandin::createmonstercard(name);
+    if (!t && Rules::state().monstermode) t = Monstermode::createmonstercard(name);
     if (!t) {
         if (!name.empty()) throw dyn::Error(missingtemplate(name, given));
         return;

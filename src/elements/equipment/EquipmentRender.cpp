@@ -9,6 +9,7 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -18,9 +19,8 @@
 #include "kit/app/Clock.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
-#include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
-#include "standins/MonstermodeStandin.h"
+#include "states/Combat.h"
 
 namespace elements {
 
@@ -179,7 +179,7 @@ bool Equipment::renderface(bool colours, double alpha) {
         else if (skillcard == "witch")
             Game::witchskillcard(self(), tx, ty, flashing);
         else if (skillcard == "switchfighter")
-            MonstermodeStandin::drawskillcard(*this, tx, ty);
+            Monstermode::drawskillcard(*this, tx, ty);
         else
             panel.draw(*this, tx, ty, alpha);
         return true;

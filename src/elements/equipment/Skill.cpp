@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cctype>
 
-#include "dyn/ClassBuilder.h"
-#include "dyn/Error.h"
 #include "displayobjects/Button.h"
 #include "displayobjects/Print.h"
+#include "dyn/ClassBuilder.h"
+#include "dyn/Error.h"
 #include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
 #include "elements/templates/ItemTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
-#include "standins/MonstermodeStandin.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/S.h"
 
@@ -104,7 +104,7 @@ bool Skill::passrequirement(const dyn::InstancePtr& user, const dyn::InstancePtr
         return last.isNull() ? fail("you need to use some equipment first") : true;
     }
     if (r == "monstermodeonceperturn")
-        return MonstermodeStandin::canswitch() ? true : fail("you can only switch once per turn");
+        return Monstermode::canswitch() ? true : fail("you can only switch once per turn");
     if (r == "dice") {
         for (const dyn::Value& v : list(Game::get_player(), "dicepool")) {
             auto d = dyn::Convert<std::shared_ptr<Dice>>::from(v);

@@ -4,6 +4,7 @@
 #include "dyn/Dict.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/fighter/FighterName.h"
+#include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/data/Gamedata.h"
@@ -14,7 +15,6 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
-#include "standins/FinaleStandin.h"
 #include "states/LevelUpScreen.h"
 
 namespace elements {
@@ -125,7 +125,7 @@ void Fighter::monstermode_showstatusbar(double position, double x, double y, boo
     Text::align() = Text::RIGHT;
     print(*textfield[2], c + 600, y, dicecount(), Text::RIGHT, nullptr);
     Text::align() = Text::LEFT;
-    const auto party = FinaleStandin::state().cardlist.size();
+    const auto party = Monstermode::state().cardlist.size();
     std::string line;
     if (party == 1) {
         line = MyLocale::translate("Last fighter");

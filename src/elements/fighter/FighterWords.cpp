@@ -3,6 +3,7 @@
 
 #include "displayobjects/Textbox.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -10,7 +11,6 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "states/Combat.h"
-#include "standins/FinaleStandin.h"
 
 namespace elements {
 
@@ -134,7 +134,7 @@ bool showreply(Fighter& f, displayobjects::Textbox& box, std::size_t h,
 void Fighter::showfirstandlastwords(std::int32_t align) {
     Place at{x + 300, 90, align, ""};
     if (align == lumenkit::Gfx::CENTER) at.x = Screen::state().width * 0.5;
-    if (FinaleStandin::state().zizaravaactive) {
+    if (ZizaRavaEnemy::state().active) {
         at.x -= 900;
         at.y = 180;
         at.portrait = "characters/misc/charicon_zizarava";

@@ -9,6 +9,8 @@
 #include "dyn/Dict.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/JesterEnemy.h"
+#include "elements/special/ZizaRavaCommands.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "game/app/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -49,6 +51,18 @@ const std::map<std::string, std::string>& descriptions() {
     return table;
 }
 
+// Her turns follow her script while her encounter is on; her fixed dice and commands end
+// with her fight, won or fled.
+void zizarava(Fighter& f, const std::string& event) {
+    if (!ZizaRavaEnemy::state().active) return;
+    const auto self = std::static_pointer_cast<Fighter>(f.shared_from_this());
+    if (event == "startturn") ZizaRavaEnemy::startturn(self);
+    if (event == "endturn") ZizaRavaEnemy::endturn(self);
+    if (event != "endcombat") return;
+    ZizaRavaEnemy::endcombat();
+    ZizaRavaCommands::disable();
+}
+
 // One trait at one event; true when the event's handling stops here.
 bool fire(Fighter& f, const std::string& trait, const std::string& event) {
     if (event == "startcombat") {
@@ -64,6 +78,8 @@ bool fire(Fighter& f, const std::string& trait, const std::string& event) {
         JesterEnemy::startturn(std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
     } else if (event == "endcombat" && trait == "randomequipment") {
         JesterEnemy::endcombat();
+    } else if (trait == "randomequipmentzizarava") {
+        zizarava(f, event);
     }
     return false;
 }

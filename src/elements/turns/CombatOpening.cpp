@@ -5,6 +5,8 @@
 #include "displayobjects/AnimatedAESprite.h"
 #include "elements/display/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/statuses/InnateAnnouncement.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/turns/CombatCommand.h"
@@ -17,7 +19,6 @@
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
-#include "standins/FinaleStandin.h"
 
 namespace elements {
 
@@ -34,7 +35,7 @@ void metagain(Fighter& m) {
 
 bool speaksfirst(const Fighter& m) {
     if (Rules::state().monstermode)
-        return FinaleStandin::hasfirstwords(m.name) && !FinaleStandin::hasspoken(m.name);
+        return Monstermode::hasfirstwords(m.name) && !Monstermode::hasspoken(m.name);
     return m.canspeakfirstwords;
 }
 
@@ -71,8 +72,8 @@ bool firstwords(Fighter& m) {
     m.canspeakfirstwords = false;
     m.cleanuplastwords();
     if (m.fightertemplate && m.fightertemplate->boss) metagain(m);
-    auto& finale = FinaleStandin::state();
-    if (finale.zizaravaactive) {
+    auto& finale = ZizaRavaEnemy::state();
+    if (finale.active) {
         static const char* phases[] = {"entercombat_zizarava_phase2", "entercombat_zizarava_phase3",
                                        "entercombat_zizarava_phase4",
                                        "entercombat_zizarava_phase5"};
@@ -93,11 +94,9 @@ bool firstwords(Fighter& m) {
 
 // Her happy face turns the speech she gave into the last words she will say.
 void changezizarava(Fighter& m, const std::string& mood) {
-    FinaleStandin::changezizarava(mood);
+    Game::changezizarava(mood);
     if (mood != "happy") return;
-    const auto& map = FinaleStandin::state().firstwordmap;
-    const auto line = map.find(8);
-    const std::string text = lumenkit::S::trimspaces(line == map.end() ? "" : line->second);
+    const std::string text = ZizaRavaEnemy::firstword(8);
     if (m.fightertemplate) {
         m.fightertemplate->lastwords1 = text;
         m.fightertemplate->alwayssaylastwords = true;
@@ -121,7 +120,7 @@ bool CombatCommand::preparefirstwords(const std::shared_ptr<Fighter>& m) {
     const bool party = Rules::state().monstermode && m->name != "Ziza Rava";
     if (!(party ? speaksfirst(*m) : m->canspeakfirstwords)) return false;
     if (party) {
-        FinaleStandin::state().firstwordspokenlist.push_back(m->name);
+        Monstermode::state().firstwordspokenlist.push_back(m->name);
         m->firstwords = Game::getfinalewords(m->name, 1);
     } else {
         Game::choosefirstwords(m);

@@ -16,6 +16,8 @@
 #include "elements/mechanics/GadgetPublic.h"
 #include "elements/mechanics/SpellbookPublic.h"
 #include "elements/script/RollmireScript.h"
+#include "elements/special/Monstermode.h"
+#include "elements/special/MonstermodePublic.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "game/data/Status.h"
 #include "game/script/Script.h"
@@ -23,7 +25,6 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
 #include "states/Combat.h"
-#include "standins/ScriptStandins.h"
 
 namespace {
 
@@ -31,14 +32,13 @@ using elements::RollmireScript;
 
 // Where a bound name's value comes from.
 enum class From {
-    Member,  // the script object's operation of that name
-    Same,    // the value already bound under the source name
-    Game,    // a static operation of Game
-    Static,  // a static operation of another class: source is "class.name"
-    Class,   // a class, by its registered name
-    Standin, // an operation of a subsystem not built yet
-    Flag,    // the "simulation" flag
-    Turn,    // the fight's turn count now
+    Member, // the script object's operation of that name
+    Same,   // the value already bound under the source name
+    Game,   // a static operation of Game
+    Static, // a static operation of another class: source is "class.name"
+    Class,  // a class, by its registered name
+    Flag,   // the "simulation" flag
+    Turn,   // the fight's turn count now
 };
 
 struct Binding {
@@ -65,8 +65,8 @@ constexpr Binding kFunctions[] = {
     {"inflictself", From::Member},
     {"removestatus", From::Member},
     {"removestatusself", From::Member},
-    {"monstercard", From::Standin, "Monstermode.activate"},
-    {"monstercard_switchfighters", From::Standin, "Monstermode.switchfighters"},
+    {"monstercard", From::Static, "elements.Monstermode.activate"},
+    {"monstercard_switchfighters", From::Static, "elements.Monstermode.switchfighters"},
     {"wheeloffortune", From::Static, "elements.ZizaRavaCommands.enable"},
     {"loserandomdice", From::Game},
     {"giveequipment", From::Member},
@@ -138,6 +138,12 @@ dyn::Value staticof(const std::string& path) {
     return cls->getStatic(path.substr(dot + 1), dyn::Access::Host);
 }
 
+dyn::Value classof(const std::string& name) {
+    const dyn::Class* cls = dyn::Registry::global().find(name, dyn::Access::Host);
+    if (cls == nullptr) throw dyn::Error("Error: no class " + name);
+    return dyn::Value::ofClass(cls);
+}
+
 constexpr std::size_t kCount = std::size(kFunctions);
 using Bound = std::array<dyn::Value, kCount>;
 
@@ -153,8 +159,7 @@ dyn::Value valueof(const Binding& b, RollmireScript& script, const Bound& bound)
     case From::Same: return boundas(b.source, bound);
     case From::Game: return Game::reflection().getStatic(b.name, dyn::Access::Host);
     case From::Static: return staticof(b.source);
-    case From::Class: return ScriptStandins::scriptclass(b.source);
-    case From::Standin: return ScriptStandins::operation(b.source);
+    case From::Class: return classof(b.source);
     case From::Flag: return dyn::Value(false);
     case From::Turn: return dyn::Value(states::Combat::state().turncount);
     }
@@ -182,6 +187,8 @@ void Script::loadallfunctions(RollmireScript& script) {
     elements::GadgetPublic::reflection();
     elements::Card::reflection();
     elements::ZizaRavaCommands::reflection();
+    elements::Monstermode::reflection();
+    elements::MonstermodePublic::reflection();
     Bound bound;
     for (std::size_t i = 0; i < kCount; ++i) {
         bound[i] = valueof(kFunctions[i], script, bound);

@@ -5,6 +5,7 @@
 #include "dyn/Function.h"
 #include "dyn/Reflect.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Gamedata.h"
@@ -17,7 +18,6 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Scene.h"
-#include "standins/FinaleStandin.h"
 #include "standins/MapScreenStandin.h"
 #include "states/GameComplete.h"
 #include "states/PickupEquipment.h"
@@ -413,13 +413,14 @@ TEST_F(Activation, ZizaRavaOpensHerStageWaitsThreeSecondsAndFightsAtTheBottomCam
     stage->hidelayer("over_start");
     states::Dungeon::state().background = stage;
     Game::set_combatcamera(0);
+    elements::ZizaRavaEnemy::init();
     at(*floor, 0).type = Kind::ZIZARAVA;
     bool done = false;
     floor->activatenode(floor->nodes[0], [&done] { done = true; });
     EXPECT_FALSE(stage->getlayer("idle")->get_visible());
     EXPECT_TRUE(stage->getlayer("under_start")->get_visible());
     EXPECT_TRUE(stage->getlayer("over_start")->get_visible());
-    EXPECT_TRUE(FinaleStandin::state().zizaravaactive);
+    EXPECT_TRUE(elements::ZizaRavaEnemy::state().active);
     frames(175);
     EXPECT_FALSE(soundlog.has("entercombat_zizarava_sfx_fight")) << "two waits of 1.5 s";
     for (int i = 0; i < 120 && !done; ++i) frame();
@@ -428,7 +429,7 @@ TEST_F(Activation, ZizaRavaOpensHerStageWaitsThreeSecondsAndFightsAtTheBottomCam
     ASSERT_EQ(visits().size(), 1u);
     EXPECT_EQ(visits()[0].content, "Ziza Rava");
     EXPECT_DOUBLE_EQ(Game::get_combatcamera(), 1200);
-    FinaleStandin::state().reset();
+    elements::ZizaRavaEnemy::state().reset();
 }
 
 TEST_F(Activation, StairsWhileTheTutorialWaitsReportTheDescentInstead) {

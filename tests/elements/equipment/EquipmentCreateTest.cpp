@@ -112,7 +112,8 @@ TEST_F(EquipmentCreate, InTheFinaleAPartyMembersNameMakesTheirCard) {
     EXPECT_EQ(card->category, elements::ItemCategory::MONSTERCARD);
     EXPECT_EQ(card->size, 2);
     EXPECT_TRUE(card->slots.empty());
-    EXPECT_THROW(Equipment::make("Nope"), dyn::Error) << "nor is any other name";
+    EXPECT_EQ(Equipment::make("The Warrior")->category, elements::ItemCategory::MONSTERCARD)
+        << "a playable character's party card has no fighter row either";
     EXPECT_EQ(Equipment::make("Rusty Sword")->category, elements::ItemCategory::WEAPON);
 }
 

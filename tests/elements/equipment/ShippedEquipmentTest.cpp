@@ -1,6 +1,8 @@
 #include "support/game/CardFixture.h"
 
 #include "dyn/Error.h"
+#include "elements/special/Monstermode.h"
+#include "game/data/Rules.h"
 
 namespace {
 
@@ -17,15 +19,30 @@ protected:
                 break;
             }
     }
+    void joinparty() {
+        Rules::state().monstermode = true;
+        auto& m = elements::Monstermode::state();
+        for (const char* n : {"The Warrior", "Frog"})
+            m.cardlist.push_back(elements::Monstermodecard::make(n));
+        m.currentmonster = "Warrior";
+    }
+    static void leaveparty() {
+        elements::Monstermode::state().reset();
+        Rules::state().monstermode = false;
+    }
     // Creates the card as asked, gives it dice, uses it and lets it land.
     void playthrough(const std::string& name, bool weaken) {
         const std::size_t before = lines.size();
+        // The switch card switches between members of the finale party: the player is one.
+        const bool party = name.rfind("Switch Fighter", 0) == 0;
+        if (party) joinparty();
         Card c = Equipment::make(name);
         c->equippedby = player;
         if (weaken) c->downgrade();
         givefittingdice(c);
         c->doequipmentaction(player, monster, 1, c->assigneddice);
-        frames(45, {c});
+        frames(party ? 60 : 45, {c});
+        if (party) leaveparty();
         EXPECT_EQ(c->timesused, 1) << name;
         // A reusable card stays on the board while its copy flies and lands.
         const Card flown = c->tempreuseableequipment.empty() ? c : c->tempreuseableequipment[0];

@@ -5,11 +5,11 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "kit/display/Image.h"
 #include "lumenkit/Random.h"
-#include "standins/FinaleStandin.h"
 #include "game/cutscene/Tutorial.h"
 #include "states/LevelUpScreen.h"
 
@@ -27,7 +27,7 @@ protected:
         if (HasFatalFailure()) return;
         states::LevelUpScreen::state().reset();
         Tutorial::state().reset();
-        FinaleStandin::state().reset();
+        elements::Monstermode::state().reset();
         picture("first_icon_1080", 200, 200, 0xFF0000FF);
         picture("second_icon_1080", 200, 120, 0x00FF00FF);
         picture("ui/combat/healthbar_back", 634, 102, 0x1B2632FF);
@@ -47,7 +47,7 @@ protected:
     void TearDown() override {
         f->dispose();
         Gamedata::state().charactertemplates.clear();
-        FinaleStandin::state().reset();
+        elements::Monstermode::state().reset();
         states::LevelUpScreen::state().reset();
         Tutorial::state().reset();
         WidgetFixture::TearDown();
@@ -115,7 +115,8 @@ TEST_F(FighterStatusbarGlTest, LevelsTheRobotsCounterAndTheHitJitter) {
 
 TEST_F(FighterStatusbarGlTest, ThePartyModeCountsTheFightersLeft) {
     const double c = Screen::state().width - 1320 + 725;
-    FinaleStandin::state().cardlist = {"Thief", "Frog", "Yeti"};
+    for (const char* n : {"The Thief", "Frog", "Yeti"})
+        elements::Monstermode::state().cardlist.push_back(elements::Monstermodecard::make(n));
     f->hassuper = true;
     drawnframe([&] { f->monstermode_showstatusbar(Gfx::RIGHT); });
     EXPECT_EQ(text(5), "3 fighters remaining");
@@ -123,7 +124,7 @@ TEST_F(FighterStatusbarGlTest, ThePartyModeCountsTheFightersLeft) {
     EXPECT_DOUBLE_EQ(x(1), c + 396) << "a long name on the right is right-aligned";
     EXPECT_EQ(f->textfield[1]->textfield->textalign, lumenkit::Text::RIGHT);
     EXPECT_EQ(text(2), "[dice]x4");
-    FinaleStandin::state().cardlist = {"Thief"};
+    elements::Monstermode::state().cardlist.resize(1);
     f->hassuper = false;
     drawnframe([&] { f->monstermode_showstatusbar(Gfx::RIGHT); });
     EXPECT_EQ(text(5), "Last fighter");

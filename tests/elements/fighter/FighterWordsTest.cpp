@@ -3,12 +3,12 @@
 #include "displayobjects/Textbox.h"
 #include "dyn/Reflect.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/FighterTemplate.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
-#include "standins/FinaleStandin.h"
 #include "standins/Standins.h"
 #include "support/game/PlayedSounds.h"
 #include "support/kit/LogCapture.h"
@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        FinaleStandin::state().reset();
+        elements::ZizaRavaEnemy::state().reset();
         PlayedSounds::sized({"chat_zizarava_voice", "chat_witch_voice"});
         MyLocale::state().tickertextspeed = 3;
         monster->name = "Sorceress";
@@ -39,7 +39,7 @@ protected:
         monster->cleanuplastwords();
         Game::set_player(nullptr);
         kit::tween::Tweens::shared().clear();
-        FinaleStandin::state().reset();
+        elements::ZizaRavaEnemy::state().reset();
         audio::AudioControl::state().reset();
         Game::state().showsoundevents = false;
         WidgetFixture::TearDown();
@@ -141,7 +141,7 @@ TEST_F(FighterWordsTest, LastWordsKeepTheirFirstKeyAndFinaleWordsComeFromTheGame
 }
 
 TEST_F(FighterWordsTest, TheFinalBossSpeaksWithHerOwnVoiceAndPortrait) {
-    FinaleStandin::state().zizaravaactive = true;
+    elements::ZizaRavaEnemy::state().active = true;
     monster->chatvoice = "chat_zizarava";
     monster->firstwords = "Welcome";
     monster->firstwordscomplete();
@@ -153,7 +153,7 @@ TEST_F(FighterWordsTest, TheFinalBossSpeaksWithHerOwnVoiceAndPortrait) {
 }
 
 TEST_F(FighterWordsTest, TheDialogueGivesThePlayerRepliesOnce) {
-    FinaleStandin::state().zizaravaactive = true;
+    elements::ZizaRavaEnemy::state().active = true;
     monster->chatvoice = "chat_zizarava";
     t->kludge_introfirstwords = true;
     monster->firstwords = "Zero||One||Two||Three||Four||Five";

@@ -14,7 +14,6 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/state/Game.h"
 #include "game/script/Script.h"
-#include "standins/ScriptStandins.h"
 #include "standins/Standins.h"
 #include "lumenkit/Random.h"
 #include "kit/log/Log.h"
@@ -30,7 +29,6 @@ protected:
     void SetUp() override {
         Fighter::registerclass();
         Script::state().reset();
-        ScriptStandins::state().reset();
         kit::log::Log::setCallback([this](std::string_view l) { logged.emplace_back(l); });
         hero = make("Hero");
         foe = make("Foe");
@@ -38,7 +36,6 @@ protected:
     void TearDown() override {
         kit::log::Log::reset();
         Script::state().reset();
-        ScriptStandins::state().reset();
         Game::state().reset();
     }
     static std::shared_ptr<Fighter> make(const std::string& name) {

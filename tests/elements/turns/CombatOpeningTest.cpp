@@ -1,8 +1,12 @@
 #include "displayobjects/AnimatedAESprite.h"
+#include "displayobjects/AnimatedBackground.h"
+#include "displayobjects/DrawableSprite.h"
+#include "elements/special/Monstermode.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/FighterTemplate.h"
+#include "game/art/Art.h"
 #include "game/saves/Savedata.h"
 #include "game/ui/Screen.h"
-#include "standins/FinaleStandin.h"
 #include "standins/UiServicesStandin.h"
 #include "support/game/FightFixture.h"
 
@@ -17,13 +21,15 @@ class CombatOpening : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        FinaleStandin::state().reset();
+        elements::ZizaRavaEnemy::state().reset();
+        elements::Monstermode::state().reset();
         player = hero("Warrior");
         monster = Fighter::make("Frog");
     }
     void TearDown() override {
         UiServicesStandin::state().reset();
-        FinaleStandin::state().reset();
+        elements::ZizaRavaEnemy::state().reset();
+        elements::Monstermode::state().reset();
         FightFixture::TearDown();
     }
     void run(const std::string& cmd, const std::string& contents = "") {
@@ -69,10 +75,9 @@ TEST_F(CombatOpening, FightersSlideInAndASpeakerHidesItsStats) {
     run("positionfighters");
     EXPECT_EQ(monster->combatstatoffset, 0);
     Rules::state().monstermode = true;
-    FinaleStandin::state().partyfirstwords = {"Frog"};
     run("positionfighters");
     EXPECT_EQ(monster->combatstatoffset, -500) << "a party member with words of its own";
-    FinaleStandin::state().firstwordspokenlist = {"Frog"};
+    elements::Monstermode::state().firstwordspokenlist = {"Frog"};
     monster->combatstatoffset = 0;
     run("positionfighters");
     EXPECT_EQ(monster->combatstatoffset, 0) << "who already spoke this run";
@@ -175,10 +180,18 @@ TEST_F(CombatOpening, WordsWaitForTheScreenAndABossCountsBothMeetings) {
 
 TEST_F(CombatOpening, TheFinalBossMoodsAndMusicPhases) {
     begin(player, monster);
+    auto stage = std::make_shared<displayobjects::AnimatedBackground>();
+    for (const char* name : {"zizarava", "zizarava_hurt"})
+        stage->addlayerwithsprite(name,
+                                  std::make_shared<displayobjects::DrawableSprite>(0, 0, 4, 4));
+    stage->hidelayer("zizarava_hurt");
+    Art::state().animatedcombatbackground = stage;
     run("changezizarava", "hurt");
-    EXPECT_EQ(FinaleStandin::state().moods, std::vector<std::string>{"hurt"});
+    EXPECT_TRUE(stage->getlayer("zizarava_hurt")->get_visible());
+    EXPECT_FALSE(stage->getlayer("zizarava")->get_visible());
+    Art::state().animatedcombatbackground = nullptr;
     EXPECT_EQ(Game::state().selectedlastwords, "") << "hurt only changes the portrait";
-    FinaleStandin::state().firstwordmap[8] = "  Well played!  ";
+    elements::ZizaRavaEnemy::state().firstwordmap[8] = "  Well played!  ";
     monster->lastwordstate = 2;
     run("changezizarava", "happy");
     EXPECT_EQ(monster->fightertemplate->lastwords1, "Well played!");
@@ -187,8 +200,8 @@ TEST_F(CombatOpening, TheFinalBossMoodsAndMusicPhases) {
     EXPECT_EQ(Game::state().selectedlastwords_text, "Well played!");
     EXPECT_EQ(monster->lastwordstate, 0);
 
-    auto& finale = FinaleStandin::state();
-    finale.zizaravaactive = true;
+    auto& finale = elements::ZizaRavaEnemy::state();
+    finale.active = true;
     finale.combatphase = "entercombat_zizarava_phase4";
     monster->firstwordstate = 2;
     run("monsterspeakfirstwords");
@@ -202,9 +215,8 @@ TEST_F(CombatOpening, TheFinalBossMoodsAndMusicPhases) {
 
 TEST_F(CombatOpening, APartyMemberSpeaksItsFinaleWordsOncePerRun) {
     Rules::state().monstermode = true;
-    FinaleStandin::state().partyfirstwords = {"Frog"};
     EXPECT_TRUE(elements::CombatCommand::preparefirstwords(monster));
-    EXPECT_EQ(FinaleStandin::state().firstwordspokenlist, std::vector<std::string>{"Frog"});
+    EXPECT_EQ(elements::Monstermode::state().firstwordspokenlist, std::vector<std::string>{"Frog"});
     EXPECT_EQ(monster->firstwords, Game::getfinalewords("Frog", 1));
     EXPECT_FALSE(elements::CombatCommand::preparefirstwords(monster)) << "a second fight";
 }

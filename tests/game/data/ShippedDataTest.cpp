@@ -34,7 +34,7 @@ TEST_F(ShippedData, LoadsWithoutWarningsAndPassesTheSafetyChecks) {
 
 TEST_F(ShippedData, HoldsTheExpectedCounts) {
     const Gamedata::State& s = Gamedata::state();
-    EXPECT_EQ(s.equipmenttemplates.size(), 119u);
+    EXPECT_EQ(s.equipmenttemplates.size(), 148u);
     EXPECT_GE(s.equipmentlist.size(), 45u);
     EXPECT_EQ(s.spelltemplates.size(), 5u);
     EXPECT_EQ(s.spelltemplates_paralleluniverse.size(), 1u);

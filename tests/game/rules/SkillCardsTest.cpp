@@ -12,12 +12,12 @@
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Spell.h"
+#include "elements/special/Monstermode.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
-#include "standins/MonstermodeStandin.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/mechanics/SpellbookPublic.h"
 #include "support/game/ShippedGame.h"
@@ -37,7 +37,7 @@ protected:
         loadshippedgame(3);
         elements::Fighter::registerclass();
         states::Combat::state().reset();
-        MonstermodeStandin::state().reset();
+        elements::Monstermode::state().reset();
         states::Combat::state().state = "playerturn:allocatedice";
         states::Combat::state().combatmode = true;
         lumenkit::Core::state().delta = 1.0 / 60;
@@ -55,7 +55,7 @@ protected:
         Game::set_monster(nullptr);
         kit::tween::Tweens::shared().clear();
         states::Combat::state().reset();
-        MonstermodeStandin::state().reset();
+        elements::Monstermode::state().reset();
         EquipmentStandin::state().reset();
         Gamedata::state().reset();
         Rules::reset();
@@ -95,7 +95,7 @@ protected:
             if (p && p->textfield && p->textfield->get_text() == text) found = true;
         };
         Art::state().textfieldmap.each([&](displayobjects::Print& p) { check(&p); });
-        check(MonstermodeStandin::state().switchfighterstext.get());
+        check(elements::Monstermode::state().switchfighterstext.get());
         if (card) {
             const auto& title = displayobjects::EquipmentPanel::of(*card).titletext;
             if (title && title->get_text() == text) found = true;
@@ -177,9 +177,11 @@ TEST_F(SkillCardsTest, TheWitchsCardShowsTwoSpellsAndAHintUntilHerFirstSpell) {
 }
 
 TEST_F(SkillCardsTest, TheSwitchCardStandsForTheMemberAndSwitchesOnceATurn) {
-    auto& party = MonstermodeStandin::state();
+    auto& party = elements::Monstermode::state();
     party.currentmonster = "Witch";
-    party.partysize = 4;
+    party.maxswitches = 1;
+    for (const char* member : {"The Witch", "Frog", "Yeti", "Slime"})
+        party.cardlist.push_back(elements::Monstermodecard::make(member));
     auto c = special("Switch Fighter", "switchfighter");
     EXPECT_EQ(c->name, "Witch");
     auto button = c->getskill(0);
@@ -196,7 +198,7 @@ TEST_F(SkillCardsTest, TheSwitchCardStandsForTheMemberAndSwitchesOnceATurn) {
     frame([&] { c->draw(); });
     EXPECT_EQ(button->reason, "you can only switch once per turn");
     EXPECT_TRUE(button->unavailable->created);
-    party.partysize = 1;
+    party.cardlist.resize(1);
     frame([&] { c->draw(); });
     EXPECT_TRUE(said("Last fighter"));
 }

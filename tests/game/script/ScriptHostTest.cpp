@@ -19,7 +19,6 @@
 #include "game/ui/Screen.h"
 #include "dyn/Class.h"
 #include "dyn/Registry.h"
-#include "standins/ScriptStandins.h"
 #include "game/data/Status.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
@@ -41,7 +40,6 @@ protected:
         Equipment::reflection();
         Dice::reflection();
         Script::state().reset();
-        ScriptStandins::state().reset();
         states::Combat::state().reset();
         Rules::reset();
         kit::log::Log::setCallback([this](std::string_view l) { logged.emplace_back(l); });
@@ -56,7 +54,6 @@ protected:
         Game::set_monster(nullptr);
         kit::log::Log::reset();
         Script::state().reset();
-        ScriptStandins::state().reset();
         states::Combat::state().reset();
         Rules::reset();
     }

@@ -17,6 +17,9 @@
 #include "game/locale/Symbol.h"
 #include "dyn/Registry.h"
 #include "game/app/ApplicationMain.h"
+#include "elements/special/Monstermode.h"
+#include "elements/special/ZizaRavaCommands.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "game/app/BuildConfig.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
@@ -74,6 +77,11 @@ protected:
         registerfighter();
         Game::boot();
         BuildConfig::state().reset();
+        // The finale's party and boss outlive a run's fights, not a test.
+        elements::Monstermode::state().reset();
+        elements::ZizaRavaEnemy::state().reset();
+        elements::ZizaRavaCommands::disable();
+        elements::ZizaRavaCommands::state().reset();
         resetrunsetup();
         resetlocale();
         kit::app::Timers::shared().clear();

@@ -1,0 +1,108 @@
+#include "elements/special/Monstermode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "displayobjects/DrawImage.h"
+#include "displayobjects/EquipmentPanel.h"
+#include "displayobjects/GuiComponent.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Print.h"
+#include "dyn/Dict.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Geom.h"
+#include "lumenkit/Input.h"
+#include "lumenkit/Mouse.h"
+#include "lumenkit/Text.h"
+
+namespace elements {
+
+namespace {
+
+std::string partysizeline() {
+    if (Monstermode::partysize() == 1) return MyLocale::translate("Last fighter");
+    auto values = std::make_shared<dyn::Dict>();
+    values->set("totalpartysize", dyn::Value(Monstermode::partysize()));
+    return MyLocale::variabletranslate("{totalpartysize} fighters remaining",
+                                       dyn::Value::object(values));
+}
+
+// One arrow of the selector; a press (repeating while held) steps the wanted card.
+void arrowbutton(double x, double y, const char* image, const char* id, double step) {
+    Gui::moveto(x, y);
+    const auto& screen = Screen::state();
+    const bool hot = lumenkit::Geom::inbox(screen.mousex, screen.mousey, x - 100, y, 370, 300) &&
+                     !lumenkit::Input::suppress();
+    Art::getdrawimage(id).show(x, y, image, nullptr, hot ? 1.0 : 0.7);
+    auto& target = Monstermode::state().targetscrollposition;
+    if (hot && lumenkit::Mouse::leftdelaypressed(5)) target = std::floor(target + step);
+}
+
+// The dragged slider snaps to the nearest card on release; otherwise the row glides.
+void followscroll(bool dragged) {
+    auto& s = Monstermode::state();
+    if (dragged) {
+        if (!lumenkit::Mouse::leftheld())
+            s.targetscrollposition = std::floor(s.actualscrollposition + 0.5);
+        return;
+    }
+    const double step = 10 * Game::state().deltatime;
+    const double gap = s.targetscrollposition - s.actualscrollposition;
+    s.actualscrollposition = std::abs(gap) <= step
+                                 ? s.targetscrollposition
+                                 : s.actualscrollposition + std::copysign(step, gap);
+}
+
+} // namespace
+
+void Monstermode::selectioncontrols(Fighter& fighter) {
+    State& s = state();
+    const auto& screen = Screen::state();
+    const double left = screen.widthmid - 1920 + 60;
+    if (partysize() > 0)
+        Art::gettextfield().drawno_translate(screen.widthmid, 420, "[big]" + partysizeline(),
+                                             lumenkit::Col::WHITE, 1.0,
+                                             MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    arrowbutton(left, screen.heightmid + 480, "combat/fleearrow", "previouscardbutton", -1);
+    arrowbutton(screen.width - 240, screen.heightmid + 480, "combat/endturnarrow", "nextcardbutton",
+                1);
+    s.targetscrollposition = std::max(s.targetscrollposition, 0.0);
+    if (s.targetscrollposition >= partysize() - 1) s.targetscrollposition = partysize() - 1;
+    Gui::moveto(left + 300, screen.heightmid + 522);
+    s.actualscrollposition =
+        Art::getgui().slider(screen.width - 720, 0, partysize() - 1, s.actualscrollposition,
+                             "ui/equipment/jester/dot", -16);
+    followscroll(Gui::changed());
+    for (std::size_t i = 0; i < fighter.equipment.size(); ++i) {
+        Equipment& q = *fighter.equipment[i];
+        q.x = (static_cast<double>(i) - s.actualscrollposition) * 960 + screen.widthmid -
+              static_cast<int>(q.width * 0.5);
+    }
+}
+
+void Monstermode::drawskillcard(Equipment& card, double x, double y) {
+    card.currentheight = card.height;
+    displayobjects::EquipmentPanel::of(card).draw(card, x, y, 1.0);
+    State& s = state();
+    // Made at every change of member; a card drawn before any change makes its own.
+    if (!s.switchfightersbacking || !s.switchfighterstext) prepareswitchfighterscard();
+    auto& back = *s.switchfightersbacking;
+    back.x = x;
+    back.y = y + card.height + 24;
+    back.set_width(card.width);
+    back.set_height(168);
+    back.draw();
+    s.switchfighterstext->internalprint(card.x + 12 + static_cast<int>(card.width * 0.5),
+                                        back.y + 30, partysizeline(), lumenkit::Col::WHITE, 1.0,
+                                        MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    s.switchfighterstext->draw();
+}
+
+} // namespace elements
