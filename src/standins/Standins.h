@@ -41,9 +41,9 @@ class Class;
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
 // MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,
-//                   the node emptied (combat screens: states.Combat, PickupEquipment; shop
-//                   screens: the party's Shopstate, Copyshop, Blacksmith, Barterstate;
-//                   viewers: ViewDeck, ViewParty).
+//                   the node emptied (combat screens: states.Combat, PickupEquipment; the
+//                   finale forms of Shopstate, Blacksmith, Barterstate; viewers: ViewDeck,
+//                   ViewParty).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
 //                   of the last action (combat screens).
 // ScriptStandins    what game scripts call in the finale and the final boss (special

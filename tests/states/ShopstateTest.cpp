@@ -102,16 +102,17 @@ TEST_F(ShopstateTest, EachGoodGoesItsOwnWay) {
         const char* type;
         const char* name;
         elements::EquipmentLayout layout;
-        // The screen asked for while it does not exist yet; empty: back on the map.
+        // The screen asked for while it does not exist yet; empty: the scene named next.
         const char* missing;
         bool fades;
+        const char* scene = "states.Dungeon";
     };
     using L = elements::EquipmentLayout;
     const Case cases[] = {
         {"delete", "", L::EQUIPMENT, "No states.ViewDeck to call open on", true},
-        {"upgrade", "", L::EQUIPMENT, "No states.Blacksmith to call open on", true},
+        {"upgrade", "", L::EQUIPMENT, "", true, "states.Blacksmith"},
         {"upgrade", "", L::DECK, "No states.ViewDeck to call open on", true},
-        {"copy", "", L::EQUIPMENT, "No states.Copyshop to call open on", true},
+        {"copy", "", L::EQUIPMENT, "", true, "states.Copyshop"},
         {"equipment", "Dagger", L::SPELLBOOK, "No states.PickupEquipment to call openfromshop on",
          false},
         {"equipment", "Dagger", L::EQUIPMENT, "", true},
@@ -131,7 +132,7 @@ TEST_F(ShopstateTest, EachGoodGoesItsOwnWay) {
         if (*c.missing)
             EXPECT_TRUE(logged(c.missing));
         else
-            EXPECT_EQ(scene(), &states::Dungeon::reflection());
+            EXPECT_EQ(scene()->name(), c.scene);
     }
 }
 

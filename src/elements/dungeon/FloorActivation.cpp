@@ -19,6 +19,9 @@
 #include "lumenkitaddons/Easing.h"
 #include "standins/FinaleStandin.h"
 #include "standins/MapScreenStandin.h"
+#include "states/Barterstate.h"
+#include "states/Blacksmith.h"
+#include "states/Copyshop.h"
 #include "states/Dungeon.h"
 #include "states/Shopstate.h"
 
@@ -51,6 +54,25 @@ void openshop(const std::shared_ptr<Shop>& shop) {
     else
         states::Shopstate::open(shop);
     states::Dungeon::changescene(states::Shopstate::reflection());
+}
+
+// The trading post takes the node's offer; a bear is only talked to.
+void opentrade(const std::shared_ptr<Trade>& trade) {
+    if (bearplayer())
+        states::Barterstate::open_bear();
+    else
+        states::Barterstate::open(trade);
+    states::Dungeon::changescene(states::Barterstate::reflection());
+}
+
+// The anvil or the copy shop, on the node's record; the node stays until it is used.
+void openservice(bool upgrade, const std::shared_ptr<Smith>& smith) {
+    if (upgrade) {
+        states::Blacksmith::open("shop", smith);
+        return states::Dungeon::changescene(states::Blacksmith::reflection());
+    }
+    states::Copyshop::open("shop", smith);
+    states::Dungeon::changescene(states::Copyshop::reflection());
 }
 
 double offsetx() {
@@ -177,19 +199,17 @@ void Floor::openanvil(const NodePtr& node, const std::function<void()>& finish) 
         play("enteranvil");
     else if (!deckplayer())
         play("entershop");
-    FadeControl::fadeout(covered(finish, onfloor(weakself(), [node, upgrade](Floor& f) {
-                                     Visit v{"", "", "", f.getsmith(node.get())};
-                                     if (upgrade && partymode())
-                                         v.screen = "Blacksmith", v.mode = "shop_finale";
-                                     else if (deckplayer())
-                                         v.screen = "ViewDeck",
-                                         v.mode = upgrade ? "upgrade" : "copyshop",
-                                         v.record = nullptr;
-                                     else
-                                         v.screen = upgrade ? "Blacksmith" : "Copyshop",
-                                         v.mode = "shop";
-                                     MapScreenStandin::open(v, f, *node);
-                                 })));
+    FadeControl::fadeout(
+        covered(finish, onfloor(weakself(), [node, upgrade](Floor& f) {
+                    const auto smith = f.getsmith(node.get());
+                    if (upgrade && partymode())
+                        MapScreenStandin::open({"Blacksmith", "shop_finale", "", smith}, f, *node);
+                    else if (deckplayer())
+                        MapScreenStandin::open(
+                            {"ViewDeck", upgrade ? "upgrade" : "copyshop", "", nullptr}, f, *node);
+                    else
+                        openservice(upgrade, smith);
+                })));
 }
 
 void Floor::openstall(const NodePtr& node, const std::function<void()>& finish) {
@@ -197,17 +217,14 @@ void Floor::openstall(const NodePtr& node, const std::function<void()>& finish) 
     play(kind == Kind::TRADE ? "entertradingpost" : "entershop");
     auto open = onfloor(weakself(), [node, kind](Floor& f) {
         if (kind == Kind::SHOP && !partymode()) return openshop(f.getshop(node.get()));
+        if (kind == Kind::TRADE && !partymode()) return opentrade(f.gettrade(node.get()));
         Visit v{kind == Kind::TRADE ? "Barterstate" : "Shopstate", "open", "", nullptr};
         if (kind == Kind::HEALTH)
             v = {"ViewParty", "apple", "", nullptr};
         else
             v.record = kind == Kind::TRADE ? std::shared_ptr<const void>(f.gettrade(node.get()))
                                            : std::shared_ptr<const void>(f.getshop(node.get()));
-        if (kind != Kind::HEALTH && partymode())
-            v.mode = "open_finale";
-        else if (kind != Kind::HEALTH && bearplayer())
-            v.mode = "open_bear";
-        if (v.mode == "open_bear" && kind == Kind::TRADE) v.record = nullptr;
+        if (kind != Kind::HEALTH) v.mode = "open_finale";
         MapScreenStandin::open(v, f, *node);
     });
     separateanimation(*node, 180, 0.45, &lumenkitaddons::Easing::backOut,

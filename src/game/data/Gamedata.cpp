@@ -30,7 +30,10 @@
 #include "lumenkit/Random.h"
 #include "modkit/Modkit.h"
 #include "states/Backpack.h"
+#include "states/Barterstate.h"
+#include "states/Blacksmith.h"
 #include "states/Combat.h"
+#include "states/Copyshop.h"
 #include "states/ChallengeScreen.h"
 #include "states/CharacterSelect.h"
 #include "states/DramaticBossIntro.h"
@@ -255,7 +258,10 @@ void registerdataclasses() {
     elements::JinxApply::reflection();
     elements::Jinx::reflection();
     states::Backpack::reflection();
+    states::Barterstate::reflection();
+    states::Blacksmith::reflection();
     states::Combat::reflection();
+    states::Copyshop::reflection();
     states::DramaticBossIntro::reflection();
     states::Dungeon::reflection();
     states::LevelUpScreen::reflection();

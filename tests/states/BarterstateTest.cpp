@@ -1,0 +1,135 @@
+#include "elements/dungeon/FloorFixture.h"
+
+#include "elements/equipment/Equipment.h"
+#include "elements/rewards/Trade.h"
+#include "game/cutscene/Tutorial.h"
+#include "game/state/Game.h"
+#include "game/state/Inventory.h"
+#include "lumenkit/Scene.h"
+#include "states/Barterstate.h"
+#include "states/Dungeon.h"
+
+namespace {
+
+using states::Barterstate;
+
+// The Warrior on a trade node; the trader wants any of its cards for a Broadsword.
+class BarterstateTest : public FloorFixture {
+protected:
+    void SetUp() override {
+        FloorFixture::SetUp();
+        Barterstate::state().reset();
+        Tutorial::state().reset();
+        level("t_trade", "0,EDITOR_PLAYER,1|1,EMPTY");
+        auto floor = load("t_trade");
+        node = floor->nodes[1];
+        node->type = Kind::TRADE;
+        states::Dungeon::state().floor = {floor};
+        states::Dungeon::state().playerposition = node;
+        Game::state().currentfloor = 0;
+        player = hero("Warrior");
+        Game::set_player(player);
+        trade = std::make_shared<elements::Trade>();
+        trade->create({"any"}, {"Broadsword"});
+    }
+    void TearDown() override {
+        Barterstate::state().reset();
+        Tutorial::state().reset();
+        lumenkit::Scene::state().reset();
+        node.reset();
+        trade.reset();
+        FloorFixture::TearDown();
+    }
+    bool holds(const std::string& name) const {
+        for (const auto& e : player->equipment)
+            if (e->name == name) return true;
+        for (const auto& e : Inventory::state().backpack->getlist())
+            if (e->name == name) return true;
+        return false;
+    }
+    void visit() {
+        Game::state().activenode = node;
+        Barterstate::open(trade);
+    }
+    std::shared_ptr<Node> node;
+    FighterPtr player;
+    std::shared_ptr<elements::Trade> trade;
+};
+
+TEST_F(BarterstateTest, EachAnswerLeavesTheNodeAsItShould) {
+    struct Case {
+        void (*answer)();
+        Kind after;
+        int rejected;
+        bool traded;
+    };
+    const Case cases[] = {{&Barterstate::refuse, Kind::TRADE, 1, false},
+                          {&Barterstate::leave, Kind::TRADE, 0, false},
+                          {&Barterstate::leaveandclear, Kind::EMPTY, 0, false},
+                          {&Barterstate::deal, Kind::EMPTY, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.after) * 10 + c.rejected);
+        node->type = Kind::TRADE;
+        trade->rejected = 0;
+        soundlog.skip();
+        visit();
+        ASSERT_TRUE(trade->makeanoffer);
+        c.answer();
+        EXPECT_EQ(node->type, c.after);
+        EXPECT_EQ(trade->rejected, c.rejected);
+        EXPECT_EQ(holds("Broadsword"), c.traded);
+        EXPECT_EQ(soundlog.has("maketrade"), c.traded);
+        EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
+    }
+}
+
+TEST_F(BarterstateTest, ADealTheTradeRefusesKeepsTheNodeAndTheOffer) {
+    visit();
+    const std::string wanted = trade->wanted;
+    ASSERT_FALSE(wanted.empty());
+    // The piece asked for is gone by the time the player agrees.
+    std::erase_if(player->equipment,
+                  [&](const auto& e) { return e->name + e->namemodifier == wanted; });
+    Inventory::reset();
+    Barterstate::deal();
+    EXPECT_FALSE(soundlog.has("maketrade"));
+    EXPECT_EQ(node->type, Kind::TRADE);
+    EXPECT_FALSE(holds("Broadsword"));
+    EXPECT_EQ(trade->wanted, wanted) << "the offer stands for another visit";
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
+}
+
+TEST_F(BarterstateTest, TheTraderSpeaksTwiceAndTheTutorialLineWins) {
+    Tutorial::state().tradertext = "Trade with me|Go on";
+    visit();
+    EXPECT_EQ(Barterstate::state().bartertext, "Trade with me|Go on");
+    Tutorial::state().tradertext.clear();
+    trade->rejected = 1;
+    Barterstate::pickbartertext(*trade);
+    EXPECT_FALSE(Barterstate::state().bartertext.empty()) << "a return line";
+    trade->rejected = 2;
+    Barterstate::pickbartertext(*trade);
+    EXPECT_TRUE(Barterstate::state().bartertext.empty()) << "turned down twice: silent";
+}
+
+TEST_F(BarterstateTest, ACardSevenHundredHighLiftsTheSpeechBox) {
+    visit();
+    auto& s = Barterstate::state();
+    ASSERT_TRUE(s.yourdeal && s.theirdeal);
+    s.yourdeal->height = s.theirdeal->height = 699;
+    EXPECT_DOUBLE_EQ(Barterstate::speechy(), 500);
+    s.theirdeal->height = 700;
+    EXPECT_DOUBLE_EQ(Barterstate::speechy(), 450);
+}
+
+TEST_F(BarterstateTest, ABearIsOnlyTalkedToAndItsExitEmptiesTheNode) {
+    player->name = "Bear";
+    Game::state().activenode = node;
+    Barterstate::open_bear();
+    EXPECT_FALSE(Barterstate::state().currenttrade);
+    EXPECT_EQ(Barterstate::state().bearmode, 1);
+    Barterstate::bearexit();
+    EXPECT_EQ(node->type, Kind::EMPTY);
+}
+
+} // namespace
