@@ -39,11 +39,13 @@
 #include "states/DramaticBossIntro.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
+#include "states/FindersKeepers.h"
 #include "states/GameComplete.h"
 #include "states/LevelUpScreen.h"
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "states/Shopstate.h"
+#include "states/TerribleCurse.h"
 #include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
 
@@ -263,6 +265,7 @@ void registerdataclasses() {
     states::Combat::reflection();
     states::Copyshop::reflection();
     states::DramaticBossIntro::reflection();
+    states::FindersKeepers::reflection();
     states::Dungeon::reflection();
     states::LevelUpScreen::reflection();
     states::Episodestate::reflection();
@@ -272,6 +275,7 @@ void registerdataclasses() {
     states::Remixstate::reflection();
     states::RemixPublic::reflection();
     states::Shopstate::reflection();
+    states::TerribleCurse::reflection();
 }
 
 } // namespace
