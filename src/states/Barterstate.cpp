@@ -31,7 +31,6 @@
 #include "lumenkit/Text.h"
 #include "states/Dungeon.h"
 #include "states/NodeVisit.h"
-#include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
 
 namespace states {
@@ -325,15 +324,12 @@ void Barterstate::changescene(const dyn::Class& next) {
 const dyn::Class& Barterstate::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<Barterstate> b("states.Barterstate");
-        sceneoperations(b)
+        SceneSwitch::screenoperations(std::move(b))
             .staticMethod("open",
                           [](dyn::Value trade) {
                               open(std::dynamic_pointer_cast<elements::Trade>(trade.instancePtr()));
                           })
-            .staticMethod("open_bear", [] { open_bear(); })
-            .staticMethod("changescene", [](dyn::Value next) {
-                if (next.isClass() && next.asClass()) changescene(*next.asClass());
-            });
+            .staticMethod("open_bear", [] { open_bear(); });
         return b.build();
     }();
     return cls;

@@ -34,7 +34,6 @@
 #include "states/Backpack.h"
 #include "states/Dungeon.h"
 #include "states/NodeVisit.h"
-#include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
 
 namespace states {
@@ -260,11 +259,7 @@ void Blacksmith::init() { reset(); }
 
 void Blacksmith::reset() {
     screeninit();
-    const auto& inv = Inventory::state();
-    if (!inv.backpack) Inventory::prepare();
-    inv.equipmentslots->active = inv.backpack->active = true;
-    Backpack::openupgrade();
-    Backpack::reset();
+    NodeVisit::opengrids();
     State& s = state();
     s.textboxdelay = 0.5;
     s.emote = true;
@@ -377,10 +372,7 @@ void Blacksmith::update() {
         if (Screen::state().enabledisplay_backgrounds) s.background->drawidle();
     }
     if (s.statusbar) s.statusbar->draw(smithplayer().get());
-    Game::state().id_collectible = Game::state().hot_collectible = nullptr;
-    Backpack::cleardrop();
-    Backpack::state().hotcontainer = nullptr;
-    Backpack::state().hotslotx = Backpack::state().hotsloty = -1;
+    NodeVisit::clearhover();
     buttons();
     Screen::endupdate();
     Screen::startrender();
@@ -403,12 +395,7 @@ void Blacksmith::decompose() {
         if (t) t->remove();
     if (s.textbox) s.textbox->dispose();
     s.textbox = nullptr;
-    Inventory::dispose();
-    const auto& inv = Inventory::state();
-    if (inv.equipmentslots) inv.equipmentslots->dispose();
-    if (inv.backpack) inv.backpack->dispose();
-    auto& held = Game::state().active_collectible;
-    if (const auto card = std::dynamic_pointer_cast<elements::Collectible>(held)) card->dispose();
+    NodeVisit::disposegrids();
     if (s.upgradedversion) s.upgradedversion->dispose();
     s.upgradedversion = nullptr;
     if (s.background) s.background->remove();
@@ -422,19 +409,10 @@ void Blacksmith::changescene(const dyn::Class& next) {
 const dyn::Class& Blacksmith::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<Blacksmith> b("states.Blacksmith");
-        sceneoperations(b)
-            .staticMethod("open",
-                          [](const std::string& type, dyn::Value smith) {
-                              open(type,
-                                   std::dynamic_pointer_cast<elements::Smith>(smith.instancePtr()));
-                          })
-            .staticMethod("upgradecost", [] { return upgradecost(); })
+        NodeVisit::smithoperations(SceneSwitch::screenoperations(std::move(b)))
             .staticMethod("deselectequipment", [] { deselectequipment(); })
             .staticMethod("switchtobackpackmode", [] { switchtobackpackmode(); })
-            .staticMethod("switchtoequipmentmode", [] { switchtoequipmentmode(); })
-            .staticMethod("changescene", [](dyn::Value next) {
-                if (next.isClass() && next.asClass()) changescene(*next.asClass());
-            });
+            .staticMethod("switchtoequipmentmode", [] { switchtoequipmentmode(); });
         return b.build();
     }();
     return cls;

@@ -24,7 +24,6 @@
 #include "states/Backpack.h"
 #include "states/Dungeon.h"
 #include "states/NodeVisit.h"
-#include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
 
 namespace states {
@@ -126,13 +125,7 @@ void Copyshop::init() {
     reset();
 }
 
-void Copyshop::reset() {
-    const auto& inv = Inventory::state();
-    if (!inv.backpack) Inventory::prepare();
-    inv.equipmentslots->active = inv.backpack->active = true;
-    Backpack::openupgrade();
-    Backpack::reset();
-}
+void Copyshop::reset() { NodeVisit::opengrids(); }
 
 void Copyshop::screeninit() {
     State& s = state();
@@ -203,10 +196,7 @@ void Copyshop::update() {
         s.background->update();
         if (Screen::state().enabledisplay_backgrounds) s.background->drawidle();
     }
-    Game::state().id_collectible = Game::state().hot_collectible = nullptr;
-    Backpack::cleardrop();
-    Backpack::state().hotcontainer = nullptr;
-    Backpack::state().hotslotx = Backpack::state().hotsloty = -1;
+    NodeVisit::clearhover();
     buttons();
     Screen::endupdate();
     Screen::startrender();
@@ -226,12 +216,7 @@ void Copyshop::decompose() {
         if (b) b->remove();
     for (auto& t : s.textfield)
         if (t) t->remove();
-    Inventory::dispose();
-    const auto& inv = Inventory::state();
-    if (inv.equipmentslots) inv.equipmentslots->dispose();
-    if (inv.backpack) inv.backpack->dispose();
-    auto& held = Game::state().active_collectible;
-    if (const auto card = std::dynamic_pointer_cast<elements::Collectible>(held)) card->dispose();
+    NodeVisit::disposegrids();
     if (s.background) s.background->remove();
 }
 
@@ -243,16 +228,7 @@ void Copyshop::changescene(const dyn::Class& next) {
 const dyn::Class& Copyshop::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<Copyshop> b("states.Copyshop");
-        sceneoperations(b)
-            .staticMethod("open",
-                          [](const std::string& type, dyn::Value smith) {
-                              open(type,
-                                   std::dynamic_pointer_cast<elements::Smith>(smith.instancePtr()));
-                          })
-            .staticMethod("upgradecost", [] { return upgradecost(); })
-            .staticMethod("changescene", [](dyn::Value next) {
-                if (next.isClass() && next.asClass()) changescene(*next.asClass());
-            });
+        NodeVisit::smithoperations(SceneSwitch::screenoperations(std::move(b)));
         return b.build();
     }();
     return cls;

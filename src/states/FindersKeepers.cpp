@@ -3,7 +3,6 @@
 #include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/Button.h"
 #include "displayobjects/Print.h"
-#include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/ChallengeTemplate.h"
@@ -22,6 +21,7 @@
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
+#include "states/SceneOperations.h"
 #include "states/Title.h"
 
 namespace states {
@@ -221,15 +221,7 @@ void FindersKeepers::decompose() {
 }
 
 const dyn::Class& FindersKeepers::reflection() {
-    static const dyn::Class& cls = dyn::ClassBuilder<FindersKeepers>("states.FindersKeepers")
-                                       .constructor<>()
-                                       .staticMethod("init", [] { init(); })
-                                       .staticMethod("screeninit", [] { screeninit(); })
-                                       .staticMethod("reset", [] { reset(); })
-                                       .staticMethod("update", [] { update(); })
-                                       .staticMethod("render", [] { render(); })
-                                       .staticMethod("decompose", [] { decompose(); })
-                                       .build();
+    static const dyn::Class& cls = levelupstate<FindersKeepers>("states.FindersKeepers");
     return cls;
 }
 

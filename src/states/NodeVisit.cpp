@@ -1,10 +1,14 @@
 #include "states/NodeVisit.h"
 
 #include "elements/dungeon/Floor.h"
+#include "elements/rewards/Collectible.h"
+#include "elements/rewards/ItemContainer.h"
+#include "elements/rewards/Smith.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "game/ui/FadeControl.h"
 #include "lumenkitaddons/Easing.h"
+#include "states/Backpack.h"
 #include "states/Dungeon.h"
 
 namespace states {
@@ -31,6 +35,30 @@ void NodeVisit::reequipandreturn(void (*changescene)(const dyn::Class&)) {
     Inventory::reequipplayer();
     Game::endcombatmusic();
     changescene(Dungeon::reflection());
+}
+
+void NodeVisit::opengrids() {
+    const auto& inv = Inventory::state();
+    if (!inv.backpack) Inventory::prepare();
+    inv.equipmentslots->active = inv.backpack->active = true;
+    Backpack::openupgrade();
+    Backpack::reset();
+}
+
+void NodeVisit::clearhover() {
+    Game::state().id_collectible = Game::state().hot_collectible = nullptr;
+    Backpack::cleardrop();
+    Backpack::state().hotcontainer = nullptr;
+    Backpack::state().hotslotx = Backpack::state().hotsloty = -1;
+}
+
+void NodeVisit::disposegrids() {
+    Inventory::dispose();
+    const auto& inv = Inventory::state();
+    if (inv.equipmentslots) inv.equipmentslots->dispose();
+    if (inv.backpack) inv.backpack->dispose();
+    auto& held = Game::state().active_collectible;
+    if (const auto card = std::dynamic_pointer_cast<elements::Collectible>(held)) card->dispose();
 }
 
 } // namespace states

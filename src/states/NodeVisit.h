@@ -1,9 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
-namespace dyn {
-class Class;
+#include "dyn/ClassBuilder.h"
+#include "dyn/Value.h"
+
+namespace elements {
+class Smith;
 }
 
 namespace states {
@@ -18,6 +23,25 @@ public:
     static void emptynode(bool movefigure);
     // The player's equipment follows the grids, then the return music and the map.
     static void reequipandreturn(void (*changescene)(const dyn::Class&));
+
+    // The grids of an anvil or copy shop: both active, laid out for upgrading, refilled.
+    static void opengrids();
+    // What the grids report under the pointer is found anew every frame.
+    static void clearhover();
+    // The grids' cards and a card still dragged are freed.
+    static void disposegrids();
+
+    // The operations the anvil and the copy shop answer by name besides the scene's own.
+    template <class S>
+    static dyn::ClassBuilder<S>& smithoperations(dyn::ClassBuilder<S>& b) {
+        return b
+            .staticMethod(
+                "open",
+                [](const std::string& type, dyn::Value smith) {
+                    S::open(type, std::dynamic_pointer_cast<elements::Smith>(smith.instancePtr()));
+                })
+            .staticMethod("upgradecost", [] { return S::upgradecost(); });
+    }
 };
 
 } // namespace states

@@ -5,7 +5,6 @@
 #include "displayobjects/DrawImage.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
-#include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
@@ -25,6 +24,7 @@
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
+#include "states/SceneOperations.h"
 #include "states/Title.h"
 
 namespace states {
@@ -297,15 +297,7 @@ void TerribleCurse::decompose() {
 }
 
 const dyn::Class& TerribleCurse::reflection() {
-    static const dyn::Class& cls = dyn::ClassBuilder<TerribleCurse>("states.TerribleCurse")
-                                       .constructor<>()
-                                       .staticMethod("init", [] { init(); })
-                                       .staticMethod("screeninit", [] { screeninit(); })
-                                       .staticMethod("reset", [] { reset(); })
-                                       .staticMethod("update", [] { update(); })
-                                       .staticMethod("render", [] { render(); })
-                                       .staticMethod("decompose", [] { decompose(); })
-                                       .build();
+    static const dyn::Class& cls = levelupstate<TerribleCurse>("states.TerribleCurse");
     return cls;
 }
 

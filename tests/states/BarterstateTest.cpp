@@ -1,44 +1,29 @@
-#include "elements/dungeon/FloorFixture.h"
+#include "states/NodeScreenFixture.h"
 
-#include "elements/equipment/Equipment.h"
 #include "elements/rewards/Trade.h"
 #include "game/cutscene/Tutorial.h"
-#include "game/state/Game.h"
-#include "game/state/Inventory.h"
-#include "lumenkit/Scene.h"
 #include "states/Barterstate.h"
-#include "states/Dungeon.h"
 
 namespace {
 
 using states::Barterstate;
 
-// The Warrior on a trade node; the trader wants any of its cards for a Broadsword.
-class BarterstateTest : public FloorFixture {
+// The trader wants any of the Warrior's cards for a Broadsword.
+class BarterstateTest : public NodeScreenFixture {
 protected:
     void SetUp() override {
-        FloorFixture::SetUp();
+        NodeScreenFixture::SetUp();
         Barterstate::state().reset();
         Tutorial::state().reset();
-        level("t_trade", "0,EDITOR_PLAYER,1|1,EMPTY");
-        auto floor = load("t_trade");
-        node = floor->nodes[1];
-        node->type = Kind::TRADE;
-        states::Dungeon::state().floor = {floor};
-        states::Dungeon::state().playerposition = node;
-        Game::state().currentfloor = 0;
-        player = hero("Warrior");
-        Game::set_player(player);
+        standon(Kind::TRADE);
         trade = std::make_shared<elements::Trade>();
         trade->create({"any"}, {"Broadsword"});
     }
     void TearDown() override {
         Barterstate::state().reset();
         Tutorial::state().reset();
-        lumenkit::Scene::state().reset();
-        node.reset();
         trade.reset();
-        FloorFixture::TearDown();
+        NodeScreenFixture::TearDown();
     }
     bool holds(const std::string& name) const {
         for (const auto& e : player->equipment)
@@ -51,8 +36,6 @@ protected:
         Game::state().activenode = node;
         Barterstate::open(trade);
     }
-    std::shared_ptr<Node> node;
-    FighterPtr player;
     std::shared_ptr<elements::Trade> trade;
 };
 

@@ -1,41 +1,22 @@
-#include "elements/dungeon/FloorFixture.h"
+#include "states/NodeScreenFixture.h"
 
-#include "elements/equipment/Equipment.h"
-#include "elements/rewards/Collectible.h"
-#include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/Smith.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/data/Gamedata.h"
-#include "game/state/Game.h"
-#include "game/state/Inventory.h"
-#include "lumenkit/Scene.h"
 #include "states/Blacksmith.h"
-#include "states/Dungeon.h"
 
 namespace {
 
 using states::Blacksmith;
-using AnvilGrid = std::shared_ptr<elements::ItemContainer>;
 
-// The Warrior on an anvil node, the grids filled by hand; "Growing Spear" is a small card
-// whose upgrade is tall.
-class BlacksmithTest : public FloorFixture {
+// "Growing Spear" is a small card whose upgrade is tall.
+class BlacksmithTest : public NodeScreenFixture {
 protected:
     void SetUp() override {
-        FloorFixture::SetUp();
+        NodeScreenFixture::SetUp();
         Blacksmith::state().reset();
         Tutorial::state().reset();
-        level("t_anvil", "0,EDITOR_PLAYER,1|1,EMPTY");
-        auto floor = load("t_anvil");
-        node = floor->nodes[1];
-        node->type = Kind::UPGRADE;
-        states::Dungeon::state().floor = {floor};
-        states::Dungeon::state().playerposition = node;
-        Game::state().currentfloor = 0;
-        Game::state().activenode = node;
-        player = hero("Warrior");
-        Game::set_player(player);
         auto& list = Gamedata::state().equipmenttemplates;
         auto spear = std::make_shared<elements::templates::EquipmentTemplate>(
             *Gamedata::getequipmenttemplate("Dagger"));
@@ -46,31 +27,14 @@ protected:
         tall->name = "Growing Spear_upgraded";
         list.push_back(spear);
         list.push_back(tall);
-        Inventory::prepare();
-        bag()->empty();
-        worn()->empty();
+        standon(Kind::UPGRADE);
     }
     void TearDown() override {
         Blacksmith::state().reset();
         Tutorial::state().reset();
-        lumenkit::Scene::state().reset();
-        node.reset();
-        FloorFixture::TearDown();
+        NodeScreenFixture::TearDown();
     }
-    static AnvilGrid bag() { return Inventory::state().backpack; }
-    static AnvilGrid worn() { return Inventory::state().equipmentslots; }
     static Blacksmith::State& s() { return Blacksmith::state(); }
-    static std::vector<std::string> names(const AnvilGrid& g) {
-        std::vector<std::string> out;
-        for (const auto& e : g->getlist()) out.push_back(e->name + e->namemodifier);
-        return out;
-    }
-    static std::shared_ptr<elements::Collectible> card(const AnvilGrid& g, const char* name, int c,
-                                                       int r) {
-        return g->createandplace(name, false, false, 0, r, c);
-    }
-    std::shared_ptr<Node> node;
-    FighterPtr player;
 };
 
 TEST_F(BlacksmithTest, TheSelectedCardIsUpgradedNotTheFirstOfItsName) {
@@ -104,7 +68,7 @@ TEST_F(BlacksmithTest, ACardGrowingTallMovesOnlyWhereItsNewPlaceIsKnown) {
         bag()->empty();
         Blacksmith::open("levelup", nullptr);
         s().upgradefrom = c.mode;
-        const AnvilGrid home = std::string(c.mode) == "backpack" ? bag() : worn();
+        const Grid home = std::string(c.mode) == "backpack" ? bag() : worn();
         // The spear in the top row, its own cell the only way down to a tall place.
         const auto spear = card(home, "Growing Spear", 0, 0);
         if (c.fillworn)
@@ -124,7 +88,7 @@ TEST_F(BlacksmithTest, ACardGrowingTallMovesOnlyWhereItsNewPlaceIsKnown) {
             EXPECT_EQ(names(bag()), bagbefore);
             continue;
         }
-        const AnvilGrid to = std::string(c.lands) == "bag" ? bag() : worn();
+        const Grid to = std::string(c.lands) == "bag" ? bag() : worn();
         int tall = 0;
         for (const auto& e : to->getlist()) tall += e->name == "Growing Spear" && e->size == 2;
         EXPECT_EQ(tall, 1);

@@ -1,66 +1,32 @@
-#include "elements/dungeon/FloorFixture.h"
+#include "states/NodeScreenFixture.h"
 
-#include "elements/equipment/Equipment.h"
-#include "elements/rewards/Collectible.h"
-#include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/Smith.h"
 #include "game/data/Rules.h"
-#include "game/state/Game.h"
-#include "game/state/Inventory.h"
-#include "game/ui/FadeControl.h"
-#include "lumenkit/Scene.h"
 #include "states/Backpack.h"
 #include "states/Copyshop.h"
-#include "states/Dungeon.h"
 
 namespace {
 
 using states::Copyshop;
-using CopyGrid = std::shared_ptr<elements::ItemContainer>;
 
-// The Warrior on a copy-shop node, both grids filled by hand.
-class CopyshopTest : public FloorFixture {
+class CopyshopTest : public NodeScreenFixture {
 protected:
     void SetUp() override {
-        FloorFixture::SetUp();
+        NodeScreenFixture::SetUp();
         Copyshop::state().reset();
-        level("t_copyshop", "0,EDITOR_PLAYER,1|1,EMPTY");
-        auto floor = load("t_copyshop");
-        node = floor->nodes[1];
-        node->type = Kind::COPYSHOP;
-        states::Dungeon::state().floor = {floor};
-        states::Dungeon::state().playerposition = node;
-        Game::state().currentfloor = 0;
-        Game::state().activenode = node;
-        player = hero("Warrior");
-        Game::set_player(player);
-        Inventory::prepare();
-        bag()->empty();
-        worn()->empty();
+        standon(Kind::COPYSHOP);
     }
     void TearDown() override {
         Copyshop::state().reset();
-        lumenkit::Scene::state().reset();
-        node.reset();
-        FloorFixture::TearDown();
-    }
-    static CopyGrid bag() { return Inventory::state().backpack; }
-    static CopyGrid worn() { return Inventory::state().equipmentslots; }
-    static std::vector<std::string> names(const CopyGrid& g) {
-        std::vector<std::string> out;
-        for (const auto& e : g->getlist()) out.push_back(e->name + e->namemodifier);
-        return out;
+        NodeScreenFixture::TearDown();
     }
     // Fills the backpack with tall cards, leaving the given number of single cells.
     static void fillbag(int singles) {
         for (int c = 0; c < bag()->width; ++c)
-            for (int r = 0; r + 1 < bag()->height; r += 2)
-                bag()->createandplace("Broadsword", false, false, 0, r, c);
+            for (int r = 0; r + 1 < bag()->height; r += 2) card(bag(), "Broadsword", c, r);
         for (int c = singles; c < bag()->width; ++c)
-            bag()->createandplace("Rusty Sword", false, false, 0, bag()->height - 1, c);
+            card(bag(), "Rusty Sword", c, bag()->height - 1);
     }
-    std::shared_ptr<Node> node;
-    FighterPtr player;
 };
 
 TEST_F(CopyshopTest, ACopyKeepsTheUpgradeAndTheUsesAndComesOncePerVisit) {
