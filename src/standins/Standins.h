@@ -42,8 +42,7 @@ class Class;
 //                   screen's mouse input; tests and fight simulations script it).
 // MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,
 //                   the node emptied (combat screens: states.Combat, PickupEquipment; the
-//                   finale forms of Shopstate, Blacksmith, Barterstate; viewers: ViewDeck,
-//                   ViewParty).
+//                   finale form of Shopstate; viewers: ViewDeck, ViewParty).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
 //                   of the last action (combat screens).
 // ScriptStandins    what game scripts call in the finale and the final boss (special

@@ -95,7 +95,7 @@ Barterstate::State& Barterstate::state() {
 void Barterstate::open(const TradePtr& trade) {
     State& s = state();
     s.currenttrade = trade;
-    s.finalegift = 0;
+    s.finalegift = s.gift.step = 0;
     s.bearmode = 0;
     s.yourdeal = s.theirdeal = nullptr;
     if (!trade) return;
@@ -113,10 +113,20 @@ void Barterstate::open_bear() {
     State& s = state();
     s.currenttrade = nullptr;
     s.bearmode = 1;
-    s.finalegift = 0;
+    s.finalegift = s.gift.step = 0;
     s.yourdeal = s.theirdeal = nullptr;
     s.background = Art::getanimatedshopbackground("trading_post");
     s.textbox = std::make_shared<displayobjects::Textbox>();
+}
+
+void Barterstate::open_finale(const TradePtr& trade) {
+    State& s = state();
+    s.currenttrade = trade;
+    s.bearmode = 0;
+    s.yourdeal = s.theirdeal = nullptr;
+    s.gift.start();
+    s.finalegift = 1;
+    s.background = Art::getanimatedshopbackground("trading_post");
 }
 
 void Barterstate::pickbartertext(elements::Trade& trade) {
@@ -292,11 +302,17 @@ void Barterstate::update() {
         s.background->update();
         if (Screen::state().enabledisplay_backgrounds) s.background->drawidle();
     }
-    if (s.statusbar) s.statusbar->draw(trader().get());
-    if (s.bearmode == 1)
-        bear();
-    else
-        trademode();
+    s.finalegift = s.gift.step;
+    if (s.finalegift != 0) {
+        s.gift.frame({"Val", "chat_val", 1100, 750, lumenkit::Text::LEFT, 3},
+                     &Barterstate::leaveandclear);
+    } else {
+        if (s.statusbar) s.statusbar->draw(trader().get());
+        if (s.bearmode == 1)
+            bear();
+        else
+            trademode();
+    }
     Screen::endupdate();
     Screen::startrender();
     Screen::endrender();
@@ -312,6 +328,7 @@ void Barterstate::decompose() {
     if (s.theirdealfinalebacking) s.theirdealfinalebacking->dispose();
     if (s.textbox) s.textbox->dispose();
     s.textbox = nullptr;
+    s.gift.dispose();
     Art::clearupdisplayobjects();
     if (s.background) s.background->remove();
 }
@@ -329,7 +346,10 @@ const dyn::Class& Barterstate::reflection() {
                           [](dyn::Value trade) {
                               open(std::dynamic_pointer_cast<elements::Trade>(trade.instancePtr()));
                           })
-            .staticMethod("open_bear", [] { open_bear(); });
+            .staticMethod("open_bear", [] { open_bear(); })
+            .staticMethod("open_finale", [](dyn::Value trade) {
+                open_finale(std::dynamic_pointer_cast<elements::Trade>(trade.instancePtr()));
+            });
         return b.build();
     }();
     return cls;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/FinaleGift.h"
 
 namespace dyn {
 class Class;
@@ -56,6 +57,8 @@ public:
         std::string bartertext;
         std::vector<std::string> bartertext_split;
         std::shared_ptr<displayobjects::Statusbar> statusbar;
+        // The finale's scene instead of a trade.
+        FinaleGift gift;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -64,6 +67,8 @@ public:
 
     static void open(const TradePtr& trade);
     static void open_bear();
+    // The trade is kept but not offered.
+    static void open_finale(const TradePtr& trade);
     static void pickbartertext(elements::Trade& trade);
     // Where the speech box stands: lifted when either card is 700 or more high.
     static double speechy();

@@ -115,6 +115,8 @@ void Blacksmith::open(const std::string& type, const SmithPtr& smith) {
     State& s = state();
     s.type = type;
     s.smith = smith;
+    if (type == "shop_finale") return s.gift.start();
+    s.gift.step = 0;
     pickblacksmithtext(type, smith);
     s.numbought = 0;
     if (s.upgradedversion) s.upgradedversion->dispose();
@@ -255,6 +257,12 @@ void Blacksmith::leaveafterupgrading() {
     changescene(Dungeon::reflection());
 }
 
+void Blacksmith::leavethefinale() {
+    Game::endcombatmusic();
+    NodeVisit::emptynode(false);
+    changescene(Dungeon::reflection());
+}
+
 void Blacksmith::init() { reset(); }
 
 void Blacksmith::reset() {
@@ -371,16 +379,24 @@ void Blacksmith::update() {
         s.background->update();
         if (Screen::state().enabledisplay_backgrounds) s.background->drawidle();
     }
-    if (s.statusbar) s.statusbar->draw(smithplayer().get());
-    NodeVisit::clearhover();
-    buttons();
+    const bool finale = s.gift.step != 0;
+    if (!finale) {
+        if (s.statusbar) s.statusbar->draw(smithplayer().get());
+        NodeVisit::clearhover();
+        buttons();
+    }
     Screen::endupdate();
     Screen::startrender();
-    drawcards();
-    // After the grids drew: a press on a card selects it again from the next frame on.
-    if (s.deselectrequest) deselectequipment();
-    s.deselectrequest = false;
-    speech();
+    if (finale) {
+        s.gift.frame({"Ned", "chat_ned", 800, 1050, lumenkit::Text::LEFT, 4},
+                     &Blacksmith::leavethefinale);
+    } else {
+        drawcards();
+        // After the grids drew: a press on a card selects it again from the next frame on.
+        if (s.deselectrequest) deselectequipment();
+        s.deselectrequest = false;
+        speech();
+    }
     Screen::endrender();
     if (lumenkit::Gfx::onwindowresized()) localresize();
 }
@@ -398,6 +414,7 @@ void Blacksmith::decompose() {
     NodeVisit::disposegrids();
     if (s.upgradedversion) s.upgradedversion->dispose();
     s.upgradedversion = nullptr;
+    s.gift.dispose();
     if (s.background) s.background->remove();
 }
 

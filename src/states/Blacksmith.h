@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/FinaleGift.h"
 
 namespace dyn {
 class Class;
@@ -65,6 +66,8 @@ public:
         std::array<std::shared_ptr<displayobjects::Print>, 5> textfield;
         std::shared_ptr<displayobjects::Textbox> textbox;
         std::shared_ptr<displayobjects::Statusbar> statusbar;
+        // The finale's scene instead of the grids.
+        FinaleGift gift;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -89,6 +92,7 @@ public:
     // The completions once the screen is black.
     static void leavewithoutupgrading();
     static void leaveafterupgrading();
+    static void leavethefinale();
 
     static void init();
     static void reset();

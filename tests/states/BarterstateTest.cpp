@@ -115,4 +115,20 @@ TEST_F(BarterstateTest, ABearIsOnlyTalkedToAndItsExitEmptiesTheNode) {
     EXPECT_EQ(node->type, Kind::EMPTY);
 }
 
+TEST_F(BarterstateTest, TheFinaleGiftAddsOneDieOnceAndItsEndEmptiesTheNode) {
+    Barterstate::open_finale(trade);
+    auto& gift = Barterstate::state().gift;
+    EXPECT_EQ(gift.step, 1);
+    EXPECT_FALSE(trade->makeanoffer) << "the trade is kept, not offered";
+    EXPECT_FALSE(gift.accept()) << "no gift before it slid in";
+    gift.step = 2;
+    const int dice = player->dice;
+    EXPECT_TRUE(gift.accept());
+    EXPECT_FALSE(gift.accept());
+    EXPECT_EQ(player->dice, dice + 1);
+    EXPECT_EQ(gift.step, 3);
+    Barterstate::leaveandclear();
+    EXPECT_EQ(node->type, Kind::EMPTY);
+}
+
 } // namespace

@@ -167,4 +167,15 @@ TEST_F(BlacksmithTest, AnAnvilIsEmptiedOnlyAfterAnUpgradeOnTheMap) {
     }
 }
 
+TEST_F(BlacksmithTest, TheFinaleAnvilGivesADieAndLeavesTheCardsAlone) {
+    Inventory::reset();
+    const auto before = player->equipment;
+    Blacksmith::open("shop_finale", std::make_shared<elements::Smith>());
+    EXPECT_EQ(s().gift.step, 1);
+    EXPECT_TRUE(s().blacksmithtext.empty()) << "no anvil line in the finale";
+    Blacksmith::leavethefinale();
+    EXPECT_EQ(node->type, Kind::EMPTY);
+    EXPECT_EQ(player->equipment, before);
+}
+
 } // namespace

@@ -17,6 +17,8 @@ protected:
         standon(Kind::COPYSHOP);
     }
     void TearDown() override {
+        // A test may end on the copy shop's own scene.
+        if (scene() == &Copyshop::reflection()) Copyshop::decompose();
         Copyshop::state().reset();
         NodeScreenFixture::TearDown();
     }

@@ -7,6 +7,7 @@
 #include "elements/rewards/ItemContainer.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Scene.h"
 #include "states/Dungeon.h"
 
@@ -32,6 +33,8 @@ protected:
         worn()->empty();
     }
     void TearDown() override {
+        // A copy or an upgrade shakes the screen; the next test's frames must not.
+        Screen::state().shaketime = 0;
         lumenkit::Scene::state().reset();
         node.reset();
         FloorFixture::TearDown();

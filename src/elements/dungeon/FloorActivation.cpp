@@ -58,11 +58,19 @@ void openshop(const std::shared_ptr<Shop>& shop) {
 
 // The trading post takes the node's offer; a bear is only talked to.
 void opentrade(const std::shared_ptr<Trade>& trade) {
-    if (bearplayer())
+    if (partymode())
+        states::Barterstate::open_finale(trade);
+    else if (bearplayer())
         states::Barterstate::open_bear();
     else
         states::Barterstate::open(trade);
     states::Dungeon::changescene(states::Barterstate::reflection());
+}
+
+// In the finale the smith hands over a die instead.
+void openfinaleanvil(const std::shared_ptr<Smith>& smith) {
+    states::Blacksmith::open("shop_finale", smith);
+    states::Dungeon::changescene(states::Blacksmith::reflection());
 }
 
 // The anvil or the copy shop, on the node's record; the node stays until it is used.
@@ -203,7 +211,7 @@ void Floor::openanvil(const NodePtr& node, const std::function<void()>& finish) 
         covered(finish, onfloor(weakself(), [node, upgrade](Floor& f) {
                     const auto smith = f.getsmith(node.get());
                     if (upgrade && partymode())
-                        MapScreenStandin::open({"Blacksmith", "shop_finale", "", smith}, f, *node);
+                        openfinaleanvil(smith);
                     else if (deckplayer())
                         MapScreenStandin::open(
                             {"ViewDeck", upgrade ? "upgrade" : "copyshop", "", nullptr}, f, *node);
@@ -217,14 +225,9 @@ void Floor::openstall(const NodePtr& node, const std::function<void()>& finish) 
     play(kind == Kind::TRADE ? "entertradingpost" : "entershop");
     auto open = onfloor(weakself(), [node, kind](Floor& f) {
         if (kind == Kind::SHOP && !partymode()) return openshop(f.getshop(node.get()));
-        if (kind == Kind::TRADE && !partymode()) return opentrade(f.gettrade(node.get()));
-        Visit v{kind == Kind::TRADE ? "Barterstate" : "Shopstate", "open", "", nullptr};
-        if (kind == Kind::HEALTH)
-            v = {"ViewParty", "apple", "", nullptr};
-        else
-            v.record = kind == Kind::TRADE ? std::shared_ptr<const void>(f.gettrade(node.get()))
-                                           : std::shared_ptr<const void>(f.getshop(node.get()));
-        if (kind != Kind::HEALTH) v.mode = "open_finale";
+        if (kind == Kind::TRADE) return opentrade(f.gettrade(node.get()));
+        Visit v{"Shopstate", "open_finale", "", f.getshop(node.get())};
+        if (kind == Kind::HEALTH) v = {"ViewParty", "apple", "", nullptr};
         MapScreenStandin::open(v, f, *node);
     });
     separateanimation(*node, 180, 0.45, &lumenkitaddons::Easing::backOut,
