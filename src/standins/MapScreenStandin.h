@@ -13,9 +13,8 @@ class GraphNode;
 // The screens a map node opens until they exist: the fight (combat screens: states.Combat
 // entered from the map), the pick-up screen (combat screens: states.PickupEquipment), the
 // finale party's shop (finale party mode: Shopstate's finale form), and the deck and party
-// viewers (viewer screens:
-// ViewDeck, ViewParty). Each visit is recorded; a fight is won at once and the visited node
-// left empty, as the screens do when they return to the map.
+// viewers (viewer screens: ViewDeck, ViewParty). Each visit is recorded; a fight is won at
+// once and the visited node left empty, as the screens do when they return to the map.
 class MapScreenStandin {
 public:
     struct Visit {
