@@ -221,7 +221,7 @@ void TerribleCurse::drawequipment(std::size_t i, elements::Equipment& card, doub
     panel.draw();
     const auto font = MyLocale::state().gamefont;
     const std::string n = std::to_string(i);
-    Art::gettextfield(n + "a").drawno_translate(x, y + 318, MyLocale::translate("Something else,"),
+    Art::gettextfield(n + "a").drawno_translate(x, y + 318, MyLocale::translate("Something else"),
                                                 lumenkit::Col::WHITE, 1.0, font);
     Art::gettextfield(n + "b").drawno_translate(x, y + 408, MyLocale::translate("chosen at random"),
                                                 lumenkit::Col::WHITE, 1.0, font);
