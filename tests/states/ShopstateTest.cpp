@@ -108,15 +108,14 @@ TEST_F(ShopstateTest, EachGoodGoesItsOwnWay) {
         const char* scene = "states.Dungeon";
     };
     using L = elements::EquipmentLayout;
-    const Case cases[] = {
-        {"delete", "", L::EQUIPMENT, "No states.ViewDeck to call open on", true},
-        {"upgrade", "", L::EQUIPMENT, "", true, "states.Blacksmith"},
-        {"upgrade", "", L::DECK, "No states.ViewDeck to call open on", true},
-        {"copy", "", L::EQUIPMENT, "", true, "states.Copyshop"},
-        {"equipment", "Dagger", L::SPELLBOOK, "No states.PickupEquipment to call openfromshop on",
-         false},
-        {"equipment", "Dagger", L::EQUIPMENT, "", true},
-        {"gold", "", L::EQUIPMENT, "", true}};
+    const Case cases[] = {{"delete", "", L::EQUIPMENT, "No states.ViewDeck to call open on", true},
+                          {"upgrade", "", L::EQUIPMENT, "", true, "states.Blacksmith"},
+                          {"upgrade", "", L::DECK, "No states.ViewDeck to call open on", true},
+                          {"copy", "", L::EQUIPMENT, "", true, "states.Copyshop"},
+                          {"equipment", "Dagger", L::SPELLBOOK,
+                           "No states.PickupEquipment to call openfromshop on", false},
+                          {"equipment", "Dagger", L::EQUIPMENT, "", true},
+                          {"gold", "", L::EQUIPMENT, "", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(int(c.layout)));
         lines.clear();
