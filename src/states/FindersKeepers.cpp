@@ -127,13 +127,6 @@ void FindersKeepers::screeninit() {
     State& s = state();
     s.textfield = {std::make_shared<displayobjects::Print>()};
     if (!partymode()) return;
-    s.redstarbacking = displayobjects::AnimatedAESprite::loadFromJSON(
-        "data/graphics/ui/extra_dice/intro.json", Art::getextradiceatlas());
-    if (s.redstarbacking) {
-        s.redstarbacking->forcelayerhide("Layer 32");
-        s.redstarbacking->paused = false;
-        s.redstarbacking->set_loop(false);
-    }
     s.monsteroffsetx = s.monsteroffsety = 0;
     const auto m = loser();
     const std::string image = m && m->fightertemplate ? m->fightertemplate->combatAnimation : "";
