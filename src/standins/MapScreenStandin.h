@@ -11,8 +11,8 @@ class GraphNode;
 } // namespace elements
 
 // The screens a map node opens until they exist: the fight (combat screens: states.Combat
-// entered from the map), the party's shop, copy shop, blacksmith and trading post (dungeon and shop
-// screens: Shopstate, Copyshop, Blacksmith, Barterstate). Each visit is recorded; a fight is won at
+// entered from the map) and the finale party's shop (finale party mode: Shopstate's finale
+// form). Each visit is recorded; a fight is won at
 // once and the visited node left empty, as the screens do when they return to the map.
 class MapScreenStandin {
 public:

@@ -37,8 +37,8 @@ class Class;
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
 // MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,
-//                   the node emptied (combat screens: states.Combat; shop screens: the
-//                   party's Shopstate, Copyshop, Blacksmith, Barterstate).
+//                   the node emptied (combat screens: states.Combat; the finale form of
+//                   Shopstate).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
 //                   of the last action (combat screens).
 

@@ -20,6 +20,7 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
 #include "states/Dungeon.h"
+#include "states/NodeVisit.h"
 #include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
 
@@ -218,11 +219,7 @@ void Backpack::update() {
     if (s.statusbar) s.statusbar->draw(player.get());
     Gui::moveto(BUTTONX, Screen::state().height - BUTTONRISE);
     displayobjects::Button& back = Art::getbutton("backpackback");
-    if (back.show("Back"))
-        FadeControl::fadeout(FadeControl::completion([] {
-            leave();
-            FadeControl::fadein();
-        }));
+    if (back.show("Back")) NodeVisit::fadethen(&Backpack::leave);
     back.draw();
     if (const CardPtr held = dragged()) {
         if (lumenkit::Mouse::leftheld()) {

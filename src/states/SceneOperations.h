@@ -17,4 +17,19 @@ dyn::ClassBuilder<S>& sceneoperations(dyn::ClassBuilder<S>& b) {
         .staticMethod("localresize", [] { S::localresize(); });
 }
 
+// The operations of a screen the level-up screen runs as one of its states, which draws and
+// takes input in render.
+template <class S>
+const dyn::Class& levelupstate(const char* name) {
+    return dyn::ClassBuilder<S>(name)
+        .template constructor<>()
+        .staticMethod("init", [] { S::init(); })
+        .staticMethod("screeninit", [] { S::screeninit(); })
+        .staticMethod("reset", [] { S::reset(); })
+        .staticMethod("update", [] { S::update(); })
+        .staticMethod("render", [] { S::render(); })
+        .staticMethod("decompose", [] { S::decompose(); })
+        .build();
+}
+
 } // namespace states

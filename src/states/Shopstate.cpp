@@ -28,8 +28,8 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
-#include "lumenkitaddons/Easing.h"
 #include "states/Dungeon.h"
+#include "states/NodeVisit.h"
 #include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
 
@@ -300,28 +300,14 @@ bool Shopstate::drawgoods() {
 void Shopstate::exitbutton() {
     Gui::moveto(EXITX, Screen::state().height - EXITRISE);
     displayobjects::Button& b = Art::getbutton("exitbutton");
-    if (b.show("Exit", 0, "", true))
-        FadeControl::fadeout(FadeControl::completion([] {
-            leave();
-            FadeControl::fadein();
-        }));
+    if (b.show("Exit", 0, "", true)) NodeVisit::fadethen(&Shopstate::leave);
     b.draw();
 }
 
 // Leaving in bear form empties the node; otherwise the shop stays with what is left.
 void Shopstate::leave() {
     Game::endcombatmusic();
-    if (player() && player()->name == "Bear") {
-        Game::removeandclearfog();
-        Dungeon::State& d = Dungeon::state();
-        const auto floor = Dungeon::currentfloor();
-        if (d.playerposition && floor) {
-            floor->clearnode(*d.playerposition);
-            const auto node = d.playerposition;
-            floor->separateanimation(*node, -180, 0.25, &lumenkitaddons::Easing::backOut,
-                                     [node] { node->separated = false; });
-        }
-    }
+    if (player() && player()->name == "Bear") NodeVisit::emptynode(true);
     changescene(Dungeon::reflection());
 }
 

@@ -103,22 +103,19 @@ TEST_F(ShopstateTest, EachGoodGoesItsOwnWay) {
         const char* type;
         const char* name;
         elements::EquipmentLayout layout;
-        // The screen asked for while it does not exist yet; empty: back on the map.
-        const char* missing;
         bool fades;
-        // The screen it opens; null: back on the map.
-        const char* opens = nullptr;
+        // The screen it opens.
+        const char* scene = "states.Dungeon";
     };
     using L = elements::EquipmentLayout;
-    const Case cases[] = {
-        {"delete", "", L::EQUIPMENT, "", true, "states.ViewDeck"},
-        {"upgrade", "", L::EQUIPMENT, "No states.Blacksmith to call open on", true},
-        {"upgrade", "", L::DECK, "", true, "states.ViewDeck"},
-        {"copy", "", L::EQUIPMENT, "No states.Copyshop to call open on", true},
-        // The witch picks a slot for it.
-        {"equipment", "Dagger", L::SPELLBOOK, "", false, "states.PickupEquipment"},
-        {"equipment", "Dagger", L::EQUIPMENT, "", true},
-        {"gold", "", L::EQUIPMENT, "", true}};
+    const Case cases[] = {{"delete", "", L::EQUIPMENT, true, "states.ViewDeck"},
+                          {"upgrade", "", L::EQUIPMENT, true, "states.Blacksmith"},
+                          {"upgrade", "", L::DECK, true, "states.ViewDeck"},
+                          {"copy", "", L::EQUIPMENT, true, "states.Copyshop"},
+                          // The witch picks a slot for it.
+                          {"equipment", "Dagger", L::SPELLBOOK, false, "states.PickupEquipment"},
+                          {"equipment", "Dagger", L::EQUIPMENT, true},
+                          {"gold", "", L::EQUIPMENT, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(int(c.layout)));
         lines.clear();
@@ -131,12 +128,7 @@ TEST_F(ShopstateTest, EachGoodGoesItsOwnWay) {
         settle();
         EXPECT_EQ(player->gold, 6);
         EXPECT_EQ(shelf(), (std::vector<std::string>{"health:@3"}));
-        if (*c.missing)
-            EXPECT_TRUE(logged(c.missing));
-        else if (c.opens)
-            EXPECT_EQ(scene()->name(), c.opens);
-        else
-            EXPECT_EQ(scene(), &states::Dungeon::reflection());
+        EXPECT_EQ(scene()->name(), c.scene);
     }
 }
 

@@ -19,6 +19,9 @@
 #include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
 #include "standins/MapScreenStandin.h"
+#include "states/Barterstate.h"
+#include "states/Blacksmith.h"
+#include "states/Copyshop.h"
 #include "states/Dungeon.h"
 #include "states/PickupEquipment.h"
 #include "states/Shopstate.h"
@@ -64,6 +67,33 @@ void openviewer(const std::shared_ptr<GraphNode>& node, Opener open, const std::
     Game::state().activenode = node;
     open(mode, "dungeon");
     states::Dungeon::changescene(screen);
+}
+
+// The trading post takes the node's offer; a bear is only talked to.
+void opentrade(const std::shared_ptr<Trade>& trade) {
+    if (partymode())
+        states::Barterstate::open_finale(trade);
+    else if (bearplayer())
+        states::Barterstate::open_bear();
+    else
+        states::Barterstate::open(trade);
+    states::Dungeon::changescene(states::Barterstate::reflection());
+}
+
+// In the finale the smith hands over a die instead.
+void openfinaleanvil(const std::shared_ptr<Smith>& smith) {
+    states::Blacksmith::open("shop_finale", smith);
+    states::Dungeon::changescene(states::Blacksmith::reflection());
+}
+
+// The anvil or the copy shop, on the node's record; the node stays until it is used.
+void openservice(bool upgrade, const std::shared_ptr<Smith>& smith) {
+    if (upgrade) {
+        states::Blacksmith::open("shop", smith);
+        return states::Dungeon::changescene(states::Blacksmith::reflection());
+    }
+    states::Copyshop::open("shop", smith);
+    states::Dungeon::changescene(states::Copyshop::reflection());
 }
 
 double offsetx() {
@@ -193,19 +223,17 @@ void Floor::openanvil(const NodePtr& node, const std::function<void()>& finish) 
         play("enteranvil");
     else if (!deckplayer())
         play("entershop");
-    FadeControl::fadeout(covered(finish, onfloor(weakself(), [node, upgrade](Floor& f) {
-                                     Visit v{"", "", "", f.getsmith(node.get())};
-                                     if (upgrade && partymode())
-                                         v.screen = "Blacksmith", v.mode = "shop_finale";
-                                     else if (deckplayer())
-                                         return openviewer(node, &states::ViewDeck::open,
-                                                           upgrade ? "upgrade" : "copyshop",
-                                                           states::ViewDeck::reflection());
-                                     else
-                                         v.screen = upgrade ? "Blacksmith" : "Copyshop",
-                                         v.mode = "shop";
-                                     MapScreenStandin::open(v, f, *node);
-                                 })));
+    FadeControl::fadeout(
+        covered(finish, onfloor(weakself(), [node, upgrade](Floor& f) {
+                    const auto smith = f.getsmith(node.get());
+                    if (upgrade && partymode())
+                        openfinaleanvil(smith);
+                    else if (deckplayer())
+                        openviewer(node, &states::ViewDeck::open, upgrade ? "upgrade" : "copyshop",
+                                   states::ViewDeck::reflection());
+                    else
+                        openservice(upgrade, smith);
+                })));
 }
 
 void Floor::openstall(const NodePtr& node, const std::function<void()>& finish) {
@@ -213,17 +241,12 @@ void Floor::openstall(const NodePtr& node, const std::function<void()>& finish) 
     play(kind == Kind::TRADE ? "entertradingpost" : "entershop");
     auto open = onfloor(weakself(), [node, kind](Floor& f) {
         if (kind == Kind::SHOP && !partymode()) return openshop(f.getshop(node.get()));
+        if (kind == Kind::TRADE) return opentrade(f.gettrade(node.get()));
         if (kind == Kind::HEALTH)
             return openviewer(node, &states::ViewParty::open, "apple",
                               states::ViewParty::reflection());
-        Visit v{kind == Kind::TRADE ? "Barterstate" : "Shopstate", "open", "", nullptr};
-        v.record = kind == Kind::TRADE ? std::shared_ptr<const void>(f.gettrade(node.get()))
-                                       : std::shared_ptr<const void>(f.getshop(node.get()));
-        if (partymode())
-            v.mode = "open_finale";
-        else if (bearplayer())
-            v.mode = "open_bear";
-        if (v.mode == "open_bear" && kind == Kind::TRADE) v.record = nullptr;
+        // The party's finale shop.
+        Visit v{"Shopstate", "open_finale", "", f.getshop(node.get())};
         MapScreenStandin::open(v, f, *node);
     });
     separateanimation(*node, 180, 0.45, &lumenkitaddons::Easing::backOut,

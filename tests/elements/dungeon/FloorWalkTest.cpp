@@ -19,6 +19,9 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Scene.h"
 #include "standins/MapScreenStandin.h"
+#include "states/Barterstate.h"
+#include "states/Blacksmith.h"
+#include "states/Copyshop.h"
 #include "states/GameComplete.h"
 #include "states/PickupEquipment.h"
 #include "states/Shopstate.h"
@@ -144,15 +147,18 @@ TEST_F(WalkFixture, ClickingTheStandingNodeOpensItAgainUnlessItIsInvisible) {
     floor->updatenodedata(at(*floor, 0), *trade);
     click(0);
     ASSERT_TRUE(settle());
-    ASSERT_EQ(visits().size(), 1u);
-    EXPECT_EQ(visits()[0].screen, "Barterstate");
-    EXPECT_EQ(visits()[0].record, trade->trade) << "the node's own record";
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Barterstate::reflection());
+    EXPECT_EQ(states::Barterstate::state().currenttrade, trade->trade) << "the node's own record";
     EXPECT_TRUE(at(*floor, 0).separated) << "the player stands beside the trading post";
     EXPECT_EQ(Game::state().activenode, nullptr);
+    states::Barterstate::decompose();
+    states::Barterstate::state().reset();
+    lumenkit::Scene::state().reset();
     at(*floor, 0).type = Kind::INVISIBLE;
     click(0);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(visits().size(), 1u);
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), nullptr)
+        << "an invisible node opens nothing";
     // Walking off a separated node brings figure and content back together.
     click(1);
     ASSERT_TRUE(settle());
@@ -221,14 +227,8 @@ TEST_F(Activation, EachKindOpensItsScreenAndTheScreenEmptiesTheNode) {
     auto party = [] { Rules::state().monstermode = true; };
     auto bear = [this] { player->name = "Bear"; };
     const Case cases[] = {
-        {"anvil", GraphNodeData::createupgrade(), none, "Blacksmith", "shop", "", "enteranvil"},
-        {"anvil, party", GraphNodeData::createupgrade(), party, "Blacksmith", "shop_finale", "",
-         "enteranvil"},
-        {"copy shop", GraphNodeData::createcopyshop(), none, "Copyshop", "shop", "", "entershop"},
         {"shop, party beats bear", GraphNodeData::createshop({"Sword"}, std::nullopt),
          [&] { party(), bear(); }, "Shopstate", "open_finale", "", "entershop"},
-        {"trading post", GraphNodeData::createtrade({"Sword"}, {"Axe"}), none, "Barterstate",
-         "open", "", "entertradingpost"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -347,6 +347,41 @@ TEST_F(Activation, AChestOpensThePickUpScreenOnItsFindAndTheNodeWaitsForIt) {
         states::PickupEquipment::decompose();
         states::PickupEquipment::state().reset();
     }
+}
+
+TEST_F(Activation, AnvilCopyShopAndTradingPostOpenTheirScreensAndKeepTheNode) {
+    struct Case {
+        const char* what;
+        GraphNodeData::Ptr data;
+        bool party;
+        const dyn::Class& screen;
+        Kind kind;
+    };
+    const Case cases[] = {{"anvil", GraphNodeData::createupgrade(), false,
+                           states::Blacksmith::reflection(), Kind::UPGRADE},
+                          {"anvil, party", GraphNodeData::createupgrade(), true,
+                           states::Blacksmith::reflection(), Kind::UPGRADE},
+                          {"copy shop", GraphNodeData::createcopyshop(), false,
+                           states::Copyshop::reflection(), Kind::COPYSHOP},
+                          {"trading post", GraphNodeData::createtrade({"Sword"}, {"Axe"}), false,
+                           states::Barterstate::reflection(), Kind::TRADE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Rules::state().monstermode = c.party;
+        const Outcome o = activate(c.data);
+        EXPECT_TRUE(o.done);
+        EXPECT_TRUE(o.visits.empty());
+        EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &c.screen);
+        EXPECT_EQ(o.after, c.kind) << "emptied only once it was used";
+        if (c.kind == Kind::UPGRADE)
+            EXPECT_EQ(states::Blacksmith::state().gift.step != 0, c.party) << "the finale's gift";
+        lumenkit::Scene::state().reset();
+    }
+    states::Blacksmith::state().reset();
+    states::Copyshop::state().reset();
+    states::Barterstate::state().reset();
 }
 
 TEST_F(Activation, NodesWithoutAScreenFinishAtOnceAndKeepTheirContent) {
