@@ -51,6 +51,7 @@ private:
     // A developer's test fight or quick start; false when none is asked for or it cannot
     // start (then logged), and the title follows.
     static bool teststart();
+    static void readtestoptions(const std::vector<std::string>& arguments);
     static void totitle();
 };
 
