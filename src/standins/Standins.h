@@ -25,7 +25,8 @@ class Class;
 //                   update while no screen brackets its frames with Screen.startupdate,
 //                   which calls it (front-end, dungeon and combat screens).
 // TestFightStandin  the loading screen's command-line test fight: the Warrior of episode 1
-//                   with four copies of a card against the enemy testenemy= names
+//                   with four copies of a card against the enemy testenemy= names, or
+//                   --quickstart's character with its own cards against --testfight's enemy
 //                   (front-end screens: states.LoadStuff).
 // RulesWorldStandin what the run rules do to the dungeon and cards (dungeon map, run set-up
 //                   screens' active episode).

@@ -15,13 +15,32 @@
 
 namespace {
 
-std::shared_ptr<elements::Fighter> warrior() {
-    const auto episode = states::Episodestate::getepisode("Warrior", -1);
+// The character as its first episode starts it.
+std::shared_ptr<elements::Fighter> firstepisode(const std::string& character) {
+    const auto episode = states::Episodestate::getepisode(character, -1);
     if (!episode) return nullptr;
     states::Episodestate::state().activeepisode = episode;
-    auto p = elements::Fighter::make("Warrior", false, episode->fightertemplate);
+    auto p = elements::Fighter::make(character, false, episode->fightertemplate);
     if (!p->isplayer) p->createplayer(nullptr);
     return p;
+}
+
+std::string after(const std::string& argument, const char* key) {
+    return argument.starts_with(key) ? argument.substr(std::string(key).size()) : "";
+}
+
+// The named card's fight: the dice come up 1 to 6 and four copies of the card join.
+void givetestcards(const std::shared_ptr<elements::Fighter>& p, const std::string& equipment) {
+    p->dice = 6;
+    Rules::stackplayerdice({{1, 2, 3, 4, 5, 6}}, true);
+    BuildConfig::state().cheat_dicecheat = true;
+    if (equipment.back() == '-') Rules::addplayerinnatestatus("weaken", 4);
+    Game::smartremoveequipment(p, {"Sword", "Combat Roll"});
+    if (equipment.find("Shield Grip") != std::string::npos)
+        Game::smartgiveequipmenttoplayer(elements::Equipment::make("Iron Shield"));
+    for (int i = 0; i < 4; ++i)
+        if (const auto card = elements::Equipment::makeorreport(equipment))
+            p->equipment.push_back(card);
 }
 
 } // namespace
@@ -29,15 +48,24 @@ std::shared_ptr<elements::Fighter> warrior() {
 TestFightStandin::Request TestFightStandin::read(const std::vector<std::string>& arguments) {
     Request r;
     r.equipment = states::LoadStuff::testequipmentname(arguments);
-    for (const auto& a : arguments)
+    for (const auto& a : arguments) {
         if (a.find("testenemy=") != std::string::npos)
             r.enemy = states::LoadStuff::testequipmentname({a});
+        if (const std::string fight = after(a, "testfight="); !fight.empty()) {
+            r.enemy = fight;
+            r.quickstart = true;
+        }
+        if (const std::string who = after(a, "quickstart="); !who.empty()) {
+            r.character = who;
+            r.quickstart = true;
+        }
+    }
     return r;
 }
 
 bool TestFightStandin::start(const Request& request) {
-    if (request.equipment.empty()) return false;
-    auto p = warrior();
+    if (request.equipment.empty() && !request.quickstart) return false;
+    auto p = firstepisode(request.character);
     std::shared_ptr<elements::Fighter> m;
     try {
         m = elements::Fighter::make(request.enemy);
@@ -45,20 +73,15 @@ bool TestFightStandin::start(const Request& request) {
         kit::log::Log::error(std::string("Test fight: ") + e.what());
         return false;
     }
-    if (!p) return false;
+    if (!p) {
+        kit::log::Log::error("Test fight: no episode for the character \"" + request.character +
+                             "\"");
+        return false;
+    }
     // The shipped rules, as a run would start them: the enemy keeps its full health.
     Rules::reset();
     Game::set_player(p);
-    p->dice = 6;
-    Rules::stackplayerdice({{1, 2, 3, 4, 5, 6}}, true);
-    BuildConfig::state().cheat_dicecheat = true;
-    if (request.equipment.back() == '-') Rules::addplayerinnatestatus("weaken", 4);
-    Game::smartremoveequipment(p, {"Sword", "Combat Roll"});
-    if (request.equipment.find("Shield Grip") != std::string::npos)
-        Game::smartgiveequipmenttoplayer(elements::Equipment::make("Iron Shield"));
-    for (int i = 0; i < 4; ++i)
-        if (const auto card = elements::Equipment::makeorreport(request.equipment))
-            p->equipment.push_back(card);
+    if (!request.equipment.empty()) givetestcards(p, request.equipment);
     Game::set_monster(m);
     states::Combat::startcombat(m, nullptr);
     lumenkit::Scene::change(states::Combat::reflection());

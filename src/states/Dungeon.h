@@ -18,6 +18,7 @@ namespace displayobjects {
 class AnimatedBackground;
 class ISprite;
 class OverworldGrid;
+class RemixBar;
 class Statusbar;
 } // namespace displayobjects
 
@@ -59,6 +60,8 @@ public:
         // Set by changescene: the rest of the frame is skipped.
         bool forcescenechange = false;
         std::shared_ptr<displayobjects::Statusbar> statusbar;
+        // The run's rule changes, read when the screen is built; drawn while they are on.
+        std::shared_ptr<displayobjects::RemixBar> remixbar;
         void reset() { *this = State(); }
     };
     static State& state();

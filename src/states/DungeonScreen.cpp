@@ -9,6 +9,7 @@
 #include "displayobjects/ISprite.h"
 #include "displayobjects/OverworldGrid.h"
 #include "displayobjects/PlayerOverworld.h"
+#include "displayobjects/RemixBar.h"
 #include "displayobjects/Statusbar.h"
 #include "elements/equipment/EquipmentLayout.h"
 #include "elements/fighter/Fighter.h"
@@ -124,6 +125,7 @@ void draw(elements::Floor& floor) {
     if (s.overworldgrid) s.overworldgrid->draw();
     if (scenery) s.background->drawTop();
     if (s.statusbar) s.statusbar->draw(player().get());
+    if (Rules::state().remix && s.remixbar) s.remixbar->draw();
     if (!s.disablebutton && Screen::state().enabledisplay_metaui) {
         Art::getbutton("dungeonbutton").draw();
         if (Rules::state().remix) Art::getbutton("rulesbutton").draw();
@@ -172,6 +174,8 @@ void Dungeon::screeninit() {
     const FloorPtr floor = currentfloor();
     if (floor && floor->style) s.background = Art::getanimatedoverworldbackground(*floor->style);
     s.statusbar = std::make_shared<displayobjects::Statusbar>(1.0);
+    if (s.remixbar) s.remixbar->dispose();
+    s.remixbar = std::make_shared<displayobjects::RemixBar>();
     if (floor && !s.overworldgrid) {
         s.overworldgrid = std::make_shared<displayobjects::OverworldGrid>();
         s.overworldgrid->generate(*floor, floor->camerax, floor->cameray);
@@ -212,6 +216,7 @@ void Dungeon::decompose() {
     if (const FloorPtr floor = currentfloor()) floor->decompose();
     if (s.background) s.background->remove();
     if (s.statusbar) s.statusbar->remove(player().get());
+    if (s.remixbar) s.remixbar->remove();
     if (s.playersprite) s.playersprite->remove();
     Art::clearupdisplayobjects();
 }

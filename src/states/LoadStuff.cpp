@@ -103,6 +103,7 @@ void LoadStuff::leave() {
     for (const auto& a : arguments) line += a + " ";
     kit::log::Log::trace(line);
     state().testequipment = testequipmentname(arguments);
+    readtestoptions(arguments);
     if (teststart() || CutsceneLaunch::start(arguments)) return;
     if (languageselectionneeded()) {
         changescene(*SceneSwitch::find("states.LanguageSelection"));
@@ -110,6 +111,15 @@ void LoadStuff::leave() {
         return;
     }
     totitle();
+}
+
+// --quickstart and --testfight, for this process only.
+void LoadStuff::readtestoptions(const std::vector<std::string>& arguments) {
+    BuildConfig::State& b = BuildConfig::state();
+    for (const std::string& a : arguments) {
+        if (a.starts_with("quickstart=")) b.debug_quickstartas = afterequals(a);
+        if (a.starts_with("testfight=")) b.debug_testenemy = afterequals(a);
+    }
 }
 
 // A test fight starts at once; quick starts need a run set up, which comes with the run
@@ -120,7 +130,7 @@ bool LoadStuff::teststart() {
     if (b.debug_testenemy.empty() && b.debug_quickstartas.empty() && equipment.empty())
         return false;
     const auto fight = TestFightStandin::read(ApplicationMain::state().arguments);
-    if (!fight.equipment.empty()) {
+    if (!fight.equipment.empty() || fight.quickstart) {
         Game::loadgamedata();
         if (TestFightStandin::start(fight)) return true;
     }

@@ -82,6 +82,7 @@ private:
     // A developer's test fight or quick start; false when none is asked for or it cannot
     // start (then logged), and the title follows.
     static bool teststart();
+    static void readtestoptions(const std::vector<std::string>& arguments);
     static void totitle();
     static void listsoundfolder(const std::string& root);
     static void readtable(const std::string& path);

@@ -1,8 +1,11 @@
 #include "elements/dungeon/FloorFixture.h"
 
 #include "audio/AudioControl.h"
+#include "displayobjects/DrawImage.h"
+#include "displayobjects/RemixBar.h"
 #include "dyn/Reflect.h"
 #include "elements/equipment/EquipmentLayout.h"
+#include "elements/templates/RemixTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/cutscene/Tutorial.h"
@@ -166,6 +169,38 @@ TEST_F(DungeonScreenTest, RuleChangesAreOfferedFromTheSecondFloorWhileASlotIsFre
     Dungeon::continueafterremix();
     EXPECT_TRUE(audio::AudioControl::state().waitforevent);
     Rules::state().remix = false;
+}
+
+TEST_F(DungeonScreenTest, TheRuleBarShowsTheRemixesTakenBeforeTheScreenWasBuilt) {
+    auto& remixes = states::Remixstate::state().remixes;
+    remixes.assign(states::Remixstate::SLOTS, nullptr);
+    auto take = [&](std::size_t slot, const char* image) {
+        auto r = std::make_shared<elements::templates::RemixTemplate>();
+        r->image = image;
+        remixes[slot] = r;
+    };
+    Dungeon::state().floor = {styled("t_dscreen", elements::RoverorAtyle::CASTLE)};
+    Dungeon::descend(false);
+    take(0, "_random");
+    for (bool remix : {false, true}) {
+        SCOPED_TRACE(remix);
+        Rules::state().remix = remix;
+        Dungeon::screeninit();
+        const auto bar = Dungeon::state().remixbar;
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->numremixes, 1);
+        Dungeon::update();
+        EXPECT_EQ(bar->remiximage[0]->imgname, remix ? "ui/random" : "")
+            << "drawn only while rule changes are on";
+        Dungeon::decompose();
+        EXPECT_EQ(Dungeon::state().remixbar, bar) << "removed, kept for later";
+    }
+    take(1, "slime");
+    Dungeon::screeninit();
+    EXPECT_EQ(Dungeon::state().remixbar->numremixes, 2) << "a new screen, a new bar";
+    Dungeon::decompose();
+    Rules::state().remix = false;
+    remixes.clear();
 }
 
 TEST_F(DungeonScreenTest, TheScreenAnswersByNameAndDrawsNothingWithoutAFloor) {

@@ -363,7 +363,7 @@ void Dice::update(std::int32_t size) {
     pintoslot();
     if (temporary) dicecol = 0xF7E26B;
     if (highlight > 0) dicecol = highlight;
-    Animation::runqueue(animation, g.deltatime);
+    Animation::runqueue(animation);
 }
 
 } // namespace elements

@@ -102,7 +102,15 @@ public:
     static const dyn::Class& reflection();
 
 private:
+    friend class Animation;
+    // What a queued command does to the die.
     void runcommand(const Animation::Command& c);
+    void tweenalpha(double to);
+    void fadeoverlay(const Animation::Command& c);
+    void destroybelow();
+    // Tweens to y in a back ease-in, then is spent.
+    void drop(double to);
+    void splitdice();
     void applyvariable(const std::string& what);
     void reducestat(const std::string& status);
     void overlay(const Animation::Command& c, bool repeat);

@@ -1,15 +1,22 @@
+#include <algorithm>
 #include <map>
 #include <vector>
 
+#include "audio/AudioControl.h"
 #include "displayobjects/DiceGraphic.h"
 #include "elements/dice/Dice.h"
+#include "elements/display/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "game/app/BuildConfig.h"
+#include "game/art/Particles.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
+#include "game/ui/Screen.h"
 #include "kit/sys/StringFalsePositive.h"
 #include "kit/tween/Tweens.h"
-#include "standins/EquipmentStandin.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkitaddons/Easing.h"
 
 namespace elements {
 
@@ -97,13 +104,19 @@ double speed() {
     return s > 0 ? s : 1.0;
 }
 
+double expoin(double t, double b, double c, double d) {
+    return lumenkitaddons::Easing::easeInExpo(t, b, c, d);
+}
+
+double backin(double t, double b, double c, double d) {
+    return lumenkitaddons::Easing::easeInBack(t, b, c, d);
+}
+
 } // namespace
 
 void Dice::animate(const std::string& name, double delay) {
-    std::weak_ptr<Dice> me = std::static_pointer_cast<Dice>(shared_from_this());
-    auto a = std::make_shared<Animation>([me](const Command& c) {
-        if (auto d = me.lock()) d->runcommand(c);
-    });
+    auto a = std::make_shared<Animation>();
+    a->applytodice(std::static_pointer_cast<Dice>(shared_from_this()));
     animation.push_back(a);
     if (delay > 0) a->adddelay(delay);
     auto found = recipes().find(name);
@@ -166,21 +179,19 @@ void Dice::applyvariable(const std::string& what) {
     else if (what == "alternate_lock")
         priority = true;
     else if (what == "destroy") {
-        Game::sfx("vanish_applied_to_dice");
-        EquipmentStandin::display("fastsmoke");
+        audio::AudioControl::play("vanish_applied_to_dice");
+        Tutorial::showfastsmoke(x + 250, y + 300);
         veryfastconsumedice();
     }
 }
 
 void Dice::runcommand(const Command& c) {
-    if (c.name == "soundevent")
-        Game::sfx(c.text);
-    else if (c.name == "flash")
+    if (c.name == "flash")
         flash = c.a;
     else if (c.name == "shake")
         shake(c.a, c.b);
     else if (c.name == "textparticle")
-        EquipmentStandin::display("textparticle", c.text);
+        Particles::create(x + 120, y - 90, 1, "shorthoptext", c.text, static_cast<int>(c.a));
     else if (c.name == "overlaytile" || c.name == "overlaytileonce")
         overlay(c, c.name == "overlaytile");
     else if (c.name == "changetovalue")
@@ -193,6 +204,85 @@ void Dice::runcommand(const Command& c) {
         applyvariable(c.text);
     else if (c.name == "unlock")
         frozen = false;
+    else if (c.name == "alphafadein" || c.name == "alphafadeout")
+        tweenalpha(c.name == "alphafadein" ? 1 : 0.0001);
+    else if (c.name == "alphaimage")
+        fadeoverlay(c);
+    else if (c.name == "destroy")
+        destroybelow();
+    else if (c.name == "splitdice")
+        splitdice();
+}
+
+void Dice::tweenalpha(double to) {
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = 0.25 / speed();
+    spec.curve = &expoin;
+    kit::tween::Tweens::shared().to(
+        shared_from_this(), {FieldSlide::property("dicealpha", dicealpha, to)}, std::move(spec));
+}
+
+// A still picture over the die that fades away; the overlay goes once it has.
+void Dice::fadeoverlay(const Command& c) {
+    set_showoverlayimage(true);
+    overlayimage = c.text;
+    overlayimage_xoff = c.a;
+    overlayimage_yoff = c.b;
+    overlayimage_alpha = 0.7;
+    overlayimage_animate = 0;
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = c.c / speed();
+    spec.curve = &expoin;
+    std::weak_ptr<Dice> me = std::static_pointer_cast<Dice>(shared_from_this());
+    spec.complete = [me] {
+        if (auto d = me.lock()) d->set_showoverlayimage(false);
+    };
+    kit::tween::Tweens::shared().to(
+        shared_from_this(), {FieldSlide::property("overlayimage_alpha", overlayimage_alpha, 0)},
+        std::move(spec));
+}
+
+// Falls below the screen's bottom edge, then is spent.
+void Dice::destroybelow() { drop(Screen::state().height + 100); }
+
+void Dice::drop(double to) {
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = 0.3 / speed();
+    spec.curve = &backin;
+    std::weak_ptr<Dice> me = std::static_pointer_cast<Dice>(shared_from_this());
+    spec.complete = [me] {
+        if (auto d = me.lock()) {
+            d->inlerp = false;
+            d->consumedice();
+        }
+    };
+    kit::tween::Tweens::shared().to(
+        shared_from_this(), {FieldSlide::property("x", x, x), FieldSlide::property("y", y, to)},
+        std::move(spec));
+}
+
+// Two new dice for the active fighter share the face; this one leaves the way they came.
+void Dice::splitdice() {
+    const std::int32_t v = basevalue;
+    Game::delaycall(
+        [v] {
+            const std::vector<std::int32_t> parts = Game::split(v, 2, true);
+            const auto f = std::dynamic_pointer_cast<Fighter>(Game::getactivefighter());
+            if (!f) return;
+            const bool player = f == Game::get_player();
+            for (std::int32_t part : parts) {
+                auto made = f->rolldice(1, player ? lumenkit::Gfx::BOTTOM : lumenkit::Gfx::TOP);
+                if (made.empty()) continue;
+                made.front()->basevalue = part;
+                // The roll pools its dice already; a second entry would be a die twice.
+                auto& pool = f->dicepool;
+                if (std::find(pool.begin(), pool.end(), made.front()) == pool.end())
+                    pool.push_back(made.front());
+            }
+        },
+        0.5 / speed());
+    const auto f = Game::getactivefighter();
+    drop(f && f == Game::get_player() ? Screen::state().height + 100 : -500);
 }
 
 } // namespace elements

@@ -269,7 +269,10 @@ private:
     void tickcountdown();
     void endshock();
     void runanimations();
+    friend class Animation;
+    // What a queued command does to the card.
     void runcommand(const Animation::Command& c);
+    void fadeout();
     struct Use;
     std::int32_t aimedirection(std::int32_t direction, std::int32_t power) const;
     bool reusedecision(const dyn::InstancePtr& actor);

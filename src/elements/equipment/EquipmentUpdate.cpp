@@ -3,6 +3,7 @@
 #include <map>
 
 #include "dyn/Convert.h"
+#include "displayobjects/EquipmentPanel.h"
 #include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"
 #include "elements/display/FieldSlide.h"
@@ -20,6 +21,7 @@
 #include "lumenkit/Debug.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
+#include "lumenkitaddons/Easing.h"
 #include "standins/EquipmentStandin.h"
 
 namespace elements {
@@ -33,6 +35,10 @@ using kit::tween::Tweens;
 double speed() {
     const double s = BuildConfig::state().speed;
     return s > 0 ? s : 1.0;
+}
+
+double expoin(double t, double b, double c, double d) {
+    return lumenkitaddons::Easing::easeInExpo(t, b, c, d);
 }
 
 // Sets one axis to an offset and tweens it back, the way a shake jolts.
@@ -68,7 +74,8 @@ void unlockslots(Equipment& card) {
     card.addslots(K::NORMAL, two ? 2 : 1);
     card.assigneddice.assign(card.slots.size(), nullptr);
     card.arrangeslots();
-    EquipmentStandin::display("removepanel", card.name);
+    // The panel is built anew for the new slots.
+    if (card.equipmentpanel) displayobjects::EquipmentPanel::of(card).remove();
 }
 
 // The second slot set a status puts on a card: what frees it, its colour and its text.
@@ -138,10 +145,8 @@ std::string Equipment::refusaltext(std::optional<K> first) {
 }
 
 void Equipment::animate(const std::string& n, double delay, bool playsound) {
-    std::weak_ptr<Equipment> me = self();
-    auto a = std::make_shared<Animation>([me](const Command& c) {
-        if (auto card = me.lock()) card->runcommand(c);
-    });
+    auto a = std::make_shared<Animation>();
+    a->applytoequipment(self());
     animation.push_back(a);
     if (delay > 0) a->adddelay(delay);
     auto text = [&](const std::string& t, double colour) {
@@ -242,12 +247,10 @@ void Equipment::animate(const std::string& n, double delay, bool playsound) {
 
 // What a queued command does to the card itself; the look of it is the display's.
 void Equipment::runcommand(const Command& c) {
-    if (c.name == "soundevent")
-        Game::sfx(c.text);
-    else if (c.name == "flash")
+    if (c.name == "flash")
         flashtime = c.a;
     else if (c.name == "alphafadeout")
-        equipalpha = 0;
+        fadeout();
     else if (c.name == "blackout")
         blackedout = true;
     else if (c.name == "cursedimage" && c.text == "on") {
@@ -262,18 +265,19 @@ void Equipment::runcommand(const Command& c) {
         downgrade();
     else if (c.name == "applyvariable" && c.text == "unlock")
         unlockslots(*this);
-    else if (c.name == "applyvariable" && shockcard(*this, c.text, c.a))
-        return;
+    else if (c.name == "applyvariable")
+        shockcard(*this, c.text, c.a);
     else if (c.name == "textparticle")
         Particles::create(x + static_cast<int>(width * 0.5), y - 90, 1, "shorthoptext", c.text,
                           static_cast<int>(c.a));
-    else if (c.name == "screenshake")
-        Screen::shake();
-    else if (c.name == "removestatus") {
-        if (const auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player()))
-            player->removestatus(c.text);
-    } else
-        EquipmentStandin::display(c.name, c.text);
+}
+
+void Equipment::fadeout() {
+    Tweens::Spec spec;
+    spec.seconds = 0.25 / speed();
+    spec.curve = &expoin;
+    Tweens::shared().to(shared_from_this(),
+                        {FieldSlide::property("equipalpha", equipalpha, 0.0001)}, std::move(spec));
 }
 
 // The cursed overlay fades out; once gone it is off and no longer glitches.
@@ -353,7 +357,7 @@ void Equipment::tickcountdown() {
 }
 
 void Equipment::runanimations() {
-    if (!Animation::runqueue(animation, Game::state().deltatime)) return;
+    if (!Animation::runqueue(animation)) return;
     if (!onanimatecomplete.isFunction()) return;
     const dyn::Value callback = onanimatecomplete;
     onanimatecomplete = dyn::Value();

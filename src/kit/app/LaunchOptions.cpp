@@ -19,6 +19,14 @@ bool isGameArgument(const std::string& arg) {
     return false;
 }
 
+// The key an option taking a name leaves in rest; null for any other argument.
+const char* namedgameargument(const std::string& arg) {
+    if (arg == "--cutscene") return LaunchOptions::CUTSCENE;
+    if (arg == "--quickstart") return LaunchOptions::QUICKSTART;
+    if (arg == "--testfight") return LaunchOptions::TESTFIGHT;
+    return nullptr;
+}
+
 } // namespace
 
 bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& out,
@@ -52,13 +60,13 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
                 return false;
             }
             (a == "--input" ? out.input : out.screenshot) = args[++i];
-        } else if (a == "--cutscene") {
-            // The game reads both from rest, as it reads its own arguments.
+        } else if (const char* key = namedgameargument(a)) {
+            // The game reads these from rest, as it reads its own arguments.
             if (!hasValue || args[i + 1].empty()) {
-                error = "--cutscene needs a cutscene name";
+                error = a + " needs a name";
                 return false;
             }
-            out.rest.push_back(CUTSCENE + args[++i]);
+            out.rest.push_back(key + args[++i]);
         } else if (a == "--tutorial") {
             out.rest.push_back(TUTORIAL);
         } else if (isGameArgument(a)) {
@@ -82,6 +90,8 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --seed N           fix the random generator to N and step 1/60 s a frame\n"
            "  --cutscene NAME    play the cutscene NAME in the viewer's test mode\n"
            "  --tutorial         start the warrior tutorial after loading\n"
+           "  --quickstart NAME  start a test fight as the character NAME\n"
+           "  --testfight ENEMY  start a test fight against ENEMY\n"
            "  --version          print the version and stop\n"
            "  --help             print this help and stop\n"
            "  mod=ID,...         load these mods\n"

@@ -13,6 +13,9 @@ struct LaunchOptions {
     // What --cutscene NAME and --tutorial leave in rest.
     static constexpr const char* CUTSCENE = "cutscene=";
     static constexpr const char* TUTORIAL = "tutorial";
+    // What --quickstart NAME and --testfight ENEMY leave in rest.
+    static constexpr const char* QUICKSTART = "quickstart=";
+    static constexpr const char* TESTFIGHT = "testfight=";
 
     bool headless = false;
     bool help = false;

@@ -20,8 +20,11 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
                                                 "testenemy=Rat"}));
     EXPECT_FALSE(o.help);
     EXPECT_FALSE(o.seeded);
-    ASSERT_TRUE(LaunchOptions::parse({"--tutorial", "--cutscene", "intro_witch"}, o, error));
-    EXPECT_EQ(o.rest, (std::vector<std::string>{"tutorial", "cutscene=intro_witch"}));
+    ASSERT_TRUE(LaunchOptions::parse({"--tutorial", "--cutscene", "intro_witch", "--quickstart",
+                                      "Jester", "--testfight", "Slime"},
+                                     o, error));
+    EXPECT_EQ(o.rest, (std::vector<std::string>{"tutorial", "cutscene=intro_witch",
+                                                "quickstart=Jester", "testfight=Slime"}));
     ASSERT_TRUE(LaunchOptions::parse({"--version", "--help", "--seed", "7"}, o, error));
     EXPECT_TRUE(o.version && o.help);
     EXPECT_EQ(o.frames, 0);
@@ -43,6 +46,8 @@ TEST(LaunchOptions, RefusesMalformedValues) {
         {"--seed", "7x"},
         {"--cutscene"},
         {"--cutscene", ""},
+        {"--quickstart"},
+        {"--testfight", ""},
         // Mistyped or unknown flags and stray words.
         {"--frame", "5"},
         {"-x"},

@@ -24,6 +24,7 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
+#include "game/ui/Screen.h"
 #include "standins/Standins.h"
 #include "states/CharacterSelect.h"
 #include "states/Dungeon.h"
@@ -113,6 +114,8 @@ protected:
         resetsaves();
         kit::sys::Storage::reset();
         std::filesystem::remove_all(install);
+        // A flash or shake left running would play on the next test's screen.
+        Screen::state().flashtime = Screen::state().shaketime = 0;
     }
 
     // The run set-up screens' statics: episode, rule-change slots and offers, descents.

@@ -1,0 +1,37 @@
+# A quick start as each character with a mechanism of its own, against the Frog, on the real
+# program; the first turn's table is shot and its pixels read back.
+# Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
+# -DINPUT=<input file with @SHOT@ in its shot step>.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
+file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
+file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
+set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
+set(problems "")
+# Window pixels of each table: the End Turn button, then the character's own cards.
+set(jester_checks 1150,670,20,10=F2C230
+  # the hand in its three backings at x 60, 1020 and 1980: each card's white title
+  135,213,40,12=FFFFFF 455,213,40,12=FFFFFF 775,213,40,12=FFFFFF
+  # the deck card, grey, with its discard button
+  1100,290,20,20=868B95)
+# the first spell's yellow card and the spellbook's grey panel
+set(witch_checks 1150,670,20,10=F2C230 325,290,20,20=947732 910,290,20,20=8A8F99)
+# the red Wrench and the purple gadget card
+set(inventor_checks 1150,670,20,10=F2C230 460,290,20,20=94353A 780,340,20,20=8E4FC8)
+foreach(who Jester Witch Inventor)
+  string(TOLOWER ${who} name)
+  set(SHOT "${SHOTS}/${name}.png")
+  configure_file("${INPUT}" "${SHOTS}/${name}_input.txt" @ONLY)
+  check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+    --frames 770 --quickstart ${who} --testfight Frog --input "${SHOTS}/${name}_input.txt")
+  check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" ${${name}_checks})
+endforeach()
+# The enemy alone fights as the Warrior, whose table has no gadget card.
+set(SHOT "${SHOTS}/warrior.png")
+configure_file("${INPUT}" "${SHOTS}/warrior_input.txt" @ONLY)
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  --frames 770 --testfight Frog --input "${SHOTS}/warrior_input.txt")
+check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 1150,670,20,10=F2C230)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOT}" 780,340,20,20=8E4FC8)
+if(NOT problems STREQUAL "")
+  message(FATAL_ERROR "${problems}")
+endif()
