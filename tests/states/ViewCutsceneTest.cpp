@@ -6,10 +6,15 @@
 #include "dyn/Error.h"
 #include "elements/dungeon/Floor.h"
 #include "game/cutscene/Introduction.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
+#include "kit/app/EventPump.h"
 #include "kit/display/Image.h"
 #include "kit/display/Quad.h"
+#include "lumenkit/Scene.h"
 #include "states/CutsceneMessages.h"
 #include "states/Dungeon.h"
+#include "states/TranslatorState.h"
 #include "states/ViewCutscene.h"
 
 namespace {
@@ -264,6 +269,33 @@ TEST_F(ViewCutsceneTest, AnEndingSplitsAtTheWheelSpinPlainAndInTestMode) {
     EXPECT_EQ(messages(plain, "messages_beforespin"), (Messages{{"A", "normal"}, {"B", "normal"}}));
     EXPECT_EQ(messages(plain, "messages_afterspin"), (Messages{{"C", "normal"}}));
     EXPECT_EQ(states::CutsceneMessages::endingcharacter("episodecomplete_special1"), "");
+}
+
+TEST_F(ViewCutsceneTest, TheTestPagesBackLeadsToTheTranslatorScreen) {
+    Screen::State& sc = Screen::state();
+    sc.flashwidth = sc.windowwidth = sc.canvaswidth;
+    sc.flashheight = sc.windowheight = sc.canvasheight;
+    lumenkit::Scene::change(View::reflection());
+    ASSERT_TRUE(View::state().selectcutscene);
+    const auto& gui = ExtendedGui::state();
+    const double x = sc.widthmid, y = sc.height - 1.5 * gui.buttonheight + gui.buttonheight / 2;
+    for (int i = 0; i < 90; ++i) {
+        kit::app::Event e;
+        e.type = kit::app::EventType::MouseMove;
+        e.x = x;
+        e.y = y;
+        kit::app::EventPump::shared().dispatch(e);
+        clock.advanceFrames(1);
+        Game::state().deltatime = 1.0 / 60;
+        lumenkit::Core::state().delta = 1.0 / 60;
+        kit::tween::Tweens::shared().update();
+        lumenkit::Mouse::state().left.current = i == 2 ? 2 : 0;
+        Gui::prepare();
+        View::update();
+        FadeControl::update();
+        Gui::finish();
+    }
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::TranslatorState::reflection());
 }
 
 TEST_F(ViewCutsceneTest, PlayingHidesTheTestPageAndRunsTheScript) {
