@@ -25,6 +25,7 @@
 #include "states/LoadStuff.h"
 #include "states/ModalPopup.h"
 #include "states/Positionoffsets.h"
+#include "states/Settings.h"
 #include "states/Title.h"
 #include "states/TranslatorState.h"
 #include "game/app/Main.h"
@@ -101,6 +102,7 @@ void ApplicationMain::registerclasses() {
     states::LanguageSelection::reflection();
     states::ModalPopup::reflection();
     states::Positionoffsets::reflection();
+    states::Settings::reflection();
     states::Title::reflection();
     states::TranslatorState::reflection();
     utils::NatCmp::reflection();
