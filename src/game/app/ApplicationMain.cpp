@@ -24,7 +24,9 @@
 #include "states/LanguageSelection.h"
 #include "states/LoadStuff.h"
 #include "states/ModalPopup.h"
+#include "states/Modmode.h"
 #include "states/Positionoffsets.h"
+#include "states/RMModMetaData.h"
 #include "states/Settings.h"
 #include "states/Title.h"
 #include "states/TranslatorState.h"
@@ -101,6 +103,8 @@ void ApplicationMain::registerclasses() {
     states::DoYouWantToContinue::reflection();
     states::LanguageSelection::reflection();
     states::ModalPopup::reflection();
+    states::Modmode::reflection();
+    states::RMModMetaData::reflection();
     states::Positionoffsets::reflection();
     states::Settings::reflection();
     states::Title::reflection();
