@@ -9,7 +9,6 @@
 #include "displayobjects/Print.h"
 #include "displayobjects/ScrollField.h"
 #include "displayobjects/ScrollFieldControl.h"
-#include "game/app/ApplicationMain.h"
 #include "game/art/Art.h"
 #include "game/art/GfxHack.h"
 #include "game/data/Mods.h"
@@ -23,7 +22,6 @@
 #include "kit/log/Log.h"
 #include "kit/sys/FolderPicker.h"
 #include "kit/sys/Restart.h"
-#include "kit/sys/Storage.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "modkit/ModMetadata.h"
@@ -329,12 +327,9 @@ void Modmode::loadMods() {
 void Modmode::unloadMods() { restart({}); }
 
 void Modmode::restart(const std::vector<std::string>& args) {
-    // The new copy starts only after this one has saved and let the storage lock go, so it
-    // neither finds the folder taken nor loses what this one saves on the way out.
-    ApplicationMain::onexit([args](int) {
-        kit::sys::Storage::reset();
-        kit::sys::Restart::run(args);
-    });
+    // The program starts its new copy only after it has saved and let the storage lock go,
+    // so the copy neither finds the folder taken nor loses what this one saves on its way out.
+    kit::sys::Restart::schedule(args);
     Screen::quit(0);
 }
 

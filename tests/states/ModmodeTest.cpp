@@ -79,7 +79,9 @@ protected:
         action();
         EXPECT_EQ(quitcode, 0);
         EXPECT_FALSE(got) << "nothing starts while this copy still runs";
+        kit::sys::Storage::lock(); // the program holds it until the very end
         ApplicationMain::exit(0);
+        ApplicationMain::restartifscheduled();
         return got;
     }
     fs::path base;

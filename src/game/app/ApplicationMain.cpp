@@ -43,6 +43,7 @@
 #include "kit/log/Log.h"
 #include "kit/log/LogFile.h"
 #include "kit/sys/MessageBox.h"
+#include "kit/sys/Restart.h"
 #include "kit/sys/Storage.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/LocalStore.h"
@@ -230,7 +231,15 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
     lumenkit::Core::state().onframerate = [&](int fps) { checks.pace(driver, fps); };
     DocumentClass document(*window);
     const int code = driver.run([&document](double seconds) { document.frame(seconds); });
-    return checks.finish(exit(code));
+    const int result = checks.finish(exit(code));
+    restartifscheduled();
+    return result;
+}
+
+void ApplicationMain::restartifscheduled() {
+    if (!kit::sys::Restart::scheduled()) return;
+    kit::sys::Storage::reset();
+    kit::sys::Restart::runScheduled();
 }
 
 // The same seed plays the same run: the generator starts from it and the enemy thinks by

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 extern char** environ;
 
@@ -18,6 +19,7 @@ namespace {
 
 struct State {
     Restart::Launcher launcher;
+    std::optional<std::vector<std::string>> scheduled;
     void reset() { *this = State(); }
 };
 
@@ -51,6 +53,16 @@ bool Restart::run(const std::vector<std::string>& args) {
     const bool started = state().launcher ? state().launcher(program, args) : spawn(program, args);
     if (!started) kit::log::Log::error("Restart: could not start " + program);
     return started;
+}
+
+void Restart::schedule(std::vector<std::string> args) { state().scheduled = std::move(args); }
+
+bool Restart::scheduled() { return state().scheduled.has_value(); }
+
+bool Restart::runScheduled() {
+    auto args = std::move(state().scheduled);
+    state().scheduled.reset();
+    return args && run(*args);
 }
 
 bool Restart::spawn(const std::string& program, const std::vector<std::string>& args) {

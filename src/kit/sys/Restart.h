@@ -19,6 +19,12 @@ public:
         std::function<bool(const std::string& program, const std::vector<std::string>& args)>;
 
     static bool run(const std::vector<std::string>& args);
+    // Keeps args for runScheduled, which the program calls once it has ended everything
+    // else (saves written, storage let go).
+    static void schedule(std::vector<std::string> args);
+    static bool scheduled();
+    // run of the scheduled arguments, once; false when none were scheduled.
+    static bool runScheduled();
     // posix_spawn of program with argv[0] = program; does not wait for it.
     static bool spawn(const std::string& program, const std::vector<std::string>& args);
     // The running program's file (/proc/self/exe resolved).

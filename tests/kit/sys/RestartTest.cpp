@@ -43,6 +43,21 @@ TEST_F(RestartTest, LauncherGetsThisProgramAndTheArguments) {
     EXPECT_EQ(args, std::vector<std::string>{"mod=b,a"});
 }
 
+TEST_F(RestartTest, AScheduledRestartRunsOnceWhenAsked) {
+    std::vector<std::vector<std::string>> runs;
+    Restart::setLauncher([&](const std::string&, const std::vector<std::string>& a) {
+        runs.push_back(a);
+        return true;
+    });
+    EXPECT_FALSE(Restart::runScheduled());
+    Restart::schedule({"mod=a"});
+    EXPECT_TRUE(Restart::scheduled());
+    EXPECT_TRUE(runs.empty());
+    EXPECT_TRUE(Restart::runScheduled());
+    EXPECT_FALSE(Restart::runScheduled());
+    EXPECT_EQ(runs, std::vector<std::vector<std::string>>{{"mod=a"}});
+}
+
 TEST_F(RestartTest, AFailedStartIsLoggedAndReported) {
     Restart::setLauncher([](const std::string&, const std::vector<std::string>&) { return false; });
     testsupport::LogCapture log;
