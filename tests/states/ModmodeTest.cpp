@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "displayobjects/Button.h"
+#include "dyn/Class.h"
 #include "game/app/ApplicationMain.h"
 #include "game/data/Mods.h"
 #include "kit/sys/AtomicFile.h"

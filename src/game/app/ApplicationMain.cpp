@@ -20,6 +20,7 @@
 #include "states/Credits.h"
 #include "states/DebugSettings.h"
 #include "states/DoYouWantToContinue.h"
+#include "states/Editormode.h"
 #include "states/Errorstate.h"
 #include "states/LanguageSelection.h"
 #include "states/LoadStuff.h"
@@ -102,6 +103,7 @@ void ApplicationMain::registerclasses() {
     states::Credits::reflection();
     states::DebugSettings::reflection();
     states::DoYouWantToContinue::reflection();
+    states::Editormode::reflection();
     states::LanguageSelection::reflection();
     states::ModalPopup::reflection();
     states::Modmode::reflection();
