@@ -7,20 +7,22 @@
 #include "displayobjects/Button.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
-#include "dyn/ClassBuilder.h"
 #include "elements/templates/CreditTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Mods.h"
 #include "kit/sys/Storage.h"
 #include "lumenkit/Scene.h"
+#include "standins/ViewCutsceneStandin.h"
+#include "states/Combat.h"
+#include "states/Dungeon.h"
+#include "states/LanguageSelection.h"
+#include "states/SceneSwitch.h"
 #include "states/Settings.h"
+#include "states/Title.h"
 
 namespace {
 
 using states::Settings;
-
-// A screen of the given dotted name as the current scene.
-struct SettingsFakeScene : dyn::Reflected {};
 
 class SettingsTest : public UiFixture {
 protected:
@@ -47,11 +49,15 @@ protected:
         std::filesystem::remove_all(storage);
         UiFixture::TearDown();
     }
-    // The current scene is a class of that name.
+    // The current scene is the screen of that name.
     static void scene(const std::string& name) {
-        static std::map<std::string, const dyn::Class*> classes;
-        auto& cls = classes[name];
-        if (cls == nullptr) cls = &dyn::ClassBuilder<SettingsFakeScene>(name).build();
+        states::Title::reflection();
+        states::LanguageSelection::reflection();
+        states::Combat::reflection();
+        states::Dungeon::reflection();
+        ViewCutsceneStandin::reflection();
+        const dyn::Class* cls = states::SceneSwitch::find(name);
+        ASSERT_NE(cls, nullptr) << name;
         auto& s = lumenkit::Scene::state();
         s.scenelist = {dyn::Value::ofClass(cls)};
         s.currentscene = 0;
