@@ -163,4 +163,26 @@ TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMo
     EXPECT_NE(log().find("Restart: mod=rm_appendmerge"), std::string::npos) << log();
 }
 
+// With SHIFT the title's "Editor" opens the test-fight editor: past the warning, a random
+// enemy and the Warrior's portrait put both fighters on the set-up page.
+TEST_F(FrontEndProgramTest, TheEditorPutsARandomEnemyAndAChosenCharacterOnStage) {
+    ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
+    const std::string input = "50 keydown Left Shift\n" + click(70, BUTTONMID, CREDITSY) +
+                              "80 keyup Left Shift\n" + click(160, 1632, 1218) +
+                              click(180, 1920, 1564) + "230 shot " + (root / "empty.png").string() +
+                              "\n" + click(250, 2863, 550) + click(270, 1380, 1306) +
+                              click(320, 200, 500) + click(350, 3385, 136);
+    ASSERT_EQ(run(400, input, "both.png"), 0) << log();
+    const kit::gpu::Bitmap empty = shot("empty.png"), both = shot("both.png");
+    // Pixels of a logical box that changed between the two shots.
+    const auto changed = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0 / 3; y < y1 / 3; ++y)
+            for (int x = x0 / 3; x < x1 / 3; ++x) n += empty.pixel(x, y) != both.pixel(x, y);
+        return n;
+    };
+    EXPECT_GT(changed(1100, 480, 1560, 1080), 3000) << "the Warrior";
+    EXPECT_GT(changed(1700, 300, 2400, 1000), 3000) << "the enemy";
+}
+
 } // namespace
