@@ -155,7 +155,11 @@ void Settings::buildwidgets() {
 void Settings::displaysettingsmenu() {
     auto& s = state();
     if (!s.settingsmenuready) buildwidgets();
-    if (s.showdebuginfo == "credits")
+    if (s.showdebuginfo == "progress")
+        showprogress();
+    else if (s.showdebuginfo == "progress2")
+        showprogresseditor();
+    else if (s.showdebuginfo == "credits")
         showcredits();
     else if (takesinput(s.showdebuginfo))
         showoptions();

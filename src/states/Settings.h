@@ -65,6 +65,9 @@ public:
     static void showversioninfo();
     static void showvolumemixer(double x, double y, int col, int channel);
     static void showcredits();
+    // The progress tools' two bulk actions.
+    static void allbutchallenges();
+    static void firstmilestone();
 
     // "Very Fast", "Fast", "Medium" or "Slow".
     static std::string animationspeedname(double speed);
@@ -92,6 +95,9 @@ private:
     static void animationslider(double yoffset);
     static void optionsbutton();
     static void scrollcredits(std::size_t records);
+    static void showprogress();
+    static void showprogresseditor();
+    static void scrollprogress();
 };
 
 } // namespace states

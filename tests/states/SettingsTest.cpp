@@ -221,4 +221,31 @@ TEST_F(SettingsTest, TheCreditsScrollStaysWithinTheRecords) {
     }
 }
 
+TEST_F(SettingsTest, TheProgressToolsWriteTheirFlags) {
+    Settings::allbutchallenges();
+    EXPECT_EQ(Savedata::checkflagvalue("jesterquest"), "7");
+    EXPECT_EQ(Savedata::checkflagvalue("numberofgames"), "0");
+    EXPECT_EQ(Savedata::checkflagvalue("challenge_perfectwin"), "false");
+    EXPECT_EQ(Savedata::checkflagvalue("tutorialcomplete"), "true");
+    Settings::firstmilestone();
+    EXPECT_EQ(Savedata::checkflagvalue("jesterquest"), "0");
+    EXPECT_EQ(Savedata::checkflagvalue("tutorialcomplete"), "false");
+    EXPECT_TRUE(Savedata::state().requestsaveatnextfade);
+}
+
+TEST_F(SettingsTest, TheProgressEditorScrollsWithinItsRange) {
+    scene("states.Title");
+    Settings::state().showdebuginfo = "progress2";
+    escapeframe();
+    const std::pair<int, double> moves[] = {{-1, 60}, {1, 0}};
+    for (const auto& [wheel, end] : moves) {
+        for (int i = 0; i < 70; ++i) {
+            lumenkit::Mouse::state().mousewheel = wheel;
+            frame();
+        }
+        EXPECT_DOUBLE_EQ(Settings::state().progressscrollposition, end) << wheel;
+    }
+    lumenkit::Mouse::state().mousewheel = 0;
+}
+
 } // namespace
