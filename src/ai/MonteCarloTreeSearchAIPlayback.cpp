@@ -11,6 +11,7 @@
 #include "game/script/Script.h"
 #include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
+#include "states/Settings.h"
 #include "game/state/Game.h"
 #include "game/data/Rules.h"
 #include "game/ui/Screen.h"
@@ -28,7 +29,7 @@ using T = AIMoveType;
 using DicePtr = std::shared_ptr<elements::Dice>;
 using CardPtr = std::shared_ptr<elements::Equipment>;
 
-double anim() { return EquipmentStandin::animationspeed * BuildConfig::state().speed; }
+double anim() { return states::Settings::state().animationspeed * BuildConfig::state().speed; }
 double speed() { return BuildConfig::state().speed; }
 
 const AIMove& move() { return *S::state().nextmove; }
@@ -209,7 +210,7 @@ void S::placedice() {
     const CardPtr e = realcard();
     const AIMove& m = move();
     if (!e || m.ndice == 0)
-        return setstate("useequipment", 1.0 - EquipmentStandin::animationspeed + 0.15);
+        return setstate("useequipment", 1.0 - states::Settings::state().animationspeed + 0.15);
     const AIEquipment& sim = snapshotself().equipment[static_cast<std::size_t>(m.equipmentindex)];
     auto used = std::make_shared<std::vector<int>>();
     for (std::size_t j = 0; j < m.ndice; ++j) {
@@ -239,7 +240,7 @@ void S::placedice() {
                   else
                       e->assigndice(die, slot);
                   Game::sfx("placedice");
-                  if (last) setstate("useequipment", 1.0 - EquipmentStandin::animationspeed + 0.15);
+                  if (last) setstate("useequipment", 1.0 - states::Settings::state().animationspeed + 0.15);
               });
     }
 }

@@ -7,9 +7,6 @@
 // one line ("name: argument") so that tests can follow a card's use step by step.
 class EquipmentStandin {
 public:
-    // options overlay: Settings.animationspeed
-    static constexpr double animationspeed = 1.0;
-
     struct State {
         std::vector<std::string> calls;
         int partyswitchesleft = 0;

@@ -16,9 +16,8 @@ class Class;
 // Standins          the calls of the start-up chain and the game state into subsystems not
 //                   built yet (below: the run save, special enemies, mod loader, combat
 //                   and dungeon screens, front-end screens, animated display).
-// UiServicesStandin what the logical screen calls: the options overlay's frame, the F2 style
-//                   change of the current floor (options overlay, dungeon screens:
-//                   states.Dungeon.floor).
+// UiServicesStandin what the logical screen calls: the F2 style change of the current floor
+//                   (dungeon screens: states.Dungeon.floor).
 // audio::SettingsStandin  the list of sounds heard, newest first (options overlay:
 //                   Settings.fullaudiohistory).
 // lumenkit::Sound's gameupdate hook  runs audio.AudioControl.update from the library's
@@ -33,8 +32,7 @@ class Class;
 // EquipmentStandin  what cards, dice and skills call elsewhere, recorded in order: the
 //                   fight screen's repeats and countdown records (combat screens), particles
 //                   and panels
-//                   (combat display), the party's switches left (finale party mode); and the
-//                   animation speed (options overlay).
+//                   (combat display), the party's switches left (finale party mode).
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
 // MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,

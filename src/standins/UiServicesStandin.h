@@ -11,8 +11,6 @@ class UiServicesStandin {
 public:
     using Hook = std::function<void()>;
     struct State {
-        // Options overlay: states.Settings.init, startframe, endframe.
-        Hook settingsinit, settingsstartframe, settingsendframe;
         // Dungeon screens: the F2 style change of states.Dungeon.floor's current floor
         // (Game.changestylenow with the next style).
         Hook changestyle;

@@ -18,6 +18,7 @@
 #include "lumenkit/Gfx.h"
 #include "standins/CombatController.h"
 #include "standins/EquipmentStandin.h"
+#include "states/Settings.h"
 
 namespace states {
 
@@ -32,7 +33,7 @@ std::shared_ptr<elements::Fighter> Combat::monster() {
 double Combat::scaled(double seconds) { return seconds / BuildConfig::state().speed; }
 
 double Combat::animscaled(double seconds) {
-    return seconds / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
+    return seconds / (states::Settings::state().animationspeed * BuildConfig::state().speed);
 }
 
 void Combat::addcommand(const std::string& cmd, const std::string& contents, double delay,

@@ -151,4 +151,53 @@ TEST_F(FrontEndProgramTest, QuitEndsTheProgramWithZero) {
     EXPECT_NE(log().find("Quit, saving data before closing"), std::string::npos);
 }
 
+// The options over the title, then the mod manager on the test mods: one inspected and
+// loaded, which starts the program again (only logged here) with that mod.
+TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMod) {
+    ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
+    std::ofstream(root / "storage" / "rollmire_mods.json")
+        << "{\"path\": \"" << ROLLMIRE_FIXTURES << "/mods\"}";
+    const std::string escape = "100 keydown Escape\n103 keyup Escape\n";
+    // "Mods" top left, then the fifth installed mod, then "Load Mod(s)" top right.
+    const std::string input = escape + "110 shot " + (root / "options.png").string() + "\n" +
+                              click(130, 363, 196) + click(210, 90, 724) + "230 shot " +
+                              (root / "manager.png").string() + "\n" + click(250, 3385, 136);
+    setenv("ROLLMIRE_NORESTART", "1", 1);
+    const int code = run(600, input, "end.png");
+    unsetenv("ROLLMIRE_NORESTART");
+    ASSERT_EQ(code, 0) << log();
+    const kit::gpu::Bitmap options = shot("options.png");
+    int white = 0;
+    for (int y = 130; y < 220; y += 3)
+        for (int x = 1800; x < 2040; x += 3) white += (at(options, x, y) & 0xE0E0E0) == 0xE0E0E0;
+    EXPECT_GT(white, 20) << "the white title";
+    EXPECT_GT(channel(at(options, 2325, 420), 8), 150) << "the master slider's knob, full";
+    EXPECT_LT(lit(options, 2500, 1500, 2700, 1700), 100) << "the title is dimmed";
+    const std::uint32_t icon = at(shot("manager.png"), 1937 + 2, 380 + 2);
+    EXPECT_TRUE(reddish(icon)) << std::hex << icon;
+    EXPECT_NE(log().find("Restart: mod=rm_appendmerge"), std::string::npos) << log();
+}
+
+// With SHIFT the title's "Editor" opens the test-fight editor: past the warning, a random
+// enemy and the Warrior's portrait put both fighters on the set-up page.
+TEST_F(FrontEndProgramTest, TheEditorPutsARandomEnemyAndAChosenCharacterOnStage) {
+    ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
+    const std::string input = "50 keydown Left Shift\n" + click(70, BUTTONMID, CREDITSY) +
+                              "80 keyup Left Shift\n" + click(160, 1632, 1218) +
+                              click(180, 1920, 1564) + "230 shot " + (root / "empty.png").string() +
+                              "\n" + click(250, 2863, 550) + click(270, 1380, 1306) +
+                              click(320, 200, 500) + click(350, 3385, 136);
+    ASSERT_EQ(run(400, input, "both.png"), 0) << log();
+    const kit::gpu::Bitmap empty = shot("empty.png"), both = shot("both.png");
+    // Pixels of a logical box that changed between the two shots.
+    const auto changed = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0 / 3; y < y1 / 3; ++y)
+            for (int x = x0 / 3; x < x1 / 3; ++x) n += empty.pixel(x, y) != both.pixel(x, y);
+        return n;
+    };
+    EXPECT_GT(changed(1100, 480, 1560, 1080), 3000) << "the Warrior";
+    EXPECT_GT(changed(1700, 300, 2400, 1000), 3000) << "the enemy";
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
 #include "standins/EquipmentStandin.h"
+#include "states/Settings.h"
 
 namespace elements {
 
@@ -220,7 +221,7 @@ void Equipment::fly(const std::shared_ptr<Use>& use, const std::shared_ptr<Equip
     const double to =
         use->direction == 1 ? -1.5 * acting->height : Screen::state().height + 0.5 * acting->height;
     kit::tween::Tweens::Spec spec;
-    spec.seconds = 0.5 / (EquipmentStandin::animationspeed * speed());
+    spec.seconds = 0.5 / (states::Settings::state().animationspeed * speed());
     spec.delay = use->delay / speed();
     spec.curve = lumenkitaddons::Easing::backIn;
     std::weak_ptr<Equipment> flying = acting;

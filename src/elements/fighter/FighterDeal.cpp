@@ -7,6 +7,7 @@
 #include "game/app/BuildConfig.h"
 #include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
+#include "states/Settings.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Screen.h"
@@ -175,7 +176,7 @@ void Fighter::dealspellbook() {
         flyin(skill, 0, [] { ++Game::state().equipmentplaced; });
     }
     book.slotpositionoffset = {-screenw(), 0};
-    const double seconds = 0.5 / (EquipmentStandin::animationspeed * speed);
+    const double seconds = 0.5 / (states::Settings::state().animationspeed * speed);
     kit::tween::Tweens::Spec slide;
     slide.seconds = seconds;
     kit::tween::Tweens::shared().to(
@@ -222,7 +223,7 @@ void Fighter::dealdeck() {
     Deck::resetfornewturn(*this);
     Deck::createplaypile(*this);
     Deck::rearrangeplaypile(*this);
-    const double seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
+    const double seconds = 0.5 / (states::Settings::state().animationspeed * BuildConfig::state().speed);
     if (CardPtr skill = Deck::state().skillcard) {
         const double y = screenh() / 2 - skill->height * 0.5;
         skill->initialpos = utils::Point::make(screenw() + 60, y);
@@ -237,7 +238,7 @@ void Fighter::dealdeck() {
 // The card tweens to its place after the delay; complete runs when it lands.
 void Fighter::flyin(const CardPtr& c, double delay, std::function<void()> complete) {
     kit::tween::Tweens::Spec spec;
-    spec.seconds = 0.5 / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
+    spec.seconds = 0.5 / (states::Settings::state().animationspeed * BuildConfig::state().speed);
     spec.delay = delay;
     spec.complete = std::move(complete);
     kit::tween::Tweens::shared().to(c,

@@ -13,6 +13,7 @@
 #include "game/cutscene/Tutorial.h"
 #include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
+#include "states/Settings.h"
 #include "game/state/Game.h"
 #include "game/script/Script.h"
 #include "game/data/Rules.h"
@@ -162,7 +163,7 @@ void Fighter::stealcard() {
     card->playinganimation = true;
     const double speed = BuildConfig::state().speed;
     kit::tween::Tweens::Spec spec;
-    spec.seconds = 0.5 / (EquipmentStandin::animationspeed * speed);
+    spec.seconds = 0.5 / (states::Settings::state().animationspeed * speed);
     spec.delay = 1.6 / speed;
     std::weak_ptr<Equipment> weak = card;
     spec.complete = [weak] {

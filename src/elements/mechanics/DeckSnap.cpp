@@ -18,6 +18,7 @@
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
+#include "states/Settings.h"
 
 namespace elements {
 
@@ -122,7 +123,7 @@ void snapcards(const Pile& m, const FighterPtr& me) {
                 if (const FighterPtr f = weak.lock())
                     Script::rungamescript(e->scriptonsnap, kind, f, e);
             },
-            (0.2 + 0.6 / EquipmentStandin::animationspeed) / speed());
+            (0.2 + 0.6 / states::Settings::state().animationspeed) / speed());
     }
     if (slid) refill(0.5);
 }

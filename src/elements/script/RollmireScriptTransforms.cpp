@@ -12,6 +12,7 @@
 #include "game/app/BuildConfig.h"
 #include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
+#include "states/Settings.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "game/state/Game.h"
@@ -31,7 +32,7 @@ using CardPtr = std::shared_ptr<Equipment>;
 using kit::tween::Tweens;
 
 double speed() { return BuildConfig::state().speed; }
-double paced() { return EquipmentStandin::animationspeed * speed(); }
+double paced() { return states::Settings::state().animationspeed * speed(); }
 
 void tween(const CardPtr& c, std::vector<Tweens::Property> props, double seconds,
            std::function<void()> complete = {}, double delay = 0, Tweens::Curve curve = nullptr) {

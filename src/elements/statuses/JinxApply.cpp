@@ -11,6 +11,7 @@
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
 #include "standins/EquipmentStandin.h"
+#include "states/Settings.h"
 
 namespace elements {
 
@@ -73,7 +74,7 @@ void JinxApply::beginshow(Jinx& j, bool withdelay) {
     state().jinxstate = "draw";
     auto self = std::static_pointer_cast<Jinx>(j.shared_from_this());
     std::weak_ptr<Jinx> weak = self;
-    const double back = 0.5 / (EquipmentStandin::animationspeed * speed);
+    const double back = 0.5 / (states::Settings::state().animationspeed * speed);
     slide(self, shown, 0.5 / speed, withdelay ? 0.25 / speed : 0, lumenkitaddons::Easing::backOut,
           [weak, home, back, speed] {
               auto j = weak.lock();

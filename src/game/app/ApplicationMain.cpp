@@ -20,11 +20,15 @@
 #include "states/Credits.h"
 #include "states/DebugSettings.h"
 #include "states/DoYouWantToContinue.h"
+#include "states/Editormode.h"
 #include "states/Errorstate.h"
 #include "states/LanguageSelection.h"
 #include "states/LoadStuff.h"
 #include "states/ModalPopup.h"
+#include "states/Modmode.h"
 #include "states/Positionoffsets.h"
+#include "states/RMModMetaData.h"
+#include "states/Settings.h"
 #include "states/Title.h"
 #include "states/TranslatorState.h"
 #include "states/ViewCutscene.h"
@@ -41,6 +45,7 @@
 #include "kit/log/Log.h"
 #include "kit/log/LogFile.h"
 #include "kit/sys/MessageBox.h"
+#include "kit/sys/Restart.h"
 #include "kit/sys/Storage.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/LocalStore.h"
@@ -99,9 +104,13 @@ void ApplicationMain::registerclasses() {
     states::Credits::reflection();
     states::DebugSettings::reflection();
     states::DoYouWantToContinue::reflection();
+    states::Editormode::reflection();
     states::LanguageSelection::reflection();
     states::ModalPopup::reflection();
+    states::Modmode::reflection();
+    states::RMModMetaData::reflection();
     states::Positionoffsets::reflection();
+    states::Settings::reflection();
     states::Title::reflection();
     states::TranslatorState::reflection();
     // Screens open the cutscene viewer by name before any cutscene has run.
@@ -227,7 +236,15 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
     lumenkit::Core::state().onframerate = [&](int fps) { checks.pace(driver, fps); };
     DocumentClass document(*window);
     const int code = driver.run([&document](double seconds) { document.frame(seconds); });
-    return checks.finish(exit(code));
+    const int result = checks.finish(exit(code));
+    restartifscheduled();
+    return result;
+}
+
+void ApplicationMain::restartifscheduled() {
+    if (!kit::sys::Restart::scheduled()) return;
+    kit::sys::Storage::reset();
+    kit::sys::Restart::runScheduled();
 }
 
 // The same seed plays the same run: the generator starts from it and the enemy thinks by

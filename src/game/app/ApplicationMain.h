@@ -50,6 +50,9 @@ public:
     static kit::app::WindowConfig windowconfig(const dyn::Value& record, bool headless);
 
     static void onexit(ExitListener listener);
+    // A restart asked for while running starts last, once saves are written and the
+    // storage lock is free.
+    static void restartifscheduled();
     // The application's exit event with code; returns the code the process ends with.
     static int exit(int code);
     // A listener ends the process with code once the exit event is over.

@@ -18,7 +18,7 @@
 #include "game/ui/Gui.h"
 #include "game/locale/MyLocale.h"
 #include "audio/AudioControl.h"
-#include "standins/UiServicesStandin.h"
+#include "states/Settings.h"
 #include "kit/app/ContextEvents.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/Window.h"
@@ -41,7 +41,6 @@
 
 using lumenkit::Input;
 using lumenkit::Key;
-using UI = UiServicesStandin;
 
 namespace {
 
@@ -95,7 +94,7 @@ void Screen::init(kit::display::Stage* stage) {
     s.deltax = s.deltay = s.previousx = s.previousy = 0;
     updatemouse();
     align(0, 0);
-    UI::run(UI::state().settingsinit);
+    states::Settings::init();
     onresize();
 }
 
@@ -257,7 +256,7 @@ void Screen::updateeffects() {
 }
 
 void Screen::startupdate() {
-    UI::run(UI::state().settingsstartframe);
+    states::Settings::startframe();
     developerkeys();
     lumenkit::Text::resettextfields();
     auto& mouse = lumenkit::Mouse::state();
@@ -286,7 +285,6 @@ void Screen::endupdate() {
 
 void Screen::endrender() {
     auto& s = state();
-    const auto& ui = UI::state();
     const bool overlayabovefade = Tutorial::state().debug_showtextboxesabovefade;
     updateeffects();
     align(0, 0);
@@ -299,7 +297,7 @@ void Screen::endrender() {
                                           0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
                                           lumenkit::Text::CENTER);
     if (overlayabovefade) Tutorial::update();
-    UI::run(ui.settingsendframe);
+    states::Settings::endframe();
     Gui::drawnow();
     if (s.stage && BuildConfig::state().show_starlingfps) s.stage->setShowStats(true);
     if (s.screenshotQueued) writescreenshot();

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dyn/Reflected.h"
+#include "dyn/Value.h"
+#include "kit/SourceLocation.h"
+
+namespace dyn {
+class Class;
+}
+namespace displayobjects {
+class Button;
+class DrawImage;
+class LumenkitSprite;
+class Print;
+} // namespace displayobjects
+namespace elements {
+class Fighter;
+}
+
+namespace states {
+
+// The test-fight sandbox: a player and an enemy set up by hand, then one fight started at
+// once. Its state stays between visits; while the title's testing mode is on, the screens
+// it opens come back here.
+class Editormode : public dyn::Reflected {
+public:
+    struct Overworld {
+        displayobjects::DrawImage* button = nullptr;
+        displayobjects::DrawImage* image = nullptr;
+        // Atlas regions of the map animation; empty: none.
+        std::vector<std::string> frames;
+    };
+    struct State {
+        std::string currentscreen;
+        std::string currentscreenmode;
+        bool accepteditorwarning = false;
+        int enemylevel = 0;
+        bool supermode = false;
+        std::vector<std::vector<std::string>> levelenemies;
+        std::vector<std::string> playeroptions;
+        std::vector<std::string> intromessage;
+        std::map<std::string, Overworld> animated_overworld;
+        std::vector<std::shared_ptr<displayobjects::Button>> button;
+        std::vector<std::shared_ptr<displayobjects::Print>> textfield;
+        std::shared_ptr<displayobjects::LumenkitSprite> background;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+    // "states.Editormode".
+    static const dyn::Class& reflection();
+
+    static void init();
+    static void reset() { screeninit(); }
+    static void screeninit();
+    static void update();
+    static void localresize() {}
+    static void decompose();
+    static void changescene(const dyn::Class& next);
+    static void changecurrentscene(const std::string& page);
+    static void clearalltempdisplayobjects();
+    static bool backbutton(const std::string& page);
+    static bool getanimatedoverworld(double x, double y, const std::string& name, int n,
+                                     bool asbutton = false);
+    // A labelled "-" / value / "+" control of a numeric field of target; a bound of -1 is
+    // none. Text that is no whole number is not written.
+    static void nudgebutton(double x, double y, const std::string& label, const std::string& field,
+                            const dyn::Value& target, int step, int minimum, int maximum,
+                            kit::SourceLocation where = kit::SourceLocation::current());
+    // The field's next value after typed text, or none when the text is no whole number or
+    // no bound is given.
+    static std::optional<int> nudgetyped(const std::string& text, int minimum, int maximum);
+
+    // The player from scratch as that character's first episode has it; false, logged,
+    // when the data has no such character or episode.
+    static bool choosecharacter(const std::string& name);
+    // A random enemy of the game's list; false when the list is empty.
+    static bool randomenemy();
+    // The enemy page's pick: super only where the enemy has a super version.
+    static void chooseenemy(const std::string& name);
+
+private:
+    static void introscreen();
+    static void combatscreen();
+    static void playerside();
+    static void enemyside();
+    static void startfight();
+    static void enemyselectscreen();
+    static void playerselectscreen();
+    static void backtotitle();
+};
+
+} // namespace states

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dyn/Reflected.h"
+
+namespace dyn {
+class Class;
+}
+namespace displayobjects {
+class Button;
+class LumenkitSprite;
+class Print;
+class ScrollFieldControl;
+} // namespace displayobjects
+namespace modkit {
+class ModMetadata;
+}
+
+namespace states {
+
+class ModalPopup;
+class RMModMetaData;
+
+// The mod manager: lists the installed mods, shows one, orders the ones to load and starts
+// the program again with them (mods never change while it runs); also chooses the mods
+// folder and creates a new empty mod.
+class Modmode : public dyn::Reflected {
+public:
+    static constexpr std::size_t PACKLINES = 49;
+    static constexpr std::size_t IDLENGTH = 30;
+    static constexpr int WHITE = 0xFFFFFF, RED = 0xFF0000;
+
+    struct State {
+        std::string currentscreen;
+        std::shared_ptr<displayobjects::LumenkitSprite> background;
+        std::vector<std::shared_ptr<displayobjects::Button>> button;
+        std::vector<std::shared_ptr<displayobjects::Print>> textfield;
+        std::vector<std::shared_ptr<displayobjects::Print>> modpacktext;
+        std::shared_ptr<displayobjects::ScrollFieldControl> modscroll, loadscroll;
+        std::vector<std::string> modlist;
+        std::vector<std::string> loadlist;
+        std::string selectedmod;
+        std::vector<std::shared_ptr<RMModMetaData>> modinfos;
+        std::shared_ptr<displayobjects::LumenkitSprite> icon;
+        std::string currenticonname;
+        // Mods whose icon was tried (decoded once each; a bad one is logged once).
+        std::set<std::string> icontried;
+        std::shared_ptr<ModalPopup> popup;
+        std::string newmodid, titleText, authorText, descriptionText;
+        std::string versionText = "0.0.0";
+        std::string modidCheck;
+        std::optional<int> modidColor;
+        std::string versionCheck = "example: 1.0.0";
+        int versionColor = WHITE;
+        bool checkedcclicense = true, checkedmitlicense = true;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+    // "states.Modmode".
+    static const dyn::Class& reflection();
+
+    static void init() { screeninit(); }
+    static void reset() { screeninit(); }
+    static void screeninit();
+    static void update();
+    static void localresize() {}
+    static void decompose();
+    static void changescene(const dyn::Class& next);
+
+    static void updateBrowse();
+    static void updateNewmod();
+    static void newMod() { state().currentscreen = "newmod"; }
+    static void inspectMod(const std::string& id);
+    static const modkit::ModMetadata* getMod(const std::string& id);
+    static void movemod(const std::string& id, int step);
+    static void changeIcon(const std::string& name);
+    static void syncMods();
+    static void refreshmodlist();
+    static void pickModPath();
+    // Starts the program again with the load list, then ends this one.
+    static void loadMods();
+    // Starts the program again without mods, then ends this one.
+    static void unloadMods();
+    static void popupOkay(const std::vector<std::string>& lines,
+                          std::function<void(const std::string&)> callback);
+    static void popupOkayCancel(const std::vector<std::string>& lines,
+                                std::function<void(const std::string&)> callback);
+    static void onCloseModal(const std::function<void(const std::string&)>& callback,
+                             const std::string& value);
+    static void activateButtons(bool on);
+
+    // A click on an installed mod: added to the end of the load list, or taken off it.
+    static void toggleload(const std::string& id);
+    // Whether a folder name can travel on the restart line ("mod=" + ids joined by ",").
+    static bool addable(const std::string& id);
+    // The detail panel's mod-pack lines: the heading, at most 49 entries, then the rest
+    // counted.
+    static std::vector<std::string> packlines(const modkit::ModMetadata& meta);
+    // Saves, lets the storage go and ends the program; the new copy starts last.
+    static void restart(const std::vector<std::string>& args);
+
+    // --- the New Mod page ---
+    static std::string enforceAlphaNumericLowerCase(const std::string& text);
+    // The id as typed becomes the page's id with its message.
+    static void checkmodid(const std::string& typed);
+    static void checkversion(const std::string& typed);
+    // Writes the new mod's folder under the mods root; false, with a popup naming path and
+    // reason, when a write fails.
+    static bool createMod(const std::string& id);
+    static std::string getModDir(const std::string& id);
+    // Files and folders below a folder of the mods root, links not followed; each removed,
+    // then the folder; the number of files. Outside the root nothing happens.
+    static int clearDirectory(const std::string& folder);
+    // Every file below source copied to target (both inside the mods root); the count.
+    static int copyDirectory(const std::string& source, const std::string& target);
+    // Whether path lies inside the mods root (after resolving "..", not following links).
+    static bool insidemodroot(const std::string& path);
+
+private:
+    static void topbuttons();
+    static void lists(double top);
+    static void detailpanel(double top);
+    static void showicon(const modkit::ModMetadata& meta);
+    static void movebuttons(const std::string& id);
+    static std::string drawInputText(const std::string& label, const std::string& text, double x,
+                                     double y, int index);
+    static void popup(const std::vector<std::string>& lines, std::vector<std::string> labels,
+                      std::function<void(const std::string&)> callback);
+};
+
+} // namespace states

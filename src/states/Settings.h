@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dyn/Reflected.h"
+
+namespace dyn {
+class Class;
+}
+namespace displayobjects {
+class Button;
+class FillRect;
+class GuiComponent;
+class Print;
+} // namespace displayobjects
+
+namespace states {
+
+// The options overlay: no scene, but pages drawn over whatever screen runs, driven by the
+// logical screen's frame hooks. While a page that wants the input shows, the screen
+// underneath sees no keys or clicks.
+class Settings : public dyn::Reflected {
+public:
+    using PrintPtr = std::shared_ptr<displayobjects::Print>;
+    using GuiPtr = std::shared_ptr<displayobjects::GuiComponent>;
+    struct State {
+        bool showsettingsmenu = false;
+        bool settingsmenuready = false;
+        // The page: "" options, "credits", or a developer page; others draw the options.
+        std::string showdebuginfo;
+        std::string guilastactive;
+        // 0.5 to 1.0; never saved, so each start of the program is at full speed.
+        double animationspeed = 1.0;
+        double creditsscrollposition = 0;
+        double progressscrollposition = 0;
+        std::shared_ptr<displayobjects::FillRect> settingsmenu_background;
+        std::map<int, GuiPtr> musicslidercontrols;
+        GuiPtr use4kassetscontrol;
+        GuiPtr animationspeedslider;
+        PrintPtr animationspeedlabel;
+        // 2c, 2c + 1: label and value of volume row c; 8: the page title.
+        std::vector<PrintPtr> text;
+        std::vector<PrintPtr> versioninfotext;
+        // 0 "Close options", 1 "Back to Title" or "Options", 2 the display mode.
+        std::vector<std::shared_ptr<displayobjects::Button>> button;
+        std::vector<std::string> fullaudiohistory;
+        std::vector<std::string> states_nosettings{"states.LanguageSelection"};
+        std::vector<std::string> states_nobacktotitle{"states.LanguageSelection", "states.Title",
+                                                      "states.ViewCutscene"};
+        void reset() { *this = State(); }
+    };
+    static State& state();
+    // "states.Settings".
+    static const dyn::Class& reflection();
+
+    static void init();
+    static void startframe();
+    static void endframe();
+    static void closeoptions();
+    static void resetsettingsmenu();
+    static void displaysettingsmenu();
+    static void showversioninfo();
+    static void showvolumemixer(double x, double y, int col, int channel);
+    static void showcredits();
+    // The progress tools' two bulk actions.
+    static void allbutchallenges();
+    static void firstmilestone();
+
+    // "Very Fast", "Fast", "Medium" or "Slow".
+    static std::string animationspeedname(double speed);
+    // The line after the version: bit width, renderer and the loaded mods.
+    static std::string buildpart(int bits, const std::string& renderer,
+                                 const std::vector<std::string>& mods);
+    // "GL", "ANGLE", "SW" or empty, from the context type and the GL version string.
+    static std::string renderername(const std::string& contexttype, const std::string& glversion);
+    // The largest credits scroll position for that many records; 0 with 10 or fewer.
+    static double creditsscrollmax(std::size_t records);
+
+private:
+    static bool currentscenein(const std::vector<std::string>& names);
+    static bool currentsceneis(const char* name);
+    static void buildwidgets();
+    static void showoptions();
+    static void showbackground(double alpha);
+    static void showtitle(const std::string& title);
+    static void displaymodebutton();
+    static void languagebutton();
+    static void modsbutton();
+    static bool hdtoggle();
+    static void closingrow(double y);
+    static void backtotitle();
+    static void animationslider(double yoffset);
+    static void optionsbutton();
+    static void scrollcredits(std::size_t records);
+    static void showprogress();
+    static void showprogresseditor();
+    static void scrollprogress();
+};
+
+} // namespace states
