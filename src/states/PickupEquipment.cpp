@@ -27,9 +27,9 @@
 #include "states/Backpack.h"
 #include "states/Dungeon.h"
 #include "states/LevelUpScreen.h"
-#include "states/PickupSpellbook.h"
 #include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
+#include "states/ViewSpellbook.h"
 
 namespace states {
 
@@ -289,9 +289,10 @@ void PickupEquipment::learn(const std::shared_ptr<elements::Spell>& newspell,
         const std::int32_t slot = replaced->requirements.empty() ? 0 : replaced->requirements[0];
         elements::Spellbook::learnspell(newspell->name, slot);
     }
-    const auto selected = PickupSpellbook::selectedspell();
+    const auto selected = ViewSpellbook::state().selectedspell;
     if (selected) selected->dispose();
-    PickupSpellbook::clearselection();
+    ViewSpellbook::state().selectedspell = nullptr;
+    ViewSpellbook::state().selectedspellindex = -1;
     if (replaced && replaced != selected) replaced->dispose();
     returntolastscene();
     FadeControl::fadein();

@@ -18,7 +18,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
-#include "states/PickupSpellbook.h"
+#include "states/ViewSpellbook.h"
 
 namespace states {
 
@@ -92,7 +92,7 @@ void PickupEquipment::witchbuttons() {
     const double y = Screen::state().heightmid + WITCHROW;
     const double left = static_cast<int>(Screen::state().widthmid * 0.5);
     Gui::moveto(left - gui.buttonwidth * 1.2, y);
-    if (const auto chosen = PickupSpellbook::selectedspell()) {
+    if (const auto chosen = ViewSpellbook::state().selectedspell) {
         const auto found = s.spell;
         if (Art::getbutton("pickup0").show("Learn spell", 0, "", true))
             fadeinto([found, chosen] { learn(found, chosen); });
@@ -103,7 +103,7 @@ void PickupEquipment::witchbuttons() {
     }
     Gui::moveto(left + gui.buttonwidth * 0.2, y);
     if (Art::getbutton("pickup1").show("Ignore it")) fadeinto([] { witchignore(); });
-    PickupSpellbook::update();
+    ViewSpellbook::spellbookupdate();
 }
 
 void PickupEquipment::buttons() {
@@ -156,7 +156,8 @@ void PickupEquipment::draw() {
         const EquipmentPtr first = s.founditems.empty() ? nullptr : s.founditems.front();
         Game::drawwitchpickup(Screen::state().widthmid * 0.5, 360, s.spell, first, s.spellbacking,
                               true);
-        PickupSpellbook::render("Select a spell\nto replace");
+        static const std::string prompt = "Select a spell\nto replace";
+        ViewSpellbook::spellbookrender(&prompt);
     } else if (s.boosterpackmode) {
         drawpack();
     } else {
