@@ -121,8 +121,19 @@ std::string Random::string(std::int32_t length, const std::optional<std::string>
 std::optional<std::int32_t> Random::get_seed() { return state()._seed; }
 
 std::int32_t Random::freshstate() {
+    if (auto& next = state().freshsequence) {
+        // A minimal-standard step keeps the sequence inside 1 to 2147483646.
+        next = static_cast<std::int32_t>(static_cast<std::int64_t>(*next) * 48271 % 2147483647);
+        return *next;
+    }
     double u = platformuniform();
     return static_cast<std::int32_t>(std::trunc(u * 2147483646.0 + 1.0));
+}
+
+void Random::fixfreshseeds(std::int32_t base) {
+    const std::int64_t folded =
+        (static_cast<std::int64_t>(base) % 2147483646 + 2147483646) % 2147483646;
+    state().freshsequence = static_cast<std::int32_t>(folded + 1);
 }
 
 std::int32_t Random::textsum(std::string_view text) {

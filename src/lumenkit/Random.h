@@ -29,6 +29,8 @@ public:
         std::optional<std::int32_t> _seed;
         // Generator steps taken since reset, for checks of the draw counts.
         std::uint64_t steps = 0;
+        // Set for a seeded run: fresh seeds come from this sequence, not the platform.
+        std::optional<std::int32_t> freshsequence;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -58,8 +60,11 @@ public:
                               const std::optional<std::string>& charset = std::nullopt);
 
     static std::optional<std::int32_t> get_seed();
-    // Nothing, or 0: a fresh state from the platform's random source (1 to 2147483646).
+    // Nothing, or 0: a fresh state from the platform's random source (1 to 2147483646), or
+    // from the sequence fixfreshseeds started.
     static std::int32_t set_seed();
+    // Makes every later fresh seed follow from base, so a seeded run repeats whole.
+    static void fixfreshseeds(std::int32_t base);
     static std::int32_t set_seed(std::int32_t value);
     // Integral reals inside the 32-bit range seed as integers, others by their text.
     static std::int32_t set_seed(double value);

@@ -97,6 +97,27 @@ TEST_F(RandomTest, FreshStatesComeFromThePlatform) {
     EXPECT_GT(now, 0); // the sum of a date and time text
 }
 
+TEST_F(RandomTest, AFixedRunsFreshSeedsRepeatAndStayInRange) {
+    auto sequence = [](std::int32_t base) {
+        Random::state().reset();
+        Random::fixfreshseeds(base);
+        std::vector<std::int32_t> seeds;
+        for (int i = 0; i < 4; ++i) seeds.push_back(Random::set_seed(0));
+        return seeds;
+    };
+    for (std::int32_t base : {7, 1, 2147483647, -5}) {
+        SCOPED_TRACE(base);
+        const auto first = sequence(base);
+        EXPECT_EQ(sequence(base), first);
+        for (std::int32_t s : first) {
+            EXPECT_GE(s, 1);
+            EXPECT_LE(s, 2147483646);
+        }
+        EXPECT_NE(first[0], first[1]);
+    }
+    EXPECT_NE(sequence(7), sequence(8));
+}
+
 TEST_F(RandomTest, RestoringTheStateRepeatsTheDraws) {
     for (std::int32_t s : {-2147483647 - 1, -5, 12345, 2147483647}) {
         Random::set_seed(s);

@@ -20,7 +20,7 @@
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/EquipmentStandin.h"
+#include "states/Settings.h"
 #include "utils/Point.h"
 
 namespace elements {
@@ -39,7 +39,7 @@ std::string withoutprefix(const std::string& name) {
 
 // Party tweens follow the animation speed too; the members' own steps only the build's.
 double scaled(double seconds) {
-    return seconds / (EquipmentStandin::animationspeed * BuildConfig::state().speed);
+    return seconds / (states::Settings::state().animationspeed * BuildConfig::state().speed);
 }
 
 double speedscaled(double seconds) { return seconds / BuildConfig::state().speed; }

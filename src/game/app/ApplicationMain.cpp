@@ -250,6 +250,8 @@ void ApplicationMain::restartifscheduled() {
 // The same seed plays the same run: the generator starts from it and the enemy thinks by
 // iterations, not by the machine's speed.
 void ApplicationMain::fixrandomness(int seed) {
+    // Start-up seeds the generator afresh; those seeds must repeat too.
+    lumenkit::Random::fixfreshseeds(static_cast<std::int32_t>(seed));
     lumenkit::Random::set_seed(static_cast<std::int32_t>(seed));
     ai::MonteCarloTreeSearchAI::state().settings.mode =
         ai::MonteCarloTreeSearchAI::SliceMode::ITERATIONS;
