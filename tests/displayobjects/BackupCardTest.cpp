@@ -2,7 +2,7 @@
 
 #include "displayobjects/BackupCard.h"
 #include "elements/equipment/Skill.h"
-#include "standins/MonstermodeStandin.h"
+#include "elements/special/Monstermode.h"
 #include "utils/Point.h"
 
 namespace {
@@ -13,7 +13,7 @@ using displayobjects::BackupCard;
 class BackupCardTest : public CardFixture {
 protected:
     void TearDown() override {
-        MonstermodeStandin::state().currentmonster.clear();
+        elements::Monstermode::state().currentmonster.clear();
         CardFixture::TearDown();
     }
     static Card named(const std::string& name, const std::string& description) {
@@ -87,7 +87,7 @@ TEST_F(BackupCardTest, TheDescriptionMakesTheOneSkillAndAMonsterCardSitsHigher) 
 }
 
 TEST_F(BackupCardTest, SwitchFighterTakesThePartysCurrentMember) {
-    MonstermodeStandin::state().currentmonster = "Witch";
+    elements::Monstermode::state().currentmonster = "Witch";
     auto e = named("Switch Fighter", "Switch");
     BackupCard card;
     card.setupbackup(*e, false);

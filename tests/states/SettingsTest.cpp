@@ -12,13 +12,13 @@
 #include "game/data/Mods.h"
 #include "kit/sys/Storage.h"
 #include "lumenkit/Scene.h"
-#include "standins/ViewCutsceneStandin.h"
 #include "states/Combat.h"
 #include "states/Dungeon.h"
 #include "states/LanguageSelection.h"
 #include "states/SceneSwitch.h"
 #include "states/Settings.h"
 #include "states/Title.h"
+#include "states/ViewCutscene.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
         states::LanguageSelection::reflection();
         states::Combat::reflection();
         states::Dungeon::reflection();
-        ViewCutsceneStandin::reflection();
+        states::ViewCutscene::reflection();
         const dyn::Class* cls = states::SceneSwitch::find(name);
         ASSERT_NE(cls, nullptr) << name;
         auto& s = lumenkit::Scene::state();
