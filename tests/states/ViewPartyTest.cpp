@@ -9,8 +9,8 @@
 
 namespace {
 
-using states::ViewParty;
 using elements::Monstermode;
+using states::ViewParty;
 struct Member {
     std::string name;
     std::int32_t hp = 0, maxhp = 0;
@@ -42,6 +42,8 @@ protected:
         RunSetupShots::TearDown();
     }
     static void party(std::vector<Member> members, const std::string& played) {
+        // The viewer's cards are the party's own, made in party mode.
+        Rules::state().monstermode = true;
         auto& list = Monstermode::state().cardlist;
         list.clear();
         for (const Member& m : members) {
@@ -80,7 +82,7 @@ TEST_F(ViewPartyTest, AHealGivesTenUpToTheMaximumAndThePlayedMemberFollows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.played);
         hero->hp = 1;
-        party({{"Warrior", c.hp, 100}}, c.played);
+        party({{"The Warrior", c.hp, 100}}, c.played);
         auto node = std::make_shared<elements::GraphNode>();
         Game::state().activenode = node;
         enter("apple");
@@ -97,7 +99,7 @@ TEST_F(ViewPartyTest, AHealGivesTenUpToTheMaximumAndThePlayedMemberFollows) {
 }
 
 TEST_F(ViewPartyTest, AMemberAtFullHealthCannotBeHealed) {
-    party({{"Warrior", 100, 100}}, "Warrior");
+    party({{"The Warrior", 100, 100}}, "Warrior");
     enter("apple");
     at(10, 10);
     click(healx(), healy());
@@ -106,17 +108,17 @@ TEST_F(ViewPartyTest, AMemberAtFullHealthCannotBeHealed) {
 }
 
 TEST_F(ViewPartyTest, ThePartyIsSortedAndTheHealWaitsForTheRowToRest) {
-    party({{"Thief", 10, 100}, {"Robot", 10, 100}}, "Robot");
+    party({{"The Robot", 10, 100}, {"The Thief", 10, 100}}, "Robot");
     enter("apple");
-    EXPECT_EQ(Monstermode::state().cardlist[0]->name, "Robot");
+    EXPECT_EQ(Monstermode::state().cardlist[0]->name, "The Thief") << "the characters' order";
     ASSERT_EQ(ViewParty::state().previewcards.size(), 2u);
-    EXPECT_EQ(ViewParty::state().previewcards[1]->name, "Thief");
+    EXPECT_EQ(ViewParty::state().previewcards[1]->name, "The Robot");
     ViewParty::state().targetscrollposition = 1;
     click(healx(), healy());
     EXPECT_EQ(ViewParty::state().viewtype, "apple") << "no heal while the row moves";
     at(10, 10, 30);
     click(healx(), healy());
-    EXPECT_EQ(Monstermode::state().cardlist[1]->hp, 20) << "the Thief, in front";
+    EXPECT_EQ(Monstermode::state().cardlist[1]->hp, 20) << "the Robot, in front";
     EXPECT_EQ(Monstermode::state().cardlist[0]->hp, 10);
 }
 

@@ -223,17 +223,17 @@ void Floor::openanvil(const NodePtr& node, const std::function<void()>& finish) 
         play("enteranvil");
     else if (!deckplayer())
         play("entershop");
-    FadeControl::fadeout(
-        covered(finish, onfloor(weakself(), [node, upgrade](Floor& f) {
-                    const auto smith = f.getsmith(node.get());
-                    if (upgrade && partymode())
-                        openfinaleanvil(smith);
-                    else if (deckplayer())
-                        openviewer(node, &states::ViewDeck::open, upgrade ? "upgrade" : "copyshop",
-                                   states::ViewDeck::reflection());
-                    else
-                        openservice(upgrade, smith);
-                })));
+    FadeControl::fadeout(covered(finish, onfloor(weakself(), [node, upgrade](Floor& f) {
+                                     const auto smith = f.getsmith(node.get());
+                                     if (upgrade && partymode())
+                                         openfinaleanvil(smith);
+                                     else if (deckplayer())
+                                         openviewer(node, &states::ViewDeck::open,
+                                                    upgrade ? "upgrade" : "copyshop",
+                                                    states::ViewDeck::reflection());
+                                     else
+                                         openservice(upgrade, smith);
+                                 })));
 }
 
 void Floor::openstall(const NodePtr& node, const std::function<void()>& finish) {
