@@ -28,7 +28,6 @@
 #include "lumenkit/Text.h"
 #include "states/Carousel.h"
 #include "states/Dungeon.h"
-#include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
 
 namespace states {
@@ -365,12 +364,7 @@ void ViewDeck::changescene(const dyn::Class& next) {
 const dyn::Class& ViewDeck::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         State& s = state();
-        dyn::ClassBuilder<ViewDeck> b("states.ViewDeck");
-        sceneoperations(b)
-            .staticMethod("changescene",
-                          [](dyn::Value next) {
-                              if (next.isClass() && next.asClass()) changescene(*next.asClass());
-                          })
+        return SceneSwitch::screenoperations(dyn::ClassBuilder<ViewDeck>("states.ViewDeck"))
             .staticMethod("open", [](const std::string& v, const std::string& r) { open(v, r); })
             .staticField("returnscene", &s.returnscene)
             .staticField("selectedcardname", &s.selectedcardname)
@@ -378,8 +372,8 @@ const dyn::Class& ViewDeck::reflection() {
             .staticField("deckyoffset", &s.deckyoffset)
             .staticField("controlsyoffset", &s.controlsyoffset)
             .staticField("actualscrollposition", &s.actualscrollposition)
-            .staticField("targetscrollposition", &s.targetscrollposition);
-        return b.build();
+            .staticField("targetscrollposition", &s.targetscrollposition)
+            .build();
     }();
     return cls;
 }

@@ -26,7 +26,6 @@
 #include "lumenkit/Text.h"
 #include "states/Carousel.h"
 #include "states/Dungeon.h"
-#include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
 
 namespace states {
@@ -205,20 +204,15 @@ void ViewParty::changescene(const dyn::Class& next) {
 const dyn::Class& ViewParty::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         State& s = state();
-        dyn::ClassBuilder<ViewParty> b("states.ViewParty");
-        sceneoperations(b)
-            .staticMethod("changescene",
-                          [](dyn::Value next) {
-                              if (next.isClass() && next.asClass()) changescene(*next.asClass());
-                          })
+        return SceneSwitch::screenoperations(dyn::ClassBuilder<ViewParty>("states.ViewParty"))
             .staticMethod("open", [](const std::string& v, const std::string& r) { open(v, r); })
             .staticField("viewtype", &s.viewtype)
             .staticField("returnscene", &s.returnscene)
             .staticField("actualscrollposition", &s.actualscrollposition)
             .staticField("targetscrollposition", &s.targetscrollposition)
             .staticField("deckyoffset", &s.deckyoffset)
-            .staticField("controlsyoffset", &s.controlsyoffset);
-        return b.build();
+            .staticField("controlsyoffset", &s.controlsyoffset)
+            .build();
     }();
     return cls;
 }

@@ -21,7 +21,6 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "states/Dungeon.h"
-#include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
 
 namespace states {
@@ -227,12 +226,8 @@ void ViewSpellbook::changescene(const dyn::Class& next) {
 const dyn::Class& ViewSpellbook::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         State& s = state();
-        dyn::ClassBuilder<ViewSpellbook> b("states.ViewSpellbook");
-        sceneoperations(b)
-            .staticMethod("changescene",
-                          [](dyn::Value next) {
-                              if (next.isClass() && next.asClass()) changescene(*next.asClass());
-                          })
+        return SceneSwitch::screenoperations(
+                   dyn::ClassBuilder<ViewSpellbook>("states.ViewSpellbook"))
             .staticMethod("openequipment", [] { openequipment(); })
             .staticMethod("cleanupdisplayobjects", [] { cleanupdisplayobjects(); })
             .staticMethod("changeprecast", [](int slot, int index) { changeprecast(slot, index); })
@@ -244,8 +239,8 @@ const dyn::Class& ViewSpellbook::reflection() {
                           })
             .staticField("returnscene", &s.returnscene)
             .staticField("selectedspellindex", &s.selectedspellindex)
-            .staticField("previewupgraded", &s.previewupgraded);
-        return b.build();
+            .staticField("previewupgraded", &s.previewupgraded)
+            .build();
     }();
     return cls;
 }
