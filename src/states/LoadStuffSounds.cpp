@@ -3,13 +3,13 @@
 #include "states/LoadStuff.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "audio/AudioControl.h"
 #include "audio/SoundFilesPool.h"
+#include "kit/app/Clock.h"
 #include "kit/log/Log.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Sound.h"
@@ -154,7 +154,10 @@ void LoadStuff::loadAssets(const std::vector<std::string>& paths) {
 
 void LoadStuff::decodequeued(double budgetms) {
     State& s = state();
-    const auto start = std::chrono::steady_clock::now();
+    // The budget is read on the installed clock: a frame-stepped run's clock stands still
+    // within a frame, so it decodes the whole queue at once and its frames repeat exactly.
+    const kit::app::Clock& clock = kit::app::Clock::current();
+    const double start = clock.nowMs();
     std::size_t done = 0;
     while (done < s.decodequeue.size()) {
         const std::size_t i = s.decodequeue[done++];
@@ -162,9 +165,7 @@ void LoadStuff::decodequeued(double budgetms) {
         // that a floor's preloading always finishes.
         audio::SoundFilesPool::preload(soundname(s.assetlist[i]));
         s.assetloaded[i] = LOADED;
-        const std::chrono::duration<double, std::milli> spent =
-            std::chrono::steady_clock::now() - start;
-        if (spent.count() >= budgetms) break;
+        if (clock.nowMs() - start >= budgetms) break;
     }
     s.decodequeue.erase(s.decodequeue.begin(), s.decodequeue.begin() + static_cast<long>(done));
 }
