@@ -1,6 +1,8 @@
 #include <string>
 
 #include "elements/fighter/Fighter.h"
+#include "elements/special/ZizaRavaCommands.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
@@ -74,6 +76,12 @@ void enemydies(elements::Fighter& m, const Combat::FighterPtr& p) {
     }
     m.hp = 0;
     queueend("playerwin");
+    // The final fight's end: her command panel slides away for good and the camera rises.
+    const auto& zr = elements::ZizaRavaEnemy::state();
+    if (zr.active && Game::get_combatcamera() != zr.camera_top) {
+        elements::ZizaRavaCommands::animate_out(true);
+        elements::ZizaRavaEnemy::scrollup_gamecomplete();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaCommands.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "game/art/Art.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/locale/MyLocale.h"
@@ -74,6 +75,7 @@ void Combat::previewenemymoves() {
     Tutorial::reportevent("previewenemymoves");
     if (elements::ZizaRavaCommands::state().active)
         elements::ZizaRavaCommands::check("previewenemymoves");
+    if (elements::ZizaRavaEnemy::state().active) elements::ZizaRavaEnemy::scrollup_previewmoves();
     State& s = state();
     s.previewingequipment = s.previewtransition = true;
     const double h = Screen::state().height;
@@ -88,6 +90,7 @@ void Combat::endpreviewenemymoves() {
     const auto m = monster();
     if (!p || !m) return;
     Game::sfx("_whoosh");
+    if (elements::ZizaRavaEnemy::state().active) elements::ZizaRavaEnemy::scrolldown_previewmoves();
     State& s = state();
     s.previewtransition = true;
     s.previewingequipment = false;

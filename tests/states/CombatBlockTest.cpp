@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "elements/special/ZizaRavaCommands.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/turns/CombatCommand.h"
 #include "support/game/FightFixture.h"
 
@@ -137,6 +139,20 @@ TEST_F(CombatDeath, TheEnemysExcessDamageGoesBackAndBothDownIsAWin) {
     player->hp = monster->hp = 0;
     Combat::checktargetdeath();
     EXPECT_EQ(queued(), std::vector<std::string>{"playerwin:"});
+}
+
+TEST_F(CombatDeath, TheFinalFightsWinSlidesHerPanelAwayForGoodAndRaisesTheCamera) {
+    auto& zr = elements::ZizaRavaEnemy::state();
+    zr.active = true;
+    zr.camera_top = 0;
+    Game::set_combatcamera(1200);
+    elements::ZizaRavaCommands::state().active = true;
+    monster->hp = 0;
+    Combat::checktargetdeath();
+    EXPECT_EQ(queued(), std::vector<std::string>{"playerwin:"});
+    frames(45);
+    EXPECT_EQ(Game::get_combatcamera(), zr.camera_top);
+    EXPECT_FALSE(elements::ZizaRavaCommands::state().active) << "switched off after the slide";
 }
 
 // The killing blow lands while the player still places dice: the fight ends at once, and
