@@ -148,6 +148,13 @@ void AnimatedBackground::drawTop() {
     if (!finalescene()) draw("top");
 }
 
+void AnimatedBackground::updateanddraw(bool shown) {
+    update();
+    if (!shown) return;
+    drawBottom();
+    drawTop();
+}
+
 void AnimatedBackground::pan(double amount) {
     for (const auto& name : backgrounds.keys()) {
         Layer l = backgrounds.get(name);

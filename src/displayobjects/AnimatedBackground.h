@@ -37,6 +37,8 @@ public:
     void draw(const std::optional<std::string>& name = std::nullopt);
     void drawBottom();
     void drawTop();
+    // A viewer's scenery: every layer moves on; both halves drawn only when shown.
+    void updateanddraw(bool shown);
     void pan(double amount);
     void overworldfinale(const std::string& folder, AtlasPtr atlas);
     void combatfinale(const std::string& folder, AtlasPtr atlas);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "dyn/ClassBuilder.h"
+
 namespace states {
 
 // The controls under a row of cards that the deck and party viewers share: the counter, the
@@ -18,6 +20,19 @@ public:
     // is the English counter line with the placeholders currentkey and totalkey.
     static void navigate(double& actual, double& target, int count, double offs,
                          const std::string& counter, const char* currentkey, const char* totalkey);
+
+    // What a carousel screen S answers by name: its entry and the row's state.
+    template <class S, class State>
+    static dyn::ClassBuilder<S>& reflect(dyn::ClassBuilder<S>& b, State& s) {
+        return b
+            .staticMethod("open", [](const std::string& v, const std::string& r) { S::open(v, r); })
+            .staticField("viewtype", &s.viewtype)
+            .staticField("returnscene", &s.returnscene)
+            .staticField("actualscrollposition", &s.actualscrollposition)
+            .staticField("targetscrollposition", &s.targetscrollposition)
+            .staticField("deckyoffset", &s.deckyoffset)
+            .staticField("controlsyoffset", &s.controlsyoffset);
+    }
 
 private:
     static void arrow(double x, double y, const char* image, const char* id, double& target,

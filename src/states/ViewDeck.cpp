@@ -115,11 +115,7 @@ CardPtr ViewDeck::chosencard() {
 
 void ViewDeck::drawbackground() {
     const State& s = state();
-    if (!s.background) return;
-    s.background->update();
-    if (!Screen::state().enabledisplay_backgrounds) return;
-    s.background->drawBottom();
-    s.background->drawTop();
+    if (s.background) s.background->updateanddraw(Screen::state().enabledisplay_backgrounds);
 }
 
 void ViewDeck::drawtitle() {
@@ -364,15 +360,9 @@ void ViewDeck::changescene(const dyn::Class& next) {
 const dyn::Class& ViewDeck::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         State& s = state();
-        return SceneSwitch::screenoperations(dyn::ClassBuilder<ViewDeck>("states.ViewDeck"))
-            .staticMethod("open", [](const std::string& v, const std::string& r) { open(v, r); })
-            .staticField("returnscene", &s.returnscene)
+        return Carousel::reflect(
+                   SceneSwitch::screenoperations(dyn::ClassBuilder<ViewDeck>("states.ViewDeck")), s)
             .staticField("selectedcardname", &s.selectedcardname)
-            .staticField("viewtype", &s.viewtype)
-            .staticField("deckyoffset", &s.deckyoffset)
-            .staticField("controlsyoffset", &s.controlsyoffset)
-            .staticField("actualscrollposition", &s.actualscrollposition)
-            .staticField("targetscrollposition", &s.targetscrollposition)
             .build();
     }();
     return cls;

@@ -99,11 +99,7 @@ void ViewParty::heal() {
 
 void ViewParty::drawbackground() {
     const State& s = state();
-    if (!s.background) return;
-    s.background->update();
-    if (!Screen::state().enabledisplay_backgrounds) return;
-    s.background->drawBottom();
-    s.background->drawTop();
+    if (s.background) s.background->updateanddraw(Screen::state().enabledisplay_backgrounds);
 }
 
 void ViewParty::drawcards() {
@@ -204,14 +200,9 @@ void ViewParty::changescene(const dyn::Class& next) {
 const dyn::Class& ViewParty::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         State& s = state();
-        return SceneSwitch::screenoperations(dyn::ClassBuilder<ViewParty>("states.ViewParty"))
-            .staticMethod("open", [](const std::string& v, const std::string& r) { open(v, r); })
-            .staticField("viewtype", &s.viewtype)
-            .staticField("returnscene", &s.returnscene)
-            .staticField("actualscrollposition", &s.actualscrollposition)
-            .staticField("targetscrollposition", &s.targetscrollposition)
-            .staticField("deckyoffset", &s.deckyoffset)
-            .staticField("controlsyoffset", &s.controlsyoffset)
+        return Carousel::reflect(
+                   SceneSwitch::screenoperations(dyn::ClassBuilder<ViewParty>("states.ViewParty")),
+                   s)
             .build();
     }();
     return cls;

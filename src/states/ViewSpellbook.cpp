@@ -103,11 +103,7 @@ void ViewSpellbook::changeprecast(int slot, int spellindex) {
 
 void ViewSpellbook::drawbackground() {
     const State& s = state();
-    if (!s.background) return;
-    s.background->update();
-    if (!Screen::state().enabledisplay_backgrounds) return;
-    s.background->drawBottom();
-    s.background->drawTop();
+    if (s.background) s.background->updateanddraw(Screen::state().enabledisplay_backgrounds);
 }
 
 void ViewSpellbook::drawbuttons() {
