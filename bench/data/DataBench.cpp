@@ -21,7 +21,7 @@ void LoadAllTables(benchmark::State& state) {
     install();
     for (auto _ : state) {
         Gamedata::loadall();
-        benchmark::DoNotOptimize(Gamedata::state().equipmenttemplates.data());
+        benchmark::DoNotOptimize(Gamedata::state().equipmenttemplates.array()->data());
     }
     state.counters["warnings"] = static_cast<double>(Gamedata::state().loadwarnings.size());
 }

@@ -25,6 +25,15 @@ namespace detail {
 template <class T>
 using Plain = std::remove_cvref_t<T>;
 
+// A write by name: a list shared with scripts takes the script's array as itself.
+template <class X>
+void assignByName(X& target, const Value& v) {
+    if constexpr (requires { target.rebind(v); })
+        target.rebind(v);
+    else
+        target = Convert<X>::from(v);
+}
+
 // Calls fn with each argument converted to its parameter type and wraps the result.
 template <class R, class... A, class Fn>
 Value applyTyped(std::span<const Value> args, Fn&& fn) {
@@ -151,7 +160,7 @@ public:
             m.get = [member](Reflected* self) { return Convert<X>::to(receiver(self)->*member); };
             if constexpr (!std::is_const_v<F>) {
                 m.set = [member](Reflected* self, const Value& v) {
-                    receiver(self)->*member = Convert<X>::from(v);
+                    detail::assignByName(receiver(self)->*member, v);
                 };
                 if constexpr (std::is_default_constructible_v<X> && std::is_assignable_v<X&, X>)
                     m.zero = [member](Reflected* self) { receiver(self)->*member = X{}; };
@@ -185,9 +194,7 @@ public:
         Member& m = declare(std::move(name), true);
         m.get = [variable](Reflected*) { return Convert<std::remove_cv_t<F>>::to(*variable); };
         if constexpr (!std::is_const_v<F>)
-            m.set = [variable](Reflected*, const Value& v) {
-                *variable = Convert<std::remove_cv_t<F>>::from(v);
-            };
+            m.set = [variable](Reflected*, const Value& v) { detail::assignByName(*variable, v); };
         return *this;
     }
     // A computed static: get() -> X, and set(X) unless read-only.

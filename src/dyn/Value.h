@@ -90,6 +90,17 @@ public:
     static Value ofEnum(EnumPtr value);
 
     Kind kind() const { return kind_; }
+    // The very same value: equal scalars, or the same shared object (not equal contents).
+    bool identical(const Value& o) const noexcept {
+        if (kind_ != o.kind_) return false;
+        switch (kind_) {
+        case Kind::Null: return true;
+        case Kind::Bool: return num_.b == o.num_.b;
+        case Kind::Int: return num_.i == o.num_.i;
+        case Kind::Float: return num_.f == o.num_.f || (num_.f != num_.f && o.num_.f != o.num_.f);
+        default: return ref_.get() == o.ref_.get();
+        }
+    }
     bool isNull() const { return kind_ == Kind::Null; }
     bool isBool() const { return kind_ == Kind::Bool; }
     bool isInt() const { return kind_ == Kind::Int; }

@@ -253,7 +253,7 @@ void Editormode::enemyside() {
 bool Editormode::randomenemy() {
     const auto& enemies = Gamedata::state().fighterlist_enemies;
     if (enemies.empty()) return false;
-    const auto name = lumenkit::Random::pick(enemies);
+    const auto name = lumenkit::Random::pick(enemies.vector());
     if (!name || !Gamedata::getfightertemplate(*name)) return false;
     const auto m = elements::Fighter::make(*name, false);
     Game::set_monster(m);

@@ -133,10 +133,9 @@ TEST_F(RemixOffers, TheOfferShowsOneCardPerCandidateAndNeverAnEmptyScreen) {
         EXPECT_EQ(Remixstate::state().state, "selection");
     }
     // Without the "Random" row the second candidate shows plainly.
-    auto& rows = Gamedata::state().remixtemplates;
-    rows.erase(
-        std::remove_if(rows.begin(), rows.end(), [](auto& r) { return r->name == "Random"; }),
-        rows.end());
+    auto rows = Gamedata::state().remixtemplates.vector();
+    std::erase_if(rows, [](const auto& r) { return r->name == "Random"; });
+    Gamedata::state().remixtemplates = rows;
     Remixstate::offerremixes({"Cold Snap", "Sharp Edges"});
     Remixstate::run();
     EXPECT_EQ(names(Remixstate::state().remixoptions), (Names{"Cold Snap", "Sharp Edges"}));

@@ -198,7 +198,7 @@ void Spellbook::sorceresssummon(const std::string& set, double delay) {
         kit::log::Log::warning("Warning: no spell to summon from the set \"" + set + "\"");
         return;
     }
-    s.lastrandomspell = (*lumenkit::Random::pick(*spells))->name;
+    s.lastrandomspell = (*lumenkit::Random::pick(spells->vector()))->name;
     auto me = player();
     auto card = me ? Equipment::makeorreport(s.lastrandomspell) : nullptr;
     if (card) summon_create(3, *me, card, delay);

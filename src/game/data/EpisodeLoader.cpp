@@ -119,7 +119,7 @@ void attach(const std::shared_ptr<EpisodeTemplate>& e) {
     f.scriptbeforestartturn = e->scriptbeforestartturn;
     f.scriptonstartturn = e->scriptonstartturn;
     f.scriptendturn = e->scriptafterturn;
-    for (auto& c : Gamedata::state().charactertemplates)
+    for (const auto& c : Gamedata::state().charactertemplates)
         if (c->name == e->character) c->episodes.push_back(e);
 }
 

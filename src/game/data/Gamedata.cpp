@@ -101,7 +101,7 @@ Gamedata::getequipmenttemplate(const std::string& name) {
     // The last template of a name wins.
     std::shared_ptr<EquipmentTemplate> found;
     const auto& list = state().equipmenttemplates;
-    for (auto t = list.rbegin(); t != list.rend() && !found; ++t)
+    for (auto t = list.rbegin(), end = list.rend(); t != end && !found; ++t)
         if (Cells::samelower((*t)->name, name)) found = *t;
     if (!found || found->alternatestatustrigger.empty()) return found;
     if (Rules::hasalternate(std::string(Status::ALL))) return getequipmenttemplate(name + "?");

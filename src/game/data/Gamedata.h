@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dyn/SharedList.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/ChallengeTemplate.h"
 #include "elements/templates/CreditTemplate.h"
@@ -25,8 +26,10 @@ class Class;
 // table holds stops the load.
 class Gamedata {
 public:
+    // The lists scripts reach by name are shared with them (changed in place).
     template <class T>
-    using List = std::vector<std::shared_ptr<T>>;
+    using List = dyn::SharedList<std::shared_ptr<T>>;
+    using SharedNames = dyn::SharedList<std::string>;
     using Names = std::vector<std::string>;
     using EquipmentTemplate = elements::templates::EquipmentTemplate;
     using SpellTemplate = elements::templates::SpellTemplate;
@@ -41,19 +44,19 @@ public:
 
     struct State {
         List<EquipmentTemplate> equipmenttemplates;
-        Names equipmentlist;
-        Names completeequipmentlist;
+        SharedNames equipmentlist;
+        SharedNames completeequipmentlist;
         List<SpellTemplate> spelltemplates;
         List<SpellTemplate> spelltemplates_vanilla;
         List<SpellTemplate> spelltemplates_paralleluniverse;
-        Names spelllist;
+        SharedNames spelllist;
         List<FighterTemplate> fightertemplates;
-        Names fighterlist;
-        Names fighterlist_enemies;
+        SharedNames fighterlist;
+        SharedNames fighterlist_enemies;
         List<ItemTemplate> itemtemplates;
-        Names itemlist;
+        SharedNames itemlist;
         List<CharacterTemplate> charactertemplates;
-        Names characterlist;
+        SharedNames characterlist;
         List<RemixTemplate> remixtemplates;
         List<StatusTemplate> statustemplates;
         List<ShopkeeperTemplate> shopkeepertemplates;

@@ -163,9 +163,9 @@ void Rules::addenemyinnatestatus(const std::string& status, std::int32_t amount,
     s.enemyinnatestat_firstturnonly.push_back(firstturnonly);
 }
 
-std::vector<std::string>* Rules::extrascriptlist(const std::string& hook) {
+dyn::SharedList<std::string>* Rules::extrascriptlist(const std::string& hook) {
     State& s = state();
-    const std::pair<const char*, std::vector<std::string>*> hooks[] = {
+    const std::pair<const char*, dyn::SharedList<std::string>*> hooks[] = {
         {"startcombat", &s.extrascript_startcombat},
         {"aftercombat", &s.extrascript_aftercombat},
         {"beforestartturn", &s.extrascript_beforestartturn},
@@ -180,7 +180,7 @@ std::vector<std::string>* Rules::extrascriptlist(const std::string& hook) {
 }
 
 void Rules::addextrascript(const std::string& script, const std::string& hook) {
-    std::vector<std::string>* list = extrascriptlist(hook);
+    dyn::SharedList<std::string>* list = extrascriptlist(hook);
     if (list == nullptr)
         throw dyn::Error("Error: Cannot appent script \"" + script + "\" to \"" + hook +
                          "\" - not a valid script point.\n (valid: startcombat, aftercombat, "

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dyn/SharedList.h"
 #include "dyn/Value.h"
 
 namespace dyn {
@@ -23,15 +24,15 @@ public:
         bool enemiescanthrowdice = false;
         std::int32_t hpchangeonlevelup = 0;
         // Parallel lists, one entry per innate status: name, amount, first turn only.
-        std::vector<std::string> playerinnatestat;
-        std::vector<std::int32_t> playerinnatestatamount;
-        std::vector<bool> playerinnatestat_firstturnonly;
-        std::vector<std::string> enemyinnatestat;
-        std::vector<std::int32_t> enemyinnatestatamount;
-        std::vector<bool> enemyinnatestat_firstturnonly;
+        dyn::SharedList<std::string> playerinnatestat;
+        dyn::SharedList<std::int32_t> playerinnatestatamount;
+        dyn::SharedList<bool> playerinnatestat_firstturnonly;
+        dyn::SharedList<std::string> enemyinnatestat;
+        dyn::SharedList<std::int32_t> enemyinnatestatamount;
+        dyn::SharedList<bool> enemyinnatestat_firstturnonly;
         // One entry per turn, each a list of die values.
-        std::vector<std::vector<std::int32_t>> _stackplayerdice;
-        std::vector<std::vector<std::int32_t>> _stackenemydice;
+        dyn::SharedList<std::vector<std::int32_t>> _stackplayerdice;
+        dyn::SharedList<std::vector<std::int32_t>> _stackenemydice;
         std::int32_t burningdicecost = 0;
         std::int32_t alternateshockcost = 0;
         std::string shocktype;
@@ -49,7 +50,7 @@ public:
         bool levelup_giveleveluprewards = false;
         std::int32_t bonusdamage = 0;
         bool ignitedice = false;
-        std::vector<std::int32_t> igniterange;
+        dyn::SharedList<std::int32_t> igniterange;
         std::int32_t limitbreakcost = 0;
         bool equipmentrechargesbetweenturns = false;
         std::int32_t superenemieslevel2 = 0;
@@ -66,22 +67,22 @@ public:
         bool includerareenemies = false;
         // A map from replaced name to replacement, or null until the first substitution.
         dyn::Value substitutions;
-        std::vector<std::string> excludedenemies;
-        std::vector<std::string> includedenemies;
-        std::vector<std::string> extrascript_startcombat;
-        std::vector<std::string> extrascript_aftercombat;
-        std::vector<std::string> extrascript_beforestartturn;
-        std::vector<std::string> extrascript_onstartturn;
-        std::vector<std::string> extrascript_endturn;
-        std::vector<std::string> extrascript_playerequipmentuse;
-        std::vector<std::string> extrascript_enemyequipmentuse;
-        std::vector<std::string> alternatestatus;
-        std::vector<std::string> jackpotskills;
-        std::vector<std::string> jackpotskills_lowodds;
+        dyn::SharedList<std::string> excludedenemies;
+        dyn::SharedList<std::string> includedenemies;
+        dyn::SharedList<std::string> extrascript_startcombat;
+        dyn::SharedList<std::string> extrascript_aftercombat;
+        dyn::SharedList<std::string> extrascript_beforestartturn;
+        dyn::SharedList<std::string> extrascript_onstartturn;
+        dyn::SharedList<std::string> extrascript_endturn;
+        dyn::SharedList<std::string> extrascript_playerequipmentuse;
+        dyn::SharedList<std::string> extrascript_enemyequipmentuse;
+        dyn::SharedList<std::string> alternatestatus;
+        dyn::SharedList<std::string> jackpotskills;
+        dyn::SharedList<std::string> jackpotskills_lowodds;
         bool modifyenemydicerange = false;
-        std::vector<std::int32_t> actualenemydicerange;
+        dyn::SharedList<std::int32_t> actualenemydicerange;
         bool modifyplayerdicerange = false;
-        std::vector<std::int32_t> actualplayerdicerange;
+        dyn::SharedList<std::int32_t> actualplayerdicerange;
         // Before the first run every field holds its type's zero.
         void reset() { *this = State(); }
     };
@@ -120,5 +121,5 @@ public:
     static const dyn::Class& reflection();
 
 private:
-    static std::vector<std::string>* extrascriptlist(const std::string& hook);
+    static dyn::SharedList<std::string>* extrascriptlist(const std::string& hook);
 };

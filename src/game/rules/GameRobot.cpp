@@ -62,7 +62,7 @@ std::vector<std::string> jackpotpool() {
     if (r.jackpotskills.empty()) return {"One More Roll", "Regenerate", "Lucky Shot"};
     std::vector<std::string> pool = r.jackpotskills;
     if (pool.size() < 4) return pool;
-    if (auto low = lumenkit::Random::pick(r.jackpotskills_lowodds)) pool.push_back(*low);
+    if (auto low = lumenkit::Random::pick(r.jackpotskills_lowodds.vector())) pool.push_back(*low);
     lumenkit::Random::shuffle(pool);
     pool.resize(3);
     return pool;

@@ -110,4 +110,20 @@ TEST_F(Lookups, ListsAndLookupsByName) {
     EXPECT_EQ(g.callStatic("sanitisescript", {{dyn::Value("a|b")}}).asString(), "a,b");
 }
 
+// A mod's script adds to the content lists in place; an element of the wrong kind reads as
+// a blank record that lookups pass over.
+TEST_F(Lookups, ContentListsByNameAreShared) {
+    const std::size_t before = Gamedata::state().equipmenttemplates.size();
+    const dyn::Class& g = Gamedata::reflection();
+    g.getStatic("equipmentlist").arrayPtr()->push_back(dyn::Value("Zz Made Up"));
+    g.getStatic("equipmenttemplates").arrayPtr()->push_back(dyn::Value("not a card"));
+    const auto& names = Gamedata::state().equipmentlist;
+    EXPECT_EQ(names.back(), "Zz Made Up");
+    ASSERT_EQ(Gamedata::state().equipmenttemplates.size(), before + 1);
+    ASSERT_NE(Gamedata::state().equipmenttemplates.back(), nullptr);
+    EXPECT_EQ(Gamedata::state().equipmenttemplates.back()->name, "");
+    EXPECT_EQ(Gamedata::getequipmenttemplate("not a card"), nullptr);
+    EXPECT_EQ(Gamedata::getequipmenttemplate("Chain")->name, "Chain");
+}
+
 } // namespace

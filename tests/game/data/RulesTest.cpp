@@ -109,4 +109,32 @@ TEST_F(RunRules, ScriptsReachRulesByName) {
     EXPECT_EQ(r.staticFields().size(), 83u - 19u);
 }
 
+// Scripts and mods change the run's lists in place: the list read by name is the list.
+TEST_F(RunRules, ListsReadByNameAreTheListsThemselves) {
+    ASSERT_TRUE(Script::rungamescript(
+        "var held = Rules.alternatestatus; held.push(\"ice\"); Rules.jackpotskills.push(\"Lucky "
+        "Shot\"); Rules.igniterange.push(3); Rules.extrascript_endturn.push(\"x = 1;\");",
+        "rulechange"));
+    EXPECT_EQ(Rules::state().alternatestatus, std::vector<std::string>{"ice"});
+    EXPECT_EQ(Rules::state().jackpotskills, std::vector<std::string>{"Lucky Shot"});
+    EXPECT_EQ(Rules::state().igniterange, std::vector<std::int32_t>{3});
+    EXPECT_EQ(Rules::state().extrascript_endturn.size(), 1u);
+    // C++ changes show in the array a script holds, across a reset too.
+    const dyn::ArrayPtr held = get("alternatestatus").arrayPtr();
+    Rules::setalternate("fire");
+    ASSERT_EQ(held->size(), 2u);
+    EXPECT_EQ((*held)[1].asString(), "fire");
+    Rules::reset();
+    EXPECT_TRUE(held->empty());
+    EXPECT_EQ(get("alternatestatus").arrayPtr(), held);
+    // A write by name makes the script's array the list; a wrong kind reads as its conversion.
+    ASSERT_TRUE(Script::rungamescript("var mine = [\"poison\"]; Rules.alternatestatus = mine; "
+                                      "mine.push(7); Rules.igniterange = null;",
+                                      "rulechange"));
+    EXPECT_EQ(Rules::state().alternatestatus, (std::vector<std::string>{"poison", "7"}));
+    EXPECT_TRUE(Rules::state().igniterange.empty());
+    Rules::state().igniterange.push_back(2);
+    EXPECT_EQ(get("igniterange").arrayPtr()->size(), 1u);
+}
+
 } // namespace

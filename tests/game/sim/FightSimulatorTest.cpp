@@ -261,7 +261,7 @@ TEST_F(FightSimulatorTest, WithSkillsTheJesterSnapsThePairsInItsHand) {
 
 // Every remix's rule script runs before the fight, and the fight still ends.
 TEST_F(FightSimulatorTest, EveryRemixOfOurDataFightsToAnEnd) {
-    for (const auto& remix : std::vector(Gamedata::state().remixtemplates)) {
+    for (const auto& remix : Gamedata::state().remixtemplates.vector()) {
         const auto r = FightSimulator::play(clock, "Warrior", "Yeti", 2, extras({}, {remix->name}));
         expectclean(r);
         EXPECT_NE(r.winner, "none") << report(r);
@@ -348,7 +348,7 @@ TEST_F(FightSimulatorTest, EveryCardStatusAndTraitOfOurDataComesIntoPlay) {
         }
     // A status no card of data/ inflicts comes in through a card made for the test, so its
     // rule still runs in a fight.
-    for (const auto& st : std::vector(Gamedata::state().statustemplates))
+    for (const auto& st : Gamedata::state().statustemplates.vector())
         if (!seen.count(st->name))
             expectclean(FightSimulator::play(clock, "Warrior", "Yeti", 3,
                                              extras({inflictingcard(st->name)})));
