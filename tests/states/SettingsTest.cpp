@@ -68,20 +68,13 @@ protected:
         s.scenelist = {dyn::Value::ofClass(cls)};
         s.currentscene = 0;
     }
-    static void key(int code, bool down) {
-        kit::app::Event e;
-        e.type = down ? kit::app::EventType::KeyDown : kit::app::EventType::KeyUp;
-        e.keyCode = code;
-        kit::app::EventPump::shared().dispatch(e);
-        lumenkit::Input::update();
-    }
-    static void escape() { key(27, true); }
-    static void keyup() { key(27, false); }
+    static void escape() { keyevent(27, true); }
+    static void keyup() { keyevent(27, false); }
     // A frame in which that key goes down, then its release.
     void pressframe(int code) {
-        key(code, true);
+        keyevent(code, true);
         frame();
-        key(code, false);
+        keyevent(code, false);
     }
     // A frame in which ESCAPE goes down; whether the screen underneath saw it.
     bool escapeframe() {
