@@ -126,6 +126,12 @@ private:
     static void cataloguelist(const std::vector<std::string>& list, bool withspell);
     static void arrowkeys(const std::vector<std::string>& list);
     static void remakeentry(bool withspell);
+    // --- the player page's read-outs and actions (EditormodePlayer.cpp) ---
+    static void playerdetails(const elements::Fighter& p);
+    // True when an action moved to another page.
+    static bool playeractions(const elements::Fighter& p);
+    static bool giveentrybutton(const std::string& label, const std::string& id);
+    static void levelupbutton();
     static void backtotitle();
 };
 

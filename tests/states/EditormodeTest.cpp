@@ -1,8 +1,11 @@
 #include "support/game/UiFixture.h"
 
+#include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/Print.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/EquipmentTemplate.h"
+#include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "lumenkit/Scene.h"
 #include "states/Editormode.h"
@@ -250,6 +253,34 @@ TEST_F(EditormodeTest, TheSpellPageSortsACopyOfTheSpellList) {
         EXPECT_TRUE(editorTestInOrder(sorted[i - 1], sorted[i])) << sorted[i];
     Editormode::chooseentry(s.equip_spells1->front(), true);
     EXPECT_TRUE(s.selectedspell) << "a spell entry makes its spell too";
+}
+
+TEST_F(EditormodeTest, ThePlayerPageListsTheCardsAndGivesItemsFromTheCatalogue) {
+    Editormode::screeninit();
+    ASSERT_TRUE(Editormode::choosecharacter("Warrior"));
+    auto& s = Editormode::state();
+    s.currentscreen = "playerselect";
+    s.selectedequipment = "left over";
+    editorframe();
+    const auto printed = [](const std::string& id) {
+        const auto& p = Art::gettextfield(id);
+        return p.textfield ? p.textfield->get_text() : std::string();
+    };
+    EXPECT_EQ(printed("editorcurrentplayer"), "Current player: Warrior");
+    EXPECT_EQ(printed("editorinventory"), "Inventory:");
+    const auto& equipment = editorTestPlayer()->equipment;
+    ASSERT_FALSE(equipment.empty());
+    EXPECT_EQ(printed("editorinventory0"),
+              "  - " + equipment[0]->name + equipment[0]->namemodifier);
+    EXPECT_EQ(printed("editoractions"), "Actions:");
+    pointer((2040 + 20) / 2.0, (876 + 20) / 2.0);
+    button(2);
+    editorframe();
+    button(0);
+    EXPECT_EQ(s.currentscreen, "giveitem") << "\"Give Item\" under the pointer";
+    EXPECT_EQ(s.currentscreenmode, "player");
+    EXPECT_EQ(s.equipmentselectionstate, "All");
+    EXPECT_TRUE(s.selectedequipment.empty()) << "the page starts with nothing chosen";
 }
 
 } // namespace
