@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "../support/HeadlessScreen.h"
+#include "../support/ShippedData.h"
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 
+#include "elements/equipment/Equipment.h"
 #include "game/data/Mods.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
@@ -17,7 +19,10 @@
 #include "kit/display/RecordingBackend.h"
 #include "kit/display/Stage.h"
 #include "kit/log/Log.h"
+#include "lumenkit/Data.h"
+#include "lumenkit/FolderSource.h"
 #include "lumenkit/Gfx.h"
+#include "states/Editormode.h"
 #include "states/Modmode.h"
 
 namespace {
@@ -32,6 +37,8 @@ struct ModManagerScreen {
         std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
     fs::path root =
         fs::temp_directory_path() / ("rollmire-bench-modmanager-" + std::to_string(::getpid()));
+    kit::display::RecordingBackend recording;
+    kit::display::Painter painter{recording};
 
     ModManagerScreen() {
         kit::log::Log::setCallback([](std::string_view) {});
@@ -66,20 +73,69 @@ struct ModManagerScreen {
     }
 };
 
-// One browse frame, CPU side and the recorded drawing (target: under 2 ms).
-void BM_ModManagerBrowseFrame(benchmark::State& state) {
-    ModManagerScreen screen;
-    kit::display::RecordingBackend recording;
-    kit::display::Painter painter(recording);
+// Frames of a screen, CPU side and the recorded drawing, after three to settle.
+template <class ScreenUnderTest>
+void measureframes(benchmark::State& state) {
+    ScreenUnderTest screen;
     for (int i = 0; i < 3; ++i) screen.frame();
     for (auto _ : state) {
         screen.frame();
-        recording.reset();
-        screen.stage->renderFrame(painter);
+        screen.recording.reset();
+        screen.stage->renderFrame(screen.painter);
     }
-    state.counters["records"] = static_cast<double>(recording.records().size());
+    state.counters["records"] = static_cast<double>(screen.recording.records().size());
 }
+
+// One browse frame (target: under 2 ms).
+void BM_ModManagerBrowseFrame(benchmark::State& state) { measureframes<ModManagerScreen>(state); }
 BENCHMARK(BM_ModManagerBrowseFrame)->Unit(benchmark::kMicrosecond);
+
+// The test-fight editor's item page over the whole "All" catalogue, one card chosen.
+struct EditorCatalogueScreen {
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard{clock};
+    std::shared_ptr<kit::display::Stage> stage =
+        std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
+
+    kit::display::RecordingBackend recording;
+    kit::display::Painter painter{recording};
+
+    EditorCatalogueScreen() {
+        benchsupport::loadshippeddata(ROLLMIRE_BUILD_ROOT);
+        // A display to load the cards' and buttons' pictures into.
+        lumenkit::Gfx::init(stage.get(), &painter, nullptr);
+        lumenkit::Data::setinstallsource(
+            std::make_shared<lumenkit::FolderSource>(ROLLMIRE_BUILD_ROOT));
+        lumenkit::Data::initassets();
+        Screen::init(stage.get());
+        FadeControl::init();
+        Gui::setfont("default");
+        states::Editormode::screeninit();
+        auto& s = states::Editormode::state();
+        s.currentscreen = "giveitem";
+        s.equipmentselectionstate = "All";
+        frame();
+        states::Editormode::chooseentry(s.equip_all->at(s.equip_all->size() / 2), false);
+    }
+    ~EditorCatalogueScreen() {
+        states::Editormode::clearselection();
+        states::Editormode::decompose();
+        states::Editormode::state().reset();
+        benchsupport::resetscreenstate();
+    }
+    void frame() {
+        clock.advanceFrames(1);
+        Gui::prepare();
+        states::Editormode::update();
+        Gui::finish();
+    }
+};
+
+// One catalogue frame (target: under 2 ms).
+void BM_EditorCatalogueFrame(benchmark::State& state) {
+    measureframes<EditorCatalogueScreen>(state);
+}
+BENCHMARK(BM_EditorCatalogueFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

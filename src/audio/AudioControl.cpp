@@ -7,11 +7,11 @@
 #include "audio/AudioEvent.h"
 #include "game/state/Game.h"
 #include "states/LoadStuff.h"
+#include "states/Settings.h"
 #include "utils/NatCmp.h"
 #include "audio/RollmireAudio.h"
 #include "audio/RollmireSoundChannel.h"
 #include "audio/RollmireSounds.h"
-#include "standins/SettingsStandin.h"
 #include "audio/commands/Fields.h"
 #include "audio/commands/PlaySoundsCommand.h"
 #include "kit/log/Log.h"
@@ -181,7 +181,7 @@ void AudioControl::playrandomfromfolder(const std::string& folder, double delay,
     history.insert(history.begin(), pick);
     if (lumenkit::S::isinstring(path, ".ogg")) path = path.substr(0, path.size() - 4);
     volume *= adjustment(path);
-    SettingsStandin::heard(path);
+    states::Settings::heard(path);
     if (delay > 0) {
         Game::delaycall(
             [path, volume, panning] { playnow(path, volume, panning, AudioChannels::VOICES); },
@@ -213,7 +213,7 @@ void AudioControl::playrawsound(const std::string& name, double delay, double vo
         if (lumenkit::S::isinstring(pick, ".ogg")) pick = pick.substr(0, pick.size() - 4);
         sound = pick.substr(std::min(pick.size(), FOLDER.size()));
     }
-    SettingsStandin::heard(sound);
+    states::Settings::heard(sound);
     if (delay > 0) {
         Game::delaycall(
             [sound, volume, panning] { playnow(sound, volume, panning, AudioChannels::SFX); },

@@ -18,8 +18,6 @@ class Class;
 //                   and dungeon screens, front-end screens, animated display).
 // UiServicesStandin what the logical screen calls: the F2 style change of the current floor
 //                   (dungeon screens: states.Dungeon.floor).
-// audio::SettingsStandin  the list of sounds heard, newest first (options overlay:
-//                   Settings.fullaudiohistory).
 // lumenkit::Sound's gameupdate hook  runs audio.AudioControl.update from the library's
 //                   update while no screen brackets its frames with Screen.startupdate,
 //                   which calls it (front-end, dungeon and combat screens).

@@ -104,11 +104,15 @@ void DebugSettings::sweepbuttons() {
 }
 
 void DebugSettings::progressioneditor() {
+    progressionrows();
+    showcutscenelist(1320, 180);
+    showflagslist(2040, 180);
+}
+
+void DebugSettings::progressionrows() {
     playedrow();
     countgrid("WIN", 264, "win", "");
     countgrid("LOSE", 1164, "loss", "lose");
-    showcutscenelist(1320, 180);
-    showflagslist(2040, 180);
 }
 
 void DebugSettings::playedrow() {

@@ -43,6 +43,8 @@ public:
     static void localresize() { state().backdrop.fitscreen(); }
 
     static void progressioneditor();
+    // The editor without its two lists: the played row and the win and loss grids.
+    static void progressionrows();
     static void showcutscenelist(int x, int y);
     static void showflagslist(int x, int y);
     // The cutscene viewer's selection page: one button per cutscene.

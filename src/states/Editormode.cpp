@@ -79,6 +79,8 @@ void Editormode::init() {
         choosecharacter("Warrior");
     }
     Game::set_monster(nullptr);
+    s.equipmentselectionstate.clear();
+    clearselection();
     s.enemylevel = 0;
     s.supermode = false;
     s.levelenemies.clear();
@@ -96,6 +98,7 @@ void Editormode::screeninit() {
     clearalltempdisplayobjects();
     Art::initdisplayobjects();
     s.background = Art::geteditorbackground();
+    s.spellbacking = Game::createbackingpanel();
 }
 
 void Editormode::clearalltempdisplayobjects() {
@@ -127,6 +130,8 @@ void Editormode::changescene(const dyn::Class& next) {
 void Editormode::decompose() {
     Art::clearupdisplayobjects();
     clearalltempdisplayobjects();
+    if (state().spellbacking) state().spellbacking->dispose();
+    state().spellbacking = nullptr;
     Screen::forcestageclear();
     if (state().background) state().background->remove();
 }
@@ -157,6 +162,10 @@ void Editormode::update() {
         introscreen();
     else if (page == "playerselect")
         playerselectscreen();
+    else if (page == "giveitem")
+        giveitemscreen();
+    else if (page == "learnspell")
+        learnspellscreen();
     if (leftframe()) return;
     Screen::endupdate();
     Screen::startrender();

@@ -20,8 +20,11 @@ class LumenkitSprite;
 class Print;
 } // namespace displayobjects
 namespace elements {
+class Equipment;
 class Fighter;
-}
+class Spell;
+enum class ItemCategory;
+} // namespace elements
 
 namespace states {
 
@@ -49,6 +52,20 @@ public:
         std::vector<std::shared_ptr<displayobjects::Button>> button;
         std::vector<std::shared_ptr<displayobjects::Print>> textfield;
         std::shared_ptr<displayobjects::LumenkitSprite> background;
+        std::shared_ptr<displayobjects::LumenkitSprite> spellbacking;
+        // The item and spell pages: the category shown ("All", "Weapons", "Shields",
+        // "Magic", "Items", "Spells" or none), each category's catalogue once made, the first
+        // row shown, and the chosen entry with its card (and, the build switch on, its three
+        // variants) and spell.
+        std::string equipmentselectionstate;
+        std::optional<std::vector<std::string>> equip_all, equip_weapons, equip_shields,
+            equip_magic, equip_items, equip_spells1;
+        double equipmentlistscrollbar = 0;
+        std::string selectedequipment;
+        bool selectedupgraded = false;
+        std::shared_ptr<elements::Equipment> selectedequip, selectedequip_upgraded,
+            selectedequip_weakened, selectedequip_upgradedandweakened;
+        std::shared_ptr<elements::Spell> selectedspell;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -84,6 +101,18 @@ public:
     // The enemy page's pick: super only where the enemy has a super version.
     static void chooseenemy(const std::string& name);
 
+    // --- the item and spell pages (EditormodeCatalogue.cpp) ---
+    // Equipment template names of the category (every one without), leaving out variants,
+    // the characters' mechanism cards, skill cards and, unless asked, the specials.
+    static std::vector<std::string>
+    getequipmentbycategory(std::optional<elements::ItemCategory> category, bool sort = false,
+                           bool includespecial = false);
+    // No entry chosen, no card shown, the list at its top.
+    static void clearselection();
+    // The entry becomes the chosen one, its card made and placed (with its spell when asked)
+    // unless it already shows.
+    static void chooseentry(const std::string& name, bool withspell);
+
 private:
     static void introscreen();
     static void combatscreen();
@@ -92,6 +121,17 @@ private:
     static void startfight();
     static void enemyselectscreen();
     static void playerselectscreen();
+    static void giveitemscreen();
+    static void learnspellscreen();
+    static void cataloguelist(const std::vector<std::string>& list, bool withspell);
+    static void arrowkeys(const std::vector<std::string>& list);
+    static void remakeentry(bool withspell);
+    // --- the player page's read-outs and actions (EditormodePlayer.cpp) ---
+    static void playerdetails(const elements::Fighter& p);
+    // True when an action moved to another page.
+    static bool playeractions(const elements::Fighter& p);
+    static bool giveentrybutton(const std::string& label, const std::string& id);
+    static void levelupbutton();
     static void backtotitle();
 };
 

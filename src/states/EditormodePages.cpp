@@ -170,8 +170,10 @@ void Editormode::playerselectscreen() {
     printsmall(*s.textfield[6], 900, 60,
                MyLocale::translate("(warning: changing characters resets them)"));
     if (const auto p = editorplayer()) {
+        playerdetails(*p);
+        if (playeractions(*p)) return;
         const dyn::Value target = dyn::Value::instance(p);
-        double y = 900;
+        double y = Gui::get_y();
         if (p->name == "Robot") {
             nudgebutton(2040, y, "CPU", "roll_target", target, 1, 9, 21);
         } else {

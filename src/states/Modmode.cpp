@@ -362,7 +362,8 @@ void Modmode::onCloseModal(const std::function<void(const std::string&)>& callba
         s.popup = nullptr;
     }
     if (callback) callback(value);
-    activateButtons(true);
+    // A callback that asks again keeps the screen's buttons off under its new popup.
+    if (!s.popup) activateButtons(true);
 }
 
 void Modmode::activateButtons(bool on) {

@@ -36,6 +36,14 @@ public:
     static constexpr std::size_t IDLENGTH = 30;
     static constexpr int WHITE = 0xFFFFFF, RED = 0xFF0000;
 
+    // Installing a downloaded mod over the local one: the download's record, where the
+    // store put it, and the mod's folder in the mods folder.
+    struct OverwritePrompt {
+        std::shared_ptr<RMModMetaData> cloud;
+        std::string install;
+        std::string local;
+    };
+
     struct State {
         std::string currentscreen;
         std::shared_ptr<displayobjects::LumenkitSprite> background;
@@ -59,6 +67,7 @@ public:
         std::string versionCheck = "example: 1.0.0";
         int versionColor = WHITE;
         bool checkedcclicense = true, checkedmitlicense = true;
+        std::vector<OverwritePrompt> overwritePrompts;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -121,6 +130,41 @@ public:
     static int copyDirectory(const std::string& source, const std::string& target);
     // Whether path lies inside the mods root (after resolving "..", not following links).
     static bool insidemodroot(const std::string& path);
+    // Writes the record's metadata into its folder in the mods folder; false, with a popup
+    // naming path and reason, when that fails.
+    static bool saveModMeta(const modkit::ModMetadata& meta);
+
+    // --- paths (ModmodePaths.cpp); "/" and the backslash both separate ---
+    // The separator of this system's paths.
+    static std::string getSlash() { return "/"; }
+    // Every separator as getSlash.
+    static std::string enforceSlashRule(const std::string& path);
+    static std::vector<std::string> splitPath(const std::string& path);
+    // The path before its last separator; a path without one as it is.
+    static std::string getParentFolder(const std::string& path);
+    // Whether a lies below b: longer, and b's parts lead it.
+    static bool aContainsB(const std::string& a, const std::string& b);
+    // The leading parts of a that b shares.
+    static std::vector<std::string> getCommonAncestors(const std::string& a, const std::string& b);
+    // The path below base relative to it ("" when the path does not exist); any other path
+    // as it is.
+    static std::string getRelativePath(const std::string& path, const std::string& base);
+    // Full paths below folder in name order, a folder's contents before the folder; linked
+    // folders are listed, not entered.
+    static std::vector<std::string> _getAllFilesFromDir(const std::string& folder, bool recursive,
+                                                        bool includefolders = false);
+    static std::vector<std::string> getAllFilesFromDir(const std::string& folder, bool recursive,
+                                                       bool relative = true);
+    static std::vector<std::string>
+    getAllFilesAndFoldersFromDir(const std::string& folder, bool recursive, bool relative = true);
+    static bool isDirectoryEmpty(const std::string& folder);
+
+    // --- installing a download over a local mod ---
+    // Asks about the first confirmation of the list; "Okay" carries it out.
+    static void promptOverwrite(const std::vector<OverwritePrompt>& prompts);
+    // The first queued confirmation: its local folder becomes a copy of the download, with
+    // the download's metadata; then the next is asked.
+    static void confirmOverwrite();
 
 private:
     static void topbuttons();

@@ -5,6 +5,8 @@
 
 #include "game/data/Mods.h"
 #include "kit/sys/AtomicFile.h"
+#include "modkit/ModMetadata.h"
+#include "states/RMModMetaData.h"
 
 namespace states {
 
@@ -69,6 +71,46 @@ int Modmode::copyDirectory(const std::string& source, const std::string& target)
             ++files;
     }
     return files;
+}
+
+bool Modmode::saveModMeta(const modkit::ModMetadata& meta) {
+    const std::string dir = getModDir(meta.id);
+    const std::string file = dir + "/_modkit_meta.json";
+    std::error_code error;
+    fs::create_directories(dir, error);
+    std::string why = error ? dir + ": " + error.message() : "";
+    if (why.empty() && !kit::sys::AtomicFile::write(file, meta.toJsonStr(), &why) && why.empty())
+        why = file;
+    if (why.empty()) return true;
+    popupOkay({"The mod's details could not be saved:", why}, nullptr);
+    return false;
+}
+
+void Modmode::promptOverwrite(const std::vector<OverwritePrompt>& prompts) {
+    if (prompts.empty()) return;
+    const auto& first = prompts.front();
+    const std::string name = first.cloud && first.cloud->meta ? first.cloud->meta->id : "";
+    popupOkayCancel(
+        {"Overwrite \"" + name + "\"?", first.install + "<N><N>--><N><N>" + first.local},
+        [](const std::string& value) {
+            if (value == "okay") confirmOverwrite();
+        });
+}
+
+void Modmode::confirmOverwrite() {
+    auto& queue = state().overwritePrompts;
+    if (queue.empty()) return;
+    const OverwritePrompt entry = queue.front();
+    clearDirectory(entry.local);
+    // Cleared means gone: the folder is made again for the copy to land in.
+    std::error_code error;
+    if (insidemodroot(entry.local)) fs::create_directories(entry.local, error);
+    copyDirectory(entry.install, entry.local);
+    const std::string metafile = entry.local + "/_modkit_meta.json";
+    if (entry.cloud && entry.cloud->meta && fs::exists(metafile, error))
+        kit::sys::AtomicFile::write(metafile, entry.cloud->meta->toJsonStr());
+    queue.erase(queue.begin());
+    if (!queue.empty()) promptOverwrite(queue);
 }
 
 } // namespace states

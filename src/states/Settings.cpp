@@ -155,16 +155,20 @@ void Settings::buildwidgets() {
 void Settings::displaysettingsmenu() {
     auto& s = state();
     if (!s.settingsmenuready) buildwidgets();
-    if (s.showdebuginfo == "progress")
-        showprogress();
-    else if (s.showdebuginfo == "progress2")
-        showprogresseditor();
-    else if (s.showdebuginfo == "credits")
-        showcredits();
-    else if (takesinput(s.showdebuginfo))
-        showoptions();
+    static const std::pair<const char*, void (*)()> PAGES[] = {{"equipment", showequipmentreadout},
+                                                               {"combatstate", showcombatstate},
+                                                               {"cards", showcards},
+                                                               {"sound", showsound},
+                                                               {"progress", showprogress},
+                                                               {"progress2", showprogresseditor},
+                                                               {"credits", showcredits}};
+    const auto page = std::find_if(std::begin(PAGES), std::end(PAGES),
+                                   [&](const auto& p) { return s.showdebuginfo == p.first; });
+    if (page != std::end(PAGES))
+        page->second();
     else
-        showbackground(0.2); // the developer read-outs are not in this build
+        showoptions();
+    developerkeys();
 }
 
 void Settings::showbackground(double alpha) {

@@ -78,6 +78,12 @@ public:
     static std::string renderername(const std::string& contexttype, const std::string& glversion);
     // The largest credits scroll position for that many records; 0 with 10 or fewer.
     static double creditsscrollmax(std::size_t records);
+    // The text forms of the pooled sound instances in use (every one with showall), in pool
+    // order; the music instances made outside the pool likewise.
+    static std::vector<std::string> debugaudiopool(bool showall = false);
+    static std::vector<std::string> debugaudiolist(bool showall = false);
+    // A sound just played goes to the front of the history, leaving where it stood.
+    static void heard(const std::string& name);
 
 private:
     static bool currentscenein(const std::vector<std::string>& names);
@@ -98,6 +104,11 @@ private:
     static void showprogress();
     static void showprogresseditor();
     static void scrollprogress();
+    static void developerkeys();
+    static void showequipmentreadout();
+    static void showcombatstate();
+    static void showcards();
+    static void showsound();
 };
 
 } // namespace states

@@ -15,6 +15,7 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Mouse.h"
+#include "states/DebugSettings.h"
 
 namespace states {
 
@@ -130,7 +131,10 @@ void Settings::scrollprogress() {
 void Settings::showprogresseditor() {
     showbackground(0.8);
     showversioninfo();
-    // The editor's rows and lists come with the developer screen's own work.
+    DebugSettings::progressionrows();
+    const int y = static_cast<int>(180 - state().progressscrollposition * 120);
+    DebugSettings::showcutscenelist(1560, y);
+    DebugSettings::showflagslist(2400, y);
     scrollprogress();
     optionsbutton();
 }

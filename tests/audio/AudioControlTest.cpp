@@ -38,7 +38,7 @@ TEST_F(AudioControlTest, AVoiceFolderOfFourNeverRepeatsItsLastThree) {
         } // from then on a fixed rotation
     }
     EXPECT_TRUE(wasLogged("voiceovers/val/action/readme.txt is not a sound file"));
-    EXPECT_EQ(audio::SettingsStandin::state().fullaudiohistory.front(), picks.back());
+    EXPECT_EQ(states::Settings::state().fullaudiohistory.front(), picks.back());
 }
 
 TEST_F(AudioControlTest, VoicePathsFromDataStayInTheVoiceFolder) {

@@ -1,6 +1,11 @@
 #include "support/game/UiFixture.h"
 
+#include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/Print.h"
+#include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/templates/EquipmentTemplate.h"
+#include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "lumenkit/Scene.h"
 #include "states/Editormode.h"
@@ -14,14 +19,51 @@ std::shared_ptr<elements::Fighter> editorTestPlayer() {
     return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
 }
 
+// Whether b may follow a in the game's sort: by character code, a prefix kept in place.
+bool editorTestInOrder(const std::string& a, const std::string& b) {
+    const auto n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return true;
+}
+
+void editorTestTemplate(const std::string& name, elements::ItemCategory category, bool special) {
+    auto t = elements::templates::EquipmentTemplate::alloc();
+    t->name = name;
+    t->category = category;
+    t->special = special;
+    Gamedata::state().equipmenttemplates.push_back(t);
+}
+
 class EditormodeTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
         loadshippedgame(7);
         Editormode::state().reset();
+        lumenkit::Input::init();
+    }
+    // One frame of the editor screen on the page, the wheel turned that way.
+    void editorframe(int wheel = 0) {
+        clock.advanceFrames(1);
+        lumenkit::Mouse::state().mousewheel = wheel;
+        Gui::prepare();
+        Editormode::update();
+        Gui::finish();
+        lumenkit::Mouse::state().mousewheel = 0;
+    }
+    // The item page showing the "All" catalogue.
+    void itempage(std::vector<std::string> catalogue) {
+        Editormode::screeninit();
+        auto& s = Editormode::state();
+        s.currentscreen = "giveitem";
+        s.equipmentselectionstate = "All";
+        s.equip_all = std::move(catalogue);
     }
     void TearDown() override {
+        lumenkit::Input::teardown();
+        Editormode::clearselection();
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
         Editormode::state().reset();
@@ -109,6 +151,136 @@ TEST_F(EditormodeTest, TypedNumbersAreClampedAndOtherTextIgnored) {
                           {"2.5", 1, -1, std::nullopt}};
     for (const Case& c : cases)
         EXPECT_EQ(Editormode::nudgetyped(c.text, c.minimum, c.maximum), c.written) << c.text;
+}
+
+TEST_F(EditormodeTest, TheCatalogueLeavesOutVariantsMechanismCardsAndSpecials) {
+    using elements::ItemCategory;
+    editorTestTemplate("!Special Blade", ItemCategory::WEAPON, true);
+    editorTestTemplate("Club_upgraded", ItemCategory::WEAPON, false);
+    editorTestTemplate("My Skillcard Thing", ItemCategory::ITEM, false);
+    const auto all = Editormode::getequipmentbycategory(std::nullopt, true, true);
+    ASSERT_GT(all.size(), 20u);
+    EXPECT_EQ(all.front(), "!Special Blade") << "specials when asked, sorted";
+    for (const auto& name : all)
+        for (const char* hidden : {"_upgraded", "_weakened", "Skillcard", "Witch Deck"})
+            EXPECT_EQ(name.find(hidden), std::string::npos) << name;
+    for (std::size_t i = 1; i < all.size(); ++i)
+        EXPECT_TRUE(editorTestInOrder(all[i - 1], all[i])) << all[i - 1] << " / " << all[i];
+    const auto weapons = Editormode::getequipmentbycategory(ItemCategory::WEAPON, true);
+    ASSERT_FALSE(weapons.empty());
+    for (const auto& name : weapons) {
+        const auto t = Gamedata::getequipmenttemplate(name);
+        ASSERT_TRUE(t) << name;
+        EXPECT_EQ(t->category, ItemCategory::WEAPON) << name;
+        EXPECT_FALSE(t->special) << name;
+    }
+    const auto unsorted = Editormode::getequipmentbycategory(std::nullopt);
+    const auto& templates = Gamedata::state().equipmenttemplates;
+    std::size_t at = 0;
+    for (const auto& name : unsorted) {
+        while (at < templates.size() && templates[at]->name != name) ++at;
+        EXPECT_LT(at, templates.size()) << name << " out of the tables' order";
+    }
+}
+
+TEST_F(EditormodeTest, TheCatalogueScrollsOnlyWhenLongerThanItsRows) {
+    const std::pair<int, double> cases[] = {{23, 0}, {30, 7}};
+    for (const auto& [entries, bottom] : cases) {
+        std::vector<std::string> names;
+        for (int i = 0; i < entries; ++i) names.push_back("Entry " + std::to_string(i));
+        itempage(names);
+        for (int i = 0; i < 10; ++i) editorframe(-1);
+        EXPECT_DOUBLE_EQ(Editormode::state().equipmentlistscrollbar, bottom) << entries;
+        for (int i = 0; i < 10; ++i) editorframe(1);
+        EXPECT_DOUBLE_EQ(Editormode::state().equipmentlistscrollbar, 0) << entries;
+    }
+}
+
+TEST_F(EditormodeTest, TheArrowKeysWalkTheCatalogueRound) {
+    const auto weapons = Editormode::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
+    ASSERT_GE(weapons.size(), 3u);
+    itempage(weapons);
+    auto& s = Editormode::state();
+    const std::tuple<std::size_t, int, std::size_t> moves[] = {
+        {0, 38, weapons.size() - 1}, {weapons.size() - 1, 40, 0}, {1, 40, 2}};
+    for (const auto& [from, code, to] : moves) {
+        Editormode::chooseentry(weapons[from], false);
+        keyevent(code, true);
+        editorframe();
+        keyevent(code, false);
+        EXPECT_EQ(s.selectedequipment, weapons[to]) << from << " key " << code;
+        ASSERT_TRUE(s.selectedequip);
+        EXPECT_EQ(s.selectedequip->name, weapons[to]);
+    }
+}
+
+TEST_F(EditormodeTest, AChosenEntryShowsOneCardBesideTheList) {
+    const auto weapons = Editormode::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
+    ASSERT_GE(weapons.size(), 2u);
+    auto& s = Editormode::state();
+    Editormode::chooseentry(weapons[0], false);
+    ASSERT_TRUE(s.selectedequip);
+    const auto first = s.selectedequip;
+    EXPECT_DOUBLE_EQ(first->x + std::floor(first->width / 2.0), 1920 + 480);
+    EXPECT_DOUBLE_EQ(first->y + std::floor(first->height / 2.0), 1110);
+    Editormode::chooseentry(weapons[0], false);
+    EXPECT_EQ(s.selectedequip, first) << "the same entry makes no new card";
+    s.selectedupgraded = true;
+    Editormode::chooseentry(weapons[1], false);
+    ASSERT_TRUE(s.selectedequip);
+    EXPECT_NE(s.selectedequip, first);
+    EXPECT_TRUE(s.selectedequip->upgraded);
+    Editormode::clearselection();
+    EXPECT_EQ(s.selectedequip, nullptr);
+    EXPECT_TRUE(s.selectedequipment.empty());
+}
+
+TEST_F(EditormodeTest, TheSpellPageSortsACopyOfTheSpellList) {
+    auto& spells = Gamedata::state().spelllist;
+    ASSERT_GE(spells.size(), 2u);
+    std::sort(spells.rbegin(), spells.rend());
+    const auto before = spells;
+    Editormode::screeninit();
+    auto& s = Editormode::state();
+    s.currentscreen = "learnspell";
+    s.equipmentselectionstate = "Spells";
+    editorframe();
+    ASSERT_TRUE(s.equip_spells1);
+    EXPECT_EQ(spells, before) << "the game's list keeps its order";
+    EXPECT_EQ(s.equip_spells1->size(), before.size());
+    const auto& sorted = *s.equip_spells1;
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        EXPECT_TRUE(editorTestInOrder(sorted[i - 1], sorted[i])) << sorted[i];
+    Editormode::chooseentry(s.equip_spells1->front(), true);
+    EXPECT_TRUE(s.selectedspell) << "a spell entry makes its spell too";
+}
+
+TEST_F(EditormodeTest, ThePlayerPageListsTheCardsAndGivesItemsFromTheCatalogue) {
+    Editormode::screeninit();
+    ASSERT_TRUE(Editormode::choosecharacter("Warrior"));
+    auto& s = Editormode::state();
+    s.currentscreen = "playerselect";
+    s.selectedequipment = "left over";
+    editorframe();
+    const auto printed = [](const std::string& id) {
+        const auto& p = Art::gettextfield(id);
+        return p.textfield ? p.textfield->get_text() : std::string();
+    };
+    EXPECT_EQ(printed("editorcurrentplayer"), "Current player: Warrior");
+    EXPECT_EQ(printed("editorinventory"), "Inventory:");
+    const auto& equipment = editorTestPlayer()->equipment;
+    ASSERT_FALSE(equipment.empty());
+    EXPECT_EQ(printed("editorinventory0"),
+              "  - " + equipment[0]->name + equipment[0]->namemodifier);
+    EXPECT_EQ(printed("editoractions"), "Actions:");
+    pointer((2040 + 20) / 2.0, (876 + 20) / 2.0);
+    button(2);
+    editorframe();
+    button(0);
+    EXPECT_EQ(s.currentscreen, "giveitem") << "\"Give Item\" under the pointer";
+    EXPECT_EQ(s.currentscreenmode, "player");
+    EXPECT_EQ(s.equipmentselectionstate, "All");
+    EXPECT_TRUE(s.selectedequipment.empty()) << "the page starts with nothing chosen";
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "kit/sys/Storage.h"
 #include "lumenkit/Scene.h"
 #include "modkit/ModMetadata.h"
+#include "modkit/util/SemanticVersion.h"
+#include "states/ModalPopup.h"
 #include "states/Modmode.h"
 #include "states/RMModMetaData.h"
 
@@ -84,6 +86,11 @@ protected:
         ApplicationMain::exit(0);
         ApplicationMain::restartifscheduled();
         return got;
+    }
+    // A click on the popup's button of that value, as its frame reports it.
+    static void answer(const std::string& value) {
+        const auto report = Modmode::state().popup->callback;
+        report(dyn::Value(value));
     }
     fs::path base;
     std::string root;
@@ -286,6 +293,113 @@ TEST_F(ModmodeTest, TheRecordIsMadeByNameAndKeepsOnlyMetadata) {
     ASSERT_TRUE(other);
     EXPECT_EQ(other->meta, nullptr);
     EXPECT_EQ(states::RMModMetaData::from(dyn::Value::instance(meta)), nullptr);
+}
+
+TEST_F(ModmodeTest, PathsSplitAndCompareByTheirParts) {
+    using Parts = std::vector<std::string>;
+    EXPECT_EQ(Modmode::splitPath("a\\b/c"), (Parts{"a", "b", "c"}));
+    EXPECT_EQ(Modmode::splitPath("/a//b/"), (Parts{"", "a", "b"}));
+    EXPECT_EQ(Modmode::enforceSlashRule("a\\b/c"), "a/b/c");
+    EXPECT_EQ(Modmode::getParentFolder("a\\b\\c.txt"), "a/b");
+    EXPECT_EQ(Modmode::getParentFolder("c.txt"), "c.txt");
+    const std::tuple<const char*, const char*, bool> contains[] = {
+        {"C:/x/mods/a/b.txt", "C:/x/mods/a", true},
+        {"C:/x/mods/a", "C:/x/mods/a", false},
+        {"C:/x/mods", "C:/x/mods/a", false},
+        {"C:/x/other/b.txt", "C:/x/mods", false},
+        {"C:\\x\\mods\\a", "C:/x", true}};
+    for (const auto& [a, b, inside] : contains) EXPECT_EQ(Modmode::aContainsB(a, b), inside) << a;
+    EXPECT_EQ(Modmode::getCommonAncestors("a/b/c", "a/b/d/e"), (Parts{"a", "b"}));
+}
+
+TEST_F(ModmodeTest, ListingsComeInNameOrderContentsBeforeTheirFolder) {
+    const fs::path m = fs::path(root) / "m";
+    fs::create_directories(m / "b" / "c");
+    std::ofstream(m / "b" / "c" / "x.txt") << "x";
+    std::ofstream(m / "a.txt") << "a";
+    std::ofstream(m / "z.txt") << "z";
+    fs::create_directory_symlink(base, m / "link");
+    const std::string dir = m.string();
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(Modmode::getAllFilesFromDir(dir, true),
+              (Paths{"a.txt", "b/c/x.txt", "link", "z.txt"}))
+        << "a linked folder is listed, not entered";
+    EXPECT_EQ(Modmode::getAllFilesAndFoldersFromDir(dir, true),
+              (Paths{"a.txt", "b/c/x.txt", "b/c", "b", "link", "z.txt"}));
+    EXPECT_EQ(Modmode::getAllFilesFromDir(dir, false, false),
+              (Paths{dir + "/a.txt", dir + "/link", dir + "/z.txt"}));
+    EXPECT_EQ(Modmode::getRelativePath(dir + "/b/c/x.txt", dir + "/b"), "c/x.txt");
+    EXPECT_EQ(Modmode::getRelativePath(dir + "/gone.txt", dir), "") << "no such file";
+    EXPECT_EQ(Modmode::getRelativePath(base.string(), dir), base.string()) << "not below";
+    EXPECT_FALSE(Modmode::isDirectoryEmpty(dir));
+    fs::create_directories(m / "empty");
+    EXPECT_TRUE(Modmode::isDirectoryEmpty((m / "empty").string()));
+    EXPECT_TRUE(Modmode::isDirectoryEmpty((m / "none").string()));
+}
+
+TEST_F(ModmodeTest, ChangedMetadataIsSavedInTheModsFolder) {
+    modkit::ModMetadata meta;
+    meta.apiVersion = modkit::util::SemanticVersion::fromString("0.11.0");
+    meta.modVersion = modkit::util::SemanticVersion::fromString("1.0.0");
+    meta.id = "Later";
+    meta.title = "Later On";
+    meta.author = "Ann";
+    ASSERT_TRUE(Modmode::saveModMeta(meta));
+    std::string text;
+    ASSERT_TRUE(kit::sys::AtomicFile::read(root + "/later/_modkit_meta.json", text));
+    const auto back = modkit::ModMetadata::fromJsonStr(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->title, "Later On");
+    EXPECT_EQ(back->author, "Ann");
+    std::ofstream(fs::path(root) / "blocked") << "a file where the folder would go";
+    meta.id = "blocked";
+    EXPECT_FALSE(Modmode::saveModMeta(meta));
+    ASSERT_TRUE(Modmode::state().popup);
+    EXPECT_NE(Modmode::state().popup->texts[1].find("blocked"), std::string::npos)
+        << "the popup names the path";
+}
+
+TEST_F(ModmodeTest, ConfirmingAnOverwriteMakesTheLocalModACopyOfTheDownload) {
+    const fs::path install = fs::path(root) / "download", local = fs::path(root) / "mine";
+    fs::create_directories(install / "data");
+    std::ofstream(install / "data" / "new.txt") << "new";
+    std::ofstream(install / "_modkit_meta.json") << "{}";
+    fs::create_directories(local);
+    std::ofstream(local / "old.txt") << "old";
+    auto cloud = std::make_shared<modkit::ModMetadata>();
+    cloud->apiVersion = modkit::util::SemanticVersion::fromString("0.11.0");
+    cloud->modVersion = modkit::util::SemanticVersion::fromString("2.0.0");
+    cloud->id = "mine";
+    cloud->title = "From The Store";
+    auto& queue = Modmode::state().overwritePrompts;
+    const auto prompt = [&](const std::string& to) {
+        return Modmode::OverwritePrompt{std::make_shared<states::RMModMetaData>(cloud),
+                                        install.string(), to};
+    };
+    Modmode::screeninit();
+    queue = {prompt(local.string()), prompt((fs::path(root) / "second").string())};
+    Modmode::promptOverwrite(queue);
+    ASSERT_TRUE(Modmode::state().popup);
+    EXPECT_EQ(Modmode::state().popup->texts[0], "Overwrite \"mine\"?");
+    EXPECT_EQ(Modmode::state().popup->texts[1],
+              install.string() + "<N><N>--><N><N>" + local.string());
+    answer("cancel");
+    EXPECT_EQ(queue.size(), 2u) << "cancel keeps the entry first";
+    Modmode::promptOverwrite(queue);
+    answer("okay");
+    EXPECT_FALSE(fs::exists(local / "old.txt"));
+    EXPECT_TRUE(fs::exists(local / "data" / "new.txt"));
+    std::string text;
+    ASSERT_TRUE(kit::sys::AtomicFile::read((local / "_modkit_meta.json").string(), text));
+    const auto written = modkit::ModMetadata::fromJsonStr(text);
+    ASSERT_TRUE(written) << text;
+    EXPECT_EQ(written->title, "From The Store");
+    ASSERT_EQ(queue.size(), 1u);
+    ASSERT_TRUE(Modmode::state().popup) << "the next one is asked";
+    EXPECT_NE(Modmode::state().popup->texts[1].find("second"), std::string::npos);
+    EXPECT_FALSE(Modmode::state().button[0]->active) << "the screen waits under the question";
+    answer("cancel");
+    EXPECT_TRUE(Modmode::state().button[0]->active);
 }
 
 } // namespace

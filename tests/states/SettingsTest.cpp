@@ -8,10 +8,14 @@
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
 #include "elements/templates/CreditTemplate.h"
+#include "elements/turns/CombatCommand.h"
+#include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Mods.h"
 #include "kit/sys/Storage.h"
+#include "lumenkit/Audio.h"
 #include "lumenkit/Scene.h"
+#include "lumenkit/Sound.h"
 #include "states/Combat.h"
 #include "states/Dungeon.h"
 #include "states/LanguageSelection.h"
@@ -45,6 +49,8 @@ protected:
         audio::AudioChannels::state().reset();
         Gamedata::state().credits.clear();
         Mods::state().reset();
+        states::Combat::state().reset();
+        lumenkit::Sound::state().reset();
         kit::sys::Storage::reset();
         std::filesystem::remove_all(storage);
         UiFixture::TearDown();
@@ -62,19 +68,13 @@ protected:
         s.scenelist = {dyn::Value::ofClass(cls)};
         s.currentscene = 0;
     }
-    static void escape() {
-        kit::app::Event e;
-        e.type = kit::app::EventType::KeyDown;
-        e.keyCode = 27;
-        kit::app::EventPump::shared().dispatch(e);
-        lumenkit::Input::update();
-    }
-    static void keyup() {
-        kit::app::Event e;
-        e.type = kit::app::EventType::KeyUp;
-        e.keyCode = 27;
-        kit::app::EventPump::shared().dispatch(e);
-        lumenkit::Input::update();
+    static void escape() { keyevent(27, true); }
+    static void keyup() { keyevent(27, false); }
+    // A frame in which that key goes down, then its release.
+    void pressframe(int code) {
+        keyevent(code, true);
+        frame();
+        keyevent(code, false);
     }
     // A frame in which ESCAPE goes down; whether the screen underneath saw it.
     bool escapeframe() {
@@ -86,6 +86,22 @@ protected:
     }
     static std::string printed(const Settings::PrintPtr& p) {
         return p && p->textfield ? p->textfield->get_text() : std::string();
+    }
+    // The text and colour of a read-out's pooled line (empty text when never printed).
+    static std::pair<std::string, int> pooledline(const std::string& id) {
+        const auto& p = Art::gettextfield(id);
+        if (!p.textfield) return {"", 0};
+        return {p.textfield->get_text(), p.textfield->get_col()};
+    }
+    // A sound instance that is playing (or free) under that name.
+    static std::shared_ptr<lumenkit::Audio> sound(const std::string& name, bool pooled,
+                                                  bool playing = true) {
+        lumenkit::Sound::state().addtopool = pooled;
+        auto a = lumenkit::Audio::create(name);
+        lumenkit::Sound::state().addtopool = false;
+        if (pooled) lumenkit::Sound::state().audiopool.audiolist.push_back(a);
+        a->set_free(!playing);
+        return a;
     }
     std::filesystem::path storage;
 };
@@ -246,6 +262,101 @@ TEST_F(SettingsTest, TheProgressEditorScrollsWithinItsRange) {
         EXPECT_DOUBLE_EQ(Settings::state().progressscrollposition, end) << wheel;
     }
     lumenkit::Mouse::state().mousewheel = 0;
+}
+
+TEST_F(SettingsTest, TheDeveloperKeysSwitchReadOutsOnlyWhenBuiltIn) {
+    const std::pair<int, const char*> keys[] = {
+        {113, "sound"}, {114, "cards"}, {115, "combatstate"}, {116, "equipment"}, {112, ""}};
+    scene("states.Combat");
+    escapeframe();
+    for (const bool built : {false, true}) {
+        BuildConfig::state().show_debugreadouts = built;
+        for (const auto& [code, page] : keys) {
+            Settings::state().showdebuginfo = "credits";
+            Settings::state().fullaudiohistory = {"sfx/bell"};
+            pressframe(code);
+            const auto& s = Settings::state();
+            EXPECT_EQ(s.showdebuginfo, built ? page : "credits") << "F" << code - 111;
+            EXPECT_TRUE(s.showsettingsmenu) << "F" << code - 111;
+            EXPECT_EQ(s.fullaudiohistory.empty(), built && code == 112) << "only F1 starts over";
+        }
+    }
+}
+
+TEST_F(SettingsTest, AReadOutWithoutItsSubjectDrawsOnlyItsBackground) {
+    scene("states.Dungeon");
+    for (const char* page : {"cards", "combatstate", "equipment"}) {
+        Settings::init();
+        Settings::state().showdebuginfo = page;
+        escapeframe();
+        frame();
+        EXPECT_EQ(Art::state().textfieldmap.size(), 0u) << page;
+        EXPECT_TRUE(Settings::state().settingsmenuready) << page;
+    }
+    states::Combat::state().combatmode = true;
+    states::Combat::state().turn = "monster";
+    frame();
+    EXPECT_EQ(Art::state().textfieldmap.size(), 0u) << "no monster: no equipment rows";
+}
+
+TEST_F(SettingsTest, TheCombatReadOutMarksTheHeadOfTheQueue) {
+    struct Case {
+        double delay;
+        int commands;
+        const char* first;
+    };
+    auto& c = states::Combat::state();
+    c.combatmode = true;
+    c.commandqueuehistory = {std::make_shared<elements::CombatCommand>("monsterturn", "end")};
+    scene("states.Combat");
+    Settings::state().showdebuginfo = "combatstate";
+    escapeframe();
+    for (const Case k : {Case{0.5, 2, "Next -> playerturn"}, Case{0, 2, "Current -> playerturn"},
+                         Case{0, 0, "(Command Queue is empty)"}}) {
+        c.queuedelay = k.delay;
+        c.commandqueue.clear();
+        for (int i = 0; i < k.commands; ++i)
+            c.commandqueue.push_back(
+                std::make_shared<elements::CombatCommand>("playerturn", std::to_string(i)));
+        frame();
+        EXPECT_EQ(pooledline("combatqueue0").first.rfind(k.first, 0), 0u)
+            << pooledline("combatqueue0").first;
+        if (k.commands > 1) {
+            EXPECT_EQ(pooledline("combatqueue1").first.find("->"), std::string::npos);
+        }
+        EXPECT_NE(pooledline("combatqueuehistory0").first.find("monsterturn"), std::string::npos);
+    }
+}
+
+TEST_F(SettingsTest, TheSoundReadOutKeepsAHistoryOfWhatPlayed) {
+    Settings::heard("sfx/old");
+    Settings::heard("sfx/bell");
+    Settings::heard("sfx/old");
+    EXPECT_EQ(Settings::state().fullaudiohistory, (std::vector<std::string>{"sfx/old", "sfx/bell"}))
+        << "a sound heard again moves to the front";
+    auto bell = sound("sfx/bell", true);
+    auto tick = sound("sfx/tick", true, false);
+    auto fresh = sound("sfx/new", true);
+    auto music = sound("music/theme", false);
+    EXPECT_EQ(Settings::debugaudiopool().size(), 2u);
+    EXPECT_EQ(Settings::debugaudiopool(true).size(), 3u) << "every instance with showall";
+    ASSERT_EQ(Settings::debugaudiolist().size(), 1u);
+    EXPECT_EQ(Settings::debugaudiolist()[0], music->toString());
+    scene("states.Combat");
+    Settings::state().showdebuginfo = "sound";
+    escapeframe();
+    EXPECT_EQ(Settings::state().fullaudiohistory,
+              (std::vector<std::string>{"sfx/new", "sfx/old", "sfx/bell"}));
+    EXPECT_EQ(pooledline("audiopoolheading").first, "[yellow]Sound pool (2):");
+    EXPECT_EQ(pooledline("audiopool0").first, bell->toString());
+    EXPECT_EQ(pooledline("audiopool1").first, fresh->toString());
+    EXPECT_EQ(pooledline("fullaudiohistory1"), (std::pair<std::string, int>{"sfx/old", 0xBBBBBB}))
+        << "what no longer plays is greyed";
+    EXPECT_EQ(pooledline("fullaudiohistory0").first, "") << "what plays is not repeated";
+    EXPECT_EQ(pooledline("audiolist0").first, music->toString());
+    bool underneath = true;
+    frame([&] { underneath = lumenkit::Input::suppress(); });
+    EXPECT_FALSE(underneath) << "the game keeps its input";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/S.h"
+#include "states/Editormode.h"
 
 namespace {
 
@@ -19,16 +20,6 @@ using Names = std::vector<std::string>;
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-// Editor specials and variants are never offered, so they are never unused.
-bool offered(const std::string& name) {
-    static const char* hidden[] = {"_upgraded",       "_downgraded",       "_weakened",
-                                   "_deckupgrade",    "Witch Deck",        "Jester Deck",
-                                   "Witch Spellbook", "Thief Stolen Card", "Robot Request",
-                                   "Robot Calculate", "Inventor Gadgets",  "Skillcard"};
-    return std::none_of(std::begin(hidden), std::end(hidden),
-                        [&](const char* h) { return contains(name, h); });
 }
 
 std::string beforeplus(const std::string& s) {
@@ -85,13 +76,8 @@ void Game::traceunusedequipment() {
     const auto& data = Gamedata::state();
     const Names enemies = Gamedata::completeenemylist(-1);
     Candidates c;
-    for (const auto& t : data.equipmenttemplates)
-        if (offered(t->name)) c.list.push_back(t->name);
-    auto sorted = std::make_shared<dyn::Array>();
-    for (const std::string& n : c.list) sorted->push_back(dyn::Value(n));
-    alphabeticalsort(sorted);
-    c.list.clear();
-    for (const auto& v : *sorted) c.list.push_back(v.toString());
+    // What the editor's catalogue offers, specials too: variants are never unused.
+    c.list = states::Editormode::getequipmentbycategory(std::nullopt, true, true);
 
     for (const std::string& n : generatornames(enemies)) c.remove(n);
     for (const std::string& n : enemies) c.remove(n);

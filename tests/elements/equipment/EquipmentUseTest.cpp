@@ -7,8 +7,8 @@
 #include "game/script/Script.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
-#include "standins/SettingsStandin.h"
 #include "states/LoadStuff.h"
+#include "states/Settings.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         CardFixture::SetUp();
         // Sounds heard in earlier tests' fights are not this test's.
-        audio::SettingsStandin::state().reset();
+        states::Settings::state().reset();
         Tutorial::state().reset();
         Tutorial::state().waitingforevent = true;
         auto t = addtemplate("Club", {K::NORMAL});
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         states::LoadStuff::state().reset();
-        audio::SettingsStandin::state().reset();
+        states::Settings::state().reset();
         Tutorial::state().reset();
         CardFixture::TearDown();
     }
@@ -141,7 +141,7 @@ TEST_F(EquipmentUse, AMonsterHitSaysItsVoiceLineThroughTheAudioFrontEnd) {
     monster->voice = "slime";
     use(card("Club"), {4});
     frames(31);
-    const auto& heard = audio::SettingsStandin::state().fullaudiohistory;
+    const auto& heard = states::Settings::state().fullaudiohistory;
     EXPECT_TRUE(heard.empty());
     frames(7); // the reaction comes 0.1 s after the hit
     EXPECT_EQ(heard, Strings{"voiceovers/slime/action/grr"});

@@ -23,7 +23,7 @@
 #include "lumenkit/S.h"
 #include "states/Combat.h"
 #include "states/LoadStuff.h"
-#include "standins/SettingsStandin.h"
+#include "states/Settings.h"
 #include "standins/Standins.h"
 #include "support/game/GameFixture.h"
 #include "support/kit/TempFolder.h"
@@ -126,7 +126,7 @@ TEST_F(FightSimulatorTest, EveryCharacterFightsEveryFighterToAnEndWithoutAScript
 // fighter's voice comes into play (fightsim checks every pairing); each sound event and
 // voice a fight plays is found, and the fights speak many lines, so the check is not empty.
 TEST_F(FightSimulatorTest, EveryFighterAndCharacterFindsEverySoundEventAndVoiceItPlays) {
-    audio::SettingsStandin::state().reset();
+    states::Settings::state().reset();
     const auto characters = FightSimulator::characters();
     const auto fighters = FightSimulator::fighters();
     ASSERT_FALSE(characters.empty());
@@ -136,7 +136,7 @@ TEST_F(FightSimulatorTest, EveryFighterAndCharacterFindsEverySoundEventAndVoiceI
         EXPECT_TRUE(r.missingsounds.empty()) << report(r) << "\n    " << r.missingsounds.front();
     }
     // Events play silently here; the voices' files are still chosen and heard.
-    const auto& heard = audio::SettingsStandin::state().fullaudiohistory;
+    const auto& heard = states::Settings::state().fullaudiohistory;
     EXPECT_GE(std::count_if(heard.begin(), heard.end(),
                             [](const std::string& s) { return s.starts_with("voiceovers/"); }),
               20);

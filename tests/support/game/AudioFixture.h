@@ -9,8 +9,8 @@
 #include "audio/AudioControl.h"
 #include "game/state/Game.h"
 #include "states/LoadStuff.h"
+#include "states/Settings.h"
 #include "audio/RollmireAudio.h"
-#include "standins/SettingsStandin.h"
 #include "audio/SoundFilesPool.h"
 #include "kit/app/Timers.h"
 #include "kit/log/Log.h"
@@ -52,7 +52,7 @@ protected:
         audio::AudioChannels::state().reset();
         audio::SoundFilesPool::state().reset();
         states::LoadStuff::state().reset();
-        audio::SettingsStandin::state().reset();
+        states::Settings::state().reset();
         Game::state().reset();
         kit::tween::Tweens::shared().clear();
         kit::app::Timers::shared().clear();

@@ -108,6 +108,14 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
+    // A key of that code goes down or up, and the input reads it.
+    static void keyevent(int code, bool down) {
+        kit::app::Event e;
+        e.type = down ? kit::app::EventType::KeyDown : kit::app::EventType::KeyUp;
+        e.keyCode = code;
+        kit::app::EventPump::shared().dispatch(e);
+        lumenkit::Input::update();
+    }
 
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard{clock};
