@@ -4,7 +4,8 @@
 
 namespace utils {
 
-// The fields in declaration order are the order the run save writes them in.
+// The fields in declaration order are the order the run save writes them in. What writes
+// or deletes the save file is the host's alone: no script can wipe a player's run.
 const dyn::Class& ContinueSave::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         using C = ContinueSave;
@@ -19,9 +20,13 @@ const dyn::Class& ContinueSave::reflection() {
             .field("rulesstate", &C::rulesstate)
             .field("mods", &C::mods)
             .method("save", [](C& c) { c.save(); })
+            .hidden()
             .method("delete", [](C&) { C::remove(); })
+            .hidden()
             .method("create", [](C& c, std::string n, std::int32_t e) { c.create(n, e); })
+            .hidden()
             .method("updatedata", [](C& c) { c.updatedata(); })
+            .hidden()
             .method("applysaveddata", [](C& c) { c.applysaveddata(); })
             .method("applyplayerdata", [](C& c) { c.applyplayerdata(); })
             .method("findnode", [](C& c, dyn::Value p) { return c.findnode(p); })

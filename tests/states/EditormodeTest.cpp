@@ -238,7 +238,9 @@ TEST_F(EditormodeTest, AChosenEntryShowsOneCardBesideTheList) {
 TEST_F(EditormodeTest, TheSpellPageSortsACopyOfTheSpellList) {
     auto& spells = Gamedata::state().spelllist;
     ASSERT_GE(spells.size(), 2u);
-    std::sort(spells.rbegin(), spells.rend());
+    auto reversed = spells.vector();
+    std::sort(reversed.rbegin(), reversed.rend());
+    spells = reversed;
     const auto before = spells;
     Editormode::screeninit();
     auto& s = Editormode::state();

@@ -17,6 +17,7 @@
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/ui/Screen.h"
+#include "utils/ContinueSave.h"
 #include "dyn/Class.h"
 #include "dyn/Registry.h"
 #include "game/data/Status.h"
@@ -275,6 +276,7 @@ namespace {
 TEST_F(ScriptHost, ScriptsReachNothingThatWritesFiles) {
     Game::reflection();
     Screen::reflection();
+    utils::ContinueSave::reflection(); // reached through Game.continuesave
     const std::set<std::string> writers = {
         "savevalue",  "delete", "changesavefile", "flush",        "takescreenshot", "savefile",
         "exportfile", "quit",   "writefile",      "savesettings", "saveprogress"};
