@@ -43,7 +43,7 @@ TEST_F(ShippedData, HoldsTheExpectedCounts) {
     EXPECT_EQ(s.itemtemplates.size(), 33u);
     EXPECT_EQ(s.remixtemplates.size(), 10u);
     EXPECT_EQ(s.statustemplates.size(), 48u);
-    EXPECT_EQ(s.shopkeepertemplates.size(), 14u);
+    EXPECT_EQ(s.shopkeepertemplates.size(), 17u);
     EXPECT_EQ(s.challengetemplates.size(), 8u);
     EXPECT_EQ(s.credits.size(), 24u);
     EXPECT_EQ(s.characterlist, (std::vector<std::string>{"Warrior", "Thief", "Robot", "Inventor",
