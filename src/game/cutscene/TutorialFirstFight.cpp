@@ -54,7 +54,10 @@ void removeskillcard(const S::FighterPtr& p) {
     std::erase(p->equipment, skill);
 }
 
-void removesword() { Game::smartremoveequipment(Game::get_player(), {"Sword"}); }
+void removesword() {
+    if (!S::player()) return Tutorial::missed("player");
+    Game::smartremoveequipment(Game::get_player(), {"Sword"});
+}
 
 void setscript(const S::CardPtr& c, const char* script) {
     if (c) c->script = script;

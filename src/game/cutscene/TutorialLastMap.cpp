@@ -173,9 +173,13 @@ std::string firstline(const char* speaker) {
     return lines.empty() ? "" : lines.front();
 }
 
-void readysecondfloor() {
+// False without a second floor, which there is then no descending to.
+bool readysecondfloor() {
     auto& floors = states::Dungeon::state().floor;
-    if (floors.size() < 2 || !floors[1]) return Tutorial::missed("second floor");
+    if (floors.size() < 2 || !floors[1]) {
+        Tutorial::missed("second floor");
+        return false;
+    }
     Floor& second = *floors[1];
     for (const auto& n : second.nodes)
         if (n && n->enemytemplate && n->enemytemplate->level == 2) {
@@ -183,6 +187,7 @@ void readysecondfloor() {
             break;
         }
     second.generate();
+    return true;
 }
 
 void chattyshops() {
@@ -201,8 +206,7 @@ void chattyshops() {
 
 void finishtutorial5() {
     Tutorial::showall();
-    readysecondfloor();
-    states::Dungeon::descend();
+    if (readysecondfloor()) states::Dungeon::descend();
     chattyshops();
     auto& s = Tutorial::state();
     s.shoptext = firstline("shop_initial");

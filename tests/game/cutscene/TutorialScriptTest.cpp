@@ -1,9 +1,12 @@
+#include <map>
+
 #include "elements/dice/Dice.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/GraphNode.h"
 #include "game/app/BuildConfig.h"
 #include "game/cutscene/TextboxCommand.h"
 #include "game/cutscene/Tutorial.h"
+#include "game/cutscene/TutorialSteps.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
@@ -221,6 +224,27 @@ TEST_F(TutorialScript, TheEndHandsTheRunOverWithTheFlagAndTheGreetings) {
     const auto greeting = Gamedata::getshopkeeperlines("shop_initial", 1);
     ASSERT_FALSE(greeting.empty());
     EXPECT_EQ(s.shoptext, greeting.front());
+}
+
+TEST_F(TutorialScript, EveryStepWithoutFightersOrFloorSkipsWhatItMissesAndTellsItOnce) {
+    Game::set_player(nullptr);
+    Game::set_monster(nullptr);
+    for (const auto table : {TutorialSteps::firstmap(), TutorialSteps::firstfight(),
+                             TutorialSteps::secondfight(), TutorialSteps::lastmap()})
+        for (const TutorialSteps::Step& step : table) {
+            at(step.name);
+            for (const char* event : {"faded", "fadecomplete", "fightanimationfaded",
+                                      "equipmentready", "equipmentused", "playerendturn"}) {
+                tick(2);
+                Tutorial::reportevent(event);
+            }
+            seconds(2);
+        }
+    std::map<std::string, int> told;
+    for (const auto& line : lines)
+        if (line.find("Tutorial: no ") != std::string::npos) ++told[line];
+    EXPECT_FALSE(told.empty());
+    for (const auto& [line, n] : told) EXPECT_EQ(n, 1) << line;
 }
 
 } // namespace
