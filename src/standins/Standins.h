@@ -21,10 +21,6 @@ class Class;
 // lumenkit::Sound's gameupdate hook  runs audio.AudioControl.update from the library's
 //                   update while no screen brackets its frames with Screen.startupdate,
 //                   which calls it (front-end, dungeon and combat screens).
-// TestFightStandin  the loading screen's command-line test fight: the Warrior of episode 1
-//                   with four copies of a card against the enemy testenemy= names, or
-//                   --quickstart's character with its own cards against --testfight's enemy
-//                   (front-end screens: states.LoadStuff).
 // RulesWorldStandin what the run rules do to the dungeon and cards (dungeon map, run set-up
 //                   screens' active episode).
 // EquipmentStandin  what cards, dice and skills call elsewhere, recorded in order: the
@@ -44,10 +40,5 @@ class Class;
 class Standins {
 public:
     // What the stand-ins answer; tests set and read it.
-    // --- Main.init ---
-    // front-end screens: states.LoadStuff's preloading of the graphics, here only the image
-    // symbols' pictures, which must be in the image library before the first font is made
-    static void preloadsymbolimages();
-
     // --- Game ---
 };

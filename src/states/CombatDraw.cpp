@@ -16,6 +16,7 @@
 #include "elements/statuses/JinxApply.h"
 #include "elements/turns/CombatCommand.h"
 #include "game/art/Art.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -98,7 +99,8 @@ bool Combat::playerallocating() {
 void Combat::drawendturnbutton() {
     auto& button = Art::getbutton("endturnbutton");
     const auto p = player();
-    if (!p || !playerallocating() || p->doendturnnow || state().previewingequipment) {
+    if (!p || !playerallocating() || p->doendturnnow || state().previewingequipment ||
+        !Tutorial::state().show_endturn) {
         button.remove();
         return;
     }
@@ -127,7 +129,8 @@ void Combat::draw() {
     drawfleebutton();
     if (p) {
         p->show(0, s.limitbreakposition, 0);
-        p->showcombatstats(Gfx::LEFT, 0, 0, s.showgold ? 2 : 1, true);
+        if (Tutorial::state().show_playerstats)
+            p->showcombatstats(Gfx::LEFT, p->combatstatoffset, 0, s.showgold ? 2 : 1, true);
         if (Rules::state().remix && s.remixbar) s.remixbar->draw();
         drawdice(*p);
     }

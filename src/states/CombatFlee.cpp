@@ -6,6 +6,7 @@
 #include "elements/display/FieldSlide.h"
 #include "elements/turns/CombatCommand.h"
 #include "game/art/Art.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -83,7 +84,8 @@ bool Combat::intween() { return kit::tween::Tweens::shared().tweening(state().fl
 void Combat::drawfleebutton() {
     const State& s = state();
     const auto p = player();
-    if (!p || !playerallocating() || !s.canflee || s.previewingequipment) {
+    if (!p || !playerallocating() || !s.canflee || s.previewingequipment ||
+        !Tutorial::state().show_flee) {
         removeflee();
         return;
     }

@@ -104,7 +104,8 @@ void Combat::endpreviewenemymoves() {
 void Combat::drawpreviewbutton() {
     const State& s = state();
     auto& button = Art::getbutton("previewbutton");
-    if (!player() || !monster() || !playerallocating()) {
+    if (!player() || !monster() || !playerallocating() ||
+        !Tutorial::state().show_enemymovepreview) {
         button.remove();
         return;
     }

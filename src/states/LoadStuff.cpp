@@ -8,6 +8,7 @@
 #include "game/art/Art.h"
 #include "game/cutscene/CutsceneLaunch.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
@@ -15,9 +16,10 @@
 #include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Col.h"
+#include "lumenkit/Gfx.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
-#include "standins/TestFightStandin.h"
+#include "starling/text/TextLocale.h"
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
 
@@ -48,6 +50,11 @@ void LoadStuff::init() {
     State& s = state();
     ++s.inits;
     loadsounds(kit::sys::BaseFolder::dataFolder());
+}
+
+void LoadStuff::preloadsymbolimages() {
+    for (const auto& [name, kind] : starling::text::TextLocale::state().symboltile)
+        if (kind == Symbol::IMAGE) lumenkit::Gfx::loadimage(name);
 }
 
 void LoadStuff::update() {
@@ -122,20 +129,20 @@ void LoadStuff::readtestoptions(const std::vector<std::string>& arguments) {
     }
 }
 
-// A test fight starts at once; quick starts need a run set up, which comes with the run
-// set-up screens: until then they are logged and the title follows.
+// A test fight or quick start fights at once; one that cannot start is logged and the title
+// follows.
 bool LoadStuff::teststart() {
     const auto& b = BuildConfig::state();
     const std::string& equipment = state().testequipment;
     if (b.debug_testenemy.empty() && b.debug_quickstartas.empty() && equipment.empty())
         return false;
-    const auto fight = TestFightStandin::read(ApplicationMain::state().arguments);
+    const TestFight fight = testfight(ApplicationMain::state().arguments);
     if (!fight.equipment.empty() || fight.quickstart) {
         Game::loadgamedata();
-        if (TestFightStandin::start(fight)) return true;
+        if (starttestfight(fight)) return true;
     }
     kit::log::Log::trace("Cannot start the test run for " + equipment + b.debug_testenemy +
-                         b.debug_quickstartas + ": no run set-up to start it");
+                         b.debug_quickstartas);
     return false;
 }
 

@@ -53,6 +53,9 @@ public:
     static const dyn::Class& reflection();
 
     static void init();
+    // The image symbols' pictures, which must be in the image library before the first font
+    // is made, or the font leaves them out; start-up calls it before the fonts.
+    static void preloadsymbolimages();
     // Lists the sound folder below root, registers every sound, reads the three tables and
     // starts the audio events.
     static void loadsounds(const std::string& root);
@@ -71,6 +74,23 @@ public:
     // "testenemy="), "_upgraded" standing for "+" and "_downgraded", "_weakened" for "-";
     // a later argument wins. Empty without one.
     static std::string testequipmentname(const std::vector<std::string>& arguments);
+    // The command-line test fight: the Warrior of episode 1 with four copies of the named
+    // card against the enemy "testenemy=" names (the Copycat when none is named); a quick
+    // start fights as the character it names, with that character's own cards.
+    struct TestFight {
+        std::string equipment; // "" when no card was named
+        std::string enemy = "Copycat";
+        std::string character = "Warrior";
+        // "quickstart=" or "testfight=" asked for a fight with the character's own cards.
+        bool quickstart = false;
+    };
+    // What the launch arguments ask for: the card's name as testequipmentname reads it;
+    // "testenemy=" also names the enemy, "quickstart=" the character and "testfight=" the
+    // enemy without naming a card.
+    static TestFight testfight(const std::vector<std::string>& arguments);
+    // Starts the fight and enters the fight screen; false when nothing was asked for or a
+    // fighter is unknown. The named card's fight stacks the dice 1 to 6.
+    static bool starttestfight(const TestFight& request);
     // Whether a start asks the player for a language first, by the saved settings.
     static bool languageselectionneeded();
     static bool languageselectionneeded(bool selected, int version, bool translatormode) {

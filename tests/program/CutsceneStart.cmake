@@ -1,5 +1,5 @@
 # A cutscene played alone with --cutscene: its first speech box over the stage dimmed to a
-# quarter, no script error in the log.
+# quarter, no script error in the log; then the tutorial played alone with --tutorial.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder made afresh>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}")
@@ -16,6 +16,13 @@ file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "[Ee]rror")
   string(APPEND problems "the log reports an error:\n${log}\n")
 endif()
+# The tutorial started alone: the first map, not a black screen, with the chest and above
+# it the first box in two lines.
+set(shot "${STORAGE}/tutorial.png")
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  --frames 400 --tutorial --screenshot "${shot}")
+check_run(0 "^$" "^$" "${PROBE}" "${shot}" 100,300=8C262C 880,362=F2C230 880,240=344A96
+  830,180,100,8=FFFFFF 830,210,100,8=FFFFFF)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

@@ -1,5 +1,6 @@
 #include "states/RunSetupShots.h"
 
+#include "dyn/Class.h"
 #include "game/cutscene/Cutscene.h"
 #include "states/DoYouWantToContinue.h"
 #include "states/Title.h"

@@ -17,7 +17,6 @@
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
-#include "standins/Standins.h"
 #include "kit/sys/CrashLog.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Gfx.h"
@@ -30,7 +29,7 @@
 void Main::init() {
     Game::initcrashdumper();
     Symbol::init();
-    Standins::preloadsymbolimages();
+    states::LoadStuff::preloadsymbolimages();
     MyLocale::registerclasses();
     MyLocale::init("en");
     Savedata::cloudsync();

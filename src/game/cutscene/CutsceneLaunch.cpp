@@ -44,8 +44,10 @@ bool CutsceneLaunch::start(const std::vector<std::string>& arguments) {
         if (cutscene) {
             playalone(a.substr(std::string_view(LaunchOptions::CUTSCENE).size()));
         } else {
-            // The fade out runs over the empty stage rather than the loading screen.
+            // The start-up fade in would refuse the start's fade out: the screen, black
+            // until now, stays black over the empty stage instead.
             toviewer();
+            FadeControl::cuttoblack();
             Tutorial::playwarriortutorial();
         }
         return true;

@@ -1,53 +1,44 @@
-// The warrior tutorial's scripted steps, run once a frame by name.
+// The warrior tutorial's first map, the moves its steps share and the dispatch by name.
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/GraphNode.h"
 #include "elements/dungeon/GraphNodeData.h"
-#include "game/cutscene/Tutorial.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "game/app/BuildConfig.h"
+#include "game/cutscene/TutorialSteps.h"
+#include "game/data/Rules.h"
 #include "game/state/Game.h"
+#include "kit/tween/Tweens.h"
 #include "lumenkit/AlignMarker.h"
+#include "utils/Point.h"
 
 namespace {
 
 using elements::DungeonBlockType;
 using elements::GraphNode;
 using A = lumenkit::AlignNames;
-
-struct Place {
-    double x, y;
-};
-
-Place onscreen(const elements::Floor& floor, const GraphNode& node) {
-    return {node.x + floor.camerax, node.y + floor.cameray};
-}
-
-void next(const char* state) { Tutorial::state().state = state; }
-
-// An arrow down at a place with a box that stays above it.
-void pointat(Place at, double arrowrise, double boxrise, const char* text) {
-    Tutorial::showarrow(at.x, at.y - arrowrise, "down");
-    Tutorial::textbox(at.x, at.y - boxrise, dyn::Value(text), A::CENTER, A::BOTTOM, false);
-}
+using S = TutorialSteps;
 
 void warrioropening() {
     elements::Floor* floor = Tutorial::currentmap();
-    if (!floor) return next("");
+    if (!floor) return S::next("");
     if (GraphNode* start = Tutorial::leftmoststart(*floor)) Tutorial::showsmokeonnode(*start);
     const auto chest = floor->findnode(DungeonBlockType::ITEM);
     if (chest)
-        pointat(onscreen(*floor, *chest), 150, 275, "Click on the chest to|walk over to it!");
+        S::pointat(S::onscreen(*floor, *chest), 150, 275, "Click on the chest to|walk over to it!");
     else
         Tutorial::missed("chest");
-    next("waitforequipment");
+    S::next("waitforequipment");
 }
 
 void waitforequipment() {
     if (!Tutorial::listenforevent("faded")) return;
     Tutorial::clearalltextboxes();
-    next("collectsword");
+    S::next("collectsword");
 }
 
 void collectsword() {
-    if (Tutorial::listenforevent("fadecomplete")) next("preparefirstfight");
+    if (Tutorial::listenforevent("fadecomplete")) S::next("preparefirstfight");
 }
 
 void enemyon(const elements::Floor::NodePtr& node, const char* fighter, const char* text) {
@@ -55,7 +46,7 @@ void enemyon(const elements::Floor::NodePtr& node, const char* fighter, const ch
     if (!floor || !node) return;
     auto data = elements::GraphNodeData::createenemy(fighter);
     floor->updatenodedata(*node, *data);
-    pointat(onscreen(*floor, *node), 200, 325, text);
+    S::pointat(S::onscreen(*floor, *node), 200, 325, text);
 }
 
 void preparefirstfight() {
@@ -65,21 +56,16 @@ void preparefirstfight() {
     if (start) {
         Tutorial::showsmokeonnode(*start);
         Tutorial::smokesound();
-        Game::delaycall([node = floor->nodeptr(
-                             start)] { enemyon(node, "Space Marine", "It's an enemy! Charge!"); },
-                        0.1);
+        S::later(0.1, [node = floor->nodeptr(start)] {
+            enemyon(node, "Space Marine", "It's an enemy! Charge!");
+        });
     } else {
         Tutorial::missed("start node");
     }
-    next("preparefirstfightanimation");
+    S::next("preparefirstfightanimation");
 }
 
-struct Step {
-    const char* name;
-    void (*run)();
-};
-
-constexpr Step kSteps[] = {
+constexpr S::Step kFirstMap[] = {
     {"warrioropening", &warrioropening},
     {"waitforequipment", &waitforequipment},
     {"collectsword", &collectsword},
@@ -88,7 +74,88 @@ constexpr Step kSteps[] = {
 
 } // namespace
 
+std::span<const TutorialSteps::Step> TutorialSteps::firstmap() { return kFirstMap; }
+
+void TutorialSteps::next(const char* state) { Tutorial::state().state = state; }
+
+void TutorialSteps::say(double x, double y, const char* text, int halign, int valign, bool click,
+                        Voice voice) {
+    auto lines = std::make_shared<dyn::Array>();
+    for (const std::string& line : Game::splittrimandtranslate(text))
+        lines->push_back(dyn::Value(line));
+    Tutorial::textbox(x, y, dyn::Value::array(lines), halign, valign, click,
+                      voice == Voice::SILENT ? "" : "chat_jester", voice == Voice::JESTER);
+}
+
+void TutorialSteps::pointat(Place at, double arrowrise, double boxrise, const char* text) {
+    Tutorial::showarrow(at.x, at.y - arrowrise, "down");
+    say(at.x, at.y - boxrise, text, A::CENTER, A::BOTTOM, false);
+}
+
+TutorialSteps::Place TutorialSteps::onscreen(const elements::Floor& floor, const GraphNode& node) {
+    return {node.x + floor.camerax, node.y + floor.cameray};
+}
+
+TutorialSteps::FighterPtr TutorialSteps::player() {
+    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+}
+
+TutorialSteps::FighterPtr TutorialSteps::monster() {
+    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+}
+
+TutorialSteps::CardPtr TutorialSteps::card(const FighterPtr& fighter, std::size_t i) {
+    if (fighter && i < fighter->equipment.size() && fighter->equipment[i])
+        return fighter->equipment[i];
+    Tutorial::missed(std::string(fighter && fighter->isplayer ? "player" : "enemy") + " card " +
+                     std::to_string(i));
+    return nullptr;
+}
+
+TutorialSteps::CardPtr TutorialSteps::give(const std::string& name, bool skill) {
+    const CardPtr c = elements::Equipment::makeorreport(name);
+    if (!c || !player()) {
+        Tutorial::missed("\"" + name + "\" to give");
+        return nullptr;
+    }
+    if (skill) c->makeskillcard();
+    Game::smartgiveequipmenttoplayer(c);
+    return c;
+}
+
+void TutorialSteps::slidein(const CardPtr& card, double offset) {
+    if (!card || !card->finalpos) return;
+    card->x = card->finalpos->x + offset;
+    Game::animateequipmentintoplace(player());
+}
+
+void TutorialSteps::flick(bool Tutorial::State::*flag) {
+    Game::flicker([flag] { Tutorial::state().*flag = true; },
+                  [flag] { Tutorial::state().*flag = false; });
+}
+
+void TutorialSteps::stackoff() {
+    Rules::stackplayerdice({});
+    Rules::stackenemydice({});
+    Game::state().rules_stackplayerdice = false;
+    Game::state().rules_stackenemydice = false;
+}
+
+void TutorialSteps::takeallcards() {
+    const FighterPtr p = player();
+    if (!p) return;
+    for (const auto& c : p->equipment)
+        if (c) c->dispose();
+    p->equipment.clear();
+}
+
+void TutorialSteps::later(double seconds, std::function<void()> f, bool byspeed) {
+    Game::delaycall(std::move(f), byspeed ? seconds / BuildConfig::state().speed : seconds);
+}
+
 void Tutorial::runstep() {
-    for (const Step& step : kSteps)
-        if (state().state == step.name) return step.run();
+    for (const auto table : {TutorialSteps::firstmap(), TutorialSteps::firstfight(),
+                             TutorialSteps::secondfight(), TutorialSteps::lastmap()})
+        for (const TutorialSteps::Step& step : table)
+            if (state().state == step.name) return step.run();
 }

@@ -88,8 +88,9 @@ void startrun() {
 } // namespace
 
 void Tutorial::playwarriortutorial() {
-    // A second start while the screen fades would build the run twice.
-    if (FadeControl::state().fademode != FadeControl::NONE) return;
+    // A second start while the screen fades would build the run twice; a screen held black
+    // is still and may start.
+    if (FadeControl::isfading()) return;
     FadeControl::fadeout(FadeControl::completion([] {
         auto& view = View::state();
         if (!view.cutscenetestmode) return startrun();

@@ -86,6 +86,28 @@ TEST_F(TutorialStart, InTestModeTheStartLeadsBackToTheTitleOnceEvenWhenAskedTwic
     EXPECT_FALSE(Tutorial::state().tutorialactive);
 }
 
+TEST_F(TutorialStart, AStartFromAScreenHeldBlackFadesButOneDuringAFadeIsDropped) {
+    struct Case {
+        void (*before)(dyn::FunctionPtr, FadeControl::Args);
+        std::vector<std::string> changes;
+    };
+    const Case cases[] = {
+        {nullptr, {"states.Title"}},
+        {[](dyn::FunctionPtr, FadeControl::Args) { FadeControl::cuttoblack(); }, {"states.Title"}},
+        {&FadeControl::fadein, {}},
+        {&FadeControl::fadeout, {}},
+    };
+    for (const Case& c : cases) {
+        FadeControl::disablefade();
+        states::ViewCutscene::state().scenechanges.clear();
+        states::ViewCutscene::state().cutscenetestmode = true;
+        if (c.before) c.before(nullptr, std::nullopt);
+        Tutorial::playwarriortutorial();
+        fadeframes(240);
+        EXPECT_EQ(states::ViewCutscene::state().scenechanges, c.changes);
+    }
+}
+
 TEST_F(TutorialStart, ACutsceneStartsTheTutorialByName) {
     states::ViewCutscene::state().cutscenetestmode = true;
     Cutscene::runstring("Tutorial.playwarriortutorial();\n");

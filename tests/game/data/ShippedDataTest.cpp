@@ -34,16 +34,16 @@ TEST_F(ShippedData, LoadsWithoutWarningsAndPassesTheSafetyChecks) {
 
 TEST_F(ShippedData, HoldsTheExpectedCounts) {
     const Gamedata::State& s = Gamedata::state();
-    EXPECT_EQ(s.equipmenttemplates.size(), 148u);
+    EXPECT_EQ(s.equipmenttemplates.size(), 153u);
     EXPECT_GE(s.equipmentlist.size(), 45u);
     EXPECT_EQ(s.spelltemplates.size(), 5u);
     EXPECT_EQ(s.spelltemplates_paralleluniverse.size(), 1u);
-    EXPECT_EQ(s.fightertemplates.size(), 31u);
-    EXPECT_EQ(s.fighterlist_enemies.size(), 28u);
+    EXPECT_EQ(s.fightertemplates.size(), 33u);
+    EXPECT_EQ(s.fighterlist_enemies.size(), 30u);
     EXPECT_EQ(s.itemtemplates.size(), 33u);
     EXPECT_EQ(s.remixtemplates.size(), 10u);
     EXPECT_EQ(s.statustemplates.size(), 48u);
-    EXPECT_EQ(s.shopkeepertemplates.size(), 14u);
+    EXPECT_EQ(s.shopkeepertemplates.size(), 17u);
     EXPECT_EQ(s.challengetemplates.size(), 8u);
     EXPECT_EQ(s.credits.size(), 24u);
     EXPECT_EQ(s.characterlist, (std::vector<std::string>{"Warrior", "Thief", "Robot", "Inventor",

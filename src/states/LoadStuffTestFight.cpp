@@ -1,5 +1,4 @@
-#include "standins/TestFightStandin.h"
-
+// The loading screen's command-line test fight and quick start.
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -13,13 +12,15 @@
 #include "states/Episodestate.h"
 #include "states/LoadStuff.h"
 
+namespace states {
+
 namespace {
 
 // The character as its first episode starts it.
 std::shared_ptr<elements::Fighter> firstepisode(const std::string& character) {
-    const auto episode = states::Episodestate::getepisode(character, -1);
+    const auto episode = Episodestate::getepisode(character, -1);
     if (!episode) return nullptr;
-    states::Episodestate::state().activeepisode = episode;
+    Episodestate::state().activeepisode = episode;
     auto p = elements::Fighter::make(character, false, episode->fightertemplate);
     if (!p->isplayer) p->createplayer(nullptr);
     return p;
@@ -43,14 +44,22 @@ void givetestcards(const std::shared_ptr<elements::Fighter>& p, const std::strin
             p->equipment.push_back(card);
 }
 
+std::shared_ptr<elements::Fighter> enemy(const std::string& name) {
+    try {
+        return elements::Fighter::make(name);
+    } catch (const std::exception& e) {
+        kit::log::Log::error(std::string("Test fight: ") + e.what());
+        return nullptr;
+    }
+}
+
 } // namespace
 
-TestFightStandin::Request TestFightStandin::read(const std::vector<std::string>& arguments) {
-    Request r;
-    r.equipment = states::LoadStuff::testequipmentname(arguments);
+LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& arguments) {
+    TestFight r;
+    r.equipment = testequipmentname(arguments);
     for (const auto& a : arguments) {
-        if (a.find("testenemy=") != std::string::npos)
-            r.enemy = states::LoadStuff::testequipmentname({a});
+        if (a.find("testenemy=") != std::string::npos) r.enemy = testequipmentname({a});
         if (const std::string fight = after(a, "testfight="); !fight.empty()) {
             r.enemy = fight;
             r.quickstart = true;
@@ -63,16 +72,11 @@ TestFightStandin::Request TestFightStandin::read(const std::vector<std::string>&
     return r;
 }
 
-bool TestFightStandin::start(const Request& request) {
+bool LoadStuff::starttestfight(const TestFight& request) {
     if (request.equipment.empty() && !request.quickstart) return false;
     auto p = firstepisode(request.character);
-    std::shared_ptr<elements::Fighter> m;
-    try {
-        m = elements::Fighter::make(request.enemy);
-    } catch (const std::exception& e) {
-        kit::log::Log::error(std::string("Test fight: ") + e.what());
-        return false;
-    }
+    const auto m = enemy(request.enemy);
+    if (!m) return false;
     if (!p) {
         kit::log::Log::error("Test fight: no episode for the character \"" + request.character +
                              "\"");
@@ -83,8 +87,10 @@ bool TestFightStandin::start(const Request& request) {
     Game::set_player(p);
     if (!request.equipment.empty()) givetestcards(p, request.equipment);
     Game::set_monster(m);
-    states::Combat::startcombat(m, nullptr);
-    lumenkit::Scene::change(states::Combat::reflection());
+    Combat::startcombat(m, nullptr);
+    lumenkit::Scene::change(Combat::reflection());
     FadeControl::fadein();
     return true;
 }
+
+} // namespace states

@@ -1,0 +1,250 @@
+#include <map>
+
+#include "elements/dice/Dice.h"
+#include "elements/dungeon/Floor.h"
+#include "elements/dungeon/GraphNode.h"
+#include "game/app/BuildConfig.h"
+#include "game/cutscene/TextboxCommand.h"
+#include "game/cutscene/Tutorial.h"
+#include "game/cutscene/TutorialSteps.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
+#include "game/saves/Savedata.h"
+#include "game/ui/FadeControl.h"
+#include "lumenkit/Mouse.h"
+#include "states/Dungeon.h"
+#include "support/game/FightFixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The tutorial's steps on the shipped data: the Warrior against a fighter of the script,
+// the steps run a frame at a time on the fake clock.
+class TutorialScript : public FightFixture {
+protected:
+    void SetUp() override {
+        FightFixture::SetUp();
+        Tutorial::init();
+        Tutorial::state().tutorialactive = true;
+    }
+    void TearDown() override {
+        for (const auto& box : Tutorial::state().textboxes) box->dispose();
+        lumenkit::Mouse::state().left.current = 0;
+        FadeControl::disablefade();
+        Tutorial::state().reset();
+        states::Dungeon::state().reset();
+        FightFixture::TearDown();
+    }
+    std::pair<FighterPtr, FighterPtr> fight(const std::string& enemy) {
+        return matchup("Warrior", enemy);
+    }
+    // One frame of the script, then the clock's due calls.
+    void tick(int left = 0) {
+        lumenkit::Mouse::state().left.current = left;
+        Game::state().deltatime = 1.0 / 60;
+        Tutorial::update();
+        frames(1);
+    }
+    void seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) tick();
+    }
+    // The step listens, the event comes, the step runs.
+    void onevent(const std::string& event) {
+        tick();
+        Tutorial::reportevent(event);
+        tick();
+    }
+    static std::string step() { return Tutorial::state().state; }
+    static Lines lastbox() {
+        const auto& boxes = Tutorial::state().textboxes;
+        return boxes.empty() ? Lines{} : boxes.back()->contents;
+    }
+    static int cards(const FighterPtr& f, const std::string& name) {
+        int n = 0;
+        for (const auto& c : f->equipment) n += c && c->name == name;
+        return n;
+    }
+    static void at(const char* state) { Tutorial::state().state = state; }
+    // A floor of connected nodes at the given places, as the tutorial's maps have them.
+    static elements::Floor& floorof(const std::vector<std::pair<double, double>>& places) {
+        auto floor = elements::Floor::make();
+        auto hub = floor->addnode(3000, 900, elements::DungeonBlockType::EMPTY);
+        for (const auto& [x, y] : places)
+            elements::Floor::connect(*floor->addnode(x, y, elements::DungeonBlockType::EMPTY),
+                                     *hub);
+        states::Dungeon::state().floor = {floor};
+        return *floor;
+    }
+};
+
+TEST_F(TutorialScript, TheFirstFightIsRiggedOnceItsScreenHasFaded) {
+    auto [p, m] = fight("Space Marine");
+    at("preparefirstfightanimation");
+    tick();
+    EXPECT_EQ(step(), "preparefirstfightanimation") << "waits for the fight's fade";
+    onevent("fightanimationfaded");
+    EXPECT_EQ(step(), "firstfight_waitforfirstwords");
+    EXPECT_EQ(m->hp, 23);
+    EXPECT_EQ(m->maxhp, 23);
+    EXPECT_EQ(m->firstwords, "Ahhh! A new contestant!||Time to fire up the plasma blaster again!");
+    EXPECT_TRUE(m->alwaysspeakfirstwords);
+    EXPECT_FALSE(m->canspeaklastwords);
+    EXPECT_EQ(p->dice, 1);
+    EXPECT_EQ(p->getskillcard(), nullptr) << "the reroll comes later";
+    EXPECT_EQ(Rules::state()._stackplayerdice, (std::vector<std::vector<int>>{{5}}));
+    EXPECT_EQ(Rules::state()._stackenemydice, (std::vector<std::vector<int>>{{2, 3, 4}}));
+}
+
+TEST_F(TutorialScript, TheEndTurnPromptComesAfterTwoClicksInTwoLines) {
+    fight("Space Marine");
+    at("firstfight_playerendturnbutton");
+    tick(1);
+    EXPECT_EQ(step(), "firstfight_playerendturnbutton") << "a held button is no click";
+    tick(2);
+    EXPECT_EQ(lastbox(), Lines{"Now, it's his turn..."});
+    EXPECT_EQ(Tutorial::state().textboxes.back()->type, TextboxCommand::CLICKBOX);
+    tick(2);
+    EXPECT_EQ(lastbox(), (Lines{"Click the [yellow]End Turn[] button", "when you're ready."}));
+    EXPECT_EQ(step(), "firstfight_playerendturnbutton3");
+    seconds(2);
+    EXPECT_TRUE(Tutorial::state().show_endturn) << "flickered in";
+}
+
+TEST_F(TutorialScript, EachRerollIsCheeredAndTheSkillGetsItsOwnScriptBack) {
+    auto [p, m] = fight("Space Marine");
+    const auto k = p->getskillcard();
+    ASSERT_TRUE(k);
+    k->script = "rigged";
+    struct Case {
+        int used;
+        bool ready;
+        const char* box;
+    };
+    at("firstfight_playerturn_introducereroll3");
+    for (const Case& c : {Case{1, true, "A 4! Try again!"}, Case{2, true, "A 3! One more try..."},
+                          Case{2, false, "A 6! Perfect!"}}) {
+        k->timesused = c.used;
+        k->ready = c.ready;
+        tick();
+        EXPECT_NE(lastbox(), Lines{c.box}) << "not before 0.4 s";
+        seconds(0.5);
+        EXPECT_EQ(lastbox(), Lines{c.box});
+    }
+    EXPECT_EQ(Tutorial::state().tempx.asNumber(), static_cast<int>(k->x + k->width));
+    EXPECT_EQ(step(), "firstfight_playerturn_introducereroll6");
+    seconds(0.6);
+    EXPECT_EQ(step(), "firstfight_playerturn_introducereroll7") << "after the second's pause";
+    EXPECT_EQ(k->script, Gamedata::getequipmenttemplate("Combat Roll")->script);
+    EXPECT_EQ(cards(p, "Sword"), 1);
+}
+
+TEST_F(TutorialScript, AnAppleBeforeTheAxeTakesTheLongerWay) {
+    struct Case {
+        int eaten;
+        const char* then;
+    };
+    for (const Case& c : {Case{5, "collectbattleaxe2"}, Case{0, "collectbattleaxe3"}}) {
+        auto [p, m] = fight("Hothead");
+        p->hp = p->maxhp - 10 + c.eaten;
+        at("collectbattleaxe");
+        onevent("faded");
+        EXPECT_EQ(step(), c.then) << c.eaten;
+    }
+}
+
+TEST_F(TutorialScript, TwoLowDiceGiveTwoPerfectBoxesTheFirstClosedAtOnce) {
+    auto [p, m] = fight("Hothead");
+    for (int face : {6, 3, 2}) {
+        p->dicepool.push_back(std::make_shared<elements::Dice>());
+        p->dicepool.back()->basevalue = face;
+    }
+    at("battleaxe_instructions2");
+    tick();
+    const auto& boxes = Tutorial::state().textboxes;
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0]->contents, Lines{"Perfect!"});
+    EXPECT_TRUE(boxes[0]->actualtextbox->requestdismissed);
+    EXPECT_FALSE(boxes[1]->actualtextbox->requestdismissed);
+    EXPECT_EQ(step(), "battleaxe_instructions3");
+}
+
+TEST_F(TutorialScript, TheJesterWaitsForBothItemsAndAFadeWithoutThemIsUsedUp) {
+    auto [p, m] = fight("Frog");
+    elements::Floor& floor = floorof({{600, 400}, {900, 300}});
+    at("preparefightthree_5");
+    onevent("faded");
+    EXPECT_EQ(step(), "preparefightthree_5");
+    EXPECT_TRUE(Tutorial::state().eventlog.empty());
+    for (const char* item : {"Bump", "Matchstick"})
+        p->equipment.push_back(elements::Equipment::make(item));
+    onevent("faded");
+    EXPECT_EQ(step(), "preparefightthree_6");
+    const auto nodes = Tutorial::sortednodes(floor);
+    ASSERT_GE(nodes.size(), 2u);
+    EXPECT_EQ(nodes[1]->type, elements::DungeonBlockType::ENEMY);
+    ASSERT_TRUE(nodes[1]->enemytemplate);
+    EXPECT_EQ(nodes[1]->enemytemplate->name, "Jester");
+    EXPECT_EQ(floor.nodes[1]->type, elements::DungeonBlockType::STAIRS) << "the exit opened";
+}
+
+TEST_F(TutorialScript, TheDevelopersSpeedShortensTheEnemysWaits) {
+    for (double speed : {1.0, 5.0}) {
+        auto [p, m] = fight("Space Marine");
+        BuildConfig::state().speed = speed;
+        at("firstfight_playerturn_introducereroll9");
+        onevent("playerendturn");
+        EXPECT_TRUE(Tutorial::state().wait_beforeendturn);
+        EXPECT_EQ(cards(p, "Sword"), 0);
+        seconds(2.4 / speed);
+        EXPECT_NE(lastbox(), Lines{"Uh oh..."}) << speed;
+        seconds(0.2);
+        EXPECT_EQ(lastbox(), Lines{"Uh oh..."}) << speed;
+        EXPECT_EQ(p->combatstatoffset, 0) << "the stats slid in within a second";
+        Tutorial::clearalltextboxes();
+    }
+}
+
+TEST_F(TutorialScript, TheEndHandsTheRunOverWithTheFlagAndTheGreetings) {
+    Tutorial::playwarriortutorial();
+    for (int i = 0; i < 600 && Tutorial::state().state.empty(); ++i) FadeControl::update();
+    ASSERT_EQ(step(), "warrioropening");
+    ASSERT_GE(states::Dungeon::state().floor.size(), 2u);
+    const int floor = Game::state().currentfloor;
+    auto& s = Tutorial::state();
+    s.wait_ondescend = s.debug_showtextboxesabovefade = true;
+    s.delay = 0;
+    at("finishtutorial5");
+    tick();
+    EXPECT_EQ(step(), "");
+    EXPECT_EQ(Game::state().currentfloor, floor + 1) << "descended";
+    EXPECT_TRUE(Savedata::checkflag("tutorialcomplete"));
+    EXPECT_FALSE(s.wait_ondescend || s.debug_showtextboxesabovefade);
+    EXPECT_TRUE(s.show_endturn && s.show_equipmentbutton);
+    const auto greeting = Gamedata::getshopkeeperlines("shop_initial", 1);
+    ASSERT_FALSE(greeting.empty());
+    EXPECT_EQ(s.shoptext, greeting.front());
+}
+
+TEST_F(TutorialScript, EveryStepWithoutFightersOrFloorSkipsWhatItMissesAndTellsItOnce) {
+    Game::set_player(nullptr);
+    Game::set_monster(nullptr);
+    for (const auto table : {TutorialSteps::firstmap(), TutorialSteps::firstfight(),
+                             TutorialSteps::secondfight(), TutorialSteps::lastmap()})
+        for (const TutorialSteps::Step& step : table) {
+            at(step.name);
+            for (const char* event : {"faded", "fadecomplete", "fightanimationfaded",
+                                      "equipmentready", "equipmentused", "playerendturn"}) {
+                tick(2);
+                Tutorial::reportevent(event);
+            }
+            seconds(2);
+        }
+    std::map<std::string, int> told;
+    for (const auto& line : lines)
+        if (line.find("Tutorial: no ") != std::string::npos) ++told[line];
+    EXPECT_FALSE(told.empty());
+    for (const auto& [line, n] : told) EXPECT_EQ(n, 1) << line;
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "displayobjects/Button.h"
+#include "game/art/Art.h"
+#include "game/cutscene/Tutorial.h"
+#include "states/Combat.h"
+#include "support/game/FightFixture.h"
+
+namespace {
+
+using states::Combat;
+
+// The fight screen's buttons while the player places dice, each shown only while the
+// tutorial's switch for it is on.
+class CombatTutorialSwitches : public FightFixture {
+protected:
+    void SetUp() override {
+        FightFixture::SetUp();
+        auto [p, m] = matchup("Warrior", "Frog");
+        begin(p, m);
+        script->idle = true;
+        for (int i = 0; i < 600 && Combat::state().state != "playerturn:allocatedice"; ++i)
+            frames(1);
+        ASSERT_EQ(Combat::state().state, "playerturn:allocatedice");
+        Combat::state().canflee = true;
+        Combat::state().fleedelay = 0;
+    }
+    // The three buttons as the screen draws them each frame.
+    static void drawbuttons() {
+        Combat::drawpreviewbutton();
+        Combat::drawendturnbutton();
+        Combat::drawfleebutton();
+    }
+    void TearDown() override {
+        for (const char* b : {"endturnbutton", "previewbutton", "fleebutton"})
+            Art::getbutton(b).remove();
+        Tutorial::state().reset();
+        FightFixture::TearDown();
+    }
+};
+
+TEST_F(CombatTutorialSwitches, EachButtonShowsOnlyWhileItsSwitchIsOn) {
+    struct Case {
+        bool Tutorial::State::*flag;
+        const char* button;
+    };
+    for (const Case& c : {Case{&Tutorial::State::show_endturn, "endturnbutton"},
+                          Case{&Tutorial::State::show_enemymovepreview, "previewbutton"},
+                          Case{&Tutorial::State::show_flee, "fleebutton"}}) {
+        drawbuttons();
+        EXPECT_TRUE(Art::getbutton(c.button).created) << c.button;
+        Tutorial::state().*c.flag = false;
+        drawbuttons();
+        EXPECT_FALSE(Art::getbutton(c.button).created) << c.button;
+        Tutorial::state().*c.flag = true;
+    }
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "support/game/FightFixture.h"
+
+#include "game/ui/FadeControl.h"
+#include "lumenkit/Scene.h"
+#include "states/Combat.h"
+#include "states/LoadStuff.h"
+
+namespace {
+
+using states::LoadStuff;
+
+class LoadStuffTestFightTest : public FightFixture {
+protected:
+    void TearDown() override {
+        // The fight's fade in would draw on the next test's screen.
+        FadeControl::disablefade();
+        lumenkit::Scene::state().reset();
+        FightFixture::TearDown();
+    }
+    static std::shared_ptr<elements::Fighter> fighter(const std::shared_ptr<dyn::Reflected>& f) {
+        return std::dynamic_pointer_cast<elements::Fighter>(f);
+    }
+    static int count(const std::string& card) {
+        int n = 0;
+        for (const auto& e : fighter(Game::get_player())->equipment) n += e->name == card;
+        return n;
+    }
+};
+
+TEST_F(LoadStuffTestFightTest, TheArgumentsNameTheCardTheEnemyAndTheCharacter) {
+    struct Case {
+        std::vector<std::string> args;
+        const char *equipment, *enemy, *character;
+        bool quickstart;
+    };
+    for (const Case& c : {
+             Case{{}, "", "Copycat", "Warrior", false},
+             Case{{"testequipment=Dagger"}, "Dagger", "Copycat", "Warrior", false},
+             Case{{"testenemy=Frog"}, "Frog", "Frog", "Warrior", false},
+             Case{{"quickstart=Jester"}, "", "Copycat", "Jester", true},
+             Case{{"testfight=Frog", "quickstart=Witch"}, "", "Frog", "Witch", true},
+             Case{{"xquickstart=Witch"}, "", "Copycat", "Warrior", false},
+         }) {
+        const LoadStuff::TestFight f = LoadStuff::testfight(c.args);
+        EXPECT_EQ(f.equipment, c.equipment) << c.args.size();
+        EXPECT_EQ(f.enemy, c.enemy) << c.args.size();
+        EXPECT_EQ(f.character, c.character) << c.args.size();
+        EXPECT_EQ(f.quickstart, c.quickstart) << c.args.size();
+    }
+}
+
+TEST_F(LoadStuffTestFightTest, TheCardsFightGivesFourCopiesAndSixDiceInsteadOfTheSword) {
+    ASSERT_TRUE(LoadStuff::starttestfight(LoadStuff::testfight({"testequipment=Dagger"})));
+    EXPECT_EQ(count("Dagger"), 4);
+    EXPECT_EQ(count("Sword"), 0);
+    EXPECT_EQ(fighter(Game::get_player())->dice, 6);
+    EXPECT_EQ(fighter(Game::get_monster())->name, "Copycat");
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Combat::reflection());
+}
+
+TEST_F(LoadStuffTestFightTest, AQuickStartFightsWithTheCharactersOwnCards) {
+    ASSERT_TRUE(
+        LoadStuff::starttestfight(LoadStuff::testfight({"quickstart=Jester", "testfight=Frog"})));
+    EXPECT_EQ(fighter(Game::get_player())->name, "Jester");
+    EXPECT_EQ(fighter(Game::get_monster())->name, "Frog");
+    EXPECT_EQ(count("Dagger"), 0);
+}
+
+TEST_F(LoadStuffTestFightTest, AnUnknownFighterOrNothingAskedStartsNoFight) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {}, {"testfight=Nobody at all"}, {"quickstart=Nobody at all"}}) {
+        EXPECT_FALSE(LoadStuff::starttestfight(LoadStuff::testfight(args))) << args.size();
+        EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), nullptr);
+    }
+}
+
+} // namespace
