@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "displayobjects/Button.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -9,7 +10,6 @@
 #include "elements/mechanics/Spellbook.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/templates/EpisodeTemplate.h"
-#include "displayobjects/Button.h"
 #include "game/app/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
