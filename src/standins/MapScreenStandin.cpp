@@ -1,19 +1,10 @@
 #include "standins/MapScreenStandin.h"
 
 #include "elements/dungeon/Floor.h"
-#include "elements/fighter/Fighter.h"
-#include "game/state/Game.h"
 
 MapScreenStandin::State& MapScreenStandin::state() {
     static State s;
     return s;
-}
-
-void MapScreenStandin::startcombat(const std::shared_ptr<elements::Fighter>& enemy,
-                                   const std::shared_ptr<elements::GraphNode>& node) {
-    record({"Combat", "startcombat", enemy ? enemy->name : "", nullptr});
-    Game::state().activenode = node;
-    Game::removeandclearfog();
 }
 
 void MapScreenStandin::open(Visit visit, elements::Floor& floor, elements::GraphNode& node) {

@@ -29,9 +29,8 @@ class Class;
 //                   (combat display), the party's switches left (finale party mode).
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
-// MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,
-//                   the node emptied (combat screens: states.Combat; the finale form of
-//                   Shopstate).
+// MapScreenStandin  the finale party's shop a map node opens: each visit recorded, the node
+//                   emptied (the finale form of Shopstate).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
 //                   of the last action (combat screens).
 

@@ -215,6 +215,9 @@ public:
     // Leaves the fight for the screen of that name ("levelup", "title", "dungeon"): the
     // running update stops after the command that called it.
     static void changescene(const std::string& screen, const std::string& mode = "");
+    // Whether the scene list runs the fight; a simulated fight belongs to no run and
+    // leaves neither saves nor screens behind.
+    static bool onscenelist();
     static void init();
     static void reset();
     static void screeninit();

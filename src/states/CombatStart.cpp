@@ -12,15 +12,21 @@
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
 #include "elements/mechanics/Spellbook.h"
+#include "elements/special/Monstermode.h"
 #include "elements/special/SpecialEnemies.h"
 #include "elements/statuses/JinxApply.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "lumenkit/Gfx.h"
+#include "lumenkit/Scene.h"
 #include "standins/Standins.h"
 #include "states/Combat.h"
+#include "states/Dungeon.h"
 #include "states/FightScripts.h"
+#include "states/LevelUpScreen.h"
+#include "states/SceneSwitch.h"
+#include "states/Title.h"
 
 namespace states {
 
@@ -73,6 +79,14 @@ void dressfighters(elements::Fighter& p, elements::Fighter& m) {
     if (!p.graphic) Art::changeplayer(p);
 }
 
+// The finale party fights with the cards of its member: the leader's own cards go.
+void startparty(elements::Fighter& p) {
+    if (!Rules::state().monstermode) return;
+    for (const auto& c : p.equipment) c->dispose();
+    p.equipment.clear();
+    elements::Monstermode::startcombat(p);
+}
+
 void prepareplayer(elements::Fighter& p) {
     p.finderskeepers = 0;
     p.status.clear();
@@ -96,6 +110,7 @@ void Combat::startcombat(const FighterPtr& enemy,
     Game::state().hideskills = false;
     s.canflee = true;
     elements::JinxApply::reset();
+    startparty(*p);
     // The gauge's first frame registers the player's limit-break tooltip anew.
     displayobjects::TooltipManager::removetooltip(elements::Fighter::LIMITTOOLTIP);
     Game::state().rules_stackplayerdice_index = Game::state().rules_stackenemydice_index = 0;
@@ -122,6 +137,18 @@ void Combat::startcombat(const FighterPtr& enemy,
     addcommand("playerturn", "rolldice");
 }
 
+namespace {
+
+// The screen a fight leaves for: the three it names, else any screen by its dotted name.
+const dyn::Class* screenclass(const std::string& screen) {
+    if (screen == "levelup") return &LevelUpScreen::reflection();
+    if (screen == "dungeon") return &Dungeon::reflection();
+    if (screen == "title") return &Title::reflection();
+    return SceneSwitch::find(screen);
+}
+
+} // namespace
+
 void Combat::changescene(const std::string& screen, const std::string& mode) {
     (void)mode;
     State& s = state();
@@ -129,7 +156,12 @@ void Combat::changescene(const std::string& screen, const std::string& mode) {
     s.onscreen = false;
     decompose();
     s.scene = screen;
+    // A fight without the scene list, the simulator's, only records where it went.
+    if (!onscenelist()) return;
+    if (const dyn::Class* next = screenclass(screen)) SceneSwitch::to(*next);
 }
+
+bool Combat::onscenelist() { return lumenkit::Scene::getcurrentsceneclass() == &reflection(); }
 
 void Combat::init() { reset(); }
 

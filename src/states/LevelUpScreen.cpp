@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "displayobjects/Button.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -10,12 +11,20 @@
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/app/BuildConfig.h"
+#include "game/art/Art.h"
 #include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
+#include "lumenkit/Scene.h"
 #include "states/Combat.h"
+#include "states/Dungeon.h"
 #include "states/Episodestate.h"
+#include "states/FightEnding.h"
 #include "states/FightScripts.h"
+#include "states/SceneSwitch.h"
 
 namespace states {
 
@@ -65,6 +74,7 @@ void LevelUpScreen::endfight() {
     State& s = state();
     s.giveexp = m->level + (m->hassuper ? 1 : 0);
     s.lastbattleexpreward = s.giveexp;
+    if (FightEnding::episodeending(*m) || FightEnding::partywin(*p, *m)) return;
     const bool steal = p->finderskeepers > 0;
     if (steal) {
         for (const auto& c : m->equipment) c->resetaftercombat();
@@ -113,6 +123,19 @@ void LevelUpScreen::update() {
     } else if (s.state == "chooseoptionalrewards" || s.state == "choosestartingequipment") {
         chooseoffered();
     }
+    if (lumenkit::Scene::getcurrentsceneclass() != &reflection()) return;
+    // On the scene list: the bar and, once every point is counted, the "Ok" that goes on.
+    SceneSwitch::frame(
+        [] {
+            if (state().state == "gainxp") drawexperience();
+            auto& button = Art::getbutton("levelupok");
+            if (state().state != "gainxp" || state().giveexp > 0) return button.remove();
+            const auto& screen = Screen::state();
+            Gui::moveto(screen.widthmid - ExtendedGui::state().buttonwidth * 0.5,
+                        screen.heightmid + 660);
+            if (button.showanddraw(MyLocale::translate("Ok"))) ok();
+        },
+        [] {});
 }
 
 void LevelUpScreen::bannershown() {
@@ -198,6 +221,9 @@ void LevelUpScreen::findnextstate(const std::string& leaving) {
 
 void LevelUpScreen::leave() {
     Game::endcombatmusic();
+    // On the scene list the floor screen follows; elsewhere the way back is only noted.
+    if (lumenkit::Scene::getcurrentsceneclass() == &reflection())
+        changescene(Dungeon::reflection());
     state().scene = "dungeon";
 }
 

@@ -133,21 +133,26 @@ TEST_F(CombatDice, ALetGoDropsTheDraggedDieAndAnEmptyPressBlocksUntilRelease) {
 
 TEST_F(CombatDice, ACardFiresOnlyWithTheTotalOrTheDoublesItAsksFor) {
     struct Case {
+        const char* card;
         bool doubles;
         int needstotal;
         std::vector<std::int32_t> faces;
         bool fires;
     };
-    const Case cases[] = {{true, 0, {4, 4}, true},
-                          {true, 0, {4, 5}, false},
-                          {false, 7, {3, 4}, true},
-                          {false, 7, {3, 5}, false},
-                          {false, 0, {3, 5}, true}};
+    // The Cauldron asks for doubles by its own data: a pair of slots.
+    const Case cases[] = {
+        {"Broadsword", true, 0, {4, 4}, true},  {"Broadsword", true, 0, {4, 5}, false},
+        {"Broadsword", false, 7, {3, 4}, true}, {"Broadsword", false, 7, {3, 5}, false},
+        {"Broadsword", false, 0, {3, 5}, true}, {"Cauldron", true, 0, {4, 4}, true},
+        {"Cauldron", true, 0, {4, 5}, false},   {"Cauldron+", true, 0, {2, 2}, true}};
     for (const Case& c : cases) {
-        auto card = board("Broadsword");
-        card->needsdoubles = c.doubles;
-        card->needstotal = c.needstotal;
-        ASSERT_EQ(card->slots.size(), c.faces.size());
+        auto card = board(c.card);
+        if (card->name == "Broadsword") {
+            card->needsdoubles = c.doubles;
+            card->needstotal = c.needstotal;
+        }
+        EXPECT_EQ(card->needsdoubles, c.doubles) << c.card;
+        ASSERT_EQ(card->slots.size(), c.faces.size()) << c.card;
         for (std::size_t i = 0; i < c.faces.size(); ++i) {
             auto d = player->dicepool.at(i);
             if (auto old = d->assigned.lock()) old->removedice(d);
@@ -155,7 +160,8 @@ TEST_F(CombatDice, ACardFiresOnlyWithTheTotalOrTheDoublesItAsksFor) {
             card->assigndice(d, static_cast<int>(i), 0);
         }
         EXPECT_EQ(Combat::useequipmentifready(card, player, Combat::monster()), c.fires)
-            << c.doubles << " " << c.needstotal << ": " << c.faces[0] << "+" << c.faces[1];
+            << c.card << " " << c.doubles << " " << c.needstotal << ": " << c.faces[0] << "+"
+            << c.faces[1];
         player->equipment.pop_back();
     }
 }

@@ -133,9 +133,11 @@ TEST_F(CombatScreen, LeavingTheScreenEndsTheFrameAtOnce) {
     begin(player, monster);
     Combat::clearqueue();
     monster->firstwordstate = 1;
-    Combat::addcommand("returntotitle_afterloss");
+    // A steal to come keeps the monster for the level-up screen.
+    player->finderskeepers = 1;
+    Combat::addcommand("returntodungeon");
     frames(1);
-    EXPECT_EQ(Combat::state().scene, "title");
+    EXPECT_EQ(Combat::state().scene, "levelup");
     EXPECT_TRUE(Combat::state().forcescenechange);
     // The words the rest of the frame would have taken as said are still waiting.
     EXPECT_EQ(monster->firstwordstate, 1);

@@ -17,7 +17,9 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Random.h"
+#include "states/Combat.h"
 #include "states/Dungeon.h"
+#include "states/LevelUpScreen.h"
 
 namespace elements {
 
@@ -74,13 +76,22 @@ public:
         frame();
         lumenkit::Mouse::state().left.current = 0;
         for (int i = 0; i < 3600; ++i) {
-            if (settled()) return true;
+            if (settled()) return beatfight();
             frame();
         }
         return false;
     }
 
 private:
+    // A fight the click opened is won on the spot: its node is cleared as a win clears it,
+    // also where no player was made to fight it.
+    static bool beatfight() {
+        if (states::Combat::state().combatmode)
+            states::LevelUpScreen::endfight();
+        else if (Game::state().activenode)
+            Game::removeandclearfog();
+        return true;
+    }
     void frame() {
         clock_->advanceFrames(1);
         Game::updatetimer();

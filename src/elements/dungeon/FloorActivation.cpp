@@ -21,6 +21,7 @@
 #include "standins/MapScreenStandin.h"
 #include "states/Barterstate.h"
 #include "states/Blacksmith.h"
+#include "states/Combat.h"
 #include "states/Copyshop.h"
 #include "states/Dungeon.h"
 #include "states/PickupEquipment.h"
@@ -96,6 +97,15 @@ void openservice(bool upgrade, const std::shared_ptr<Smith>& smith) {
     states::Dungeon::changescene(states::Copyshop::reflection());
 }
 
+// The fight screen against the node's enemy: a win empties the node on the way to the
+// level-up screen, a flight or a loss leaves it.
+void enterfight(const std::shared_ptr<Fighter>& enemy, const std::shared_ptr<GraphNode>& node) {
+    if (!enemy) return;
+    Game::state().activenode = node;
+    states::Combat::startcombat(enemy, nullptr);
+    states::Dungeon::changescene(states::Combat::reflection());
+}
+
 double offsetx() {
     const auto& o = Game::state().playeroffset;
     return o ? o->get("x").toFloat() : 0.0;
@@ -154,7 +164,7 @@ void Floor::fightentrance(const NodePtr& node, const std::function<void()>& fini
     const bool super = node->enemyissuper;
     auto cover = [node, finish, t, super, px, xoff] {
         finish();
-        MapScreenStandin::startcombat(t ? Fighter::make(t->name, super, t) : nullptr, node);
+        enterfight(t ? Fighter::make(t->name, super, t) : nullptr, node);
         FadeControl::combatfadein();
         Game::state().playeroffset->set("x", dyn::Value(px));
         node->xoff = xoff;
@@ -187,8 +197,8 @@ void Floor::zizaravaentrance(const NodePtr& node, const std::function<void()>& f
                             finish();
                             const auto t = node->enemytemplate;
                             Game::set_monster(t ? Fighter::make("Ziza Rava", false, t) : nullptr);
-                            MapScreenStandin::startcombat(
-                                std::dynamic_pointer_cast<Fighter>(Game::get_monster()), node);
+                            enterfight(std::dynamic_pointer_cast<Fighter>(Game::get_monster()),
+                                       node);
                             FadeControl::combatfadein();
                             Game::set_combatcamera(ZizaRavaEnemy::state().camera_bottom);
                         }));

@@ -6,6 +6,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/display/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
 #include "elements/statuses/Innate.h"
 #include "elements/statuses/StatusApply.h"
 #include "elements/statuses/StatusEffect.h"
@@ -98,6 +99,7 @@ void Fighter::startturn() {
     if (layout != EquipmentLayout::SPELLBOOK && name == "Robot")
         if (CardPtr card = getskillcard(); card && card->name == "Robot Request")
             if (auto* panel = displayobjects::RobotRequestPanel::of(*card)) panel->clearhistory();
+    if (isplayer && Rules::state().monstermode) Monstermode::startturn(*this);
     for (const CardPtr& card : equipment) createsparedice(card);
     runbeforestartturnscripts();
     Innate::check(self(), "startturn");
@@ -447,6 +449,7 @@ void Fighter::runonstartturnscripts() {
 void Fighter::endturn() {
     Innate::check(self(), "endturn");
     clearboard();
+    if (isplayer && Rules::state().monstermode) Monstermode::endturn(*this);
     runturnscripts(*this, scriptendturn, "fighter_scriptendturn",
                    Rules::state().extrascript_endturn, &Equipment::scriptendturn,
                    "equipment_scriptendturn", equipment, false);

@@ -1,25 +1,33 @@
 #include <memory>
 
+#include "dyn/Class.h"
 #include "dyn/Dict.h"
-#include "elements/turns/CombatCommand.h"
 #include "elements/dice/Dice.h"
-#include "elements/equipment/Equipment.h"
 #include "elements/display/FieldSlide.h"
+#include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
-#include "elements/templates/FighterTemplate.h"
-#include "elements/statuses/Innate.h"
-#include "elements/statuses/StatusEffect.h"
-#include "states/Combat.h"
-#include "states/LevelUpScreen.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/Spellbook.h"
-#include "game/state/Game.h"
-#include "game/ui/Screen.h"
-#include "standins/UiServicesStandin.h"
-#include "kit/log/Log.h"
+#include "elements/statuses/Innate.h"
+#include "elements/statuses/StatusEffect.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "elements/templates/FighterTemplate.h"
+#include "elements/turns/CombatCommand.h"
 #include "game/locale/MyLocale.h"
+#include "game/saves/ProgressTracking.h"
+#include "game/saves/Savedata.h"
+#include "game/state/Game.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Screen.h"
+#include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Debug.h"
+#include "standins/UiServicesStandin.h"
+#include "states/Combat.h"
+#include "states/Dungeon.h"
+#include "states/Episodestate.h"
+#include "states/GameComplete.h"
+#include "states/LevelUpScreen.h"
 
 namespace elements {
 
@@ -120,10 +128,20 @@ bool fleeanytime(Fighter& who, double gap, const std::string& back) {
     return true;
 }
 
-// What the fade back to the dungeon does once dark.
+// A fade-out whose completion runs the step, then uncovers the next screen.
+void fadethen(std::function<void()> step) {
+    FadeControl::fadeout(FadeControl::completion([step = std::move(step)] {
+        step();
+        FadeControl::fadein();
+    }));
+}
+
+// What the fade back to the dungeon does once dark: a fleeing player steps back off the
+// node, a fled enemy leaves its node empty.
 void backtodungeon(Fighter& p, Fighter& m, bool playerfled) {
     if (p.layout == EquipmentLayout::SPELLBOOK) Spellbook::cleanup();
     p.status.clear();
+    CS::stoplowhealthwarning();
     p.startturn();
     p.scraptemporaryequipment();
     if (p.layout == EquipmentLayout::DECK)
@@ -133,25 +151,50 @@ void backtodungeon(Fighter& p, Fighter& m, bool playerfled) {
     p.showhploss = 0;
     m.cleanup();
     Game::set_monster(nullptr);
+    auto& dungeon = states::Dungeon::state();
+    if (playerfled && dungeon.playerposition_beforecombat)
+        dungeon.playerposition = dungeon.playerposition_beforecombat;
     CS::state().combatmode = false;
-    if (playerfled) Game::sfx("fleebacktodungeon");
+    if (playerfled)
+        Game::sfx("fleebacktodungeon");
+    else if (Game::state().activenode)
+        Game::removeandclearfog();
     Game::endcombatmusic();
     CS::changescene("dungeon");
 }
 
-bool leave(const std::string& cmd, Fighter& p, Fighter& m) {
-    CS::State& s = CS::state();
+void deleterunsave() {
+    if (Game::state().continuesave) Savedata::deletesave("continuesave");
+}
+
+// The loss counts against the episode, the run save goes; the title or the end-of-game
+// report follows.
+void afterloss() {
+    if (!CS::onscenelist()) return CS::changescene("title");
+    if (const auto& e = states::Episodestate::state().activeepisode) {
+        e->progress->set("loss", dyn::Value(e->progress->get("loss").toInt() + 1));
+        Savedata::reallysaveprogressrightnow();
+    }
+    deleterunsave();
+    ProgressTracking::failedepisodechecks();
+    CS::state().combatmode = false;
+    if (ProgressTracking::state().endgamereport.empty()) return CS::changescene("title");
+    states::GameComplete::openfromloss();
+    CS::changescene(states::GameComplete::reflection().name());
+}
+
+bool leave(const std::string& cmd, const FighterPtr& p, const FighterPtr& m) {
     if (cmd == "returntodungeon") {
         states::LevelUpScreen::endfight();
     } else if (cmd == "returntodungeon_flee" || cmd == "returntodungeon_enemyflee") {
-        backtodungeon(p, m, cmd == "returntodungeon_flee");
+        const bool fled = cmd == "returntodungeon_flee";
+        fadethen([p, m, fled] { backtodungeon(*p, *m, fled); });
     } else if (cmd == "returntotitle_afterloss") {
-        s.combatmode = false;
-        CS::changescene("title");
+        fadethen(afterloss);
     } else if (cmd == "removemonstersprite") {
-        slidey(m, -1176);
+        slidey(*m, -1176);
     } else if (cmd == "removeplayersprite") {
-        slidey(p, Screen::state().height + 20);
+        slidey(*p, Screen::state().height + 20);
     }
     return true;
 }
@@ -178,10 +221,16 @@ bool CombatCommand::endoffight(const std::string& cmd) {
     if (cmd == "playerfleeanytime") return fleeanytime(*p, 0.5, "returntodungeon_flee");
     if (cmd == "enemyfleeanytime")
         return fleeanytime(*m, CS::scaled(0.5), "returntodungeon_enemyflee");
-    if (cmd == "deletesave" || cmd == "setup_monstermodechangecharacter") return true;
+    if (cmd == "deletesave") {
+        if (!CS::onscenelist()) return true;
+        ProgressTracking::markcharacterasplayed();
+        deleterunsave();
+        return true;
+    }
+    if (cmd == "setup_monstermodechangecharacter") return true;
     for (const char* c : {"returntodungeon", "returntodungeon_flee", "returntodungeon_enemyflee",
                           "returntotitle_afterloss", "removemonstersprite", "removeplayersprite"})
-        if (cmd == c) return leave(cmd, *p, *m);
+        if (cmd == c) return leave(cmd, p, m);
     return false;
 }
 

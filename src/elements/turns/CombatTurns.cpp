@@ -7,6 +7,7 @@
 #include "elements/statuses/StatusApply.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/turns/CombatCommand.h"
+#include "elements/turns/PlayerTurnControls.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/state/Game.h"
 #include "lumenkit/AlignMarker.h"
@@ -147,7 +148,7 @@ bool monsterphase(const std::string& phase, const FighterPtr& m, const FighterPt
 // The interactive phase: the controller acts each frame until the turn is ended.
 bool allocatedice(const FighterPtr& p, const FighterPtr& m) {
     if (auto c = CS::state().controller) c->playerturn(*p, *m);
-    return p->doendturnnow;
+    return PlayerTurnControls::run(*p);
 }
 
 void reservedicecheck(Fighter& p) {

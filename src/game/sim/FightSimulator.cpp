@@ -23,6 +23,7 @@
 #include "game/data/Gamedata.h"
 #include "states/LoadStuff.h"
 #include "game/state/Inventory.h"
+#include "game/ui/FadeControl.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "kit/app/FakeClock.h"
@@ -242,6 +243,8 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
         kit::tween::Tweens::shared().update();
         kit::app::Timers::shared().runDue();
         states::Combat::update();
+        // The fade a fight leaves by, as the screen's frame runs it.
+        FadeControl::update();
         // What the core runs after every scene update: the plug-ins (particles recycle
         // there), then the sound step.
         lumenkit::Core::execute_extendedafterupdatebeforerender();

@@ -21,6 +21,7 @@
 #include "standins/MapScreenStandin.h"
 #include "states/Barterstate.h"
 #include "states/Blacksmith.h"
+#include "states/Combat.h"
 #include "states/Copyshop.h"
 #include "states/GameComplete.h"
 #include "states/PickupEquipment.h"
@@ -55,6 +56,8 @@ protected:
     }
     void TearDown() override {
         MapScreenStandin::state().reset();
+        // A fight entered from the map is the current scene.
+        lumenkit::Scene::state().reset();
         FadeControl::state().reset();
         lumenkit::Mouse::state().reset();
         floor.reset();
@@ -122,7 +125,7 @@ TEST_F(WalkFixture, AClickWalksTheLinksOneStepAQuarterSecondAndActivatesOnlyTheE
     EXPECT_EQ(offsetx(), 0);
 }
 
-TEST_F(WalkFixture, AnEnemyTwoLinksAwayIsFoughtFromItsNeighbourAndLeftEmpty) {
+TEST_F(WalkFixture, AnEnemyTwoLinksAwayIsFoughtFromItsNeighbourOnTheFightScreen) {
     floor->updatenodedata(at(*floor, 2), *GraphNodeData::createenemy("Wizard"));
     click(2);
     auto monster = std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
@@ -132,10 +135,14 @@ TEST_F(WalkFixture, AnEnemyTwoLinksAwayIsFoughtFromItsNeighbourAndLeftEmpty) {
     const double xoff = at(*floor, 2).xoff;
     ASSERT_TRUE(settle());
     EXPECT_EQ(position(), &at(*floor, 2));
-    ASSERT_EQ(visits().size(), 1u);
-    EXPECT_EQ(visits()[0].screen, "Combat");
-    EXPECT_EQ(visits()[0].content, "Wizard");
-    EXPECT_EQ(at(*floor, 2).type, Kind::EMPTY);
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Combat::reflection());
+    auto fought = std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+    ASSERT_TRUE(fought);
+    EXPECT_EQ(fought->name, "Wizard");
+    EXPECT_TRUE(states::Combat::state().combatmode);
+    EXPECT_EQ(Game::state().activenode.get(), &at(*floor, 2)) << "a win clears this node";
+    EXPECT_EQ(at(*floor, 2).type, Kind::ENEMY) << "the enemy stays until beaten";
+    EXPECT_TRUE(visits().empty());
     EXPECT_EQ(at(*floor, 2).xoff, xoff) << "figure and content stand together again";
     EXPECT_EQ(offsetx(), 0);
     EXPECT_FALSE(at(*floor, 2).separated);
@@ -461,8 +468,11 @@ TEST_F(Activation, ZizaRavaOpensHerStageWaitsThreeSecondsAndFightsAtTheBottomCam
     for (int i = 0; i < 120 && !done; ++i) frame();
     EXPECT_TRUE(done);
     EXPECT_TRUE(soundlog.has("entercombat_zizarava_sfx_fight"));
-    ASSERT_EQ(visits().size(), 1u);
-    EXPECT_EQ(visits()[0].content, "Ziza Rava");
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Combat::reflection());
+    auto fought = std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+    ASSERT_TRUE(fought);
+    EXPECT_EQ(fought->name, "Ziza Rava");
+    EXPECT_EQ(Game::state().activenode.get(), &at(*floor, 0));
     EXPECT_DOUBLE_EQ(Game::get_combatcamera(), 1200);
     elements::ZizaRavaEnemy::state().reset();
 }

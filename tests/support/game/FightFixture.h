@@ -20,6 +20,7 @@
 #include "game/data/Rules.h"
 #include "game/sim/FirstFitController.h"
 #include "game/state/Inventory.h"
+#include "game/ui/FadeControl.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "standins/CombatController.h"
@@ -74,6 +75,8 @@ protected:
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
         kit::tween::Tweens::shared().clear();
+        // A fight that ended mid-fade must not finish its way out in the next test.
+        FadeControl::state().reset();
         states::Combat::state().reset();
         // A run started in a test leaves its level-up rewards behind.
         states::LevelUpScreen::state().reset();
@@ -127,6 +130,8 @@ protected:
             kit::tween::Tweens::shared().update();
             kit::app::Timers::shared().runDue();
             states::Combat::update();
+            // The fades a fight leaves by, as the screen's frame runs them.
+            FadeControl::update();
         }
     }
     // Runs until the fight has left for another screen; false when it never does.
