@@ -20,9 +20,6 @@ class Class;
 //                   (dungeon screens: states.Dungeon.floor).
 // audio::SettingsStandin  the list of sounds heard, newest first (options overlay:
 //                   Settings.fullaudiohistory).
-// lumenkit::Sound's gameupdate hook  runs audio.AudioControl.update from the library's
-//                   update while no screen brackets its frames with Screen.startupdate,
-//                   which calls it (front-end, dungeon and combat screens).
 // TestFightStandin  the loading screen's command-line test fight: the Warrior of episode 1
 //                   with four copies of a card against the enemy testenemy= names, or
 //                   --quickstart's character with its own cards against --testfight's enemy
