@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dyn/ClassBuilder.h"
+#include "elements/display/WinCombatAnimation.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
@@ -13,9 +14,12 @@
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
+#include "lumenkit/Gfx.h"
 #include "states/Combat.h"
 #include "states/Episodestate.h"
 #include "states/FightScripts.h"
+#include "states/FindersKeepers.h"
+#include "states/TerribleCurse.h"
 
 namespace states {
 
@@ -42,6 +46,14 @@ void tidyplayer(elements::Fighter& p) {
         elements::Deck::resetaftercombat();
     else
         for (const auto& c : p.equipment) c->resetaftercombat();
+}
+
+// Blind inspiration offers two cards to scrap, the second face down; else three.
+void inspire() {
+    auto& curse = TerribleCurse::state();
+    const bool blind = Rules::state().inventor_blindinspiration;
+    curse.openchoices = blind ? 2 : 3;
+    curse.blindchoices = blind ? 1 : 0;
 }
 
 } // namespace
@@ -78,6 +90,8 @@ void LevelUpScreen::endfight() {
     // The scene list enters the screen at once; what endfight sets comes after its reset.
     init();
     s.showfinderskeepers = steal;
+    s.showinventorgadgets = !steal && p->name == "Inventor" && Rules::state().inventor_inspiration;
+    if (s.showinventorgadgets) inspire();
     s.state = "youwinanimation";
     s.statedelay = 0;
     Combat::state().scriptstate.clear();
@@ -86,6 +100,7 @@ void LevelUpScreen::endfight() {
 void LevelUpScreen::init() { reset(); }
 
 void LevelUpScreen::reset() {
+    screeninit();
     State& s = state();
     s.state = "gainxp";
     s.statedelay = 0.5;
@@ -93,6 +108,7 @@ void LevelUpScreen::reset() {
     s.showfinderskeepers = s.showinventorgadgets = false;
     s.celebrateleveluptimer = 0;
     s.winanimationstate = "before";
+    s.positions = std::make_shared<Positionoffsets>();
     s.scene.clear();
     s.forcescenechange = false;
 }
@@ -101,26 +117,39 @@ void LevelUpScreen::restartgame() { state().nextlevelexp = state().lastlevelexp 
 
 void LevelUpScreen::update() {
     State& s = state();
-    if (s.state == "youwinanimation" && s.winanimationstate == "before") {
-        // The banner's stand-in shows at once.
-        s.winanimationstate = "during";
-        bannershown();
-    } else if (s.state == "gainxp") {
+    Screen::startupdate();
+    drawbackdrop();
+    bool going = true;
+    if (s.state == "chooseoptionalrewards" || s.state == "choosestartingequipment")
+        going = chooseoffered();
+    else if (s.state == "chooserequiredrewards")
+        going = chooserequired();
+    else if (s.state == "finderskeepers")
+        FindersKeepers::update();
+    else if (s.state == "gainxp")
         gainxp();
-        if (s.winanimationstate == "looping") drawexperience();
-    } else if (s.state == "chooserequiredrewards") {
-        chooserequired();
-    } else if (s.state == "chooseoptionalrewards" || s.state == "choosestartingequipment") {
-        chooseoffered();
-    }
-}
-
-void LevelUpScreen::bannershown() {
-    state().winanimationstate = "looping";
-    state().state = "gainxp";
+    else if (s.state == "inventorgadgets")
+        TerribleCurse::update();
+    else if (s.state == "youwinanimation")
+        showbanner();
+    if (!going || s.forcescenechange) return;
+    Screen::endupdate();
+    Screen::startrender();
+    drawstate();
+    sidescreen();
+    if (s.forcescenechange) return;
+    Screen::endrender();
+    if (lumenkit::Gfx::onwindowresized()) localresize();
 }
 
 void LevelUpScreen::gainxp() {
+    State& s = state();
+    if (banneron()) s.winanimation->update();
+    countpoint();
+    if (s.giveexp == 0) okbutton();
+}
+
+void LevelUpScreen::countpoint() {
     State& s = state();
     const auto p = Combat::player();
     if (!p) return;
@@ -145,15 +174,6 @@ void LevelUpScreen::gainxp() {
     s.statedelay = 1.0;
     s.celebrateleveluptimer = 2.0 / BuildConfig::state().speed;
     s.celebratelevelup = true;
-}
-
-bool LevelUpScreen::ok() {
-    State& s = state();
-    if (s.state != "gainxp" || s.giveexp > 0) return false;
-    s.winanimationstate = "complete";
-    s.afterlevelupscripthasrun = false;
-    findnextstate();
-    return true;
 }
 
 void LevelUpScreen::ding() {
@@ -185,7 +205,8 @@ void LevelUpScreen::ding() {
 }
 
 void LevelUpScreen::findnextstate(const std::string& leaving) {
-    (void)leaving;
+    // The side screen goes at once: the beaten monster with it, whatever follows.
+    leaveside(leaving);
     State& s = state();
     if (s.leveledup && !(s.requiredrewards.empty() && s.eligiblerewards.empty())) {
         s.state = s.requiredrewards.empty() ? "chooseoptionalrewards" : "chooserequiredrewards";
