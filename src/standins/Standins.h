@@ -26,17 +26,11 @@ class Class;
 //                   (front-end screens: states.LoadStuff).
 // RulesWorldStandin what the run rules do to the dungeon and cards (dungeon map, run set-up
 //                   screens' active episode).
-// EquipmentStandin  what cards, dice and skills call elsewhere, recorded in order: the
-//                   fight screen's repeats and countdown records (combat screens), particles
-//                   and panels
-//                   (combat display), the party's switches left (finale party mode).
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
 // MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,
 //                   the node emptied (combat screens: states.Combat; the finale form of
 //                   Shopstate).
-// MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
-//                   of the last action (combat screens).
 
 // The Standins class: each call one small function doing the least its caller needs, its
 // comment naming the subsystem whose own code replaces it.
