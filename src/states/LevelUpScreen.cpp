@@ -19,6 +19,7 @@
 #include "states/Episodestate.h"
 #include "states/FightScripts.h"
 #include "states/FindersKeepers.h"
+#include "states/SceneOperations.h"
 #include "states/TerribleCurse.h"
 
 namespace states {
@@ -230,18 +231,15 @@ void LevelUpScreen::runafterlevelupscript() {
 }
 
 const dyn::Class& LevelUpScreen::reflection() {
-    static const dyn::Class& cls =
-        dyn::ClassBuilder<LevelUpScreen>("states.LevelUpScreen")
-            .constructor<>()
-            .staticMethod("init", [] { init(); })
-            .staticMethod("reset", [] { reset(); })
-            .staticMethod("update", [] { update(); })
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<LevelUpScreen> b("states.LevelUpScreen");
+        sceneoperations(b)
             .staticMethod("endfight", [] { endfight(); })
             .staticMethod("restartgame", [] { restartgame(); })
             .staticMethod("ding", [] { ding(); })
-            .staticMethod("showinitialoptions", [] { showinitialoptions(); })
-            .staticMethod("localresize", [] {})
-            .build();
+            .staticMethod("showinitialoptions", [] { showinitialoptions(); });
+        return b.build();
+    }();
     return cls;
 }
 
