@@ -10,7 +10,6 @@
 #include "game/app/BuildConfig.h"
 #include "game/script/Script.h"
 #include "states/Combat.h"
-#include "standins/EquipmentStandin.h"
 #include "states/Settings.h"
 #include "game/state/Game.h"
 #include "game/data/Rules.h"
@@ -240,7 +239,9 @@ void S::placedice() {
                   else
                       e->assigndice(die, slot);
                   Game::sfx("placedice");
-                  if (last) setstate("useequipment", 1.0 - states::Settings::state().animationspeed + 0.15);
+                  if (last)
+                      setstate("useequipment",
+                               1.0 - states::Settings::state().animationspeed + 0.15);
               });
     }
 }

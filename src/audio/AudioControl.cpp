@@ -17,7 +17,6 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "lumenkit/Sound.h"
 
 namespace audio {
 
@@ -45,7 +44,6 @@ AudioControl::State& AudioControl::state() {
 
 void AudioControl::init() {
     RollmireSoundChannel::install();
-    lumenkit::Sound::state().gameupdate = [] { update(); };
     for (int type = AudioChannels::MASTER; type <= AudioChannels::VOICES; ++type)
         AudioChannels::addchannel(type, 1.0);
     auto& s = state();

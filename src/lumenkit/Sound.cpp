@@ -49,7 +49,6 @@ void Sound::init() {
 void Sound::update() {
     // Playbacks that ended since the last step report it now, on the main thread.
     kit::audio::Source::update();
-    if (auto step = state().gameupdate) step();
     auto& list = state().audiolist;
     list.foreachaudio([](const std::shared_ptr<Audio>& a) { a->update(); });
     list.cleanup();

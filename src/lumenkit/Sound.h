@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,9 +37,6 @@ public:
         // Played on every typed key; empty plays nothing.
         std::string typingsound;
         bool initialised = false;
-        // The game's audio layer steps its own per-frame work here (delays of preloading,
-        // sound tweens) until the logical screen runs it.
-        std::function<void()> gameupdate;
         void reset();
     };
     static State& state();

@@ -18,21 +18,12 @@ class Class;
 //                   and dungeon screens, front-end screens, animated display).
 // UiServicesStandin what the logical screen calls: the F2 style change of the current floor
 //                   (dungeon screens: states.Dungeon.floor).
-// lumenkit::Sound's gameupdate hook  runs audio.AudioControl.update from the library's
-//                   update while no screen brackets its frames with Screen.startupdate,
-//                   which calls it (front-end, dungeon and combat screens).
 // RulesWorldStandin what the run rules do to the dungeon and cards (dungeon map, run set-up
 //                   screens' active episode).
-// EquipmentStandin  what cards, dice and skills call elsewhere, recorded in order: the
-//                   fight screen's repeats and countdown records (combat screens), particles
-//                   and panels
-//                   (combat display), the party's switches left (finale party mode).
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
 // MapScreenStandin  the finale party's shop a map node opens: each visit recorded, the node
 //                   emptied (the finale form of Shopstate).
-// MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
-//                   of the last action (combat screens).
 
 // The Standins class: each call one small function doing the least its caller needs, its
 // comment naming the subsystem whose own code replaces it.

@@ -250,6 +250,14 @@ public:
     static bool statusappliestoequipment(std::string_view status);
     // Lifts a card's shock once its unshock slots are filled.
     static bool unshockequipmentifready(const std::shared_ptr<elements::Equipment>& card);
+
+    // --- fury's second use (CombatRepeat.cpp) ---
+    // The card, else the actor's last used one, slides home and fires again; the second
+    // form fires the last used card at once, wherever it lies. Either throws without one.
+    static void repeatlastaction(const dyn::InstancePtr& actor, const dyn::InstancePtr& target,
+                                 const std::shared_ptr<elements::Equipment>& card = nullptr);
+    static void repeatlastaction_fromanyposition(const dyn::InstancePtr& actor,
+                                                 const dyn::InstancePtr& target);
 };
 
 } // namespace states

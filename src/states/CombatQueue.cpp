@@ -17,7 +17,6 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
 #include "standins/CombatController.h"
-#include "standins/EquipmentStandin.h"
 #include "states/Settings.h"
 
 namespace states {

@@ -4,6 +4,7 @@
 
 #include "displayobjects/Button.h"
 #include "dyn/ClassBuilder.h"
+#include "elements/display/WinCombatAnimation.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
@@ -18,13 +19,17 @@
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
+#include "lumenkit/Gfx.h"
 #include "lumenkit/Scene.h"
 #include "states/Combat.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/FightEnding.h"
 #include "states/FightScripts.h"
+#include "states/FindersKeepers.h"
+#include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
+#include "states/TerribleCurse.h"
 
 namespace states {
 
@@ -51,6 +56,14 @@ void tidyplayer(elements::Fighter& p) {
         elements::Deck::resetaftercombat();
     else
         for (const auto& c : p.equipment) c->resetaftercombat();
+}
+
+// Blind inspiration offers two cards to scrap, the second face down; else three.
+void inspire() {
+    auto& curse = TerribleCurse::state();
+    const bool blind = Rules::state().inventor_blindinspiration;
+    curse.openchoices = blind ? 2 : 3;
+    curse.blindchoices = blind ? 1 : 0;
 }
 
 } // namespace
@@ -88,6 +101,8 @@ void LevelUpScreen::endfight() {
     // The scene list enters the screen at once; what endfight sets comes after its reset.
     init();
     s.showfinderskeepers = steal;
+    s.showinventorgadgets = !steal && p->name == "Inventor" && Rules::state().inventor_inspiration;
+    if (s.showinventorgadgets) inspire();
     s.state = "youwinanimation";
     s.statedelay = 0;
     Combat::state().scriptstate.clear();
@@ -96,6 +111,7 @@ void LevelUpScreen::endfight() {
 void LevelUpScreen::init() { reset(); }
 
 void LevelUpScreen::reset() {
+    screeninit();
     State& s = state();
     s.state = "gainxp";
     s.statedelay = 0.5;
@@ -103,6 +119,7 @@ void LevelUpScreen::reset() {
     s.showfinderskeepers = s.showinventorgadgets = false;
     s.celebrateleveluptimer = 0;
     s.winanimationstate = "before";
+    s.positions = std::make_shared<Positionoffsets>();
     s.scene.clear();
     s.forcescenechange = false;
 }
@@ -111,39 +128,39 @@ void LevelUpScreen::restartgame() { state().nextlevelexp = state().lastlevelexp 
 
 void LevelUpScreen::update() {
     State& s = state();
-    if (s.state == "youwinanimation" && s.winanimationstate == "before") {
-        // The banner's stand-in shows at once.
-        s.winanimationstate = "during";
-        bannershown();
-    } else if (s.state == "gainxp") {
+    Screen::startupdate();
+    drawbackdrop();
+    bool going = true;
+    if (s.state == "chooseoptionalrewards" || s.state == "choosestartingequipment")
+        going = chooseoffered();
+    else if (s.state == "chooserequiredrewards")
+        going = chooserequired();
+    else if (s.state == "finderskeepers")
+        FindersKeepers::update();
+    else if (s.state == "gainxp")
         gainxp();
-        if (s.winanimationstate == "looping") drawexperience();
-    } else if (s.state == "chooserequiredrewards") {
-        chooserequired();
-    } else if (s.state == "chooseoptionalrewards" || s.state == "choosestartingequipment") {
-        chooseoffered();
-    }
-    if (lumenkit::Scene::getcurrentsceneclass() != &reflection()) return;
-    // On the scene list: the bar and, once every point is counted, the "Ok" that goes on.
-    SceneSwitch::frame(
-        [] {
-            if (state().state == "gainxp") drawexperience();
-            auto& button = Art::getbutton("levelupok");
-            if (state().state != "gainxp" || state().giveexp > 0) return button.remove();
-            const auto& screen = Screen::state();
-            Gui::moveto(screen.widthmid - ExtendedGui::state().buttonwidth * 0.5,
-                        screen.heightmid + 660);
-            if (button.showanddraw(MyLocale::translate("Ok"))) ok();
-        },
-        [] {});
-}
-
-void LevelUpScreen::bannershown() {
-    state().winanimationstate = "looping";
-    state().state = "gainxp";
+    else if (s.state == "inventorgadgets")
+        TerribleCurse::update();
+    else if (s.state == "youwinanimation")
+        showbanner();
+    if (!going || s.forcescenechange) return;
+    Screen::endupdate();
+    Screen::startrender();
+    drawstate();
+    sidescreen();
+    if (s.forcescenechange) return;
+    Screen::endrender();
+    if (lumenkit::Gfx::onwindowresized()) localresize();
 }
 
 void LevelUpScreen::gainxp() {
+    State& s = state();
+    if (banneron()) s.winanimation->update();
+    countpoint();
+    if (s.giveexp == 0) okbutton();
+}
+
+void LevelUpScreen::countpoint() {
     State& s = state();
     const auto p = Combat::player();
     if (!p) return;
@@ -168,15 +185,6 @@ void LevelUpScreen::gainxp() {
     s.statedelay = 1.0;
     s.celebrateleveluptimer = 2.0 / BuildConfig::state().speed;
     s.celebratelevelup = true;
-}
-
-bool LevelUpScreen::ok() {
-    State& s = state();
-    if (s.state != "gainxp" || s.giveexp > 0) return false;
-    s.winanimationstate = "complete";
-    s.afterlevelupscripthasrun = false;
-    findnextstate();
-    return true;
 }
 
 void LevelUpScreen::ding() {
@@ -208,7 +216,8 @@ void LevelUpScreen::ding() {
 }
 
 void LevelUpScreen::findnextstate(const std::string& leaving) {
-    (void)leaving;
+    // The side screen goes at once: the beaten monster with it, whatever follows.
+    leaveside(leaving);
     State& s = state();
     if (s.leveledup && !(s.requiredrewards.empty() && s.eligiblerewards.empty())) {
         s.state = s.requiredrewards.empty() ? "chooseoptionalrewards" : "chooserequiredrewards";
@@ -235,18 +244,15 @@ void LevelUpScreen::runafterlevelupscript() {
 }
 
 const dyn::Class& LevelUpScreen::reflection() {
-    static const dyn::Class& cls =
-        dyn::ClassBuilder<LevelUpScreen>("states.LevelUpScreen")
-            .constructor<>()
-            .staticMethod("init", [] { init(); })
-            .staticMethod("reset", [] { reset(); })
-            .staticMethod("update", [] { update(); })
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<LevelUpScreen> b("states.LevelUpScreen");
+        sceneoperations(b)
             .staticMethod("endfight", [] { endfight(); })
             .staticMethod("restartgame", [] { restartgame(); })
             .staticMethod("ding", [] { ding(); })
-            .staticMethod("showinitialoptions", [] { showinitialoptions(); })
-            .staticMethod("localresize", [] {})
-            .build();
+            .staticMethod("showinitialoptions", [] { showinitialoptions(); });
+        return b.build();
+    }();
     return cls;
 }
 

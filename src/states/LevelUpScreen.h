@@ -7,13 +7,24 @@
 
 #include "dyn/Reflected.h"
 #include "dyn/Value.h"
+#include "states/Positionoffsets.h"
 
 namespace dyn {
 class Class;
 }
+namespace displayobjects {
+class AnimatedBackground;
+class Button;
+class DrawImage;
+class FillRect;
+class LumenkitPrimative;
+class Print;
+class Statusbar;
+} // namespace displayobjects
 namespace elements {
 class LevelUpReward;
-}
+class WinCombatAnimation;
+} // namespace elements
 
 namespace states {
 
@@ -52,8 +63,26 @@ public:
         std::string scene;
         // Set by changescene: the rest of the frame is skipped.
         bool forcescenechange = false;
+
+        // What screeninit builds for a visit and decompose frees.
+        std::shared_ptr<displayobjects::AnimatedBackground> background;
+        bool requiresrecomposition = false;
+        // The dark backdrop under the banner, and how dark it is so far.
+        std::shared_ptr<displayobjects::FillRect> alphabackground;
+        double backdropalpha = 0;
+        std::shared_ptr<displayobjects::Statusbar> statusbar;
+        std::shared_ptr<elements::WinCombatAnimation> winanimation;
+        // Button 0 is "Ok", button i + 1 the "Take" under reward i.
+        std::vector<std::shared_ptr<displayobjects::Button>> button;
+        std::vector<std::shared_ptr<displayobjects::Print>> textfield;
+        std::vector<std::shared_ptr<displayobjects::DrawImage>> yellowstars, graystars;
+        std::vector<std::shared_ptr<displayobjects::DrawImage>> redstars, whitestars;
+        std::vector<std::shared_ptr<displayobjects::LumenkitPrimative>> expsections;
+        // Its buttonpos slides "Ok" away.
+        std::shared_ptr<Positionoffsets> positions = std::make_shared<Positionoffsets>();
         void reset() { *this = State(); }
     };
+    static constexpr std::size_t BUTTONS = 5, TEXTS = 10, STARS = 20, BIGSTARS = 6;
     static State& state();
     // "states.LevelUpScreen": the scene operations by name.
     static const dyn::Class& reflection();
@@ -70,8 +99,11 @@ public:
     static void update();
     // The banner is on show: counting starts.
     static void bannershown();
-    // The player's "Ok" once every point is counted; false while points are still counting.
+    // The player's "Ok" once every point is counted; false while points are still counting
+    // or once it was pressed. A looping banner slides out first; any other goes at once.
     static bool ok();
+    // The banner is gone: the steal or scrap screen, or the next state.
+    static void bannerhidden();
     // One level-up: the next bar, health, and the new level's rewards.
     static void ding();
     // Where to go once the banner and any side screen are done.
@@ -89,6 +121,8 @@ public:
     // Back from a find opened here: the required stage goes on, that reward taken.
     static void resumefrompickup();
     static void changescene(const dyn::Class& next);
+    static void screeninit();
+    static void localresize() {}
     // Back to the map.
     static void leave();
     // Where the cards of n required or offered rewards stand; empty for other counts.
@@ -103,14 +137,34 @@ public:
     static constexpr int EARNED = 0xFDF532, MISSING = 0x2E0D14;
     static constexpr std::size_t MAXSECTIONS = 20;
     static std::vector<Section> experiencebar(double b);
+    // The experience panel's headline, and the lines under it; empty when none shows.
+    static std::string headline();
+    struct Line {
+        std::string text;
+        double y;
+    };
+    static std::vector<Line> experiencetexts();
+    // Where the banner's intro stands: the panel's offsets are from it.
+    static double bannery();
     // Leaving the starting choice without a Take forgets the run just begun.
     static void decompose();
 
 private:
     static void gainxp();
-    static void chooserequired();
-    static void chooseoffered();
+    static void countpoint();
+    static void okbutton();
+    static void showbanner();
+    // The banner is in, looping or going out.
+    static bool banneron();
+    static void sidescreen();
+    static void leaveside(const std::string& screen);
+    // False once a take ends the frame.
+    static bool chooserequired();
+    static bool chooseoffered();
+    static void drawbackdrop();
+    static void drawstate();
     static void drawexperience();
+    static void drawstars(double b);
 };
 
 } // namespace states

@@ -22,12 +22,15 @@ bool lowsingle(const std::vector<LevelUpScreen::Reward>& rewards) {
 }
 
 void rewardheader(const std::string& text, double y) {
-    Art::gettextfield("levelupheader")
-        .drawno_translate(Screen::state().widthmid, y, "[huge]" + MyLocale::translate(text),
-                          0xFFFFFF, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    LevelUpScreen::state().textfield.at(0)->drawno_translate(
+        Screen::state().widthmid, y, "[huge]" + MyLocale::translate(text), 0xFFFFFF, 1.0,
+        MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
 
+// Past the pool's four, the Gui's own pool.
 displayobjects::Button& takebutton(std::size_t i) {
+    const auto& pool = LevelUpScreen::state().button;
+    if (i + 1 < pool.size()) return *pool[i + 1];
     return Art::getbutton("leveluptake" + std::to_string(i + 1));
 }
 
@@ -53,7 +56,7 @@ std::vector<double> LevelUpScreen::offeredx(std::size_t n) {
     }
 }
 
-void LevelUpScreen::chooserequired() {
+bool LevelUpScreen::chooserequired() {
     State& s = state();
     const auto& gui = ExtendedGui::state();
     const double mid = Screen::state().heightmid;
@@ -68,15 +71,16 @@ void LevelUpScreen::chooserequired() {
         if (!xs.empty()) s.requiredrewards[i]->draw(xs[i], 540);
         if (takebutton(i).show("Take")) {
             takerequired(i);
-            return;
+            return false;
         }
         takebutton(i).draw();
     }
-    if (requiredalltaken()) return;
+    if (requiredalltaken()) return true;
     if (!lowsingle(s.requiredrewards)) rewardheader("YOU RECEIVE", 90);
+    return true;
 }
 
-void LevelUpScreen::chooseoffered() {
+bool LevelUpScreen::chooseoffered() {
     State& s = state();
     const bool starting = s.state == "choosestartingequipment";
     double y = Screen::state().heightmid + 510;
@@ -92,7 +96,7 @@ void LevelUpScreen::chooseoffered() {
         }
         if (r->type != "initialchoicechallenge" && takebutton(i).show("Take")) {
             takeoffered(i);
-            return;
+            return false;
         }
         takebutton(i).draw();
     }
@@ -100,6 +104,7 @@ void LevelUpScreen::chooseoffered() {
         rewardheader("Choose your starting gear!", 60);
     else
         rewardheader("Choose a reward!", 90);
+    return true;
 }
 
 } // namespace states

@@ -13,7 +13,6 @@
 #include "game/data/Rules.h"
 #include "kit/display/Image.h"
 #include "states/Combat.h"
-#include "standins/EquipmentStandin.h"
 #include "utils/Point.h"
 
 using namespace displayobjects;
@@ -30,7 +29,6 @@ protected:
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         states::Combat::state().reset();
-        EquipmentStandin::state().reset();
         for (const char* c : {"red", "purple", "grey"})
             picture(std::string("ui/panels/small_") + c, 836, 661,
                     c == std::string("red") ? 0xC02020FF : 0x808080FF);
@@ -44,7 +42,6 @@ protected:
     void TearDown() override {
         if (card) card->equipmentpanel.reset();
         states::Combat::state().reset();
-        EquipmentStandin::state().reset();
         Rules::reset();
         WidgetFixture::TearDown();
     }

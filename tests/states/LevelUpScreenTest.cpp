@@ -20,16 +20,17 @@ protected:
     void SetUp() override {
         FightFixture::SetUp();
         LevelUpScreen::state().reset();
+        LevelUpScreen::screeninit();
     }
     void TearDown() override {
+        LevelUpScreen::decompose();
         LevelUpScreen::state().reset();
         FightFixture::TearDown();
     }
-    // Screen frames of 1/60 s until every point is counted.
+    // Screen frames of 1/60 s until every point is counted; each frame reads the clock.
     void count(int maxframes = 60 * 30) {
         for (int i = 0; i < maxframes && LevelUpScreen::state().giveexp > 0; ++i) {
             clock.advanceFrames(1);
-            Game::updatetimer();
             LevelUpScreen::update();
         }
     }
@@ -93,7 +94,6 @@ TEST_F(LevelUpScreenTest, TheTimingIsAPointEachFifteenHundredthsAndASecondPerLev
     std::vector<int> at;
     for (int frame = 0; frame < 200 && s.giveexp > 0; ++frame) {
         clock.advanceFrames(1);
-        Game::updatetimer();
         LevelUpScreen::update();
         if (3 - s.giveexp != counted) at.push_back(frame), counted = 3 - s.giveexp;
     }

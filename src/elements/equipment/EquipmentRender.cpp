@@ -19,7 +19,6 @@
 #include "kit/app/Clock.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
-#include "standins/EquipmentStandin.h"
 #include "states/Combat.h"
 
 namespace elements {

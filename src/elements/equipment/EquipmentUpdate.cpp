@@ -22,7 +22,7 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/EquipmentStandin.h"
+#include "states/Combat.h"
 
 namespace elements {
 
@@ -347,12 +347,12 @@ void Equipment::tickcountdown() {
         reducecountdownby = 0;
         if (shocked) {
             Game::sfx("remove_shock_from_equipment");
-            EquipmentStandin::combat("unshockequipmentifready", name);
+            states::Combat::unshockequipmentifready(self());
         }
     }
     if (!shocked) {
-        EquipmentStandin::combat("resetstolencardcountdown", name);
-        EquipmentStandin::combat("resetjesterdeckcountdown", name);
+        states::Combat::resetstolencardcountdown(*this);
+        states::Combat::resetjesterdeckcountdown(*this);
     }
 }
 

@@ -17,7 +17,7 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/EquipmentStandin.h"
+#include "states/Combat.h"
 #include "states/Settings.h"
 
 namespace elements {
@@ -43,6 +43,16 @@ bool has(const dyn::InstancePtr& f, const std::string& status) {
 std::int32_t hpof(const dyn::InstancePtr& f) {
     const auto fighter = fighterof(f);
     return fighter ? fighter->hp : 0;
+}
+
+// A side that lost health shows the size of the hit over itself.
+void attackparticles(const dyn::InstancePtr& actor, std::int32_t actorhp,
+                     const dyn::InstancePtr& target, std::int32_t targethp) {
+    for (const auto& [f, before] : {std::pair{actor, actorhp}, std::pair{target, targethp}}) {
+        const auto fighter = fighterof(f);
+        const std::int32_t loss = before - hpof(f);
+        if (fighter && loss >= 1) fighter->symbolparticle("attack_" + Game::gettag(loss));
+    }
 }
 
 // Lowers a status by one if the fighter has it; true when it had it.
@@ -92,8 +102,8 @@ std::int32_t Equipment::aimedirection(std::int32_t direction, std::int32_t power
 
 void Equipment::resetcountdownrecords() {
     if (countdown >= 1) remainingcountdown = countdown;
-    EquipmentStandin::combat("resetstolencardcountdown", name);
-    EquipmentStandin::combat("resetjesterdeckcountdown", name);
+    states::Combat::resetstolencardcountdown(*this);
+    states::Combat::resetjesterdeckcountdown(*this);
 }
 
 void Equipment::playcharactervoice(const dyn::InstancePtr& fighter) {
@@ -290,7 +300,7 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
         } else {
             if (a.maintainfury) a.alreadyfuryed = true;
             Game::sfx("equipmentisfury");
-            EquipmentStandin::combat("repeatlastaction", a.name);
+            states::Combat::repeatlastaction(actor, target, a.self());
             fury = true;
         }
     }
@@ -313,10 +323,7 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
         for (const std::string& s :
              enemy ? rules.extrascript_enemyequipmentuse : rules.extrascript_playerequipmentuse)
             Script::rungamescript(s, kind, hooked, t.self());
-        const std::int32_t lost[] = {use.actorhp - hpof(actor), use.targethp - hpof(target)};
-        for (std::int32_t loss : lost)
-            if (loss >= 1)
-                EquipmentStandin::display("symbolparticle", "attack_" + Game::gettag(loss));
+        attackparticles(actor, use.actorhp, target, use.targethp);
         usesounds(use, t);
         if (a.castdirection == 1) voicelater(target, 0.1);
         for (const auto& d : use.dice)

@@ -6,7 +6,6 @@
 #include "elements/fighter/Fighter.h"
 #include "game/app/BuildConfig.h"
 #include "states/Combat.h"
-#include "standins/EquipmentStandin.h"
 #include "states/Settings.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
@@ -223,7 +222,8 @@ void Fighter::dealdeck() {
     Deck::resetfornewturn(*this);
     Deck::createplaypile(*this);
     Deck::rearrangeplaypile(*this);
-    const double seconds = 0.5 / (states::Settings::state().animationspeed * BuildConfig::state().speed);
+    const double seconds =
+        0.5 / (states::Settings::state().animationspeed * BuildConfig::state().speed);
     if (CardPtr skill = Deck::state().skillcard) {
         const double y = screenh() / 2 - skill->height * 0.5;
         skill->initialpos = utils::Point::make(screenw() + 60, y);

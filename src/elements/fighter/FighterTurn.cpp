@@ -13,7 +13,6 @@
 #include "game/app/BuildConfig.h"
 #include "game/cutscene/Tutorial.h"
 #include "states/Combat.h"
-#include "standins/EquipmentStandin.h"
 #include "states/Settings.h"
 #include "game/state/Game.h"
 #include "game/script/Script.h"

@@ -17,7 +17,6 @@
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
-#include "standins/EquipmentStandin.h"
 #include "states/Settings.h"
 
 namespace elements {

@@ -59,13 +59,19 @@ std::string breaklines(const std::string& text) {
 Collectible::Collectible(const std::string& creationname)
     : name(displayname(creationname)), type(lumenkit::S::lowercase(creationname)),
       basecol(lumenkit::Col::DARKBLUE) {
+    textfield = std::make_shared<displayobjects::Print>();
+}
+
+displayobjects::LumenkitSprite& Collectible::panel() {
+    if (background) return *background;
     background = std::make_shared<displayobjects::LumenkitSprite>();
     background->uses4kasset = Screen::state().use4kassets;
     const auto atlas = Art::getequipmentbackpackatlas();
     for (const char* frame : {"ShortEquipment_white", "TallEquipment_white"})
         if (atlas) background->addimageframefromatlas(frame, *atlas);
     background->set_scale(1.0);
-    textfield = std::make_shared<displayobjects::Print>();
+    background->changeimageframe(panelframe);
+    return *background;
 }
 
 const Collectible::EquipmentPtr& Collectible::set_equipment(EquipmentPtr value) {
@@ -86,7 +92,8 @@ void Collectible::fixwidthheight() {
         _equipment ? static_cast<std::size_t>(std::max(_equipment->equipmentcol, 0)) : 0;
     if (row < palette.size() && !palette[row].empty()) basecol = palette[row][0];
     // The panel has a short and a tall frame: wide cards show the short, big ones the tall.
-    background->changeimageframe(size % 2 == 0 ? 1 : 0);
+    panelframe = size % 2 == 0 ? 1 : 0;
+    if (background) background->changeimageframe(panelframe);
     drawcol = basecol;
 }
 
@@ -133,10 +140,11 @@ void Collectible::draw(bool selectmode, bool upgrademode) {
 void Collectible::drawpanelandtext(std::int32_t tint, bool newtext) {
     lumenkit::Text::align() = lumenkit::AlignNames::CENTER;
     if (!textfield && newtext) textfield = std::make_shared<displayobjects::Print>();
-    background->x = x - bgoffsetx;
-    background->y = y - bgoffsety;
-    background->draw();
-    if (background->image) background->image->setColor(static_cast<std::uint32_t>(tint));
+    displayobjects::LumenkitSprite& bg = panel();
+    bg.x = x - bgoffsetx;
+    bg.y = y - bgoffsety;
+    bg.draw();
+    if (bg.image) bg.image->setColor(static_cast<std::uint32_t>(tint));
     cachename();
     if (textfield) {
         textfield->internalprint(0, 0, cachedtext.text, lumenkit::Col::WHITE, 1.0,

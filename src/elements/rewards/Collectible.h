@@ -47,7 +47,10 @@ public:
     double bgoffsetx = 0, bgoffsety = 0;
     // The grid it was last placed in; the grid owns the card.
     std::weak_ptr<ItemContainer> container;
+    // The panel, made on its first draw: cards rebuilt and never shown cost no sprite.
     std::shared_ptr<displayobjects::LumenkitSprite> background;
+    // The panel's frame for the size: 0 short, 1 tall.
+    int panelframe = 0;
     std::shared_ptr<displayobjects::Print> textfield;
     CachedText cachedtext;
     // How often cachename measured a text; tests read it.
@@ -66,6 +69,7 @@ public:
     void dispose();
 
 private:
+    displayobjects::LumenkitSprite& panel();
     void drawpanelandtext(std::int32_t tint, bool newtext);
     void handlepointer(bool selectmode);
     EquipmentPtr _equipment;

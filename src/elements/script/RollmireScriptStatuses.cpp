@@ -10,7 +10,6 @@
 #include "game/locale/MyLocale.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/S.h"
-#include "standins/EquipmentStandin.h"
 
 namespace elements {
 
@@ -72,7 +71,7 @@ bool silencerefused(const FighterPtr& target) {
     else if (!target || !target->isplayer)
         refusal = MyLocale::translate("No effect") + "!";
     if (refusal.empty()) return false;
-    EquipmentStandin::display("textparticle", refusal);
+    if (target) target->textparticle(refusal);
     return true;
 }
 
@@ -137,7 +136,7 @@ dyn::Value RollmireScript::inflict(const dyn::Value& status, const dyn::Value& a
     need(t, "inflict");
     internalstatusinflict(dyn::Value::instance(t), status,
                           amount.isNull() ? dyn::Value(1) : amount);
-    EquipmentStandin::display("symbolparticle", statusname(status));
+    t->symbolparticle(statusname(status));
     Screen::shake();
     return {};
 }
@@ -147,7 +146,7 @@ dyn::Value RollmireScript::inflictself(const dyn::Value& status, const dyn::Valu
     need(me, "inflictself");
     internalstatusinflict(dyn::Value::instance(me), status,
                           amount.isNull() ? dyn::Value(1) : amount);
-    EquipmentStandin::display("symbolparticle", statusname(status));
+    me->symbolparticle(statusname(status));
     return {};
 }
 

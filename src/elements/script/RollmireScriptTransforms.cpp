@@ -11,12 +11,10 @@
 #include "elements/script/RollmireScript.h"
 #include "game/app/BuildConfig.h"
 #include "states/Combat.h"
-#include "standins/EquipmentStandin.h"
 #include "states/Settings.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "game/state/Game.h"
-#include "standins/MechanicsStandin.h"
 #include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
@@ -220,7 +218,12 @@ void boomeranglands(const std::shared_ptr<RollmireScript>& script, const Fighter
         if (me->hasstatus(fury) && card->skillcard.empty()) {
             card->show = true;
             me->removestatus(fury);
-            MechanicsStandin::record("repeatlastaction_fromanyposition", card->name);
+            // It lands outside any script: a fury with no card used yet is logged there.
+            try {
+                states::Combat::repeatlastaction_fromanyposition(me, foe);
+            } catch (const dyn::Error& e) {
+                kit::log::Log::trace(e.what());
+            }
         }
 }
 
@@ -252,7 +255,7 @@ dyn::Value RollmireScript::boomerang(const dyn::Value& damage, const dyn::Value&
 dyn::Value RollmireScript::beartransform() {
     FighterPtr me = self.lock();
     if (!me) throw dyn::Error("beartransform has no fighter to act on.");
-    EquipmentStandin::display("symbolparticle", "beartransform");
+    me->symbolparticle("beartransform");
     Game::delaycall([me] { Game::actualbeartransform(me); }, 0.05);
     return {};
 }

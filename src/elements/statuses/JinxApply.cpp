@@ -10,7 +10,6 @@
 #include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
-#include "standins/EquipmentStandin.h"
 #include "states/Settings.h"
 
 namespace elements {

@@ -12,7 +12,6 @@
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
-#include "standins/EquipmentStandin.h"
 
 namespace elements {
 
@@ -41,7 +40,7 @@ void poisonhit(Fighter& f, std::int32_t amount) {
     } else {
         return;
     }
-    EquipmentStandin::display("symbolparticle", "poison");
+    f.symbolparticle("poison");
 }
 
 // Counts a countdown status down by one; true when it has run out and was removed.

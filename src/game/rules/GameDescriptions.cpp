@@ -5,11 +5,20 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
 #include "game/state/Game.h"
 #include "lumenkit/S.h"
-#include "standins/EquipmentStandin.h"
 
 namespace {
+
+// The party's switches left this turn, as a card's last line.
+std::string partyswitchtext() {
+    const auto& m = elements::Monstermode::state();
+    const std::int32_t r = m.maxswitches - m.switchesthisturn;
+    if (r == 0) return "[gray](No switches left)";
+    if (r == 1) return "[gray](One use this turn)";
+    return "[gray](" + std::to_string(r) + " uses this turn)";
+}
 
 using Card = std::shared_ptr<elements::Equipment>;
 using elements::Fighter;
@@ -166,7 +175,7 @@ std::string Game::equipmentstring(const Card& card, const dyn::InstancePtr& figh
         c.parameter = colon == std::string::npos ? "" : tag.substr(colon + 1);
         if (lumenkit::S::trimspaces(name).empty()) return;
         if (name == "monstermodeswitch") {
-            out = EquipmentStandin::partyswitchtext();
+            out = partyswitchtext();
             return;
         }
         auto found = tags().find(name);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "displayobjects/EquipmentPanel.h"
 #include "dyn/Error.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/DiceSlotType.h"
@@ -17,7 +18,6 @@
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Random.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/EquipmentStandin.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ dyn::Value Game::resetjackpot(const FighterPtr& f) {
         robotjackpot(f, 0);
         f->roll_jackpot = 2;
     } else if (f) {
-        EquipmentStandin::display("textparticle", "No effect!");
+        f->textparticle("No effect!");
     }
     return {};
 }
@@ -233,7 +233,9 @@ void Game::robotrelockequipment(const FighterPtr& f) {
             c->addslots(static_cast<K>(static_cast<std::int32_t>(K::LOCKED2) + c->locked - 2), 1);
         c->assigneddice.assign(c->slots.size(), nullptr);
         c->arrangeslots();
-        EquipmentStandin::display("removepanel", c->name);
+        if (const auto panel =
+                std::dynamic_pointer_cast<displayobjects::EquipmentPanel>(c->equipmentpanel))
+            panel->remove();
     }
 }
 

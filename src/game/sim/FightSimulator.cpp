@@ -16,7 +16,7 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/RemixTemplate.h"
 #include "states/Combat.h"
-#include "standins/EquipmentStandin.h"
+#include "game/art/Particles.h"
 #include "game/sim/FightStory.h"
 #include "game/sim/FirstFitController.h"
 #include "game/state/Game.h"
@@ -116,7 +116,7 @@ void resetfight(std::int32_t seed) {
     kit::tween::Tweens::shared().clear();
     kit::app::Timers::shared().clear();
     states::Combat::state().reset();
-    EquipmentStandin::state().reset();
+    Particles::clear();
     Inventory::state().reset();
     elements::Deck::reset();
     elements::Spellbook::reset();

@@ -8,13 +8,13 @@
 #include "game/state/Game.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Data.h"
-#include "standins/EquipmentStandin.h"
 #include "states/Settings.h"
 
 void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
     auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
     if (!f) return;
-    const double seconds = 0.5 / (states::Settings::state().animationspeed * BuildConfig::state().speed);
+    const double seconds =
+        0.5 / (states::Settings::state().animationspeed * BuildConfig::state().speed);
     // Places are the caller's (giving cards places them): placing again here would put every
     // card at its end at once, and nothing would slide.
     const auto& cards = f->equipment;

@@ -24,7 +24,6 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 #include "states/Combat.h"
-#include "standins/EquipmentStandin.h"
 
 namespace {
 
@@ -45,7 +44,6 @@ protected:
         GfxFixture::TearDown();
     }
     static void resetstate() {
-        EquipmentStandin::state().reset();
         states::Combat::state().reset();
         Screen::state().reset();
         Game::state().reset();

@@ -1,4 +1,5 @@
 #include "support/game/CardFixture.h"
+#include "support/game/ShownParticles.h"
 
 #include <functional>
 
@@ -11,6 +12,9 @@
 #include "states/Settings.h"
 
 namespace {
+
+// A fury's repeat: the card back home in a quarter second, then its flight.
+constexpr int REPEATFRAMES = 15 + 31;
 
 using elements::DiceSlotType;
 using elements::Equipment;
@@ -42,10 +46,6 @@ protected:
         auto who = actor ? actor : player;
         c->doequipmentaction(who, who == player ? monster : player, 1, c->assigneddice);
     }
-    bool called(const std::string& line) const {
-        const auto& all = EquipmentStandin::state().calls;
-        return std::find(all.begin(), all.end(), line) != all.end();
-    }
 };
 
 TEST_F(EquipmentUse, APlainUseFliesThenRunsItsScriptSoundsAndBookkeeping) {
@@ -57,8 +57,7 @@ TEST_F(EquipmentUse, APlainUseFliesThenRunsItsScriptSoundsAndBookkeeping) {
     frames(2);
     EXPECT_EQ(monster->hp, 16);
     EXPECT_EQ(player->hp, 20);
-    EXPECT_EQ(calls(), (Strings{"symbolparticle: attack_medium", "resetstolencardcountdown: Club",
-                                "resetjesterdeckcountdown: Club"}));
+    EXPECT_EQ(shownparticles::symbols(), Strings{"[attack_medium]"});
     EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "club_hit"}));
     EXPECT_EQ(Tutorial::state().eventlog, Strings{"equipmentused"});
     EXPECT_FALSE(c->ready);
@@ -121,6 +120,8 @@ TEST_F(EquipmentUse, ItsHooksRunAsGameScriptsOfTheirFighter) {
          15, 20},
     };
     for (const Case& k : cases) {
+        // The fury's repeat is its own test: a fresh table each time.
+        kit::tween::Tweens::shared().clear();
         player->hp = monster->hp = 20;
         player->equipment.clear();
         auto c = card("Club");
@@ -260,10 +261,15 @@ TEST_F(EquipmentUse, FuryRepeatsTheCardAndSpendsItself) {
     use(c, {4});
     frames(31);
     EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "equipmentisfury", "club_hit"}));
-    EXPECT_TRUE(called("repeatlastaction: Club"));
+    EXPECT_EQ(monster->hp, 16);
     EXPECT_FALSE(player->hasstatus("fury"));
     EXPECT_TRUE(c->show);
     EXPECT_EQ(c->assigneddice[0]->dicealpha, 1); // the dice stay for the repeat
+    EXPECT_TRUE(c->playinganimation) << "on its way back to fire again";
+    frames(REPEATFRAMES);
+    EXPECT_EQ(monster->hp, 12) << "the repeat hits with the same die";
+    frames(REPEATFRAMES);
+    EXPECT_EQ(monster->hp, 12) << "the fury is spent";
 }
 
 TEST_F(EquipmentUse, PreventDefaultAndMaintainFuryLimitTheRepeat) {
@@ -272,8 +278,8 @@ TEST_F(EquipmentUse, PreventDefaultAndMaintainFuryLimitTheRepeat) {
     auto c = card("Club");
     c->preventdefault = true;
     use(c, {4});
-    frames(31);
-    EXPECT_FALSE(called("repeatlastaction: Club"));
+    frames(31 + REPEATFRAMES);
+    EXPECT_EQ(monster->hp, 16) << "no repeat";
     EXPECT_FALSE(c->preventdefault);
     EXPECT_EQ(player->status("fury"), 1);
     auto kept = card("Club");
@@ -282,12 +288,13 @@ TEST_F(EquipmentUse, PreventDefaultAndMaintainFuryLimitTheRepeat) {
     frames(31);
     EXPECT_TRUE(kept->alreadyfuryed);
     EXPECT_EQ(player->status("fury"), 1);
-    calls().clear();
-    kept->doequipmentaction(player, monster, 1, kept->assigneddice);
-    frames(31);
-    EXPECT_FALSE(called("repeatlastaction: Club"));
+    // The repeat comes, and repeats no more.
+    frames(REPEATFRAMES);
+    EXPECT_EQ(monster->hp, 8);
     EXPECT_FALSE(kept->alreadyfuryed);
     EXPECT_FALSE(kept->maintainfury);
+    frames(REPEATFRAMES);
+    EXPECT_EQ(monster->hp, 8);
 }
 
 TEST_F(EquipmentUse, AlternateFuryCostsTheCardNextTurnAndSkillCardsNeverRepeat) {
@@ -321,7 +328,6 @@ TEST_F(EquipmentUse, ACardTurnedByAnOddPowerCannotBeDodged) {
     addtemplate("Twin", {K::NORMAL, K::NORMAL})->castdirection = 2;
     for (auto [faces, dodged] : {std::pair{std::vector<int>{3, 4}, false}, {{4, 4}, true}}) {
         monster->give("dodge", 1);
-        calls().clear();
         auto c = card("Twin");
         use(c, faces);
         frames(31);

@@ -10,7 +10,6 @@
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
 #include "states/Combat.h"
-#include "standins/EquipmentStandin.h"
 
 namespace {
 
@@ -24,7 +23,6 @@ class SkillDisplayTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        EquipmentStandin::state().reset();
         states::Combat::state().reset();
         states::Combat::state().state = "playerturn:allocatedice";
         lumenkit::Core::state().delta = 1.0 / 60; // what the buttons' cooldown counts
@@ -50,7 +48,6 @@ protected:
         card.reset();
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
-        EquipmentStandin::state().reset();
         states::Combat::state().reset();
         UiFixture::TearDown();
     }

@@ -61,8 +61,16 @@ TEST_F(CollectibleTest, TheSizeSetsTheCardsSpanAndPanelFrame) {
         EXPECT_EQ(c->width, k.width);
         EXPECT_EQ(c->height, k.height);
         EXPECT_EQ(c->bgoffsetx, k.offsetx);
+        EXPECT_EQ(c->panelframe, k.frame);
+        // The panel is made on the first draw, in that frame.
+        c->redraw();
+        ASSERT_NE(c->background, nullptr);
         EXPECT_EQ(c->background->get_frame(), k.frame);
         EXPECT_LT(c->background->get_frame(), c->background->get_totalframes());
+        // A later size change turns the panel made.
+        c->size = k.size % 2 + 1;
+        c->fixwidthheight();
+        EXPECT_EQ(c->background->get_frame(), c->size % 2 == 0 ? 1 : 0);
     }
 }
 

@@ -155,7 +155,7 @@ TEST_F(ScriptGifts, TheStolenCardIsBoostedToo) {
 
 TEST_F(ScriptGifts, JesterCardsGoToTheDiscardPileOfADeckOnly) {
     ok("addjestercard(\"Pie\");");
-    EXPECT_TRUE(recorded().empty());
+    EXPECT_TRUE(elements::Deck::allcards().empty()) << "the Warrior has no deck";
     auto jester = hero("Jester");
     Game::set_player(jester);
     ok("addjestercard(\"Pie\");", {.self = jester});

@@ -3,6 +3,7 @@
 #include "game/script/Script.h"
 #include "game/ui/Screen.h"
 #include "support/game/FightFixture.h"
+#include "support/game/ShownParticles.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ protected:
     void SetUp() override {
         FightFixture::SetUp();
         std::tie(player, monster) = matchup("Warrior", "Frog");
-        EquipmentStandin::state().reset();
+        Particles::state().reset();
         Script::state().error.reset();
     }
     void TearDown() override {
@@ -26,9 +27,8 @@ protected:
         result = Script::actionexecute(text, self, target);
         return !Script::state().error;
     }
-    bool shown(const std::string& call) const {
-        const auto& calls = EquipmentStandin::state().calls;
-        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    static bool showntext(const std::string& text) {
+        return shownparticles::has(shownparticles::texts(), text);
     }
     dyn::Value result;
     FighterPtr player, monster;
@@ -58,12 +58,17 @@ TEST_F(ScriptStatuses, InflictAddsByTheAmountOrByWhatAllMeans) {
         monster->dice = 3, monster->bonusdice = 1, monster->extradice = 1;
         monster->equipment.clear();
         for (int i = 0; i < 4; ++i) monster->equipment.push_back(Equipment::make("Rusty Sword"));
-        EquipmentStandin::state().reset();
+        Particles::state().reset();
+        for (const auto& f : {player, monster}) {
+            if (f->battlevfx) f->battlevfx->playing = false;
+            f->tinttime = 0;
+        }
         Screen::state().shaketime = 0;
         ASSERT_TRUE(run(c.script, player, monster)) << *Script::state().error;
         EXPECT_EQ(monster->statusvalue(c.status), c.value);
         // The symbol and the shake come whether or not anything was added.
-        EXPECT_TRUE(shown(std::string("symbolparticle: ") + c.status));
+        EXPECT_TRUE(shownparticles::shownover(*monster, c.status));
+        EXPECT_FALSE(shownparticles::shownover(*player, c.status));
         EXPECT_GT(Screen::state().shaketime, 0);
     }
 }
@@ -80,7 +85,8 @@ TEST_F(ScriptStatuses, InflictSelfActsOnSelfWithoutAShake) {
     ASSERT_TRUE(run("inflictself(SHIELD, 3);", player, monster));
     EXPECT_EQ(player->statusvalue("shield"), 3);
     EXPECT_EQ(Screen::state().shaketime, 0);
-    EXPECT_TRUE(shown("symbolparticle: shield"));
+    EXPECT_TRUE(shownparticles::shownover(*player, "shield"));
+    EXPECT_FALSE(shownparticles::shownover(*monster, "shield"));
 }
 
 TEST_F(ScriptStatuses, SilenceReachesOnlyAnOrdinaryPlayer) {
@@ -106,7 +112,7 @@ TEST_F(ScriptStatuses, SilenceReachesOnlyAnOrdinaryPlayer) {
         monster->status.clear();
         player->name = c.playername;
         Rules::state().monstermode = c.monstermode;
-        EquipmentStandin::state().reset();
+        Particles::state().reset();
         const FighterPtr self = c.selfisplayer ? player : monster;
         const FighterPtr target = c.selfisplayer ? monster : player;
         ASSERT_TRUE(run(c.script, self, target));
@@ -114,7 +120,7 @@ TEST_F(ScriptStatuses, SilenceReachesOnlyAnOrdinaryPlayer) {
         const FighterPtr silenced = onself ? self : target;
         EXPECT_EQ(silenced->hasstatus("silence"), c.refusal == nullptr);
         if (c.refusal) {
-            EXPECT_TRUE(shown(std::string("textparticle: ") + c.refusal));
+            EXPECT_TRUE(showntext(c.refusal));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "support/game/ScriptFixture.h"
+#include "support/game/ShownParticles.h"
 
 namespace {
 
@@ -159,8 +160,9 @@ TEST_F(ScriptTransforms, ABoomerangHitsWhenItLandsAndAgainWithFury) {
         SCOPED_TRACE(c.script);
         player->hp = 10;
         monster->hp = 10;
-        recorded().clear();
         Card thrown = give(player, "Boomerang");
+        // As the fight leaves it once the card is used: a fury throws it again.
+        player->lastequipmentused = thrown;
         ok(c.script, {.e = thrown, .hasfury = c.fury});
         EXPECT_EQ(player->hasstatus("fury"), c.fury);
         EXPECT_TRUE(thrown->playinganimation);
@@ -168,16 +170,15 @@ TEST_F(ScriptTransforms, ABoomerangHitsWhenItLandsAndAgainWithFury) {
         frames(70);
         EXPECT_EQ(monster->hp, 10 - c.monsterloss);
         EXPECT_EQ(player->hp, 10 + c.playerchange);
-        EXPECT_FALSE(thrown->playinganimation);
+        EXPECT_EQ(thrown->playinganimation, c.repeated);
         EXPECT_EQ(thrown->show, c.repeated);
         EXPECT_FALSE(player->hasstatus("fury"));
-        EXPECT_EQ(has(recorded(), "repeatlastaction_fromanyposition: Boomerang"), c.repeated);
     }
 }
 
 TEST_F(ScriptTransforms, TheBearComesAMomentLater) {
     ok("beartransform();");
-    EXPECT_TRUE(has(EquipmentStandin::state().calls, "symbolparticle: beartransform"));
+    EXPECT_TRUE(shownparticles::shownover(*player, "beartransform"));
     EXPECT_EQ(cardnames(player).front(), "Rusty Sword");
     frames(4);
     EXPECT_EQ(cardnames(player), (std::vector<std::string>{"Bear Maul", "Bear Maul"}));

@@ -135,7 +135,6 @@ TEST_F(ScriptTurns, AShieldKeepsOneDieUnderTheLimit) {
 TEST_F(ScriptTurns, OnlyThePlayerRollsTheRobotsDice) {
     ok("robotroll(); robotroll(true);", {.self = monster});
     EXPECT_TRUE(monster->dicepool.empty());
-    EXPECT_TRUE(recorded().empty());
 }
 
 TEST_F(ScriptTurns, CardNamesOfAFighterOrOfTheWholeGame) {

@@ -10,7 +10,6 @@
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "states/LevelUpScreen.h"
-#include "standins/MechanicsStandin.h"
 #include "states/Dungeon.h"
 #include "support/game/FightFixture.h"
 
@@ -19,7 +18,6 @@ namespace {
 class BearForm : public FightFixture {
 protected:
     void TearDown() override {
-        MechanicsStandin::state().reset();
         states::LevelUpScreen::state().reset();
         states::Dungeon::state().reset();
         Art::state().reset();

@@ -1,3 +1,4 @@
+#include "elements/special/Monstermode.h"
 #include "support/game/CardFixture.h"
 
 namespace {
@@ -64,8 +65,13 @@ TEST_F(GameDescriptions, CardAndFighterTags) {
               "2 4 3");
     player->dicepool.push_back(die(2));
     EXPECT_EQ(text(c, "<unassigneddice>"), "1");
-    EquipmentStandin::state().partyswitchesleft = 2;
+    auto& party = elements::Monstermode::state();
+    party.maxswitches = 3;
+    party.switchesthisturn = 1;
     EXPECT_EQ(text(c, "Switch: <monstermodeswitch>!"), "[gray](2 uses this turn)!");
+    party.switchesthisturn = 3;
+    EXPECT_EQ(text(c, "<monstermodeswitch>"), "[gray](No switches left)");
+    party.reset();
 }
 
 TEST_F(GameDescriptions, StatusLinesKnowOnlyTheValue) {

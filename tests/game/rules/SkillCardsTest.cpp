@@ -17,7 +17,6 @@
 #include "game/data/Rules.h"
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
-#include "standins/EquipmentStandin.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/mechanics/SpellbookPublic.h"
 #include "support/game/ShippedGame.h"
@@ -56,7 +55,6 @@ protected:
         kit::tween::Tweens::shared().clear();
         states::Combat::state().reset();
         elements::Monstermode::state().reset();
-        EquipmentStandin::state().reset();
         Gamedata::state().reset();
         Rules::reset();
         Art::state().reset();
@@ -102,7 +100,6 @@ protected:
         }
         return found;
     }
-    static std::vector<std::string>& calls() { return EquipmentStandin::state().calls; }
     std::shared_ptr<elements::Fighter> player, monster;
 };
 

@@ -69,6 +69,9 @@ protected:
             kit::app::Timers::shared().runDue();
             kit::tween::Tweens::shared().update();
             kit::audio::Device::render(RATE / 60);
+            // A frame as a screen brackets it: its start runs the game's sound step, the
+            // library's step comes after the scene.
+            audio::AudioControl::update();
             lumenkit::Sound::update();
         }
     }

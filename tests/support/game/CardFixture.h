@@ -11,12 +11,11 @@
 #include "game/data/Rules.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
-#include "standins/EquipmentStandin.h"
 #include "support/game/GameFixture.h"
 #include "support/game/ShippedGame.h"
 
 // The shipped data loaded, the game state initialised, a player and a monster in the
-// fight, frames of 1/60 s on the fake clock; stand-in calls and sounds are recorded.
+// fight, frames of 1/60 s on the fake clock; sounds are recorded.
 class CardFixture : public GameFixture {
 protected:
     using Card = std::shared_ptr<elements::Equipment>;
@@ -33,7 +32,6 @@ protected:
     }
     void TearDown() override {
         kit::tween::Tweens::shared().clear();
-        EquipmentStandin::state().reset();
         Gamedata::state().reset();
         Rules::reset();
         GameFixture::TearDown();
@@ -82,7 +80,6 @@ protected:
     }
     // The sound events played since the last call.
     std::vector<std::string> sounds() { return soundlog.events(); }
-    std::vector<std::string>& calls() { return EquipmentStandin::state().calls; }
 
     std::shared_ptr<FakeFighter> player, monster;
 };

@@ -28,7 +28,6 @@
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
-#include "standins/EquipmentStandin.h"
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/mechanics/SpellbookPublic.h"
@@ -84,7 +83,6 @@ protected:
         elements::Deck::reset();
         elements::Spellbook::reset();
         ai::MonteCarloTreeSearchAI::state().reset();
-        EquipmentStandin::state().reset();
         Gamedata::state().reset();
         Rules::reset();
         GameFixture::TearDown();

@@ -9,7 +9,6 @@
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
 #include "game/ui/Screen.h"
-#include "standins/MechanicsStandin.h"
 #include "states/Dungeon.h"
 #include "support/game/FightFixture.h"
 
@@ -45,7 +44,6 @@ protected:
     }
     static void resetscripting() {
         Script::state().reset();
-        MechanicsStandin::state().reset();
         states::Errorstate::state().reset();
         states::Dungeon::state().reset();
         GeneratorFunctions::state().reset();
@@ -91,7 +89,6 @@ protected:
             if ((*it)->name == name) return *it;
         return nullptr;
     }
-    static std::vector<std::string>& recorded() { return MechanicsStandin::state().calls; }
 
     FighterPtr player, monster;
     std::shared_ptr<elements::RollmireScript> last;

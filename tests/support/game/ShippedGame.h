@@ -7,19 +7,19 @@
 
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
+#include "game/art/Particles.h"
 #include "game/state/Game.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Random.h"
-#include "standins/EquipmentStandin.h"
 
 // The shipped tables loaded into a clean game state, with the given random seed.
 inline void loadshippedgame(int seed) {
     Gamedata::registerclasses();
     Gamedata::state().reset();
     Rules::reset();
-    EquipmentStandin::state().reset();
+    Particles::state().reset();
     kit::tween::Tweens::shared().clear();
     lumenkit::Random::set_seed(seed);
     std::string data = ROLLMIRE_DATA;
