@@ -1,6 +1,6 @@
 #include "standins/MapScreenStandin.h"
 
-#include "elements/dungeon/Floor.h"
+#include "elements/dungeon/GraphNode.h"
 #include "elements/fighter/Fighter.h"
 #include "game/state/Game.h"
 
@@ -14,11 +14,6 @@ void MapScreenStandin::startcombat(const std::shared_ptr<elements::Fighter>& ene
     record({"Combat", "startcombat", enemy ? enemy->name : "", nullptr});
     Game::state().activenode = node;
     Game::removeandclearfog();
-}
-
-void MapScreenStandin::open(Visit visit, elements::Floor& floor, elements::GraphNode& node) {
-    record(std::move(visit));
-    floor.clearnode(node);
 }
 
 void MapScreenStandin::record(Visit visit) { state().visits.push_back(std::move(visit)); }

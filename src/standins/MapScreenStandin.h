@@ -6,14 +6,12 @@
 
 namespace elements {
 class Fighter;
-class Floor;
 class GraphNode;
 } // namespace elements
 
-// The screens a map node opens until they exist: the fight (combat screens: states.Combat
-// entered from the map) and the finale party's shop (finale party mode: Shopstate's finale
-// form). Each visit is recorded; a fight is won at
-// once and the visited node left empty, as the screens do when they return to the map.
+// The screen a map node opens until it exists: the fight (combat screens: states.Combat
+// entered from the map). Each visit is recorded; a fight is won at once and the visited node
+// left empty, as the screen does when it returns to the map.
 class MapScreenStandin {
 public:
     struct Visit {
@@ -35,8 +33,6 @@ public:
     // The fight against the enemy, won: the node is emptied through Game.removeandclearfog.
     static void startcombat(const std::shared_ptr<elements::Fighter>& enemy,
                             const std::shared_ptr<elements::GraphNode>& node);
-    // A node's screen, visited and closed: the floor clears the node.
-    static void open(Visit visit, elements::Floor& floor, elements::GraphNode& node);
 
 private:
     static void record(Visit visit);

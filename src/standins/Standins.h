@@ -35,9 +35,8 @@ class Class;
 //                   (combat display), the party's switches left (finale party mode).
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
-// MapScreenStandin  the screens a map node opens: each visit recorded, a fight won at once,
-//                   the node emptied (combat screens: states.Combat; the finale form of
-//                   Shopstate).
+// MapScreenStandin  the fight a map node opens: each visit recorded, won at once, the node
+//                   emptied (combat screens: states.Combat).
 // MechanicsStandin  calls of the script vocabulary recorded in order: the fight's repeat
 //                   of the last action (combat screens).
 

@@ -213,44 +213,27 @@ protected:
     }
 };
 
-TEST_F(Activation, EachKindOpensItsScreenAndTheScreenEmptiesTheNode) {
-    struct Case {
-        const char* what;
-        GraphNodeData::Ptr data;
-        std::function<void()> rules;
-        const char* screen;
-        const char* mode;
-        const char* content;
-        const char* sound;
-    };
-    auto none = [] {};
-    auto party = [] { Rules::state().monstermode = true; };
-    auto bear = [this] { player->name = "Bear"; };
-    const Case cases[] = {
-        {"shop, party beats bear", GraphNodeData::createshop({"Sword"}, std::nullopt),
-         [&] { party(), bear(); }, "Shopstate", "open_finale", "", "entershop"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        c.rules();
-        soundlog.skip();
-        const Outcome o = activate(c.data);
-        EXPECT_TRUE(o.done);
-        ASSERT_EQ(o.visits.size(), 1u);
-        EXPECT_EQ(o.visits[0].screen, c.screen);
-        EXPECT_EQ(o.visits[0].mode, c.mode);
-        EXPECT_EQ(o.visits[0].content, c.content);
-        EXPECT_EQ(o.after, Kind::EMPTY);
-        EXPECT_TRUE(at(*floor, 0).visited);
-        EXPECT_FALSE(states::Dungeon::state().disableinput);
-        const auto events = soundlog.events();
-        if (*c.sound)
-            EXPECT_EQ(events.at(0), c.sound);
-        else
-            EXPECT_TRUE(events.empty());
-    }
+TEST_F(Activation, APartysShopOpensTheFinaleShopWhichEmptiesTheNodeAtItsEnd) {
+    Rules::state().monstermode = true;
+    player->name = "Bear";
+    soundlog.skip();
+    auto data = GraphNodeData::createshop({"Sword"}, std::nullopt);
+    const Outcome o = activate(data);
+    EXPECT_TRUE(o.done);
+    EXPECT_TRUE(o.visits.empty());
+    EXPECT_EQ(soundlog.events().at(0), "entershop");
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Shopstate::reflection());
+    const auto& shop = states::Shopstate::state();
+    EXPECT_EQ(shop.currentshop, data->shop);
+    EXPECT_FALSE(shop.bearmode) << "the party beats the bear";
+    EXPECT_EQ(shop.gift.step, 1);
+    EXPECT_EQ(o.after, Kind::SHOP) << "kept until the finale's end";
+    EXPECT_FALSE(states::Dungeon::state().disableinput);
+    Game::state().activenode = floor->nodes[0];
+    states::Shopstate::leavefinale();
+    EXPECT_EQ(at(*floor, 0).type, Kind::EMPTY);
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
+    states::Shopstate::state().reset();
 }
 
 TEST_F(Activation, ADeckPlayersAnvilOpensTheDeckServiceAndKeepsTheNodeUntilItIsUsed) {
