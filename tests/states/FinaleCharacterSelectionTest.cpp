@@ -119,8 +119,11 @@ TEST_F(FinaleCharacterSelectionTest, TheEntryHighlightsThePointersSixthBeforeAny
 
 TEST_F(FinaleCharacterSelectionTest, AClickAnywhereConfirmsTheHeroHighlightedLast) {
     enter(0);
-    save(at(1570, 1225), "finale_lineup");
+    const auto shot = at(1570, 1225);
+    save(shot, "finale_lineup");
     EXPECT_EQ(Selection::state().characterselection, 2);
+    const std::uint32_t coat = RunSetupShots::at(shot, 1620, 1290);
+    EXPECT_GT(channel(coat, 0), channel(coat, 1) + 60) << "the Warrior's red coat, lit";
     at(10, 10);
     EXPECT_EQ(Selection::state().characterselection, 2) << "leaving a circle keeps the hero";
     click(10, 10);
