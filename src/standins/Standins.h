@@ -22,8 +22,6 @@ class Class;
 //                   screens' active episode).
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
-// MapScreenStandin  the finale party's shop a map node opens: each visit recorded, the node
-//                   emptied (the finale form of Shopstate).
 
 // The Standins class: each call one small function doing the least its caller needs, its
 // comment naming the subsystem whose own code replaces it.

@@ -24,11 +24,14 @@ constexpr int GIFTTITLECOL = 0xA2D6D3;
 
 } // namespace
 
-void FinaleGift::start() {
+void FinaleGift::start(bool fromleft) {
+    const auto& screen = Screen::state();
     step = 1;
     emote = true;
     dice = std::make_shared<elements::LevelUpReward>("dice", 1, "");
-    x = Screen::state().widthmid + Screen::state().width;
+    away = fromleft ? -screen.width : screen.widthmid + screen.width;
+    rest = screen.widthmid + (fromleft ? -1 : 1) * screen.widthmid / 3.0;
+    x = away;
     textbox = std::make_shared<displayobjects::Textbox>();
 }
 
@@ -47,6 +50,12 @@ bool FinaleGift::say(const Speaker& who, std::int32_t line, bool pooled) {
                             who.halign, lumenkit::Text::BOTTOM, who.voice);
 }
 
+bool FinaleGift::saybefore(const Speaker& who) {
+    for (std::int32_t line = 3; line < who.lastline; ++line)
+        if (!say(who, line, true)) return false;
+    return true;
+}
+
 void FinaleGift::slide(double to, std::function<void()> complete) {
     kit::tween::Tweens::Spec spec;
     spec.seconds = 0.5 / BuildConfig::state().speed;
@@ -60,7 +69,7 @@ bool FinaleGift::accept() {
     if (const auto p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player())) ++p->dice;
     emote = true;
     step = 3;
-    slide(Screen::state().widthmid + Screen::state().width, [this] {
+    slide(away, [this] {
         if (textbox) textbox->dispose();
         textbox = std::make_shared<displayobjects::Textbox>();
         step = 4;
@@ -73,7 +82,7 @@ void FinaleGift::frame(const Speaker& who, void (*leave)()) {
     const std::int32_t last = who.lastline;
     if (step == 1 || step == 4) voice(who);
     if (step == 1 && say(who, 1, true) && say(who, 2, false)) {
-        slide(screen.widthmid + screen.widthmid / 3.0, {});
+        slide(rest, {});
         step = 2;
         emote = true;
     } else if (step == 2 || step == 3) {
@@ -82,8 +91,7 @@ void FinaleGift::frame(const Speaker& who, void (*leave)()) {
         Gui::moveto(x - ExtendedGui::state().buttonwidth * 0.5, screen.heightmid + 850);
         if (step == 2 && Art::getbutton("finalegiftok").showanddraw("Ok")) accept();
     } else if (step == 4) {
-        const bool before = last == 3 || say(who, 3, true);
-        if (before && say(who, last, false)) {
+        if (saybefore(who) && say(who, last, false)) {
             step = 5;
             NodeVisit::fadethen(leave);
         }

@@ -171,7 +171,7 @@ std::vector<RewardPtr>& Shopstate::goods() {
 void Shopstate::open(const ShopPtr& shop) {
     State& s = state();
     s.currentshop = shop;
-    s.finalegift = 0;
+    s.finalegift = s.gift.step = 0;
     s.bearmode = false;
     auto& g = goods();
     for (RewardPtr& card : g) {
@@ -199,7 +199,16 @@ void Shopstate::open_bear(const ShopPtr& shop) {
     s.currentshop = shop;
     s.witchmode = false;
     s.bearmode = true;
-    s.finalegift = 0;
+    s.finalegift = s.gift.step = 0;
+    s.textbox = std::make_shared<displayobjects::Textbox>();
+}
+
+void Shopstate::open_finale(const ShopPtr& shop) {
+    State& s = state();
+    s.currentshop = shop;
+    s.witchmode = s.bearmode = false;
+    s.gift.start(true);
+    s.finalegift = s.gift.step;
     s.textbox = std::make_shared<displayobjects::Textbox>();
 }
 
@@ -311,11 +320,20 @@ void Shopstate::leave() {
     changescene(Dungeon::reflection());
 }
 
+void Shopstate::leavefinale() {
+    Game::endcombatmusic();
+    Game::removeandclearfog();
+    changescene(Dungeon::reflection());
+}
+
 void Shopstate::speech() {
     State& s = state();
     if (!s.textbox) return;
     const double y = Screen::state().heightmid - 200;
-    if (s.bearmode) {
+    if (s.gift.step != 0) {
+        s.gift.frame({"Yolanda", "chat_yolanda", 2700, y, lumenkit::Text::RIGHT, 6},
+                     &Shopstate::leavefinale);
+    } else if (s.bearmode) {
         if (waited()) say(2700, y, words("Yolanda_bear"), lumenkit::Text::RIGHT);
     } else if (goods().empty()) {
         if (waited()) say(2700, y, words("Yolanda_boughteverything"), lumenkit::Text::RIGHT);
@@ -331,6 +349,7 @@ void Shopstate::update() {
         s.background->update();
         if (Screen::state().enabledisplay_backgrounds) s.background->drawidle();
     }
+    s.finalegift = s.gift.step;
     if (s.finalegift == 0 && s.statusbar) s.statusbar->draw(player().get());
     // A purchase that leaves at once ends the frame: the shelf is gone.
     if (!s.bearmode && !drawgoods()) return;
@@ -349,6 +368,7 @@ void Shopstate::decompose() {
     if (s.statusbar) s.statusbar->remove(player().get());
     if (s.textbox) s.textbox->dispose();
     s.textbox.reset();
+    s.gift.dispose();
     Art::clearupdisplayobjects();
     if (s.background) s.background->remove();
 }
@@ -363,6 +383,9 @@ const dyn::Class& Shopstate::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<Shopstate> b("states.Shopstate");
         sceneoperations(b);
+        b.staticMethod("open_finale", [](dyn::Value shop) {
+            open_finale(std::dynamic_pointer_cast<elements::Shop>(shop.instancePtr()));
+        });
         return b.build();
     }();
     return cls;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/FinaleGift.h"
 
 namespace dyn {
 class Class;
@@ -23,7 +24,8 @@ class Shop;
 namespace states {
 
 // The shop: up to three goods from the node's shelf, each priced by its level, bought for
-// gold; the keeper speaks once per shop, and in bear form she only talks.
+// gold; the keeper speaks once per shop, in bear form she only talks, and in the finale she
+// hands over one more die.
 class Shopstate : public dyn::Reflected {
 public:
     using ShopPtr = std::shared_ptr<elements::Shop>;
@@ -37,6 +39,7 @@ public:
         bool bearmode = false, witchmode = false;
         // 0 in a normal visit; the finale's steps otherwise.
         std::int32_t finalegift = 0;
+        FinaleGift gift;
         // The keeper's voice plays once per entry, after textboxdelay seconds.
         bool emote = true;
         double textboxdelay = 0.5;
@@ -56,6 +59,8 @@ public:
     // Before the scene switch: the shelf, its goods as this player sees them, the line.
     static void open(const ShopPtr& shop);
     static void open_bear(const ShopPtr& shop);
+    // The party's finale shop: no goods, the gift of a die from the left.
+    static void open_finale(const ShopPtr& shop);
     static void pickshoptext(elements::Shop& shop);
     // Where the cards of a shelf of n goods stand; empty for any other count.
     static std::vector<double> shelfx(std::size_t n);
@@ -71,6 +76,8 @@ public:
     static void changescene(const dyn::Class& next);
     // The Exit button's completion: back to the map; a bear leaves the node empty.
     static void leave();
+    // The finale's end: the node is emptied.
+    static void leavefinale();
 
 private:
     static std::vector<RewardPtr>& goods();

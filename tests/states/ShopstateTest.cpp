@@ -7,6 +7,7 @@
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
+#include "game/ui/Screen.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Scene.h"
@@ -176,6 +177,31 @@ TEST_F(ShopstateTest, LeavingInBearFormEmptiesTheNodeAndOtherwiseKeepsTheShop) {
     EXPECT_FALSE(Shopstate::buy(0)) << "nothing is sold to a bear";
     Shopstate::leave();
     EXPECT_EQ(node->type, Kind::EMPTY);
+}
+
+TEST_F(ShopstateTest, TheFinaleGiftComesFromTheLeftAndGivesOneDieOnce) {
+    const auto& screen = Screen::state();
+    Shopstate::open_finale(shop({{"health", 3, ""}}));
+    auto& gift = Shopstate::state().gift;
+    EXPECT_EQ(gift.step, 1);
+    EXPECT_DOUBLE_EQ(gift.x, -screen.width) << "off the left edge";
+    EXPECT_DOUBLE_EQ(gift.rest, screen.widthmid - screen.widthmid / 3.0);
+    EXPECT_FALSE(Shopstate::state().bearmode);
+    const int dice = player->dice;
+    gift.step = 2;
+    gift.x = gift.rest;
+    EXPECT_TRUE(gift.accept());
+    EXPECT_FALSE(gift.accept());
+    EXPECT_EQ(player->dice, dice + 1);
+    for (int i = 0; i < 40; ++i) {
+        clock.advanceFrames(1);
+        kit::tween::Tweens::shared().update();
+    }
+    EXPECT_DOUBLE_EQ(gift.x, -screen.width) << "back out to the left";
+    EXPECT_EQ(gift.step, 4);
+    Shopstate::open(shop({{"health", 3, ""}}));
+    EXPECT_EQ(Shopstate::state().gift.step, 0) << "the next visit is a normal one";
+    EXPECT_EQ(Shopstate::state().finalegift, 0);
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
-#include "standins/MapScreenStandin.h"
 #include "states/Barterstate.h"
 #include "states/Blacksmith.h"
 #include "states/Combat.h"
@@ -35,7 +34,6 @@ namespace {
 
 using Kind = DungeonBlockType;
 using Done = std::function<void()>;
-using Visit = MapScreenStandin::Visit;
 
 void play(const char* event) { audio::AudioControl::play(event); }
 
@@ -51,9 +49,12 @@ bool bearplayer() {
 }
 bool partymode() { return Rules::state().monstermode; }
 
-// The shop screen takes the node's shelf; the node stays for another visit.
+// The shop screen takes the node's shelf; the node stays for another visit, but for the
+// party's finale shop, which empties it.
 void openshop(const std::shared_ptr<Shop>& shop) {
-    if (bearplayer())
+    if (partymode())
+        states::Shopstate::open_finale(shop);
+    else if (bearplayer())
         states::Shopstate::open_bear(shop);
     else
         states::Shopstate::open(shop);
@@ -250,14 +251,11 @@ void Floor::openstall(const NodePtr& node, const std::function<void()>& finish) 
     const Kind kind = node->type;
     play(kind == Kind::TRADE ? "entertradingpost" : "entershop");
     auto open = onfloor(weakself(), [node, kind](Floor& f) {
-        if (kind == Kind::SHOP && !partymode()) return openshop(f.getshop(node.get()));
         if (kind == Kind::TRADE) return opentrade(f.gettrade(node.get()));
         if (kind == Kind::HEALTH)
             return openviewer(node, &states::ViewParty::open, "apple",
                               states::ViewParty::reflection());
-        // The party's finale shop.
-        Visit v{"Shopstate", "open_finale", "", f.getshop(node.get())};
-        MapScreenStandin::open(v, f, *node);
+        openshop(f.getshop(node.get()));
     });
     separateanimation(*node, 180, 0.45, &lumenkitaddons::Easing::backOut,
                       [finish, open] { FadeControl::fadeout(covered(finish, open)); });

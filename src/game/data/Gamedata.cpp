@@ -39,6 +39,7 @@
 #include "states/DramaticBossIntro.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
+#include "states/FinaleCharacterSelection.h"
 #include "states/FindersKeepers.h"
 #include "states/GameComplete.h"
 #include "states/LevelUpScreen.h"
@@ -269,6 +270,7 @@ void registerdataclasses() {
     states::Combat::reflection();
     states::Copyshop::reflection();
     states::DramaticBossIntro::reflection();
+    states::FinaleCharacterSelection::reflection();
     states::FindersKeepers::reflection();
     states::Dungeon::reflection();
     states::LevelUpScreen::reflection();

@@ -18,7 +18,6 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Scene.h"
-#include "standins/MapScreenStandin.h"
 #include "states/Barterstate.h"
 #include "states/Blacksmith.h"
 #include "states/Combat.h"
@@ -32,7 +31,6 @@
 namespace {
 
 using elements::GraphNodeData;
-using Visit = MapScreenStandin::Visit;
 
 // A floor of our own on the fake clock: the corridor 0-1-2-3, 1 also linked to 9, 9 to 10
 // and 10 to 2, and a second part 16-17; the player on 0 of the current floor.
@@ -40,7 +38,6 @@ class WalkFixture : public FloorFixture {
 protected:
     void SetUp() override {
         FloorFixture::SetUp();
-        MapScreenStandin::state().reset();
         FadeControl::state().reset();
         FadeControl::state().fadetime = 0.25;
         lumenkit::Mouse::state().reset();
@@ -55,7 +52,6 @@ protected:
         Game::set_player(player);
     }
     void TearDown() override {
-        MapScreenStandin::state().reset();
         // A fight entered from the map is the current scene.
         lumenkit::Scene::state().reset();
         FadeControl::state().reset();
@@ -96,7 +92,6 @@ protected:
     }
     Node* position() { return states::Dungeon::state().playerposition.get(); }
     double offsetx() { return Game::state().playeroffset->get("x").toFloat(); }
-    std::vector<Visit>& visits() { return MapScreenStandin::state().visits; }
 
     Floor::Ptr floor;
     FighterPtr player;
@@ -121,7 +116,6 @@ TEST_F(WalkFixture, AClickWalksTheLinksOneStepAQuarterSecondAndActivatesOnlyTheE
     EXPECT_EQ(position(), &at(*floor, 3)) << "the click during the walk was ignored";
     EXPECT_TRUE(at(*floor, 3).visited);
     EXPECT_EQ(player->hp, hp + player->maxhp / 5) << "the end of the walk heals";
-    EXPECT_TRUE(visits().empty());
     EXPECT_EQ(offsetx(), 0);
 }
 
@@ -142,7 +136,6 @@ TEST_F(WalkFixture, AnEnemyTwoLinksAwayIsFoughtFromItsNeighbourOnTheFightScreen)
     EXPECT_TRUE(states::Combat::state().combatmode);
     EXPECT_EQ(Game::state().activenode.get(), &at(*floor, 2)) << "a win clears this node";
     EXPECT_EQ(at(*floor, 2).type, Kind::ENEMY) << "the enemy stays until beaten";
-    EXPECT_TRUE(visits().empty());
     EXPECT_EQ(at(*floor, 2).xoff, xoff) << "figure and content stand together again";
     EXPECT_EQ(offsetx(), 0);
     EXPECT_FALSE(at(*floor, 2).separated);
@@ -201,7 +194,6 @@ class Activation : public WalkFixture {
 protected:
     struct Outcome {
         bool done = false;
-        std::vector<Visit> visits;
         Kind after;
     };
     Outcome activate(const GraphNodeData::Ptr& data, Kind kind = Kind::EMPTY) {
@@ -214,50 +206,31 @@ protected:
         floor->activatenode(floor->nodes[0], [&o] { o.done = true; });
         for (int i = 0; i < 300 && !o.done; ++i) frame();
         frames(30);
-        o.visits = visits();
         o.after = n.type;
         return o;
     }
 };
 
-TEST_F(Activation, EachKindOpensItsScreenAndTheScreenEmptiesTheNode) {
-    struct Case {
-        const char* what;
-        GraphNodeData::Ptr data;
-        std::function<void()> rules;
-        const char* screen;
-        const char* mode;
-        const char* content;
-        const char* sound;
-    };
-    auto none = [] {};
-    auto party = [] { Rules::state().monstermode = true; };
-    auto bear = [this] { player->name = "Bear"; };
-    const Case cases[] = {
-        {"shop, party beats bear", GraphNodeData::createshop({"Sword"}, std::nullopt),
-         [&] { party(), bear(); }, "Shopstate", "open_finale", "", "entershop"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        c.rules();
-        soundlog.skip();
-        const Outcome o = activate(c.data);
-        EXPECT_TRUE(o.done);
-        ASSERT_EQ(o.visits.size(), 1u);
-        EXPECT_EQ(o.visits[0].screen, c.screen);
-        EXPECT_EQ(o.visits[0].mode, c.mode);
-        EXPECT_EQ(o.visits[0].content, c.content);
-        EXPECT_EQ(o.after, Kind::EMPTY);
-        EXPECT_TRUE(at(*floor, 0).visited);
-        EXPECT_FALSE(states::Dungeon::state().disableinput);
-        const auto events = soundlog.events();
-        if (*c.sound)
-            EXPECT_EQ(events.at(0), c.sound);
-        else
-            EXPECT_TRUE(events.empty());
-    }
+TEST_F(Activation, APartysShopOpensTheFinaleShopWhichEmptiesTheNodeAtItsEnd) {
+    Rules::state().monstermode = true;
+    player->name = "Bear";
+    soundlog.skip();
+    auto data = GraphNodeData::createshop({"Sword"}, std::nullopt);
+    const Outcome o = activate(data);
+    EXPECT_TRUE(o.done);
+    EXPECT_EQ(soundlog.events().at(0), "entershop");
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Shopstate::reflection());
+    const auto& shop = states::Shopstate::state();
+    EXPECT_EQ(shop.currentshop, data->shop);
+    EXPECT_FALSE(shop.bearmode) << "the party beats the bear";
+    EXPECT_EQ(shop.gift.step, 1);
+    EXPECT_EQ(o.after, Kind::SHOP) << "kept until the finale's end";
+    EXPECT_FALSE(states::Dungeon::state().disableinput);
+    Game::state().activenode = floor->nodes[0];
+    states::Shopstate::leavefinale();
+    EXPECT_EQ(at(*floor, 0).type, Kind::EMPTY);
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
+    states::Shopstate::state().reset();
 }
 
 TEST_F(Activation, ADeckPlayersAnvilOpensTheDeckServiceAndKeepsTheNodeUntilItIsUsed) {
@@ -275,7 +248,6 @@ TEST_F(Activation, ADeckPlayersAnvilOpensTheDeckServiceAndKeepsTheNodeUntilItIsU
         player->layout = elements::EquipmentLayout::DECK;
         const Outcome o = activate(c.data);
         EXPECT_TRUE(o.done);
-        EXPECT_TRUE(o.visits.empty());
         EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::ViewDeck::reflection());
         EXPECT_EQ(states::ViewDeck::state().viewtype, c.mode);
         EXPECT_EQ(states::ViewDeck::state().returnscene, "dungeon");
@@ -290,7 +262,6 @@ TEST_F(Activation, APartysAppleOpensThePartyViewerAndKeepsTheNodeUntilAHeal) {
     soundlog.skip();
     const Outcome o = activate(GraphNodeData::createhealth());
     EXPECT_TRUE(o.done);
-    EXPECT_TRUE(o.visits.empty());
     EXPECT_EQ(soundlog.events().at(0), "entershop");
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::ViewParty::reflection());
     EXPECT_EQ(states::ViewParty::state().viewtype, "apple");
@@ -309,7 +280,6 @@ TEST_F(Activation, AShopNodeOpensTheShopScreenOnItsShelfAndStaysForAnotherVisit)
         auto data = GraphNodeData::createshop({"Sword"}, std::nullopt);
         const Outcome o = activate(data);
         EXPECT_TRUE(o.done);
-        EXPECT_TRUE(o.visits.empty());
         EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Shopstate::reflection());
         EXPECT_EQ(states::Shopstate::state().currentshop, data->shop);
         EXPECT_EQ(states::Shopstate::state().bearmode, bear);
@@ -344,7 +314,6 @@ TEST_F(Activation, AChestOpensThePickUpScreenOnItsFindAndTheNodeWaitsForIt) {
         for (int i = 0; i < 300 && !done; ++i) frame();
         frames(30);
         EXPECT_TRUE(done);
-        EXPECT_TRUE(visits().empty());
         EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::PickupEquipment::reflection());
         const auto& p = states::PickupEquipment::state();
         EXPECT_EQ(p.itemname, c.itemname);
@@ -379,7 +348,6 @@ TEST_F(Activation, AnvilCopyShopAndTradingPostOpenTheirScreensAndKeepTheNode) {
         Rules::state().monstermode = c.party;
         const Outcome o = activate(c.data);
         EXPECT_TRUE(o.done);
-        EXPECT_TRUE(o.visits.empty());
         EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &c.screen);
         EXPECT_EQ(o.after, c.kind) << "emptied only once it was used";
         if (c.kind == Kind::UPGRADE)
@@ -416,7 +384,6 @@ TEST_F(Activation, NodesWithoutAScreenFinishAtOnceAndKeepTheirContent) {
         EXPECT_EQ(n.type, c.kind);
         FadeControl::state().fademode = FadeControl::NONE;
     }
-    EXPECT_TRUE(visits().empty());
 }
 
 TEST_F(Activation, HealthHealsAFifthUpToTheMaximumOrStaysForLater) {

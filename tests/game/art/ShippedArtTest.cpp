@@ -373,6 +373,16 @@ TEST_F(ShippedArt, EveryPartyMemberHasItsIdleAnimationAtlasAndTheShadow) {
     }
 }
 
+TEST_F(ShippedArt, TheFinaleLineUpHasAnAnimationPerHeroOnItsSharedPack) {
+    const std::string folder = "data/graphics/characterselect/endgame/";
+    const auto atlas = Art::gettextureatlaspck(folder + "pack_1080.pck");
+    ASSERT_TRUE(atlas);
+    for (const char* c : kCharacters)
+        EXPECT_TRUE(
+            displayobjects::AnimatedAESprite::loadFromJSON(folder + c + ".json", atlas, true))
+            << c;
+}
+
 // The scenery of data/: dungeon and castle in every place, the boss's map, both finale set
 // pieces with every layer they build, and the three shopkeepers' scenes.
 TEST_F(ShippedArt, EveryAnimatedSceneryLoadsItsLayers) {
