@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "dyn/Value.h"
-#include "standins/RulesWorldStandin.h"
 
 namespace dyn {
 class Class;
@@ -16,8 +15,6 @@ class Class;
 // Standins          the calls of the start-up chain and the game state into subsystems not
 //                   built yet (below: the run save, special enemies, mod loader, combat
 //                   and dungeon screens, front-end screens, animated display).
-// UiServicesStandin what the logical screen calls: the F2 style change of the current floor
-//                   (dungeon screens: states.Dungeon.floor).
 // audio::SettingsStandin  the list of sounds heard, newest first (options overlay:
 //                   Settings.fullaudiohistory).
 // lumenkit::Sound's gameupdate hook  runs audio.AudioControl.update from the library's
@@ -27,8 +24,6 @@ class Class;
 //                   with four copies of a card against the enemy testenemy= names, or
 //                   --quickstart's character with its own cards against --testfight's enemy
 //                   (front-end screens: states.LoadStuff).
-// RulesWorldStandin what the run rules do to the dungeon and cards (dungeon map, run set-up
-//                   screens' active episode).
 // EquipmentStandin  what cards, dice and skills call elsewhere, recorded in order: the
 //                   fight screen's repeats and countdown records (combat screens), particles
 //                   and panels

@@ -15,7 +15,6 @@
 #include "elements/mechanics/Spellbook.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
-#include "standins/UiServicesStandin.h"
 #include "kit/log/Log.h"
 #include "game/locale/MyLocale.h"
 #include "kit/tween/Tweens.h"
