@@ -1,7 +1,8 @@
 # A Warrior run started from the title in a fresh storage folder on the dungeon of
-# --generator (every shop on the first floor, no enemy): the floor shows the four places, the
-# trading post trades the Rusty Sword for the Broadsword, the walk goes on to the anvil, and
-# the run save written on quitting holds that floor and the traded card.
+# --generator (every shop on the first floor, no enemy): the floor shows the four places;
+# the trading post swaps the Rusty Sword for the Broadsword, the anvil upgrades the Iron
+# Shield, the copy shop copies the Broadsword, the shop shows its goods, and the stairs lead
+# to the rule change before the boss floor; the run save written on quitting holds the cards.
 # Run with -DPROGRAM=<rollmire> -DDUMP=<savedump> -DPROBE=<pngprobe> -DGENERATOR=<script>
 # -DSTORAGE=<folder> -DSHOTS=<folder for the shots>.
 file(REMOVE_RECURSE "${STORAGE}")
@@ -13,26 +14,42 @@ file(WRITE "${STORAGE}/rollmirelanguage.json"
 set(steps "")
 function(click frame x y)
   math(EXPR down "${frame} + 2")
-  math(EXPR up "${frame} + 4")
+  math(EXPR up "${frame} + 8")
   set(steps "${steps}${frame} move ${x} ${y}\n${down} down ${x} ${y}\n${up} up ${x} ${y}\n"
     PARENT_SCOPE)
+endfunction()
+function(shot frame name)
+  set(steps "${steps}${frame} shot ${SHOTS}/${name}\n" PARENT_SCOPE)
 endfunction()
 click(300 1044 500)  # Play on the title
 click(430 644 652)   # Start: the Warrior's first episode
 click(700 640 511)   # the two lines of the introduction
 click(900 640 511)
-string(APPEND steps "1000 shot ${SHOTS}/floor.png\n")
+shot(1000 floor.png)
 click(1100 640 511)  # the trading post, next to the start
-string(APPEND steps "1400 shot ${SHOTS}/trade.png\n")
+shot(1400 trade.png)
 click(1420 665 590)  # Deal!
 click(1700 627 246)  # the anvil, two nodes away
-string(APPEND steps "2100 shot ${SHOTS}/anvil.png\n")
+click(2100 773 394)  # the Iron Shield
+click(2140 780 582)  # Upgrade
+shot(2300 anvil.png)
+click(2300 920 479)  # Ok
+click(2550 10 400)   # the copy shop at the left edge
+click(2860 910 394)  # the Broadsword
+click(2900 442 651)  # Copy
+shot(3000 copyshop.png)
+click(3020 643 651)  # Ok
+click(3250 960 380)  # the shop
+shot(3600 shopvisit.png)
+click(3620 888 671)  # Exit
+click(3850 955 205)  # the stairs: the rule change before the boss floor
+shot(4090 remix.png)
 file(WRITE "${STORAGE}/shops.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
-execute_process(COMMAND "${PROGRAM}" --headless --seed 5 --frames 2110 --generator "${GENERATOR}"
+execute_process(COMMAND "${PROGRAM}" --headless --seed 5 --frames 4100 --generator "${GENERATOR}"
   --input "${STORAGE}/shops.txt"
-  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 if(NOT code EQUAL 0)
   string(APPEND problems "exit code ${code}:\n${out}\n${err}\n")
 endif()
@@ -49,22 +66,26 @@ probe(floor.png "the four places" 0,380,20,40=30C0D8 600,230,60,30=9D9D9D
   920,340,80,80=F0902A 600,480,80,80=4CAF50)
 # Both red cards of the deal and its buttons.
 probe(trade.png "the deal" 500,240,220,150=D84040 920,200,220,200=D84040 570,575,190,30=B0B0B0)
-# The grid with the traded tall red card.
-probe(anvil.png "the grid" 850,360,120,170=D84040)
+# The upgraded shield, orange, alone in the middle; the copied sword; the three goods.
+probe(anvil.png "the upgraded card" 800,260,240,170=EB8931)
+probe(copyshop.png "the copied card" 520,200,240,260=D84040)
+probe(shopvisit.png "the goods' cards" 60,200,200,200=D84040 360,200,200,200=D84040
+  660,200,200,200=D84040)
 execute_process(COMMAND "${DUMP}" "${STORAGE}" RESULT_VARIABLE code OUTPUT_VARIABLE save)
 if(NOT code EQUAL 0)
   string(APPEND problems "savedump failed (${code}): ${save}\n")
 endif()
-foreach(kind UPGRADE COPYSHOP SHOP)
-  if(NOT save MATCHES "DungeonBlockType\\.${kind}\"")
-    string(APPEND problems "the saved floor has no ${kind} node\n")
-  endif()
-endforeach()
-if(save MATCHES "DungeonBlockType\\.ENEMY\"")
-  string(APPEND problems "the first floor holds an enemy\n")
+# The traded sword and its copy, no Rusty Sword, the upgraded shield; the boss floor next.
+string(REGEX MATCHALL "\"name\": \"Broadsword\"" swords "${save}")
+list(LENGTH swords count)
+if(NOT count EQUAL 2 OR save MATCHES "\"name\": \"Rusty Sword\"")
+  string(APPEND problems "not the traded sword and its copy:\n${save}\n")
 endif()
-if(NOT save MATCHES "\"name\": \"Broadsword\"" OR save MATCHES "\"name\": \"Rusty Sword\"")
-  string(APPEND problems "the trade did not swap the cards:\n${save}\n")
+if(NOT save MATCHES "\"name\": \"Iron Shield\",[^}]*\"upgraded\": true")
+  string(APPEND problems "the shield was not upgraded:\n${save}\n")
+endif()
+if(NOT save MATCHES "\"floor\": 1,")
+  string(APPEND problems "the run did not go down the stairs:\n${save}\n")
 endif()
 if(problems)
   message(FATAL_ERROR "${problems}")
