@@ -66,10 +66,11 @@ probe(floor.png "the four places" 0,380,20,40=30C0D8 600,230,60,30=9D9D9D
   920,340,80,80=F0902A 600,480,80,80=4CAF50)
 # Both red cards of the deal and its buttons.
 probe(trade.png "the deal" 500,240,220,150=D84040 920,200,220,200=D84040 570,575,190,30=B0B0B0)
-# The upgraded shield, orange, alone in the middle; the copied sword; the three goods.
+# The upgraded shield, orange, alone in the middle; the copied sword; the three goods
+# (the buckler orange between the swords).
 probe(anvil.png "the upgraded card" 800,260,240,170=EB8931)
 probe(copyshop.png "the copied card" 520,200,240,260=D84040)
-probe(shopvisit.png "the goods' cards" 60,200,200,200=D84040 360,200,200,200=D84040
+probe(shopvisit.png "the goods' cards" 60,200,200,200=D84040 360,200,200,200=EB8931
   660,200,200,200=D84040)
 execute_process(COMMAND "${DUMP}" "${STORAGE}" RESULT_VARIABLE code OUTPUT_VARIABLE save)
 if(NOT code EQUAL 0)
