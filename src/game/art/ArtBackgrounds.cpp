@@ -158,7 +158,7 @@ Art::getanimatedshopbackground(const std::string& shop) {
 
 std::shared_ptr<displayobjects::AnimatedAESprite> Art::makeredstarbacking() {
     auto star = displayobjects::AnimatedAESprite::loadFromJSON(
-        "data/graphics/ui/extra_dice/intro.json", getextradiceatlas());
+        std::string("data/graphics/ui/extra_dice/intro") + ".json", getextradiceatlas());
     if (!star) return nullptr;
     star->forcelayerhide("Layer 32");
     star->paused = false;
