@@ -6,7 +6,10 @@
 # Run with -DPROGRAM=<rollmire> -DDUMP=<savedump> -DPROBE=<pngprobe> -DGENERATOR=<script>
 # -DSTORAGE=<folder> -DSHOTS=<folder for the shots>.
 file(REMOVE_RECURSE "${STORAGE}")
-file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
+# The shots land in the storage folder and are copied out at the end: another program test
+# clears the shared shots folder when it starts.
+set(taken "${STORAGE}/shots")
+file(MAKE_DIRECTORY "${taken}")
 file(WRITE "${STORAGE}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
 file(WRITE "${STORAGE}/rollmirelanguage.json"
   "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
@@ -19,7 +22,7 @@ function(click frame x y)
     PARENT_SCOPE)
 endfunction()
 function(shot frame name)
-  set(steps "${steps}${frame} shot ${SHOTS}/${name}\n" PARENT_SCOPE)
+  set(steps "${steps}${frame} shot ${taken}/${name}\n" PARENT_SCOPE)
 endfunction()
 click(300 1044 500)  # Play on the title
 click(430 644 652)   # Start: the Warrior's first episode
@@ -54,7 +57,7 @@ if(NOT code EQUAL 0)
   string(APPEND problems "exit code ${code}:\n${out}\n${err}\n")
 endif()
 function(probe shot what)
-  execute_process(COMMAND "${PROBE}" "${SHOTS}/${shot}" ${ARGN}
+  execute_process(COMMAND "${PROBE}" "${taken}/${shot}" ${ARGN}
     RESULT_VARIABLE code OUTPUT_VARIABLE out)
   if(NOT code EQUAL 0)
     set(problems "${problems}${shot} does not show ${what}: ${out}\n" PARENT_SCOPE)
@@ -88,6 +91,9 @@ endif()
 if(NOT save MATCHES "\"floor\": 1,")
   string(APPEND problems "the run did not go down the stairs:\n${save}\n")
 endif()
+file(MAKE_DIRECTORY "${SHOTS}")
+file(GLOB pictures "${taken}/*.png")
+file(COPY ${pictures} DESTINATION "${SHOTS}")
 if(problems)
   message(FATAL_ERROR "${problems}")
 endif()
