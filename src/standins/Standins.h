@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "dyn/Value.h"
-#include "standins/RulesWorldStandin.h"
 
 namespace dyn {
 class Class;
@@ -16,10 +15,6 @@ class Class;
 // Standins          the calls of the start-up chain and the game state into subsystems not
 //                   built yet (below: the run save, special enemies, mod loader, combat
 //                   and dungeon screens, front-end screens, animated display).
-// UiServicesStandin what the logical screen calls: the F2 style change of the current floor
-//                   (dungeon screens: states.Dungeon.floor).
-// RulesWorldStandin what the run rules do to the dungeon and cards (dungeon map, run set-up
-//                   screens' active episode).
 // CombatController  the player's choices while placing dice (combat screens: the fight
 //                   screen's mouse input; tests and fight simulations script it).
 

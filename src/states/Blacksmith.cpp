@@ -99,8 +99,10 @@ void saycentred(std::size_t i, double x, double y, const std::string& text) {
     lumenkit::Text::align() = lumenkit::Text::LEFT;
 }
 
+// In select mode a press picks the card where it lies; a drag would lift it out of the grid
+// and lose it with the screen.
 void drawgridof(const Blacksmith::GridPtr& grid) {
-    grid->draw(false, false);
+    grid->draw(true, false);
     if (Backpack::state().hotslotx != -1) Backpack::state().hotcontainer = grid;
 }
 

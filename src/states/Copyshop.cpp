@@ -181,10 +181,10 @@ void Copyshop::drawbefore() {
         vars->set("equipname", dyn::Value(MyLocale::translate(e->name)));
         instruction(MyLocale::variablestring(MyLocale::translate("Make a copy of {equipname}"),
                                              dyn::Value::object(vars)));
-        grid->draw(false, false);
+        grid->draw(true, false);
     } else if (grid->active) {
         instruction(MyLocale::translate("Select item to copy"));
-        grid->draw(false, false);
+        grid->draw(true, false);
         if (Backpack::state().hotslotx != -1) Backpack::state().hotcontainer = grid;
     }
 }

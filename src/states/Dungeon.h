@@ -121,6 +121,8 @@ public:
     // At most one level-2 and one level-3 enemy become the super form of a lower-level
     // enemy that the dungeon does not hold yet.
     static void addsuperenemies();
+    // Every chest of every floor is emptied and cleared, but those holding the stake.
+    static void clearitemnodes();
 };
 
 } // namespace states

@@ -4,6 +4,7 @@
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
+#include "lumenkit/S.h"
 #include "states/Dungeon.h"
 
 namespace states {
@@ -61,6 +62,17 @@ void Dungeon::addsuperenemies() {
                 change(*floor, *node, fromlevel2);
                 changed3 = true;
             }
+        }
+}
+
+void Dungeon::clearitemnodes() {
+    for (const auto& floor : state().floor)
+        for (const auto& node : floor->nodes) {
+            // The stake is what beats the vampire: it stays on the map.
+            if (node->type != Kind::ITEM || lumenkit::S::lowercase(node->item) == "wooden stake")
+                continue;
+            node->item.clear();
+            floor->clearnode(*node);
         }
 }
 

@@ -124,7 +124,7 @@ void draw(elements::Floor& floor) {
     if (floor.style == elements::RoverorAtyle::GROTTO) floor.precompose();
     if (s.overworldgrid) s.overworldgrid->draw();
     if (scenery) s.background->drawTop();
-    if (s.statusbar) s.statusbar->draw(player().get());
+    if (s.statusbar) s.statusbar->draw(player().get(), true);
     if (Rules::state().remix && s.remixbar) s.remixbar->draw();
     if (!s.disablebutton && Screen::state().enabledisplay_metaui) {
         Art::getbutton("dungeonbutton").draw();

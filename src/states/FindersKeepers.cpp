@@ -127,6 +127,7 @@ void FindersKeepers::screeninit() {
     State& s = state();
     s.textfield = {std::make_shared<displayobjects::Print>()};
     if (!partymode()) return;
+    s.redstarbacking = Art::makeredstarbacking();
     s.monsteroffsetx = s.monsteroffsety = 0;
     const auto m = loser();
     const std::string image = m && m->fightertemplate ? m->fightertemplate->combatAnimation : "";

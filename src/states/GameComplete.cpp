@@ -116,12 +116,7 @@ void GameComplete::screeninit() {
     Art::initdisplayobjects();
     s.background = Art::gettwoframebackground("spotlightstage");
     s.alphabox = std::make_shared<displayobjects::FillRect>();
-    s.redstarbacking = displayobjects::AnimatedAESprite::loadFromJSON(
-        "data/graphics/ui/extra_dice/intro" + JSON, Art::getextradiceatlas());
-    if (s.redstarbacking) {
-        s.redstarbacking->forcelayerhide("Layer 32");
-        s.redstarbacking->set_loop(false);
-    }
+    s.redstarbacking = Art::makeredstarbacking();
     s.challengebacking.clear();
     for (int i = 0; i < 3; ++i)
         s.challengebacking.push_back(Game::createbackingpanel("ui/panels/borderless_pink"));

@@ -7,7 +7,6 @@
 #include "displayobjects/Statusbar.h"
 #include "displayobjects/Textbox.h"
 #include "dyn/Dict.h"
-#include "dyn/Reflect.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/EquipmentLayout.h"
 #include "elements/fighter/Fighter.h"
@@ -121,14 +120,6 @@ void buyanddeliver(std::size_t i) {
         backtodungeon();
         FadeControl::fadein();
     }));
-}
-
-// The card's face comes from the reward itself where it can draw one.
-void drawcard(const RewardPtr& card, double x) {
-    const dyn::Value self = card->self();
-    if (!dyn::Reflect::has(self, "draw")) return;
-    const std::vector<dyn::Value> args{dyn::Value(x), dyn::Value(Shopstate::CARDY)};
-    dyn::Reflect::callMethod(self, "draw", args);
 }
 
 std::vector<std::string> words(const char* key) {
@@ -281,7 +272,7 @@ bool Shopstate::drawgoods() {
         const std::vector<double> xs = shelfx(goods().size());
         if (i >= xs.size()) continue;
         const RewardPtr card = goods()[i];
-        drawcard(card, xs[i]);
+        card->draw(xs[i], CARDY);
         const double x = xs[i] - gui.buttonwidth * 0.5, y = Screen::state().heightmid + 450;
         Gui::moveto(x, y);
         const std::string n = std::to_string(i);

@@ -19,7 +19,6 @@
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/Screen.h"
-#include "standins/UiServicesStandin.h"
 #include "kit/display/RenderTexture.h"
 #include "kit/display/Stage.h"
 #include "kit/display/TextField.h"

@@ -50,6 +50,20 @@ TEST_F(BlacksmithTest, TheSelectedCardIsUpgradedNotTheFirstOfItsName) {
     EXPECT_EQ(Blacksmith::upgradecost(), 12);
 }
 
+TEST_F(BlacksmithTest, PressingACardSelectsItWhereItLies) {
+    Blacksmith::open("levelup", nullptr);
+    Blacksmith::screeninit();
+    const auto dagger = card(worn(), "Dagger", 0, 0);
+    worn()->active = true;
+    Blacksmith::update();
+    pressoncard(*dagger, &Blacksmith::update);
+    EXPECT_EQ(worn()->get_selected(), dagger);
+    EXPECT_EQ(worn()->getitem(0, 0), dagger) << "still in its cell, not lifted off";
+    EXPECT_FALSE(Game::state().active_collectible);
+    EXPECT_TRUE(Blacksmith::canupgrade());
+    Blacksmith::decompose();
+}
+
 TEST_F(BlacksmithTest, ACardGrowingTallMovesOnlyWhereItsNewPlaceIsKnown) {
     struct Case {
         const char* mode;

@@ -31,6 +31,18 @@ protected:
     }
 };
 
+TEST_F(CopyshopTest, PressingACardSelectsItWhereItLies) {
+    Copyshop::open("shop", std::make_shared<elements::Smith>());
+    Copyshop::screeninit();
+    const auto dagger = card(worn(), "Dagger", 0, 0);
+    worn()->active = true;
+    Copyshop::update();
+    pressoncard(*dagger, &Copyshop::update);
+    EXPECT_EQ(worn()->get_selected(), dagger);
+    EXPECT_EQ(worn()->getitem(0, 0), dagger) << "still in its cell, not lifted off";
+    EXPECT_FALSE(Game::state().active_collectible);
+}
+
 TEST_F(CopyshopTest, ACopyKeepsTheUpgradeAndTheUsesAndComesOncePerVisit) {
     Copyshop::open("shop", std::make_shared<elements::Smith>());
     // Only then do cards keep their uses in the grids.

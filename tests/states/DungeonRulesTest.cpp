@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "elements/dungeon/Floor.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/rewards/Shop.h"
@@ -56,6 +58,30 @@ TEST_F(DungeonRules, AtMostOneLevelTwoAndOneLevelThreeEnemyTurnSuper) {
     EXPECT_TRUE(f.nodes[2]->enemyissuper);
     EXPECT_EQ(f.nodes[2]->enemytemplate->level, 2);
     EXPECT_FALSE(f.nodes[3]->enemyissuper);
+}
+
+TEST_F(DungeonRules, FindersKeepersSwapsTheSkillCardAndEmptiesEveryChestButTheStake) {
+    auto& f = floor({GraphNodeData::createitem("Dagger"), GraphNodeData::createitem("WoODen Stake"),
+                     GraphNodeData::createitem("Hex"), GraphNodeData::createenemy("Frog")});
+    f.nodes[2]->visited = true;
+    auto [player, monster] = matchup("Thief", "Frog");
+    const auto before = player->getskillcard();
+    ASSERT_TRUE(before);
+    player->hasstolencard = true;
+    const std::size_t cards = player->equipment.size();
+    Rules::switchtofinderskeepers();
+    EXPECT_EQ(player->equipment.size(), cards);
+    EXPECT_EQ(std::count(player->equipment.begin(), player->equipment.end(), before), 0);
+    ASSERT_EQ(player->getskillcard(), player->equipment.back());
+    EXPECT_EQ(player->equipment.back()->name, "Finders Keepers");
+    EXPECT_FALSE(player->hasstolencard);
+    // Visited or not, a chest is emptied; the stake, in any letter case, stays.
+    EXPECT_EQ(f.nodes[0]->type, Kind::EMPTY);
+    EXPECT_EQ(f.nodes[0]->item, "");
+    EXPECT_EQ(f.nodes[1]->type, Kind::ITEM);
+    EXPECT_EQ(f.nodes[1]->item, "WoODen Stake");
+    EXPECT_EQ(f.nodes[2]->type, Kind::EMPTY);
+    EXPECT_EQ(f.nodes[3]->type, Kind::ENEMY);
 }
 
 } // namespace

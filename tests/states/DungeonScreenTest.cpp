@@ -2,6 +2,7 @@
 
 #include "audio/AudioControl.h"
 #include "displayobjects/DrawImage.h"
+#include "displayobjects/Print.h"
 #include "displayobjects/RemixBar.h"
 #include "dyn/Reflect.h"
 #include "elements/equipment/EquipmentLayout.h"
@@ -13,6 +14,9 @@
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
+#include "game/ui/Screen.h"
+#include "kit/app/EventPump.h"
+#include "lumenkit/Input.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Scene.h"
 #include "states/Dungeon.h"
@@ -21,6 +25,19 @@
 namespace {
 
 using states::Dungeon;
+
+// One frame with F2 pressed, as the logical screen reads it.
+void dungeonscreenpressf2() {
+    kit::app::Event e;
+    e.type = kit::app::EventType::KeyDown;
+    e.keyCode = 113; // F2
+    kit::app::EventPump::shared().dispatch(e);
+    lumenkit::Input::update();
+    Screen::startupdate();
+    e.type = kit::app::EventType::KeyUp;
+    kit::app::EventPump::shared().dispatch(e);
+    lumenkit::Input::update();
+}
 
 // Floors of our own on the fake clock, the Warrior on the map.
 class DungeonScreenTest : public FloorFixture {
@@ -115,6 +132,34 @@ TEST_F(DungeonScreenTest, TheFloorStartRestartsTheMusicOnlyForANewStyle) {
     EXPECT_FALSE(Dungeon::state().descendingfromcontinue);
 }
 
+TEST_F(DungeonScreenTest, F2GivesTheCurrentFloorTheNextListedStyle) {
+    using elements::RoverorAtyle;
+    BuildConfig::state().visual_pressF2tochangelocation = true;
+    auto f = styled("t_dscreen", RoverorAtyle::GROTTO);
+    Dungeon::state().floor = {f};
+    Game::state().currentfloor = 0;
+    struct Case {
+        RoverorAtyle from, to;
+    };
+    // The list starts at the grotto and wraps after the volcano; unlisted styles stay.
+    const Case cases[] = {{RoverorAtyle::GROTTO, RoverorAtyle::CASTLE},
+                          {RoverorAtyle::VOLCANO, RoverorAtyle::GROTTO},
+                          {RoverorAtyle::GAMESHOW, RoverorAtyle::GAMESHOW},
+                          {RoverorAtyle::EMPTY, RoverorAtyle::EMPTY}};
+    lumenkit::Input::init();
+    for (const Case& c : cases) {
+        f->style = c.from;
+        dungeonscreenpressf2();
+        EXPECT_EQ(f->style, c.to) << elements::RoverorAtyles::name(c.from);
+    }
+    Game::set_player(nullptr);
+    f->style = RoverorAtyle::GROTTO;
+    dungeonscreenpressf2();
+    EXPECT_EQ(f->style, RoverorAtyle::GROTTO) << "no player, no change";
+    lumenkit::Input::teardown();
+    BuildConfig::state().reset();
+}
+
 TEST_F(DungeonScreenTest, WithTheStartFlagOffTheFloorIsSetUpButNotStarted) {
     auto f = styled("t_dscreen", elements::RoverorAtyle::GROTTO);
     f->bgcolor = 0x224466;
@@ -201,6 +246,28 @@ TEST_F(DungeonScreenTest, TheRuleBarShowsTheRemixesTakenBeforeTheScreenWasBuilt)
     Dungeon::decompose();
     Rules::state().remix = false;
     remixes.clear();
+}
+
+TEST_F(DungeonScreenTest, WithRuleChangesTheLevelMovesBesideThePortraitClearOfTheRulesButton) {
+    Tutorial::state().show_levelupinfo = true;
+    Dungeon::state().floor = {styled("t_dscreen", elements::RoverorAtyle::CASTLE)};
+    Dungeon::descend(false);
+    const auto p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    struct Case {
+        bool remix;
+        double goldx;
+    };
+    // The bar column starts 160 further right when the level stands by the portrait; else
+    // the level would sit under the "Rules" button at 1650.
+    for (const Case c : {Case{false, 60 + 725}, Case{true, 60 + 725 + 160}}) {
+        SCOPED_TRACE(c.remix);
+        Rules::state().remix = c.remix;
+        Dungeon::screeninit();
+        Dungeon::update();
+        EXPECT_DOUBLE_EQ(p->textfield.at(1)->get_x(), c.goldx);
+        Dungeon::decompose();
+    }
+    Rules::state().remix = false;
 }
 
 TEST_F(DungeonScreenTest, TheScreenAnswersByNameAndDrawsNothingWithoutAFloor) {

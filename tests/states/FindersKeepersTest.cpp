@@ -1,5 +1,6 @@
 #include "support/game/FightFixture.h"
 
+#include "displayobjects/AnimatedAESprite.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/data/Rules.h"
@@ -96,6 +97,19 @@ TEST_F(FindersKeepersTest, TheSingleButtonGivesEveryCardOnceAndAnEmptyHandEndsAt
     FindersKeepers::reset();
     ASSERT_TRUE(FindersKeepers::stealall());
     EXPECT_EQ(FindersKeepers::state().finderskeepersstate, "levelup") << "nothing to wait for";
+}
+
+TEST_F(FindersKeepersTest, OnlyThePartyModeStandsTheBeatenFighterOnARedStar) {
+    for (bool party : {false, true}) {
+        SCOPED_TRACE(party);
+        FindersKeepers::state().reset();
+        Rules::state().monstermode = party;
+        FindersKeepers::screeninit();
+        const auto& star = FindersKeepers::state().redstarbacking;
+        ASSERT_EQ(star != nullptr, party);
+        if (star) EXPECT_FALSE(star->paused) << "it plays at once";
+    }
+    Rules::state().monstermode = false;
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "game/ui/Screen.h"
+#include "kit/app/EventPump.h"
+#include "lumenkit/Mouse.h"
 #include "lumenkit/Scene.h"
 #include "states/Dungeon.h"
 
@@ -51,6 +53,25 @@ protected:
         return g->createandplace(name, false, false, 0, r, c);
     }
     static const dyn::Class* scene() { return lumenkit::Scene::getcurrentsceneclass(); }
+    // The left button held (or let go) over a logical point, through the event pump that
+    // each frame's start reads.
+    static void holdat(double x, double y, bool held) {
+        kit::app::Event e;
+        e.type = kit::app::EventType::MouseMove;
+        e.x = x;
+        e.y = y;
+        kit::app::EventPump::shared().dispatch(e);
+        lumenkit::Mouse::state().left.current = held ? 1 : 0;
+    }
+    // Held over the card for two frames of the screen, then let go: the press picks it.
+    template <class Update>
+    static void pressoncard(const elements::Collectible& c, Update update) {
+        holdat(c.x + c.width / 2, c.y + c.height / 2, true);
+        update();
+        update();
+        holdat(0, 0, false);
+        update();
+    }
 
     std::shared_ptr<Node> node;
     FighterPtr player;

@@ -90,4 +90,21 @@ TEST_F(ShopScreenGlTest, AGoodThePlayerCanPayForHasALiveBuyButtonAndTheOthersAGr
     EXPECT_EQ(at(shot, xs[0], y), at(shot, xs[2], y)) << "a price of all the gold sells";
 }
 
+TEST_F(ShopScreenGlTest, EveryGoodOnTheShelfShowsItsCardFace) {
+    auto shop = std::make_shared<elements::Shop>();
+    shop->create({std::make_shared<elements::LevelUpReward>("equipment", 1, "Dagger"),
+                  std::make_shared<elements::LevelUpReward>("equipment", 2, "Broadsword")});
+    Shopstate::open(shop);
+    Shopstate::init();
+    const auto shot = frames(30);
+    std::string error;
+    EXPECT_TRUE(shot.writePng((shots / "shelf.png").string(), error)) << error;
+    // Both cards stand centred on their places, in the weapons' red over the stage.
+    for (const double x : Shopstate::shelfx(2)) {
+        const std::uint32_t rgba = at(shot, x + 300, Shopstate::CARDY + 300);
+        const std::uint32_t r = rgba >> 24, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF;
+        EXPECT_TRUE(r > 0xB0 && g < 0x70 && b < 0x70) << x << ": " << std::hex << rgba;
+    }
+}
+
 } // namespace

@@ -339,4 +339,14 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     }
 }
 
+void Scenery::band(cairo_t* cr, const std::string& n, int, int h) {
+    const Rgb c = P::hex(areaOf(n).skyTop);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.6);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
 } // namespace art

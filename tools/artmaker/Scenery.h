@@ -14,6 +14,9 @@ namespace art {
 class Scenery {
 public:
     static void background(cairo_t* cr, const std::string& n, int w, int h);
+    // The band laid over the top edge of an area's scenery: its darkest tone fading out
+    // downwards, so the map's upper nodes stay clear.
+    static void band(cairo_t* cr, const std::string& n, int w, int h);
 
     // What the map lays over an area's scenery, in the area's own tones: the node spot (a
     // pale tint of the middle tone), the darker one under it and the lit one (its light).

@@ -22,7 +22,6 @@
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Debug.h"
-#include "standins/UiServicesStandin.h"
 #include "states/Combat.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"

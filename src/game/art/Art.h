@@ -22,6 +22,7 @@ namespace dyn {
 class Class;
 }
 namespace displayobjects {
+class AnimatedAESprite;
 class AnimatedBackground;
 class AnimatedShopBackground;
 }
@@ -90,6 +91,9 @@ public:
     static AtlasPtr getcurseanimationatlas();
     static AtlasPtr getglitchanimationatlas();
     static AtlasPtr getbattlevfxatlas(const std::string& pack);
+    // A new red star of the party mode behind a fighter, set to play once: the extra-dice
+    // intro without its die ("Layer 32"). Null when the animation is missing.
+    static std::shared_ptr<displayobjects::AnimatedAESprite> makeredstarbacking();
 
     // Frees the cached atlases so that the getters load them again; the extra-dice and
     // extra-CPU atlases survive.

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/AnimatedShopBackground.h"
 #include "game/art/Art.h"
@@ -153,6 +154,16 @@ Art::getanimatedshopbackground(const std::string& shop) {
     s.shoptype = shop;
     s.animatedshopbackground->load(shop);
     return s.animatedshopbackground;
+}
+
+std::shared_ptr<displayobjects::AnimatedAESprite> Art::makeredstarbacking() {
+    auto star = displayobjects::AnimatedAESprite::loadFromJSON(
+        std::string("data/graphics/ui/extra_dice/intro") + ".json", getextradiceatlas());
+    if (!star) return nullptr;
+    star->forcelayerhide("Layer 32");
+    star->paused = false;
+    star->set_loop(false);
+    return star;
 }
 
 Art::SpritePtr Art::geteditorbackground() {

@@ -9,6 +9,7 @@
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/GraphNode.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
 #include "elements/mechanics/GadgetPublic.h"
 #include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/LevelUpReward.h"
@@ -17,7 +18,6 @@
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "lumenkit/Random.h"
-#include "standins/RulesWorldStandin.h"
 #include "states/Dungeon.h"
 #include "states/LevelUpScreen.h"
 #include "states/Remixstate.h"
@@ -232,7 +232,17 @@ const dyn::Value* Rules::substitution(const std::string& name) {
 }
 
 void Rules::switchtofinderskeepers() {
-    RulesWorldStandin::run(RulesWorldStandin::state().switchtofinderskeepers);
+    if (const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player())) {
+        if (const auto skill = player->getskillcard()) {
+            auto& cards = player->equipment;
+            cards.erase(std::find(cards.begin(), cards.end(), skill));
+            skill->dispose();
+        }
+        player->hasstolencard = false;
+        if (auto card = player->createskillcard("Finders Keepers", {}))
+            player->equipment.push_back(std::move(card));
+    }
+    states::Dungeon::clearitemnodes();
 }
 
 void Rules::switchtoitllbefine() {

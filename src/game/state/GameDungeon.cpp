@@ -1,4 +1,8 @@
 // Building a run's dungeon and the queries scripts, the map and the music ask of it.
+#include <fstream>
+#include <optional>
+#include <sstream>
+
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
 #include "elements/dungeon/Floor.h"
@@ -6,10 +10,12 @@
 #include "elements/rewards/Shop.h"
 #include "elements/rewards/Smith.h"
 #include "elements/templates/FighterTemplate.h"
+#include "game/app/ApplicationMain.h"
 #include "game/data/Rules.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
+#include "kit/app/LaunchOptions.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Random.h"
@@ -40,11 +46,27 @@ auto chatty(Kind kind, Find find) {
     return lumenkit::Random::pick(found);
 }
 
-} // namespace
+// --generator FILE: the tester's script in place of every episode's generators.
+std::optional<std::string> launchgenerator() {
+    const std::string key = kit::app::LaunchOptions::GENERATOR;
+    for (const std::string& a : ApplicationMain::state().arguments)
+        if (a.starts_with(key)) return a.substr(key.size());
+    return std::nullopt;
+}
 
-bool Game::createdungeon(const std::vector<std::string>& generators) {
-    states::Dungeon::resetfornewplayer();
-    GeneratorFunctions::usestandardenemies(false);
+bool runlaunchgenerator(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        reportdataerror("Level generator script \"" + file + "\" not found.");
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    Script::rungeneratorscript(text.str(), file);
+    return true;
+}
+
+bool runepisodegenerators(const std::vector<std::string>& generators) {
     if (generators.empty()) {
         reportdataerror("No level generator script found for this episode.");
         return false;
@@ -58,6 +80,16 @@ bool Game::createdungeon(const std::vector<std::string>& generators) {
         }
         Script::rungeneratorscript(*text, name);
     }
+    return true;
+}
+
+} // namespace
+
+bool Game::createdungeon(const std::vector<std::string>& generators) {
+    states::Dungeon::resetfornewplayer();
+    GeneratorFunctions::usestandardenemies(false);
+    const auto file = launchgenerator();
+    if (!(file ? runlaunchgenerator(*file) : runepisodegenerators(generators))) return false;
     genericdungeonfinalising();
     if (auto shop = chatty(Kind::SHOP, [](elements::Floor& f, const elements::GraphNode* n) {
             return f.getshop(n);

@@ -10,7 +10,6 @@
 #include "game/locale/MyLocale.h"
 #include "game/locale/LocaleFont.h"
 #include "audio/AudioControl.h"
-#include "standins/UiServicesStandin.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "displayobjects/FillRect.h"
 #include "displayobjects/Print.h"
+#include "elements/dungeon/Floor.h"
 #include "game/app/BuildConfig.h"
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "game/locale/MyLocale.h"
-#include "standins/UiServicesStandin.h"
 #include "kit/display/Painter.h"
 #include "kit/display/Quad.h"
 #include "kit/display/Stage.h"
@@ -23,10 +24,10 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Key.h"
 #include "lumenkit/Text.h"
+#include "states/Dungeon.h"
 
 using lumenkit::Input;
 using lumenkit::Key;
-using UI = UiServicesStandin;
 
 namespace {
 
@@ -35,6 +36,23 @@ void trace(const std::string& line) { kit::log::Log::trace(line); }
 bool toggled(bool on, Key key, bool& flag) {
     if (on && Input::justpressed(key)) flag = !flag;
     return flag;
+}
+
+// The current floor takes the style after its own in the style list; a floor whose style is
+// not listed (the game show, the empty one) keeps it.
+void nextfloorstyle() {
+    using elements::RoverorAtyle;
+    const auto floor = states::Dungeon::currentfloor();
+    if (!Game::get_player() || !floor || !floor->style) return;
+    std::vector<std::int32_t> styles;
+    for (const std::int32_t style : Game::getstylelist())
+        if (style != std::int32_t(RoverorAtyle::GAMESHOW) &&
+            style != std::int32_t(RoverorAtyle::EMPTY))
+            styles.push_back(style);
+    const auto at = std::find(styles.begin(), styles.end(), std::int32_t(*floor->style));
+    if (at == styles.end()) return;
+    const std::size_t next = (at - styles.begin() + 1) % styles.size();
+    Game::changestylenow(dyn::Value::instance(floor), styles[next]);
 }
 
 } // namespace
@@ -47,9 +65,8 @@ void Screen::nextlanguage(const std::string& language) {
 void Screen::developerkeys() {
     auto& s = state();
     const auto& b = BuildConfig::state();
-    const auto& ui = UI::state();
     const auto& locale = MyLocale::state();
-    if (b.visual_pressF2tochangelocation && Input::justpressed(Key::F2)) UI::run(ui.changestyle);
+    if (b.visual_pressF2tochangelocation && Input::justpressed(Key::F2)) nextfloorstyle();
     toggled(b.visual_pressF3totogglemetaui, Key::F3, s.enabledisplay_metaui);
     toggled(b.visual_pressF4totogglecombatstats, Key::F4, s.enabledisplay_combatstats);
     toggled(b.visual_pressF5totogglecarddisplay, Key::F5, s.enabledisplay_cards);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/OverworldGrid.h"
 #include "displayobjects/PlayerOverworld.h"
 #include "elements/dungeon/EpisodeDungeon.h"
@@ -154,6 +155,29 @@ TEST_F(MapPictureGlTest, WarriorsFirstFloorShowsSpotsConnectorsAndTheFigure) {
             changed +=
                 at(shot, start.x + dx, start.y + dy) != at(alone, start.x + dx, start.y + dy);
     EXPECT_GT(changed, 10) << "the figure near " << start.x << "," << start.y;
+}
+
+// The band over the top of an area's map scenery shades the edge; it never blacks out the
+// upper nodes (it once was a black wedge across the whole width).
+TEST_F(MapPictureGlTest, TheSceneryTopBandLeavesTheTopRowOfTheMapVisible) {
+    for (const auto area : {elements::RoverorAtyle::DUNGEON, elements::RoverorAtyle::CASTLE}) {
+        SCOPED_TRACE(elements::RoverorAtyles::name(area));
+        const auto scenery = Art::getanimatedoverworldbackground(area);
+        ASSERT_TRUE(scenery);
+        Gui::prepare();
+        Screen::startupdate();
+        Screen::endupdate();
+        scenery->update();
+        scenery->drawBottom();
+        scenery->drawTop();
+        Screen::endrender();
+        Gui::finish();
+        const auto shot = thirdshot();
+        for (int y : {0, shot.height / 40})
+            for (int x = 0; x < shot.width; x += shot.width / 16)
+                EXPECT_NE(shot.pixel(x, y) >> 8, CLEAR) << x << "," << y;
+        scenery->remove();
+    }
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "game/art/Art.h"
 #include "game/saves/Savedata.h"
 #include "game/ui/Screen.h"
-#include "standins/UiServicesStandin.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -27,7 +26,6 @@ protected:
         monster = Fighter::make("Frog");
     }
     void TearDown() override {
-        UiServicesStandin::state().reset();
         elements::ZizaRavaEnemy::state().reset();
         elements::Monstermode::state().reset();
         FightFixture::TearDown();

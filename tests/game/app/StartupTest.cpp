@@ -7,7 +7,6 @@
 #include "game/app/Bootstrap.h"
 #include "game/app/Main.h"
 #include "game/app/ManifestResources.h"
-#include "standins/UiServicesStandin.h"
 #include "kit/app/Window.h"
 #include "kit/sys/BaseFolder.h"
 #include "kit/sys/CrashLog.h"
@@ -34,7 +33,6 @@ protected:
         // The voices the loading screen found would answer the next test's fights.
         states::LoadStuff::state().reset();
         states::Title::state().reset();
-        UiServicesStandin::state().reset();
         GameFixture::TearDown();
     }
 };

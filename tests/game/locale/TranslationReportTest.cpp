@@ -12,7 +12,6 @@
 #include "game/data/Rules.h"
 #include "game/locale/LocaleTable.h"
 #include "game/state/Game.h"
-#include "standins/RulesWorldStandin.h"
 #include "utils/DesktopFile.h"
 #include "utils/MissingTranslations.h"
 
@@ -41,7 +40,6 @@ protected:
         Game::state().reset();
         audio::AudioControl::state().equipmentjson = nullptr;
         Mods::state().reset();
-        RulesWorldStandin::state().reset();
         LocaleFixture::TearDown();
     }
 };

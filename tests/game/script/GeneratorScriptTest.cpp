@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
@@ -7,6 +11,7 @@
 #include "elements/rewards/Smith.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
+#include "game/app/ApplicationMain.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
 #include "elements/dungeon/Floor.h"
@@ -202,6 +207,28 @@ TEST_F(GeneratorScript, AMissingGeneratorIsReportedNotThrown) {
         // The first script has run; nothing is finished after the fault.
         EXPECT_EQ(floors().size(), c.floors);
     }
+}
+
+TEST_F(GeneratorScript, ALaunchGeneratorFileBuildsEveryRunInsteadOfTheEpisodes) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::temp_directory_path() /
+                          ("rollmire_launchgenerator_" + std::to_string(::getpid()) + ".scx");
+    std::ofstream(file) << "var f = addfloor();\n"
+                           "f.templategenerate(\"normal\", [], [], [], [], [upgrade(), "
+                           "copyshop()], []);\n";
+    ApplicationMain::state().arguments = {"mod=x", "generator=" + file.string()};
+    resetscripting();
+    EXPECT_TRUE(Game::createdungeon({"warrior_1"}));
+    EXPECT_TRUE(reports().empty());
+    ASSERT_EQ(floors().size(), 1u) << "the file's one floor, not the episode's six";
+    EXPECT_TRUE(floors()[0]->findnode(Kind::UPGRADE));
+    EXPECT_TRUE(floors()[0]->findnode(Kind::COPYSHOP));
+    fs::remove(file);
+    resetscripting();
+    EXPECT_FALSE(Game::createdungeon({"warrior_1"}));
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0][0], "Level generator script \"" + file.string() + "\" not found.");
+    ApplicationMain::state().reset();
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
-#include "standins/UiServicesStandin.h"
 #include "kit/app/EventPump.h"
 #include "kit/display/Quad.h"
 #include "kit/display/Stage.h"

@@ -21,10 +21,11 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
     EXPECT_FALSE(o.help);
     EXPECT_FALSE(o.seeded);
     ASSERT_TRUE(LaunchOptions::parse({"--tutorial", "--cutscene", "intro_witch", "--quickstart",
-                                      "Jester", "--testfight", "Slime"},
+                                      "Jester", "--testfight", "Slime", "--generator", "shops.scx"},
                                      o, error));
-    EXPECT_EQ(o.rest, (std::vector<std::string>{"tutorial", "cutscene=intro_witch",
-                                                "quickstart=Jester", "testfight=Slime"}));
+    EXPECT_EQ(o.rest,
+              (std::vector<std::string>{"tutorial", "cutscene=intro_witch", "quickstart=Jester",
+                                        "testfight=Slime", "generator=shops.scx"}));
     ASSERT_TRUE(LaunchOptions::parse({"--version", "--help", "--seed", "7"}, o, error));
     EXPECT_TRUE(o.version && o.help);
     EXPECT_EQ(o.frames, 0);
@@ -48,6 +49,7 @@ TEST(LaunchOptions, RefusesMalformedValues) {
         {"--cutscene", ""},
         {"--quickstart"},
         {"--testfight", ""},
+        {"--generator"},
         // Mistyped or unknown flags and stray words.
         {"--frame", "5"},
         {"-x"},

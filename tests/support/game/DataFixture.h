@@ -12,7 +12,6 @@
 #include "game/data/Mods.h"
 #include "game/state/Game.h"
 #include "game/data/Rules.h"
-#include "standins/RulesWorldStandin.h"
 #include "game/data/Safetychecks.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
@@ -39,7 +38,6 @@ protected:
         Game::state().reset();
         audio::AudioControl::state().equipmentjson = nullptr;
         Mods::state().reset();
-        RulesWorldStandin::state().reset();
         BuildConfig::state().reset();
         Game::state().reset();
     }

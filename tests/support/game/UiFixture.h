@@ -29,7 +29,6 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
-#include "standins/UiServicesStandin.h"
 
 // Every service the UI layer and its widgets keep back to its start: the one reset that the
 // UI, widget and GL screen tests share, in SetUp and TearDown.
@@ -40,7 +39,6 @@ inline void resetuistate() {
     ExtendedGui::state().reset();
     Game::state().reset();
     BuildConfig::state().reset();
-    UiServicesStandin::state().reset();
     Cutscene::state().reset();
     Tutorial::state().reset();
     Savedata::reset();

@@ -1,0 +1,99 @@
+# A Warrior run started from the title in a fresh storage folder on the dungeon of
+# --generator (every shop on the first floor, no enemy): the floor shows the four places;
+# the trading post swaps the Rusty Sword for the Broadsword, the anvil upgrades the Iron
+# Shield, the copy shop copies the Broadsword, the shop shows its goods, and the stairs lead
+# to the rule change before the boss floor; the run save written on quitting holds the cards.
+# Run with -DPROGRAM=<rollmire> -DDUMP=<savedump> -DPROBE=<pngprobe> -DGENERATOR=<script>
+# -DSTORAGE=<folder> -DSHOTS=<folder for the shots>.
+file(REMOVE_RECURSE "${STORAGE}")
+# The shots land in the storage folder and are copied out at the end: another program test
+# clears the shared shots folder when it starts.
+set(taken "${STORAGE}/shots")
+file(MAKE_DIRECTORY "${taken}")
+file(WRITE "${STORAGE}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
+file(WRITE "${STORAGE}/rollmirelanguage.json"
+  "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
+# On a 1280 x 720 window, each click a press and a release.
+set(steps "")
+function(click frame x y)
+  math(EXPR down "${frame} + 2")
+  math(EXPR up "${frame} + 8")
+  set(steps "${steps}${frame} move ${x} ${y}\n${down} down ${x} ${y}\n${up} up ${x} ${y}\n"
+    PARENT_SCOPE)
+endfunction()
+function(shot frame name)
+  set(steps "${steps}${frame} shot ${taken}/${name}\n" PARENT_SCOPE)
+endfunction()
+click(300 1044 500)  # Play on the title
+click(430 644 652)   # Start: the Warrior's first episode
+click(700 640 511)   # the two lines of the introduction
+click(900 640 511)
+shot(1000 floor.png)
+click(1100 640 511)  # the trading post, next to the start
+shot(1400 trade.png)
+click(1420 665 590)  # Deal!
+click(1700 627 246)  # the anvil, two nodes away
+click(2100 773 394)  # the Iron Shield
+click(2140 780 582)  # Upgrade
+shot(2300 anvil.png)
+click(2300 920 479)  # Ok
+click(2550 10 400)   # the copy shop at the left edge
+click(2860 910 394)  # the Broadsword
+click(2900 442 651)  # Copy
+shot(3000 copyshop.png)
+click(3020 643 651)  # Ok
+click(3250 960 380)  # the shop
+shot(3600 shopvisit.png)
+click(3620 888 671)  # Exit
+click(3850 955 205)  # the stairs: the rule change before the boss floor
+shot(4090 remix.png)
+file(WRITE "${STORAGE}/shops.txt" "${steps}")
+set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
+set(problems "")
+execute_process(COMMAND "${PROGRAM}" --headless --seed 5 --frames 4100 --generator "${GENERATOR}"
+  --input "${STORAGE}/shops.txt"
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+if(NOT code EQUAL 0)
+  string(APPEND problems "exit code ${code}:\n${out}\n${err}\n")
+endif()
+function(probe shot what)
+  execute_process(COMMAND "${PROBE}" "${taken}/${shot}" ${ARGN}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out)
+  if(NOT code EQUAL 0)
+    set(problems "${problems}${shot} does not show ${what}: ${out}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+# The copy shop (cyan, at the left edge), the anvil (grey), the shop (orange) and the
+# trading post (green) on the floor.
+probe(floor.png "the four places" 0,380,20,40=30C0D8 600,230,60,30=9D9D9D
+  920,340,80,80=F0902A 600,480,80,80=4CAF50)
+# Both red cards of the deal and its buttons.
+probe(trade.png "the deal" 500,240,220,150=D84040 920,200,220,200=D84040 570,575,190,30=B0B0B0)
+# The upgraded shield, orange, alone in the middle; the copied sword; the three goods
+# (the buckler orange between the swords).
+probe(anvil.png "the upgraded card" 800,260,240,170=EB8931)
+probe(copyshop.png "the copied card" 520,200,240,260=D84040)
+probe(shopvisit.png "the goods' cards" 60,200,200,200=D84040 360,200,200,200=EB8931
+  660,200,200,200=D84040)
+execute_process(COMMAND "${DUMP}" "${STORAGE}" RESULT_VARIABLE code OUTPUT_VARIABLE save)
+if(NOT code EQUAL 0)
+  string(APPEND problems "savedump failed (${code}): ${save}\n")
+endif()
+# The traded sword and its copy, no Rusty Sword, the upgraded shield; the boss floor next.
+string(REGEX MATCHALL "\"name\": \"Broadsword\"" swords "${save}")
+list(LENGTH swords count)
+if(NOT count EQUAL 2 OR save MATCHES "\"name\": \"Rusty Sword\"")
+  string(APPEND problems "not the traded sword and its copy:\n${save}\n")
+endif()
+if(NOT save MATCHES "\"name\": \"Iron Shield\",[^}]*\"upgraded\": true")
+  string(APPEND problems "the shield was not upgraded:\n${save}\n")
+endif()
+if(NOT save MATCHES "\"floor\": 1,")
+  string(APPEND problems "the run did not go down the stairs:\n${save}\n")
+endif()
+file(MAKE_DIRECTORY "${SHOTS}")
+file(GLOB pictures "${taken}/*.png")
+file(COPY ${pictures} DESTINATION "${SHOTS}")
+if(problems)
+  message(FATAL_ERROR "${problems}")
+endif()
