@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 
 #include "displayobjects/AnimatedAESprite.h"
@@ -16,6 +17,7 @@
 #include "game/data/Gamedata.h"
 #include "game/locale/Symbol.h"
 #include "game/ui/Pal.h"
+#include "kit/gpu/Bitmap.h"
 #include "lumenkit/Assets.h"
 #include "starling/text/TextLocale.h"
 
@@ -195,6 +197,39 @@ TEST_F(ShippedArt, EveryImageSymbolHasItsPicture) {
         EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png")) << name;
     }
     EXPECT_GT(images, 0);
+}
+
+// The fonts cut symbol tile t at x 90 t of one row: every tile the symbol table names is
+// inside the sheet and drawn, and tiles of different symbols differ (a symbol pointing past the
+// sheet's end drew a sliver of its last tile).
+TEST_F(ShippedArt, EverySymbolTileIsDrawnAtItsNumber) {
+    Symbol::init();
+    std::string error;
+    const auto sheet = kit::gpu::Bitmap::decodeFile(
+        std::string(ROLLMIRE_DATA) + "/graphics/ui/symbols.png", error);
+    ASSERT_FALSE(sheet.empty()) << error;
+    ASSERT_EQ(sheet.height, Symbol::TILESIZE);
+    const auto tilepixels = [&](int t) {
+        std::vector<std::uint32_t> out;
+        for (int y = 0; y < Symbol::TILESIZE; ++y)
+            for (int x = 0; x < Symbol::TILESIZE; ++x)
+                out.push_back(sheet.pixel(t * Symbol::TILESIZE + x, y));
+        return out;
+    };
+    std::map<int, std::string> named;
+    for (const auto& [name, tile] : starling::text::TextLocale::state().symboltile)
+        if (tile >= 0) named.emplace(tile, name);
+    ASSERT_GT(named.size(), 20u);
+    std::map<std::vector<std::uint32_t>, std::string> seen;
+    for (const auto& [tile, name] : named) {
+        ASSERT_LE((tile + 1) * Symbol::TILESIZE, sheet.width) << name;
+        const auto pixels = tilepixels(tile);
+        const auto inked = std::count_if(pixels.begin(), pixels.end(),
+                                         [](std::uint32_t p) { return (p & 0xFF) > 128; });
+        EXPECT_GT(inked, Symbol::TILESIZE * Symbol::TILESIZE / 10) << name;
+        const auto [at, fresh] = seen.emplace(pixels, name);
+        EXPECT_TRUE(fresh) << name << " draws like " << at->second;
+    }
 }
 
 TEST_F(ShippedArt, CurseAndGlitchPlayOnceFromAtlasesLoadedOnce) {
