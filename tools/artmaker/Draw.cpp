@@ -116,6 +116,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"spark", Ui::spark},
         {"stripe", Ui::stripe},
         {"bg", Scenery::background},
+        {"band", Scenery::band},
         {"figure", Figures::character},
         {"monster", Figures::monster},
         {"line", connector},

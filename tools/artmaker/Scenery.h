@@ -14,6 +14,10 @@ namespace art {
 class Scenery {
 public:
     static void background(cairo_t* cr, const std::string& n, int w, int h);
+    // A layer that hangs over an area's scenery (its top band, the finale's set pieces): a
+    // beam in the area's near tone casting a soft shadow, with pennants of its light and
+    // middle tones along it.
+    static void band(cairo_t* cr, const std::string& n, int w, int h);
 
     // What the map lays over an area's scenery, in the area's own tones: the node spot (a
     // pale tint of the middle tone), the darker one under it and the lit one (its light).
