@@ -16,7 +16,9 @@
 //                                        the document's 4K units), whose layer shows region
 //                                        "body" of pack.pck beside it, drawn as kind; with the
 //                                        kind "-" the layer shows region look of the folder's
-//                                        own atlas and no pack is written; markers follow look
+//                                        own atlas and no pack is written; markers (name@frame),
+//                                        a remap over numbered regions (frames:N) and a
+//                                        mask (wipe) follow look
 //   transition <path> <w> <h> <frames> <marker-frame> <marker>
 //                                        a screen cover's document at <path>.json (w x h in
 //                                        4K units) whose layer "edge" shows that region of

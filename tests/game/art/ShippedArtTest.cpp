@@ -20,6 +20,8 @@
 #include "kit/gpu/Bitmap.h"
 #include "lumenkit/Assets.h"
 #include "starling/text/TextLocale.h"
+#include "utils/AnimationLayer.h"
+#include "utils/LayerMask.h"
 
 namespace {
 
@@ -347,6 +349,43 @@ TEST_F(ShippedArt, TheWinBannerCarriesItsCoinAndStarMarkers) {
         for (const auto& m : s->manager->markers) names.push_back(m.value.asString());
         EXPECT_EQ(names, (std::vector<std::string>{"coin_in", "star_in", "coin_out", "star_out"}))
             << part;
+    }
+}
+
+// The numbered pictures of an effect, a banner's loop and the limit break play in turn through
+// a time remap of their layer; the banners' intros unroll through a mask.
+TEST_F(ShippedArt, NumberedPicturesPlayInTurnAndTheBannersUnrollThroughAMask) {
+    struct Sequence {
+        const char *path, *stem, *pack;
+    };
+    const Sequence sequences[] = {
+        {"data/graphics/battle_fx/pack1/burn.json", "burn_", "pack1"},
+        {"data/graphics/battle_fx/pack2/attack_large.json", "attack_", "pack2"},
+        {"data/graphics/ui/win_combat/loop.json", "win_combat_", nullptr},
+        {"data/graphics/ui/limit_break/data.json", "limit_break_", nullptr}};
+    for (const auto& [path, stem, pack] : sequences) {
+        const auto s = displayobjects::AnimatedAESprite::loadFromJSON(
+            path, pack ? Art::getbattlevfxatlas(pack) : nullptr);
+        ASSERT_TRUE(s && s->manager && !s->manager->layers.empty()) << path;
+        const auto& layer = *s->manager->layers.front();
+        EXPECT_EQ(layer.type, utils::AnimationLayer::SEQUENCE) << path;
+        ASSERT_TRUE(layer.remap_keyframes) << path;
+        std::vector<std::string> shown;
+        for (const auto& k : layer.remap_keyframes->keyframes)
+            shown.push_back(std::get<std::string>(k->start_value));
+        const std::string s0 = stem;
+        EXPECT_EQ(shown,
+                  (std::vector<std::string>{s0 + "0000", s0 + "0001", s0 + "0002", s0 + "0003"}))
+            << path;
+    }
+    for (const char* path :
+         {"data/graphics/ui/win_combat/intro.json", "data/graphics/ui/win_episode/intro.json"}) {
+        const auto s = displayobjects::AnimatedAESprite::loadFromJSON(path);
+        ASSERT_TRUE(s && s->manager && !s->manager->layers.empty()) << path;
+        const auto& layer = *s->manager->layers.front();
+        EXPECT_TRUE(layer.hasMask && layer.mask) << path;
+        ASSERT_TRUE(layer.mask && layer.mask->keyframes) << path;
+        EXPECT_TRUE(layer.mask->keyframes->animated) << path;
     }
 }
 
