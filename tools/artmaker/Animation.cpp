@@ -92,15 +92,26 @@ std::string wipe(int w, int h, int frames) {
            std::to_string(open) + ", \"s\": " + full + "}]}, \"o\": {\"a\": 0, \"k\": 100}}]";
 }
 
+// A position that bobs dy down (up when negative) and back over the frames, eased at both
+// turns, so a looping layer moves without a jump and a full-width band never bares its ends.
+std::string bob(int dy, int frames) {
+    const int half = frames / 2 > 0 ? frames / 2 : 1;
+    return "{\"a\": 1, \"k\": [" + leg(0, "[0, 0, 0]", "[0, " + std::to_string(dy) + ", 0]") +
+           ", " + leg(half, "[0, " + std::to_string(dy) + ", 0]", "[0, 0, 0]") +
+           ", {\"t\": " + std::to_string(frames) + "}]}";
+}
+
 } // namespace
 
 std::string animation(int w, int h, int frames, const std::string& region,
                       const std::vector<std::string>& words) {
     const std::string W = std::to_string(w), H = std::to_string(h), F = std::to_string(frames);
-    std::string list, mask;
+    std::string list, mask, position = still("[0, 0, 0]");
     for (const auto& word : words) {
         std::string record;
-        if (word.rfind("frames:", 0) == 0)
+        if (word.rfind("bob:", 0) == 0)
+            position = bob(std::atoi(word.c_str() + 4), frames);
+        else if (word.rfind("frames:", 0) == 0)
             record = remap(region, std::atoi(word.c_str() + 7), frames);
         else if (word == "wipe")
             mask = wipe(w, h, frames);
@@ -115,8 +126,8 @@ std::string animation(int w, int h, int frames, const std::string& region,
            " \"layers\": [{\"ddd\": 0, \"ind\": 1, \"ty\": 2, \"nm\": \"body\", "
            "\"refId\": \"image_0\", \"sr\": 1, \"ao\": 0, \"ip\": 0, \"op\": " +
            F + ", \"st\": 0, \"bm\": 0" + mask + ",\n  \"ks\": {\"o\": " + still("100") +
-           ", \"r\": " + still("0") + ", \"p\": " + still("[0, 0, 0]") +
-           ", \"a\": " + still("[0, 0, 0]") + ", \"s\": " + still("[100, 100, 100]") + "}}]}\n";
+           ", \"r\": " + still("0") + ", \"p\": " + position + ", \"a\": " + still("[0, 0, 0]") +
+           ", \"s\": " + still("[100, 100, 100]") + "}}]}\n";
 }
 
 } // namespace art

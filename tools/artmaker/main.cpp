@@ -17,8 +17,8 @@
 //                                        "body" of pack.pck beside it, drawn as kind; with the
 //                                        kind "-" the layer shows region look of the folder's
 //                                        own atlas and no pack is written; markers (name@frame),
-//                                        a remap over numbered regions (frames:N) and a
-//                                        mask (wipe) follow look
+//                                        a remap over numbered regions (frames:N), a
+//                                        mask (wipe) and a bob (bob:D) follow look
 //   transition <path> <w> <h> <frames> <marker-frame> <marker>
 //                                        a screen cover's document at <path>.json (w x h in
 //                                        4K units) whose layer "edge" shows that region of

@@ -21,6 +21,8 @@
 #include "lumenkit/Assets.h"
 #include "starling/text/TextLocale.h"
 #include "utils/AnimationLayer.h"
+#include "utils/LayerTransform.h"
+#include "utils/Point.h"
 #include "utils/LayerMask.h"
 
 namespace {
@@ -386,6 +388,24 @@ TEST_F(ShippedArt, NumberedPicturesPlayInTurnAndTheBannersUnrollThroughAMask) {
         EXPECT_TRUE(layer.hasMask && layer.mask) << path;
         ASSERT_TRUE(layer.mask && layer.mask->keyframes) << path;
         EXPECT_TRUE(layer.mask->keyframes->animated) << path;
+    }
+}
+
+// The band over an area's scenery and the finale's arc bob up and back over their loop.
+TEST_F(ShippedArt, SceneryBandsBobOverTheirLoop) {
+    for (const char* path : {"data/graphics/backgrounds/combat/dungeon/top.json",
+                             "data/graphics/backgrounds/overworld/castle/top.json",
+                             "data/graphics/backgrounds/combat/finale/arc.json"}) {
+        const auto s = displayobjects::AnimatedAESprite::loadFromJSON(path);
+        ASSERT_TRUE(s && s->manager && !s->manager->layers.empty()) << path;
+        const auto& position = *s->manager->layers.front()->transform->position;
+        EXPECT_TRUE(position.animated) << path;
+        ASSERT_GE(position.keyframes.size(), 2u) << path;
+        const auto up = utils::animation::pointOf(position.keyframes[0]->end_value);
+        const auto back = utils::animation::pointOf(position.keyframes[1]->end_value);
+        ASSERT_TRUE(up && back) << path;
+        EXPECT_LT(up->y, 0) << path;
+        EXPECT_EQ(back->y, 0) << path;
     }
 }
 
