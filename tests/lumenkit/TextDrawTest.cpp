@@ -35,9 +35,12 @@ protected:
         lumenkit::Debug::state().reset();
         starling::text::TextLocale::reset();
         auto& loc = starling::text::TextLocale::state();
-        loc.symboltile = {{"heart", 2}, {"star", 5}};
-        loc.symbolcol = {0, 0, 0xE0303A, 0, 0, 0xFFD21E};
-        loc.symbolxadvance = {90, 90, 90, 90, 90, 90};
+        // The game's tile numbers of the two symbols.
+        loc.symboltile = {{"heart", 18}, {"star", 19}};
+        loc.symbolcol.assign(20, 0);
+        loc.symbolcol[18] = 0xFD5E6C;
+        loc.symbolcol[19] = 0xFFF830;
+        loc.symbolxadvance.assign(20, 90);
         reset();
         auto& g = lumenkit::Gfx::state();
         g.screenwidth = W;
@@ -135,7 +138,7 @@ TEST_F(TextDrawTest, BakedBitmapFontAndInlineSymbols) {
     EXPECT_TRUE(near(rgba(b, stemX, midY), {255, 0, 0, 255}, 40)) << stemX << "," << midY;
     EXPECT_EQ(alpha(b, 4 + static_cast<int>(h->xOffset() + h->width() / 2), 4 + 2), 0);
     // The heart tile is drawn in its own colours at 32/90 of 90 pixels.
-    EXPECT_TRUE(near(rgba(b, 40 + 16, 4 + 14), {0xE0, 0x30, 0x3A, 255}, 30));
+    EXPECT_TRUE(near(rgba(b, 40 + 16, 4 + 14), {0xE0, 0x41, 0x3B, 255}, 30));
     EXPECT_EQ(alpha(b, 40 + 16, 4 + 31), 0);
     EXPECT_TRUE(lumenkit::Debug::state().history.empty());
 }

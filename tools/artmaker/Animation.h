@@ -6,10 +6,13 @@
 namespace art {
 
 // A minimal vector-animation document: w x h (4K units), frames at 30 a second, one image
-// layer "body" showing the region of that name from the folder's pack, and markers given
-// as "name@frame".
+// layer "body" showing the region of that name from the folder's pack. Words: "name@frame"
+// is a marker; "frames:N" plays the region's N numbered siblings (region's name without its
+// number, then 0000, 0001...) evenly over the frames through a time remap; "wipe" masks the
+// layer with a rectangle that opens from the middle over the first third; "bob:D" moves
+// the layer D units down (up when negative) and back over the frames.
 std::string animation(int w, int h, int frames, const std::string& region,
-                      const std::vector<std::string>& markers = {});
+                      const std::vector<std::string>& words = {});
 
 // A screen cover of w x h (4K units): a black solid "cover" with region "edge" of the pack
 // at its leading side slides in from the left, eased, covers the screen at frame marker,

@@ -5,9 +5,11 @@
 #include <functional>
 #include <map>
 
+#include "Banner.h"
 #include "Figures.h"
 #include "Paint.h"
 #include "Scenery.h"
+#include "Things.h"
 #include "Ui.h"
 
 namespace art {
@@ -69,34 +71,6 @@ void spot(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_stroke(cr);
 }
 
-// A map content graphic: a chest, a pack, an apple, an anvil, a copier, a stall or a
-// trapdoor, each a plain outlined shape in its own colour.
-void thing(cairo_t* cr, const std::string& n, int w, int h) {
-    struct Look {
-        const char* word;
-        const char* colour;
-        double top, round;
-    };
-    static const Look looks[] = {
-        {"treasure", "gold", 0.35, 0.1},      {"boosterpack", "purple", 0.1, 0.05},
-        {"apple", "red", 0.2, 0.5},           {"anvil", "gray", 0.45, 0.05},
-        {"copysmall", "cyan", 0.3, 0.08},     {"shop", "orange", 0.1, 0.05},
-        {"trading_post", "green", 0.1, 0.05}, {"trapdoor", "black", 0.3, 0.1},
-        {"zizarava", "pink", 0.2, 0.5}};
-    Look look{"", "white", 0.3, 0.1};
-    for (const Look& l : looks)
-        if (n.find(l.word) != std::string::npos) look = l;
-    const double x = w * 0.1, y = h * look.top, bw = w * 0.8, bh = h * (0.95 - look.top);
-    P::rounded(cr, x, y, bw, bh, std::min(bw, bh) * look.round);
-    fillInk(cr, P::colourOf(std::string(look.colour)), 8);
-    // The second trapdoor frame opens a crack, so the two frames differ.
-    if (n.find("trapdoor_02") != std::string::npos) {
-        cairo_rectangle(cr, w * 0.45, y + 8, w * 0.1, bh - 16);
-        P::set(cr, P::colourOf("yellow"));
-        cairo_fill(cr);
-    }
-}
-
 // A soft halo: rounded rings fading outward, clear in the middle where its bar lies.
 void glow(cairo_t* cr, const std::string& n, int w, int h) {
     const Rgb c = P::colourOf(n);
@@ -148,16 +122,33 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"line", connector},
         {"tile", tile},
         {"spot", spot},
-        {"thing", thing},
+        {"thing", Things::draw},
         {"bar", Ui::bar},
         {"glow", glow},
         {"flat", flat},
         {"word", word},
+        {"banner", Banner::draw},
     };
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const auto it = painters.find(kind);
     (it == painters.end() ? painters.at("flat") : it->second)(cr, name, w, h);
+    cairo_destroy(cr);
+    return s;
+}
+
+cairo_surface_t* strip(const std::string& kind, const std::string& folder,
+                       const std::vector<std::string>& names, int tile) {
+    const int count = static_cast<int>(names.size());
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tile * count, tile);
+    cairo_t* cr = cairo_create(s);
+    for (int i = 0; i < count; ++i) {
+        if (names[i] == "-") continue;
+        cairo_surface_t* one = draw(kind, folder + "/" + names[i], tile, tile);
+        cairo_set_source_surface(cr, one, tile * i, 0);
+        cairo_paint(cr);
+        cairo_surface_destroy(one);
+    }
     cairo_destroy(cr);
     return s;
 }

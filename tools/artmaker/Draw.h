@@ -3,13 +3,19 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 namespace art {
 
 // Draws one picture of a kind (panel, borderless, button, outline, die, slot, icon, bg,
-// figure, monster, line, tile, spark, stripe, bar, glow, flat, word) at w x h pixels; the colour and
-// details come from the words of its name. The caller frees the surface.
+// figure, monster, line, tile, spark, stripe, bar, glow, flat, word, banner) at w x h pixels; the
+// colour and details come from the words of its name. The caller frees the surface.
 cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, int h);
+
+// Draws a row of square tiles of tile pixels, each the picture of a kind named by one of
+// names under folder; a "-" leaves its tile empty. The caller frees the surface.
+cairo_surface_t* strip(const std::string& kind, const std::string& folder,
+                       const std::vector<std::string>& names, int tile);
 
 // Draws a line of text in white, centred and shrunk to fit w x h, in the CJK-capable font
 // (language names are shown in their own script). The caller frees the surface.

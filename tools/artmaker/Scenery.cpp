@@ -1,5 +1,6 @@
 #include "Scenery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -339,14 +340,27 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     }
 }
 
-void Scenery::band(cairo_t* cr, const std::string& n, int, int h) {
-    const Rgb c = P::hex(areaOf(n).skyTop);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.6);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
+void Scenery::band(cairo_t* cr, const std::string& n, int w, int h) {
+    const Area& a = areaOf(n);
+    cairo_pattern_t* shadow = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(shadow, 0, 0, 0, 0, 0.45);
+    cairo_pattern_add_color_stop_rgba(shadow, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, shadow);
     cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    cairo_pattern_destroy(shadow);
+    const double beam = std::max(12.0, h * 0.28), line = std::max(3.0, beam * 0.12);
+    // The pennants first, so the beam's edge covers their tops.
+    const int count = std::max(2, w / 160);
+    for (int i = 0; i < count; ++i) {
+        const double x = (i + 0.5) * w / count, half = std::min(40.0, w / count * 0.3);
+        cairo_move_to(cr, x - half, beam * 0.8);
+        cairo_line_to(cr, x + half, beam * 0.8);
+        cairo_line_to(cr, x, std::min(h - line, beam + h * 0.45));
+        cairo_close_path(cr);
+        P::shade(cr, P::hex(i % 2 ? a.mid : a.light), line);
+    }
+    cairo_rectangle(cr, -line, line / 2, w + 2 * line, beam);
+    P::shade(cr, P::hex(a.near), line);
 }
 
 } // namespace art

@@ -14,8 +14,9 @@ namespace art {
 class Scenery {
 public:
     static void background(cairo_t* cr, const std::string& n, int w, int h);
-    // The band laid over the top edge of an area's scenery: its darkest tone fading out
-    // downwards, so the map's upper nodes stay clear.
+    // A layer that hangs over an area's scenery (its top band, the finale's set pieces): a
+    // beam in the area's near tone casting a soft shadow, with pennants of its light and
+    // middle tones along it.
     static void band(cairo_t* cr, const std::string& n, int w, int h);
 
     // What the map lays over an area's scenery, in the area's own tones: the node spot (a

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Paint.h"
+#include "Symbols.h"
 
 namespace art {
 
@@ -197,12 +198,27 @@ void eye(cairo_t* cr, double cx, double cy, double s, bool shut) {
 // The symbol of a status, effect or stat named in n, centred at (cx, cy) in s pixels.
 bool symbol(cairo_t* cr, const std::string& n, double cx, double cy, double s) {
     if (P::has(n, "attack") || P::has(n, "slash") || P::has(n, "hit")) {
-        sword(cr, cx, cy, s);
+        // Held across the picture, the blade reads even at the size of a letter.
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, M_PI / 4);
+        sword(cr, 0, s * 0.04, s * 1.25);
+        cairo_restore(cr);
     } else if (P::has(n, "defence") || P::has(n, "shield")) {
         shield(cr, cx, cy, s, P::hex(0x3B6FD8));
     } else if (P::has(n, "health") || P::has(n, "heal")) {
         heart(cr, cx, cy, s);
         P::shade(cr, P::hex(0xE0413B), s * 0.05);
+        // Healing adds a white cross to the heart.
+        if (!P::has(n, "health")) {
+            cairo_move_to(cr, cx - s * 0.13, cy - s * 0.02);
+            cairo_line_to(cr, cx + s * 0.13, cy - s * 0.02);
+            cairo_move_to(cr, cx, cy - s * 0.15);
+            cairo_line_to(cr, cx, cy + s * 0.11);
+            P::set(cr, kWhite);
+            cairo_set_line_width(cr, s * 0.08);
+            cairo_stroke(cr);
+        }
     } else if (P::has(n, "speed") || P::has(n, "shock")) {
         bolt(cr, cx, cy, s);
         P::shade(cr, P::hex(0xF2C230), s * 0.05);
@@ -220,7 +236,7 @@ bool symbol(cairo_t* cr, const std::string& n, double cx, double cy, double s) {
         drop(cr, cx, cy, s);
         P::shade(cr, P::hex(0x7BC043), s * 0.05);
     } else if (P::has(n, "lock")) {
-        padlock(cr, cx, cy, s);
+        padlock(cr, cx, cy + s * 0.06, s * 1.5);
     } else if (P::has(n, "blind")) {
         eye(cr, cx, cy, s, true);
     } else if (P::has(n, "curse") || P::has(n, "weaken")) {
@@ -231,7 +247,7 @@ bool symbol(cairo_t* cr, const std::string& n, double cx, double cy, double s) {
         P::shade(cr, P::hex(0xF4F1EA), s * 0.05);
         pips(cr, 5, cx - s * 0.34, cy - s * 0.34, s * 0.68, P::ink());
     } else {
-        return false;
+        return Symbols::draw(cr, n, cx, cy, s);
     }
     return true;
 }

@@ -4,6 +4,8 @@
 //   image <path> <kind> <w> <h> [look]   one PNG at data/graphics/<path>.png, drawn as if
 //                                        named look
 //   label <path> <w> <h> <text...>       one PNG of the text, white, centred
+//   strip <path> <kind> <tile> <name...> one PNG of a row of tile x tile pictures, drawn as
+//                                        named <path>/<name>; "-" leaves a tile empty
 //   atlas <path>                         starts an atlas at data/graphics/<path>.pck
 //   region <name> <kind> <w> <h> [look]  one region of the open atlas, drawn as if named look
 //   offset <name> <x> <y>                an offsets.json entry of the open atlas
@@ -14,7 +16,9 @@
 //                                        the document's 4K units), whose layer shows region
 //                                        "body" of pack.pck beside it, drawn as kind; with the
 //                                        kind "-" the layer shows region look of the folder's
-//                                        own atlas and no pack is written; markers follow look
+//                                        own atlas and no pack is written; markers (name@frame),
+//                                        a remap over numbered regions (frames:N), a
+//                                        mask (wipe) and a bob (bob:D) follow look
 //   transition <path> <w> <h> <frames> <marker-frame> <marker>
 //                                        a screen cover's document at <path>.json (w x h in
 //                                        4K units) whose layer "edge" shows that region of
@@ -82,6 +86,20 @@ std::vector<fs::path> outputs(const fs::path& root, const std::string& name, con
     std::vector<fs::path> files;
     for (const auto& n : art::expand(name)) files.push_back(root / (n + ext));
     return files;
+}
+
+// strip <path> <kind> <tile> <name...>: the names are the rest of the line.
+bool writeStrip(const fs::path& root, std::istringstream& words) {
+    std::string path, kind;
+    int tile = 0;
+    words >> path >> kind >> tile;
+    std::vector<std::string> names;
+    for (std::string n; words >> n;) names.push_back(n);
+    if (path.empty() || tile <= 0 || names.empty()) return false;
+    cairo_surface_t* s = art::strip(kind, path, names, tile);
+    const bool ok = writeSurface(s, root / (path + ".png"));
+    cairo_surface_destroy(s);
+    return ok;
 }
 
 // label <path> <w> <h> <text...>: the text is the rest of the line.
@@ -154,7 +172,7 @@ int main(int argc, char** argv) {
         int w = 0, h = 0;
         words >> cmd;
         if (cmd.empty() || cmd[0] == '#') continue;
-        if (cmd != "label" && cmd != "animation" && cmd != "transition")
+        if (cmd != "label" && cmd != "strip" && cmd != "animation" && cmd != "transition")
             words >> name >> kind >> w >> h >> look;
         bool ok = true;
         if (cmd == "root") {
@@ -183,6 +201,8 @@ int main(int argc, char** argv) {
                  });
         } else if (cmd == "label") {
             ok = writeLabel(root, words);
+        } else if (cmd == "strip") {
+            ok = writeStrip(root, words);
         } else if (cmd == "image") {
             ok = cached(cache, root.string() + " " + line, outputs(root, name, ".png"), [&] {
                 bool made = true;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 
 #include "displayobjects/AnimatedAESprite.h"
@@ -16,8 +17,13 @@
 #include "game/data/Gamedata.h"
 #include "game/locale/Symbol.h"
 #include "game/ui/Pal.h"
+#include "kit/gpu/Bitmap.h"
 #include "lumenkit/Assets.h"
 #include "starling/text/TextLocale.h"
+#include "utils/AnimationLayer.h"
+#include "utils/LayerTransform.h"
+#include "utils/Point.h"
+#include "utils/LayerMask.h"
 
 namespace {
 
@@ -197,6 +203,39 @@ TEST_F(ShippedArt, EveryImageSymbolHasItsPicture) {
     EXPECT_GT(images, 0);
 }
 
+// The fonts cut symbol tile t at x 90 t of one row: every tile the symbol table names is
+// inside the sheet and drawn, and tiles of different symbols differ (a symbol pointing past the
+// sheet's end drew a sliver of its last tile).
+TEST_F(ShippedArt, EverySymbolTileIsDrawnAtItsNumber) {
+    Symbol::init();
+    std::string error;
+    const auto sheet = kit::gpu::Bitmap::decodeFile(
+        std::string(ROLLMIRE_DATA) + "/graphics/ui/symbols.png", error);
+    ASSERT_FALSE(sheet.empty()) << error;
+    ASSERT_EQ(sheet.height, Symbol::TILESIZE);
+    const auto tilepixels = [&](int t) {
+        std::vector<std::uint32_t> out;
+        for (int y = 0; y < Symbol::TILESIZE; ++y)
+            for (int x = 0; x < Symbol::TILESIZE; ++x)
+                out.push_back(sheet.pixel(t * Symbol::TILESIZE + x, y));
+        return out;
+    };
+    std::map<int, std::string> named;
+    for (const auto& [name, tile] : starling::text::TextLocale::state().symboltile)
+        if (tile >= 0) named.emplace(tile, name);
+    ASSERT_GT(named.size(), 20u);
+    std::map<std::vector<std::uint32_t>, std::string> seen;
+    for (const auto& [tile, name] : named) {
+        ASSERT_LE((tile + 1) * Symbol::TILESIZE, sheet.width) << name;
+        const auto pixels = tilepixels(tile);
+        const auto inked = std::count_if(pixels.begin(), pixels.end(),
+                                         [](std::uint32_t p) { return (p & 0xFF) > 128; });
+        EXPECT_GT(inked, Symbol::TILESIZE * Symbol::TILESIZE / 10) << name;
+        const auto [at, fresh] = seen.emplace(pixels, name);
+        EXPECT_TRUE(fresh) << name << " draws like " << at->second;
+    }
+}
+
 TEST_F(ShippedArt, CurseAndGlitchPlayOnceFromAtlasesLoadedOnce) {
     struct Row {
         Art::SpritePtr (*get)();
@@ -312,6 +351,61 @@ TEST_F(ShippedArt, TheWinBannerCarriesItsCoinAndStarMarkers) {
         for (const auto& m : s->manager->markers) names.push_back(m.value.asString());
         EXPECT_EQ(names, (std::vector<std::string>{"coin_in", "star_in", "coin_out", "star_out"}))
             << part;
+    }
+}
+
+// The numbered pictures of an effect, a banner's loop and the limit break play in turn through
+// a time remap of their layer; the banners' intros unroll through a mask.
+TEST_F(ShippedArt, NumberedPicturesPlayInTurnAndTheBannersUnrollThroughAMask) {
+    struct Sequence {
+        const char *path, *stem, *pack;
+    };
+    const Sequence sequences[] = {
+        {"data/graphics/battle_fx/pack1/burn.json", "burn_", "pack1"},
+        {"data/graphics/battle_fx/pack2/attack_large.json", "attack_", "pack2"},
+        {"data/graphics/ui/win_combat/loop.json", "win_combat_", nullptr},
+        {"data/graphics/ui/limit_break/data.json", "limit_break_", nullptr}};
+    for (const auto& [path, stem, pack] : sequences) {
+        const auto s = displayobjects::AnimatedAESprite::loadFromJSON(
+            path, pack ? Art::getbattlevfxatlas(pack) : nullptr);
+        ASSERT_TRUE(s && s->manager && !s->manager->layers.empty()) << path;
+        const auto& layer = *s->manager->layers.front();
+        EXPECT_EQ(layer.type, utils::AnimationLayer::SEQUENCE) << path;
+        ASSERT_TRUE(layer.remap_keyframes) << path;
+        std::vector<std::string> shown;
+        for (const auto& k : layer.remap_keyframes->keyframes)
+            shown.push_back(std::get<std::string>(k->start_value));
+        const std::string s0 = stem;
+        EXPECT_EQ(shown,
+                  (std::vector<std::string>{s0 + "0000", s0 + "0001", s0 + "0002", s0 + "0003"}))
+            << path;
+    }
+    for (const char* path :
+         {"data/graphics/ui/win_combat/intro.json", "data/graphics/ui/win_episode/intro.json"}) {
+        const auto s = displayobjects::AnimatedAESprite::loadFromJSON(path);
+        ASSERT_TRUE(s && s->manager && !s->manager->layers.empty()) << path;
+        const auto& layer = *s->manager->layers.front();
+        EXPECT_TRUE(layer.hasMask && layer.mask) << path;
+        ASSERT_TRUE(layer.mask && layer.mask->keyframes) << path;
+        EXPECT_TRUE(layer.mask->keyframes->animated) << path;
+    }
+}
+
+// The band over an area's scenery and the finale's arc bob up and back over their loop.
+TEST_F(ShippedArt, SceneryBandsBobOverTheirLoop) {
+    for (const char* path : {"data/graphics/backgrounds/combat/dungeon/top.json",
+                             "data/graphics/backgrounds/overworld/castle/top.json",
+                             "data/graphics/backgrounds/combat/finale/arc.json"}) {
+        const auto s = displayobjects::AnimatedAESprite::loadFromJSON(path);
+        ASSERT_TRUE(s && s->manager && !s->manager->layers.empty()) << path;
+        const auto& position = *s->manager->layers.front()->transform->position;
+        EXPECT_TRUE(position.animated) << path;
+        ASSERT_GE(position.keyframes.size(), 2u) << path;
+        const auto up = utils::animation::pointOf(position.keyframes[0]->end_value);
+        const auto back = utils::animation::pointOf(position.keyframes[1]->end_value);
+        ASSERT_TRUE(up && back) << path;
+        EXPECT_LT(up->y, 0) << path;
+        EXPECT_EQ(back->y, 0) << path;
     }
 }
 

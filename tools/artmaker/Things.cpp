@@ -1,0 +1,242 @@
+#include "Things.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "Paint.h"
+
+namespace art {
+
+namespace {
+
+using P = Paint;
+
+const Rgb kWood = P::hex(0x9A5A2C), kDarkWood = P::hex(0x5E3418), kGold = P::hex(0xF2C230);
+
+void stroke(cairo_t* cr, Rgb c, double width) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    P::set(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// A box of planks with gold bands and corners.
+void chestbody(cairo_t* cr, double x, double y, double w, double h, double line) {
+    P::rounded(cr, x, y, w, h, line * 1.5);
+    P::shade(cr, kWood, line);
+    for (int i = 1; i < 3; ++i) {
+        cairo_move_to(cr, x + line, y + h * i / 3.0);
+        cairo_line_to(cr, x + w - line, y + h * i / 3.0);
+    }
+    stroke(cr, kDarkWood, line * 0.5);
+    for (double bx : {x + w * 0.18, x + w * 0.82}) {
+        cairo_rectangle(cr, bx - w * 0.05, y, w * 0.1, h);
+        P::shade(cr, kGold, line * 0.6);
+    }
+}
+
+void lock(cairo_t* cr, double cx, double cy, double s, double line) {
+    P::rounded(cr, cx - s / 2, cy - s / 2, s, s * 1.1, s * 0.2);
+    P::shade(cr, kGold, line * 0.6);
+    cairo_arc(cr, cx, cy, s * 0.14, 0, 2 * M_PI);
+    P::set(cr, P::ink());
+    cairo_fill(cr);
+}
+
+void chest(cairo_t* cr, int w, int h) {
+    const double line = std::max(3.0, w * 0.035);
+    const double x = w * 0.1, bw = w * 0.8;
+    // The lid, rounded over the top.
+    cairo_move_to(cr, x, h * 0.48);
+    cairo_curve_to(cr, x, h * 0.12, x + bw, h * 0.12, x + bw, h * 0.48);
+    cairo_close_path(cr);
+    P::shade(cr, kWood, line);
+    cairo_rectangle(cr, x + bw * 0.13, h * 0.2, bw * 0.1, h * 0.28);
+    cairo_rectangle(cr, x + bw * 0.77, h * 0.2, bw * 0.1, h * 0.28);
+    P::shadeflat(cr, kGold);
+    cairo_new_path(cr);
+    chestbody(cr, x, h * 0.48, bw, h * 0.44, line);
+    lock(cr, w / 2.0, h * 0.5, w * 0.14, line);
+}
+
+// The open chest: its back is the lid raised behind and the dark inside; its front the box.
+void openchest(cairo_t* cr, const std::string& n, int w, int h) {
+    const double line = std::max(3.0, w * 0.02);
+    const double x = w * 0.1, bw = w * 0.8;
+    if (P::has(n, "back")) {
+        P::rounded(cr, x + bw * 0.04, h * 0.05, bw * 0.92, h * 0.45, line * 3);
+        P::shade(cr, kWood, line);
+        P::rounded(cr, x + bw * 0.1, h * 0.11, bw * 0.8, h * 0.33, line * 2);
+        P::set(cr, kDarkWood);
+        cairo_fill(cr);
+        cairo_rectangle(cr, x, h * 0.45, bw, h * 0.2);
+        P::set(cr, P::hex(0x2A1A12));
+        cairo_fill_preserve(cr);
+        stroke(cr, P::ink(), line);
+        return;
+    }
+    chestbody(cr, x, h * 0.5, bw, h * 0.45, line);
+    lock(cr, w / 2.0, h * 0.56, w * 0.1, line);
+}
+
+// A foil pack with a torn top and a star.
+void boosterpack(cairo_t* cr, int w, int h) {
+    const double line = std::max(3.0, w * 0.035);
+    cairo_move_to(cr, w * 0.22, h * 0.14);
+    for (int i = 0; i <= 6; ++i)
+        cairo_line_to(cr, w * (0.22 + 0.56 * i / 6), h * (i % 2 ? 0.08 : 0.14));
+    cairo_line_to(cr, w * 0.8, h * 0.92);
+    cairo_line_to(cr, w * 0.2, h * 0.92);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(0x8E4FC8), line);
+    cairo_rectangle(cr, w * 0.22, h * 0.68, w * 0.56, h * 0.1);
+    P::shadeflat(cr, kGold);
+    cairo_new_path(cr);
+    P::star(cr, w / 2.0, h * 0.42, w * 0.18, 5);
+    P::shade(cr, P::hex(0xFFF3B0), line * 0.6);
+}
+
+void apple(cairo_t* cr, int w, int h) {
+    const double line = std::max(3.0, w * 0.035);
+    cairo_move_to(cr, w * 0.5, h * 0.3);
+    cairo_curve_to(cr, w * 0.2, h * 0.1, w * 0.02, h * 0.45, w * 0.2, h * 0.75);
+    cairo_curve_to(cr, w * 0.32, h * 0.95, w * 0.45, h * 0.9, w * 0.5, h * 0.86);
+    cairo_curve_to(cr, w * 0.55, h * 0.9, w * 0.68, h * 0.95, w * 0.8, h * 0.75);
+    cairo_curve_to(cr, w * 0.98, h * 0.45, w * 0.8, h * 0.1, w * 0.5, h * 0.3);
+    cairo_close_path(cr);
+    P::shaderound(cr, P::hex(0xD8453B), line);
+    cairo_move_to(cr, w * 0.5, h * 0.3);
+    cairo_line_to(cr, w * 0.53, h * 0.1);
+    stroke(cr, P::hex(0x5E3418), line * 1.2);
+    P::ellipse(cr, w * 0.66, h * 0.14, w * 0.12, h * 0.06);
+    P::shade(cr, P::hex(0x4CAF50), line * 0.6);
+}
+
+void anvil(cairo_t* cr, int w, int h) {
+    const double line = std::max(3.0, w * 0.035);
+    const double pts[][2] = {{0.06, 0.3},  {0.78, 0.3},  {0.95, 0.22}, {0.92, 0.42},
+                             {0.7, 0.48},  {0.62, 0.66}, {0.8, 0.86},  {0.2, 0.86},
+                             {0.38, 0.66}, {0.3, 0.48},  {0.12, 0.44}};
+    for (const auto& p : pts) cairo_line_to(cr, w * p[0], h * p[1]);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(0x6B7480), line);
+    cairo_move_to(cr, w * 0.1, h * 0.33);
+    cairo_line_to(cr, w * 0.76, h * 0.33);
+    stroke(cr, P::hex(0xC8D0DA), line * 0.6);
+}
+
+// A copier: a cyan box with a sheet going in and a copy coming out.
+void copier(cairo_t* cr, int w, int h) {
+    const double line = std::max(3.0, w * 0.035);
+    cairo_rectangle(cr, w * 0.3, h * 0.08, w * 0.4, h * 0.3);
+    P::shade(cr, P::hex(0xF4F1EA), line * 0.7);
+    P::rounded(cr, w * 0.1, h * 0.3, w * 0.8, h * 0.55, line * 2);
+    P::shade(cr, P::hex(0x2FB8C8), line);
+    cairo_rectangle(cr, w * 0.24, h * 0.7, w * 0.52, h * 0.22);
+    P::shade(cr, P::hex(0xF4F1EA), line * 0.7);
+    cairo_arc(cr, w * 0.76, h * 0.42, w * 0.05, 0, 2 * M_PI);
+    P::set(cr, P::hex(0x7FF3FF));
+    cairo_fill(cr);
+}
+
+// A market stall: counter, posts and a striped awning in the stall's colour.
+void stall(cairo_t* cr, Rgb c, int w, int h, bool tent) {
+    const double line = std::max(3.0, w * 0.03);
+    for (double px : {0.16, 0.84}) {
+        cairo_rectangle(cr, w * px - line, h * 0.3, line * 2, h * 0.4);
+        P::shade(cr, kDarkWood, line * 0.5);
+    }
+    P::rounded(cr, w * 0.1, h * 0.62, w * 0.8, h * 0.3, line);
+    P::shade(cr, kWood, line);
+    if (tent) {
+        cairo_move_to(cr, w * 0.5, h * 0.04);
+        cairo_line_to(cr, w * 0.96, h * 0.38);
+        cairo_line_to(cr, w * 0.04, h * 0.38);
+        cairo_close_path(cr);
+    } else {
+        cairo_move_to(cr, w * 0.08, h * 0.12);
+        cairo_line_to(cr, w * 0.92, h * 0.12);
+        cairo_line_to(cr, w * 0.98, h * 0.36);
+        cairo_line_to(cr, w * 0.02, h * 0.36);
+        cairo_close_path(cr);
+    }
+    P::shade(cr, c, line);
+    // The awning's stripes, white on the colour.
+    cairo_save(cr);
+    for (int i = 0; i < 4; ++i) {
+        const double sx = w * (0.15 + 0.2 * i);
+        cairo_move_to(cr, sx, h * (tent ? 0.38 : 0.36));
+        cairo_line_to(cr, tent ? w * 0.5 : sx - w * 0.02, h * (tent ? 0.05 : 0.12));
+    }
+    stroke(cr, P::hex(0xF4F1EA), line * 1.4);
+    cairo_restore(cr);
+    // Goods on the counter: bottles for the shop, a gold coin for the trades.
+    for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, w * (0.3 + 0.2 * i), h * 0.58, w * 0.06, 0, 2 * M_PI);
+        P::shade(cr, tent ? kGold : P::colourOf(i == 1 ? "blue" : "pink"), line * 0.5);
+    }
+}
+
+void trapdoor(cairo_t* cr, const std::string& n, int w, int h) {
+    const double line = std::max(3.0, w * 0.03);
+    P::ellipse(cr, w / 2.0, h / 2.0, w * 0.44, h * 0.4);
+    P::set(cr, P::hex(0x15131C));
+    cairo_fill(cr);
+    const bool open = P::has(n, "_02");
+    P::ellipse(cr, w / 2.0, h * (open ? 0.4 : 0.5), w * 0.4, h * (open ? 0.26 : 0.34));
+    P::shade(cr, kWood, line);
+    for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, w * (0.5 + 0.13 * i), h * (open ? 0.18 : 0.2));
+        cairo_line_to(cr, w * (0.5 + 0.13 * i), h * (open ? 0.62 : 0.8));
+    }
+    stroke(cr, kDarkWood, line * 0.6);
+    // Opening: a gold light escapes along the lower edge.
+    if (open) {
+        cairo_arc(cr, w / 2.0, h * 0.55, w * 0.36, 0.2, M_PI - 0.2);
+        stroke(cr, P::hex(0xFFE08A), line);
+    }
+}
+
+// Ziza Rava's mark: a pink face with three eyes and a crown of spikes.
+void zizarava(cairo_t* cr, int w, int h) {
+    const double line = std::max(3.0, w * 0.035);
+    P::star(cr, w / 2.0, h * 0.3, w * 0.3, 5, 0.5);
+    P::shade(cr, kGold, line * 0.7);
+    cairo_arc(cr, w / 2.0, h * 0.58, w * 0.3, 0, 2 * M_PI);
+    P::shaderound(cr, P::hex(0xF07AB8), line);
+    for (int i = -1; i <= 1; ++i) {
+        cairo_arc(cr, w * (0.5 + 0.14 * i), h * (i == 0 ? 0.5 : 0.56), w * 0.05, 0, 2 * M_PI);
+        P::set(cr, P::ink());
+        cairo_fill(cr);
+    }
+}
+
+} // namespace
+
+void Things::draw(cairo_t* cr, const std::string& n, int w, int h) {
+    if (P::has(n, "front") || P::has(n, "back"))
+        openchest(cr, n, w, h);
+    else if (P::has(n, "treasure"))
+        chest(cr, w, h);
+    else if (P::has(n, "boosterpack"))
+        boosterpack(cr, w, h);
+    else if (P::has(n, "apple"))
+        apple(cr, w, h);
+    else if (P::has(n, "anvil"))
+        anvil(cr, w, h);
+    else if (P::has(n, "copysmall"))
+        copier(cr, w, h);
+    else if (P::has(n, "trading_post"))
+        stall(cr, P::hex(0x4CAF50), w, h, true);
+    else if (P::has(n, "shop"))
+        stall(cr, P::hex(0xF08A24), w, h, false);
+    else if (P::has(n, "trapdoor"))
+        trapdoor(cr, n, w, h);
+    else if (P::has(n, "zizarava"))
+        zizarava(cr, w, h);
+    else
+        chest(cr, w, h);
+}
+
+} // namespace art
