@@ -120,6 +120,7 @@ private:
     static const V* leafValue(CodeRun& r, const Code& c);
     static bool flatNumber(CodeRun& r, const Code& c, Scalar& out);
     static Status truth(CodeRun& r, const Code& c, bool& out);
+    static Status arithTruth(CodeRun& r, const Code& c, bool& out);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
     static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
@@ -166,6 +167,7 @@ private:
     template <bool lean>
     [[gnu::always_inline]] static Status evalAs(CodeRun& r, const Code& c, V& out);
     static const V* peekApart(CodeRun& r, const Code& c);
+    static const V* peekIndex(CodeRun& r, const Code& c);
     static Status evalApart(CodeRun& r, const Code& c, V& out);
     template <bool split, BinOp fixed, bool lean, class A, class Out>
     [[gnu::always_inline]] static Status right(CodeRun& r, const Code& c, const A& a, V& out,
@@ -288,6 +290,7 @@ private:
     static Status runArrayDecl(CodeRun& r, const Code& c, V& out);
     static Status runTernary(CodeRun& r, const Code& c, V& out);
     static Status runSwitch(CodeRun& r, const Code& c, V& out);
+    static Status runConstantSwitch(CodeRun& r, const Code& c, V& out);
     static Status runTrySteps(CodeRun& r, const Code& c, V& out);
     static Status runObject(CodeRun& r, const Code& c, V& out);
     static Status runFunction(CodeRun& r, const Code& c, V& out);

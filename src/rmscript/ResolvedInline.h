@@ -338,6 +338,7 @@ template <bool kept>
         r.in.curExpr_ = t.last;
         return Status::Ok;
     }
+    if (c.run == runArith) return arithTruth(r, c, out);
     Value v;
     Status st = eval(r, c, v);
     out = v.isBool() ? v.asBool() : Std::truth(v);

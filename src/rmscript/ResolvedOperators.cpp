@@ -42,6 +42,22 @@ Status Resolved::runArith(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
+// The truth of such an operator, run as eval runs it, without making its value.
+Status Resolved::arithTruth(CodeRun& r, const Code& c, bool& out) {
+    r.in.curExpr_ = c.e;
+    Interp::Nesting nesting(r.in);
+    Scalar s;
+    if (!r.in.binops_.isNull() || r.in.nesting_ > c.nestingFrom || !number(r, c, s)) {
+        Value v;
+        Status st = c.general(r, c, v);
+        out = v.isBool() ? v.asBool() : Std::truth(v);
+        return st;
+    }
+    r.in.curExpr_ = c.last;
+    out = s.kind == dyn::Kind::Bool ? s.b : Std::truth(s.value());
+    return Status::Ok;
+}
+
 // The same as an operator of its own, and any operator on numbers with such fields below
 // it, as runArith runs the others.
 Status Resolved::runFieldPair(CodeRun& r, const Code& c, Value& out) {
@@ -153,11 +169,27 @@ template <int levels, class Out, BinOp fixed, bool lean, bool checked>
 // keeps the chains' runners small.
 template <bool lean>
 [[gnu::always_inline]] inline const Value* Resolved::peekAs(CodeRun& r, const Code& c) {
-    if constexpr (lean) {
-        if (!c.isLeaf()) return nullptr;
+    if (!c.isLeaf()) return c.run == runIndex ? peekIndex(r, c) : nullptr;
+    if constexpr (lean)
         if (c.leaf != Code::Leaf::Local && c.leaf != Code::Leaf::Const) return peekApart(r, c);
-    }
     return peek(r, c);
+}
+
+// An element of an array read by an Int, both leaves, where it stands: runIndex would run
+// nothing but name them current and count its level. Null where it must run.
+[[gnu::always_inline]] inline const Value* Resolved::peekIndex(CodeRun& r, const Code& c) {
+    // A program's names found by the walk are looked up each time: not worth trying here.
+    if (!c.a->isLeaf() || c.a->leaf == Code::Leaf::Dynamic || !c.b->isLeaf() ||
+        r.in.nesting_ >= Interp::kMaxNesting)
+        return nullptr;
+    const Value* x = leafValue(r, *c.a);
+    const Value* i = x && x->isArray() ? leafValue(r, *c.b) : nullptr;
+    if (!i || !i->isInt()) return nullptr;
+    r.in.curExpr_ = c.b->e;
+    const auto& arr = x->asArray();
+    // A negative index is past the end as a size.
+    auto k = static_cast<size_t>(static_cast<uint32_t>(i->asInt()));
+    return i->asInt() >= 0 && k < arr.size() ? &arr[k] : &dyn::kNull;
 }
 
 template <bool lean>

@@ -216,10 +216,24 @@ Status Resolved::runIfPair(CodeRun& r, const Code& c, Value& out) {
     return eval(r, *branch, out);
 }
 
+// A body that is a block runs its statements straight from the loop: its level is the
+// same on every pass and within the limit when the loop's is below it.
 Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
     out = Value();
-    return r.in.repeat([&](bool& yes) { return truth(r, *c.a, yes); },
-                       [&](Value& v) { return eval(r, *c.b, v); });
+    auto cond = [&](bool& yes) __attribute__((always_inline)) { return truth(r, *c.a, yes); };
+    const Code& body = *c.b;
+    if (body.run != runBlock || body.list.empty() || r.in.nesting_ >= Interp::kMaxNesting)
+        return r.in.repeat(cond, [&](Value& v) { return eval(r, body, v); });
+    const Code* const* first = body.list.data();
+    const Code* const* end = first + body.list.size();
+    return r.in.repeat(
+        cond, [&r, &body, first, end ](Value & v) __attribute__((always_inline)) {
+            r.in.curExpr_ = body.e;
+            Interp::Nesting level(r.in);
+            for (const Code* const* s = first; s != end; ++s)
+                if (Status st = statement(r, **s, v); st != Status::Ok) return st;
+            return Status::Ok;
+        });
 }
 
 // The loops over an iterable: a range written in the loop itself (a...b) is counted

@@ -237,6 +237,11 @@ const Code* Resolver::select(const Expr* e) {
         c.list.push_back(&x);
     }
     c.c = node(e->c3.get());
+    auto constant = [](const Code* x) { return x && x->leaf == Code::Leaf::Const; };
+    if (std::all_of(c.list.begin(), c.list.end(), [&](const Code* k) {
+            return std::all_of(k->list.begin(), k->list.end(), constant);
+        }))
+        c.run = Resolved::runConstantSwitch;
     return &c;
 }
 
