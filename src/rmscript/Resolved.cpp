@@ -25,7 +25,6 @@ std::shared_ptr<const Resolved> Resolved::of(const Expr* function, bool closure)
     r->fn_ = function;
     using M = Resolver::Mode;
     if (!Resolver(*r, closure ? M::Closure : M::Function).function(function)) return nullptr;
-    r->updatesInCall_ = r->updatesInCall();
     return r;
 }
 

@@ -430,53 +430,6 @@ template <BinOp fixed, bool kept>
     return true;
 }
 
-// The body of a call already marked and spent, as the call would run it: its parameters
-// read where the caller's plain arguments stand, so the call needs no locals of its own.
-// Nothing in it reads the call's depth, its run or its locals; false when the call must
-// enter the body, nothing having run.
-[[gnu::always_inline]] inline bool Resolved::updateInCall(CodeRun& caller, const Code& call,
-                                                          const ScriptFunction& fn,
-                                                          Value& out) const {
-    Interp& in = caller.in;
-    in.checkStack();
-    const Code& s = *body_->list[0];
-    const Code& v = *s.b;
-    // The body's level (statement's) and its statement's (runBodyUpdateField's).
-    if (in.nesting_ >= Interp::kMaxNesting || !in.binops_.isNull() ||
-        in.nesting_ + 2 >= v.nestingFrom)
-        return false;
-    const Value* o = argument(caller, call, *v.a->a, fn);
-    const Value* k =
-        v.b->leaf == Code::Leaf::Local ? argument(caller, call, *v.b, fn) : &v.b->e->value;
-    if (!o || !k || !in.plainFields_ || !o->isObject()) return false;
-    const Expr* field = v.a->e;
-    auto* at = const_cast<Value*>(
-        o->asDict().findHinted(field->name, field->number, field->fieldHint)); // interned already
-    return fieldUpdated<BinOp::None>(in, s, at, *k, out);
-}
-
-// Where this body's leaf stands when a call of plain arguments enters it; null when only
-// the entered body can tell.
-[[gnu::always_inline]] inline const Value* Resolved::argument(CodeRun& caller, const Code& call,
-                                                              const Code& leaf,
-                                                              const ScriptFunction& fn) const {
-    switch (leaf.leaf) {
-    case Code::Leaf::Const: return &leaf.e->value;
-    case Code::Leaf::Local: {
-        // Past the parameters: the body's own local, not set yet.
-        if (static_cast<size_t>(leaf.slot) >= call.list.size()) return nullptr;
-        return plainArg(caller, *call.list[static_cast<size_t>(leaf.slot)]);
-    }
-    case Code::Leaf::Free: {
-        const Ref<Locals>& captured = fn.captured();
-        if (!captured) return nullptr;
-        Cell* cell = captured->cellsOf(free_)[static_cast<size_t>(leaf.slot)];
-        return cell ? &cell->r : nullptr;
-    }
-    default: return nullptr;
-    }
-}
-
 // A constant or a local and such a pair, on either side, without number()'s own level.
 template <class Out>
 [[gnu::always_inline]] inline bool Resolved::leafAndPair(CodeRun& r, const Code& c, Out& out) {
