@@ -339,10 +339,39 @@ template <bool kept>
         return Status::Ok;
     }
     if (c.run == runArith) return arithTruth(r, c, out);
+    if (c.run == runIndex)
+        if (const Value* p = peekIndex(r, c)) {
+            out = p->isBool() ? p->asBool() : Std::truth(*p);
+            return Status::Ok;
+        }
     Value v;
     Status st = eval(r, c, v);
     out = v.isBool() ? v.asBool() : Std::truth(v);
     return st;
+}
+
+// An element of an array read by an Int, both leaves, where it stands: runIndex would run
+// nothing but name them current and count its level. Null where it must run.
+[[gnu::always_inline]] inline const Value* Resolved::peekIndex(CodeRun& r, const Code& c) {
+    // A program's names found by the walk are looked up each time: not worth trying here.
+    if (!c.a->isLeaf() || c.a->leaf == Code::Leaf::Dynamic || !c.b->isLeaf() ||
+        r.in.nesting_ >= Interp::kMaxNesting)
+        return nullptr;
+    const Value* x = leafValue(r, *c.a);
+    const Value* i = x && x->isArray() ? leafValue(r, *c.b) : nullptr;
+    if (!i || !i->isInt()) return nullptr;
+    r.in.curExpr_ = c.b->e;
+    const auto& arr = x->asArray();
+    // A negative index is past the end as a size.
+    auto k = static_cast<size_t>(static_cast<uint32_t>(i->asInt()));
+    return i->asInt() >= 0 && k < arr.size() ? &arr[k] : &dyn::kNull;
+}
+
+template <bool lean>
+[[gnu::always_inline]] inline Status Resolved::evalAs(CodeRun& r, const Code& c, Value& out) {
+    if constexpr (lean)
+        if (c.isLeaf() && c.leaf != Code::Leaf::Local) return evalApart(r, c, out);
+    return eval(r, c, out);
 }
 
 // A leaf's value in place, null for other nodes and unbound globals.

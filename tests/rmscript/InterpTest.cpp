@@ -576,6 +576,10 @@ const Case kCases[] = {
      "2; return [n, a[k] + 1, a[1.0] + 1, 'xy'[k] + 1, {a: 1}[k] + 1, a[j] + a[k]]; } f([3, 1, "
      "4], 3)",
      "[1,2,2,null1,null1,5]", ""},
+    {"function f(a) { var r = []; for (i in -1...9) if (a[i]) r.push(i); var k = 0; while (a[k]) "
+     "k++; var s = 'ab'; if (s[k]) r.push('s'); return [r, k]; } f([true, 1, 0.5, false, 0, '', "
+     "null, 'x'])",
+     "[[0,1],2]", ""},
 };
 
 // An interpreter whose get() answers otherwise is asked for the fields of every kind,
