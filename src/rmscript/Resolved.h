@@ -268,6 +268,8 @@ private:
     static Status runIf(CodeRun& r, const Code& c, V& out);
     static Status runIfPair(CodeRun& r, const Code& c, V& out);
     static Status runWhile(CodeRun& r, const Code& c, V& out);
+    template <bool root>
+    static Status blockWhile(CodeRun& r, const Code& c);
     static Status runFor(CodeRun& r, const Code& c, V& out);
     static Status runBreak(CodeRun& r, const Code& c, V& out);
     static Status runContinue(CodeRun& r, const Code& c, V& out);

@@ -173,22 +173,35 @@ Status Resolved::runIfPair(CodeRun& r, const Code& c, Value& out) {
 }
 
 // A body that is a block runs its statements straight from the loop: its level is the
-// same on every pass and within the limit when the loop's is below it.
+// same on every pass and within the limit when the loop's is below it. A program's block
+// takes back its declarations after each pass, as its own run would.
 Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
     out = Value();
-    auto cond = [&](bool& yes) __attribute__((always_inline)) { return truth(r, *c.a, yes); };
     const Code& body = *c.b;
-    if (body.run != runBlock || body.list.empty() || r.in.nesting_ >= Interp::kMaxNesting)
-        return r.in.repeat(cond, [&](Value& v) { return eval(r, body, v); });
+    bool block = body.run == runBlock || body.run == runRootBlock;
+    if (!block || body.list.empty() || r.in.nesting_ >= Interp::kMaxNesting)
+        return r.in.repeat([&](bool& yes) { return truth(r, *c.a, yes); },
+                           [&](Value& v) { return eval(r, body, v); });
+    if (body.run == runRootBlock) return blockWhile<true>(r, c);
+    return blockWhile<false>(r, c);
+}
+
+template <bool root>
+Status Resolved::blockWhile(CodeRun& r, const Code& c) {
+    const Code& body = *c.b;
     const Code* const* first = body.list.data();
     const Code* const* end = first + body.list.size();
     return r.in.repeat(
-        cond, [&r, &body, first, end ](Value & v) __attribute__((always_inline)) {
+        [&](bool& yes) __attribute__((always_inline)) { return truth(r, *c.a, yes); },
+        [&r, &body, first, end ](Value & v) __attribute__((always_inline)) {
             r.in.curExpr_ = body.e;
             Interp::Nesting level(r.in);
+            size_t mark = root ? r.in.declared_.size() : 0;
+            Status st = Status::Ok;
             for (const Code* const* s = first; s != end; ++s)
-                if (Status st = statement(r, **s, v); st != Status::Ok) return st;
-            return Status::Ok;
+                if ((st = statement(r, **s, v)) != Status::Ok) break;
+            if constexpr (root) r.in.restore(mark);
+            return st;
         });
 }
 

@@ -568,6 +568,9 @@ const Case kCases[] = {
     {"function f(n) { var c = 0; var i = 0; while (i * 2 + 1 < n) { if (i % 3 == 0) c++; if "
      "((i + 0.5) * 2) c += 10; i++; } return [c, i]; } f(20)",
      "[104,10]", ""},
+    {"var i = 0; var r = []; while (i < 6) { var d = i * 2; i++; if (i == 2) continue; if (i > "
+     "4) break; r.push(d); }; [r, i]",
+     "[[0,4,6],5]", ""},
     {"function f() { var i = 0; var r = []; while (i < 9) { i++; if (i % 2 == 0) continue; if (i "
      "> 6) break; r.push(i); } return [r, i]; } f()",
      "[[1,3,5],7]", ""},
@@ -693,6 +696,7 @@ TEST(Interp, Errors) {
          49},
         {"function f(a, k) return a[k] < nope; f(null, 0)", "Null Object Reference", -1, -1},
         {"function f(a, k) return a[k] < nope; f([1], 0)", "EUnknownVariable(nope)", 31, 34},
+        {"var i = 0; while (i < 2) { var d = i; i++; } d", "EUnknownVariable(d)", 45, 45},
         {"function f(a) { var i = 0; while (i < 3) { i++; a = a.b; } } f({b: null})",
          "EInvalidAccess(b)", 52, 52},
         // Operators on numbers answered in place name the same node as the walk.
