@@ -25,7 +25,6 @@ std::shared_ptr<const Resolved> Resolved::of(const Expr* function, bool closure)
     r->fn_ = function;
     using M = Resolver::Mode;
     if (!Resolver(*r, closure ? M::Closure : M::Function).function(function)) return nullptr;
-    r->updatesInCall_ = r->updatesInCall();
     return r;
 }
 
@@ -285,6 +284,39 @@ Status Resolved::runSwitch(CodeRun& r, const Code& c, Value& out) {
         },
         [&](size_t i, Value& v) { return eval(r, *c.list[i]->a, v); },
         [&](Value& v) { return eval(r, *c.c, v); }, out);
+}
+
+// Case values that are all constants are compared where they stand, in the walk's order;
+// of the walk naming each one current, only the last one compared stays.
+Status Resolved::runConstantSwitch(CodeRun& r, const Code& c, Value& out) {
+    Value held;
+    const Value* s = peek(r, *c.a);
+    if (!s) {
+        Status st = eval(r, *c.a, held);
+        if (st != Status::Ok) return st;
+        s = &held;
+    }
+    const Expr* last = nullptr;
+    for (const Code* k : c.list)
+        for (const Code* x : k->list) {
+            const Value& v = x->e->value;
+            last = x->e;
+            bool same;
+            if (v.isInt() && s->isInt()) {
+                same = v.asInt() == s->asInt();
+            } else {
+                r.in.curExpr_ = last;
+                same = Std::equals(v, *s);
+            }
+            if (same) {
+                r.in.curExpr_ = last;
+                return eval(r, *k->a, out);
+            }
+        }
+    if (last) r.in.curExpr_ = last;
+    if (c.c) return eval(r, *c.c, out);
+    out = Value();
+    return Status::Ok;
 }
 
 Status Resolved::runTrySteps(CodeRun& r, const Code& c, Value& out) {

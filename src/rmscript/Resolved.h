@@ -120,6 +120,7 @@ private:
     static const V* leafValue(CodeRun& r, const Code& c);
     static bool flatNumber(CodeRun& r, const Code& c, Scalar& out);
     static Status truth(CodeRun& r, const Code& c, bool& out);
+    static Status arithTruth(CodeRun& r, const Code& c, bool& out);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
     static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
@@ -166,6 +167,7 @@ private:
     template <bool lean>
     [[gnu::always_inline]] static Status evalAs(CodeRun& r, const Code& c, V& out);
     static const V* peekApart(CodeRun& r, const Code& c);
+    static const V* peekIndex(CodeRun& r, const Code& c);
     static Status evalApart(CodeRun& r, const Code& c, V& out);
     template <bool split, BinOp fixed, bool lean, class A, class Out>
     [[gnu::always_inline]] static Status right(CodeRun& r, const Code& c, const A& a, V& out,
@@ -203,16 +205,14 @@ private:
     static Status runUpdate(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target, BinOp fixed>
     static V* updateInPlace(CodeRun& r, const Code& c, int nesting, bool ready);
-    template <Code::Leaf target, BinOp fixed>
-    static Status runBodyUpdate(CodeRun& r, const Code& c, V& out);
     static Status updateFully(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target>
     static V* updated(CodeRun& r, const Code& c);
     static bool updatable(CodeRun& r, const V* p);
     template <BinOp fixed>
     static bool updateNumber(const Code& v, V& x, const Scalar& b);
-    // The runner of x = x op y for x of that kind; returning: of a body of that and return x.
-    static CodeFn updater(Code::Leaf target, BinOp op, bool returning = false);
+    // The runner of x = x op y for x of that kind.
+    static CodeFn updater(Code::Leaf target, BinOp op);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
     static Status runAssignFieldNumber(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed>
@@ -221,14 +221,10 @@ private:
     static bool updateField(CodeRun& r, const Code& c, int nesting, V& out);
     template <BinOp fixed, bool kept>
     static Status updateFieldStatement(CodeRun& r, const Code& c, V& out);
-    template <BinOp fixed>
-    static Status runBodyUpdateField(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed, bool kept = true>
     static bool fieldUpdated(Interp& in, const Code& c, V* at, const V& k, V& out);
-    // The runner of o.f = o.f op k; body: of a function's block of that alone.
-    static CodeFn fieldUpdater(BinOp op, bool body = false);
-    // Whether c runs as such an update.
-    static bool runsFieldUpdate(const Code& c);
+    // The runner of o.f = o.f op k.
+    static CodeFn fieldUpdater(BinOp op);
     template <class Out>
     [[gnu::always_inline]] static bool numberInto(CodeRun& r, const Code& c, Out& out);
     template <class Out>
@@ -263,12 +259,6 @@ private:
     static Status callPlainOn(CodeRun& r, const Code& c, const V* p, V& out);
     static Status callFieldPlain(CodeRun& r, const Code& c, const V& obj, V& out);
     static Status enterPlain(CodeRun& r, const Code& c, const ScriptFunction& sf, V& out);
-    // A body of one o.f = o.f op k worked out by the call that enters it, on the caller's
-    // plain arguments; false when the call must enter it.
-    bool updatesInCall() const;
-    bool updateInCall(CodeRun& caller, const Code& call, const ScriptFunction& fn, V& out) const;
-    const V* argument(CodeRun& caller, const Code& call, const Code& leaf,
-                      const ScriptFunction& fn) const;
     static Status callOn(CodeRun& r, const Code& c, const V* p, ArgList& args, V& out);
     static Status runCallChecked(CodeRun& r, const Code& c, V& out);
     static Status runMethodCallChecked(CodeRun& r, const Code& c, V& out);
@@ -278,6 +268,8 @@ private:
     static Status runIf(CodeRun& r, const Code& c, V& out);
     static Status runIfPair(CodeRun& r, const Code& c, V& out);
     static Status runWhile(CodeRun& r, const Code& c, V& out);
+    template <bool root>
+    static Status blockWhile(CodeRun& r, const Code& c);
     static Status runFor(CodeRun& r, const Code& c, V& out);
     static Status runBreak(CodeRun& r, const Code& c, V& out);
     static Status runContinue(CodeRun& r, const Code& c, V& out);
@@ -288,6 +280,7 @@ private:
     static Status runArrayDecl(CodeRun& r, const Code& c, V& out);
     static Status runTernary(CodeRun& r, const Code& c, V& out);
     static Status runSwitch(CodeRun& r, const Code& c, V& out);
+    static Status runConstantSwitch(CodeRun& r, const Code& c, V& out);
     static Status runTrySteps(CodeRun& r, const Code& c, V& out);
     static Status runObject(CodeRun& r, const Code& c, V& out);
     static Status runFunction(CodeRun& r, const Code& c, V& out);
@@ -342,7 +335,6 @@ private:
     std::vector<int> free_;        // a closure's names it does not declare, by symbol
     bool boxedLocals_ = false;     // some local is boxed
     bool cells_ = false;           // some local is boxed or some name free
-    bool updatesInCall_ = false;   // a call may work out the body
 };
 
 } // namespace rmscript

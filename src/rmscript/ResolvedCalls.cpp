@@ -221,7 +221,7 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
 // The same when the object is a leaf and every argument a constant or a local: each is
 // copied where it stands, when the call needs it. The object is looked at first, since
 // copying the arguments runs nothing and the object's leaf is the node they leave current.
-// A function called in place again whose body its call works out needs no arguments made.
+// A function called in place again is entered at once.
 Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
     const Value* p = peek(r, *c.a);
     if (!p || !p->isObject()) [[unlikely]]
@@ -229,11 +229,9 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
     const Expr* field = c.e->a.get();
     const Value* fn = p->asDict().findHinted(field->name, field->number, field->fieldHint);
     const ScriptFunction* sf = fn && fn->isFunction() ? again(r.in, c, fn) : nullptr;
-    if (!sf || !c.callee->updatesInCall_) [[unlikely]]
+    if (!sf) [[unlikely]]
         return callFieldPlain(r, c, *p, out);
     r.in.startCall(field->a.get());
-    if (c.callee->updateInCall(r, c, *sf, out)) [[likely]]
-        return Status::Ok;
     return enterPlain(r, c, *sf, out);
 }
 

@@ -338,10 +338,40 @@ template <bool kept>
         r.in.curExpr_ = t.last;
         return Status::Ok;
     }
+    if (c.run == runArith) return arithTruth(r, c, out);
+    if (c.run == runIndex)
+        if (const Value* p = peekIndex(r, c)) {
+            out = p->isBool() ? p->asBool() : Std::truth(*p);
+            return Status::Ok;
+        }
     Value v;
     Status st = eval(r, c, v);
     out = v.isBool() ? v.asBool() : Std::truth(v);
     return st;
+}
+
+// An element of an array read by an Int, both leaves, where it stands: runIndex would run
+// nothing but name them current and count its level. Null where it must run.
+[[gnu::always_inline]] inline const Value* Resolved::peekIndex(CodeRun& r, const Code& c) {
+    // A program's names found by the walk are looked up each time: not worth trying here.
+    if (!c.a->isLeaf() || c.a->leaf == Code::Leaf::Dynamic || !c.b->isLeaf() ||
+        r.in.nesting_ >= Interp::kMaxNesting)
+        return nullptr;
+    const Value* x = leafValue(r, *c.a);
+    const Value* i = x && x->isArray() ? leafValue(r, *c.b) : nullptr;
+    if (!i || !i->isInt()) return nullptr;
+    r.in.curExpr_ = c.b->e;
+    const auto& arr = x->asArray();
+    // A negative index is past the end as a size.
+    auto k = static_cast<size_t>(static_cast<uint32_t>(i->asInt()));
+    return i->asInt() >= 0 && k < arr.size() ? &arr[k] : &dyn::kNull;
+}
+
+template <bool lean>
+[[gnu::always_inline]] inline Status Resolved::evalAs(CodeRun& r, const Code& c, Value& out) {
+    if constexpr (lean)
+        if (c.isLeaf() && c.leaf != Code::Leaf::Local) return evalApart(r, c, out);
+    return eval(r, c, out);
 }
 
 // A leaf's value in place, null for other nodes and unbound globals.
@@ -427,53 +457,6 @@ template <BinOp fixed, bool kept>
     if constexpr (kept) out = *at;
     in.curExpr_ = c.a->e;
     return true;
-}
-
-// The body of a call already marked and spent, as the call would run it: its parameters
-// read where the caller's plain arguments stand, so the call needs no locals of its own.
-// Nothing in it reads the call's depth, its run or its locals; false when the call must
-// enter the body, nothing having run.
-[[gnu::always_inline]] inline bool Resolved::updateInCall(CodeRun& caller, const Code& call,
-                                                          const ScriptFunction& fn,
-                                                          Value& out) const {
-    Interp& in = caller.in;
-    in.checkStack();
-    const Code& s = *body_->list[0];
-    const Code& v = *s.b;
-    // The body's level (statement's) and its statement's (runBodyUpdateField's).
-    if (in.nesting_ >= Interp::kMaxNesting || !in.binops_.isNull() ||
-        in.nesting_ + 2 >= v.nestingFrom)
-        return false;
-    const Value* o = argument(caller, call, *v.a->a, fn);
-    const Value* k =
-        v.b->leaf == Code::Leaf::Local ? argument(caller, call, *v.b, fn) : &v.b->e->value;
-    if (!o || !k || !in.plainFields_ || !o->isObject()) return false;
-    const Expr* field = v.a->e;
-    auto* at = const_cast<Value*>(
-        o->asDict().findHinted(field->name, field->number, field->fieldHint)); // interned already
-    return fieldUpdated<BinOp::None>(in, s, at, *k, out);
-}
-
-// Where this body's leaf stands when a call of plain arguments enters it; null when only
-// the entered body can tell.
-[[gnu::always_inline]] inline const Value* Resolved::argument(CodeRun& caller, const Code& call,
-                                                              const Code& leaf,
-                                                              const ScriptFunction& fn) const {
-    switch (leaf.leaf) {
-    case Code::Leaf::Const: return &leaf.e->value;
-    case Code::Leaf::Local: {
-        // Past the parameters: the body's own local, not set yet.
-        if (static_cast<size_t>(leaf.slot) >= call.list.size()) return nullptr;
-        return plainArg(caller, *call.list[static_cast<size_t>(leaf.slot)]);
-    }
-    case Code::Leaf::Free: {
-        const Ref<Locals>& captured = fn.captured();
-        if (!captured) return nullptr;
-        Cell* cell = captured->cellsOf(free_)[static_cast<size_t>(leaf.slot)];
-        return cell ? &cell->r : nullptr;
-    }
-    default: return nullptr;
-    }
 }
 
 // A constant or a local and such a pair, on either side, without number()'s own level.

@@ -42,6 +42,22 @@ Status Resolved::runArith(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
+// The truth of such an operator, run as eval runs it, without making its value.
+Status Resolved::arithTruth(CodeRun& r, const Code& c, bool& out) {
+    r.in.curExpr_ = c.e;
+    Interp::Nesting nesting(r.in);
+    Scalar s;
+    if (!r.in.binops_.isNull() || r.in.nesting_ > c.nestingFrom || !number(r, c, s)) {
+        Value v;
+        Status st = c.general(r, c, v);
+        out = v.isBool() ? v.asBool() : Std::truth(v);
+        return st;
+    }
+    r.in.curExpr_ = c.last;
+    out = s.kind == dyn::Kind::Bool ? s.b : Std::truth(s.value());
+    return Status::Ok;
+}
+
 // The same as an operator of its own, and any operator on numbers with such fields below
 // it, as runArith runs the others.
 Status Resolved::runFieldPair(CodeRun& r, const Code& c, Value& out) {
@@ -153,18 +169,10 @@ template <int levels, class Out, BinOp fixed, bool lean, bool checked>
 // keeps the chains' runners small.
 template <bool lean>
 [[gnu::always_inline]] inline const Value* Resolved::peekAs(CodeRun& r, const Code& c) {
-    if constexpr (lean) {
-        if (!c.isLeaf()) return nullptr;
-        if (c.leaf != Code::Leaf::Local && c.leaf != Code::Leaf::Const) return peekApart(r, c);
-    }
-    return peek(r, c);
-}
-
-template <bool lean>
-[[gnu::always_inline]] inline Status Resolved::evalAs(CodeRun& r, const Code& c, Value& out) {
+    if (!c.isLeaf()) return c.run == runIndex ? peekIndex(r, c) : nullptr;
     if constexpr (lean)
-        if (c.isLeaf() && c.leaf != Code::Leaf::Local) return evalApart(r, c, out);
-    return eval(r, c, out);
+        if (c.leaf != Code::Leaf::Local && c.leaf != Code::Leaf::Const) return peekApart(r, c);
+    return peek(r, c);
 }
 
 [[gnu::noinline]] const Value* Resolved::peekApart(CodeRun& r, const Code& c) { return peek(r, c); }

@@ -72,20 +72,6 @@ Status Resolved::runUpdate(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// A function's own block of x = x op y and a return of x: the update makes its value once,
-// in out, the caller's place. Its level and the return's are reckoned, not counted: nothing
-// in between reads them or names a node. Otherwise it runs as runBodyLeaf.
-template <Code::Leaf target, BinOp fixed>
-Status Resolved::runBodyUpdate(CodeRun& r, const Code& c, Value& out) {
-    const Code& update = *c.list[0];
-    Value* p = updateInPlace<target, fixed>(r, update, r.in.nesting_ + 1, true);
-    if (!p) [[unlikely]]
-        return runBodyLeaf<1>(r, c, out);
-    out = *p;
-    r.in.curExpr_ = c.list[1]->a->e;
-    return Status::Ok;
-}
-
 Status Resolved::updateFully(CodeRun& r, const Code& c, Value& out) {
     const Code& v = *c.b;
     Value* p = c.slot >= 0 ? &r.slots[c.slot] : place(r, *c.a);
@@ -112,17 +98,12 @@ template <Code::Leaf target>
     return place(r, *c.a);
 }
 
-CodeFn Resolved::updater(Code::Leaf target, BinOp op, bool returning) {
+CodeFn Resolved::updater(Code::Leaf target, BinOp op) {
     using L = Code::Leaf;
-    auto fixed = [returning]<L kind, BinOp o>() -> CodeFn {
-        // Bodies fix only the commonest operator.
-        constexpr BinOp body = o == BinOp::Add ? o : BinOp::None;
-        return returning ? runBodyUpdate<kind, body> : runUpdate<kind, o>;
-    };
-    auto with = [op, &fixed]<L kind>() -> CodeFn {
-        if (op == BinOp::Add) return fixed.template operator()<kind, BinOp::Add>();
-        if (op == BinOp::Sub) return fixed.template operator()<kind, BinOp::Sub>();
-        return fixed.template operator()<kind, BinOp::None>();
+    auto with = [op]<L kind>() -> CodeFn {
+        if (op == BinOp::Add) return runUpdate<kind, BinOp::Add>;
+        if (op == BinOp::Sub) return runUpdate<kind, BinOp::Sub>;
+        return runUpdate<kind, BinOp::None>;
     };
     if (target == L::Local) return with.operator()<L::Local>();
     if (target == L::Root) return with.operator()<L::Root>();
@@ -157,35 +138,10 @@ template <BinOp fixed, bool kept>
     return Status::Ok;
 }
 
-// A function's own block of that statement alone: it runs without its own dispatch.
-template <BinOp fixed>
-Status Resolved::runBodyUpdateField(CodeRun& r, const Code& c, Value& out) {
-    const Code& s = *c.list[0];
-    if (updateField<fixed>(r, s, r.in.nesting_ + 1, out)) [[likely]]
-        return Status::Ok;
-    return statement(r, s, out);
-}
-
-CodeFn Resolved::fieldUpdater(BinOp op, bool body) {
-    auto with = [body]<BinOp fixed>() -> CodeFn {
-        return body ? runBodyUpdateField<fixed> : runUpdateField<fixed>;
-    };
-    if (op == BinOp::Add) return with.operator()<BinOp::Add>();
-    if (op == BinOp::Sub) return with.operator()<BinOp::Sub>();
-    return with.operator()<BinOp::None>();
-}
-
-// Whether a call may work out the body (updateInCall): that statement alone, its locals in
-// no cells.
-bool Resolved::updatesInCall() const {
-    if (boxedLocals_ || !body_) return false;
-    return body_->run == runBodyUpdateField<BinOp::Add> ||
-           body_->run == runBodyUpdateField<BinOp::Sub> ||
-           body_->run == runBodyUpdateField<BinOp::None>;
-}
-
-bool Resolved::runsFieldUpdate(const Code& c) {
-    return c.b && c.run == fieldUpdater(static_cast<BinOp>(c.b->e->op), false);
+CodeFn Resolved::fieldUpdater(BinOp op) {
+    if (op == BinOp::Add) return runUpdateField<BinOp::Add>;
+    if (op == BinOp::Sub) return runUpdateField<BinOp::Sub>;
+    return runUpdateField<BinOp::None>;
 }
 
 Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {
@@ -216,10 +172,37 @@ Status Resolved::runIfPair(CodeRun& r, const Code& c, Value& out) {
     return eval(r, *branch, out);
 }
 
+// A body that is a block runs its statements straight from the loop: its level is the
+// same on every pass and within the limit when the loop's is below it. A program's block
+// takes back its declarations after each pass, as its own run would.
 Status Resolved::runWhile(CodeRun& r, const Code& c, Value& out) {
     out = Value();
-    return r.in.repeat([&](bool& yes) { return truth(r, *c.a, yes); },
-                       [&](Value& v) { return eval(r, *c.b, v); });
+    const Code& body = *c.b;
+    bool block = body.run == runBlock || body.run == runRootBlock;
+    if (!block || body.list.empty() || r.in.nesting_ >= Interp::kMaxNesting)
+        return r.in.repeat([&](bool& yes) { return truth(r, *c.a, yes); },
+                           [&](Value& v) { return eval(r, body, v); });
+    if (body.run == runRootBlock) return blockWhile<true>(r, c);
+    return blockWhile<false>(r, c);
+}
+
+template <bool root>
+Status Resolved::blockWhile(CodeRun& r, const Code& c) {
+    const Code& body = *c.b;
+    const Code* const* first = body.list.data();
+    const Code* const* end = first + body.list.size();
+    return r.in.repeat(
+        [&](bool& yes) __attribute__((always_inline)) { return truth(r, *c.a, yes); },
+        [&r, &body, first, end ](Value & v) __attribute__((always_inline)) {
+            r.in.curExpr_ = body.e;
+            Interp::Nesting level(r.in);
+            size_t mark = root ? r.in.declared_.size() : 0;
+            Status st = Status::Ok;
+            for (const Code* const* s = first; s != end; ++s)
+                if ((st = statement(r, **s, v)) != Status::Ok) break;
+            if constexpr (root) r.in.restore(mark);
+            return st;
+        });
 }
 
 // The loops over an iterable: a range written in the loop itself (a...b) is counted

@@ -36,25 +36,8 @@ const Code* Resolver::body(const Expr* e) {
     if (!end) return c;
     // Made here: not const.
     Code& b = const_cast<Code&>(*c);
-    if (updatesThenReturns(b))
-        b.run =
-            Resolved::updater(b.list[0]->a->leaf, static_cast<BinOp>(b.list[0]->b->e->op), true);
-    else if (b.list.size() == 1 && Resolved::runsFieldUpdate(*end))
-        b.run = Resolved::fieldUpdater(static_cast<BinOp>(end->b->e->op), true);
-    else
-        b.run = Resolved::bodyRunner(*end, b.list.size() - 1);
+    b.run = Resolved::bodyRunner(*end, b.list.size() - 1);
     return c;
-}
-
-// A block of x = x op y, run in place, and a return of x.
-bool Resolver::updatesThenReturns(const Code& block) {
-    if (block.list.size() != 2 || !block.list[0] || !Resolved::returns(*block.list[1]))
-        return false;
-    const Code& s = *block.list[0];
-    const Code* x = block.list[1]->a;
-    return x && s.a && s.b &&
-           s.run == Resolved::updater(s.a->leaf, static_cast<BinOp>(s.b->e->op)) &&
-           x->leaf == s.a->leaf && x->slot == s.a->slot && x->e->sym == s.a->e->sym;
 }
 
 // Whether a function is made anywhere in e's subtree.
@@ -237,6 +220,11 @@ const Code* Resolver::select(const Expr* e) {
         c.list.push_back(&x);
     }
     c.c = node(e->c3.get());
+    auto constant = [](const Code* x) { return x && x->leaf == Code::Leaf::Const; };
+    if (std::all_of(c.list.begin(), c.list.end(), [&](const Code* k) {
+            return std::all_of(k->list.begin(), k->list.end(), constant);
+        }))
+        c.run = Resolved::runConstantSwitch;
     return &c;
 }
 

@@ -42,7 +42,6 @@ private:
     static bool sameObject(const Code& a, const Code& b);
     static bool updatesField(const Code& c);
     static bool updatesName(Code& assign);
-    static bool updatesThenReturns(const Code& block);
     static Fn nameAssigner(Code& c);
     static bool fieldInPlace(const Code& c);
     static bool inPlace(const Code* c);

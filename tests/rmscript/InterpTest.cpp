@@ -556,6 +556,33 @@ const Case kCases[] = {
      "[[1, 2], 'abc', {length: 5}, [], 'x']) r.push(f(v)); for (v in [['x', 'y', 'b'], 'abc', "
      "{indexOf: function(s) return s + '!'}]) r.push(g(v)); [r, [1].nope, 'ab'.nope]",
      "[[2,3,5,0,1,2,1,b!],null,null]", ""},
+    // Constant cases against subjects of every kind, the first match in the text's order.
+    {"function f(x) { switch (x) { case 1, 2.0: return 'a'; case 'b', null: return 'c'; case "
+     "true, 2: return 'd'; } return '-'; } var r = []; for (x in [1, 2, 1.0, 2.5, 'b', null, "
+     "true, '2', [2], 1.5 * 2]) r.push(f(x)); r",
+     "[a,a,a,-,c,c,a,-,-,-]", ""},
+    {"function f(n) { var s = 0; for (i in 0...n) switch (i % 4) { case 0: s += 1; case 1, 3: s "
+     "+= 10; } return s; } f(9)",
+     "43", ""},
+    // Conditions worked out as numbers; while bodies of blocks.
+    {"function f(n) { var c = 0; var i = 0; while (i * 2 + 1 < n) { if (i % 3 == 0) c++; if "
+     "((i + 0.5) * 2) c += 10; i++; } return [c, i]; } f(20)",
+     "[104,10]", ""},
+    {"var i = 0; var r = []; while (i < 6) { var d = i * 2; i++; if (i == 2) continue; if (i > "
+     "4) break; r.push(d); }; [r, i]",
+     "[[0,4,6],5]", ""},
+    {"function f() { var i = 0; var r = []; while (i < 9) { i++; if (i % 2 == 0) continue; if (i "
+     "> 6) break; r.push(i); } return [r, i]; } f()",
+     "[[1,3,5],7]", ""},
+    // Elements read where they stand: past either end, by a Float, of a text or a record.
+    {"function f(a, p) { var n = 0; for (i in -1...5) if (a[i] < p) n++; var k = 1; var j = "
+     "2; return [n, a[k] + 1, a[1.0] + 1, 'xy'[k] + 1, {a: 1}[k] + 1, a[j] + a[k]]; } f([3, 1, "
+     "4], 3)",
+     "[1,2,2,null1,null1,5]", ""},
+    {"function f(a) { var r = []; for (i in -1...9) if (a[i]) r.push(i); var k = 0; while (a[k]) "
+     "k++; var s = 'ab'; if (s[k]) r.push('s'); return [r, k]; } f([true, 1, 0.5, false, 0, '', "
+     "null, 'x'])",
+     "[[0,1],2]", ""},
 };
 
 // An interpreter whose get() answers otherwise is asked for the fields of every kind,
@@ -665,6 +692,13 @@ TEST(Interp, Errors) {
         {"function f(o) return o.a + nope.b; f({a: 1})", "EUnknownVariable(nope)", 27, 30},
         {"function f() { switch (nope) { case 1: 1; } } f()", "EUnknownVariable(nope)", 23, 26},
         {"function f(x) { switch (x) { case nope: 1; } } f(1)", "EUnknownVariable(nope)", 34, 37},
+        {"function f(x) { switch (x) { case 1: 1; } return x.y.z; } f(2)", "EInvalidAccess(z)", 49,
+         49},
+        {"function f(a, k) return a[k] < nope; f(null, 0)", "Null Object Reference", -1, -1},
+        {"function f(a, k) return a[k] < nope; f([1], 0)", "EUnknownVariable(nope)", 31, 34},
+        {"var i = 0; while (i < 2) { var d = i; i++; } d", "EUnknownVariable(d)", 45, 45},
+        {"function f(a) { var i = 0; while (i < 3) { i++; a = a.b; } } f({b: null})",
+         "EInvalidAccess(b)", 52, 52},
         // Operators on numbers answered in place name the same node as the walk.
         {"var t = 1; t = t * 2 + nope", "EUnknownVariable(nope)", 23, 26},
         {"x = 1 + 2 * 3", "EUnknownVariable(x)", 12, 12},
@@ -833,7 +867,9 @@ TEST(Interp, LoopsNestAlike) {
                             "for (i in 0...2) { t = t + 1; }",
                             "for (i in 0...2) t;",
                             "for (i in 2...0) t = log(i);",
-                            "for (i in 0...2) { t = t - 1; t = t * log(i) + i % 3; }"};
+                            "for (i in 0...2) { t = t - 1; t = t * log(i) + i % 3; }",
+                            "while (t < 2) { t = t + 1; log(t); }",
+                            "while (t % 3 < 2) t++;"};
     for (auto* body : bodies)
         expectNestAlike(
             "function f(d) { var t = 0; if (d == 0) { @ return t; } return f(d - 1); } f(300)", "{",
