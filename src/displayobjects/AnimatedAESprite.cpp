@@ -333,7 +333,9 @@ double AnimatedAESprite::set_y(double v) {
 
 void AnimatedAESprite::update() {
     if (paused || !manager) return;
-    manager->advanceTime(speedFactor * Game::state().deltatime * BuildConfig::state().speed);
+    // A callback of the frame may dispose this sprite: the manager outlives the frame.
+    const ManagerPtr held = manager;
+    held->advanceTime(speedFactor * Game::state().deltatime * BuildConfig::state().speed);
 }
 
 void AnimatedAESprite::draw() {
@@ -356,6 +358,7 @@ void AnimatedAESprite::dispose() {
     if (disposed) return;
     disposed = true;
     root->dispose();
+    if (manager) manager->detach();
     manager.reset();
     if (!externalTextureAtlas && textureAtlas) {
         textureAtlas->dispose();
@@ -369,7 +372,9 @@ void AnimatedAESprite::reset(bool fromend) {
 }
 
 void AnimatedAESprite::seek(double frame) {
-    if (!paused && manager) manager->seek(frame);
+    if (paused || !manager) return;
+    const ManagerPtr held = manager; // a marker's callback may dispose this sprite
+    held->seek(frame);
 }
 
 void AnimatedAESprite::syncwith(const AnimatedAESprite& other) {

@@ -90,6 +90,7 @@ void AEAnimationManager::reset(bool fromEnd) {
 }
 
 void AEAnimationManager::advanceTime(double dt) {
+    if (detached_) return;
     time += dt;
     bool backwards = dt < 0, wrapped = false;
     double outTime = out_frame * _framerate;
@@ -106,6 +107,7 @@ void AEAnimationManager::advanceTime(double dt) {
     if (!loop && !completed && (backwards ? frame <= in_frame : frame >= out_frame)) {
         completed = true;
         if (onComplete) onComplete();
+        if (detached_) return;
         // A callback that reset the animation has already shown its first frame.
         if (completed) internalseek(backwards ? in_frame : out_frame);
     }
@@ -130,6 +132,7 @@ void AEAnimationManager::fireMarkers(double f) {
 
 void AEAnimationManager::internalseek(double f) {
     if (onMarker) fireMarkers(f);
+    if (detached_) return;
     for (const AnimationLayer::Ptr& l : layers) l->seek(f);
     for (const AnimationLayer::Ptr& l : layers) l->updateSpriteDisplay();
 }

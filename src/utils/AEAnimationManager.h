@@ -66,7 +66,12 @@ public:
     double time = 0, frame = 0;
     double framerate = 0, _framerate = 0;
 
+    // The sprite showing this animation was disposed, maybe by one of its own callbacks:
+    // the frame in progress stops and no later one moves a layer.
+    void detach() { detached_ = true; }
+
 private:
+    bool detached_ = false;
     void fireMarkers(double f);
     void rearmMarkers();
     AnimationLayer* firstLayerNamed(const std::string& name) const;

@@ -188,6 +188,23 @@ TEST_F(AnimatedAESpriteTest, PlaysOnTheGameClockAndPauseHoldsSeeksButNotSyncOrRe
     EXPECT_TRUE(s->get_completed());
 }
 
+// A screen leaving from the banner's own callbacks disposes the sprite mid-frame.
+TEST_F(AnimatedAESpriteTest, ACallbackThatDisposesItsSpriteEndsTheFrame) {
+    Game::state().deltatime = 1.0 / 60;
+    for (const bool bymarker : {true, false}) {
+        auto s = hero();
+        s->set_loop(false);
+        AnimatedAESprite* raw = s.get();
+        if (bymarker)
+            s->manager->onMarker = [raw](const dyn::Value&) { raw->dispose(); };
+        else
+            s->manager->onComplete = [raw] { raw->dispose(); };
+        for (int i = 0; i < 200; ++i) s->update();
+        EXPECT_EQ(s->manager, nullptr);
+        s->seek(3);
+    }
+}
+
 TEST_F(AnimatedAESpriteTest, ScalePositionAndDrawingFollowTheScreen) {
     auto s = hero();
     EXPECT_EQ(s->set_scale(1), 2) << "the 1080 art set doubles";

@@ -21,7 +21,7 @@ endif()
 set(shot "${STORAGE}/tutorial.png")
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
   --frames 400 --tutorial --screenshot "${shot}")
-check_run(0 "^$" "^$" "${PROBE}" "${shot}" 100,300=8C262C 880,362=F2C230 880,240=344A96
+check_run(0 "^$" "^$" "${PROBE}" "${shot}" 100,300=8C262C 859,345=A48334 880,240=344A96
   830,180,100,8=FFFFFF 830,210,100,8=FFFFFF)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
