@@ -1,5 +1,10 @@
 #include "CutsceneFixture.h"
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <string>
+
 #include "game/cutscene/CutsceneLaunch.h"
 #include "game/ui/FadeControl.h"
 
@@ -39,6 +44,27 @@ TEST_F(ShippedCutscenes, EachPlaysToItsTransitionWithoutAnError) {
         resetcutscenes();
         FadeControl::disablefade();
     }
+}
+
+// The ending of a character's first won episode is named from the character at run time:
+// every character of the table but the bear (who has his own) has one.
+TEST_F(ShippedCutscenes, EveryCharacterHasItsFirstWinEnding) {
+    const std::filesystem::path data(ROLLMIRE_DATA);
+    std::ifstream table(data / "text" / "characters.csv");
+    std::string line;
+    std::getline(table, line);
+    int characters = 0;
+    while (std::getline(table, line)) {
+        std::string name = line.substr(0, line.find(','));
+        if (name.empty() || name == "Bear") continue;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        ++characters;
+        EXPECT_TRUE(
+            std::filesystem::exists(data / "text" / "cutscenes" / (name + "_episodecomplete1.txt")))
+            << name;
+    }
+    EXPECT_GE(characters, 6);
 }
 
 } // namespace
