@@ -27,11 +27,22 @@
 #include "rmscript/Interp.h"
 #include "rmscript/Parser.h"
 
+#include "HeldOut.h"
 #include "Programs.h"
 
 namespace {
 
 using bench::Program;
+
+// The suite's programs, then the held-out ones.
+const std::vector<Program>& allPrograms() {
+    static const std::vector<Program> all = [] {
+        std::vector<Program> v(bench::programs().begin(), bench::programs().end());
+        v.insert(v.end(), bench::heldOut().begin(), bench::heldOut().end());
+        return v;
+    }();
+    return all;
+}
 
 struct Fighter : dyn::Reflected {
     int hp = 30;
@@ -144,7 +155,7 @@ bool runOnce(int argc, char** argv) {
     auto loop = [n](const auto& once) {
         for (int i = 0; i < n; ++i) once();
     };
-    for (auto& p : bench::programs())
+    for (auto& p : allPrograms())
         if (std::strcmp(p.name, argv[3]) == 0)
             return std::strcmp(argv[2], "lua") == 0 ? runLua(p, loop) : runOurs(p, loop);
     return false;
@@ -156,7 +167,7 @@ bool listOrCheck(int argc, char** argv) {
     if (argc != 2) return false;
     bool check = std::strcmp(argv[1], "--check") == 0;
     if (!check && std::strcmp(argv[1], "--list") != 0) return false;
-    for (auto& p : bench::programs()) {
+    for (auto& p : allPrograms()) {
         if (!check) {
             std::printf("%s\n", p.name);
             continue;
@@ -241,7 +252,7 @@ bool chosen(const Program& p, const char* filter) {
 // Google Benchmark's table of both sides' times. Its repetitions, unless some are asked
 // for, run in random order, so that a slow spell of the machine falls on both alike.
 void runTable(int argc, char** argv) {
-    for (auto& p : bench::programs()) {
+    for (auto& p : allPrograms()) {
         benchmark::RegisterBenchmark((std::string("BM_script/") + p.name).c_str(), BM_script, &p);
         benchmark::RegisterBenchmark((std::string("BM_lua/") + p.name).c_str(), BM_lua, &p);
     }
@@ -271,7 +282,7 @@ void printRatios(double seconds, const char* filter) {
     double logs = 0, worst = 0;
     const char* worstName = "";
     int n = 0;
-    for (auto& p : bench::programs()) {
+    for (auto& p : allPrograms()) {
         if (!chosen(p, filter)) continue;
         double ratio = pairedRatio(p, seconds);
         if (ratio <= 0) continue;
