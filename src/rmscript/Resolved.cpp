@@ -196,13 +196,14 @@ Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
 bool Resolved::returns(const Code& c) { return c.run == runReturn || c.run == runReturnLocal; }
 
 Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {
-    // Two leaves are read where they stand: nothing runs between the reads.
-    if (c.b->isLeaf())
-        if (const Value* x = peek(r, *c.a))
-            if (const Value* i = peek(r, *c.b)) {
-                Rules::readIndex(*x, *i, out);
-                return Status::Ok;
-            }
+    // An array named by a leaf is read where it stands when its index runs nothing.
+    if (const Value* x = peek(r, *c.a)) {
+        Scalar k;
+        if (evalNumber(r, *c.b, k)) {
+            Rules::readIndex(*x, indexOf(k), out);
+            return Status::Ok;
+        }
+    }
     Value x, i;
     Status st = eval(r, *c.a, x);
     if (st == Status::Ok) st = eval(r, *c.b, i);

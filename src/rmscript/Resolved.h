@@ -168,6 +168,10 @@ private:
     [[gnu::always_inline]] static Status evalAs(CodeRun& r, const Code& c, V& out);
     static const V* peekApart(CodeRun& r, const Code& c);
     static const V* peekIndex(CodeRun& r, const Code& c);
+    // deeper: levels of nesting c stands below the current one, less one.
+    static bool evalNumber(CodeRun& r, const Code& c, Scalar& out, int deeper = 0);
+    static int32_t indexOf(const Scalar& k);
+    static Status assignIndexApart(CodeRun& r, const Code& c, V& out);
     static Status evalApart(CodeRun& r, const Code& c, V& out);
     template <bool split, BinOp fixed, bool lean, class A, class Out>
     [[gnu::always_inline]] static Status right(CodeRun& r, const Code& c, const A& a, V& out,

@@ -47,9 +47,30 @@ Status Resolved::runAssignFieldNumber(CodeRun& r, const Code& c, Value& out) {
     return r.in.writeField(*o, c.e->a.get(), out, out);
 }
 
+// The value first; then an array named by a leaf is written where it stands when its index
+// runs nothing.
 Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    return Rules::assignIndex(operand(r, c.b), operand(r, c.a), operand(r, c.c), out);
+    if (!c.a->isLeaf())
+        return Rules::assignIndex(operand(r, c.b), operand(r, c.a), operand(r, c.c), out);
+    Status st = eval(r, *c.b, out);
+    if (st != Status::Ok) return st;
+    const Value* a = peek(r, *c.a);
+    Scalar k;
+    if (!a || !evalNumber(r, *c.c, k)) return assignIndexApart(r, c, out);
+    if (a->isNull()) Rules::nullAccess();
+    if (a->isArray()) Rules::writeIndex(a->asArray(), indexOf(k), out);
+    return Status::Ok;
+}
+
+// The rest of the rules' order once the value is made, in out.
+[[gnu::noinline]] Status Resolved::assignIndexApart(CodeRun& r, const Code& c, Value& out) {
+    Value made = std::move(out);
+    auto value = [&made](Value& v) {
+        v = std::move(made);
+        return Status::Ok;
+    };
+    return Rules::assignIndex(value, operand(r, c.a), operand(r, c.c), out);
 }
 
 // x op= y on two numbers, y a leaf, worked out where x stands; false when it takes the

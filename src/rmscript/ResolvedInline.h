@@ -350,21 +350,47 @@ template <bool kept>
     return st;
 }
 
-// An element of an array read by an Int, both leaves, where it stands: runIndex would run
-// nothing but name them current and count its level. Null where it must run.
+// An element of an array named by a leaf, read by an index that runs nothing, where it
+// stands: runIndex would run nothing but name them current and count its level. Null where
+// it must run.
 [[gnu::always_inline]] inline const Value* Resolved::peekIndex(CodeRun& r, const Code& c) {
     // A program's names found by the walk are looked up each time: not worth trying here.
-    if (!c.a->isLeaf() || c.a->leaf == Code::Leaf::Dynamic || !c.b->isLeaf() ||
-        r.in.nesting_ >= Interp::kMaxNesting)
+    if (!c.a->isLeaf() || c.a->leaf == Code::Leaf::Dynamic || r.in.nesting_ >= Interp::kMaxNesting)
         return nullptr;
     const Value* x = leafValue(r, *c.a);
-    const Value* i = x && x->isArray() ? leafValue(r, *c.b) : nullptr;
-    if (!i || !i->isInt()) return nullptr;
-    r.in.curExpr_ = c.b->e;
+    Scalar k;
+    if (!x || !x->isArray() || !evalNumber(r, *c.b, k, 1)) return nullptr;
     const auto& arr = x->asArray();
+    int32_t i = indexOf(k);
     // A negative index is past the end as a size.
-    auto k = static_cast<size_t>(static_cast<uint32_t>(i->asInt()));
-    return i->asInt() >= 0 && k < arr.size() ? &arr[k] : &dyn::kNull;
+    auto at = static_cast<size_t>(static_cast<uint32_t>(i));
+    return i >= 0 && at < arr.size() ? &arr[at] : &dyn::kNull;
+}
+
+// The number c gives, worked out as eval would work it out one level below the current
+// one (deeper: so many more), and leaving the same node current, but without a value: a
+// leaf, a pair or an operator on numbers. False when eval must run it, nothing having run.
+[[gnu::always_inline]] inline bool Resolved::evalNumber(CodeRun& r, const Code& c, Scalar& out,
+                                                        int deeper) {
+    if (c.isLeaf()) return numberAt(peek(r, c), out);
+    Interp& in = r.in;
+    if (!in.binops_.isNull() || in.nesting_ + deeper >= Interp::kMaxNesting) return false;
+    if (c.leaf == Code::Leaf::Pair) {
+        if (!pairNumbers<false>(r, c, out)) return false;
+    } else if (in.nesting_ + deeper >= c.nestingFrom) {
+        return false;
+    } else if (c.run == runArith) {
+        if (!number(r, c, out)) return false;
+    } else if (c.run != runFieldPair || !numberInto(r, c, out)) {
+        return false;
+    }
+    in.curExpr_ = c.last;
+    return out.isNumber();
+}
+
+// An index worked out as a number, as the rules convert it.
+[[gnu::always_inline]] inline int32_t Resolved::indexOf(const Scalar& k) {
+    return k.isInt() ? k.i : Std::toInt(Value(k.f));
 }
 
 template <bool lean>

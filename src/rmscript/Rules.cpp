@@ -11,7 +11,11 @@ void Rules::nullAccess() { throw dyn::Error("Null Object Reference"); }
 
 void Rules::readIndex(const Value& x, const Value& i, Value& out) {
     if (x.isNull()) nullAccess();
-    int32_t k = i.isInt() ? i.asInt() : Std::toInt(i);
+    readIndex(x, i.isInt() ? i.asInt() : Std::toInt(i), out);
+}
+
+void Rules::readIndex(const Value& x, int32_t k, Value& out) {
+    if (x.isNull()) nullAccess();
     if (x.isArray()) {
         auto& arr = x.asArray();
         out = k >= 0 && static_cast<size_t>(k) < arr.size() ? arr[static_cast<size_t>(k)] : Value();

@@ -22,6 +22,7 @@ public:
     [[noreturn]] static void nullAccess();
     // a[i]: null past either end and on anything but an array.
     static void readIndex(const V& x, const V& i, V& out);
+    static void readIndex(const V& x, int32_t k, V& out);
     // a[i] = v: a negative index writes nothing; a write past the end fills with null.
     static void writeIndex(dyn::Array& a, int32_t i, const V& v);
 

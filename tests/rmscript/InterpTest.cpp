@@ -583,6 +583,18 @@ const Case kCases[] = {
      "k++; var s = 'ab'; if (s[k]) r.push('s'); return [r, k]; } f([true, 1, 0.5, false, 0, '', "
      "null, 'x'])",
      "[[0,1],2]", ""},
+    // Elements by a worked-out index: Floats past the byte range, fractions, negatives, and
+    // an index or a value that rebinds the array between the reads.
+    {"function f(a) { var i = 1; var k = 300; var x = 0.5; a[i + 1] = a[i - 1] * 2; a[k - 1] = "
+     "a[2 * i]; a[i - 2] = 9; return [a[i + 1], a[k - 1], a.length, a[x + 1], a[x * 4], a[i - "
+     "2], a[k * 2]]; } f([3, 4, 5])",
+     "[6,6,300,4,6,null,null]", ""},
+    {"function f(a) { var b = a; var g = function() { a = [9]; return 0; }; var r = a[g() + 0]; "
+     "a[0] = (a = [7, 8])[1]; return [r, b, a]; } f([1, 2])",
+     "[1,[1,2],[8,8]]", ""},
+    {"function f(a) { var i = 0; var n = 0; while (a[i + 1]) { n++; i++; } var t = 0; for (j in "
+     "0...a.length) if (a[a.length - j - 1] > 0) t += a[j * 1]; return [n, t]; } f([1, 1, 1, 0])",
+     "[2,2]", ""},
 };
 
 // An interpreter whose get() answers otherwise is asked for the fields of every kind,
@@ -696,6 +708,12 @@ TEST(Interp, Errors) {
          49},
         {"function f(a, k) return a[k] < nope; f(null, 0)", "Null Object Reference", -1, -1},
         {"function f(a, k) return a[k] < nope; f([1], 0)", "EUnknownVariable(nope)", 31, 34},
+        {"function f(a, k) return a[k + 1]; f(null, 0)", "Null Object Reference", -1, -1},
+        {"function f(a, k) { a[k + 1] = 2; } f(null, 0)", "Null Object Reference", -1, -1},
+        {"function f(a) return a[nope + 1]; f([1])", "EUnknownVariable(nope)", 23, 26},
+        {"function f(a) { a[nope - 1] = 1; } f([1])", "EUnknownVariable(nope)", 18, 21},
+        {"function f(k) { var a = [1]; return nope[k + 1] + a[k * 2]; } f(0)",
+         "EUnknownVariable(nope)", 36, 39},
         {"var i = 0; while (i < 2) { var d = i; i++; } d", "EUnknownVariable(d)", 45, 45},
         {"function f(a) { var i = 0; while (i < 3) { i++; a = a.b; } } f({b: null})",
          "EInvalidAccess(b)", 52, 52},
