@@ -161,6 +161,35 @@ bool runOnce(int argc, char** argv) {
     return false;
 }
 
+// One long script of each side: every program after the other (Lua's each in a block of its
+// own), repeated to at least 2,000 lines.
+std::string longScript(bool lua) {
+    std::string text;
+    while (std::count(text.begin(), text.end(), '\n') < 2000)
+        for (auto& p : allPrograms())
+            text += lua ? std::string("do ") + p.lua + " end\n" : std::string(p.ours) + ";\n";
+    return text;
+}
+
+// "--parse ours|lua N": N compiles of the long script, for instruction counts of the parser
+// against Lua's whole compile.
+bool parseOnly(int argc, char** argv) {
+    if (argc != 4 || std::strcmp(argv[1], "--parse") != 0) return false;
+    bool lua = std::strcmp(argv[2], "lua") == 0;
+    std::string text = longScript(lua);
+    Lua side;
+    for (int i = 0, n = std::atoi(argv[3]); i < n; ++i) {
+        if (lua) {
+            if (luaL_loadstring(side.L, text.c_str()) != LUA_OK) std::abort();
+            lua_pop(side.L, 1);
+        } else {
+            rmscript::Parser parser;
+            benchmark::DoNotOptimize(parser.parseString(text));
+        }
+    }
+    return true;
+}
+
 // "--list": the programs' names, one a line. "--check": each program's result on both
 // sides, to see that the twins compute the same.
 bool listOrCheck(int argc, char** argv) {
@@ -302,8 +331,9 @@ void printRatios(double seconds, const char* filter) {
 } // namespace
 
 // "--ratios [--benchmark_filter=RE] [--benchmark_min_time=S]": the ratios without the table.
+// "--parse ours|lua N": see parseOnly.
 int main(int argc, char** argv) {
-    if (runOnce(argc, argv) || listOrCheck(argc, argv)) return 0;
+    if (runOnce(argc, argv) || parseOnly(argc, argv) || listOrCheck(argc, argv)) return 0;
     double seconds = 2 * minTime(argc, argv);
     const char* filter = flagValue(argc, argv, "--benchmark_filter=");
     if (argc < 2 || std::strcmp(argv[1], "--ratios") != 0) runTable(argc, argv);

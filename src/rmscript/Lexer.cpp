@@ -35,11 +35,12 @@ bool Lexer::byteAt(int64_t pos, int& c) const {
 
 Token Lexer::token() {
     if (!tokens.empty()) {
-        Pushed p = std::move(tokens.back());
-        tokens.pop_back();
+        Pushed& p = tokens.back();
         tokenMin = p.min;
         tokenMax = p.max;
-        return std::move(p.t);
+        Token t = std::move(p.t);
+        tokens.pop_back();
+        return t;
     }
     oldTokenMin = tokenMin;
     oldTokenMax = tokenMax;
@@ -54,8 +55,8 @@ Token Lexer::token() {
     return t;
 }
 
-void Lexer::push(const Token& t) {
-    tokens.push_back({t, tokenMin, tokenMax});
+void Lexer::push(Token&& t) {
+    tokens.emplace_back(std::move(t), tokenMin, tokenMax);
     tokenMin = oldTokenMin;
     tokenMax = oldTokenMax;
 }

@@ -35,7 +35,8 @@ public:
     const std::string& text() const { return text_; }
 
     Token token();
-    void push(const Token& t);
+    void push(Token&& t);
+    void push(const Token& t) { push(Token(t)); }
     // One token from the input, without push-back and without position bookkeeping.
     Token scan();
     // The byte at readPos, then readPos moves on by one; 0 past either end of the text.

@@ -55,7 +55,7 @@ ExprPtr Parser::parse(std::string_view text) {
     for (;;) {
         Token t = token();
         if (t.is(Token::TEof)) break;
-        push(t);
+        push(std::move(t));
         stmts.push_back(parseFullExpr());
     }
     if (stmts.size() == 1) return stmts[0];
@@ -93,7 +93,7 @@ ExprPtr Parser::parseFullExpr() {
     Token t = token();
     if (t.is(Token::TSemicolon) || t.is(Token::TEof)) return e;
     if (!isBlock(e.get())) unexpected(t);
-    push(t);
+    push(std::move(t));
     return e;
 }
 
@@ -159,10 +159,10 @@ ExprPtr Parser::parseBraces(int p1) {
     if (key) {
         Token t2 = token();
         push(t2);
-        push(t);
+        push(std::move(t));
         if (t2.is(Token::TDoubleDot)) return parseObject(p1);
     } else {
-        push(t);
+        push(std::move(t));
     }
     return parseBlock(p1);
 }
@@ -173,7 +173,7 @@ ExprPtr Parser::parseBlock(int p1) {
         stmts.push_back(parseFullExpr());
         Token t = token();
         if (t.is(Token::TBrClose)) break;
-        push(t);
+        push(std::move(t));
     }
     Node b = mk(ExprKind::EBlock, p1);
     b->list = std::move(stmts);
@@ -209,7 +209,7 @@ ExprPtr Parser::parseBracket(int p1) {
     std::vector<ExprPtr> elems;
     Token t = token();
     while (!t.is(Token::TBkClose)) {
-        push(t);
+        push(std::move(t));
         elems.push_back(parseExpr());
         t = token();
         if (t.is(Token::TComma)) t = token();
@@ -284,7 +284,7 @@ std::vector<ExprPtr> Parser::parseExprList(const Token& close) {
     std::vector<ExprPtr> list;
     Token t = token();
     if (t == close) return list;
-    push(t);
+    push(std::move(t));
     for (;;) {
         list.push_back(parseExpr());
         t = token();
@@ -303,7 +303,7 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
         auto u = unops.find(t.text);
         if (u != unops.end() && u->second) {
             if (isBlock(e1.get()) || e1->kind == ExprKind::EParent) {
-                push(t);
+                push(std::move(t));
                 return e1;
             }
             Node n = mk(ExprKind::EUnop, e1->pmin);
@@ -348,7 +348,7 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
         n->c3 = e3;
         return n;
     }
-    default: push(t); return e1;
+    default: push(std::move(t)); return e1;
     }
 }
 
@@ -412,6 +412,8 @@ ExprPtr Parser::makeUnop(const std::string& op, ExprPtr e) {
 
 // Keywords are recognised wherever an operand starts; null for any other word.
 ExprPtr Parser::parseStructure(const std::string& word) {
+    // Every keyword has two to eight lowercase letters: most names are told apart at once.
+    if (word.size() < 2 || word.size() > 8 || word[0] < 'a' || word[0] > 'z') return nullptr;
     int p1 = lex_.tokenMin;
     if (word == "if") return parseIf(p1);
     if (word == "var") return parseVar(p1);
@@ -452,7 +454,7 @@ ExprPtr Parser::parseIf(int p1) {
     if (t.isId("else")) {
         other = parseExpr();
     } else {
-        push(t);
+        push(std::move(t));
         if (semicolon) push(Token::of(Token::TSemicolon));
     }
     Node n = mk(ExprKind::EIf, p1, other ? other->pmax : kDefault);
@@ -474,7 +476,7 @@ ExprPtr Parser::parseVar(int p1) {
     if (t.isOp("="))
         value = parseExpr();
     else
-        push(t);
+        push(std::move(t));
     Node n = mk(ExprKind::EVar, p1, value ? value->pmax : kDefault);
     n->sym = Symbols::intern(name);
     n->name = std::move(name);
@@ -506,7 +508,7 @@ ExprPtr Parser::parseFunction(int p1) {
     if (named)
         name = std::move(t.text);
     else
-        push(t);
+        push(std::move(t));
     ensure(Token::TPOpen);
     std::vector<ExprArg> args;
     t = token();
@@ -538,7 +540,7 @@ ExprPtr Parser::parseFunction(int p1) {
         if (t.is(Token::TDoubleDot))
             ret = parseType();
         else
-            push(t);
+            push(std::move(t));
     }
     ExprPtr body = parseExpr();
     Node n = mk(ExprKind::EFunction, p1, body->pmax);
@@ -652,7 +654,7 @@ CTypePtr Parser::parseType() {
                 if (!t.is(Token::TComma)) unexpected(t);
             }
         } else {
-            push(t);
+            push(std::move(t));
         }
     } else if (t.is(Token::TPOpen)) {
         type->kind = CType::CTParent;
@@ -680,7 +682,7 @@ CTypePtr Parser::parseType() {
 CTypePtr Parser::parseTypeNext(CTypePtr t) {
     Token tok = token();
     if (!tok.isOp("->")) {
-        push(tok);
+        push(std::move(tok));
         return t;
     }
     CTypePtr result = parseType();

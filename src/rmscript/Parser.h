@@ -54,6 +54,7 @@ private:
 
     ExprPtr parse(std::string_view text);
     Token token() { return lex_.token(); }
+    void push(Token&& t) { lex_.push(std::move(t)); }
     void push(const Token& t) { lex_.push(t); }
     [[noreturn]] void unexpected(const Token& t);
     [[noreturn]] void tooDeep();
