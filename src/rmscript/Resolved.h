@@ -170,7 +170,9 @@ private:
     static const V* peekIndex(CodeRun& r, const Code& c);
     // deeper: levels of nesting c stands below the current one, less one.
     static bool evalNumber(CodeRun& r, const Code& c, Scalar& out, int deeper = 0);
+    static bool numberOperand(CodeRun& r, const Code& c, Scalar& out);
     static int32_t indexOf(const Scalar& k);
+    static bool compoundOperand(CodeRun& r, const Code& c, V* x, V& out);
     static Status assignIndexApart(CodeRun& r, const Code& c, V& out);
     static Status evalApart(CodeRun& r, const Code& c, V& out);
     template <bool split, BinOp fixed, bool lean, class A, class Out>

@@ -110,6 +110,21 @@ Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
     return true;
 }
 
+// x op= y on numbers, y an operand that runs nothing: x, read after it, is read as before
+// it (null: found by name). False when the general order must run it, nothing having run.
+[[gnu::always_inline]] inline bool Resolved::compoundOperand(CodeRun& r, const Code& c, Value* x,
+                                                             Value& out) {
+    Scalar y, s;
+    if (!numberOperand(r, *c.b, y)) return false;
+    if (!x) x = place(r, *c.a);
+    if (!x || !x->isNumber() ||
+        !Operators::compoundNumber(static_cast<BinOp>(c.e->op), x->asNumber(), y.asNumber(), s))
+        return false;
+    s.store(*x);
+    s.store(out);
+    return true;
+}
+
 // Where a name stands when its leaf finds it without a lookup: a local, a cell; null for
 // anything else.
 [[gnu::always_inline]] inline Value* Resolved::cellValue(CodeRun& r, const Code& c) {
@@ -130,7 +145,7 @@ Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
 [[gnu::noinline]] Status Resolved::runCompoundLocalAny(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Value& slot = r.slots[c.slot];
-    if (compoundNumbers(r, c, &slot, out)) return Status::Ok;
+    if (compoundNumbers(r, c, &slot, out) || compoundOperand(r, c, &slot, out)) return Status::Ok;
     return Rules::compoundName(
         static_cast<BinOp>(c.e->op),
         [&](Value& v, const Value*&) {
@@ -157,7 +172,8 @@ Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
     // both happen in place.
     Value* at = nullptr;
     bool leaf = c.b->isLeaf();
-    if (leaf && compoundNumbers(r, c, place(r, *c.a), out)) return Status::Ok;
+    if (leaf ? compoundNumbers(r, c, place(r, *c.a), out) : compoundOperand(r, c, nullptr, out))
+        return Status::Ok;
     return Rules::compoundName(
         static_cast<BinOp>(c.e->op),
         [&](Value& v, const Value*& p) {
@@ -220,7 +236,9 @@ Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
 // ++ or -- on a number where it stands (null when it has no place yet); false otherwise.
 [[gnu::always_inline]] inline bool Resolved::stepInPlace(const Code& c, Value* x, Value& out) {
     if (!x || !x->isNumber()) return false;
-    auto now = Std::floatResult<Scalar>(x->asNumber() + delta(c.e));
+    // An Int steps in integers: the whole result is what the Float rule gives.
+    auto now = x->isInt() ? Operators::intResult<Scalar>(int64_t(x->asInt()) + delta(c.e))
+                          : Std::floatResult<Scalar>(x->asNumber() + delta(c.e));
     if (c.e->prefix)
         now.store(out);
     else

@@ -375,8 +375,9 @@ template <bool kept>
     if (c.isLeaf()) return numberAt(peek(r, c), out);
     Interp& in = r.in;
     if (!in.binops_.isNull() || in.nesting_ + deeper >= Interp::kMaxNesting) return false;
-    if (c.leaf == Code::Leaf::Pair) {
-        if (!pairNumbers<false>(r, c, out)) return false;
+    if (c.leaf == Code::Leaf::Pair || c.leaf == Code::Leaf::RootPair) {
+        bool roots = c.leaf == Code::Leaf::RootPair;
+        if (!(roots ? pairNumbers<true>(r, c, out) : pairNumbers<false>(r, c, out))) return false;
     } else if (in.nesting_ + deeper >= c.nestingFrom) {
         return false;
     } else if (c.run == runArith) {
@@ -386,6 +387,12 @@ template <bool kept>
     }
     in.curExpr_ = c.last;
     return out.isNumber();
+}
+
+// The same, or an element of an array read by such an index where runIndex would read it.
+[[gnu::always_inline]] inline bool Resolved::numberOperand(CodeRun& r, const Code& c, Scalar& out) {
+    if (c.run == runIndex && !c.isLeaf()) return numberAt(peekIndex(r, c), out);
+    return evalNumber(r, c, out);
 }
 
 // An index worked out as a number, as the rules convert it.

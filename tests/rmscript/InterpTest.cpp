@@ -595,6 +595,16 @@ const Case kCases[] = {
     {"function f(a) { var i = 0; var n = 0; while (a[i + 1]) { n++; i++; } var t = 0; for (j in "
      "0...a.length) if (a[a.length - j - 1] > 0) t += a[j * 1]; return [n, t]; } f([1, 1, 1, 0])",
      "[2,2]", ""},
+    // op= with an operand worked out in place: an element, a pair, an operator on numbers;
+    // on a text, a program's name and a captured one; ++ on Ints across the byte range.
+    {"function f(a) { var t = 0; var s = 'x'; var k = 254; for (i in 0...3) { t += a[i]; t -= i * "
+     "2 + 1; s += a[i] * 2; t *= 1 + i; } k++; k++; var m = k; m--; m--; m--; return [t, s, k, "
+     "m]; } f([1, 2.5, 300])",
+     "[882,x25600,256,253]", ""},
+    {"var t = 1; var a = [4, 5]; var i = 1; t += i % 2; t += a[i - 1]; t *= t - 2; t", "24", ""},
+    {"function f() { var t = 24; var a = [4, 5]; var i = 1; var g = function() { t -= a[i] * 2; "
+     "t += i + 1; return t; }; return [g(), t]; } f()",
+     "[16,16]", ""},
 };
 
 // An interpreter whose get() answers otherwise is asked for the fields of every kind,
@@ -712,6 +722,8 @@ TEST(Interp, Errors) {
         {"function f(a, k) { a[k + 1] = 2; } f(null, 0)", "Null Object Reference", -1, -1},
         {"function f(a) return a[nope + 1]; f([1])", "EUnknownVariable(nope)", 23, 26},
         {"function f(a) { a[nope - 1] = 1; } f([1])", "EUnknownVariable(nope)", 18, 21},
+        {"function f(a) { var t = 0; t += a[nope]; } f([1])", "EUnknownVariable(nope)", 34, 37},
+        {"function f(a) { nope += a[0] * 2; } f([1])", "EUnknownVariable(nope)", 16, 19},
         {"function f(k) { var a = [1]; return nope[k + 1] + a[k * 2]; } f(0)",
          "EUnknownVariable(nope)", 36, 39},
         {"var i = 0; while (i < 2) { var d = i; i++; } d", "EUnknownVariable(d)", 45, 45},
