@@ -58,6 +58,8 @@ Value Operators::binary(BinOp op, const Value& a, const Value& b) {
         }
         return floatOp(op, Std::toFloat(a), Std::toFloat(b));
     case BinOp::Div:
+        if (a.isNumber() && b.isNumber()) return Std::floatResult(a.asNumber() / b.asNumber());
+        return floatOp(op, Std::toFloat(a), Std::toFloat(b));
     case BinOp::Mod: return floatOp(op, Std::toFloat(a), Std::toFloat(b));
     case BinOp::And:
     case BinOp::Or:

@@ -39,18 +39,6 @@ public:
             if (b == 0) return false;
             out = intResult<Out>(int64_t(a) % b);
             return true;
-        case BinOp::Div: out = dyn::Std::floatResult<Out>(double(a) / b); return true;
-        // Bitwise results stay Ints, whatever their size.
-        case BinOp::And: out = Out(a & b); return true;
-        case BinOp::Or: out = Out(a | b); return true;
-        case BinOp::Xor: out = Out(a ^ b); return true;
-        case BinOp::Shl:
-            out = Out(static_cast<int32_t>(static_cast<uint32_t>(a) << (b & 31)));
-            return true;
-        case BinOp::Shr: out = Out(a >> (b & 31)); return true;
-        case BinOp::UShr:
-            out = Out(static_cast<int32_t>(static_cast<uint32_t>(a) >> (b & 31)));
-            return true;
         default: return compared(op, a, b, out);
         }
     }
@@ -82,7 +70,6 @@ public:
         case BinOp::Add: out = dyn::Std::floatResult<Out>(a + b); return true;
         case BinOp::Sub: out = dyn::Std::floatResult<Out>(a - b); return true;
         case BinOp::Mul: out = dyn::Std::floatResult<Out>(a * b); return true;
-        case BinOp::Div: out = dyn::Std::floatResult<Out>(a / b); return true;
         case BinOp::Mod:
             if (b == 0) return false;
             out = dyn::Std::floatResult<Out>(remainder(a, b));

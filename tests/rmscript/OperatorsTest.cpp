@@ -15,7 +15,8 @@ const BinOp kShortcutOps[] = {BinOp::Add,  BinOp::Sub, BinOp::Mul, BinOp::Div, B
                               BinOp::And,  BinOp::Or,  BinOp::Xor, BinOp::Shl, BinOp::Shr,
                               BinOp::UShr, BinOp::Lt,  BinOp::Eq};
 
-// The shortcut of a and b answers exactly as the general rule: kind and value.
+// combine() of a and b answers exactly as the general rule, by a shortcut or not: kind and
+// value.
 void expectShortcutOf(BinOp op, const Value& a, const Value& b) {
     Value fast, general = Operators::binary(op, a, b);
     Operators::combine(op, a, b, fast);
