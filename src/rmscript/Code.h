@@ -74,6 +74,8 @@ struct Code {
     bool leftInPlace = false;
     // FieldPair: both operands are fields of the same leaf, whose record is found once.
     bool oneObject = false;
+    // op= on a name: the operand may be a number worked out in place (see numberOperand).
+    bool numeric = false;
     // Arith: the operator levels below and including this one; the nesting (this level
     // counted) above which they could reach the limit; the rightmost leaf's node, the last
     // one named current; the runner of the general order.

@@ -112,8 +112,7 @@ Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
 
 // x op= y on numbers, y an operand that runs nothing: x, read after it, is read as before
 // it (null: found by name). False when the general order must run it, nothing having run.
-[[gnu::always_inline]] inline bool Resolved::compoundOperand(CodeRun& r, const Code& c, Value* x,
-                                                             Value& out) {
+[[gnu::noinline]] bool Resolved::compoundOperand(CodeRun& r, const Code& c, Value* x, Value& out) {
     Scalar y, s;
     if (!numberOperand(r, *c.b, y)) return false;
     if (!x) x = place(r, *c.a);
@@ -145,7 +144,8 @@ Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
 [[gnu::noinline]] Status Resolved::runCompoundLocalAny(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
     Value& slot = r.slots[c.slot];
-    if (compoundNumbers(r, c, &slot, out) || compoundOperand(r, c, &slot, out)) return Status::Ok;
+    if (compoundNumbers(r, c, &slot, out) || (c.numeric && compoundOperand(r, c, &slot, out)))
+        return Status::Ok;
     return Rules::compoundName(
         static_cast<BinOp>(c.e->op),
         [&](Value& v, const Value*&) {
@@ -172,7 +172,8 @@ Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
     // both happen in place.
     Value* at = nullptr;
     bool leaf = c.b->isLeaf();
-    if (leaf ? compoundNumbers(r, c, place(r, *c.a), out) : compoundOperand(r, c, nullptr, out))
+    if (leaf ? compoundNumbers(r, c, place(r, *c.a), out)
+             : c.numeric && compoundOperand(r, c, nullptr, out))
         return Status::Ok;
     return Rules::compoundName(
         static_cast<BinOp>(c.e->op),

@@ -358,6 +358,7 @@ const Code* Resolver::binop(const Expr* e) {
             c->run = R::runCompoundLocalAny;
         if (c && c->run == R::runCompoundGlobal && (!c->b || !c->b->isLeaf()))
             c->run = R::runCompoundGlobalAny;
+        if (c && c->b && !c->b->isLeaf()) c->numeric = numeric(*c->b);
         return c;
     }
     Code& c = make(e, R::runCombine);
@@ -375,6 +376,14 @@ const Code* Resolver::binop(const Expr* e) {
     c.leftInPlace =
         c.a && c.a->leaf == Code::Leaf::Local && c.a->slot >= params_ && !writes(c.b, c.a->slot);
     return &c;
+}
+
+// Whether x is a pair, an operator on numbers or an element read by one or a leaf: what
+// may give a number without running anything.
+bool Resolver::numeric(const Code& x) {
+    using R = Resolved;
+    return x.leaf == Code::Leaf::Pair || x.leaf == Code::Leaf::RootPair || x.run == R::runArith ||
+           x.run == R::runFieldPair || (x.run == R::runIndex && x.a && x.a->isLeaf());
 }
 
 // The runner of x = v, x a name: the value's shape may let it be worked out in place.

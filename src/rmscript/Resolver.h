@@ -45,6 +45,7 @@ private:
     static Fn nameAssigner(Code& c);
     static bool fieldInPlace(const Code& c);
     static bool inPlace(const Code* c);
+    static bool numeric(const Code& x);
     // Assignment targets: the runner for a local, any other name, a field and an index.
     Code* assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index);
     const Code* unop(const Expr* e);
