@@ -35,6 +35,7 @@
 #include "game/app/Main.h"
 #include "game/app/ManifestResources.h"
 #include "game/app/Profiler.h"
+#include "game/app/ScriptedInput.h"
 #include "game/state/Audience.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/FrameDriver.h"
@@ -214,6 +215,7 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
     std::string error;
     RunChecks checks;
     if (!checks.prepare(options, error)) return fail(error, 2);
+    checks.setHooks(ScriptedInput::hooks());
     state().arguments = options.rest;
     ManifestResources::init(config);
     writemeta();
