@@ -132,6 +132,10 @@ int ApplicationMain::main(int argc, char** argv) {
                                           : BuildConfig::versionnumber);
         return 0;
     }
+    return start(options);
+}
+
+int ApplicationMain::start(const LaunchOptions& options) {
     // A second running copy is told at once; it saves nothing beside the first, not even
     // its log.
     std::string lockerror;
@@ -237,7 +241,12 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
     lumenkit::Core::state().onquit = [&driver](int code) { driver.stop(code); };
     lumenkit::Core::state().onframerate = [&](int fps) { checks.pace(driver, fps); };
     DocumentClass document(*window);
-    const int code = driver.run([&document](double seconds) { document.frame(seconds); });
+    const auto autoplay = state().autoplay;
+    document.drawstage = !autoplay;
+    const int code = driver.run([&document, &autoplay](double seconds) {
+        if (autoplay) autoplay();
+        document.frame(seconds);
+    });
     const int result = checks.finish(exit(code));
     restartifscheduled();
     return result;
