@@ -35,6 +35,7 @@
 #include "game/app/Main.h"
 #include "game/app/ManifestResources.h"
 #include "game/app/Profiler.h"
+#include "game/app/RunReport.h"
 #include "game/state/Audience.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/FrameDriver.h"
@@ -235,6 +236,8 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
     lumenkit::Core::state().onquit = [&driver](int code) { driver.stop(code); };
     lumenkit::Core::state().onframerate = [&](int fps) { checks.pace(driver, fps); };
     DocumentClass document(*window);
+    // Before the quit hook, which ends the listeners' pass.
+    onexit([](int) { RunReport::writeifasked(state().arguments); });
     const int code = driver.run([&document](double seconds) { document.frame(seconds); });
     const int result = checks.finish(exit(code));
     restartifscheduled();
