@@ -6,6 +6,7 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Rules.h"
+#include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "game/ui/FadeControl.h"
@@ -107,10 +108,13 @@ bool LoadStuff::starttestfight(const TestFight& request) {
     // The shipped rules, as a run would start them: the enemy keeps its full health.
     Rules::reset();
     Game::set_player(p);
-    // The grids and the episode's level-up rewards, so that a won fight can offer cards.
+    // The episode's own rules (the Thief's second steals), its grids and its level-up
+    // rewards, so that a won fight ends as the episode's would.
+    const auto& episode = Episodestate::state().activeepisode;
+    Script::rungamescript(episode->scriptstartgame, "startgame");
     Inventory::prepare();
     Inventory::reset();
-    Game::setleveluprewards(Episodestate::state().activeepisode);
+    Game::setleveluprewards(episode);
     if (!request.equipment.empty()) givetestcards(p, request.equipment);
     Game::set_monster(m);
     Combat::startcombat(m, nullptr);
