@@ -36,6 +36,7 @@
 #include "game/app/ManifestResources.h"
 #include "game/app/Profiler.h"
 #include "game/app/ScriptedInput.h"
+#include "game/app/RunReport.h"
 #include "game/state/Audience.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/FrameDriver.h"
@@ -247,6 +248,9 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
         if (autoplay) autoplay();
         document.frame(seconds);
     });
+    // Before the quit hook, which ends the listeners' pass.
+    onexit([](int) { RunReport::writeifasked(state().arguments); });
+    const int code = driver.run([&document](double seconds) { document.frame(seconds); });
     const int result = checks.finish(exit(code));
     restartifscheduled();
     return result;
