@@ -244,13 +244,12 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
     DocumentClass document(*window);
     const auto autoplay = state().autoplay;
     document.drawstage = !autoplay;
+    // Before the quit hook, which ends the listeners' pass.
+    onexit([](int) { RunReport::writeifasked(state().arguments); });
     const int code = driver.run([&document, &autoplay](double seconds) {
         if (autoplay) autoplay();
         document.frame(seconds);
     });
-    // Before the quit hook, which ends the listeners' pass.
-    onexit([](int) { RunReport::writeifasked(state().arguments); });
-    const int code = driver.run([&document](double seconds) { document.frame(seconds); });
     const int result = checks.finish(exit(code));
     restartifscheduled();
     return result;
