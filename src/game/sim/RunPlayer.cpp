@@ -37,6 +37,12 @@ namespace {
 constexpr const char* BUTTONS[] = {"Take",  "Ok",   "Continue",      "Next",         "Exit",
                                    "Leave", "Skip", "Back to Title", "Title Screen", "Back"};
 
+bool avoided(const std::string& label) {
+    for (const char* a : {"Title", "Mods", "Credits", "Quit", "Flee", "Options"})
+        if (label == a) return true;
+    return false;
+}
+
 std::shared_ptr<elements::Fighter> player() {
     return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
 }
@@ -52,7 +58,10 @@ void dispatch(kit::app::EventType type, double x, double y) {
 // The buttons on show, for a run that got stuck.
 std::string shown() {
     const std::string labels = ShownButtons::describe();
-    return labels.empty() ? " (no button shown)" : " (buttons " + labels + ")";
+    const std::string fade = FadeControl::state().fademode == FadeControl::NONE
+                                 ? ""
+                                 : ", fade " + std::to_string(FadeControl::state().fademode);
+    return (labels.empty() ? " (no button shown" : " (buttons " + labels) + fade + ")";
 }
 
 std::string scenename() {
@@ -140,8 +149,8 @@ void RunPlayer::startrun() {
     const auto c = charactertemplate(result_.character);
     const auto e = states::Episodestate::getepisode(result_.character, result_.episode);
     if (!c || !e)
-        return end("no episode " + std::to_string(result_.episode) + " of \"" +
-                   result_.character + "\"");
+        return end("no episode " + std::to_string(result_.episode) + " of \"" + result_.character +
+                   "\"");
     auto& es = states::Episodestate::state();
     es.character = c;
     es.activeepisode = e;
@@ -162,8 +171,7 @@ void RunPlayer::walk() {
         states::Dungeon::state().disableinput)
         return;
     elements::GraphNode* target = elements::EpisodeDungeon::nexttarget(*floor, *at);
-    if (!target)
-        return end("no way to the stairs on floor " + std::to_string(g.currentfloor + 1));
+    if (!target) return end("no way to the stairs on floor " + std::to_string(g.currentfloor + 1));
     constexpr double half = elements::GraphNode::CELL / 2;
     click(target->left + half + floor->camerax, target->top + half + floor->cameray);
     next_ = frame_ + 60;
@@ -185,14 +193,18 @@ bool RunPlayer::choose() {
     return true;
 }
 
+// The first known button shown, else the first other one that does not leave the game or
+// the run (a choice between gadgets, spells or cards).
 bool RunPlayer::pressbutton() {
+    const ShownButtons::Entry* e = nullptr;
     for (const char* label : BUTTONS)
-        if (const ShownButtons::Entry* e = ShownButtons::find(label)) {
-            click(e->x + e->w / 2, e->y + e->h / 2);
-            next_ = frame_ + 45;
-            return true;
-        }
-    return false;
+        if (!e) e = ShownButtons::find(label);
+    for (const auto& b : ShownButtons::shown())
+        if (!e && b.clickable && !avoided(b.label)) e = &b;
+    if (!e) return false;
+    click(e->x + e->w / 2, e->y + e->h / 2);
+    next_ = frame_ + 45;
+    return true;
 }
 
 // A click in the middle of the screen now and then: it takes a speech box away.
