@@ -23,7 +23,6 @@
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
 #include "kit/display/Painter.h"
-#include "kit/display/RecordingBackend.h"
 #include "kit/display/Stage.h"
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
@@ -91,17 +90,10 @@ void BM_CombatScreenFrame(benchmark::State& state) {
     benchsupport::onscreen<FightScreen>(
         state,
         [&](benchsupport::HeadlessGl&, kit::display::Painter&, FightScreen& screen) {
-            kit::display::RecordingBackend recording;
-            kit::display::Painter listing(recording);
-            for (auto _ : state) {
-                screen.frame();
-                recording.reset();
-                screen.stage->renderFrame(listing);
-            }
+            benchsupport::recordframes(state, screen);
             state.counters["waiting"] = states::Combat::playerallocating() ? 1 : 0;
             state.counters["cards"] = static_cast<double>(screen.player->equipment.size());
             state.counters["dice"] = static_cast<double>(screen.player->dicepool.size());
-            state.counters["draws"] = static_cast<double>(recording.records().size());
         },
         3);
 }

@@ -20,7 +20,6 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/display/Painter.h"
-#include "kit/display/RecordingBackend.h"
 #include "kit/display/Stage.h"
 #include "states/Backpack.h"
 
@@ -76,15 +75,8 @@ void BM_GridsFrame(benchmark::State& state) {
     benchsupport::onscreen<GridsScreen>(
         state,
         [&](benchsupport::HeadlessGl&, kit::display::Painter&, GridsScreen& screen) {
-            kit::display::RecordingBackend recording;
-            kit::display::Painter listing(recording);
-            for (auto _ : state) {
-                screen.frame();
-                recording.reset();
-                screen.stage->renderFrame(listing);
-            }
+            benchsupport::recordframes(state, screen);
             state.counters["cards"] = static_cast<double>(screen.cards);
-            state.counters["draws"] = static_cast<double>(recording.records().size());
         },
         3);
 }

@@ -15,6 +15,7 @@
 #include "kit/app/Window.h"
 #include "kit/display/GlBackend.h"
 #include "kit/display/Painter.h"
+#include "kit/display/RecordingBackend.h"
 #include "kit/display/Stage.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Core.h"
@@ -93,6 +94,20 @@ void countdrawcalls(benchmark::State& state, HeadlessGl& ctx, kit::display::Pain
         calls = ctx.gl->renderer().drawCalls();
     }
     state.counters["draw_calls"] = calls;
+}
+
+// Runs a frame of the screen per iteration and lists its drawing on the recording back end
+// (the CPU side only); reports the last frame's records as "draws".
+template <class ScreenT>
+void recordframes(benchmark::State& state, ScreenT& screen) {
+    kit::display::RecordingBackend recording;
+    kit::display::Painter listing(recording);
+    for (auto _ : state) {
+        screen.frame();
+        recording.reset();
+        screen.stage->renderFrame(listing);
+    }
+    state.counters["draws"] = static_cast<double>(recording.records().size());
 }
 
 } // namespace benchsupport

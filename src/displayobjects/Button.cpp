@@ -7,6 +7,7 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Pal.h"
 #include "game/ui/Screen.h"
+#include "game/ui/ShownButtons.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
@@ -89,6 +90,13 @@ void Button::layout(double labelx, double labely, double reasony) {
 
 bool Button::gateopen() { return Game::state().active_dice < 1 && !lumenkit::Input::suppress(); }
 
+void Button::announce(double w, double h) const {
+    const auto& g = Gui::state();
+    const bool clickable = active && gateopen() && FadeControl::state().fademode == 0;
+    ShownButtons::add(
+        {textfield ? textfield->get_text() : txt, g.internalx, g.internaly, w, h, clickable});
+}
+
 void Button::selectlook() {
     if (!buttonimage) return;
     buttonimage->set_frame(Gui::pressed() ? 2 : Gui::hot() ? 1 : 0);
@@ -113,6 +121,7 @@ bool Button::show(const std::string& label, int colour, const std::string& reaso
     layout(314, 12, 120);
     Gui::updateid("button", where);
     Gui::checkactive(FULLW, FULLH);
+    announce(FULLW, FULLH);
     if (!gateopen()) return false;
     if (!checkspamdelay() || !active) return false;
     selectlook();
@@ -138,6 +147,7 @@ bool Button::showshort(const std::string& label, const std::string& reasontext, 
     layout(80, 10, 120);
     Gui::updateid("button", where);
     Gui::checkactive(SHORTW, FULLH);
+    announce(SHORTW, FULLH);
     if (!gateopen() || !checkspamdelay() || !active) return false;
     selectlook();
     return click("buttonclick");

@@ -67,6 +67,8 @@ private:
     void layout(double labelx, double labely, double reasony);
     // Whether the gate lets the button react this frame (no die dragged, input on).
     static bool gateopen();
+    // Lists the button among the frame's shown ones (scripted input presses by label).
+    void announce(double w, double h) const;
     // The click on this frame's press, with its sound; false during a transition.
     bool click(const char* sound);
     void selectlook();

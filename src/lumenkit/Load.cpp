@@ -50,7 +50,7 @@ void Load::start() {
 void Load::frame(double seconds) {
     if (!starling) return;
     if (Core::state().running) Core::onEnterFrame(seconds);
-    starling->stage->renderFrame(*starling->painter);
+    if (drawstage) starling->stage->renderFrame(*starling->painter);
 }
 
 } // namespace lumenkit

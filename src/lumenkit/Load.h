@@ -41,6 +41,8 @@ public:
 
     kit::app::Window& window() { return window_; }
     std::unique_ptr<Starling> starling;
+    // Off for a player in code: the frames run and nothing is drawn.
+    bool drawstage = true;
     // Where a failure to make the GPU display list is reported.
     std::function<void(const std::string&)> oncontexterror;
 

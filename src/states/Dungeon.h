@@ -108,8 +108,11 @@ public:
     static void descend_startnextfloor();
     // The boss floor's sounds and the boss's own music; the title card's fade is descend's.
     static void descend_dramaticbossfloor();
-    // Back from the rule-change screen: the floor starts the ordinary way.
+    // Back from the rule-change screen: the floor screen again, and the floor starts as
+    // descend would have started it (the boss floor on its title card).
     static void continueafterremix();
+    // The current floor's start: the boss's title card, or the floor uncovered on the player.
+    static void startfloor(bool bosscard);
     // The boss: the template of the last floor's first enemy node; null when it has none.
     using TemplatePtr = decltype(elements::GraphNode::enemytemplate);
     static TemplatePtr bosstemplate();

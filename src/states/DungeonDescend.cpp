@@ -14,6 +14,7 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
+#include "lumenkit/Scene.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/GameComplete.h"
@@ -135,15 +136,17 @@ void Dungeon::descend(bool start, std::optional<std::int32_t> seed) {
         Remixstate::run();
         return;
     }
-    if (!start) return;
-    if (last == Last::BOSS) {
-        descend_dramaticbossfloor();
-        if (const dyn::Class* card = SceneSwitch::find("states.DramaticBossIntro"))
-            changescene(*card);
-        FadeControl::circlefadein(Screen::state().widthmid, Screen::state().heightmid);
+    if (start) startfloor(last == Last::BOSS);
+}
+
+void Dungeon::startfloor(bool bosscard) {
+    if (!bosscard) {
+        descend_startnextfloor();
         return;
     }
-    descend_startnextfloor();
+    descend_dramaticbossfloor();
+    if (const dyn::Class* card = SceneSwitch::find("states.DramaticBossIntro")) changescene(*card);
+    FadeControl::circlefadein(Screen::state().widthmid, Screen::state().heightmid);
 }
 
 void Dungeon::descend_startnextfloor() {
@@ -173,6 +176,15 @@ void Dungeon::descend_dramaticbossfloor() {
     });
 }
 
-void Dungeon::continueafterremix() { descend_startnextfloor(); }
+// The rule-change screen is left for this one before the floor starts, else it would stay
+// on screen; the boss floor still opens on its title card.
+void Dungeon::continueafterremix() {
+    const FloorPtr floor = currentfloor();
+    const bool boss =
+        floor && lastkind(*floor, Game::state().currentfloor, state().floor.size()) == Last::BOSS;
+    if (!boss && lumenkit::Scene::getcurrentsceneclass() != &reflection())
+        SceneSwitch::to(reflection());
+    startfloor(boss);
+}
 
 } // namespace states

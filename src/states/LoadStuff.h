@@ -81,6 +81,8 @@ public:
         std::string equipment; // "" when no card was named
         std::string enemy = "Copycat";
         std::string character = "Warrior";
+        // The character's episode by number ("quickstart=Thief:2"); -1 for its first.
+        std::int32_t episode = -1;
         // "quickstart=" or "testfight=" asked for a fight with the character's own cards.
         bool quickstart = false;
     };

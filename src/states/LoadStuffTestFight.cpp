@@ -1,10 +1,14 @@
 // The loading screen's command-line test fight and quick start.
+#include <charconv>
+
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Rules.h"
+#include "game/script/Script.h"
 #include "game/state/Game.h"
+#include "game/state/Inventory.h"
 #include "game/ui/FadeControl.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Scene.h"
@@ -16,9 +20,10 @@ namespace states {
 
 namespace {
 
-// The character as its first episode starts it.
-std::shared_ptr<elements::Fighter> firstepisode(const std::string& character) {
-    const auto episode = Episodestate::getepisode(character, -1);
+// The character as its episode (the first for -1) starts it.
+std::shared_ptr<elements::Fighter> startingfighter(const std::string& character,
+                                                   std::int32_t number) {
+    const auto episode = Episodestate::getepisode(character, number);
     if (!episode) return nullptr;
     Episodestate::state().activeepisode = episode;
     auto p = elements::Fighter::make(character, false, episode->fightertemplate);
@@ -44,6 +49,23 @@ void givetestcards(const std::shared_ptr<elements::Fighter>& p, const std::strin
             p->equipment.push_back(card);
 }
 
+// "Thief:2" names the Thief's second episode; a bad number keeps the whole as the name.
+void readcharacter(const std::string& text, LoadStuff::TestFight& out) {
+    const auto colon = text.rfind(':');
+    std::int32_t number = 0;
+    if (colon != std::string::npos) {
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data() + colon + 1, end, number);
+        if (ec == std::errc() && ptr == end && number > 0) {
+            out.character = text.substr(0, colon);
+            out.episode = number;
+            return;
+        }
+    }
+    out.character = text;
+    out.episode = -1;
+}
+
 std::shared_ptr<elements::Fighter> enemy(const std::string& name) {
     try {
         return elements::Fighter::make(name);
@@ -65,7 +87,7 @@ LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& argume
             r.quickstart = true;
         }
         if (const std::string who = after(a, "quickstart="); !who.empty()) {
-            r.character = who;
+            readcharacter(who, r);
             r.quickstart = true;
         }
     }
@@ -74,17 +96,25 @@ LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& argume
 
 bool LoadStuff::starttestfight(const TestFight& request) {
     if (request.equipment.empty() && !request.quickstart) return false;
-    auto p = firstepisode(request.character);
+    auto p = startingfighter(request.character, request.episode);
     const auto m = enemy(request.enemy);
     if (!m) return false;
     if (!p) {
-        kit::log::Log::error("Test fight: no episode for the character \"" + request.character +
-                             "\"");
+        const std::string number = request.episode > 0 ? " " + std::to_string(request.episode) : "";
+        kit::log::Log::error("Test fight: no episode" + number + " for the character \"" +
+                             request.character + "\"");
         return false;
     }
     // The shipped rules, as a run would start them: the enemy keeps its full health.
     Rules::reset();
     Game::set_player(p);
+    // The episode's own rules (the Thief's second steals), its grids and its level-up
+    // rewards, so that a won fight ends as the episode's would.
+    const auto& episode = Episodestate::state().activeepisode;
+    Script::rungamescript(episode->scriptstartgame, "startgame");
+    Inventory::prepare();
+    Inventory::reset();
+    Game::setleveluprewards(episode);
     if (!request.equipment.empty()) givetestcards(p, request.equipment);
     Game::set_monster(m);
     Combat::startcombat(m, nullptr);

@@ -3,6 +3,7 @@
 #include "audio/AudioControl.h"
 #include "displayobjects/Button.h"
 #include "game/ui/Pal.h"
+#include "game/ui/ShownButtons.h"
 
 using displayobjects::Button;
 
@@ -109,6 +110,37 @@ TEST_F(ButtonTest, DiceFacesLockedAndHidden) {
     EXPECT_EQ(b.buttonimage->get_frame(), 6);
     EXPECT_FALSE(dice(8, 1100, 2));
     EXPECT_TRUE(b.buttonimage->blankframe) << "value 8 shows nothing";
+}
+
+// A scripted player finds a button by the label it shows (translated), where it is drawn,
+// and only while a press would reach it; the next frame starts a new list.
+TEST_F(ButtonTest, ShownButtonsAreListedByLabelWhileClickable) {
+    MyLocale::state().dictionary = std::make_shared<dyn::Dict>();
+    MyLocale::state().dictionary->set("Go", dyn::Value("Los"));
+    Button go, stop;
+    stop.active = false;
+    auto both = [&] {
+        Gui::prepare();
+        Gui::moveto(1000, 500);
+        go.show("Go");
+        Gui::moveto(100, 200);
+        stop.show("Stop");
+        Gui::finish();
+    };
+    both();
+    const ShownButtons::Entry* e = ShownButtons::find("Los");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ((std::vector<double>{e->x, e->y, e->w, e->h}),
+              (std::vector<double>{1000, 500, 628, 152}));
+    EXPECT_EQ(ShownButtons::find("Go"), nullptr) << "the label as shown, not its key";
+    EXPECT_EQ(ShownButtons::find("Stop"), nullptr) << "inactive";
+    EXPECT_EQ(ShownButtons::describe(), "\"Los\", \"Stop\" (not clickable)");
+    FadeControl::state().fademode = 1;
+    both();
+    EXPECT_EQ(ShownButtons::find("Los"), nullptr) << "a fade swallows presses";
+    FadeControl::state().fademode = 0;
+    Gui::prepare();
+    EXPECT_TRUE(ShownButtons::shown().empty());
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 # --generator (every shop on the first floor, no enemy): the floor shows the four places;
 # the trading post swaps the Rusty Sword for the Broadsword, the anvil upgrades the Iron
 # Shield, the copy shop copies the Broadsword, the shop shows its goods, and the stairs lead
-# to the rule change before the boss floor; the run save written on quitting holds the cards.
+# to the rule change and, once one is chosen, to the boss's title card; the run save written
+# on quitting holds the cards.
 # Run with -DPROGRAM=<rollmire> -DDUMP=<savedump> -DPROBE=<pngprobe> -DGENERATOR=<script>
-# -DSTORAGE=<folder> -DSHOTS=<folder for the shots>.
+# -DSTORAGE=<folder> -DSHOTS=<folder for the shots> -DREPORT=<the expected --report text>.
 file(REMOVE_RECURSE "${STORAGE}")
 # The shots land in the storage folder and are copied out at the end: another program test
 # clears the shared shots folder when it starts.
@@ -14,16 +15,8 @@ file(WRITE "${STORAGE}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\
 file(WRITE "${STORAGE}/rollmirelanguage.json"
   "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
 # On a 1280 x 720 window, each click a press and a release.
+include(${CMAKE_CURRENT_LIST_DIR}/ClickSteps.cmake)
 set(steps "")
-function(click frame x y)
-  math(EXPR down "${frame} + 2")
-  math(EXPR up "${frame} + 8")
-  set(steps "${steps}${frame} move ${x} ${y}\n${down} down ${x} ${y}\n${up} up ${x} ${y}\n"
-    PARENT_SCOPE)
-endfunction()
-function(shot frame name)
-  set(steps "${steps}${frame} shot ${taken}/${name}\n" PARENT_SCOPE)
-endfunction()
 click(300 1044 500)  # Play on the title
 click(430 644 652)   # Start: the Warrior's first episode
 click(700 640 511)   # the two lines of the introduction
@@ -47,22 +40,17 @@ shot(3600 shopvisit.png)
 click(3620 888 671)  # Exit
 click(3850 955 205)  # the stairs: the rule change before the boss floor
 shot(4090 remix.png)
+click(4100 900 298)  # Sharp Edges: the choice flies into its slot, then the boss's card
+shot(4500 boss.png)
 file(WRITE "${STORAGE}/shops.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
-execute_process(COMMAND "${PROGRAM}" --headless --seed 5 --frames 4100 --generator "${GENERATOR}"
-  --input "${STORAGE}/shops.txt"
+execute_process(COMMAND "${PROGRAM}" --headless --seed 5 --frames 4510 --generator "${GENERATOR}"
+  --input "${STORAGE}/shops.txt" --report "${STORAGE}/report.txt"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 if(NOT code EQUAL 0)
   string(APPEND problems "exit code ${code}:\n${out}\n${err}\n")
 endif()
-function(probe shot what)
-  execute_process(COMMAND "${PROBE}" "${taken}/${shot}" ${ARGN}
-    RESULT_VARIABLE code OUTPUT_VARIABLE out)
-  if(NOT code EQUAL 0)
-    set(problems "${problems}${shot} does not show ${what}: ${out}\n" PARENT_SCOPE)
-  endif()
-endfunction()
 # The copy shop (cyan, at the left edge), the anvil (grey), the shop (orange) and the
 # trading post (green) on the floor.
 probe(floor.png "the four places" 0,380,20,40=30C0D8 600,230,60,30=9D9D9D
@@ -75,6 +63,9 @@ probe(anvil.png "the upgraded card" 800,260,240,170=EB8931)
 probe(copyshop.png "the copied card" 520,200,240,260=D84040)
 probe(shopvisit.png "the goods' cards" 60,200,200,200=D84040 360,200,200,200=EB8931
   660,200,200,200=D84040)
+# After the rule change the boss's title card, not the rule-change screen (which once stayed):
+# the Wizard's robe under the spotlight and his white name.
+probe(boss.png "the boss's card" 620,400,40,30=8A7962 560,600,160,40=FFFFFF)
 execute_process(COMMAND "${DUMP}" "${STORAGE}" RESULT_VARIABLE code OUTPUT_VARIABLE save)
 if(NOT code EQUAL 0)
   string(APPEND problems "savedump failed (${code}): ${save}\n")
@@ -91,6 +82,9 @@ endif()
 if(NOT save MATCHES "\"floor\": 1,")
   string(APPEND problems "the run did not go down the stairs:\n${save}\n")
 endif()
+# Gold after the purchase, the grids after the deal, the upgrade and the copy, and the boss
+# floor's nodes, as the program wrote them on its way out.
+check_report("${STORAGE}/report.txt" "${REPORT}")
 file(MAKE_DIRECTORY "${SHOTS}")
 file(GLOB pictures "${taken}/*.png")
 file(COPY ${pictures} DESTINATION "${SHOTS}")

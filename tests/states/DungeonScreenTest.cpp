@@ -21,6 +21,7 @@
 #include "lumenkit/Scene.h"
 #include "states/Dungeon.h"
 #include "states/Remixstate.h"
+#include "states/SceneSwitch.h"
 
 namespace {
 
@@ -213,6 +214,33 @@ TEST_F(DungeonScreenTest, RuleChangesAreOfferedFromTheSecondFloorWhileASlotIsFre
     EXPECT_FALSE(audio::AudioControl::state().waitforevent) << "the floor waits for the offer";
     Dungeon::continueafterremix();
     EXPECT_TRUE(audio::AudioControl::state().waitforevent);
+    Rules::state().remix = false;
+}
+
+// The rule-change screen once stayed on screen after its choice applied.
+TEST_F(DungeonScreenTest, LeavingTheRuleChangeReturnsToTheFloorOrTheBossCard) {
+    using elements::RoverorAtyle;
+    Rules::state().remix = true;
+    for (const bool bossfloor : {false, true}) {
+        SCOPED_TRACE(bossfloor);
+        states::Remixstate::resetfornewrun();
+        auto last = styled("t_dboss", bossfloor ? RoverorAtyle::BOSS : RoverorAtyle::CASTLE);
+        last->nodes[1]->enemytemplate = Gamedata::state().fightertemplates.back();
+        Dungeon::state().floor = {styled("t_dscreen", RoverorAtyle::CASTLE), last};
+        Game::state().currentfloor = -1;
+        Dungeon::descend();
+        soundsready();
+        Dungeon::descend();
+        ASSERT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Remixstate::reflection());
+        FadeControl::state().reset();
+        states::Remixstate::returntodungeon();
+        const dyn::Class* next = bossfloor ? states::SceneSwitch::find("states.DramaticBossIntro")
+                                           : &Dungeon::reflection();
+        EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), next);
+        EXPECT_EQ(FadeControl::state().fademode == FadeControl::CIRCLEIN, bossfloor)
+            << "the card is uncovered at once, the floor once its sounds are ready";
+        soundsready();
+    }
     Rules::state().remix = false;
 }
 

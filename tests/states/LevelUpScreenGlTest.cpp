@@ -1,4 +1,4 @@
-#include "displayobjects/WidgetFixture.h"
+#include "support/game/ShippedScreenFixture.h"
 
 #include <filesystem>
 
@@ -21,32 +21,19 @@ using states::LevelUpScreen;
 
 // The level-up screen's experience panel drawn from the shipped art on Mesa, a third of the
 // logical screen, its shots written under the build's test/shots/levelup/ for looking over.
-class LevelUpScreenGlTest : public WidgetFixture {
+class LevelUpScreenGlTest : public ShippedScreenFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        loadshippedgame(5);
-        shots = useshippedart("test/shots/levelup");
-        ExtendedGui::init();
-        Screen::State& sc = Screen::state();
-        sc.flashwidth = sc.windowwidth = sc.canvaswidth;
-        sc.flashheight = sc.windowheight = sc.canvasheight;
-        player = elements::Fighter::make(Gamedata::state().fightertemplates.front()->name);
-        Game::set_player(player);
+        openshipped("test/shots/levelup");
         LevelUpScreen::state().reset();
         LevelUpScreen::reset();
     }
     void TearDown() override {
         LevelUpScreen::decompose();
         LevelUpScreen::state().reset();
-        Game::set_player(nullptr);
-        lumenkit::Scene::state().reset();
-        kit::tween::Tweens::shared().clear();
-        kit::app::Timers::shared().clear();
-        Art::state().reset();
-        Gamedata::state().reset();
-        WidgetFixture::TearDown();
+        ShippedScreenFixture::TearDown();
     }
     // The banner shown and looping, the points counted.
     void counted(std::int32_t last, std::int32_t next) {
@@ -76,8 +63,6 @@ protected:
     }
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard{clock};
-    std::filesystem::path shots;
-    std::shared_ptr<elements::Fighter> player;
 };
 
 TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) {

@@ -1,8 +1,10 @@
 #include "support/game/FightFixture.h"
 
+#include "elements/templates/EpisodeTemplate.h"
 #include "game/ui/FadeControl.h"
 #include "lumenkit/Scene.h"
 #include "states/Combat.h"
+#include "states/Episodestate.h"
 #include "states/LoadStuff.h"
 
 namespace {
@@ -32,6 +34,7 @@ TEST_F(LoadStuffTestFightTest, TheArgumentsNameTheCardTheEnemyAndTheCharacter) {
         std::vector<std::string> args;
         const char *equipment, *enemy, *character;
         bool quickstart;
+        std::int32_t episode = -1;
     };
     for (const Case& c : {
              Case{{}, "", "Copycat", "Warrior", false},
@@ -40,12 +43,17 @@ TEST_F(LoadStuffTestFightTest, TheArgumentsNameTheCardTheEnemyAndTheCharacter) {
              Case{{"quickstart=Jester"}, "", "Copycat", "Jester", true},
              Case{{"testfight=Frog", "quickstart=Witch"}, "", "Frog", "Witch", true},
              Case{{"xquickstart=Witch"}, "", "Copycat", "Warrior", false},
+             Case{{"quickstart=Thief:2"}, "", "Copycat", "Thief", true, 2},
+             // Only a whole number above 0 after the last colon names an episode.
+             Case{{"quickstart=Thief:0"}, "", "Copycat", "Thief:0", true},
+             Case{{"quickstart=Thief:2x"}, "", "Copycat", "Thief:2x", true},
          }) {
         const LoadStuff::TestFight f = LoadStuff::testfight(c.args);
         EXPECT_EQ(f.equipment, c.equipment) << c.args.size();
         EXPECT_EQ(f.enemy, c.enemy) << c.args.size();
         EXPECT_EQ(f.character, c.character) << c.args.size();
         EXPECT_EQ(f.quickstart, c.quickstart) << c.args.size();
+        EXPECT_EQ(f.episode, c.episode) << c.character;
     }
 }
 
@@ -66,9 +74,18 @@ TEST_F(LoadStuffTestFightTest, AQuickStartFightsWithTheCharactersOwnCards) {
     EXPECT_EQ(count("Dagger"), 0);
 }
 
+TEST_F(LoadStuffTestFightTest, AQuickStartOfANumberedEpisodeTakesThatEpisode) {
+    ASSERT_TRUE(LoadStuff::starttestfight(LoadStuff::testfight({"quickstart=Thief:2"})));
+    EXPECT_EQ(fighter(Game::get_player())->name, "Thief");
+    ASSERT_TRUE(states::Episodestate::state().activeepisode);
+    EXPECT_EQ(states::Episodestate::state().activeepisode->level, 2);
+}
+
 TEST_F(LoadStuffTestFightTest, AnUnknownFighterOrNothingAskedStartsNoFight) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"testfight=Nobody at all"}, {"quickstart=Nobody at all"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{},
+                                                                  {"testfight=Nobody at all"},
+                                                                  {"quickstart=Nobody at all"},
+                                                                  {"quickstart=Thief:9"}}) {
         EXPECT_FALSE(LoadStuff::starttestfight(LoadStuff::testfight(args))) << args.size();
         EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), nullptr);
     }

@@ -55,11 +55,7 @@ protected:
         states::CharacterSelect::state().reset();
         states::Episodestate::state().reset();
         displayobjects::TooltipManager::dispose();
-        lumenkit::Scene::state().reset();
-        kit::tween::Tweens::shared().clear();
-        kit::app::Timers::shared().clear();
-        Art::state().reset();
-        Gamedata::state().reset();
+        clearshippedscreen();
         WidgetFixture::TearDown();
     }
     // n frames of a screen's update with the pointer at a logical position, the left button

@@ -1,4 +1,4 @@
-#include "displayobjects/WidgetFixture.h"
+#include "support/game/ShippedScreenFixture.h"
 
 #include <filesystem>
 
@@ -23,34 +23,20 @@ using states::Shopstate;
 
 // The shop drawn from the shipped art on Mesa, a third of the logical screen, its shot
 // written under the build's test/shots/shops/ for looking over.
-class ShopScreenGlTest : public WidgetFixture {
+class ShopScreenGlTest : public ShippedScreenFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        loadshippedgame(5);
-        shots = useshippedart("test/shots/shops");
+        openshipped("test/shots/shops");
         Shopstate::state().reset();
-        // The shelf's buttons are as wide as the game's.
-        ExtendedGui::init();
-        Screen::State& sc = Screen::state();
-        sc.flashwidth = sc.windowwidth = sc.canvaswidth;
-        sc.flashheight = sc.windowheight = sc.canvasheight;
         // Only its gold matters here.
-        player = elements::Fighter::make(Gamedata::state().fightertemplates.front()->name);
         player->gold = 5;
-        Game::set_player(player);
     }
     void TearDown() override {
         Shopstate::decompose();
         Shopstate::state().reset();
-        Game::set_player(nullptr);
-        lumenkit::Scene::state().reset();
-        kit::tween::Tweens::shared().clear();
-        kit::app::Timers::shared().clear();
-        Art::state().reset();
-        Gamedata::state().reset();
-        WidgetFixture::TearDown();
+        ShippedScreenFixture::TearDown();
     }
     kit::gpu::Bitmap frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -68,8 +54,6 @@ protected:
     }
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard{clock};
-    std::filesystem::path shots;
-    std::shared_ptr<elements::Fighter> player;
 };
 
 TEST_F(ShopScreenGlTest, AGoodThePlayerCanPayForHasALiveBuyButtonAndTheOthersAGreyOne) {

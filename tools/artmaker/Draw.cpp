@@ -7,6 +7,7 @@
 
 #include "Banner.h"
 #include "Figures.h"
+#include "Marks.h"
 #include "Paint.h"
 #include "Scenery.h"
 #include "Things.h"
@@ -128,6 +129,9 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"flat", flat},
         {"word", word},
         {"banner", Banner::draw},
+        {"sign", Marks::sign},
+        {"arrow", Marks::arrow},
+        {"cursor", Marks::cursor},
     };
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);

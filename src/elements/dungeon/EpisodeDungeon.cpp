@@ -137,6 +137,13 @@ bool EpisodeDungeon::build(const templates::EpisodeTemplate& episode, std::int32
     return Game::createdungeon(episode.generator);
 }
 
+GraphNode* EpisodeDungeon::nexttarget(Floor& floor, GraphNode& at) {
+    const auto stairs = floor.findnode(Kind::STAIRS);
+    if (!stairs) return nullptr;
+    const auto path = nextwalk(floor, at, *stairs);
+    return path.empty() ? nullptr : path.back();
+}
+
 EpisodeDungeon::Walk EpisodeDungeon::walk(Floor& floor) {
     Walk w;
     const auto stairs = floor.findnode(Kind::STAIRS);

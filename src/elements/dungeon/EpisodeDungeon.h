@@ -32,6 +32,9 @@ public:
     // of a walk is won (its stand-in) and the clicking goes on until the stairs are taken or
     // nothing can be reached any more.
     static Walk walk(Floor& floor);
+    // Where a walk from the node goes next: the stairs when a path leads there, else the
+    // first enemy in node order a path reaches; null when neither can be reached.
+    static GraphNode* nexttarget(Floor& floor, GraphNode& at);
 };
 
 } // namespace elements

@@ -35,6 +35,8 @@
 #include "game/app/Main.h"
 #include "game/app/ManifestResources.h"
 #include "game/app/Profiler.h"
+#include "game/app/ScriptedInput.h"
+#include "game/app/RunReport.h"
 #include "game/state/Audience.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/FrameDriver.h"
@@ -131,6 +133,10 @@ int ApplicationMain::main(int argc, char** argv) {
                                           : BuildConfig::versionnumber);
         return 0;
     }
+    return start(options);
+}
+
+int ApplicationMain::start(const LaunchOptions& options) {
     // A second running copy is told at once; it saves nothing beside the first, not even
     // its log.
     std::string lockerror;
@@ -214,6 +220,7 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
     std::string error;
     RunChecks checks;
     if (!checks.prepare(options, error)) return fail(error, 2);
+    checks.setHooks(ScriptedInput::hooks());
     state().arguments = options.rest;
     ManifestResources::init(config);
     writemeta();
@@ -235,7 +242,14 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
     lumenkit::Core::state().onquit = [&driver](int code) { driver.stop(code); };
     lumenkit::Core::state().onframerate = [&](int fps) { checks.pace(driver, fps); };
     DocumentClass document(*window);
-    const int code = driver.run([&document](double seconds) { document.frame(seconds); });
+    const auto autoplay = state().autoplay;
+    document.drawstage = !autoplay;
+    // Before the quit hook, which ends the listeners' pass.
+    onexit([](int) { RunReport::writeifasked(state().arguments); });
+    const int code = driver.run([&document, &autoplay](double seconds) {
+        if (autoplay) autoplay();
+        document.frame(seconds);
+    });
     const int result = checks.finish(exit(code));
     restartifscheduled();
     return result;

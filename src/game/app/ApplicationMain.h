@@ -31,6 +31,8 @@ public:
         int exitcode = 0;
         // The game's own command-line options ("mod=", "testenemy=", ...).
         std::vector<std::string> arguments;
+        // A player in code (tools/runsim): runs before every frame, and nothing is drawn.
+        std::function<void()> autoplay;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -40,6 +42,9 @@ public:
     static constexpr const char* LOGFILE = "rollmire.log";
 
     static int main(int argc, char** argv);
+    // What main does once the options are read: the storage lock, the log file, the classes
+    // and the game's start, then create.
+    static int start(const kit::app::LaunchOptions& options);
     // Builds the application and runs it until it ends; returns the exit code.
     static int create(const dyn::Value& config, const kit::app::LaunchOptions& options);
     // The meta table and the window record with their fixed values.

@@ -73,12 +73,7 @@ void Inventory::prepare() {
 void Inventory::reset() {
     State& s = state();
     if (!s.backpack) prepare();
-    s.equipmentslots->empty();
-    if (auto p = player())
-        for (const auto& c : p->equipment)
-            if (c->skillcard.empty())
-                s.equipmentslots->addandcreate(c->name + c->namemodifier, false,
-                                               c->totalusesremaining, true);
+    mirrorplayer(*s.equipmentslots);
     const auto cards = s.backpack->getlist();
     const auto uses = s.backpack->getrustvalues();
     std::vector<std::string> names;
@@ -86,6 +81,14 @@ void Inventory::reset() {
     s.backpack->empty();
     for (std::size_t i = 0; i < names.size(); ++i)
         s.backpack->addandcreate(names[i], false, uses[i], false);
+}
+
+void Inventory::mirrorplayer(elements::ItemContainer& grid) {
+    grid.empty();
+    if (auto p = player())
+        for (const auto& c : p->equipment)
+            if (c->skillcard.empty())
+                grid.addandcreate(c->name + c->namemodifier, false, c->totalusesremaining, true);
 }
 
 void Inventory::reequipplayer() {

@@ -38,6 +38,8 @@ public:
     // Both grids rebuilt: the player's cards but its skill card, column by column, and the
     // backpack repacked row by row; a card that finds no room is logged by the grid.
     static void reset();
+    // The player's cards but its skill card laid into the grid, column by column.
+    static void mirrorplayer(elements::ItemContainer& grid);
     // The equipped grid becomes the player's card list, its skill card kept last.
     static void reequipplayer();
     static bool spacein(const elements::ItemContainer& container,

@@ -4,6 +4,7 @@
 
 #include "game/app/Profiler.h"
 #include "game/ui/Screen.h"
+#include "game/ui/ShownButtons.h"
 #include "kit/sys/StringFalsePositive.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Geom.h"
@@ -66,6 +67,7 @@ void Gui::enable() {
 }
 
 void Gui::prepare() {
+    ShownButtons::startframe();
     auto& g = state();
     g.id = g.hotitem = "";
     g.previousid_pos = 0;

@@ -5,6 +5,7 @@
 #include "kit/sys/AtomicFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <sstream>
 
@@ -86,12 +87,14 @@ bool InputScript::load(const std::string& path, InputScript& out, std::string& e
 bool InputScript::parse(const std::string& text, const std::string& name, InputScript& out,
                         std::string& error) {
     out = InputScript{};
+    out.name_ = name;
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
         Step step;
+        step.line = number;
         std::string problem;
         if (!parseLine(line, step, problem)) {
             while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
@@ -101,9 +104,20 @@ bool InputScript::parse(const std::string& text, const std::string& name, InputS
         }
         out.steps_.push_back(step);
     }
-    std::stable_sort(out.steps_.begin(), out.steps_.end(),
-                     [](const Step& a, const Step& b) { return a.frame < b.frame; });
+    sortAbsoluteRuns(out.steps_);
     return true;
+}
+
+// A "+N" step counts from the one before it, so only the numbered lines between two of
+// them may be put in frame order.
+void InputScript::sortAbsoluteRuns(std::vector<Step>& steps) {
+    auto byFrame = [](const Step& a, const Step& b) { return a.frame < b.frame; };
+    auto begin = steps.begin();
+    while (begin != steps.end()) {
+        auto end = std::find_if(begin, steps.end(), [](const Step& s) { return s.relative; });
+        std::stable_sort(begin, end, byFrame);
+        begin = end == steps.end() ? end : end + 1;
+    }
 }
 
 bool InputScript::parseLine(const std::string& line, Step& step, std::string& problem) {
@@ -114,12 +128,22 @@ bool InputScript::parseLine(const std::string& line, Step& step, std::string& pr
     return false;
 }
 
+bool InputScript::parseFrame(std::istringstream& in, Step& step, std::string& problem) {
+    std::string word;
+    in >> word;
+    step.relative = !word.empty() && word[0] == '+';
+    const char* first = word.data() + (step.relative ? 1 : 0);
+    const char* last = word.data() + word.size();
+    auto [end, code] = std::from_chars(first, last, step.frame);
+    const int least = step.relative ? 0 : 1;
+    if (code == std::errc{} && end == last && first != last && step.frame >= least) return true;
+    problem = "a line starts with its frame number, 1 or more, or +N frames after the last step";
+    return false;
+}
+
 bool InputScript::parseStep(std::istringstream& in, Step& step, std::string& problem) {
     std::string command;
-    if (!(in >> step.frame) || step.frame < 1) {
-        problem = "a line starts with its frame number, 1 or more";
-        return false;
-    }
+    if (!parseFrame(in, step, problem)) return false;
     if (!(in >> command)) {
         problem = "command missing after the frame number";
         return false;
@@ -182,51 +206,144 @@ bool InputScript::parseStep(std::istringstream& in, Step& step, std::string& pro
         }
         return true;
     }
+    return parseGameStep(command, in, step, problem);
+}
+
+// The steps that ask the game where a button is or which screen is shown.
+bool InputScript::parseGameStep(const std::string& command, std::istringstream& in, Step& step,
+                                std::string& problem) {
+    if (command == "click-button") {
+        step.kind = Kind::ClickButton;
+        step.text = restOf(in);
+        if (step.text.empty()) {
+            problem = "click-button needs the button's label";
+            return false;
+        }
+        return true;
+    }
+    if (command == "wait-screen") {
+        step.kind = Kind::WaitScreen;
+        step.wheel = kScreenFrames;
+        if (!(in >> step.text) || (!atEnd(in) && (!(in >> step.wheel) || step.wheel < 1))) {
+            problem = "wait-screen needs a screen name and at most a frame limit of 1 or more";
+            return false;
+        }
+        return true;
+    }
+    if (command == "seed") {
+        step.kind = Kind::Seed;
+        if (!(in >> step.wheel) || step.wheel < 1) {
+            problem = "seed needs a whole number above 0";
+            return false;
+        }
+        return true;
+    }
     problem = "unknown command " + excerpt(command);
     return false;
 }
 
+bool InputScript::seeds() const {
+    return std::any_of(steps_.begin(), steps_.end(),
+                       [](const Step& s) { return s.kind == Kind::Seed; });
+}
+
 void InputScript::play(int frame) {
     shots_.clear();
-    for (; next_ < steps_.size() && steps_[next_].frame <= frame; ++next_) {
+    while (failure_.empty() && next_ < steps_.size()) {
         const Step& s = steps_[next_];
-        SDL_Event e{};
-        switch (s.kind) {
-        case Kind::Key:
-            pushKey(s, true);
-            pushKey(s, false);
-            break;
-        case Kind::KeyDown: pushKey(s, true); break;
-        case Kind::KeyUp: pushKey(s, false); break;
-        case Kind::Text:
-            e.type = SDL_TEXTINPUT;
-            std::memcpy(e.text.text, s.text.c_str(), s.text.size() + 1);
-            SDL_PushEvent(&e);
-            break;
-        case Kind::Move:
-            e.type = SDL_MOUSEMOTION;
-            e.motion.x = s.x;
-            e.motion.y = s.y;
-            SDL_PushEvent(&e);
-            break;
-        case Kind::Click:
-            pushButton(s, true);
-            pushButton(s, false);
-            break;
-        case Kind::Down: pushButton(s, true); break;
-        case Kind::Up: pushButton(s, false); break;
-        case Kind::Wheel:
-            e.type = SDL_MOUSEWHEEL;
-            e.wheel.y = s.wheel;
-            SDL_PushEvent(&e);
-            break;
-        case Kind::Quit:
-            e.type = SDL_QUIT;
-            SDL_PushEvent(&e);
-            break;
-        case Kind::Shot: shots_.push_back(s.text); break;
-        }
+        if ((s.relative ? anchor_ + s.frame : s.frame) > frame || !playStep(s, frame)) return;
+        anchor_ = frame;
+        begun_ = 0;
+        ++next_;
     }
+}
+
+bool InputScript::playStep(const Step& s, int frame) {
+    if (begun_ == 0) begun_ = frame;
+    SDL_Event e{};
+    switch (s.kind) {
+    case Kind::Key:
+        pushKey(s, true);
+        pushKey(s, false);
+        break;
+    case Kind::KeyDown: pushKey(s, true); break;
+    case Kind::KeyUp: pushKey(s, false); break;
+    case Kind::Text:
+        e.type = SDL_TEXTINPUT;
+        std::memcpy(e.text.text, s.text.c_str(), s.text.size() + 1);
+        SDL_PushEvent(&e);
+        break;
+    case Kind::Move: pushMove(s); break;
+    case Kind::Click:
+        pushButton(s, true);
+        pushButton(s, false);
+        break;
+    case Kind::Down: pushButton(s, true); break;
+    case Kind::Up: pushButton(s, false); break;
+    case Kind::Wheel:
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = s.wheel;
+        SDL_PushEvent(&e);
+        break;
+    case Kind::Quit:
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+        break;
+    case Kind::Shot: shots_.push_back(s.text); break;
+    case Kind::ClickButton: return pressButton(s, frame);
+    case Kind::WaitScreen: return waitScreen(s, frame);
+    case Kind::Seed:
+        if (hooks_.seed) hooks_.seed(s.wheel);
+        break;
+    }
+    return true;
+}
+
+// Pointer over the button, press, release, two frames apart, as a hand would: a press that
+// arrives with its release in one frame is never seen held.
+bool InputScript::pressButton(const Step& s, int frame) {
+    if (pressPhase_ == 0) {
+        std::string seen;
+        press_ = Step{};
+        if (!hooks_.button || !hooks_.button(s.text, press_.x, press_.y, seen)) {
+            if (frame - begun_ >= kButtonFrames)
+                fail(s, "no button " + excerpt(s.text) + " in " + std::to_string(kButtonFrames) +
+                            " frames; shown: " + (seen.empty() ? "none" : seen));
+            return false;
+        }
+        pushMove(press_);
+    } else if (frame - pressFrame_ < 2) {
+        return false;
+    } else {
+        pushButton(press_, pressPhase_ == 1);
+    }
+    pressFrame_ = frame;
+    pressPhase_ = (pressPhase_ + 1) % 3;
+    return pressPhase_ == 0;
+}
+
+bool InputScript::waitScreen(const Step& s, int frame) {
+    const std::string shown = hooks_.screen ? hooks_.screen() : "";
+    const std::size_t dot = shown.rfind('.');
+    if (shown == s.text ||
+        (dot != std::string::npos && shown.compare(dot + 1, std::string::npos, s.text) == 0))
+        return true;
+    if (frame - begun_ >= s.wheel)
+        fail(s, "screen " + excerpt(s.text) + " not shown in " + std::to_string(s.wheel) +
+                    " frames; shown: " + (shown.empty() ? "none" : excerpt(shown)));
+    return false;
+}
+
+void InputScript::fail(const Step& s, const std::string& problem) {
+    failure_ = name_ + ":" + std::to_string(s.line) + ": " + problem;
+}
+
+void InputScript::pushMove(const Step& s) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = s.x;
+    e.motion.y = s.y;
+    SDL_PushEvent(&e);
 }
 
 void InputScript::pushKey(const Step& s, bool down) {

@@ -25,6 +25,7 @@ const char* namedgameargument(const std::string& arg) {
     if (arg == "--quickstart") return LaunchOptions::QUICKSTART;
     if (arg == "--testfight") return LaunchOptions::TESTFIGHT;
     if (arg == "--generator") return LaunchOptions::GENERATOR;
+    if (arg == "--report") return LaunchOptions::REPORT;
     return nullptr;
 }
 
@@ -91,9 +92,13 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --seed N           fix the random generator to N and step 1/60 s a frame\n"
            "  --cutscene NAME    play the cutscene NAME in the viewer's test mode\n"
            "  --tutorial         start the warrior tutorial after loading\n"
-           "  --quickstart NAME  start a test fight as the character NAME\n"
+           "  --quickstart NAME[:N]\n"
+           "                     start a test fight as the character NAME (of its Nth\n"
+           "                     episode)\n"
            "  --testfight ENEMY  start a test fight against ENEMY\n"
            "  --generator FILE   build every run's dungeon with the generator script FILE\n"
+           "  --report FILE      write gold, hit points, grids and the floor's nodes to FILE\n"
+           "                     as the program ends\n"
            "  --version          print the version and stop\n"
            "  --help             print this help and stop\n"
            "  mod=ID,...         load these mods\n"

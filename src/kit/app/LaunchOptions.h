@@ -18,6 +18,8 @@ struct LaunchOptions {
     static constexpr const char* TESTFIGHT = "testfight=";
     // What --generator FILE leaves in rest: the run's dungeon comes from that script.
     static constexpr const char* GENERATOR = "generator=";
+    // What --report FILE leaves in rest: the game writes its state there as it ends.
+    static constexpr const char* REPORT = "report=";
 
     bool headless = false;
     bool help = false;

@@ -18,13 +18,17 @@ bool RunChecks::prepare(const LaunchOptions& options, std::string& error) {
 void RunChecks::attach(FrameDriver& driver, Window& window) {
     window_ = &window;
     driver.setFrameLimit(options_.frames);
-    if (options_.frames > 0 || options_.seeded) {
+    if (fixedSteps()) {
         Clock::install(&clock_);
         clockInstalled_ = true;
     }
-    driver.setBefore([this](int frame) {
+    driver.setBefore([this, &driver](int frame) {
         if (clockInstalled_ && frame > 1) clock_.advanceFrames(1);
         script_.play(frame);
+        if (script_.failure().empty()) return;
+        kit::log::Log::error("rollmire: " + script_.failure());
+        failed_ = true;
+        driver.stop(1);
     });
     driver.setPresent([this](int frame) {
         // The back buffer is read before the swap leaves it undefined.
@@ -35,8 +39,12 @@ void RunChecks::attach(FrameDriver& driver, Window& window) {
     pace(driver, window.refreshRate());
 }
 
+bool RunChecks::fixedSteps() const {
+    return options_.frames > 0 || options_.seeded || script_.seeds();
+}
+
 void RunChecks::pace(FrameDriver& driver, int fps) const {
-    if (options_.frames > 0 || options_.seeded || window_ == nullptr) return;
+    if (fixedSteps() || window_ == nullptr) return;
     if (fps < 1) fps = window_->refreshRate();
     // Paced even with vsync asked for: a swap that returns early (an offscreen driver, vsync
     // refused) would let the loop spin, and after one that waited nothing is left to wait.

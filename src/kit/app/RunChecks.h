@@ -20,20 +20,25 @@ class RunChecks {
 public:
     // Reads the input script, if any; false with error naming the file and line.
     bool prepare(const LaunchOptions& options, std::string& error);
-    // Wires the checks into the driver; window must outlive the loop.
+    // What the script's button, screen and seed steps ask of the game.
+    void setHooks(InputScript::Hooks hooks) { script_.setHooks(std::move(hooks)); }
+    // Wires the checks into the driver; window must outlive the loop. A script step that
+    // fails stops the loop with exit code 1.
     void attach(FrameDriver& driver, Window& window);
     // Paces the attached driver for a frame rate, as a display running at that rate would:
     // frame-limited checks stay flat out; any other run waits out what a frame leaves of its
     // time, vsync or not. A rate below 1 means the display's own.
     void pace(FrameDriver& driver, int fps) const;
     // After the loop ends with code: takes the screenshot when no frame limit chose the
-    // last frame, and turns a failed screenshot into exit code 1.
+    // last frame, and turns a failed screenshot or script step into exit code 1.
     int finish(int code);
     ~RunChecks();
 
 private:
     void capture();
     void write(const std::string& file);
+    // Frame-limited, seeded or reseeded by the script: one frame, 1/60 s.
+    bool fixedSteps() const;
 
     LaunchOptions options_;
     InputScript script_;

@@ -20,6 +20,7 @@
 #include "kit/gpu/Bitmap.h"
 #include "lumenkit/Assets.h"
 #include "starling/text/TextLocale.h"
+#include "states/RemixPanel.h"
 #include "utils/AnimationLayer.h"
 #include "utils/LayerTransform.h"
 #include "utils/Point.h"
@@ -338,6 +339,21 @@ TEST_F(ShippedArt, EveryCharacterOfTheTableHasItsPortraitsMapFigureAndCombatAnim
             "data/graphics/characters/" + key + "/data.json");
         ASSERT_TRUE(body);
         EXPECT_TRUE(body->textureAtlas && !body->textureAtlas->names().empty());
+    }
+}
+
+// The rule-change cards of the table: each icon from the map's atlas or a picture of its own.
+TEST_F(ShippedArt, EveryRuleChangeHasItsIcon) {
+    quietly(Gamedata::loadall);
+    ASSERT_FALSE(Gamedata::state().remixtemplates.empty());
+    const auto map = Art::getspritesoverworldatlas();
+    ASSERT_TRUE(map);
+    for (const auto& r : Gamedata::state().remixtemplates) {
+        const auto icon = states::RemixPanel::iconof(r->image, 0);
+        if (icon.picture.empty()) continue;
+        EXPECT_TRUE((icon.atlas && map->has(icon.picture)) ||
+                    lumenkit::Assets::exists("data/graphics/" + icon.picture + ".png"))
+            << r->name << ": " << icon.picture;
     }
 }
 

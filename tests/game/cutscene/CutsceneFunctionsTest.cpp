@@ -3,6 +3,7 @@
 #include "displayobjects/CutsceneSprite.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Textbox.h"
+#include "dyn/Std.h"
 #include "game/cutscene/CutsceneFunctions.h"
 #include "game/cutscene/TextboxSpeaker.h"
 #include "game/saves/ProgressTracking.h"

@@ -15,6 +15,35 @@ namespace {
 
 using InputScriptTest = testsupport::EventLog;
 
+// One played frame's events, as "FRAME:type" with a key's code or a pointer's point.
+std::vector<std::string> inputScriptTimeline(InputScript& script, kit::app::EventPump& pump,
+                                             std::vector<Event>& seen, int last) {
+    auto at = [](const Event& e) {
+        return std::to_string(static_cast<int>(e.x)) + "," + std::to_string(static_cast<int>(e.y));
+    };
+    std::vector<std::string> out;
+    for (int frame = 1; frame <= last; ++frame) {
+        seen.clear();
+        script.play(frame);
+        pump.pump();
+        for (const Event& e : seen) {
+            std::string what = std::to_string(frame) + ":";
+            if (e.type == EventType::KeyDown)
+                what += "key " + std::string(1, static_cast<char>(e.keyCode));
+            else if (e.type == EventType::MouseMove)
+                what += "move " + at(e);
+            else if (e.type == EventType::MouseDown)
+                what += "down " + at(e);
+            else if (e.type == EventType::MouseUp)
+                what += "up";
+            else
+                continue;
+            out.push_back(what);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 TEST_F(InputScriptTest, EventsArriveOnTheirFrameThroughThePump) {
@@ -83,9 +112,24 @@ TEST_F(InputScriptTest, AShotIsAskedForOnItsFrameOnly) {
 
 TEST_F(InputScriptTest, BadLinesNameFileAndLineAndQuoteIt) {
     const std::string longName(200, 'k');
+    const std::string frameRule =
+        "a line starts with its frame number, 1 or more, or +N frames after the last step";
+    const std::string waitRule =
+        "wait-screen needs a screen name and at most a frame limit of 1 or more";
     const std::pair<std::string, std::string> bad[] = {
-        {"x key A", "in.txt:1: a line starts with its frame number, 1 or more: \"x key A\""},
-        {"0 quit", "in.txt:1: a line starts with its frame number, 1 or more: \"0 quit\""},
+        {"x key A", "in.txt:1: " + frameRule + ": \"x key A\""},
+        {"0 quit", "in.txt:1: " + frameRule + ": \"0 quit\""},
+        {"+ quit", "in.txt:1: " + frameRule + ": \"+ quit\""},
+        {"+-1 quit", "in.txt:1: " + frameRule + ": \"+-1 quit\""},
+        {"5x quit", "in.txt:1: " + frameRule + ": \"5x quit\""},
+        {"1 click-button", "in.txt:1: click-button needs the button's label: \"1 click-button\""},
+        {"1 wait-screen", "in.txt:1: " + waitRule + ": \"1 wait-screen\""},
+        {"1 wait-screen Title 0", "in.txt:1: " + waitRule + ": \"1 wait-screen Title 0\""},
+        {"1 wait-screen Title soon", "in.txt:1: " + waitRule + ": \"1 wait-screen Title soon\""},
+        {"1 wait-screen Title 5 6",
+         "in.txt:1: extra words after the step: \"1 wait-screen Title 5 6\""},
+        {"1 seed 0", "in.txt:1: seed needs a whole number above 0: \"1 seed 0\""},
+        {"1 seed many", "in.txt:1: seed needs a whole number above 0: \"1 seed many\""},
         {"\n  5\r", "in.txt:2: command missing after the frame number: \"5\""},
         {"1 key Nokey", "in.txt:1: unknown key \"Nokey\": \"1 key Nokey\""},
         {"1 click 5", "in.txt:1: click needs a window position X Y: \"1 click 5\""},
@@ -140,4 +184,118 @@ TEST_F(InputScriptTest, RefusesFoldersDevicesAndHugeFiles) {
         EXPECT_EQ(error, message);
     }
     std::filesystem::remove_all(folder);
+}
+
+// "+N" counts from the frame the step before it ended on, a wait holding everything after
+// it; numbered lines between two "+" lines still play in frame order.
+TEST_F(InputScriptTest, RelativeStepsCountFromTheEndOfTheStepBefore) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::parse("3 key B\n1 key A\n+2 key C\n"
+                                   "1 wait-screen states.Title 20\n+1 key D\n2 key E\n+0 key F\n",
+                                   "r.txt", script, error))
+        << error;
+    int asked = 0;
+    InputScript::Hooks hooks;
+    hooks.screen = [&] {
+        ++asked;
+        return std::string(asked >= 4 ? "states.Title" : "states.LoadStuff");
+    };
+    script.setHooks(hooks);
+    EXPECT_EQ(inputScriptTimeline(script, pump, seen, 12),
+              (std::vector<std::string>{"1:key A", "3:key B", "5:key C", "9:key D", "9:key E",
+                                        "9:key F"}));
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(script.failure().empty());
+}
+
+// A button is looked for until it is shown, then pointed at, pressed and released two
+// frames apart; the next "+N" counts from the release.
+TEST_F(InputScriptTest, AButtonIsPressedWhereTheGameShowsIt) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::parse("2 click-button Start game\n+1 key Q\n", "b.txt", script, error))
+        << error;
+    std::vector<std::string> asked;
+    InputScript::Hooks hooks;
+    hooks.button = [&](const std::string& label, int& x, int& y, std::string& seen) {
+        asked.push_back(label);
+        if (asked.size() < 3) {
+            seen = "\"Back\"";
+            return false;
+        }
+        x = 640;
+        y = 360;
+        return true;
+    };
+    script.setHooks(hooks);
+    EXPECT_EQ(inputScriptTimeline(script, pump, seen, 12),
+              (std::vector<std::string>{"4:move 640,360", "6:down 640,360", "8:up", "9:key Q"}));
+    EXPECT_EQ(asked, (std::vector<std::string>(3, "Start game")));
+    EXPECT_TRUE(script.done());
+}
+
+// A step that cannot be played says which line, what it looked for and what it found, and
+// nothing after it plays.
+TEST_F(InputScriptTest, AButtonNeverShownOrAScreenNeverReachedFailsNamingWhatWasSeen) {
+    const struct {
+        std::string text;
+        int frames;
+        std::string failure;
+    } cases[] = {
+        {"# wait\n1 wait-screen Combat 10\n2 key A\n", 12,
+         "f.txt:2: screen \"Combat\" not shown in 10 frames; shown: \"states.Title\""},
+        {"1 click-button Next\n2 key A\n", InputScript::kButtonFrames + 2,
+         "f.txt:1: no button \"Next\" in 600 frames; shown: \"Back\", \"Start\" (not clickable)"},
+    };
+    for (const auto& c : cases) {
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(InputScript::parse(c.text, "f.txt", script, error)) << error;
+        InputScript::Hooks hooks;
+        hooks.screen = [] { return std::string("states.Title"); };
+        hooks.button = [](const std::string&, int&, int&, std::string& seen) {
+            seen = "\"Back\", \"Start\" (not clickable)";
+            return false;
+        };
+        script.setHooks(hooks);
+        EXPECT_TRUE(inputScriptTimeline(script, pump, seen, c.frames).empty()) << c.text;
+        EXPECT_EQ(script.failure(), c.failure);
+        EXPECT_FALSE(script.done());
+    }
+}
+
+// A wait is met by the full class name or by the name without its package, never by
+// another class ending the same way.
+TEST_F(InputScriptTest, AScreenIsNamedWithOrWithoutItsPackage) {
+    const std::pair<std::string, bool> names[] = {
+        {"states.Title", true}, {"Title", true}, {"itle", false}, {"states", false}};
+    for (const auto& [name, met] : names) {
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(InputScript::parse("1 wait-screen " + name + " 3\n", "w.txt", script, error));
+        InputScript::Hooks hooks;
+        hooks.screen = [] { return std::string("states.Title"); };
+        script.setHooks(hooks);
+        inputScriptTimeline(script, pump, seen, 5);
+        EXPECT_EQ(script.done(), met) << name;
+        EXPECT_EQ(script.failure().empty(), met) << name;
+    }
+}
+
+TEST_F(InputScriptTest, ASeedStepReseedsOnItsFrame) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::parse("1 key A\n+3 seed 42\n", "s.txt", script, error)) << error;
+    EXPECT_TRUE(script.seeds());
+    std::vector<std::pair<int, int>> seeded;
+    int frame = 0;
+    InputScript::Hooks hooks;
+    hooks.seed = [&](int seed) { seeded.emplace_back(frame, seed); };
+    script.setHooks(hooks);
+    for (frame = 1; frame <= 6; ++frame) script.play(frame);
+    EXPECT_EQ(seeded, (std::vector<std::pair<int, int>>{{4, 42}}));
+    InputScript plain;
+    ASSERT_TRUE(InputScript::parse("1 key A\n", "p.txt", plain, error));
+    EXPECT_FALSE(plain.seeds());
 }

@@ -106,3 +106,37 @@ TEST(RunChecks, FrameRatePacesOnlyUnlimitedRuns) {
         EXPECT_DOUBLE_EQ(driver.pacing(), frames == 0 ? 1000.0 / window->refreshRate() : 0.0);
     }
 }
+
+// A step the game never meets ends the loop on the frame it gives up, with exit code 1;
+// a script that reseeds plays on the fixed frame clock like --seed.
+TEST(RunChecks, AFailedStepStopsTheLoopAndASeedStepFixesTheClock) {
+    testsupport::TempFolder dir("rollmire-runchecks-steps");
+    std::string script = (dir / "input.txt").string();
+    std::ofstream(script) << "1 seed 3\n2 wait-screen states.Combat 4\n9 quit\n";
+    LaunchOptions options;
+    options.input = script;
+    RunChecks checks;
+    std::string error;
+    ASSERT_TRUE(checks.prepare(options, error)) << error;
+    std::vector<int> seeds;
+    InputScript::Hooks hooks;
+    hooks.seed = [&](int seed) { seeds.push_back(seed); };
+    hooks.screen = [] { return std::string("states.Title"); };
+    checks.setHooks(hooks);
+    WindowConfig config;
+    config.headless = true;
+    auto window = Window::create(config, error);
+    ASSERT_NE(window, nullptr) << error;
+    EventPump pump;
+    Timers timers;
+    FrameDriver driver(pump, timers);
+    checks.attach(driver, *window);
+    EXPECT_DOUBLE_EQ(driver.pacing(), 0.0);
+    std::vector<double> passed;
+    int code = driver.run([&](double seconds) { passed.push_back(seconds); });
+    EXPECT_EQ(checks.finish(code), 1);
+    EXPECT_EQ(seeds, std::vector<int>{3});
+    // Frames 1 to 5 drawn, 1/60 s apart; the wait begun on frame 2 gives up before frame 6.
+    ASSERT_EQ(passed.size(), 5u);
+    for (std::size_t i = 1; i < passed.size(); ++i) EXPECT_NEAR(passed[i], 1 / 60.0, 1e-9) << i;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "kit/app/InputScript.h"
+
+// What the input script's button, screen and seed steps see of the game: the frame's
+// shown buttons by label in window points, the current scene's class, the generator.
+class ScriptedInput {
+public:
+    static kit::app::InputScript::Hooks hooks();
+    static bool findbutton(const std::string& label, int& x, int& y, std::string& seen);
+    static std::string screen();
+    // A screen point as a window point, the inverse of the pointer's mapping.
+    static void towindow(double sx, double sy, int& x, int& y);
+};

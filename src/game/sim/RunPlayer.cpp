@@ -1,0 +1,248 @@
+#include "game/sim/RunPlayer.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "dyn/Class.h"
+#include "elements/dungeon/EpisodeDungeon.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "game/app/ScriptedInput.h"
+#include "game/data/Gamedata.h"
+#include "game/script/Script.h"
+#include "game/sim/FirstFitController.h"
+#include "game/state/Game.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Screen.h"
+#include "game/ui/ShownButtons.h"
+#include "kit/app/Event.h"
+#include "kit/app/EventPump.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/Scene.h"
+#include "states/Combat.h"
+#include "states/Dungeon.h"
+#include "states/Episodestate.h"
+#include "states/Errorstate.h"
+#include "states/RemixPanel.h"
+#include "states/Remixstate.h"
+#include "states/SceneSwitch.h"
+#include "states/Title.h"
+
+namespace {
+
+// The buttons the player presses on the screens between fights, the first one shown wins:
+// rewards before the way on, the way on before the way back.
+constexpr const char* BUTTONS[] = {"Take",  "Ok",   "Continue",      "Next",         "Exit",
+                                   "Leave", "Skip", "Back to Title", "Title Screen", "Back"};
+
+bool avoided(const std::string& label) {
+    for (const char* a : {"Title", "Mods", "Credits", "Quit", "Flee", "Options"})
+        if (label == a) return true;
+    return false;
+}
+
+std::shared_ptr<elements::Fighter> player() {
+    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+}
+
+void dispatch(kit::app::EventType type, double x, double y) {
+    kit::app::Event e;
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    kit::app::EventPump::shared().dispatch(e);
+}
+
+// The buttons on show, for a run that got stuck.
+std::string shown() {
+    const std::string labels = ShownButtons::describe();
+    const std::string fade = FadeControl::state().fademode == FadeControl::NONE
+                                 ? ""
+                                 : ", fade " + std::to_string(FadeControl::state().fademode);
+    return (labels.empty() ? " (no button shown" : " (buttons " + labels) + fade + ")";
+}
+
+std::string scenename() {
+    const dyn::Class* c = lumenkit::Scene::getcurrentsceneclass();
+    return c ? c->name() : "";
+}
+
+std::int32_t episodewins(const states::Episodestate::EpisodePtr& e) {
+    return e && e->progress ? e->progress->get("win").toInt() : 0;
+}
+
+std::shared_ptr<elements::templates::CharacterTemplate> charactertemplate(const std::string& n) {
+    for (const auto& c : Gamedata::state().charactertemplates)
+        if (c->name == n) return c;
+    return nullptr;
+}
+
+} // namespace
+
+RunPlayer::RunPlayer(std::string character, std::int32_t episode, std::int32_t seed) {
+    result_.character = std::move(character);
+    result_.episode = episode;
+    result_.seed = seed;
+    previous_ = kit::log::Log::setCallback([this](std::string_view l) { logged(l); });
+}
+
+RunPlayer::~RunPlayer() { kit::log::Log::setCallback(previous_); }
+
+void RunPlayer::logged(std::string_view line) {
+    if (!line.starts_with("Script error")) return;
+    ++result_.scripterrors;
+    result_.errors.emplace_back(line.substr(0, line.find('\n')));
+}
+
+std::string RunPlayer::line(const Result& r) {
+    return r.character + ", episode " + std::to_string(r.episode) + ", seed " +
+           std::to_string(r.seed) + ": floors " + std::to_string(r.floors) + ", fights won " +
+           std::to_string(r.fightswon) + ", gold " + std::to_string(r.gold) + ", result " +
+           r.result + ", script errors " + std::to_string(r.scripterrors);
+}
+
+void RunPlayer::frame() {
+    ++frame_;
+    if (finished()) return;
+    if (releaseat_ >= 0 && frame_ >= releaseat_) {
+        dispatch(kit::app::EventType::MouseUp, releasex_, releasey_);
+        releaseat_ = -1;
+    }
+    // An error the host kept without a log line of its own.
+    if (auto& error = Script::state().error) {
+        logged("Script error: " + *error);
+        error.reset();
+    }
+    const std::string scene = scenename();
+    if (scene != scene_) scene_ = scene, moved_ = frame_;
+    notice();
+    if (scene == states::Errorstate::reflection().name()) {
+        const auto& text = states::Errorstate::state().errortext;
+        return end("error screen" + (text.empty() ? "" : ": " + text.front()));
+    }
+    if (runover(scene)) return end(wins() > winsbefore_ ? "won" : "lost");
+    if (frame_ - moved_ > STUCKFRAMES) return end("stuck in " + scene + shown());
+    if (frame_ > RUNFRAMES) return end("out of time in " + scene);
+    if (frame_ < next_ || FadeControl::state().fademode != FadeControl::NONE) return;
+    if (scene == states::Title::reflection().name()) return started_ ? void() : startrun();
+    if (scene == states::Dungeon::reflection().name()) return walk();
+    if (scene == states::Combat::reflection().name()) return fight();
+    if (scene == states::Remixstate::reflection().name() && choose()) return;
+    if (!pressbutton()) clickcentre();
+}
+
+std::int32_t RunPlayer::wins() const {
+    return episodewins(states::Episodestate::getepisode(result_.character, result_.episode));
+}
+
+bool RunPlayer::runover(const std::string& scene) const {
+    if (!started_) return false;
+    return scene == states::Title::reflection().name() || scene == "states.GameComplete" ||
+           scene == "states.CharacterSelect";
+}
+
+// What the character select screen's Start does for the character, without the screen:
+// the run, then the episode's introduction.
+void RunPlayer::startrun() {
+    const auto c = charactertemplate(result_.character);
+    const auto e = states::Episodestate::getepisode(result_.character, result_.episode);
+    if (!c || !e)
+        return end("no episode " + std::to_string(result_.episode) + " of \"" + result_.character +
+                   "\"");
+    auto& es = states::Episodestate::state();
+    es.character = c;
+    es.activeepisode = e;
+    winsbefore_ = episodewins(e);
+    if (!states::Episodestate::startorreport(e)) return end("the run did not start");
+    started_ = true;
+    states::Title::changescene(*states::SceneSwitch::find("states.ViewCutscene"));
+    states::SceneSwitch::call("states.ViewCutscene", "playintroduction");
+    next_ = frame_ + 60;
+}
+
+// Once the figure stands still: a click on the next node of the way to the stairs.
+void RunPlayer::walk() {
+    const auto floor = states::Dungeon::currentfloor();
+    const auto& at = states::Dungeon::state().playerposition;
+    const Game::State& g = Game::state();
+    if (!floor || !at || g.playermoving || (g.playerstepqueue && !g.playerstepqueue->empty()) ||
+        states::Dungeon::state().disableinput)
+        return;
+    elements::GraphNode* target = elements::EpisodeDungeon::nexttarget(*floor, *at);
+    if (!target) return end("no way to the stairs on floor " + std::to_string(g.currentfloor + 1));
+    constexpr double half = elements::GraphNode::CELL / 2;
+    click(target->left + half + floor->camerax, target->top + half + floor->cameray);
+    next_ = frame_ + 60;
+}
+
+// The first-fit player takes over the player's side of a fight.
+void RunPlayer::fight() {
+    auto& c = states::Combat::state();
+    if (!c.controller) c.controller = std::make_shared<FirstFitController>();
+}
+
+// The first rule change offered, clicked as the player clicks its card.
+bool RunPlayer::choose() {
+    const auto& s = states::Remixstate::state();
+    if (s.state != "selection") return false;
+    const auto& p = s.elementpositions[1];
+    click(p.x + states::RemixPanel::width() / 2, p.y + states::RemixPanel::HEIGHT / 2);
+    next_ = frame_ + 60;
+    return true;
+}
+
+// The first known button shown, else the first other one that does not leave the game or
+// the run (a choice between gadgets, spells or cards).
+bool RunPlayer::pressbutton() {
+    const ShownButtons::Entry* e = nullptr;
+    for (const char* label : BUTTONS)
+        if (!e) e = ShownButtons::find(label);
+    for (const auto& b : ShownButtons::shown())
+        if (!e && b.clickable && !avoided(b.label)) e = &b;
+    if (!e) return false;
+    click(e->x + e->w / 2, e->y + e->h / 2);
+    next_ = frame_ + 45;
+    return true;
+}
+
+// A click in the middle of the screen now and then: it takes a speech box away.
+void RunPlayer::clickcentre() {
+    const Screen::State& s = Screen::state();
+    click(s.widthmid, s.heightmid);
+    next_ = frame_ + 90;
+}
+
+void RunPlayer::click(double x, double y) {
+    int wx = 0, wy = 0;
+    ScriptedInput::towindow(x, y, wx, wy);
+    dispatch(kit::app::EventType::MouseMove, wx, wy);
+    dispatch(kit::app::EventType::MouseDown, wx, wy);
+    releaseat_ = frame_ + 3;
+    releasex_ = wx;
+    releasey_ = wy;
+}
+
+// What the run has reached so far; any change counts as moving on.
+void RunPlayer::notice() {
+    Result before = result_;
+    if (started_ && scene_ == states::Dungeon::reflection().name())
+        result_.floors = std::max(result_.floors, Game::state().currentfloor + 1);
+    if (const auto p = player()) {
+        result_.gold = p->gold;
+        result_.fightswon = std::max(result_.fightswon, p->fightswon);
+        const std::int32_t hp = p->hp;
+        if (hp != hp_) hp_ = hp, moved_ = frame_;
+    }
+    const auto* at = states::Dungeon::state().playerposition.get();
+    if (at != at_) at_ = at, moved_ = frame_;
+    if (before.floors != result_.floors || before.gold != result_.gold ||
+        before.fightswon != result_.fightswon)
+        moved_ = frame_;
+}
+
+void RunPlayer::end(std::string how) {
+    result_.result = std::move(how);
+    lumenkit::Core::quit(0);
+}

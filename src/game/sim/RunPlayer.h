@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kit/log/Log.h"
+
+// A player in code for whole runs on the real screens (tools/runsim): it starts the run of a
+// character's episode from the title, walks each floor to its stairs through the enemies in
+// the way, fights with the first-fit player, presses the first of its known buttons on every
+// other screen and clicks cutscene lines away, until the run is won, lost or stuck.
+class RunPlayer {
+public:
+    struct Result {
+        std::string character;
+        std::int32_t episode = 1;
+        std::int32_t seed = 1;
+        std::int32_t floors = 0;
+        std::int32_t fightswon = 0;
+        std::int32_t gold = 0;
+        // "won", "lost", or what stopped the run ("stuck in states.Shopstate", ...).
+        std::string result;
+        std::int32_t scripterrors = 0;
+        // The first line of each script error, in order.
+        std::vector<std::string> errors;
+    };
+
+    RunPlayer(std::string character, std::int32_t episode, std::int32_t seed);
+    ~RunPlayer();
+    RunPlayer(const RunPlayer&) = delete;
+    RunPlayer& operator=(const RunPlayer&) = delete;
+
+    // Runs before every frame; once the run has ended it asks the program to quit.
+    void frame();
+    bool finished() const { return !result_.result.empty(); }
+    const Result& result() const { return result_; }
+    static std::string line(const Result& r);
+
+    // Frames a screen may stay without the run moving on before it counts as stuck, and the
+    // frames of a whole run.
+    static constexpr int STUCKFRAMES = 60 * 60 * 5;
+    static constexpr int RUNFRAMES = 60 * 60 * 120;
+
+private:
+    void logged(std::string_view line);
+    void startrun();
+    void walk();
+    void fight();
+    bool pressbutton();
+    bool choose();
+    void clickcentre();
+    void click(double x, double y);
+    void notice();
+    void end(std::string how);
+    bool runover(const std::string& scene) const;
+    std::int32_t wins() const;
+
+    Result result_;
+    kit::log::Log::Callback previous_;
+    std::string scene_;
+    int frame_ = 0;
+    // The frame the screen or the run last moved on, and the frame the next action may come.
+    int moved_ = 0;
+    int next_ = 0;
+    // A press waiting for its release, in window points.
+    int releaseat_ = -1;
+    double releasex_ = 0, releasey_ = 0;
+    bool started_ = false;
+    std::int32_t winsbefore_ = 0;
+    // The player's hit points and node last seen.
+    std::int32_t hp_ = 0;
+    const void* at_ = nullptr;
+};

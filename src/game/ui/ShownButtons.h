@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The game's buttons shown in the last frame with their labels as read, in screen
+// coordinates, so that a scripted player can press one by its label.
+class ShownButtons {
+public:
+    struct Entry {
+        std::string label;
+        double x = 0, y = 0, w = 0, h = 0;
+        // Whether a press would reach it now (no die dragged, input on, no fade).
+        bool clickable = false;
+    };
+    // A new frame's buttons replace the last one's.
+    static void startframe();
+    static void add(Entry entry);
+    static const std::vector<Entry>& shown();
+    // The first clickable button labelled label, or null.
+    static const Entry* find(const std::string& label);
+    // The labels shown, quoted, comma-separated; unclickable ones marked.
+    static std::string describe();
+};

@@ -1,0 +1,64 @@
+# The test fight won by the developer's win button (switched on by a mod of the saved mods
+# folder): the level-up offers the episode's reward, whose "Take" leads to the pick-up
+# screen, and the card goes into the backpack; the exit report holds it. Then the Inventor
+# wins into the scrap-for-parts screen.
+# Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
+# -DMODS=<tests/fixtures/mods> -DREPORT=<the expected --report text> -DSHOPSHOTS=<the folder
+# of the post-fight screens' shots>.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ClickSteps.cmake)
+file(REMOVE_RECURSE "${STORAGE}")
+# The shots land in the storage folder and are copied out at the end: the folder of shots
+# is shared with a GL test's card sheet.
+set(taken "${STORAGE}/shots")
+file(MAKE_DIRECTORY "${taken}" "${STORAGE}/mods/rm_winbutton/data/text")
+file(COPY "${MODS}/rm_replace/_modkit_meta.json" "${MODS}/rm_replace/_modkit_icon.png"
+  DESTINATION "${STORAGE}/mods/rm_winbutton")
+file(WRITE "${STORAGE}/mods/rm_winbutton/data/text/modsettings.json"
+  "{\"enable right click to instanty win\": true}")
+file(WRITE "${STORAGE}/rollmire_mods.json" "{\"path\":\"${STORAGE}/mods\"}")
+file(WRITE "${STORAGE}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
+file(WRITE "${STORAGE}/rollmirelanguage.json"
+  "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
+# On a 1280 x 720 window.
+set(steps "")
+click(300 845 90)    # the Copycat's first words, twice
+click(330 845 90)
+set(steps "${steps}700 down 640 400 right\n712 up 640 400 right\n")  # the win
+click(1000 643 603)  # Ok under the bar: a level reached
+shot(1150 levelup.png)
+click(1200 643 545)  # Take
+shot(1400 pickup.png)
+click(1420 643 637)  # Take (add to Backpack)
+file(WRITE "${STORAGE}/rewards.txt" "${steps}")
+set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
+set(problems "")
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  --frames 1600 testequipment=Broadsword mod=rm_winbutton --input "${STORAGE}/rewards.txt"
+  --report "${STORAGE}/report.txt")
+# The offered Broadsword's red panel and its "Take"; the same card on the pick-up screen.
+probe(levelup.png "the offered card" 520,160,240,120=D8453B 560,540,160,10=8A8F99)
+probe(pickup.png "the card to take" 520,200,240,120=D8453B)
+# The level reached (its hit points), the coin and the reward in the backpack.
+check_report("${STORAGE}/report.txt" "${REPORT}")
+# The Inventor's win against the Frog leads past "Ok" to the scrap-for-parts screen: its
+# two cards to destroy and the gadgets on offer.
+set(steps "")
+click(300 845 90)
+click(330 845 90)
+set(steps "${steps}700 down 640 400 right\n712 up 640 400 right\n")
+click(1000 643 603)
+shot(1150 scrap.png)
+file(WRITE "${STORAGE}/scrap.txt" "${steps}")
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  --frames 1160 --quickstart Inventor --testfight Frog mod=rm_winbutton
+  --input "${STORAGE}/scrap.txt")
+probe(scrap.png "the cards to destroy and the offered gadgets" 340,150,240,150=D8453B
+  700,150,240,150=D8453B 340,610,240,30=663B92 700,610,240,30=663B92)
+file(MAKE_DIRECTORY "${SHOTS}" "${SHOPSHOTS}")
+file(GLOB pictures "${taken}/levelup.png" "${taken}/pickup.png")
+file(COPY ${pictures} DESTINATION "${SHOTS}")
+file(COPY "${taken}/scrap.png" DESTINATION "${SHOPSHOTS}")
+if(NOT problems STREQUAL "")
+  message(FATAL_ERROR "${problems}")
+endif()
