@@ -30,7 +30,6 @@ namespace ai {
 class AIArena;
 struct AIFighter;
 } // namespace ai
-class CombatController;
 
 namespace states {
 
@@ -106,8 +105,6 @@ public:
         std::string scene;
         // Every command run, as "cmd: contents", once each: the fight's turn history.
         std::vector<std::string> trace;
-        // Who places the player's dice while the turn waits for the player.
-        std::shared_ptr<CombatController> controller;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -208,10 +205,8 @@ public:
     static std::int32_t nextlimitcost(std::int32_t maxhp);
 
     // --- starting and leaving (CombatStart.cpp) ---
-    // Prepares a fight of the player against the enemy; the controller places the
-    // player's dice.
-    static void startcombat(const FighterPtr& enemy,
-                            const std::shared_ptr<CombatController>& controller);
+    // Prepares a fight of the player against the enemy.
+    static void startcombat(const FighterPtr& enemy);
     // Leaves the fight for the screen of that name ("levelup", "title", "dungeon"): the
     // running update stops after the command that called it.
     static void changescene(const std::string& screen, const std::string& mode = "");

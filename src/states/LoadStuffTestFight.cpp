@@ -87,7 +87,7 @@ bool LoadStuff::starttestfight(const TestFight& request) {
     Game::set_player(p);
     if (!request.equipment.empty()) givetestcards(p, request.equipment);
     Game::set_monster(m);
-    Combat::startcombat(m, nullptr);
+    Combat::startcombat(m);
     lumenkit::Scene::change(Combat::reflection());
     FadeControl::fadein();
     return true;
