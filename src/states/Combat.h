@@ -157,10 +157,7 @@ public:
     static void dragdice();
 
     // --- drawing (CombatDraw.cpp) ---
-    // The End Turn button's right and bottom distances from the screen's corner.
-    static constexpr double ENDTURN_RIGHT = 680, ENDTURN_BOTTOM = 180;
     static bool playerallocating();
-    static void drawendturnbutton();
     // The fight as the screen shows it: background, fighters, cards, buttons, dice, message.
     static void draw();
     static void drawoverlays();
@@ -171,8 +168,6 @@ public:
     static void hidefleeprompt();
     // True while the prompt slides.
     static bool intween();
-    // The corner's flee button, or the turns left before it is offered, while placing dice.
-    static void drawfleebutton();
     // Each frame: the prompt and its button, closed when the mouse leaves it.
     static void drawfleeprompt();
 
@@ -182,8 +177,6 @@ public:
     // Slide the player's cards and dice away and the enemy's cards in, and back.
     static void previewenemymoves();
     static void endpreviewenemymoves();
-    // The button opening or closing the preview while placing dice.
-    static void drawpreviewbutton();
 
     // --- the low-health warning (CombatWarning.cpp) ---
     // Each frame: the warning sounds while the player is low and both still stand.
