@@ -43,6 +43,7 @@ struct FightScreen {
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard{clock};
     std::shared_ptr<elements::Fighter> player, monster;
+    Waiting waiting;
 
     FightScreen(kit::display::GlBackend& gl, kit::display::Painter& painter) {
         benchsupport::initscreen(stage.get(), painter, gl);
@@ -61,7 +62,7 @@ struct FightScreen {
         Game::set_player(player);
         Game::set_monster(monster);
         // The fight set up, then entered as a screen.
-        states::Combat::startcombat(monster, std::make_shared<Waiting>());
+        states::Combat::startcombat(monster);
         states::Combat::init();
         // Past the slide-in and the first words, to the waiting turn.
         for (int i = 0; i < 60 * 20 && !states::Combat::playerallocating(); ++i) frame();
@@ -81,6 +82,7 @@ struct FightScreen {
         kit::tween::Tweens::shared().update();
         kit::app::Timers::shared().runDue();
         Gui::prepare();
+        waiting.frame();
         states::Combat::update();
         Gui::finish();
     }

@@ -30,7 +30,6 @@ namespace ai {
 class AIArena;
 struct AIFighter;
 } // namespace ai
-class CombatController;
 
 namespace states {
 
@@ -106,8 +105,6 @@ public:
         std::string scene;
         // Every command run, as "cmd: contents", once each: the fight's turn history.
         std::vector<std::string> trace;
-        // Who places the player's dice while the turn waits for the player.
-        std::shared_ptr<CombatController> controller;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -160,10 +157,7 @@ public:
     static void dragdice();
 
     // --- drawing (CombatDraw.cpp) ---
-    // The End Turn button's right and bottom distances from the screen's corner.
-    static constexpr double ENDTURN_RIGHT = 680, ENDTURN_BOTTOM = 180;
     static bool playerallocating();
-    static void drawendturnbutton();
     // The fight as the screen shows it: background, fighters, cards, buttons, dice, message.
     static void draw();
     static void drawoverlays();
@@ -174,8 +168,6 @@ public:
     static void hidefleeprompt();
     // True while the prompt slides.
     static bool intween();
-    // The corner's flee button, or the turns left before it is offered, while placing dice.
-    static void drawfleebutton();
     // Each frame: the prompt and its button, closed when the mouse leaves it.
     static void drawfleeprompt();
 
@@ -185,8 +177,6 @@ public:
     // Slide the player's cards and dice away and the enemy's cards in, and back.
     static void previewenemymoves();
     static void endpreviewenemymoves();
-    // The button opening or closing the preview while placing dice.
-    static void drawpreviewbutton();
 
     // --- the low-health warning (CombatWarning.cpp) ---
     // Each frame: the warning sounds while the player is low and both still stand.
@@ -208,10 +198,8 @@ public:
     static std::int32_t nextlimitcost(std::int32_t maxhp);
 
     // --- starting and leaving (CombatStart.cpp) ---
-    // Prepares a fight of the player against the enemy; the controller places the
-    // player's dice.
-    static void startcombat(const FighterPtr& enemy,
-                            const std::shared_ptr<CombatController>& controller);
+    // Prepares a fight of the player against the enemy.
+    static void startcombat(const FighterPtr& enemy);
     // Leaves the fight for the screen of that name ("levelup", "title", "dungeon"): the
     // running update stops after the command that called it.
     static void changescene(const std::string& screen, const std::string& mode = "");

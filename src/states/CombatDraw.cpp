@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "displayobjects/Button.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/RemixBar.h"
@@ -15,12 +14,12 @@
 #include "elements/statuses/Innate.h"
 #include "elements/statuses/JinxApply.h"
 #include "elements/turns/CombatCommand.h"
+#include "elements/turns/PlayerTurnControls.h"
 #include "game/art/Art.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
@@ -94,21 +93,6 @@ bool Combat::playerallocating() {
     return !q.empty() && q.front()->cmd == "playerturn" && q.front()->contents == "allocatedice";
 }
 
-// The End Turn button in the bottom right corner while the player places dice; with nobody
-// else placing them the click ends the turn.
-void Combat::drawendturnbutton() {
-    auto& button = Art::getbutton("endturnbutton");
-    const auto p = player();
-    if (!p || !playerallocating() || p->doendturnnow || state().previewingequipment ||
-        !Tutorial::state().show_endturn) {
-        button.remove();
-        return;
-    }
-    const auto& screen = Screen::state();
-    Gui::moveto(screen.width - ENDTURN_RIGHT, screen.height - ENDTURN_BOTTOM);
-    if (button.showanddraw(MyLocale::translate("End Turn"), 4)) p->endturnnow();
-}
-
 void Combat::draw() {
     State& s = state();
     const auto p = player();
@@ -121,12 +105,12 @@ void Combat::draw() {
     }
     if (p && (s.showplayerequipment || s.previewingequipment)) drawplayercards(*p);
     if (m && (s.showmonsterequipment || s.previewingequipment)) drawcards(*m);
+    elements::PlayerTurnControls::drawpreviewwidgets();
     drawfleeprompt();
     elements::JinxApply::drawjinxes();
     if (elements::ZizaRavaCommands::state().active) elements::ZizaRavaCommands::draw();
-    drawpreviewbutton();
-    drawendturnbutton();
-    drawfleebutton();
+    // The dice-placing phase placed the turn's buttons; they show above the cards.
+    elements::PlayerTurnControls::drawwidgets();
     if (p) {
         p->show(0, s.limitbreakposition, 0);
         if (Tutorial::state().show_playerstats)

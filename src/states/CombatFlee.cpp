@@ -6,8 +6,6 @@
 #include "elements/display/FieldSlide.h"
 #include "elements/turns/CombatCommand.h"
 #include "game/art/Art.h"
-#include "game/cutscene/Tutorial.h"
-#include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
@@ -54,25 +52,6 @@ displayobjects::LumenkitSprite& backing() {
 // The buttons take no click while a die is held or the options overlay is open.
 bool inputopen() { return Game::state().active_dice <= 0 && !lumenkit::Input::suppress(); }
 
-void removeflee() {
-    Art::getbutton("fleebutton").remove();
-    Art::gettextfield("fleetext").remove();
-    Art::gettextfield("fleetcountdown").remove();
-}
-
-// Before fleeing is allowed the corner counts the turns still to wait.
-void drawfleecountdown() {
-    Art::getbutton("fleebutton").remove();
-    if (Rules::state().remix) return;
-    const auto& fonts = MyLocale::state();
-    Art::gettextfield("fleetext")
-        .drawtranslate(216, 108, "FLEE IN", 0xFFFFFF, 1.0, fonts.gamefont, lumenkit::Text::CENTER);
-    Art::gettextfield("fleetcountdown")
-        .no_translate(196, 146, std::to_string(Combat::state().fleedelay), 0xFFFFFF, 1.0,
-                      fonts.gamefontdouble, lumenkit::Text::CENTER);
-    Art::gettextfield("fleetcountdown").draw();
-}
-
 } // namespace
 
 void Combat::showfleeprompt() { slideprompt(FLEE_SHOWNX, backout, true); }
@@ -80,31 +59,6 @@ void Combat::showfleeprompt() { slideprompt(FLEE_SHOWNX, backout, true); }
 void Combat::hidefleeprompt() { slideprompt(FLEE_HIDDENX, backin, false); }
 
 bool Combat::intween() { return kit::tween::Tweens::shared().tweening(state().flee_x.get()); }
-
-void Combat::drawfleebutton() {
-    const State& s = state();
-    const auto p = player();
-    if (!p || !playerallocating() || !s.canflee || s.previewingequipment ||
-        !Tutorial::state().show_flee) {
-        removeflee();
-        return;
-    }
-    if (s.fleedelay > 0) {
-        drawfleecountdown();
-        return;
-    }
-    Art::gettextfield("fleetcountdown").remove();
-    const double x = *s.flee_x + 960;
-    if (!Rules::state().remix)
-        Art::gettextfield("fleetext")
-            .drawtranslate(x + 192, 108,
-                           MyLocale::translate("TURN") + " " + std::to_string(s.turncount),
-                           0xFFFFFF, 1.0, MyLocale::state().gamefont, lumenkit::Text::CENTER);
-    Gui::moveto(x + 105, 240);
-    const bool clicked = Art::getbutton("fleebutton").showanddraw(MyLocale::translate("Flee"), 2);
-    if (clicked && inputopen() && !s.selectspellslotmode && !s.previewingequipment)
-        showfleeprompt();
-}
 
 // The prompt parked off screen draws nothing and takes no click: in a wide window the
 // parked place lies in the letterbox, where the mouse still reaches it.

@@ -1,17 +1,13 @@
 #include <vector>
 
-#include "displayobjects/Button.h"
 #include "elements/dice/Dice.h"
 #include "elements/display/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/special/ZizaRavaEnemy.h"
-#include "game/art/Art.h"
 #include "game/cutscene/Tutorial.h"
-#include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
@@ -99,26 +95,6 @@ void Combat::endpreviewenemymoves() {
     slidedice(*p, -h, true);
     slidecards(playercards(*p), -h);
     endtransitionlater();
-}
-
-void Combat::drawpreviewbutton() {
-    const State& s = state();
-    auto& button = Art::getbutton("previewbutton");
-    if (!player() || !monster() || !playerallocating() ||
-        !Tutorial::state().show_enemymovepreview) {
-        button.remove();
-        return;
-    }
-    Gui::moveto(Screen::state().widthmid - 185, 240);
-    const bool open = s.previewingequipment;
-    const bool clicked =
-        button.showanddraw(MyLocale::translate(open ? "End Preview" : "Enemy Moves"), 1);
-    if (!clicked || s.previewtransition || s.selectspellslotmode || Game::state().active_dice > 0)
-        return;
-    if (open)
-        endpreviewenemymoves();
-    else if (canpreviewmoves())
-        previewenemymoves();
 }
 
 } // namespace states

@@ -16,7 +16,6 @@
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
-#include "standins/CombatController.h"
 #include "states/Settings.h"
 
 namespace states {
@@ -85,8 +84,6 @@ void Combat::showwords() {
         if (m->lastwordstate == 1) m->lastwordstate = 2;
         return;
     }
-    const bool speaking = m->firstwordstate == 1 || m->lastwordstate == 1;
-    if (auto c = state().controller) c->listen(*m, speaking);
     m->showfirstandlastwords();
 }
 

@@ -20,7 +20,6 @@
 #include "game/state/Game.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Scene.h"
-#include "standins/Standins.h"
 #include "states/Combat.h"
 #include "states/Dungeon.h"
 #include "states/FightScripts.h"
@@ -95,14 +94,12 @@ void prepareplayer(elements::Fighter& p) {
 
 } // namespace
 
-void Combat::startcombat(const FighterPtr& enemy,
-                         const std::shared_ptr<CombatController>& controller) {
+void Combat::startcombat(const FighterPtr& enemy) {
     State& s = state();
     // Another screen's prepared background outlives the reset.
     const bool preloaded = s.assetspreloaded;
     s.reset();
     s.assetspreloaded = preloaded;
-    s.controller = controller;
     const FighterPtr p = player();
     if (!p || !enemy) return;
     if (Game::get_monster() != enemy) Game::set_monster(enemy);

@@ -7,7 +7,6 @@
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
-#include "standins/Standins.h"
 #include "states/Combat.h"
 #include "utils/ContinueSave.h"
 

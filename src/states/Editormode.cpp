@@ -285,7 +285,7 @@ void Editormode::startfight() {
         audio::AudioControl::play("stopallmusic");
         if (!track.empty()) audio::AudioControl::play(track);
         Rules::reset();
-        Combat::startcombat(m, nullptr);
+        Combat::startcombat(m);
         changescene(Combat::reflection());
         FadeControl::fadein();
     });

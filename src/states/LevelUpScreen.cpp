@@ -17,6 +17,7 @@
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
@@ -223,9 +224,14 @@ void LevelUpScreen::findnextstate(const std::string& leaving) {
         s.state = s.requiredrewards.empty() ? "chooseoptionalrewards" : "chooserequiredrewards";
         return;
     }
-    if (s.leveledup) runafterlevelupscript();
     s.state = "finished";
-    leave();
+    // The screen fades out before the floor comes back; it keeps drawing meanwhile.
+    const bool leveledup = s.leveledup;
+    FadeControl::fadeout(FadeControl::completion([leveledup] {
+        if (leveledup) runafterlevelupscript();
+        leave();
+        FadeControl::fadein();
+    }));
 }
 
 void LevelUpScreen::leave() {

@@ -117,7 +117,7 @@ bool LoadStuff::starttestfight(const TestFight& request) {
     Game::setleveluprewards(episode);
     if (!request.equipment.empty()) givetestcards(p, request.equipment);
     Game::set_monster(m);
-    Combat::startcombat(m, nullptr);
+    Combat::startcombat(m);
     lumenkit::Scene::change(Combat::reflection());
     FadeControl::fadein();
     return true;

@@ -32,9 +32,12 @@ check_run(0 "No continue save to load" ".*" "${PROGRAM}" --headless --seed 7 --f
   --input "${STORAGE}/start.txt" mod=rm_winbutton)
 check_run(0 "Continue save loaded successfully" ".*" "${PROGRAM}" --headless --seed 7
   --frames 1720 --input "${STORAGE}/fight.txt" mod=rm_winbutton)
-# The fight's End Turn button; the bar's earned section; back on the floor, no bar.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_fight.png" 1100,668,100,10=F0C030)
+# The fight's End Turn arrow; the bar's earned section; back on the floor, no bar.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_fight.png" 1198,618,10,10=86828C)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_levelup.png" 380,490,200,40=FDF532)
+# The won fight's banner stands centred above the bar, not in the top left corner.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_levelup.png" 540,265,60,10=D8453B)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/mapfight_levelup.png" 60,2,200,12=D8453B)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/mapfight_map.png" 380,490,200,40=FDF532)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")

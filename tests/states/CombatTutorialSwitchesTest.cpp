@@ -1,4 +1,5 @@
-#include "displayobjects/Button.h"
+#include "displayobjects/DrawImage.h"
+#include "elements/turns/PlayerTurnControls.h"
 #include "game/art/Art.h"
 #include "game/cutscene/Tutorial.h"
 #include "states/Combat.h"
@@ -23,15 +24,16 @@ protected:
         Combat::state().canflee = true;
         Combat::state().fleedelay = 0;
     }
-    // The three buttons as the screen draws them each frame.
-    static void drawbuttons() {
-        Combat::drawpreviewbutton();
-        Combat::drawendturnbutton();
-        Combat::drawfleebutton();
+    // Whether one run of the dice-placing phase shows the button.
+    static bool shown(const char* button) {
+        auto& image = Art::getdrawimage(button);
+        image.once = false;
+        elements::PlayerTurnControls::run(*Combat::player());
+        return image.once;
     }
     void TearDown() override {
         for (const char* b : {"endturnbutton", "previewbutton", "fleebutton"})
-            Art::getbutton(b).remove();
+            Art::getdrawimage(b).remove();
         Tutorial::state().reset();
         FightFixture::TearDown();
     }
@@ -45,11 +47,9 @@ TEST_F(CombatTutorialSwitches, EachButtonShowsOnlyWhileItsSwitchIsOn) {
     for (const Case& c : {Case{&Tutorial::State::show_endturn, "endturnbutton"},
                           Case{&Tutorial::State::show_enemymovepreview, "previewbutton"},
                           Case{&Tutorial::State::show_flee, "fleebutton"}}) {
-        drawbuttons();
-        EXPECT_TRUE(Art::getbutton(c.button).created) << c.button;
+        EXPECT_TRUE(shown(c.button)) << c.button;
         Tutorial::state().*c.flag = false;
-        drawbuttons();
-        EXPECT_FALSE(Art::getbutton(c.button).created) << c.button;
+        EXPECT_FALSE(shown(c.button)) << c.button;
         Tutorial::state().*c.flag = true;
     }
 }

@@ -22,8 +22,8 @@ protected:
     void SetUp() override {
         FightFixture::SetUp();
         LevelUpScreen::state().reset();
-        FadeControl::state().reset();
-        FadeControl::state().fadetime = 0.25;
+        // The game's fade, a quarter of a second: the screen leaves by it.
+        FadeControl::init();
     }
     void TearDown() override {
         LevelUpScreen::decompose();

@@ -5,6 +5,7 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
+#include "game/ui/FadeControl.h"
 #include "states/Combat.h"
 #include "states/LevelUpScreen.h"
 #include "support/game/FightFixture.h"
@@ -21,6 +22,8 @@ protected:
         FightFixture::SetUp();
         LevelUpScreen::state().reset();
         LevelUpScreen::screeninit();
+        // The game's fade, a quarter of a second: the screen leaves by it.
+        FadeControl::init();
     }
     void TearDown() override {
         LevelUpScreen::decompose();
@@ -33,6 +36,15 @@ protected:
             clock.advanceFrames(1);
             LevelUpScreen::update();
         }
+    }
+    // Frames of the fade out (nothing here draws it); true once the screen has left.
+    bool fadeaway(int maxframes = 60 * 5) {
+        for (int i = 0; i < maxframes && LevelUpScreen::state().scene.empty(); ++i) {
+            clock.advanceFrames(1);
+            Game::updatetimer();
+            FadeControl::update();
+        }
+        return !LevelUpScreen::state().scene.empty();
     }
 };
 
@@ -130,7 +142,29 @@ TEST_F(LevelUpScreenTest, AtTheTopLevelNothingCountsAndOkLeavesForTheDungeon) {
     EXPECT_EQ(s.giveexp, 0);
     EXPECT_TRUE(LevelUpScreen::ok());
     EXPECT_EQ(s.state, "finished");
+    ASSERT_TRUE(fadeaway());
     EXPECT_EQ(s.scene, "dungeon");
+}
+
+TEST_F(LevelUpScreenTest, OkFadesOutBeforeTheFloorComesBackAndTheFloorFadesIn) {
+    auto [player, monster] = matchup("Warrior", "Frog");
+    player->level = 6;
+    auto& s = LevelUpScreen::state();
+    s.state = "gainxp";
+    LevelUpScreen::update();
+    ASSERT_TRUE(LevelUpScreen::ok());
+    EXPECT_EQ(FadeControl::state().fademode, FadeControl::BAROUT);
+    // A few frames on, the screen is finished and nothing has left yet.
+    for (int i = 0; i < 5; ++i) {
+        clock.advanceFrames(1);
+        Game::updatetimer();
+        FadeControl::update();
+    }
+    EXPECT_EQ(s.state, "finished");
+    EXPECT_EQ(s.scene, "");
+    ASSERT_TRUE(fadeaway());
+    EXPECT_EQ(s.scene, "dungeon");
+    EXPECT_EQ(FadeControl::state().fademode, FadeControl::BARIN);
 }
 
 TEST_F(LevelUpScreenTest, OkBeforeTheBannerLoopsStillGoesOn) {
@@ -141,6 +175,7 @@ TEST_F(LevelUpScreenTest, OkBeforeTheBannerLoopsStillGoesOn) {
     EXPECT_TRUE(LevelUpScreen::ok());
     EXPECT_EQ(s.winanimationstate, "complete");
     EXPECT_EQ(s.state, "finished");
+    ASSERT_TRUE(fadeaway());
     EXPECT_EQ(s.scene, "dungeon");
 }
 

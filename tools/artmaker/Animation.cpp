@@ -101,6 +101,14 @@ std::string bob(int dy, int frames) {
            ", {\"t\": " + std::to_string(frames) + "}]}";
 }
 
+// The layer standing still at "X,Y" of the screen it is drawn on, in 4K units.
+std::string placed(const std::string& xy) {
+    const auto comma = xy.find(',');
+    const int x = std::atoi(xy.c_str());
+    const int y = comma == std::string::npos ? 0 : std::atoi(xy.c_str() + comma + 1);
+    return still("[" + std::to_string(x) + ", " + std::to_string(y) + ", 0]");
+}
+
 } // namespace
 
 std::string animation(int w, int h, int frames, const std::string& region,
@@ -111,6 +119,8 @@ std::string animation(int w, int h, int frames, const std::string& region,
         std::string record;
         if (word.rfind("bob:", 0) == 0)
             position = bob(std::atoi(word.c_str() + 4), frames);
+        else if (word.rfind("at:", 0) == 0)
+            position = placed(word.substr(3));
         else if (word.rfind("frames:", 0) == 0)
             record = remap(region, std::atoi(word.c_str() + 7), frames);
         else if (word == "wipe")

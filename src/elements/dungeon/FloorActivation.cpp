@@ -103,7 +103,7 @@ void openservice(bool upgrade, const std::shared_ptr<Smith>& smith) {
 void enterfight(const std::shared_ptr<Fighter>& enemy, const std::shared_ptr<GraphNode>& node) {
     if (!enemy) return;
     Game::state().activenode = node;
-    states::Combat::startcombat(enemy, nullptr);
+    states::Combat::startcombat(enemy);
     states::Dungeon::changescene(states::Combat::reflection());
 }
 

@@ -18,7 +18,6 @@
 #include "game/script/Script.h"
 #include "game/data/Rules.h"
 #include "game/ui/Screen.h"
-#include "standins/Standins.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Random.h"

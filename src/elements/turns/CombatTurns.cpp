@@ -12,7 +12,6 @@
 #include "game/state/Game.h"
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Debug.h"
-#include "standins/CombatController.h"
 #include "states/Combat.h"
 
 namespace elements {
@@ -145,11 +144,9 @@ bool monsterphase(const std::string& phase, const FighterPtr& m, const FighterPt
     return true;
 }
 
-// The interactive phase: the controller acts each frame until the turn is ended.
-bool allocatedice(const FighterPtr& p, const FighterPtr& m) {
-    if (auto c = CS::state().controller) c->playerturn(*p, *m);
-    return PlayerTurnControls::run(*p);
-}
+// The interactive phase: the mouse places dice through the screen's frame, the phase's
+// buttons end it.
+bool allocatedice(const FighterPtr& p) { return PlayerTurnControls::run(*p); }
 
 void reservedicecheck(Fighter& p) {
     for (const auto& card : p.equipment) {
@@ -220,7 +217,7 @@ bool playerphase(const std::string& phase, const FighterPtr& p, const FighterPtr
     } else if (phase == "reservedicecheck") {
         reservedicecheck(*p);
     } else if (phase == "allocatedice") {
-        return allocatedice(p, m);
+        return allocatedice(p);
     } else if (phase == "endturn") {
         playerendturn(p, m);
     } else {

@@ -234,7 +234,8 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     // spellbook's board, so there they join after it.
     const auto layout = player->layout;
     if (layout != elements::EquipmentLayout::SPELLBOOK) giveextras(*player, extras.cards);
-    states::Combat::startcombat(monster, std::make_shared<FirstFitController>(extras.useskills));
+    FirstFitController controller(extras.useskills);
+    states::Combat::startcombat(monster);
     if (layout == elements::EquipmentLayout::SPELLBOOK) giveextras(*player, extras.cards);
     const auto frames = static_cast<std::int64_t>(maxseconds * 60);
     for (std::int64_t i = 0; i < frames && states::Combat::state().scene.empty(); ++i) {
@@ -242,6 +243,7 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
         Game::updatetimer();
         kit::tween::Tweens::shared().update();
         kit::app::Timers::shared().runDue();
+        controller.frame();
         states::Combat::update();
         // The fade a fight leaves by, as the screen's frame runs it.
         FadeControl::update();

@@ -11,6 +11,7 @@
 #include "elements/mechanics/DeckPublic.h"
 #include "elements/mechanics/Spellbook.h"
 #include "game/data/Rules.h"
+#include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"
 #include "states/Combat.h"
 
@@ -160,8 +161,20 @@ void FirstFitController::playerturn(elements::Fighter& player, elements::Fighter
     if (!usefilledcards(me, foe) && !placed) player.endturnnow();
 }
 
+// The phase runs only on frames the queue's delay lets it, and so does the player.
+void FirstFitController::frame() {
+    const auto player = states::Combat::player();
+    const auto monster = states::Combat::monster();
+    if (!player || !monster) return;
+    // A fight with nothing drawn takes the words as said without a click.
+    if (lumenkit::Gfx::state().starlingassets)
+        listen(monster->firstwordstate == 1 || monster->lastwordstate == 1);
+    if (states::Combat::playerallocating() && states::Combat::state().queuedelay <= 0)
+        playerturn(*player, *monster);
+}
+
 // The left button goes down on every frame a box waits, and is let go once none does.
-void FirstFitController::listen(elements::Fighter&, bool speaking) {
+void FirstFitController::listen(bool speaking) {
     if (!speaking && !clicking_) return;
     clicking_ = speaking;
     lumenkit::Mouse::state().left.current = speaking ? 2 : 0;

@@ -1,18 +1,27 @@
 #pragma once
 
-#include "standins/CombatController.h"
+namespace elements {
+class Fighter;
+}
 
 // The simplest player: each die into the first card slot that takes it, in order; every
 // full card used; the turn ended when nothing is left to do; words clicked away as they
-// show. Fight simulations play with it.
-class FirstFitController : public CombatController {
+// show. Fight simulations play with it through the fight screen's own operations, as the
+// mouse would.
+class FirstFitController {
 public:
     // With skills on, the robot first asks its request card for the dice its counter cards
     // wait for, and every skill button that can be pressed is pressed once, in card and
     // button order, as its click would run it.
     explicit FirstFitController(bool useskills = false) : useskills(useskills) {}
-    void playerturn(elements::Fighter& player, elements::Fighter& monster) override;
-    void listen(elements::Fighter& speaker, bool speaking) override;
+    virtual ~FirstFitController() = default;
+    // One frame's choices, made before the fight screen's frame: the monster's words
+    // clicked away, and the player's turn played while it waits for the player.
+    void frame();
+    // Places dice and uses cards, and ends the turn with endturnnow when nothing is left.
+    virtual void playerturn(elements::Fighter& player, elements::Fighter& monster);
+    // Speaking is true while a speech box waits to be clicked away.
+    void listen(bool speaking);
 
 private:
     bool useskills;

@@ -20,7 +20,6 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
-#include "standins/Standins.h"
 #include "states/Combat.h"
 #include "utils/ContinueSave.h"
 #include "utils/EquipmentSoundsJsonGenerator.h"

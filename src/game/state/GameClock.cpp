@@ -6,7 +6,6 @@
 #include "kit/app/Clock.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Core.h"
-#include "standins/Standins.h"
 
 void Game::delaycall(std::function<void()> f, double seconds) {
     if (!f) return;

@@ -19,7 +19,6 @@
 #include "elements/mechanics/Spell.h"
 #include "game/data/Safetychecks.h"
 #include "game/state/ByName.h"
-#include "standins/Standins.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "dyn/Std.h"
 #include "game/data/Rules.h"
 #include "game/state/ByName.h"
-#include "standins/Standins.h"
 
 namespace {
 

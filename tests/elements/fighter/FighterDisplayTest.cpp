@@ -7,7 +7,6 @@
 #include "game/state/Game.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
-#include "standins/Standins.h"
 #include "starling/text/TextLocale.h"
 #include "support/game/PlayedSounds.h"
 #include "support/kit/LogCapture.h"

@@ -9,7 +9,6 @@
 #include "kit/app/FakeClock.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
-#include "standins/Standins.h"
 #include "support/game/PlayedSounds.h"
 #include "support/kit/LogCapture.h"
 

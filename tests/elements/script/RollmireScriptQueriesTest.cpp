@@ -14,7 +14,6 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/state/Game.h"
 #include "game/script/Script.h"
-#include "standins/Standins.h"
 #include "lumenkit/Random.h"
 #include "kit/log/Log.h"
 

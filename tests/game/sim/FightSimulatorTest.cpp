@@ -24,7 +24,6 @@
 #include "states/Combat.h"
 #include "states/LoadStuff.h"
 #include "states/Settings.h"
-#include "standins/Standins.h"
 #include "support/game/GameFixture.h"
 #include "support/kit/TempFolder.h"
 

@@ -23,7 +23,6 @@
 #include "game/ui/FadeControl.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
-#include "standins/CombatController.h"
 #include "states/Combat.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
@@ -119,7 +118,7 @@ protected:
     void begin(const FighterPtr& player, const FighterPtr& monster) {
         Game::set_player(player);
         Game::set_monster(monster);
-        states::Combat::startcombat(monster, script);
+        states::Combat::startcombat(monster);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -127,6 +126,7 @@ protected:
             Game::updatetimer();
             kit::tween::Tweens::shared().update();
             kit::app::Timers::shared().runDue();
+            script->frame();
             states::Combat::update();
             // The fades a fight leaves by, as the screen's frame runs them.
             FadeControl::update();

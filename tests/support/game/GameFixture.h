@@ -25,7 +25,6 @@
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
-#include "standins/Standins.h"
 #include "states/CharacterSelect.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
