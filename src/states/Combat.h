@@ -185,6 +185,10 @@ public:
     static void startlowhealthwarning();
     static void stoplowhealthwarning();
 
+    // --- the witch's slot choice (CombatSpellSlot.cpp) ---
+    // A click while a cast spell waits for its slot summons it into the slot under the mouse.
+    static void choosespellslot();
+
     // --- the limit break (CombatLimit.cpp) ---
     // Each frame: the ready sound once per charge, and a click on the full bar fires it.
     static void limitbreak();

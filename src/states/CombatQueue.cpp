@@ -62,6 +62,7 @@ void Combat::update() {
     limitbreak();
     updateboard();
     if (onscreen) dragdice();
+    if (onscreen) choosespellslot();
     lowhealthcheck();
     if (onscreen) {
         Screen::endupdate();
