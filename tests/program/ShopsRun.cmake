@@ -72,6 +72,8 @@ probe(shop.png "the goods' cards" 60,200,200,200=D84040 360,200,200,200=EB8931
   660,200,200,200=D84040)
 # The moved sword in the right-hand column, the backpack empty.
 probe(backpack.png "the moved card" 1060,420,100,160=B04A4D)
+# The card under the pointer drawn large above the equipped grid.
+probe(backpack.png "the large preview" 870,190,220,30=D8453B)
 execute_process(COMMAND "${PROBE}" "${taken}/backpack.png" 150,150,60,60=D84040
   RESULT_VARIABLE code OUTPUT_VARIABLE out)
 if(code EQUAL 0)
