@@ -3,6 +3,7 @@
 // grids rebuilt from the player with a full backpack (target: under 50 us).
 #include <benchmark/benchmark.h>
 
+#include "../support/FullGrids.h"
 #include "../support/HeadlessScreen.h"
 #include "../support/ShippedData.h"
 
@@ -25,14 +26,6 @@
 
 namespace {
 
-// Large cards first, then small ones into what is left.
-std::size_t fill(elements::ItemContainer& grid) {
-    std::size_t n = 0;
-    for (const char* name : {"Broadsword", "Dagger"})
-        while (grid.addandcreate(name, false, 0)) ++n;
-    return n;
-}
-
 struct GridsScreen {
     std::shared_ptr<kit::display::Stage> stage =
         std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
@@ -42,14 +35,11 @@ struct GridsScreen {
     GridsScreen(kit::display::GlBackend& gl, kit::display::Painter& painter) {
         benchsupport::initscreen(stage.get(), painter, gl);
         benchsupport::loadshippeddata(ROLLMIRE_INSTALL_ROOT);
-        for (const auto& c : Gamedata::state().charactertemplates)
-            if (c->name == "Warrior" && !c->episodes.empty())
-                player =
-                    elements::Fighter::make("Warrior", false, c->episodes.front()->fightertemplate);
+        player = benchsupport::firstwarrior();
         Game::set_player(player);
         Inventory::prepare();
         auto& inv = Inventory::state();
-        cards = fill(*inv.equipmentslots) + fill(*inv.backpack);
+        cards = benchsupport::fillgrid(*inv.equipmentslots) + benchsupport::fillgrid(*inv.backpack);
     }
     ~GridsScreen() {
         Inventory::dispose();

@@ -109,6 +109,23 @@ CardPtr dragged() {
     return std::dynamic_pointer_cast<elements::Collectible>(Game::state().active_collectible);
 }
 
+} // namespace
+
+void Backpack::drawpreview() {
+    const State& s = state();
+    CardPtr card = dragged();
+    if (!card && s.hotcontainer) card = s.hotcontainer->getitem(s.hotslotx, s.hotsloty);
+    const auto& inv = Inventory::state();
+    if (!card || !card->get_equipment() || !inv.equipmentslots) return;
+    elements::Equipment& e = *card->get_equipment();
+    const auto& grid = *inv.equipmentslots;
+    e.x = grid.x + inv.slotwidth * grid.width * 0.5 - e.width * 0.5;
+    e.y = e.size == 2 || e.size == 4 ? 120 : 300;
+    e.draw();
+}
+
+namespace {
+
 void setgrids(double bx, double by, double ex, double ey, bool backpack) {
     const auto& inv = Inventory::state();
     if (!inv.backpack) Inventory::prepare();
@@ -215,6 +232,7 @@ void Backpack::update() {
     const auto& inv = Inventory::state();
     drawgrid(inv.equipmentslots, "equippedheading", "EQUIPPED");
     drawgrid(inv.backpack, "backpackheading", "IN BACKPACK");
+    drawpreview();
     const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
     if (s.statusbar) s.statusbar->draw(player.get());
     Gui::moveto(BUTTONX, Screen::state().height - BUTTONRISE);

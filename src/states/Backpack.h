@@ -58,6 +58,9 @@ public:
     // A released card lands on the drop cell or swaps with the card there (true), or goes
     // back to its own cell (false).
     static bool drop(const CardPtr& card);
+    // The card held, else the one in the hot cell, drawn large over the equipped grid's
+    // middle; a tall card stands higher so that it fits.
+    static void drawpreview();
     // "Back" once the screen is black: a card still held goes home first, then the
     // player's equipment follows the grids.
     static void leave();

@@ -1,7 +1,8 @@
 # A Warrior run started from the title in a fresh storage folder on the dungeon of
 # --generator (every shop on the first floor, no enemy): the floor shows the four places;
 # the trading post swaps the Rusty Sword for the Broadsword, the anvil upgrades the Iron
-# Shield, the copy shop copies the Broadsword, the shop shows its goods, and the stairs lead
+# Shield, the copy shop copies the Broadsword, the shop shows its goods, the backpack screen
+# moves the copy into the equipped grid, and the stairs lead
 # to the rule change and, once one is chosen, to the boss's title card; the run save written
 # on quitting holds the cards.
 # Run with -DPROGRAM=<rollmire> -DDUMP=<savedump> -DPROBE=<pngprobe> -DGENERATOR=<script>
@@ -36,16 +37,22 @@ click(2900 442 651)  # Copy
 shot(3000 copyshop.png)
 click(3020 643 651)  # Ok
 click(3250 960 380)  # the shop
-shot(3600 shopvisit.png)
+shot(3600 shop.png)
 click(3620 888 671)  # Exit
-click(3850 955 205)  # the stairs: the rule change before the boss floor
-shot(4090 remix.png)
-click(4100 900 298)  # Sharp Edges: the choice flies into its slot, then the boss's card
-shot(4500 boss.png)
+click(3700 888 671)  # Equipment: the backpack screen
+# The copied sword dragged from the backpack into the free equipped column.
+set(steps "${steps}3850 move 172 210\n3852 down 172 210\n3860 move 400 300\n3870 move 800 450
+3880 move 1105 500\n3890 up 1105 500\n")
+shot(3950 backpack.png)
+click(3960 888 671)  # Back
+click(4150 955 205)  # the stairs: the rule change before the boss floor
+shot(4390 remix.png)
+click(4400 900 298)  # Sharp Edges: the choice flies into its slot, then the boss's card
+shot(4800 boss.png)
 file(WRITE "${STORAGE}/shops.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
-execute_process(COMMAND "${PROGRAM}" --headless --seed 5 --frames 4510 --generator "${GENERATOR}"
+execute_process(COMMAND "${PROGRAM}" --headless --seed 5 --frames 4810 --generator "${GENERATOR}"
   --input "${STORAGE}/shops.txt" --report "${STORAGE}/report.txt"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 if(NOT code EQUAL 0)
@@ -61,8 +68,17 @@ probe(trade.png "the deal" 500,240,220,150=D84040 920,200,220,200=D84040 570,575
 # (the buckler orange between the swords).
 probe(anvil.png "the upgraded card" 800,260,240,170=EB8931)
 probe(copyshop.png "the copied card" 520,200,240,260=D84040)
-probe(shopvisit.png "the goods' cards" 60,200,200,200=D84040 360,200,200,200=EB8931
+probe(shop.png "the goods' cards" 60,200,200,200=D84040 360,200,200,200=EB8931
   660,200,200,200=D84040)
+# The moved sword in the right-hand column, the backpack empty.
+probe(backpack.png "the moved card" 1060,420,100,160=B04A4D)
+# The card under the pointer drawn large above the equipped grid.
+probe(backpack.png "the large preview" 870,190,220,30=D8453B)
+execute_process(COMMAND "${PROBE}" "${taken}/backpack.png" 150,150,60,60=D84040
+  RESULT_VARIABLE code OUTPUT_VARIABLE out)
+if(code EQUAL 0)
+  string(APPEND problems "backpack.png still shows the card in the backpack\n")
+endif()
 # After the rule change the boss's title card, not the rule-change screen (which once stayed):
 # the Wizard's robe under the spotlight and his white name.
 probe(boss.png "the boss's card" 620,400,40,30=8A7962 560,600,160,40=FFFFFF)

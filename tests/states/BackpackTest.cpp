@@ -65,6 +65,25 @@ TEST_F(BackpackTest, DropsLandMoveSwapOrGoBack) {
     EXPECT_EQ(shield->container.lock(), bag());
 }
 
+TEST_F(BackpackTest, ThePreviewShowsTheHeldCardElseTheHotOneLarge) {
+    const auto sword = card(bag(), "Rusty Sword", 0, 0);
+    const auto broadsword = card(bag(), "Broadsword", 2, 0);
+    const double middle = worn()->x + Inventory::state().slotwidth * worn()->width * 0.5;
+    auto& s = Backpack::state();
+    s.hotcontainer = bag();
+    s.hotslotx = 2;
+    s.hotsloty = 1;
+    Backpack::drawpreview();
+    const auto& tall = *broadsword->get_equipment();
+    EXPECT_DOUBLE_EQ(tall.x, middle - tall.width * 0.5) << "the lower half of the tall card";
+    EXPECT_DOUBLE_EQ(tall.y, 120);
+    Game::state().active_collectible = sword;
+    Backpack::drawpreview();
+    const auto& held = *sword->get_equipment();
+    EXPECT_DOUBLE_EQ(held.x, middle - held.width * 0.5) << "the held card wins";
+    EXPECT_DOUBLE_EQ(held.y, 300);
+}
+
 TEST_F(BackpackTest, ATallCardOnTheLastRowTriesOneRowUp) {
     const auto broadsword = card(bag(), "Broadsword", 0, 0);
     ASSERT_EQ(broadsword->size, 2);

@@ -5,6 +5,7 @@
 #include "lumenkit/Scene.h"
 #include "states/Combat.h"
 #include "states/Episodestate.h"
+#include "states/LevelUpScreen.h"
 #include "states/LoadStuff.h"
 
 namespace {
@@ -79,6 +80,8 @@ TEST_F(LoadStuffTestFightTest, AQuickStartOfANumberedEpisodeTakesThatEpisode) {
     EXPECT_EQ(fighter(Game::get_player())->name, "Thief");
     ASSERT_TRUE(states::Episodestate::state().activeepisode);
     EXPECT_EQ(states::Episodestate::state().activeepisode->level, 2);
+    EXPECT_EQ(count("Finders Keepers"), 1) << "the episode's start script ran";
+    EXPECT_FALSE(states::LevelUpScreen::state().leveluprewards.empty());
 }
 
 TEST_F(LoadStuffTestFightTest, AnUnknownFighterOrNothingAskedStartsNoFight) {

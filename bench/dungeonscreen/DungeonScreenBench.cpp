@@ -1,0 +1,123 @@
+// The floor screen and the backpack screen, one frame each listed on the recording back end
+// (targets: under 1 ms): a full floor of the Warrior's first episode with the figure and the
+// bars; both grids full with a card held under the pointer.
+#include <benchmark/benchmark.h>
+
+#include "../support/FullGrids.h"
+#include "../support/HeadlessScreen.h"
+#include "../support/ShippedData.h"
+
+#include <memory>
+
+#include "displayobjects/LumenkitTextField.h"
+#include "elements/dungeon/EpisodeDungeon.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/rewards/ItemContainer.h"
+#include "game/state/Game.h"
+#include "game/state/Inventory.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "kit/display/Painter.h"
+#include "kit/display/RecordingBackend.h"
+#include "kit/display/Stage.h"
+#include "states/Backpack.h"
+#include "states/Dungeon.h"
+
+namespace {
+
+// The Warrior with both grids filled, on the first floor of its first episode.
+struct RunScreen {
+    std::shared_ptr<kit::display::Stage> stage =
+        std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
+    std::shared_ptr<elements::Fighter> player;
+    std::size_t nodes = 0;
+
+    RunScreen(kit::display::GlBackend& gl, kit::display::Painter& painter) {
+        benchsupport::initscreen(stage.get(), painter, gl);
+        benchsupport::loadshippeddata(ROLLMIRE_INSTALL_ROOT);
+        // The walk's shared state the dungeon's finishing touches write to.
+        Game::init();
+        player = benchsupport::firstwarrior();
+        Game::set_player(player);
+        Inventory::prepare();
+        Inventory::reset();
+        auto& inv = Inventory::state();
+        benchsupport::fillgrid(*inv.equipmentslots);
+        benchsupport::fillgrid(*inv.backpack);
+        if (const auto episode = elements::EpisodeDungeon::find("warrior_1"))
+            elements::EpisodeDungeon::build(*episode, 7);
+        Game::state().currentfloor = 0;
+        if (const auto floor = states::Dungeon::currentfloor()) {
+            states::Dungeon::state().playerposition = floor->playerstartposition;
+            nodes = floor->nodes.size();
+        }
+    }
+    ~RunScreen() {
+        states::Dungeon::decompose();
+        states::Dungeon::state().reset();
+        Inventory::dispose();
+        states::Backpack::state().reset();
+        Game::set_player(nullptr);
+        displayobjects::LumenkitTextField::clearcache();
+        benchsupport::resetscreenstate();
+    }
+};
+
+struct FloorScreen : RunScreen {
+    FloorScreen(kit::display::GlBackend& gl, kit::display::Painter& painter)
+        : RunScreen(gl, painter) {
+        states::Dungeon::screeninit();
+    }
+    void frame() {
+        Gui::prepare();
+        states::Dungeon::update();
+        Gui::finish();
+    }
+};
+
+struct BackpackScreen : RunScreen {
+    BackpackScreen(kit::display::GlBackend& gl, kit::display::Painter& painter)
+        : RunScreen(gl, painter) {
+        states::Backpack::openequipment();
+        states::Backpack::screeninit();
+        // The backpack's first card held half-way to the equipped grid.
+        auto& pack = *Inventory::state().backpack;
+        pack.set_selected(pack.getitem(0, 0));
+        Screen::state().mousex = 1800;
+        Screen::state().mousey = 1200;
+    }
+    void frame() {
+        Gui::prepare();
+        states::Backpack::update();
+        Gui::finish();
+    }
+};
+
+// Each iteration one frame of the screen, listed without a GPU.
+template <class ScreenT>
+void recordframes(benchmark::State& state) {
+    benchsupport::onscreen<ScreenT>(
+        state,
+        [&](benchsupport::HeadlessGl&, kit::display::Painter&, ScreenT& screen) {
+            kit::display::RecordingBackend recording;
+            kit::display::Painter listing(recording);
+            for (auto _ : state) {
+                screen.frame();
+                recording.reset();
+                screen.stage->renderFrame(listing);
+            }
+            state.counters["nodes"] = static_cast<double>(screen.nodes);
+            state.counters["draws"] = static_cast<double>(recording.records().size());
+        },
+        3);
+}
+
+void BM_DungeonFrame(benchmark::State& state) { recordframes<FloorScreen>(state); }
+BENCHMARK(BM_DungeonFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BackpackFrame(benchmark::State& state) { recordframes<BackpackScreen>(state); }
+BENCHMARK(BM_BackpackFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
