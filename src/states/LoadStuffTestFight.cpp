@@ -1,6 +1,7 @@
 // The loading screen's command-line test fight and quick start.
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/SpecialEnemies.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Rules.h"
@@ -10,6 +11,7 @@
 #include "lumenkit/Scene.h"
 #include "states/Combat.h"
 #include "states/Episodestate.h"
+#include "states/FinaleCharacterSelection.h"
 #include "states/LoadStuff.h"
 
 namespace states {
@@ -44,8 +46,11 @@ void givetestcards(const std::shared_ptr<elements::Fighter>& p, const std::strin
             p->equipment.push_back(card);
 }
 
+// Built as the map builds it: the Jester's levels and Ziza Rava have their own templates.
 std::shared_ptr<elements::Fighter> enemy(const std::string& name) {
     try {
+        if (const auto special = elements::SpecialEnemies::templatefor(name))
+            return elements::Fighter::make(special->name, false, special);
         return elements::Fighter::make(name);
     } catch (const std::exception& e) {
         kit::log::Log::error(std::string("Test fight: ") + e.what());
@@ -64,6 +69,7 @@ LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& argume
             r.enemy = fight;
             r.quickstart = true;
         }
+        if (const std::string hero = after(a, "finalehero="); !hero.empty()) r.finalehero = hero;
         if (const std::string who = after(a, "quickstart="); !who.empty()) {
             r.character = who;
             r.quickstart = true;
@@ -74,6 +80,9 @@ LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& argume
 
 bool LoadStuff::starttestfight(const TestFight& request) {
     if (request.equipment.empty() && !request.quickstart) return false;
+    // The shipped rules, as a run starts them before its player: the enemy keeps its full
+    // health and the finale's party mode, which its player turns on, stays on.
+    Rules::reset();
     auto p = firstepisode(request.character);
     const auto m = enemy(request.enemy);
     if (!m) return false;
@@ -82,9 +91,11 @@ bool LoadStuff::starttestfight(const TestFight& request) {
                              "\"");
         return false;
     }
-    // The shipped rules, as a run would start them: the enemy keeps its full health.
-    Rules::reset();
     Game::set_player(p);
+    if (!request.finalehero.empty()) {
+        FinaleCharacterSelection::choosehero(request.finalehero);
+        p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    }
     if (!request.equipment.empty()) givetestcards(p, request.equipment);
     Game::set_monster(m);
     Combat::startcombat(m, nullptr);

@@ -187,7 +187,7 @@ void FightSimulator::loaddata(const std::string& install) {
 std::vector<std::string> FightSimulator::characters() {
     std::vector<std::string> out;
     for (const auto& c : Gamedata::state().charactertemplates)
-        if (!c->episodes.empty()) out.push_back(c->name);
+        if (!c->episodes.empty() && c->name != "Backstage") out.push_back(c->name);
     return out;
 }
 

@@ -39,7 +39,8 @@ public:
 
     // Loads every table from install/data; the log of the loading goes to the log sink.
     static void loaddata(const std::string& install);
-    // The characters that have an episode, and every fighter, in table order.
+    // The characters that have an episode (the finale door aside), and every fighter, in
+    // table order.
     static std::vector<std::string> characters();
     static std::vector<std::string> fighters();
     // What a fight brings beyond the two fighters: extra cards (template names) join the

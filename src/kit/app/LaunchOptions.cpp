@@ -24,6 +24,7 @@ const char* namedgameargument(const std::string& arg) {
     if (arg == "--cutscene") return LaunchOptions::CUTSCENE;
     if (arg == "--quickstart") return LaunchOptions::QUICKSTART;
     if (arg == "--testfight") return LaunchOptions::TESTFIGHT;
+    if (arg == "--finalehero") return LaunchOptions::FINALEHERO;
     if (arg == "--generator") return LaunchOptions::GENERATOR;
     return nullptr;
 }
@@ -93,6 +94,7 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --tutorial         start the warrior tutorial after loading\n"
            "  --quickstart NAME  start a test fight as the character NAME\n"
            "  --testfight ENEMY  start a test fight against ENEMY\n"
+           "  --finalehero NAME  with --quickstart Backstage, play the finale as NAME\n"
            "  --generator FILE   build every run's dungeon with the generator script FILE\n"
            "  --version          print the version and stop\n"
            "  --help             print this help and stop\n"

@@ -21,11 +21,12 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
     EXPECT_FALSE(o.help);
     EXPECT_FALSE(o.seeded);
     ASSERT_TRUE(LaunchOptions::parse({"--tutorial", "--cutscene", "intro_witch", "--quickstart",
-                                      "Jester", "--testfight", "Slime", "--generator", "shops.scx"},
+                                      "Jester", "--testfight", "Slime", "--generator", "shops.scx",
+                                      "--finalehero", "Witch"},
                                      o, error));
-    EXPECT_EQ(o.rest,
-              (std::vector<std::string>{"tutorial", "cutscene=intro_witch", "quickstart=Jester",
-                                        "testfight=Slime", "generator=shops.scx"}));
+    EXPECT_EQ(o.rest, (std::vector<std::string>{"tutorial", "cutscene=intro_witch",
+                                                "quickstart=Jester", "testfight=Slime",
+                                                "generator=shops.scx", "finalehero=Witch"}));
     ASSERT_TRUE(LaunchOptions::parse({"--version", "--help", "--seed", "7"}, o, error));
     EXPECT_TRUE(o.version && o.help);
     EXPECT_EQ(o.frames, 0);
@@ -50,6 +51,7 @@ TEST(LaunchOptions, RefusesMalformedValues) {
         {"--quickstart"},
         {"--testfight", ""},
         {"--generator"},
+        {"--finalehero", ""},
         // Mistyped or unknown flags and stray words.
         {"--frame", "5"},
         {"-x"},
