@@ -68,4 +68,13 @@ TEST_F(ShippedCutscenes, EveryCharacterHasItsFirstWinEnding) {
     EXPECT_GE(characters, 6);
 }
 
+// The finale's cutscenes are named by the code: the door's two openings and the host's
+// defeat.
+TEST_F(ShippedCutscenes, TheFinaleHasItsOpeningsAndItsEnding) {
+    const std::filesystem::path folder =
+        std::filesystem::path(ROLLMIRE_DATA) / "text" / "cutscenes";
+    for (const char* name : {"endingintro", "endingintro_afterwinning", "ending"})
+        EXPECT_TRUE(std::filesystem::exists(folder / (std::string(name) + ".txt"))) << name;
+}
+
 } // namespace
