@@ -7,10 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/CutsceneSprite.h"
 #include "displayobjects/LumenkitSprite.h"
+#include "elements/equipment/Equipment.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "game/art/Art.h"
@@ -98,13 +100,31 @@ void BM_DeckViewerScrolling60(benchmark::State& state) {
 }
 BENCHMARK(BM_DeckViewerScrolling60)->Unit(benchmark::kMicrosecond);
 
+// Each card's panel, null for a card that keeps none.
+std::vector<dyn::InstancePtr> deckpanels() {
+    std::vector<dyn::InstancePtr> out;
+    for (const auto& c : elements::Deck::state().mastercardlist)
+        out.push_back(c->equipment->equipmentpanel);
+    return out;
+}
+
+// At rest no card is built again: the panels of the first frame are the panels of the last.
 void BM_DeckViewerAtRest60(benchmark::State& state) {
     ViewerSetup setup;
     makedeck(60);
     states::ViewDeck::state().actualscrollposition =
         states::ViewDeck::state().targetscrollposition = 30;
+    setup.frame(&states::ViewDeck::update);
+    const auto first = deckpanels();
     for (auto _ : state) setup.frame(&states::ViewDeck::update);
+    const auto last = deckpanels();
+    int rebuilt = 0;
+    for (std::size_t i = 0; i < first.size() && i < last.size(); ++i)
+        rebuilt += first[i] != last[i];
     state.counters["records"] = static_cast<double>(setup.recording.records().size());
+    state.counters["rebuilt"] = rebuilt;
+    if (rebuilt > 0 || first.size() != last.size())
+        state.SkipWithError("cards were rebuilt at rest");
 }
 BENCHMARK(BM_DeckViewerAtRest60)->Unit(benchmark::kMicrosecond);
 

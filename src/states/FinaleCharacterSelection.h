@@ -76,6 +76,9 @@ public:
 
     // "Start"'s completion: the hero leads the episode's party on its first floor.
     static void startfinale();
+    // The start's player and party without its sounds and screen change: the player becomes
+    // the hero and the hero's party card joins (also --finalehero's quick start).
+    static void choosehero(const std::string& name);
 
 private:
     static void drawlineup();

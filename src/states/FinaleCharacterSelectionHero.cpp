@@ -225,10 +225,13 @@ void FinaleCharacterSelection::makeplayer(const std::string& name) {
                                "\"; the player keeps its own");
 }
 
-void FinaleCharacterSelection::startfinale() {
-    const std::string name = hero();
+void FinaleCharacterSelection::choosehero(const std::string& name) {
     makeplayer(name);
     elements::Monstermode::add("The " + name, true);
+}
+
+void FinaleCharacterSelection::startfinale() {
+    choosehero(hero());
     playfirstfloor();
     changescene(Dungeon::reflection());
     FadeControl::fadein();

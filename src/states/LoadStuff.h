@@ -85,6 +85,8 @@ public:
         std::int32_t episode = -1;
         // "quickstart=" or "testfight=" asked for a fight with the character's own cards.
         bool quickstart = false;
+        // "finalehero=": the finale's hero, chosen as its selection screen's "Start" does.
+        std::string finalehero;
     };
     // What the launch arguments ask for: the card's name as testequipmentname reads it;
     // "testenemy=" also names the enemy, "quickstart=" the character and "testfight=" the

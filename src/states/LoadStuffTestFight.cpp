@@ -3,6 +3,7 @@
 
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/SpecialEnemies.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/data/Rules.h"
@@ -14,6 +15,7 @@
 #include "lumenkit/Scene.h"
 #include "states/Combat.h"
 #include "states/Episodestate.h"
+#include "states/FinaleCharacterSelection.h"
 #include "states/LoadStuff.h"
 
 namespace states {
@@ -66,8 +68,12 @@ void readcharacter(const std::string& text, LoadStuff::TestFight& out) {
     out.episode = -1;
 }
 
+
+// Built as the map builds it: the Jester's levels and Ziza Rava have their own templates.
 std::shared_ptr<elements::Fighter> enemy(const std::string& name) {
     try {
+        if (const auto special = elements::SpecialEnemies::templatefor(name))
+            return elements::Fighter::make(special->name, false, special);
         return elements::Fighter::make(name);
     } catch (const std::exception& e) {
         kit::log::Log::error(std::string("Test fight: ") + e.what());
@@ -86,6 +92,7 @@ LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& argume
             r.enemy = fight;
             r.quickstart = true;
         }
+        if (const std::string hero = after(a, "finalehero="); !hero.empty()) r.finalehero = hero;
         if (const std::string who = after(a, "quickstart="); !who.empty()) {
             readcharacter(who, r);
             r.quickstart = true;
@@ -96,6 +103,9 @@ LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& argume
 
 bool LoadStuff::starttestfight(const TestFight& request) {
     if (request.equipment.empty() && !request.quickstart) return false;
+    // The shipped rules, as a run starts them before its player: the enemy keeps its full
+    // health and the finale's party mode, which its player turns on, stays on.
+    Rules::reset();
     auto p = startingfighter(request.character, request.episode);
     const auto m = enemy(request.enemy);
     if (!m) return false;
@@ -105,9 +115,11 @@ bool LoadStuff::starttestfight(const TestFight& request) {
                              request.character + "\"");
         return false;
     }
-    // The shipped rules, as a run would start them: the enemy keeps its full health.
-    Rules::reset();
     Game::set_player(p);
+    if (!request.finalehero.empty()) {
+        FinaleCharacterSelection::choosehero(request.finalehero);
+        p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    }
     // The episode's own rules (the Thief's second steals), its grids and its level-up
     // rewards, so that a won fight ends as the episode's would.
     const auto& episode = Episodestate::state().activeepisode;

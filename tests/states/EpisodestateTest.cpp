@@ -1,4 +1,6 @@
+#include "elements/dungeon/Floor.h"
 #include "elements/dungeon/FloorDump.h"
+#include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/saves/ProgressTracking.h"
@@ -6,6 +8,7 @@
 #include "game/script/Script.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
+#include "states/FinaleCharacterSelection.h"
 #include "states/Remixstate.h"
 #include "support/game/FightFixture.h"
 #include "utils/ContinueSave.h"
@@ -140,6 +143,28 @@ TEST_F(EpisodestateTest, ABackstageEpisodeMakesAJester) {
     ASSERT_TRUE(Episodestate::startgame(backstage));
     EXPECT_EQ(player()->name, "Jester");
     EXPECT_EQ(backstage->fightertemplate->name, "Jester");
+}
+
+// The shipped finale starts as the door's Jester leading the six contestants' cards, on a
+// dungeon whose last floor is the host's stage; the hero's choice then leads alone.
+TEST_F(EpisodestateTest, TheShippedFinaleStartsItsPartyAndThenTheChosenHeroLeadsAlone) {
+    auto finale = Episodestate::getepisode("Backstage", -1)->clone();
+    finale->fightertemplate = finale->fightertemplate->clone();
+    ASSERT_TRUE(Episodestate::startgame(finale));
+    EXPECT_EQ(player()->name, "Jester");
+    EXPECT_TRUE(Rules::state().monstermode);
+    std::vector<std::string> party;
+    for (const auto& c : elements::Monstermode::state().cardlist) party.push_back(c->name);
+    EXPECT_EQ(party, (std::vector<std::string>{"The Warrior", "The Thief", "The Robot",
+                                               "The Inventor", "The Witch", "The Jester"}));
+    const auto& floors = states::Dungeon::state().floor;
+    ASSERT_EQ(floors.size(), 4u);
+    EXPECT_TRUE(floors.back()->findnode(elements::DungeonBlockType::ZIZARAVA));
+    states::FinaleCharacterSelection::choosehero("Thief");
+    EXPECT_EQ(player()->name, "Thief");
+    ASSERT_EQ(elements::Monstermode::state().cardlist.size(), 1u);
+    EXPECT_EQ(elements::Monstermode::state().cardlist.front()->name, "The Thief");
+    EXPECT_TRUE(finale->fightertemplate->equipment.empty());
 }
 
 TEST_F(EpisodestateTest, ContinuingReplaysTheStartOntoTheSavedFloor) {

@@ -180,8 +180,10 @@ TEST_F(LevelUpScreenTest, OkBeforeTheBannerLoopsStillGoesOn) {
 }
 
 TEST_F(LevelUpScreenTest, EveryEpisodeOffersRewardsAtEachLevelAndTheFirstWarriorALockedCard) {
+    // The finale's party gains no level-up rewards (its party mode turns them off).
     for (const auto& c : Gamedata::state().charactertemplates)
         for (const auto& e : c->episodes) {
+            if (c->name == "Backstage") continue;
             Game::setleveluprewards(e);
             std::set<std::int32_t> levels;
             for (const Reward& r : LevelUpScreen::state().leveluprewards) levels.insert(r->level);

@@ -1,6 +1,9 @@
 #include "support/game/FightFixture.h"
 
 #include "elements/templates/EpisodeTemplate.h"
+#include "elements/special/Monstermode.h"
+#include "elements/special/ZizaRavaEnemy.h"
+#include "elements/statuses/Innate.h"
 #include "game/ui/FadeControl.h"
 #include "lumenkit/Scene.h"
 #include "states/Combat.h"
@@ -92,6 +95,34 @@ TEST_F(LoadStuffTestFightTest, AnUnknownFighterOrNothingAskedStartsNoFight) {
         EXPECT_FALSE(LoadStuff::starttestfight(LoadStuff::testfight(args))) << args.size();
         EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), nullptr);
     }
+}
+
+// The finale's quick start: the hero is chosen as its selection's "Start" chooses, and the
+// map's special enemies are built from their own templates, as their nodes build them.
+TEST_F(LoadStuffTestFightTest, AFinaleQuickStartPlaysTheHeroAgainstTheHostAsHerNodeMakesHer) {
+    const auto request =
+        LoadStuff::testfight({"quickstart=Backstage", "finalehero=Warrior", "testfight=Ziza Rava"});
+    EXPECT_EQ(request.finalehero, "Warrior");
+    ASSERT_TRUE(LoadStuff::starttestfight(request));
+    const auto player = fighter(Game::get_player());
+    const auto host = fighter(Game::get_monster());
+    EXPECT_EQ(player->name, "Warrior");
+    EXPECT_TRUE(Rules::state().monstermode);
+    ASSERT_EQ(elements::Monstermode::state().cardlist.size(), 1u);
+    EXPECT_EQ(elements::Monstermode::state().cardlist.front()->name, "The Warrior");
+    EXPECT_EQ(host->maxhp, 200);
+    EXPECT_TRUE(elements::Innate::has(host.get(), "randomequipmentzizarava"));
+    EXPECT_TRUE(elements::ZizaRavaEnemy::state().active);
+    elements::ZizaRavaEnemy::state().active = false;
+}
+
+TEST_F(LoadStuffTestFightTest, AJesterLevelNameFightsTheJesterOfThatLevel) {
+    ASSERT_TRUE(LoadStuff::starttestfight(
+        LoadStuff::testfight({"quickstart=Warrior", "testfight=_jester3"})));
+    const auto jester = fighter(Game::get_monster());
+    EXPECT_EQ(jester->name, "Jester");
+    EXPECT_TRUE(elements::Innate::has(jester.get(), "randomequipment"));
+    EXPECT_FALSE(Rules::state().monstermode);
 }
 
 } // namespace

@@ -110,6 +110,21 @@ TEST_F(ViewDeckTest, AHeldArrowStepsOnceAtOnceAndAgainEveryTenFrames) {
     EXPECT_EQ(ViewDeck::state().actualscrollposition, 4);
 }
 
+// Each visit starts at the first card, whatever the visit before it scrolled to.
+TEST_F(ViewDeckTest, AViewerOpenedAfterAScrolledOneStartsAtTheFirstCard) {
+    deck({"Dagger", "Pie", "Juggle", "Confetti", "Trick Flower"});
+    enter("viewdeck");
+    ViewDeck::state().targetscrollposition = 4;
+    idle(60);
+    ASSERT_EQ(ViewDeck::state().actualscrollposition, 4);
+    ViewDeck::changescene(states::Dungeon::reflection());
+    enter("viewdeck");
+    idle(1);
+    EXPECT_EQ(ViewDeck::state().actualscrollposition, 0);
+    EXPECT_EQ(ViewDeck::state().targetscrollposition, 0);
+    EXPECT_EQ(ViewDeck::chosencard()->equipment->name, "Confetti");
+}
+
 TEST_F(ViewDeckTest, ASuppressedScreenDrawsNoCardAndIgnoresTheArrows) {
     deck({"Dagger", "Pie"});
     enter("viewdeck");

@@ -5,6 +5,8 @@
 //   fightsim --character NAME|all --fighter NAME|all --seed N --fights K [--data FOLDER]
 //            [--cards NAME|NAME...] [--remixes NAME|NAME...] [--episode N] [--skills]
 //            [--verbose]
+// "all" characters leave the finale door out; --character Backstage plays the finale against
+// its contestants and Ziza Rava.
 
 #include <algorithm>
 #include <charconv>
@@ -133,8 +135,7 @@ int main(int argc, char** argv) {
     FightSimulator::loaddata(o.install);
     kit::log::Log::setCallback(previous);
     const auto characters = choose(o.character, FightSimulator::characters());
-    const auto fighters = choose(o.fighter, FightSimulator::fighters());
-    if (characters.empty() || fighters.empty()) {
+    if (characters.empty() || FightSimulator::fighters().empty()) {
         for (const std::string& line : loadlog) kit::log::Log::error(line);
         kit::log::Log::error("fightsim: no characters or fighters in " + data.string());
         return 1;
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
     kit::app::ClockGuard guard(clock);
     int failed = 0;
     for (const std::string& c : characters)
-        for (const std::string& f : fighters)
+        for (const std::string& f : choose(o.fighter, FightSimulator::opponents(c)))
             for (std::int32_t k = 0; k < o.fights; ++k) {
                 try {
                     const auto r = FightSimulator::play(

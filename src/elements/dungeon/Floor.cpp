@@ -7,6 +7,7 @@
 #include "elements/rewards/Shop.h"
 #include "elements/rewards/Smith.h"
 #include "elements/rewards/Trade.h"
+#include "elements/special/Monstermode.h"
 #include "elements/special/SpecialEnemies.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
@@ -143,9 +144,8 @@ void Floor::updatenodedata(GraphNode& node, GraphNodeData& data) {
     case Kind::UPGRADE:
     case Kind::COPYSHOP: registerrecord(anvils, data.smith, self); break;
     case Kind::TEAMMATE:
-        // The party mode will build its own templates; the fighter table stands in.
         node.enemyissuper = false;
-        setfighter(node, Gamedata::getfightertemplate(data.name), data.name);
+        setfighter(node, Monstermode::createfightertemplate(data.name), data.name);
         break;
     default: break;
     }

@@ -16,6 +16,7 @@
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/mechanics/SpellbookPublic.h"
+#include "elements/special/Monstermode.h"
 #include "dyn/Error.h"
 #include "kit/log/Log.h"
 
@@ -33,6 +34,18 @@ void learnstarting(const std::string& name, std::int32_t slot) {
         Spellbook::learnspell(name, slot);
     } catch (const dyn::Error& e) {
         kit::log::Log::error(e.what());
+    }
+}
+
+// The finale's starting party: a member the tables lack is logged and left out.
+void formparty(const std::vector<std::string>& names) {
+    Monstermode::newrun();
+    for (const std::string& n : names) {
+        try {
+            Monstermode::add(n, false);
+        } catch (const dyn::Error& e) {
+            kit::log::Log::error(e.what());
+        }
     }
 }
 
@@ -60,6 +73,11 @@ void Fighter::makecards(const templates::FighterTemplate& t) {
         }
         const auto last = Spellbook::spellat(static_cast<std::int32_t>(Spellbook::spellslots));
         if (!last || last->name.empty()) SpellbookPublic::state().showspellbookinstructions = true;
+        return;
+    }
+    if (!t.skills.empty() && t.skills.front() == "Monstermode") {
+        equipment.clear();
+        formparty(t.equipment);
         return;
     }
     for (const std::string& n : hassuper ? t.superequipment : t.equipment) {

@@ -81,9 +81,10 @@ private:
     void warn(std::string text) { found.push_back(std::move(text)); }
 
     // The cards, the skill card (the first of the skills: a card, or one of the two words
-    // that make none) and its skills (items).
+    // that make none) and its skills (items). The finale's list names party members.
     void playercards(const std::string& where, const FighterTemplate& f) {
-        for (const std::string& card : f.equipment)
+        const bool party = !f.skills.empty() && f.skills.front() == "Monstermode";
+        for (const std::string& card : party ? Names{} : f.equipment)
             if (!Gamedata::getequipmenttemplate(lumenkit::S::getroot(card, "+")))
                 warn(where + "the player's card " + q(card) + " does not exist.");
         for (std::size_t i = 0; i < f.skills.size(); ++i) {

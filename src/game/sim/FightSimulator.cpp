@@ -10,6 +10,7 @@
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/special/JesterEnemy.h"
+#include "elements/special/Monstermode.h"
 #include "elements/special/SpecialEnemies.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/CharacterTemplate.h"
@@ -187,7 +188,7 @@ void FightSimulator::loaddata(const std::string& install) {
 std::vector<std::string> FightSimulator::characters() {
     std::vector<std::string> out;
     for (const auto& c : Gamedata::state().charactertemplates)
-        if (!c->episodes.empty()) out.push_back(c->name);
+        if (!c->episodes.empty() && c->name != FINALE) out.push_back(c->name);
     return out;
 }
 
@@ -199,6 +200,11 @@ std::vector<std::string> FightSimulator::fighters() {
     for (std::int32_t level = 1; level <= elements::JesterEnemy::LEVELS; ++level)
         out.push_back("_jester" + std::to_string(level));
     return out;
+}
+
+std::vector<std::string> FightSimulator::opponents(const std::string& character) {
+    if (character != FINALE) return fighters();
+    return {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester", "Ziza Rava"};
 }
 
 FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
@@ -221,10 +227,15 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     }
     // The episode is the one being played, as the episode screen leaves it.
     states::Episodestate::state().activeepisode = playerepisode(character, extras.episode);
-    FighterPtr player = elements::Fighter::make(
-        character, false, states::Episodestate::state().activeepisode->fightertemplate);
+    // The finale door's run is led by the Jester until a hero is chosen, as a run starts it.
+    FighterPtr player =
+        elements::Fighter::make(character == FINALE ? "Jester" : character, false,
+                                states::Episodestate::state().activeepisode->fightertemplate);
     if (!player->isplayer) player->createplayer(nullptr);
     auto special = elements::SpecialEnemies::templatefor(fighter);
+    // The finale's contestants have no table row: their map nodes build them.
+    if (!special && character == FINALE && !Gamedata::getfightertemplate(fighter))
+        special = elements::Monstermode::createfightertemplate(fighter);
     FighterPtr monster = special ? elements::Fighter::make(special->name, false, special)
                                  : elements::Fighter::make(fighter);
     Game::set_player(player);

@@ -39,9 +39,14 @@ public:
 
     // Loads every table from install/data; the log of the loading goes to the log sink.
     static void loaddata(const std::string& install);
-    // The characters that have an episode, and every fighter, in table order.
+    // The characters that have an episode (the finale door aside), and every fighter, in
+    // table order.
     static std::vector<std::string> characters();
     static std::vector<std::string> fighters();
+    // The finale door: its episode is played only when asked for by name.
+    static constexpr const char* FINALE = "Backstage";
+    // Whom a character meets: the finale its contestants and Ziza Rava, others every fighter.
+    static std::vector<std::string> opponents(const std::string& character);
     // What a fight brings beyond the two fighters: extra cards (template names) join the
     // player's own, the remixes named change the rules through their own rule scripts, the
     // character plays its episode of that number (from 1), and the player presses skills.

@@ -24,6 +24,7 @@ const char* namedgameargument(const std::string& arg) {
     if (arg == "--cutscene") return LaunchOptions::CUTSCENE;
     if (arg == "--quickstart") return LaunchOptions::QUICKSTART;
     if (arg == "--testfight") return LaunchOptions::TESTFIGHT;
+    if (arg == "--finalehero") return LaunchOptions::FINALEHERO;
     if (arg == "--generator") return LaunchOptions::GENERATOR;
     if (arg == "--report") return LaunchOptions::REPORT;
     return nullptr;
@@ -96,6 +97,7 @@ std::string LaunchOptions::usage(const std::string& program) {
            "                     start a test fight as the character NAME (of its Nth\n"
            "                     episode)\n"
            "  --testfight ENEMY  start a test fight against ENEMY\n"
+           "  --finalehero NAME  with --quickstart Backstage, play the finale as NAME\n"
            "  --generator FILE   build every run's dungeon with the generator script FILE\n"
            "  --report FILE      write gold, hit points, grids and the floor's nodes to FILE\n"
            "                     as the program ends\n"

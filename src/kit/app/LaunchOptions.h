@@ -16,6 +16,8 @@ struct LaunchOptions {
     // What --quickstart NAME and --testfight ENEMY leave in rest.
     static constexpr const char* QUICKSTART = "quickstart=";
     static constexpr const char* TESTFIGHT = "testfight=";
+    // What --finalehero NAME leaves in rest: the finale's quick start plays as that hero.
+    static constexpr const char* FINALEHERO = "finalehero=";
     // What --generator FILE leaves in rest: the run's dungeon comes from that script.
     static constexpr const char* GENERATOR = "generator=";
     // What --report FILE leaves in rest: the game writes its state there as it ends.

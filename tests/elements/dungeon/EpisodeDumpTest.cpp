@@ -47,7 +47,17 @@ TEST_F(EpisodeDump, EachEpisodeBuildsTheCommittedDungeonForItsSeed) {
                 EXPECT_EQ(committed.str(), dump);
                 ++compared;
             }
-    EXPECT_EQ(compared, 24);
+    EXPECT_EQ(compared, 26);
+}
+
+// The finale's stage has no stairs: its way ends at the host's node.
+bool zizaravareachable(elements::Floor& f) {
+    const auto host = f.findnode(elements::DungeonBlockType::ZIZARAVA);
+    if (!host || !f.playerstartposition) return false;
+    f.updateheatmap(*f.playerstartposition);
+    for (const elements::GraphNode* n : host->connections)
+        if (n->heatmap >= 0) return true;
+    return false;
 }
 
 TEST_F(EpisodeDump, EveryFloorOfEveryEpisodeCanBeWalkedToItsStairs) {
@@ -55,8 +65,11 @@ TEST_F(EpisodeDump, EveryFloorOfEveryEpisodeCanBeWalkedToItsStairs) {
         for (const auto& e : c->episodes) {
             ASSERT_TRUE(elements::EpisodeDungeon::build(*e, 3));
             for (const auto& f : states::Dungeon::state().floor)
-                EXPECT_TRUE(elements::EpisodeDungeon::walk(*f).arrived)
-                    << e->generator.at(0) << " floor " << f->depth;
+                if (f->style == elements::RoverorAtyle::FINALE)
+                    EXPECT_TRUE(zizaravareachable(*f)) << e->generator.at(0);
+                else
+                    EXPECT_TRUE(elements::EpisodeDungeon::walk(*f).arrived)
+                        << e->generator.at(0) << " floor " << f->depth;
         }
     // A floor whose stairs sit behind an enemy that cannot be reached gets stuck.
     auto f = elements::Floor::make();

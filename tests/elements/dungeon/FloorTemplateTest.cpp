@@ -102,7 +102,8 @@ TEST_F(FloorTemplate, TheListingIsSortedAndHoldsTheShippedTemplates) {
             << name;
 }
 
-// Every shipped template has a start, stairs reachable from it, and no fault.
+// Every shipped template has a start, stairs (on the finale's stage the host) reachable from
+// it, and no fault.
 TEST_F(FloorTemplate, EveryShippedTemplateIsSoundAndItsStairsReachable) {
     for (const std::string& file : Floor::templatefiles()) {
         const std::string name = file.substr(17, file.size() - 21);
@@ -111,7 +112,7 @@ TEST_F(FloorTemplate, EveryShippedTemplateIsSoundAndItsStairsReachable) {
         EXPECT_TRUE(f->parsetemplate("levels/" + name));
         f->loadtemplate(name);
         ASSERT_TRUE(f->playerstartposition);
-        auto stairs = f->findnode(Kind::STAIRS);
+        auto stairs = f->findnode(name == "finale" ? Kind::ZIZARAVA : Kind::STAIRS);
         ASSERT_TRUE(stairs);
         f->updateheatmap(*f->playerstartposition);
         bool reached = false;

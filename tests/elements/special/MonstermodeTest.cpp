@@ -275,4 +275,24 @@ TEST_F(MonstermodeTest, ScriptsReachTheRosterByName) {
     EXPECT_EQ(dyn::Reflect::get(cls, "mode").toString(), "selection");
 }
 
+// A player whose first skill is "Monstermode" starts the party from its card list: a new
+// roster of those members, no cards of its own, and a member no table knows left out.
+TEST_F(MonstermodeTest, APartyPlayerFormsItsRosterFromItsCardListAndHoldsNoCards) {
+    party({"The Thief"});
+    auto t = std::make_shared<elements::templates::FighterTemplate>();
+    t->name = "Jester";
+    t->health = 24;
+    t->dice = 3;
+    t->skills = {"Monstermode"};
+    t->equipment = {"The Warrior", "Nobody We Know", "Loud Bird"};
+    Rules::state().monstermode = false;
+    const auto p = elements::Fighter::make("Jester", false, t);
+    EXPECT_EQ(roster(), (std::vector<std::string>{"The Warrior", "Loud Bird"}));
+    EXPECT_EQ(MM::state().cardlist.front()->hp, 24);
+    EXPECT_TRUE(p->equipment.empty());
+    EXPECT_TRUE(Rules::state().monstermode);
+    EXPECT_FALSE(Rules::state().levelup_giveleveluprewards);
+    EXPECT_TRUE(logged("Error: Cannot find an enemy template for Nobody We Know"));
+}
+
 } // namespace

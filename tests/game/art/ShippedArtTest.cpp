@@ -325,6 +325,8 @@ TEST_F(ShippedArt, EveryCharacterOfTheTableHasItsPortraitsMapFigureAndCombatAnim
     ASSERT_TRUE(Gamedata::getchar("Bear"));
     for (const auto& c : Gamedata::state().charactertemplates) {
         SCOPED_TRACE(c->name);
+        // The finale door is played as the hero chosen behind it.
+        if (c->name == "Backstage") continue;
         const std::string key = Cells::lower(c->name);
         // Character select's icon and stage figures too, before and after the end game.
         for (const std::string& name :

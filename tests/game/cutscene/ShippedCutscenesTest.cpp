@@ -47,7 +47,8 @@ TEST_F(ShippedCutscenes, EachPlaysToItsTransitionWithoutAnError) {
 }
 
 // The ending of a character's first won episode is named from the character at run time:
-// every character of the table but the bear (who has his own) has one.
+// every character of the table but the bear (who has his own) and the finale (which ends on
+// the host's defeat) has one.
 TEST_F(ShippedCutscenes, EveryCharacterHasItsFirstWinEnding) {
     const std::filesystem::path data(ROLLMIRE_DATA);
     std::ifstream table(data / "text" / "characters.csv");
@@ -56,7 +57,7 @@ TEST_F(ShippedCutscenes, EveryCharacterHasItsFirstWinEnding) {
     int characters = 0;
     while (std::getline(table, line)) {
         std::string name = line.substr(0, line.find(','));
-        if (name.empty() || name == "Bear") continue;
+        if (name.empty() || name == "Bear" || name == "Backstage") continue;
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         ++characters;
@@ -65,6 +66,15 @@ TEST_F(ShippedCutscenes, EveryCharacterHasItsFirstWinEnding) {
             << name;
     }
     EXPECT_GE(characters, 6);
+}
+
+// The finale's cutscenes are named by the code: the door's two openings and the host's
+// defeat.
+TEST_F(ShippedCutscenes, TheFinaleHasItsOpeningsAndItsEnding) {
+    const std::filesystem::path folder =
+        std::filesystem::path(ROLLMIRE_DATA) / "text" / "cutscenes";
+    for (const char* name : {"endingintro", "endingintro_afterwinning", "ending"})
+        EXPECT_TRUE(std::filesystem::exists(folder / (std::string(name) + ".txt"))) << name;
 }
 
 } // namespace

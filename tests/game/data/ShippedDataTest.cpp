@@ -34,7 +34,7 @@ TEST_F(ShippedData, LoadsWithoutWarningsAndPassesTheSafetyChecks) {
 
 TEST_F(ShippedData, HoldsTheExpectedCounts) {
     const Gamedata::State& s = Gamedata::state();
-    EXPECT_EQ(s.equipmenttemplates.size(), 153u);
+    EXPECT_EQ(s.equipmenttemplates.size(), 162u);
     EXPECT_GE(s.equipmentlist.size(), 45u);
     EXPECT_EQ(s.spelltemplates.size(), 5u);
     EXPECT_EQ(s.spelltemplates_paralleluniverse.size(), 1u);
@@ -47,11 +47,14 @@ TEST_F(ShippedData, HoldsTheExpectedCounts) {
     EXPECT_EQ(s.challengetemplates.size(), 8u);
     EXPECT_EQ(s.credits.size(), 24u);
     EXPECT_EQ(s.characterlist, (std::vector<std::string>{"Warrior", "Thief", "Robot", "Inventor",
-                                                         "Witch", "Jester", "Bear"}));
-    // The bear is a form a run takes, not a character to start one with.
+                                                         "Witch", "Jester", "Bear", "Backstage"}));
+    // The bear is a form a run takes, not a character to start one with; the finale door
+    // holds its one episode.
     for (const auto& c : s.charactertemplates)
         if (c->name == "Bear")
             EXPECT_TRUE(c->episodes.empty());
+        else if (c->name == "Backstage")
+            EXPECT_EQ(c->episodes.size(), 1u);
         else
             EXPECT_GE(c->episodes.size(), 2u) << c->name;
     EXPECT_EQ(
@@ -144,12 +147,17 @@ TEST_F(ShippedData, EveryEpisodeHasGeneratorsThatParse) {
             }
 }
 
-// The first skill entry names the character's skill card; the rest are its skills.
+// The first skill entry names the character's skill card; the rest are its skills. The
+// finale names "Monstermode", which makes no card but the party mode.
 TEST_F(ShippedData, EveryEpisodeSkillCardResolves) {
     for (const auto& c : Gamedata::state().charactertemplates)
         for (const auto& e : c->episodes) {
             const auto& skills = e->fightertemplate->skills;
             ASSERT_FALSE(skills.empty()) << c->name << " " << e->level;
+            if (c->name == "Backstage") {
+                EXPECT_EQ(skills, std::vector<std::string>{"Monstermode"});
+                continue;
+            }
             const auto card = Gamedata::getequipmenttemplate(skills.front());
             ASSERT_NE(card, nullptr) << c->name << " " << e->level << ": " << skills.front();
             EXPECT_EQ(card->category, elements::ItemCategory::SKILLCARD) << skills.front();

@@ -12,6 +12,7 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/app/ApplicationMain.h"
+#include "game/data/Cells.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
 #include "elements/dungeon/Floor.h"
@@ -32,6 +33,16 @@ protected:
                                                      e.errortext);
     }
     using Kind = elements::DungeonBlockType;
+    // The contestants standing on a floor, each with its own party-mode template.
+    static int teammates(const elements::Floor& f) {
+        int n = 0;
+        for (const auto& node : f.nodes)
+            if (node->type == Kind::TEAMMATE && node->enemytemplate &&
+                node->enemytemplate->combatAnimation ==
+                    "player" + Cells::lower(node->enemytemplate->name))
+                ++n;
+        return n;
+    }
     // The kinds of a floor's nodes that are part of the map, in node order.
     static std::vector<Kind> kinds(const elements::Floor& f) {
         std::vector<Kind> out;
@@ -178,12 +189,17 @@ TEST_F(GeneratorScript, EveryShippedEpisodeBuildsItsDungeon) {
             resetscripting();
             EXPECT_TRUE(Game::createdungeon(e->generator));
             EXPECT_TRUE(reports().empty()) << reports()[0][0];
-            ASSERT_EQ(floors().size(), 6u);
+            // The finale: three floors of contestants, then the host's stage.
+            const bool finale = c->name == "Backstage";
+            ASSERT_EQ(floors().size(), finale ? 4u : 6u);
             for (const auto& f : floors()) {
+                const bool stage = finale && f == floors().back();
                 EXPECT_TRUE(f->playerstartposition) << f->depth;
-                EXPECT_TRUE(f->findnode(Kind::STAIRS)) << f->depth;
+                EXPECT_TRUE(f->findnode(stage ? Kind::ZIZARAVA : Kind::STAIRS)) << f->depth;
+                EXPECT_EQ(f->style == elements::RoverorAtyle::FINALE, stage) << f->depth;
+                if (finale && !stage) EXPECT_EQ(teammates(*f), 2) << f->depth;
             }
-            EXPECT_FALSE(Game::checkfinalboss().isNull());
+            if (!finale) EXPECT_FALSE(Game::checkfinalboss().isNull());
             ++episodes;
         }
     EXPECT_GT(episodes, 0);

@@ -121,6 +121,20 @@ TEST_F(FightSimulatorTest, EveryCharacterFightsEveryFighterToAnEndWithoutAScript
         }
 }
 
+// The finale's party meets its contestants, built as their nodes build them, and the host;
+// its party mode is on for every fight.
+TEST_F(FightSimulatorTest, TheFinaleFightsItsContestantsAndTheHostWithoutAScriptError) {
+    const auto opponents = FightSimulator::opponents(FightSimulator::FINALE);
+    ASSERT_EQ(opponents.size(), 7u);
+    EXPECT_EQ(opponents.back(), "Ziza Rava");
+    for (const std::string& f : opponents) {
+        const auto r = FightSimulator::play(clock, FightSimulator::FINALE, f, 1);
+        EXPECT_EQ(r.scripterrors, 0) << report(r);
+        EXPECT_NE(r.winner, "none") << report(r);
+        EXPECT_TRUE(r.fightersfreed) << report(r);
+    }
+}
+
 // Every fighter fights once, the characters taking turns, so that each card, chat voice and
 // fighter's voice comes into play (fightsim checks every pairing); each sound event and
 // voice a fight plays is found, and the fights speak many lines, so the check is not empty.

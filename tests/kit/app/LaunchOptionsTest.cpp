@@ -22,11 +22,12 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
     EXPECT_FALSE(o.seeded);
     ASSERT_TRUE(LaunchOptions::parse({"--tutorial", "--cutscene", "intro_witch", "--quickstart",
                                       "Jester", "--testfight", "Slime", "--generator", "shops.scx",
-                                      "--report", "out.txt"},
+                                      "--report", "out.txt", "--finalehero", "Witch"},
                                      o, error));
     EXPECT_EQ(o.rest, (std::vector<std::string>{"tutorial", "cutscene=intro_witch",
                                                 "quickstart=Jester", "testfight=Slime",
-                                                "generator=shops.scx", "report=out.txt"}));
+                                                "generator=shops.scx", "report=out.txt",
+                                                "finalehero=Witch"}));
     ASSERT_TRUE(LaunchOptions::parse({"--version", "--help", "--seed", "7"}, o, error));
     EXPECT_TRUE(o.version && o.help);
     EXPECT_EQ(o.frames, 0);
@@ -52,6 +53,7 @@ TEST(LaunchOptions, RefusesMalformedValues) {
         {"--testfight", ""},
         {"--generator"},
         {"--report", ""},
+        {"--finalehero", ""},
         // Mistyped or unknown flags and stray words.
         {"--frame", "5"},
         {"-x"},

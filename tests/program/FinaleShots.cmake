@@ -1,0 +1,28 @@
+# The finale's quick start and the Jester's levels on the real program: each fight is shot
+# and its pixels read back.
+# Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
+# -DFIXTURES=<folder of the input files, each with @SHOT@ in its shot step>.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
+file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
+file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
+set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
+set(problems "")
+# The Warrior leads the party against the host: his switch card's white title and, under
+# it, the party line's white text.
+set(SHOT "${SHOTS}/finale.png")
+configure_file("${FIXTURES}/finale_fight.txt" "${SHOTS}/finale_input.txt" @ONLY)
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  --frames 1310 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
+  --input "${SHOTS}/finale_input.txt")
+check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 760,366,70,10=FFFFFF 740,588,110,12=FFFFFF)
+# The Jester of level 3 shows three cards of size 2: their lower halves reach below where a
+# size-1 card ends, with the wall between them.
+set(SHOT "${SHOTS}/jester3.png")
+configure_file("${FIXTURES}/jester_preview.txt" "${SHOTS}/jester3_input.txt" @ONLY)
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  --frames 790 --quickstart Warrior --testfight _jester3 --input "${SHOTS}/jester3_input.txt")
+check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 250,480,10,10=947732 570,480,10,10=863237
+  890,480,10,10=947732 470,480,10,10=40445E 790,480,10,10=4A4E68)
+if(NOT problems STREQUAL "")
+  message(FATAL_ERROR "${problems}")
+endif()
