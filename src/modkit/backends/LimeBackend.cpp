@@ -19,10 +19,22 @@ void reindex() {
 
 } // namespace
 
+LimeBackend::State& LimeBackend::state() {
+    static State s;
+    return s;
+}
+
 std::shared_ptr<const lumenkit::AssetSource> LimeBackend::getDefaultAssetLibrary() {
+    auto& captured = state().defaultAssetLibrary;
+    if (captured) return captured;
     const auto& install = lumenkit::Data::state().install;
-    if (install) return install;
-    return std::make_shared<lumenkit::FolderSource>(kit::sys::BaseFolder::folder());
+    captured = install ? install
+                       : std::make_shared<lumenkit::FolderSource>(kit::sys::BaseFolder::folder());
+    return captured;
+}
+
+void LimeBackend::restoreDefaultAssetLibrary() {
+    if (state().defaultAssetLibrary) lumenkit::Data::clearsources();
 }
 
 void LimeBackend::init() {
@@ -34,7 +46,7 @@ void LimeBackend::init() {
 }
 
 void LimeBackend::destroy() {
-    lumenkit::Data::clearsources();
+    restoreDefaultAssetLibrary();
     modkitLibrary = nullptr;
     if (modLibrary_) modLibrary_->destroy();
     modLibrary_ = nullptr;
@@ -43,6 +55,11 @@ void LimeBackend::destroy() {
 }
 
 void LimeBackend::clearCache() {
+    // The first load's library clears before anything was captured: nothing to drop then.
+    if (state().defaultAssetLibrary) emptyStoreCaches();
+}
+
+void LimeBackend::emptyStoreCaches() {
     auto& data = lumenkit::Data::state();
     data.bitmaps.clear();
     data.sounds.clear();

@@ -4,6 +4,7 @@
 
 #include "modkit/Modkit.h"
 #include "modkit/backends/LimeBackend.h"
+#include "modkit/backends/OpenFLBackend.h"
 #include "modkit/backends/StubBackend.h"
 
 namespace modkit::backends {
@@ -21,8 +22,8 @@ std::string ModkitAssets::frameworkName(Framework framework) {
 
 std::shared_ptr<IBackend> ModkitAssets::createBackend(Framework framework, const Params& params) {
     switch (framework) {
-    case Framework::LIME:
-    case Framework::OPENFL: return std::make_shared<LimeBackend>();
+    case Framework::LIME: return std::make_shared<LimeBackend>();
+    case Framework::OPENFL: return std::make_shared<OpenFLBackend>();
     case Framework::NME:
         return std::make_shared<StubBackend>(
             "NMEBackend requires the nme library, did you forget to install it?");
