@@ -119,6 +119,8 @@ TEST_F(ModkitAssetLibraryTest, IgnoredFilesAreHeldByNoModButStillListed) {
 
 TEST_F(ModkitAssetLibraryTest, UninstallingLeavesTheInstallAlone) {
     ModkitAssets::uninstall();
+    EXPECT_FALSE(ModkitAssets::exists("data/text/t.txt")) << "no library, nothing held";
+    EXPECT_FALSE(ModkitAssets::getText("data/text/t.txt"));
     EXPECT_EQ(text("data/text/items.csv"), "base");
     EXPECT_EQ(text("data/text/t.txt"), "install t");
 }
@@ -153,9 +155,12 @@ TEST_F(ModkitAssetLibraryTest, TheFrameworkChoosesTheBackend) {
     };
     for (const auto& c : cases) {
         reports.clear();
+        const auto before = ModkitAssets::state().library;
         const auto made = ModkitAssets::init({c.framework, {}, {root + "/a"}, nullptr, {}, {}});
         EXPECT_EQ(made != nullptr, c.made);
         EXPECT_EQ(codes(), c.reports);
+        // Without a backend the library installed before stays current.
+        if (!c.made) EXPECT_EQ(ModkitAssets::state().library, before);
     }
     // A stub backend holds nothing and the install serves every read again.
     EXPECT_FALSE(ModkitAssets::exists("data/text/t.txt"));
