@@ -1,5 +1,6 @@
 #include "modkit/backends/LimeBackend.h"
 
+#include "dyn/ClassBuilder.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
@@ -22,6 +23,19 @@ void reindex() {
 LimeBackend::State& LimeBackend::state() {
     static State s;
     return s;
+}
+
+const dyn::Class& LimeBackend::reflection() {
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<LimeBackend>("modkit.backends.LimeBackend")
+            .staticField("defaultAssetLibrary",
+                         [] {
+                             const auto& captured = state().defaultAssetLibrary;
+                             return captured ? dyn::Value(captured->describe()) : dyn::Value();
+                         })
+            .hiddenClass()
+            .build();
+    return cls;
 }
 
 std::shared_ptr<const lumenkit::AssetSource> LimeBackend::getDefaultAssetLibrary() {

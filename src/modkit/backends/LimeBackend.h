@@ -4,6 +4,10 @@
 
 #include "modkit/backends/IBackend.h"
 
+namespace dyn {
+class Class;
+}
+
 namespace lumenkit {
 class AssetSource;
 }
@@ -22,6 +26,8 @@ public:
         void reset() { *this = State(); }
     };
     static State& state();
+    // Host-only: "defaultAssetLibrary" names the captured install, or is null.
+    static const dyn::Class& reflection();
 
     void init() override;
     void destroy() override;

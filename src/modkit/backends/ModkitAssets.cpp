@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dyn/ClassBuilder.h"
 #include "modkit/Modkit.h"
 #include "modkit/backends/LimeBackend.h"
 #include "modkit/backends/OpenFLBackend.h"
@@ -12,6 +13,21 @@ namespace modkit::backends {
 ModkitAssets::State& ModkitAssets::state() {
     static State s;
     return s;
+}
+
+const dyn::Class& ModkitAssets::reflection() {
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<ModkitAssets>("modkit.backends.ModkitAssets")
+            .staticField("library",
+                         [] {
+                             const auto& library = state().library;
+                             return library ? dyn::Convert<std::vector<std::string>>::to(
+                                                  library->dirs())
+                                            : dyn::Value();
+                         })
+            .hiddenClass()
+            .build();
+    return cls;
 }
 
 std::string ModkitAssets::frameworkName(Framework framework) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dyn/Class.h"
+#include "dyn/Registry.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
 #include "modkit/backends/LimeBackend.h"
@@ -181,6 +183,22 @@ TEST_F(ModkitAssetLibraryTest, EveryLoadWrapsTheFirstCapturedInstall) {
     EXPECT_EQ(modlibrary()->fallback(), captured.get());
     EXPECT_EQ(lumenkit::Data::state().sources.size(), 1u) << "the old library taken out first";
     EXPECT_EQ(text("data/text/t.txt"), "install t\nb appended");
+}
+
+TEST_F(ModkitAssetLibraryTest, TheFrontsAndBackendsStateIsReachableByNameFromTheHostOnly) {
+    modkit::Modkit::registerclasses();
+    const dyn::Registry& r = dyn::Registry::global();
+    const dyn::Class* front = r.find("modkit.backends.ModkitAssets", dyn::Access::Host);
+    const dyn::Class* lime = r.find("modkit.backends.LimeBackend", dyn::Access::Host);
+    ASSERT_TRUE(front && lime);
+    EXPECT_EQ(r.find("modkit.backends.ModkitAssets"), nullptr);
+    EXPECT_EQ(r.find("modkit.backends.LimeBackend"), nullptr);
+    EXPECT_EQ(front->getStatic("library").asArray().size(), 2u);
+    EXPECT_EQ(lime->getStatic("defaultAssetLibrary").toString(), root + "/install/");
+    ModkitAssets::uninstall();
+    LimeBackend::state().reset();
+    EXPECT_TRUE(front->getStatic("library").isNull());
+    EXPECT_TRUE(lime->getStatic("defaultAssetLibrary").isNull());
 }
 
 // The Lime backend drops decoded assets only once an install was captured; the store's own
