@@ -5,8 +5,6 @@
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
 #include "modkit/backends/LimeModLibrary.h"
-#include "modkit/backends/ModkitAssetLibrary.h"
-#include "modkit/fs/SysFileSystem.h"
 #include "modkit/util/Util.h"
 
 namespace modkit::backends {
@@ -80,15 +78,10 @@ void LimeBackend::emptyStoreCaches() {
     data.fonts.clear();
 }
 
-bool LimeBackend::exists(const std::string& id) {
-    if (modkitLibrary && modkitLibrary->check(id)) return true;
-    return fallback_ && fallback_->read(id).has_value();
-}
+bool LimeBackend::exists(const std::string& id) { return modLibrary_ && modLibrary_->exists(id); }
 
 std::optional<std::string> LimeBackend::getBytes(const std::string& id) {
-    if (modkitLibrary && modkitLibrary->check(id))
-        return fs::SysFileSystem::getFileBytes(modkitLibrary->file(id));
-    return fallback_ ? fallback_->read(id) : std::nullopt;
+    return modLibrary_ ? modLibrary_->getBytes(id) : std::nullopt;
 }
 
 std::optional<std::string> LimeBackend::getText(const std::string& id) {
