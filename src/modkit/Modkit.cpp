@@ -7,6 +7,8 @@
 #include "dyn/EnumType.h"
 #include "dyn/Registry.h"
 #include "modkit/ModMetadata.h"
+#include "modkit/backends/LimeBackend.h"
+#include "modkit/backends/ModkitAssets.h"
 #include "modkit/format/CSV.h"
 #include "modkit/format/CSVParseFormat.h"
 #include "modkit/format/JSONParseFormat.h"
@@ -112,6 +114,8 @@ void Modkit::registerclasses() {
         format::XMLParseFormat::reflection();
         format::XMLMerge::reflection();
         format::JSONParseFormat::reflection();
+        backends::ModkitAssets::reflection();
+        backends::LimeBackend::reflection();
         return true;
     }();
     (void)once;

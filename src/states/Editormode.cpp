@@ -119,6 +119,8 @@ void Editormode::clearalltempdisplayobjects() {
 void Editormode::changecurrentscene(const std::string& page) {
     state().currentscreen = page;
     clearalltempdisplayobjects();
+    // The old page's later widgets would be drawn again after the clearing and stay.
+    leftframe() = true;
 }
 
 void Editormode::changescene(const dyn::Class& next) {
@@ -139,7 +141,10 @@ void Editormode::decompose() {
 bool Editormode::backbutton(const std::string& page) {
     Gui::moveto(screen().width - 1.25 * bw(), 60);
     if (!Art::getbutton().showanddraw("Back")) return false;
+    // The page behind "Back" goes on drawing this frame.
+    const bool left = leftframe();
     changecurrentscene(page);
+    leftframe() = left;
     return true;
 }
 
@@ -204,6 +209,7 @@ void Editormode::introscreen() {
 
 void Editormode::combatscreen() {
     playerside();
+    if (leftframe()) return;
     enemyside();
     if (leftframe()) return;
     auto& s = state();

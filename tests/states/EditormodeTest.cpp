@@ -1,5 +1,6 @@
 #include "support/game/UiFixture.h"
 
+#include "displayobjects/Button.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
 #include "elements/equipment/Equipment.h"
@@ -9,6 +10,7 @@
 #include "game/data/Gamedata.h"
 #include "lumenkit/Scene.h"
 #include "states/Editormode.h"
+#include "states/PickupEquipment.h"
 #include "support/game/ShippedGame.h"
 
 namespace {
@@ -61,12 +63,20 @@ protected:
         s.equipmentselectionstate = "All";
         s.equip_all = std::move(catalogue);
     }
+    // A left click at a logical point (the window is half the logical screen), one frame.
+    void editorclick(double x, double y) {
+        pointer(x / 2, y / 2);
+        button(2);
+        editorframe();
+        button(0);
+    }
     void TearDown() override {
         lumenkit::Input::teardown();
         Editormode::clearselection();
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
         Editormode::state().reset();
+        states::PickupEquipment::state().reset();
         Gamedata::state().reset();
         lumenkit::Scene::state().reset();
         UiFixture::TearDown();
@@ -283,6 +293,49 @@ TEST_F(EditormodeTest, ThePlayerPageListsTheCardsAndGivesItemsFromTheCatalogue) 
     EXPECT_EQ(s.currentscreenmode, "player");
     EXPECT_EQ(s.equipmentselectionstate, "All");
     EXPECT_TRUE(s.selectedequipment.empty()) << "the page starts with nothing chosen";
+}
+
+// A page switch ends the frame: the set-up page's later widgets ("Mods", the enemy's side)
+// are not drawn again over the new page.
+TEST_F(EditormodeTest, LeavingTheSetUpPageLeavesNoneOfItsButtonsBehind) {
+    Editormode::screeninit();
+    ASSERT_TRUE(Editormode::choosecharacter("Warrior"));
+    auto& s = Editormode::state();
+    s.currentscreen = "combat";
+    editorframe();
+    ASSERT_TRUE(s.button[4]->buttonimage) << "\"Mods\" on the set-up page";
+    const double bw = ExtendedGui::state().buttonwidth;
+    editorclick(Screen::state().widthmid - 540 - bw / 2 + 20, Screen::state().heightmid + 170);
+    EXPECT_EQ(s.currentscreen, "playerselect");
+    editorframe();
+    EXPECT_FALSE(s.button[4]->buttonimage) << "\"Mods\" left on the player page";
+    EXPECT_FALSE(s.button[2]->buttonimage) << "the enemy's \"Change\" left on the player page";
+}
+
+// "Upgraded?" remakes the shown card upgraded; "Select" hands the pick-up screen that name
+// with "+" and sends the editor back to the player page.
+TEST_F(EditormodeTest, SelectGivesTheShownCardUpgradedWhenTicked) {
+    const auto weapons = Editormode::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
+    ASSERT_FALSE(weapons.empty());
+    ASSERT_TRUE(Editormode::choosecharacter("Warrior"));
+    itempage(weapons);
+    auto& s = Editormode::state();
+    Editormode::chooseentry(weapons[0], false);
+    ASSERT_TRUE(s.selectedequip);
+    EXPECT_FALSE(s.selectedequip->upgraded);
+    const double w = Screen::state().width;
+    editorclick(w - 540 + 10, 480 + 20);
+    EXPECT_TRUE(s.selectedupgraded);
+    ASSERT_TRUE(s.selectedequip);
+    EXPECT_TRUE(s.selectedequip->upgraded) << "the card made again, upgraded";
+    const double select = std::floor((w - 960) / 2) + 960 - ExtendedGui::state().halfbuttonwidth;
+    for (int i = 0; i < 30; ++i) editorframe(); // past the buttons' guard against quick clicks
+    editorclick(select + 20, 1800 + 20);
+    EXPECT_EQ(s.currentscreen, "playerselect");
+    const auto& pickup = states::PickupEquipment::state();
+    EXPECT_EQ(pickup.itemname, weapons[0] + "+");
+    EXPECT_EQ(pickup.returnscene, "editor");
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::PickupEquipment::reflection());
 }
 
 } // namespace

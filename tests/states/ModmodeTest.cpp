@@ -1,5 +1,6 @@
 #include "support/game/UiFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -400,6 +401,32 @@ TEST_F(ModmodeTest, ConfirmingAnOverwriteMakesTheLocalModACopyOfTheDownload) {
     EXPECT_FALSE(Modmode::state().button[0]->active) << "the screen waits under the question";
     answer("cancel");
     EXPECT_TRUE(Modmode::state().button[0]->active);
+}
+
+// An icon is decoded the first time its mod is inspected; a bad one shows nothing and is
+// told once, however many frames inspect it.
+TEST_F(ModmodeTest, AModsIconIsDecodedOnceAndABadOneToldOnce) {
+    mod("good");
+    mod("bad");
+    fs::copy_file(std::string(ROLLMIRE_FIXTURES) + "/mods/rm_appendmerge/_modkit_icon.png",
+                  fs::path(root) / "good" / "_modkit_icon.png");
+    std::ofstream(fs::path(root) / "bad" / "_modkit_icon.png") << "not a picture";
+    Modmode::screeninit();
+    auto& s = Modmode::state();
+    const auto warnings = [this] {
+        return std::count_if(logged.begin(), logged.end(), [](const std::string& line) {
+            return line.find("Mod icon:") != std::string::npos;
+        });
+    };
+    for (int i = 0; i < 3; ++i) frame([] { Modmode::inspectMod("bad"); });
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_FALSE(s.icon) << "no icon for a bad picture";
+    for (int i = 0; i < 3; ++i) frame([] { Modmode::inspectMod("good"); });
+    ASSERT_TRUE(s.icon);
+    EXPECT_EQ(s.currenticonname, "_modkit_icon_good");
+    EXPECT_DOUBLE_EQ(s.icon->x, 1937);
+    EXPECT_DOUBLE_EQ(s.icon->y, 380);
+    EXPECT_EQ(warnings(), 1);
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "modkit/backends/LimeBackend.h"
 
+#include "dyn/ClassBuilder.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
 #include "modkit/backends/LimeModLibrary.h"
-#include "modkit/backends/ModkitAssetLibrary.h"
-#include "modkit/fs/SysFileSystem.h"
 #include "modkit/util/Util.h"
 
 namespace modkit::backends {
@@ -19,10 +18,35 @@ void reindex() {
 
 } // namespace
 
+LimeBackend::State& LimeBackend::state() {
+    static State s;
+    return s;
+}
+
+const dyn::Class& LimeBackend::reflection() {
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<LimeBackend>("modkit.backends.LimeBackend")
+            .staticField("defaultAssetLibrary",
+                         [] {
+                             const auto& captured = state().defaultAssetLibrary;
+                             return captured ? dyn::Value(captured->describe()) : dyn::Value();
+                         })
+            .hiddenClass()
+            .build();
+    return cls;
+}
+
 std::shared_ptr<const lumenkit::AssetSource> LimeBackend::getDefaultAssetLibrary() {
+    auto& captured = state().defaultAssetLibrary;
+    if (captured) return captured;
     const auto& install = lumenkit::Data::state().install;
-    if (install) return install;
-    return std::make_shared<lumenkit::FolderSource>(kit::sys::BaseFolder::folder());
+    captured = install ? install
+                       : std::make_shared<lumenkit::FolderSource>(kit::sys::BaseFolder::folder());
+    return captured;
+}
+
+void LimeBackend::restoreDefaultAssetLibrary() {
+    if (state().defaultAssetLibrary) lumenkit::Data::clearsources();
 }
 
 void LimeBackend::init() {
@@ -34,7 +58,7 @@ void LimeBackend::init() {
 }
 
 void LimeBackend::destroy() {
-    lumenkit::Data::clearsources();
+    restoreDefaultAssetLibrary();
     modkitLibrary = nullptr;
     if (modLibrary_) modLibrary_->destroy();
     modLibrary_ = nullptr;
@@ -43,21 +67,21 @@ void LimeBackend::destroy() {
 }
 
 void LimeBackend::clearCache() {
+    // The first load's library clears before anything was captured: nothing to drop then.
+    if (state().defaultAssetLibrary) emptyStoreCaches();
+}
+
+void LimeBackend::emptyStoreCaches() {
     auto& data = lumenkit::Data::state();
     data.bitmaps.clear();
     data.sounds.clear();
     data.fonts.clear();
 }
 
-bool LimeBackend::exists(const std::string& id) {
-    if (modkitLibrary && modkitLibrary->check(id)) return true;
-    return fallback_ && fallback_->read(id).has_value();
-}
+bool LimeBackend::exists(const std::string& id) { return modLibrary_ && modLibrary_->exists(id); }
 
 std::optional<std::string> LimeBackend::getBytes(const std::string& id) {
-    if (modkitLibrary && modkitLibrary->check(id))
-        return fs::SysFileSystem::getFileBytes(modkitLibrary->file(id));
-    return fallback_ ? fallback_->read(id) : std::nullopt;
+    return modLibrary_ ? modLibrary_->getBytes(id) : std::nullopt;
 }
 
 std::optional<std::string> LimeBackend::getText(const std::string& id) {

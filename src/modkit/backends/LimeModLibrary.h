@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "lumenkit/AssetSource.h"
+#include "modkit/backends/ModkitAssetType.h"
 
 namespace modkit::backends {
 
@@ -22,6 +23,18 @@ public:
     std::string filepath(const std::string& id) const override;
     std::string describe() const override;
 
+    // The kit's typed queries. Kit types are "BINARY", "FONT", "IMAGE", "MUSIC", "SOUND",
+    // "TEXT", "TEMPLATE", "MANIFEST"; no type (empty) counts a file of any type.
+    static ModkitAssetType LimeToPoly(const std::string& kittype);
+    static std::string PolyToLime(std::optional<ModkitAssetType> type);
+    bool exists(const std::string& id, const std::string& kittype = "") const;
+    // A mod file whatever its type (sounds too), else the fallback's file.
+    bool isLocal(const std::string& id, const std::string& kittype = "") const;
+    std::optional<std::string> getBytes(const std::string& id) const;
+    std::optional<std::string> getPath(const std::string& id) const;
+    // Mod ids of the type first, then the fallback's, each once.
+    std::vector<std::string> list(const std::string& kittype) const;
+
     // Drops the mod library: from then on only the fallback answers.
     void destroy() { p_ = nullptr; }
     const lumenkit::AssetSource* fallback() const { return fallback_.get(); }
@@ -29,6 +42,9 @@ public:
 private:
     // Whether a mod's copy serves the id (never for sounds).
     bool modserves(const std::string& id) const;
+    bool modholds(const std::string& id) const;
+    // The fallback's file of the id, typed as the kit types the install's files.
+    bool fallbackholds(const std::string& id, const std::string& kittype) const;
 
     const ModkitAssetLibrary* p_;
     std::shared_ptr<const lumenkit::AssetSource> fallback_;

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "dyn/ClassBuilder.h"
 #include "modkit/Modkit.h"
 #include "modkit/backends/LimeBackend.h"
+#include "modkit/backends/OpenFLBackend.h"
 #include "modkit/backends/StubBackend.h"
 
 namespace modkit::backends {
@@ -11,6 +13,21 @@ namespace modkit::backends {
 ModkitAssets::State& ModkitAssets::state() {
     static State s;
     return s;
+}
+
+const dyn::Class& ModkitAssets::reflection() {
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<ModkitAssets>("modkit.backends.ModkitAssets")
+            .staticField("library",
+                         [] {
+                             const auto& library = state().library;
+                             return library ? dyn::Convert<std::vector<std::string>>::to(
+                                                  library->dirs())
+                                            : dyn::Value();
+                         })
+            .hiddenClass()
+            .build();
+    return cls;
 }
 
 std::string ModkitAssets::frameworkName(Framework framework) {
@@ -21,8 +38,8 @@ std::string ModkitAssets::frameworkName(Framework framework) {
 
 std::shared_ptr<IBackend> ModkitAssets::createBackend(Framework framework, const Params& params) {
     switch (framework) {
-    case Framework::LIME:
-    case Framework::OPENFL: return std::make_shared<LimeBackend>();
+    case Framework::LIME: return std::make_shared<LimeBackend>();
+    case Framework::OPENFL: return std::make_shared<OpenFLBackend>();
     case Framework::NME:
         return std::make_shared<StubBackend>(
             "NMEBackend requires the nme library, did you forget to install it?");

@@ -7,6 +7,10 @@
 #include "modkit/Framework.h"
 #include "modkit/backends/ModkitAssetLibrary.h"
 
+namespace dyn {
+class Class;
+}
+
 namespace modkit::backends {
 
 // Chooses the backend for the asset system and installs a new mod asset library on it;
@@ -28,6 +32,8 @@ public:
         void reset() { *this = State(); }
     };
     static State& state();
+    // Host-only: "library" is the current library's mod folders, or null.
+    static const dyn::Class& reflection();
 
     // The new library, or null (the current one stays) when no backend could be made.
     // Throws what the library's construction throws; the old library is gone by then.

@@ -10,6 +10,7 @@
 #include "kit/sys/MessageBox.h"
 #include "kit/sys/Storage.h"
 #include "modkit/Modkit.h"
+#include "modkit/backends/LimeBackend.h"
 #include "modkit/backends/ModkitAssets.h"
 #include "support/game/DataFixture.h"
 
@@ -28,6 +29,7 @@ protected:
     void TearDown() override {
         modkit::backends::ModkitAssets::uninstall();
         modkit::backends::ModkitAssets::state().reset();
+        modkit::backends::LimeBackend::state().reset();
         modkit::Modkit::state().reset();
         kit::sys::MessageBox::reset();
         kit::sys::Storage::reset();

@@ -28,6 +28,7 @@ TEST(UtilPaths, JoinCleanAndPop) {
     EXPECT_EQ(Util::stripAssetsPrefix("assets/data/x.csv"), "data/x.csv");
     EXPECT_EQ(Util::stripAssetsPrefix("data/assets/x.csv"), "data/assets/x.csv");
     EXPECT_EQ(Util::stripAssetsPrefix("Assets/x.csv"), "Assets/x.csv");
+    EXPECT_EQ(Util::stripAssetsPrefix("assets/assets/a.png"), "assets/a.png");
     EXPECT_EQ(Util::uExtension("data/X.CSV", true), "csv");
     EXPECT_EQ(Util::uExtension("data/X.CSV"), "CSV");
     EXPECT_EQ(Util::uExtension("my.mod/readme"), "mod/readme");

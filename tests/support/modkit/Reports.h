@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modkit/Modkit.h"
+#include "modkit/backends/LimeBackend.h"
 
 // Collects every report of the mod loader while a test runs.
 class Reports : public ::testing::Test {
@@ -16,7 +17,11 @@ protected:
             reports.push_back(e);
         };
     }
-    void TearDown() override { modkit::Modkit::state().reset(); }
+    void TearDown() override {
+        modkit::Modkit::state().reset();
+        // The captured install is a test's own folder.
+        modkit::backends::LimeBackend::state().reset();
+    }
     std::vector<std::string> messages() const {
         std::vector<std::string> out;
         for (const auto& r : reports) out.push_back(r.message);

@@ -1,0 +1,22 @@
+# The restart helper starts itself again with "mod=a b,c": the new copy must get it as one
+# argument, blank and comma kept, beside the output file's name.
+# Run with -DPROBE=<restartprobe> -DOUT=<file>.
+file(REMOVE "${OUT}")
+unset(ENV{ROLLMIRE_NORESTART})
+execute_process(COMMAND "${PROBE}" "${OUT}" RESULT_VARIABLE code TIMEOUT 30)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "the helper could not restart itself: ${code}")
+endif()
+foreach(i RANGE 300)
+  if(EXISTS "${OUT}")
+    break()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.05)
+endforeach()
+if(NOT EXISTS "${OUT}")
+  message(FATAL_ERROR "the restarted helper wrote nothing")
+endif()
+file(READ "${OUT}" got)
+if(NOT got STREQUAL "mod=a b,c\n${OUT}\n")
+  message(FATAL_ERROR "the restarted helper got other arguments:\n${got}")
+endif()
