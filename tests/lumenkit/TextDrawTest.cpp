@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "kit/display/MeshBatch.h"
 #include "kit/display/RenderTexture.h"
 #include "kit/display/TextField.h"
+#include "kit/display/TextFormat.h"
+#include "kit/display/TextMeshBatch.h"
 #include "kit/display/TrueTypeFont.h"
 #include "kit/gpu/GlTest.h"
+#include "kit/gpu/Matrix.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/FolderSource.h"
@@ -133,8 +138,12 @@ TEST_F(TextDrawTest, BakedBitmapFontAndInlineSymbols) {
     Text::display(4, 4, "H", 0xFF0000);
     Text::display(40, 4, "[heart]", 0xFFFFFF);
     const auto b = pixels();
-    const int stemX = 4 + static_cast<int>(h->xOffset()) + 1;
+    // The left stem: a pixel in from the first inked column of the glyph's middle row (its
+    // rectangle has a clear border).
     const int midY = 4 + static_cast<int>(2 + h->yOffset() + h->height() / 2);
+    int stemX = 4 + static_cast<int>(h->xOffset());
+    while (stemX < 4 + h->xOffset() + h->width() && alpha(b, stemX, midY) == 0) ++stemX;
+    ++stemX;
     EXPECT_TRUE(near(rgba(b, stemX, midY), {255, 0, 0, 255}, 40)) << stemX << "," << midY;
     EXPECT_EQ(alpha(b, 4 + static_cast<int>(h->xOffset() + h->width() / 2), 4 + 2), 0);
     // The heart tile is drawn in its own colours at 32/90 of 90 pixels.
@@ -187,4 +196,39 @@ TEST_F(TextDrawTest, DistanceFieldFontStaysSharpWhenEnlarged) {
     EXPECT_NEAR(full, 7, 2);
     EXPECT_LE(soft, 4);
     EXPECT_TRUE(lumenkit::Debug::state().history.empty());
+}
+
+// Card text at 1280 x 720 draws the baked 32-pixel font at a quarter: every letter, thin ones
+// too, alone at its laid-out place and at any fraction of a pixel, still leaves a visible mark
+// (a quarter of full ink or more; a dropped letter leaves none).
+TEST_F(TextDrawTest, SmallBitmapFontTextKeepsEveryLetter) {
+    Text::setfont("latin", "", 32);
+    auto font = std::dynamic_pointer_cast<starling::text::ExtendedBitmapFont>(
+        kit::display::TextField::getCompositor("latin"));
+    ASSERT_TRUE(font) << "baked font missing from " << ROLLMIRE_DATA;
+    kit::display::TextFormat format;
+    format.horizontalAlign = format.verticalAlign = "left";
+    const std::string text = "Gain 1 shield; fill it!";
+    for (double size : {8.0, 10.0, 12.0}) {
+        format.size = size;
+        const auto chars = font->bounds(text, format).charLocations;
+        ASSERT_EQ(chars.size(), text.size() - 4) << "the spaces draw nothing";
+        for (const auto& loc : chars)
+            for (double shift : {0.0, 0.25, 0.5, 0.75}) {
+                kit::display::MeshBatch batch;
+                kit::display::TextMeshBatch::addGlyph(batch, loc, 0xFFFFFF, 1, "bilinear");
+                kit::gpu::Matrix at;
+                at.translate(4 + shift - std::floor(loc.x), 4 + shift - std::floor(loc.y));
+                auto target = kit::display::RenderTexture::create(24, 24);
+                target->clear(0, 0);
+                target->draw(batch, &at);
+                kit::gpu::Bitmap b;
+                ASSERT_TRUE(backend().readPixels(target.get(), b));
+                int darkest = 0;
+                for (int y = 0; y < b.height; ++y)
+                    for (int x = 0; x < b.width; ++x) darkest = std::max(darkest, alpha(b, x, y));
+                EXPECT_GE(darkest, 64) << "'" << static_cast<char>(loc.glyph->charID())
+                                       << "' at size " << size << ", shifted " << shift;
+            }
+    }
 }

@@ -101,6 +101,15 @@ void word(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_surface_destroy(text);
 }
 
+// A map figure's frame: the game centres the frame on the figure's node, so the character
+// stands in its middle half with its feet a little below the centre, where the node's spot is.
+void mapfigure(cairo_t* cr, const std::string& n, int w, int h) {
+    cairo_save(cr);
+    cairo_translate(cr, w / 4.0, h * 0.05);
+    Figures::character(cr, n, w / 2, h / 2);
+    cairo_restore(cr);
+}
+
 } // namespace
 
 cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, int h) {
@@ -119,6 +128,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"bg", Scenery::background},
         {"band", Scenery::band},
         {"figure", Figures::character},
+        {"mapfigure", mapfigure},
         {"monster", Figures::monster},
         {"line", connector},
         {"tile", tile},

@@ -30,6 +30,10 @@
 namespace {
 
 constexpr int kPageWidth = 512;
+// Every drawn glyph's rectangle keeps a clear border of kMargin pixels: shrunk to a quarter
+// (card text at 1280 x 720), a thin letter's quad still covers a pixel centre instead of
+// falling between two and vanishing. Smoothing at the border samples the gap, not a neighbour.
+constexpr int kMargin = 2;
 constexpr int kPad = 1;
 constexpr int kSdfSpread = 4;
 
@@ -106,6 +110,21 @@ bool loadGlyph(FT_Face face, unsigned code, bool sdf) {
     return FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0;
 }
 
+// The glyph inside a clear border of kMargin pixels, placed so its ink stays where it was.
+Glyph withMargin(Glyph g) {
+    if (g.w == 0 || g.h == 0) return g;
+    const int w = g.w + 2 * kMargin;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(w * (g.h + 2 * kMargin)), 0);
+    for (int y = 0; y < g.h; ++y)
+        std::copy_n(g.pixels.begin() + y * g.w, g.w, pixels.begin() + (y + kMargin) * w + kMargin);
+    g.pixels = std::move(pixels);
+    g.w = w;
+    g.h += 2 * kMargin;
+    g.xoffset -= kMargin;
+    g.yoffset -= kMargin;
+    return g;
+}
+
 std::vector<Glyph> renderGlyphs(FT_Face face, const std::vector<unsigned>& codes, int base,
                                 bool sdf) {
     std::vector<Glyph> out;
@@ -123,7 +142,7 @@ std::vector<Glyph> renderGlyphs(FT_Face face, const std::vector<unsigned>& codes
         for (int y = 0; y < g.h; ++y)
             for (int x = 0; x < g.w; ++x)
                 g.pixels.push_back(slot->bitmap.buffer[y * slot->bitmap.pitch + x]);
-        out.push_back(std::move(g));
+        out.push_back(withMargin(std::move(g)));
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "displayobjects/WidgetFixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -155,6 +156,27 @@ TEST_F(MapPictureGlTest, WarriorsFirstFloorShowsSpotsConnectorsAndTheFigure) {
             changed +=
                 at(shot, start.x + dx, start.y + dy) != at(alone, start.x + dx, start.y + dy);
     EXPECT_GT(changed, 10) << "the figure near " << start.x << "," << start.y;
+}
+
+// The game centres a figure's frame on its node: the character stands over the spot, as much
+// to its right as to its left, and reaches well above it (it once stood off the node's upper
+// left, its frame's corner on the spot).
+TEST_F(MapPictureGlTest, TheFigureStandsCentredOnItsNode) {
+    const auto shot = shoot({});
+    const auto alone = shoot({true, false});
+    const GraphNode& start = *states::Dungeon::state().playerposition;
+    auto changedin = [&](double x0, double x1, double y0, double y1) {
+        int n = 0;
+        for (double dx = x0; dx <= x1; dx += 6)
+            for (double dy = y0; dy <= y1; dy += 6)
+                n += at(shot, start.x + dx, start.y + dy) != at(alone, start.x + dx, start.y + dy);
+        return n;
+    };
+    const int left = changedin(-90, -12, -240, 0), right = changedin(12, 90, -240, 0);
+    EXPECT_GT(left, 20);
+    EXPECT_GT(right, 20);
+    EXPECT_LT(std::abs(left - right), (left + right) / 3) << left << " left, " << right << " right";
+    EXPECT_GT(changedin(-30, 30, -300, -240), 0) << "the head above the spot";
 }
 
 // The band over the top of an area's map scenery shades the edge; it never blacks out the
