@@ -50,11 +50,13 @@ foreach(flag "\"warrior_playedas\":\"true\"" "\"episode_warrior_warming up_win\"
     string(APPEND problems "the progress file lacks ${flag}:\n${progress}\n")
   endif()
 endforeach()
-# The fixture profile: its challenge's card revealed (the Frog), its reward taken.
+# The fixture profile: its challenge's card revealed (the Frog), its reward taken; the
+# Warrior's episode doors, the first with its won die, the fourth locked.
 set(STORAGE "${STORAGE}_profile")
 file(REMOVE_RECURSE "${STORAGE}")
 file(MAKE_DIRECTORY "${STORAGE}")
 set(profile "\"tutorialcomplete\":\"true\",\"version\":\"v1.2\",\"challenge_firstturn\":\"true\"")
+string(APPEND profile ",\"episode_warrior_warming up\":\"true\",\"episode_warrior_warming up_win\":\"1\"")
 foreach(who warrior thief robot witch inventor)
   string(APPEND profile ",\"${who}_playedas\":\"true\",\"receivedunlock_${who}\":\"true\"")
 endforeach()
@@ -67,6 +69,9 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --input "${SHOTS}/6_challenges.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/challenges.png" 500,580,80,60=C86A9E
   180,280,80,40=5FA83A)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/doors.png" 120,205,35,30=FFFFFF
+  690,205,30,30=E0A830)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/doors.png" 690,205,30,30=FFFFFF)
 file(READ "${STORAGE}/rollmire.json" progress)
 string(FIND "${progress}" "\"accepted_challenge_firstturn\":\"true\"" at)
 if(at EQUAL -1)
