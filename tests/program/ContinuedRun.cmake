@@ -1,27 +1,48 @@
-# A run started in a fresh storage folder and quit, then continued by a second start: the
-# continue prompt offers it, the floor screen shows the figure, and the
-# run save printed before and after the continue is the same.
+# A run started in a fresh storage folder: Warrior, "Start", the cutscene clicked through,
+# the Wolf Puppy's fight on floor 1 won by the developer's win button (switched on by a mod
+# of the saved mods folder), "Ok" on the level-up screen and a quit on the floor. A second
+# start continues it: the continue prompt offers it, the floor shows the figure on the
+# Wolf Puppy's node, and the run save printed before and after the continue is the same.
 # Run with -DPROGRAM=<rollmire> -DDUMP=<savedump> -DPROBE=<pngprobe> -DSTORAGE=<folder>
-# -DSHOTS=<folder for the shot>.
+# -DSHOTS=<folder for the shots> -DMODS=<tests/fixtures/mods>.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}")
-file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
+file(MAKE_DIRECTORY "${STORAGE}/mods/rm_winbutton/data/text" "${SHOTS}")
+file(COPY "${MODS}/rm_replace/_modkit_meta.json" "${MODS}/rm_replace/_modkit_icon.png"
+  DESTINATION "${STORAGE}/mods/rm_winbutton")
+file(WRITE "${STORAGE}/mods/rm_winbutton/data/text/modsettings.json"
+  "{\"enable right click to instanty win\": true}")
+file(WRITE "${STORAGE}/rollmire_mods.json" "{\"path\":\"${STORAGE}/mods\"}")
 file(WRITE "${STORAGE}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
 file(WRITE "${STORAGE}/rollmirelanguage.json"
   "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
-# On a 1280 x 720 window: Play on the title, then Start (first run) or Continue.
-set(play "300 move 1044 500\n302 down 1044 500\n304 up 1044 500\n")
-file(WRITE "${STORAGE}/start.txt" "${play}430 move 644 652\n432 down 644 652\n434 up 644 652\n")
-file(WRITE "${STORAGE}/continue.txt"
-  "${play}430 move 644 362\n432 down 644 362\n434 up 644 362\n650 shot ${SHOTS}/continued.png\n")
+# On a 1280 x 720 window; the Wolf Puppy's node is at (797, 160), the enemy's first words
+# are clicked away at (845, 90), the right button held anywhere wins.
+set(click "down 640 360\n+2 up 640 360\n")
+file(WRITE "${STORAGE}/start.txt" "1 wait-screen Title
++30 click-button Play
++1 wait-screen CharacterSelect
++30 click-button Start
++1 wait-screen ViewCutscene
++60 ${click}+60 ${click}+1 wait-screen Dungeon 900
++60 move 797 160\n+2 down 797 160\n+2 up 797 160
++1 wait-screen Combat 900
++200 down 845 90\n+3 up 845 90\n+27 down 845 90\n+3 up 845 90
++390 down 640 400 right\n+12 up 640 400 right
++1 wait-screen LevelUpScreen 900
++60 click-button Ok
++1 wait-screen Dungeon 900
++120 shot ${SHOTS}/won.png
++1 quit\n")
+file(WRITE "${STORAGE}/continue.txt" "1 wait-screen Title
++30 click-button Play
++1 wait-screen DoYouWantToContinue
++30 click-button Continue
++1 wait-screen Dungeon 900
++120 shot ${SHOTS}/continued.png
++1 quit\n")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
-function(run input expected)
-  execute_process(COMMAND "${PROGRAM}" --headless --seed 7 --frames 660 --input "${input}"
-    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 180)
-  if(NOT code EQUAL 0 OR NOT out MATCHES "${expected}")
-    set(problems "${problems}${input}: exit code ${code}, no \"${expected}\":\n${out}\n" PARENT_SCOPE)
-  endif()
-endfunction()
 function(dump into)
   execute_process(COMMAND "${DUMP}" "${STORAGE}" RESULT_VARIABLE code OUTPUT_VARIABLE out)
   if(NOT code EQUAL 0)
@@ -30,22 +51,26 @@ function(dump into)
   set(${into} "${out}" PARENT_SCOPE)
 endfunction()
 
-run("${STORAGE}/start.txt" "No continue save to load")
+check_run(0 "No continue save to load" ".*" "${PROGRAM}" --headless --seed 7
+  --input "${STORAGE}/start.txt" mod=rm_winbutton)
 dump(before)
-run("${STORAGE}/continue.txt" "Continue save loaded successfully")
+check_run(0 "Continue save loaded successfully" ".*" "${PROGRAM}" --headless --seed 7
+  --input "${STORAGE}/continue.txt" mod=rm_winbutton)
 dump(after)
 if(NOT before STREQUAL after)
   string(APPEND problems "the run save changed on continuing:\n${before}\n---\n${after}\n")
 endif()
-if(NOT before MATCHES "\"character\": \"Warrior\"")
-  string(APPEND problems "the run save holds no Warrior run:\n${before}\n")
-endif()
-# The figure (a red disc while its art is missing) somewhere on the map above the status bar.
-execute_process(COMMAND "${PROBE}" "${SHOTS}/continued.png" 0,60,1280,500=D84040
-  RESULT_VARIABLE code OUTPUT_VARIABLE out)
-if(NOT code EQUAL 0)
-  string(APPEND problems "the continued floor does not show the figure: ${out}\n")
-endif()
+# The won fight is in the save: the Warrior's gold and experience it earned.
+foreach(saved "\"character\": \"Warrior\"" "\"gold\": 1," "\"nextlevelexp\": 1,")
+  if(NOT before MATCHES "${saved}")
+    string(APPEND problems "the run save lacks ${saved}:\n${before}\n")
+  endif()
+endforeach()
+# The figure's red plume and armour on the Wolf Puppy's node, before and after continuing;
+# the wolf's grey fur gone from it.
+foreach(shot won continued)
+  check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/${shot}.png" 720,50,75,110=D84040)
+endforeach()
 if(problems)
   message(FATAL_ERROR "${problems}")
 endif()
