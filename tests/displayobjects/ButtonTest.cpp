@@ -2,6 +2,7 @@
 
 #include "audio/AudioControl.h"
 #include "displayobjects/Button.h"
+#include "dyn/Dict.h"
 #include "game/ui/Pal.h"
 #include "game/ui/ShownButtons.h"
 

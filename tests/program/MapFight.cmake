@@ -33,7 +33,7 @@ check_run(0 "No continue save to load" ".*" "${PROGRAM}" --headless --seed 7 --f
 check_run(0 "Continue save loaded successfully" ".*" "${PROGRAM}" --headless --seed 7
   --frames 1720 --input "${STORAGE}/fight.txt" mod=rm_winbutton)
 # The fight's End Turn arrow; the bar's earned section; back on the floor, no bar.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_fight.png" 1198,618,10,10=86828C)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_fight.png" 1190,622,12,4=967938)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_levelup.png" 380,490,200,40=FDF532)
 # The won fight's banner stands centred above the bar, not in the top left corner.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_levelup.png" 540,265,60,10=D8453B)

@@ -12,7 +12,7 @@ set(problems "")
 # The level-up screen's experience bar: the fight was won.
 set(won 380,490,200,40=FDF532)
 # The summoned card, yellow, in the slot beside Magic Missile (brick wall before the click).
-set(witch_checks 640,300,20,20=F2C230 560,230,4,4=E7B92F)
+set(witch_checks 640,240,20,10=F2C230 560,230,4,4=E7B92F)
 # The pressed gadget's button greyed, no longer purple.
 set(inventor_checks 780,340,20,20=9EA1A7)
 set(inventor_absent 780,340,20,20=8E4FC8)

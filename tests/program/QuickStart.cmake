@@ -8,15 +8,15 @@ file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 # Window pixels of each table: the End Turn arrow, then the character's own cards.
-set(jester_checks 1198,618,10,10=86828C
+set(jester_checks 1190,622,12,4=967938
   # the hand in its three backings at x 60, 1020 and 1980: each card's white title
   135,213,40,12=FFFFFF 455,213,40,12=FFFFFF 775,213,40,12=FFFFFF
   # the deck card, grey, with its discard button
   1100,290,20,20=868B95)
 # the first spell's yellow card and the spellbook's grey panel
-set(witch_checks 1198,618,10,10=86828C 325,290,20,20=947732 910,290,20,20=8A8F99)
+set(witch_checks 1190,622,12,4=967938 325,290,20,20=947732 910,290,20,20=8A8F99)
 # the red Wrench and the purple gadget card
-set(inventor_checks 1198,618,10,10=86828C 460,290,20,20=94353A 780,340,20,20=8E4FC8)
+set(inventor_checks 1190,622,12,4=967938 460,290,20,20=94353A 780,340,20,20=8E4FC8)
 foreach(who Jester Witch Inventor)
   string(TOLOWER ${who} name)
   set(SHOT "${SHOTS}/${name}.png")
@@ -30,7 +30,7 @@ set(SHOT "${SHOTS}/warrior.png")
 configure_file("${INPUT}" "${SHOTS}/warrior_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
   --frames 770 --testfight Frog --input "${SHOTS}/warrior_input.txt")
-check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 1198,618,10,10=86828C)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 1190,622,12,4=967938)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOT}" 780,340,20,20=8E4FC8)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")

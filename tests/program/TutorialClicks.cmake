@@ -16,12 +16,12 @@ if(log MATCHES "cannot find")
 endif()
 # The first box's two white lines over the chest, and the arrow pointing down at it.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_start.png" 830,180,100,8=FFFFFF
-  830,210,100,8=FFFFFF 865,280,20,20=AF8048)
+  830,210,100,8=FFFFFF 875,282,10,8=BC8E4C)
 # The Space Marine, red, on the start node under its blue box.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_enemy.png" 230,205,20,20=3B66CA
   230,335,20,20=D4443B)
 # No End Turn button until the tutorial flickers it in beside its box.
-set(endturn 1080,668,40,6=F0C030)
+set(endturn 1190,622,12,4=CAA032)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_sword.png" ${endturn})
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_endturn.png" ${endturn}
   990,620,20,20=3967C8)

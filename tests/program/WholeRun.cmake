@@ -2,8 +2,8 @@
 # floor and the fights in the way (won by the developer's win button, switched on by a mod of
 # the saved mods folder), a rule change entering floors 2 to 5, the boss, the ending
 # cutscene, the scorecard, "Next" to the unlocked Thief, "Continue" and the arrow to the
-# Thief. The rule-change screen stays after a choice, so each input file ends there and the
-# next one continues the saved run. Then, on a profile of five characters played and one
+# Thief. Each input file ends on the floor a rule change leads to, and the next one continues
+# the saved run. Then, on a profile of five characters played and one
 # challenge complete, that challenge is collected. The shots are read back, and the progress
 # files.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>

@@ -41,14 +41,20 @@ void Marks::sign(cairo_t* cr, const std::string& n, int w, int h) {
 
 void Marks::arrow(cairo_t* cr, const std::string& n, int w, int h) {
     const double line = std::max(2.0, std::min(w, h) * 0.05);
-    const double mid = h / 2.0, shaft = h * 0.17, tip = w - line * 2, neck = w * 0.5;
-    cairo_move_to(cr, line * 2, mid - shaft);
-    cairo_line_to(cr, neck, mid - shaft);
-    cairo_line_to(cr, neck, line * 2);
-    cairo_line_to(cr, tip, mid);
-    cairo_line_to(cr, neck, h - line * 2);
-    cairo_line_to(cr, neck, mid + shaft);
-    cairo_line_to(cr, line * 2, mid + shaft);
+    const bool up = P::has(n, "uparrow"), down = P::has(n, "downarrow");
+    const bool turned = up || down;
+    cairo_translate(cr, w / 2.0, h / 2.0);
+    if (turned) cairo_rotate(cr, up ? -M_PI / 2 : M_PI / 2);
+    // Pointing along x in the turned frame: half its length, half its height.
+    const double half = (turned ? h : w) / 2.0 - line * 2;
+    const double tall = (turned ? w : h) / 2.0 - line * 2, shaft = tall * 0.34;
+    cairo_move_to(cr, -half, -shaft);
+    cairo_line_to(cr, 0, -shaft);
+    cairo_line_to(cr, 0, -tall);
+    cairo_line_to(cr, half, 0);
+    cairo_line_to(cr, 0, tall);
+    cairo_line_to(cr, 0, shaft);
+    cairo_line_to(cr, -half, shaft);
     cairo_close_path(cr);
     P::shade(cr, P::colourOf(n), line);
 }

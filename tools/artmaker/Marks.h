@@ -14,7 +14,8 @@ public:
     // A cream board in a wooden frame hung on two ropes, centred across the picture (the
     // texts' column) and filling its lower three quarters; the rest is clear.
     static void sign(cairo_t* cr, const std::string& n, int w, int h);
-    // A thick arrow pointing right, in the name's colour; the screen mirrors it for the left.
+    // A thick arrow in the name's colour, pointing up or down when the name says so, else
+    // right (a screen mirrors it for the left).
     static void arrow(cairo_t* cr, const std::string& n, int w, int h);
     // Four corner brackets: the icon inside stays visible.
     static void cursor(cairo_t* cr, const std::string& n, int w, int h);

@@ -125,10 +125,10 @@ void RunPlayer::frame() {
     if (runover(scene)) return end(wins() > winsbefore_ ? "won" : "lost");
     if (frame_ - moved_ > STUCKFRAMES) return end("stuck in " + scene + shown());
     if (frame_ > RUNFRAMES) return end("out of time in " + scene);
+    if (scene == states::Combat::reflection().name()) return fight();
     if (frame_ < next_ || FadeControl::state().fademode != FadeControl::NONE) return;
     if (scene == states::Title::reflection().name()) return started_ ? void() : startrun();
     if (scene == states::Dungeon::reflection().name()) return walk();
-    if (scene == states::Combat::reflection().name()) return fight();
     if (scene == states::Remixstate::reflection().name() && choose()) return;
     if (!pressbutton()) clickcentre();
 }
@@ -177,11 +177,8 @@ void RunPlayer::walk() {
     next_ = frame_ + 60;
 }
 
-// The first-fit player takes over the player's side of a fight.
-void RunPlayer::fight() {
-    auto& c = states::Combat::state();
-    if (!c.controller) c.controller = std::make_shared<FirstFitController>();
-}
+// The first-fit player plays the player's side of a fight, before each of its frames.
+void RunPlayer::fight() { fighter_.frame(); }
 
 // The first rule change offered, clicked as the player clicks its card.
 bool RunPlayer::choose() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/sim/FirstFitController.h"
 #include "kit/log/Log.h"
 
 // A player in code for whole runs on the real screens (tools/runsim): it starts the run of a
@@ -66,6 +67,7 @@ private:
     // A press waiting for its release, in window points.
     int releaseat_ = -1;
     double releasex_ = 0, releasey_ = 0;
+    FirstFitController fighter_;
     bool started_ = false;
     std::int32_t winsbefore_ = 0;
     // The player's hit points and node last seen.
