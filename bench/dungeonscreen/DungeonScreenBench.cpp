@@ -18,7 +18,6 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/display/Painter.h"
-#include "kit/display/RecordingBackend.h"
 #include "kit/display/Stage.h"
 #include "states/Backpack.h"
 #include "states/Dungeon.h"
@@ -95,27 +94,20 @@ struct BackpackScreen : RunScreen {
 
 // Each iteration one frame of the screen, listed without a GPU.
 template <class ScreenT>
-void recordframes(benchmark::State& state) {
+void listframes(benchmark::State& state) {
     benchsupport::onscreen<ScreenT>(
         state,
         [&](benchsupport::HeadlessGl&, kit::display::Painter&, ScreenT& screen) {
-            kit::display::RecordingBackend recording;
-            kit::display::Painter listing(recording);
-            for (auto _ : state) {
-                screen.frame();
-                recording.reset();
-                screen.stage->renderFrame(listing);
-            }
+            benchsupport::recordframes(state, screen);
             state.counters["nodes"] = static_cast<double>(screen.nodes);
-            state.counters["draws"] = static_cast<double>(recording.records().size());
         },
         3);
 }
 
-void BM_DungeonFrame(benchmark::State& state) { recordframes<FloorScreen>(state); }
+void BM_DungeonFrame(benchmark::State& state) { listframes<FloorScreen>(state); }
 BENCHMARK(BM_DungeonFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_BackpackFrame(benchmark::State& state) { recordframes<BackpackScreen>(state); }
+void BM_BackpackFrame(benchmark::State& state) { listframes<BackpackScreen>(state); }
 BENCHMARK(BM_BackpackFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

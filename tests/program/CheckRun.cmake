@@ -18,3 +18,28 @@ function(check_run code out_regex err_regex)
     set(problems "${problems}${ARGN}:\n${p}" PARENT_SCOPE)
   endif()
 endfunction()
+
+# winbutton_storage(<storage> <mods>): a storage folder whose saved mods folder holds a mod
+# switching on the developer's win button (a held right button wins the fight), the
+# language chosen and the tutorial done.
+function(winbutton_storage storage mods)
+  file(MAKE_DIRECTORY "${storage}/mods/rm_winbutton/data/text")
+  file(COPY "${mods}/rm_replace/_modkit_meta.json" "${mods}/rm_replace/_modkit_icon.png"
+    DESTINATION "${storage}/mods/rm_winbutton")
+  file(WRITE "${storage}/mods/rm_winbutton/data/text/modsettings.json"
+    "{\"enable right click to instanty win\": true}")
+  file(WRITE "${storage}/rollmire_mods.json" "{\"path\":\"${storage}/mods\"}")
+  file(WRITE "${storage}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
+  file(WRITE "${storage}/rollmirelanguage.json"
+    "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
+endfunction()
+
+# fresh_run(): empty STORAGE and SHOTS folders, the storage the program's, the INPUT file
+# copied to SHOTS/input.txt with @SHOTS@ filled in, and no problems yet.
+macro(fresh_run)
+  file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
+  file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
+  set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
+  configure_file("${INPUT}" "${SHOTS}/input.txt" @ONLY)
+  set(problems "")
+endmacro()

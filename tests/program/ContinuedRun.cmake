@@ -7,15 +7,8 @@
 # -DSHOTS=<folder for the shots> -DMODS=<tests/fixtures/mods>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}")
-file(MAKE_DIRECTORY "${STORAGE}/mods/rm_winbutton/data/text" "${SHOTS}")
-file(COPY "${MODS}/rm_replace/_modkit_meta.json" "${MODS}/rm_replace/_modkit_icon.png"
-  DESTINATION "${STORAGE}/mods/rm_winbutton")
-file(WRITE "${STORAGE}/mods/rm_winbutton/data/text/modsettings.json"
-  "{\"enable right click to instanty win\": true}")
-file(WRITE "${STORAGE}/rollmire_mods.json" "{\"path\":\"${STORAGE}/mods\"}")
-file(WRITE "${STORAGE}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
-file(WRITE "${STORAGE}/rollmirelanguage.json"
-  "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
+file(MAKE_DIRECTORY "${SHOTS}")
+winbutton_storage("${STORAGE}" "${MODS}")
 # On a 1280 x 720 window; the Wolf Puppy's node is at (797, 160), the enemy's first words
 # are clicked away at (845, 90), the right button held anywhere wins.
 set(click "down 640 360\n+2 up 640 360\n")

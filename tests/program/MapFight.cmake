@@ -6,15 +6,8 @@
 # -DMODS=<tests/fixtures/mods>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
-file(MAKE_DIRECTORY "${STORAGE}/mods/rm_winbutton/data/text" "${SHOTS}")
-file(COPY "${MODS}/rm_replace/_modkit_meta.json" "${MODS}/rm_replace/_modkit_icon.png"
-  DESTINATION "${STORAGE}/mods/rm_winbutton")
-file(WRITE "${STORAGE}/mods/rm_winbutton/data/text/modsettings.json"
-  "{\"enable right click to instanty win\": true}")
-file(WRITE "${STORAGE}/rollmire_mods.json" "{\"path\":\"${STORAGE}/mods\"}")
-file(WRITE "${STORAGE}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
-file(WRITE "${STORAGE}/rollmirelanguage.json"
-  "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
+file(MAKE_DIRECTORY "${SHOTS}")
+winbutton_storage("${STORAGE}" "${MODS}")
 # On a 1280 x 720 window: Play on the title, then Start (first run) or Continue.
 set(play "300 move 1044 500\n302 down 1044 500\n304 up 1044 500\n")
 file(WRITE "${STORAGE}/start.txt" "${play}430 move 644 652\n432 down 644 652\n434 up 644 652\n")

@@ -11,15 +11,8 @@ file(REMOVE_RECURSE "${STORAGE}")
 # The shots land in the storage folder and are copied out at the end: the folder of shots
 # is shared with a GL test's card sheet.
 set(taken "${STORAGE}/shots")
-file(MAKE_DIRECTORY "${taken}" "${STORAGE}/mods/rm_winbutton/data/text")
-file(COPY "${MODS}/rm_replace/_modkit_meta.json" "${MODS}/rm_replace/_modkit_icon.png"
-  DESTINATION "${STORAGE}/mods/rm_winbutton")
-file(WRITE "${STORAGE}/mods/rm_winbutton/data/text/modsettings.json"
-  "{\"enable right click to instanty win\": true}")
-file(WRITE "${STORAGE}/rollmire_mods.json" "{\"path\":\"${STORAGE}/mods\"}")
-file(WRITE "${STORAGE}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
-file(WRITE "${STORAGE}/rollmirelanguage.json"
-  "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
+file(MAKE_DIRECTORY "${taken}")
+winbutton_storage("${STORAGE}" "${MODS}")
 # On a 1280 x 720 window.
 set(steps "")
 click(300 845 90)    # the Copycat's first words, twice

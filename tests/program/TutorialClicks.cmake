@@ -3,11 +3,7 @@
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
 # -DINPUT=<input file with @SHOTS@ in its shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
-file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
-file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
-set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
-configure_file("${INPUT}" "${SHOTS}/input.txt" @ONLY)
-set(problems "")
+fresh_run()
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
   --frames 4410 --tutorial --input "${SHOTS}/input.txt")
 file(READ "${STORAGE}/rollmire.log" log)

@@ -10,15 +10,8 @@
 # -DINPUT=<tests/fixtures/program/wholerun> -DMODS=<tests/fixtures/mods>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
-file(MAKE_DIRECTORY "${STORAGE}/mods/rm_winbutton/data/text" "${SHOTS}")
-file(COPY "${MODS}/rm_replace/_modkit_meta.json" "${MODS}/rm_replace/_modkit_icon.png"
-  DESTINATION "${STORAGE}/mods/rm_winbutton")
-file(WRITE "${STORAGE}/mods/rm_winbutton/data/text/modsettings.json"
-  "{\"enable right click to instanty win\": true}")
-file(WRITE "${STORAGE}/rollmire_mods.json" "{\"path\":\"${STORAGE}/mods\"}")
-file(WRITE "${STORAGE}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
-file(WRITE "${STORAGE}/rollmirelanguage.json"
-  "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
+file(MAKE_DIRECTORY "${SHOTS}")
+winbutton_storage("${STORAGE}" "${MODS}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 foreach(part 1_floor1 2_floor2 3_floor3 4_floor4 5_finale)

@@ -15,10 +15,7 @@ class CombatDice : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        auto [p, m] = matchup("Warrior", "Frog");
-        player = p;
-        begin(p, m);
-        script->idle = true;
+        player = beginwarriorvsfrog();
         for (int i = 0; i < 600 && Combat::state().state != "playerturn:allocatedice"; ++i)
             frames(1);
         ASSERT_EQ(Combat::state().state, "playerturn:allocatedice");

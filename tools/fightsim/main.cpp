@@ -9,7 +9,6 @@
 // its contestants and Ziza Rava.
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -18,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../common/ToolOptions.h"
 #include "game/sim/FightSimulator.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
@@ -54,12 +54,6 @@ std::vector<std::string> split(const std::string& text) {
     return out;
 }
 
-bool number(std::string_view text, std::int32_t& out) {
-    const char* end = text.data() + text.size();
-    auto [at, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && at == end;
-}
-
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; i += 2) {
         const std::string_view key = argv[i];
@@ -81,12 +75,11 @@ bool parse(int argc, char** argv, Options& o) {
         else if (key == "--remixes")
             o.extras.remixes = split(value);
         else if (key == "--episode") {
-            if (!number(value, o.extras.episode) || o.extras.episode < 1) return false;
+            if (!ToolOptions::number(value, o.extras.episode) || o.extras.episode < 1) return false;
         } else if (key == "--seed") {
-            // Seed 0 would draw a fresh seed from the system: no run could be repeated.
-            if (!number(value, o.seed) || o.seed == 0) return false;
+            if (!ToolOptions::seed(value, o.seed)) return false;
         } else if (key == "--fights") {
-            if (!number(value, o.fights) || o.fights < 1) return false;
+            if (!ToolOptions::number(value, o.fights) || o.fights < 1) return false;
         } else
             return false;
     }

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../common/ToolOptions.h"
 #include "game/app/ApplicationMain.h"
 #include "game/sim/FightSimulator.h"
 #include "game/sim/RunPlayer.h"
@@ -38,24 +38,17 @@ struct Options {
 constexpr std::string_view usage =
     "usage: runsim --character NAME|all --episode N --seed N --runs K";
 
-bool number(std::string_view text, std::int32_t& out) {
-    const char* end = text.data() + text.size();
-    auto [at, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && at == end;
-}
-
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view key = argv[i], value = argv[i + 1];
         if (key == "--character")
             o.character = value;
         else if (key == "--episode") {
-            if (!number(value, o.episode) || o.episode < 1) return false;
+            if (!ToolOptions::number(value, o.episode) || o.episode < 1) return false;
         } else if (key == "--seed") {
-            // Seed 0 would draw a fresh seed from the system: no run could be repeated.
-            if (!number(value, o.seed) || o.seed == 0) return false;
+            if (!ToolOptions::seed(value, o.seed)) return false;
         } else if (key == "--runs") {
-            if (!number(value, o.runs) || o.runs < 1) return false;
+            if (!ToolOptions::number(value, o.runs) || o.runs < 1) return false;
         } else
             return false;
     }
@@ -74,7 +67,7 @@ std::vector<std::string> characters(std::int32_t episode) {
         std::getline(cells, name, ',');
         std::getline(cells, level, ',');
         std::int32_t n = 0;
-        if (number(level, n) && n == episode) out.push_back(name);
+        if (ToolOptions::number(level, n) && n == episode) out.push_back(name);
     }
     return out;
 }

@@ -23,10 +23,7 @@ class PlayerTurnControlsGame : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        auto [p, m] = matchup("Warrior", "Frog");
-        player = p;
-        begin(p, m);
-        script->idle = true;
+        player = beginwarriorvsfrog();
         for (int i = 0; i < 1200 && !Combat::playerallocating(); ++i) frames(1);
         ASSERT_TRUE(Combat::playerallocating());
         // Past the first strike and the dealing: the board is still.

@@ -19,6 +19,13 @@ using namespace kit::app;
 
 namespace {
 
+// A window without a screen for the checks to draw on and read back.
+std::unique_ptr<Window> runcheckswindow(std::string& error) {
+    WindowConfig config;
+    config.headless = true;
+    return Window::create(config, error);
+}
+
 // Width and height from a PNG's header chunk.
 std::pair<int, int> pngSize(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -47,9 +54,7 @@ TEST(RunChecks, FrameLimitScriptAndScreenshotOfTheLastFrame) {
     RunChecks checks;
     std::string error;
     ASSERT_TRUE(checks.prepare(options, error)) << error;
-    WindowConfig config;
-    config.headless = true;
-    auto window = Window::create(config, error);
+    auto window = runcheckswindow(error);
     ASSERT_NE(window, nullptr) << error;
 
     EventPump pump;
@@ -87,9 +92,7 @@ TEST(RunChecks, BadScriptStopsBeforeTheWindowOpens) {
 // check stays flat out.
 TEST(RunChecks, FrameRatePacesOnlyUnlimitedRuns) {
     std::string error;
-    WindowConfig config;
-    config.headless = true;
-    auto window = Window::create(config, error);
+    auto window = runcheckswindow(error);
     ASSERT_NE(window, nullptr) << error;
     for (int frames : {0, 5}) {
         LaunchOptions options;
@@ -123,9 +126,7 @@ TEST(RunChecks, AFailedStepStopsTheLoopAndASeedStepFixesTheClock) {
     hooks.seed = [&](int seed) { seeds.push_back(seed); };
     hooks.screen = [] { return std::string("states.Title"); };
     checks.setHooks(hooks);
-    WindowConfig config;
-    config.headless = true;
-    auto window = Window::create(config, error);
+    auto window = runcheckswindow(error);
     ASSERT_NE(window, nullptr) << error;
     EventPump pump;
     Timers timers;

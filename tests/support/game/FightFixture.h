@@ -120,6 +120,13 @@ protected:
         Game::set_monster(monster);
         states::Combat::startcombat(monster);
     }
+    // The Warrior's fight against the Frog begun, the enemy's script idle; the player.
+    FighterPtr beginwarriorvsfrog() {
+        auto [p, m] = matchup("Warrior", "Frog");
+        begin(p, m);
+        script->idle = true;
+        return p;
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             clock.advanceFrames(1);
