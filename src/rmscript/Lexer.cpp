@@ -56,7 +56,7 @@ Token Lexer::token() {
 }
 
 void Lexer::push(Token&& t) {
-    tokens.emplace_back(std::move(t), tokenMin, tokenMax);
+    tokens.push_back(Pushed{std::move(t), tokenMin, tokenMax});
     tokenMin = oldTokenMin;
     tokenMax = oldTokenMax;
 }
