@@ -101,6 +101,26 @@ endif()
 # Gold after the purchase, the grids after the deal, the upgrade and the copy, and the boss
 # floor's nodes, as the program wrote them on its way out.
 check_report("${STORAGE}/report.txt" "${REPORT}")
+# The same dungeon from the quick start: the Warrior's run begins on its first floor at once,
+# without the title, the character choice or the introduction.
+set(steps "1 wait-screen Dungeon 900\n+120 shot ${taken}/quickstart.png\n")
+file(WRITE "${STORAGE}/quickstart.txt" "${steps}")
+execute_process(COMMAND "${PROGRAM}" --headless --seed 5 --frames 600 --quickstart Warrior
+  --generator "${GENERATOR}" --input "${STORAGE}/quickstart.txt"
+  --report "${STORAGE}/quickstart_report.txt"
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+if(NOT code EQUAL 0)
+  string(APPEND problems "the quick start's exit code ${code}:\n${out}\n${err}\n")
+endif()
+probe(quickstart.png "the four places" 0,380,20,40=30C0D8 600,230,60,30=9D9D9D
+  920,340,80,80=F0902A 600,480,80,80=4CAF50)
+set(first "")
+if(EXISTS "${STORAGE}/quickstart_report.txt")
+  file(READ "${STORAGE}/quickstart_report.txt" first)
+endif()
+if(NOT first MATCHES "^floor 1\n" OR NOT first MATCHES "nodes [A-Z ]*SHOP")
+  string(APPEND problems "the quick start is not on the first floor of the shops:\n${first}\n")
+endif()
 file(MAKE_DIRECTORY "${SHOTS}")
 file(GLOB pictures "${taken}/*.png")
 file(COPY ${pictures} DESTINATION "${SHOTS}")
