@@ -69,7 +69,6 @@ void readcharacter(const std::string& text, LoadStuff::TestFight& out) {
     out.episode = -1;
 }
 
-
 // Built as the map builds it: the Jester's levels and Ziza Rava have their own templates.
 std::shared_ptr<elements::Fighter> enemy(const std::string& name) {
     try {

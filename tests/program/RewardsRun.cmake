@@ -63,7 +63,7 @@ file(WRITE "${STORAGE}/steal.txt" "${steps}")
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
   --frames 1400 --quickstart Thief:2 --testfight Frog mod=rm_winbutton
   --input "${STORAGE}/steal.txt" --report "${STORAGE}/steal_report.txt")
-probe(steal.png "the Frog's card to steal and its button" 520,245,220,80=D8453B
+probe(steal.png "the Frog's card to steal and its button" 520,340,220,60=D8453B
   560,470,150,12=8A8F99)
 set(kept "")
 if(EXISTS "${STORAGE}/steal_report.txt")

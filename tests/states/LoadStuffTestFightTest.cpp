@@ -90,8 +90,8 @@ TEST_F(LoadStuffTestFightTest, AQuickStartOfANumberedEpisodeTakesThatEpisode) {
 // The fight's start clears the steal count, then the card's before-combat script gives one
 // pick: a won fight opens the steal screen. Without the card there is none.
 TEST_F(LoadStuffTestFightTest, TheFindersKeepersCardGivesOneStealEachFight) {
-    for (const auto& [who, picks] : {std::pair{"quickstart=Thief:2", 1},
-                                     std::pair{"quickstart=Thief", 0}}) {
+    for (const auto& [who, picks] :
+         {std::pair{"quickstart=Thief:2", 1}, std::pair{"quickstart=Thief", 0}}) {
         ASSERT_TRUE(LoadStuff::starttestfight(LoadStuff::testfight({who, "testfight=Frog"})));
         const auto thief = fighter(Game::get_player());
         EXPECT_EQ(thief->finderskeepers, picks) << who;
