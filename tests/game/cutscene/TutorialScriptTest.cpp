@@ -11,6 +11,7 @@
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
 #include "game/ui/FadeControl.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Mouse.h"
 #include "states/Dungeon.h"
 #include "support/game/FightFixture.h"
@@ -109,6 +110,38 @@ TEST_F(TutorialScript, TheEndTurnPromptComesAfterTwoClicksInTwoLines) {
     EXPECT_EQ(step(), "firstfight_playerendturnbutton3");
     seconds(2);
     EXPECT_TRUE(Tutorial::state().show_endturn) << "flickered in";
+}
+
+// The reroll skill comes mid-fight: onto the board beside the cards already there, from the
+// right, rigged; the cards the player holds stay where they are.
+TEST_F(TutorialScript, TheRerollSkillSlidesInBesideTheCardsOnTheBoard) {
+    auto [p, m] = fight("Space Marine");
+    begin(p, m);
+    script->idle = true;
+    frames(120);
+    std::erase(p->equipment, p->getskillcard());
+    ASSERT_FALSE(p->equipment.empty());
+    const auto held = p->equipment;
+    std::vector<std::pair<double, double>> places;
+    for (const auto& c : held) places.emplace_back(c->x, c->y);
+    at("firstfight_playerturn_introducereroll2");
+    tick();
+    EXPECT_EQ(step(), "firstfight_playerturn_introducereroll3");
+    const auto k = p->getskillcard();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->name, "Combat Roll");
+    EXPECT_NE(k->script.find("givedice(4)"), std::string::npos);
+    ASSERT_TRUE(k->finalpos);
+    EXPECT_GT(k->x, k->finalpos->x + Screen::state().width / 2) << "starts off the right edge";
+    ASSERT_EQ(p->equipment.size(), held.size() + 1);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(p->equipment[i], held[i]) << held[i]->name << " kept";
+        EXPECT_EQ(std::make_pair(held[i]->x, held[i]->y), places[i]) << held[i]->name;
+    }
+    seconds(1);
+    EXPECT_DOUBLE_EQ(k->x, k->finalpos->x);
+    EXPECT_DOUBLE_EQ(k->y, k->finalpos->y);
+    EXPECT_GT(k->finalpos->x + k->finalpos->y, 0) << "a place of its own on the board";
 }
 
 TEST_F(TutorialScript, EachRerollIsCheeredAndTheSkillGetsItsOwnScriptBack) {
