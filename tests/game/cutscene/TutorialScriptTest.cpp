@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "elements/dice/Dice.h"
 #include "elements/dungeon/Floor.h"
@@ -113,17 +114,14 @@ TEST_F(TutorialScript, TheEndTurnPromptComesAfterTwoClicksInTwoLines) {
 }
 
 // The reroll skill comes mid-fight: onto the board beside the cards already there, from the
-// right, rigged; the cards the player holds stay where they are.
+// right, rigged; the cards the player holds stay on the board, each sliding to its place.
 TEST_F(TutorialScript, TheRerollSkillSlidesInBesideTheCardsOnTheBoard) {
     auto [p, m] = fight("Space Marine");
     begin(p, m);
     script->idle = true;
-    frames(120);
     std::erase(p->equipment, p->getskillcard());
     ASSERT_FALSE(p->equipment.empty());
     const auto held = p->equipment;
-    std::vector<std::pair<double, double>> places;
-    for (const auto& c : held) places.emplace_back(c->x, c->y);
     at("firstfight_playerturn_introducereroll2");
     tick();
     EXPECT_EQ(step(), "firstfight_playerturn_introducereroll3");
@@ -134,14 +132,17 @@ TEST_F(TutorialScript, TheRerollSkillSlidesInBesideTheCardsOnTheBoard) {
     ASSERT_TRUE(k->finalpos);
     EXPECT_GT(k->x, k->finalpos->x + Screen::state().width / 2) << "starts off the right edge";
     ASSERT_EQ(p->equipment.size(), held.size() + 1);
-    for (std::size_t i = 0; i < held.size(); ++i) {
+    for (std::size_t i = 0; i < held.size(); ++i)
         EXPECT_EQ(p->equipment[i], held[i]) << held[i]->name << " kept";
-        EXPECT_EQ(std::make_pair(held[i]->x, held[i]->y), places[i]) << held[i]->name;
-    }
     seconds(1);
-    EXPECT_DOUBLE_EQ(k->x, k->finalpos->x);
-    EXPECT_DOUBLE_EQ(k->y, k->finalpos->y);
-    EXPECT_GT(k->finalpos->x + k->finalpos->y, 0) << "a place of its own on the board";
+    std::set<std::pair<double, double>> places;
+    for (const auto& c : p->equipment) {
+        ASSERT_TRUE(c->finalpos) << c->name;
+        EXPECT_EQ(std::make_pair(c->x, c->y), std::make_pair(c->finalpos->x, c->finalpos->y))
+            << c->name;
+        places.insert({c->x, c->y});
+    }
+    EXPECT_EQ(places.size(), p->equipment.size()) << "each card in a place of its own";
 }
 
 TEST_F(TutorialScript, EachRerollIsCheeredAndTheSkillGetsItsOwnScriptBack) {
