@@ -5,37 +5,13 @@
 #include <sstream>
 #include <string>
 
+#include "../bench/script/BenchHost.h"
 #include "../bench/script/HeldOut.h"
 #include "../bench/script/Programs.h"
 #include "../fuzz/ScriptOutcome.h"
-#include "dyn/ClassBuilder.h"
-#include "dyn/Reflected.h"
 #include "rmscript/Parser.h"
 
 namespace {
-
-// The benchmark's host record: fields and a method the programs reach.
-struct FormsFighter : dyn::Reflected {
-    int hp = 30;
-    int atk = 4;
-    int hit(int n) const { return atk + n % 3; }
-    static const dyn::Class& reflection() {
-        static const dyn::Class& cls = dyn::ClassBuilder<FormsFighter>("forms.Fighter")
-                                           .field("hp", &FormsFighter::hp)
-                                           .field("atk", &FormsFighter::atk)
-                                           .method("hit", &FormsFighter::hit)
-                                           .build();
-        return cls;
-    }
-};
-
-void bindBenchHost(rmscript::Interp& in) {
-    FormsFighter::reflection();
-    dyn::Array numbers;
-    for (int i = 0; i < 1000; ++i) numbers.push_back(dyn::Value(i % 7));
-    in.setVar("numbers", dyn::Value::array(std::move(numbers)));
-    in.setVar("fighter", dyn::Value::instance(std::make_shared<FormsFighter>()));
-}
 
 // Both forms end alike: the same value or the same error at the same place, after the
 // same host calls. Small budgets stop runs in the middle of loops and calls.
@@ -49,7 +25,7 @@ void expectFormsAgree(const std::string& name, const std::string& text, bool ben
         return; // the fuzzer feeds unparsable texts too
     }
     auto bind = [bench](rmscript::Interp& in) {
-        if (bench) bindBenchHost(in);
+        if (bench) bench::bindHost(in);
     };
     for (long budget : {0L, 7L, 500L}) {
         std::string resolved = scriptcheck::outcome(tree, true, budget, bind);
