@@ -43,3 +43,13 @@ macro(fresh_run)
   configure_file("${INPUT}" "${SHOTS}/input.txt" @ONLY)
   set(problems "")
 endmacro()
+
+# dump(<into>): savedump's print of the run save of STORAGE (by the DUMP program) in the
+# variable into; a failure is added to problems.
+function(dump into)
+  execute_process(COMMAND "${DUMP}" "${STORAGE}" RESULT_VARIABLE code OUTPUT_VARIABLE out)
+  if(NOT code EQUAL 0)
+    set(problems "${problems}savedump failed (${code}): ${out}\n" PARENT_SCOPE)
+  endif()
+  set(${into} "${out}" PARENT_SCOPE)
+endfunction()

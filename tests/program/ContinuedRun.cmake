@@ -36,13 +36,6 @@ file(WRITE "${STORAGE}/continue.txt" "1 wait-screen Title
 +1 quit\n")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
-function(dump into)
-  execute_process(COMMAND "${DUMP}" "${STORAGE}" RESULT_VARIABLE code OUTPUT_VARIABLE out)
-  if(NOT code EQUAL 0)
-    set(problems "${problems}savedump failed (${code}): ${out}\n" PARENT_SCOPE)
-  endif()
-  set(${into} "${out}" PARENT_SCOPE)
-endfunction()
 
 check_run(0 "No continue save to load" ".*" "${PROGRAM}" --headless --seed 7
   --input "${STORAGE}/start.txt" mod=rm_winbutton)

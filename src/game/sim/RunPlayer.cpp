@@ -21,10 +21,12 @@
 #include "kit/app/EventPump.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Scene.h"
+#include "states/CharacterSelect.h"
 #include "states/Combat.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/Errorstate.h"
+#include "states/GameComplete.h"
 #include "states/RemixPanel.h"
 #include "states/Remixstate.h"
 #include "states/SceneSwitch.h"
@@ -139,8 +141,9 @@ std::int32_t RunPlayer::wins() const {
 
 bool RunPlayer::runover(const std::string& scene) const {
     if (!started_) return false;
-    return scene == states::Title::reflection().name() || scene == "states.GameComplete" ||
-           scene == "states.CharacterSelect";
+    return scene == states::Title::reflection().name() ||
+           scene == states::GameComplete::reflection().name() ||
+           scene == states::CharacterSelect::reflection().name();
 }
 
 // What the character select screen's Start does for the character, without the screen:
@@ -223,7 +226,7 @@ void RunPlayer::click(double x, double y) {
 
 // What the run has reached so far; any change counts as moving on.
 void RunPlayer::notice() {
-    Result before = result_;
+    const std::int32_t floors = result_.floors, gold = result_.gold, won = result_.fightswon;
     if (started_ && scene_ == states::Dungeon::reflection().name())
         result_.floors = std::max(result_.floors, Game::state().currentfloor + 1);
     if (const auto p = player()) {
@@ -234,8 +237,7 @@ void RunPlayer::notice() {
     }
     const auto* at = states::Dungeon::state().playerposition.get();
     if (at != at_) at_ = at, moved_ = frame_;
-    if (before.floors != result_.floors || before.gold != result_.gold ||
-        before.fightswon != result_.fightswon)
+    if (floors != result_.floors || gold != result_.gold || won != result_.fightswon)
         moved_ = frame_;
 }
 

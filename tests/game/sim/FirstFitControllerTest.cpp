@@ -1,0 +1,37 @@
+#include "support/game/FightFixture.h"
+
+namespace {
+
+class FirstFitRust : public FightFixture {
+protected:
+    // Frames until the fight's turn is not the player's, at most the given seconds.
+    bool playeruntil(const std::string& turn, bool is, int seconds) {
+        for (int i = 0; i < seconds * 60; ++i) {
+            if ((states::Combat::state().turn == turn) == is &&
+                (!is || states::Combat::playerallocating()))
+                return true;
+            frames(1);
+        }
+        return false;
+    }
+};
+
+// Every card of the Inventor one use from rusting away: each breaks as it is used, keeps its
+// in-use mark, and the player's turn still ends.
+TEST_F(FirstFitRust, CardsThatBreakOnUseDoNotHoldUpTheTurn) {
+    Rules::state().inventor_equipmentrust = 3;
+    auto [player, monster] = matchup("Inventor", "Frog");
+    begin(player, monster);
+    ASSERT_TRUE(playeruntil("player", true, 60)) << tracetext();
+    std::vector<std::shared_ptr<elements::Equipment>> cards;
+    for (const auto& c : player->equipment)
+        if (c->skillcard.empty()) cards.push_back(c);
+    ASSERT_FALSE(cards.empty());
+    for (const auto& c : cards) c->totalusesremaining = 1;
+    EXPECT_TRUE(playeruntil("player", false, 30)) << tracetext();
+    EXPECT_TRUE(std::any_of(cards.begin(), cards.end(), [](const auto& c) {
+        return c->totalusesremaining == -1 && c->playinganimation;
+    })) << "no card broke on use";
+}
+
+} // namespace
