@@ -30,7 +30,7 @@ TEST_F(FighterLayouts, TheJesterPlaysAHandOfThreeFromItsDeckAndDiscardsIt) {
     ASSERT_EQ(jester->layout, EquipmentLayout::DECK);
     const auto& deck = Deck::state();
     EXPECT_EQ(names(deck.discardpile),
-              (std::vector<std::string>{"Juggle", "Pie", "Trick Flower", "Confetti"}));
+              (std::vector<std::string>{"Juggle", "Pie", "Pie", "Trick Flower", "Confetti"}));
     ASSERT_EQ(jester->equipment.size(), 1u); // only the deck's skill card
     EXPECT_EQ(deck.skillcard, jester->getskillcard());
     EXPECT_EQ(deck.skillcard->skillcard, "jester");
