@@ -243,7 +243,9 @@ TEST_F(CombatScreen, CardsFireOnlyInThePhasesThatPlayThem) {
 
 TEST_F(CombatScreen, CardsReadyAsThePlacingBeginsFireOnceThereAndNowhereElse) {
     auto [player, monster] = matchup("Warrior", "Frog");
-    // One card that needs no die, one with an empty slot, one holding its spare die.
+    // One card that needs no die, one with an empty slot, one holding its spare die, beside
+    // the skill card alone.
+    std::erase_if(player->equipment, [](const auto& c) { return c->skillcard.empty(); });
     std::vector<std::shared_ptr<elements::Equipment>> cards;
     for (const char* name : {"Combat Roll", "Rusty Sword", "Scrap Cannon"}) {
         cards.push_back(elements::Equipment::make(name));
@@ -253,14 +255,17 @@ TEST_F(CombatScreen, CardsReadyAsThePlacingBeginsFireOnceThereAndNowhereElse) {
     begin(player, monster);
     ASSERT_TRUE(toallocation());
     EXPECT_FALSE(Combat::state().initialstrikecheck);
+    EXPECT_EQ(player->lastequipmentused, nodice);
+    frames(90); // the card's action ends its animation
     EXPECT_EQ(nodice->timesused, 1);
     EXPECT_TRUE(player->hasstatus("dodge"));
     EXPECT_EQ(empty->timesused, 0);
     EXPECT_EQ(spare->timesused, 0) << "its spare die still lies on it";
     // Once a turn: a card made ready again waits for its own use.
     nodice->ready = true;
+    player->lastequipmentused = nullptr;
     frames(5);
-    EXPECT_EQ(nodice->timesused, 1);
+    EXPECT_EQ(player->lastequipmentused, nullptr);
     // Only the placing phase consumes the check; another firing phase leaves it set.
     const std::pair<const char*, const char*> others[] = {{"playerturn", "rolldice"},
                                                           {"playerturn", "reservedicecheck"},
@@ -274,13 +279,13 @@ TEST_F(CombatScreen, CardsReadyAsThePlacingBeginsFireOnceThereAndNowhereElse) {
         Combat::state().initialstrikecheck = true;
         Combat::update();
         EXPECT_TRUE(Combat::state().initialstrikecheck) << cmd << ":" << contents;
-        EXPECT_EQ(nodice->timesused, 1) << cmd << ":" << contents;
+        EXPECT_EQ(player->lastequipmentused, nullptr) << cmd << ":" << contents;
     }
     Combat::clearqueue();
     Combat::addcommand("playerturn", "allocatedice");
     Combat::update();
     EXPECT_FALSE(Combat::state().initialstrikecheck);
-    EXPECT_EQ(nodice->timesused, 2);
+    EXPECT_EQ(player->lastequipmentused, nodice);
 }
 
 TEST_F(CombatScreen, TheFleePromptSlidesInAndOutAndEachScreenStartParksIt) {
