@@ -56,10 +56,13 @@ void Combat::updatestatuses() {
 
 namespace {
 
-// A skill card's button fires it; it never fires by itself.
+// A skill card, or a card with a skill button open, fires through its button only.
 bool pressedonly(const std::shared_ptr<elements::Equipment>& card) {
-    return card && std::find(card->slots.begin(), card->slots.end(),
-                             elements::DiceSlotType::SKILL) != card->slots.end();
+    if (!card) return false;
+    const auto& slots = card->slots;
+    const auto& skills = card->skillsavailable;
+    return std::find(slots.begin(), slots.end(), elements::DiceSlotType::SKILL) != slots.end() ||
+           std::find(skills.begin(), skills.end(), true) != skills.end();
 }
 
 // Once the turn's cards are laid out, those that need no die, or whose slots are already
