@@ -216,6 +216,8 @@ bool Combat::useequipmentifready(const std::shared_ptr<elements::Equipment>& car
     // A countdown card fires when its count ran out; its countdown slot stays open.
     if (countdown ? card->remainingcountdown > 0 : !filled(*card)) return false;
     if (card->countdown > 0 && !countdown) return false;
+    // Used from now on: a hand laid out again meanwhile leaves the card to its flight.
+    card->ready = false;
     actor->lastequipmentused = card;
     elements::StatusApply::applyalternatereequipnext(*actor, *card);
     card->doequipmentaction(actor, target, 1, card->assigneddice);
