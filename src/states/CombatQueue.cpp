@@ -4,6 +4,7 @@
 
 #include "displayobjects/TooltipManager.h"
 #include "elements/dice/Dice.h"
+#include "elements/equipment/DiceSlotType.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
@@ -53,6 +54,32 @@ void Combat::updatestatuses() {
     elements::JinxApply::drawjinxes();
 }
 
+namespace {
+
+// A skill card, or a card with a skill button open, fires through its button only.
+bool pressedonly(const std::shared_ptr<elements::Equipment>& card) {
+    if (!card) return false;
+    const auto& slots = card->slots;
+    const auto& skills = card->skillsavailable;
+    return std::find(slots.begin(), slots.end(), elements::DiceSlotType::SKILL) != slots.end() ||
+           std::find(skills.begin(), skills.end(), true) != skills.end();
+}
+
+// Once the turn's cards are laid out, those that need no die, or whose slots are already
+// filled, fire as the player's placing begins.
+void initialstrike() {
+    Combat::State& s = Combat::state();
+    if (!s.initialstrikecheck || s.commandqueue.empty()) return;
+    const auto& head = *s.commandqueue.front();
+    if (head.cmd != "playerturn" || head.contents != "allocatedice") return;
+    s.initialstrikecheck = false;
+    for (const auto& card : Combat::droptargets())
+        if (!pressedonly(card))
+            Combat::useequipmentifready(card, Combat::player(), Combat::monster());
+}
+
+} // namespace
+
 void Combat::update() {
     const bool onscreen = state().onscreen;
     if (onscreen) Screen::startupdate();
@@ -63,6 +90,7 @@ void Combat::update() {
     updateboard();
     if (onscreen) dragdice();
     if (onscreen) choosespellslot();
+    initialstrike();
     lowhealthcheck();
     if (onscreen) {
         Screen::endupdate();
@@ -154,6 +182,10 @@ bool filled(const elements::Equipment& card) {
     bool ready = card.get_slotsfree() < 1;
     if (ready && card.needstotal >= 1) ready = card.getpower() == card.needstotal;
     if (ready && card.needsdoubles) ready = doubles(card);
+    // A spare die fires its card by leaving it: the last spare slot decides.
+    for (std::size_t i = 0; i < card.slots.size(); ++i)
+        if (Game::diceslotissparedice(card.slots[i]))
+            ready = i >= card.assigneddice.size() || !card.assigneddice[i];
     return ready;
 }
 
@@ -184,6 +216,8 @@ bool Combat::useequipmentifready(const std::shared_ptr<elements::Equipment>& car
     // A countdown card fires when its count ran out; its countdown slot stays open.
     if (countdown ? card->remainingcountdown > 0 : !filled(*card)) return false;
     if (card->countdown > 0 && !countdown) return false;
+    // Used from now on: a hand laid out again meanwhile leaves the card to its flight.
+    card->ready = false;
     actor->lastequipmentused = card;
     elements::StatusApply::applyalternatereequipnext(*actor, *card);
     card->doequipmentaction(actor, target, 1, card->assigneddice);

@@ -1,9 +1,8 @@
-# The characters with a mechanism of their own against the Frog on the real program, by
-# scripted drags and clicks: the Jester's snap, the Witch's and the Inventor's won fights;
-# shots of each table are read back.
+# The characters with a mechanism of their own win against the Frog on the real program by
+# scripted drags and clicks: the Jester with a snap, the Witch and the Inventor; shots of
+# each table are read back.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
-# -DINPUTS=<folder of mechanics_NAME.txt input files with @SHOTS@ in their shot steps>
-# -DMODS=<tests/fixtures/mods> -DDATA=<the game's data folder>.
+# -DINPUTS=<folder of mechanics_NAME.txt input files with @SHOTS@ in their shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
 file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
@@ -16,28 +15,19 @@ set(witch_checks 640,240,20,10=F2C230 560,230,4,4=E7B92F)
 # The pressed gadget's button greyed, no longer purple.
 set(inventor_checks 780,340,20,20=9EA1A7)
 set(inventor_absent 780,340,20,20=8E4FC8)
-# The Jester's deck with a pair in every hand, by a mod of the saved mods folder: the hand of
-# three in its backings (each card's white title); before the snap two red Pies, after it the
-# refilled hand holds the green Juggle and the deck panel's list of cards to come is empty.
-set(mod "${STORAGE}/mods/rm_jesterpairs")
-file(MAKE_DIRECTORY "${mod}/data/text")
-file(COPY "${MODS}/rm_replace/_modkit_meta.json" "${MODS}/rm_replace/_modkit_icon.png"
-  DESTINATION "${mod}")
-file(READ "${DATA}/text/episodes.csv" episodes)
-string(REPLACE "Juggle|Pie|Trick Flower|Confetti" "Juggle|Pie|Pie|Pie|Trick Flower" episodes
-  "${episodes}")
-file(WRITE "${mod}/data/text/episodes.csv" "${episodes}")
-file(WRITE "${STORAGE}/rollmire_mods.json" "{\"path\":\"${STORAGE}/mods\"}")
+# The Jester's shipped deck pairs its two Pies in the first hand: the hand of three in its
+# backings (each card's white title); before the snap two red Pies and the deck panel's list
+# of cards to come, after it the refilled hand holds the green Juggle and the list is empty.
 configure_file("${INPUTS}/mechanics_jester.txt" "${SHOTS}/jester_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
-  --frames 870 --quickstart Jester --testfight Frog --input "${SHOTS}/jester_input.txt"
-  mod=rm_jesterpairs)
+  --frames 2310 --quickstart Jester --testfight Frog --input "${SHOTS}/jester_input.txt")
 set(titles 135,213,40,12=FFFFFF 455,213,40,12=FFFFFF 775,213,40,12=FFFFFF)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_hand.png" ${titles} 150,300,20,20=C24038
   470,300,20,20=C24038 1100,265,20,10=56795C)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester.png" ${titles} 470,300,20,20=469D4B
   1100,265,20,10=898E98)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/jester.png" 1100,265,20,10=56795C)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_won.png" ${won})
 file(REMOVE_RECURSE "${STORAGE}")
 file(MAKE_DIRECTORY "${STORAGE}")
 foreach(who Witch Inventor)

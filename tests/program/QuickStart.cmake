@@ -11,8 +11,8 @@ set(problems "")
 set(jester_checks 1190,622,12,4=967938
   # the hand in its three backings at x 60, 1020 and 1980: each card's white title
   135,213,40,12=FFFFFF 455,213,40,12=FFFFFF 775,213,40,12=FFFFFF
-  # the deck card, grey, with its discard button
-  1100,290,20,20=868B95)
+  # the deck card listing the two cards to come: the green Juggle, the red Trick Flower
+  1100,265,20,10=56795C 1100,300,20,10=705155)
 # the first spell's yellow card and the spellbook's grey panel
 set(witch_checks 1190,622,12,4=967938 325,290,20,20=947732 910,290,20,20=8A8F99)
 # the red Wrench and the purple gadget card

@@ -241,6 +241,53 @@ TEST_F(CombatScreen, CardsFireOnlyInThePhasesThatPlayThem) {
     EXPECT_FALSE(Combat::useequipmentifready(player->equipment.front(), player, monster));
 }
 
+TEST_F(CombatScreen, CardsReadyAsThePlacingBeginsFireOnceThereAndNowhereElse) {
+    auto [player, monster] = matchup("Warrior", "Frog");
+    // One card that needs no die, one with an empty slot, one holding its spare die, beside
+    // the skill card alone.
+    std::erase_if(player->equipment, [](const auto& c) { return c->skillcard.empty(); });
+    std::vector<std::shared_ptr<elements::Equipment>> cards;
+    for (const char* name : {"Combat Roll", "Rusty Sword", "Scrap Cannon"}) {
+        cards.push_back(elements::Equipment::make(name));
+        player->equipment.insert(player->equipment.begin(), cards.back());
+    }
+    const auto &nodice = cards[0], &empty = cards[1], &spare = cards[2];
+    begin(player, monster);
+    ASSERT_TRUE(toallocation());
+    EXPECT_FALSE(Combat::state().initialstrikecheck);
+    EXPECT_EQ(player->lastequipmentused, nodice);
+    frames(90); // the card's action ends its animation
+    EXPECT_EQ(nodice->timesused, 1);
+    EXPECT_TRUE(player->hasstatus("dodge"));
+    EXPECT_EQ(empty->timesused, 0);
+    EXPECT_EQ(spare->timesused, 0) << "its spare die still lies on it";
+    // Once a turn: a card made ready again waits for its own use.
+    nodice->ready = true;
+    player->lastequipmentused = nullptr;
+    frames(5);
+    EXPECT_EQ(player->lastequipmentused, nullptr);
+    // Only the placing phase consumes the check; another firing phase leaves it set.
+    const std::pair<const char*, const char*> others[] = {{"playerturn", "rolldice"},
+                                                          {"playerturn", "reservedicecheck"},
+                                                          {"wait", "playerequipmentanimating"},
+                                                          {"monsterturn", "enemyai_thinking"}};
+    // The queue held still: only the frame's own steps run.
+    Combat::state().queuedelay = 1000;
+    for (const auto& [cmd, contents] : others) {
+        Combat::clearqueue();
+        Combat::addcommand(cmd, contents);
+        Combat::state().initialstrikecheck = true;
+        Combat::update();
+        EXPECT_TRUE(Combat::state().initialstrikecheck) << cmd << ":" << contents;
+        EXPECT_EQ(player->lastequipmentused, nullptr) << cmd << ":" << contents;
+    }
+    Combat::clearqueue();
+    Combat::addcommand("playerturn", "allocatedice");
+    Combat::update();
+    EXPECT_FALSE(Combat::state().initialstrikecheck);
+    EXPECT_EQ(player->lastequipmentused, nodice);
+}
+
 TEST_F(CombatScreen, TheFleePromptSlidesInAndOutAndEachScreenStartParksIt) {
     auto [player, monster] = matchup("Warrior", "Frog");
     begin(player, monster);

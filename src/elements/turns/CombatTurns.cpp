@@ -206,6 +206,7 @@ bool playerphase(const std::string& phase, const FighterPtr& p, const FighterPtr
         queue("playerturn", "fetchequipment");
     } else if (phase == "fetchequipment") {
         p->fetchequipment("left");
+        CS::state().initialstrikecheck = true;
         queue("wait", "equipmentallocated");
         for (const char* next :
              {"runonstartturnscripts", "applyequipmentcurses", "reservedicecheck", "allocatedice"})

@@ -11,6 +11,7 @@
 #include "elements/mechanics/DeckPublic.h"
 #include "elements/mechanics/Spellbook.h"
 #include "game/data/Rules.h"
+#include "game/state/Game.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"
 #include "states/Combat.h"
@@ -46,6 +47,24 @@ bool animating(const elements::Fighter& f) {
            std::any_of(cards.begin(), cards.end(), [](const auto& c) { return moving(*c); }) ||
            std::any_of(f.dicepool.begin(), f.dicepool.end(),
                        [](const auto& d) { return d->playinganimation; });
+}
+
+// Every spare die taken out of its card, which fires; true when one was.
+bool releasespares(const FighterPtr& f) {
+    bool released = false;
+    for (const auto& die : std::vector(f->dicepool)) {
+        const auto card = die->assigned.lock();
+        const auto i = static_cast<std::size_t>(die->assignedposition);
+        if (!card || die->playinganimation || i >= card->slots.size() ||
+            !Game::diceslotissparedice(card->slots[i]))
+            continue;
+        // As the mouse takes it: the card it leaves is ready to fire.
+        card->ready = true;
+        card->removedice(die);
+        states::Combat::useequipmentifready(card, f, states::Combat::monster());
+        released = true;
+    }
+    return released;
 }
 
 // Each die, in pool order, into the first card slot that takes it; true when one was placed.
@@ -162,7 +181,7 @@ void FirstFitController::playerturn(elements::Fighter& player, elements::Fighter
     if (useskills && (states::Combat::firelimitbreak() || requestdie(player) ||
                       pressskill(me, foe) || presssnap(player)))
         return;
-    const bool placed = placedice(player);
+    const bool placed = releasespares(me) || placedice(player);
     if (!usefilledcards(me, foe) && !placed) player.endturnnow();
 }
 

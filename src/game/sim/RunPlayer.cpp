@@ -125,7 +125,12 @@ void RunPlayer::frame() {
         return end("error screen" + (text.empty() ? "" : ": " + text.front()));
     }
     if (runover(scene)) return end(wins() > winsbefore_ ? "won" : "lost");
-    if (frame_ - moved_ > STUCKFRAMES) return end("stuck in " + scene + shown());
+    if (frame_ - moved_ > STUCKFRAMES) {
+        // A fight names the step it stopped at.
+        const std::string& step = states::Combat::state().state;
+        const bool infight = scene == states::Combat::reflection().name() && !step.empty();
+        return end("stuck in " + scene + (infight ? " at " + step : "") + shown());
+    }
     if (frame_ > RUNFRAMES) return end("out of time in " + scene);
     if (scene == states::Combat::reflection().name()) return fight();
     if (frame_ < next_ || FadeControl::state().fademode != FadeControl::NONE) return;

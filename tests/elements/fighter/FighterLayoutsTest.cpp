@@ -30,7 +30,7 @@ TEST_F(FighterLayouts, TheJesterPlaysAHandOfThreeFromItsDeckAndDiscardsIt) {
     ASSERT_EQ(jester->layout, EquipmentLayout::DECK);
     const auto& deck = Deck::state();
     EXPECT_EQ(names(deck.discardpile),
-              (std::vector<std::string>{"Juggle", "Pie", "Trick Flower", "Confetti"}));
+              (std::vector<std::string>{"Juggle", "Pie", "Pie", "Trick Flower", "Confetti"}));
     ASSERT_EQ(jester->equipment.size(), 1u); // only the deck's skill card
     EXPECT_EQ(deck.skillcard, jester->getskillcard());
     EXPECT_EQ(deck.skillcard->skillcard, "jester");
@@ -40,7 +40,7 @@ TEST_F(FighterLayouts, TheJesterPlaysAHandOfThreeFromItsDeckAndDiscardsIt) {
     until("playerturn:allocatedice");
     frames(40); // the hand slides in
     ASSERT_EQ(deck.inplaypile.size(), 3u);
-    EXPECT_EQ(deck.drawpile.size(), 1u);
+    EXPECT_EQ(deck.drawpile.size(), 2u);
     EXPECT_TRUE(deck.discardpile.empty());
     EXPECT_EQ(DeckPublic::state().snapstyle, "discard");
     for (std::size_t i = 0; i < 3; ++i) {
@@ -58,11 +58,11 @@ TEST_F(FighterLayouts, TheJesterPlaysAHandOfThreeFromItsDeckAndDiscardsIt) {
     script->idle = false;
     script->fleeonturn = 1;
     until("monsterturn:enemyai_init");
-    EXPECT_EQ(deck.inplaypile.size() + deck.discardpile.size() + deck.drawpile.size(), 4u);
+    EXPECT_EQ(deck.inplaypile.size() + deck.discardpile.size() + deck.drawpile.size(), 5u);
     EXPECT_TRUE(jester->dicepool.empty());
     ASSERT_TRUE(fighttoend()) << tracetext();
     EXPECT_EQ(states::Combat::state().scene, "dungeon");
-    EXPECT_EQ(Deck::allcards().size(), 4u);
+    EXPECT_EQ(Deck::allcards().size(), 5u);
 }
 
 TEST_F(FighterLayouts, TheWitchLearnsHerSpellsAndDiceOnTheBookSummonThem) {

@@ -4,6 +4,7 @@
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
 #include "lumenkit/Random.h"
+#include "states/Combat.h"
 #include "support/game/MechanicsFixture.h"
 
 namespace {
@@ -192,6 +193,21 @@ TEST_F(DeckSnap, TheHandLiesInItsSlotsAndTheFightWaitsForIt) {
     DeckPublic::sethandsize(0);
     Deck::showcardslots();
     EXPECT_TRUE(Deck::state().cardslotimg.empty());
+}
+
+TEST_F(DeckSnap, AFiredCardFliesOnWhileTheHandIsLaidOutAgain) {
+    hand({"Whoopee Cushion", "Dagger", "Juggle"});
+    script->idle = true;
+    states::Combat::addcommand("playerturn", "allocatedice");
+    const auto cushion = jester->equipment[0];
+    ASSERT_TRUE(states::Combat::useequipmentifready(cushion, jester, monster));
+    EXPECT_FALSE(cushion->ready) << "used from the moment it fires";
+    // The refill after a fire lays the hand out while the card is still in flight.
+    Deck::rearrangeplaypile(*jester);
+    EXPECT_EQ(Game::state().equipmenttoplace, 2);
+    frames(240);
+    EXPECT_FALSE(cushion->playinganimation) << "its flight ended";
+    EXPECT_EQ(cushion->timesused, 1);
 }
 
 TEST_F(DeckSnap, ScriptsReadThePilesAndDealTheHand) {

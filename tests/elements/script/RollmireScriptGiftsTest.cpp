@@ -160,7 +160,7 @@ TEST_F(ScriptGifts, JesterCardsGoToTheDiscardPileOfADeckOnly) {
     Game::set_player(jester);
     ok("addjestercard(\"Pie\");", {.self = jester});
     // The new card is dealt at once into the hand of three.
-    EXPECT_EQ(elements::Deck::allcards().size(), 5u);
+    EXPECT_EQ(elements::Deck::allcards().size(), 6u);
     EXPECT_EQ(elements::Deck::state().inplaypile.size(), 3u);
 }
 

@@ -135,7 +135,7 @@ TEST_F(Backpack, AGivenCardGoesWhereTheCharacterKeepsIt) {
     const auto& deck = elements::Deck::state();
     EXPECT_TRUE(deck.inplaypile.empty());
     EXPECT_TRUE(deck.drawpile.empty());
-    ASSERT_EQ(deck.discardpile.size(), 5u);
+    ASSERT_EQ(deck.discardpile.size(), 6u);
     EXPECT_TRUE(std::any_of(deck.discardpile.begin(), deck.discardpile.end(),
                             [](const auto& c) { return c->name == "Dagger"; }));
 }
