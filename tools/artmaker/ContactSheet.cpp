@@ -1,4 +1,5 @@
-// Lays every picture under a folder (the 4K set's twins left out), shrunk into cells with its name below, on one sheet.
+// Lays every picture under a folder (the 4K set's twins left out), shrunk into cells with its name
+// below, on one sheet.
 //   contactsheet <data-folder> <out.png>
 #include <cairo.h>
 

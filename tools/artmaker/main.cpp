@@ -279,7 +279,8 @@ void Reader::image(int lineno, const std::string& line, const std::string& name,
     addCached(lineno, line, key, files(root, names, ".png"), [=, r = root] {
         bool made = true;
         for (const auto& n : art::expand(name))
-            if (hasFourkTwin(n)) made = made && writeImage(r, fourk(n), kind, w, h, drawnAs(look, n));
+            if (hasFourkTwin(n))
+                made = made && writeImage(r, fourk(n), kind, w, h, drawnAs(look, n));
         return made;
     });
 }

@@ -53,8 +53,8 @@ public:
     };
 
     struct State {
-        // The install carries the 4K art set beside the 1080 set.
-        bool has4kassets = true;
+        // The install carries the 4K art set beside the 1080 set (set by boot).
+        bool has4kassets = false;
         // The logical screen shows "(modding cheats are active)" while true.
         bool cheatsactive = false;
         bool flickactive = false;

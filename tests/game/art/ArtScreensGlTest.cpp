@@ -145,9 +145,9 @@ TEST_F(ArtScreensGlTest, TheFourKSetDrawsTheStageAsTheOtherSetDoes) {
         sprites.back()->set_scale(1);
         const auto background = Art::getcombatbackground(elements::RoverorAtyle::DUNGEON);
         EXPECT_EQ(background->get_scale(), fourk ? 1.0 : 2.0);
-        return std::pair{shoot(fourk ? "combat_dungeon_4k" : "combat_dungeon_1080",
-                               [&] { background->draw(); }),
-                         pixels};
+        return std::pair{
+            shoot(fourk ? "combat_dungeon_4k" : "combat_dungeon_1080", [&] { background->draw(); }),
+            pixels};
     };
     const auto [small, smallpixels] = stage(false);
     const auto [big, bigpixels] = stage(true);
