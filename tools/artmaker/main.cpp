@@ -379,21 +379,15 @@ bool Reader::read(int lineno, const std::string& line) {
         animation(lineno, line, words);
     } else if (cmd == "transition") {
         transition(lineno, line, words);
-    } else if (cmd == "label") {
+    } else if (cmd == "label" || cmd == "strip") {
+        // the 4K set looks neither up by its quality
+        const auto write = cmd == "label" ? writeLabel : writeStrip;
         if (!big)
-            add(lineno, line, [r = root, line] {
+            add(lineno, line, [r = root, line, write] {
                 std::istringstream again(line);
                 std::string skip;
                 again >> skip;
-                return writeLabel(r, again);
-            });
-    } else if (cmd == "strip") {
-        if (!big)
-            add(lineno, line, [r = root, line] {
-                std::istringstream again(line);
-                std::string skip;
-                again >> skip;
-                return writeStrip(r, again);
+                return write(r, again);
             });
     } else {
         words >> name >> kind >> w >> h >> look;
