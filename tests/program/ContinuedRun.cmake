@@ -62,7 +62,7 @@ endforeach()
 # The figure's red plume and armour on the Wolf Puppy's node, before and after continuing;
 # the wolf's grey fur gone from it.
 foreach(shot won continued)
-  check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/${shot}.png" 720,50,75,110=D84040)
+  check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/${shot}.png" 802,50,75,110=D84040)
 endforeach()
 if(problems)
   message(FATAL_ERROR "${problems}")
