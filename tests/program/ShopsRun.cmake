@@ -58,10 +58,10 @@ execute_process(COMMAND "${PROGRAM}" --headless --seed 5 --frames 4810 --generat
 if(NOT code EQUAL 0)
   string(APPEND problems "exit code ${code}:\n${out}\n${err}\n")
 endif()
-# The copy shop (cyan, at the left edge), the anvil (grey), the shop (orange) and the
+# The copy shop (cyan, in the first column), the anvil (grey), the shop (orange) and the
 # trading post (green) on the floor.
 probe(floor.png "the four places" 82,380,20,40=30C0D8 682,230,60,30=9D9D9D
-  920,340,80,80=F0902A 600,480,80,80=4CAF50)
+  1002,340,80,80=F0902A 682,480,80,80=4CAF50)
 # Both red cards of the deal and its buttons.
 probe(trade.png "the deal" 500,240,220,150=D84040 920,200,220,200=D84040 570,575,190,30=B0B0B0)
 # The upgraded shield, orange, alone in the middle; the copied sword; the three goods
