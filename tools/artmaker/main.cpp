@@ -355,11 +355,12 @@ bool Reader::atlasLine(int lineno, const std::string& line, const std::string& c
     } else if (cmd == "end" && open) {
         const std::string key = root.string() + " " + atlas.path + " " +
                                 std::to_string(std::hash<std::string>{}(atlas.block));
-        addCached(lineno, line, key, outputs(root, atlas.path, ".pck"),
-                  [a = std::move(atlas), r = root]() mutable {
-                      for (const auto& region : a.regions) a.pieces.push_back(region());
-                      return writeAtlas(r, a);
-                  });
+        // the files are named before the atlas moves into its job
+        std::vector<fs::path> files = outputs(root, atlas.path, ".pck");
+        addCached(lineno, line, key, std::move(files), [a = std::move(atlas), r = root]() mutable {
+            for (const auto& region : a.regions) a.pieces.push_back(region());
+            return writeAtlas(r, a);
+        });
         atlas = Atlas{};
         open = false;
     } else {
