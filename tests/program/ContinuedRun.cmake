@@ -9,7 +9,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}")
 file(MAKE_DIRECTORY "${SHOTS}")
 winbutton_storage("${STORAGE}" "${MODS}")
-# On a 1280 x 720 window; the Wolf Puppy's node is at (797, 160), the enemy's first words
+# On a 1280 x 720 window; the Wolf Puppy's node is at (879, 160), the enemy's first words
 # are clicked away at (845, 90), the right button held anywhere wins.
 set(click "down 640 360\n+2 up 640 360\n")
 file(WRITE "${STORAGE}/start.txt" "1 wait-screen Title
@@ -18,7 +18,7 @@ file(WRITE "${STORAGE}/start.txt" "1 wait-screen Title
 +30 click-button Start
 +1 wait-screen ViewCutscene
 +60 ${click}+60 ${click}+1 wait-screen Dungeon 900
-+60 move 797 160\n+2 down 797 160\n+2 up 797 160
++60 move 879 160\n+2 down 879 160\n+2 up 879 160
 +1 wait-screen Combat 900
 +200 down 845 90\n+3 up 845 90\n+27 down 845 90\n+3 up 845 90
 +390 down 640 400 right\n+12 up 640 400 right
@@ -55,7 +55,7 @@ endforeach()
 # The figure's red plume and armour on the Wolf Puppy's node, before and after continuing;
 # the wolf's grey fur gone from it.
 foreach(shot won continued)
-  check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/${shot}.png" 720,50,75,110=D84040)
+  check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/${shot}.png" 802,50,75,110=D84040)
 endforeach()
 if(problems)
   message(FATAL_ERROR "${problems}")

@@ -12,7 +12,7 @@ winbutton_storage("${STORAGE}" "${MODS}")
 set(play "300 move 1044 500\n302 down 1044 500\n304 up 1044 500\n")
 file(WRITE "${STORAGE}/start.txt" "${play}430 move 644 652\n432 down 644 652\n434 up 644 652\n")
 file(WRITE "${STORAGE}/fight.txt" "${play}430 move 644 362\n432 down 644 362\n434 up 644 362
-700 move 797 160\n702 down 797 160\n704 up 797 160
+700 move 879 160\n702 down 879 160\n704 up 879 160
 900 down 845 90\n903 up 845 90\n930 down 845 90\n933 up 845 90
 1300 shot ${SHOTS}/mapfight_fight.png
 1320 down 640 400 right\n1332 up 640 400 right

@@ -25,7 +25,10 @@ bool Cache::fresh(const std::string& line,
     return true;
 }
 
-void Cache::made(const std::string& line) { now_.insert(key(line)); }
+void Cache::made(const std::string& line) {
+    const std::lock_guard<std::mutex> hold(made_);
+    now_.insert(key(line));
+}
 
 void Cache::save() const {
     std::ofstream out(file_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ public:
     Cache(std::filesystem::path file, const std::filesystem::path& program);
     // Whether this line was made by the same program and its outputs are all there.
     bool fresh(const std::string& line, const std::vector<std::filesystem::path>& outputs) const;
-    void made(const std::string& line);
+    void made(const std::string& line); // thread-safe
     void save() const;
 
 private:
@@ -24,6 +25,7 @@ private:
     std::filesystem::path file_;
     std::string program_;
     std::set<std::string> before_, now_;
+    std::mutex made_; // lines are made on several threads
 };
 
 } // namespace art

@@ -1,4 +1,5 @@
-// Lays every picture under a folder, shrunk into cells with its name below, on one sheet.
+// Lays every picture under a folder (the 4K set's twins left out), shrunk into cells with its name
+// below, on one sheet.
 //   contactsheet <data-folder> <out.png>
 #include <cairo.h>
 
@@ -14,10 +15,20 @@ namespace {
 
 constexpr int kCell = 160, kPicture = 136, kColumns = 16;
 
+// A 4K set's picture beside its 1080 twin: the same drawing, left off the sheet.
+bool fourkTwin(const fs::path& file) {
+    const std::string stem = file.stem().string();
+    if (!stem.ends_with("_4k")) return false;
+    const std::string base = stem.substr(0, stem.size() - 3);
+    const fs::path dir = file.parent_path();
+    return fs::exists(dir / (base + ".png")) || fs::exists(dir / (base + "_1080.png"));
+}
+
 std::vector<fs::path> pictures(const fs::path& folder) {
     std::vector<fs::path> out;
     for (const auto& e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file() && e.path().extension() == ".png") out.push_back(e.path());
+        if (e.is_regular_file() && e.path().extension() == ".png" && !fourkTwin(e.path()))
+            out.push_back(e.path());
     std::sort(out.begin(), out.end());
     return out;
 }

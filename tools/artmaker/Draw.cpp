@@ -19,6 +19,17 @@ namespace {
 
 using P = Paint;
 
+int gResolution = 1;
+
+// A w x h unit picture's surface and a context drawing in units on it.
+cairo_surface_t* surfaceOf(int w, int h, cairo_t*& cr) {
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w * gResolution, h * gResolution);
+    cr = cairo_create(s);
+    cairo_scale(cr, gResolution, gResolution);
+    return s;
+}
+
 // Fills the current path with a colour and strokes it with the ink outline.
 void fillInk(cairo_t* cr, Rgb c, double line) {
     P::set(cr, c);
@@ -96,8 +107,12 @@ void word(cairo_t* cr, const std::string& n, int w, int h) {
     P::rounded(cr, 0, h * 0.1, w, h * 0.8, h * 0.2);
     P::shade(cr, P::colourOf(n + "gold"), 6);
     cairo_surface_t* text = label("ROLLMIRE", static_cast<int>(w * 0.9), static_cast<int>(h * 0.6));
-    cairo_set_source_surface(cr, text, w * 0.05, h * 0.2);
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.05, h * 0.2);
+    cairo_scale(cr, 1.0 / gResolution, 1.0 / gResolution);
+    cairo_set_source_surface(cr, text, 0, 0);
     cairo_paint(cr);
+    cairo_restore(cr);
     cairo_surface_destroy(text);
 }
 
@@ -111,6 +126,8 @@ void mapfigure(cairo_t* cr, const std::string& n, int w, int h) {
 }
 
 } // namespace
+
+void setResolution(int pixelsPerUnit) { gResolution = pixelsPerUnit; }
 
 cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, int h) {
     using Painter = std::function<void(cairo_t*, const std::string&, int, int)>;
@@ -143,8 +160,8 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"arrow", Marks::arrow},
         {"cursor", Marks::cursor},
     };
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
+    cairo_t* cr = nullptr;
+    cairo_surface_t* s = surfaceOf(w, h, cr);
     const auto it = painters.find(kind);
     (it == painters.end() ? painters.at("flat") : it->second)(cr, name, w, h);
     cairo_destroy(cr);
@@ -154,12 +171,13 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
 cairo_surface_t* strip(const std::string& kind, const std::string& folder,
                        const std::vector<std::string>& names, int tile) {
     const int count = static_cast<int>(names.size());
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tile * count, tile);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tile * count * gResolution,
+                                                    tile * gResolution);
     cairo_t* cr = cairo_create(s);
     for (int i = 0; i < count; ++i) {
         if (names[i] == "-") continue;
         cairo_surface_t* one = draw(kind, folder + "/" + names[i], tile, tile);
-        cairo_set_source_surface(cr, one, tile * i, 0);
+        cairo_set_source_surface(cr, one, tile * i * gResolution, 0);
         cairo_paint(cr);
         cairo_surface_destroy(one);
     }
@@ -168,8 +186,8 @@ cairo_surface_t* strip(const std::string& kind, const std::string& folder,
 }
 
 cairo_surface_t* label(const std::string& text, int w, int h) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
+    cairo_t* cr = nullptr;
+    cairo_surface_t* s = surfaceOf(w, h, cr);
     cairo_select_font_face(cr, "WenQuanYi Micro Hei", CAIRO_FONT_SLANT_NORMAL,
                            CAIRO_FONT_WEIGHT_NORMAL);
     double size = h * 0.75;

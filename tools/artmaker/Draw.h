@@ -7,8 +7,12 @@
 
 namespace art {
 
+// The pixels per unit every later picture is drawn at: 1 for the 1080 set, 2 for the 4K set,
+// which draws the same shapes at twice the resolution. Sizes given below stay in units.
+void setResolution(int pixelsPerUnit);
+
 // Draws one picture of a kind (panel, borderless, button, outline, die, slot, icon, bg,
-// figure, monster, line, tile, spark, stripe, bar, glow, flat, word, banner) at w x h pixels; the
+// figure, monster, line, tile, spark, stripe, bar, glow, flat, word, banner) at w x h units; the
 // colour and details come from the words of its name. The caller frees the surface.
 cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, int h);
 

@@ -8,6 +8,8 @@ namespace art {
 namespace {
 
 constexpr int kGap = 2;
+// The 4K set's atlases hold four times the pixels of the 1080 set's.
+constexpr int kMaxPage = 8192;
 
 bool place(std::vector<stbrp_rect>& rects, int size) {
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(size));
@@ -26,9 +28,9 @@ cairo_surface_t* pack(std::vector<Piece>& pieces, const std::string& page, std::
         rects[i].h = cairo_image_surface_get_height(pieces[i].surface) + kGap;
     }
     int size = 64;
-    while (size <= 4096 && !place(rects, size)) size *= 2;
+    while (size <= kMaxPage && !place(rects, size)) size *= 2;
     cairo_surface_t* out = nullptr;
-    if (size <= 4096) {
+    if (size <= kMaxPage) {
         out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
         cairo_t* cr = cairo_create(out);
         xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" + page +

@@ -1,5 +1,8 @@
 // Draws the game's art from a recipe and packs the atlases.
-//   artmaker <recipe> <out-data-folder>
+//   artmaker <recipe> <out-data-folder> [4k]
+// With 4k it draws the 4K set instead: twice the resolution of every picture the game looks up
+// by its quality (names with "_1080" become "_4k"; the areas' still backgrounds, atlases and
+// animation packs gain "_4k").
 // Recipe lines (# starts a comment; names expand braces: {a,b} and {0000..0007}):
 //   image <path> <kind> <w> <h> [look]   one PNG at data/graphics/<path>.png, drawn as if
 //                                        named look
@@ -27,14 +30,19 @@
 // The colour of a picture is the first palette word found in its name.
 #include <cairo.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Animation.h"
@@ -67,9 +75,10 @@ bool writeSurface(cairo_surface_t* s, const fs::path& file) {
     return cairo_surface_write_to_png(s, file.string().c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+// One picture at path, drawn as the picture named drawn.
 bool writeImage(const fs::path& root, const std::string& path, const std::string& kind, int w,
-                int h, const std::string& look) {
-    cairo_surface_t* s = art::draw(kind, drawnAs(look, path), w, h);
+                int h, const std::string& drawn) {
+    cairo_surface_t* s = art::draw(kind, drawn, w, h);
     const bool ok = writeSurface(s, root / (path + ".png"));
     cairo_surface_destroy(s);
     return ok;
@@ -135,6 +144,25 @@ bool writeAtlas(const fs::path& root, Atlas& atlas) {
     return ok;
 }
 
+// The 4K set's name of a picture or atlas the 1080 set names.
+std::string fourk(const std::string& name) {
+    const auto at = name.find("_1080");
+    if (at == std::string::npos) return name + "_4k";
+    return name.substr(0, at) + "_4k" + name.substr(at + 5);
+}
+
+// The pack beside an animation document; suffix "_4k" for the 4K set's.
+std::string packOf(const std::string& document, const std::string& suffix) {
+    return (fs::path(document).parent_path() / ("pack" + suffix)).string();
+}
+
+// A one-region atlas whose region "body" is drawn as kind.
+bool writePack(const fs::path& root, const std::string& pack, const std::string& kind,
+               const std::string& name, int w, int h) {
+    Atlas atlas{pack, {{"body", art::draw(kind, name, w, h)}}, {}, {}, {}};
+    return writeAtlas(root, atlas);
+}
+
 // One document, and the one-region pack beside it unless kind is "-".
 bool writeAnimation(const fs::path& root, const std::string& path, int w, int h, int frames,
                     const std::string& kind, const std::string& look,
@@ -144,103 +172,257 @@ bool writeAnimation(const fs::path& root, const std::string& path, int w, int h,
     const bool own = kind != "-";
     std::ofstream(json) << art::animation(w * 2, h * 2, frames, own ? "body" : look, markers);
     if (!own) return !look.empty();
-    Atlas pack{(fs::path(path).parent_path() / "pack").string(),
-               {{"body", art::draw(kind, drawnAs(look, path), w, h)}},
-               {},
-               {},
-               {}};
-    return writeAtlas(root, pack);
+    return writePack(root, packOf(path, ""), kind, drawnAs(look, path), w, h);
+}
+
+// One recipe line's work, run on a pool thread once the whole recipe is read.
+struct Job {
+    int lineno;
+    std::string line;
+    std::function<bool()> make;
+};
+
+// Runs the jobs on ARTMAKER_THREADS threads (4 by default); false when one failed.
+bool runAll(const std::vector<Job>& jobs, const char* recipe) {
+    const char* asked = std::getenv("ARTMAKER_THREADS");
+    const int threads = std::clamp(asked ? std::atoi(asked) : 4, 1, 64);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> ok{true};
+    std::mutex report;
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            if (jobs[i].make()) continue;
+            ok = false;
+            const std::lock_guard<std::mutex> hold(report);
+            std::cerr << recipe << ":" << jobs[i].lineno << ": cannot make '" << jobs[i].line
+                      << "'\n";
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    return ok;
+}
+
+// Whether the 4K set has a twin of a picture: the "_1080" pictures, and the areas' still
+// backgrounds, which the game shows at the art scale.
+bool hasFourkTwin(const std::string& name) {
+    if (name.find("_1080") != std::string::npos) return true;
+    for (const char* folder :
+         {"backgrounds/combat/", "backgrounds/equipment/", "backgrounds/overworld/"})
+        if (name.starts_with(folder)) return true;
+    return false;
+}
+
+std::vector<std::string> fourkNames(const std::string& name) {
+    std::vector<std::string> out;
+    for (const auto& n : art::expand(name))
+        if (hasFourkTwin(n)) out.push_back(fourk(n));
+    return out;
+}
+
+std::vector<fs::path> files(const fs::path& root, const std::vector<std::string>& names,
+                            const char* ext) {
+    std::vector<fs::path> out;
+    for (const auto& n : names) out.push_back(root / (n + ext));
+    return out;
+}
+
+// The recipe's lines as jobs: the 1080 set, or with big the 4K set.
+struct Reader {
+    Reader(fs::path folder, bool fourkSet, art::Cache& made)
+        : data(std::move(folder)), big(fourkSet), cache(made) {}
+
+    const fs::path data;
+    const bool big;
+    art::Cache& cache;
+    fs::path root = data / "graphics";
+    Atlas atlas;
+    bool open = false;
+    std::vector<Job> jobs;
+
+    void add(int lineno, const std::string& line, std::function<bool()> make) {
+        jobs.push_back({lineno, line, std::move(make)});
+    }
+    // A line made unless an earlier run made it: its files, and what makes them.
+    void addCached(int lineno, const std::string& line, const std::string& key,
+                   std::vector<fs::path> out, std::function<bool()> make) {
+        add(lineno, line, [this, key, out = std::move(out), make = std::move(make)] {
+            return cached(cache, key, out, make);
+        });
+    }
+    void image(int lineno, const std::string& line, const std::string& name,
+               const std::string& kind, int w, int h, const std::string& look);
+    void animation(int lineno, const std::string& line, std::istringstream& words);
+    void transition(int lineno, const std::string& line, std::istringstream& words);
+    bool atlasLine(int lineno, const std::string& line, const std::string& cmd,
+                   const std::string& name, const std::string& kind, int w, int h,
+                   const std::string& look);
+    bool read(int lineno, const std::string& line);
+};
+
+void Reader::image(int lineno, const std::string& line, const std::string& name,
+                   const std::string& kind, int w, int h, const std::string& look) {
+    const std::string key = root.string() + (big ? " 4k " : " ") + line;
+    if (!big) {
+        addCached(lineno, line, key, outputs(root, name, ".png"), [=, r = root] {
+            bool made = true;
+            for (const auto& n : art::expand(name))
+                made = made && writeImage(r, n, kind, w, h, drawnAs(look, n));
+            return made;
+        });
+        return;
+    }
+    const auto names = fourkNames(name);
+    if (names.empty()) return;
+    addCached(lineno, line, key, files(root, names, ".png"), [=, r = root] {
+        bool made = true;
+        for (const auto& n : art::expand(name))
+            if (hasFourkTwin(n))
+                made = made && writeImage(r, fourk(n), kind, w, h, drawnAs(look, n));
+        return made;
+    });
+}
+
+void Reader::animation(int lineno, const std::string& line, std::istringstream& words) {
+    std::string name, kind, look;
+    int w = 0, h = 0, frames = 0;
+    words >> name >> w >> h >> frames >> kind >> look;
+    std::vector<std::string> markers;
+    for (std::string m; words >> m;) markers.push_back(m);
+    if (w <= 0 || h <= 0 || frames <= 0 || kind.empty()) {
+        add(lineno, line, [] { return false; });
+        return;
+    }
+    const std::string key = root.string() + (big ? " 4k " : " ") + line;
+    if (!big) {
+        addCached(lineno, line, key, outputs(root, name, ".json"), [=, r = root] {
+            bool made = true;
+            for (const auto& n : art::expand(name))
+                made = made && writeAnimation(r, n, w, h, frames, kind, look, markers);
+            return made;
+        });
+        return;
+    }
+    if (kind == "-") return; // shows its folder's atlas, which has its own 4K twin
+    std::vector<std::string> packs;
+    for (const auto& n : art::expand(name)) packs.push_back(packOf(n, "_4k"));
+    addCached(lineno, line, key, files(root, packs, ".pck"), [=, r = root] {
+        bool made = true;
+        for (const auto& n : art::expand(name))
+            made = made && writePack(r, packOf(n, "_4k"), kind, drawnAs(look, n), w, h);
+        return made;
+    });
+}
+
+void Reader::transition(int lineno, const std::string& line, std::istringstream& words) {
+    std::string name, look;
+    int w = 0, h = 0, frames = 0, marker = 0;
+    words >> name >> w >> h >> frames >> marker >> look;
+    if (w <= 0 || h <= 0 || marker <= 0 || frames <= marker || look.empty()) {
+        add(lineno, line, [] { return false; });
+        return;
+    }
+    if (big) return; // a document only: both sets share it
+    addCached(lineno, line, root.string() + " " + line, outputs(root, name, ".json"),
+              [=, r = root] {
+                  const fs::path json = r / (name + ".json");
+                  fs::create_directories(json.parent_path());
+                  std::ofstream(json) << art::transition(w, h, frames, marker, look);
+                  return true;
+              });
+}
+
+bool Reader::atlasLine(int lineno, const std::string& line, const std::string& cmd,
+                       const std::string& name, const std::string& kind, int w, int h,
+                       const std::string& look) {
+    if (cmd == "atlas") {
+        atlas = Atlas{big ? fourk(name) : name, {}, {}, line, {}};
+        open = true;
+    } else if (cmd == "region" && open) {
+        atlas.block += "\n" + line;
+        for (const auto& n : art::expand(name))
+            atlas.regions.push_back([=] {
+                return art::Piece{n, art::draw(kind, drawnAs(look, n), w, h)};
+            });
+    } else if (cmd == "offset" && open) {
+        atlas.block += "\n" + line;
+        // kind and w hold x and y here; both sets share the 1080 set's offsets file
+        if (!big)
+            atlas.offsets.push_back("\"" + name + "\": {\"x\": " + kind +
+                                    ", \"y\": " + std::to_string(w) + "}");
+    } else if (cmd == "end" && open) {
+        const std::string key = root.string() + " " + atlas.path + " " +
+                                std::to_string(std::hash<std::string>{}(atlas.block));
+        // the files are named before the atlas moves into its job
+        std::vector<fs::path> files = outputs(root, atlas.path, ".pck");
+        addCached(lineno, line, key, std::move(files), [a = std::move(atlas), r = root]() mutable {
+            for (const auto& region : a.regions) a.pieces.push_back(region());
+            return writeAtlas(r, a);
+        });
+        atlas = Atlas{};
+        open = false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// False on a line it cannot read.
+bool Reader::read(int lineno, const std::string& line) {
+    std::istringstream words(line);
+    std::string cmd, name, kind, look;
+    int w = 0, h = 0;
+    words >> cmd;
+    if (cmd.empty() || cmd[0] == '#') return true;
+    if (cmd == "animation") {
+        animation(lineno, line, words);
+    } else if (cmd == "transition") {
+        transition(lineno, line, words);
+    } else if (cmd == "label" || cmd == "strip") {
+        // the 4K set looks neither up by its quality
+        const auto write = cmd == "label" ? writeLabel : writeStrip;
+        if (!big)
+            add(lineno, line, [r = root, line, write] {
+                std::istringstream again(line);
+                std::string skip;
+                again >> skip;
+                return write(r, again);
+            });
+    } else {
+        words >> name >> kind >> w >> h >> look;
+        if (cmd == "root") {
+            root = data / name;
+        } else if (cmd == "image") {
+            image(lineno, line, name, kind, w, h, look);
+        } else {
+            return atlasLine(lineno, line, cmd, name, kind, w, h, look);
+        }
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: artmaker <recipe> <out-data-folder>\n";
+    const bool big = argc == 4 && std::string(argv[3]) == "4k";
+    if (argc != 3 && !big) {
+        std::cerr << "usage: artmaker <recipe> <out-data-folder> [4k]\n";
         return 2;
     }
+    art::setResolution(big ? 2 : 1);
     std::ifstream in(argv[1]);
-    fs::path root = fs::path(argv[2]) / "graphics";
-    art::Cache cache(root / ".artcache", argv[0]);
-    Atlas atlas;
-    bool open = false;
+    const fs::path data = argv[2];
+    art::Cache cache(data / "graphics" / (big ? ".artcache4k" : ".artcache"), argv[0]);
+    Reader reader(data, big, cache);
     std::string line;
-    int lineno = 0;
-    while (std::getline(in, line)) {
-        ++lineno;
-        std::istringstream words(line);
-        std::string cmd, name, kind, look;
-        int w = 0, h = 0;
-        words >> cmd;
-        if (cmd.empty() || cmd[0] == '#') continue;
-        if (cmd != "label" && cmd != "strip" && cmd != "animation" && cmd != "transition")
-            words >> name >> kind >> w >> h >> look;
-        bool ok = true;
-        if (cmd == "root") {
-            root = fs::path(argv[2]) / name;
-        } else if (cmd == "animation") {
-            int frames = 0;
-            words >> name >> w >> h >> frames >> kind >> look;
-            std::vector<std::string> markers;
-            for (std::string m; words >> m;) markers.push_back(m);
-            ok = w > 0 && h > 0 && frames > 0 && !kind.empty();
-            ok = ok && cached(cache, root.string() + " " + line, outputs(root, name, ".json"), [&] {
-                     bool made = true;
-                     for (const auto& n : art::expand(name))
-                         made = made && writeAnimation(root, n, w, h, frames, kind, look, markers);
-                     return made;
-                 });
-        } else if (cmd == "transition") {
-            int frames = 0, marker = 0;
-            words >> name >> w >> h >> frames >> marker >> look;
-            ok = w > 0 && h > 0 && marker > 0 && frames > marker && !look.empty();
-            ok = ok && cached(cache, root.string() + " " + line, outputs(root, name, ".json"), [&] {
-                     const fs::path json = root / (name + ".json");
-                     fs::create_directories(json.parent_path());
-                     std::ofstream(json) << art::transition(w, h, frames, marker, look);
-                     return true;
-                 });
-        } else if (cmd == "label") {
-            ok = writeLabel(root, words);
-        } else if (cmd == "strip") {
-            ok = writeStrip(root, words);
-        } else if (cmd == "image") {
-            ok = cached(cache, root.string() + " " + line, outputs(root, name, ".png"), [&] {
-                bool made = true;
-                for (const auto& n : art::expand(name))
-                    made = made && writeImage(root, n, kind, w, h, look);
-                return made;
-            });
-        } else if (cmd == "atlas") {
-            atlas = Atlas{name, {}, {}, line, {}};
-            open = true;
-        } else if (cmd == "region" && open) {
-            atlas.block += "\n" + line;
-            for (const auto& n : art::expand(name))
-                atlas.regions.push_back([=] {
-                    return art::Piece{n, art::draw(kind, drawnAs(look, n), w, h)};
-                });
-        } else if (cmd == "offset" && open) {
-            atlas.block += "\n" + line;
-            // kind and w hold x and y here
-            atlas.offsets.push_back("\"" + name + "\": {\"x\": " + kind +
-                                    ", \"y\": " + std::to_string(w) + "}");
-        } else if (cmd == "end" && open) {
-            const std::string key = root.string() + " " + atlas.path + " " +
-                                    std::to_string(std::hash<std::string>{}(atlas.block));
-            ok = cached(cache, key, outputs(root, atlas.path, ".pck"), [&] {
-                for (const auto& r : atlas.regions) atlas.pieces.push_back(r());
-                return writeAtlas(root, atlas);
-            });
-            open = false;
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            std::cerr << argv[1] << ":" << lineno << ": cannot make '" << line << "'\n";
-            return 1;
-        }
+    for (int lineno = 1; std::getline(in, line); ++lineno) {
+        if (reader.read(lineno, line)) continue;
+        std::cerr << argv[1] << ":" << lineno << ": cannot make '" << line << "'\n";
+        return 1;
     }
+    if (!runAll(reader.jobs, argv[1])) return 1;
     cache.save();
     return 0;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "elements/dungeon/Floor.h"
@@ -223,7 +224,10 @@ void Floor::centergrid() {
     }
     camerax = cameray = 0;
     if ((minx <= 720 && maxx >= 3600) || (miny <= 480 && maxy >= 1680)) {
-        camerax = -246;
+        // The full-width shift would put a first-column node (and the player standing on it)
+        // half off the left edge: keep half a cell of room there.
+        constexpr double room = 240;
+        camerax = static_cast<std::int32_t>(std::max(-246.0, std::min(0.0, room - minx)));
         return;
     }
     auto offset = [](double far, double near) {

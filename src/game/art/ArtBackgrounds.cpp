@@ -5,6 +5,7 @@
 #include "displayobjects/AnimatedShopBackground.h"
 #include "game/art/Art.h"
 #include "game/ui/Screen.h"
+#include "lumenkit/Assets.h"
 #include "lumenkit/Gfx.h"
 
 using elements::DungeonPlace;
@@ -57,6 +58,14 @@ std::string picture(RoverorAtyle area, DungeonPlace place) {
     }
 }
 
+// With 4K art, an area's own picture shows its 4K twin where the install has one; a picture
+// of the 1080 size keeps the art scale 2.0 so it still fills the screen.
+std::string fourkvariant(const std::string& image) {
+    if (!use4k() || image.ends_with("_4k")) return image;
+    const std::string twin = image + "_4k";
+    return lumenkit::Assets::exists("data/graphics/" + twin + ".png") ? twin : image;
+}
+
 void release(Art::SpritePtr& sprite) {
     if (!sprite) return;
     sprite->remove();
@@ -77,12 +86,13 @@ Art::SpritePtr still(Art::SpritePtr& sprite, Art::Area& current, RoverorAtyle ar
                      DungeonPlace place) {
     if (sprite && current != area) release(sprite);
     if (current && *current != area) {
-        lumenkit::Gfx::unloadimage(picture(*current, place));
+        lumenkit::Gfx::unloadimage(fourkvariant(picture(*current, place)));
         current.reset();
     }
     if (!sprite) {
-        sprite = fullscreen(picture(area, place));
-        sprite->set_scale(use4k() ? 1.0 : 2.0);
+        const std::string shown = fourkvariant(picture(area, place));
+        sprite = fullscreen(shown);
+        sprite->set_scale(shown.ends_with("_4k") ? 1.0 : 2.0);
         current = area;
     }
     return sprite;

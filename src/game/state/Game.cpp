@@ -59,7 +59,10 @@ Game::State& Game::state() {
     return s;
 }
 
-void Game::boot() { state().reset(); }
+void Game::boot() {
+    state().reset();
+    state().has4kassets = true;
+}
 
 void Game::init() {
     auto& s = state();

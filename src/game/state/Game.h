@@ -53,7 +53,7 @@ public:
     };
 
     struct State {
-        // The install carries the 4K art set; ours ships the 1080 set only.
+        // The install carries the 4K art set beside the 1080 set (set by boot).
         bool has4kassets = false;
         // The logical screen shows "(modding cheats are active)" while true.
         bool cheatsactive = false;

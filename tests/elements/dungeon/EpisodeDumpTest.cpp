@@ -97,4 +97,26 @@ TEST_F(EpisodeDump, EveryFloorOfEveryEpisodeCanBeWalkedToItsStairs) {
     EXPECT_FALSE(elements::EpisodeDungeon::walk(*f).arrived);
 }
 
+// The map figure stands on its node, the character 260 pixels wide in the middle of its frame:
+// on every floor of every episode it is wholly on the screen where the floor starts, the run's
+// very first node in the lattice's first column included.
+TEST_F(EpisodeDump, EveryFloorStartsWithTheWholeMapFigureOnScreen) {
+    constexpr double half = 130;
+    int floors = 0;
+    for (const auto& c : Gamedata::state().charactertemplates)
+        for (const auto& e : c->episodes)
+            for (int seed : {1, 7}) {
+                ASSERT_TRUE(elements::EpisodeDungeon::build(*e, seed));
+                for (const auto& f : states::Dungeon::state().floor) {
+                    ASSERT_TRUE(f->playerstartposition);
+                    const double x = f->playerstartposition->x + f->camerax;
+                    EXPECT_GE(x - half, 0) << e->generator.at(0) << " floor " << f->depth;
+                    EXPECT_LE(x + half, Screen::state().width)
+                        << e->generator.at(0) << " floor " << f->depth;
+                    ++floors;
+                }
+            }
+    EXPECT_GT(floors, 60);
+}
+
 } // namespace

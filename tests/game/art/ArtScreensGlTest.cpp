@@ -7,6 +7,7 @@
 
 #include "displayobjects/Button.h"
 #include "displayobjects/LumenkitSprite.h"
+#include "elements/dungeon/RoverorAtyle.h"
 #include "game/art/Art.h"
 #include "game/ui/FadeControl.h"
 #include "kit/display/Quad.h"
@@ -46,10 +47,11 @@ protected:
         return *sprites.back();
     }
     // Draws the sprites made so far as one frame, at half the logical screen, into a file.
-    kit::gpu::Bitmap shoot(const std::string& name) {
+    kit::gpu::Bitmap shoot(const std::string& name, const std::function<void()>& first = {}) {
         Gui::prepare();
         Screen::startupdate();
         Screen::endupdate();
+        if (first) first();
         for (auto& s : sprites) s->draw();
         Screen::endrender();
         Gui::finish();
@@ -124,6 +126,43 @@ TEST_F(ArtScreensGlTest, WidgetSetDrawsEveryButtonLookAndStretchedPanels) {
         if (!near(rgba(shot, x, 40 + 150), rgba(shot, x, 40 + 640 + 150), 2)) ++off;
     EXPECT_LE(off, 1);
     EXPECT_NE(shot.pixel(1120, 190), shot.pixel(1090, 190)) << "the panel is drawn";
+}
+
+// The 4K set shows the same stage as the 1080 set, from pictures of twice the resolution that
+// the game picks by the art setting (the area's background, the fighter's atlas).
+TEST_F(ArtScreensGlTest, TheFourKSetDrawsTheStageAsTheOtherSetDoes) {
+    const std::string pack = "data/graphics/characters/warrior/pack.pck";
+    auto stage = [&](bool fourk) {
+        Screen::state().use4kassets = fourk;
+        Art::state().reset();
+        const auto atlas = Art::gettextureatlaspck(pack);
+        EXPECT_TRUE(atlas && atlas->texture("body"));
+        if (!atlas || !atlas->texture("body")) return std::pair{kit::gpu::Bitmap(), 0.0f};
+        const float pixels = atlas->texture("body")->width();
+        sprites.push_back(std::make_unique<LumenkitSprite>(0, 0, "", 700, 800));
+        sprites.back()->uses4kasset = fourk;
+        sprites.back()->addimageframefromatlas("body", *atlas);
+        sprites.back()->set_scale(1);
+        const auto background = Art::getcombatbackground(elements::RoverorAtyle::DUNGEON);
+        EXPECT_EQ(background->get_scale(), fourk ? 1.0 : 2.0);
+        return std::pair{
+            shoot(fourk ? "combat_dungeon_4k" : "combat_dungeon_1080", [&] { background->draw(); }),
+            pixels};
+    };
+    const auto [small, smallpixels] = stage(false);
+    const auto [big, bigpixels] = stage(true);
+    Screen::state().use4kassets = false;
+    ASSERT_EQ(big.width, small.width);
+    ASSERT_GT(smallpixels, 0);
+    EXPECT_EQ(bigpixels, 2 * smallpixels) << "the 4K atlas holds the body at twice the size";
+    // Pixel for pixel the half-size shots agree but for the edges the finer pictures sharpen.
+    long off = 0;
+    for (int y = 0; y < small.height; y += 4)
+        for (int x = 0; x < small.width; x += 4)
+            if (!near(rgba(small, x, y), rgba(big, x, y), 24)) ++off;
+    EXPECT_LT(off, (small.width / 4) * (small.height / 4) / 20);
+    // The fighter stands where it does with the 1080 set, over the background.
+    EXPECT_NE(big.pixel(500, 600), big.pixel(10, 10));
 }
 
 TEST_F(ArtScreensGlTest, BarFadeStripesWearTheirPicturesEachWay) {

@@ -10,6 +10,7 @@
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/AnimatedShopBackground.h"
 #include "displayobjects/Button.h"
+#include "displayobjects/PlayerOverworld.h"
 #include "elements/display/BattleVFX.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/art/Art.h"
@@ -17,6 +18,7 @@
 #include "game/data/Gamedata.h"
 #include "game/locale/Symbol.h"
 #include "game/ui/Pal.h"
+#include "game/ui/Screen.h"
 #include "kit/gpu/Bitmap.h"
 #include "lumenkit/Assets.h"
 #include "starling/text/TextLocale.h"
@@ -435,6 +437,91 @@ TEST_F(ShippedArt, EveryBattleEffectLoadsFromItsPack) {
         ASSERT_TRUE(s) << e.effect;
         EXPECT_GT(s->get_totalframes(), 0) << e.effect;
     }
+}
+
+// Every colour index a card, a slot or a spell row may carry, and those out of range: the
+// pictures the palette builds from parts for each kind of card face and slot.
+TEST_F(ShippedArt, EveryCardAndSlotFaceOfEveryColourExists) {
+    using Getter = std::string (*)(int);
+    for (Getter get : {Getter{Pal::getcountdowndiceslot}, Getter{Pal::getdiceslotshading},
+                       Getter{Pal::getnormalpaneltileset}, Getter{Pal::getsolidpaneltileset},
+                       Getter{Pal::getspellbookslot}, Getter{Pal::getupgradedpaneltileset}})
+        for (int col = -1; col <= 13; ++col) {
+            const std::string name = get(col);
+            EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + name + ".png"))
+                << col << ": " << name;
+        }
+}
+
+// The map figure of every character a run can take walks and idles in all six directions with
+// every frame the walk asks for, in both art sets.
+TEST_F(ShippedArt, EveryMapFigureHasEveryWalkAndIdleFrameInBothSets) {
+    std::vector<std::string> figures(std::begin(kCharacters), std::end(kCharacters));
+    figures.push_back("bear");
+    for (bool fourk : {false, true}) {
+        Screen::state().use4kassets = fourk;
+        for (const std::string& c : figures) {
+            Art::state().reset();
+            auto figure = displayobjects::PlayerOverworld::load(c);
+            ASSERT_TRUE(figure) << c;
+            // 1 to 6 walk (8 frames each), 7 to 12 stand idle (2 frames each).
+            for (int pose = 1; pose <= 12; ++pose) {
+                figure->changestate(pose);
+                EXPECT_EQ(figure->get_totalframes(), pose <= 6 ? 8 : 2)
+                    << c << " pose " << pose << (fourk ? " 4K" : " 1080");
+            }
+            figure->dispose();
+        }
+    }
+    Screen::state().use4kassets = false;
+}
+
+// The 4K set's name of a 1080 set's picture or atlas.
+std::string fourktwin(const std::string& stem) {
+    const auto at = stem.find("_1080");
+    if (at == std::string::npos) return stem + "_4k";
+    return stem.substr(0, at) + "_4k" + stem.substr(at + 5);
+}
+
+// Every atlas of the 1080 set has a 4K twin with the same regions at twice the size, and every
+// "_1080" picture and area background its twin at twice the size.
+TEST_F(ShippedArt, TheFourKSetTwinsEveryAtlasAndQualityPicture) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(ROLLMIRE_DATA).parent_path();
+    int atlases = 0, pictures = 0;
+    for (const auto& e : fs::recursive_directory_iterator(data / "data" / "graphics")) {
+        const fs::path file = e.path();
+        const std::string stem = file.stem().string();
+        if (stem.ends_with("_4k") || !e.is_regular_file()) continue;
+        const std::string name = fs::relative(file, data).replace_extension().string();
+        const std::string twin = (fs::path(name).parent_path() / fourktwin(stem)).string();
+        if (file.extension() == ".pck") {
+            ++atlases;
+            const auto small = Art::gettextureatlaspck(name + ".pck");
+            const auto big = Art::gettextureatlaspck(twin + ".pck");
+            ASSERT_TRUE(small && big) << twin;
+            ASSERT_EQ(big->names(), small->names()) << twin;
+            for (const auto& region : small->names())
+                EXPECT_EQ(big->texture(region)->width(), 2 * small->texture(region)->width())
+                    << twin << " " << region;
+            continue;
+        }
+        const bool quality = stem.find("_1080") != std::string::npos ||
+                             name.starts_with("data/graphics/backgrounds/combat/") ||
+                             name.starts_with("data/graphics/backgrounds/equipment/") ||
+                             name.starts_with("data/graphics/backgrounds/overworld/");
+        const bool page = fs::exists(fs::path(file).replace_extension(".pck"));
+        if (file.extension() != ".png" || !quality || page) continue;
+        ++pictures;
+        std::string error;
+        const auto a = kit::gpu::Bitmap::decodeFile(file.string(), error);
+        const auto b = kit::gpu::Bitmap::decodeFile((data / (twin + ".png")).string(), error);
+        ASSERT_FALSE(b.empty()) << twin << ": " << error;
+        EXPECT_EQ(b.width, 2 * a.width) << twin;
+        EXPECT_EQ(b.height, 2 * a.height) << twin;
+    }
+    EXPECT_GT(atlases, 40);
+    EXPECT_GT(pictures, 30);
 }
 
 // The vector animations asked for by name: each loads with the atlas its layer shows.

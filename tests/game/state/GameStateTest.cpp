@@ -108,7 +108,7 @@ TEST_F(GameStateTest, InitSetsThePlayStartValues) {
     EXPECT_EQ(Game::state().backgroundcol, 0);
     EXPECT_EQ(Game::state().playeroffset, nullptr);
     EXPECT_EQ(Game::state().playeranimationstate, 9);
-    EXPECT_FALSE(Game::state().has4kassets); // only the 1080 art set is built
+    EXPECT_TRUE(Game::state().has4kassets); // the 4K art set is built too
     clock.advanceMs(2500);
     Game::init();
     const auto& s = Game::state();
