@@ -18,7 +18,7 @@ file(WRITE "${STORAGE}/rollmirelanguage.json"
 # On a 1280 x 720 window, each click a press and a release.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ClickSteps.cmake)
-# The copy shop (cyan, at the left edge), the anvil (grey), the shop (orange) and the
+# The copy shop (cyan, in the first column), the anvil (grey), the shop (orange) and the
 # trading post (green) on the floor of the shot.
 function(fourplaces shot)
   probe(${shot} "the four places" 82,380,20,40=30C0D8 682,230,60,30=9D9D9D
