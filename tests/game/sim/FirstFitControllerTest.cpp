@@ -21,6 +21,8 @@ protected:
 TEST_F(FirstFitRust, CardsThatBreakOnUseDoNotHoldUpTheTurn) {
     Rules::state().inventor_equipmentrust = 3;
     auto [player, monster] = matchup("Inventor", "Frog");
+    // The Frog outlives the turn, so the turn ends by the player, not by the fight's end.
+    monster->maxhp = monster->hp = 999;
     begin(player, monster);
     ASSERT_TRUE(playeruntil("player", true, 60)) << tracetext();
     std::vector<std::shared_ptr<elements::Equipment>> cards;
