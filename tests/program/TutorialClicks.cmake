@@ -24,9 +24,10 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_endturn.png" ${endturn}
 # The rigged 1 rolled on the second turn, with its box beside it.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_rolledone.png" 790,630,20,20=3967C8)
 # The reroll skill in its place on the board beside the three cards kept there (the sword,
-# the shield and the dodge), its first box beside the sword, and no card in the corner.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reroll.png" 790,500,1,1=93582B~12
-  470,500,1,1=93582B~12 470,230,1,1=94353A~12 790,230,1,1=A3602C~12 150,140,1,1=4769C8~12
+# the shield and the Warrior's own reroll, both green), its first box beside the sword, and
+# no card in the corner.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reroll.png" 790,500,1,1=396C43~12
+  470,500,1,1=396C43~12 470,230,1,1=94353A~12 790,230,1,1=A3602C~12 150,140,1,1=4769C8~12
   25,190,1,1=B8323A~12 100,100,1,1=B8323A~12)
 if(log MATCHES "No symbol")
   string(APPEND problems "the log reports a missing symbol:\n${log}\n")

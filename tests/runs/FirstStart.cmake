@@ -69,13 +69,13 @@ probe(select 590,280,20,20=9AA6B8 560,640,40,10=D8453B)
 probe(introduction 524,455,60,10=FFFFFF)
 # The floor's shop awning; the fight's health bar; the level-up screen's experience bar;
 # the shop's two orange cards.
-probe(floor 610,500,20,10=F1973C)
+probe(floor 692,500,20,10=F1973C)
 probe(fight 280,610,40,10=E0413B)
 probe(levelup 380,490,200,40=FDF532)
 probe(shop 200,280,40,40=F1973C 500,280,40,40=F1973C)
 # The figure on the shop's node after the purchase and after continuing.
-probe(bought 560,460,40,60=9AA6B8)
-probe(continued 610,460,60,60=9AA6B8)
+probe(bought 642,460,40,60=9AA6B8)
+probe(continued 692,460,60,60=9AA6B8)
 # The defeat's unlock: the Thief in green, its name in white; the Thief's portrait on
 # character select afterwards, not before; the title again.
 probe(defeat 560,280,60,150=2F6B4F 500,520,280,30=FFFFFF)

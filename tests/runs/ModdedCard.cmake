@@ -14,8 +14,8 @@ check_run(0 "Mods loaded: rm_appendmerge" ".*" "${PROGRAM}" --headless --seed 7
   --input "${SHOTS}/input.txt" mod=rm_appendmerge)
 # The floor: the Wolf Puppy's grey fur, the apple's red; the Rusty Sword's red and the mod's
 # words in white to the right of the shipped text.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/moddedfloor.png" 790,140,20,20=7A8290
-  310,525,20,20=D8453B)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/moddedfloor.png" 872,140,20,20=7A8290
+  392,525,20,20=D8453B)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/moddedcard.png" 380,230,40,20=D8453B
   360,298,20,12=FFFFFF)
 if(NOT problems STREQUAL "")

@@ -111,6 +111,8 @@ TEST_F(CombatInnate, ThickSkinShieldsThePlayersFirstTurnOfEveryFight) {
         Rules::addenemyinnatestatus("thorns", 2, true);
         auto [p, m] = matchup("Warrior", c.monster);
         m->innate = c.innate;
+        // Both live through two turns each, whoever hits harder.
+        p->maxhp = p->hp = m->maxhp = m->hp = 200;
         begin(p, m);
         auto seen = perturn(p, m);
         ASSERT_FALSE(states::Combat::state().scene.empty()) << "the fight ends";

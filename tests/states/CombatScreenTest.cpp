@@ -247,7 +247,7 @@ TEST_F(CombatScreen, CardsReadyAsThePlacingBeginsFireOnceThereAndNowhereElse) {
     // the skill card alone.
     std::erase_if(player->equipment, [](const auto& c) { return c->skillcard.empty(); });
     std::vector<std::shared_ptr<elements::Equipment>> cards;
-    for (const char* name : {"Combat Roll", "Rusty Sword", "Scrap Cannon"}) {
+    for (const char* name : {"Whoopee Cushion", "Rusty Sword", "Scrap Cannon"}) {
         cards.push_back(elements::Equipment::make(name));
         player->equipment.insert(player->equipment.begin(), cards.back());
     }
@@ -258,7 +258,7 @@ TEST_F(CombatScreen, CardsReadyAsThePlacingBeginsFireOnceThereAndNowhereElse) {
     EXPECT_EQ(player->lastequipmentused, nodice);
     frames(90); // the card's action ends its animation
     EXPECT_EQ(nodice->timesused, 1);
-    EXPECT_TRUE(player->hasstatus("dodge"));
+    EXPECT_TRUE(monster->hasstatus("weaken"));
     EXPECT_EQ(empty->timesused, 0);
     EXPECT_EQ(spare->timesused, 0) << "its spare die still lies on it";
     // Once a turn: a card made ready again waits for its own use.
