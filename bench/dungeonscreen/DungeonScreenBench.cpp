@@ -5,11 +5,10 @@
 
 #include "../support/FullGrids.h"
 #include "../support/HeadlessScreen.h"
-#include "../support/ShippedData.h"
+#include "../support/WarriorScreen.h"
 
 #include <memory>
 
-#include "displayobjects/LumenkitTextField.h"
 #include "elements/dungeon/EpisodeDungeon.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/ItemContainer.h"
@@ -25,20 +24,11 @@
 namespace {
 
 // The Warrior with both grids filled, on the first floor of its first episode.
-struct RunScreen {
-    std::shared_ptr<kit::display::Stage> stage =
-        std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
-    std::shared_ptr<elements::Fighter> player;
+struct RunScreen : benchsupport::WarriorScreen {
     std::size_t nodes = 0;
 
-    RunScreen(kit::display::GlBackend& gl, kit::display::Painter& painter) {
-        benchsupport::initscreen(stage.get(), painter, gl);
-        benchsupport::loadshippeddata(ROLLMIRE_INSTALL_ROOT);
-        // The walk's shared state the dungeon's finishing touches write to.
-        Game::init();
-        player = benchsupport::firstwarrior();
-        Game::set_player(player);
-        Inventory::prepare();
+    RunScreen(kit::display::GlBackend& gl, kit::display::Painter& painter)
+        : WarriorScreen(gl, painter) {
         Inventory::reset();
         auto& inv = Inventory::state();
         benchsupport::fillgrid(*inv.equipmentslots);
@@ -54,11 +44,6 @@ struct RunScreen {
     ~RunScreen() {
         states::Dungeon::decompose();
         states::Dungeon::state().reset();
-        Inventory::dispose();
-        states::Backpack::state().reset();
-        Game::set_player(nullptr);
-        displayobjects::LumenkitTextField::clearcache();
-        benchsupport::resetscreenstate();
     }
 };
 

@@ -5,17 +5,13 @@
 
 #include "../support/FullGrids.h"
 #include "../support/HeadlessScreen.h"
-#include "../support/ShippedData.h"
+#include "../support/WarriorScreen.h"
 
 #include <memory>
 #include <string>
 
-#include "displayobjects/LumenkitTextField.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/ItemContainer.h"
-#include "elements/templates/CharacterTemplate.h"
-#include "elements/templates/EpisodeTemplate.h"
-#include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "game/ui/Gui.h"
@@ -26,27 +22,13 @@
 
 namespace {
 
-struct GridsScreen {
-    std::shared_ptr<kit::display::Stage> stage =
-        std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
-    std::shared_ptr<elements::Fighter> player;
+struct GridsScreen : benchsupport::WarriorScreen {
     std::size_t cards = 0;
 
-    GridsScreen(kit::display::GlBackend& gl, kit::display::Painter& painter) {
-        benchsupport::initscreen(stage.get(), painter, gl);
-        benchsupport::loadshippeddata(ROLLMIRE_INSTALL_ROOT);
-        player = benchsupport::firstwarrior();
-        Game::set_player(player);
-        Inventory::prepare();
+    GridsScreen(kit::display::GlBackend& gl, kit::display::Painter& painter)
+        : WarriorScreen(gl, painter) {
         auto& inv = Inventory::state();
         cards = benchsupport::fillgrid(*inv.equipmentslots) + benchsupport::fillgrid(*inv.backpack);
-    }
-    ~GridsScreen() {
-        Inventory::dispose();
-        states::Backpack::state().reset();
-        Game::set_player(nullptr);
-        displayobjects::LumenkitTextField::clearcache();
-        benchsupport::resetscreenstate();
     }
     void frame() {
         Gui::prepare();

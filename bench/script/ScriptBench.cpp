@@ -20,13 +20,12 @@
 
 #include <unistd.h>
 
-#include "dyn/ClassBuilder.h"
-#include "dyn/Reflected.h"
 #include "dyn/Std.h"
 #include "kit/log/Log.h"
 #include "rmscript/Interp.h"
 #include "rmscript/Parser.h"
 
+#include "BenchHost.h"
 #include "HeldOut.h"
 #include "Programs.h"
 
@@ -44,31 +43,13 @@ const std::vector<Program>& allPrograms() {
     return all;
 }
 
-struct Fighter : dyn::Reflected {
-    int hp = 30;
-    int atk = 4;
-    int hit(int n) const { return atk + n % 3; }
-    static const dyn::Class& reflection() {
-        static const dyn::Class& cls = dyn::ClassBuilder<Fighter>("bench.Fighter")
-                                           .field("hp", &Fighter::hp)
-                                           .field("atk", &Fighter::atk)
-                                           .method("hit", &Fighter::hit)
-                                           .build();
-        return cls;
-    }
-};
+using bench::Fighter;
 
 // Our side: one interpreter with the host values bound, one parsed tree per program.
 struct Ours {
     rmscript::Parser parser;
     rmscript::Interp interp;
-    Ours() {
-        Fighter::reflection();
-        dyn::Array numbers;
-        for (int i = 0; i < 1000; ++i) numbers.push_back(dyn::Value(i % 7));
-        interp.setVar("numbers", dyn::Value::array(std::move(numbers)));
-        interp.setVar("fighter", dyn::Value::instance(std::make_shared<Fighter>()));
-    }
+    Ours() { bench::bindHost(interp); }
 };
 
 int fighterHit(lua_State* L) {

@@ -97,7 +97,10 @@ Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
 
 // A script object named by a leaf is read where it stands: reading its field runs nothing.
 Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
-    if (const Value* p = peek(r, *c.a)) {
+    const Value* p = peek(r, *c.a);
+    // So is an element of an array read by an index that runs nothing.
+    if (!p && c.a->run == runIndex) p = peekIndexApart(r, *c.a);
+    if (p) {
         if (r.in.plainFields_ && p->isObject()) return r.in.readField(*p, c.e, out);
         Value o = *p;
         return r.in.readField(o, c.e, out);
@@ -176,6 +179,10 @@ template <bool lean>
 }
 
 [[gnu::noinline]] const Value* Resolved::peekApart(CodeRun& r, const Code& c) { return peek(r, c); }
+
+[[gnu::noinline]] const Value* Resolved::peekIndexApart(CodeRun& r, const Code& c) {
+    return peekIndex(r, c);
+}
 
 [[gnu::noinline]] Status Resolved::evalApart(CodeRun& r, const Code& c, Value& out) {
     return eval(r, c, out);

@@ -140,7 +140,7 @@ bool LoadStuff::teststart() {
     const TestFight fight = testfight(ApplicationMain::state().arguments);
     if (!fight.equipment.empty() || fight.quickstart) {
         Game::loadgamedata();
-        if (starttestfight(fight)) return true;
+        if (fight.run ? startquickrun(fight) : starttestfight(fight)) return true;
     }
     kit::log::Log::trace("Cannot start the test run for " + equipment + b.debug_testenemy +
                          b.debug_quickstartas);

@@ -87,6 +87,9 @@ public:
         bool quickstart = false;
         // "finalehero=": the finale's hero, chosen as its selection screen's "Start" does.
         std::string finalehero;
+        // A quick start with "generator=" and no fight named plays the episode's run on that
+        // generator's dungeon instead of a fight.
+        bool run = false;
     };
     // What the launch arguments ask for: the card's name as testequipmentname reads it;
     // "testenemy=" also names the enemy, "quickstart=" the character and "testfight=" the
@@ -95,6 +98,10 @@ public:
     // Starts the fight and enters the fight screen; false when nothing was asked for or a
     // fighter is unknown. The named card's fight stacks the dice 1 to 6.
     static bool starttestfight(const TestFight& request);
+    // The quick start's run: the character's episode started as its door starts it, on the
+    // floor screen at once (or on the error screen when its dungeon failed); false when the
+    // episode is unknown (logged).
+    static bool startquickrun(const TestFight& request);
     // Whether a start asks the player for a language first, by the saved settings.
     static bool languageselectionneeded();
     static bool languageselectionneeded(bool selected, int version, bool translatormode) {

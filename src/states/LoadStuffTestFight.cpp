@@ -14,6 +14,7 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Scene.h"
 #include "states/Combat.h"
+#include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/FinaleCharacterSelection.h"
 #include "states/LoadStuff.h"
@@ -68,7 +69,6 @@ void readcharacter(const std::string& text, LoadStuff::TestFight& out) {
     out.episode = -1;
 }
 
-
 // Built as the map builds it: the Jester's levels and Ziza Rava have their own templates.
 std::shared_ptr<elements::Fighter> enemy(const std::string& name) {
     try {
@@ -86,7 +86,10 @@ std::shared_ptr<elements::Fighter> enemy(const std::string& name) {
 LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& arguments) {
     TestFight r;
     r.equipment = testequipmentname(arguments);
+    bool fightnamed = false, generator = false;
     for (const auto& a : arguments) {
+        fightnamed = fightnamed || a.starts_with("testfight=") || a.starts_with("testenemy=");
+        generator = generator || a.starts_with("generator=");
         if (a.find("testenemy=") != std::string::npos) r.enemy = testequipmentname({a});
         if (const std::string fight = after(a, "testfight="); !fight.empty()) {
             r.enemy = fight;
@@ -98,7 +101,20 @@ LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& argume
             r.quickstart = true;
         }
     }
+    r.run = r.quickstart && generator && !fightnamed && r.equipment.empty() && r.finalehero.empty();
     return r;
+}
+
+bool LoadStuff::startquickrun(const TestFight& request) {
+    const auto episode = Episodestate::getepisode(request.character, request.episode);
+    if (!episode) {
+        kit::log::Log::error("Quick start: no episode for the character \"" + request.character +
+                             "\"");
+        return false;
+    }
+    // A run that failed to start is on the error screen, which leads to the title.
+    if (Episodestate::startorreport(episode)) lumenkit::Scene::change(Dungeon::reflection());
+    return true;
 }
 
 bool LoadStuff::starttestfight(const TestFight& request) {

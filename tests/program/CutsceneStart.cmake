@@ -9,9 +9,11 @@ set(problems "")
 set(shot "${STORAGE}/cutscene.png")
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
   --frames 300 --cutscene intro_warrior --screenshot "${shot}")
-# The Jester's yellow name and a white line in the box; a curtain of the stage kept dark.
+# The Jester's yellow name and a white line in the box; the stage behind it at a quarter of
+# its light: a lamp of 989070 and a curtain of 71262F in full light, closer than any other
+# share of it.
 check_run(0 "^$" "^$" "${PROBE}" "${shot}" 530,470,60,16=F0D040 550,505,190,14=FFFFFF
-  100,300,1,1=000000)
+  133,43,1,1=26241C~4 100,300,1,1=1C0A0C~4)
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "[Ee]rror")
   string(APPEND problems "the log reports an error:\n${log}\n")

@@ -1,7 +1,8 @@
 # The test fight won by the developer's win button (switched on by a mod of the saved mods
 # folder): the level-up offers the episode's reward, whose "Take" leads to the pick-up
 # screen, and the card goes into the backpack; the exit report holds it. Then the Inventor
-# wins into the scrap-for-parts screen.
+# wins into the scrap-for-parts screen, and the Thief of its second episode into the steal
+# screen.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
 # -DMODS=<tests/fixtures/mods> -DREPORT=<the expected --report text> -DSHOPSHOTS=<the folder
 # of the post-fight screens' shots>.
@@ -48,10 +49,33 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --input "${STORAGE}/scrap.txt")
 probe(scrap.png "the cards to destroy and the offered gadgets" 340,150,240,150=D8453B
   700,150,240,150=D8453B 340,610,240,30=663B92 700,610,240,30=663B92)
+# The Thief of the second episode holds the Finders Keepers card: the win against the Frog
+# leads past "Ok" to the steal screen, whose "Steal" hands the Frog's Gnaw over; the exit
+# report finds it among the Thief's cards.
+set(steps "")
+click(300 845 90)
+click(330 845 90)
+set(steps "${steps}700 down 640 400 right\n712 up 640 400 right\n")
+click(1000 643 603)
+shot(1150 steal.png)
+click(1160 636 465)  # Steal
+file(WRITE "${STORAGE}/steal.txt" "${steps}")
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  --frames 1400 --quickstart Thief:2 --testfight Frog mod=rm_winbutton
+  --input "${STORAGE}/steal.txt" --report "${STORAGE}/steal_report.txt")
+probe(steal.png "the Frog's card to steal and its button" 520,340,220,60=D8453B
+  560,470,150,12=8A8F99)
+set(kept "")
+if(EXISTS "${STORAGE}/steal_report.txt")
+  file(READ "${STORAGE}/steal_report.txt" kept)
+endif()
+if(NOT kept MATCHES "equipped \\[Gnaw ")
+  string(APPEND problems "the stolen Gnaw is not among the Thief's cards:\n${kept}\n")
+endif()
 file(MAKE_DIRECTORY "${SHOTS}" "${SHOPSHOTS}")
 file(GLOB pictures "${taken}/levelup.png" "${taken}/pickup.png")
 file(COPY ${pictures} DESTINATION "${SHOTS}")
-file(COPY "${taken}/scrap.png" DESTINATION "${SHOPSHOTS}")
+file(COPY "${taken}/scrap.png" "${taken}/steal.png" DESTINATION "${SHOPSHOTS}")
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

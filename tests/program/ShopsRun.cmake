@@ -16,7 +16,15 @@ file(WRITE "${STORAGE}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\
 file(WRITE "${STORAGE}/rollmirelanguage.json"
   "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
 # On a 1280 x 720 window, each click a press and a release.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ClickSteps.cmake)
+# The copy shop (cyan, at the left edge), the anvil (grey), the shop (orange) and the
+# trading post (green) on the floor of the shot.
+function(fourplaces shot)
+  probe(${shot} "the four places" 0,380,20,40=30C0D8 600,230,60,30=9D9D9D
+    920,340,80,80=F0902A 600,480,80,80=4CAF50)
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
 set(steps "")
 click(300 1044 500)  # Play on the title
 click(430 644 652)   # Start: the Warrior's first episode
@@ -58,10 +66,7 @@ execute_process(COMMAND "${PROGRAM}" --headless --seed 5 --frames 4810 --generat
 if(NOT code EQUAL 0)
   string(APPEND problems "exit code ${code}:\n${out}\n${err}\n")
 endif()
-# The copy shop (cyan, at the left edge), the anvil (grey), the shop (orange) and the
-# trading post (green) on the floor.
-probe(floor.png "the four places" 0,380,20,40=30C0D8 600,230,60,30=9D9D9D
-  920,340,80,80=F0902A 600,480,80,80=4CAF50)
+fourplaces(floor.png)
 # Both red cards of the deal and its buttons.
 probe(trade.png "the deal" 500,240,220,150=D84040 920,200,220,200=D84040 570,575,190,30=B0B0B0)
 # The upgraded shield, orange, alone in the middle; the copied sword; the three goods
@@ -101,6 +106,21 @@ endif()
 # Gold after the purchase, the grids after the deal, the upgrade and the copy, and the boss
 # floor's nodes, as the program wrote them on its way out.
 check_report("${STORAGE}/report.txt" "${REPORT}")
+# The same dungeon from the quick start: the Warrior's run begins on its first floor at once,
+# without the title, the character choice or the introduction.
+set(steps "1 wait-screen Dungeon 900\n+120 shot ${taken}/quickstart.png\n")
+file(WRITE "${STORAGE}/quickstart.txt" "${steps}")
+check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed 5 --frames 600 --quickstart Warrior
+  --generator "${GENERATOR}" --input "${STORAGE}/quickstart.txt"
+  --report "${STORAGE}/quickstart_report.txt")
+fourplaces(quickstart.png)
+set(first "")
+if(EXISTS "${STORAGE}/quickstart_report.txt")
+  file(READ "${STORAGE}/quickstart_report.txt" first)
+endif()
+if(NOT first MATCHES "^floor 1\n" OR NOT first MATCHES "nodes [A-Z ]*SHOP")
+  string(APPEND problems "the quick start is not on the first floor of the shops:\n${first}\n")
+endif()
 file(MAKE_DIRECTORY "${SHOTS}")
 file(GLOB pictures "${taken}/*.png")
 file(COPY ${pictures} DESTINATION "${SHOTS}")

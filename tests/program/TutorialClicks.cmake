@@ -1,11 +1,11 @@
 # The warrior tutorial played by clicks on the real program as far as the first fight's
-# second turn; its shots are read back and no picture it draws is missing.
+# second turn and the reroll skill handed over; its shots are read back and no picture it draws is missing.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
 # -DINPUT=<input file with @SHOTS@ in its shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 fresh_run()
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
-  --frames 4410 --tutorial --input "${SHOTS}/input.txt")
+  --frames 5310 --tutorial --input "${SHOTS}/input.txt")
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "cannot find")
   string(APPEND problems "the log reports a missing picture:\n${log}\n")
@@ -23,6 +23,14 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_endturn.png" ${endturn}
   990,620,20,20=3967C8)
 # The rigged 1 rolled on the second turn, with its box beside it.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_rolledone.png" 790,630,20,20=3967C8)
+# The reroll skill in its place on the board beside the three cards kept there (the sword,
+# the shield and the dodge), its first box beside the sword, and no card in the corner.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reroll.png" 790,500,1,1=93582B~12
+  470,500,1,1=93582B~12 470,230,1,1=94353A~12 790,230,1,1=A3602C~12 150,140,1,1=4769C8~12
+  25,190,1,1=B8323A~12 100,100,1,1=B8323A~12)
+if(log MATCHES "No symbol")
+  string(APPEND problems "the log reports a missing symbol:\n${log}\n")
+endif()
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

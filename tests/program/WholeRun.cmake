@@ -24,8 +24,9 @@ foreach(part 1_floor1 2_floor2 3_floor3 4_floor4 5_finale)
   check_run(0 "${expected}" ".*" "${PROGRAM}" --headless --seed 7
     --input "${SHOTS}/${part}.txt" mod=rm_winbutton)
 endforeach()
-# The offered card's icon and the Random card's; the chosen card in floor 2's slot.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remix.png" 1160,290,20,20=D1D3D7
+# The gray star of the offered change and the Random card's icon; the chosen card in floor
+# 2's slot.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remix.png" 1165,285,10,15=8A8F99
   735,385,20,20=D2B9E9)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remixchosen.png" 60,160,440,60=CB6BA1)
 # The Warrior's row pink on the scorecard, the Thief's not.

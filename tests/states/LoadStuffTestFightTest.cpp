@@ -87,6 +87,38 @@ TEST_F(LoadStuffTestFightTest, AQuickStartOfANumberedEpisodeTakesThatEpisode) {
     EXPECT_FALSE(states::LevelUpScreen::state().leveluprewards.empty());
 }
 
+// The fight's start clears the steal count, then the card's before-combat script gives one
+// pick: a won fight opens the steal screen. Without the card there is none.
+TEST_F(LoadStuffTestFightTest, TheFindersKeepersCardGivesOneStealEachFight) {
+    for (const auto& [who, picks] :
+         {std::pair{"quickstart=Thief:2", 1}, std::pair{"quickstart=Thief", 0}}) {
+        ASSERT_TRUE(LoadStuff::starttestfight(LoadStuff::testfight({who, "testfight=Frog"})));
+        const auto thief = fighter(Game::get_player());
+        EXPECT_EQ(thief->finderskeepers, picks) << who;
+        thief->finderskeepers = 5;
+        states::Combat::startcombat(fighter(Game::get_monster()));
+        EXPECT_EQ(thief->finderskeepers, picks) << who << ", the next fight";
+    }
+}
+
+// With "generator=" a quick start plays the run itself, unless a fight is named.
+TEST_F(LoadStuffTestFightTest, AQuickStartWithAGeneratorPlaysTheRun) {
+    struct Case {
+        std::vector<std::string> args;
+        bool run;
+    };
+    for (const Case& c : {
+             Case{{"quickstart=Warrior", "generator=shops.scx"}, true},
+             Case{{"quickstart=Thief:2", "generator=shops.scx"}, true},
+             Case{{"quickstart=Warrior"}, false},
+             Case{{"generator=shops.scx"}, false},
+             Case{{"quickstart=Warrior", "generator=shops.scx", "testfight=Frog"}, false},
+             Case{{"quickstart=Warrior", "generator=shops.scx", "testenemy=Frog"}, false},
+             Case{{"quickstart=Warrior", "generator=shops.scx", "testequipment=Dagger"}, false},
+         })
+        EXPECT_EQ(LoadStuff::testfight(c.args).run, c.run) << c.args.size() << c.args.back();
+}
+
 TEST_F(LoadStuffTestFightTest, AnUnknownFighterOrNothingAskedStartsNoFight) {
     for (const auto& args : std::vector<std::vector<std::string>>{{},
                                                                   {"testfight=Nobody at all"},

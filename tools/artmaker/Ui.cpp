@@ -431,6 +431,14 @@ void Ui::icon(cairo_t* cr, const std::string& n, int w, int h) {
         cairo_scale(cr, 1.0, grow);
         cairo_translate(cr, -w / 2.0, -h * 0.95);
     }
+    // A coloured star ("redstar") in that colour, before the symbols: "whitestar" holds
+    // "hit". The plain "star" is the yellow symbol.
+    const std::string last = n.substr(n.rfind('/') + 1);
+    if (last.size() > 4 && last.ends_with("star")) {
+        P::star(cr, w / 2.0, h / 2.0 + s * 0.03, s * 0.46, 5, 0.45);
+        P::shade(cr, P::colourOf(n), s * 0.04);
+        return;
+    }
     if (symbol(cr, n, w / 2.0, h / 2.0, s)) return;
     // A cut gem in the name's colour: the icon of things without a symbol of their own.
     const Rgb c = P::colourOf(n);

@@ -118,8 +118,16 @@ TutorialSteps::CardPtr TutorialSteps::give(const std::string& name, bool skill) 
         Tutorial::missed("\"" + name + "\" to give");
         return nullptr;
     }
-    if (skill) c->makeskillcard();
+    if (skill) {
+        // A skill is no item of the grids: re-equipping from them would make a plain card in
+        // its place and rebuild every card on the board, unplaced. It goes onto the board.
+        c->makeskillcard();
+        Game::smartgiveequipmenttoplayer(c, true);
+        return c;
+    }
     Game::smartgiveequipmenttoplayer(c);
+    // Re-equipping made the cards afresh: they need their places before they can slide.
+    player()->getequipmentposition(true);
     return c;
 }
 

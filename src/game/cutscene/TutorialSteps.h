@@ -46,7 +46,8 @@ public:
     static FighterPtr monster();
     // Entry i of a fighter's cards; null (told once) without it.
     static CardPtr card(const FighterPtr& fighter, std::size_t i);
-    // A new card given to the player (a skill card when asked), null when unknown.
+    // A new card given to the player, null when unknown. A skill card goes onto the board and
+    // is the one returned; any other goes into the grids, made afresh there.
     static CardPtr give(const std::string& name, bool skill = false);
     // Puts the card off its place by offset and slides it back.
     static void slidein(const CardPtr& card, double offset);

@@ -92,6 +92,8 @@ void MarkupComposer::readChar(char32_t c) {
 }
 
 void MarkupComposer::applyName(const std::string& name) {
+    // "[]" closes a colour: the bracket itself already went back to the format's colour.
+    if (name.empty()) return;
     const TextLocale::State& loc = TextLocale::state();
     auto it = loc.symboltile.find(name);
     if (it == loc.symboltile.end()) {

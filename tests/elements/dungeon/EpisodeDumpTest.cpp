@@ -6,6 +6,7 @@
 #include "elements/dungeon/EpisodeDungeon.h"
 #include "elements/dungeon/FloorDump.h"
 #include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/FighterTemplate.h"
 #include "states/Dungeon.h"
 #include "support/game/FightFixture.h"
 
@@ -48,6 +49,23 @@ TEST_F(EpisodeDump, EachEpisodeBuildsTheCommittedDungeonForItsSeed) {
                 ++compared;
             }
     EXPECT_EQ(compared, 26);
+}
+
+// Every episode but the finale ends on a boss floor, whose title card finds its boss.
+TEST_F(EpisodeDump, EachEpisodesLastFloorIsTheBossFloorWithItsBoss) {
+    for (const auto& c : Gamedata::state().charactertemplates)
+        for (const auto& e : c->episodes) {
+            ASSERT_TRUE(elements::EpisodeDungeon::build(*e, 3));
+            const auto& floors = states::Dungeon::state().floor;
+            ASSERT_FALSE(floors.empty());
+            if (floors.back()->style == elements::RoverorAtyle::FINALE) continue;
+            EXPECT_EQ(floors.back()->style, elements::RoverorAtyle::BOSS) << e->generator.at(0);
+            for (std::size_t i = 0; i + 1 < floors.size(); ++i)
+                EXPECT_NE(floors[i]->style, elements::RoverorAtyle::BOSS) << e->generator.at(0);
+            const auto boss = states::Dungeon::bosstemplate();
+            ASSERT_TRUE(boss) << e->generator.at(0);
+            EXPECT_TRUE(boss->boss) << e->generator.at(0) << ": " << boss->name;
+        }
 }
 
 // The finale's stage has no stairs: its way ends at the host's node.

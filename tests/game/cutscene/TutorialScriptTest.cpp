@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "elements/dice/Dice.h"
 #include "elements/dungeon/Floor.h"
@@ -11,6 +12,7 @@
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
 #include "game/ui/FadeControl.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Mouse.h"
 #include "states/Dungeon.h"
 #include "support/game/FightFixture.h"
@@ -109,6 +111,38 @@ TEST_F(TutorialScript, TheEndTurnPromptComesAfterTwoClicksInTwoLines) {
     EXPECT_EQ(step(), "firstfight_playerendturnbutton3");
     seconds(2);
     EXPECT_TRUE(Tutorial::state().show_endturn) << "flickered in";
+}
+
+// The reroll skill comes mid-fight: onto the board beside the cards already there, from the
+// right, rigged; the cards the player holds stay on the board, each sliding to its place.
+TEST_F(TutorialScript, TheRerollSkillSlidesInBesideTheCardsOnTheBoard) {
+    auto [p, m] = fight("Space Marine");
+    begin(p, m);
+    script->idle = true;
+    std::erase(p->equipment, p->getskillcard());
+    ASSERT_FALSE(p->equipment.empty());
+    const auto held = p->equipment;
+    at("firstfight_playerturn_introducereroll2");
+    tick();
+    EXPECT_EQ(step(), "firstfight_playerturn_introducereroll3");
+    const auto k = p->getskillcard();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->name, "Combat Roll");
+    EXPECT_NE(k->script.find("givedice(4)"), std::string::npos);
+    ASSERT_TRUE(k->finalpos);
+    EXPECT_GT(k->x, k->finalpos->x + Screen::state().width / 2) << "starts off the right edge";
+    ASSERT_EQ(p->equipment.size(), held.size() + 1);
+    for (std::size_t i = 0; i < held.size(); ++i)
+        EXPECT_EQ(p->equipment[i], held[i]) << held[i]->name << " kept";
+    seconds(1);
+    std::set<std::pair<double, double>> places;
+    for (const auto& c : p->equipment) {
+        ASSERT_TRUE(c->finalpos) << c->name;
+        EXPECT_EQ(std::make_pair(c->x, c->y), std::make_pair(c->finalpos->x, c->finalpos->y))
+            << c->name;
+        places.insert({c->x, c->y});
+    }
+    EXPECT_EQ(places.size(), p->equipment.size()) << "each card in a place of its own";
 }
 
 TEST_F(TutorialScript, EachRerollIsCheeredAndTheSkillGetsItsOwnScriptBack) {

@@ -86,6 +86,13 @@ TEST_F(MarkupComposerTest, UnknownNameIsReportedAndSkipped) {
     EXPECT_EQ(trace.lines()[0], "Error: No symbol \"nosuch\" defined. (in string \"[nosuch]x\")");
 }
 
+TEST_F(MarkupComposerTest, EmptyBracketsCloseAColourSilently) {
+    fontfixtures::TraceCapture trace;
+    EXPECT_EQ(locs("[red]A[]a[ ]b"),
+              (std::vector<Loc>{{'A', 0, 3, kRed}, {'a', 7, 3, kGreen}, {'b', 14, 3, kGreen}}));
+    EXPECT_TRUE(trace.lines().empty()) << trace.lines()[0];
+}
+
 TEST_F(MarkupComposerTest, UnderscoreIsASpaceThatKeepsTheSymbolColour) {
     EXPECT_EQ(locs("a_b"), (std::vector<Loc>{{'a', 0, 3, kGreen}, {'b', 11, 3, kGreen}}));
     EXPECT_EQ(locs("[fire]_3"), (std::vector<Loc>{{9729, 0, 0, kWhite}, {'3', 14, 3, kOrange}}));
