@@ -129,8 +129,8 @@ TEST_F(LoadStuffTestFightTest, AQuickRunBuildsTheEpisodesOwnDungeon) {
         EXPECT_FALSE(states::Dungeon::state().floor.empty()) << who;
         const dyn::Class* scene = lumenkit::Scene::getcurrentsceneclass();
         const bool choices = !states::LevelUpScreen::state().initialchoices.empty();
-        EXPECT_EQ(scene, choices ? &states::LevelUpScreen::reflection()
-                                 : &states::Dungeon::reflection())
+        EXPECT_EQ(scene,
+                  choices ? &states::LevelUpScreen::reflection() : &states::Dungeon::reflection())
             << who;
         lumenkit::Scene::state().reset();
     }
