@@ -46,6 +46,8 @@ struct ViewerSetup {
         benchsupport::loadshippeddata(ROLLMIRE_BUILD_ROOT);
         lumenkit::Gfx::init(&stage, &painter, nullptr);
         Screen::init(&stage);
+        // Each run brings a new clock from 0: the game state must not remember an older one.
+        Game::state().now = Game::state().lastframetime = 0;
         Game::state().deltatime = 1.0 / 60;
         lumenkit::Core::set_delta(1.0 / 60);
         auto& l = MyLocale::state();

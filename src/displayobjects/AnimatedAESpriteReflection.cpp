@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "displayobjects/SpriteInterface.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Reflect.h"
 #include "elements/display/ExtendedTextureAtlas.h"
@@ -41,9 +42,9 @@ void setmarker(T& s, const dyn::Value& fn) {
 } // namespace
 
 const dyn::Class& AnimatedAESprite::reflection() {
-    static const dyn::Class& cls =
-        dyn::ClassBuilder<T>("displayobjects.AnimatedAESprite")
-            .staticField("debugmode", &debugmode)
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<T> b("displayobjects.AnimatedAESprite");
+        b.staticField("debugmode", &debugmode)
             .staticMethod("fromManager", &T::fromManager)
             .staticMethod("loadFromJSON",
                           [](const std::string& path,
@@ -130,11 +131,23 @@ const dyn::Class& AnimatedAESprite::reflection() {
             .method("set_x", &T::set_x)
             .method("get_y", &T::get_y)
             .method("set_y", &T::set_y)
+            .method("get_totalframes", &T::get_totalframes)
             .method("get_frame", &T::get_frame)
             .method("set_frame", &T::set_framef)
+            .method("get_alpha", &T::get_alpha)
+            .method("set_alpha", &T::set_alpha)
+            .method("get_visible", &T::get_visible)
+            .method("set_visible", &T::set_visible)
             .method("get_scale", &T::get_scale)
             .method("set_scale", &T::set_scale)
-            .build();
+            .method("get_glowfilter", &T::get_glowfilter)
+            .method("set_glowfilter", &T::set_glowfilter)
+            .method("get_height", &T::get_height)
+            .method("set_height", &T::set_height)
+            .method("get_width", &T::get_width)
+            .method("set_width", &T::set_width);
+        return SpriteInterface::build(b);
+    }();
     return cls;
 }
 

@@ -1,5 +1,7 @@
 #include "displayobjects/PlayerOverworld.h"
 
+#include "displayobjects/SpriteInterface.h"
+#include "displayobjects/SpriteMembers.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
@@ -93,6 +95,27 @@ void PlayerOverworld::remove() {
 void PlayerOverworld::dispose() {
     for (auto& [state, s] : animations) s->dispose();
     if (!externaltextureatlas && textureatlas) textureatlas->dispose();
+}
+
+const dyn::Class& PlayerOverworld::reflection() {
+    using T = PlayerOverworld;
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<T> b("displayobjects.PlayerOverworld");
+        b.field("currentstate", &T::currentstate)
+            .field("x", &T::x)
+            .field("y", &T::y)
+            .field("offsetx", &T::offsetx)
+            .field("offsety", &T::offsety)
+            .field("_scale", &T::_scale)
+            .field("externaltextureatlas", &T::externaltextureatlas)
+            .field("playertype", &T::playertype)
+            .field("_glowfilter", &T::_glowfilter)
+            .method("changestate", &T::changestate)
+            .method("changetoidle", &T::changetoidle);
+        spritemembers(b);
+        return SpriteInterface::build(b);
+    }();
+    return cls;
 }
 
 } // namespace displayobjects

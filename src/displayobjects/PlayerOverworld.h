@@ -6,17 +6,19 @@
 
 #include "displayobjects/ISprite.h"
 #include "displayobjects/LumenkitSprite.h"
+#include "dyn/Reflected.h"
 #include "elements/display/ExtendedTextureAtlas.h"
 
 namespace displayobjects {
 
 // The player's figure on the map: twelve looping animations from the character's map atlas
 // (six walking directions, states 1-6, and their idle poses, 7-12); one shows at a time.
-class PlayerOverworld : public ISprite {
+class PlayerOverworld : public ISprite, public dyn::Reflected {
 public:
     using Atlas = std::shared_ptr<elements::ExtendedTextureAtlas>;
     PlayerOverworld(const std::string& playertype, Atlas textureatlas);
     ~PlayerOverworld() override = default;
+    static const dyn::Class& reflection();
     // Loads data/graphics/overworld/overworld_<name>.pck when no atlas is given.
     static std::unique_ptr<PlayerOverworld> load(const std::string& name,
                                                  Atlas textureatlas = nullptr);

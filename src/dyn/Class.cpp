@@ -5,6 +5,7 @@
 #include "dyn/BoundMethod.h"
 #include "dyn/Error.h"
 #include "dyn/Function.h"
+#include "dyn/Interfaces.h"
 #include "dyn/Reflected.h"
 #include "dyn/Std.h"
 
@@ -17,14 +18,24 @@ std::uint64_t nextVersion() {
     return ++last;
 }
 
+// By the parent chain alone: the classes whose members an instance of c can run.
+bool derives(const Class* c, const Class* other) {
+    for (; c; c = c->parent())
+        if (c == other) return true;
+    return false;
+}
+
 } // namespace
 
 Class::Class(std::string name, const Class* parent)
     : name_(std::move(name)), parent_(parent), version_(nextVersion()) {}
 
 bool Class::isA(const Class* other) const {
-    for (const Class* c = this; c; c = c->parent_)
+    for (const Class* c = this; c; c = c->parent_) {
         if (c == other) return true;
+        for (const Class* i : Interfaces::of(*c))
+            if (i->isA(other)) return true;
+    }
     return false;
 }
 
@@ -112,7 +123,7 @@ Value Class::invoke(const Member* m, const Value& self, Reflected* receiver, std
 
 Reflected* Class::receiver(const Value& self) const {
     // The members' accessors cast the receiver to their own C++ type.
-    if (!self.isInstance() || !self.asClass() || !self.asClass()->isA(this))
+    if (!self.isInstance() || !self.asClass() || !derives(self.asClass(), this))
         throw Error("Not an instance of " + name_ + ": " + Std::string(self));
     return self.asInstance();
 }
@@ -185,7 +196,7 @@ Value Class::adopt(InstancePtr object) const {
     // that made it, unless its own type is registered as a class derived from this one.
     if (object) {
         const Class* own = object->reflectedClass();
-        if (!own || !own->isA(this)) object->class_ = this;
+        if (!own || !derives(own, this)) object->class_ = this;
     }
     return Value::instance(std::move(object));
 }

@@ -120,12 +120,13 @@ void LoadStuff::leave() {
     totitle();
 }
 
-// --quickstart and --testfight, for this process only.
+// --quickstart, --testfight and --translatormode, for this process only.
 void LoadStuff::readtestoptions(const std::vector<std::string>& arguments) {
     BuildConfig::State& b = BuildConfig::state();
     for (const std::string& a : arguments) {
         if (a.starts_with("quickstart=")) b.debug_quickstartas = afterequals(a);
         if (a.starts_with("testfight=")) b.debug_testenemy = afterequals(a);
+        if (a == "translatormode") b.debug_showtranslatormode = true;
     }
 }
 

@@ -87,8 +87,8 @@ public:
         bool quickstart = false;
         // "finalehero=": the finale's hero, chosen as its selection screen's "Start" does.
         std::string finalehero;
-        // A quick start with "generator=" and no fight named plays the episode's run on that
-        // generator's dungeon instead of a fight.
+        // A quick start with no fight named plays the episode's run (on the dungeon of
+        // "generator=" when given) instead of a fight.
         bool run = false;
     };
     // What the launch arguments ask for: the card's name as testequipmentname reads it;
@@ -99,8 +99,8 @@ public:
     // fighter is unknown. The named card's fight stacks the dice 1 to 6.
     static bool starttestfight(const TestFight& request);
     // The quick start's run: the character's episode started as its door starts it, on the
-    // floor screen at once (or on the error screen when its dungeon failed); false when the
-    // episode is unknown (logged).
+    // level-up screen's first choices or the floor screen (or on the error screen when its
+    // dungeon failed); false when the episode is unknown (logged).
     static bool startquickrun(const TestFight& request);
     // Whether a start asks the player for a language first, by the saved settings.
     static bool languageselectionneeded();

@@ -17,6 +17,7 @@
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/FinaleCharacterSelection.h"
+#include "states/LevelUpScreen.h"
 #include "states/LoadStuff.h"
 
 namespace states {
@@ -86,10 +87,9 @@ std::shared_ptr<elements::Fighter> enemy(const std::string& name) {
 LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& arguments) {
     TestFight r;
     r.equipment = testequipmentname(arguments);
-    bool fightnamed = false, generator = false;
+    bool fightnamed = false;
     for (const auto& a : arguments) {
         fightnamed = fightnamed || a.starts_with("testfight=") || a.starts_with("testenemy=");
-        generator = generator || a.starts_with("generator=");
         if (a.find("testenemy=") != std::string::npos) r.enemy = testequipmentname({a});
         if (const std::string fight = after(a, "testfight="); !fight.empty()) {
             r.enemy = fight;
@@ -101,19 +101,28 @@ LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& argume
             r.quickstart = true;
         }
     }
-    r.run = r.quickstart && generator && !fightnamed && r.equipment.empty() && r.finalehero.empty();
+    r.run = r.quickstart && !fightnamed && r.equipment.empty() && r.finalehero.empty();
     return r;
 }
 
 bool LoadStuff::startquickrun(const TestFight& request) {
     const auto episode = Episodestate::getepisode(request.character, request.episode);
+    const std::string number = std::to_string(request.episode > 0 ? request.episode : 1);
     if (!episode) {
-        kit::log::Log::error("Quick start: no episode for the character \"" + request.character +
-                             "\"");
+        kit::log::Log::error("Error: Cannot quickstart as " + request.character + " episode " +
+                             number + ", episode not found.");
         return false;
     }
+    kit::log::Log::trace("Quickstarting as " + request.character + " episode " + number);
     // A run that failed to start is on the error screen, which leads to the title.
-    if (Episodestate::startorreport(episode)) lumenkit::Scene::change(Dungeon::reflection());
+    if (!Episodestate::startorreport(episode)) return true;
+    if (LevelUpScreen::state().initialchoices.empty()) {
+        lumenkit::Scene::change(Dungeon::reflection());
+    } else {
+        lumenkit::Scene::change(LevelUpScreen::reflection());
+        LevelUpScreen::showinitialoptions();
+    }
+    FadeControl::fadein();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "game/ui/FadeControl.h"
 #include "lumenkit/Scene.h"
 #include "states/Combat.h"
+#include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/LevelUpScreen.h"
 #include "states/LoadStuff.h"
@@ -101,8 +102,8 @@ TEST_F(LoadStuffTestFightTest, TheFindersKeepersCardGivesOneStealEachFight) {
     }
 }
 
-// With "generator=" a quick start plays the run itself, unless a fight is named.
-TEST_F(LoadStuffTestFightTest, AQuickStartWithAGeneratorPlaysTheRun) {
+// A quick start plays the run itself, unless a fight is named.
+TEST_F(LoadStuffTestFightTest, AQuickStartWithNoFightNamedPlaysTheRun) {
     struct Case {
         std::vector<std::string> args;
         bool run;
@@ -110,13 +111,30 @@ TEST_F(LoadStuffTestFightTest, AQuickStartWithAGeneratorPlaysTheRun) {
     for (const Case& c : {
              Case{{"quickstart=Warrior", "generator=shops.scx"}, true},
              Case{{"quickstart=Thief:2", "generator=shops.scx"}, true},
-             Case{{"quickstart=Warrior"}, false},
+             Case{{"quickstart=Warrior"}, true},
+             Case{{"quickstart=Witch", "testfight=Frog"}, false},
              Case{{"generator=shops.scx"}, false},
              Case{{"quickstart=Warrior", "generator=shops.scx", "testfight=Frog"}, false},
              Case{{"quickstart=Warrior", "generator=shops.scx", "testenemy=Frog"}, false},
              Case{{"quickstart=Warrior", "generator=shops.scx", "testequipment=Dagger"}, false},
          })
         EXPECT_EQ(LoadStuff::testfight(c.args).run, c.run) << c.args.size() << c.args.back();
+}
+
+// Without "generator=" the episode's own dungeon is built and the run opens on its first
+// floor or on the level-up screen's first choices.
+TEST_F(LoadStuffTestFightTest, AQuickRunBuildsTheEpisodesOwnDungeon) {
+    for (const char* who : {"quickstart=Witch", "quickstart=Jester", "quickstart=Thief:2"}) {
+        ASSERT_TRUE(LoadStuff::startquickrun(LoadStuff::testfight({who}))) << who;
+        EXPECT_FALSE(states::Dungeon::state().floor.empty()) << who;
+        const dyn::Class* scene = lumenkit::Scene::getcurrentsceneclass();
+        const bool choices = !states::LevelUpScreen::state().initialchoices.empty();
+        EXPECT_EQ(scene,
+                  choices ? &states::LevelUpScreen::reflection() : &states::Dungeon::reflection())
+            << who;
+        lumenkit::Scene::state().reset();
+    }
+    EXPECT_FALSE(LoadStuff::startquickrun(LoadStuff::testfight({"quickstart=Thief:9"})));
 }
 
 TEST_F(LoadStuffTestFightTest, AnUnknownFighterOrNothingAskedStartsNoFight) {

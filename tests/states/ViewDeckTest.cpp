@@ -86,12 +86,36 @@ TEST_F(ViewDeckTest, TheChosenCardIsAlwaysOneOfTheDeck) {
 
 TEST_F(ViewDeckTest, TheRowGlidesTenCardsASecondAndStopsOnTheTarget) {
     struct Case {
-        double actual, target, after;
+        double actual, target, deltatime, after;
     };
-    const Case cases[] = {{0, 3, 1.0 / 6}, {3, 0, 3 - 1.0 / 6}, {2.9, 3, 3}, {3, 3, 3}};
+    const double f = 1.0 / 60;
+    // A negative frame time (the clock read back) moves nothing, at rest or not.
+    const Case cases[] = {{0, 3, f, 1.0 / 6}, {3, 0, f, 3 - 1.0 / 6}, {2.9, 3, f, 3}, {3, 3, f, 3},
+                          {3, 3, 0, 3},       {30, 30, -10 * f, 30},  {0, 3, -f, 0}};
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(states::Carousel::glide(c.actual, c.target, 1.0 / 60), c.after)
-            << c.actual << " to " << c.target;
+        EXPECT_DOUBLE_EQ(states::Carousel::glide(c.actual, c.target, c.deltatime), c.after)
+            << c.actual << " to " << c.target << " in " << c.deltatime << " s";
+}
+
+// A game state whose clock ran ahead of the one now read (a new clock, as a second run of
+// a benchmark makes): the frame time comes out negative, and a row at rest stays on its
+// card with the same cards built.
+TEST_F(ViewDeckTest, ARowAtRestStaysPutWhenTheClockReadsBack) {
+    deck({"Dagger", "Pie", "Juggle", "Confetti", "Trick Flower"});
+    enter("viewdeck");
+    ViewDeck::state().actualscrollposition = ViewDeck::state().targetscrollposition = 2;
+    idle(1);
+    std::vector<dyn::InstancePtr> panels;
+    for (const auto& c : Deck::state().mastercardlist)
+        panels.push_back(c->equipment->equipmentpanel);
+    Game::state().now += 1000;
+    idle(1);
+    EXPECT_LT(Game::state().deltatime, 0);
+    EXPECT_EQ(ViewDeck::state().actualscrollposition, 2);
+    std::vector<dyn::InstancePtr> after;
+    for (const auto& c : Deck::state().mastercardlist)
+        after.push_back(c->equipment->equipmentpanel);
+    EXPECT_EQ(after, panels) << "a card was built again at rest";
 }
 
 TEST_F(ViewDeckTest, AHeldArrowStepsOnceAtOnceAndAgainEveryTenFrames) {

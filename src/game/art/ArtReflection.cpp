@@ -6,6 +6,7 @@
 #include "displayobjects/AnimatedShopBackground.h"
 #include "displayobjects/BezierCorner.h"
 #include "displayobjects/CutsceneSprite.h"
+#include "displayobjects/PlayerOverworld.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
 #include "elements/fighter/Fighter.h"
@@ -47,6 +48,7 @@ const dyn::Class& Art::reflection() {
     displayobjects::AnimatedShopBackground::reflection();
     displayobjects::BezierCorner::reflection();
     displayobjects::CutsceneSprite::reflection();
+    displayobjects::PlayerOverworld::reflection();
     static const dyn::Class& cls =
         dyn::ClassBuilder<Art>("Art")
             .staticField("currentplayersprite", &state().currentplayersprite)

@@ -13,6 +13,7 @@ public:
     static void set(const dyn::Value& object, std::string_view name, const dyn::Value& value);
     // Calls the method when the object has it; null otherwise.
     static dyn::Value call(const dyn::Value& object, std::string_view name);
-    // True when the object is an instance of the named class or of one derived from it.
+    // True when the object is an instance of the named class, of one derived from it, or of
+    // one implementing it as an interface.
     static bool isa(const dyn::Value& object, std::string_view classname);
 };

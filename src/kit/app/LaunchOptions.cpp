@@ -72,6 +72,8 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, LaunchOptions& o
             out.rest.push_back(key + args[++i]);
         } else if (a == "--tutorial") {
             out.rest.push_back(TUTORIAL);
+        } else if (a == "--translatormode") {
+            out.rest.push_back("translatormode");
         } else if (isGameArgument(a)) {
             out.rest.push_back(a);
         } else {
@@ -93,6 +95,7 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --seed N           fix the random generator to N and step 1/60 s a frame\n"
            "  --cutscene NAME    play the cutscene NAME in the viewer's test mode\n"
            "  --tutorial         start the warrior tutorial after loading\n"
+           "  --translatormode   offer the translator test page (language selection first)\n"
            "  --quickstart NAME[:N]\n"
            "                     start a test fight as the character NAME (of its Nth\n"
            "                     episode)\n"

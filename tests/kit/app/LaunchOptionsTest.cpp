@@ -20,14 +20,15 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
                                                 "testenemy=Rat"}));
     EXPECT_FALSE(o.help);
     EXPECT_FALSE(o.seeded);
-    ASSERT_TRUE(LaunchOptions::parse({"--tutorial", "--cutscene", "intro_witch", "--quickstart",
-                                      "Jester", "--testfight", "Slime", "--generator", "shops.scx",
-                                      "--report", "out.txt", "--finalehero", "Witch"},
-                                     o, error));
-    EXPECT_EQ(o.rest, (std::vector<std::string>{"tutorial", "cutscene=intro_witch",
-                                                "quickstart=Jester", "testfight=Slime",
-                                                "generator=shops.scx", "report=out.txt",
-                                                "finalehero=Witch"}));
+    ASSERT_TRUE(
+        LaunchOptions::parse({"--tutorial", "--cutscene", "intro_witch", "--quickstart", "Jester",
+                              "--testfight", "Slime", "--generator", "shops.scx", "--report",
+                              "out.txt", "--finalehero", "Witch", "--translatormode"},
+                             o, error));
+    EXPECT_EQ(o.rest,
+              (std::vector<std::string>{"tutorial", "cutscene=intro_witch", "quickstart=Jester",
+                                        "testfight=Slime", "generator=shops.scx", "report=out.txt",
+                                        "finalehero=Witch", "translatormode"}));
     ASSERT_TRUE(LaunchOptions::parse({"--version", "--help", "--seed", "7"}, o, error));
     EXPECT_TRUE(o.version && o.help);
     EXPECT_EQ(o.frames, 0);

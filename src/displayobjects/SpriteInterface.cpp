@@ -1,0 +1,17 @@
+#include "displayobjects/SpriteInterface.h"
+
+#include "displayobjects/ISprite.h"
+#include "dyn/Interfaces.h"
+
+namespace displayobjects {
+
+const dyn::Class& SpriteInterface::reflection() {
+    static const dyn::Class& cls = dyn::ClassBuilder<ISprite>("displayobjects.ISprite").build();
+    return cls;
+}
+
+void SpriteInterface::implementedby(const dyn::Class& cls) {
+    dyn::Interfaces::declare(cls, reflection());
+}
+
+} // namespace displayobjects
