@@ -3,6 +3,7 @@
 // party cards, and a turn against Ziza Rava with her commands' panel shown.
 #include <benchmark/benchmark.h>
 
+#include "../support/FightFrame.h"
 #include "../support/HeadlessScreen.h"
 #include "../support/ShippedData.h"
 
@@ -40,12 +41,6 @@ namespace {
 
 using elements::Monstermode;
 
-// Clicks the monster's words away and places nothing: the turn waits for ever.
-class FinaleWaiting : public FirstFitController {
-public:
-    void playerturn(elements::Fighter&, elements::Fighter&) override {}
-};
-
 // The six heroes and six beaten monsters.
 const std::vector<std::string> PARTY = {"The Warrior", "The Thief",  "The Robot", "The Inventor",
                                         "The Witch",   "The Jester", "Frog",      "Yeti",
@@ -58,7 +53,7 @@ struct FinaleFight {
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard{clock};
     std::shared_ptr<elements::Fighter> player, monster;
-    FinaleWaiting waiting;
+    benchsupport::WaitingPlayer waiting;
 
     FinaleFight(kit::display::GlBackend& gl, kit::display::Painter& painter,
                 const std::string& enemy) {
@@ -84,8 +79,6 @@ struct FinaleFight {
         for (int i = 0; i < 60 * 30 && !states::Combat::playerallocating(); ++i) frame();
     }
     ~FinaleFight() {
-        states::Combat::decompose();
-        states::Combat::state().reset();
         elements::ZizaRavaCommands::disable();
         elements::ZizaRavaEnemy::state().active = false;
         Monstermode::state().reset();
@@ -93,23 +86,10 @@ struct FinaleFight {
         episode->fightertemplate->name = keptname;
         episode->fightertemplate->equipment = keptequipment;
         states::Episodestate::state().reset();
-        Game::set_player(nullptr);
-        Game::set_monster(nullptr);
         Rules::reset();
-        kit::tween::Tweens::shared().clear();
-        kit::app::Timers::shared().clear();
-        displayobjects::LumenkitTextField::clearcache();
-        benchsupport::resetscreenstate();
+        benchsupport::clearfight();
     }
-    void frame() {
-        clock.advanceFrames(1);
-        kit::tween::Tweens::shared().update();
-        kit::app::Timers::shared().runDue();
-        Gui::prepare();
-        waiting.frame();
-        states::Combat::update();
-        Gui::finish();
-    }
+    void frame() { benchsupport::fightframe(clock, waiting); }
     std::string keptname;
     std::vector<std::string> keptequipment;
 };
