@@ -3,6 +3,7 @@
 // end (target: under 1.5 ms of CPU).
 #include <benchmark/benchmark.h>
 
+#include "../support/FightFrame.h"
 #include "../support/HeadlessScreen.h"
 #include "../support/ShippedData.h"
 
@@ -31,19 +32,13 @@ namespace {
 
 constexpr int CARDS = 6, DICE = 6;
 
-// Clicks the monster's words away and places nothing: the turn waits for ever.
-class Waiting : public FirstFitController {
-public:
-    void playerturn(elements::Fighter&, elements::Fighter&) override {}
-};
-
 struct FightScreen {
     std::shared_ptr<kit::display::Stage> stage =
         std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard{clock};
     std::shared_ptr<elements::Fighter> player, monster;
-    Waiting waiting;
+    benchsupport::WaitingPlayer waiting;
 
     FightScreen(kit::display::GlBackend& gl, kit::display::Painter& painter) {
         benchsupport::initscreen(stage.get(), painter, gl);
@@ -67,25 +62,8 @@ struct FightScreen {
         // Past the slide-in and the first words, to the waiting turn.
         for (int i = 0; i < 60 * 20 && !states::Combat::playerallocating(); ++i) frame();
     }
-    ~FightScreen() {
-        states::Combat::decompose();
-        states::Combat::state().reset();
-        Game::set_player(nullptr);
-        Game::set_monster(nullptr);
-        kit::tween::Tweens::shared().clear();
-        kit::app::Timers::shared().clear();
-        displayobjects::LumenkitTextField::clearcache();
-        benchsupport::resetscreenstate();
-    }
-    void frame() {
-        clock.advanceFrames(1);
-        kit::tween::Tweens::shared().update();
-        kit::app::Timers::shared().runDue();
-        Gui::prepare();
-        waiting.frame();
-        states::Combat::update();
-        Gui::finish();
-    }
+    ~FightScreen() { benchsupport::clearfight(); }
+    void frame() { benchsupport::fightframe(clock, waiting); }
 };
 
 void BM_CombatScreenFrame(benchmark::State& state) {

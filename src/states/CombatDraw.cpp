@@ -10,6 +10,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
+#include "elements/special/Monstermode.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/statuses/Innate.h"
 #include "elements/statuses/JinxApply.h"
@@ -103,6 +104,9 @@ void Combat::draw() {
         m->showcombatstats(Gfx::RIGHT, m->combatstatoffset, 0, 1);
         drawinnate(*m);
     }
+    // The finale party's selector lays out the dealt party cards before they are drawn.
+    if (p && Rules::state().monstermode && elements::Monstermode::state().mode == "selection")
+        elements::Monstermode::selectioncontrols(*p);
     if (p && (s.showplayerequipment || s.previewingequipment)) drawplayercards(*p);
     if (m && (s.showmonsterequipment || s.previewingequipment)) drawcards(*m);
     elements::PlayerTurnControls::drawpreviewwidgets();

@@ -3,6 +3,7 @@
 
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
 #include "elements/special/SpecialEnemies.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/app/BuildConfig.h"
@@ -68,6 +69,13 @@ void readcharacter(const std::string& text, LoadStuff::TestFight& out) {
     }
     out.character = text;
     out.episode = -1;
+}
+
+// The finale's party as its last floor finds it: the hero and, as if their floors were won,
+// every other contestant of the episode's party list.
+void joincontestants(const std::vector<std::string>& party, const std::string& hero) {
+    for (const std::string& member : party)
+        if (member != "The " + hero) elements::Monstermode::add(member, false);
 }
 
 // Built as the map builds it: the Jester's levels and Ziza Rava have their own templates.
@@ -142,7 +150,10 @@ bool LoadStuff::starttestfight(const TestFight& request) {
     }
     Game::set_player(p);
     if (!request.finalehero.empty()) {
+        const auto ft = Episodestate::state().activeepisode->fightertemplate;
+        const auto party = ft ? ft->equipment : std::vector<std::string>{};
         FinaleCharacterSelection::choosehero(request.finalehero);
+        joincontestants(party, request.finalehero);
         p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
     }
     // The episode's own rules (the Thief's second steals), its grids and its level-up

@@ -15,6 +15,16 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --frames 1310 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
   --input "${SHOTS}/finale_input.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 760,366,70,10=FFFFFF 740,588,110,12=FFFFFF)
+# "Switch Fighter" shows the party line: the count's and the Thief's white titles and his
+# full health bar; picking him puts his green coat where the hero's armour stood.
+configure_file("${FIXTURES}/finale_party.txt" "${SHOTS}/finale_party_input.txt" @ONLY)
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  --frames 1500 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
+  --input "${SHOTS}/finale_party_input.txt")
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_party.png" 515,147,250,15=FFFFFF
+  925,214,75,13=FFFFFF 866,455,194,20=E0413B)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_switched.png" 60,640,40,20=2F6B4F)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale.png" 60,640,40,20=2F6B4F)
 # The Jester of level 3 shows three cards of size 2: their lower halves reach below where a
 # size-1 card ends, with the wall between them.
 set(SHOT "${SHOTS}/jester3.png")

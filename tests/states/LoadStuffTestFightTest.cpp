@@ -1,5 +1,7 @@
 #include "support/game/FightFixture.h"
 
+#include <set>
+
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/special/Monstermode.h"
 #include "elements/special/ZizaRavaEnemy.h"
@@ -158,13 +160,35 @@ TEST_F(LoadStuffTestFightTest, AFinaleQuickStartPlaysTheHeroAgainstTheHostAsHerN
     const auto host = fighter(Game::get_monster());
     EXPECT_EQ(player->name, "Warrior");
     EXPECT_TRUE(Rules::state().monstermode);
-    ASSERT_EQ(elements::Monstermode::state().cardlist.size(), 1u);
-    EXPECT_EQ(elements::Monstermode::state().cardlist.front()->name, "The Warrior");
+    // The party a player reaching her has: the hero and the contestants beaten.
+    std::set<std::string> party;
+    for (const auto& card : elements::Monstermode::state().cardlist) party.insert(card->name);
+    EXPECT_EQ(party, (std::set<std::string>{"The Warrior", "The Thief", "The Robot", "The Inventor",
+                                            "The Witch", "The Jester"}));
+    EXPECT_EQ(elements::Monstermode::state().currentmonster, "Warrior");
     EXPECT_EQ(host->maxhp, 200);
     EXPECT_TRUE(elements::Innate::has(host.get(), "randomequipmentzizarava"));
     EXPECT_TRUE(elements::ZizaRavaEnemy::state().active);
     elements::ZizaRavaEnemy::state().active = false;
 }
+
+// Whoever leads, each contestant is in the party once and the hero is the one on stage.
+class LoadStuffFinalePartyTest : public LoadStuffTestFightTest,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LoadStuffFinalePartyTest, HoldsEachContestantOnceWithTheHeroOnStage) {
+    const std::string hero = GetParam();
+    ASSERT_TRUE(LoadStuff::starttestfight(LoadStuff::testfight(
+        {"quickstart=Backstage", "finalehero=" + hero, "testfight=Ziza Rava"})));
+    const auto& cards = elements::Monstermode::state().cardlist;
+    ASSERT_EQ(cards.size(), 6u);
+    EXPECT_EQ(elements::Monstermode::state().currentmonster, hero);
+    for (const auto& card : cards)
+        EXPECT_EQ(elements::Monstermode::getmonstermodecard(card->name), card);
+    elements::ZizaRavaEnemy::state().active = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, LoadStuffFinalePartyTest, ::testing::Values("Witch", "Jester"));
 
 TEST_F(LoadStuffTestFightTest, AJesterLevelNameFightsTheJesterOfThatLevel) {
     ASSERT_TRUE(LoadStuff::starttestfight(

@@ -122,6 +122,46 @@ TEST_F(ViewPartyTest, ThePartyIsSortedAndTheHealWaitsForTheRowToRest) {
     EXPECT_EQ(Monstermode::state().cardlist[0]->hp, 10);
 }
 
+// The carousel on Mesa: the card at the position stands centred and raised, its neighbour
+// 960 to the right; after a step right the row glides until the second card stands there.
+TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
+    party({{"The Warrior", 24, 24}, {"The Thief", 24, 24}, {"The Robot", 24, 24}}, "Warrior");
+    enter("viewparty");
+    const auto first = frames([] { ViewParty::update(); }, 1, 10, 10);
+    save(first, "viewparty_first");
+    const auto& cards = ViewParty::state().previewcards;
+    ASSERT_EQ(cards.size(), 3u);
+    const auto& screen = Screen::state();
+    EXPECT_DOUBLE_EQ(cards[0]->x + static_cast<int>(cards[0]->width * 0.5), screen.widthmid);
+    EXPECT_DOUBLE_EQ(cards[1]->x - cards[0]->x, 960);
+    EXPECT_DOUBLE_EQ(cards[1]->y - cards[0]->y, 48) << "the nearest card is raised";
+    // The red of the member's figure on its card's upper left, summed over the figure's box.
+    const auto red = [](const kit::gpu::Bitmap& shot, const elements::Equipment& c) {
+        long sum = 0;
+        for (double x = c.x + c.width * 0.25; x < c.x + c.width * 0.42; x += 3)
+            for (double y = c.y + c.height * 0.25; y < c.y + c.height * 0.5; y += 3) {
+                const std::uint32_t p = RunSetupShots::at(shot, x, y);
+                sum += channel(p, 0) - channel(p, 1);
+            }
+        return sum;
+    };
+    const long warrior = red(first, *cards[0]), thief = red(first, *cards[1]);
+    EXPECT_GT(warrior, thief + 500) << "the Warrior's red coat, the Thief's green";
+    ViewParty::state().targetscrollposition = 1;
+    frames([] { ViewParty::update(); }, 3, 10, 10);
+    EXPECT_GT(ViewParty::state().actualscrollposition, 0.4);
+    EXPECT_LT(ViewParty::state().actualscrollposition, 0.6) << "10 cards a second";
+    const auto rested = frames([] { ViewParty::update(); }, 10, 10, 10);
+    save(rested, "viewparty_second");
+    EXPECT_DOUBLE_EQ(ViewParty::state().actualscrollposition, 1);
+    EXPECT_DOUBLE_EQ(cards[1]->x + static_cast<int>(cards[1]->width * 0.5), screen.widthmid)
+        << "the Thief stands in the middle";
+    EXPECT_DOUBLE_EQ(cards[0]->y - cards[1]->y, 48);
+    // Both figures moved with their cards: the Warrior's is one place left of the middle.
+    EXPECT_NEAR(red(rested, *cards[0]), warrior, 50);
+    EXPECT_NEAR(red(rested, *cards[1]), thief, 50);
+}
+
 TEST_F(ViewPartyTest, AnEmptyPartyStillLeavesByBack) {
     enter("viewparty");
     at(10, 10);

@@ -3,10 +3,11 @@
 // asked for a sound event or voice the sound folder lacks, or a fight's fighters outlived it.
 //
 //   fightsim --character NAME|all --fighter NAME|all --seed N --fights K [--data FOLDER]
-//            [--cards NAME|NAME...] [--remixes NAME|NAME...] [--episode N] [--skills]
+//            [--cards NAME|NAME...] [--remixes NAME|NAME...] [--episode N|finale] [--skills]
 //            [--verbose]
 // "all" characters leave the finale door out; --character Backstage plays the finale against
-// its contestants and Ziza Rava.
+// its contestants and Ziza Rava, and --episode finale has each character lead the finale's
+// party as its hero against the other contestants and Ziza Rava.
 
 #include <algorithm>
 #include <cstdint>
@@ -41,7 +42,7 @@ struct Options {
 
 constexpr std::string_view usage =
     "usage: fightsim --character NAME|all --fighter NAME|all --seed N --fights K "
-    "[--cards NAME|NAME...] [--remixes NAME|NAME...] [--episode N] [--skills] "
+    "[--cards NAME|NAME...] [--remixes NAME|NAME...] [--episode N|finale] [--skills] "
     "[--data INSTALLFOLDER] [--verbose]";
 
 std::vector<std::string> split(const std::string& text) {
@@ -74,6 +75,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.extras.cards = split(value);
         else if (key == "--remixes")
             o.extras.remixes = split(value);
+        else if (key == "--episode" && value == "finale")
+            o.extras.finale = true;
         else if (key == "--episode") {
             if (!ToolOptions::number(value, o.extras.episode) || o.extras.episode < 1) return false;
         } else if (key == "--seed") {
@@ -99,6 +102,12 @@ void printerrors(const std::vector<std::string>& errors) {
     }
     for (const auto& [e, n] : seen)
         kit::log::Log::write("    " + e + (n > 1 ? " (" + std::to_string(n) + " times)" : ""));
+}
+
+// Whom the character meets: the finale's hero the other contestants and Ziza Rava.
+std::vector<std::string> opponents(const std::string& character, const Options& o) {
+    return o.extras.finale ? FightSimulator::finaleopponents(character)
+                           : FightSimulator::opponents(character);
 }
 
 std::vector<std::string> choose(const std::string& asked, std::vector<std::string> all) {
@@ -137,7 +146,7 @@ int main(int argc, char** argv) {
     kit::app::ClockGuard guard(clock);
     int failed = 0;
     for (const std::string& c : characters)
-        for (const std::string& f : choose(o.fighter, FightSimulator::opponents(c)))
+        for (const std::string& f : choose(o.fighter, opponents(c, o)))
             for (std::int32_t k = 0; k < o.fights; ++k) {
                 try {
                     const auto r = FightSimulator::play(

@@ -105,12 +105,17 @@ void markused(const std::string& name) {
             c->used = true;
 }
 
+// A playable member brings back its own cards; a won monster those of its template.
+std::vector<std::string> memberequipment(const std::string& name) {
+    if (auto own = MM::getplayerequiplist(name); !own.empty()) return own;
+    if (const auto t = Gamedata::getfightertemplate(name)) return t->equipment;
+    return {};
+}
+
 void finishactivate(const Monstermode::FighterPtr& player, const std::vector<std::string>& list) {
     MM::State& s = MM::state();
     MM::clearoldequipment(*player);
-    std::vector<std::string> names = list;
-    if (names.empty())
-        if (const auto t = Gamedata::getfightertemplate(s.currentmonster)) names = t->equipment;
+    const std::vector<std::string> names = list.empty() ? memberequipment(s.currentmonster) : list;
     for (const std::string& n : names)
         if (auto card = Equipment::makeorreport(n)) player->equipment.push_back(card);
     player->equipment.push_back(MM::prepareswitchfighterscard());

@@ -369,6 +369,9 @@ void ZizaRavaCommands::draw() {
     create();
     const double x = s.position->x, y = s.position->y;
     if (!s.visible) {
+        // The panel's pieces stay on the screen until taken off: the cursed card replaces it.
+        s.backing->remove();
+        for (const auto& t : s.text) t->remove();
         Equipment& card = placeholder();
         card.x = s.backing->x;
         card.y = s.backing->y;
@@ -378,6 +381,7 @@ void ZizaRavaCommands::draw() {
         card.draw();
         return;
     }
+    if (s.fakeequipment) s.fakeequipment->dispose();
     auto& b = *s.backing;
     b.set_width(Screen::state().widthmid * 0.8);
     b.x = x - b.get_width() / 2;

@@ -12,9 +12,12 @@
 #include "elements/special/JesterEnemy.h"
 #include "elements/special/Monstermode.h"
 #include "elements/special/SpecialEnemies.h"
+#include "elements/special/ZizaRavaCommands.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
+#include "elements/templates/FighterTemplate.h"
 #include "elements/templates/RemixTemplate.h"
 #include "states/Combat.h"
 #include "game/art/Particles.h"
@@ -37,6 +40,7 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/Sound.h"
 #include "states/Episodestate.h"
+#include "states/FinaleCharacterSelection.h"
 
 namespace {
 
@@ -122,6 +126,11 @@ void resetfight(std::int32_t seed) {
     elements::Deck::reset();
     elements::Spellbook::reset();
     Rules::reset();
+    // Each fight as in a fresh run: no party, and Ziza Rava's encounter and commands off
+    // until her template sets them up again.
+    elements::ZizaRavaCommands::disable();
+    elements::ZizaRavaEnemy::state().active = false;
+    elements::Monstermode::state().reset();
     lumenkit::Random::set_seed(seed);
 }
 
@@ -167,6 +176,39 @@ void loadsounds(const std::string& install) {
     audio::AudioControl::state().disabled = true;
 }
 
+// The finale's choice renames and empties the door's fighter template, as the selection
+// screen's "Start" does; the next fight starts from the template as the tables made it.
+class TemplateKeeper {
+public:
+    explicit TemplateKeeper(std::shared_ptr<elements::templates::FighterTemplate> t)
+        : kept(std::move(t)), name(kept->name), equipment(kept->equipment) {}
+    ~TemplateKeeper() {
+        kept->name = name;
+        kept->equipment = equipment;
+    }
+
+private:
+    std::shared_ptr<elements::templates::FighterTemplate> kept;
+    std::string name;
+    std::vector<std::string> equipment;
+};
+
+FighterPtr leadfinale(const FighterPtr& player, const std::string& hero) {
+    Game::set_player(player);
+    // The hero as its selection screen's click leaves it, whom a won fight changes back to.
+    elements::Monstermode::state().selectedplayer = hero;
+    states::FinaleCharacterSelection::choosehero(hero);
+    auto chosen = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    if (!chosen->isplayer) chosen->createplayer(nullptr);
+    return chosen;
+}
+
+void sethealth(elements::Fighter& player, std::int32_t health) {
+    player.hp = player.maxhp = health;
+    for (const auto& card : elements::Monstermode::state().cardlist)
+        card->hp = card->maxhp = health;
+}
+
 } // namespace
 
 void FightSimulator::loaddata(const std::string& install) {
@@ -207,6 +249,12 @@ std::vector<std::string> FightSimulator::opponents(const std::string& character)
     return {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester", "Ziza Rava"};
 }
 
+std::vector<std::string> FightSimulator::finaleopponents(const std::string& hero) {
+    auto out = opponents(FINALE);
+    std::erase(out, hero);
+    return out;
+}
+
 FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
                                             const std::string& character,
                                             const std::string& fighter, std::int32_t seed,
@@ -226,15 +274,20 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
         remix->apply();
     }
     // The episode is the one being played, as the episode screen leaves it.
-    states::Episodestate::state().activeepisode = playerepisode(character, extras.episode);
+    const bool finale = extras.finale || character == FINALE;
+    const auto episode =
+        extras.finale ? playerepisode(FINALE, 1) : playerepisode(character, extras.episode);
+    states::Episodestate::state().activeepisode = episode;
+    TemplateKeeper keeper(episode->fightertemplate);
     // The finale door's run is led by the Jester until a hero is chosen, as a run starts it.
     FighterPtr player =
-        elements::Fighter::make(character == FINALE ? "Jester" : character, false,
-                                states::Episodestate::state().activeepisode->fightertemplate);
+        elements::Fighter::make(finale ? "Jester" : character, false, episode->fightertemplate);
     if (!player->isplayer) player->createplayer(nullptr);
+    if (extras.finale) player = leadfinale(player, character);
+    if (extras.health > 0) sethealth(*player, extras.health);
     auto special = elements::SpecialEnemies::templatefor(fighter);
-    // The finale's contestants have no table row: their map nodes build them.
-    if (!special && character == FINALE && !Gamedata::getfightertemplate(fighter))
+    // The finale's contestants are built as their map nodes build them, not from the table.
+    if (!special && finale && fighter != "Ziza Rava")
         special = elements::Monstermode::createfightertemplate(fighter);
     FighterPtr monster = special ? elements::Fighter::make(special->name, false, special)
                                  : elements::Fighter::make(fighter);

@@ -47,14 +47,21 @@ public:
     static constexpr const char* FINALE = "Backstage";
     // Whom a character meets: the finale its contestants and Ziza Rava, others every fighter.
     static std::vector<std::string> opponents(const std::string& character);
+    // Whom a character leading the finale meets: the other contestants and Ziza Rava.
+    static std::vector<std::string> finaleopponents(const std::string& hero);
     // What a fight brings beyond the two fighters: extra cards (template names) join the
     // player's own, the remixes named change the rules through their own rule scripts, the
     // character plays its episode of that number (from 1), and the player presses skills.
+    // With finale the character is instead the finale's hero, chosen as its selection
+    // screen's "Start" chooses it, leading the party of the finale door's episode. A health
+    // above 0 is the player's and every party member's, to see a long fight through.
     struct Extras {
         std::vector<std::string> cards;
         std::vector<std::string> remixes;
         std::int32_t episode = 1;
         bool useskills = false;
+        bool finale = false;
+        std::int32_t health = 0;
     };
     // One fight of a character's episode; the clock must be the installed one. Throws
     // dyn::Error when the character, its episode, the fighter or a remix is unknown.

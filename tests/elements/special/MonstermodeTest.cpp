@@ -193,6 +193,29 @@ TEST_F(MonstermodeTest, ASwitchDealsThePartyAndAPickBringsTheMemberIn) {
     EXPECT_TRUE(MM::canswitch());
 }
 
+// A playable member's card names no cards: it comes back with its own, not a monster's.
+TEST_F(MonstermodeTest, APickedPlayableMemberComesInWithItsOwnCards) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"The Thief", {"Pocket Knife", "Hacksaw", "switch"}},
+        {"The Jester", {"Juggling Ball", "Wind up Fist", "Juggling Ball", "switch"}},
+    };
+    for (const auto& [member, cards] : cases) {
+        SCOPED_TRACE(member);
+        party({"Frog", member});
+        MM::changeinto(*player, "Frog");
+        MM::startturn(*player);
+        MM::switchfighters(player->equipment.back());
+        wait(0.3);
+        elements::Monstermode::CardPtr pick;
+        for (const auto& e : player->equipment)
+            if (e->name == member) pick = e;
+        ASSERT_TRUE(pick);
+        MM::activate({}, pick);
+        wait(0.3);
+        EXPECT_EQ(row(), cards);
+    }
+}
+
 TEST_F(MonstermodeTest, APartyOfOneCannotSwitch) {
     party({"Frog"});
     MM::startturn(*player);

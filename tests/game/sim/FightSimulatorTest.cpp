@@ -135,6 +135,51 @@ TEST_F(FightSimulatorTest, TheFinaleFightsItsContestantsAndTheHostWithoutAScript
     }
 }
 
+// With --episode finale each character leads the finale's party as its hero: it meets the
+// other contestants and the host, and each fight starts as a fresh run does, whatever the
+// fight before it left behind.
+TEST_F(FightSimulatorTest, EachHeroLeadsTheFinaleAgainstTheOtherContestantsAndTheHost) {
+    FightSimulator::Extras finale;
+    finale.finale = true;
+    for (const std::string& hero : FightSimulator::characters()) {
+        const auto opponents = FightSimulator::finaleopponents(hero);
+        ASSERT_EQ(opponents.size(), 6u) << hero;
+        EXPECT_EQ(std::count(opponents.begin(), opponents.end(), hero), 0) << hero;
+        EXPECT_EQ(opponents.back(), "Ziza Rava");
+        for (const std::string& f : opponents) {
+            const auto r = FightSimulator::play(clock, hero, f, 1, finale);
+            EXPECT_EQ(r.scripterrors, 0) << report(r);
+            EXPECT_TRUE(r.fightersfreed) << report(r);
+        }
+    }
+}
+
+// A hero sturdy enough to see her whole fight: her judgements, the wheel, its rotation of
+// Divine cards, the preparation and the final phase, without a script error.
+TEST_F(FightSimulatorTest, TheHostsFightPlaysHerFivePhases) {
+    FightSimulator::Extras finale;
+    finale.finale = true;
+    finale.health = 5000;
+    const auto r = FightSimulator::play(clock, "Warrior", "Ziza Rava", 1, finale, 3600);
+    EXPECT_EQ(r.scripterrors, 0) << report(r);
+    const auto played = [&r](const std::string& card) {
+        return std::any_of(r.story.begin(), r.story.end(), [&card](const std::string& l) {
+            return l.find("Ziza Rava plays " + card) != std::string::npos;
+        });
+    };
+    const struct {
+        const char* phase;
+        std::vector<std::string> cards;
+    } phases[] = {{"judgements", {"Judgement@"}},
+                  {"the wheel", {"Wheel of Fortune"}},
+                  {"the rotation", {"Divine Hammer", "Divine Dagger", "Divine Sword"}},
+                  {"the preparation", {"Divine Rod"}},
+                  {"the final phase", {"Meteor", "Apocalypse", "Absolute Zero", "Mega Storm"}}};
+    for (const auto& p : phases)
+        EXPECT_TRUE(std::any_of(p.cards.begin(), p.cards.end(), played)) << p.phase << "\n"
+                                                                         << report(r);
+}
+
 // Every fighter fights once, the characters taking turns, so that each card, chat voice and
 // fighter's voice comes into play (fightsim checks every pairing); each sound event and
 // voice a fight plays is found, and the fights speak many lines, so the check is not empty.

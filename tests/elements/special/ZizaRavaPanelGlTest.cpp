@@ -1,0 +1,116 @@
+#include "support/game/ShippedScreenFixture.h"
+
+#include <cstdint>
+#include <filesystem>
+
+#include "elements/special/ZizaRavaCommands.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "kit/app/ClockGuard.h"
+#include "kit/app/FakeClock.h"
+#include "kit/app/Timers.h"
+#include "kit/tween/Tweens.h"
+#include "states/Combat.h"
+#include "utils/Point.h"
+
+namespace {
+
+using elements::ZizaRavaCommands;
+
+// Ziza Rava's rule panel drawn from the shipped art on Mesa, a third of the logical screen;
+// its shots go under the build's test/shots/finale_panel/.
+class ZizaRavaPanelGlTest : public ShippedScreenFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        openshipped("test/shots/finale_panel");
+        ZizaRavaCommands::state().reset();
+        states::Combat::state().turn = "player";
+        ZizaRavaCommands::enable();
+        ZizaRavaCommands::changerule("no_5s");
+        // A penalty outside the table only curses the panel: no fight is needed for it.
+        ZizaRavaCommands::changepenalty("");
+        ZizaRavaCommands::changepenalty("none of ours");
+        ZizaRavaCommands::animate_in();
+    }
+    void TearDown() override {
+        ZizaRavaCommands::dispose();
+        ZizaRavaCommands::disable();
+        ZizaRavaCommands::state().reset();
+        states::Combat::state().reset();
+        kit::tween::Tweens::shared().clear();
+        kit::app::Timers::shared().clear();
+        ShippedScreenFixture::TearDown();
+    }
+    kit::gpu::Bitmap panelshot(int n, const char* name) {
+        for (int i = 0; i < n; ++i) {
+            clock.advanceFrames(1);
+            kit::tween::Tweens::shared().update();
+            kit::app::Timers::shared().runDue();
+            // As the fight screen's frame draws it.
+            Gui::prepare();
+            Screen::startupdate();
+            Screen::endupdate();
+            Screen::startrender();
+            ZizaRavaCommands::draw();
+            Screen::endrender();
+            Gui::finish();
+        }
+        auto shot = thirdshot();
+        std::string error;
+        EXPECT_TRUE(shot.writePng((shots / name).string(), error)) << error;
+        return shot;
+    }
+    static int channel(std::uint32_t rgba, int i) {
+        return static_cast<int>(rgba >> (24 - 8 * i) & 0xFF);
+    }
+    // The shot's pixels in a logical box that pass the test.
+    template <class Test>
+    static int count(const kit::gpu::Bitmap& shot, double x, double y, double w, double h,
+                     Test test) {
+        int n = 0;
+        for (int py = static_cast<int>(y / 3); py < static_cast<int>((y + h) / 3); ++py)
+            for (int px = static_cast<int>(x / 3); px < static_cast<int>((x + w) / 3); ++px)
+                n += test(shot.pixel(px, py));
+        return n;
+    }
+    static bool yellow(std::uint32_t p) {
+        return channel(p, 0) > 120 && channel(p, 1) > 100 && channel(p, 2) < channel(p, 0) - 60;
+    }
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard{clock};
+};
+
+// The panel slides down to its place and shows the rule in yellow; after the first breach
+// its backing and lines are off the screen, the blacked-out card standing in its place.
+TEST_F(ZizaRavaPanelGlTest, TheRuleShowsInYellowUntilABreachCursesThePanel) {
+    const auto shown = panelshot(40, "panel_rule.png");
+    const auto& s = ZizaRavaCommands::state();
+    ASSERT_DOUBLE_EQ(s.position->y, ZizaRavaCommands::SHOWNY);
+    EXPECT_EQ(s.currentruledescription, "Don't use 5s!");
+    const double width = Screen::state().widthmid * 0.8, left = s.position->x - width / 2;
+    // The rule's line, 68 below the panel's top, and the lines around it.
+    const double rule = s.position->y + 68;
+    EXPECT_GT(count(shown, left, rule, width, 90, yellow), 20) << "the rule in yellow";
+    EXPECT_EQ(count(shown, left, s.position->y + 176, width, 150, yellow), 0)
+        << "the penalty's lines are white";
+    ZizaRavaCommands::check("useequipment", {}, {});
+    EXPECT_TRUE(s.visible) << "no die, no breach";
+    ZizaRavaCommands::enforce();
+    EXPECT_TRUE(s.triggered);
+    const auto cursed = panelshot(30, "panel_cursed.png");
+    EXPECT_EQ(count(cursed, left, rule, width, 90, yellow), 0) << "the rule is gone";
+    // The panel's backing has left its box.
+    const auto different = [&](double x, double y) {
+        return shown.pixel(static_cast<int>(x / 3), static_cast<int>(y / 3)) !=
+               cursed.pixel(static_cast<int>(x / 3), static_cast<int>(y / 3));
+    };
+    int changed = 0;
+    for (double x = left + 30; x < left + width - 30; x += 60)
+        for (double y = s.position->y + 30; y < s.position->y + 380; y += 60)
+            changed += different(x, y);
+    EXPECT_GT(changed, 10);
+}
+
+} // namespace
