@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "ai/MonteCarloTreeSearchAI.h"
+#include "dyn/Class.h"
 #include "audio/AudioControl.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/fighter/Fighter.h"

@@ -1,6 +1,7 @@
 #include "states/RunSetupShots.h"
 
 #include "elements/dungeon/GraphNode.h"
+#include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
