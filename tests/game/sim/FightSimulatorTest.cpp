@@ -160,7 +160,7 @@ TEST_F(FightSimulatorTest, TheHostsFightPlaysHerFivePhases) {
     FightSimulator::Extras finale;
     finale.finale = true;
     finale.health = 5000;
-    const auto r = FightSimulator::play(clock, "Warrior", "Ziza Rava", 1, finale, 3600);
+    const auto r = FightSimulator::play(clock, "Robot", "Ziza Rava", 1, finale, 3600);
     EXPECT_EQ(r.scripterrors, 0) << report(r);
     const auto played = [&r](const std::string& card) {
         return std::any_of(r.story.begin(), r.story.end(), [&card](const std::string& l) {
