@@ -65,17 +65,30 @@ bool pressedonly(const std::shared_ptr<elements::Equipment>& card) {
            std::find(skills.begin(), skills.end(), true) != skills.end();
 }
 
+bool placing() {
+    const auto& q = Combat::state().commandqueue;
+    return !q.empty() && q.front()->cmd == "playerturn" && q.front()->contents == "allocatedice";
+}
+
 // Once the turn's cards are laid out, those that need no die, or whose slots are already
 // filled, fire as the player's placing begins.
 void initialstrike() {
     Combat::State& s = Combat::state();
-    if (!s.initialstrikecheck || s.commandqueue.empty()) return;
-    const auto& head = *s.commandqueue.front();
-    if (head.cmd != "playerturn" || head.contents != "allocatedice") return;
+    if (!s.initialstrikecheck || !placing()) return;
     s.initialstrikecheck = false;
     for (const auto& card : Combat::droptargets())
         if (!pressedonly(card))
             Combat::useequipmentifready(card, Combat::player(), Combat::monster());
+}
+
+// A countdown card fires as soon as its count runs out while the player places dice, once
+// the dice that brought it down have finished counting.
+void countdownsdue() {
+    if (!placing()) return;
+    for (const auto& card : Combat::droptargets())
+        if (card && card->countdown > 0 && card->remainingcountdown < 1 &&
+            card->reducecountdownby <= 0)
+            Combat::useequipmentifready(card, Combat::player(), Combat::monster(), true);
 }
 
 } // namespace
@@ -91,6 +104,7 @@ void Combat::update() {
     if (onscreen) dragdice();
     if (onscreen) choosespellslot();
     initialstrike();
+    countdownsdue();
     lowhealthcheck();
     if (onscreen) {
         Screen::endupdate();

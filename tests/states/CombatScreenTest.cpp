@@ -288,6 +288,27 @@ TEST_F(CombatScreen, CardsReadyAsThePlacingBeginsFireOnceThereAndNowhereElse) {
     EXPECT_EQ(player->lastequipmentused, nodice);
 }
 
+// A countdown card brought down to nothing fires while the player is still placing dice,
+// not at the turn's end; one with count left waits.
+TEST_F(CombatScreen, ACountdownThatRunsOutFiresDuringThePlacing) {
+    auto [player, monster] = matchup("Warrior", "Frog");
+    monster->maxhp = monster->hp = 100;
+    std::erase_if(player->equipment, [](const auto& c) { return c->skillcard.empty(); });
+    const auto due = elements::Equipment::make("Plasma Blaster");
+    const auto later = elements::Equipment::make("Tesla Coil+");
+    player->equipment.insert(player->equipment.begin(), {due, later});
+    begin(player, monster);
+    ASSERT_TRUE(toallocation());
+    due->remainingcountdown = 0;
+    later->remainingcountdown = 3;
+    frames(1);
+    EXPECT_EQ(player->lastequipmentused, due);
+    EXPECT_TRUE(Combat::playerallocating()) << "the turn goes on";
+    frames(90);
+    EXPECT_EQ(monster->hp, 85);
+    EXPECT_EQ(later->timesused, 0);
+}
+
 TEST_F(CombatScreen, TheFleePromptSlidesInAndOutAndEachScreenStartParksIt) {
     auto [player, monster] = matchup("Warrior", "Frog");
     begin(player, monster);
