@@ -211,7 +211,9 @@ void Equipment::flyreused(const std::shared_ptr<Use>& use, bool reuse) {
     if (Rules::state().inventor_equipmentrust >= 1) {
         if (totalusesremaining == 1 && (reuseable < 1 || usesleft == 1)) {
             animate("error");
-            ready = active = false;
+            // Only its copy flies: a broken card holding the in-use mark would stall the
+            // turn's end on a wait for an animation that never finishes.
+            ready = active = playinganimation = false;
             onceperbattle = usedthisbattle = true;
             totalusesremaining = -1;
             Game::updategadget(self());

@@ -33,18 +33,13 @@ bool opening(const elements::Equipment& c) {
     return c.locked >= 1 && !c.unlockedthisturn && c.unlocked >= c.locked && c.unlockflash > 0;
 }
 
-// A card that rusted away on its last use keeps its in-use mark until the next turn removes
-// it, though nothing of it moves any more: it is not waited for.
-bool moving(const elements::Equipment& c) {
-    return c.playinganimation && c.totalusesremaining != -1;
-}
-
 bool animating(const elements::Fighter& f) {
     const bool stolen = f.hasstolencard && f.stolencard && f.stolencard->playinganimation;
     const auto cards = f.updatedcards();
     return stolen ||
            std::any_of(cards.begin(), cards.end(), [](const auto& c) { return opening(*c); }) ||
-           std::any_of(cards.begin(), cards.end(), [](const auto& c) { return moving(*c); }) ||
+           std::any_of(cards.begin(), cards.end(),
+                       [](const auto& c) { return c->playinganimation; }) ||
            std::any_of(f.dicepool.begin(), f.dicepool.end(),
                        [](const auto& d) { return d->playinganimation; });
 }

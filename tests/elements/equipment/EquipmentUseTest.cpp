@@ -245,6 +245,7 @@ TEST_F(EquipmentUse, UnderTheRustRuleACardWearsOutAndBreaks) {
     use(c, {3});
     EXPECT_FALSE(c->ready);
     EXPECT_FALSE(c->active);
+    EXPECT_FALSE(c->playinganimation) << "only its copy flies";
     EXPECT_EQ(c->totalusesremaining, -1);
     EXPECT_TRUE(logged("Error: Inventor Gadgets not available")); // the Warrior has none
     EXPECT_EQ(c->animation.back()->commands[2].text, "[curse] Error!");

@@ -16,8 +16,8 @@ protected:
     }
 };
 
-// Every card of the Inventor one use from rusting away: each breaks as it is used, keeps its
-// in-use mark, and the player's turn still ends.
+// Every card of the Inventor one use from rusting away: each breaks as it is used, drops its
+// in-use mark, and the player's turn ends without the stall of a lost animation.
 TEST_F(FirstFitRust, CardsThatBreakOnUseDoNotHoldUpTheTurn) {
     Rules::state().inventor_equipmentrust = 3;
     auto [player, monster] = matchup("Inventor", "Frog");
@@ -32,8 +32,13 @@ TEST_F(FirstFitRust, CardsThatBreakOnUseDoNotHoldUpTheTurn) {
     for (const auto& c : cards) c->totalusesremaining = 1;
     EXPECT_TRUE(playeruntil("player", false, 30)) << tracetext();
     EXPECT_TRUE(std::any_of(cards.begin(), cards.end(), [](const auto& c) {
-        return c->totalusesremaining == -1 && c->playinganimation;
+        return c->totalusesremaining == -1;
     })) << "no card broke on use";
+    EXPECT_TRUE(std::none_of(cards.begin(), cards.end(),
+                             [](const auto& c) { return c->playinganimation; }));
+    EXPECT_FALSE(
+        logged("warning: Game locked up in equipment animation phase. Forcing next phase!"))
+        << tracetext();
 }
 
 } // namespace
