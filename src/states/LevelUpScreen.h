@@ -164,6 +164,8 @@ private:
     static void drawbackdrop();
     static void drawstate();
     static void drawexperience();
+    // The panel is shown only while the banner loops: its widgets leave the stage with it.
+    static void removeexperience();
     static void drawstars(double b);
 };
 

@@ -93,6 +93,7 @@ bool LevelUpScreen::ok() {
     if (s.winanimationstate == "removing" || s.winanimationstate == "complete") return false;
     const bool looping = s.winanimationstate == "looping";
     s.winanimationstate = "removing";
+    removeexperience();
     // A banner still coming in, or never shown, has nothing to slide out: it goes at once.
     if (looping && s.winanimation) {
         Positionoffsets::slideaway(s.positions);
@@ -109,6 +110,9 @@ void LevelUpScreen::bannerhidden() {
     s.winanimationstate = "complete";
     s.afterlevelupscripthasrun = false;
     if (!s.button.empty()) s.button[0]->remove();
+    // The outro's last frame stays on the stage unless taken off: the screens that follow
+    // are drawn on a clear backdrop.
+    if (s.winanimation) s.winanimation->remove();
     if (s.showfinderskeepers) {
         FindersKeepers::init();
         s.state = "finderskeepers";

@@ -207,6 +207,14 @@ void LevelUpScreen::drawexperience() {
         print(*s.textfield[i + 1], top + lines[i].y, lines[i].text, MyLocale::state().gamefont);
 }
 
+void LevelUpScreen::removeexperience() {
+    State& s = state();
+    for (const auto& quad : s.expsections) quad->remove();
+    for (auto* pool : {&s.redstars, &s.whitestars})
+        for (const auto& star : *pool) star->remove();
+    for (const auto& t : s.textfield) t->remove();
+}
+
 // Red and white take turns, so the two stars blink.
 void LevelUpScreen::drawstars(double y) {
     State& s = state();

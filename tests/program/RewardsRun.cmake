@@ -49,6 +49,8 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --input "${STORAGE}/scrap.txt")
 probe(scrap.png "the cards to destroy and the offered gadgets" 340,150,240,150=D8453B
   700,150,240,150=D8453B 340,610,240,30=663B92 700,610,240,30=663B92)
+# The win banner and the experience bar left with the "Ok": the backdrop between the cards.
+probe(scrap.png "a clear backdrop" 640,265=000000~12 610,520=000000~12 670,520=000000~12)
 # The Thief of the second episode holds the Finders Keepers card: the win against the Frog
 # leads past "Ok" to the steal screen, whose "Steal" hands the Frog's Gnaw over; the exit
 # report finds it among the Thief's cards.
@@ -65,6 +67,8 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --input "${STORAGE}/steal.txt" --report "${STORAGE}/steal_report.txt")
 probe(steal.png "the Frog's card to steal and its button" 520,340,220,60=D8453B
   560,470,150,12=8A8F99)
+probe(steal.png "a clear backdrop" 470,275=000000~12 800,290=000000~12 400,520=000000~12
+  880,520=000000~12)
 set(kept "")
 if(EXISTS "${STORAGE}/steal_report.txt")
   file(READ "${STORAGE}/steal_report.txt" kept)
