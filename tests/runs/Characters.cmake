@@ -41,7 +41,8 @@ set(Robot_colour 5CA1B4)
 set(Inventor_colour C8742A)
 set(Witch_colour 6E3FA8)
 set(Jester_colour C24038)
-# Before and after the mechanism: the stolen Claw's red and the Wolf Puppy's full bar, both
+# Before and after the mechanism (a check of one side holds on its shot, and not on the other
+# one's unless both sides name it): the stolen Claw's red and the Wolf Puppy's full bar, both
 # gone; the jackpot's gold card; the gadget's purple button greyed; the Jester's red Pie
 # replaced by the green Juggle and the deck panel's list emptied; the summoned card's yellow.
 set(Thief_before 1010,320,20,20=CD4339 955,82,10,10=E0413B)
