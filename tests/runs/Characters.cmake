@@ -1,32 +1,100 @@
-# The Thief's and the Robot's first fights (the first episode's cards, --quickstart) on the
-# real program, each mechanism used once: the card stolen from the Frog played, the
-# Robot's counter calculated. The Jester's snap, the Witch's spell and the Inventor's gadget
-# are rollmire_mechanicswins'.
+# Every character but the Warrior from the title into its first episode's first fight on the
+# real program, its progress file as a player's would be when it was just unlocked (the ones
+# before it played; the Jester's quest done), and its mechanism used once: the Thief plays
+# the card it stole, the Robot calculates its counter, the Inventor presses a gadget, the
+# Witch casts a spell from the spellbook, the Jester's deck snaps a pair. Every screen it
+# passes is shot into SHOTS/<character>/ and read back.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
 # -DINPUTS=<tests/runs>.
+cmake_policy(SET CMP0057 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../program/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
-file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
-set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
-foreach(who Thief Robot)
-  string(TOLOWER ${who} name)
-  configure_file("${INPUTS}/characters_${name}.txt" "${SHOTS}/${name}.txt" @ONLY)
+
+# probe(<shot> <exit code> <check>...): pngprobe's verdict on the checks of that shot.
+function(probe shot code)
+  check_run(${code} ".*" ".*" "${PROBE}" "${SHOTS}/${shot}.png" ${ARGN})
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+
+# play(<name> <icon x>): the title to the character's first fight on its own storage folder
+# (its progress file written), shots into SHOTS/<name>/.
+function(play name ICONX)
+  set(SHOTS "${SHOTS}/${name}")
+  file(MAKE_DIRECTORY "${SHOTS}")
+  file(WRITE "${STORAGE}/${name}/rollmirelanguage.json"
+    "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
+  file(READ "${INPUTS}/characters_start.txt" head)
+  file(READ "${INPUTS}/characters_${name}.txt" own)
+  string(CONFIGURE "${head}${own}" input @ONLY)
+  file(WRITE "${SHOTS}/input.txt" "${input}")
+  set(ENV{ROLLMIRE_STORAGE} "${STORAGE}/${name}")
   check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
-    --quickstart ${who} --testfight Frog --input "${SHOTS}/${name}.txt")
+    --input "${SHOTS}/input.txt")
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+
+# The characters in the order of their icons on character select; each one's own colour.
+set(order Warrior Thief Robot Inventor Witch Jester)
+set(Thief_colour 2F6B4F)
+set(Robot_colour 5CA1B4)
+set(Inventor_colour C8742A)
+set(Witch_colour 6E3FA8)
+set(Jester_colour C24038)
+# Before and after the mechanism (a check of one side holds on its shot, and not on the other
+# one's unless both sides name it): the stolen Claw's red and the Wolf Puppy's full bar, both
+# gone; the jackpot's gold card; the gadget's purple button greyed; the Jester's red Pie
+# replaced by the green Juggle and the deck panel's list emptied; the summoned card's yellow.
+set(Thief_before 1010,320,20,20=CD4339 955,82,10,10=E0413B)
+set(Thief_after "")
+set(Robot_before "")
+set(Robot_after 710,410,20,20=947732)
+set(Inventor_before 780,340,20,20=8E4FC8)
+set(Inventor_after 780,340,20,20=9EA1A7)
+set(Jester_before 470,300,20,20=C24038 1100,265,20,10=56795C)
+set(Jester_after 470,300,20,20=469D4B 1100,265,20,10=898E98)
+set(Witch_before "")
+set(Witch_after 640,240,20,10=F2C230)
+
+set(progress "\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"")
+set(index 0)
+foreach(who ${order})
+  if(NOT who STREQUAL "Warrior")
+    string(TOLOWER ${who} name)
+    set(extra "")
+    if(who STREQUAL "Jester")
+      set(extra ",\"jesterquest\":\"7\"")
+    endif()
+    file(WRITE "${STORAGE}/${name}/rollmire.json" "{${progress}${extra}}")
+    math(EXPR ICONX "490 + 60 * ${index}")
+    play(${name} ${ICONX})
+    set(c ${${who}_colour})
+    # The title's yellow logo and blue "Play"; the character on its stage and the red
+    # "Start"; the opening cutscene's first line in white; the figure on the
+    # floor's first node, the shop's awning and the portrait; the player's health bar.
+    probe(${name}/title 0 100,90,40,20=F2C230 960,500,40,10=3B6FD8)
+    probe(${name}/select 0 570,300,50,200=${c} 560,640,40,10=D8453B)
+    probe(${name}/introduction 0 555,470,180,45=FFFFFF)
+    probe(${name}/floor 0 50,0,60,90=${c} 692,500,20,10=F1973C 10,645,70,70=${c})
+    probe(${name}/fight 0 280,610,40,10=E0413B ${${who}_before})
+    foreach(check ${${who}_before})
+      if(NOT check IN_LIST ${who}_after)
+        probe(${name}/mechanic 1 ${check})
+      endif()
+    endforeach()
+    foreach(check ${${who}_after})
+      if(NOT check IN_LIST ${who}_before)
+        probe(${name}/fight 1 ${check})
+      endif()
+      probe(${name}/mechanic 0 ${check})
+    endforeach()
+  endif()
+  string(TOLOWER ${who} played)
+  string(APPEND progress ",\"${played}_playedas\":\"true\",\"receivedunlock_${played}\":\"true\"")
+  math(EXPR index "${index} + 1")
 endforeach()
-# The stolen Gnaw in red on the table and the Frog's full health bar; then the card gone and
-# the bar short of its end.
-set(gnaw 1010,320,20,20=CD4339)
-set(frogbar 955,82,10,10=E0413B)
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/thief.png" ${gnaw} ${frogbar})
-foreach(gone gnaw frogbar)
-  check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/thief_stolen.png" ${${gone}})
-endforeach()
-# The jackpot's gold card where the counter stood.
-set(jackpot 710,410,20,20=947732)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/robot.png" ${jackpot})
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/robot_jackpot.png" ${jackpot})
+# The Witch's summon waits for its slot: the cast spell's card not there before the click.
+probe(witch/spellcast 1 640,240,20,10=F2C230)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
