@@ -121,6 +121,17 @@ private:
     static bool flatNumber(CodeRun& r, const Code& c, Scalar& out);
     static Status truth(CodeRun& r, const Code& c, bool& out);
     static Status arithTruth(CodeRun& r, const Code& c, bool& out);
+    static Status logicTruth(CodeRun& r, const Code& c, bool& out);
+    // The truth test of a node whose kind and runner are final.
+    static CodeTest testOf(const Code& c);
+    static Status testLeaf(CodeRun& r, const Code& c, bool& out);
+    static Status testPair(CodeRun& r, const Code& c, bool& out);
+    static Status testLogic(CodeRun& r, const Code& c, bool& out);
+    static Status testNot(CodeRun& r, const Code& c, bool& out);
+    static Status testField(CodeRun& r, const Code& c, bool& out);
+    static Status testIndex(CodeRun& r, const Code& c, bool& out);
+    static Status testValue(CodeRun& r, const Code& c, bool& out);
+    static bool truthOf(const V& v);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
     static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
@@ -256,6 +267,7 @@ private:
     static Status runStepFieldInPlace(CodeRun& r, const Code& c, V& out);
     static Status runStepIndex(CodeRun& r, const Code& c, V& out);
     static Status runUnary(CodeRun& r, const Code& c, V& out);
+    static Status runNot(CodeRun& r, const Code& c, V& out);
     static Status runCall(CodeRun& r, const Code& c, V& out);
     static Status runCallBare(CodeRun& r, const Code& c, V& out);
     static Status runMethodCall(CodeRun& r, const Code& c, V& out);

@@ -327,27 +327,31 @@ template <bool kept>
     return true;
 }
 
-// A condition's truth; a comparison of two numbers that are constants or locals is answered
-// without making its value.
+// A condition's truth, by the test its node's kind chose.
 [[gnu::always_inline]] inline Status Resolved::truth(CodeRun& r, const Code& c, bool& out) {
-    // In parentheses (a while's condition) the pair is a level deeper.
-    bool inner = c.e->kind == ExprKind::EParent;
-    const Code& t = inner ? *c.a : c;
-    if ((t.leaf == Code::Leaf::Pair && pairTruth<false>(r, t, out, inner)) ||
-        (t.leaf == Code::Leaf::RootPair && pairTruth<true>(r, t, out, inner))) {
-        r.in.curExpr_ = t.last;
+    // Comparisons of two locals or constants, the commonest condition, spare the call.
+    if (c.leaf == Code::Leaf::Pair && pairTruth<false>(r, c, out)) {
+        r.in.curExpr_ = c.last;
         return Status::Ok;
     }
-    if (c.run == runArith) return arithTruth(r, c, out);
-    if (c.run == runIndex)
-        if (const Value* p = peekIndex(r, c)) {
-            out = p->isBool() ? p->asBool() : Std::truth(*p);
-            return Status::Ok;
-        }
-    Value v;
-    Status st = eval(r, c, v);
-    out = v.isBool() ? v.asBool() : Std::truth(v);
-    return st;
+    return c.test(r, c, out);
+}
+
+[[gnu::always_inline]] inline bool Resolved::truthOf(const Value& v) {
+    return v.isBool() ? v.asBool() : Std::truth(v);
+}
+
+// A leaf, or a field of a script object named by a leaf, read where it stands: neither
+// runs anything. A field counts its nesting as its run would, so it is read here only
+// where that run could not fail.
+[[gnu::always_inline]] inline const Value* Resolved::peekField(CodeRun& r, const Code& c) {
+    if (c.run != runField) return peek(r, c);
+    if (!r.in.plainFields_ || r.in.nesting_ >= Interp::kMaxNesting) return nullptr;
+    r.in.curExpr_ = c.e;
+    const Value* o = peek(r, *c.a);
+    if (!o || !o->isObject()) return nullptr;
+    const Value* v = o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint);
+    return v ? v : &dyn::kNull;
 }
 
 // An element of an array named by a leaf, read by an index that runs nothing, where it

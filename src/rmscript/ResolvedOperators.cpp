@@ -111,19 +111,6 @@ Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
     return r.in.readField(o, c.e, out);
 }
 
-// A leaf, or a field of a script object named by a leaf, read where it stands: neither
-// runs anything. A field counts its nesting as its run would, so it is read here only
-// where that run could not fail.
-[[gnu::always_inline]] inline const Value* Resolved::peekField(CodeRun& r, const Code& c) {
-    if (c.run != runField) return peek(r, c);
-    if (!r.in.plainFields_ || r.in.nesting_ >= Interp::kMaxNesting) return nullptr;
-    r.in.curExpr_ = c.e;
-    const Value* o = peek(r, *c.a);
-    if (!o || !o->isObject()) return nullptr;
-    const Value* v = o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint);
-    return v ? v : &dyn::kNull;
-}
-
 // The left operand is read in place only when nothing runs between its reading and its
 // use.
 Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
@@ -284,9 +271,94 @@ Status Resolved::runFields(CodeRun& r, const Code& c, Value& out) {
 
 Status Resolved::runLogic(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    return Rules::logic(
-        static_cast<BinOp>(c.e->op) == BinOp::LOr, [&](Value& v) { return eval(r, *c.a, v); },
-        [&](Value& v) { return eval(r, *c.b, v); }, out);
+    bool yes;
+    Status st = logicTruth(r, c, yes);
+    if (st == Status::Ok) out = Value(yes);
+    return st;
+}
+
+// a || b and a && b as Rules::logic decides them, their operands taken as conditions.
+Status Resolved::logicTruth(CodeRun& r, const Code& c, bool& out) {
+    Status st = truth(r, *c.a, out);
+    if (st != Status::Ok || out == (static_cast<BinOp>(c.e->op) == BinOp::LOr)) return st;
+    return truth(r, *c.b, out);
+}
+
+CodeTest Resolved::testOf(const Code& c) {
+    if (c.isLeaf()) return testLeaf;
+    // In parentheses (a while's condition) the pair is a level deeper.
+    const Code& t = c.e->kind == ExprKind::EParent && c.a ? *c.a : c;
+    if (t.leaf == Code::Leaf::Pair || t.leaf == Code::Leaf::RootPair) return testPair;
+    if (c.run == runArith) return arithTruth;
+    if (c.run == runLogic) return testLogic;
+    if (c.run == runNot) return testNot;
+    if (c.run == runField) return testField;
+    if (c.run == runIndex) return testIndex;
+    return testValue;
+}
+
+Status Resolved::testLeaf(CodeRun& r, const Code& c, bool& out) {
+    if (const Value* p = peek(r, c)) [[likely]] {
+        out = truthOf(*p);
+        return Status::Ok;
+    }
+    return testValue(r, c, out);
+}
+
+// A comparison of two numbers that are constants or locals is answered without making its
+// value.
+Status Resolved::testPair(CodeRun& r, const Code& c, bool& out) {
+    bool inner = c.e->kind == ExprKind::EParent;
+    const Code& t = inner ? *c.a : c;
+    if (t.leaf == Code::Leaf::Pair ? pairTruth<false>(r, t, out, inner)
+                                   : pairTruth<true>(r, t, out, inner)) {
+        r.in.curExpr_ = t.last;
+        return Status::Ok;
+    }
+    return testValue(r, c, out);
+}
+
+Status Resolved::testLogic(CodeRun& r, const Code& c, bool& out) {
+    r.in.curExpr_ = c.e;
+    Interp::Nesting nesting(r.in);
+    Value v;
+    if (Status st; replaced(r, c, v, st)) {
+        out = truthOf(v);
+        return st;
+    }
+    return logicTruth(r, c, out);
+}
+
+Status Resolved::testNot(CodeRun& r, const Code& c, bool& out) {
+    r.in.curExpr_ = c.e;
+    Interp::Nesting nesting(r.in);
+    Status st = truth(r, *c.a, out);
+    out = !out;
+    return st;
+}
+
+Status Resolved::testField(CodeRun& r, const Code& c, bool& out) {
+    if (const Value* p = peekField(r, c)) {
+        out = truthOf(*p);
+        return Status::Ok;
+    }
+    return testValue(r, c, out);
+}
+
+// An element read in place when its index runs nothing.
+Status Resolved::testIndex(CodeRun& r, const Code& c, bool& out) {
+    if (const Value* p = peekIndex(r, c)) {
+        out = truthOf(*p);
+        return Status::Ok;
+    }
+    return testValue(r, c, out);
+}
+
+Status Resolved::testValue(CodeRun& r, const Code& c, bool& out) {
+    Value v;
+    Status st = eval(r, c, v);
+    out = truthOf(v);
+    return st;
 }
 
 // Assignments: c.b is the value; the target's object (c.a) and index (c.c) follow it.

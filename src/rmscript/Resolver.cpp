@@ -19,12 +19,19 @@ bool Resolver::function(const Expr* fn) {
     params_ = static_cast<int>(fn->args.size());
     out_.body_ = body(fn->a.get());
     out_.cells_ = out_.cells_ || boxAll_ || !out_.free_.empty();
-    return ok_ && out_.body_;
+    return finish();
 }
 
 bool Resolver::program(const Expr* root) {
     out_.body_ = node(root);
-    return ok_ && out_.body_;
+    return finish();
+}
+
+// Every node's runner is final now: its truth test follows from it.
+bool Resolver::finish() {
+    if (!ok_ || !out_.body_) return false;
+    for (Code& c : out_.nodes_) c.test = Resolved::testOf(c);
+    return true;
 }
 
 // A function's own block dispatches its statements directly; one that ends in a return
@@ -468,7 +475,7 @@ const Code* Resolver::unop(const Expr* e) {
     if (op == UnOp::None) return refuse();
     const Expr* target = e->a.get();
     if (op != UnOp::Inc && op != UnOp::Dec) {
-        Code& c = make(e, R::runUnary);
+        Code& c = make(e, op == UnOp::Not ? R::runNot : R::runUnary);
         c.a = node(target);
         return &c;
     }

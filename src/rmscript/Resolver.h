@@ -20,6 +20,7 @@ public:
     Resolver(Resolved& out, Mode mode) : out_(out), mode_(mode) {}
     bool function(const Expr* fn);
     bool program(const Expr* root);
+    bool finish();
 
 private:
     using Fn = CodeFn;
