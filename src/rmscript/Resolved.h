@@ -153,16 +153,12 @@ private:
     static Status runParent(CodeRun& r, const Code& c, V& out);
     static Status runBlock(CodeRun& r, const Code& c, V& out);
     static Status statement(CodeRun& r, const Code& x, V& out);
-    template <int before>
     static const Code& statements(CodeRun& r, const Code& c, V& out, Status& st);
-    template <int before>
     static Status runBodyPlain(CodeRun& r, const Code& c, V& out);
-    template <int before>
     static Status runBody(CodeRun& r, const Code& c, V& out);
-    template <int before>
     static Status runBodyLeaf(CodeRun& r, const Code& c, V& out);
-    // The runner of a function's own block by its last statement and how many come before.
-    static CodeFn bodyRunner(const Code& end, size_t before);
+    // The runner of a function's own block by what its last statement returns.
+    static CodeFn bodyRunner(const Code& end);
     static Status runVar(CodeRun& r, const Code& c, V& out);
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
@@ -196,7 +192,6 @@ private:
     [[gnu::always_inline]] static Status combineTo(BinOp op, const A& a, const V& b, V& out,
                                                    Out& to);
     static Status runChain(CodeRun& r, const Code& c, V& out);
-    template <BinOp outer = BinOp::None, BinOp inner = BinOp::None, bool checked = false>
     [[gnu::always_inline]] static Status chained(CodeRun& r, const Code& c, V& out);
     static bool chains(const Code& c);
     static Status runArith(CodeRun& r, const Code& c, V& out);
@@ -212,12 +207,7 @@ private:
     static Status runLogic(CodeRun& r, const Code& c, V& out);
     static Status runAssignName(CodeRun& r, const Code& c, V& out);
     static Status runAssignCombine(CodeRun& r, const Code& c, V& out);
-    template <BinOp outer, BinOp inner>
     static Status runAssignChain(CodeRun& r, const Code& c, V& out);
-    template <BinOp outer, BinOp inner, bool checked>
-    [[gnu::always_inline]] static Status assignChain(CodeRun& r, const Code& c, V& out);
-    // The runner of x = such a chain.
-    static CodeFn chainAssigner(const Code& chain);
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target, BinOp fixed>
     static Status runUpdate(CodeRun& r, const Code& c, V& out);
@@ -285,7 +275,6 @@ private:
     static void roomFor(const Code& c, ArgList& given, ArgList& args);
     static Status callField(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status runIf(CodeRun& r, const Code& c, V& out);
-    static Status runIfPair(CodeRun& r, const Code& c, V& out);
     static Status runWhile(CodeRun& r, const Code& c, V& out);
     template <bool root>
     static Status blockWhile(CodeRun& r, const Code& c);

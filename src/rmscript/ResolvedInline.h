@@ -449,28 +449,20 @@ template <bool lean>
     return x.run(r, x, out);
 }
 
-// The statements of a function's own block but the last, which it returns. before: how
-// many there are, where the resolver fixed it; -1 otherwise.
-template <int before>
+// The statements of a function's own block but the last, which it returns.
 [[gnu::always_inline]] inline const Code& Resolved::statements(CodeRun& r, const Code& c,
                                                                Value& out, Status& st) {
     const Code* const* s = c.list.data();
-    const Code* const* last = before >= 0 ? s + before : s + c.list.size() - 1;
-    if constexpr (before >= 0) {
-        for (int i = 0; i < before; ++i)
-            if ((st = statement(r, *s[i], out)) != Status::Ok) break;
-        return **last;
-    }
+    const Code* const* last = s + c.list.size() - 1;
     for (; s != last; ++s)
         if ((st = statement(r, **s, out)) != Status::Ok) break;
     return **last;
 }
 
 // The same when the value is a leaf, which counts no nesting of its own.
-template <int before>
-Status Resolved::runBodyLeaf(CodeRun& r, const Code& c, Value& out) {
+inline Status Resolved::runBodyLeaf(CodeRun& r, const Code& c, Value& out) {
     Status st = Status::Ok;
-    const Code& end = statements<before>(r, c, out, st);
+    const Code& end = statements(r, c, out, st);
     if (st != Status::Ok) return st;
     r.in.curExpr_ = end.e;
     // At the limit the return's level raises; below it the leaf reads without a level.

@@ -222,16 +222,12 @@ template <class A, class Out>
 // while the right operand is made in out.
 Status Resolved::runChain(CodeRun& r, const Code& c, Value& out) { return chained(r, c, out); }
 
-// outer, inner: the chain's operator and its left one's, when the runner fixes them;
-// checked as for combined.
-template <BinOp outer, BinOp inner, bool checked>
 [[gnu::always_inline]] inline Status Resolved::chained(CodeRun& r, const Code& c, Value& out) {
-    if constexpr (!checked)
-        if (Status st; replaced(r, c, out, st)) return st;
+    if (Status st; replaced(r, c, out, st)) return st;
     Scalar a;
     Status st;
     if (combines(*c.a)) {
-        st = combineAt<0, Scalar, inner, true, checked>(r, *c.a, out, a);
+        st = combineAt<0, Scalar, BinOp::None, true>(r, *c.a, out, a);
     } else {
         // A longer chain, through its own dispatch.
         st = evalAs<true>(r, *c.a, out);
@@ -240,7 +236,7 @@ template <BinOp outer, BinOp inner, bool checked>
     }
     if (st != Status::Ok) return st;
     if (a.kind == dyn::Kind::Null) return rightApart(r, c, out, out);
-    return right<true, outer, true>(r, c, a, out, out);
+    return right<true, BinOp::None, true>(r, c, a, out, out);
 }
 
 // Whether c runs as runChain.
@@ -380,42 +376,18 @@ Status Resolved::runAssignCombine(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// The same with a chain of them; the operators are fixed for sums (a + b + c, a + b - c).
-// Sums without an operator table know that no node down to the chain's first operand has
-// one replaced; everything else asks at each node.
-template <BinOp outer, BinOp inner>
+// The same with a chain of them.
 Status Resolved::runAssignChain(CodeRun& r, const Code& c, Value& out) {
-    constexpr bool sum = outer != BinOp::None;
-    if (sum && !r.in.binops_.isNull()) [[unlikely]]
-        return runAssignChain<BinOp::None, BinOp::None>(r, c, out);
-    return assignChain<outer, inner, sum>(r, c, out);
-}
-
-template <BinOp outer, BinOp inner, bool checked>
-[[gnu::always_inline]] inline Status Resolved::assignChain(CodeRun& r, const Code& c, Value& out) {
-    if constexpr (!checked)
-        if (Status st; replaced(r, c, out, st)) return st;
+    if (Status st; replaced(r, c, out, st)) return st;
     Status st;
     {
         r.in.curExpr_ = c.b->e;
         Interp::Nesting nesting(r.in);
-        st = chained<outer, inner, checked>(r, *c.b, out);
+        st = chained(r, *c.b, out);
     }
     if (st != Status::Ok) return st;
     assignName<true>(r, c, out);
     return Status::Ok;
-}
-
-CodeFn Resolved::chainAssigner(const Code& chain) {
-    using B = BinOp;
-    auto common = [](const Code& x) {
-        auto op = static_cast<B>(x.e->op);
-        return op == B::Add || op == B::Sub ? op : B::None;
-    };
-    // Sums fix their operators: a + b + c and a + b - c.
-    B outer = common(chain), inner = combines(*chain.a) ? common(*chain.a) : B::None;
-    if (inner != B::Add || outer == B::None) return runAssignChain<B::None, B::None>;
-    return outer == B::Add ? runAssignChain<B::Add, B::Add> : runAssignChain<B::Sub, B::Add>;
 }
 
 // The same with an operator on numbers for the value: worked out without its own

@@ -43,7 +43,7 @@ const Code* Resolver::body(const Expr* e) {
     if (!end) return c;
     // Made here: not const.
     Code& b = const_cast<Code&>(*c);
-    b.run = Resolved::bodyRunner(*end, b.list.size() - 1);
+    b.run = Resolved::bodyRunner(*end);
     return c;
 }
 
@@ -175,15 +175,7 @@ const Code* Resolver::node(const Expr* e) {
     case ExprKind::EBinop: return binop(e);
     case ExprKind::EUnop: return unop(e);
     case ExprKind::ECall: return call(e);
-    case ExprKind::EIf: {
-        Code* c = with(R::runIf, e->a.get(), e->b.get(), e->c3.get());
-        // Comparisons only: the numbers of any other operator are not a truth value.
-        bool yes;
-        if (c->a && c->a->leaf == Code::Leaf::Pair &&
-            Operators::compare(static_cast<BinOp>(c->a->e->op), 0, 0, yes))
-            c->run = R::runIfPair;
-        return c;
-    }
+    case ExprKind::EIf: return with(R::runIf, e->a.get(), e->b.get(), e->c3.get());
     case ExprKind::EWhile: return with(R::runWhile, e->a.get(), e->b.get());
     case ExprKind::EFor: return loop(e);
     case ExprKind::EBreak: return with(R::runBreak, nullptr);
@@ -401,7 +393,7 @@ Resolver::Fn Resolver::nameAssigner(Code& c) {
     if (c.b->run == R::runArith) return R::runAssignNumber;
     if (c.b->run == R::runFieldPair) return R::runAssignNameFields;
     if (R::combines(*c.b)) return R::runAssignCombine;
-    if (R::chains(*c.b)) return R::chainAssigner(*c.b);
+    if (R::chains(*c.b)) return R::runAssignChain;
     return R::runAssignName;
 }
 
