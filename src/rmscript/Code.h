@@ -92,6 +92,15 @@ struct Code {
     // x = x op y and x = y op x run as updates of x: y.
     const Code* c = nullptr;
     std::vector<const Code*> list;
+    // A switch whose case values are Int constants close together: by value less the least
+    // (jumpFrom), the first case of that value and the constant that names it (none: index -1);
+    // last is the last constant.
+    struct Jump {
+        int index = -1;
+        const Expr* at = nullptr;
+    };
+    std::vector<Jump> jumps;
+    int32_t jumpFrom = 0;
     // Functions made here: the boxed locals in scope (symbol, slot), oldest first.
     std::vector<std::pair<int, int>> captures;
     bool isLeaf() const { return leaf < Leaf::Node; }

@@ -284,6 +284,7 @@ Status Resolved::runConstantSwitch(CodeRun& r, const Code& c, Value& out) {
         if (st != Status::Ok) return st;
         s = &held;
     }
+    if (s->isInt() && !c.jumps.empty()) return jump(r, c, s->asInt(), out);
     const Expr* last = nullptr;
     for (const Code* k : c.list)
         for (const Code* x : k->list) {
@@ -302,6 +303,20 @@ Status Resolved::runConstantSwitch(CodeRun& r, const Code& c, Value& out) {
             }
         }
     if (last) r.in.curExpr_ = last;
+    if (c.c) return eval(r, *c.c, out);
+    out = Value();
+    return Status::Ok;
+}
+
+// An Int subject finds its case in the table, or else the default after the last value.
+[[gnu::always_inline]] inline Status Resolved::jump(CodeRun& r, const Code& c, int32_t s,
+                                                    Value& out) {
+    auto k = static_cast<uint64_t>(int64_t(s) - c.jumpFrom);
+    if (k < c.jumps.size() && c.jumps[k].index >= 0) {
+        r.in.curExpr_ = c.jumps[k].at;
+        return eval(r, *c.list[static_cast<size_t>(c.jumps[k].index)]->a, out);
+    }
+    r.in.curExpr_ = c.last;
     if (c.c) return eval(r, *c.c, out);
     out = Value();
     return Status::Ok;

@@ -289,6 +289,7 @@ private:
     static Status runTernary(CodeRun& r, const Code& c, V& out);
     static Status runSwitch(CodeRun& r, const Code& c, V& out);
     static Status runConstantSwitch(CodeRun& r, const Code& c, V& out);
+    static Status jump(CodeRun& r, const Code& c, int32_t s, V& out);
     static Status runTrySteps(CodeRun& r, const Code& c, V& out);
     static Status runObject(CodeRun& r, const Code& c, V& out);
     static Status runFunction(CodeRun& r, const Code& c, V& out);

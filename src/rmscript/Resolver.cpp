@@ -222,9 +222,33 @@ const Code* Resolver::select(const Expr* e) {
     auto constant = [](const Code* x) { return x && x->leaf == Code::Leaf::Const; };
     if (std::all_of(c.list.begin(), c.list.end(), [&](const Code* k) {
             return std::all_of(k->list.begin(), k->list.end(), constant);
-        }))
+        })) {
         c.run = Resolved::runConstantSwitch;
+        jumpsOf(c);
+    }
     return &c;
+}
+
+// Int case values close together make a table by value; a value's first case is the one
+// the cases' order finds.
+void Resolver::jumpsOf(Code& c) {
+    int64_t lo = INT32_MAX, hi = INT32_MIN, count = 0;
+    for (const Code* k : c.list)
+        for (const Code* x : k->list) {
+            if (!x->e->value.isInt()) return;
+            lo = std::min<int64_t>(lo, x->e->value.asInt());
+            hi = std::max<int64_t>(hi, x->e->value.asInt());
+            c.last = x->e;
+            ++count;
+        }
+    if (count == 0 || hi - lo >= 4 * count + 16) return;
+    c.jumpFrom = static_cast<int32_t>(lo);
+    c.jumps.resize(static_cast<size_t>(hi - lo + 1));
+    for (size_t i = c.list.size(); i-- > 0;)
+        for (size_t j = c.list[i]->list.size(); j-- > 0;) {
+            const Expr* x = c.list[i]->list[j]->e;
+            c.jumps[static_cast<size_t>(x->value.asInt() - lo)] = {static_cast<int>(i), x};
+        }
 }
 
 // A declaration is a local from the next statement of its block to the block's end;
