@@ -91,6 +91,10 @@ struct Code {
     const Code* b = nullptr;
     // x = x op y and x = y op x run as updates of x: y.
     const Code* c = nullptr;
+    // Operators on numbers: the operands with parentheses around leaves and such operators
+    // looked through, which work out nothing of their own.
+    const Code* na = nullptr;
+    const Code* nb = nullptr;
     std::vector<const Code*> list;
     // A switch whose case values are Int constants close together: by value less the least
     // (jumpFrom), the first case of that value and the constant that names it (none: index -1);

@@ -176,9 +176,9 @@ template <bool roots>
 // are fields of script objects.
 template <bool fields>
 bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
-    if (!c.b) return operandNumber<fields>(r, *c.a, out); // parentheses
+    if (!c.b) return operandNumber<fields>(r, *c.na, out); // parentheses
     Scalar a, b;
-    if (!operandNumber<fields>(r, *c.a, a) || !operandNumber<fields>(r, *c.b, b)) return false;
+    if (!operandNumber<fields>(r, *c.na, a) || !operandNumber<fields>(r, *c.nb, b)) return false;
     Operators::combine(static_cast<BinOp>(c.e->op), a, b, out);
     return true;
 }

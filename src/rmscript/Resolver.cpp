@@ -346,6 +346,15 @@ void Resolver::arith(Code& c) {
              : !parent && simple(c.a) && simple(c.b)                        ? Code::Leaf::FieldPair
                                                                             : Code::Leaf::Arith;
     if (c.leaf == Code::Leaf::FieldPair) c.oneObject = sameObject(*c.a, *c.b);
+    // Not to a pair: its truth value would pass where the parentheses' number is asked for.
+    auto through = [](const Code* x) {
+        while (x && x->e->kind == ExprKind::EParent && x->leaf == Code::Leaf::Arith &&
+               (x->a->isLeaf() || x->a->leaf == Code::Leaf::Arith))
+            x = x->a;
+        return x;
+    };
+    c.na = through(c.a);
+    c.nb = through(c.b);
     c.depth = 1 + std::max(c.a->depth, parent ? 0 : c.b->depth);
     c.nestingFrom = Interp::kMaxNesting - c.depth + 1;
     const Code* right = parent ? c.a : c.b;

@@ -79,6 +79,8 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var t = 0; for (i in 0...3) switch (i) { case 0: t += 1; case 1: t += z; } return t;",
         "var a = 1; var b = a + 1; var c = b + a; return a + b + c - 1;",
         "var a = 1; var b = 2; a = a + b + 3; b = a + b - 4; return b;",
+        "var a = 300; var b = 7; return [((a * 3 + 1)) % (b + 1), ((a < b)) + 1, "
+        "(a % (b * 2 + 1)) - ((b)), ('x' + (b - 1)) + 1];",
     };
     for (const char* body : bodies) {
         std::string text = body;
