@@ -33,6 +33,8 @@ struct CodeRun {
     const Resolved* code = nullptr; // a function's form; null for a program's
 };
 using CodeFn = Status (*)(CodeRun& r, const Code& c, dyn::Value& out);
+// A node's truth as a condition, run as eval runs the node.
+using CodeTest = Status (*)(CodeRun& r, const Code& c, bool& out);
 
 // One node of a resolved function body: the tree node it stands for (positions, names,
 // operators), how it runs, and its operands with every name fixed as a numbered local
@@ -66,6 +68,8 @@ struct Code {
     // Mutable for calls: a call without arguments takes the general runner once its callee
     // needs slots.
     mutable CodeFn run = nullptr;
+    // Chosen by the node's final kind once its whole body is resolved.
+    CodeTest test = nullptr;
     const Expr* e = nullptr;
     int slot = -1;      // a local name, a declaration or a loop variable; a free name's index
     bool boxed = false; // declarations: the local lives in a cell
@@ -87,7 +91,20 @@ struct Code {
     const Code* b = nullptr;
     // x = x op y and x = y op x run as updates of x: y.
     const Code* c = nullptr;
+    // Operators on numbers: the operands with parentheses around leaves and such operators
+    // looked through, which work out nothing of their own.
+    const Code* na = nullptr;
+    const Code* nb = nullptr;
     std::vector<const Code*> list;
+    // A switch whose case values are Int constants close together: by value less the least
+    // (jumpFrom), the first case of that value and the constant that names it (none: index -1);
+    // last is the last constant.
+    struct Jump {
+        int index = -1;
+        const Expr* at = nullptr;
+    };
+    std::vector<Jump> jumps;
+    int32_t jumpFrom = 0;
     // Functions made here: the boxed locals in scope (symbol, slot), oldest first.
     std::vector<std::pair<int, int>> captures;
     bool isLeaf() const { return leaf < Leaf::Node; }

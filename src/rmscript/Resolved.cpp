@@ -134,20 +134,18 @@ Status Resolved::runBlock(CodeRun& r, const Code& c, Value& out) {
 }
 
 // A function's own block; its last statement's value stays in out.
-template <int before>
 Status Resolved::runBodyPlain(CodeRun& r, const Code& c, Value& out) {
     Status st = Status::Ok;
-    const Code& end = statements<before>(r, c, out, st);
+    const Code& end = statements(r, c, out, st);
     return st != Status::Ok ? st : statement(r, end, out);
 }
 
 // A function's own block that ends in a return of a value: the return runs without its
 // own dispatch, naming itself current and counting its nesting as its run would, and
 // makes its value in out, the caller's place.
-template <int before>
 Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
     Status st = Status::Ok;
-    const Code& end = statements<before>(r, c, out, st);
+    const Code& end = statements(r, c, out, st);
     if (st != Status::Ok) return st;
     r.in.curExpr_ = end.e;
     Interp::Nesting returning(r.in);
@@ -155,20 +153,9 @@ Status Resolved::runBody(CodeRun& r, const Code& c, Value& out) {
     return eval(r, *end.a, out);
 }
 
-namespace {
-
-template <CodeFn none, CodeFn one, CodeFn more>
-CodeFn byCount(size_t before) {
-    return before == 0 ? none : before == 1 ? one : more;
-}
-
-} // namespace
-
-CodeFn Resolved::bodyRunner(const Code& end, size_t before) {
-    if (!returns(end) || !end.a)
-        return byCount<runBodyPlain<0>, runBodyPlain<1>, runBodyPlain<-1>>(before);
-    if (end.a->isLeaf()) return byCount<runBodyLeaf<0>, runBodyLeaf<1>, runBodyLeaf<-1>>(before);
-    return byCount<runBody<0>, runBody<1>, runBody<-1>>(before);
+CodeFn Resolved::bodyRunner(const Code& end) {
+    if (!returns(end) || !end.a) return runBodyPlain;
+    return end.a->isLeaf() ? runBodyLeaf : runBody;
 }
 
 Status Resolved::runBreak(CodeRun&, const Code&, Value&) { return Status::Break; }
@@ -297,6 +284,7 @@ Status Resolved::runConstantSwitch(CodeRun& r, const Code& c, Value& out) {
         if (st != Status::Ok) return st;
         s = &held;
     }
+    if (s->isInt() && !c.jumps.empty()) return jump(r, c, s->asInt(), out);
     const Expr* last = nullptr;
     for (const Code* k : c.list)
         for (const Code* x : k->list) {
@@ -315,6 +303,20 @@ Status Resolved::runConstantSwitch(CodeRun& r, const Code& c, Value& out) {
             }
         }
     if (last) r.in.curExpr_ = last;
+    if (c.c) return eval(r, *c.c, out);
+    out = Value();
+    return Status::Ok;
+}
+
+// An Int subject finds its case in the table, or else the default after the last value.
+[[gnu::always_inline]] inline Status Resolved::jump(CodeRun& r, const Code& c, int32_t s,
+                                                    Value& out) {
+    auto k = static_cast<uint64_t>(int64_t(s) - c.jumpFrom);
+    if (k < c.jumps.size() && c.jumps[k].index >= 0) {
+        r.in.curExpr_ = c.jumps[k].at;
+        return eval(r, *c.list[static_cast<size_t>(c.jumps[k].index)]->a, out);
+    }
+    r.in.curExpr_ = c.last;
     if (c.c) return eval(r, *c.c, out);
     out = Value();
     return Status::Ok;

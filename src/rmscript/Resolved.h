@@ -121,6 +121,17 @@ private:
     static bool flatNumber(CodeRun& r, const Code& c, Scalar& out);
     static Status truth(CodeRun& r, const Code& c, bool& out);
     static Status arithTruth(CodeRun& r, const Code& c, bool& out);
+    static Status logicTruth(CodeRun& r, const Code& c, bool& out);
+    // The truth test of a node whose kind and runner are final.
+    static CodeTest testOf(const Code& c);
+    static Status testLeaf(CodeRun& r, const Code& c, bool& out);
+    static Status testPair(CodeRun& r, const Code& c, bool& out);
+    static Status testLogic(CodeRun& r, const Code& c, bool& out);
+    static Status testNot(CodeRun& r, const Code& c, bool& out);
+    static Status testField(CodeRun& r, const Code& c, bool& out);
+    static Status testIndex(CodeRun& r, const Code& c, bool& out);
+    static Status testValue(CodeRun& r, const Code& c, bool& out);
+    static bool truthOf(const V& v);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
     static Status evalInto(CodeRun& r, const std::vector<const Code*>& list, V* into);
@@ -142,16 +153,12 @@ private:
     static Status runParent(CodeRun& r, const Code& c, V& out);
     static Status runBlock(CodeRun& r, const Code& c, V& out);
     static Status statement(CodeRun& r, const Code& x, V& out);
-    template <int before>
     static const Code& statements(CodeRun& r, const Code& c, V& out, Status& st);
-    template <int before>
     static Status runBodyPlain(CodeRun& r, const Code& c, V& out);
-    template <int before>
     static Status runBody(CodeRun& r, const Code& c, V& out);
-    template <int before>
     static Status runBodyLeaf(CodeRun& r, const Code& c, V& out);
-    // The runner of a function's own block by its last statement and how many come before.
-    static CodeFn bodyRunner(const Code& end, size_t before);
+    // The runner of a function's own block by what its last statement returns.
+    static CodeFn bodyRunner(const Code& end);
     static Status runVar(CodeRun& r, const Code& c, V& out);
     static Status runField(CodeRun& r, const Code& c, V& out);
     static Status runCombine(CodeRun& r, const Code& c, V& out);
@@ -185,7 +192,6 @@ private:
     [[gnu::always_inline]] static Status combineTo(BinOp op, const A& a, const V& b, V& out,
                                                    Out& to);
     static Status runChain(CodeRun& r, const Code& c, V& out);
-    template <BinOp outer = BinOp::None, BinOp inner = BinOp::None, bool checked = false>
     [[gnu::always_inline]] static Status chained(CodeRun& r, const Code& c, V& out);
     static bool chains(const Code& c);
     static Status runArith(CodeRun& r, const Code& c, V& out);
@@ -201,12 +207,7 @@ private:
     static Status runLogic(CodeRun& r, const Code& c, V& out);
     static Status runAssignName(CodeRun& r, const Code& c, V& out);
     static Status runAssignCombine(CodeRun& r, const Code& c, V& out);
-    template <BinOp outer, BinOp inner>
     static Status runAssignChain(CodeRun& r, const Code& c, V& out);
-    template <BinOp outer, BinOp inner, bool checked>
-    [[gnu::always_inline]] static Status assignChain(CodeRun& r, const Code& c, V& out);
-    // The runner of x = such a chain.
-    static CodeFn chainAssigner(const Code& chain);
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target, BinOp fixed>
     static Status runUpdate(CodeRun& r, const Code& c, V& out);
@@ -256,6 +257,7 @@ private:
     static Status runStepFieldInPlace(CodeRun& r, const Code& c, V& out);
     static Status runStepIndex(CodeRun& r, const Code& c, V& out);
     static Status runUnary(CodeRun& r, const Code& c, V& out);
+    static Status runNot(CodeRun& r, const Code& c, V& out);
     static Status runCall(CodeRun& r, const Code& c, V& out);
     static Status runCallBare(CodeRun& r, const Code& c, V& out);
     static Status runMethodCall(CodeRun& r, const Code& c, V& out);
@@ -273,7 +275,6 @@ private:
     static void roomFor(const Code& c, ArgList& given, ArgList& args);
     static Status callField(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status runIf(CodeRun& r, const Code& c, V& out);
-    static Status runIfPair(CodeRun& r, const Code& c, V& out);
     static Status runWhile(CodeRun& r, const Code& c, V& out);
     template <bool root>
     static Status blockWhile(CodeRun& r, const Code& c);
@@ -288,6 +289,7 @@ private:
     static Status runTernary(CodeRun& r, const Code& c, V& out);
     static Status runSwitch(CodeRun& r, const Code& c, V& out);
     static Status runConstantSwitch(CodeRun& r, const Code& c, V& out);
+    static Status jump(CodeRun& r, const Code& c, int32_t s, V& out);
     static Status runTrySteps(CodeRun& r, const Code& c, V& out);
     static Status runObject(CodeRun& r, const Code& c, V& out);
     static Status runFunction(CodeRun& r, const Code& c, V& out);

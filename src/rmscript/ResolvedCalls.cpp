@@ -28,6 +28,14 @@ Status Resolved::runUnary(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
+// !v takes its operand as a condition.
+Status Resolved::runNot(CodeRun& r, const Code& c, Value& out) {
+    bool yes;
+    Status st = truth(r, *c.a, yes);
+    if (st == Status::Ok) out = Value(!yes);
+    return st;
+}
+
 // The arguments of a call, evaluated in order.
 [[gnu::always_inline]] inline Status
 Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into) {

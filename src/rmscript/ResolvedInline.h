@@ -176,9 +176,9 @@ template <bool roots>
 // are fields of script objects.
 template <bool fields>
 bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
-    if (!c.b) return operandNumber<fields>(r, *c.a, out); // parentheses
+    if (!c.b) return operandNumber<fields>(r, *c.na, out); // parentheses
     Scalar a, b;
-    if (!operandNumber<fields>(r, *c.a, a) || !operandNumber<fields>(r, *c.b, b)) return false;
+    if (!operandNumber<fields>(r, *c.na, a) || !operandNumber<fields>(r, *c.nb, b)) return false;
     Operators::combine(static_cast<BinOp>(c.e->op), a, b, out);
     return true;
 }
@@ -327,27 +327,31 @@ template <bool kept>
     return true;
 }
 
-// A condition's truth; a comparison of two numbers that are constants or locals is answered
-// without making its value.
+// A condition's truth, by the test its node's kind chose.
 [[gnu::always_inline]] inline Status Resolved::truth(CodeRun& r, const Code& c, bool& out) {
-    // In parentheses (a while's condition) the pair is a level deeper.
-    bool inner = c.e->kind == ExprKind::EParent;
-    const Code& t = inner ? *c.a : c;
-    if ((t.leaf == Code::Leaf::Pair && pairTruth<false>(r, t, out, inner)) ||
-        (t.leaf == Code::Leaf::RootPair && pairTruth<true>(r, t, out, inner))) {
-        r.in.curExpr_ = t.last;
+    // Comparisons of two locals or constants, the commonest condition, spare the call.
+    if (c.leaf == Code::Leaf::Pair && pairTruth<false>(r, c, out)) {
+        r.in.curExpr_ = c.last;
         return Status::Ok;
     }
-    if (c.run == runArith) return arithTruth(r, c, out);
-    if (c.run == runIndex)
-        if (const Value* p = peekIndex(r, c)) {
-            out = p->isBool() ? p->asBool() : Std::truth(*p);
-            return Status::Ok;
-        }
-    Value v;
-    Status st = eval(r, c, v);
-    out = v.isBool() ? v.asBool() : Std::truth(v);
-    return st;
+    return c.test(r, c, out);
+}
+
+[[gnu::always_inline]] inline bool Resolved::truthOf(const Value& v) {
+    return v.isBool() ? v.asBool() : Std::truth(v);
+}
+
+// A leaf, or a field of a script object named by a leaf, read where it stands: neither
+// runs anything. A field counts its nesting as its run would, so it is read here only
+// where that run could not fail.
+[[gnu::always_inline]] inline const Value* Resolved::peekField(CodeRun& r, const Code& c) {
+    if (c.run != runField) return peek(r, c);
+    if (!r.in.plainFields_ || r.in.nesting_ >= Interp::kMaxNesting) return nullptr;
+    r.in.curExpr_ = c.e;
+    const Value* o = peek(r, *c.a);
+    if (!o || !o->isObject()) return nullptr;
+    const Value* v = o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint);
+    return v ? v : &dyn::kNull;
 }
 
 // An element of an array named by a leaf, read by an index that runs nothing, where it
@@ -445,28 +449,20 @@ template <bool lean>
     return x.run(r, x, out);
 }
 
-// The statements of a function's own block but the last, which it returns. before: how
-// many there are, where the resolver fixed it; -1 otherwise.
-template <int before>
+// The statements of a function's own block but the last, which it returns.
 [[gnu::always_inline]] inline const Code& Resolved::statements(CodeRun& r, const Code& c,
                                                                Value& out, Status& st) {
     const Code* const* s = c.list.data();
-    const Code* const* last = before >= 0 ? s + before : s + c.list.size() - 1;
-    if constexpr (before >= 0) {
-        for (int i = 0; i < before; ++i)
-            if ((st = statement(r, *s[i], out)) != Status::Ok) break;
-        return **last;
-    }
+    const Code* const* last = s + c.list.size() - 1;
     for (; s != last; ++s)
         if ((st = statement(r, **s, out)) != Status::Ok) break;
     return **last;
 }
 
 // The same when the value is a leaf, which counts no nesting of its own.
-template <int before>
-Status Resolved::runBodyLeaf(CodeRun& r, const Code& c, Value& out) {
+inline Status Resolved::runBodyLeaf(CodeRun& r, const Code& c, Value& out) {
     Status st = Status::Ok;
-    const Code& end = statements<before>(r, c, out, st);
+    const Code& end = statements(r, c, out, st);
     if (st != Status::Ok) return st;
     r.in.curExpr_ = end.e;
     // At the limit the return's level raises; below it the leaf reads without a level.

@@ -111,19 +111,6 @@ Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
     return r.in.readField(o, c.e, out);
 }
 
-// A leaf, or a field of a script object named by a leaf, read where it stands: neither
-// runs anything. A field counts its nesting as its run would, so it is read here only
-// where that run could not fail.
-[[gnu::always_inline]] inline const Value* Resolved::peekField(CodeRun& r, const Code& c) {
-    if (c.run != runField) return peek(r, c);
-    if (!r.in.plainFields_ || r.in.nesting_ >= Interp::kMaxNesting) return nullptr;
-    r.in.curExpr_ = c.e;
-    const Value* o = peek(r, *c.a);
-    if (!o || !o->isObject()) return nullptr;
-    const Value* v = o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint);
-    return v ? v : &dyn::kNull;
-}
-
 // The left operand is read in place only when nothing runs between its reading and its
 // use.
 Status Resolved::runCombine(CodeRun& r, const Code& c, Value& out) {
@@ -235,16 +222,12 @@ template <class A, class Out>
 // while the right operand is made in out.
 Status Resolved::runChain(CodeRun& r, const Code& c, Value& out) { return chained(r, c, out); }
 
-// outer, inner: the chain's operator and its left one's, when the runner fixes them;
-// checked as for combined.
-template <BinOp outer, BinOp inner, bool checked>
 [[gnu::always_inline]] inline Status Resolved::chained(CodeRun& r, const Code& c, Value& out) {
-    if constexpr (!checked)
-        if (Status st; replaced(r, c, out, st)) return st;
+    if (Status st; replaced(r, c, out, st)) return st;
     Scalar a;
     Status st;
     if (combines(*c.a)) {
-        st = combineAt<0, Scalar, inner, true, checked>(r, *c.a, out, a);
+        st = combineAt<0, Scalar, BinOp::None, true>(r, *c.a, out, a);
     } else {
         // A longer chain, through its own dispatch.
         st = evalAs<true>(r, *c.a, out);
@@ -253,7 +236,7 @@ template <BinOp outer, BinOp inner, bool checked>
     }
     if (st != Status::Ok) return st;
     if (a.kind == dyn::Kind::Null) return rightApart(r, c, out, out);
-    return right<true, outer, true>(r, c, a, out, out);
+    return right<true, BinOp::None, true>(r, c, a, out, out);
 }
 
 // Whether c runs as runChain.
@@ -284,9 +267,94 @@ Status Resolved::runFields(CodeRun& r, const Code& c, Value& out) {
 
 Status Resolved::runLogic(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    return Rules::logic(
-        static_cast<BinOp>(c.e->op) == BinOp::LOr, [&](Value& v) { return eval(r, *c.a, v); },
-        [&](Value& v) { return eval(r, *c.b, v); }, out);
+    bool yes;
+    Status st = logicTruth(r, c, yes);
+    if (st == Status::Ok) out = Value(yes);
+    return st;
+}
+
+// a || b and a && b as Rules::logic decides them, their operands taken as conditions.
+Status Resolved::logicTruth(CodeRun& r, const Code& c, bool& out) {
+    Status st = truth(r, *c.a, out);
+    if (st != Status::Ok || out == (static_cast<BinOp>(c.e->op) == BinOp::LOr)) return st;
+    return truth(r, *c.b, out);
+}
+
+CodeTest Resolved::testOf(const Code& c) {
+    if (c.isLeaf()) return testLeaf;
+    // In parentheses (a while's condition) the pair is a level deeper.
+    const Code& t = c.e->kind == ExprKind::EParent && c.a ? *c.a : c;
+    if (t.leaf == Code::Leaf::Pair || t.leaf == Code::Leaf::RootPair) return testPair;
+    if (c.run == runArith) return arithTruth;
+    if (c.run == runLogic) return testLogic;
+    if (c.run == runNot) return testNot;
+    if (c.run == runField) return testField;
+    if (c.run == runIndex) return testIndex;
+    return testValue;
+}
+
+Status Resolved::testLeaf(CodeRun& r, const Code& c, bool& out) {
+    if (const Value* p = peek(r, c)) [[likely]] {
+        out = truthOf(*p);
+        return Status::Ok;
+    }
+    return testValue(r, c, out);
+}
+
+// A comparison of two numbers that are constants or locals is answered without making its
+// value.
+Status Resolved::testPair(CodeRun& r, const Code& c, bool& out) {
+    bool inner = c.e->kind == ExprKind::EParent;
+    const Code& t = inner ? *c.a : c;
+    if (t.leaf == Code::Leaf::Pair ? pairTruth<false>(r, t, out, inner)
+                                   : pairTruth<true>(r, t, out, inner)) {
+        r.in.curExpr_ = t.last;
+        return Status::Ok;
+    }
+    return testValue(r, c, out);
+}
+
+Status Resolved::testLogic(CodeRun& r, const Code& c, bool& out) {
+    r.in.curExpr_ = c.e;
+    Interp::Nesting nesting(r.in);
+    Value v;
+    if (Status st; replaced(r, c, v, st)) {
+        out = truthOf(v);
+        return st;
+    }
+    return logicTruth(r, c, out);
+}
+
+Status Resolved::testNot(CodeRun& r, const Code& c, bool& out) {
+    r.in.curExpr_ = c.e;
+    Interp::Nesting nesting(r.in);
+    Status st = truth(r, *c.a, out);
+    out = !out;
+    return st;
+}
+
+Status Resolved::testField(CodeRun& r, const Code& c, bool& out) {
+    if (const Value* p = peekField(r, c)) {
+        out = truthOf(*p);
+        return Status::Ok;
+    }
+    return testValue(r, c, out);
+}
+
+// An element read in place when its index runs nothing.
+Status Resolved::testIndex(CodeRun& r, const Code& c, bool& out) {
+    if (const Value* p = peekIndex(r, c)) {
+        out = truthOf(*p);
+        return Status::Ok;
+    }
+    return testValue(r, c, out);
+}
+
+Status Resolved::testValue(CodeRun& r, const Code& c, bool& out) {
+    Value v;
+    Status st = eval(r, c, v);
+    out = truthOf(v);
+    return st;
 }
 
 // Assignments: c.b is the value; the target's object (c.a) and index (c.c) follow it.
@@ -308,42 +376,18 @@ Status Resolved::runAssignCombine(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// The same with a chain of them; the operators are fixed for sums (a + b + c, a + b - c).
-// Sums without an operator table know that no node down to the chain's first operand has
-// one replaced; everything else asks at each node.
-template <BinOp outer, BinOp inner>
+// The same with a chain of them.
 Status Resolved::runAssignChain(CodeRun& r, const Code& c, Value& out) {
-    constexpr bool sum = outer != BinOp::None;
-    if (sum && !r.in.binops_.isNull()) [[unlikely]]
-        return runAssignChain<BinOp::None, BinOp::None>(r, c, out);
-    return assignChain<outer, inner, sum>(r, c, out);
-}
-
-template <BinOp outer, BinOp inner, bool checked>
-[[gnu::always_inline]] inline Status Resolved::assignChain(CodeRun& r, const Code& c, Value& out) {
-    if constexpr (!checked)
-        if (Status st; replaced(r, c, out, st)) return st;
+    if (Status st; replaced(r, c, out, st)) return st;
     Status st;
     {
         r.in.curExpr_ = c.b->e;
         Interp::Nesting nesting(r.in);
-        st = chained<outer, inner, checked>(r, *c.b, out);
+        st = chained(r, *c.b, out);
     }
     if (st != Status::Ok) return st;
     assignName<true>(r, c, out);
     return Status::Ok;
-}
-
-CodeFn Resolved::chainAssigner(const Code& chain) {
-    using B = BinOp;
-    auto common = [](const Code& x) {
-        auto op = static_cast<B>(x.e->op);
-        return op == B::Add || op == B::Sub ? op : B::None;
-    };
-    // Sums fix their operators: a + b + c and a + b - c.
-    B outer = common(chain), inner = combines(*chain.a) ? common(*chain.a) : B::None;
-    if (inner != B::Add || outer == B::None) return runAssignChain<B::None, B::None>;
-    return outer == B::Add ? runAssignChain<B::Add, B::Add> : runAssignChain<B::Sub, B::Add>;
 }
 
 // The same with an operator on numbers for the value: worked out without its own

@@ -154,24 +154,6 @@ Status Resolved::runIf(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
-// The same when the condition compares two constants or locals: their numbers are compared
-// first, and a branch that returns a local returns it without its own dispatch.
-Status Resolved::runIfPair(CodeRun& r, const Code& c, Value& out) {
-    const Code& cond = *c.a;
-    bool yes;
-    if (!pairTruth<false>(r, cond, yes)) [[unlikely]]
-        return runIf(r, c, out);
-    r.in.curExpr_ = cond.last;
-    const Code* branch = yes ? c.b : c.c;
-    if (!branch) {
-        out = Value();
-        return Status::Ok;
-    }
-    // pairTruth() answers only below the limit: the return's own level cannot reach it.
-    if (branch->run == runReturnLocal) return runReturnLocal(r, *branch, out);
-    return eval(r, *branch, out);
-}
-
 // A body that is a block runs its statements straight from the loop: its level is the
 // same on every pass and within the limit when the loop's is below it. A program's block
 // takes back its declarations after each pass, as its own run would.

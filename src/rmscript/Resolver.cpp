@@ -19,12 +19,19 @@ bool Resolver::function(const Expr* fn) {
     params_ = static_cast<int>(fn->args.size());
     out_.body_ = body(fn->a.get());
     out_.cells_ = out_.cells_ || boxAll_ || !out_.free_.empty();
-    return ok_ && out_.body_;
+    return finish();
 }
 
 bool Resolver::program(const Expr* root) {
     out_.body_ = node(root);
-    return ok_ && out_.body_;
+    return finish();
+}
+
+// Every node's runner is final now: its truth test follows from it.
+bool Resolver::finish() {
+    if (!ok_ || !out_.body_) return false;
+    for (Code& c : out_.nodes_) c.test = Resolved::testOf(c);
+    return true;
 }
 
 // A function's own block dispatches its statements directly; one that ends in a return
@@ -36,7 +43,7 @@ const Code* Resolver::body(const Expr* e) {
     if (!end) return c;
     // Made here: not const.
     Code& b = const_cast<Code&>(*c);
-    b.run = Resolved::bodyRunner(*end, b.list.size() - 1);
+    b.run = Resolved::bodyRunner(*end);
     return c;
 }
 
@@ -168,15 +175,7 @@ const Code* Resolver::node(const Expr* e) {
     case ExprKind::EBinop: return binop(e);
     case ExprKind::EUnop: return unop(e);
     case ExprKind::ECall: return call(e);
-    case ExprKind::EIf: {
-        Code* c = with(R::runIf, e->a.get(), e->b.get(), e->c3.get());
-        // Comparisons only: the numbers of any other operator are not a truth value.
-        bool yes;
-        if (c->a && c->a->leaf == Code::Leaf::Pair &&
-            Operators::compare(static_cast<BinOp>(c->a->e->op), 0, 0, yes))
-            c->run = R::runIfPair;
-        return c;
-    }
+    case ExprKind::EIf: return with(R::runIf, e->a.get(), e->b.get(), e->c3.get());
     case ExprKind::EWhile: return with(R::runWhile, e->a.get(), e->b.get());
     case ExprKind::EFor: return loop(e);
     case ExprKind::EBreak: return with(R::runBreak, nullptr);
@@ -223,9 +222,33 @@ const Code* Resolver::select(const Expr* e) {
     auto constant = [](const Code* x) { return x && x->leaf == Code::Leaf::Const; };
     if (std::all_of(c.list.begin(), c.list.end(), [&](const Code* k) {
             return std::all_of(k->list.begin(), k->list.end(), constant);
-        }))
+        })) {
         c.run = Resolved::runConstantSwitch;
+        jumpsOf(c);
+    }
     return &c;
+}
+
+// Int case values close together make a table by value; a value's first case is the one
+// the cases' order finds.
+void Resolver::jumpsOf(Code& c) {
+    int64_t lo = INT32_MAX, hi = INT32_MIN, count = 0;
+    for (const Code* k : c.list)
+        for (const Code* x : k->list) {
+            if (!x->e->value.isInt()) return;
+            lo = std::min<int64_t>(lo, x->e->value.asInt());
+            hi = std::max<int64_t>(hi, x->e->value.asInt());
+            c.last = x->e;
+            ++count;
+        }
+    if (count == 0 || hi - lo >= 4 * count + 16) return;
+    c.jumpFrom = static_cast<int32_t>(lo);
+    c.jumps.resize(static_cast<size_t>(hi - lo + 1));
+    for (size_t i = c.list.size(); i-- > 0;)
+        for (size_t j = c.list[i]->list.size(); j-- > 0;) {
+            const Expr* x = c.list[i]->list[j]->e;
+            c.jumps[static_cast<size_t>(x->value.asInt() - lo)] = {static_cast<int>(i), x};
+        }
 }
 
 // A declaration is a local from the next statement of its block to the block's end;
@@ -323,6 +346,15 @@ void Resolver::arith(Code& c) {
              : !parent && simple(c.a) && simple(c.b)                        ? Code::Leaf::FieldPair
                                                                             : Code::Leaf::Arith;
     if (c.leaf == Code::Leaf::FieldPair) c.oneObject = sameObject(*c.a, *c.b);
+    // Not to a pair: its truth value would pass where the parentheses' number is asked for.
+    auto through = [](const Code* x) {
+        while (x && x->e->kind == ExprKind::EParent && x->leaf == Code::Leaf::Arith &&
+               (x->a->isLeaf() || x->a->leaf == Code::Leaf::Arith))
+            x = x->a;
+        return x;
+    };
+    c.na = through(c.a);
+    c.nb = through(c.b);
     c.depth = 1 + std::max(c.a->depth, parent ? 0 : c.b->depth);
     c.nestingFrom = Interp::kMaxNesting - c.depth + 1;
     const Code* right = parent ? c.a : c.b;
@@ -394,7 +426,7 @@ Resolver::Fn Resolver::nameAssigner(Code& c) {
     if (c.b->run == R::runArith) return R::runAssignNumber;
     if (c.b->run == R::runFieldPair) return R::runAssignNameFields;
     if (R::combines(*c.b)) return R::runAssignCombine;
-    if (R::chains(*c.b)) return R::chainAssigner(*c.b);
+    if (R::chains(*c.b)) return R::runAssignChain;
     return R::runAssignName;
 }
 
@@ -468,7 +500,7 @@ const Code* Resolver::unop(const Expr* e) {
     if (op == UnOp::None) return refuse();
     const Expr* target = e->a.get();
     if (op != UnOp::Inc && op != UnOp::Dec) {
-        Code& c = make(e, R::runUnary);
+        Code& c = make(e, op == UnOp::Not ? R::runNot : R::runUnary);
         c.a = node(target);
         return &c;
     }

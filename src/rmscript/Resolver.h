@@ -20,6 +20,8 @@ public:
     Resolver(Resolved& out, Mode mode) : out_(out), mode_(mode) {}
     bool function(const Expr* fn);
     bool program(const Expr* root);
+    bool finish();
+    static void jumpsOf(Code& c);
 
 private:
     using Fn = CodeFn;

@@ -56,4 +56,41 @@ TEST(Forms, TheBenchmarkProgramsRunAlikeInBothForms) {
         for (const auto& p : list) expectFormsAgree(p.name, p.ours, true);
 }
 
+// Conditions decided without values, switches found by table and function bodies of any
+// length, each inside a function and at the top level; the errors raise at the same place.
+TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
+    const char* bodies[] = {
+        "var o = {a: 1, b: false}; var n = 0; for (i in 0...6) { if (!o.b && (i > 2 || o.a)) "
+        "n += i; } return n * 10 + (o.c || !o.a ? 1 : 2);",
+        "var o = {a: 3}; var k = 0; while (o.a && k < 5 && !(k == 4)) k++; return k;",
+        "var x = null; return !x.f;",
+        "var o = {a: 1}; var b = !(o.a && o.b); return [b, !o.a, !(!o), !(o.a > 0)];",
+        "var o = {f: 1}; if (o.f && o.g.h) return 1; return 2;",
+        "var a = [0, 1, 2]; return a[1] && !a[0] ? (a[5] || 7) : 8;",
+        "var t = 0; for (i in -3...12) { t = t * 3 + switch (i) { case 2, 0: 10; case -2: 20; "
+        "case 2, 7: 30; case 9: 40; default: i; } % 251; } return t;",
+        "var t = 0; for (i in 0...4) t += switch (i * 100) { case 0: 1; case 300: 2; case 1: 3; "
+        "}; return t;",
+        "var v = 2.5; return switch (v) { case 1: 1; case 2: 2; default: 3; };",
+        "var s = 'b'; return switch (1) { case 0: 'x'; case 1: s + 'y'; };",
+        "var n = 0; switch (3) { case 1: n = 1; case 2: n = 2; } return n;",
+        "var n = 0; for (i in 0...40) n += switch (i % 5) { case 1: 1; case 3: 2; default: 0; }; "
+        "return n;",
+        "var t = 0; for (i in 0...3) switch (i) { case 0: t += 1; case 1: t += z; } return t;",
+        "var a = 1; var b = a + 1; var c = b + a; return a + b + c - 1;",
+        "var a = 1; var b = 2; a = a + b + 3; b = a + b - 4; return b;",
+        "var a = 300; var b = 7; return [((a * 3 + 1)) % (b + 1), ((a < b)) + 1, "
+        "(a % (b * 2 + 1)) - ((b)), ('x' + (b - 1)) + 1];",
+    };
+    for (const char* body : bodies) {
+        std::string text = body;
+        ASSERT_NO_THROW(rmscript::Parser().parseString("function f() { " + text + " }")) << text;
+        expectFormsAgree(text, "function f() { " + text + " } f()", false);
+        std::string top = text;
+        for (auto at = top.find("return "); at != std::string::npos; at = top.find("return "))
+            top.replace(at, 7, "");
+        expectFormsAgree("top: " + top, top, false);
+    }
+}
+
 } // namespace
