@@ -74,7 +74,7 @@ private:
     void escape(int c, std::string& out, int quotePos, int startLine);
     void lineComment(int c);
     void blockComment(int c);
-    static Token punctuation(int c);
+    int readRun(const std::array<bool, 256>& table, std::string& out);
     static void appendUtf8(std::string& out, int k);
 
     std::string text_;

@@ -410,14 +410,55 @@ ExprPtr Parser::makeUnop(const std::string& op, ExprPtr e) {
     return n;
 }
 
+namespace {
+
+enum class Keyword {
+    None,
+    If,
+    Var,
+    While,
+    For,
+    Break,
+    Continue,
+    Else,
+    Function,
+    Return,
+    New,
+    TrySteps,
+    Switch
+};
+
+// Told apart by length first: most names are no keyword after one comparison at most.
+Keyword keyword(std::string_view w) {
+    switch (w.size()) {
+    case 2: return w == "if" ? Keyword::If : Keyword::None;
+    case 3:
+        return w == "var"   ? Keyword::Var
+               : w == "for" ? Keyword::For
+               : w == "new" ? Keyword::New
+                            : Keyword::None;
+    case 4: return w == "else" ? Keyword::Else : Keyword::None;
+    case 5: return w == "while" ? Keyword::While : w == "break" ? Keyword::Break : Keyword::None;
+    case 6:
+        return w == "return" ? Keyword::Return : w == "switch" ? Keyword::Switch : Keyword::None;
+    case 8:
+        return w == "continue"   ? Keyword::Continue
+               : w == "function" ? Keyword::Function
+               : w == "trysteps" ? Keyword::TrySteps
+                                 : Keyword::None;
+    default: return Keyword::None;
+    }
+}
+
+} // namespace
+
 // Keywords are recognised wherever an operand starts; null for any other word.
 ExprPtr Parser::parseStructure(const std::string& word) {
-    // Every keyword has two to eight lowercase letters: most names are told apart at once.
-    if (word.size() < 2 || word.size() > 8 || word[0] < 'a' || word[0] > 'z') return nullptr;
     int p1 = lex_.tokenMin;
-    if (word == "if") return parseIf(p1);
-    if (word == "var") return parseVar(p1);
-    if (word == "while") {
+    switch (keyword(word)) {
+    case Keyword::If: return parseIf(p1);
+    case Keyword::Var: return parseVar(p1);
+    case Keyword::While: {
         ExprPtr cond = parseExpr();
         ExprPtr body = parseExpr();
         Node n = mk(ExprKind::EWhile, p1, body->pmax);
@@ -425,20 +466,22 @@ ExprPtr Parser::parseStructure(const std::string& word) {
         n->b = body;
         return n;
     }
-    if (word == "for") return parseFor(p1);
-    if (word == "break") return mk(ExprKind::EBreak);
-    if (word == "continue") return mk(ExprKind::EContinue);
-    if (word == "else") unexpected(Token::id("else"));
-    if (word == "function") return parseFunction(p1);
-    if (word == "return") return parseReturn(p1);
-    if (word == "new") return parseNew(p1);
-    if (word == "trysteps") {
+    case Keyword::For: return parseFor(p1);
+    case Keyword::Break: return mk(ExprKind::EBreak);
+    case Keyword::Continue: return mk(ExprKind::EContinue);
+    case Keyword::Else: unexpected(Token::id("else"));
+    case Keyword::Function: return parseFunction(p1);
+    case Keyword::Return: return parseReturn(p1);
+    case Keyword::New: return parseNew(p1);
+    case Keyword::TrySteps: {
         ExprPtr e = parseExpr();
         Node n = mk(ExprKind::ETrySteps, p1, e->pmax);
         n->a = e;
         return n;
     }
-    if (word == "switch") return parseSwitch(p1);
+    case Keyword::Switch: return parseSwitch(p1);
+    case Keyword::None: break;
+    }
     return nullptr;
 }
 
