@@ -1,6 +1,7 @@
 #include "rmscript/Parser.h"
 
 #include "rmscript/EnumReader.h"
+#include "rmscript/NodeAllocator.h"
 #include "rmscript/Ops.h"
 #include "rmscript/ParserReflection.h"
 #include "rmscript/Symbols.h"
@@ -80,7 +81,7 @@ std::string Parser::readName() {
 }
 
 Parser::Node Parser::mk(ExprKind k, int pmin, int pmax) {
-    Node n = std::make_shared<Expr>();
+    Node n = std::allocate_shared<Expr>(NodeAllocator<Expr>());
     n->kind = k;
     n->pmin = pmin == kDefault ? lex_.tokenMin : pmin;
     n->pmax = pmax == kDefault ? lex_.tokenMax : pmax;
