@@ -1,7 +1,8 @@
 #include "rmscript/NodePool.h"
 
-#include <mutex>
+#include <atomic>
 #include <new>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define RMSCRIPT_NODE_POOL 0
@@ -22,9 +23,10 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-// The blocks waiting for reuse, all of one size: the first size asked for.
+// The blocks waiting for reuse, all of one size: the first size asked for. A spin lock: it
+// is held for a few instructions, and parses on two threads at once are rare.
 struct Kept {
-    std::mutex lock;
+    std::atomic_flag busy;
     size_t size = 0;
     size_t count = 0;
     FreeBlock* first = nullptr;
@@ -36,12 +38,25 @@ Kept& kept() {
     return *k;
 }
 
+class Hold {
+public:
+    explicit Hold(Kept& k) : k_(k) {
+        while (k_.busy.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+    }
+    ~Hold() { k_.busy.clear(std::memory_order_release); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    Kept& k_;
+};
+
 } // namespace
 
 void* NodePool::take(size_t size) {
     if (RMSCRIPT_NODE_POOL && size >= sizeof(FreeBlock)) {
         Kept& k = kept();
-        std::lock_guard<std::mutex> hold(k.lock);
+        Hold hold(k);
         if (k.size == 0) k.size = size;
         if (k.size == size && k.first) {
             FreeBlock* b = k.first;
@@ -56,7 +71,7 @@ void* NodePool::take(size_t size) {
 void NodePool::give(void* block, size_t size) noexcept {
     if (RMSCRIPT_NODE_POOL) {
         Kept& k = kept();
-        std::lock_guard<std::mutex> hold(k.lock);
+        Hold hold(k);
         if (k.size == size && k.count < kMaxKept) {
             k.first = new (block) FreeBlock{k.first};
             ++k.count;
