@@ -210,17 +210,20 @@ int Lexer::readRun(const std::array<bool, 256>& table, std::string& out) {
 }
 
 Token Lexer::opRun(int first) {
-    std::string op(1, static_cast<char>(first));
-    int c = readRun(ops, op);
-    if (op[0] == '/') return tokenComment(op, c);
+    Token t = Token::of(Token::TOp);
+    t.text += static_cast<char>(first);
+    int c = readRun(ops, t.text);
+    if (first == '/') return tokenComment(t.text, c);
     ch = c;
-    return Token::op(std::move(op));
+    return t;
 }
 
+// The token is made where it is returned: its text is copied once, from the script.
 Token Lexer::identifier(int first) {
-    std::string id(1, static_cast<char>(first));
-    ch = readRun(idents, id);
-    return Token::id(std::move(id));
+    Token t = Token::of(Token::TId);
+    t.text += static_cast<char>(first);
+    ch = readRun(idents, t.text);
+    return t;
 }
 
 std::string Lexer::readString(int until) {
