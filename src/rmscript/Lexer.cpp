@@ -35,15 +35,19 @@ bool Lexer::byteAt(int64_t pos, int& c) const {
     return true;
 }
 
-Token Lexer::token() {
-    if (!tokens.empty()) {
-        Pushed& p = tokens.back();
-        tokenMin = p.min;
-        tokenMax = p.max;
-        Token t = std::move(p.t);
-        tokens.pop_back();
-        return t;
-    }
+// Each path returns one named token: made once, in the caller's place.
+Token Lexer::token() { return tokens.empty() ? scanned() : popped(); }
+
+Token Lexer::popped() {
+    Pushed& p = tokens.back();
+    tokenMin = p.min;
+    tokenMax = p.max;
+    Token t = std::move(p.t);
+    tokens.pop_back();
+    return t;
+}
+
+Token Lexer::scanned() {
     oldTokenMin = tokenMin;
     oldTokenMax = tokenMax;
     tokenMin = ch >= 0 ? readPos - 1 : readPos;

@@ -65,6 +65,8 @@ private:
     // One byte of the text, false outside it.
     bool byteAt(int64_t pos, int& c) const;
     bool next(int& c) { return byteAt(readPos++, c); } // one byte, no look-ahead
+    Token popped();
+    Token scanned();
     Token number(int first);
     Token dot();
     Token hex();
