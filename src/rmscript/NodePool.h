@@ -9,7 +9,7 @@ namespace rmscript {
 // to the heap. Thread-safe; at most kMaxKept blocks wait for reuse.
 class NodePool {
 public:
-    static constexpr size_t kMaxKept = 1 << 16;
+    static constexpr size_t kMaxKept = 1 << 14;
 
     static void* take(size_t size);
     static void give(void* block, size_t size) noexcept;
