@@ -127,22 +127,22 @@ ExprPtr Parser::parseExpr() {
             Node id = mk(ExprKind::EIdent);
             id->sym = Symbols::intern(t.text);
             id->name = std::move(t.text);
-            e = id;
+            e = std::move(id);
         }
-        return parseExprNext(e);
+        return parseExprNext(std::move(e));
     }
     case Token::TConst: {
         Node c = mk(ExprKind::EConst);
         c->c = std::move(t.c);
         c->value = EnumReader::constValue(c->c);
-        return parseExprNext(c);
+        return parseExprNext(std::move(c));
     }
     case Token::TPOpen: {
         ExprPtr inner = parseExpr();
         ensure(Token::TPClose);
         Node p = mk(ExprKind::EParent, p1);
         p->a = inner;
-        return parseExprNext(p);
+        return parseExprNext(std::move(p));
     }
     case Token::TBrOpen: return parseBraces(p1);
     case Token::TOp:
@@ -203,7 +203,7 @@ ExprPtr Parser::parseObject(int p1) {
     }
     Node o = mk(ExprKind::EObject, p1);
     o->fields = std::move(fields);
-    return parseExprNext(o);
+    return parseExprNext(std::move(o));
 }
 
 ExprPtr Parser::parseBracket(int p1) {
@@ -220,7 +220,7 @@ ExprPtr Parser::parseBracket(int p1) {
         return parseExprNext(comprehension(p1, elems[0]));
     Node a = mk(ExprKind::EArrayDecl, p1);
     a->list = std::move(elems);
-    return parseExprNext(a);
+    return parseExprNext(std::move(a));
 }
 
 // [for (...) e] becomes { var __a_N = []; for (...) __a_N.push(e); __a_N }.
@@ -311,10 +311,10 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
             n->name = std::move(t.text);
             n->op = static_cast<uint8_t>(unopCode(n->name));
             n->a = e1;
-            return parseExprNext(n);
+            return parseExprNext(std::move(n));
         }
         ExprPtr rhs = parseExpr();
-        return makeBinop(t.text, e1, rhs);
+        return makeBinop(t.text, std::move(e1), std::move(rhs));
     }
     case Token::TDot: {
         std::string f = readName();
@@ -322,14 +322,14 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
         n->sym = Symbols::intern(f);
         n->name = std::move(f);
         n->a = e1;
-        return parseExprNext(n);
+        return parseExprNext(std::move(n));
     }
     case Token::TPOpen: {
         std::vector<ExprPtr> args = parseExprList(Token::of(Token::TPClose));
         Node n = mk(ExprKind::ECall, e1->pmin);
         n->a = e1;
         n->list = std::move(args);
-        return parseExprNext(n);
+        return parseExprNext(std::move(n));
     }
     case Token::TBkOpen: {
         ExprPtr index = parseExpr();
@@ -337,7 +337,7 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
         Node n = mk(ExprKind::EArray, e1->pmin);
         n->a = e1;
         n->b = index;
-        return parseExprNext(n);
+        return parseExprNext(std::move(n));
     }
     case Token::TQuestion: {
         ExprPtr e2 = parseExpr();
@@ -377,8 +377,8 @@ ExprPtr Parser::makeBinop(const std::string& op, ExprPtr e1, ExprPtr e) {
     };
     if (e->kind == ExprKind::EBinop) {
         if (priorityLE(op, e->name) && !rightAssoc(op))
-            return binop(e->name, makeBinop(op, e1, e->a), e->b);
-        return binop(op, e1, e);
+            return binop(e->name, makeBinop(op, std::move(e1), e->a), e->b);
+        return binop(op, std::move(e1), std::move(e));
     }
     if (e->kind == ExprKind::ETernary && !rightAssoc(op)) {
         ExprPtr cond = makeBinop(op, e1, e->a);
@@ -388,7 +388,7 @@ ExprPtr Parser::makeBinop(const std::string& op, ExprPtr e1, ExprPtr e) {
         n->c3 = e->c3;
         return n;
     }
-    return binop(op, e1, e);
+    return binop(op, std::move(e1), std::move(e));
 }
 
 ExprPtr Parser::makeUnop(const std::string& op, ExprPtr e) {
