@@ -1,5 +1,7 @@
 #include "rmscript/Lexer.h"
 
+#include <array>
+
 namespace rmscript {
 
 void Lexer::begin(std::string_view text) {
@@ -33,15 +35,19 @@ bool Lexer::byteAt(int64_t pos, int& c) const {
     return true;
 }
 
-Token Lexer::token() {
-    if (!tokens.empty()) {
-        Pushed& p = tokens.back();
-        tokenMin = p.min;
-        tokenMax = p.max;
-        Token t = std::move(p.t);
-        tokens.pop_back();
-        return t;
-    }
+// Each path returns one named token: made once, in the caller's place.
+Token Lexer::token() { return tokens.empty() ? scanned() : popped(); }
+
+Token Lexer::popped() {
+    Pushed& p = tokens.back();
+    tokenMin = p.min;
+    tokenMax = p.max;
+    Token t = std::move(p.t);
+    tokens.pop_back();
+    return t;
+}
+
+Token Lexer::scanned() {
     oldTokenMin = tokenMin;
     oldTokenMax = tokenMax;
     tokenMin = ch >= 0 ? readPos - 1 : readPos;
@@ -56,26 +62,33 @@ Token Lexer::token() {
 }
 
 void Lexer::push(Token&& t) {
-    tokens.push_back(Pushed{std::move(t), tokenMin, tokenMax});
+    Pushed& p = tokens.emplace_back();
+    p.t = std::move(t);
+    p.min = tokenMin;
+    p.max = tokenMax;
     tokenMin = oldTokenMin;
     tokenMax = oldTokenMax;
 }
 
-Token Lexer::punctuation(int c) {
-    switch (c) {
-    case ';': return Token::of(Token::TSemicolon);
-    case '(': return Token::of(Token::TPOpen);
-    case ')': return Token::of(Token::TPClose);
-    case ',': return Token::of(Token::TComma);
-    case '{': return Token::of(Token::TBrOpen);
-    case '}': return Token::of(Token::TBrClose);
-    case '[': return Token::of(Token::TBkOpen);
-    case ']': return Token::of(Token::TBkClose);
-    case '?': return Token::of(Token::TQuestion);
-    case ':': return Token::of(Token::TDoubleDot);
-    default: return Token::of(Token::TEof);
-    }
-}
+namespace {
+
+// The kind of each one-byte punctuation token; TEof for every other byte.
+constexpr std::array<Token::Kind, 128> kPunctuation = [] {
+    std::array<Token::Kind, 128> kinds{};
+    kinds[';'] = Token::TSemicolon;
+    kinds['('] = Token::TPOpen;
+    kinds[')'] = Token::TPClose;
+    kinds[','] = Token::TComma;
+    kinds['{'] = Token::TBrOpen;
+    kinds['}'] = Token::TBrClose;
+    kinds['['] = Token::TBkOpen;
+    kinds[']'] = Token::TBkClose;
+    kinds['?'] = Token::TQuestion;
+    kinds[':'] = Token::TDoubleDot;
+    return kinds;
+}();
+
+} // namespace
 
 Token Lexer::scan() {
     int c;
@@ -99,8 +112,7 @@ Token Lexer::scan() {
     if (c >= '0' && c <= '9') return number(c);
     if (c == '.') return dot();
     if (c == '"' || c == '\'') return Token::constant(Const::ofString(readString(c)));
-    Token p = punctuation(c);
-    if (!p.is(Token::TEof)) return p;
+    if (Token::Kind k = kPunctuation[static_cast<size_t>(c)]; k != Token::TEof) return Token::of(k);
     if (ops[c]) return opRun(c);
     if (idents[c]) return identifier(c);
     invalidChar(c);
@@ -187,30 +199,35 @@ Token Lexer::dot() {
     return Token::of(Token::TDot);
 }
 
-Token Lexer::opRun(int first) {
-    std::string op(1, static_cast<char>(first));
-    for (;;) {
-        int c = readChar();
-        if (c < 256 && ops[c]) {
-            op += static_cast<char>(c);
-            continue;
-        }
-        if (op[0] == '/') return tokenComment(op, c);
-        ch = c;
-        return Token::op(std::move(op));
+// The bytes from readPos on that the table takes, appended to out in one go; readPos then
+// stands past the byte that ended the run, which is returned, as readChar() leaves them.
+int Lexer::readRun(const std::array<bool, 256>& table, std::string& out) {
+    int64_t end = readPos;
+    if (end >= 0) {
+        int64_t size = static_cast<int64_t>(text_.size());
+        while (end < size && table[static_cast<unsigned char>(text_[static_cast<size_t>(end)])])
+            ++end;
+        out.append(text_, static_cast<size_t>(readPos), static_cast<size_t>(end - readPos));
     }
+    readPos = static_cast<int>(end);
+    return readChar();
 }
 
+Token Lexer::opRun(int first) {
+    Token t = Token::of(Token::TOp);
+    t.text += static_cast<char>(first);
+    int c = readRun(ops, t.text);
+    if (first == '/') return tokenComment(t.text, c);
+    ch = c;
+    return t;
+}
+
+// The token is made where it is returned: its text is copied once, from the script.
 Token Lexer::identifier(int first) {
-    std::string id(1, static_cast<char>(first));
-    for (;;) {
-        int c = readChar();
-        if (!idents[c]) {
-            ch = c;
-            return Token::id(std::move(id));
-        }
-        id += static_cast<char>(c);
-    }
+    Token t = Token::of(Token::TId);
+    t.text += static_cast<char>(first);
+    ch = readRun(idents, t.text);
+    return t;
 }
 
 std::string Lexer::readString(int until) {

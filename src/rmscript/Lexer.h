@@ -65,6 +65,8 @@ private:
     // One byte of the text, false outside it.
     bool byteAt(int64_t pos, int& c) const;
     bool next(int& c) { return byteAt(readPos++, c); } // one byte, no look-ahead
+    Token popped();
+    Token scanned();
     Token number(int first);
     Token dot();
     Token hex();
@@ -74,7 +76,7 @@ private:
     void escape(int c, std::string& out, int quotePos, int startLine);
     void lineComment(int c);
     void blockComment(int c);
-    static Token punctuation(int c);
+    int readRun(const std::array<bool, 256>& table, std::string& out);
     static void appendUtf8(std::string& out, int k);
 
     std::string text_;

@@ -27,8 +27,9 @@ constexpr std::array<std::pair<std::string_view, BinOp>, 32> kBinops{{
 } // namespace
 
 BinOp binopCode(std::string_view op) {
+    // The first byte tells most operators apart without a comparison of texts.
     for (auto& [text, code] : kBinops)
-        if (text == op) return code;
+        if (!op.empty() && text[0] == op[0] && text == op) return code;
     return BinOp::None;
 }
 

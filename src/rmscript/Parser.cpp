@@ -1,6 +1,7 @@
 #include "rmscript/Parser.h"
 
 #include "rmscript/EnumReader.h"
+#include "rmscript/NodeAllocator.h"
 #include "rmscript/Ops.h"
 #include "rmscript/ParserReflection.h"
 #include "rmscript/Symbols.h"
@@ -80,7 +81,7 @@ std::string Parser::readName() {
 }
 
 Parser::Node Parser::mk(ExprKind k, int pmin, int pmax) {
-    Node n = std::make_shared<Expr>();
+    Node n = std::allocate_shared<Expr>(NodeAllocator<Expr>());
     n->kind = k;
     n->pmin = pmin == kDefault ? lex_.tokenMin : pmin;
     n->pmax = pmax == kDefault ? lex_.tokenMax : pmax;
@@ -126,22 +127,22 @@ ExprPtr Parser::parseExpr() {
             Node id = mk(ExprKind::EIdent);
             id->sym = Symbols::intern(t.text);
             id->name = std::move(t.text);
-            e = id;
+            e = std::move(id);
         }
-        return parseExprNext(e);
+        return parseExprNext(std::move(e));
     }
     case Token::TConst: {
         Node c = mk(ExprKind::EConst);
         c->c = std::move(t.c);
         c->value = EnumReader::constValue(c->c);
-        return parseExprNext(c);
+        return parseExprNext(std::move(c));
     }
     case Token::TPOpen: {
         ExprPtr inner = parseExpr();
         ensure(Token::TPClose);
         Node p = mk(ExprKind::EParent, p1);
         p->a = inner;
-        return parseExprNext(p);
+        return parseExprNext(std::move(p));
     }
     case Token::TBrOpen: return parseBraces(p1);
     case Token::TOp:
@@ -202,7 +203,7 @@ ExprPtr Parser::parseObject(int p1) {
     }
     Node o = mk(ExprKind::EObject, p1);
     o->fields = std::move(fields);
-    return parseExprNext(o);
+    return parseExprNext(std::move(o));
 }
 
 ExprPtr Parser::parseBracket(int p1) {
@@ -219,7 +220,7 @@ ExprPtr Parser::parseBracket(int p1) {
         return parseExprNext(comprehension(p1, elems[0]));
     Node a = mk(ExprKind::EArrayDecl, p1);
     a->list = std::move(elems);
-    return parseExprNext(a);
+    return parseExprNext(std::move(a));
 }
 
 // [for (...) e] becomes { var __a_N = []; for (...) __a_N.push(e); __a_N }.
@@ -310,10 +311,10 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
             n->name = std::move(t.text);
             n->op = static_cast<uint8_t>(unopCode(n->name));
             n->a = e1;
-            return parseExprNext(n);
+            return parseExprNext(std::move(n));
         }
         ExprPtr rhs = parseExpr();
-        return makeBinop(t.text, e1, rhs);
+        return makeBinop(t.text, std::move(e1), std::move(rhs));
     }
     case Token::TDot: {
         std::string f = readName();
@@ -321,14 +322,14 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
         n->sym = Symbols::intern(f);
         n->name = std::move(f);
         n->a = e1;
-        return parseExprNext(n);
+        return parseExprNext(std::move(n));
     }
     case Token::TPOpen: {
         std::vector<ExprPtr> args = parseExprList(Token::of(Token::TPClose));
         Node n = mk(ExprKind::ECall, e1->pmin);
         n->a = e1;
         n->list = std::move(args);
-        return parseExprNext(n);
+        return parseExprNext(std::move(n));
     }
     case Token::TBkOpen: {
         ExprPtr index = parseExpr();
@@ -336,7 +337,7 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
         Node n = mk(ExprKind::EArray, e1->pmin);
         n->a = e1;
         n->b = index;
-        return parseExprNext(n);
+        return parseExprNext(std::move(n));
     }
     case Token::TQuestion: {
         ExprPtr e2 = parseExpr();
@@ -376,8 +377,8 @@ ExprPtr Parser::makeBinop(const std::string& op, ExprPtr e1, ExprPtr e) {
     };
     if (e->kind == ExprKind::EBinop) {
         if (priorityLE(op, e->name) && !rightAssoc(op))
-            return binop(e->name, makeBinop(op, e1, e->a), e->b);
-        return binop(op, e1, e);
+            return binop(e->name, makeBinop(op, std::move(e1), e->a), e->b);
+        return binop(op, std::move(e1), std::move(e));
     }
     if (e->kind == ExprKind::ETernary && !rightAssoc(op)) {
         ExprPtr cond = makeBinop(op, e1, e->a);
@@ -387,7 +388,7 @@ ExprPtr Parser::makeBinop(const std::string& op, ExprPtr e1, ExprPtr e) {
         n->c3 = e->c3;
         return n;
     }
-    return binop(op, e1, e);
+    return binop(op, std::move(e1), std::move(e));
 }
 
 ExprPtr Parser::makeUnop(const std::string& op, ExprPtr e) {
@@ -410,14 +411,55 @@ ExprPtr Parser::makeUnop(const std::string& op, ExprPtr e) {
     return n;
 }
 
+namespace {
+
+enum class Keyword {
+    None,
+    If,
+    Var,
+    While,
+    For,
+    Break,
+    Continue,
+    Else,
+    Function,
+    Return,
+    New,
+    TrySteps,
+    Switch
+};
+
+// Told apart by length first: most names are no keyword after one comparison at most.
+Keyword keyword(std::string_view w) {
+    switch (w.size()) {
+    case 2: return w == "if" ? Keyword::If : Keyword::None;
+    case 3:
+        return w == "var"   ? Keyword::Var
+               : w == "for" ? Keyword::For
+               : w == "new" ? Keyword::New
+                            : Keyword::None;
+    case 4: return w == "else" ? Keyword::Else : Keyword::None;
+    case 5: return w == "while" ? Keyword::While : w == "break" ? Keyword::Break : Keyword::None;
+    case 6:
+        return w == "return" ? Keyword::Return : w == "switch" ? Keyword::Switch : Keyword::None;
+    case 8:
+        return w == "continue"   ? Keyword::Continue
+               : w == "function" ? Keyword::Function
+               : w == "trysteps" ? Keyword::TrySteps
+                                 : Keyword::None;
+    default: return Keyword::None;
+    }
+}
+
+} // namespace
+
 // Keywords are recognised wherever an operand starts; null for any other word.
 ExprPtr Parser::parseStructure(const std::string& word) {
-    // Every keyword has two to eight lowercase letters: most names are told apart at once.
-    if (word.size() < 2 || word.size() > 8 || word[0] < 'a' || word[0] > 'z') return nullptr;
     int p1 = lex_.tokenMin;
-    if (word == "if") return parseIf(p1);
-    if (word == "var") return parseVar(p1);
-    if (word == "while") {
+    switch (keyword(word)) {
+    case Keyword::If: return parseIf(p1);
+    case Keyword::Var: return parseVar(p1);
+    case Keyword::While: {
         ExprPtr cond = parseExpr();
         ExprPtr body = parseExpr();
         Node n = mk(ExprKind::EWhile, p1, body->pmax);
@@ -425,20 +467,22 @@ ExprPtr Parser::parseStructure(const std::string& word) {
         n->b = body;
         return n;
     }
-    if (word == "for") return parseFor(p1);
-    if (word == "break") return mk(ExprKind::EBreak);
-    if (word == "continue") return mk(ExprKind::EContinue);
-    if (word == "else") unexpected(Token::id("else"));
-    if (word == "function") return parseFunction(p1);
-    if (word == "return") return parseReturn(p1);
-    if (word == "new") return parseNew(p1);
-    if (word == "trysteps") {
+    case Keyword::For: return parseFor(p1);
+    case Keyword::Break: return mk(ExprKind::EBreak);
+    case Keyword::Continue: return mk(ExprKind::EContinue);
+    case Keyword::Else: unexpected(Token::id("else"));
+    case Keyword::Function: return parseFunction(p1);
+    case Keyword::Return: return parseReturn(p1);
+    case Keyword::New: return parseNew(p1);
+    case Keyword::TrySteps: {
         ExprPtr e = parseExpr();
         Node n = mk(ExprKind::ETrySteps, p1, e->pmax);
         n->a = e;
         return n;
     }
-    if (word == "switch") return parseSwitch(p1);
+    case Keyword::Switch: return parseSwitch(p1);
+    case Keyword::None: break;
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "rmscript/Const.h"
 
@@ -35,8 +36,8 @@ struct Token {
     static Token constant(Const c) { return {TConst, {}, std::move(c)}; }
 
     bool is(Kind k) const { return kind == k; }
-    bool isId(const char* word) const { return kind == TId && text == word; }
-    bool isOp(const char* o) const { return kind == TOp && text == o; }
+    bool isId(std::string_view word) const { return kind == TId && text == word; }
+    bool isOp(std::string_view o) const { return kind == TOp && text == o; }
     bool operator==(const Token& o) const;
     // The token's text in messages ("<eof>", "(", the identifier, ...).
     std::string toString() const;

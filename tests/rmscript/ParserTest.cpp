@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "support/rmscript/TreeText.h"
 
 namespace rmscript {
@@ -203,6 +207,31 @@ TEST(Parser, DeepNestingIsAnError) {
     for (int i = 0; i < 5000; ++i) chain += "+x";
     EXPECT_THROW(p.parseString(chain), Error);
     EXPECT_EQ(test::treeText(p.parseString("a + b").get()), "(+ a b)");
+}
+
+// Nodes of every parser come from one store of blocks: trees made on several threads at once
+// and dropped in any order stay whole, and a tree kept meanwhile is untouched.
+TEST(Parser, TreesMadeOnSeveralThreadsAtOnceStayWhole) {
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "var s" + std::to_string(i) + " = { hp: a[i] * 2 + b.f(c, 'w'), n: -x };\n";
+    Parser p;
+    ExprPtr kept = p.parseString(text);
+    const std::string expected = test::treeText(kept.get());
+    // Each thread's last tree that differs from the kept one's, else the kept one's.
+    std::vector<std::string> seen(4, expected);
+    std::vector<std::thread> threads;
+    for (auto& out : seen)
+        threads.emplace_back([&text, &expected, &out] {
+            Parser own;
+            for (int round = 0; round < 25; ++round) {
+                std::string made = test::treeText(own.parseString(text).get());
+                if (made != expected) out = made;
+            }
+        });
+    for (auto& t : threads) t.join();
+    for (auto& s : seen) EXPECT_EQ(s, expected);
+    EXPECT_EQ(test::treeText(kept.get()), expected);
 }
 
 } // namespace
