@@ -226,6 +226,23 @@ TEST_F(CombatDeath, AFallenPartyMemberLeavesAndOnlyTheHeroOrTheLastEndsTheRun) {
     Monstermode::state().reset();
 }
 
+// A turn that begins with the party picking its next member rolls nothing: the pick makes
+// the roll up. The party cards rise on their own, with nothing left to place on the grid.
+TEST_F(CombatDeath, ATurnSpentPickingTheNextMemberRollsNoDice) {
+    using elements::Monstermode;
+    Rules::state().monstermode = true;
+    Monstermode::state().mode = "selection";
+    Monstermode::state().firstwordspokenlist = {monster->name}; // its words were spoken
+    player->dicepool.clear();
+    Combat::clearqueue();
+    ASSERT_TRUE(elements::CombatCommand::playerturn("rolldice"));
+    EXPECT_TRUE(player->dicepool.empty());
+    EXPECT_TRUE(Monstermode::state().dicesupressed);
+    ASSERT_TRUE(elements::CombatCommand::playerturn("fetchequipment"));
+    EXPECT_EQ(Game::state().equipmenttoplace, 0);
+    Monstermode::state().reset();
+}
+
 // A party member's fall clears the board before the party decides, not the run's loss.
 TEST_F(CombatDeath, APartyMembersFallClearsTheBoardFirst) {
     Rules::state().monstermode = true;
