@@ -229,6 +229,9 @@ void FinaleCharacterSelection::makeplayer(const std::string& name) {
 }
 
 void FinaleCharacterSelection::choosehero(const std::string& name) {
+    // A start that skipped the line-up (the quick start) still names the hero whose fall ends
+    // the run.
+    elements::Monstermode::state().selectedplayer = name;
     makeplayer(name);
     elements::Monstermode::add("The " + name, true);
 }

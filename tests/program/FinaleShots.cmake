@@ -37,6 +37,10 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_t5.png" 200,22,150,10=FFF
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_cursed.png" 100,60,1,1=3A3551~3)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale_rule_cursed.png" 200,44,150,16=F7E26B)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale_rule_cursed.png" 200,22,150,10=FFFFFF)
+# The Thief knocked out leaves the party, the hero is still in it: the party line's white
+# title and, where the Thief's card stood second, the Robot's blue.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_knockedout.png" 515,147,250,15=FFFFFF
+  914,300,1,1=5CA1B4~6)
 # The Jester of level 3 shows three cards of size 2: their lower halves reach below where a
 # size-1 card ends, with the wall between them.
 set(SHOT "${SHOTS}/jester3.png")
