@@ -105,8 +105,7 @@ void Combat::draw() {
         drawinnate(*m);
     }
     // The finale party's selector lays out the dealt party cards before they are drawn.
-    if (p && Rules::state().monstermode && elements::Monstermode::state().mode == "selection")
-        elements::Monstermode::selectioncontrols(*p);
+    if (p && elements::Monstermode::selecting()) elements::Monstermode::selectioncontrols(*p);
     if (p && (s.showplayerequipment || s.previewingequipment)) drawplayercards(*p);
     if (m && (s.showmonsterequipment || s.previewingequipment)) drawcards(*m);
     elements::PlayerTurnControls::drawpreviewwidgets();

@@ -210,7 +210,10 @@ void FinaleCharacterSelection::makeplayer(const std::string& name) {
     if (const auto old = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player()))
         old->dispose();
     const auto episode = Episodestate::state().activeepisode;
-    const auto ft = episode ? episode->fightertemplate : nullptr;
+    // The hero leads alone from a copy: the episode's template keeps its party list for the
+    // next finale started in this session.
+    const auto ft =
+        episode && episode->fightertemplate ? episode->fightertemplate->clone() : nullptr;
     if (ft) {
         ft->name = name;
         ft->equipment.clear();
@@ -226,6 +229,9 @@ void FinaleCharacterSelection::makeplayer(const std::string& name) {
 }
 
 void FinaleCharacterSelection::choosehero(const std::string& name) {
+    // A start that skipped the line-up (the quick start) still names the hero whose fall ends
+    // the run.
+    elements::Monstermode::state().selectedplayer = name;
     makeplayer(name);
     elements::Monstermode::add("The " + name, true);
 }

@@ -25,6 +25,22 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_party.png" 515,147,250,15=FFFF
   925,214,75,13=FFFFFF 866,455,194,20=E0413B)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_switched.png" 60,640,40,20=2F6B4F)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale.png" 60,640,40,20=2F6B4F)
+# Five turns into her fight, switching each turn: her rule panel shows its title in white and
+# the rule in yellow; a 6 on the Hacksaw breaks "Don't use 4s or higher!", and the blacked-out
+# card stands where the panel stood, its title and rule gone.
+configure_file("${FIXTURES}/finale_rule.txt" "${SHOTS}/finale_rule_input.txt" @ONLY)
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  --frames 12000 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
+  --input "${SHOTS}/finale_rule_input.txt")
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_t5.png" 200,22,150,10=FFFFFF
+  200,44,150,16=F7E26B)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_cursed.png" 100,60,1,1=3A3551~3)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale_rule_cursed.png" 200,44,150,16=F7E26B)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale_rule_cursed.png" 200,22,150,10=FFFFFF)
+# The Thief knocked out leaves the party, the hero is still in it: the party line's white
+# title and, where the Thief's card stood second, the Robot's blue.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_knockedout.png" 515,147,250,15=FFFFFF
+  914,300,1,1=5CA1B4~6)
 # The Jester of level 3 shows three cards of size 2: their lower halves reach below where a
 # size-1 card ends, with the wall between them.
 set(SHOT "${SHOTS}/jester3.png")

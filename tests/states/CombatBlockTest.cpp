@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "elements/special/Monstermode.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/special/ZizaRavaEnemy.h"
 #include "elements/turns/CombatCommand.h"
+#include "game/data/Rules.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -172,6 +174,85 @@ TEST_F(CombatDeath, AKillingBlowMidTurnEndsTheFightOnce) {
     EXPECT_EQ(Combat::state().scene, "levelup");
     EXPECT_EQ(std::count(Combat::state().trace.begin(), Combat::state().trace.end(), "playerwin: "),
               1);
+}
+
+// In the finale a fallen member leaves the party: only the chosen hero, or the last member,
+// ends the run; anyone else is knocked out and the player picks the next in a new turn.
+TEST_F(CombatDeath, AFallenPartyMemberLeavesAndOnlyTheHeroOrTheLastEndsTheRun) {
+    using elements::Monstermode;
+    struct Case {
+        const char* fallen;
+        std::vector<const char*> party;
+        std::vector<std::string> queue;
+        std::size_t left;
+    };
+    const std::vector<std::string> knockedout = {"message:Thief was knocked out!", "wait:keypress",
+                                                 "message:", "monsterturn:endturn",
+                                                 "playerturn:startturn"};
+    const Case cases[] = {{"Thief", {"The Warrior", "The Thief", "Banshee"}, knockedout, 2},
+                          {"Warrior",
+                           {"The Warrior", "The Thief"},
+                           {"message:Warrior's rebellion was defeated...", "wait:keypress",
+                            "deletesave:", "returntotitle_afterloss:"},
+                           1},
+                          {"Banshee",
+                           {"Banshee"},
+                           {"message:Party was wiped out...", "wait:keypress",
+                            "deletesave:", "returntotitle_afterloss:"},
+                           0}};
+    Rules::state().monstermode = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fallen);
+        auto& s = Monstermode::state();
+        s.reset();
+        s.selectedplayer = "Warrior";
+        s.mode = "monster";
+        s.previousmonster = "Banshee";
+        for (const char* n : c.party) s.cardlist.push_back(elements::Monstermodecard::make(n));
+        player->name = c.fallen;
+        player->hp = 0;
+        player->addstatus("poison", 3);
+        Combat::clearqueue();
+        ASSERT_TRUE(elements::CombatCommand::endoffight("setup_monstermodechangecharacter"));
+        EXPECT_EQ(queued(), c.queue);
+        EXPECT_EQ(s.cardlist.size(), c.left);
+        EXPECT_FALSE(Monstermode::getmonstermodecard(c.fallen));
+        const bool goeson = c.queue == knockedout;
+        EXPECT_EQ(player->hp, goeson ? 1 : 0);
+        EXPECT_EQ(player->status.empty(), goeson);
+        EXPECT_EQ(s.mode, goeson ? "selection" : "monster");
+        EXPECT_EQ(s.previousmonster, goeson ? "" : "Banshee");
+    }
+    Monstermode::state().reset();
+}
+
+// A turn that begins with the party picking its next member rolls nothing: the pick makes
+// the roll up. The party cards rise on their own, with nothing left to place on the grid.
+TEST_F(CombatDeath, ATurnSpentPickingTheNextMemberRollsNoDice) {
+    using elements::Monstermode;
+    Rules::state().monstermode = true;
+    Monstermode::state().mode = "selection";
+    Monstermode::state().firstwordspokenlist = {monster->name}; // its words were spoken
+    player->dicepool.clear();
+    Combat::clearqueue();
+    ASSERT_TRUE(elements::CombatCommand::playerturn("rolldice"));
+    EXPECT_TRUE(player->dicepool.empty());
+    EXPECT_TRUE(Monstermode::state().dicesupressed);
+    ASSERT_TRUE(elements::CombatCommand::playerturn("fetchequipment"));
+    EXPECT_EQ(Game::state().equipmenttoplace, 0);
+    Monstermode::state().reset();
+}
+
+// A party member's fall clears the board before the party decides, not the run's loss.
+TEST_F(CombatDeath, APartyMembersFallClearsTheBoardFirst) {
+    Rules::state().monstermode = true;
+    Combat::clearqueue();
+    ASSERT_TRUE(elements::CombatCommand::endoffight("monsterwin_monstermode"));
+    const auto q = queued();
+    ASSERT_FALSE(q.empty());
+    EXPECT_EQ(q.back(), "setup_monstermodechangecharacter:");
+    EXPECT_EQ(std::count(q.begin(), q.end(), "deletesave:"), 0);
+    EXPECT_EQ(std::count(q.begin(), q.end(), "removeplayersprite:"), 1);
 }
 
 } // namespace

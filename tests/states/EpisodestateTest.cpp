@@ -164,7 +164,13 @@ TEST_F(EpisodestateTest, TheShippedFinaleStartsItsPartyAndThenTheChosenHeroLeads
     EXPECT_EQ(player()->name, "Thief");
     ASSERT_EQ(elements::Monstermode::state().cardlist.size(), 1u);
     EXPECT_EQ(elements::Monstermode::state().cardlist.front()->name, "The Thief");
-    EXPECT_TRUE(finale->fightertemplate->equipment.empty());
+    // The hero leads from a copy: the episode keeps its party list, so a second finale
+    // started in the same session finds it again.
+    EXPECT_EQ(finale->fightertemplate->equipment.size(), 6u);
+    EXPECT_EQ(finale->fightertemplate->name, "Jester");
+    states::FinaleCharacterSelection::choosehero("Witch");
+    EXPECT_EQ(player()->name, "Witch");
+    EXPECT_EQ(finale->fightertemplate->equipment.size(), 6u);
 }
 
 TEST_F(EpisodestateTest, ContinuingReplaysTheStartOntoTheSavedFloor) {

@@ -198,6 +198,8 @@ TEST_F(FinaleCharacterSelectionTest, StartMakesTheHeroThePartysLeaderOnTheFirstF
     PlayedSounds::sized({"stopallmusic", "selectcharacter", "music_dungeon"});
     torules();
     const auto old = Game::get_player();
+    const auto partylist = episode->fightertemplate->equipment;
+    const std::string templatename = episode->fightertemplate->name;
     const double y0 = Selection::state().uioffset->y + Screen::state().heightmid + 400;
     sounds.skip();
     click(Screen::state().widthmid, y0 + 100 * 4 + 40);
@@ -208,8 +210,9 @@ TEST_F(FinaleCharacterSelectionTest, StartMakesTheHeroThePartysLeaderOnTheFirstF
     EXPECT_NE(player, old);
     EXPECT_EQ(player->name, "Warrior");
     EXPECT_EQ(Monstermode::state().currentmonster, "Warrior") << "changed into the party card";
-    EXPECT_TRUE(episode->fightertemplate->equipment.empty());
-    EXPECT_EQ(episode->fightertemplate->name, "Warrior");
+    // The hero leads from a copy: the episode's template keeps its name and party list.
+    EXPECT_EQ(episode->fightertemplate->equipment, partylist);
+    EXPECT_EQ(episode->fightertemplate->name, templatename);
     ASSERT_TRUE(player->charactertemplate);
     EXPECT_EQ(player->charactertemplate->name, "Warrior");
     ASSERT_EQ(Monstermode::state().cardlist.size(), 1u);

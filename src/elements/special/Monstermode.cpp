@@ -10,6 +10,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Random.h"
@@ -154,6 +155,8 @@ bool Monstermode::canswitch() {
 }
 
 std::int32_t Monstermode::partysize() { return static_cast<std::int32_t>(state().cardlist.size()); }
+
+bool Monstermode::selecting() { return Rules::state().monstermode && state().mode == "selection"; }
 
 Monstermode::FighterPtr Monstermode::player() {
     return std::dynamic_pointer_cast<Fighter>(Game::get_player());

@@ -83,6 +83,8 @@ public:
     // The switch card's requirement: a switch is left this turn and someone to switch to.
     static bool canswitch();
     static std::int32_t partysize();
+    // Party mode is on and the row holds the party cards to pick from.
+    static bool selecting();
 
     // The party selector over the dealt party cards, once a frame while selecting.
     static void selectioncontrols(Fighter& fighter);

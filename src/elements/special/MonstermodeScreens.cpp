@@ -21,6 +21,7 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
+#include "states/Carousel.h"
 
 namespace elements {
 
@@ -53,11 +54,8 @@ void followscroll(bool dragged) {
             s.targetscrollposition = std::floor(s.actualscrollposition + 0.5);
         return;
     }
-    const double step = 10 * Game::state().deltatime;
-    const double gap = s.targetscrollposition - s.actualscrollposition;
-    s.actualscrollposition = std::abs(gap) <= step
-                                 ? s.targetscrollposition
-                                 : s.actualscrollposition + std::copysign(step, gap);
+    s.actualscrollposition = states::Carousel::glide(s.actualscrollposition, s.targetscrollposition,
+                                                     Game::state().deltatime);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/Spellbook.h"
+#include "elements/special/Monstermode.h"
 #include "elements/statuses/Innate.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -41,10 +42,11 @@ void queue(const std::string& cmd, const std::string& contents = "", double dela
 
 void pause(double seconds) { queue("wait", "", seconds); }
 
-// The message with {playername} filled by the fighter's translated name.
-void message(const std::string& text, const Fighter& f) {
+// The message with its placeholder (playername unless told) filled by the fighter's
+// translated name.
+void message(const std::string& text, const Fighter& f, const char* key = "playername") {
     auto values = std::make_shared<dyn::Dict>();
-    values->set("playername", dyn::Value(MyLocale::translate(f.name)));
+    values->set(key, dyn::Value(MyLocale::translate(f.name)));
     queue("message", MyLocale::variabletranslate(text, dyn::Value::object(values)));
 }
 
@@ -52,6 +54,14 @@ void tidyups(bool innate) {
     queue("tidydice");
     queue("tidyequipment");
     if (innate) queue("tidyinnate");
+}
+
+// The run's end: the message, a key, the run save gone, the title or the report.
+void lose(const std::string& text, const Fighter& p, const char* key = "playername") {
+    message(text, p, key);
+    queue("wait", "keypress");
+    queue("deletesave");
+    queue("returntotitle_afterloss");
 }
 
 void slidey(Fighter& f, double to) { FieldSlide::to(f, "y", &Fighter::y, to, CS::scaled(1)); }
@@ -93,10 +103,63 @@ bool monsterwin(Fighter& p) {
     queue("removeplayersprite");
     queue("wait", "cleanupfinished");
     pause(CS::scaled(0.5));
-    message("{playername} was defeated...", p);
+    lose("{playername} was defeated...", p);
+    return true;
+}
+
+// A party member lost: the board is cleared before the party decides what comes next.
+bool partymemberlost() {
+    CS::state().endcombatfreezekludge = 0;
+    Screen::flasheffect();
+    pause(CS::scaled(0.5));
+    tidyups(false);
+    queue("removeplayersprite");
+    queue("wait", "cleanupfinished");
+    pause(CS::scaled(0.5));
+    queue("setup_monstermodechangecharacter");
+    return true;
+}
+
+// Only the hero chosen for the finale ends the run; a contestant who joined is one more
+// member. Without a chosen hero any of the six characters counts as the leader.
+bool isleader(const std::string& name) {
+    const std::string& hero = Monstermode::state().selectedplayer;
+    if (!hero.empty()) return name == hero || name == "The " + hero;
+    const std::string bare = name.starts_with("The ") ? name.substr(4) : name;
+    for (const char* c : {"Inventor", "Jester", "Robot", "Thief", "Warrior", "Witch"})
+        if (bare == c) return true;
+    return false;
+}
+
+void clearstatuses(Fighter& p) {
+    while (!p.status.empty()) {
+        const std::size_t before = p.status.size();
+        p.status.front()->removenow();
+        if (p.status.size() == before) p.status.erase(p.status.begin());
+    }
+}
+
+// The beaten member leaves the party; the next one is picked in a new turn of the player.
+bool changecharacter(Fighter& p) {
+    Monstermode::removecard(p.name);
+    if (isleader(p.name)) {
+        lose("{partyleady}'s rebellion was defeated...", p, "partyleady");
+        return true;
+    }
+    if (Monstermode::state().cardlist.empty()) {
+        lose("Party was wiped out...", p);
+        return true;
+    }
+    p.hp = 1;
+    clearstatuses(p);
+    CS::state().playerlowhealthwarning = false;
+    Monstermode::state().mode = "selection";
+    Monstermode::state().previousmonster.clear();
+    message("{playername} was knocked out!", p);
     queue("wait", "keypress");
-    queue("deletesave");
-    queue("returntotitle_afterloss");
+    queue("message", "");
+    queue("monsterturn", "endturn");
+    queue("playerturn", "startturn");
     return true;
 }
 
@@ -205,7 +268,8 @@ bool CombatCommand::endoffight(const std::string& cmd) {
     FighterPtr m = CS::monster();
     if (!p || !m) return false;
     if (cmd == "playerwin") return playerwin(*p, *m);
-    if (cmd == "monsterwin" || cmd == "monsterwin_monstermode") return monsterwin(*p);
+    if (cmd == "monsterwin") return monsterwin(*p);
+    if (cmd == "monsterwin_monstermode") return partymemberlost();
     if (cmd == "startflee") return startflee(*p);
     if (cmd == "playerflee") {
         // A fled fight ends too: the Jester's fixed dice must not reach the next monster.
@@ -226,7 +290,7 @@ bool CombatCommand::endoffight(const std::string& cmd) {
         deleterunsave();
         return true;
     }
-    if (cmd == "setup_monstermodechangecharacter") return true;
+    if (cmd == "setup_monstermodechangecharacter") return changecharacter(*p);
     for (const char* c : {"returntodungeon", "returntodungeon_flee", "returntodungeon_enemyflee",
                           "returntotitle_afterloss", "removemonstersprite", "removeplayersprite"})
         if (cmd == c) return leave(cmd, p, m);

@@ -2,6 +2,7 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/statuses/JinxApply.h"
 #include "elements/statuses/StatusApply.h"
@@ -54,6 +55,13 @@ std::vector<Fighter::DicePtr> turnroll(Fighter& f, std::int32_t position) {
     if (position == BOTTOM) f.allocatereserveddice();
     stashfaces(f, rolled);
     return rolled;
+}
+
+// The party cards dealt for the pick rise on their own; nothing is placed on the grid.
+void fetchplayercards(Fighter& p) {
+    if (!Monstermode::selecting()) return p.fetchequipment("left");
+    Monstermode::fetchmonstercards(p);
+    Game::state().equipmentplaced = Game::state().equipmenttoplace = 0;
 }
 
 // The start of a side's turn: dead fighters stop the chain, jinxes come before the roll.
@@ -193,7 +201,11 @@ bool playerphase(const std::string& phase, const FighterPtr& p, const FighterPtr
             queue("playerturn", "rolldice");
             return true;
         }
-        turnroll(*p, BOTTOM);
+        // A turn spent picking the next party member rolls once the member is in.
+        if (Monstermode::selecting())
+            Monstermode::state().dicesupressed = true;
+        else
+            turnroll(*p, BOTTOM);
         CS::state().showplayerequipment = true;
         CS::state().showmonsterequipment = false;
         if (ZizaRavaCommands::state().active) {
@@ -205,7 +217,7 @@ bool playerphase(const std::string& phase, const FighterPtr& p, const FighterPtr
         queue("wait", "diceallocated");
         queue("playerturn", "fetchequipment");
     } else if (phase == "fetchequipment") {
-        p->fetchequipment("left");
+        fetchplayercards(*p);
         CS::state().initialstrikecheck = true;
         queue("wait", "equipmentallocated");
         for (const char* next :

@@ -41,9 +41,7 @@ bool hovered() {
 bool metaui() { return Screen::state().enabledisplay_metaui; }
 
 // The party picking its next member shows neither the flag nor End Turn.
-bool partyselecting() {
-    return Rules::state().monstermode && Monstermode::state().mode == "selection";
-}
+bool partyselecting() { return Monstermode::selecting(); }
 
 // Clicks count only with no spell slot to choose and no preview open.
 bool clickable() {

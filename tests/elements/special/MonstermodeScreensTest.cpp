@@ -115,6 +115,28 @@ TEST_F(MonstermodeScreensTest, TheRowGlidesAndStopsOnTheWantedCard) {
     EXPECT_EQ(s.actualscrollposition, 0.0);
 }
 
+// A game state whose clock ran ahead of the one now read gives a negative frame time; a row
+// at rest stays on its card, and one on its way does not step back.
+TEST_F(MonstermodeScreensTest, ARowAtRestStaysPutWhenTheClockReadsBack) {
+    party(4);
+    auto& s = Monstermode::state();
+    pointer(0, 0);
+    struct Case {
+        double actual, target;
+    };
+    for (const Case c : {Case{2, 2}, Case{1.5, 3}}) {
+        s.targetscrollposition = c.target;
+        s.actualscrollposition = c.actual;
+        frame([&] {
+            Game::state().deltatime = -1.0;
+            Monstermode::selectioncontrols(*player);
+        });
+        EXPECT_EQ(s.actualscrollposition, c.actual) << c.actual << " to " << c.target;
+    }
+    const auto& q = *player->equipment[1];
+    EXPECT_EQ(q.x, (1 - 1.5) * 960 + Screen::state().widthmid - static_cast<int>(q.width * 0.5));
+}
+
 TEST_F(MonstermodeScreensTest, AnEmptyRosterClampsToMinusOne) {
     select();
     EXPECT_EQ(Monstermode::state().targetscrollposition, -1);
