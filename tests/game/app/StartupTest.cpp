@@ -113,15 +113,15 @@ TEST_F(StartupTest, QuitLogsSavesAndEndsWithZero) {
 }
 
 // A quit asked for by signal while the game loads stops the loading between two steps and
-// saves nothing: the player's progress, run save and settings stay byte for byte as they
-// were. The files are written as no save writes them, so that any save would show.
+// saves nothing: the player's progress, run save and language stay byte for byte as they
+// were. The files are written as no save writes them, so that any save would show: a game
+// that loads adds its save version to the progress, and its quit saves the language.
 TEST_F(StartupTest, AQuitWhileLoadingLeavesThePlayersFilesAsTheyWere) {
     for (const char* table : {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json"})
         file(std::string("data/soundstuff/") + table, "{}");
     const std::vector<std::pair<std::string, std::string>> saved = {
         {"rollmire", R"({"tutorialcomplete":"true"})"},
         {"continuesave", R"({"data":"unchanged"})"},
-        {"rollmiresettings", R"({"fullscreen":"0"})"},
         {"rollmirelanguage",
          R"({"language":"en","languageselected":"true","languageversion":"3"})"}};
     auto unchanged = [&saved](const std::string& slot) {
@@ -158,9 +158,7 @@ TEST_F(StartupTest, AQuitWhileLoadingLeavesThePlayersFilesAsTheyWere) {
         EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass() == &states::Title::reflection(),
                   quit == Quit::Never);
         for (const auto& [name, bytes] : saved)
-            if (name != "rollmirelanguage") EXPECT_TRUE(unchanged(name)) << name;
-        // The quit that ends a loaded game saves the language: the check sees a save.
-        EXPECT_EQ(unchanged("rollmirelanguage"), quit != Quit::Never);
+            EXPECT_EQ(unchanged(name), quit != Quit::Never || name == "continuesave") << name;
     }
     EXPECT_TRUE(logged("Quit while loading, nothing saved"));
 }
