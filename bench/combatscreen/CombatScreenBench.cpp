@@ -3,46 +3,26 @@
 // end (target: under 1.5 ms of CPU).
 #include <benchmark/benchmark.h>
 
-#include "../support/FightFrame.h"
+#include "../support/FightScreen.h"
 #include "../support/HeadlessScreen.h"
-#include "../support/ShippedData.h"
 
-#include <memory>
-#include <string>
-
-#include "displayobjects/LumenkitTextField.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/data/Gamedata.h"
-#include "game/sim/FirstFitController.h"
 #include "game/state/Game.h"
-#include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
-#include "kit/app/ClockGuard.h"
-#include "kit/app/FakeClock.h"
-#include "kit/app/Timers.h"
 #include "kit/display/Painter.h"
-#include "kit/display/Stage.h"
-#include "kit/tween/Tweens.h"
 #include "states/Combat.h"
 
 namespace {
 
 constexpr int CARDS = 6, DICE = 6;
 
-struct FightScreen {
-    std::shared_ptr<kit::display::Stage> stage =
-        std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
-    kit::app::FakeClock clock;
-    kit::app::ClockGuard guard{clock};
-    std::shared_ptr<elements::Fighter> player, monster;
-    benchsupport::WaitingPlayer waiting;
-
-    FightScreen(kit::display::GlBackend& gl, kit::display::Painter& painter) {
-        benchsupport::initscreen(stage.get(), painter, gl);
-        benchsupport::loadshippeddata(ROLLMIRE_INSTALL_ROOT);
+// The Warrior of its first episode with six Daggers and six dice against the Frog.
+struct DaggerFight : benchsupport::FightScreen {
+    DaggerFight(kit::display::GlBackend& gl, kit::display::Painter& painter)
+        : FightScreen(gl, painter) {
         for (const auto& c : Gamedata::state().charactertemplates)
             if (c->name == "Warrior" && !c->episodes.empty())
                 player =
@@ -53,23 +33,15 @@ struct FightScreen {
             card->equippedby = player;
             player->equipment.push_back(card);
         }
-        monster = elements::Fighter::make("Frog");
         Game::set_player(player);
-        Game::set_monster(monster);
-        // The fight set up, then entered as a screen.
-        states::Combat::startcombat(monster);
-        states::Combat::init();
-        // Past the slide-in and the first words, to the waiting turn.
-        for (int i = 0; i < 60 * 20 && !states::Combat::playerallocating(); ++i) frame();
+        enter(elements::Fighter::make("Frog"), 20);
     }
-    ~FightScreen() { benchsupport::clearfight(); }
-    void frame() { benchsupport::fightframe(clock, waiting); }
 };
 
 void BM_CombatScreenFrame(benchmark::State& state) {
-    benchsupport::onscreen<FightScreen>(
+    benchsupport::onscreen<DaggerFight>(
         state,
-        [&](benchsupport::HeadlessGl&, kit::display::Painter&, FightScreen& screen) {
+        [&](benchsupport::HeadlessGl&, kit::display::Painter&, DaggerFight& screen) {
             benchsupport::recordframes(state, screen);
             state.counters["waiting"] = states::Combat::playerallocating() ? 1 : 0;
             state.counters["cards"] = static_cast<double>(screen.player->equipment.size());

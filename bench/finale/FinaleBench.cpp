@@ -3,16 +3,12 @@
 // party cards, and a turn against Ziza Rava with her commands' panel shown.
 #include <benchmark/benchmark.h>
 
-#include "../support/FightFrame.h"
+#include "../support/FightScreen.h"
 #include "../support/HeadlessScreen.h"
-#include "../support/ShippedData.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "displayobjects/LumenkitTextField.h"
-#include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
 #include "elements/special/SpecialEnemies.h"
@@ -23,16 +19,8 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
-#include "game/sim/FirstFitController.h"
 #include "game/state/Game.h"
-#include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
-#include "kit/app/ClockGuard.h"
-#include "kit/app/FakeClock.h"
-#include "kit/app/Timers.h"
 #include "kit/display/Painter.h"
-#include "kit/display/Stage.h"
-#include "kit/tween/Tweens.h"
 #include "states/Combat.h"
 #include "states/Episodestate.h"
 #include "states/FinaleCharacterSelection.h"
@@ -47,18 +35,10 @@ const std::vector<std::string> PARTY = {"The Warrior", "The Thief",  "The Robot"
                                         "Banshee",     "Buster",     "Loud Bird", "Warlock"};
 
 // The Warrior leads the finale door's party into a fight against the enemy named.
-struct FinaleFight {
-    std::shared_ptr<kit::display::Stage> stage =
-        std::make_shared<kit::display::Stage>(3840.0f, 2160.0f);
-    kit::app::FakeClock clock;
-    kit::app::ClockGuard guard{clock};
-    std::shared_ptr<elements::Fighter> player, monster;
-    benchsupport::WaitingPlayer waiting;
-
+struct FinaleFight : benchsupport::FightScreen {
     FinaleFight(kit::display::GlBackend& gl, kit::display::Painter& painter,
-                const std::string& enemy) {
-        benchsupport::initscreen(stage.get(), painter, gl);
-        benchsupport::loadshippeddata(ROLLMIRE_INSTALL_ROOT);
+                const std::string& enemy)
+        : FightScreen(gl, painter) {
         Rules::reset();
         for (const auto& c : Gamedata::state().charactertemplates)
             if (c->name == "Backstage" && !c->episodes.empty())
@@ -70,13 +50,9 @@ struct FinaleFight {
         states::FinaleCharacterSelection::choosehero("Warrior");
         player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
         const auto special = elements::SpecialEnemies::templatefor(enemy);
-        monster = special ? elements::Fighter::make(special->name, false, special)
-                          : elements::Fighter::make(enemy);
-        Game::set_monster(monster);
-        states::Combat::startcombat(monster);
-        states::Combat::init();
-        // Past the slide-in and the first words, to the waiting turn.
-        for (int i = 0; i < 60 * 30 && !states::Combat::playerallocating(); ++i) frame();
+        enter(special ? elements::Fighter::make(special->name, false, special)
+                      : elements::Fighter::make(enemy),
+              30);
     }
     ~FinaleFight() {
         elements::ZizaRavaCommands::disable();
@@ -87,9 +63,7 @@ struct FinaleFight {
         episode->fightertemplate->equipment = keptequipment;
         states::Episodestate::state().reset();
         Rules::reset();
-        benchsupport::clearfight();
     }
-    void frame() { benchsupport::fightframe(clock, waiting); }
     std::string keptname;
     std::vector<std::string> keptequipment;
 };

@@ -14,6 +14,7 @@
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
+#include "kit/app/Loading.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "states/SceneSwitch.h"
@@ -129,6 +130,7 @@ void LanguageSelection::confirm() {
     Savedata::savelanguagesettings();
     MyLocale::state().testlanguages.push_back(MyLocale::state().currentlanguage);
     Game::loadgamedata();
+    if (kit::app::Loading::cutshort()) return;
     changescene(Title::reflection());
     FadeControl::fadein();
 }

@@ -13,6 +13,7 @@
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
+#include "kit/app/Loading.h"
 #include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Col.h"
@@ -49,7 +50,7 @@ LoadStuff::State& LoadStuff::state() {
 void LoadStuff::init() {
     State& s = state();
     ++s.inits;
-    loadsounds(kit::sys::BaseFolder::dataFolder());
+    if (!kit::app::Loading::stopping()) loadsounds(kit::sys::BaseFolder::dataFolder());
 }
 
 void LoadStuff::preloadsymbolimages() {
@@ -105,6 +106,7 @@ bool LoadStuff::languageselectionneeded() {
 }
 
 void LoadStuff::leave() {
+    if (kit::app::Loading::stopping()) return;
     const auto& arguments = ApplicationMain::state().arguments;
     std::string line = "Launching with args: ";
     for (const auto& a : arguments) line += a + " ";
@@ -140,6 +142,8 @@ bool LoadStuff::teststart() {
     const TestFight fight = testfight(ApplicationMain::state().arguments);
     if (!fight.equipment.empty() || fight.quickstart) {
         Game::loadgamedata();
+        // Cut short by a quit: the loading screen stays until the program ends.
+        if (kit::app::Loading::cutshort()) return true;
         if (fight.run ? startquickrun(fight) : starttestfight(fight)) return true;
     }
     kit::log::Log::trace("Cannot start the test run for " + equipment + b.debug_testenemy +
@@ -149,6 +153,7 @@ bool LoadStuff::teststart() {
 
 void LoadStuff::totitle() {
     Game::loadgamedata();
+    if (kit::app::Loading::cutshort()) return;
     Title::state().donrestartmusic = true;
     changescene(Title::reflection());
     FadeControl::fadein();

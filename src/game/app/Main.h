@@ -7,10 +7,13 @@ class Class;
 }
 
 // The framework's first scene. Its init is the game's start-up sequence: every service in
-// a fixed order, the quit hook that saves before the program ends, then the loading screen.
+// a fixed order, the quit hook that saves before the program ends, then the loading screen;
+// a quit asked for by signal stops it between two steps.
 class Main : public dyn::Reflected {
 public:
     static constexpr const char* QUITLINE = "Quit, saving data before closing";
+    // A quit during loading saves nothing.
+    static constexpr const char* CUTSHORTLINE = "Quit while loading, nothing saved";
 
     static void init();
     static void update() {}

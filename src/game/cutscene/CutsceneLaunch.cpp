@@ -8,6 +8,7 @@
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
 #include "kit/app/LaunchOptions.h"
+#include "kit/app/Loading.h"
 #include "states/SceneSwitch.h"
 #include "states/ViewCutscene.h"
 
@@ -41,6 +42,7 @@ bool CutsceneLaunch::start(const std::vector<std::string>& arguments) {
         if (!cutscene && a != LaunchOptions::TUTORIAL) continue;
         if (std::exchange(started, true)) return true;
         Game::loadgamedata();
+        if (kit::app::Loading::cutshort()) return true;
         if (cutscene) {
             playalone(a.substr(std::string_view(LaunchOptions::CUTSCENE).size()));
         } else {

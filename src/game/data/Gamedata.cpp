@@ -27,6 +27,7 @@
 #include "game/data/Rules.h"
 #include "game/data/SmallTableLoader.h"
 #include "game/data/Status.h"
+#include "kit/app/Loading.h"
 #include "lumenkit/Random.h"
 #include "modkit/Modkit.h"
 #include "states/Backpack.h"
@@ -61,15 +62,9 @@ Gamedata::State& Gamedata::state() {
 
 void Gamedata::loadall() {
     state().loadwarnings.clear();
-    loadequipmentdata();
-    loadfighterdata();
-    loaditemdata();
-    loadcharacterandepisodedata();
-    loadremixdata();
-    loadstatusdata();
-    loadshopkeepertext();
-    loadchallengedata();
-    loadcredits();
+    kit::app::Loading::run({loadequipmentdata, loadfighterdata, loaditemdata,
+                            loadcharacterandepisodedata, loadremixdata, loadstatusdata,
+                            loadshopkeepertext, loadchallengedata, loadcredits});
 }
 
 void Gamedata::loadequipmentdata() { EquipmentLoader::load(); }

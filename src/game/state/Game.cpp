@@ -17,6 +17,7 @@
 #include "game/saves/Achievements.h"
 #include "game/saves/Savedata.h"
 #include "game/state/ByName.h"
+#include "kit/app/Loading.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
@@ -113,15 +114,25 @@ void Game::loadmodsettings() {
 }
 
 void Game::loadgamedata() {
-    Gamedata::loadall();
-    if (BuildConfig::state().generate_equipmentsoundsjson)
-        utils::EquipmentSoundsJsonGenerator::run();
-    Savedata::loadenemylastwordsprogress();
-    Savedata::loadprogress();
-    auto achievements = Achievements::create();
-    achievements->loadAchievements();
-    state().achievements = achievements;
-    if (!BuildConfig::state().launch_disablesafetychecking) Safetychecks::run();
+    kit::app::Loading::run({
+        [] { Gamedata::loadall(); },
+        [] {
+            if (BuildConfig::state().generate_equipmentsoundsjson)
+                utils::EquipmentSoundsJsonGenerator::run();
+        },
+        [] {
+            Savedata::loadenemylastwordsprogress();
+            Savedata::loadprogress();
+        },
+        [] {
+            auto achievements = Achievements::create();
+            achievements->loadAchievements();
+            state().achievements = achievements;
+        },
+        [] {
+            if (!BuildConfig::state().launch_disablesafetychecking) Safetychecks::run();
+        },
+    });
 }
 
 void Game::initcrashdumper() { CrashReporter::install(); }

@@ -1,12 +1,21 @@
 #include "support/game/GameFixture.h"
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "game/app/Bootstrap.h"
 #include "game/app/Main.h"
 #include "game/app/ManifestResources.h"
+#include "game/saves/Savedata.h"
+#include "kit/app/Loading.h"
+#include "kit/app/QuitSignal.h"
 #include "kit/app/Window.h"
 #include "kit/sys/BaseFolder.h"
 #include "kit/sys/CrashLog.h"
@@ -101,6 +110,57 @@ TEST_F(StartupTest, QuitLogsSavesAndEndsWithZero) {
     // Without the quit hook the exit code stands.
     ApplicationMain::state().reset();
     EXPECT_EQ(ApplicationMain::exit(1), 1);
+}
+
+// A quit asked for by signal while the game loads stops the loading between two steps and
+// saves nothing: the player's progress, run save and language stay byte for byte as they
+// were. The files are written as no save writes them, so that any save would show: a game
+// that loads adds its save version to the progress, and its quit saves the language.
+TEST_F(StartupTest, AQuitWhileLoadingLeavesThePlayersFilesAsTheyWere) {
+    for (const char* table : {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json"})
+        file(std::string("data/soundstuff/") + table, "{}");
+    const std::vector<std::pair<std::string, std::string>> saved = {
+        {"rollmire", R"({"tutorialcomplete":"true"})"},
+        {"continuesave", R"({"data":"unchanged"})"},
+        {"rollmirelanguage",
+         R"({"language":"en","languageselected":"true","languageversion":"3"})"}};
+    auto unchanged = [&saved](const std::string& slot) {
+        for (const auto& [name, bytes] : saved) {
+            if (name != slot) continue;
+            std::ifstream in(Savedata::fname(name), std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {}) == bytes;
+        }
+        return false;
+    };
+    ApplicationMain::registerclasses();
+    kit::app::QuitSignal::install();
+    enum class Quit { AtTheStart, BetweenTheScreens, Never };
+    for (Quit quit : {Quit::AtTheStart, Quit::BetweenTheScreens, Quit::Never}) {
+        SCOPED_TRACE(static_cast<int>(quit));
+        ApplicationMain::state().reset();
+        lumenkit::Scene::state().reset();
+        states::Title::state().reset();
+        Savedata::reset();
+        for (const auto& [name, bytes] : saved) std::ofstream(Savedata::fname(name)) << bytes;
+        kit::app::QuitSignal::watch(true);
+        if (quit == Quit::AtTheStart) std::raise(SIGTERM);
+        lumenkit::Scene::state().firstscene = &Main::reflection();
+        lumenkit::Scene::init();
+        if (quit == Quit::BetweenTheScreens) std::raise(SIGTERM);
+        lumenkit::Scene::update();
+        ApplicationMain::exit(128 + SIGTERM);
+        kit::app::QuitSignal::watch(false);
+        kit::app::QuitSignal::reset();
+        const bool cut = kit::app::Loading::cutshort();
+        kit::app::Loading::reset();
+
+        EXPECT_EQ(cut, quit != Quit::Never);
+        EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass() == &states::Title::reflection(),
+                  quit == Quit::Never);
+        for (const auto& [name, bytes] : saved)
+            EXPECT_EQ(unchanged(name), quit != Quit::Never || name == "continuesave") << name;
+    }
+    EXPECT_TRUE(logged("Quit while loading, nothing saved"));
 }
 
 TEST_F(StartupTest, ApplicationMetaAndWindowRecord) {
