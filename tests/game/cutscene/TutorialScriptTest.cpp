@@ -173,6 +173,24 @@ TEST_F(TutorialScript, EachRerollIsCheeredAndTheSkillGetsItsOwnScriptBack) {
     EXPECT_EQ(cards(p, "Sword"), 1);
 }
 
+// Fury's sword gets the rigged 6 as a die of the player's own, at the bottom of the board.
+TEST_F(TutorialScript, TheChargedUpSwordGetsTheRiggedSixOnThePlayersSide) {
+    auto [p, m] = fight("Space Marine");
+    begin(p, m);
+    script->idle = true;
+    seconds(3);
+    p->dicepool.clear();
+    p->addstatus("fury", 1);
+    at("firstfight_player_limitbreak2");
+    tick();
+    EXPECT_EQ(step(), "firstfight_player_limitbreak3");
+    EXPECT_EQ(cards(p, "Sword"), 1);
+    seconds(1);
+    ASSERT_EQ(p->dicepool.size(), 1u);
+    EXPECT_EQ(p->dicepool[0]->basevalue, 6);
+    EXPECT_GT(p->dicepool[0]->y, Screen::state().height / 2) << "on the player's side";
+}
+
 TEST_F(TutorialScript, AnAppleBeforeTheAxeTakesTheLongerWay) {
     struct Case {
         int eaten;
