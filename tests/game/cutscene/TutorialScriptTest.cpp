@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -189,6 +190,23 @@ TEST_F(TutorialScript, TheChargedUpSwordGetsTheRiggedSixOnThePlayersSide) {
     ASSERT_EQ(p->dicepool.size(), 1u);
     EXPECT_EQ(p->dicepool[0]->basevalue, 6);
     EXPECT_GT(p->dicepool[0]->y, Screen::state().height / 2) << "on the player's side";
+}
+
+// The cards handed out again in the enemy's turn replace the ones kept in the grids as well.
+TEST_F(TutorialScript, TheCardsHandedOutAgainMidFightAreOneOfEach) {
+    auto [p, m] = fight("Hothead");
+    begin(p, m);
+    script->idle = true;
+    seconds(3);
+    TutorialSteps::give("Sword");
+    TutorialSteps::give("Battle Axe");
+    at("secondfight_enemyturn");
+    onevent("equipmentready");
+    EXPECT_EQ(step(), "secondfight_enemyturn2");
+    std::vector<std::string> held;
+    for (const auto& c : p->equipment) held.push_back(c->name);
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(held, (std::vector<std::string>{"Battle Axe", "Combat Roll", "Sword"}));
 }
 
 TEST_F(TutorialScript, AnAppleBeforeTheAxeTakesTheLongerWay) {
