@@ -1,12 +1,12 @@
-# The warrior tutorial played by clicks on the real program through its first fight, the reroll
-# skill and the limit break, to the level-up screen and its reward; its shots are read back and
-# no picture it draws is missing.
+# The warrior tutorial played by clicks on the real program through both rigged fights (the
+# reroll skill, Fury, the Battle Axe and the fireball) to the third map; its shots are read
+# back and no picture it draws is missing.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
 # -DINPUT=<input file with @SHOTS@ in its shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 fresh_run()
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
-  --frames 10500 --tutorial --input "${SHOTS}/input.txt")
+  --frames 20000 --tutorial --input "${SHOTS}/input.txt")
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "cannot find")
   string(APPEND problems "the log reports a missing picture:\n${log}\n")
@@ -44,6 +44,14 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reward.png" 860,360,1,1=D845
 # Back on the map: two apples where the path was empty, the arrow and box over the first.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_apples.png" 555,340,1,1=D8453B
   720,260,1,1=D8453B 560,262,1,1=BC8E4C~12 480,215,1,1=3C67CC~12)
+# The Hothead's fireball, yellow, between its two boxes; the Warrior's hand given again is one
+# card of each (no second Sword where the grids kept one).
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fireball.png" 560,200,1,1=D9AE2E~12
+  280,230,1,1=3F6ACD~12 805,230,1,1=395EBA~12)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_burning.png" 220,470,1,1=94353A~12)
+# The third map: two chests where the items wait, the box and arrow over the level figures.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_thirdmap.png" 560,370,1,1=6D4231~12
+  880,370,1,1=6D4231~12 270,530,1,1=3D61BC~12 362,620,1,1=A07D31~16)
 if(log MATCHES "No symbol")
   string(APPEND problems "the log reports a missing symbol:\n${log}\n")
 endif()
