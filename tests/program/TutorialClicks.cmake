@@ -1,11 +1,12 @@
-# The warrior tutorial played by clicks on the real program as far as the first fight's
-# second turn and the reroll skill handed over; its shots are read back and no picture it draws is missing.
+# The warrior tutorial played by clicks on the real program through both rigged fights (the
+# reroll skill, Fury, the Battle Axe and the fireball) to the third map; its shots are read
+# back and no picture it draws is missing.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
 # -DINPUT=<input file with @SHOTS@ in its shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 fresh_run()
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
-  --frames 5310 --tutorial --input "${SHOTS}/input.txt")
+  --frames 20000 --tutorial --input "${SHOTS}/input.txt")
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "cannot find")
   string(APPEND problems "the log reports a missing picture:\n${log}\n")
@@ -23,12 +24,34 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_endturn.png" ${endturn}
   990,620,20,20=3967C8)
 # The rigged 1 rolled on the second turn, with its box beside it.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_rolledone.png" 790,630,20,20=3967C8)
-# The reroll skill in its place on the board beside the three cards kept there (the sword,
-# the shield and the Warrior's own reroll, both green), its first box beside the sword, and
-# no card in the corner.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reroll.png" 790,500,1,1=396C43~12
-  470,500,1,1=396C43~12 470,230,1,1=94353A~12 790,230,1,1=A3602C~12 150,140,1,1=4769C8~12
-  25,190,1,1=B8323A~12 100,100,1,1=B8323A~12)
+# The reroll skill alone on the board, in the middle, its first box beside it: the
+# tutorial's hero holds only the cards it hands out (no card where the Warrior's own would
+# be, none in the corner).
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reroll.png" 560,400,1,1=396C43~12
+  215,280,1,1=4769C8~20 25,190,1,1=B8323A~12 100,100,1,1=B8323A~12)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_reroll.png" 470,230,1,1=94353A~12)
+# Rerolled to the 6: the Sword slid into the skill's place, the die below it.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_rerolled.png" 560,400,1,1=863237~12
+  618,618,1,1=F4F1EA~12)
+# The plasma blaster's hit charged the limit break: the arrow over Fury and its box.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fury.png" 337,500,1,1=BC8E4C~20
+  265,447,1,1=4769C8~12)
+# Fury's two cuts won the fight: the level-up ribbon and its words; the reward's apple.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_levelup.png" 700,270,1,1=D8453B
+  640,494,1,1=FFFFFF)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reward.png" 860,360,1,1=D8453B
+  420,300,1,1=EF8A24)
+# Back on the map: two apples where the path was empty, the arrow and box over the first.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_apples.png" 555,340,1,1=D8453B
+  720,260,1,1=D8453B 560,262,1,1=BC8E4C~12 480,215,1,1=3C67CC~12)
+# The Hothead's fireball, yellow, between its two boxes; the Warrior's hand given again is one
+# card of each (no second Sword where the grids kept one).
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fireball.png" 560,200,1,1=D9AE2E~12
+  280,230,1,1=3F6ACD~12 805,230,1,1=395EBA~12)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_burning.png" 220,470,1,1=94353A~12)
+# The third map: two chests where the items wait, the box and arrow over the level figures.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_thirdmap.png" 560,370,1,1=6D4231~12
+  880,370,1,1=6D4231~12 270,530,1,1=3D61BC~12 362,620,1,1=A07D31~16)
 if(log MATCHES "No symbol")
   string(APPEND problems "the log reports a missing symbol:\n${log}\n")
 endif()

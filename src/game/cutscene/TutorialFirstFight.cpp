@@ -340,7 +340,8 @@ void limitbreak2() {
         besidecard(sword, 200, 0.5, "We're all charged up!|Rwrarrrrr!", A::LEFT);
         Tutorial::state().prevent_dicerolls = false;
         Rules::stackplayerdice({{6}});
-        if (const auto f = S::player()) f->rolldice(1, 0, 0, 0, "diceroll");
+        // The player's own die on his side of the board, rigged as a turn's roll is.
+        if (const auto f = S::player()) f->rolldice(1, A::BOTTOM, 0, 0, "diceroll", true);
     });
     S::next("firstfight_player_limitbreak3");
 }

@@ -152,9 +152,12 @@ void TutorialSteps::stackoff() {
 void TutorialSteps::takeallcards() {
     const FighterPtr p = player();
     if (!p) return;
+    std::vector<std::string> names;
     for (const auto& c : p->equipment)
-        if (c) c->dispose();
+        if (c) c->dispose(), names.push_back(c->name);
     p->equipment.clear();
+    // The grids keep them too: a card given next re-equips from there and would bring them back.
+    Game::smartremoveequipment(p, names);
 }
 
 void TutorialSteps::later(double seconds, std::function<void()> f, bool byspeed) {

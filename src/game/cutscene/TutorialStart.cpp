@@ -4,6 +4,8 @@
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/GraphNode.h"
 #include "elements/dungeon/GraphNodeData.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/state/Game.h"
@@ -57,6 +59,19 @@ void rebuild(Floor& floor, int map) {
         0.1);
 }
 
+// The tutorial hands out every card it explains: the Warrior's own hand goes (the skill card
+// stays until the first fight), and his limit break is the one it teaches.
+void tutorialhero() {
+    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    if (!player) return Tutorial::missed("player");
+    std::vector<std::string> hand{"Sword"};
+    for (const auto& card : player->equipment)
+        if (card && card->skillcard.empty()) hand.push_back(card->name);
+    Game::smartremoveequipment(player, hand);
+    player->changelimitbreak("Fury");
+    if (player->limitbreakname() != "Fury") Tutorial::missed("limit break Fury");
+}
+
 // The run is built as a normal Warrior run, then its first floor is swapped for the
 // tutorial's own map.
 void startrun() {
@@ -75,7 +90,7 @@ void startrun() {
     floor.theme = "music_combat1";
     floor.style = elements::RoverorAtyle::GAMESHOW;
     Game::state().currentfloor = -1;
-    Game::smartremoveequipment(Game::get_player(), {"Sword"});
+    tutorialhero();
     states::Dungeon::descend();
     View::changescene("states.Dungeon");
     auto& s = Tutorial::state();

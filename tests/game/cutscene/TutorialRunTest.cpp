@@ -1,5 +1,9 @@
 #include "elements/dungeon/Floor.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/rewards/ItemContainer.h"
 #include "game/cutscene/Tutorial.h"
+#include "game/state/Inventory.h"
 #include "game/ui/FadeControl.h"
 #include "states/Dungeon.h"
 #include "states/ViewCutscene.h"
@@ -40,6 +44,20 @@ TEST_F(TutorialRun, TheRunStartsOnTheFirstTutorialMapWithTheInterfaceHidden) {
     EXPECT_EQ(states::Dungeon::state().playerposition, floors.front()->playerstartposition);
     ASSERT_TRUE(Tutorial::leftmoststart(*floors.front()));
     EXPECT_EQ(states::ViewCutscene::state().scenechanges.back(), "states.Dungeon");
+}
+
+TEST_F(TutorialRun, TheHeroHoldsOnlyHisSkillCardAndTheFuryLimitBreakTheTutorialTeaches) {
+    Tutorial::playwarriortutorial();
+    fadeout();
+    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    ASSERT_TRUE(player);
+    std::vector<std::string> held;
+    for (const auto& card : player->equipment) held.push_back(card->name);
+    EXPECT_EQ(held, std::vector<std::string>{"Warrior Rally"}) << "the chest gives the Sword";
+    const auto& backpack = Inventory::state().backpack;
+    EXPECT_TRUE(!backpack || backpack->getlist().empty());
+    EXPECT_EQ(player->limitbreakname(), "Fury");
+    EXPECT_TRUE(Tutorial::state().missed.empty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -171,6 +172,41 @@ TEST_F(TutorialScript, EachRerollIsCheeredAndTheSkillGetsItsOwnScriptBack) {
     EXPECT_EQ(step(), "firstfight_playerturn_introducereroll7") << "after the second's pause";
     EXPECT_EQ(k->script, Gamedata::getequipmenttemplate("Combat Roll")->script);
     EXPECT_EQ(cards(p, "Sword"), 1);
+}
+
+// Fury's sword gets the rigged 6 as a die of the player's own, at the bottom of the board.
+TEST_F(TutorialScript, TheChargedUpSwordGetsTheRiggedSixOnThePlayersSide) {
+    auto [p, m] = fight("Space Marine");
+    begin(p, m);
+    script->idle = true;
+    seconds(3);
+    p->dicepool.clear();
+    p->addstatus("fury", 1);
+    at("firstfight_player_limitbreak2");
+    tick();
+    EXPECT_EQ(step(), "firstfight_player_limitbreak3");
+    EXPECT_EQ(cards(p, "Sword"), 1);
+    seconds(1);
+    ASSERT_EQ(p->dicepool.size(), 1u);
+    EXPECT_EQ(p->dicepool[0]->basevalue, 6);
+    EXPECT_GT(p->dicepool[0]->y, Screen::state().height / 2) << "on the player's side";
+}
+
+// The cards handed out again in the enemy's turn replace the ones kept in the grids as well.
+TEST_F(TutorialScript, TheCardsHandedOutAgainMidFightAreOneOfEach) {
+    auto [p, m] = fight("Hothead");
+    begin(p, m);
+    script->idle = true;
+    seconds(3);
+    TutorialSteps::give("Sword");
+    TutorialSteps::give("Battle Axe");
+    at("secondfight_enemyturn");
+    onevent("equipmentready");
+    EXPECT_EQ(step(), "secondfight_enemyturn2");
+    std::vector<std::string> held;
+    for (const auto& c : p->equipment) held.push_back(c->name);
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(held, (std::vector<std::string>{"Battle Axe", "Combat Roll", "Sword"}));
 }
 
 TEST_F(TutorialScript, AnAppleBeforeTheAxeTakesTheLongerWay) {

@@ -40,7 +40,7 @@ TEST_F(ShippedData, HoldsTheExpectedCounts) {
     EXPECT_EQ(s.spelltemplates_paralleluniverse.size(), 1u);
     EXPECT_EQ(s.fightertemplates.size(), 33u);
     EXPECT_EQ(s.fighterlist_enemies.size(), 30u);
-    EXPECT_EQ(s.itemtemplates.size(), 33u);
+    EXPECT_EQ(s.itemtemplates.size(), 34u);
     EXPECT_EQ(s.remixtemplates.size(), 10u);
     EXPECT_EQ(s.statustemplates.size(), 48u);
     EXPECT_EQ(s.shopkeepertemplates.size(), 17u);
