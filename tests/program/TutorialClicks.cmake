@@ -1,6 +1,6 @@
 # The warrior tutorial played by clicks on the real program through both rigged fights (the
-# reroll skill, Fury, the Battle Axe and the fireball) to the third map; its shots are read
-# back and no picture it draws is missing.
+# reroll skill, Fury, the Battle Axe and the fireball) and the third map's chests into the
+# Jester's fight; its shots are read back and no picture it draws is missing.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
 # -DINPUT=<input file with @SHOTS@ in its shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
@@ -57,6 +57,9 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_exit.png" 222,315,1,1=8E4FC8
   240,60,1,1=3965C8~12)
 # The Jester on his stage.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 950,120,1,1=663B92~16)
+# His fight: the box beside the enemy's moves and the arrow pointing at them.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 608,105,1,1=4165C1~16
+  890,90,1,1=E0413B~16)
 if(log MATCHES "No symbol")
   string(APPEND problems "the log reports a missing symbol:\n${log}\n")
 endif()
