@@ -1,12 +1,12 @@
 # The warrior tutorial played by clicks on the real program through both rigged fights (the
-# reroll skill, Fury, the Battle Axe and the fireball) to the third map; its shots are read
-# back and no picture it draws is missing.
+# reroll skill, Fury, the Battle Axe and the fireball) and the third map's chests into the
+# Jester's fight; its shots are read back and no picture it draws is missing.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
 # -DINPUT=<input file with @SHOTS@ in its shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 fresh_run()
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
-  --frames 20000 --tutorial --input "${SHOTS}/input.txt")
+  --frames 40000 --tutorial --input "${SHOTS}/input.txt")
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "cannot find")
   string(APPEND problems "the log reports a missing picture:\n${log}\n")
@@ -52,6 +52,14 @@ check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_burning.png" 220,470,1,1=943
 # The third map: two chests where the items wait, the box and arrow over the level figures.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_thirdmap.png" 560,370,1,1=6D4231~12
   880,370,1,1=6D4231~12 270,530,1,1=3D61BC~12 362,620,1,1=A07D31~16)
+# Both chests taken: the Jester, purple, on his node; the box over the exit.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_exit.png" 222,315,1,1=8E4FC8~16
+  240,60,1,1=3965C8~12)
+# The Jester on his stage.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 950,120,1,1=663B92~16)
+# His fight: the box beside the enemy's moves and the arrow pointing at them.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 608,105,1,1=4165C1~16
+  890,90,1,1=E0413B~16)
 if(log MATCHES "No symbol")
   string(APPEND problems "the log reports a missing symbol:\n${log}\n")
 endif()

@@ -12,6 +12,7 @@
 #include "displayobjects/Button.h"
 #include "displayobjects/PlayerOverworld.h"
 #include "elements/display/BattleVFX.h"
+#include "elements/special/JesterEnemy.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/art/Art.h"
 #include "game/data/Cells.h"
@@ -359,6 +360,25 @@ TEST_F(ShippedArt, EveryRuleChangeHasItsIcon) {
                     lumenkit::Assets::exists("data/graphics/" + icon.picture + ".png"))
             << r->name << ": " << icon.picture;
     }
+}
+
+// A monster's map figure: a two-frame animation in the map's atlas, or a picture of its own.
+TEST_F(ShippedArt, EveryMonsterOfTheTableAndTheJesterHasItsMapFigure) {
+    quietly(Gamedata::loadall);
+    elements::JesterEnemy::init();
+    const auto map = Art::getspritesoverworldatlas();
+    ASSERT_TRUE(map);
+    auto monsters = Gamedata::state().fightertemplates;
+    monsters.push_back(elements::JesterEnemy::gettemplate(1));
+    ASSERT_GT(monsters.size(), 1u);
+    for (const auto& t : monsters) {
+        const std::string& a = t->overworldAnimation;
+        if (a.empty() || a == "mimic" || a == "applemimic") continue;
+        EXPECT_TRUE((map->has("enemies/" + a + "_01") && map->has("enemies/" + a + "_02")) ||
+                    lumenkit::Assets::exists("data/graphics/overworld/" + a + ".png"))
+            << t->name << ": " << a;
+    }
+    elements::JesterEnemy::state().reset();
 }
 
 // The win banner's coin and star come and go on their markers, in this order.
