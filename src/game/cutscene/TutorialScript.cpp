@@ -153,8 +153,11 @@ void TutorialSteps::takeallcards() {
     const FighterPtr p = player();
     if (!p) return;
     std::vector<std::string> names;
-    for (const auto& c : p->equipment)
-        if (c) c->dispose(), names.push_back(c->name);
+    for (const auto& c : p->equipment) {
+        if (!c) continue;
+        names.push_back(c->name);
+        c->dispose();
+    }
     p->equipment.clear();
     // The grids keep them too: a card given next re-equips from there and would bring them back.
     Game::smartremoveequipment(p, names);
