@@ -29,10 +29,11 @@ const char* horizontal(int textalign) {
     return "left";
 }
 
+// Before a language is loaded (tools, tests) text is set in the built-in font.
 std::shared_ptr<LocaleFont> orgamefont(std::shared_ptr<LocaleFont> font) {
     if (font) return font;
     if (!MyLocale::state().gamefont)
-        MyLocale::state().gamefont = std::make_shared<LocaleFont>("", "", 24, "game", 24);
+        MyLocale::state().gamefont = std::make_shared<LocaleFont>("default", "", 24, "game", 24);
     return MyLocale::state().gamefont;
 }
 

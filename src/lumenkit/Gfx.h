@@ -130,6 +130,9 @@ public:
         std::shared_ptr<LumenkitImage> lumenkitimage;
         // The packed textures: loose pictures and atlas regions by name.
         std::unique_ptr<AssetStore> starlingassets;
+        // A tool without a display by design: pictures that exist are left unloaded without
+        // a word, while a missing one is still reported.
+        bool nodisplay = false;
 
         // Scratch values of the drawing operations.
         double t1 = 0, t2 = 0, t3 = 0;

@@ -49,8 +49,10 @@ std::string findfile(const std::vector<std::string>& ids) {
 // Loads a picture file into a texture registered under name; null (logged) on failure.
 std::shared_ptr<kit::display::Texture> registerfile(const std::string& id, const std::string& name,
                                                     const char* op, kit::SourceLocation loc) {
-    // Screens without a display (tests, tools) ask for pictures too.
+    // Screens without a display (tests, tools) ask for pictures too; a tool that runs
+    // without one on purpose loads them later or never.
     if (!Gfx::state().starlingassets) {
+        if (Gfx::state().nodisplay) return nullptr;
         logat(std::string("ERROR: In ") + op + ", cannot load " + quoted(id) +
                   " before the display is set up",
               loc);

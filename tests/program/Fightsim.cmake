@@ -7,6 +7,18 @@ check_run(2 "^$" "^usage: fightsim" "${PROGRAM}" --seed 0)
 # Seeds past the largest base wrap inside the generator, not in signed arithmetic.
 check_run(0 "seed .*seed " "" "${PROGRAM}" --data "${INSTALL}" --character Warrior
   --fighter Frog --seed 2147483647 --fights 2)
+# A fight's story names what went wrong in it: without a display, the screens' pictures and
+# fonts it never draws are no error of the fight. The finale's party and its switch card too.
+foreach(fight "Warrior;Frog" "Backstage;Ziza Rava")
+  list(GET fight 0 character)
+  list(GET fight 1 fighter)
+  execute_process(COMMAND "${PROGRAM}" --data "${INSTALL}" --character ${character}
+    --fighter ${fighter} --seed 3 --fights 2 --skills --verbose
+    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+  if(NOT out MATCHES "winner " OR "${out}${err}" MATCHES "ERROR")
+    string(APPEND problems "${character} vs ${fighter} --verbose (exit ${got}):\n${out}${err}\n")
+  endif()
+endforeach()
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

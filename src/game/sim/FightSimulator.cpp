@@ -37,6 +37,7 @@
 #include "lumenkit/Core.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
+#include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Sound.h"
 #include "states/Episodestate.h"
@@ -218,6 +219,8 @@ void FightSimulator::loaddata(const std::string& install) {
     Rules::reset();
     lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(install));
     lumenkit::Data::initassets();
+    // Fights are played without a display: the screens' pictures are not needed.
+    lumenkit::Gfx::state().nodisplay = true;
     Game::init();
     Script::init();
     // Before the tables: cards take their sounds from the sound folder's equipment table.
