@@ -136,6 +136,11 @@ bool Input::repeating(int held, int delay) {
     return held % std::max(delay, 1) == 0;
 }
 
+bool Input::repeatingafterhold(int held, int delay) {
+    if (held < HOLDREPEAT) return held == 1;
+    return (held - HOLDREPEAT) % std::max(delay, 1) == 0;
+}
+
 bool Input::iskeycodeheld(Keystate s) {
     return s == Keystate::justpressed || s == Keystate::pressed;
 }

@@ -59,6 +59,11 @@ public:
     static bool iskeycodeheld(Keystate s);
     // The repeat test on a held counter: update 1, then every multiple of delay.
     static bool repeating(int held, int delay);
+    // Frames a button is held before it repeats: a click, however long a hand holds it, is
+    // one step.
+    static constexpr int HOLDREPEAT = 30;
+    // The repeat test of a held arrow: update 1, then, from HOLDREPEAT on, every delay.
+    static bool repeatingafterhold(int held, int delay);
     static bool pressed(Key key);
     static bool justpressed(Key key);
     static bool justreleased(Key key);

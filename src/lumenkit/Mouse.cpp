@@ -152,6 +152,9 @@ int Mouse::leftheldpresstime() { return suppressed() ? 0 : state().left.held; }
 int Mouse::rightheldpresstime() { return suppressed() ? 0 : state().right.held; }
 int Mouse::middleheldpresstime() { return suppressed() ? 0 : state().middle.held; }
 bool Mouse::leftdelaypressed(int delay) { return Input::repeating(state().left.held, delay); }
+bool Mouse::leftrepeatpressed(int delay) {
+    return Input::repeatingafterhold(state().left.held, delay);
+}
 bool Mouse::rightdelaypressed(int delay) { return Input::repeating(state().right.held, delay); }
 bool Mouse::middledelaypressed(int delay) { return Input::repeating(state().middle.held, delay); }
 void Mouse::leftforcerelease() { state().left.current = -1; }

@@ -73,6 +73,9 @@ public:
     static int rightheldpresstime();
     static int middleheldpresstime();
     static bool leftdelaypressed(int delay);
+    // A held arrow's steps: the first held frame, then every delay frames once held past
+    // Input::HOLDREPEAT.
+    static bool leftrepeatpressed(int delay);
     static bool rightdelaypressed(int delay);
     static bool middledelaypressed(int delay);
     static void leftforcerelease();

@@ -33,7 +33,7 @@ void Carousel::arrow(double x, double y, const char* image, const char* id, doub
     const bool hot = screen.mousex >= x - 100 && screen.mousex < x + 270 && screen.mousey >= y &&
                      screen.mousey < y + 300 && !lumenkit::Input::suppress();
     Art::getdrawimage(id).show(x, y, image, nullptr, hot ? 1.0 : 0.7);
-    if (hot && lumenkit::Mouse::leftdelaypressed(ARROWDELAY)) target = std::floor(target + step);
+    if (hot && lumenkit::Mouse::leftrepeatpressed(ARROWDELAY)) target = std::floor(target + step);
 }
 
 void Carousel::navigate(double& actual, double& target, int count, double offs,

@@ -219,7 +219,7 @@ void ChallengeScreen::drawchallengecards() {
         const bool over = mx >= x - 100 && my >= y && mx < x + 270 && my < y + 300 &&
                           !lumenkit::Input::suppress();
         Art::getdrawimage(id).show(x, y, image, nullptr, over ? 1.0 : 0.7);
-        if (over && lumenkit::Mouse::leftdelaypressed(5))
+        if (over && lumenkit::Mouse::leftrepeatpressed(5))
             s.targetscrollposition = std::floor(s.targetscrollposition + step);
     }
     s.targetscrollposition = std::max(0.0, std::min(s.targetscrollposition, n - 1.0));

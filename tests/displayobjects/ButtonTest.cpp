@@ -129,6 +129,7 @@ TEST_F(ButtonTest, ShownButtonsAreListedByLabelWhileClickable) {
         Gui::finish();
     };
     both();
+    both();
     const ShownButtons::Entry* e = ShownButtons::find("Los");
     ASSERT_NE(e, nullptr);
     EXPECT_EQ((std::vector<double>{e->x, e->y, e->w, e->h}),
@@ -142,6 +143,46 @@ TEST_F(ButtonTest, ShownButtonsAreListedByLabelWhileClickable) {
     FadeControl::state().fademode = 0;
     Gui::prepare();
     EXPECT_TRUE(ShownButtons::shown().empty());
+}
+
+// A button waiting off the screen (a card parked before it slides in) takes a press at its
+// place, but no pointer gets there: a scripted player waits until its middle is on the screen.
+TEST_F(ButtonTest, AScriptedPlayerOnlyFindsButtonsWithTheirMiddleOnTheScreen) {
+    struct Case {
+        double x, y;
+        bool found;
+    };
+    const double w = Screen::state().width, h = Screen::state().height;
+    const std::vector<Case> cases = {
+        {-704, 986, false}, {-314, 986, true}, {w - 314, 986, false}, {w - 315, 986, true},
+        {1000, -77, false}, {1000, -76, true}, {1000, h - 76, false}, {1000, h - 77, true},
+    };
+    for (const Case& c : cases) {
+        Button go;
+        for (int frame = 0; frame < 2; ++frame) {
+            Gui::prepare();
+            Gui::moveto(c.x, c.y);
+            go.show("Go");
+            Gui::finish();
+        }
+        EXPECT_EQ(ShownButtons::find("Go") != nullptr, c.found) << c.x << ", " << c.y;
+        EXPECT_EQ(ShownButtons::describe(),
+                  c.found ? "\"Go\"" : "\"Go\" (off the screen or moving)");
+    }
+}
+
+// A button sliding in is found once it stands where it stood the frame before.
+TEST_F(ButtonTest, AScriptedPlayerWaitsForAButtonToComeToRest) {
+    Button go;
+    const std::vector<std::pair<double, bool>> frames = {
+        {400, false}, {900, false}, {1000, false}, {1000, true}, {1000, true}};
+    for (const auto& [x, found] : frames) {
+        Gui::prepare();
+        Gui::moveto(x, 500);
+        go.show("Go");
+        Gui::finish();
+        EXPECT_EQ(ShownButtons::find("Go") != nullptr, found) << x;
+    }
 }
 
 } // namespace

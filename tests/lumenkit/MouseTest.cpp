@@ -125,6 +125,35 @@ TEST_F(MouseTest, HeldCountersRepeatsSuppressAndForceRelease) {
     EXPECT_FALSE(Mouse::leftdelaypressed(0));
 }
 
+// An arrow steps once for a click of any length a hand makes, and repeats only once held
+// for half a second; a press released and made again starts over.
+TEST_F(MouseTest, AHeldArrowRepeatsOnlyAfterHalfASecond) {
+    struct Case {
+        int delay, frames;
+        std::vector<int> steps;
+    };
+    const std::vector<Case> cases = {
+        {5, 29, {1}},
+        {5, 50, {1, 30, 35, 40, 45, 50}},
+        {10, 50, {1, 30, 40, 50}},
+        {0, 32, {1, 30, 31, 32}},
+        {1, 3, {1}},
+    };
+    for (const Case& c : cases) {
+        send(EventType::MouseDown);
+        std::vector<int> steps;
+        for (int u = 1; u <= c.frames; ++u) {
+            update();
+            if (Mouse::leftrepeatpressed(c.delay)) steps.push_back(u);
+        }
+        send(EventType::MouseUp);
+        update();
+        EXPECT_FALSE(Mouse::leftrepeatpressed(c.delay));
+        update();
+        EXPECT_EQ(steps, c.steps) << "delay " << c.delay << ", held " << c.frames;
+    }
+}
+
 TEST_F(MouseTest, WheelPerDisplayFrame) {
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;

@@ -25,9 +25,21 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_party.png" 515,147,250,15=FFFF
   925,214,75,13=FFFFFF 866,455,194,20=E0413B)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_switched.png" 60,640,40,20=2F6B4F)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale.png" 60,640,40,20=2F6B4F)
-# Five turns into her fight, switching each turn: her rule panel shows its title in white and
-# the rule in yellow; a 6 on the Hacksaw breaks "Don't use 4s or higher!", and the blacked-out
-# card stands where the panel stood, its title and rule gone.
+# A click of a tenth of a second on an arrow of the party line moves it by one card: the
+# Thief's green coat in the middle, not the Robot's blue, after one click on the next arrow,
+# and again after a second one and a click on the previous arrow.
+configure_file("${FIXTURES}/finale_arrow.txt" "${SHOTS}/finale_arrow_input.txt" @ONLY)
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  --frames 1500 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
+  --input "${SHOTS}/finale_arrow_input.txt")
+foreach(shot next back)
+  check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_arrow_${shot}.png" 590,290,8,8=2F6B4F~10)
+  check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale_arrow_${shot}.png" 590,296,8,8=5CA1B4~6)
+endforeach()
+# Five turns into her fight, switching each turn with one click on the member's "Select": her
+# rule panel shows its title in white and the rule in yellow; a 1 on the Pocket Knife breaks
+# "Don't use 3s or lower!", and the blacked-out card stands where the panel stood, its title
+# and rule gone.
 configure_file("${FIXTURES}/finale_rule.txt" "${SHOTS}/finale_rule_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
   --frames 12000 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"

@@ -118,16 +118,22 @@ TEST_F(ViewDeckTest, ARowAtRestStaysPutWhenTheClockReadsBack) {
     EXPECT_EQ(after, panels) << "a card was built again at rest";
 }
 
-TEST_F(ViewDeckTest, AHeldArrowStepsOnceAtOnceAndAgainEveryTenFrames) {
+// A click of any length is one card; held for half a second the arrow repeats every ten
+// frames.
+TEST_F(ViewDeckTest, AHeldArrowStepsOnceAtOnceAndAgainEveryTenFramesAfterHalfASecond) {
     deck({"Dagger", "Pie", "Juggle", "Confetti", "Trick Flower"});
     enter("viewdeck");
     idle(1);
     hold(1, nextarrowx(), arrowy());
     EXPECT_EQ(ViewDeck::state().targetscrollposition, 1);
-    hold(8, nextarrowx(), arrowy());
+    hold(28, nextarrowx(), arrowy());
     EXPECT_EQ(ViewDeck::state().targetscrollposition, 1);
     hold(1, nextarrowx(), arrowy());
     EXPECT_EQ(ViewDeck::state().targetscrollposition, 2);
+    hold(9, nextarrowx(), arrowy());
+    EXPECT_EQ(ViewDeck::state().targetscrollposition, 2);
+    hold(1, nextarrowx(), arrowy());
+    EXPECT_EQ(ViewDeck::state().targetscrollposition, 3);
     hold(40, nextarrowx(), arrowy());
     EXPECT_EQ(ViewDeck::state().targetscrollposition, 4) << "clamped to the last card";
     idle(60);

@@ -43,7 +43,7 @@ void arrowbutton(double x, double y, const char* image, const char* id, double s
                      !lumenkit::Input::suppress();
     Art::getdrawimage(id).show(x, y, image, nullptr, hot ? 1.0 : 0.7);
     auto& target = Monstermode::state().targetscrollposition;
-    if (hot && lumenkit::Mouse::leftdelaypressed(5)) target = std::floor(target + step);
+    if (hot && lumenkit::Mouse::leftrepeatpressed(5)) target = std::floor(target + step);
 }
 
 // The dragged slider snaps to the nearest card on release; otherwise the row glides.

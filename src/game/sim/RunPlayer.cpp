@@ -205,7 +205,7 @@ bool RunPlayer::pressbutton() {
     for (const char* label : BUTTONS)
         if (!e) e = ShownButtons::find(label);
     for (const auto& b : ShownButtons::shown())
-        if (!e && b.clickable && !avoided(b.label)) e = &b;
+        if (!e && ShownButtons::reachable(b) && !avoided(b.label)) e = &b;
     if (!e) return false;
     click(e->x + e->w / 2, e->y + e->h / 2);
     next_ = frame_ + 45;

@@ -1,21 +1,43 @@
 #include "game/ui/ShownButtons.h"
 
+#include "game/ui/Screen.h"
+
 namespace {
 std::vector<ShownButtons::Entry>& shownbuttonslist() {
     static std::vector<ShownButtons::Entry> list;
     return list;
 }
+// The frame before's, to tell a button at rest from one on its way.
+std::vector<ShownButtons::Entry>& previousbuttonslist() {
+    static std::vector<ShownButtons::Entry> list;
+    return list;
+}
+bool still(const ShownButtons::Entry& entry) {
+    for (const auto& e : previousbuttonslist())
+        if (e.label == entry.label && e.x == entry.x && e.y == entry.y) return true;
+    return false;
+}
 } // namespace
 
-void ShownButtons::startframe() { shownbuttonslist().clear(); }
+void ShownButtons::startframe() {
+    previousbuttonslist().swap(shownbuttonslist());
+    shownbuttonslist().clear();
+}
 
 void ShownButtons::add(Entry entry) { shownbuttonslist().push_back(std::move(entry)); }
 
 const std::vector<ShownButtons::Entry>& ShownButtons::shown() { return shownbuttonslist(); }
 
+bool ShownButtons::reachable(const Entry& entry) {
+    const auto& screen = Screen::state();
+    const double x = entry.x + entry.w / 2, y = entry.y + entry.h / 2;
+    return entry.clickable && x >= 0 && y >= 0 && x < screen.width && y < screen.height &&
+           still(entry);
+}
+
 const ShownButtons::Entry* ShownButtons::find(const std::string& label) {
     for (const auto& e : shownbuttonslist())
-        if (e.clickable && e.label == label) return &e;
+        if (reachable(e) && e.label == label) return &e;
     return nullptr;
 }
 
@@ -23,7 +45,10 @@ std::string ShownButtons::describe() {
     std::string out;
     for (const auto& e : shownbuttonslist()) {
         if (!out.empty()) out += ", ";
-        out += "\"" + e.label + "\"" + (e.clickable ? "" : " (not clickable)");
+        out += "\"" + e.label + "\"" +
+               (!e.clickable   ? " (not clickable)"
+                : reachable(e) ? ""
+                               : " (off the screen or moving)");
     }
     return out;
 }

@@ -17,8 +17,12 @@ public:
     static void startframe();
     static void add(Entry entry);
     static const std::vector<Entry>& shown();
-    // The first clickable button labelled label, or null.
+    // Clickable, with its middle on the screen, where it stood the frame before: a hand can
+    // press it there. A card's button waiting off the screen takes a press at its place, and
+    // one sliding in has left the place by the time the press arrives.
+    static bool reachable(const Entry& entry);
+    // The first reachable button labelled label, or null.
     static const Entry* find(const std::string& label);
-    // The labels shown, quoted, comma-separated; unclickable ones marked.
+    // The labels shown, quoted, comma-separated; unclickable, off-screen and moving ones marked.
     static std::string describe();
 };

@@ -96,6 +96,32 @@ TEST_F(MonstermodeScreensTest, TheArrowsStepWithinTheRoster) {
     }
 }
 
+// A hand's click, from one frame to just under half a second, steps one card; held on, the
+// arrow steps again at half a second and every five frames after.
+TEST_F(MonstermodeScreensTest, AClickOfAnyLengthStepsOneCard) {
+    party(4);
+    auto& s = Monstermode::state();
+    const auto& screen = Screen::state();
+    struct Case {
+        int frames;
+        double target;
+    };
+    for (const Case c : {Case{1, 1}, Case{3, 1}, Case{5, 1}, Case{6, 1}, Case{29, 1}, Case{30, 2},
+                         Case{34, 2}, Case{35, 3}}) {
+        s.targetscrollposition = s.actualscrollposition = 0;
+        over(screen.width - 240.0, screen.heightmid + 480);
+        for (int held = 1; held <= c.frames; ++held) {
+            button(held == 1 ? 2 : 1);
+            lumenkit::Mouse::state().left.held = held;
+            select();
+        }
+        button(0);
+        lumenkit::Mouse::state().left.held = 0;
+        select();
+        EXPECT_EQ(s.targetscrollposition, c.target) << "held " << c.frames << " frames";
+    }
+}
+
 // The row glides toward the wanted card by ten cards a second and stops on it exactly;
 // the wanted card stands centred.
 TEST_F(MonstermodeScreensTest, TheRowGlidesAndStopsOnTheWantedCard) {
