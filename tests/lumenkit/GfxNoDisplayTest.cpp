@@ -30,12 +30,15 @@ protected:
         lumenkit::Debug::init();
     }
     void TearDown() override {
-        Gfx::state().reset();
-        lumenkit::Debug::state().reset();
         kit::sys::BaseFolder::reset();
         lumenkit::Data::state().reset();
+        lumenkit::Debug::state().reset();
+        Gfx::state().reset();
     }
-    static std::string log() {
+    // What loading the image logged, one message a line.
+    static std::string loadlogged(const char* name) {
+        lumenkit::Debug::state().history.clear();
+        EXPECT_FALSE(Gfx::loadimage(name)) << name;
         std::string out;
         for (const auto& m : lumenkit::Debug::state().history) out += m + "\n";
         return out;
@@ -59,12 +62,10 @@ TEST_F(GfxNoDisplayTest, OnlyAMissingPictureIsAnErrorWithoutADisplayByDesign) {
          "set up"},
     };
     for (const Case& c : cases) {
-        lumenkit::Debug::state().history.clear();
         Gfx::state().nodisplay = c.nodisplay;
-        EXPECT_FALSE(Gfx::loadimage(c.name)) << c.name;
+        const std::string out = loadlogged(c.name);
         // Not loaded now, it can still be loaded once a display is there.
         EXPECT_EQ(Gfx::state().imageindex.count(c.name), 0u) << c.name;
-        const std::string out = log();
         if (std::string(c.logged).empty())
             EXPECT_EQ(out, "") << c.name;
         else
