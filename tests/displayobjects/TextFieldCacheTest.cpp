@@ -11,6 +11,18 @@ namespace {
 
 class TextFieldCacheTest : public WidgetFixture {};
 
+// Before any language is loaded (a tool, a test) a field is set in the built-in font: it
+// measures its text and names no font file that is not there.
+TEST_F(TextFieldCacheTest, AFieldBeforeAnyLanguageIsSetInTheBuiltInFont) {
+    MyLocale::state().gamefont = nullptr;
+    lumenkit::Debug::state().history.clear();
+    LumenkitTextField field(0, 0, "Hello");
+    field.draw();
+    EXPECT_GT(field.width, 0);
+    for (const auto& line : lumenkit::Debug::state().history)
+        EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+}
+
 TEST_F(TextFieldCacheTest, EntriesAreKeyedByTextAndFontAndShared) {
     auto& l = MyLocale::state();
     LumenkitTextField a(0, 0, "Hello"), b(0, 0, "Hello"),
