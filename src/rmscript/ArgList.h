@@ -32,6 +32,7 @@ public:
     T* data() { return data_; }
     std::span<const T> span() { return {data(), n_}; }
     std::span<const T> first(size_t n) { return {data(), n}; }
+    size_t size() const { return n_; }
 
 private:
     static constexpr size_t kInline = 4;
