@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <type_traits>
 
 #include "dyn/Value.h"
 
@@ -24,7 +25,7 @@ public:
         if (n_ > kInline)
             delete[] data_;
         else
-            std::destroy_n(data_, n_);
+            for (size_t i = 0; i < n_; ++i) drop(data_[i]);
     }
     InlineList(const InlineList&) = delete;
     InlineList& operator=(const InlineList&) = delete;
@@ -36,6 +37,14 @@ public:
 
 private:
     static constexpr size_t kInline = 4;
+    // Numbers and truth values hold nothing to let go of; the rest is let go of out of
+    // line, which keeps a call's own code short.
+    [[gnu::always_inline]] static void drop(T& x) {
+        if constexpr (std::is_same_v<T, dyn::Value>)
+            if (x.kind() <= dyn::Kind::Float) return;
+        dropShared(x);
+    }
+    [[gnu::noinline]] static void dropShared(T& x) { std::destroy_at(&x); }
     T* local() { return std::launder(reinterpret_cast<T*>(inline_)); }
     size_t n_;
     T* data_;

@@ -135,8 +135,7 @@ Resolved::callOther(CodeRun& r, const Code& c, const Expr* site, const Value* bo
 // A resolved function of this run's own tree called with its exact arity gets the
 // argument list as its locals; everything else goes through the interpreter's calls.
 Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
-    size_t n = c.list.size();
-    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    ArgList args(argRoom(c));
     Status st = evalInto(r, c.list, args.data());
     if (st != Status::Ok) return st;
     return callArgs(r, c, args, out);
@@ -198,8 +197,7 @@ Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, 
 // object named by a leaf is looked into where it stands: nothing runs before its method
 // is found, and the call needs nothing more of it.
 Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
-    size_t n = c.list.size();
-    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    ArgList args(argRoom(c));
     Status st = evalInto(r, c.list, args.data());
     if (st != Status::Ok) return st;
     const Value* p = peek(r, *c.a);
@@ -255,7 +253,7 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
 
 // A call's argument list: as long as its callee's locals when it is called in place.
 [[gnu::always_inline]] inline size_t Resolved::argRoom(const Code& c) {
-    return std::max(c.list.size(), static_cast<size_t>(c.room));
+    return static_cast<size_t>(c.room);
 }
 
 // A method of anything but a script object named by a leaf.

@@ -537,6 +537,7 @@ const Code* Resolver::call(const Expr* e) {
         return x && (x->leaf == Code::Leaf::Const || x->leaf == Code::Leaf::Local);
     };
     for (auto& x : e->list) c.list.push_back(node(x.get()));
+    c.room = static_cast<int>(c.list.size());
     c.a = node(method ? callee->a.get() : callee);
     // A method's name is found by number.
     if (method) callee->key();
