@@ -14,7 +14,7 @@ template <class T>
 class InlineList {
 public:
     explicit InlineList(size_t n) : n_(n) {
-        if (n > kInline) {
+        if (n > kInline) [[unlikely]] {
             data_ = new T[n];
         } else {
             data_ = local();
@@ -22,10 +22,10 @@ public:
         }
     }
     ~InlineList() {
-        if (n_ > kInline)
+        if (n_ > kInline) [[unlikely]]
             delete[] data_;
         else
-            for (size_t i = 0; i < n_; ++i) drop(data_[i]);
+            for (T *x = data_, *end = data_ + n_; x != end; ++x) drop(*x);
     }
     InlineList(const InlineList&) = delete;
     InlineList& operator=(const InlineList&) = delete;
