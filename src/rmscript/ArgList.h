@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <type_traits>
 
 #include "dyn/Value.h"
 
@@ -13,7 +14,7 @@ template <class T>
 class InlineList {
 public:
     explicit InlineList(size_t n) : n_(n) {
-        if (n > kInline) {
+        if (n > kInline) [[unlikely]] {
             data_ = new T[n];
         } else {
             data_ = local();
@@ -21,10 +22,10 @@ public:
         }
     }
     ~InlineList() {
-        if (n_ > kInline)
+        if (n_ > kInline) [[unlikely]]
             delete[] data_;
         else
-            std::destroy_n(data_, n_);
+            for (T *x = data_, *end = data_ + n_; x != end; ++x) drop(*x);
     }
     InlineList(const InlineList&) = delete;
     InlineList& operator=(const InlineList&) = delete;
@@ -32,9 +33,18 @@ public:
     T* data() { return data_; }
     std::span<const T> span() { return {data(), n_}; }
     std::span<const T> first(size_t n) { return {data(), n}; }
+    size_t size() const { return n_; }
 
 private:
     static constexpr size_t kInline = 4;
+    // Numbers and truth values hold nothing to let go of; the rest is let go of out of
+    // line, which keeps a call's own code short.
+    [[gnu::always_inline]] static void drop(T& x) {
+        if constexpr (std::is_same_v<T, dyn::Value>)
+            if (x.kind() <= dyn::Kind::Float) return;
+        dropShared(x);
+    }
+    [[gnu::noinline]] static void dropShared(T& x) { std::destroy_at(&x); }
     T* local() { return std::launder(reinterpret_cast<T*>(inline_)); }
     size_t n_;
     T* data_;

@@ -108,8 +108,8 @@ struct Code {
     // Functions made here: the boxed locals in scope (symbol, slot), oldest first.
     std::vector<std::pair<int, int>> captures;
     bool isLeaf() const { return leaf < Leaf::Node; }
-    // Calls: the slots the last resolved callee needed, so that its arguments can be
-    // evaluated straight into its locals.
+    // Calls: the arguments or the most slots a function called in place from here needed,
+    // whichever is more, so that its arguments are evaluated straight into its locals.
     mutable int room = 0;
     // Calls: the function last called in place from here, by serial (none has this one
     // yet), and its form.

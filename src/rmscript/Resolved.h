@@ -142,6 +142,8 @@ private:
     static Status callOther(CodeRun& r, const Code& c, const Expr* site, const V* bound,
                             InlineList<V>& args, V& out, const Otherwise& otherwise);
     static Status callBareOther(CodeRun& r, const Code& c, const V* bound, V& out);
+    static Status enterWider(CodeRun& r, const Code& c, const Expr* site, ArgList& given, V& out,
+                             const ScriptFunction& sf);
     static Status callFirst(CodeRun& r, const Code& c, const ScriptFunction& sf, ArgList& args,
                             V& out);
     static Status callNamed(CodeRun& r, const Code& c, ArgList& args, V& out);
@@ -269,10 +271,7 @@ private:
     static Status callFieldPlain(CodeRun& r, const Code& c, const V& obj, V& out);
     static Status enterPlain(CodeRun& r, const Code& c, const ScriptFunction& sf, V& out);
     static Status callOn(CodeRun& r, const Code& c, const V* p, ArgList& args, V& out);
-    static Status runCallChecked(CodeRun& r, const Code& c, V& out);
-    static Status runMethodCallChecked(CodeRun& r, const Code& c, V& out);
     static Status callArgs(CodeRun& r, const Code& c, ArgList& args, V& out);
-    static void roomFor(const Code& c, ArgList& given, ArgList& args);
     static Status callField(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status runIf(CodeRun& r, const Code& c, V& out);
     static Status runWhile(CodeRun& r, const Code& c, V& out);

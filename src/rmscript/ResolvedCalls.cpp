@@ -85,9 +85,22 @@ template <class Otherwise>
 [[gnu::always_inline]] inline Status
 Resolved::callBound(CodeRun& r, const Code& c, const Expr* site, const Value* bound, ArgList& args,
                     Value& out, const Otherwise& otherwise) {
-    if (const ScriptFunction* sf = again(r.in, c, bound))
+    if (const ScriptFunction* sf = again(r.in, c, bound)) {
+        if (args.size() < static_cast<size_t>(c.callee->slots_)) [[unlikely]]
+            return enterWider(r, c, site, args, out, *sf);
         return c.callee->enterAt(r.in, site, args.data(), out, *sf);
+    }
     return callOther(r, c, site, bound, args, out, otherwise);
+}
+
+// The arguments ran this very site with a function that needs more locals than the list
+// made before them holds: they move into a list as long.
+[[gnu::noinline]] Status Resolved::enterWider(CodeRun& r, const Code& c, const Expr* site,
+                                              ArgList& given, Value& out,
+                                              const ScriptFunction& sf) {
+    ArgList args(static_cast<size_t>(c.callee->slots_));
+    for (size_t i = 0; i < c.list.size(); ++i) args[i] = std::move(given[i]);
+    return c.callee->enterAt(r.in, site, args.data(), out, sf);
 }
 
 // The same for any value but the function remembered.
@@ -108,8 +121,9 @@ Resolved::callOther(CodeRun& r, const Code& c, const Expr* site, const Value* bo
     size_t n = c.list.size();
     const Resolved* code = n == sf.node()->args.size() ? in.resolvedFor(sf) : nullptr;
     if (!code) return in.callScript(sf, args.first(n), out);
-    if (static_cast<size_t>(code->slots_) > std::max(n, static_cast<size_t>(c.room))) {
-        c.room = code->slots_;
+    // The list was made before the arguments ran, which may have raised the site's room.
+    if (static_cast<size_t>(code->slots_) > args.size()) {
+        c.room = std::max(c.room, code->slots_);
         if (c.run == runCallBare) c.run = runCall;
         return in.callScript(sf, args.first(n), out);
     }
@@ -121,8 +135,7 @@ Resolved::callOther(CodeRun& r, const Code& c, const Expr* site, const Value* bo
 // A resolved function of this run's own tree called with its exact arity gets the
 // argument list as its locals; everything else goes through the interpreter's calls.
 Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
-    size_t n = c.list.size();
-    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    ArgList args(argRoom(c));
     Status st = evalInto(r, c.list, args.data());
     if (st != Status::Ok) return st;
     return callArgs(r, c, args, out);
@@ -148,39 +161,6 @@ Status Resolved::runCallBare(CodeRun& r, const Code& c, Value& out) {
                                                  Value& out) {
     ArgList none(0);
     return callOther(r, c, c.a->e, bound, none, out, [&] { return callNamed(r, c, none, out); });
-}
-
-// A call whose arguments may run code, this site's call included: a callee the site
-// remembers meanwhile may need more locals than a list made before them could hold. So
-// the arguments are made first, then moved into a list as large as the site now asks.
-Status Resolved::runCallChecked(CodeRun& r, const Code& c, Value& out) {
-    ArgList given(c.list.size());
-    Status st = evalInto(r, c.list, given.data());
-    if (st != Status::Ok) return st;
-    ArgList args(std::max(c.list.size(), static_cast<size_t>(c.room)));
-    roomFor(c, given, args);
-    return callArgs(r, c, args, out);
-}
-
-// The same for a method, whose object is evaluated after the arguments, before the list.
-Status Resolved::runMethodCallChecked(CodeRun& r, const Code& c, Value& out) {
-    size_t n = c.list.size();
-    ArgList given(n);
-    Status st = evalInto(r, c.list, given.data());
-    if (st != Status::Ok) return st;
-    Value obj;
-    if (const Value* p = peek(r, *c.a))
-        obj = *p;
-    else if ((st = eval(r, *c.a, obj)) != Status::Ok)
-        return st;
-    ArgList args(std::max(n, static_cast<size_t>(c.room)));
-    roomFor(c, given, args);
-    if (!obj.isObject()) return r.in.callOn(obj, c.e->a.get(), args.first(n), out);
-    return callField(r, c, obj, args, out);
-}
-
-void Resolved::roomFor(const Code& c, ArgList& given, ArgList& args) {
-    for (size_t i = 0; i < c.list.size(); ++i) args[i] = std::move(given[i]);
 }
 
 // Any other callee is evaluated, then called through the interpreter.
@@ -217,8 +197,7 @@ Resolved::callField(CodeRun& r, const Code& c, const Value& obj, ArgList& args, 
 // object named by a leaf is looked into where it stands: nothing runs before its method
 // is found, and the call needs nothing more of it.
 Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
-    size_t n = c.list.size();
-    ArgList args(std::max(n, static_cast<size_t>(c.room)));
+    ArgList args(argRoom(c));
     Status st = evalInto(r, c.list, args.data());
     if (st != Status::Ok) return st;
     const Value* p = peek(r, *c.a);
@@ -274,7 +253,7 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
 
 // A call's argument list: as long as its callee's locals when it is called in place.
 [[gnu::always_inline]] inline size_t Resolved::argRoom(const Code& c) {
-    return std::max(c.list.size(), static_cast<size_t>(c.room));
+    return static_cast<size_t>(c.room);
 }
 
 // A method of anything but a script object named by a leaf.

@@ -537,25 +537,15 @@ const Code* Resolver::call(const Expr* e) {
         return x && (x->leaf == Code::Leaf::Const || x->leaf == Code::Leaf::Local);
     };
     for (auto& x : e->list) c.list.push_back(node(x.get()));
+    c.room = static_cast<int>(c.list.size());
     c.a = node(method ? callee->a.get() : callee);
     // A method's name is found by number.
     if (method) callee->key();
     if (!method && c.list.empty() && c.a && c.a->isLeaf())
         c.run = Resolved::runCallBare;
-    else if (argumentsRun(c, method))
-        c.run = method ? Resolved::runMethodCallChecked : Resolved::runCallChecked;
     else if (method && c.a && c.a->isLeaf() && std::all_of(c.list.begin(), c.list.end(), plain))
         c.run = Resolved::runMethodCallPlain;
     return &c;
-}
-
-// Whether what a call evaluates after its argument list is made (its arguments, a
-// method's object) may run code, this very call included; leaves and operators on
-// numbers run none.
-bool Resolver::argumentsRun(const Code& call, bool method) {
-    // A null node fails the whole form.
-    auto runs = [](const Code* x) { return x && x->leaf == Code::Leaf::Node; };
-    return std::any_of(call.list.begin(), call.list.end(), runs) || (method && runs(call.a));
 }
 
 } // namespace rmscript

@@ -58,7 +58,6 @@ private:
     int freeIndex(int sym);
     void shown(const Code& declaration, const Expr* after, const Expr* within);
     static bool makesFunctions(const Expr* e);
-    static bool argumentsRun(const Code& call, bool method);
     static bool writes(const Code* c, int slot);
     const Code* refuse() {
         ok_ = false;

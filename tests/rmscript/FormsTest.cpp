@@ -93,4 +93,24 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
     }
 }
 
+// A call site whose arguments run the same site: meanwhile it may meet a function with more
+// locals than the argument list was made for, first or remembered, for names and methods.
+TEST(Forms, CallsWhoseArgumentsRunTheirOwnSiteRunAlike) {
+    const char* many = "function many(x, y) { var a = 1; var b = 2; var c = 3; var d = 4; "
+                       "return (x + y + a + b + c + d) % 100; } ";
+    const char* programs[] = {
+        "function h(k) { return k == 0 ? 0 : many(h(k - 1), 1); } h(3)",
+        "function h(k) { return k < 1 ? 1 : many(h(k - 1), h(k - 2)); } h(6)",
+        "function one(x, y) { return x + y; } function h(k) { var p = k % 3 == 0 ? one : many; "
+        "return k < 1 ? 1 : p(h(k - 1), h(k - 2)); } h(7)",
+        "var o = {m: many}; function h(k) { return k < 1 ? 1 : o.m(h(k - 1), h(k - 2)); } h(6)",
+        "function h(k) { var o = {m: many}; return k < 1 ? 1 : o.m(h(k - 1), h(k - 2)); } h(6)",
+    };
+    for (const char* program : programs) {
+        std::string text = std::string(many) + program;
+        ASSERT_NO_THROW(rmscript::Parser().parseString(text)) << text;
+        expectFormsAgree(text, text, false);
+    }
+}
+
 } // namespace
