@@ -285,6 +285,9 @@ CodeTest Resolved::testOf(const Code& c) {
     // In parentheses (a while's condition) the pair is a level deeper.
     const Code& t = c.e->kind == ExprKind::EParent && c.a ? *c.a : c;
     if (t.leaf == Code::Leaf::Pair || t.leaf == Code::Leaf::RootPair) return testPair;
+    auto op = static_cast<BinOp>(t.e->op);
+    if (t.e->kind == ExprKind::EBinop && op >= BinOp::Eq && op <= BinOp::Lt && t.a && t.b)
+        return testCompare;
     if (c.run == runArith) return arithTruth;
     if (c.run == runLogic) return testLogic;
     if (c.run == runNot) return testNot;
@@ -345,6 +348,22 @@ Status Resolved::testField(CodeRun& r, const Code& c, bool& out) {
 Status Resolved::testIndex(CodeRun& r, const Code& c, bool& out) {
     if (const Value* p = peekIndex(r, c)) {
         out = truthOf(*p);
+        return Status::Ok;
+    }
+    return testValue(r, c, out);
+}
+
+// A comparison of two numbers read where they stand (elements, fields, an array's length,
+// operators on them) is answered without making its value or its operands'.
+Status Resolved::testCompare(CodeRun& r, const Code& c, bool& out) {
+    // In parentheses (a while's condition) the comparison is a level deeper.
+    int inner = c.e->kind == ExprKind::EParent;
+    const Code& t = inner ? *c.a : c;
+    Scalar x, y, s;
+    if (stockRules(r.in, inner) && inPlaceNumber(r, *t.a, x, 1 + inner) &&
+        inPlaceNumber(r, *t.b, y, 1 + inner) &&
+        Operators::fast(static_cast<BinOp>(t.e->op), x, y, s)) [[likely]] {
+        out = s.b;
         return Status::Ok;
     }
     return testValue(r, c, out);
