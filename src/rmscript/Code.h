@@ -83,8 +83,11 @@ struct Code {
     bool oneObject = false;
     // op= on a name: the operand may be a number worked out in place (see numberOperand).
     bool numeric = false;
-    // Fields: named length, which an array answers with its size.
+    // Fields: named length, which an array or a text answers with its size.
     bool length = false;
+    // Comparisons: how many more tests take the value's way, after one that did not find
+    // two numbers in place.
+    mutable uint8_t valueTests = 0;
     // Arith: the operator levels below and including this one; the nesting (this level
     // counted) above which they could reach the limit; the rightmost leaf's node, the last
     // one named current; the runner of the general order.

@@ -182,6 +182,7 @@ private:
     static bool numberOperand(CodeRun& r, const Code& c, Scalar& out);
     static bool inPlaceNumber(CodeRun& r, const Code& c, Scalar& out, int deeper);
     static bool fieldNumberAt(CodeRun& r, const Code& c, Scalar& out, int deeper);
+    static const V* fieldObject(CodeRun& r, const Code& c, int deeper);
     static int32_t indexOf(const Scalar& k);
     static bool compoundOperand(CodeRun& r, const Code& c, V* x, V& out);
     static Status assignIndexApart(CodeRun& r, const Code& c, V& out);

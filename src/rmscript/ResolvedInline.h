@@ -348,12 +348,20 @@ template <bool kept>
 // where that run could not fail.
 [[gnu::always_inline]] inline const Value* Resolved::peekField(CodeRun& r, const Code& c) {
     if (c.run != runField) return peek(r, c);
-    if (!r.in.plainFields_ || r.in.nesting_ >= Interp::kMaxNesting) return nullptr;
-    r.in.curExpr_ = c.e;
-    const Value* o = peek(r, *c.a);
+    const Value* o = fieldObject(r, c, 0);
     if (!o || !o->isObject()) return nullptr;
     const Value* v = o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint);
     return v ? v : &dyn::kNull;
+}
+
+// The object of a field read in place deeper levels below the next one, with the stock
+// get(): a leaf or an element read in place, named current as the field's run would name
+// them. Null where the field must run.
+[[gnu::always_inline]] inline const Value* Resolved::fieldObject(CodeRun& r, const Code& c,
+                                                                 int deeper) {
+    if (!r.in.plainFields_ || r.in.nesting_ + deeper >= Interp::kMaxNesting) return nullptr;
+    r.in.curExpr_ = c.e;
+    return c.a->run == runIndex ? peekIndex(r, *c.a, deeper + 1) : peek(r, *c.a);
 }
 
 // An element of an array named by a leaf, read by an index that runs nothing, where it
@@ -402,8 +410,8 @@ template <bool kept>
 
 // The number c gives as eval would give it deeper levels below the next one, read where
 // it stands: a leaf, an operator on numbers, an element, or a field of a script object or
-// an array's length, their object a leaf or such an element. False when eval must run it,
-// nothing having run.
+// the length of an array or a text, their object a leaf or such an element. False when eval must
+// run it, nothing having run.
 [[gnu::always_inline]] inline bool Resolved::inPlaceNumber(CodeRun& r, const Code& c, Scalar& out,
                                                            int deeper) {
     if (c.run == runField) return fieldNumberAt(r, c, out, deeper);
@@ -411,16 +419,16 @@ template <bool kept>
     return evalNumber(r, c, out, deeper);
 }
 
-// A field read so. Only the stock get() reads a record or an array's length as they stand.
-inline bool Resolved::fieldNumberAt(CodeRun& r, const Code& c, Scalar& out, int deeper) {
-    if (!r.in.plainFields_ || r.in.nesting_ + deeper >= Interp::kMaxNesting) return false;
-    r.in.curExpr_ = c.e;
-    const Value* o = c.a->run == runIndex ? peekIndex(r, *c.a, deeper + 1) : peek(r, *c.a);
+// A field read so. Only the stock get() reads a record or a length as they stand.
+[[gnu::always_inline]] inline bool Resolved::fieldNumberAt(CodeRun& r, const Code& c, Scalar& out,
+                                                           int deeper) {
+    const Value* o = fieldObject(r, c, deeper);
     if (!o) return false;
     if (o->isObject())
         return numberAt(o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint), out);
-    if (!c.length || !o->isArray()) return false;
-    out = Scalar(static_cast<int32_t>(o->asArray().size()));
+    if (!c.length || !(o->isArray() || o->isString())) return false;
+    size_t n = o->isArray() ? o->asArray().size() : o->asString().size();
+    out = Scalar(static_cast<int32_t>(n));
     return true;
 }
 

@@ -93,6 +93,8 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var a = [1000, 2.5]; var s = 0; for (i in 0...2) s = a[i] * 2 + s; return [s, a[0] % 7, "
         "a[1 - 1] - a[1], (a[0] + 1) % 256];",
         "var a = ['b', 'a']; var n = 0; if (a[0] > a[1]) n = 1; return n + a.x;",
+        "var a = [null, 'x', 1, 2.5, 300]; var n = 0; for (k in 0...20) for (i in 0...5) if "
+        "(a[i] == 2.5 || a[i] != a[(i + k) % 5]) n = n + i; return n;",
     };
     for (const char* body : bodies) {
         std::string text = body;
