@@ -95,6 +95,8 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var a = ['b', 'a']; var n = 0; if (a[0] > a[1]) n = 1; return n + a.x;",
         "var a = [null, 'x', 1, 2.5, 300]; var n = 0; for (k in 0...20) for (i in 0...5) if "
         "(a[i] == 2.5 || a[i] != a[(i + k) % 5]) n = n + i; return n;",
+        "var a = 7; var b = 0; var c = 2.5; var t = 0; for (i in 1...4) t = t / i + a / i; "
+        "return [a / 2, a / b, -a / b, b / b, a / c, 600 / 2, 3 / 3, (a / 7 + 1) / 2, t];",
     };
     for (const char* body : bodies) {
         std::string text = body;
