@@ -37,7 +37,12 @@ public:
     // made from an int32 or a double the same way.
     template <class Out = Value>
     [[gnu::always_inline]] static Out floatResult(double f) {
-        if (f >= -1.0 && f <= 255.0 && std::trunc(f) == f) return Out(static_cast<std::int32_t>(f));
+        // In that range the conversion is exact and whole numbers come back unchanged: no
+        // call to trunc.
+        if (f >= -1.0 && f <= 255.0) {
+            auto i = static_cast<std::int32_t>(f);
+            if (static_cast<double>(i) == f) return Out(i);
+        }
         return Out(f);
     }
     // Two's-complement wrap into 32 bits.

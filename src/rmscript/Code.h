@@ -49,6 +49,8 @@ struct Code {
     // constants or a program's own names, answered first inside another such operator.
     // Field: a field named by a leaf, read in place as such an operator's operand;
     // FieldPair: an operator on two constants, locals or such fields, one a field.
+    // Element: an element of an array named by a leaf, by an index such an operator or a
+    // leaf gives: read in place as such an operator's operand.
     enum class Leaf : uint8_t {
         Const,
         Local,
@@ -61,6 +63,7 @@ struct Code {
         Arith,
         Pair,
         RootPair,
+        Element,
         Field,
         FieldPair
     };
@@ -80,6 +83,11 @@ struct Code {
     bool oneObject = false;
     // op= on a name: the operand may be a number worked out in place (see numberOperand).
     bool numeric = false;
+    // Fields: named length, which an array or a text answers with its size.
+    bool length = false;
+    // Comparisons: how many more tests take the value's way, after one that did not find
+    // two numbers in place.
+    mutable uint8_t valueTests = 0;
     // Arith: the operator levels below and including this one; the nesting (this level
     // counted) above which they could reach the limit; the rightmost leaf's node, the last
     // one named current; the runner of the general order.

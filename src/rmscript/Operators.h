@@ -24,7 +24,7 @@ public:
     // comparisons and the range.
     static dyn::Value binary(BinOp op, const dyn::Value& a, const dyn::Value& b);
     // The common operators on two Ints, written into out (a dyn::Value or a Scalar); false
-    // for the others.
+    // for the others. Division takes the float rule, as on any two numbers.
     template <class Out>
     [[gnu::always_inline]] static bool intFast(BinOp op, int32_t a, int32_t b, Out& out) {
         switch (op) {
@@ -34,6 +34,7 @@ public:
                 int64_t(static_cast<int32_t>(static_cast<uint32_t>(int64_t(a) - b))));
             return true;
         case BinOp::Mul: out = intResult<Out>(dyn::Std::wrap(int64_t(a) * b)); return true;
+        case BinOp::Div: out = dyn::Std::floatResult<Out>(double(a) / b); return true;
         // The remainder of two Ints is exact in floating point too, and -0 reads as 0.
         case BinOp::Mod:
             if (b == 0) return false;
@@ -70,6 +71,7 @@ public:
         case BinOp::Add: out = dyn::Std::floatResult<Out>(a + b); return true;
         case BinOp::Sub: out = dyn::Std::floatResult<Out>(a - b); return true;
         case BinOp::Mul: out = dyn::Std::floatResult<Out>(a * b); return true;
+        case BinOp::Div: out = dyn::Std::floatResult<Out>(a / b); return true;
         case BinOp::Mod:
             if (b == 0) return false;
             out = dyn::Std::floatResult<Out>(remainder(a, b));

@@ -131,6 +131,7 @@ private:
     static Status testField(CodeRun& r, const Code& c, bool& out);
     static Status testIndex(CodeRun& r, const Code& c, bool& out);
     static Status testValue(CodeRun& r, const Code& c, bool& out);
+    static Status testCompare(CodeRun& r, const Code& c, bool& out);
     static bool truthOf(const V& v);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
@@ -176,11 +177,14 @@ private:
     template <bool lean>
     [[gnu::always_inline]] static Status evalAs(CodeRun& r, const Code& c, V& out);
     static const V* peekApart(CodeRun& r, const Code& c);
-    static const V* peekIndex(CodeRun& r, const Code& c);
+    static const V* peekIndex(CodeRun& r, const Code& c, int deeper = 0);
     static const V* peekIndexApart(CodeRun& r, const Code& c);
     // deeper: levels of nesting c stands below the current one, less one.
     static bool evalNumber(CodeRun& r, const Code& c, Scalar& out, int deeper = 0);
     static bool numberOperand(CodeRun& r, const Code& c, Scalar& out);
+    static bool inPlaceNumber(CodeRun& r, const Code& c, Scalar& out, int deeper);
+    static bool fieldNumberAt(CodeRun& r, const Code& c, Scalar& out, int deeper);
+    static const V* fieldObject(CodeRun& r, const Code& c, int deeper);
     static int32_t indexOf(const Scalar& k);
     static bool compoundOperand(CodeRun& r, const Code& c, V* x, V& out);
     static Status assignIndexApart(CodeRun& r, const Code& c, V& out);

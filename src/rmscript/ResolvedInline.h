@@ -187,6 +187,7 @@ bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
 template <bool fields>
 [[gnu::always_inline]] inline bool Resolved::operandNumber(CodeRun& r, const Code& c, Scalar& out) {
     if (c.isLeaf()) return leafNumber(r, c, out);
+    if (c.leaf == Code::Leaf::Element) return numberAt(peekIndex(r, c), out);
     if (c.leaf == Code::Leaf::Pair && pairNumbers<false>(r, c, out)) return true;
     if (c.leaf == Code::Leaf::RootPair && pairNumbers<true>(r, c, out)) return true;
     if constexpr (fields)
@@ -275,6 +276,7 @@ template <bool kept>
 [[gnu::always_inline]] inline bool Resolved::flatNumber(CodeRun& r, const Code& c, Scalar& out) {
     if (c.isLeaf()) return leafNumber(r, c, out);
     if (c.leaf == Code::Leaf::Pair) return pairNumbers<false>(r, c, out);
+    if (c.leaf == Code::Leaf::Element) return numberAt(peekIndex(r, c), out);
     return c.leaf == Code::Leaf::RootPair && pairNumbers<true>(r, c, out);
 }
 
@@ -346,24 +348,31 @@ template <bool kept>
 // where that run could not fail.
 [[gnu::always_inline]] inline const Value* Resolved::peekField(CodeRun& r, const Code& c) {
     if (c.run != runField) return peek(r, c);
-    if (!r.in.plainFields_ || r.in.nesting_ >= Interp::kMaxNesting) return nullptr;
-    r.in.curExpr_ = c.e;
-    const Value* o = peek(r, *c.a);
+    const Value* o = fieldObject(r, c, 0);
     if (!o || !o->isObject()) return nullptr;
     const Value* v = o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint);
     return v ? v : &dyn::kNull;
 }
 
+// The object of a field read in place deeper levels below the next one, with the stock
+// get(): a leaf or an element read in place, named current as the field's run would name
+// them. Null where the field must run.
+[[gnu::always_inline]] inline const Value* Resolved::fieldObject(CodeRun& r, const Code& c,
+                                                                 int deeper) {
+    if (!r.in.plainFields_ || r.in.nesting_ + deeper >= Interp::kMaxNesting) return nullptr;
+    r.in.curExpr_ = c.e;
+    return c.a->run == runIndex ? peekIndex(r, *c.a, deeper + 1) : peek(r, *c.a);
+}
+
 // An element of an array named by a leaf, read by an index that runs nothing, where it
-// stands: runIndex would run nothing but name them current and count its level. Null where
-// it must run.
-[[gnu::always_inline]] inline const Value* Resolved::peekIndex(CodeRun& r, const Code& c) {
-    // A program's names found by the walk are looked up each time: not worth trying here.
-    if (!c.a->isLeaf() || c.a->leaf == Code::Leaf::Dynamic || r.in.nesting_ >= Interp::kMaxNesting)
-        return nullptr;
+// stands: runIndex would run nothing but name them current and count its level (deeper:
+// so many levels below the next one). Null where it must run.
+[[gnu::always_inline]] inline const Value* Resolved::peekIndex(CodeRun& r, const Code& c,
+                                                               int deeper) {
+    if (!c.a->isLeaf() || r.in.nesting_ + deeper >= Interp::kMaxNesting) return nullptr;
     const Value* x = leafValue(r, *c.a);
     Scalar k;
-    if (!x || !x->isArray() || !evalNumber(r, *c.b, k, 1)) return nullptr;
+    if (!x || !x->isArray() || !evalNumber(r, *c.b, k, 1 + deeper)) return nullptr;
     const auto& arr = x->asArray();
     int32_t i = indexOf(k);
     // A negative index is past the end as a size.
@@ -397,6 +406,30 @@ template <bool kept>
 [[gnu::always_inline]] inline bool Resolved::numberOperand(CodeRun& r, const Code& c, Scalar& out) {
     if (c.run == runIndex && !c.isLeaf()) return numberAt(peekIndex(r, c), out);
     return evalNumber(r, c, out);
+}
+
+// The number c gives as eval would give it deeper levels below the next one, read where
+// it stands: a leaf, an operator on numbers, an element, or a field of a script object or
+// the length of an array or a text, their object a leaf or such an element. False when eval must
+// run it, nothing having run.
+[[gnu::always_inline]] inline bool Resolved::inPlaceNumber(CodeRun& r, const Code& c, Scalar& out,
+                                                           int deeper) {
+    if (c.run == runField) return fieldNumberAt(r, c, out, deeper);
+    if (c.run == runIndex && !c.isLeaf()) return numberAt(peekIndex(r, c, deeper), out);
+    return evalNumber(r, c, out, deeper);
+}
+
+// A field read so. Only the stock get() reads a record or a length as they stand.
+[[gnu::always_inline]] inline bool Resolved::fieldNumberAt(CodeRun& r, const Code& c, Scalar& out,
+                                                           int deeper) {
+    const Value* o = fieldObject(r, c, deeper);
+    if (!o) return false;
+    if (o->isObject())
+        return numberAt(o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint), out);
+    if (!c.length || !(o->isArray() || o->isString())) return false;
+    size_t n = o->isArray() ? o->asArray().size() : o->asString().size();
+    out = Scalar(static_cast<int32_t>(n));
+    return true;
 }
 
 // An index worked out as a number, as the rules convert it.

@@ -82,6 +82,9 @@ Status Resolved::global(CodeRun& r, const Code& c, Value& out) {
 }
 
 Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
+    out = Value();
+    // Nothing reads a plain local's slot before its declaration ends: the value is made there.
+    if (!c.boxed && c.a) return eval(r, *c.a, r.slots[c.slot]);
     Value v;
     if (c.a) {
         Status st = eval(r, *c.a, v);
@@ -91,7 +94,6 @@ Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
         r.cells->boxes[c.slot] = Cell::make(std::move(v));
     else
         r.slots[c.slot] = std::move(v);
-    out = Value();
     return Status::Ok;
 }
 
@@ -285,6 +287,14 @@ CodeTest Resolved::testOf(const Code& c) {
     // In parentheses (a while's condition) the pair is a level deeper.
     const Code& t = c.e->kind == ExprKind::EParent && c.a ? *c.a : c;
     if (t.leaf == Code::Leaf::Pair || t.leaf == Code::Leaf::RootPair) return testPair;
+    // Comparisons that may be of numbers: a constant of another kind keeps the value's way.
+    auto op = static_cast<BinOp>(t.e->op);
+    auto number = [](const Code* x) {
+        return x && (x->leaf != Code::Leaf::Const || x->e->value.isNumber());
+    };
+    if (t.e->kind == ExprKind::EBinop && op >= BinOp::Eq && op <= BinOp::Lt && number(t.a) &&
+        number(t.b))
+        return testCompare;
     if (c.run == runArith) return arithTruth;
     if (c.run == runLogic) return testLogic;
     if (c.run == runNot) return testNot;
@@ -347,6 +357,29 @@ Status Resolved::testIndex(CodeRun& r, const Code& c, bool& out) {
         out = truthOf(*p);
         return Status::Ok;
     }
+    return testValue(r, c, out);
+}
+
+// A comparison of two numbers read where they stand (elements, fields, an array's length,
+// operators on them) is answered without making its value or its operands'.
+// A site that met other operands takes the value's way for a while: its next ones are most
+// likely the same kinds.
+Status Resolved::testCompare(CodeRun& r, const Code& c, bool& out) {
+    if (c.valueTests > 0) [[unlikely]] {
+        --c.valueTests;
+        return testValue(r, c, out);
+    }
+    // In parentheses (a while's condition) the comparison is a level deeper.
+    int inner = c.e->kind == ExprKind::EParent;
+    const Code& t = inner ? *c.a : c;
+    Scalar x, y, s;
+    if (stockRules(r.in, inner) && inPlaceNumber(r, *t.a, x, 1 + inner) &&
+        inPlaceNumber(r, *t.b, y, 1 + inner) &&
+        Operators::fast(static_cast<BinOp>(t.e->op), x, y, s)) [[likely]] {
+        out = s.b;
+        return Status::Ok;
+    }
+    c.valueTests = 15;
     return testValue(r, c, out);
 }
 

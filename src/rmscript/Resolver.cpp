@@ -171,7 +171,11 @@ const Code* Resolver::node(const Expr* e) {
         return c;
     }
     case ExprKind::EBlock: return block(e);
-    case ExprKind::EField: return field(with(R::runField, e->a.get()));
+    case ExprKind::EField: {
+        Code* c = field(with(R::runField, e->a.get()));
+        c->length = e->name == "length";
+        return c;
+    }
     case ExprKind::EBinop: return binop(e);
     case ExprKind::EUnop: return unop(e);
     case ExprKind::ECall: return call(e);
@@ -185,7 +189,7 @@ const Code* Resolver::node(const Expr* e) {
         if (c->a && c->a->leaf == Code::Leaf::Local) c->run = R::runReturnLocal;
         return c;
     }
-    case ExprKind::EArray: return with(R::runIndex, e->a.get(), e->b.get());
+    case ExprKind::EArray: return element(with(R::runIndex, e->a.get(), e->b.get()));
     case ExprKind::ETernary: return with(R::runTernary, e->a.get(), e->b.get(), e->c3.get());
     case ExprKind::EArrayDecl: {
         Code& c = make(e, R::runArrayDecl);
@@ -300,6 +304,18 @@ Code* Resolver::field(Code* c) {
     c->leaf = Code::Leaf::Field;
     c->depth = 1;
     c->last = c->a->e;
+    return c;
+}
+
+// An element of an array named by a leaf, by an index that a leaf or an operator on numbers
+// gives: one level of such an operator above its index's.
+Code* Resolver::element(Code* c) {
+    const Code* k = c->b;
+    if (!c->a || !c->a->isLeaf() || !k || !(k->isLeaf() || k->leaf >= Code::Leaf::Arith)) return c;
+    c->leaf = Code::Leaf::Element;
+    c->depth = 1 + k->depth;
+    c->nestingFrom = Interp::kMaxNesting - c->depth + 1;
+    c->last = k->isLeaf() ? k->e : k->last;
     return c;
 }
 

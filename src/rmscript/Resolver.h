@@ -39,6 +39,7 @@ private:
     const Code* binop(const Expr* e);
     const Code* function(const Expr* e, bool declares);
     static Code* field(Code* c);
+    static Code* element(Code* c);
     static void arith(Code& c);
     static bool readsFields(const Code* c);
     static bool sameObject(const Code& a, const Code& b);

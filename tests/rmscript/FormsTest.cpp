@@ -81,6 +81,22 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var a = 1; var b = 2; a = a + b + 3; b = a + b - 4; return b;",
         "var a = 300; var b = 7; return [((a * 3 + 1)) % (b + 1), ((a < b)) + 1, "
         "(a % (b * 2 + 1)) - ((b)), ('x' + (b - 1)) + 1];",
+        // Elements, fields and lengths read in place, in conditions and operators.
+        "var a = [3, 1, 2, 300]; var n = 0; var i = 0; while (i < a.length) { if (a[i] > 1) n = "
+        "a[i] % 7 + n; i++; } return n;",
+        "var o = {length: 2.5}; var s = 'abc'; var k = 0; while (k < o.length && k < s.length) "
+        "k++; return k;",
+        "var r = [{x: 2}, {x: 5}, {y: 1}]; var n = 0; for (i in 0...3) if (r[i].x > 1 && r[i].x "
+        "!= 5) n++; return n;",
+        "var a = [1, 2, 3]; return [a[1.5] < a[2.9], a[-1] == a[7], a[0] < 'b', a.length > a[2]];",
+        "var a = [1, 2, 3]; var s = 0; for (i in 0...4) s = s + a[i]; return s;",
+        "var a = [1000, 2.5]; var s = 0; for (i in 0...2) s = a[i] * 2 + s; return [s, a[0] % 7, "
+        "a[1 - 1] - a[1], (a[0] + 1) % 256];",
+        "var a = ['b', 'a']; var n = 0; if (a[0] > a[1]) n = 1; return n + a.x;",
+        "var a = [null, 'x', 1, 2.5, 300]; var n = 0; for (k in 0...20) for (i in 0...5) if "
+        "(a[i] == 2.5 || a[i] != a[(i + k) % 5]) n = n + i; return n;",
+        "var a = 7; var b = 0; var c = 2.5; var t = 0; for (i in 1...4) t = t / i + a / i; "
+        "return [a / 2, a / b, -a / b, b / b, a / c, 600 / 2, 3 / 3, (a / 7 + 1) / 2, t];",
     };
     for (const char* body : bodies) {
         std::string text = body;

@@ -882,7 +882,10 @@ TEST(Interp, OperatorsInPlaceNestAlike) {
         {"return a(0) + @ - a(1);", "a(2)", "function(x) { return x * 2; }"},
         {"{ var t = 1; t = t * @ < a(1); return t; }", "a(2)", "function(x) { return x * 2; }"},
         {"{ var t = a(0) + a(1) - @ + a(3); return t; }", "a(2)", "function(x) { return x * 2; }"},
-        {"return [@ + a(1) - a(2) + a(3)];", "a(0)", "function(x) { return x * 2; }"}};
+        {"return [@ + a(1) - a(2) + a(3)];", "a(0)", "function(x) { return x * 2; }"},
+        {"return @;", "a[1] * 3 + a.length - a[a[0]]", "[1, 2, 300]"},
+        {"{ var t = a[0]; t = t + @; return t; }", "a[2] % 7 - a[1]", "[4, 5, 600]"},
+        {"{ var t = 2; t = @ + t; return t; }", "a[t - 1].x", "[{x: 3}, {x: 4}]"}};
     for (auto& [statement, expr, arg] : others)
         expectNestAlike("function f(a, d) { if (d == 0) " + std::string(statement) +
                             " return f(a, d - 1); } f(" + arg + ", 300)",
@@ -899,7 +902,11 @@ TEST(Interp, LoopsNestAlike) {
                             "for (i in 2...0) t = log(i);",
                             "for (i in 0...2) { t = t - 1; t = t * log(i) + i % 3; }",
                             "while (t < 2) { t = t + 1; log(t); }",
-                            "while (t % 3 < 2) t++;"};
+                            "while (t % 3 < 2) t++;",
+                            "var a = [1, 2, 3]; while (t < a.length && a[t] < 3) t++;",
+                            "var a = [{x: 1}, {x: 2}]; while (t < 2 && a[t].x > t) t++;",
+                            "var a = [0, 5]; for (i in 0...2) t = t + a[i];",
+                            "var a = [300, 7]; while (a[0] % (t + 7) != 0) t++;"};
     for (auto* body : bodies)
         expectNestAlike(
             "function f(d) { var t = 0; if (d == 0) { @ return t; } return f(d - 1); } f(300)", "{",
