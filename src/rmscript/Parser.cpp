@@ -28,6 +28,7 @@ Parser::Parser() {
     }
     for (const char* op : {"!", "++", "--", "-", "~"})
         unops[op] = std::string_view(op) == "++" || std::string_view(op) == "--";
+    operatorsChanged();
 }
 
 Parser::DepthGuard::DepthGuard(Parser& parser) : p(parser) {
@@ -146,7 +147,7 @@ ExprPtr Parser::parseExpr() {
     }
     case Token::TBrOpen: return parseBraces(p1);
     case Token::TOp:
-        if (unops.count(t.text)) return makeUnop(t.text, parseExpr());
+        if (ops_.of(t.text).unop) return makeUnop(t.text, parseExpr());
         unexpected(t);
     case Token::TBkOpen: return parseBracket(p1);
     default: unexpected(t);
@@ -301,8 +302,7 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
     Token t = token();
     switch (t.kind) {
     case Token::TOp: {
-        auto u = unops.find(t.text);
-        if (u != unops.end() && u->second) {
+        if (ParserOperators::Info u = ops_.of(t.text); u.unop && u.postfix) {
             if (isBlock(e1.get()) || e1->kind == ExprKind::EParent) {
                 push(std::move(t));
                 return e1;
@@ -354,23 +354,19 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
 }
 
 bool Parser::priorityLE(const std::string& a, const std::string& b) const {
-    auto pa = opPriority.find(a), pb = opPriority.find(b);
-    bool hasA = pa != opPriority.end(), hasB = pb != opPriority.end();
-    if (hasA && hasB) return pa->second <= pb->second;
-    return !hasA && !hasB;
+    ParserOperators::Info pa = ops_.of(a), pb = ops_.of(b);
+    if (pa.hasPriority && pb.hasPriority) return pa.priority <= pb.priority;
+    return !pa.hasPriority && !pb.hasPriority;
 }
 
-bool Parser::rightAssoc(const std::string& op) const {
-    auto it = opRightAssoc.find(op);
-    return it != opRightAssoc.end() && it->second;
-}
+bool Parser::rightAssoc(const std::string& op) const { return ops_.of(op).rightAssoc; }
 
 ExprPtr Parser::makeBinop(const std::string& op, ExprPtr e1, ExprPtr e) {
     DepthGuard guard(*this);
     auto binop = [&](const std::string& o, ExprPtr l, ExprPtr r) {
         Node n = mk(ExprKind::EBinop, l->pmin, r->pmax);
         n->name = o;
-        n->op = static_cast<uint8_t>(binopCode(o));
+        n->op = static_cast<uint8_t>(ops_.of(o).code);
         n->a = std::move(l);
         n->b = std::move(r);
         return n;

@@ -8,6 +8,7 @@
 #include "rmscript/CType.h"
 #include "rmscript/Expr.h"
 #include "rmscript/Lexer.h"
+#include "rmscript/ParserOperators.h"
 
 namespace rmscript {
 
@@ -33,10 +34,6 @@ public:
     int line() const { return lex_.line; }
     int globalId() const { return globalId_; }
     Lexer& lexer() { return lex_; }
-
-    std::unordered_map<std::string, int> opPriority;
-    std::unordered_map<std::string, bool> opRightAssoc;
-    std::unordered_map<std::string, bool> unops;
 
     std::string toString() const override { return "Parser"; }
     static bool isBlock(const Expr* e);
@@ -89,6 +86,13 @@ private:
 
     CTypePtr parseType();
     CTypePtr parseTypeNext(CTypePtr t);
+
+    // Written by name only: ops_ follows every write.
+    std::unordered_map<std::string, int> opPriority;
+    std::unordered_map<std::string, bool> opRightAssoc;
+    std::unordered_map<std::string, bool> unops;
+    ParserOperators ops_;
+    void operatorsChanged() { ops_.rebuild(opPriority, opRightAssoc, unops); }
 
     Lexer lex_;
     int uid_ = 0;
