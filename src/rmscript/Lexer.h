@@ -34,10 +34,15 @@ public:
     bool prepared() const { return prepared_; }
     const std::string& text() const { return text_; }
 
-    Token token();
+    // The next token, holding its own text.
+    Token token() { return std::move(read().own()); }
+    // The next token; a name or operator read from the text refers to the lexer's copy of
+    // it (Token::borrowed), valid until the next begin().
+    Token read() { return tokens.empty() ? scanned() : popped(); }
     void push(Token&& t);
     void push(const Token& t) { push(Token(t)); }
-    // One token from the input, without push-back and without position bookkeeping.
+    // One token from the input, without push-back and without position bookkeeping; its text
+    // may refer to the lexer's, as read() gives it.
     Token scan();
     // The byte at readPos, then readPos moves on by one; 0 past either end of the text.
     int readChar();
@@ -46,7 +51,7 @@ public:
     std::string readString(int until);
     // After an operator run that begins with "/" and the byte c that ended it: skips a
     // comment and gives the token after it, or gives the operator.
-    Token tokenComment(const std::string& op, int c);
+    Token tokenComment(std::string_view op, int c);
 
     int line = 1;
     int tokenMin = 0, tokenMax = 0, oldTokenMin = 0, oldTokenMax = 0;
@@ -76,7 +81,7 @@ private:
     void escape(int c, std::string& out, int quotePos, int startLine);
     void lineComment(int c);
     void blockComment(int c);
-    int readRun(const std::array<bool, 256>& table, std::string& out);
+    Token run(Token::Kind kind, const std::array<bool, 256>& table, int first, int& end);
     static void appendUtf8(std::string& out, int k);
 
     std::string text_;

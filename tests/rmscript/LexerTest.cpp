@@ -19,9 +19,9 @@ std::string lex(const std::string& text, bool json = false) {
             const char* k[] = {"int:", "float:", "str:"};
             out += k[t.c.kind] + t.c.toString();
         } else if (t.is(Token::TId)) {
-            out += "id:" + t.text;
+            out += "id:" + std::string(t.text());
         } else if (t.is(Token::TOp)) {
-            out += "op:" + t.text;
+            out += "op:" + std::string(t.text());
         } else {
             out += t.toString();
         }
@@ -108,7 +108,7 @@ TEST(Lexer, PositionsAndPushBack) {
     Lexer l;
     l.begin("/* a */ x  yy\n// tail");
     Token x = l.token();
-    EXPECT_EQ(x.text, "x");
+    EXPECT_EQ(x.text(), "x");
     EXPECT_EQ(l.tokenMin, 8);
     EXPECT_EQ(l.tokenMax, 8);
     Token y = l.token();
@@ -116,9 +116,9 @@ TEST(Lexer, PositionsAndPushBack) {
     EXPECT_EQ(l.tokenMax, 12);
     l.push(y);
     l.push(x);
-    EXPECT_EQ(l.token().text, "x");
+    EXPECT_EQ(l.token().text(), "x");
     EXPECT_EQ(l.tokenMin, 8);
-    EXPECT_EQ(l.token().text, "yy");
+    EXPECT_EQ(l.token().text(), "yy");
     EXPECT_EQ(l.tokenMax, 12);
     EXPECT_TRUE(l.token().is(Token::TEof));
     EXPECT_TRUE(l.token().is(Token::TEof));
@@ -131,7 +131,7 @@ TEST(Lexer, RangeKeepsBothPositions) {
     l.token();
     EXPECT_EQ(l.tokenMin, 0);
     EXPECT_EQ(l.tokenMax, 1);
-    EXPECT_EQ(l.token().text, "...");
+    EXPECT_EQ(l.token().text(), "...");
     EXPECT_EQ(l.tokenMin, 2);
     EXPECT_EQ(l.tokenMax, 4);
 }
@@ -142,7 +142,7 @@ TEST(Lexer, KeepsItsOwnText) {
     Lexer l;
     EXPECT_FALSE(l.prepared());
     l.begin(std::string("ab \"cd"));
-    EXPECT_EQ(l.token().text, "ab");
+    EXPECT_EQ(l.token().text(), "ab");
     EXPECT_EQ(l.text(), "ab \"cd");
     struct Case {
         int readPos;
