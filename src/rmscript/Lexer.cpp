@@ -59,10 +59,7 @@ Token Lexer::scanned() {
 }
 
 void Lexer::push(Token&& t) {
-    Pushed& p = tokens.emplace_back();
-    p.t = std::move(t);
-    p.min = tokenMin;
-    p.max = tokenMax;
+    tokens.emplace_back(std::move(t), tokenMin, tokenMax);
     tokenMin = oldTokenMin;
     tokenMax = oldTokenMax;
 }

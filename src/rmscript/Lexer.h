@@ -23,6 +23,7 @@ public:
     std::string identChars = kIdentChars;
 
     struct Pushed {
+        Pushed(Token&& token, int from, int to) : t(std::move(token)), min(from), max(to) {}
         Token t;
         int min, max;
     };
