@@ -202,21 +202,20 @@ Token Lexer::run(Token::Kind kind, const std::array<bool, 256>& table, int first
     if (start >= 0)
         while (stop < size && table[static_cast<unsigned char>(text_[static_cast<size_t>(stop)])])
             ++stop;
-    Token t;
     if (start > 0 && start <= size &&
         static_cast<unsigned char>(text_[static_cast<size_t>(start - 1)]) == first) {
-        t = Token::borrowed(kind,
-                            std::string_view(text_).substr(static_cast<size_t>(start - 1),
-                                                           static_cast<size_t>(stop - start + 1)));
-    } else {
-        std::string own(1, static_cast<char>(first));
-        if (start >= 0)
-            own.append(text_, static_cast<size_t>(start), static_cast<size_t>(stop - start));
-        t = kind == Token::TId ? Token::id(std::move(own)) : Token::op(std::move(own));
+        readPos = static_cast<int>(stop);
+        end = readChar();
+        return Token::borrowed(
+            kind, std::string_view(text_).substr(static_cast<size_t>(start - 1),
+                                                 static_cast<size_t>(stop - start + 1)));
     }
+    std::string own(1, static_cast<char>(first));
+    if (start >= 0)
+        own.append(text_, static_cast<size_t>(start), static_cast<size_t>(stop - start));
     readPos = static_cast<int>(stop);
     end = readChar();
-    return t;
+    return kind == Token::TId ? Token::id(std::move(own)) : Token::op(std::move(own));
 }
 
 Token Lexer::opRun(int first) {
