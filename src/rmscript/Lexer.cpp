@@ -92,7 +92,8 @@ Token Lexer::scan() {
     } else {
         c = readChar();
     }
-    for (;;) {
+    // Most bytes are past the space: one comparison tells them from blanks and the end.
+    while (c <= 32) {
         if (c == 0) return Token::of(Token::TEof);
         if (c != 9 && c != 10 && c != 13 && c != 32) break;
         ++tokenMin;
