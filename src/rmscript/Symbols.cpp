@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 
@@ -49,11 +50,13 @@ uint64_t hashOf(std::string_view name) {
     return h ^ (h >> 29);
 }
 
-const Entry* find(const Slots* s, std::string_view name, uint64_t h) {
+inline const Entry* find(const Slots* s, std::string_view name, uint64_t h) {
     if (!s) return nullptr;
     for (size_t i = h & s->mask;; i = (i + 1) & s->mask) {
         const Entry* e = s->at[i].load(std::memory_order_acquire);
-        if (!e || (e->hash == h && e->name == name)) return e;
+        if (!e || (e->hash == h && e->name.size() == name.size() &&
+                   std::memcmp(e->name.data(), name.data(), name.size()) == 0))
+            return e;
     }
 }
 
