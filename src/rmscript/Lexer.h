@@ -18,6 +18,11 @@ public:
     static constexpr const char* kIdentChars =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
 
+    Lexer() = default;
+    // Names and operators on the push-back stack may refer to this lexer's text.
+    Lexer(const Lexer&) = delete;
+    Lexer& operator=(const Lexer&) = delete;
+
     bool allowJSON = false;
     std::string opChars = kOpChars;
     std::string identChars = kIdentChars;
