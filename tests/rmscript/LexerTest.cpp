@@ -150,8 +150,8 @@ TEST(Lexer, KeepsItsOwnText) {
         const char* token;
     };
     const Case cases[] = {
-        {0, -1, "ab"},     {6, -1, "<eof>"}, {99, -1, "<eof>"},
-        {-4, -1, "<eof>"}, {1, 'x', "xb"},   {2, 0, "<eof>"},
+        {0, -1, "ab"},   {6, -1, "<eof>"}, {99, -1, "<eof>"}, {-4, -1, "<eof>"}, {1, 'x', "xb"},
+        {2, 0, "<eof>"}, {2, 'b', "b"},    {1, 'a', "ab"},    {6, 'q', "q"},     {3, 'x', "x"},
     };
     for (auto& c : cases) {
         l.readPos = c.readPos;
@@ -164,6 +164,25 @@ TEST(Lexer, KeepsItsOwnText) {
     l.readPos = 4;
     l.ch = -1;
     EXPECT_THROW(l.readString('"'), Error); // "cd" has no closing quote
+}
+
+// Tokens read in place refer to the lexer's text: given back and read again among tokens
+// that hold their own, they keep it, and one made to hold its own outlives the text.
+TEST(Lexer, TokensReadInPlaceKeepTheirText) {
+    Lexer l;
+    l.begin(std::string("alpha += beta"));
+    Token a = l.read();
+    Token op = l.read();
+    l.push(Token::id("given"));
+    l.push(std::move(op));
+    const char* expected[] = {"+=", "given", "beta", "<eof>"};
+    for (const char* t : expected) EXPECT_EQ(l.read().toString(), t);
+    Token kept = a;
+    kept.own();
+    l.begin("zzzzz zz zzzz");
+    EXPECT_EQ(kept.text(), "alpha");
+    EXPECT_TRUE(kept == Token::id("alpha"));
+    EXPECT_EQ(kept.takeText(), "alpha");
 }
 
 // The end of the text reads as byte 0; with 0 among the character sets a run of
