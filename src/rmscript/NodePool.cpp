@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <new>
+#include <type_traits>
 #include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -42,11 +43,11 @@ struct Kept {
     }
 };
 
-Kept& kept() {
-    // Never destroyed: nodes may be dropped during the exit of the program.
-    static Kept* k = new Kept;
-    return *k;
-}
+// Trivially destroyed: nodes may be dropped during the exit of the program.
+constinit Kept gKept;
+static_assert(std::is_trivially_destructible_v<Kept>);
+
+Kept& kept() { return gKept; }
 
 class Hold {
 public:
