@@ -18,11 +18,6 @@ public:
     static constexpr const char* kIdentChars =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
 
-    Lexer() = default;
-    // Names and operators on the push-back stack may refer to this lexer's text.
-    Lexer(const Lexer&) = delete;
-    Lexer& operator=(const Lexer&) = delete;
-
     bool allowJSON = false;
     std::string opChars = kOpChars;
     std::string identChars = kIdentChars;
@@ -31,6 +26,26 @@ public:
         Pushed(Token&& token, int from, int to) : t(std::move(token)), min(from), max(to) {}
         Token t;
         int min, max;
+    };
+    // The push-back stack. Names and operators on it may refer to the lexer's text, which a
+    // copied or moved lexer does not share: there they hold their own.
+    struct PushedStack : std::vector<Pushed> {
+        PushedStack() = default;
+        PushedStack(const PushedStack& o) : std::vector<Pushed>(o) { ownAll(); }
+        PushedStack(PushedStack&& o) : std::vector<Pushed>(std::move(o)) { ownAll(); }
+        PushedStack& operator=(const PushedStack& o) { return take(std::vector<Pushed>(o)); }
+        PushedStack& operator=(PushedStack&& o) { return take(std::move(o)); }
+        PushedStack& operator=(std::vector<Pushed>&& list) { return take(std::move(list)); }
+
+    private:
+        PushedStack& take(std::vector<Pushed>&& list) {
+            std::vector<Pushed>::operator=(std::move(list));
+            ownAll();
+            return *this;
+        }
+        void ownAll() {
+            for (auto& p : *this) p.t.own();
+        }
     };
 
     // Prepares the state for a new text. The lexer keeps its own copy, which stays
@@ -66,7 +81,7 @@ public:
     // The saved look-ahead byte, or a negative value for none. Any value is safe: one
     // that is no byte is an invalid character.
     int ch = 0;
-    std::vector<Pushed> tokens; // push-back stack, top last
+    PushedStack tokens; // top last
     std::array<bool, 256> ops{}, idents{};
 
     [[noreturn]] void error(ErrorDef e, int pmin, int pmax);

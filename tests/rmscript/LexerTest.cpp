@@ -185,6 +185,35 @@ TEST(Lexer, TokensReadInPlaceKeepTheirText) {
     EXPECT_EQ(kept.takeText(), "alpha");
 }
 
+// A copied or moved lexer keeps the names and operators given back to it, whatever becomes
+// of the lexer it came from; a short text and a long one (kept apart from the lexer).
+TEST(Lexer, CopiesAndMovesKeepTheTokensGivenBack) {
+    for (std::string text : {"ab += cd", "a_long_name_past_any_inline_buffer += cd"}) {
+        std::string first = text.substr(0, text.find(' '));
+        auto made = [&] {
+            Lexer l;
+            l.begin(text);
+            Token a = l.read();
+            Token op = l.read();
+            l.push(std::move(op));
+            l.push(std::move(a));
+            return l;
+        };
+        Lexer copy;
+        {
+            Lexer source = made();
+            copy = source;
+            source.begin("zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz zzzz");
+        }
+        Lexer away = made();
+        Lexer moved(std::move(away));
+        away.begin("zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz zzzz");
+        for (Lexer* l : {&copy, &moved})
+            for (const char* t : {first.c_str(), "+=", "cd", "<eof>"})
+                EXPECT_EQ(l->read().toString(), t) << text;
+    }
+}
+
 // The end of the text reads as byte 0; with 0 among the character sets a run of
 // identifier or operator characters at the end still ends.
 TEST(Lexer, ZeroByteInCharacterSets) {
