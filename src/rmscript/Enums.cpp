@@ -224,7 +224,7 @@ Value Enums::of(const Token& t) {
     switch (t.kind) {
     case Token::TConst: return make("rmscript.Token", t.kind, {of(t.c)});
     case Token::TId:
-    case Token::TOp: return make("rmscript.Token", t.kind, {text(t.text)});
+    case Token::TOp: return make("rmscript.Token", t.kind, {text(std::string(t.text()))});
     default: return make("rmscript.Token", t.kind);
     }
 }

@@ -35,9 +35,6 @@ bool Lexer::byteAt(int64_t pos, int& c) const {
     return true;
 }
 
-// Each path returns one named token: made once, in the caller's place.
-Token Lexer::token() { return tokens.empty() ? scanned() : popped(); }
-
 Token Lexer::popped() {
     Pushed& p = tokens.back();
     tokenMin = p.min;
@@ -62,10 +59,7 @@ Token Lexer::scanned() {
 }
 
 void Lexer::push(Token&& t) {
-    Pushed& p = tokens.emplace_back();
-    p.t = std::move(t);
-    p.min = tokenMin;
-    p.max = tokenMax;
+    tokens.emplace_back(std::move(t), tokenMin, tokenMax);
     tokenMin = oldTokenMin;
     tokenMax = oldTokenMax;
 }
@@ -98,7 +92,8 @@ Token Lexer::scan() {
     } else {
         c = readChar();
     }
-    for (;;) {
+    // Most bytes are past the space: one comparison tells them from blanks and the end.
+    while (c <= 32) {
         if (c == 0) return Token::of(Token::TEof);
         if (c != 9 && c != 10 && c != 13 && c != 32) break;
         ++tokenMin;
@@ -199,36 +194,40 @@ Token Lexer::dot() {
     return Token::of(Token::TDot);
 }
 
-// The bytes from readPos on that the table takes, appended to out in one go; readPos then
-// stands past the byte that ended the run, which is returned, as readChar() leaves them.
-int Lexer::readRun(const std::array<bool, 256>& table, std::string& out) {
-    int64_t end = readPos;
-    if (end >= 0) {
-        int64_t size = static_cast<int64_t>(text_.size());
-        while (end < size && table[static_cast<unsigned char>(text_[static_cast<size_t>(end)])])
-            ++end;
-        out.append(text_, static_cast<size_t>(readPos), static_cast<size_t>(end - readPos));
+// The token of first and the bytes from readPos on that the table takes; readPos then stands
+// past the byte that ended the run, which goes to end, as readChar() leaves them. The text is
+// the script's own bytes when first is the byte before readPos, as it is unless a host moved
+// the reading place by name.
+Token Lexer::run(Token::Kind kind, const std::array<bool, 256>& table, int first, int& end) {
+    int64_t start = readPos, stop = start, size = static_cast<int64_t>(text_.size());
+    if (start >= 0)
+        while (stop < size && table[static_cast<unsigned char>(text_[static_cast<size_t>(stop)])])
+            ++stop;
+    if (start > 0 && start <= size &&
+        static_cast<unsigned char>(text_[static_cast<size_t>(start - 1)]) == first) {
+        readPos = static_cast<int>(stop);
+        end = readChar();
+        return Token::borrowed(
+            kind, std::string_view(text_).substr(static_cast<size_t>(start - 1),
+                                                 static_cast<size_t>(stop - start + 1)));
     }
-    readPos = static_cast<int>(end);
-    return readChar();
+    std::string own(1, static_cast<char>(first));
+    if (start >= 0)
+        own.append(text_, static_cast<size_t>(start), static_cast<size_t>(stop - start));
+    readPos = static_cast<int>(stop);
+    end = readChar();
+    return kind == Token::TId ? Token::id(std::move(own)) : Token::op(std::move(own));
 }
 
 Token Lexer::opRun(int first) {
-    Token t = Token::of(Token::TOp);
-    t.text += static_cast<char>(first);
-    int c = readRun(ops, t.text);
-    if (first == '/') return tokenComment(t.text, c);
+    int c;
+    Token t = run(Token::TOp, ops, first, c);
+    if (first == '/') return tokenComment(t.text(), c);
     ch = c;
     return t;
 }
 
-// The token is made where it is returned: its text is copied once, from the script.
-Token Lexer::identifier(int first) {
-    Token t = Token::of(Token::TId);
-    t.text += static_cast<char>(first);
-    ch = readRun(idents, t.text);
-    return t;
-}
+Token Lexer::identifier(int first) { return run(Token::TId, idents, first, ch); }
 
 std::string Lexer::readString(int until) {
     int startLine = line;
@@ -310,17 +309,17 @@ void Lexer::appendUtf8(std::string& out, int k) {
     }
 }
 
-Token Lexer::tokenComment(const std::string& op, int c) {
+Token Lexer::tokenComment(std::string_view op, int c) {
     if (op.size() > 1 && op[1] == '/') {
         lineComment(c);
-        return token();
+        return read();
     }
     if (op.size() > 1 && op[1] == '*') {
         blockComment(c);
-        return token();
+        return read();
     }
     ch = c;
-    return Token::op(op);
+    return Token::op(std::string(op));
 }
 
 void Lexer::lineComment(int c) {

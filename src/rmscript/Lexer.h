@@ -23,8 +23,29 @@ public:
     std::string identChars = kIdentChars;
 
     struct Pushed {
+        Pushed(Token&& token, int from, int to) : t(std::move(token)), min(from), max(to) {}
         Token t;
         int min, max;
+    };
+    // The push-back stack. Names and operators on it may refer to the lexer's text, which a
+    // copied or moved lexer does not share: there they hold their own.
+    struct PushedStack : std::vector<Pushed> {
+        PushedStack() = default;
+        PushedStack(const PushedStack& o) : std::vector<Pushed>(o) { ownAll(); }
+        PushedStack(PushedStack&& o) : std::vector<Pushed>(std::move(o)) { ownAll(); }
+        PushedStack& operator=(const PushedStack& o) { return take(std::vector<Pushed>(o)); }
+        PushedStack& operator=(PushedStack&& o) { return take(std::move(o)); }
+        PushedStack& operator=(std::vector<Pushed>&& list) { return take(std::move(list)); }
+
+    private:
+        PushedStack& take(std::vector<Pushed>&& list) {
+            std::vector<Pushed>::operator=(std::move(list));
+            ownAll();
+            return *this;
+        }
+        void ownAll() {
+            for (auto& p : *this) p.t.own();
+        }
     };
 
     // Prepares the state for a new text. The lexer keeps its own copy, which stays
@@ -34,10 +55,15 @@ public:
     bool prepared() const { return prepared_; }
     const std::string& text() const { return text_; }
 
-    Token token();
+    // The next token, holding its own text.
+    Token token() { return std::move(read().own()); }
+    // The next token; a name or operator read from the text refers to the lexer's copy of
+    // it (Token::borrowed), valid until the next begin().
+    Token read() { return tokens.empty() ? scanned() : popped(); }
     void push(Token&& t);
     void push(const Token& t) { push(Token(t)); }
-    // One token from the input, without push-back and without position bookkeeping.
+    // One token from the input, without push-back and without position bookkeeping; its text
+    // may refer to the lexer's, as read() gives it.
     Token scan();
     // The byte at readPos, then readPos moves on by one; 0 past either end of the text.
     int readChar();
@@ -46,7 +72,7 @@ public:
     std::string readString(int until);
     // After an operator run that begins with "/" and the byte c that ended it: skips a
     // comment and gives the token after it, or gives the operator.
-    Token tokenComment(const std::string& op, int c);
+    Token tokenComment(std::string_view op, int c);
 
     int line = 1;
     int tokenMin = 0, tokenMax = 0, oldTokenMin = 0, oldTokenMax = 0;
@@ -55,7 +81,7 @@ public:
     // The saved look-ahead byte, or a negative value for none. Any value is safe: one
     // that is no byte is an invalid character.
     int ch = 0;
-    std::vector<Pushed> tokens; // push-back stack, top last
+    PushedStack tokens; // top last
     std::array<bool, 256> ops{}, idents{};
 
     [[noreturn]] void error(ErrorDef e, int pmin, int pmax);
@@ -76,7 +102,7 @@ private:
     void escape(int c, std::string& out, int quotePos, int startLine);
     void lineComment(int c);
     void blockComment(int c);
-    int readRun(const std::array<bool, 256>& table, std::string& out);
+    Token run(Token::Kind kind, const std::array<bool, 256>& table, int first, int& end);
     static void appendUtf8(std::string& out, int k);
 
     std::string text_;

@@ -3,10 +3,10 @@
 
 namespace rmscript {
 
-// Blocks of the parser's node size kept for the next parse: a parse makes thousands of
-// nodes of one size and a tree drops them together, which the general heap serves at several
-// times the cost. Other sizes, and sanitizer builds (which must see every block's end), go
-// to the heap. Thread-safe; at most kMaxKept blocks wait for reuse.
+// Blocks of the parser's node size, from one region of kMaxKept blocks kept for the whole
+// run: a parse makes thousands of nodes of one size and a tree drops them together, which
+// the general heap serves at several times the cost. Other sizes, blocks past the region,
+// and sanitizer builds (which must see every block's end) go to the heap. Thread-safe.
 class NodePool {
 public:
     static constexpr size_t kMaxKept = 1 << 14;

@@ -28,6 +28,7 @@ Parser::Parser() {
     }
     for (const char* op : {"!", "++", "--", "-", "~"})
         unops[op] = std::string_view(op) == "++" || std::string_view(op) == "--";
+    operatorsChanged();
 }
 
 Parser::DepthGuard::DepthGuard(Parser& parser) : p(parser) {
@@ -77,7 +78,7 @@ void Parser::ensure(Token::Kind k) {
 std::string Parser::readName() {
     Token t = token();
     if (!t.is(Token::TId)) unexpected(t);
-    return std::move(t.text);
+    return t.takeText();
 }
 
 Parser::Node Parser::mk(ExprKind k, int pmin, int pmax) {
@@ -122,11 +123,11 @@ ExprPtr Parser::parseExpr() {
     int p1 = lex_.tokenMin;
     switch (t.kind) {
     case Token::TId: {
-        ExprPtr e = parseStructure(t.text);
+        ExprPtr e = parseStructure(t.text());
         if (!e) {
             Node id = mk(ExprKind::EIdent);
-            id->sym = Symbols::intern(t.text);
-            id->name = std::move(t.text);
+            id->sym = Symbols::intern(t.text());
+            id->name = t.takeText();
             e = std::move(id);
         }
         return parseExprNext(std::move(e));
@@ -146,7 +147,7 @@ ExprPtr Parser::parseExpr() {
     }
     case Token::TBrOpen: return parseBraces(p1);
     case Token::TOp:
-        if (unops.count(t.text)) return makeUnop(t.text, parseExpr());
+        if (ops_.of(t.text()).unop) return makeUnop(t.text(), parseExpr());
         unexpected(t);
     case Token::TBkOpen: return parseBracket(p1);
     default: unexpected(t);
@@ -188,7 +189,7 @@ ExprPtr Parser::parseObject(int p1) {
         std::string name;
         if (t.is(Token::TBrClose)) break;
         if (t.is(Token::TId)) {
-            name = std::move(t.text);
+            name = t.takeText();
         } else if (t.is(Token::TConst) && allowJSON && t.c.kind == Const::CString) {
             name = std::move(t.c.s);
         } else {
@@ -301,20 +302,19 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
     Token t = token();
     switch (t.kind) {
     case Token::TOp: {
-        auto u = unops.find(t.text);
-        if (u != unops.end() && u->second) {
+        if (ParserOperators::Info u = ops_.of(t.text()); u.unop && u.postfix) {
             if (isBlock(e1.get()) || e1->kind == ExprKind::EParent) {
                 push(std::move(t));
                 return e1;
             }
             Node n = mk(ExprKind::EUnop, e1->pmin);
-            n->name = std::move(t.text);
+            n->name = t.takeText();
             n->op = static_cast<uint8_t>(unopCode(n->name));
             n->a = e1;
             return parseExprNext(std::move(n));
         }
         ExprPtr rhs = parseExpr();
-        return makeBinop(t.text, std::move(e1), std::move(rhs));
+        return makeBinop(t.text(), std::move(e1), std::move(rhs));
     }
     case Token::TDot: {
         std::string f = readName();
@@ -353,24 +353,20 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
     }
 }
 
-bool Parser::priorityLE(const std::string& a, const std::string& b) const {
-    auto pa = opPriority.find(a), pb = opPriority.find(b);
-    bool hasA = pa != opPriority.end(), hasB = pb != opPriority.end();
-    if (hasA && hasB) return pa->second <= pb->second;
-    return !hasA && !hasB;
+bool Parser::priorityLE(std::string_view a, std::string_view b) const {
+    ParserOperators::Info pa = ops_.of(a), pb = ops_.of(b);
+    if (pa.hasPriority && pb.hasPriority) return pa.priority <= pb.priority;
+    return !pa.hasPriority && !pb.hasPriority;
 }
 
-bool Parser::rightAssoc(const std::string& op) const {
-    auto it = opRightAssoc.find(op);
-    return it != opRightAssoc.end() && it->second;
-}
+bool Parser::rightAssoc(std::string_view op) const { return ops_.of(op).rightAssoc; }
 
-ExprPtr Parser::makeBinop(const std::string& op, ExprPtr e1, ExprPtr e) {
+ExprPtr Parser::makeBinop(std::string_view op, ExprPtr e1, ExprPtr e) {
     DepthGuard guard(*this);
-    auto binop = [&](const std::string& o, ExprPtr l, ExprPtr r) {
+    auto binop = [&](std::string_view o, ExprPtr l, ExprPtr r) {
         Node n = mk(ExprKind::EBinop, l->pmin, r->pmax);
         n->name = o;
-        n->op = static_cast<uint8_t>(binopCode(o));
+        n->op = static_cast<uint8_t>(ops_.of(o).code);
         n->a = std::move(l);
         n->b = std::move(r);
         return n;
@@ -391,7 +387,7 @@ ExprPtr Parser::makeBinop(const std::string& op, ExprPtr e1, ExprPtr e) {
     return binop(op, std::move(e1), std::move(e));
 }
 
-ExprPtr Parser::makeUnop(const std::string& op, ExprPtr e) {
+ExprPtr Parser::makeUnop(std::string_view op, ExprPtr e) {
     DepthGuard guard(*this);
     if (e->kind == ExprKind::EBinop || e->kind == ExprKind::ETernary) {
         ExprPtr left = makeUnop(op, e->a);
@@ -454,7 +450,7 @@ Keyword keyword(std::string_view w) {
 } // namespace
 
 // Keywords are recognised wherever an operand starts; null for any other word.
-ExprPtr Parser::parseStructure(const std::string& word) {
+ExprPtr Parser::parseStructure(std::string_view word) {
     int p1 = lex_.tokenMin;
     switch (keyword(word)) {
     case Keyword::If: return parseIf(p1);
@@ -550,7 +546,7 @@ ExprPtr Parser::parseFunction(int p1) {
     std::string name;
     bool named = t.is(Token::TId);
     if (named)
-        name = std::move(t.text);
+        name = t.takeText();
     else
         push(std::move(t));
     ensure(Token::TPOpen);
@@ -563,7 +559,7 @@ ExprPtr Parser::parseFunction(int p1) {
             t = token();
         }
         if (!t.is(Token::TId)) unexpected(t);
-        arg.name = std::move(t.text);
+        arg.name = t.takeText();
         arg.sym = Symbols::intern(arg.name);
         t = token();
         if (t.is(Token::TDoubleDot) && allowTypes) {
@@ -683,7 +679,7 @@ CTypePtr Parser::parseType() {
     auto type = std::make_shared<CType>();
     if (t.is(Token::TId)) {
         type->kind = CType::CTPath;
-        type->path.push_back(std::move(t.text));
+        type->path.push_back(t.takeText());
         t = token();
         while (t.is(Token::TDot)) {
             type->path.push_back(readName());
@@ -710,7 +706,7 @@ CTypePtr Parser::parseType() {
             t = token();
             if (t.is(Token::TBrClose)) break;
             if (!t.is(Token::TId)) unexpected(t);
-            std::string name = std::move(t.text);
+            std::string name = t.takeText();
             ensure(Token::TDoubleDot);
             type->fields.push_back({std::move(name), parseType()});
             t = token();

@@ -8,6 +8,7 @@
 #include "rmscript/CType.h"
 #include "rmscript/Expr.h"
 #include "rmscript/Lexer.h"
+#include "rmscript/ParserOperators.h"
 
 namespace rmscript {
 
@@ -34,10 +35,6 @@ public:
     int globalId() const { return globalId_; }
     Lexer& lexer() { return lex_; }
 
-    std::unordered_map<std::string, int> opPriority;
-    std::unordered_map<std::string, bool> opRightAssoc;
-    std::unordered_map<std::string, bool> unops;
-
     std::string toString() const override { return "Parser"; }
     static bool isBlock(const Expr* e);
     static const dyn::Class& reflection();
@@ -53,7 +50,7 @@ private:
     };
 
     ExprPtr parse(std::string_view text);
-    Token token() { return lex_.token(); }
+    Token token() { return lex_.read(); }
     void push(Token&& t) { lex_.push(std::move(t)); }
     void push(const Token& t) { lex_.push(t); }
     [[noreturn]] void unexpected(const Token& t);
@@ -71,13 +68,13 @@ private:
     ExprPtr parseBracket(int p1);
     ExprPtr comprehension(int p1, const ExprPtr& loop);
     std::vector<ExprPtr> parseExprList(const Token& close);
-    ExprPtr makeBinop(const std::string& op, ExprPtr e1, ExprPtr e);
-    ExprPtr makeUnop(const std::string& op, ExprPtr e);
+    ExprPtr makeBinop(std::string_view op, ExprPtr e1, ExprPtr e);
+    ExprPtr makeUnop(std::string_view op, ExprPtr e);
     ExprPtr mapCompr(const std::string& tmp, const ExprPtr& e);
-    bool priorityLE(const std::string& a, const std::string& b) const;
-    bool rightAssoc(const std::string& op) const;
+    bool priorityLE(std::string_view a, std::string_view b) const;
+    bool rightAssoc(std::string_view op) const;
 
-    ExprPtr parseStructure(const std::string& word);
+    ExprPtr parseStructure(std::string_view word);
     ExprPtr parseIf(int p1);
     ExprPtr parseVar(int p1);
     ExprPtr parseFor(int p1);
@@ -89,6 +86,13 @@ private:
 
     CTypePtr parseType();
     CTypePtr parseTypeNext(CTypePtr t);
+
+    // Written by name only: ops_ follows every write.
+    std::unordered_map<std::string, int> opPriority;
+    std::unordered_map<std::string, bool> opRightAssoc;
+    std::unordered_map<std::string, bool> unops;
+    ParserOperators ops_;
+    void operatorsChanged() { ops_.rebuild(opPriority, opRightAssoc, unops); }
 
     Lexer lex_;
     int uid_ = 0;

@@ -131,6 +131,17 @@ int height(const Expr* e, std::unordered_map<const Expr*, int>& seen) {
 
 } // namespace
 
+// The parser's operator lookup follows the write, even one that failed half-way.
+template <class T, class C>
+void ParserReflection::writeTable(Parser& p, std::unordered_map<std::string, T> Parser::*table,
+                                  const dyn::Value& v, const C& convert) {
+    struct Follow {
+        Parser& p;
+        ~Follow() { p.operatorsChanged(); }
+    } follow{p};
+    readTable(p.*table, v, convert);
+}
+
 template <class B>
 void ParserReflection::lexerState(B& b) {
     lexerInt(b, "line", &Lexer::line);
@@ -142,13 +153,15 @@ void ParserReflection::lexerState(B& b) {
         [](Parser& p, const std::string& v) { p.lex_.identChars = v; });
     b.field(
         "opPriority", [](Parser& p) { return tableValue(p.opPriority); },
-        [](Parser& p, const Value& v) { readTable(p.opPriority, v, dyn::Std::toInt); });
+        [](Parser& p, const Value& v) { writeTable(p, &Parser::opPriority, v, dyn::Std::toInt); });
     b.field(
         "opRightAssoc", [](Parser& p) { return tableValue(p.opRightAssoc); },
-        [](Parser& p, const Value& v) { readTable(p.opRightAssoc, v, dyn::Std::truth); });
+        [](Parser& p, const Value& v) {
+            writeTable(p, &Parser::opRightAssoc, v, dyn::Std::truth);
+        });
     b.field(
         "unops", [](Parser& p) { return tableValue(p.unops); },
-        [](Parser& p, const Value& v) { readTable(p.unops, v, dyn::Std::truth); });
+        [](Parser& p, const Value& v) { writeTable(p, &Parser::unops, v, dyn::Std::truth); });
     b.field("allowJSON", &Parser::allowJSON);
     b.field("allowTypes", &Parser::allowTypes);
     // Writing the text prepares the lexer as a parse does: read from the start, nothing

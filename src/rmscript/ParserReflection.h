@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <unordered_map>
+
 #include "dyn/Class.h"
 #include "dyn/Value.h"
 #include "rmscript/Expr.h"
@@ -19,6 +22,9 @@ public:
 private:
     template <class B>
     static void lexerState(B& b);
+    template <class T, class C>
+    static void writeTable(Parser& p, std::unordered_map<std::string, T> Parser::*table,
+                           const dyn::Value& v, const C& convert);
     template <class B>
     static void entries(B& b);
     template <class B>

@@ -5,7 +5,8 @@
 namespace rmscript {
 
 // Interned names: every name in a tree gets a small number, so the interpreter
-// finds variables by index instead of by text. Numbers are never reused.
+// finds variables by index instead of by text. Numbers are never reused. Safe on several
+// threads at once; a lookup of a known name takes no lock.
 class Symbols {
 public:
     static int intern(std::string_view name);

@@ -4,7 +4,7 @@ namespace rmscript {
 
 bool Token::operator==(const Token& o) const {
     if (kind != o.kind) return false;
-    if (kind == TId || kind == TOp) return text == o.text;
+    if (kind == TId || kind == TOp) return text() == o.text();
     if (kind == TConst) return c == o.c;
     return true;
 }
@@ -15,7 +15,7 @@ std::string Token::toString() const {
     switch (kind) {
     case TConst: return c.toString();
     case TId:
-    case TOp: return text;
+    case TOp: return std::string(text());
     default: return kFixed[kind];
     }
 }

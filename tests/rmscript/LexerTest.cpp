@@ -19,9 +19,9 @@ std::string lex(const std::string& text, bool json = false) {
             const char* k[] = {"int:", "float:", "str:"};
             out += k[t.c.kind] + t.c.toString();
         } else if (t.is(Token::TId)) {
-            out += "id:" + t.text;
+            out += "id:" + std::string(t.text());
         } else if (t.is(Token::TOp)) {
-            out += "op:" + t.text;
+            out += "op:" + std::string(t.text());
         } else {
             out += t.toString();
         }
@@ -108,7 +108,7 @@ TEST(Lexer, PositionsAndPushBack) {
     Lexer l;
     l.begin("/* a */ x  yy\n// tail");
     Token x = l.token();
-    EXPECT_EQ(x.text, "x");
+    EXPECT_EQ(x.text(), "x");
     EXPECT_EQ(l.tokenMin, 8);
     EXPECT_EQ(l.tokenMax, 8);
     Token y = l.token();
@@ -116,9 +116,9 @@ TEST(Lexer, PositionsAndPushBack) {
     EXPECT_EQ(l.tokenMax, 12);
     l.push(y);
     l.push(x);
-    EXPECT_EQ(l.token().text, "x");
+    EXPECT_EQ(l.token().text(), "x");
     EXPECT_EQ(l.tokenMin, 8);
-    EXPECT_EQ(l.token().text, "yy");
+    EXPECT_EQ(l.token().text(), "yy");
     EXPECT_EQ(l.tokenMax, 12);
     EXPECT_TRUE(l.token().is(Token::TEof));
     EXPECT_TRUE(l.token().is(Token::TEof));
@@ -131,7 +131,7 @@ TEST(Lexer, RangeKeepsBothPositions) {
     l.token();
     EXPECT_EQ(l.tokenMin, 0);
     EXPECT_EQ(l.tokenMax, 1);
-    EXPECT_EQ(l.token().text, "...");
+    EXPECT_EQ(l.token().text(), "...");
     EXPECT_EQ(l.tokenMin, 2);
     EXPECT_EQ(l.tokenMax, 4);
 }
@@ -142,7 +142,7 @@ TEST(Lexer, KeepsItsOwnText) {
     Lexer l;
     EXPECT_FALSE(l.prepared());
     l.begin(std::string("ab \"cd"));
-    EXPECT_EQ(l.token().text, "ab");
+    EXPECT_EQ(l.token().text(), "ab");
     EXPECT_EQ(l.text(), "ab \"cd");
     struct Case {
         int readPos;
@@ -150,8 +150,8 @@ TEST(Lexer, KeepsItsOwnText) {
         const char* token;
     };
     const Case cases[] = {
-        {0, -1, "ab"},     {6, -1, "<eof>"}, {99, -1, "<eof>"},
-        {-4, -1, "<eof>"}, {1, 'x', "xb"},   {2, 0, "<eof>"},
+        {0, -1, "ab"},   {6, -1, "<eof>"}, {99, -1, "<eof>"}, {-4, -1, "<eof>"}, {1, 'x', "xb"},
+        {2, 0, "<eof>"}, {2, 'b', "b"},    {1, 'a', "ab"},    {6, 'q', "q"},     {3, 'x', "x"},
     };
     for (auto& c : cases) {
         l.readPos = c.readPos;
@@ -164,6 +164,54 @@ TEST(Lexer, KeepsItsOwnText) {
     l.readPos = 4;
     l.ch = -1;
     EXPECT_THROW(l.readString('"'), Error); // "cd" has no closing quote
+}
+
+// Tokens read in place refer to the lexer's text: given back and read again among tokens
+// that hold their own, they keep it, and one made to hold its own outlives the text.
+TEST(Lexer, TokensReadInPlaceKeepTheirText) {
+    Lexer l;
+    l.begin(std::string("alpha += beta"));
+    Token a = l.read();
+    Token op = l.read();
+    l.push(Token::id("given"));
+    l.push(std::move(op));
+    const char* expected[] = {"+=", "given", "beta", "<eof>"};
+    for (const char* t : expected) EXPECT_EQ(l.read().toString(), t);
+    Token kept = a;
+    kept.own();
+    l.begin("zzzzz zz zzzz");
+    EXPECT_EQ(kept.text(), "alpha");
+    EXPECT_TRUE(kept == Token::id("alpha"));
+    EXPECT_EQ(kept.takeText(), "alpha");
+}
+
+// A copied or moved lexer keeps the names and operators given back to it, whatever becomes
+// of the lexer it came from; a short text and a long one (kept apart from the lexer).
+TEST(Lexer, CopiesAndMovesKeepTheTokensGivenBack) {
+    for (std::string text : {"ab += cd", "a_long_name_past_any_inline_buffer += cd"}) {
+        std::string first = text.substr(0, text.find(' '));
+        auto made = [&] {
+            Lexer l;
+            l.begin(text);
+            Token a = l.read();
+            Token op = l.read();
+            l.push(std::move(op));
+            l.push(std::move(a));
+            return l;
+        };
+        Lexer copy;
+        {
+            Lexer source = made();
+            copy = source;
+            source.begin("zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz zzzz");
+        }
+        Lexer away = made();
+        Lexer moved(std::move(away));
+        away.begin("zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz zzzz");
+        for (Lexer* l : {&copy, &moved})
+            for (const char* t : {first.c_str(), "+=", "cd", "<eof>"})
+                EXPECT_EQ(l->read().toString(), t) << text;
+    }
 }
 
 // The end of the text reads as byte 0; with 0 among the character sets a run of

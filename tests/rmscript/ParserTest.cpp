@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "rmscript/Symbols.h"
 #include "support/rmscript/TreeText.h"
 
 namespace rmscript {
@@ -232,6 +235,41 @@ TEST(Parser, TreesMadeOnSeveralThreadsAtOnceStayWhole) {
     for (auto& t : threads) t.join();
     for (auto& s : seen) EXPECT_EQ(s, expected);
     EXPECT_EQ(test::treeText(kept.get()), expected);
+}
+
+// Names met first on several threads at once, some by every thread and some by one, past
+// the table's first size: each name gets one number, which gives the name back.
+TEST(Parser, NamesInternedOnSeveralThreadsAtOnceGetOneNumberEach) {
+    constexpr int kThreads = 4, kNames = 3000;
+    const std::string stamp = std::to_string(Symbols::count());
+    auto shared = [&](int i) { return "both" + stamp + "_" + std::to_string(i); };
+    std::vector<std::vector<int>> got(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            Parser own;
+            for (int i = 0; i < kNames; ++i) {
+                got[t].push_back(Symbols::intern(shared(i)));
+                std::string mine =
+                    "own" + stamp + "_" + std::to_string(t) + "_" + std::to_string(i);
+                ExprPtr e = own.parseString(mine);
+                got[t].push_back(e->sym);
+            }
+        });
+    for (auto& t : threads) t.join();
+    std::set<int> numbers;
+    for (int t = 0; t < kThreads; ++t)
+        for (int i = 0; i < kNames; ++i) {
+            EXPECT_EQ(got[t][2 * i], got[0][2 * i]);
+            EXPECT_EQ(Symbols::name(got[t][2 * i]), shared(i));
+            EXPECT_EQ(Symbols::name(got[t][2 * i + 1]),
+                      "own" + stamp + "_" + std::to_string(t) + "_" + std::to_string(i));
+            numbers.insert(got[t][2 * i + 1]);
+        }
+    for (int i = 0; i < kNames; ++i) numbers.insert(got[0][2 * i]);
+    EXPECT_EQ(numbers.size(), static_cast<size_t>(kThreads * kNames + kNames));
+    EXPECT_THROW(Symbols::name(Symbols::count()), std::out_of_range);
+    EXPECT_THROW(Symbols::name(-1), std::out_of_range);
 }
 
 } // namespace

@@ -158,6 +158,37 @@ TEST_F(ByName, ParserStateOutlivesTheText) {
     EXPECT_EQ(Std::string(run("q.token()")), "TEof");
 }
 
+// The operator tables written by name rule the parses after: priorities (none at all: one
+// level, left to right), right association and the unary operators.
+TEST_F(ByName, OperatorTablesWrittenByNameRuleTheParse) {
+    Value q = Value::instance(fresh);
+    auto table = [](std::initializer_list<std::pair<const char*, Value>> entries) {
+        Value m = Value::map();
+        for (auto& [k, v] : entries) m.asDict().set(k, v);
+        return m;
+    };
+    auto result = [&](const char* text) {
+        try {
+            return Std::string(in->execute(fresh->parseString(text)));
+        } catch (const Error& e) {
+            return std::string("error: ") + e.what();
+        }
+    };
+    EXPECT_EQ(result("2 * 3 + 4"), "10");
+    Reflect::set(q, "opPriority", table({{"+", Value(0)}, {"*", Value(1)}, {"-", Value(1)}}));
+    EXPECT_EQ(result("2 * 3 + 4"), "14");
+    EXPECT_EQ(result("10 - 4 - 3"), "3");
+    Reflect::set(q, "opRightAssoc", table({{"-", Value(true)}}));
+    EXPECT_EQ(result("10 - 4 - 3"), "9");
+    EXPECT_EQ(result("-2 * 3"), "-6");
+    Reflect::set(q, "unops", table({{"!", Value(false)}}));
+    EXPECT_EQ(result("-2"), "error: EUnexpected(-)");
+    EXPECT_EQ(result("!false"), "true");
+    Reflect::set(q, "opPriority", Value());
+    EXPECT_EQ(result("2 + 3 * 4"), "20");
+    EXPECT_EQ(result("2 + 3 + 4"), "9");
+}
+
 struct ScriptCase {
     const char* script;
     const char* result; // the value's text, or "error: " and the error's text
