@@ -108,9 +108,7 @@ void Title::reset() {
     s.onlywarriorunlocked = tutorialdue();
 }
 
-bool Title::tutorialdue() {
-    return ProgressTracking::isunlocked("onlywarrior") && !Savedata::checkflag("tutorialcomplete");
-}
+bool Title::tutorialdue() { return Tutorial::due(); }
 
 void Title::screeninit() {
     Art::initdisplayobjects();

@@ -1,6 +1,7 @@
 # The warrior tutorial played by clicks on the real program through both rigged fights (the
-# reroll skill, Fury, the Battle Axe and the fireball) and the third map's chests into the
-# Jester's fight; its shots are read back and no picture it draws is missing.
+# reroll skill, Fury, the Battle Axe and the fireball), the third map's chests, the Jester's
+# fight won and the exit, to the next floor's shop; its shots are read back, no picture it
+# draws is missing and the progress file holds the tutorial done.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
 # -DINPUT=<input file with @SHOTS@ in its shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
@@ -60,6 +61,20 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 950,120,1,1=663B
 # His fight: the box beside the enemy's moves and the arrow pointing at them.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 608,105,1,1=4165C1~16
   890,90,1,1=E0413B~16)
+# Four turns of his fight: his bar nearly empty under the burning dice, then his last words.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_burning.png" 800,90,8,4=D8453B~40)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/jester_burning.png" 880,90,1,1=D8453B~40)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_lastwords.png" 630,40,120,20=F7E26B~40)
+# Won: the Warrior stands on the Jester's node, no Jester left there.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_won.png" 230,330,20,20=6D7288~12)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_won.png" 222,315,1,1=8E4FC8~16)
+# Down the exit the tutorial is done, and the next floor's shop greets a first visit.
+file(READ "${STORAGE}/rollmire.json" progress)
+if(NOT progress MATCHES "\"tutorialcomplete\":\"true\"")
+  string(APPEND problems "the tutorial's end is not saved:\n${progress}\n")
+endif()
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_shop.png" 300,104,330,14=FFFFFF
+  280,70,80,14=7FD3D3~40)
 if(log MATCHES "No symbol")
   string(APPEND problems "the log reports a missing symbol:\n${log}\n")
 endif()

@@ -1,9 +1,9 @@
 # A first start in an empty storage folder, played on the real program as a player would:
-# the language choice, the title and the tutorial's first cutscene; with the tutorial
-# counted done, the continue prompt's "New Game", the Warrior's first episode, a fight won,
-# the level-up screen, a card bought in the shop and a quit; the run continued on the same
-# floor with the same cards, gold and health (its save printed by savedump before and after
-# the same); continued again, a fight lost, the defeat screen and back to the title. A mod
+# the language choice, the title, the Warrior's cutscene and the tutorial's first map; with
+# the tutorial counted done, the continue prompt's "New Game", the Warrior's first episode, a
+# fight won, the level-up screen, a card bought in the shop and a quit; the run continued on
+# the same floor with the same cards, gold and health (its save printed by savedump before
+# and after the same); continued again, a fight lost, the defeat screen and back to the title. A mod
 # of the saved mods folder, on from the first start, switches on the developer's win button
 # and starts the run with 25 gold and one hit point. Every screen is shot and read back.
 # Run with -DPROGRAM=<rollmire> -DDUMP=<savedump> -DPROBE=<pngprobe> -DSTORAGE=<folder>
@@ -33,8 +33,8 @@ function(probe shot)
 endfunction()
 
 play(1_language "No continue save to load")
-# No way past the tutorial but playing it (rollmire_tutorialclicks does): its end sets the
-# flag, as here.
+# The cutscene led into the tutorial; playing it on by clicks is rollmire_tutorialclicks's
+# (from --tutorial, on its own seed): its end sets the flag, as here.
 file(READ "${STORAGE}/rollmire.json" progress)
 if(NOT progress MATCHES "\"tutorialcomplete\":\"false\"")
   string(APPEND problems "the tutorial is not due after the first start:\n${progress}\n")
@@ -62,6 +62,9 @@ play(4_lost "Continue save loaded successfully")
 probe(language 560,615,40,20=D8453B)
 probe(title 100,90,40,20=F2C230 960,500,40,10=3B6FD8)
 probe(tutorial 535,470,40,12=F7E26B)
+# The tutorial's first map after the cutscene: its first box's two lines over the chest and
+# the arrow pointing down at it.
+probe(tutorialmap 830,180,100,8=FFFFFF 830,210,100,8=FFFFFF 875,282,10,8=BC8E4C)
 # The tutorial's saved run named on the prompt; the Warrior on character select, its red
 # "Start"; the Warrior's line of the introduction.
 probe(continueprompt 510,245,100,12=FFFFFF)

@@ -136,11 +136,13 @@ TEST_F(FrontEndProgramTest, PlayOnAFirstRunTakesTheTutorialToTheFirstFloor) {
     const std::string play =
         click(120, BUTTONMID, PLAYY) + click(260, 1920, 1080) + click(360, 1920, 1080);
     // A fixed step a frame, so the clicks meet the boxes however busy the machine is.
-    ASSERT_EQ(run(700, play, "floor.png", "--seed 7"), 0) << log();
+    ASSERT_EQ(run(1000, play, "floor.png", "--seed 7"), 0) << log();
     const kit::gpu::Bitmap floor = shot("floor.png");
     EXPECT_FALSE(blueish(at(floor, BUTTONMID, PLAYY))) << "the menu is gone";
-    // The floor's status bar: the Warrior's red health bar along the bottom.
-    EXPECT_TRUE(reddish(at(floor, 1080, 1995))) << std::hex << at(floor, 1080, 1995);
+    // The tutorial's first map: its blue box over the chest, the status bar (the Warrior's
+    // red health bar along the bottom) hidden until the tutorial shows it.
+    EXPECT_TRUE(blueish(at(floor, 2430, 750))) << std::hex << at(floor, 2430, 750);
+    EXPECT_FALSE(reddish(at(floor, 1080, 1995))) << std::hex << at(floor, 1080, 1995);
     EXPECT_GT(lit(floor, 0, 0, 3840, 1680), 100000) << "the map, not the black of a fade";
 }
 

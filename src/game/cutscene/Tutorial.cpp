@@ -7,6 +7,8 @@
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/GraphNode.h"
 #include "game/cutscene/TextboxCommand.h"
+#include "game/saves/ProgressTracking.h"
+#include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "kit/log/Log.h"
 #include "states/Dungeon.h"
@@ -33,6 +35,10 @@ void Tutorial::init() {
     s.blacksmithtext.clear();
     s.tradertext.clear();
     clearalltextboxes();
+}
+
+bool Tutorial::due() {
+    return ProgressTracking::isunlocked("onlywarrior") && !Savedata::checkflag("tutorialcomplete");
 }
 
 void Tutorial::update() {

@@ -56,6 +56,9 @@ public:
     // The guided run as the Warrior on the tutorial floors, after a fade out; in the
     // cutscene test mode the fade leads back to the title instead.
     static void playwarriortutorial();
+    // A first start: only the Warrior open and the tutorial not yet done. The Warrior's
+    // opening cutscene then leads into the tutorial instead of the run.
+    static bool due();
     // 3 opens the exit on the current floor; any other number rebuilds it from the
     // tutorial template of that number (2 also places the map's two items).
     static void changemap(int map);

@@ -85,6 +85,10 @@ bool hasbothitems() {
     return p && p->hasequipment("Bump") && p->hasequipment("Matchstick");
 }
 
+// The tutorial's hero has 36 health and two dice; the first Jester's 50 took five
+// or six turns of best rolls while his first three turns dealt 29.
+constexpr std::int32_t JESTERHEALTH = 30;
+
 void jesteron(GraphNode& j) {
     if (!j.parts) j.parts = std::make_shared<GraphNode::Parts>();
     if (j.parts->featuregraphic) j.parts->featuregraphic->dispose();
@@ -93,6 +97,8 @@ void jesteron(GraphNode& j) {
     j.enemytemplate = elements::JesterEnemy::gettemplate(1);
     j.enemyissuper = false;
     if (!j.enemytemplate) return Tutorial::missed("Jester template");
+    // A copy of the template: the dungeon's and the finale's Jesters keep theirs.
+    j.enemytemplate->health = JESTERHEALTH;
     j.enemyanimation = j.enemytemplate->overworldAnimation;
     const auto& offset = j.enemytemplate->overworldanimationoffset;
     j.animationoffsetx = offset ? offset->x : 0;

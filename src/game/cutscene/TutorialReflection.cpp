@@ -39,6 +39,7 @@ const dyn::Class& Tutorial::reflection() {
             .staticMethod("showall", &showall)
             .staticMethod("hideall", &hideall)
             .staticMethod("playwarriortutorial", &playwarriortutorial)
+            .staticMethod("due", &due)
             .staticMethod("changemap", [](int map) { changemap(map); })
             .staticMethod("reportevent", &reportevent)
             .staticMethod("listenforevent", &listenforevent)

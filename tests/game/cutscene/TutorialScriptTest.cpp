@@ -5,6 +5,8 @@
 #include "elements/dice/Dice.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/GraphNode.h"
+#include "elements/special/JesterEnemy.h"
+#include "elements/templates/FighterTemplate.h"
 #include "game/app/BuildConfig.h"
 #include "game/cutscene/TextboxCommand.h"
 #include "game/cutscene/Tutorial.h"
@@ -255,6 +257,9 @@ TEST_F(TutorialScript, TheJesterWaitsForBothItemsAndAFadeWithoutThemIsUsedUp) {
     EXPECT_EQ(nodes[1]->type, elements::DungeonBlockType::ENEMY);
     ASSERT_TRUE(nodes[1]->enemytemplate);
     EXPECT_EQ(nodes[1]->enemytemplate->name, "Jester");
+    // A Jester the tutorial's hero can outlast; the dungeon's first Jester keeps his.
+    EXPECT_EQ(nodes[1]->enemytemplate->health, 30);
+    EXPECT_EQ(elements::JesterEnemy::gettemplate(1)->health, 50);
     EXPECT_EQ(floor.nodes[1]->type, elements::DungeonBlockType::STAIRS) << "the exit opened";
 }
 
