@@ -53,6 +53,11 @@ check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_burning.png" 220,470,1,1=943
 # The third map: two chests where the items wait, the box and arrow over the level figures.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_thirdmap.png" 560,370,1,1=6D4231~12
   880,370,1,1=6D4231~12 270,530,1,1=3D61BC~12 362,620,1,1=A07D31~16)
+# The smoke over the Jester's node and the exit as they change, grey puffs where the map
+# shows the Jester and the chest a second later.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_smoke.png" 215,150,1,1=E1E0DE~16
+  215,310,1,1=E1E0DE~16)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_smokelater.png" 215,310,1,1=E1E0DE~40)
 # Both chests taken: the Jester, purple, on his node; the box over the exit.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_exit.png" 222,315,1,1=8E4FC8~16
   240,60,1,1=3965C8~12)
