@@ -216,6 +216,7 @@ const Code* Resolver::select(const Expr* e) {
         if (!k.expr) return refuse();
     Code& c = make(e, Resolved::runSwitch);
     c.a = node(e->a.get());
+    subjectOf(c);
     for (auto& k : e->cases) {
         Code& x = make(e, nullptr);
         for (auto& v : k.values) x.list.push_back(node(v.get()));
@@ -231,6 +232,17 @@ const Code* Resolver::select(const Expr* e) {
         jumpsOf(c);
     }
     return &c;
+}
+
+// The subject as read where it stands: through its parentheses, each a level.
+void Resolver::subjectOf(Code& c) {
+    const Code* x = c.a;
+    int levels = 0;
+    for (; x && x->e->kind == ExprKind::EParent && x->a; x = x->a) ++levels;
+    if (!x) return;
+    c.na = x;
+    c.depth = levels + (x->run == Resolved::runField ? 1 : 0);
+    c.nestingFrom = Interp::kMaxNesting - c.depth + 1;
 }
 
 // Int case values close together make a table by value; a value's first case is the one

@@ -77,6 +77,13 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var n = 0; for (i in 0...40) n += switch (i % 5) { case 1: 1; case 3: 2; default: 0; }; "
         "return n;",
         "var t = 0; for (i in 0...3) switch (i) { case 0: t += 1; case 1: t += z; } return t;",
+        // Subjects read where they stand through their parentheses: leaves and fields.
+        "var o = {k: 'hit', n: 2}; var t = 0; for (i in 0...3) { switch (((o.k))) { case "
+        "'move': t += 1; case 'hit': t += 2; } switch ((o.n)) { case 2: t += 10; } } return t;",
+        "var a = [1]; var x = 2.0; return [switch ((a.length)) { case 1: 5; }, switch ((a.z)) "
+        "{ case null: 1; default: 2; }, switch (((x))) { case 2: 'i'; default: 'f'; }];",
+        "var o = null; return switch ((o.k)) { case 1: 1; default: 2; };",
+        "var o = 3; return switch ((o.k)) { case 1: 1; default: 2; };",
         "var a = 1; var b = a + 1; var c = b + a; return a + b + c - 1;",
         "var a = 1; var b = 2; a = a + b + 3; b = a + b - 4; return b;",
         "var a = 300; var b = 7; return [((a * 3 + 1)) % (b + 1), ((a < b)) + 1, "
