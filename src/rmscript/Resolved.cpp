@@ -277,15 +277,22 @@ Status Resolved::runSwitch(CodeRun& r, const Code& c, Value& out) {
 // Case values that are all constants are compared where they stand, in the walk's order;
 // of the walk naming each one current, only the last one compared stays.
 Status Resolved::runConstantSwitch(CodeRun& r, const Code& c, Value& out) {
-    Value held;
     const Value* s = subjectAt(r, c);
-    if (!s) {
-        Status st = eval(r, *c.a, held);
-        if (st != Status::Ok) return st;
-        s = &held;
-    }
-    if (s->isInt() && !c.jumps.empty()) return jump(r, c, s->asInt(), out);
-    return compared(r, c, *s, out);
+    return s ? selected(r, c, *s, out) : evaluatedSwitch(r, c, out);
+}
+
+// A subject that must run holds its value apart from the switch read in place.
+[[gnu::noinline]] Status Resolved::evaluatedSwitch(CodeRun& r, const Code& c, Value& out) {
+    Value s;
+    Status st = eval(r, *c.a, s);
+    if (st != Status::Ok) return st;
+    return selected(r, c, s, out);
+}
+
+[[gnu::always_inline]] inline Status Resolved::selected(CodeRun& r, const Code& c, const Value& s,
+                                                        Value& out) {
+    if (s.isInt() && !c.jumps.empty()) return jump(r, c, s.asInt(), out);
+    return compared(r, c, s, out);
 }
 
 // The subject where it stands, a leaf or a field of one, through the parentheses around

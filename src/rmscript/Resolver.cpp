@@ -245,8 +245,8 @@ void Resolver::subjectOf(Code& c) {
     c.nestingFrom = Interp::kMaxNesting - c.depth + 1;
 }
 
-// Int case values close together make a table by value; a value's first case is the one
-// the cases' order finds.
+// Int case values close together, or within a small span, make a table by value; a
+// value's first case is the one the cases' order finds.
 void Resolver::jumpsOf(Code& c) {
     int64_t lo = INT32_MAX, hi = INT32_MIN, count = 0;
     for (const Code* k : c.list)
@@ -257,7 +257,7 @@ void Resolver::jumpsOf(Code& c) {
             c.last = x->e;
             ++count;
         }
-    if (count == 0 || hi - lo >= 4 * count + 16) return;
+    if (count == 0 || hi - lo >= std::max<int64_t>(4 * count + 16, 256)) return;
     c.jumpFrom = static_cast<int32_t>(lo);
     c.jumps.resize(static_cast<size_t>(hi - lo + 1));
     for (size_t i = c.list.size(); i-- > 0;)

@@ -84,6 +84,11 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "{ case null: 1; default: 2; }, switch (((x))) { case 2: 'i'; default: 'f'; }];",
         "var o = null; return switch ((o.k)) { case 1: 1; default: 2; };",
         "var o = 3; return switch ((o.k)) { case 1: 1; default: 2; };",
+        // Few Int cases far apart: within a small span by table, beyond it one by one.
+        "var t = 0; for (i in -5...262) t = (t * 7 + switch (i) { case 250: 1; case 0, -4: 2; "
+        "case 100: 3; case 250, 256: 4; default: i % 2; }) % 100003; return t;",
+        "var t = 0; for (i in 0...3) t += switch (i * 999) { case 0: 1; case 1998: 2; case "
+        "-999: 3; case 999: t; }; return t;",
         "var a = 1; var b = a + 1; var c = b + a; return a + b + c - 1;",
         "var a = 1; var b = 2; a = a + b + 3; b = a + b - 4; return b;",
         "var a = 300; var b = 7; return [((a * 3 + 1)) % (b + 1), ((a < b)) + 1, "
