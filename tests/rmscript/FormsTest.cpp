@@ -121,6 +121,24 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
     }
 }
 
+// A switch read in place deep in a recursion: one depth of the range reaches the nesting
+// limit at its subject's parentheses or field, and both forms raise there.
+TEST(Forms, SwitchSubjectsAtTheNestingLimitRunAlike) {
+    std::string ends;
+    for (int depth = 200; depth < 420; ++depth) {
+        std::string text = "function g(k, o) { return k == 0 ? switch (((o.k))) { case 2: 'two'; "
+                           "} + switch ((k)) { case 0: 'zero'; } : g(k - 1, o); } g(" +
+                           std::to_string(depth) + ", {k: 2})";
+        expectFormsAgree(text, text, false);
+        if (depth == 200 || depth == 419)
+            ends += scriptcheck::outcome(rmscript::Parser().parseString(text), true, 0,
+                                         [](rmscript::Interp&) {}) +
+                    "|";
+    }
+    // The range holds both sides of the limit.
+    EXPECT_EQ(ends.find("ETooDeep"), ends.find('|') + 1) << ends;
+}
+
 // A call site whose arguments run the same site: meanwhile it may meet a function with more
 // locals than the argument list was made for, first or remembered, for names and methods.
 TEST(Forms, CallsWhoseArgumentsRunTheirOwnSiteRunAlike) {
