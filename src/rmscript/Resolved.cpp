@@ -277,14 +277,35 @@ Status Resolved::runSwitch(CodeRun& r, const Code& c, Value& out) {
 // Case values that are all constants are compared where they stand, in the walk's order;
 // of the walk naming each one current, only the last one compared stays.
 Status Resolved::runConstantSwitch(CodeRun& r, const Code& c, Value& out) {
-    Value held;
-    const Value* s = peek(r, *c.a);
-    if (!s) {
-        Status st = eval(r, *c.a, held);
-        if (st != Status::Ok) return st;
-        s = &held;
-    }
-    if (s->isInt() && !c.jumps.empty()) return jump(r, c, s->asInt(), out);
+    const Value* s = subjectAt(r, c);
+    return s ? selected(r, c, *s, out) : evaluatedSwitch(r, c, out);
+}
+
+// A subject that must run holds its value apart from the switch read in place.
+[[gnu::noinline]] Status Resolved::evaluatedSwitch(CodeRun& r, const Code& c, Value& out) {
+    Value s;
+    Status st = eval(r, *c.a, s);
+    if (st != Status::Ok) return st;
+    return selected(r, c, s, out);
+}
+
+[[gnu::always_inline]] inline Status Resolved::selected(CodeRun& r, const Code& c, const Value& s,
+                                                        Value& out) {
+    if (s.isInt() && !c.jumps.empty()) return jump(r, c, s.asInt(), out);
+    return compared(r, c, s, out);
+}
+
+// The subject where it stands, a leaf or a field of one, through the parentheses around
+// it where their levels could not reach the nesting limit; null where it must run.
+[[gnu::always_inline]] inline const Value* Resolved::subjectAt(CodeRun& r, const Code& c) {
+    if (r.in.nesting_ >= c.nestingFrom) return nullptr;
+    return peekField(r, *c.na);
+}
+
+// The subject against each case value in turn.
+[[gnu::always_inline]] inline Status Resolved::compared(CodeRun& r, const Code& c,
+                                                        const Value& subject, Value& out) {
+    const Value* s = &subject;
     const Expr* last = nullptr;
     for (const Code* k : c.list)
         for (const Code* x : k->list) {

@@ -292,6 +292,10 @@ private:
     static Status runTernary(CodeRun& r, const Code& c, V& out);
     static Status runSwitch(CodeRun& r, const Code& c, V& out);
     static Status runConstantSwitch(CodeRun& r, const Code& c, V& out);
+    static Status compared(CodeRun& r, const Code& c, const V& subject, V& out);
+    static const V* subjectAt(CodeRun& r, const Code& c);
+    static Status evaluatedSwitch(CodeRun& r, const Code& c, V& out);
+    static Status selected(CodeRun& r, const Code& c, const V& s, V& out);
     static Status jump(CodeRun& r, const Code& c, int32_t s, V& out);
     static Status runTrySteps(CodeRun& r, const Code& c, V& out);
     static Status runObject(CodeRun& r, const Code& c, V& out);

@@ -216,6 +216,7 @@ const Code* Resolver::select(const Expr* e) {
         if (!k.expr) return refuse();
     Code& c = make(e, Resolved::runSwitch);
     c.a = node(e->a.get());
+    subjectOf(c);
     for (auto& k : e->cases) {
         Code& x = make(e, nullptr);
         for (auto& v : k.values) x.list.push_back(node(v.get()));
@@ -233,8 +234,19 @@ const Code* Resolver::select(const Expr* e) {
     return &c;
 }
 
-// Int case values close together make a table by value; a value's first case is the one
-// the cases' order finds.
+// The subject as read where it stands: through its parentheses, each a level.
+void Resolver::subjectOf(Code& c) {
+    const Code* x = c.a;
+    int levels = 0;
+    for (; x && x->e->kind == ExprKind::EParent && x->a; x = x->a) ++levels;
+    if (!x) return;
+    c.na = x;
+    c.depth = levels + (x->run == Resolved::runField ? 1 : 0);
+    c.nestingFrom = Interp::kMaxNesting - c.depth + 1;
+}
+
+// Int case values close together, or within a small span, make a table by value; a
+// value's first case is the one the cases' order finds.
 void Resolver::jumpsOf(Code& c) {
     int64_t lo = INT32_MAX, hi = INT32_MIN, count = 0;
     for (const Code* k : c.list)
@@ -245,7 +257,7 @@ void Resolver::jumpsOf(Code& c) {
             c.last = x->e;
             ++count;
         }
-    if (count == 0 || hi - lo >= 4 * count + 16) return;
+    if (count == 0 || hi - lo >= std::max<int64_t>(4 * count + 16, 256)) return;
     c.jumpFrom = static_cast<int32_t>(lo);
     c.jumps.resize(static_cast<size_t>(hi - lo + 1));
     for (size_t i = c.list.size(); i-- > 0;)

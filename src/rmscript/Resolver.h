@@ -21,6 +21,7 @@ public:
     bool function(const Expr* fn);
     bool program(const Expr* root);
     bool finish();
+    static void subjectOf(Code& c);
     static void jumpsOf(Code& c);
 
 private:

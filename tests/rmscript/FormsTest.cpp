@@ -77,6 +77,18 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var n = 0; for (i in 0...40) n += switch (i % 5) { case 1: 1; case 3: 2; default: 0; }; "
         "return n;",
         "var t = 0; for (i in 0...3) switch (i) { case 0: t += 1; case 1: t += z; } return t;",
+        // Subjects read where they stand through their parentheses: leaves and fields.
+        "var o = {k: 'hit', n: 2}; var t = 0; for (i in 0...3) { switch (((o.k))) { case "
+        "'move': t += 1; case 'hit': t += 2; } switch ((o.n)) { case 2: t += 10; } } return t;",
+        "var a = [1]; var x = 2.0; return [switch ((a.length)) { case 1: 5; }, switch ((a.z)) "
+        "{ case null: 1; default: 2; }, switch (((x))) { case 2: 'i'; default: 'f'; }];",
+        "var o = null; return switch ((o.k)) { case 1: 1; default: 2; };",
+        "var o = 3; return switch ((o.k)) { case 1: 1; default: 2; };",
+        // Few Int cases far apart: within a small span by table, beyond it one by one.
+        "var t = 0; for (i in -5...262) t = (t * 7 + switch (i) { case 250: 1; case 0, -4: 2; "
+        "case 100: 3; case 250, 256: 4; default: i % 2; }) % 100003; return t;",
+        "var t = 0; for (i in 0...3) t += switch (i * 999) { case 0: 1; case 1998: 2; case "
+        "-999: 3; case 999: t; }; return t;",
         "var a = 1; var b = a + 1; var c = b + a; return a + b + c - 1;",
         "var a = 1; var b = 2; a = a + b + 3; b = a + b - 4; return b;",
         "var a = 300; var b = 7; return [((a * 3 + 1)) % (b + 1), ((a < b)) + 1, "
@@ -107,6 +119,24 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
             top.replace(at, 7, "");
         expectFormsAgree("top: " + top, top, false);
     }
+}
+
+// A switch read in place deep in a recursion: one depth of the range reaches the nesting
+// limit at its subject's parentheses or field, and both forms raise there.
+TEST(Forms, SwitchSubjectsAtTheNestingLimitRunAlike) {
+    std::string ends;
+    for (int depth = 200; depth < 420; ++depth) {
+        std::string text = "function g(k, o) { return k == 0 ? switch (((o.k))) { case 2: 'two'; "
+                           "} + switch ((k)) { case 0: 'zero'; } : g(k - 1, o); } g(" +
+                           std::to_string(depth) + ", {k: 2})";
+        expectFormsAgree(text, text, false);
+        if (depth == 200 || depth == 419)
+            ends += scriptcheck::outcome(rmscript::Parser().parseString(text), true, 0,
+                                         [](rmscript::Interp&) {}) +
+                    "|";
+    }
+    // The range holds both sides of the limit.
+    EXPECT_EQ(ends.find("ETooDeep"), ends.find('|') + 1) << ends;
 }
 
 // A call site whose arguments run the same site: meanwhile it may meet a function with more
