@@ -40,6 +40,9 @@ protected:
         // The title's Ziza Rava shares the dice's atlas.
         if (json == "data/graphics/titlescreen/new/ziza_rava.json")
             return "data/graphics/titlescreen/new/dice.pck";
+        // The tutorial's smoke is played from the map's sprites.
+        if (json == "data/graphics/overworld/smoke.json")
+            return "data/graphics/overworld/overworld_sprites.pck";
         for (const auto& id : lumenkit::Assets::list()) {
             const std::filesystem::path a(id);
             if (a.parent_path() == p.parent_path() && a.extension() == ".pck" &&
