@@ -1,6 +1,9 @@
 #include "rmscript/Interp.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <functional>
 
 #include "dyn/Error.h"
 #include "dyn/Function.h"
@@ -796,6 +799,22 @@ TEST(Interp, Errors) {
     }
 }
 
+// Runs fn on a thread of a large stack: the sanitizers' frames are several times a release
+// build's, and what is compared here is the nesting limit, not the room of a small stack.
+void onLargeStack(const std::function<void()>& fn) {
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, size_t{64} << 20);
+    pthread_t thread;
+    auto run = [](void* f) -> void* {
+        (*static_cast<const std::function<void()>*>(f))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, run, const_cast<std::function<void()>*>(&fn)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
 // Recursion reaches the same depth before the nesting limit whichever way a body runs:
 // the second function's declaration outside a block keeps it from the resolved form.
 TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
@@ -812,11 +831,12 @@ TEST(Interp, ResolvedAndWalkedBodiesNestAlike) {
         {"function f(n) { log(n); for (i in 0...1) f(n + 1); } f(0)",
          "function f(n) { log(n); if (false) var z = 1; for (i in 0...1) f(n + 1); } f(0)"}};
     for (auto& pair : texts) {
-        for (int i = 0; i < 2; ++i) {
-            Harness h;
-            EXPECT_THROW(h.run(pair[i]), Error);
-            depth[i] = h.log.size();
-        }
+        for (int i = 0; i < 2; ++i)
+            onLargeStack([&] {
+                Harness h;
+                EXPECT_THROW(h.run(pair[i]), Error);
+                depth[i] = h.log.size();
+            });
         EXPECT_GT(depth[0], 100u);
         EXPECT_EQ(depth[0], depth[1]) << pair[0];
     }

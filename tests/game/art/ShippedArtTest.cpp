@@ -572,7 +572,10 @@ TEST_F(ShippedArt, EveryNamedAnimationLoadsWithItsRegions) {
         }
     EXPECT_GT(monsters, 20);
     for (const std::string& path : paths) {
-        const auto s = displayobjects::AnimatedAESprite::loadFromJSON(path);
+        // The tutorial's smoke plays from the map's sprites, as the game loads it.
+        const bool smoke = path == "data/graphics/overworld/smoke.json";
+        const auto s = displayobjects::AnimatedAESprite::loadFromJSON(
+            path, smoke ? Art::getspritesoverworldatlas() : nullptr);
         ASSERT_TRUE(s) << path;
         EXPECT_GT(s->get_totalframes(), 0) << path;
         ASSERT_TRUE(s->textureAtlas) << path;
