@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -13,6 +15,11 @@
 namespace dyn {
 
 namespace detail {
+// Ids of list contents, never given twice.
+inline std::uint64_t nextContents() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 template <class T>
 struct SharedElement {
     static T from(const Value& v) { return Convert<T>::from(v); }
@@ -47,6 +54,7 @@ class SharedList {
     struct Typed {
         std::vector<Slot> values;
         Array seen; // the elements the values were converted from
+        std::uint64_t contents = detail::nextContents();
         // Walks holding this copy, and whether the list has let go of it. The game's
         // lists live on one thread, so a plain count does (walks copy iterators often).
         mutable std::size_t walks = 0;
@@ -181,6 +189,9 @@ public:
     auto rbegin() const { return std::reverse_iterator<const_iterator>(end()); }
     auto rend() const { return std::reverse_iterator<const_iterator>(begin()); }
     std::vector<T> vector() const { return std::vector<T>(begin(), end()); }
+    // An id of the elements as they are now: another one once any may have changed, so
+    // that what C++ derives from a list can be kept until then.
+    std::uint64_t contents() const { return typed()->contents; }
     operator std::vector<T>() const { return vector(); }
 
     void set(std::size_t i, const T& value) {
@@ -192,6 +203,7 @@ public:
         if (Typed* t = ownTyped()) {
             t->values.push_back(Slot{detail::SharedElement<T>::from(v)});
             t->seen.push_back(v);
+            t->contents = detail::nextContents();
         }
         items_->push_back(std::move(v));
     }

@@ -24,6 +24,7 @@
 #include "game/data/ItemLoader.h"
 #include "game/data/JsonHelp.h"
 #include "game/data/Mods.h"
+#include "game/data/NameIndex.h"
 #include "game/data/Rules.h"
 #include "game/data/SmallTableLoader.h"
 #include "game/data/Status.h"
@@ -95,10 +96,8 @@ bool isenemy(const elements::templates::FighterTemplate& t, std::int32_t level) 
 std::shared_ptr<Gamedata::EquipmentTemplate>
 Gamedata::getequipmenttemplate(const std::string& name) {
     // The last template of a name wins.
-    std::shared_ptr<EquipmentTemplate> found;
-    const auto& list = state().equipmenttemplates;
-    for (auto t = list.rbegin(), end = list.rend(); t != end && !found; ++t)
-        if (Cells::samelower((*t)->name, name)) found = *t;
+    static NameIndex<EquipmentTemplate> index;
+    std::shared_ptr<EquipmentTemplate> found = index.last(state().equipmenttemplates, name);
     if (!found || found->alternatestatustrigger.empty()) return found;
     if (Rules::hasalternate(std::string(Status::ALL))) return getequipmenttemplate(name + "?");
     // Cleaning turned every "|" of the cell into ",", so both separate the names.

@@ -50,6 +50,28 @@ TEST_F(Lookups, NamesListsAndColours) {
     EXPECT_EQ(Gamedata::upgradeeffect("add7"), "");
 }
 
+// Lookups by name see the list as it is now: a template added after a lookup, one a
+// script put into the array read by name, and one renamed in place.
+TEST_F(Lookups, NamedTemplatesFollowTheListsChanges) {
+    auto& list = Gamedata::state().equipmenttemplates;
+    ASSERT_EQ(colourof("sword"), "1");
+    auto added = Gamedata::EquipmentTemplate::alloc();
+    added->name = "Sword";
+    added->equipmentcol = 5;
+    list.push_back(added);
+    EXPECT_EQ(colourof("SWORD"), "5");
+    auto scripted = Gamedata::EquipmentTemplate::alloc();
+    scripted->name = "sword";
+    scripted->equipmentcol = 6;
+    list.array()->push_back(
+        dyn::Convert<std::shared_ptr<Gamedata::EquipmentTemplate>>::to(scripted));
+    EXPECT_EQ(colourof("Sword"), "6");
+    scripted->name = "Sabre";
+    EXPECT_EQ(colourof("Sword"), "5");
+    EXPECT_EQ(colourof("sabre"), "6");
+    EXPECT_EQ(Gamedata::getequipmenttemplate("Rapier"), nullptr);
+}
+
 TEST_F(Lookups, AlternateCardsFollowTheRunRules) {
     EXPECT_EQ(Gamedata::getequipmenttemplate("Torch")->name, "Torch");
     Rules::setalternate("poison"); // the second trigger of the cell
