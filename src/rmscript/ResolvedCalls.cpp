@@ -266,10 +266,10 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
     return callHost(r, c, obj, args, out);
 }
 
-// A method of anything but a script object. One of an array, a text or a map that takes
-// exactly these arguments is called as the interpreter would call it, without its lookups.
-[[gnu::noinline]] Status Resolved::callHost(CodeRun& r, const Code& c, const Value& obj,
-                                            ArgList& args, Value& out) {
+// A method of an array, a text or a map that takes exactly these arguments is called as
+// the interpreter would call it, without its general lookups.
+[[gnu::noinline]] Status Resolved::callBuiltin(CodeRun& r, const Code& c, const Value& obj,
+                                               ArgList& args, Value& out) {
     const Expr* field = c.e->a.get();
     std::span<const Value> given = args.first(c.list.size());
     const BuiltinMembers::Entry* e = BuiltinMembers::find(obj, field->name, field->builtin);
@@ -278,6 +278,16 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
     const Expr* site = field->a.get();
     r.in.markCall(site);
     return r.in.hostCall(site, out, [&] { return e->body(obj, given); });
+}
+
+// Anything but a script object, called on.
+[[gnu::always_inline]] inline Status Resolved::callHost(CodeRun& r, const Code& c, const Value& obj,
+                                                        ArgList& args, Value& out) {
+    constexpr unsigned kinds = 1u << static_cast<unsigned>(dyn::Kind::Array) |
+                               1u << static_cast<unsigned>(dyn::Kind::String) |
+                               1u << static_cast<unsigned>(dyn::Kind::Map);
+    if (kinds >> static_cast<unsigned>(obj.kind()) & 1u) return callBuiltin(r, c, obj, args, out);
+    return r.in.callOn(obj, c.e->a.get(), args.first(c.list.size()), out);
 }
 
 // A method of an object that is not a leaf, kept for the call.
