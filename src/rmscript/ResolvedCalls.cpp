@@ -6,6 +6,7 @@
 
 #include "dyn/Std.h"
 #include "rmscript/ArgList.h"
+#include "rmscript/BuiltinMembers.h"
 #include "rmscript/Interp.h"
 #include "rmscript/InterpReflection.h"
 #include "rmscript/Operators.h"
@@ -260,7 +261,32 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
 [[gnu::always_inline]] inline Status Resolved::callOn(CodeRun& r, const Code& c, const Value* p,
                                                       ArgList& args, Value& out) {
     if (!p) return callEvaluated(r, c, args, out);
+    // A copy: the call may replace what holds the object.
     Value obj = *p;
+    return callHost(r, c, obj, args, out);
+}
+
+// A method of an array, a text or a map that takes exactly these arguments is called as
+// the interpreter would call it, without its general lookups.
+[[gnu::noinline]] Status Resolved::callBuiltin(CodeRun& r, const Code& c, const Value& obj,
+                                               ArgList& args, Value& out) {
+    const Expr* field = c.e->a.get();
+    std::span<const Value> given = args.first(c.list.size());
+    const BuiltinMembers::Entry* e = BuiltinMembers::find(obj, field->name, field->builtin);
+    if (!e || e->arity != static_cast<int>(given.size()))
+        return r.in.callOn(obj, field, given, out);
+    const Expr* site = field->a.get();
+    r.in.markCall(site);
+    return r.in.hostCall(site, out, [&] { return e->body(obj, given); });
+}
+
+// Anything but a script object, called on.
+[[gnu::always_inline]] inline Status Resolved::callHost(CodeRun& r, const Code& c, const Value& obj,
+                                                        ArgList& args, Value& out) {
+    constexpr unsigned kinds = 1u << static_cast<unsigned>(dyn::Kind::Array) |
+                               1u << static_cast<unsigned>(dyn::Kind::String) |
+                               1u << static_cast<unsigned>(dyn::Kind::Map);
+    if (kinds >> static_cast<unsigned>(obj.kind()) & 1u) return callBuiltin(r, c, obj, args, out);
     return r.in.callOn(obj, c.e->a.get(), args.first(c.list.size()), out);
 }
 
@@ -269,7 +295,7 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
                                                  Value& out) {
     Value obj;
     if (Status st = eval(r, *c.a, obj); st != Status::Ok) return st;
-    if (!obj.isObject()) return r.in.callOn(obj, c.e->a.get(), args.first(c.list.size()), out);
+    if (!obj.isObject()) return callHost(r, c, obj, args, out);
     return callField(r, c, obj, args, out);
 }
 

@@ -159,4 +159,29 @@ TEST(Forms, CallsWhoseArgumentsRunTheirOwnSiteRunAlike) {
     }
 }
 
+// Methods of arrays and texts: called with the arguments they take, with fewer or more,
+// on a receiver a callback replaces, on values that have no such method.
+TEST(Forms, MethodsOfBuiltInKindsRunAlikeInBothForms) {
+    const char* programs[] = {
+        "function f() { var a = []; for (i in 0...5) a.push(i * 2); return a.pop() + a.length; } "
+        "f()",
+        "function f() { var a = [3]; a.push(); a.push(1, 2); return a; } f()",
+        "function f() { var a = [3, 1, 2]; a.sort(function(x, y) { a = null; return x - y; }); "
+        "return a; } f()",
+        "function f() { var s = \"abc\"; return s.toUpperCase() + s.charAt(1) + s.substr(1, 1); } "
+        "f()",
+        "function f() { var a = [1]; return a.nothing(2); } f()",
+        "function f() { var n = 4; return n.push(1); } f()",
+        "function f() { var a = null; return a.push(1); } f()",
+        "function g() { return [5]; } function f() { var t = 0; for (i in 0...3) t += g().pop(); "
+        "return t; } f()",
+        "function f(a) { a.push(a.length); return a.length; } var b = [];"
+        " for (i in 0...4) f(b); b",
+    };
+    for (const char* program : programs) {
+        ASSERT_NO_THROW(rmscript::Parser().parseString(program)) << program;
+        expectFormsAgree(program, program, false);
+    }
+}
+
 } // namespace
