@@ -13,6 +13,7 @@ namespace rmscript {
 class Interp;
 class Resolved;
 struct Code;
+struct Scalar;
 
 // The cells of a run whose locals closures share or that reads captured names.
 struct CodeCells {
@@ -35,6 +36,8 @@ struct CodeRun {
 using CodeFn = Status (*)(CodeRun& r, const Code& c, dyn::Value& out);
 // A node's truth as a condition, run as eval runs the node.
 using CodeTest = Status (*)(CodeRun& r, const Code& c, bool& out);
+// A node's number worked out in place; false where eval must run it, nothing having run.
+using CodeNumber = bool (*)(CodeRun& r, const Code& c, Scalar& out);
 
 // One node of a resolved function body: the tree node it stands for (positions, names,
 // operators), how it runs, and its operands with every name fixed as a numbered local
@@ -73,6 +76,10 @@ struct Code {
     mutable CodeFn run = nullptr;
     // Chosen by the node's final kind once its whole body is resolved.
     CodeTest test = nullptr;
+    // Chosen with it: the node's number as an operator's operand, and an operator's own
+    // answer, which may be a truth value.
+    CodeNumber asOperand = nullptr;
+    CodeNumber answer = nullptr;
     const Expr* e = nullptr;
     int slot = -1;      // a local name, a declaration or a loop variable; a free name's index
     bool boxed = false; // declarations: the local lives in a cell

@@ -33,7 +33,7 @@ Value floatOp(BinOp op, double a, double b) {
     case BinOp::Sub: return Std::floatResult(a - b);
     case BinOp::Mul: return Std::floatResult(a * b);
     case BinOp::Div: return Std::floatResult(a / b);
-    case BinOp::Mod: return Std::floatResult(Operators::remainder(a, b));
+    case BinOp::Mod: return Operators::remainder(a, b);
     default: return Value();
     }
 }

@@ -74,7 +74,7 @@ public:
         case BinOp::Div: out = dyn::Std::floatResult<Out>(a / b); return true;
         case BinOp::Mod:
             if (b == 0) return false;
-            out = dyn::Std::floatResult<Out>(remainder(a, b));
+            out = remainder<Out>(a, b);
             return true;
         default: return compared(op, a, b, out);
         }
@@ -100,16 +100,18 @@ public:
         if (a.isInt() && b.isInt()) return intFast(op, a.asInt(), b.asInt(), out);
         return a.isNumber() && b.isNumber() && floatFast(op, a.asNumber(), b.asNumber(), out);
     }
-    // fmod's answer: exact in 64-bit integers, and much cheaper, for whole numbers below
-    // 2^53 (a zero's sign is lost, which the float-result rule drops anyway).
-    [[gnu::always_inline]] static double remainder(double a, double b) {
+    // fmod's answer under the float-result rule. For whole numbers below 2^53 it is exact in
+    // 64-bit integers, and much cheaper, and the rule reads it off the integer (a zero's sign
+    // is lost, which the rule drops anyway).
+    template <class Out = dyn::Value>
+    [[gnu::always_inline]] static Out remainder(double a, double b) {
         constexpr double kWhole = 9007199254740992.0;
-        if (a > -kWhole && a < kWhole && b > -kWhole && b < kWhole && b != 0) {
+        if (std::fabs(a) < kWhole && std::fabs(b) < kWhole) {
             auto ia = static_cast<int64_t>(a), ib = static_cast<int64_t>(b);
-            if (static_cast<double>(ia) == a && static_cast<double>(ib) == b)
-                return static_cast<double>(ia % ib);
+            if (ib != 0 && static_cast<double>(ia) == a && static_cast<double>(ib) == b)
+                return intResult<Out>(ia % ib);
         }
-        return std::fmod(a, b);
+        return dyn::Std::floatResult<Out>(std::fmod(a, b));
     }
     // The float-result rule for a whole number: an Int from -1 to 255, else a Float.
     template <class Out = dyn::Value>
@@ -138,7 +140,7 @@ public:
         case BinOp::SubAssign: out = dyn::Std::floatResult<Out>(x - y); return true;
         case BinOp::MulAssign: out = dyn::Std::floatResult<Out>(x * y); return true;
         case BinOp::DivAssign: out = dyn::Std::floatResult<Out>(x / y); return true;
-        case BinOp::ModAssign: out = dyn::Std::floatResult<Out>(remainder(x, y)); return true;
+        case BinOp::ModAssign: out = remainder<Out>(x, y); return true;
         default: return false;
         }
     }

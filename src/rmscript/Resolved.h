@@ -124,6 +124,20 @@ private:
     static Status logicTruth(CodeRun& r, const Code& c, bool& out);
     // The truth test of a node whose kind and runner are final.
     static CodeTest testOf(const Code& c);
+    // The number runners of an operator on numbers or of an operand of one.
+    static void numbersOf(Code& c);
+    static CodeNumber operatorNumber(BinOp op);
+    template <BinOp op>
+    static bool answerOf(CodeRun& r, const Code& c, Scalar& out);
+    static bool parentAnswer(CodeRun& r, const Code& c, Scalar& out);
+    static bool parentOperand(CodeRun& r, const Code& c, Scalar& out);
+    static bool truthOperand(CodeRun& r, const Code& c, Scalar& out);
+    static bool localNumber(CodeRun& r, const Code& c, Scalar& out);
+    static bool constNumber(CodeRun& r, const Code& c, Scalar& out);
+    static bool placeNumber(CodeRun& r, const Code& c, Scalar& out);
+    static bool elementNumber(CodeRun& r, const Code& c, Scalar& out);
+    template <bool roots>
+    static bool pairOperand(CodeRun& r, const Code& c, Scalar& out);
     static Status testLeaf(CodeRun& r, const Code& c, bool& out);
     static Status testPair(CodeRun& r, const Code& c, bool& out);
     static Status testLogic(CodeRun& r, const Code& c, bool& out);

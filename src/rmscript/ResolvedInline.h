@@ -394,7 +394,7 @@ template <bool kept>
     } else if (in.nesting_ + deeper >= c.nestingFrom) {
         return false;
     } else if (c.run == runArith) {
-        if (!number(r, c, out)) return false;
+        if (!c.answer(r, c, out)) return false;
     } else if (c.run != runFieldPair || !numberInto(r, c, out)) {
         return false;
     }

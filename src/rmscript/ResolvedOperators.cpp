@@ -1,6 +1,7 @@
 #include "rmscript/Resolved.h"
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
 #include <utility>
 
@@ -35,7 +36,7 @@ Value Resolved::storedName(CodeRun& r, const Code& c) {
 // Otherwise the general order, on which number() has run nothing.
 Status Resolved::runArith(CodeRun& r, const Code& c, Value& out) {
     Scalar s;
-    if (!r.in.binops_.isNull() || r.in.nesting_ > c.nestingFrom || !number(r, c, s))
+    if (!r.in.binops_.isNull() || r.in.nesting_ > c.nestingFrom || !c.answer(r, c, s))
         return c.general(r, c, out);
     out = s.value();
     r.in.curExpr_ = c.last;
@@ -47,7 +48,7 @@ Status Resolved::arithTruth(CodeRun& r, const Code& c, bool& out) {
     r.in.curExpr_ = c.e;
     Interp::Nesting nesting(r.in);
     Scalar s;
-    if (!r.in.binops_.isNull() || r.in.nesting_ > c.nestingFrom || !number(r, c, s)) {
+    if (!r.in.binops_.isNull() || r.in.nesting_ > c.nestingFrom || !c.answer(r, c, s)) {
         Value v;
         Status st = c.general(r, c, v);
         out = v.isBool() ? v.asBool() : Std::truth(v);
@@ -428,10 +429,100 @@ Status Resolved::runAssignChain(CodeRun& r, const Code& c, Value& out) {
 Status Resolved::runAssignNumber(CodeRun& r, const Code& c, Value& out) {
     const Code& v = *c.b;
     Scalar s;
-    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !number(r, v, s))
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !v.answer(r, v, s))
         return runAssignName(r, c, out);
     out = s.value();
     return assigned(r, c, out);
+}
+
+// Every operator on numbers has its answer, and every node such an operator reads as an
+// operand its number, chosen once by kind and operator: no level asks which it is.
+void Resolved::numbersOf(Code& c) {
+    using L = Code::Leaf;
+    if (c.leaf == L::Local)
+        c.asOperand = localNumber;
+    else if (c.leaf == L::Const)
+        c.asOperand = constNumber;
+    else if (c.isLeaf())
+        c.asOperand = placeNumber;
+    else if (c.leaf == L::Element)
+        c.asOperand = elementNumber;
+    if (c.leaf < L::Arith || c.leaf > L::RootPair) return;
+    bool parent = !c.b;
+    auto op = static_cast<BinOp>(c.e->op);
+    c.answer = parent ? parentAnswer : operatorNumber(op);
+    if (c.leaf == L::Pair)
+        c.asOperand = pairOperand<false>;
+    else if (c.leaf == L::RootPair)
+        c.asOperand = pairOperand<true>;
+    else if (parent)
+        c.asOperand = parentOperand;
+    // A comparison's truth is no operand: the general order takes it.
+    else
+        c.asOperand = op >= BinOp::Eq ? truthOperand : c.answer;
+}
+
+CodeNumber Resolved::operatorNumber(BinOp op) {
+    static constexpr auto kAnswers = []<size_t... k>(std::index_sequence<k...>) {
+        return std::array<CodeNumber, sizeof...(k)>{
+            &answerOf<static_cast<BinOp>(size_t(BinOp::Add) + k)>...};
+    }
+    (std::make_index_sequence<size_t(BinOp::Lt) - size_t(BinOp::Add) + 1>());
+    return kAnswers[size_t(op) - size_t(BinOp::Add)];
+}
+
+template <BinOp op>
+bool Resolved::answerOf(CodeRun& r, const Code& c, Scalar& out) {
+    Scalar a, b;
+    if (!c.na->asOperand(r, *c.na, a) || !c.nb->asOperand(r, *c.nb, b)) return false;
+    Operators::combine(op, a, b, out);
+    return true;
+}
+
+bool Resolved::parentAnswer(CodeRun& r, const Code& c, Scalar& out) {
+    return c.na->asOperand(r, *c.na, out);
+}
+
+bool Resolved::parentOperand(CodeRun& r, const Code& c, Scalar& out) {
+    return c.na->asOperand(r, *c.na, out) && out.isNumber();
+}
+
+bool Resolved::truthOperand(CodeRun&, const Code&, Scalar&) { return false; }
+
+namespace {
+[[gnu::always_inline]] inline bool numberIn(const Value& v, Scalar& out) {
+    if (v.isInt()) {
+        out.kind = dyn::Kind::Int;
+        out.i = v.asInt();
+        return true;
+    }
+    if (v.kind() != dyn::Kind::Float) return false;
+    out.kind = dyn::Kind::Float;
+    out.f = v.asFloat();
+    return true;
+}
+} // namespace
+
+bool Resolved::localNumber(CodeRun& r, const Code& c, Scalar& out) {
+    return numberIn(r.slots[c.slot], out);
+}
+
+bool Resolved::constNumber(CodeRun&, const Code& c, Scalar& out) {
+    return numberIn(c.e->value, out);
+}
+
+bool Resolved::placeNumber(CodeRun& r, const Code& c, Scalar& out) { return leafNumber(r, c, out); }
+
+bool Resolved::elementNumber(CodeRun& r, const Code& c, Scalar& out) {
+    return numberAt(peekIndex(r, c), out);
+}
+
+// A pair's truth passes as an operand; what the stock rules do not answer at once takes
+// the operator's own answer.
+template <bool roots>
+bool Resolved::pairOperand(CodeRun& r, const Code& c, Scalar& out) {
+    if (pairNumbers<roots>(r, c, out)) return true;
+    return c.answer(r, c, out) && out.isNumber();
 }
 
 } // namespace rmscript

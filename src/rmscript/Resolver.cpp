@@ -30,7 +30,10 @@ bool Resolver::program(const Expr* root) {
 // Every node's runner is final now: its truth test follows from it.
 bool Resolver::finish() {
     if (!ok_ || !out_.body_) return false;
-    for (Code& c : out_.nodes_) c.test = Resolved::testOf(c);
+    for (Code& c : out_.nodes_) {
+        c.test = Resolved::testOf(c);
+        Resolved::numbersOf(c);
+    }
     return true;
 }
 

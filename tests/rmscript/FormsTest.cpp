@@ -107,6 +107,12 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var a = ['b', 'a']; var n = 0; if (a[0] > a[1]) n = 1; return n + a.x;",
         "var a = [null, 'x', 1, 2.5, 300]; var n = 0; for (k in 0...20) for (i in 0...5) if "
         "(a[i] == 2.5 || a[i] != a[(i + k) % 5]) n = n + i; return n;",
+        // Operators on numbers nested: remainders of wholes and fractions, by zero and past
+        // 2^53, bitwise operators and truth values as operands.
+        "var a = 300; var b = 0; var c = -7.5; var g = 65536 * 65536 * 65536 * 256; return [(a "
+        "* 2 + 1) % b, (a - 601) % 7 + 0, (c * 2) % 4 - 1, (a | 5) + (a & 7) * 2, (a << 2) % "
+        "1000 + 1, (a > 2) * 3 + 1, (g + 1) % 300 + 0, (g * -1) % 7 + 0, (a + 0.5) % -7 - 1, "
+        "(0 - a) % -a + 0, ((a % 7) < (b + 1)) + 1];",
         "var a = 7; var b = 0; var c = 2.5; var t = 0; for (i in 1...4) t = t / i + a / i; "
         "return [a / 2, a / b, -a / b, b / b, a / c, 600 / 2, 3 / 3, (a / 7 + 1) / 2, t];",
     };
