@@ -292,6 +292,7 @@ private:
     static Status runTernary(CodeRun& r, const Code& c, V& out);
     static Status runSwitch(CodeRun& r, const Code& c, V& out);
     static Status runConstantSwitch(CodeRun& r, const Code& c, V& out);
+    static Status runJumpSwitch(CodeRun& r, const Code& c, V& out);
     static Status compared(CodeRun& r, const Code& c, const V& subject, V& out);
     static const V* subjectAt(CodeRun& r, const Code& c);
     static Status evaluatedSwitch(CodeRun& r, const Code& c, V& out);

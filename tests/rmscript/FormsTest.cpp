@@ -83,6 +83,11 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var a = [1]; var x = 2.0; return [switch ((a.length)) { case 1: 5; }, switch ((a.z)) "
         "{ case null: 1; default: 2; }, switch (((x))) { case 2: 'i'; default: 'f'; }];",
         "var o = null; return switch ((o.k)) { case 1: 1; default: 2; };",
+        // Subjects of every kind against text and Int cases; a subject that runs.
+        "var t = ''; for (k in ['a', '1', 1, 1.0, true, [1], 'hit']) t += switch (k) { case 1: "
+        "'i'; case 'a', 'hit': 'a'; case '1': 's'; case '[1]': 'l'; default: '-'; } + switch "
+        "(k) { case 0, 1: 0; default: 9; } + switch ([k][0]) { case 1: 'n'; default: '.'; }; "
+        "return t;",
         "var o = 3; return switch ((o.k)) { case 1: 1; default: 2; };",
         // Few Int cases far apart: within a small span by table, beyond it one by one.
         "var t = 0; for (i in -5...262) t = (t * 7 + switch (i) { case 250: 1; case 0, -4: 2; "
