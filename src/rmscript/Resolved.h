@@ -132,6 +132,8 @@ private:
     static Status testIndex(CodeRun& r, const Code& c, bool& out);
     static Status testValue(CodeRun& r, const Code& c, bool& out);
     static Status testCompare(CodeRun& r, const Code& c, bool& out);
+    template <bool field>
+    static Status testConstant(CodeRun& r, const Code& c, bool& out);
     static bool truthOf(const V& v);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);

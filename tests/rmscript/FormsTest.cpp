@@ -66,6 +66,10 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var x = null; return !x.f;",
         "var o = {a: 1}; var b = !(o.a && o.b); return [b, !o.a, !(!o), !(o.a > 0)];",
         "var o = {f: 1}; if (o.f && o.g.h) return 1; return 2;",
+        // Comparisons with a number constant on either side, of every kind of operand.
+        "var o = {a: 2, f: 2.5, s: 'x'}; var a = [1, 2.5]; var t = []; for (i in 0...3) "
+        "t.push([0 < o.a, o.f >= 2, 3 == o.s, o.z != 1, 1 <= a[i], (i % 2) == 1.0, 2.5 > a[1], "
+        "o.s < 1, 1 > a]); return t;",
         "var a = [0, 1, 2]; return a[1] && !a[0] ? (a[5] || 7) : 8;",
         "var t = 0; for (i in -3...12) { t = t * 3 + switch (i) { case 2, 0: 10; case -2: 20; "
         "case 2, 7: 30; case 9: 40; default: i; } % 251; } return t;",
