@@ -128,6 +128,7 @@ private:
     static Status testPair(CodeRun& r, const Code& c, bool& out);
     static Status testLogic(CodeRun& r, const Code& c, bool& out);
     static Status testNot(CodeRun& r, const Code& c, bool& out);
+    static Status testParent(CodeRun& r, const Code& c, bool& out);
     static Status testField(CodeRun& r, const Code& c, bool& out);
     static Status testIndex(CodeRun& r, const Code& c, bool& out);
     static Status testValue(CodeRun& r, const Code& c, bool& out);

@@ -303,6 +303,7 @@ CodeTest Resolved::testOf(const Code& c) {
     if (c.run == runNot) return testNot;
     if (c.run == runField) return testField;
     if (c.run == runIndex) return testIndex;
+    if (c.run == runParent && c.a) return testParent;
     return testValue;
 }
 
@@ -344,6 +345,13 @@ Status Resolved::testNot(CodeRun& r, const Code& c, bool& out) {
     Status st = truth(r, *c.a, out);
     out = !out;
     return st;
+}
+
+// Parentheses around a condition: its own test one level deeper.
+Status Resolved::testParent(CodeRun& r, const Code& c, bool& out) {
+    r.in.curExpr_ = c.e;
+    Interp::Nesting nesting(r.in);
+    return truth(r, *c.a, out);
 }
 
 Status Resolved::testField(CodeRun& r, const Code& c, bool& out) {

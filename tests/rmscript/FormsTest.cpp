@@ -64,6 +64,8 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "n += i; } return n * 10 + (o.c || !o.a ? 1 : 2);",
         "var o = {a: 3}; var k = 0; while (o.a && k < 5 && !(k == 4)) k++; return k;",
         "var x = null; return !x.f;",
+        "var o = {a: 1}; var n = 0; while ((o.a > 0 && n < 3) || (n == 7)) n++; if (((n))) n += "
+        "10; return ((o.b || n > 2)) ? n : ((o.c)) ? 1 : -n;",
         "var o = {a: 1}; var b = !(o.a && o.b); return [b, !o.a, !(!o), !(o.a > 0)];",
         "var o = {f: 1}; if (o.f && o.g.h) return 1; return 2;",
         // Comparisons with a number constant on either side, of every kind of operand.
@@ -130,22 +132,28 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
     }
 }
 
-// A switch read in place deep in a recursion: one depth of the range reaches the nesting
-// limit at its subject's parentheses or field, and both forms raise there.
-TEST(Forms, SwitchSubjectsAtTheNestingLimitRunAlike) {
-    std::string ends;
-    for (int depth = 200; depth < 420; ++depth) {
-        std::string text = "function g(k, o) { return k == 0 ? switch (((o.k))) { case 2: 'two'; "
-                           "} + switch ((k)) { case 0: 'zero'; } : g(k - 1, o); } g(" +
-                           std::to_string(depth) + ", {k: 2})";
-        expectFormsAgree(text, text, false);
-        if (depth == 200 || depth == 419)
-            ends += scriptcheck::outcome(rmscript::Parser().parseString(text), true, 0,
-                                         [](rmscript::Interp&) {}) +
-                    "|";
+// Switches and conditions read in place deep in a recursion: one depth of the range reaches
+// the nesting limit at a subject's or a condition's parentheses or field, and both forms
+// raise there.
+TEST(Forms, SwitchesAndConditionsAtTheNestingLimitRunAlike) {
+    const char* bodies[] = {
+        "switch (((o.k))) { case 2: 'two'; } + switch ((k)) { case 0: 'zero'; }",
+        "(((o.k > 1 && 0 < o.k)) ? 'yes' : 'no') + ((((k)) == 0 || (o.k)) ? 1 : 2)",
+    };
+    for (const char* body : bodies) {
+        std::string ends;
+        for (int depth = 200; depth < 420; ++depth) {
+            std::string text = std::string("function g(k, o) { return k == 0 ? ") + body +
+                               " : g(k - 1, o); } g(" + std::to_string(depth) + ", {k: 2})";
+            expectFormsAgree(text, text, false);
+            if (depth == 200 || depth == 419)
+                ends += scriptcheck::outcome(rmscript::Parser().parseString(text), true, 0,
+                                             [](rmscript::Interp&) {}) +
+                        "|";
+        }
+        // The range holds both sides of the limit.
+        EXPECT_EQ(ends.find("ETooDeep"), ends.find('|') + 1) << body << ": " << ends;
     }
-    // The range holds both sides of the limit.
-    EXPECT_EQ(ends.find("ETooDeep"), ends.find('|') + 1) << ends;
 }
 
 // A call site whose arguments run the same site: meanwhile it may meet a function with more
