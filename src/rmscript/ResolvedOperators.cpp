@@ -371,15 +371,22 @@ Status Resolved::testIndex(CodeRun& r, const Code& c, bool& out) {
     return testValue(r, c, out);
 }
 
+namespace {
+// A comparison site that met other operands takes the value's way for a while: its next
+// ones are most likely the same kinds.
+[[gnu::always_inline]] inline bool valueTurn(const Code& c) {
+    if (c.valueTests == 0) [[likely]]
+        return false;
+    --c.valueTests;
+    return true;
+}
+} // namespace
+
 // A comparison of two numbers read where they stand (elements, fields, an array's length,
 // operators on them) is answered without making its value or its operands'.
-// A site that met other operands takes the value's way for a while: its next ones are most
-// likely the same kinds.
 Status Resolved::testCompare(CodeRun& r, const Code& c, bool& out) {
-    if (c.valueTests > 0) [[unlikely]] {
-        --c.valueTests;
+    if (valueTurn(c)) [[unlikely]]
         return testValue(r, c, out);
-    }
     // In parentheses (a while's condition) the comparison is a level deeper.
     int inner = c.e->kind == ExprKind::EParent;
     const Code& t = inner ? *c.a : c;
@@ -398,10 +405,8 @@ Status Resolved::testCompare(CodeRun& r, const Code& c, bool& out) {
 // one is a field.
 template <bool field>
 Status Resolved::testConstant(CodeRun& r, const Code& c, bool& out) {
-    if (c.valueTests > 0) [[unlikely]] {
-        --c.valueTests;
+    if (valueTurn(c)) [[unlikely]]
         return testValue(r, c, out);
-    }
     int inner = c.e->kind == ExprKind::EParent;
     const Code& t = inner ? *c.a : c;
     bool first = t.a->leaf == Code::Leaf::Const;
