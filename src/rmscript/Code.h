@@ -112,11 +112,12 @@ struct Code {
     const Code* nb = nullptr;
     std::vector<const Code*> list;
     // A switch whose case values are Int constants close together: by value less the least
-    // (jumpFrom), the first case of that value and the constant that names it (none: index -1);
+    // (jumpFrom), the body of the first case of that value and the constant that names it
+    // (none: no body);
     // last is the last constant. Its subject through the parentheses around it is na, read in
     // place below nestingFrom (depth: the levels it looks through).
     struct Jump {
-        int index = -1;
+        const Code* body = nullptr;
         const Expr* at = nullptr;
     };
     std::vector<Jump> jumps;

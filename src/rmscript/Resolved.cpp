@@ -276,12 +276,23 @@ Status Resolved::runSwitch(CodeRun& r, const Code& c, Value& out) {
 
 // Case values that are all constants are compared where they stand, in the walk's order;
 // of the walk naming each one current, only the last one compared stays.
-Status Resolved::runConstantSwitch(CodeRun& r, const Code& c, Value& out) {
+[[gnu::noinline]] Status Resolved::runConstantSwitch(CodeRun& r, const Code& c, Value& out) {
     const Value* s = subjectAt(r, c);
     return s ? selected(r, c, *s, out) : evaluatedSwitch(r, c, out);
 }
 
-// A subject that must run holds its value apart from the switch read in place.
+// The same with Int case values in a table: an Int subject read in place finds its case
+// there, any other one takes the comparisons.
+Status Resolved::runJumpSwitch(CodeRun& r, const Code& c, Value& out) {
+    const Value* s = subjectAt(r, c);
+    if (!s) return evaluatedSwitch(r, c, out);
+    if (!s->isInt()) [[unlikely]]
+        return runConstantSwitch(r, c, out);
+    return jump(r, c, s->asInt(), out);
+}
+
+// A subject that must run holds its value apart from the switch read in place: the runner
+// of one that is neither a leaf nor a field.
 [[gnu::noinline]] Status Resolved::evaluatedSwitch(CodeRun& r, const Code& c, Value& out) {
     Value s;
     Status st = eval(r, *c.a, s);
@@ -314,6 +325,8 @@ Status Resolved::runConstantSwitch(CodeRun& r, const Code& c, Value& out) {
             bool same;
             if (v.isInt() && s->isInt()) {
                 same = v.asInt() == s->asInt();
+            } else if (v.isString() && s->isString()) {
+                same = v.asString() == s->asString();
             } else {
                 r.in.curExpr_ = last;
                 same = Std::equals(v, *s);
@@ -333,10 +346,11 @@ Status Resolved::runConstantSwitch(CodeRun& r, const Code& c, Value& out) {
 [[gnu::always_inline]] inline Status Resolved::jump(CodeRun& r, const Code& c, int32_t s,
                                                     Value& out) {
     auto k = static_cast<uint64_t>(int64_t(s) - c.jumpFrom);
-    if (k < c.jumps.size() && c.jumps[k].index >= 0) {
-        r.in.curExpr_ = c.jumps[k].at;
-        return eval(r, *c.list[static_cast<size_t>(c.jumps[k].index)]->a, out);
-    }
+    if (k < c.jumps.size())
+        if (const Code* body = c.jumps[k].body) {
+            r.in.curExpr_ = c.jumps[k].at;
+            return statement(r, *body, out);
+        }
     r.in.curExpr_ = c.last;
     if (c.c) return eval(r, *c.c, out);
     out = Value();

@@ -142,10 +142,13 @@ private:
     static Status testPair(CodeRun& r, const Code& c, bool& out);
     static Status testLogic(CodeRun& r, const Code& c, bool& out);
     static Status testNot(CodeRun& r, const Code& c, bool& out);
+    static Status testParent(CodeRun& r, const Code& c, bool& out);
     static Status testField(CodeRun& r, const Code& c, bool& out);
     static Status testIndex(CodeRun& r, const Code& c, bool& out);
     static Status testValue(CodeRun& r, const Code& c, bool& out);
     static Status testCompare(CodeRun& r, const Code& c, bool& out);
+    template <bool field>
+    static Status testConstant(CodeRun& r, const Code& c, bool& out);
     static bool truthOf(const V& v);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);
@@ -308,6 +311,7 @@ private:
     static Status runTernary(CodeRun& r, const Code& c, V& out);
     static Status runSwitch(CodeRun& r, const Code& c, V& out);
     static Status runConstantSwitch(CodeRun& r, const Code& c, V& out);
+    static Status runJumpSwitch(CodeRun& r, const Code& c, V& out);
     static Status compared(CodeRun& r, const Code& c, const V& subject, V& out);
     static const V* subjectAt(CodeRun& r, const Code& c);
     static Status evaluatedSwitch(CodeRun& r, const Code& c, V& out);

@@ -294,13 +294,17 @@ CodeTest Resolved::testOf(const Code& c) {
         return x && (x->leaf != Code::Leaf::Const || x->e->value.isNumber());
     };
     if (t.e->kind == ExprKind::EBinop && op >= BinOp::Eq && op <= BinOp::Lt && number(t.a) &&
-        number(t.b))
-        return testCompare;
+        number(t.b)) {
+        bool constA = t.a->leaf == Code::Leaf::Const, constB = t.b->leaf == Code::Leaf::Const;
+        if (constA == constB) return testCompare;
+        return (constA ? t.b : t.a)->run == runField ? testConstant<true> : testConstant<false>;
+    }
     if (c.run == runArith) return arithTruth;
     if (c.run == runLogic) return testLogic;
     if (c.run == runNot) return testNot;
     if (c.run == runField) return testField;
     if (c.run == runIndex) return testIndex;
+    if (c.run == runParent && c.a) return testParent;
     return testValue;
 }
 
@@ -344,6 +348,13 @@ Status Resolved::testNot(CodeRun& r, const Code& c, bool& out) {
     return st;
 }
 
+// Parentheses around a condition: its own test one level deeper.
+Status Resolved::testParent(CodeRun& r, const Code& c, bool& out) {
+    r.in.curExpr_ = c.e;
+    Interp::Nesting nesting(r.in);
+    return truth(r, *c.a, out);
+}
+
 Status Resolved::testField(CodeRun& r, const Code& c, bool& out) {
     if (const Value* p = peekField(r, c)) {
         out = truthOf(*p);
@@ -361,15 +372,22 @@ Status Resolved::testIndex(CodeRun& r, const Code& c, bool& out) {
     return testValue(r, c, out);
 }
 
+namespace {
+// A comparison site that met other operands takes the value's way for a while: its next
+// ones are most likely the same kinds.
+[[gnu::always_inline]] inline bool valueTurn(const Code& c) {
+    if (c.valueTests == 0) [[likely]]
+        return false;
+    --c.valueTests;
+    return true;
+}
+} // namespace
+
 // A comparison of two numbers read where they stand (elements, fields, an array's length,
 // operators on them) is answered without making its value or its operands'.
-// A site that met other operands takes the value's way for a while: its next ones are most
-// likely the same kinds.
 Status Resolved::testCompare(CodeRun& r, const Code& c, bool& out) {
-    if (c.valueTests > 0) [[unlikely]] {
-        --c.valueTests;
+    if (valueTurn(c)) [[unlikely]]
         return testValue(r, c, out);
-    }
     // In parentheses (a while's condition) the comparison is a level deeper.
     int inner = c.e->kind == ExprKind::EParent;
     const Code& t = inner ? *c.a : c;
@@ -379,6 +397,40 @@ Status Resolved::testCompare(CodeRun& r, const Code& c, bool& out) {
         Operators::fast(static_cast<BinOp>(t.e->op), x, y, s)) [[likely]] {
         out = s.b;
         return Status::Ok;
+    }
+    c.valueTests = 15;
+    return testValue(r, c, out);
+}
+
+// The same where one operand is a number constant, which needs no reading; field: the other
+// one is a field.
+template <bool field>
+Status Resolved::testConstant(CodeRun& r, const Code& c, bool& out) {
+    if (valueTurn(c)) [[unlikely]]
+        return testValue(r, c, out);
+    int inner = c.e->kind == ExprKind::EParent;
+    const Code& t = inner ? *c.a : c;
+    bool first = t.a->leaf == Code::Leaf::Const;
+    const Code& k = first ? *t.a : *t.b;
+    const Code& x = first ? *t.b : *t.a;
+    // Named current in the walk's order: the constant before the other operand or after it.
+    r.in.curExpr_ = k.e;
+    Scalar v;
+    bool read = stockRules(r.in, inner) &&
+                (field ? fieldNumberAt(r, x, v, 1 + inner) : inPlaceNumber(r, x, v, 1 + inner));
+    if (read) [[likely]] {
+        if (!first) r.in.curExpr_ = k.e;
+        auto op = static_cast<BinOp>(t.e->op);
+        const Value& n = k.e->value;
+        if (v.isInt() && n.isInt()) {
+            Operators::compare(op, first ? n.asInt() : v.i, first ? v.i : n.asInt(), out);
+            return Status::Ok;
+        }
+        Scalar s, w(n);
+        if (Operators::fast(op, first ? w : v, first ? v : w, s)) {
+            out = s.b;
+            return Status::Ok;
+        }
     }
     c.valueTests = 15;
     return testValue(r, c, out);

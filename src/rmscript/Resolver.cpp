@@ -233,6 +233,9 @@ const Code* Resolver::select(const Expr* e) {
         })) {
         c.run = Resolved::runConstantSwitch;
         jumpsOf(c);
+        if (!c.jumps.empty()) c.run = Resolved::runJumpSwitch;
+        if (!c.na || !(c.na->isLeaf() || c.na->run == Resolved::runField))
+            c.run = Resolved::evaluatedSwitch;
     }
     return &c;
 }
@@ -266,7 +269,7 @@ void Resolver::jumpsOf(Code& c) {
     for (size_t i = c.list.size(); i-- > 0;)
         for (size_t j = c.list[i]->list.size(); j-- > 0;) {
             const Expr* x = c.list[i]->list[j]->e;
-            c.jumps[static_cast<size_t>(x->value.asInt() - lo)] = {static_cast<int>(i), x};
+            c.jumps[static_cast<size_t>(x->value.asInt() - lo)] = {c.list[i]->a, x};
         }
 }
 

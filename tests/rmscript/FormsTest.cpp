@@ -64,8 +64,14 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "n += i; } return n * 10 + (o.c || !o.a ? 1 : 2);",
         "var o = {a: 3}; var k = 0; while (o.a && k < 5 && !(k == 4)) k++; return k;",
         "var x = null; return !x.f;",
+        "var o = {a: 1}; var n = 0; while ((o.a > 0 && n < 3) || (n == 7)) n++; if (((n))) n += "
+        "10; return ((o.b || n > 2)) ? n : ((o.c)) ? 1 : -n;",
         "var o = {a: 1}; var b = !(o.a && o.b); return [b, !o.a, !(!o), !(o.a > 0)];",
         "var o = {f: 1}; if (o.f && o.g.h) return 1; return 2;",
+        // Comparisons with a number constant on either side, of every kind of operand.
+        "var o = {a: 2, f: 2.5, s: 'x'}; var a = [1, 2.5]; var t = []; for (i in 0...3) "
+        "t.push([0 < o.a, o.f >= 2, 3 == o.s, o.z != 1, 1 <= a[i], (i % 2) == 1.0, 2.5 > a[1], "
+        "o.s < 1, 1 > a]); return t;",
         "var a = [0, 1, 2]; return a[1] && !a[0] ? (a[5] || 7) : 8;",
         "var t = 0; for (i in -3...12) { t = t * 3 + switch (i) { case 2, 0: 10; case -2: 20; "
         "case 2, 7: 30; case 9: 40; default: i; } % 251; } return t;",
@@ -83,6 +89,11 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var a = [1]; var x = 2.0; return [switch ((a.length)) { case 1: 5; }, switch ((a.z)) "
         "{ case null: 1; default: 2; }, switch (((x))) { case 2: 'i'; default: 'f'; }];",
         "var o = null; return switch ((o.k)) { case 1: 1; default: 2; };",
+        // Subjects of every kind against text and Int cases; a subject that runs.
+        "var t = ''; for (k in ['a', '1', 1, 1.0, true, [1], 'hit']) t += switch (k) { case 1: "
+        "'i'; case 'a', 'hit': 'a'; case '1': 's'; case '[1]': 'l'; default: '-'; } + switch "
+        "(k) { case 0, 1: 0; default: 9; } + switch ([k][0]) { case 1: 'n'; default: '.'; }; "
+        "return t;",
         "var o = 3; return switch ((o.k)) { case 1: 1; default: 2; };",
         // Few Int cases far apart: within a small span by table, beyond it one by one.
         "var t = 0; for (i in -5...262) t = (t * 7 + switch (i) { case 250: 1; case 0, -4: 2; "
@@ -127,22 +138,28 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
     }
 }
 
-// A switch read in place deep in a recursion: one depth of the range reaches the nesting
-// limit at its subject's parentheses or field, and both forms raise there.
-TEST(Forms, SwitchSubjectsAtTheNestingLimitRunAlike) {
-    std::string ends;
-    for (int depth = 200; depth < 420; ++depth) {
-        std::string text = "function g(k, o) { return k == 0 ? switch (((o.k))) { case 2: 'two'; "
-                           "} + switch ((k)) { case 0: 'zero'; } : g(k - 1, o); } g(" +
-                           std::to_string(depth) + ", {k: 2})";
-        expectFormsAgree(text, text, false);
-        if (depth == 200 || depth == 419)
-            ends += scriptcheck::outcome(rmscript::Parser().parseString(text), true, 0,
-                                         [](rmscript::Interp&) {}) +
-                    "|";
+// Switches and conditions read in place deep in a recursion: one depth of the range reaches
+// the nesting limit at a subject's or a condition's parentheses or field, and both forms
+// raise there.
+TEST(Forms, SwitchesAndConditionsAtTheNestingLimitRunAlike) {
+    const char* bodies[] = {
+        "switch (((o.k))) { case 2: 'two'; } + switch ((k)) { case 0: 'zero'; }",
+        "(((o.k > 1 && 0 < o.k)) ? 'yes' : 'no') + ((((k)) == 0 || (o.k)) ? 1 : 2)",
+    };
+    for (const char* body : bodies) {
+        std::string ends;
+        for (int depth = 200; depth < 420; ++depth) {
+            std::string text = std::string("function g(k, o) { return k == 0 ? ") + body +
+                               " : g(k - 1, o); } g(" + std::to_string(depth) + ", {k: 2})";
+            expectFormsAgree(text, text, false);
+            if (depth == 200 || depth == 419)
+                ends += scriptcheck::outcome(rmscript::Parser().parseString(text), true, 0,
+                                             [](rmscript::Interp&) {}) +
+                        "|";
+        }
+        // The range holds both sides of the limit.
+        EXPECT_EQ(ends.find("ETooDeep"), ends.find('|') + 1) << body << ": " << ends;
     }
-    // The range holds both sides of the limit.
-    EXPECT_EQ(ends.find("ETooDeep"), ends.find('|') + 1) << ends;
 }
 
 // A call site whose arguments run the same site: meanwhile it may meet a function with more
