@@ -245,10 +245,15 @@ private:
     [[gnu::always_inline]] static bool leafAndPair(CodeRun& r, const Code& c, Out& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
     static bool compoundNumbers(CodeRun& r, const Code& c, V* at, V& out);
+    template <BinOp fixed = BinOp::None>
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundLocalAny(CodeRun& r, const Code& c, V& out);
+    template <BinOp fixed = BinOp::None>
     static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundGlobalAny(CodeRun& r, const Code& c, V& out);
+    // The runner of a name op= a leaf, local or not, by its operator.
+    static CodeFn compounder(bool local, BinOp op);
+    template <BinOp fixed>
     static bool compoundInPlace(CodeRun& r, const Code& c, V* x, const V* b, V& out);
     static V* cellValue(CodeRun& r, const Code& c);
     static Status runCompoundField(CodeRun& r, const Code& c, V& out);
@@ -281,6 +286,8 @@ private:
     static Status runWhile(CodeRun& r, const Code& c, V& out);
     template <bool root>
     static Status blockWhile(CodeRun& r, const Code& c);
+    static const Code* parenthesizedPair(const Code& cond);
+    static bool pairWithin(CodeRun& r, const Code& t, bool& out);
     static Status runFor(CodeRun& r, const Code& c, V& out);
     static Status runBreak(CodeRun& r, const Code& c, V& out);
     static Status runContinue(CodeRun& r, const Code& c, V& out);

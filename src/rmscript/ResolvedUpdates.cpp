@@ -173,8 +173,14 @@ Status Resolved::blockWhile(CodeRun& r, const Code& c) {
     const Code& body = *c.b;
     const Code* const* first = body.list.data();
     const Code* const* end = first + body.list.size();
+    const Code& cond = *c.a;
+    const Code* pair = parenthesizedPair(cond);
     return r.in.repeat(
-        [&](bool& yes) __attribute__((always_inline)) { return truth(r, *c.a, yes); },
+        [&](bool& yes) __attribute__((always_inline)) {
+            if (pair && pairWithin(r, *pair, yes)) [[likely]]
+                return Status::Ok;
+            return truth(r, cond, yes);
+        },
         [&r, &body, first, end ](Value & v) __attribute__((always_inline)) {
             r.in.curExpr_ = body.e;
             Interp::Nesting level(r.in);
@@ -185,6 +191,23 @@ Status Resolved::blockWhile(CodeRun& r, const Code& c) {
             if constexpr (root) r.in.restore(mark);
             return st;
         });
+}
+
+// A condition of a comparison of constants or locals in parentheses (a while's): that
+// comparison, tested in place as the condition's test would; null for any other.
+const Code* Resolved::parenthesizedPair(const Code& cond) {
+    if (cond.e->kind != ExprKind::EParent || !cond.a || cond.test != testPair) return nullptr;
+    return cond.a->leaf == Code::Leaf::Pair || cond.a->leaf == Code::Leaf::RootPair ? cond.a
+                                                                                    : nullptr;
+}
+
+// Such a pair's truth a level below the parentheses; false when the test must run.
+[[gnu::always_inline]] inline bool Resolved::pairWithin(CodeRun& r, const Code& t, bool& out) {
+    if (!(t.leaf == Code::Leaf::Pair ? pairTruth<false>(r, t, out, 1)
+                                     : pairTruth<true>(r, t, out, 1)))
+        return false;
+    r.in.curExpr_ = t.last;
+    return true;
 }
 
 // The loops over an iterable: a range written in the loop itself (a...b) is counted

@@ -109,6 +109,13 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "(a[i] == 2.5 || a[i] != a[(i + k) % 5]) n = n + i; return n;",
         "var a = 7; var b = 0; var c = 2.5; var t = 0; for (i in 1...4) t = t / i + a / i; "
         "return [a / 2, a / b, -a / b, b / b, a / c, 600 / 2, 3 / 3, (a / 7 + 1) / 2, t];",
+        // Updates across the Int range's ends and of other kinds, under while conditions
+        // that compare numbers, texts and nothing.
+        "var a = 250; var b = 1; var c = 0.5; var s = 'x'; var n = 0; while (n < 8) { a += 1; "
+        "b -= 1; c += c; s += n; n += 1; } var k = 2; k -= 4; a -= 2; return [a, b, c, s, k];",
+        "var s = 'a'; var n = 0.5; while (s < 'aaaa') { s += 'a'; n -= -2; } return [s, n];",
+        "var q = null; var m = 0; while (q < 3) m += 1; return m;",
+        "var t = 0; var i = 1000000000; while (i > 999999990) { t += i; i -= 1; } return t;",
     };
     for (const char* body : bodies) {
         std::string text = body;
