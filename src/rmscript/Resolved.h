@@ -233,8 +233,6 @@ private:
     static Status runUpdateField(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed, bool kept = true>
     static bool updateField(CodeRun& r, const Code& c, int nesting, V& out);
-    template <BinOp fixed, bool kept>
-    static Status updateFieldStatement(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed, bool kept = true>
     static bool fieldUpdated(Interp& in, const Code& c, V* at, const V& k, V& out);
     // The runner of o.f = o.f op k.
@@ -318,11 +316,8 @@ private:
     static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body,
                            int slot);
     static const Code* counting(const Code& body, int nesting);
-    static bool blockFits(const Code& body, int nesting);
-    template <class Bind>
-    static Status blockPasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
-                              const Code& body);
-    static Status droppedStatement(CodeRun& r, const Code& s, V& out);
+    static Status countedStatements(CodeRun& r, const Code& block, V& v);
+    static Status uncounted(CodeRun& r, const Code& s, V& v);
     static Status runPass(CodeRun& r, const Code& body, V& v);
     template <class Bind, class Body>
     static Status count(Interp& in, int32_t from, int32_t to, const Bind& bind, const Body& body);

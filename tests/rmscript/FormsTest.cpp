@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -144,6 +145,31 @@ TEST(Forms, SwitchSubjectsAtTheNestingLimitRunAlike) {
     }
     // The range holds both sides of the limit.
     EXPECT_EQ(ends.find("ETooDeep"), ends.find('|') + 1) << ends;
+}
+
+// Loop bodies deep in a recursion, their statements leaves, pairs and nodes, inside blocks
+// of each depth: one of them reaches the nesting limit at each statement, and both forms
+// raise alike.
+TEST(Forms, LoopBodiesAtTheNestingLimitRunAlike) {
+    const char* bodies[] = {
+        "var n = 0; var t = 0; for (i in 0...2) { n; t < n; t += i; } while (n < 2) { t; n < t; "
+        "n += 1; } return t + n;",
+        "var n = 0; while (n < 1) { n++; unknown; } return n;",
+        "var t = 0; for (i in 0...2) { t += i; unknown; } return t;",
+    };
+    for (const char* body : bodies) {
+        std::set<std::string> ends;
+        for (int blocks = 0; blocks < 8; ++blocks) {
+            std::string text = "function g(k) { if (k > 0) return g(k - 1); " +
+                               std::string(blocks, '{') + body + std::string(blocks, '}') +
+                               " } g(298)";
+            expectFormsAgree(text, text, false);
+            ends.insert(scriptcheck::outcome(rmscript::Parser().parseString(text), true, 0,
+                                             [](rmscript::Interp&) {}));
+        }
+        // The limit is met at several places, and not met at all.
+        EXPECT_GE(ends.size(), 3u) << body;
+    }
 }
 
 // A call site whose arguments run the same site: meanwhile it may meet a function with more
