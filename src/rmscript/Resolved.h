@@ -252,8 +252,6 @@ private:
     static Status runUpdateField(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed, bool kept = true>
     static bool updateField(CodeRun& r, const Code& c, int nesting, V& out);
-    template <BinOp fixed, bool kept>
-    static Status updateFieldStatement(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed, bool kept = true>
     static bool fieldUpdated(Interp& in, const Code& c, V* at, const V& k, V& out);
     // The runner of o.f = o.f op k.
@@ -264,10 +262,15 @@ private:
     [[gnu::always_inline]] static bool leafAndPair(CodeRun& r, const Code& c, Out& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
     static bool compoundNumbers(CodeRun& r, const Code& c, V* at, V& out);
+    template <BinOp fixed = BinOp::None>
     static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundLocalAny(CodeRun& r, const Code& c, V& out);
+    template <BinOp fixed = BinOp::None>
     static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundGlobalAny(CodeRun& r, const Code& c, V& out);
+    // The runner of a name op= a leaf, local or not, by its operator.
+    static CodeFn compounder(bool local, BinOp op);
+    template <BinOp fixed>
     static bool compoundInPlace(CodeRun& r, const Code& c, V* x, const V* b, V& out);
     static V* cellValue(CodeRun& r, const Code& c);
     static Status runCompoundField(CodeRun& r, const Code& c, V& out);
@@ -300,6 +303,8 @@ private:
     static Status runWhile(CodeRun& r, const Code& c, V& out);
     template <bool root>
     static Status blockWhile(CodeRun& r, const Code& c);
+    static const Code* parenthesizedPair(const Code& cond);
+    static bool pairWithin(CodeRun& r, const Code& t, bool& out);
     static Status runFor(CodeRun& r, const Code& c, V& out);
     static Status runBreak(CodeRun& r, const Code& c, V& out);
     static Status runContinue(CodeRun& r, const Code& c, V& out);
@@ -331,11 +336,8 @@ private:
     static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body,
                            int slot);
     static const Code* counting(const Code& body, int nesting);
-    static bool blockFits(const Code& body, int nesting);
-    template <class Bind>
-    static Status blockPasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
-                              const Code& body);
-    static Status droppedStatement(CodeRun& r, const Code& s, V& out);
+    static Status countedStatements(CodeRun& r, const Code& block, V& v);
+    static Status uncounted(CodeRun& r, const Code& s, V& v);
     static Status runPass(CodeRun& r, const Code& body, V& v);
     template <class Bind, class Body>
     static Status count(Interp& in, int32_t from, int32_t to, const Bind& bind, const Body& body);

@@ -128,13 +128,7 @@ template <BinOp fixed, bool kept>
 // The same as a statement: nothing has run when the general order takes over.
 template <BinOp fixed>
 Status Resolved::runUpdateField(CodeRun& r, const Code& c, Value& out) {
-    return updateFieldStatement<fixed, true>(r, c, out);
-}
-
-template <BinOp fixed, bool kept>
-[[gnu::always_inline]] inline Status Resolved::updateFieldStatement(CodeRun& r, const Code& c,
-                                                                    Value& out) {
-    if (!updateField<fixed, kept>(r, c, r.in.nesting_, out)) return runAssignField(r, c, out);
+    if (!updateField<fixed>(r, c, r.in.nesting_, out)) return runAssignField(r, c, out);
     return Status::Ok;
 }
 
@@ -173,18 +167,73 @@ Status Resolved::blockWhile(CodeRun& r, const Code& c) {
     const Code& body = *c.b;
     const Code* const* first = body.list.data();
     const Code* const* end = first + body.list.size();
+    const Code& cond = *c.a;
+    const Code* pair = parenthesizedPair(cond);
     return r.in.repeat(
-        [&](bool& yes) __attribute__((always_inline)) { return truth(r, *c.a, yes); },
+        [&](bool& yes) __attribute__((always_inline)) {
+            if (pair && pairWithin(r, *pair, yes)) [[likely]]
+                return Status::Ok;
+            return truth(r, cond, yes);
+        },
         [&r, &body, first, end ](Value & v) __attribute__((always_inline)) {
             r.in.curExpr_ = body.e;
             Interp::Nesting level(r.in);
             size_t mark = root ? r.in.declared_.size() : 0;
             Status st = Status::Ok;
-            for (const Code* const* s = first; s != end; ++s)
-                if ((st = statement(r, **s, v)) != Status::Ok) break;
+            if (r.in.nesting_ < Interp::kMaxNesting) [[likely]] {
+                Interp::Nesting statements(r.in);
+                st = countedStatements(r, body, v);
+            } else {
+                for (const Code* const* s = first; s != end; ++s)
+                    if ((st = statement(r, **s, v)) != Status::Ok) break;
+            }
             if constexpr (root) r.in.restore(mark);
             return st;
         });
+}
+
+// The statements of a loop's block body, their level counted already where it could not
+// reach the limit: each runs as statement() runs it, one that counts no level of its own
+// (a leaf, a pair) at the level it would see then.
+[[gnu::always_inline]] inline Status Resolved::countedStatements(CodeRun& r, const Code& block,
+                                                                 Value& v) {
+    for (const Code* s : block.list) {
+        Status st;
+        if (s->leaf == Code::Leaf::Node) [[likely]] {
+            r.in.curExpr_ = s->e;
+            st = s->run(r, *s, v);
+        } else {
+            st = uncounted(r, *s, v);
+        }
+        if (st != Status::Ok) return st;
+    }
+    return Status::Ok;
+}
+
+[[gnu::noinline]] Status Resolved::uncounted(CodeRun& r, const Code& s, Value& v) {
+    struct Outside {
+        Interp& in;
+        explicit Outside(Interp& i) : in(i) { --in.nesting_; }
+        ~Outside() { ++in.nesting_; }
+    } outside(r.in);
+    return eval(r, s, v);
+}
+
+// A condition of a comparison of constants or locals in parentheses (a while's): that
+// comparison, tested in place as the condition's test would; null for any other.
+const Code* Resolved::parenthesizedPair(const Code& cond) {
+    if (cond.e->kind != ExprKind::EParent || !cond.a || cond.test != testPair) return nullptr;
+    return cond.a->leaf == Code::Leaf::Pair || cond.a->leaf == Code::Leaf::RootPair ? cond.a
+                                                                                    : nullptr;
+}
+
+// Such a pair's truth a level below the parentheses; false when the test must run.
+[[gnu::always_inline]] inline bool Resolved::pairWithin(CodeRun& r, const Code& t, bool& out) {
+    if (!(t.leaf == Code::Leaf::Pair ? pairTruth<false>(r, t, out, 1)
+                                     : pairTruth<true>(r, t, out, 1)))
+        return false;
+    r.in.curExpr_ = t.last;
+    return true;
 }
 
 // The loops over an iterable: a range written in the loop itself (a...b) is counted
@@ -223,50 +272,20 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
         return countUpdates<names, BinOp::Sub>(r, from, to, bind, body, *update, slot);
     if (update->run == runUpdate<names, BinOp::None>)
         return countUpdates<names, BinOp::None>(r, from, to, bind, body, *update, slot);
-    // A program's blocks keep their own order: they declare its names.
+    // A program's blocks keep their own order: they declare its names. A function's run
+    // their statements straight from the loop, at a level the same on every pass.
     if constexpr (names == Code::Leaf::Local)
-        if (blockFits(body, in.nesting_)) return blockPasses(r, from, to, bind, body);
+        if (body.run == runBlock && in.nesting_ < Interp::kMaxNesting) {
+            Interp::Nesting statements(in);
+            return count(
+                in, from, to, bind, [&r, &body ](Value & v) __attribute__((always_inline)) {
+                    r.in.curExpr_ = body.e;
+                    return countedStatements(r, body, v);
+                });
+        }
     return count(
         in, from, to, bind,
         [&r, &body ](Value & v) __attribute__((always_inline)) { return runPass(r, body, v); });
-}
-
-// Whether a loop's body (its level nesting) is a block of statements that are nodes, whose
-// level stays within the limit: their passes run them straight from the loop.
-[[gnu::noinline]] bool Resolved::blockFits(const Code& body, int nesting) {
-    if (body.run != runBlock || body.list.size() < 2 || nesting >= Interp::kMaxNesting)
-        return false;
-    for (const Code* s : body.list)
-        if (!s || s->leaf != Code::Leaf::Node) return false;
-    return true;
-}
-
-// The passes of such a block: the statements' level is counted once for all of them, and
-// the pass drops their values, so statements that can leave theirs unmade do.
-template <class Bind>
-[[gnu::noinline]] Status Resolved::blockPasses(CodeRun& r, int32_t from, int32_t to,
-                                               const Bind& bind, const Code& body) {
-    Interp::Nesting statements(r.in);
-    const Code* const* first = body.list.data();
-    const Code* const* end = first + body.list.size();
-    return count(
-        r.in, from, to, bind, [&r, first, end ](Value & v) __attribute__((always_inline)) {
-            for (const Code* const* s = first; s != end; ++s)
-                if (Status st = droppedStatement(r, **s, v); st != Status::Ok) return st;
-            return Status::Ok;
-        });
-}
-
-// A statement run from such a block, named current as its dispatch would.
-[[gnu::always_inline]] inline Status Resolved::droppedStatement(CodeRun& r, const Code& s,
-                                                                Value& out) {
-    r.in.curExpr_ = s.e;
-    if (s.run == runAssignNameFields) return assignNameFields<false>(r, s, out);
-    if (s.run == runUpdateField<BinOp::Sub>)
-        return updateFieldStatement<BinOp::Sub, false>(r, s, out);
-    if (s.run == runUpdateField<BinOp::Add>)
-        return updateFieldStatement<BinOp::Add, false>(r, s, out);
-    return s.run(r, s, out);
 }
 
 // What a loop's body counts as its passes' update: the body, or a block's one statement a

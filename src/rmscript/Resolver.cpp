@@ -415,15 +415,17 @@ const Code* Resolver::binop(const Expr* e) {
         return c;
     }
     if (op >= BinOp::AddAssign) {
-        Code* c = assignment(e, R::runCompoundLocal, R::runCompoundGlobal, R::runCompoundField,
+        Code* c = assignment(e, R::runCompoundLocal<>, R::runCompoundGlobal<>, R::runCompoundField,
                              R::runCompoundIndex);
         if (c && c->run == R::runCompoundField && c->b && c->b->isLeaf() && fieldInPlace(*c))
             c->run = R::runCompoundFieldInPlace;
-        if (c && c->run == R::runCompoundLocal &&
+        if (c && c->run == R::runCompoundLocal<> &&
             (!c->b || (c->b->leaf != Code::Leaf::Local && c->b->leaf != Code::Leaf::Const)))
             c->run = R::runCompoundLocalAny;
-        if (c && c->run == R::runCompoundGlobal && (!c->b || !c->b->isLeaf()))
+        if (c && c->run == R::runCompoundGlobal<> && (!c->b || !c->b->isLeaf()))
             c->run = R::runCompoundGlobalAny;
+        if (c && (c->run == R::runCompoundLocal<> || c->run == R::runCompoundGlobal<>))
+            c->run = R::compounder(c->run == R::runCompoundLocal<>, op);
         if (c && c->b && !c->b->isLeaf()) c->numeric = numeric(*c->b);
         return c;
     }

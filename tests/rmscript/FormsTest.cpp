@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -126,6 +127,13 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "(0 - a) % -a + 0, ((a % 7) < (b + 1)) + 1];",
         "var a = 7; var b = 0; var c = 2.5; var t = 0; for (i in 1...4) t = t / i + a / i; "
         "return [a / 2, a / b, -a / b, b / b, a / c, 600 / 2, 3 / 3, (a / 7 + 1) / 2, t];",
+        // Updates across the Int range's ends and of other kinds, under while conditions
+        // that compare numbers, texts and nothing.
+        "var a = 250; var b = 1; var c = 0.5; var s = 'x'; var n = 0; while (n < 8) { a += 1; "
+        "b -= 1; c += c; s += n; n += 1; } var k = 2; k -= 4; a -= 2; return [a, b, c, s, k];",
+        "var s = 'a'; var n = 0.5; while (s < 'aaaa') { s += 'a'; n -= -2; } return [s, n];",
+        "var q = null; var m = 0; while (q < 3) m += 1; return m;",
+        "var t = 0; var i = 1000000000; while (i > 999999990) { t += i; i -= 1; } return t;",
     };
     for (const char* body : bodies) {
         std::string text = body;
@@ -159,6 +167,31 @@ TEST(Forms, SwitchesAndConditionsAtTheNestingLimitRunAlike) {
         }
         // The range holds both sides of the limit.
         EXPECT_EQ(ends.find("ETooDeep"), ends.find('|') + 1) << body << ": " << ends;
+    }
+}
+
+// Loop bodies deep in a recursion, their statements leaves, pairs and nodes, inside blocks
+// of each depth: one of them reaches the nesting limit at each statement, and both forms
+// raise alike.
+TEST(Forms, LoopBodiesAtTheNestingLimitRunAlike) {
+    const char* bodies[] = {
+        "var n = 0; var t = 0; for (i in 0...2) { n; t < n; t += i; } while (n < 2) { t; n < t; "
+        "n += 1; } return t + n;",
+        "var n = 0; while (n < 1) { n++; unknown; } return n;",
+        "var t = 0; for (i in 0...2) { t += i; unknown; } return t;",
+    };
+    for (const char* body : bodies) {
+        std::set<std::string> ends;
+        for (int blocks = 0; blocks < 8; ++blocks) {
+            std::string text = "function g(k) { if (k > 0) return g(k - 1); " +
+                               std::string(blocks, '{') + body + std::string(blocks, '}') +
+                               " } g(298)";
+            expectFormsAgree(text, text, false);
+            ends.insert(scriptcheck::outcome(rmscript::Parser().parseString(text), true, 0,
+                                             [](rmscript::Interp&) {}));
+        }
+        // The limit is met at several places, and not met at all.
+        EXPECT_GE(ends.size(), 3u) << body;
     }
 }
 
