@@ -59,7 +59,7 @@ Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
     Scalar k;
     if (!a || !evalNumber(r, *c.c, k)) return assignIndexApart(r, c, out);
     if (a->isNull()) Rules::nullAccess();
-    if (a->isArray()) Rules::writeIndex(a->asArray(), indexOf(k), out);
+    if (a->isArray()) Rules::writeElement(a->asArray(), indexOf(k), out);
     return Status::Ok;
 }
 

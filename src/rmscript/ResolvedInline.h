@@ -434,7 +434,7 @@ template <bool kept>
 
 // An index worked out as a number, as the rules convert it.
 [[gnu::always_inline]] inline int32_t Resolved::indexOf(const Scalar& k) {
-    return k.isInt() ? k.i : Std::toInt(Value(k.f));
+    return k.isInt() ? k.i : Rules::indexOf(k.f);
 }
 
 template <bool lean>
