@@ -183,8 +183,10 @@ Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
 bool Resolved::returns(const Code& c) { return c.run == runReturn || c.run == runReturnLocal; }
 
 Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {
-    // An array named by a leaf is read where it stands when its index runs nothing.
-    if (const Value* x = peek(r, *c.a)) {
+    // An array named by a leaf or read as such an element is read where it stands when its
+    // index runs nothing.
+    if (const Value* x =
+            c.a->leaf == Code::Leaf::Element ? peekIndexApart(r, *c.a) : peek(r, *c.a)) {
         Scalar k;
         if (evalNumber(r, *c.b, k)) {
             Rules::readIndex(*x, indexOf(k), out);

@@ -369,8 +369,8 @@ template <bool kept>
 // so many levels below the next one). Null where it must run.
 [[gnu::always_inline]] inline const Value* Resolved::peekIndex(CodeRun& r, const Code& c,
                                                                int deeper) {
-    if (!c.a->isLeaf() || r.in.nesting_ + deeper >= Interp::kMaxNesting) return nullptr;
-    const Value* x = leafValue(r, *c.a);
+    if (r.in.nesting_ + deeper >= Interp::kMaxNesting) return nullptr;
+    const Value* x = arrayAt(r, *c.a, deeper);
     Scalar k;
     if (!x || !x->isArray() || !evalNumber(r, *c.b, k, 1 + deeper)) return nullptr;
     const auto& arr = x->asArray();
@@ -378,6 +378,13 @@ template <bool kept>
     // A negative index is past the end as a size.
     auto at = static_cast<size_t>(static_cast<uint32_t>(i));
     return i >= 0 && at < arr.size() ? &arr[at] : &dyn::kNull;
+}
+
+// The array of such an element: a leaf, or an element read so itself (a row of a grid).
+[[gnu::always_inline]] inline const Value* Resolved::arrayAt(CodeRun& r, const Code& a,
+                                                             int deeper) {
+    if (a.isLeaf()) return leafValue(r, a);
+    return a.leaf == Code::Leaf::Element ? peekIndexApart(r, a, deeper + 1) : nullptr;
 }
 
 // The number c gives, worked out as eval would work it out one level below the current

@@ -107,6 +107,14 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var a = ['b', 'a']; var n = 0; if (a[0] > a[1]) n = 1; return n + a.x;",
         "var a = [null, 'x', 1, 2.5, 300]; var n = 0; for (k in 0...20) for (i in 0...5) if "
         "(a[i] == 2.5 || a[i] != a[(i + k) % 5]) n = n + i; return n;",
+        // Rows of a grid read and written in place; rows missing, or not arrays.
+        "var g = [[1, 2.5], [300, 4]]; var s = 0; for (i in 0...2) for (j in 0...3) { g[i][j] = "
+        "g[j % 2][i] * 2 + 1; s = s + g[i][j] * (g[i][j] > 9 ? 1 : 2); } g[1][5] = 1; "
+        "g[3 % 2][-1] = 2; g[0][5 - 5.5] = 7; return [s, g, g[0.5][1.9], g[1][g[0][0] % 2]];",
+        "var g = [[1], 5, 'ab', null]; return [g[1][0], g[2][1], g[0][0][0], g[9][0]];",
+        "var g = [[1]]; g[4][0] = 1; return g;",
+        "var g = [[1, 2]]; var z = 0 / 0; var big = 100000 * 100000; return [g[0][z], "
+        "g[0][-0.5], g[0][0.99], g[0][big], g[0][-big], g[0][big - big + 1]];",
         "var a = 7; var b = 0; var c = 2.5; var t = 0; for (i in 1...4) t = t / i + a / i; "
         "return [a / 2, a / b, -a / b, b / b, a / c, 600 / 2, 3 / 3, (a / 7 + 1) / 2, t];",
     };
@@ -137,6 +145,30 @@ TEST(Forms, SwitchSubjectsAtTheNestingLimitRunAlike) {
     }
     // The range holds both sides of the limit.
     EXPECT_EQ(ends.find("ETooDeep"), ends.find('|') + 1) << ends;
+}
+
+// Elements of rows read and written in place deep in a recursion, at the depths around the
+// first one that reaches the nesting limit; the parentheses move the reads over each level.
+TEST(Forms, RowsAtTheNestingLimitRunAlike) {
+    for (int pad = 0; pad < 6; ++pad) {
+        std::string open(pad, '('), close(pad, ')');
+        auto text = [&](int depth) {
+            return "function g(k, m) { return k > 0 ? g(k - 1, m) : " + open + "m[1][0]" + close +
+                   " ? [m[1][0] + m[0][m[0][0]] < 9, " + open + "m[2][0].x" + close +
+                   ", m[1][1] = m[0][1] * 2, m] : 0; } g(" + std::to_string(depth) +
+                   ", [[1, 2], [3], [{x: 5}]])";
+        };
+        auto tooDeep = [&](int depth) {
+            return scriptcheck::outcome(rmscript::Parser().parseString(text(depth)), false, 0,
+                                        [](rmscript::Interp&) {})
+                       .find("ETooDeep") != std::string::npos;
+        };
+        int lo = 1, hi = 1000; // too deep at hi, not at lo
+        ASSERT_TRUE(tooDeep(hi) && !tooDeep(lo));
+        while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+        for (int depth = lo - 2; depth <= hi + 2; ++depth)
+            expectFormsAgree(text(depth), text(depth), false);
+    }
 }
 
 // A call site whose arguments run the same site: meanwhile it may meet a function with more
