@@ -56,6 +56,11 @@ Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
         return Rules::assignIndex(operand(r, c.b), operand(r, c.a), operand(r, c.c), out);
     Status st = eval(r, *c.b, out);
     if (st != Status::Ok) return st;
+    int32_t at;
+    if (dyn::Array* arr = localArray(r, *c.a, *c.c, at)) [[likely]] {
+        Rules::writeElement(*arr, at, out);
+        return Status::Ok;
+    }
     const Value* a = row ? peekIndexApart(r, *c.a) : peek(r, *c.a);
     Scalar k;
     if (!a || !evalNumber(r, *c.c, k)) return assignIndexApart(r, c, out);

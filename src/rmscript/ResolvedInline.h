@@ -380,6 +380,20 @@ template <bool kept>
     return i >= 0 && at < arr.size() ? &arr[at] : &dyn::kNull;
 }
 
+// The array of an element whose array is a local and whose index a local or a constant,
+// and the index, as reading the index names it; null for other operands or kinds.
+[[gnu::always_inline]] inline dyn::Array* Resolved::localArray(CodeRun& r, const Code& a,
+                                                               const Code& k, int32_t& at) {
+    if (a.leaf != Code::Leaf::Local || (k.leaf != Code::Leaf::Local && k.leaf != Code::Leaf::Const))
+        return nullptr;
+    const Value& x = r.slots[a.slot];
+    const Value& i = k.leaf == Code::Leaf::Local ? r.slots[k.slot] : k.e->value;
+    if (!x.isArray() || !i.isNumber()) return nullptr;
+    r.in.curExpr_ = k.e;
+    at = i.isInt() ? i.asInt() : Rules::indexOf(i.asFloat());
+    return &x.asArray();
+}
+
 // The array of such an element: a leaf, or an element read so itself (a row of a grid).
 [[gnu::always_inline]] inline const Value* Resolved::arrayAt(CodeRun& r, const Code& a,
                                                              int deeper) {

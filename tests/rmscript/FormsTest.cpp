@@ -147,6 +147,25 @@ TEST(Forms, SwitchSubjectsAtTheNestingLimitRunAlike) {
     EXPECT_EQ(ends.find("ETooDeep"), ends.find('|') + 1) << ends;
 }
 
+// Float indices truncate toward zero; NaN and what an Int cannot hold stand before the start,
+// where a write writes nothing. Both forms, in a function and at the top level.
+TEST(Forms, FloatIndicesReadAndWriteAsTheirInts) {
+    const std::string body =
+        "var a = [1, 2]; var z = 0 / 0; var big = 100000.5 * 100000; var m = -0.5; a[m] = 5; "
+        "a[big] = 7; a[z] = 8; a[-big] = 9; a[3.7] = 4; return [a[z], a[big], a[-big], a[m], "
+        "a[1.99], a[2.5], a];";
+    std::string top = body;
+    top.replace(top.find("return "), 7, "");
+    // Arrays in short: their size first.
+    for (const std::string& text : {"function f() { " + body + " } f()", top}) {
+        auto tree = rmscript::Parser().parseString(text);
+        for (bool resolved : {true, false})
+            EXPECT_EQ(scriptcheck::outcome(tree, resolved, 0, [](rmscript::Interp&) {}),
+                      "[7,null,null,null,5,2,null,[4,5,2,null,4]]")
+                << text << (resolved ? " resolved" : " walked");
+    }
+}
+
 // Elements of rows read and written in place deep in a recursion, at the depths around the
 // first one that reaches the nesting limit; the parentheses move the reads over each level.
 TEST(Forms, RowsAtTheNestingLimitRunAlike) {
