@@ -183,8 +183,15 @@ Status Resolved::runReturnLocal(CodeRun& r, const Code& c, Value&) {
 bool Resolved::returns(const Code& c) { return c.run == runReturn || c.run == runReturnLocal; }
 
 Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {
-    // An array named by a leaf is read where it stands when its index runs nothing.
-    if (const Value* x = peek(r, *c.a)) {
+    int32_t at;
+    if (const dyn::Array* arr = localArray(r, *c.a, *c.b, at)) [[likely]] {
+        out = static_cast<uint32_t>(at) < arr->size() ? (*arr)[static_cast<uint32_t>(at)] : Value();
+        return Status::Ok;
+    }
+    // An array named by a leaf or read as such an element is read where it stands when its
+    // index runs nothing.
+    if (const Value* x =
+            c.a->leaf == Code::Leaf::Element ? peekIndexApart(r, *c.a) : peek(r, *c.a)) {
         Scalar k;
         if (evalNumber(r, *c.b, k)) {
             Rules::readIndex(*x, indexOf(k), out);

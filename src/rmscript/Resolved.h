@@ -197,7 +197,9 @@ private:
     [[gnu::always_inline]] static Status evalAs(CodeRun& r, const Code& c, V& out);
     static const V* peekApart(CodeRun& r, const Code& c);
     static const V* peekIndex(CodeRun& r, const Code& c, int deeper = 0);
-    static const V* peekIndexApart(CodeRun& r, const Code& c);
+    static const V* peekIndexApart(CodeRun& r, const Code& c, int deeper = 0);
+    static const V* arrayAt(CodeRun& r, const Code& a, int deeper);
+    static dyn::Array* localArray(CodeRun& r, const Code& a, const Code& k, int32_t& at);
     // deeper: levels of nesting c stands below the current one, less one.
     static bool evalNumber(CodeRun& r, const Code& c, Scalar& out, int deeper = 0);
     static bool numberOperand(CodeRun& r, const Code& c, Scalar& out);

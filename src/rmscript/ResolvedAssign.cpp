@@ -47,19 +47,25 @@ Status Resolved::runAssignFieldNumber(CodeRun& r, const Code& c, Value& out) {
     return r.in.writeField(*o, c.e->a.get(), out, out);
 }
 
-// The value first; then an array named by a leaf is written where it stands when its index
-// runs nothing.
+// The value first; then an array named by a leaf or read as an element in place is written
+// where it stands when its index runs nothing.
 Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    if (!c.a->isLeaf())
+    bool row = c.a->leaf == Code::Leaf::Element;
+    if (!c.a->isLeaf() && !row)
         return Rules::assignIndex(operand(r, c.b), operand(r, c.a), operand(r, c.c), out);
     Status st = eval(r, *c.b, out);
     if (st != Status::Ok) return st;
-    const Value* a = peek(r, *c.a);
+    int32_t at;
+    if (dyn::Array* arr = localArray(r, *c.a, *c.c, at)) [[likely]] {
+        Rules::writeElement(*arr, at, out);
+        return Status::Ok;
+    }
+    const Value* a = row ? peekIndexApart(r, *c.a) : peek(r, *c.a);
     Scalar k;
     if (!a || !evalNumber(r, *c.c, k)) return assignIndexApart(r, c, out);
     if (a->isNull()) Rules::nullAccess();
-    if (a->isArray()) Rules::writeIndex(a->asArray(), indexOf(k), out);
+    if (a->isArray()) Rules::writeElement(a->asArray(), indexOf(k), out);
     return Status::Ok;
 }
 

@@ -369,8 +369,8 @@ template <bool kept>
 // so many levels below the next one). Null where it must run.
 [[gnu::always_inline]] inline const Value* Resolved::peekIndex(CodeRun& r, const Code& c,
                                                                int deeper) {
-    if (!c.a->isLeaf() || r.in.nesting_ + deeper >= Interp::kMaxNesting) return nullptr;
-    const Value* x = leafValue(r, *c.a);
+    if (r.in.nesting_ + deeper >= Interp::kMaxNesting) return nullptr;
+    const Value* x = arrayAt(r, *c.a, deeper);
     Scalar k;
     if (!x || !x->isArray() || !evalNumber(r, *c.b, k, 1 + deeper)) return nullptr;
     const auto& arr = x->asArray();
@@ -378,6 +378,27 @@ template <bool kept>
     // A negative index is past the end as a size.
     auto at = static_cast<size_t>(static_cast<uint32_t>(i));
     return i >= 0 && at < arr.size() ? &arr[at] : &dyn::kNull;
+}
+
+// The array of an element whose array is a local and whose index a local or a constant,
+// and the index, as reading the index names it; null for other operands or kinds.
+[[gnu::always_inline]] inline dyn::Array* Resolved::localArray(CodeRun& r, const Code& a,
+                                                               const Code& k, int32_t& at) {
+    if (a.leaf != Code::Leaf::Local || (k.leaf != Code::Leaf::Local && k.leaf != Code::Leaf::Const))
+        return nullptr;
+    const Value& x = r.slots[a.slot];
+    const Value& i = k.leaf == Code::Leaf::Local ? r.slots[k.slot] : k.e->value;
+    if (!x.isArray() || !i.isNumber()) return nullptr;
+    r.in.curExpr_ = k.e;
+    at = i.isInt() ? i.asInt() : Rules::indexOf(i.asFloat());
+    return &x.asArray();
+}
+
+// The array of such an element: a leaf, or an element read so itself (a row of a grid).
+[[gnu::always_inline]] inline const Value* Resolved::arrayAt(CodeRun& r, const Code& a,
+                                                             int deeper) {
+    if (a.isLeaf()) return leafValue(r, a);
+    return a.leaf == Code::Leaf::Element ? peekIndexApart(r, a, deeper + 1) : nullptr;
 }
 
 // The number c gives, worked out as eval would work it out one level below the current
@@ -434,7 +455,7 @@ template <bool kept>
 
 // An index worked out as a number, as the rules convert it.
 [[gnu::always_inline]] inline int32_t Resolved::indexOf(const Scalar& k) {
-    return k.isInt() ? k.i : Std::toInt(Value(k.f));
+    return k.isInt() ? k.i : Rules::indexOf(k.f);
 }
 
 template <bool lean>

@@ -170,8 +170,8 @@ template <bool lean>
 
 [[gnu::noinline]] const Value* Resolved::peekApart(CodeRun& r, const Code& c) { return peek(r, c); }
 
-[[gnu::noinline]] const Value* Resolved::peekIndexApart(CodeRun& r, const Code& c) {
-    return peekIndex(r, c);
+[[gnu::noinline]] const Value* Resolved::peekIndexApart(CodeRun& r, const Code& c, int deeper) {
+    return peekIndex(r, c, deeper);
 }
 
 [[gnu::noinline]] Status Resolved::evalApart(CodeRun& r, const Code& c, Value& out) {

@@ -325,13 +325,16 @@ Code* Resolver::field(Code* c) {
     return c;
 }
 
-// An element of an array named by a leaf, by an index that a leaf or an operator on numbers
-// gives: one level of such an operator above its index's.
+// An element of an array named by a leaf or such an element, by an index that a leaf or an
+// operator on numbers gives: one level of such an operator above its operands'.
 Code* Resolver::element(Code* c) {
+    const Code* a = c->a;
     const Code* k = c->b;
-    if (!c->a || !c->a->isLeaf() || !k || !(k->isLeaf() || k->leaf >= Code::Leaf::Arith)) return c;
+    if (!a || !(a->isLeaf() || a->leaf == Code::Leaf::Element) || !k ||
+        !(k->isLeaf() || k->leaf >= Code::Leaf::Arith))
+        return c;
     c->leaf = Code::Leaf::Element;
-    c->depth = 1 + k->depth;
+    c->depth = 1 + std::max(a->depth, k->depth);
     c->nestingFrom = Interp::kMaxNesting - c->depth + 1;
     c->last = k->isLeaf() ? k->e : k->last;
     return c;
@@ -451,7 +454,8 @@ const Code* Resolver::binop(const Expr* e) {
 bool Resolver::numeric(const Code& x) {
     using R = Resolved;
     return x.leaf == Code::Leaf::Pair || x.leaf == Code::Leaf::RootPair || x.run == R::runArith ||
-           x.run == R::runFieldPair || (x.run == R::runIndex && x.a && x.a->isLeaf());
+           x.run == R::runFieldPair || x.leaf == Code::Leaf::Element ||
+           (x.run == R::runIndex && x.a && x.a->isLeaf());
 }
 
 // The runner of x = v, x a name: the value's shape may let it be worked out in place.

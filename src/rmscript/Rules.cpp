@@ -11,7 +11,7 @@ void Rules::nullAccess() { throw dyn::Error("Null Object Reference"); }
 
 void Rules::readIndex(const Value& x, const Value& i, Value& out) {
     if (x.isNull()) nullAccess();
-    readIndex(x, i.isInt() ? i.asInt() : Std::toInt(i), out);
+    readIndex(x, indexOf(i), out);
 }
 
 void Rules::readIndex(const Value& x, int32_t k, Value& out) {

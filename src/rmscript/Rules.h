@@ -25,6 +25,23 @@ public:
     static void readIndex(const V& x, int32_t k, V& out);
     // a[i] = v: a negative index writes nothing; a write past the end fills with null.
     static void writeIndex(dyn::Array& a, int32_t i, const V& v);
+    // The same, an element already there written where it stands.
+    [[gnu::always_inline]] static void writeElement(dyn::Array& a, int32_t i, const V& v) {
+        if (static_cast<uint32_t>(i) < a.size())
+            a[static_cast<uint32_t>(i)] = v;
+        else
+            writeIndex(a, i, v);
+    }
+    // An index as toInt converts it; a number without a call. Most indices are Floats:
+    // Ints stop at the byte range.
+    [[gnu::always_inline]] static int32_t indexOf(double f) {
+        // NaN and what an Int cannot hold read as the least Int.
+        return f > -2147483649.0 && f < 2147483648.0 ? static_cast<int32_t>(f) : INT32_MIN;
+    }
+    [[gnu::always_inline]] static int32_t indexOf(const V& i) {
+        if (i.isInt()) return i.asInt();
+        return i.isFloat() ? indexOf(i.asFloat()) : dyn::Std::toInt(i);
+    }
 
     // switch (subject) { case values: expr ... default: expr } (e is the switch node): the
     // subject, then each case's values in order until one equals it; that case's
@@ -129,7 +146,7 @@ public:
         if (st == Status::Ok) st = index(i);
         if (st != Status::Ok) return st;
         if (a.isNull()) nullAccess();
-        if (a.isArray()) writeIndex(a.asArray(), dyn::Std::toInt(i), v);
+        if (a.isArray()) writeElement(a.asArray(), indexOf(i), v);
         out = std::move(v);
         return Status::Ok;
     }
@@ -172,12 +189,12 @@ public:
         if (st != Status::Ok) return st;
         if (!a.isArray()) nullAccess();
         if ((st = index(i)) != Status::Ok) return st;
-        int32_t k = dyn::Std::toInt(i);
+        int32_t k = indexOf(i);
         auto& items = a.asArray();
         if (k >= 0 && static_cast<size_t>(k) < items.size()) old = items[static_cast<size_t>(k)];
         if ((st = value(rhs)) != Status::Ok) return st;
         out = Operators::compound(op, old, rhs);
-        writeIndex(items, k, out);
+        writeElement(items, k, out);
         return Status::Ok;
     }
 
@@ -212,12 +229,12 @@ public:
         if (st == Status::Ok) st = index(i);
         if (st != Status::Ok) return st;
         if (a.isNull()) nullAccess();
-        int32_t k = dyn::Std::toInt(i);
+        int32_t k = indexOf(i);
         V old(0);
         if (a.isArray() && k >= 0 && static_cast<size_t>(k) < a.asArray().size())
             old = a.asArray()[static_cast<size_t>(k)];
         V now = Operators::add(old, V(delta));
-        if (a.isArray()) writeIndex(a.asArray(), k, now);
+        if (a.isArray()) writeElement(a.asArray(), k, now);
         out = prefix ? std::move(now) : std::move(old);
         return Status::Ok;
     }

@@ -125,6 +125,14 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "* 2 + 1) % b, (a - 601) % 7 + 0, (c * 2) % 4 - 1, (a | 5) + (a & 7) * 2, (a << 2) % "
         "1000 + 1, (a > 2) * 3 + 1, (g + 1) % 300 + 0, (g * -1) % 7 + 0, (a + 0.5) % -7 - 1, "
         "(0 - a) % -a + 0, ((a % 7) < (b + 1)) + 1];",
+        // Rows of a grid read and written in place; rows missing, or not arrays.
+        "var g = [[1, 2.5], [300, 4]]; var s = 0; for (i in 0...2) for (j in 0...3) { g[i][j] = "
+        "g[j % 2][i] * 2 + 1; s = s + g[i][j] * (g[i][j] > 9 ? 1 : 2); } g[1][5] = 1; "
+        "g[3 % 2][-1] = 2; g[0][5 - 5.5] = 7; return [s, g, g[0.5][1.9], g[1][g[0][0] % 2]];",
+        "var g = [[1], 5, 'ab', null]; return [g[1][0], g[2][1], g[0][0][0], g[9][0]];",
+        "var g = [[1]]; g[4][0] = 1; return g;",
+        "var g = [[1, 2]]; var z = 0 / 0; var big = 100000 * 100000; return [g[0][z], "
+        "g[0][-0.5], g[0][0.99], g[0][big], g[0][-big], g[0][big - big + 1]];",
         "var a = 7; var b = 0; var c = 2.5; var t = 0; for (i in 1...4) t = t / i + a / i; "
         "return [a / 2, a / b, -a / b, b / b, a / c, 600 / 2, 3 / 3, (a / 7 + 1) / 2, t];",
         // Updates across the Int range's ends and of other kinds, under while conditions
@@ -192,6 +200,49 @@ TEST(Forms, LoopBodiesAtTheNestingLimitRunAlike) {
         }
         // The limit is met at several places, and not met at all.
         EXPECT_GE(ends.size(), 3u) << body;
+    }
+}
+
+// Float indices truncate toward zero; NaN and what an Int cannot hold stand before the start,
+// where a write writes nothing. Both forms, in a function and at the top level.
+TEST(Forms, FloatIndicesReadAndWriteAsTheirInts) {
+    const std::string body =
+        "var a = [1, 2]; var z = 0 / 0; var big = 100000.5 * 100000; var m = -0.5; a[m] = 5; "
+        "a[big] = 7; a[z] = 8; a[-big] = 9; a[3.7] = 4; return [a[z], a[big], a[-big], a[m], "
+        "a[1.99], a[2.5], a];";
+    std::string top = body;
+    top.replace(top.find("return "), 7, "");
+    // Arrays in short: their size first.
+    for (const std::string& text : {"function f() { " + body + " } f()", top}) {
+        auto tree = rmscript::Parser().parseString(text);
+        for (bool resolved : {true, false})
+            EXPECT_EQ(scriptcheck::outcome(tree, resolved, 0, [](rmscript::Interp&) {}),
+                      "[7,null,null,null,5,2,null,[4,5,2,null,4]]")
+                << text << (resolved ? " resolved" : " walked");
+    }
+}
+
+// Elements of rows read and written in place deep in a recursion, at the depths around the
+// first one that reaches the nesting limit; the parentheses move the reads over each level.
+TEST(Forms, RowsAtTheNestingLimitRunAlike) {
+    for (int pad = 0; pad < 6; ++pad) {
+        std::string open(pad, '('), close(pad, ')');
+        auto text = [&](int depth) {
+            return "function g(k, m) { return k > 0 ? g(k - 1, m) : " + open + "m[1][0]" + close +
+                   " ? [m[1][0] + m[0][m[0][0]] < 9, " + open + "m[2][0].x" + close +
+                   ", m[1][1] = m[0][1] * 2, m] : 0; } g(" + std::to_string(depth) +
+                   ", [[1, 2], [3], [{x: 5}]])";
+        };
+        auto tooDeep = [&](int depth) {
+            return scriptcheck::outcome(rmscript::Parser().parseString(text(depth)), false, 0,
+                                        [](rmscript::Interp&) {})
+                       .find("ETooDeep") != std::string::npos;
+        };
+        int lo = 1, hi = 1000; // too deep at hi, not at lo
+        ASSERT_TRUE(tooDeep(hi) && !tooDeep(lo));
+        while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+        for (int depth = lo - 2; depth <= hi + 2; ++depth)
+            expectFormsAgree(text(depth), text(depth), false);
     }
 }
 
