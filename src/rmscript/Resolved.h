@@ -100,12 +100,7 @@ private:
     static bool stockRules(const Interp& in, int deeper = 0);
     template <bool roots>
     static const V& plain(CodeRun& r, const Code& c);
-    template <bool fields = false>
-    static bool number(CodeRun& r, const Code& c, Scalar& out);
-    template <bool fields = false>
-    static bool operandNumber(CodeRun& r, const Code& c, Scalar& out);
     static bool leafNumber(CodeRun& r, const Code& c, Scalar& out);
-    static bool fieldOperand(CodeRun& r, const Code& c, Scalar& out);
     static bool fieldNumber(CodeRun& r, const Code& c, Scalar& out);
     template <class Out>
     [[gnu::always_inline]] static bool fieldPair(CodeRun& r, const Code& c, Out& out);
@@ -136,6 +131,7 @@ private:
     static bool constNumber(CodeRun& r, const Code& c, Scalar& out);
     static bool placeNumber(CodeRun& r, const Code& c, Scalar& out);
     static bool elementNumber(CodeRun& r, const Code& c, Scalar& out);
+    static bool fieldPairNumber(CodeRun& r, const Code& c, Scalar& out);
     template <bool roots>
     static bool pairOperand(CodeRun& r, const Code& c, Scalar& out);
     static Status testLeaf(CodeRun& r, const Code& c, bool& out);

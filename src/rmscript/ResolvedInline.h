@@ -172,38 +172,6 @@ template <bool roots>
     return true;
 }
 
-// The operator's value when every operand below it is a number; fields: some operands
-// are fields of script objects.
-template <bool fields>
-bool Resolved::number(CodeRun& r, const Code& c, Scalar& out) {
-    if (!c.b) return operandNumber<fields>(r, *c.na, out); // parentheses
-    Scalar a, b;
-    if (!operandNumber<fields>(r, *c.na, a) || !operandNumber<fields>(r, *c.nb, b)) return false;
-    Operators::combine(static_cast<BinOp>(c.e->op), a, b, out);
-    return true;
-}
-
-// An operand of such an operator; false when it is not a number.
-template <bool fields>
-[[gnu::always_inline]] inline bool Resolved::operandNumber(CodeRun& r, const Code& c, Scalar& out) {
-    if (c.isLeaf()) return leafNumber(r, c, out);
-    if (c.leaf == Code::Leaf::Element) return numberAt(peekIndex(r, c), out);
-    if (c.leaf == Code::Leaf::Pair && pairNumbers<false>(r, c, out)) return true;
-    if (c.leaf == Code::Leaf::RootPair && pairNumbers<true>(r, c, out)) return true;
-    if constexpr (fields)
-        if (c.leaf >= Code::Leaf::Field) return fieldOperand(r, c, out);
-    // Through a copy: out itself stays in registers where this is inlined.
-    Scalar deeper;
-    if (!number<fields>(r, c, deeper) || !deeper.isNumber()) return false;
-    out = deeper;
-    return true;
-}
-
-[[gnu::always_inline]] inline bool Resolved::fieldOperand(CodeRun& r, const Code& c, Scalar& out) {
-    if (c.leaf == Code::Leaf::FieldPair) return fieldPair(r, c, out);
-    return fieldNumber(r, c, out);
-}
-
 // An operator on constants, locals and fields of script objects named by leaves, when
 // every operand is a number; out (a value or a scalar) is written only then.
 template <class Out>
@@ -569,7 +537,7 @@ template <class Out>
                                             : c.b->leaf == Code::Leaf::FieldPair && plain(c.a)))
         return leafAndPair(r, c, out);
     Scalar s;
-    if (!number<true>(r, c, s)) return false;
+    if (!c.answer(r, c, s)) return false;
     out = s.value();
     return true;
 }

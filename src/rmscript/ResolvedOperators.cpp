@@ -499,6 +499,10 @@ void Resolved::numbersOf(Code& c) {
         c.asOperand = placeNumber;
     else if (c.leaf == L::Element)
         c.asOperand = elementNumber;
+    else if (c.leaf == L::Field)
+        c.asOperand = fieldNumber;
+    else if (c.leaf == L::FieldPair)
+        c.asOperand = fieldPairNumber;
     if (c.leaf < L::Arith || c.leaf > L::RootPair) return;
     bool parent = !c.b;
     auto op = static_cast<BinOp>(c.e->op);
@@ -567,6 +571,10 @@ bool Resolved::placeNumber(CodeRun& r, const Code& c, Scalar& out) { return leaf
 
 bool Resolved::elementNumber(CodeRun& r, const Code& c, Scalar& out) {
     return numberAt(peekIndex(r, c), out);
+}
+
+bool Resolved::fieldPairNumber(CodeRun& r, const Code& c, Scalar& out) {
+    return fieldPair(r, c, out);
 }
 
 // A pair's truth passes as an operand; what the stock rules do not answer at once takes

@@ -77,7 +77,7 @@ Status Resolved::updateFully(CodeRun& r, const Code& c, Value& out) {
     Value* p = c.slot >= 0 ? &r.slots[c.slot] : place(r, *c.a);
     Scalar a, b;
     if (!p || !p->isNumber() || !r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom ||
-        !operandNumber(r, *c.c, b))
+        !c.c->asOperand(r, *c.c, b))
         return runAssignName(r, c, out);
     a.setNumber(*p);
     Operators::combine(static_cast<BinOp>(v.e->op), a, b, a);
