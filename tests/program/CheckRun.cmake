@@ -1,8 +1,12 @@
 # check_run(<exit code> <standard output regex> <standard error regex> <command>...): runs
 # the command and appends what it did otherwise to the variable problems of the caller.
+# A caller whose run is longer sets check_timeout (seconds, 300 by default).
 function(check_run code out_regex err_regex)
+  if(NOT DEFINED check_timeout)
+    set(check_timeout 300)
+  endif()
   execute_process(COMMAND ${ARGN}
-    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${check_timeout})
   set(p "")
   if(NOT got EQUAL code)
     # What it said on standard error tells why, whatever the regex allows.

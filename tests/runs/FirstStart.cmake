@@ -1,13 +1,17 @@
 # A first start in an empty storage folder, played on the real program as a player would:
-# the language choice, the title, the Warrior's cutscene and the tutorial's first map; with
-# the tutorial counted done, the continue prompt's "New Game", the Warrior's first episode, a
-# fight won, the level-up screen, a card bought in the shop and a quit; the run continued on
-# the same floor with the same cards, gold and health (its save printed by savedump before
-# and after the same); continued again, a fight lost, the defeat screen and back to the title. A mod
-# of the saved mods folder, on from the first start, switches on the developer's win button
-# and starts the run with 25 gold and one hit point. Every screen is shot and read back.
+# the language choice, the title, the Warrior's cutscene and the whole tutorial by clicks (its
+# two rigged fights, the Jester's fight won, the exit and the next floor's shop), whose end
+# saves it done; the mod on, the tutorial's run (saved without it) is not offered and "Play"
+# goes straight to the character choice; the Warrior's first episode, a fight won, the level-up screen, a
+# card bought in the shop and a quit; the continue prompt and the run continued on the same
+# floor with the same cards, gold and health (its save printed by savedump before and after
+# the same); continued again, a fight lost, the defeat screen and back to the title. A mod of
+# the saved mods folder, on from the first run after the tutorial, switches on the developer's
+# win button and starts the run with 25 gold and one hit point. Every screen is shot and read
+# back.
 # Run with -DPROGRAM=<rollmire> -DDUMP=<savedump> -DPROBE=<pngprobe> -DSTORAGE=<folder>
-# -DSHOTS=<folder> -DINPUTS=<tests/runs> -DMODS=<tests/fixtures/mods>.
+# -DSHOTS=<folder> -DINPUTS=<tests/runs> -DMODS=<tests/fixtures/mods>
+# -DTUTORIAL=<tests/fixtures/program/tutorial_clicks.txt>.
 include(${CMAKE_CURRENT_LIST_DIR}/../program/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
 file(MAKE_DIRECTORY "${SHOTS}" "${STORAGE}/mods/rm_runcheats/data/text")
@@ -20,10 +24,18 @@ file(WRITE "${STORAGE}/rollmire_mods.json" "{\"path\":\"${STORAGE}/mods\"}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 
+# play(<part> <expected> <argument>...): the part's input file, followed by the files listed
+# in then_<part>, played with the arguments.
 function(play part expected)
-  configure_file("${INPUTS}/firststart_${part}.txt" "${SHOTS}/${part}.txt" @ONLY)
+  set(steps "")
+  foreach(input "${INPUTS}/firststart_${part}.txt" ${then_${part}})
+    file(READ "${input}" more)
+    string(APPEND steps "${more}")
+  endforeach()
+  string(CONFIGURE "${steps}" steps @ONLY)
+  file(WRITE "${SHOTS}/${part}.txt" "${steps}")
   check_run(0 "${expected}" ".*" "${PROGRAM}" --headless --seed 7 --input "${SHOTS}/${part}.txt"
-    mod=rm_runcheats)
+    ${ARGN})
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 # probe(<shot> <check>...): each check holds on the shot.
@@ -32,19 +44,20 @@ function(probe shot)
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 
+# The first start's own steps, then the tutorial's clicks as rollmire_tutorialclicks plays
+# them; the mod stays off until the tutorial is done, or its one hit point would lose the
+# tutorial's fights. The whole tutorial takes minutes in the sanitizer build.
+set(then_1_language "${TUTORIAL}")
+set(check_timeout 800)
 play(1_language "No continue save to load")
-# The cutscene led into the tutorial; playing it on by clicks is rollmire_tutorialclicks's
-# (from --tutorial, on its own seed): its end sets the flag, as here.
+set(check_timeout 300)
 file(READ "${STORAGE}/rollmire.json" progress)
-if(NOT progress MATCHES "\"tutorialcomplete\":\"false\"")
-  string(APPEND problems "the tutorial is not due after the first start:\n${progress}\n")
+if(NOT progress MATCHES "\"tutorialcomplete\":\"true\"")
+  string(APPEND problems "the tutorial's end is not saved:\n${progress}\n")
 endif()
-string(REPLACE "\"tutorialcomplete\":\"false\"" "\"tutorialcomplete\":\"true\"" progress
-  "${progress}")
-file(WRITE "${STORAGE}/rollmire.json" "${progress}")
-play(2_shop "Continue save loaded successfully")
+play(2_shop "Loading continuesave error: Mods are different" mod=rm_runcheats)
 dump(before)
-play(3_continue "Continue save loaded successfully")
+play(3_continue "Continue save loaded successfully" mod=rm_runcheats)
 dump(after)
 if(NOT before STREQUAL after)
   string(APPEND problems "the run save changed on continuing:\n${before}\n---\n${after}\n")
@@ -55,7 +68,7 @@ foreach(saved "\"character\": \"Warrior\"" "\"gold\": 23," "\"hp\": 1," "Spiked 
     string(APPEND problems "the run save lacks ${saved}:\n${before}\n")
   endif()
 endforeach()
-play(4_lost "Continue save loaded successfully")
+play(4_lost "Continue save loaded successfully" mod=rm_runcheats)
 
 # The language choice's red "Play"; the title's yellow logo and blue "Play"; the Jester's
 # name over the tutorial's first line.
@@ -63,9 +76,10 @@ probe(language 560,615,40,20=D8453B)
 probe(title 100,90,40,20=F2C230 960,500,40,10=3B6FD8)
 probe(tutorial 535,470,40,12=F7E26B)
 # The tutorial's first map after the cutscene: its first box's two lines over the chest and
-# the arrow pointing down at it.
-probe(tutorialmap 830,180,100,8=FFFFFF 830,210,100,8=FFFFFF 875,282,10,8=BC8E4C)
-# The tutorial's saved run named on the prompt; the Warrior on character select, its red
+# the arrow pointing down at it; its end: the next floor's shopkeeper greeting a first visit.
+probe(tutorial_start 830,180,100,8=FFFFFF 830,210,100,8=FFFFFF 875,282,10,8=BC8E4C)
+probe(tutorial_shop 300,104,330,14=FFFFFF 280,70,80,14=7FD3D3~40)
+# The saved run named on the prompt; the Warrior on character select, its red
 # "Start"; the Warrior's line of the introduction.
 probe(continueprompt 510,245,100,12=FFFFFF)
 probe(select 590,280,20,20=9AA6B8 560,640,40,10=D8453B)
