@@ -435,10 +435,11 @@ const Code* Resolver::binop(const Expr* e) {
     return &c;
 }
 
-// x op= y runs as x = x op y does where y only reads numbers where they stand, its
-// levels one fewer: the update is its own value node.
+// x op= y, op arithmetic, runs as x = x op y does where y only reads numbers where they
+// stand, its levels one fewer: the update is its own value node.
 void Resolver::updatesByNumber(Code& c, BinOp op) {
     const Code& y = *c.b;
+    if (op > BinOp::ModAssign) return;
     bool number = y.leaf == Code::Leaf::Const ? y.e->value.isNumber()
                                               : y.isLeaf() || (y.leaf >= Code::Leaf::Arith &&
                                                                y.leaf <= Code::Leaf::Element);
