@@ -236,7 +236,10 @@ private:
     static Status runUpdate(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target, BinOp fixed>
     static V* updateInPlace(CodeRun& r, const Code& c, int nesting, bool ready);
+    template <BinOp fixed>
     static Status updateFully(CodeRun& r, const Code& c, V& out);
+    template <BinOp fixed>
+    static Status updateApart(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target>
     static V* updated(CodeRun& r, const Code& c);
     static bool updatable(CodeRun& r, const V* p);
@@ -260,16 +263,8 @@ private:
     [[gnu::always_inline]] static bool leafAndPair(CodeRun& r, const Code& c, Out& out);
     static Status runAssignIndex(CodeRun& r, const Code& c, V& out);
     static bool compoundNumbers(CodeRun& r, const Code& c, V* at, V& out);
-    template <BinOp fixed = BinOp::None>
-    static Status runCompoundLocal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundLocalAny(CodeRun& r, const Code& c, V& out);
-    template <BinOp fixed = BinOp::None>
-    static Status runCompoundGlobal(CodeRun& r, const Code& c, V& out);
     static Status runCompoundGlobalAny(CodeRun& r, const Code& c, V& out);
-    // The runner of a name op= a leaf, local or not, by its operator.
-    static CodeFn compounder(bool local, BinOp op);
-    template <BinOp fixed>
-    static bool compoundInPlace(CodeRun& r, const Code& c, V* x, const V* b, V& out);
     static V* cellValue(CodeRun& r, const Code& c);
     static Status runCompoundField(CodeRun& r, const Code& c, V& out);
     static Status runCompoundFieldInPlace(CodeRun& r, const Code& c, V& out);
@@ -339,6 +334,9 @@ private:
     static Status runPass(CodeRun& r, const Code& body, V& v);
     template <class Bind, class Body>
     static Status count(Interp& in, int32_t from, int32_t to, const Bind& bind, const Body& body);
+    template <Code::Leaf names, BinOp... fixed, class Bind>
+    static bool countedUpdate(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
+                              const Code& body, const Code& update, int slot, Status& st);
     template <Code::Leaf target, BinOp fixed, class Bind>
     static Status countUpdates(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
                                const Code& pass, const Code& body, int slot);
@@ -349,7 +347,7 @@ private:
     static bool fullPass(CodeRun& r, const Code& pass, Status& st);
     template <class Bind, class Update>
     static Status updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
-                               const Code& pass, const Code& body, const Update& update);
+                               const Code& pass, const Code& value, const Update& update);
 
     // A declaration as host code sees it by name: in scope from the end of `after` (from
     // the start when null) to the end of `within`.

@@ -91,42 +91,6 @@ Status Resolved::runAssignIndex(CodeRun& r, const Code& c, Value& out) {
     return true;
 }
 
-// A local op= a local or a constant: two numbers are worked out here, on a path that saves
-// no registers; the rest as runCompoundLocalAny.
-template <BinOp fixed>
-Status Resolved::runCompoundLocal(CodeRun& r, const Code& c, Value& out) {
-    const Code& y = *c.b;
-    const Value& b = y.leaf == Code::Leaf::Local ? r.slots[y.slot] : y.e->value;
-    if (compoundInPlace<fixed>(r, c, &r.slots[c.slot], &b, out)) [[likely]]
-        return Status::Ok;
-    return runCompoundLocalAny(r, c, out);
-}
-
-// x op= y on two numbers where they stand (either null when it has no place yet), the
-// operator one of the arithmetic ones (fixed: the one the runner was chosen for); false
-// when it takes the general order, nothing having run.
-template <BinOp fixed>
-[[gnu::always_inline]] inline bool Resolved::compoundInPlace(CodeRun& r, const Code& c, Value* x,
-                                                             const Value* b, Value& out) {
-    Scalar s;
-    if (!r.in.binops_.isNull() || !x || !b || !x->isNumber() || !b->isNumber()) return false;
-    if constexpr (fixed == BinOp::AddAssign || fixed == BinOp::SubAssign) {
-        // Two Ints are exact in doubles: their sum in integers is what the double rule gives.
-        constexpr int sign = fixed == BinOp::AddAssign ? 1 : -1;
-        if (x->isInt() && b->isInt())
-            s = Operators::intResult<Scalar>(int64_t(x->asInt()) + sign * int64_t(b->asInt()));
-        else
-            s = Std::floatResult<Scalar>(x->asNumber() + sign * b->asNumber());
-    } else if (!Operators::compoundNumber(static_cast<BinOp>(c.e->op), x->asNumber(), b->asNumber(),
-                                          s)) {
-        return false;
-    }
-    r.in.curExpr_ = c.b->e;
-    s.store(*x);
-    s.store(out);
-    return true;
-}
-
 // x op= y on numbers, y an operand that runs nothing: x, read after it, is read as before
 // it (null: found by name). False when the general order must run it, nothing having run.
 [[gnu::noinline]] bool Resolved::compoundOperand(CodeRun& r, const Code& c, Value* x, Value& out) {
@@ -171,27 +135,6 @@ template <BinOp fixed>
             return Status::Ok;
         },
         fetched(r, c.b), [&](const Value& v) { slot = v; }, out);
-}
-
-// Names in cells and leaves that find their values without a lookup are worked out first.
-template <BinOp fixed>
-Status Resolved::runCompoundGlobal(CodeRun& r, const Code& c, Value& out) {
-    const Code& y = *c.b;
-    if (y.isLeaf() &&
-        compoundInPlace<fixed>(r, c, cellValue(r, *c.a),
-                               y.leaf == Code::Leaf::Const ? &y.e->value : cellValue(r, y), out))
-        [[likely]]
-        return Status::Ok;
-    return runCompoundGlobalAny(r, c, out);
-}
-
-CodeFn Resolved::compounder(bool local, BinOp op) {
-    auto with = [local]<BinOp fixed>() -> CodeFn {
-        return local ? runCompoundLocal<fixed> : runCompoundGlobal<fixed>;
-    };
-    if (op == BinOp::AddAssign) return with.operator()<BinOp::AddAssign>();
-    if (op == BinOp::SubAssign) return with.operator()<BinOp::SubAssign>();
-    return with.operator()<BinOp::None>();
 }
 
 [[gnu::noinline]] Status Resolved::runCompoundGlobalAny(CodeRun& r, const Code& c, Value& out) {

@@ -21,12 +21,49 @@ namespace rmscript {
 using dyn::Std;
 using dyn::Value;
 
+namespace {
+
+// The runners of x = x op y also run x op= y: fixed is then the compound operator, or
+// Assign for one the node names. Such an update is its own value node.
+constexpr bool compound(BinOp fixed) { return fixed == BinOp::Assign || fixed >= BinOp::AddAssign; }
+
+template <BinOp fixed>
+[[gnu::always_inline]] inline const Code& valueOf(const Code& c) {
+    if constexpr (compound(fixed)) return c;
+    return *c.b;
+}
+
+// The plain operator an update works out.
+template <BinOp fixed>
+[[gnu::always_inline]] inline BinOp operatorOf(const Code& v) {
+    if constexpr (fixed == BinOp::None) return static_cast<BinOp>(v.e->op);
+    if constexpr (fixed == BinOp::Assign) return compoundBase(static_cast<BinOp>(v.e->op));
+    if constexpr (fixed == BinOp::AddAssign) return BinOp::Add;
+    if constexpr (fixed == BinOp::SubAssign) return BinOp::Sub;
+    return fixed;
+}
+
+// The update's arithmetic on two numbers as Operators::fast answers it; op= works in
+// doubles, so its Int differences and products do not wrap.
+template <BinOp fixed, class A, class B, class Out>
+[[gnu::always_inline]] inline bool updateFast(BinOp op, const A& a, const B& b, Out& out) {
+    if constexpr (compound(fixed) && fixed != BinOp::AddAssign)
+        if ((op == BinOp::Sub || op == BinOp::Mul) && a.isInt() && b.isInt()) {
+            int64_t x = a.asInt(), y = b.asInt();
+            out = Operators::intResult<Out>(op == BinOp::Sub ? x - y : x * y);
+            return true;
+        }
+    return Operators::fast(op, a, b, out);
+}
+
+} // namespace
+
 // x = x op y on numbers worked out where x stands, at that nesting (its own level counted)
 // and when the caller is ready; null when it takes the general order, nothing having run.
 template <Code::Leaf target, BinOp fixed>
 [[gnu::always_inline]] inline Value* Resolved::updateInPlace(CodeRun& r, const Code& c, int nesting,
                                                              bool ready) {
-    const Code& v = *c.b;
+    const Code& v = valueOf<fixed>(c);
     Value* p = updated<target>(r, c);
     Scalar b;
     if (!p || !p->isNumber() || !ready || !r.in.binops_.isNull() || nesting >= v.nestingFrom ||
@@ -50,8 +87,7 @@ template <BinOp fixed>
                                                           const Scalar& b) {
     Scalar a;
     a.setNumber(x);
-    if (!Operators::fast(fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed, a, b, a))
-        [[unlikely]]
+    if (!updateFast<fixed>(operatorOf<fixed>(v), a, b, a)) [[unlikely]]
         return false;
     x = a.value();
     return true;
@@ -66,25 +102,39 @@ template <Code::Leaf target, BinOp fixed>
 Status Resolved::runUpdate(CodeRun& r, const Code& c, Value& out) {
     Value* p = updateInPlace<target, fixed>(r, c, r.in.nesting_, out.kind() <= dyn::Kind::Float);
     if (!p) [[unlikely]]
-        return updateFully(r, c, out);
+        return updateFully<fixed>(r, c, out);
     out = *p;
-    r.in.curExpr_ = c.b->last;
+    r.in.curExpr_ = valueOf<fixed>(c).last;
     return Status::Ok;
 }
 
+template <BinOp fixed>
 Status Resolved::updateFully(CodeRun& r, const Code& c, Value& out) {
-    const Code& v = *c.b;
+    const Code& v = valueOf<fixed>(c);
     Value* p = c.slot >= 0 ? &r.slots[c.slot] : place(r, *c.a);
     Scalar a, b;
     if (!p || !p->isNumber() || !r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom ||
         !c.c->asOperand(r, *c.c, b))
-        return runAssignName(r, c, out);
+        return updateApart<fixed>(r, c, out);
     a.setNumber(*p);
-    Operators::combine(static_cast<BinOp>(v.e->op), a, b, a);
+    if constexpr (compound(fixed)) {
+        if (!Operators::compoundNumber(static_cast<BinOp>(c.e->op), a.asNumber(), b.asNumber(), a))
+            return updateApart<fixed>(r, c, out);
+    } else {
+        Operators::combine(static_cast<BinOp>(v.e->op), a, b, a);
+    }
     *p = a.value();
     out = *p;
     r.in.curExpr_ = v.last;
     return Status::Ok;
+}
+
+// The general order of the update, nothing having run.
+template <BinOp fixed>
+Status Resolved::updateApart(CodeRun& r, const Code& c, Value& out) {
+    if constexpr (!compound(fixed)) return runAssignName(r, c, out);
+    if (c.slot >= 0) return runCompoundLocalAny(r, c, out);
+    return runCompoundGlobalAny(r, c, out);
 }
 
 // Where x = x op y finds x; null when it is unbound.
@@ -103,6 +153,9 @@ CodeFn Resolved::updater(Code::Leaf target, BinOp op) {
     auto with = [op]<L kind>() -> CodeFn {
         if (op == BinOp::Add) return runUpdate<kind, BinOp::Add>;
         if (op == BinOp::Sub) return runUpdate<kind, BinOp::Sub>;
+        if (op == BinOp::AddAssign) return runUpdate<kind, BinOp::AddAssign>;
+        if (op == BinOp::SubAssign) return runUpdate<kind, BinOp::SubAssign>;
+        if (op >= BinOp::AddAssign) return runUpdate<kind, BinOp::Assign>;
         return runUpdate<kind, BinOp::None>;
     };
     if (target == L::Local) return with.operator()<L::Local>();
@@ -266,12 +319,10 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
     // was): it is counted once for all of them, which nothing between the passes can tell.
     Interp::Nesting nesting(in);
     const Code* update = counting(body, in.nesting_);
-    if (update->run == runUpdate<names, BinOp::Add>)
-        return countUpdates<names, BinOp::Add>(r, from, to, bind, body, *update, slot);
-    if (update->run == runUpdate<names, BinOp::Sub>)
-        return countUpdates<names, BinOp::Sub>(r, from, to, bind, body, *update, slot);
-    if (update->run == runUpdate<names, BinOp::None>)
-        return countUpdates<names, BinOp::None>(r, from, to, bind, body, *update, slot);
+    if (Status st;
+        countedUpdate<names, BinOp::Add, BinOp::Sub, BinOp::None, BinOp::AddAssign,
+                      BinOp::SubAssign, BinOp::Assign>(r, from, to, bind, body, *update, slot, st))
+        return st;
     // A program's blocks keep their own order: they declare its names. A function's run
     // their statements straight from the loop, at a level the same on every pass.
     if constexpr (names == Code::Leaf::Local)
@@ -286,6 +337,17 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
     return count(
         in, from, to, bind,
         [&r, &body ](Value & v) __attribute__((always_inline)) { return runPass(r, body, v); });
+}
+
+// The passes of a body whose update runs by one of the fixed operators' runners, as
+// countUpdates runs them; false when it runs by none of them.
+template <Code::Leaf names, BinOp... fixed, class Bind>
+[[gnu::always_inline]] inline bool
+Resolved::countedUpdate(CodeRun& r, int32_t from, int32_t to, const Bind& bind, const Code& body,
+                        const Code& update, int slot, Status& st) {
+    return ((update.run == runUpdate<names, fixed> &&
+             (st = countUpdates<names, fixed>(r, from, to, bind, body, update, slot), true)) ||
+            ...);
 }
 
 // What a loop's body counts as its passes' update: the body, or a block's one statement a
@@ -324,7 +386,7 @@ template <Code::Leaf target, BinOp fixed, class Bind>
                                                 const Bind& bind, const Code& pass,
                                                 const Code& body, int slot) {
     const int nesting = r.in.nesting_ + (&pass != &body);
-    const Code& v = *body.b;
+    const Code& v = valueOf<fixed>(body);
     const Code& y = *body.c;
     // When x is not the loop variable (slot), the loop variable holds the pass's Int. The
     // operator's level is the same on every pass, and only a pass run in full can move x.
@@ -352,7 +414,7 @@ template <Code::Leaf target, BinOp fixed, class Bind>
             [ op, m ](int32_t k, Carried & b)
                 __attribute__((always_inline)) { return Operators::intFast(op, k, m, b); });
     }
-    return updatePasses(r, from, to, bind, pass, body, [&] {
+    return updatePasses(r, from, to, bind, pass, v, [&] {
         return updateInPlace<target, fixed>(r, body, nesting, true) != nullptr;
     });
 }
@@ -368,9 +430,9 @@ template <Code::Leaf target, BinOp fixed, class Bind, class Operand>
                                                  const Bind& bind, const Code& pass,
                                                  const Code& body, const Operand& operand) {
     Interp& in = r.in;
-    const Code& v = *body.b;
+    const Code& v = valueOf<fixed>(body);
     const Expr* last = v.last;
-    const BinOp op = fixed == BinOp::None ? static_cast<BinOp>(v.e->op) : fixed;
+    const BinOp op = operatorOf<fixed>(v);
     Value* p = nullptr;
     Carried x;
     bool fresh = true; // x is to be found where it stands
@@ -393,7 +455,7 @@ template <Code::Leaf target, BinOp fixed, class Bind, class Operand>
             fresh = false;
         }
         Carried b, n;
-        if (!fresh && operand(k, b) && Operators::fast(op, x, b, n)) [[likely]] {
+        if (!fresh && operand(k, b) && updateFast<fixed>(op, x, b, n)) [[likely]] {
             x = n;
             held = true;
             continue;
@@ -418,13 +480,14 @@ template <Code::Leaf target, BinOp fixed, class Bind, class Operand>
         [&r, &pass ](Value & w) __attribute__((always_inline)) { return runPass(r, pass, w); }, st);
 }
 
-// The passes of such a loop of body pass: update tells whether it worked out a pass.
+// The passes of such a loop of body pass: update tells whether it worked out a pass, whose
+// value node is value.
 template <class Bind, class Update>
 [[gnu::always_inline]] inline Status
 Resolved::updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind, const Code& pass,
-                       const Code& body, const Update& update) {
+                       const Code& value, const Update& update) {
     Interp& in = r.in;
-    const Expr* last = body.b->last;
+    const Expr* last = value.last;
     for (int32_t k = from; k < to; ++k) {
         bind(k);
         in.spend();

@@ -418,18 +418,13 @@ const Code* Resolver::binop(const Expr* e) {
         return c;
     }
     if (op >= BinOp::AddAssign) {
-        Code* c = assignment(e, R::runCompoundLocal<>, R::runCompoundGlobal<>, R::runCompoundField,
-                             R::runCompoundIndex);
+        Code* c = assignment(e, R::runCompoundLocalAny, R::runCompoundGlobalAny,
+                             R::runCompoundField, R::runCompoundIndex);
         if (c && c->run == R::runCompoundField && c->b && c->b->isLeaf() && fieldInPlace(*c))
             c->run = R::runCompoundFieldInPlace;
-        if (c && c->run == R::runCompoundLocal<> &&
-            (!c->b || (c->b->leaf != Code::Leaf::Local && c->b->leaf != Code::Leaf::Const)))
-            c->run = R::runCompoundLocalAny;
-        if (c && c->run == R::runCompoundGlobal<> && (!c->b || !c->b->isLeaf()))
-            c->run = R::runCompoundGlobalAny;
-        if (c && (c->run == R::runCompoundLocal<> || c->run == R::runCompoundGlobal<>))
-            c->run = R::compounder(c->run == R::runCompoundLocal<>, op);
         if (c && c->b && !c->b->isLeaf()) c->numeric = numeric(*c->b);
+        if (c && c->b && (c->run == R::runCompoundLocalAny || c->run == R::runCompoundGlobalAny))
+            updatesByNumber(*c, op);
         return c;
     }
     Code& c = make(e, R::runCombine);
@@ -447,6 +442,22 @@ const Code* Resolver::binop(const Expr* e) {
     c.leftInPlace =
         c.a && c.a->leaf == Code::Leaf::Local && c.a->slot >= params_ && !writes(c.b, c.a->slot);
     return &c;
+}
+
+// x op= y, op arithmetic, runs as x = x op y does where y only reads numbers where they
+// stand, its levels one fewer: the update is its own value node.
+void Resolver::updatesByNumber(Code& c, BinOp op) {
+    const Code& y = *c.b;
+    if (op > BinOp::ModAssign) return;
+    bool number = y.leaf == Code::Leaf::Const ? y.e->value.isNumber()
+                                              : y.isLeaf() || (y.leaf >= Code::Leaf::Arith &&
+                                                               y.leaf <= Code::Leaf::Element);
+    if (!number || readsFields(&y)) return;
+    c.c = &y;
+    c.depth = y.depth;
+    c.nestingFrom = Interp::kMaxNesting - y.depth + 1;
+    c.last = y.isLeaf() ? y.e : y.last;
+    c.run = Resolved::updater(c.a->leaf, op);
 }
 
 // Whether x is a pair, an operator on numbers or an element read by one or a leaf: what

@@ -50,6 +50,7 @@ private:
     static bool fieldInPlace(const Code& c);
     static bool inPlace(const Code* c);
     static bool numeric(const Code& x);
+    static void updatesByNumber(Code& c, BinOp op);
     // Assignment targets: the runner for a local, any other name, a field and an index.
     Code* assignment(const Expr* e, Fn local, Fn global, Fn field, Fn index);
     const Code* unop(const Expr* e);

@@ -142,6 +142,13 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var s = 'a'; var n = 0.5; while (s < 'aaaa') { s += 'a'; n -= -2; } return [s, n];",
         "var q = null; var m = 0; while (q < 3) m += 1; return m;",
         "var t = 0; var i = 1000000000; while (i > 999999990) { t += i; i -= 1; } return t;",
+        // op= of right sides of every depth, its Int differences and products past the
+        // Int's width, next to the same update written out.
+        "var t = 0; var u = 0; var a = [3, 1.5, 300]; for (i in 0...9) { t += i % 7; u = u + i "
+        "% 7; t -= a[i % 3] * (i + 1); t *= (i - 4) % 3; t %= 7 + u; u /= (t + 1) % 5; } return "
+        "[t, u];",
+        "var m = 1 << 31; var n = 65536 << 14; var k = m; k -= 1; n *= n; m *= (n >> 20) + 3; "
+        "var s = 'x'; s += 1 + 2; s -= 1; return [k, n, m, s, m - 1 - k];",
     };
     for (const char* body : bodies) {
         std::string text = body;
@@ -187,6 +194,9 @@ TEST(Forms, LoopBodiesAtTheNestingLimitRunAlike) {
         "n += 1; } return t + n;",
         "var n = 0; while (n < 1) { n++; unknown; } return n;",
         "var t = 0; for (i in 0...2) { t += i; unknown; } return t;",
+        "var t = 0; var a = [1, 2]; for (i in 0...2) { t += i % 7; t -= a[i] * (i + (t % 3)); "
+        "t *= ((i + 1) * (2 - i)); } return t;",
+        "var t = 0; var n = 0; while (n < 2) { t += (n + 1) * ((n - 3) % 5); n += 1; } return t;",
     };
     for (const char* body : bodies) {
         std::set<std::string> ends;
