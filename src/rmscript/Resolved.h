@@ -141,6 +141,7 @@ private:
     static Status testParent(CodeRun& r, const Code& c, bool& out);
     static Status testField(CodeRun& r, const Code& c, bool& out);
     static Status testIndex(CodeRun& r, const Code& c, bool& out);
+    static Status testElement(CodeRun& r, const Code& c, bool& out);
     static Status testValue(CodeRun& r, const Code& c, bool& out);
     enum class Side : uint8_t { Const, Local, Element, Any };
     static Side sideOf(const Code& x);

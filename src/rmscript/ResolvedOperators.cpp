@@ -301,7 +301,7 @@ CodeTest Resolved::testOf(const Code& c) {
     if (c.run == runLogic) return testLogic;
     if (c.run == runNot) return testNot;
     if (c.run == runField) return testField;
-    if (c.run == runIndex) return testIndex;
+    if (c.run == runIndex) return sideOf(c) == Side::Element ? testElement : testIndex;
     if (c.run == runParent && c.a) return testParent;
     return testValue;
 }
@@ -368,6 +368,17 @@ Status Resolved::testIndex(CodeRun& r, const Code& c, bool& out) {
         return Status::Ok;
     }
     return testValue(r, c, out);
+}
+
+// An element of a local array by a local or a constant, read with no lookup.
+Status Resolved::testElement(CodeRun& r, const Code& c, bool& out) {
+    int32_t k;
+    const dyn::Array* a =
+        r.in.nesting_ < Interp::kMaxNesting ? localArray(r, *c.a, *c.b, k) : nullptr;
+    if (!a) return testIndex(r, c, out);
+    // A negative index is past the end as a size; past the end reads null.
+    out = static_cast<uint32_t>(k) < a->size() && truthOf((*a)[static_cast<uint32_t>(k)]);
+    return Status::Ok;
 }
 
 namespace {
