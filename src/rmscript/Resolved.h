@@ -142,6 +142,8 @@ private:
     static Status testField(CodeRun& r, const Code& c, bool& out);
     static Status testIndex(CodeRun& r, const Code& c, bool& out);
     static Status testElement(CodeRun& r, const Code& c, bool& out);
+    static const V* textAt(CodeRun& r, const Code& x, int deeper);
+    static Status testText(CodeRun& r, const Code& c, bool& out);
     static Status testValue(CodeRun& r, const Code& c, bool& out);
     enum class Side : uint8_t { Const, Local, Element, Any };
     static Side sideOf(const Code& x);

@@ -293,10 +293,16 @@ CodeTest Resolved::testOf(const Code& c) {
     auto number = [](const Code* x) {
         return x && (x->leaf != Code::Leaf::Const || x->e->value.isNumber());
     };
+    auto text = [](const Code* x) {
+        return x && x->leaf == Code::Leaf::Const && x->e->value.isString();
+    };
     if (t.e->kind == ExprKind::EBinop && op >= BinOp::Eq && op <= BinOp::Lt && number(t.a) &&
         number(t.b)) {
         return comparisonTest(t);
     }
+    if (t.e->kind == ExprKind::EBinop && op >= BinOp::Eq && op <= BinOp::Lt &&
+        (text(t.a) || text(t.b)))
+        return testText;
     if (c.run == runArith) return arithTruth;
     if (c.run == runLogic) return testLogic;
     if (c.run == runNot) return testNot;
@@ -468,6 +474,36 @@ Status Resolved::testSides(CodeRun& r, const Code& c, bool& out) {
             Operators::compare(op, x.i, y.i, out);
         else
             Operators::compare(op, x.asNumber(), y.asNumber(), out);
+        return Status::Ok;
+    }
+    c.valueTests = 15;
+    return testValue(r, c, out);
+}
+
+// An operand of a comparison with a text constant, deeper levels below the next one: a
+// leaf, or a field read in place; null unless it is a text.
+const Value* Resolved::textAt(CodeRun& r, const Code& x, int deeper) {
+    const Value* v = nullptr;
+    if (x.isLeaf()) {
+        v = peek(r, x);
+    } else if (x.run == runField) {
+        const Value* o = fieldObject(r, x, deeper);
+        if (o && o->isObject()) v = o->asDict().findHinted(x.e->name, x.e->key(), x.e->fieldHint);
+    }
+    return v && v->isString() ? v : nullptr;
+}
+
+// Such a comparison of two texts where they stand: the rules order texts by their bytes.
+Status Resolved::testText(CodeRun& r, const Code& c, bool& out) {
+    if (valueTurn(c)) [[unlikely]]
+        return testValue(r, c, out);
+    int inner = c.e->kind == ExprKind::EParent;
+    const Code& t = inner ? *c.a : c;
+    const Value* x = stockRules(r.in, inner) ? textAt(r, *t.a, 1 + inner) : nullptr;
+    const Value* y = x ? textAt(r, *t.b, 1 + inner) : nullptr;
+    if (y) [[likely]] {
+        int order = x->asString().compare(y->asString());
+        Operators::compare(static_cast<BinOp>(t.e->op), order, 0, out);
         return Status::Ok;
     }
     c.valueTests = 15;

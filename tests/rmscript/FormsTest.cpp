@@ -123,6 +123,12 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var a = [1, 2.5, 'x', null, 300, true]; var s = 'ab'; var t = []; for (i in -1...7) { "
         "var p = 2; var f = i - 0.5; t.push([a[i] < p, p >= a[i], a[f] == a[i], a[0] != a[i], "
         "s[i] == 'a', s[i] < p, a[i] ? 1 : 0, a[4] > 299, (a[5] == true)]); } return t;",
+        // Texts compared with text constants: leaves, fields, fields of elements, other kinds.
+        "var r = [{k: 'hit'}, {k: 'move'}, {k: 3}, {}, [1]]; var s = 'hit'; var t = []; for (i "
+        "in 0...5) t.push([r[i].k == 'hit', 'move' != r[i].k, r[i].k < 'i', s >= 'hit', s == "
+        "'hi', 'a' > s, r[i] == 'x', (('x' <= r[i].k)), r[i].k == 'hit' && s != 'a']); return t;",
+        "var o = 5; return o.k == 'x';",
+        "var o = null; return 'x' == o.k;",
         // Operators on numbers nested: remainders of wholes and fractions, by zero and past
         // 2^53, bitwise operators and truth values as operands.
         "var a = 300; var b = 0; var c = -7.5; var g = 65536 * 65536 * 65536 * 256; return [(a "
@@ -175,6 +181,7 @@ TEST(Forms, SwitchesAndConditionsAtTheNestingLimitRunAlike) {
         {"(((o.k > 1 && 0 < o.k)) ? 'yes' : 'no') + ((((k)) == 0 || (o.k)) ? 1 : 2)", "{k: 2}"},
         {"(((o[1] < k)) ? 1 : 0) + ((o[0] >= o[1]) && o[k] ? 2 : 3) + (((o[1]))) ? 4 : 5",
          "[1, 2.5]"},
+        {"(((o.s == 'a')) ? 1 : 0) + ('b' > o.s && o.s != 'c' ? 2 : 3)", "{s: 'a'}"},
     };
     for (auto [body, arg] : bodies) {
         std::string ends;
