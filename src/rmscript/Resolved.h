@@ -141,10 +141,18 @@ private:
     static Status testParent(CodeRun& r, const Code& c, bool& out);
     static Status testField(CodeRun& r, const Code& c, bool& out);
     static Status testIndex(CodeRun& r, const Code& c, bool& out);
+    static Status testElement(CodeRun& r, const Code& c, bool& out);
+    static const V* textAt(CodeRun& r, const Code& x, int deeper);
+    static Status testText(CodeRun& r, const Code& c, bool& out);
     static Status testValue(CodeRun& r, const Code& c, bool& out);
-    static Status testCompare(CodeRun& r, const Code& c, bool& out);
-    template <bool field>
-    static Status testConstant(CodeRun& r, const Code& c, bool& out);
+    enum class Side : uint8_t { Const, Local, Element, Any };
+    static Side sideOf(const Code& x);
+    static CodeTest comparisonTest(const Code& t);
+    template <Side side, bool last>
+    [[gnu::always_inline]] static bool sideNumber(CodeRun& r, const Code& x, Scalar& out,
+                                                  int deeper);
+    template <Side a, Side b>
+    static Status testSides(CodeRun& r, const Code& c, bool& out);
     static bool truthOf(const V& v);
     static auto operand(CodeRun& r, const Code* c);
     static auto fetched(CodeRun& r, const Code* c);

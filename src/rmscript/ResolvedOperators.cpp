@@ -293,17 +293,21 @@ CodeTest Resolved::testOf(const Code& c) {
     auto number = [](const Code* x) {
         return x && (x->leaf != Code::Leaf::Const || x->e->value.isNumber());
     };
+    auto text = [](const Code* x) {
+        return x && x->leaf == Code::Leaf::Const && x->e->value.isString();
+    };
     if (t.e->kind == ExprKind::EBinop && op >= BinOp::Eq && op <= BinOp::Lt && number(t.a) &&
         number(t.b)) {
-        bool constA = t.a->leaf == Code::Leaf::Const, constB = t.b->leaf == Code::Leaf::Const;
-        if (constA == constB) return testCompare;
-        return (constA ? t.b : t.a)->run == runField ? testConstant<true> : testConstant<false>;
+        return comparisonTest(t);
     }
+    if (t.e->kind == ExprKind::EBinop && op >= BinOp::Eq && op <= BinOp::Lt &&
+        (text(t.a) || text(t.b)))
+        return testText;
     if (c.run == runArith) return arithTruth;
     if (c.run == runLogic) return testLogic;
     if (c.run == runNot) return testNot;
     if (c.run == runField) return testField;
-    if (c.run == runIndex) return testIndex;
+    if (c.run == runIndex) return sideOf(c) == Side::Element ? testElement : testIndex;
     if (c.run == runParent && c.a) return testParent;
     return testValue;
 }
@@ -372,6 +376,17 @@ Status Resolved::testIndex(CodeRun& r, const Code& c, bool& out) {
     return testValue(r, c, out);
 }
 
+// An element of a local array by a local or a constant, read with no lookup.
+Status Resolved::testElement(CodeRun& r, const Code& c, bool& out) {
+    int32_t k;
+    const dyn::Array* a =
+        r.in.nesting_ < Interp::kMaxNesting ? localArray(r, *c.a, *c.b, k) : nullptr;
+    if (!a) return testIndex(r, c, out);
+    // A negative index is past the end as a size; past the end reads null.
+    out = static_cast<uint32_t>(k) < a->size() && truthOf((*a)[static_cast<uint32_t>(k)]);
+    return Status::Ok;
+}
+
 namespace {
 // A comparison site that met other operands takes the value's way for a while: its next
 // ones are most likely the same kinds.
@@ -381,56 +396,115 @@ namespace {
     --c.valueTests;
     return true;
 }
+
+[[gnu::always_inline]] inline bool numberIn(const Value& v, Scalar& out) {
+    if (v.isInt()) {
+        out.kind = dyn::Kind::Int;
+        out.i = v.asInt();
+        return true;
+    }
+    if (v.kind() != dyn::Kind::Float) return false;
+    out.kind = dyn::Kind::Float;
+    out.f = v.asFloat();
+    return true;
+}
 } // namespace
 
-// A comparison of two numbers read where they stand (elements, fields, an array's length,
-// operators on them) is answered without making its value or its operands'.
-Status Resolved::testCompare(CodeRun& r, const Code& c, bool& out) {
+// How a comparison reads an operand as a number where it stands, by the operand's kind:
+// a number constant, a local, an element of a local array by a local or a constant, or
+// anything else inPlaceNumber reads (fields, lengths, other elements, operators on them).
+Resolved::Side Resolved::sideOf(const Code& x) {
+    if (x.leaf == Code::Leaf::Const) return Side::Const;
+    if (x.leaf == Code::Leaf::Local) return Side::Local;
+    auto plain = [](const Code* k) {
+        return k && (k->leaf == Code::Leaf::Local || k->leaf == Code::Leaf::Const);
+    };
+    if (x.run == runIndex && !x.isLeaf() && x.a && x.a->leaf == Code::Leaf::Local && plain(x.b))
+        return Side::Element;
+    return Side::Any;
+}
+
+// The test of a comparison whose operands may both be numbers, by how each is read.
+CodeTest Resolved::comparisonTest(const Code& t) {
+    static constexpr size_t kSides = 4;
+    static constexpr auto kTests = []<size_t... k>(std::index_sequence<k...>) {
+        return std::array<CodeTest, sizeof...(k)>{
+            &testSides<static_cast<Side>(k / kSides), static_cast<Side>(k % kSides)>...};
+    }
+    (std::make_index_sequence<kSides * kSides>());
+    return kTests[size_t(sideOf(*t.a)) * kSides + size_t(sideOf(*t.b))];
+}
+
+// One operand read so deeper levels below the next one; last: the walk names it current
+// last (the first operand's naming is dead once the second one's is read).
+template <Resolved::Side side, bool last>
+[[gnu::always_inline]] inline bool Resolved::sideNumber(CodeRun& r, const Code& x, Scalar& out,
+                                                        int deeper) {
+    if constexpr (side == Side::Any) {
+        return inPlaceNumber(r, x, out, deeper);
+    } else if constexpr (side == Side::Element) {
+        int32_t k;
+        const dyn::Array* a =
+            r.in.nesting_ + deeper < Interp::kMaxNesting ? localArray(r, *x.a, *x.b, k) : nullptr;
+        // A negative index is past the end as a size; past the end reads null.
+        if (!a || static_cast<uint32_t>(k) >= a->size()) return false;
+        return numberIn((*a)[static_cast<uint32_t>(k)], out);
+    } else {
+        const Value& v = side == Side::Const ? x.e->value : r.slots[x.slot];
+        if (!numberIn(v, out)) return false;
+        if constexpr (last) r.in.curExpr_ = x.e;
+        return true;
+    }
+}
+
+// A comparison of two numbers read where they stand is answered without making its value
+// or its operands'.
+template <Resolved::Side a, Resolved::Side b>
+Status Resolved::testSides(CodeRun& r, const Code& c, bool& out) {
     if (valueTurn(c)) [[unlikely]]
         return testValue(r, c, out);
     // In parentheses (a while's condition) the comparison is a level deeper.
     int inner = c.e->kind == ExprKind::EParent;
     const Code& t = inner ? *c.a : c;
-    Scalar x, y, s;
-    if (stockRules(r.in, inner) && inPlaceNumber(r, *t.a, x, 1 + inner) &&
-        inPlaceNumber(r, *t.b, y, 1 + inner) &&
-        Operators::fast(static_cast<BinOp>(t.e->op), x, y, s)) [[likely]] {
-        out = s.b;
+    Scalar x, y;
+    if (stockRules(r.in, inner) && sideNumber<a, false>(r, *t.a, x, 1 + inner) &&
+        sideNumber<b, true>(r, *t.b, y, 1 + inner)) [[likely]] {
+        auto op = static_cast<BinOp>(t.e->op);
+        if (x.isInt() && y.isInt())
+            Operators::compare(op, x.i, y.i, out);
+        else
+            Operators::compare(op, x.asNumber(), y.asNumber(), out);
         return Status::Ok;
     }
     c.valueTests = 15;
     return testValue(r, c, out);
 }
 
-// The same where one operand is a number constant, which needs no reading; field: the other
-// one is a field.
-template <bool field>
-Status Resolved::testConstant(CodeRun& r, const Code& c, bool& out) {
+// An operand of a comparison with a text constant, deeper levels below the next one: a
+// leaf, or a field read in place; null unless it is a text.
+const Value* Resolved::textAt(CodeRun& r, const Code& x, int deeper) {
+    const Value* v = nullptr;
+    if (x.isLeaf()) {
+        v = peek(r, x);
+    } else if (x.run == runField) {
+        const Value* o = fieldObject(r, x, deeper);
+        if (o && o->isObject()) v = o->asDict().findHinted(x.e->name, x.e->key(), x.e->fieldHint);
+    }
+    return v && v->isString() ? v : nullptr;
+}
+
+// Such a comparison of two texts where they stand: the rules order texts by their bytes.
+Status Resolved::testText(CodeRun& r, const Code& c, bool& out) {
     if (valueTurn(c)) [[unlikely]]
         return testValue(r, c, out);
     int inner = c.e->kind == ExprKind::EParent;
     const Code& t = inner ? *c.a : c;
-    bool first = t.a->leaf == Code::Leaf::Const;
-    const Code& k = first ? *t.a : *t.b;
-    const Code& x = first ? *t.b : *t.a;
-    // Named current in the walk's order: the constant before the other operand or after it.
-    r.in.curExpr_ = k.e;
-    Scalar v;
-    bool read = stockRules(r.in, inner) &&
-                (field ? fieldNumberAt(r, x, v, 1 + inner) : inPlaceNumber(r, x, v, 1 + inner));
-    if (read) [[likely]] {
-        if (!first) r.in.curExpr_ = k.e;
-        auto op = static_cast<BinOp>(t.e->op);
-        const Value& n = k.e->value;
-        if (v.isInt() && n.isInt()) {
-            Operators::compare(op, first ? n.asInt() : v.i, first ? v.i : n.asInt(), out);
-            return Status::Ok;
-        }
-        Scalar s, w(n);
-        if (Operators::fast(op, first ? w : v, first ? v : w, s)) {
-            out = s.b;
-            return Status::Ok;
-        }
+    const Value* x = stockRules(r.in, inner) ? textAt(r, *t.a, 1 + inner) : nullptr;
+    const Value* y = x ? textAt(r, *t.b, 1 + inner) : nullptr;
+    if (y) [[likely]] {
+        int order = x->asString().compare(y->asString());
+        Operators::compare(static_cast<BinOp>(t.e->op), order, 0, out);
+        return Status::Ok;
     }
     c.valueTests = 15;
     return testValue(r, c, out);
@@ -544,20 +618,6 @@ bool Resolved::parentOperand(CodeRun& r, const Code& c, Scalar& out) {
 }
 
 bool Resolved::truthOperand(CodeRun&, const Code&, Scalar&) { return false; }
-
-namespace {
-[[gnu::always_inline]] inline bool numberIn(const Value& v, Scalar& out) {
-    if (v.isInt()) {
-        out.kind = dyn::Kind::Int;
-        out.i = v.asInt();
-        return true;
-    }
-    if (v.kind() != dyn::Kind::Float) return false;
-    out.kind = dyn::Kind::Float;
-    out.f = v.asFloat();
-    return true;
-}
-} // namespace
 
 bool Resolved::localNumber(CodeRun& r, const Code& c, Scalar& out) {
     return numberIn(r.slots[c.slot], out);

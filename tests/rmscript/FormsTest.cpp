@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "../bench/script/BenchHost.h"
 #include "../bench/script/HeldOut.h"
@@ -119,6 +120,15 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "var a = ['b', 'a']; var n = 0; if (a[0] > a[1]) n = 1; return n + a.x;",
         "var a = [null, 'x', 1, 2.5, 300]; var n = 0; for (k in 0...20) for (i in 0...5) if "
         "(a[i] == 2.5 || a[i] != a[(i + k) % 5]) n = n + i; return n;",
+        "var a = [1, 2.5, 'x', null, 300, true]; var s = 'ab'; var t = []; for (i in -1...7) { "
+        "var p = 2; var f = i - 0.5; t.push([a[i] < p, p >= a[i], a[f] == a[i], a[0] != a[i], "
+        "s[i] == 'a', s[i] < p, a[i] ? 1 : 0, a[4] > 299, (a[5] == true)]); } return t;",
+        // Texts compared with text constants: leaves, fields, fields of elements, other kinds.
+        "var r = [{k: 'hit'}, {k: 'move'}, {k: 3}, {}, [1]]; var s = 'hit'; var t = []; for (i "
+        "in 0...5) t.push([r[i].k == 'hit', 'move' != r[i].k, r[i].k < 'i', s >= 'hit', s == "
+        "'hi', 'a' > s, r[i] == 'x', (('x' <= r[i].k)), r[i].k == 'hit' && s != 'a']); return t;",
+        "var o = 5; return o.k == 'x';",
+        "var o = null; return 'x' == o.k;",
         // Operators on numbers nested: remainders of wholes and fractions, by zero and past
         // 2^53, bitwise operators and truth values as operands.
         "var a = 300; var b = 0; var c = -7.5; var g = 65536 * 65536 * 65536 * 256; return [(a "
@@ -165,15 +175,19 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
 // the nesting limit at a subject's or a condition's parentheses or field, and both forms
 // raise there.
 TEST(Forms, SwitchesAndConditionsAtTheNestingLimitRunAlike) {
-    const char* bodies[] = {
-        "switch (((o.k))) { case 2: 'two'; } + switch ((k)) { case 0: 'zero'; }",
-        "(((o.k > 1 && 0 < o.k)) ? 'yes' : 'no') + ((((k)) == 0 || (o.k)) ? 1 : 2)",
+    // Each body with the argument its o takes.
+    const std::pair<const char*, const char*> bodies[] = {
+        {"switch (((o.k))) { case 2: 'two'; } + switch ((k)) { case 0: 'zero'; }", "{k: 2}"},
+        {"(((o.k > 1 && 0 < o.k)) ? 'yes' : 'no') + ((((k)) == 0 || (o.k)) ? 1 : 2)", "{k: 2}"},
+        {"(((o[1] < k)) ? 1 : 0) + ((o[0] >= o[1]) && o[k] ? 2 : 3) + (((o[1]))) ? 4 : 5",
+         "[1, 2.5]"},
+        {"(((o.s == 'a')) ? 1 : 0) + ('b' > o.s && o.s != 'c' ? 2 : 3)", "{s: 'a'}"},
     };
-    for (const char* body : bodies) {
+    for (auto [body, arg] : bodies) {
         std::string ends;
         for (int depth = 200; depth < 420; ++depth) {
             std::string text = std::string("function g(k, o) { return k == 0 ? ") + body +
-                               " : g(k - 1, o); } g(" + std::to_string(depth) + ", {k: 2})";
+                               " : g(k - 1, o); } g(" + std::to_string(depth) + ", " + arg + ")";
             expectFormsAgree(text, text, false);
             if (depth == 200 || depth == 419)
                 ends += scriptcheck::outcome(rmscript::Parser().parseString(text), true, 0,
