@@ -239,11 +239,17 @@ double Std::parseFloat(std::string_view s) {
 
 Value Std::add(const Value& a, const Value& b) {
     if (a.isNumber() && b.isNumber()) return floatResult(a.asNumber() + b.asNumber());
-    std::string left = string(a);
-    const std::string right = string(b);
+    // Texts join where they stand: only another kind's text form is made first.
+    std::string formA = a.isString() ? std::string() : string(a);
+    std::string formB = b.isString() ? std::string() : string(b);
+    const std::string& left = a.isString() ? a.asString() : formA;
+    const std::string& right = b.isString() ? b.asString() : formB;
     Limits::text(left.size() + right.size());
-    left += right;
-    return Value(std::move(left));
+    std::string joined;
+    joined.reserve(left.size() + right.size());
+    joined += left;
+    joined += right;
+    return Value(std::move(joined));
 }
 
 bool Std::equals(const Value& a, const Value& b) {

@@ -121,8 +121,9 @@ private:
     static CodeTest testOf(const Code& c);
     // The number runners of an operator on numbers or of an operand of one.
     static void numbersOf(Code& c);
-    static CodeNumber operatorNumber(BinOp op);
-    template <BinOp op>
+    // Operands by shape: 0 a local, 1 a constant, 2 any other.
+    static CodeNumber operatorNumber(BinOp op, const Code& c);
+    template <BinOp op, int a = 2, int b = 2>
     static bool answerOf(CodeRun& r, const Code& c, Scalar& out);
     static bool parentAnswer(CodeRun& r, const Code& c, Scalar& out);
     static bool parentOperand(CodeRun& r, const Code& c, Scalar& out);
@@ -132,8 +133,6 @@ private:
     static bool placeNumber(CodeRun& r, const Code& c, Scalar& out);
     static bool elementNumber(CodeRun& r, const Code& c, Scalar& out);
     static bool fieldPairNumber(CodeRun& r, const Code& c, Scalar& out);
-    template <bool roots>
-    static bool pairOperand(CodeRun& r, const Code& c, Scalar& out);
     static Status testLeaf(CodeRun& r, const Code& c, bool& out);
     static Status testPair(CodeRun& r, const Code& c, bool& out);
     static Status testLogic(CodeRun& r, const Code& c, bool& out);

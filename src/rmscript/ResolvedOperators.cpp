@@ -561,6 +561,23 @@ Status Resolved::runAssignNumber(CodeRun& r, const Code& c, Value& out) {
     return assigned(r, c, out);
 }
 
+namespace {
+
+// An operand's number by its shape: locals and constants, the commonest operands, are read
+// here; the others by the runner their kind chose.
+template <int shape>
+[[gnu::always_inline]] inline bool operandNumber(CodeRun& r, const Code& c, Scalar& out) {
+    if constexpr (shape == 0) return numberIn(r.slots[c.slot], out);
+    if constexpr (shape == 1) return numberIn(c.e->value, out);
+    return c.asOperand(r, c, out);
+}
+
+int shapeOf(const Code& c) {
+    if (c.leaf == Code::Leaf::Local) return 0;
+    return c.leaf == Code::Leaf::Const ? 1 : 2;
+}
+} // namespace
+
 // Every operator on numbers has its answer, and every node such an operator reads as an
 // operand its number, chosen once by kind and operator: no level asks which it is.
 void Resolved::numbersOf(Code& c) {
@@ -580,11 +597,10 @@ void Resolved::numbersOf(Code& c) {
     if (c.leaf < L::Arith || c.leaf > L::RootPair) return;
     bool parent = !c.b;
     auto op = static_cast<BinOp>(c.e->op);
-    c.answer = parent ? parentAnswer : operatorNumber(op);
-    if (c.leaf == L::Pair)
-        c.asOperand = pairOperand<false>;
-    else if (c.leaf == L::RootPair)
-        c.asOperand = pairOperand<true>;
+    c.answer = parent ? parentAnswer : operatorNumber(op, c);
+    // A pair's truth passes as an operand: only comparisons take it so.
+    if (c.leaf == L::Pair || c.leaf == L::RootPair)
+        c.asOperand = c.answer;
     else if (parent)
         c.asOperand = parentOperand;
     // A comparison's truth is no operand: the general order takes it.
@@ -592,19 +608,27 @@ void Resolved::numbersOf(Code& c) {
         c.asOperand = op >= BinOp::Eq ? truthOperand : c.answer;
 }
 
-CodeNumber Resolved::operatorNumber(BinOp op) {
+// The arithmetic operators take their operands' shapes; the others read any operand.
+CodeNumber Resolved::operatorNumber(BinOp op, const Code& c) {
     static constexpr auto kAnswers = []<size_t... k>(std::index_sequence<k...>) {
         return std::array<CodeNumber, sizeof...(k)>{
-            &answerOf<static_cast<BinOp>(size_t(BinOp::Add) + k)>...};
+            &answerOf<static_cast<BinOp>(size_t(BinOp::Add) + k / 9), k % 9 / 3, k % 3>...};
     }
-    (std::make_index_sequence<size_t(BinOp::Lt) - size_t(BinOp::Add) + 1>());
-    return kAnswers[size_t(op) - size_t(BinOp::Add)];
+    (std::make_index_sequence<(size_t(BinOp::Mod) - size_t(BinOp::Add) + 1) * 9>());
+    static constexpr auto kOthers = []<size_t... k>(std::index_sequence<k...>) {
+        return std::array<CodeNumber, sizeof...(k)>{
+            &answerOf<static_cast<BinOp>(size_t(BinOp::And) + k)>...};
+    }
+    (std::make_index_sequence<size_t(BinOp::Lt) - size_t(BinOp::And) + 1>());
+    if (op > BinOp::Mod) return kOthers[size_t(op) - size_t(BinOp::And)];
+    return kAnswers[(size_t(op) - size_t(BinOp::Add)) * 9 + size_t(shapeOf(*c.na)) * 3 +
+                    size_t(shapeOf(*c.nb))];
 }
 
-template <BinOp op>
+template <BinOp op, int x, int y>
 bool Resolved::answerOf(CodeRun& r, const Code& c, Scalar& out) {
     Scalar a, b;
-    if (!c.na->asOperand(r, *c.na, a) || !c.nb->asOperand(r, *c.nb, b)) return false;
+    if (!operandNumber<x>(r, *c.na, a) || !operandNumber<y>(r, *c.nb, b)) return false;
     Operators::combine(op, a, b, out);
     return true;
 }
@@ -635,14 +659,6 @@ bool Resolved::elementNumber(CodeRun& r, const Code& c, Scalar& out) {
 
 bool Resolved::fieldPairNumber(CodeRun& r, const Code& c, Scalar& out) {
     return fieldPair(r, c, out);
-}
-
-// A pair's truth passes as an operand; what the stock rules do not answer at once takes
-// the operator's own answer.
-template <bool roots>
-bool Resolved::pairOperand(CodeRun& r, const Code& c, Scalar& out) {
-    if (pairNumbers<roots>(r, c, out)) return true;
-    return c.answer(r, c, out) && out.isNumber();
 }
 
 } // namespace rmscript

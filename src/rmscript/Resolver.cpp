@@ -383,10 +383,13 @@ void Resolver::arith(Code& c) {
              : !parent && simple(c.a) && simple(c.b)                        ? Code::Leaf::FieldPair
                                                                             : Code::Leaf::Arith;
     if (c.leaf == Code::Leaf::FieldPair) c.oneObject = sameObject(*c.a, *c.b);
-    // Not to a pair: its truth value would pass where the parentheses' number is asked for.
+    // Not to a comparing pair: its truth value would pass where the parentheses' number is
+    // asked for.
     auto through = [](const Code* x) {
         while (x && x->e->kind == ExprKind::EParent && x->leaf == Code::Leaf::Arith &&
-               (x->a->isLeaf() || x->a->leaf == Code::Leaf::Arith))
+               (x->a->isLeaf() || x->a->leaf == Code::Leaf::Arith ||
+                ((x->a->leaf == Code::Leaf::Pair || x->a->leaf == Code::Leaf::RootPair) &&
+                 static_cast<BinOp>(x->a->e->op) < BinOp::Eq)))
             x = x->a;
         return x;
     };

@@ -135,6 +135,12 @@ TEST(Forms, ConditionsSwitchesAndBodiesRunAlikeInBothForms) {
         "* 2 + 1) % b, (a - 601) % 7 + 0, (c * 2) % 4 - 1, (a | 5) + (a & 7) * 2, (a << 2) % "
         "1000 + 1, (a > 2) * 3 + 1, (g + 1) % 300 + 0, (g * -1) % 7 + 0, (a + 0.5) % -7 - 1, "
         "(0 - a) % -a + 0, ((a % 7) < (b + 1)) + 1];",
+        // Each operand shape (local, constant, other) on each side, of every kind.
+        "var x = 300; var y = 2.5; var z = 0; var s = 'k'; var n = null; var a = [7]; return "
+        "[x % 7 + 1, 7 % x - 1, x % 0.5 * 1, 3 / z + 1, z % z - 1, s * 2 + 1, 2 - s + 1, a[0] % "
+        "x - 2, x * a[0] + 1, (x * x * x * x) % 1000 - 1, y % 1 + 1, 2147483647 * 2 % 7 + 0, n "
+        "+ 1 - 1, 1 + s + 2, y - x * y, 5 % -3 * 2, z - 1 - 1, x % (z + 1) * (y - 1), (s + 1) "
+        "+ 1, (x | 5) % (z - 1), ((x < y)) + 1, (n - 1) * 2];",
         // Rows of a grid read and written in place; rows missing, or not arrays.
         "var g = [[1, 2.5], [300, 4]]; var s = 0; for (i in 0...2) for (j in 0...3) { g[i][j] = "
         "g[j % 2][i] * 2 + 1; s = s + g[i][j] * (g[i][j] > 9 ? 1 : 2); } g[1][5] = 1; "
