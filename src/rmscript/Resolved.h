@@ -109,7 +109,12 @@ private:
     template <class Out>
     [[gnu::always_inline]] static bool pairOfFields(CodeRun& r, const Code& c, Out& out);
     static const V* fieldValue(CodeRun& r, const Code& c);
+    static const V* innerValue(CodeRun& r, const Code& c);
+    static const V* fieldAt(CodeRun& r, const Code& c, int deeper);
+    static const V* innerField(CodeRun& r, const Code& c, int deeper);
+    static const V* readAt(CodeRun& r, const Code& o);
     static V* fieldOf(CodeRun& r, const Expr* field, const Code& object);
+    static V* fieldOf(const Interp& in, const Expr* field, const V* o);
     static const V* simpleValue(CodeRun& r, const Code& c);
     static bool numberAt(const V* v, Scalar& out);
     static const V* leafValue(CodeRun& r, const Code& c);
@@ -255,6 +260,7 @@ private:
     // The runner of x = x op y for x of that kind.
     static CodeFn updater(Code::Leaf target, BinOp op);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
+    static Status assignFieldApart(CodeRun& r, const Code& c, V& out);
     static Status runAssignFieldNumber(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed>
     static Status runUpdateField(CodeRun& r, const Code& c, V& out);

@@ -20,31 +20,46 @@ namespace rmscript {
 using dyn::Std;
 using dyn::Value;
 
+// The value first, in out; then a script object read where it stands takes it there.
 Status Resolved::runAssignField(CodeRun& r, const Code& c, Value& out) {
     if (Status st; replaced(r, c, out, st)) return st;
-    return Rules::assignField(
-        r.in, c.e->a.get(), operand(r, c.b),
-        [&](Value& v, const Value*& at) {
-            const Value* p = peek(r, *c.a);
-            if (p && r.in.plainFields_ && p->isObject()) {
-                at = p;
-                return Status::Ok;
-            }
-            return eval(r, *c.a, v);
-        },
-        out);
+    Status st = eval(r, *c.b, out);
+    if (st != Status::Ok) return st;
+    const Value* o = readAt(r, *c.a);
+    if (!o || !r.in.plainFields_ || !o->isObject()) [[unlikely]]
+        return assignFieldApart(r, c, out);
+    const Expr* field = c.e->a.get();
+    o->asDict().setHinted(field->name, field->key(), out, field->fieldHint);
+    return Status::Ok;
 }
 
-// o.f = an operator on numbers, o a leaf: the value worked out without its own dispatch
-// when it can be (its level is one more than this one's), then written as the general
-// order writes it. Otherwise nothing has run and the general order takes over.
+// The rest of the rules' order once the value is made, in out: the object as it runs.
+[[gnu::noinline]] Status Resolved::assignFieldApart(CodeRun& r, const Code& c, Value& out) {
+    auto made = [](Value&) { return Status::Ok; };
+    auto object = [&](Value& v, const Value*&) { return eval(r, *c.a, v); };
+    return Rules::assignField(r.in, c.e->a.get(), made, object, out);
+}
+
+// o.f = an operator on numbers, o a leaf or read in place: the value worked out without its
+// own dispatch when it can be (its level is one more than this one's), then written over
+// the field where it stands, or as the general order writes it. Otherwise nothing has run
+// and the general order takes over.
 Status Resolved::runAssignFieldNumber(CodeRun& r, const Code& c, Value& out) {
     const Code& v = *c.b;
-    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !numberInto(r, v, out))
+    Scalar s;
+    if (!r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom || !numberInto(r, v, s))
         return runAssignField(r, c, out);
-    const Value* o = peek(r, *c.a);
-    if (!o) return runAssignField(r, c, out);
-    return r.in.writeField(*o, c.e->a.get(), out, out);
+    // What a record or an array holds goes to set() only as a copy: the general order.
+    const Value* o = readAt(r, *c.a);
+    if (!o || (!c.a->isLeaf() && !o->isObject())) return runAssignField(r, c, out);
+    const Expr* field = c.e->a.get();
+    if (Value* at = fieldOf(r.in, field, o)) [[likely]] {
+        s.store(*at);
+        s.store(out);
+        return Status::Ok;
+    }
+    out = s.value();
+    return r.in.writeField(*o, field, out, out);
 }
 
 // The value first; then an array named by a leaf or read as an element in place is written
@@ -174,13 +189,19 @@ Status Resolved::runCompoundField(CodeRun& r, const Code& c, Value& out) {
                                 operand(r, c.b), out);
 }
 
-// o.f op= k with o and k leaves, on numbers: nothing runs between reading the field and
-// writing it, so both happen where it stands.
+// o.f op= k with o and k leaves or read in place, on numbers: nothing runs between reading the
+// field and writing it, so both happen where it stands.
 Status Resolved::runCompoundFieldInPlace(CodeRun& r, const Code& c, Value& out) {
     Value* at = r.in.binops_.isNull() ? fieldOf(r, c.e->a.get(), *c.a) : nullptr;
-    const Value* k = at && at->isNumber() ? peek(r, *c.b) : nullptr;
+    const Value* k = at && at->isNumber() ? readAt(r, *c.b) : nullptr;
     if (!k || !k->isNumber()) return runCompoundField(r, c, out);
-    out = Operators::compound(static_cast<BinOp>(c.e->op), *at, *k);
+    auto op = static_cast<BinOp>(c.e->op);
+    if (Scalar s; Operators::compoundNumber(op, at->asNumber(), k->asNumber(), s)) [[likely]] {
+        s.store(*at);
+        s.store(out);
+        return Status::Ok;
+    }
+    out = Operators::compound(op, *at, *k);
     *at = out;
     return Status::Ok;
 }
@@ -253,7 +274,7 @@ Status Resolved::runStepFieldInPlace(CodeRun& r, const Code& c, Value& out) {
     Value old = *at;
     *at = Operators::add(old, Value(delta(c.e)));
     out = c.e->prefix ? *at : std::move(old);
-    r.in.curExpr_ = c.a->e;
+    r.in.curExpr_ = c.a->isLeaf() ? c.a->e : c.a->last;
     return Status::Ok;
 }
 

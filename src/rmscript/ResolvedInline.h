@@ -269,17 +269,22 @@ template <bool kept>
 // get() nothing runs. Null when it is not such a field or the record lacks it. Written out
 // apart from fieldOf(): the compiler inlines the reads of operators better so.
 [[gnu::always_inline]] inline const Value* Resolved::fieldValue(CodeRun& r, const Code& c) {
-    const Value* o = leafValue(r, *c.a);
+    const Value* o = c.a->isLeaf() ? leafValue(r, *c.a) : innerValue(r, *c.a);
     if (!r.in.plainFields_ || !o || !o->isObject()) return nullptr;
     return o->asDict().findHinted(c.e->name, c.e->number, c.e->fieldHint); // interned already
 }
 
-// The same for the field node and the leaf that names its object. The record is the
-// script's own: what it holds may be written.
+// The same for the field node and the leaf that names its object, or the field or element
+// read in place that holds it. The record is the script's own: what it holds may be written.
 [[gnu::always_inline]] inline Value* Resolved::fieldOf(CodeRun& r, const Expr* field,
                                                        const Code& object) {
-    const Value* o = leafValue(r, object);
-    if (!r.in.plainFields_ || !o || !o->isObject()) return nullptr;
+    return fieldOf(r.in, field, object.isLeaf() ? leafValue(r, object) : readAt(r, object));
+}
+
+// The same for the object found: null unless it is a script object and has the field.
+[[gnu::always_inline]] inline Value* Resolved::fieldOf(const Interp& in, const Expr* field,
+                                                       const Value* o) {
+    if (!in.plainFields_ || !o || !o->isObject()) return nullptr;
     // The name was interned when resolved.
     return const_cast<Value*>(o->asDict().findHinted(field->name, field->number, field->fieldHint));
 }
@@ -316,10 +321,24 @@ template <bool kept>
 // where that run could not fail.
 [[gnu::always_inline]] inline const Value* Resolved::peekField(CodeRun& r, const Code& c) {
     if (c.run != runField) return peek(r, c);
-    const Value* o = fieldObject(r, c, 0);
+    return fieldAt(r, c, 0);
+}
+
+// The same for a field deeper levels below the next one.
+[[gnu::always_inline]] inline const Value* Resolved::fieldAt(CodeRun& r, const Code& c,
+                                                             int deeper) {
+    const Value* o = fieldObject(r, c, deeper);
     if (!o || !o->isObject()) return nullptr;
     const Value* v = o->asDict().findHinted(c.e->name, c.e->key(), c.e->fieldHint);
     return v ? v : &dyn::kNull;
+}
+
+// A leaf, an element or a field (a field's object, or an operand) read where eval would
+// read it one level below the current one; null where it must run.
+[[gnu::always_inline]] inline const Value* Resolved::readAt(CodeRun& r, const Code& o) {
+    if (o.isLeaf()) return peek(r, o);
+    if (o.run == runIndex) return peekIndexApart(r, o);
+    return o.run == runField ? innerField(r, o, 0) : nullptr;
 }
 
 // The object of a field read in place deeper levels below the next one, with the stock
@@ -329,6 +348,7 @@ template <bool kept>
                                                                  int deeper) {
     if (!r.in.plainFields_ || r.in.nesting_ + deeper >= Interp::kMaxNesting) return nullptr;
     r.in.curExpr_ = c.e;
+    if (c.a->run == runField) return innerField(r, *c.a, deeper + 1);
     return c.a->run == runIndex ? peekIndex(r, *c.a, deeper + 1) : peek(r, *c.a);
 }
 

@@ -99,11 +99,9 @@ Status Resolved::runVar(CodeRun& r, const Code& c, Value& out) {
 }
 
 // A script object named by a leaf is read where it stands: reading its field runs nothing.
+// So is an element of an array read by an index that runs nothing, or a field read so.
 Status Resolved::runField(CodeRun& r, const Code& c, Value& out) {
-    const Value* p = peek(r, *c.a);
-    // So is an element of an array read by an index that runs nothing.
-    if (!p && c.a->run == runIndex) p = peekIndexApart(r, *c.a);
-    if (p) {
+    if (const Value* p = readAt(r, *c.a)) {
         if (r.in.plainFields_ && p->isObject()) return r.in.readField(*p, c.e, out);
         Value o = *p;
         return r.in.readField(o, c.e, out);
@@ -172,6 +170,15 @@ template <bool lean>
 
 [[gnu::noinline]] const Value* Resolved::peekIndexApart(CodeRun& r, const Code& c, int deeper) {
     return peekIndex(r, c, deeper);
+}
+
+// Fields of fields or of elements: each level reads the record its object holds.
+[[gnu::noinline]] const Value* Resolved::innerValue(CodeRun& r, const Code& c) {
+    return c.leaf == Code::Leaf::Element ? peekIndex(r, c) : fieldValue(r, c);
+}
+
+[[gnu::noinline]] const Value* Resolved::innerField(CodeRun& r, const Code& c, int deeper) {
+    return fieldAt(r, c, deeper);
 }
 
 [[gnu::noinline]] Status Resolved::evalApart(CodeRun& r, const Code& c, Value& out) {

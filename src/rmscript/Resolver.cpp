@@ -247,7 +247,7 @@ void Resolver::subjectOf(Code& c) {
     for (; x && x->e->kind == ExprKind::EParent && x->a; x = x->a) ++levels;
     if (!x) return;
     c.na = x;
-    c.depth = levels + (x->run == Resolved::runField ? 1 : 0);
+    c.depth = levels + (x->run == Resolved::runField ? std::max(1, x->depth) : 0);
     c.nestingFrom = Interp::kMaxNesting - c.depth + 1;
 }
 
@@ -314,14 +314,18 @@ const Code* Resolver::loop(const Expr* e) {
     return &c;
 }
 
-// A field named by a leaf reads nothing but the record: one level of an operator on
-// numbers, the leaf named current last. A program's names found by the walk are looked up
-// each time: not worth trying in place.
+// A field named by a leaf, or a field of such a field or of an element read in place,
+// reads nothing but the records: a level of an operator on numbers each, the leaf named
+// current last. A program's names found by the walk are looked up each time: not worth
+// trying in place.
 Code* Resolver::field(Code* c) {
-    if (!c->a || !c->a->isLeaf() || c->a->leaf == Code::Leaf::Dynamic) return c;
+    const Code* o = c->a;
+    bool nested = o && (o->leaf == Code::Leaf::Field || o->leaf == Code::Leaf::Element);
+    if (!o || !(o->isLeaf() || nested) || o->leaf == Code::Leaf::Dynamic) return c;
     c->leaf = Code::Leaf::Field;
-    c->depth = 1;
-    c->last = c->a->e;
+    c->depth = 1 + (nested ? o->depth : 0);
+    c->last = nested ? o->last : o->e;
+    c->e->key(); // read by number in place
     return c;
 }
 
@@ -352,7 +356,7 @@ bool Resolver::sameObject(const Code& a, const Code& b) {
     if (a.leaf != Code::Leaf::Field || b.leaf != Code::Leaf::Field) return false;
     const Code& x = *a.a;
     const Code& y = *b.a;
-    return x.leaf == y.leaf && x.leaf != Code::Leaf::Const && x.slot == y.slot &&
+    return x.isLeaf() && x.leaf == y.leaf && x.leaf != Code::Leaf::Const && x.slot == y.slot &&
            x.e->sym == y.e->sym;
 }
 
@@ -414,16 +418,21 @@ const Code* Resolver::binop(const Expr* e) {
             assignment(e, R::runAssignName, R::runAssignName, R::runAssignField, R::runAssignIndex);
         if (c && c->run == R::runAssignName)
             c->run = nameAssigner(*c);
-        else if (c && c->run == R::runAssignField && c->a && c->a->isLeaf() && c->b &&
-                 (c->b->run == R::runArith || c->b->run == R::runFieldPair))
+        else if (c && c->run == R::runAssignField && c->a && (c->a->isLeaf() || fieldInPlace(*c)) &&
+                 c->b && (c->b->run == R::runArith || c->b->run == R::runFieldPair)) {
             c->run = updatesField(*c) ? R::fieldUpdater(static_cast<BinOp>(c->b->e->op))
                                       : R::runAssignFieldNumber;
+            c->e->a->key(); // written in place by number
+        }
         return c;
     }
     if (op >= BinOp::AddAssign) {
         Code* c = assignment(e, R::runCompoundLocalAny, R::runCompoundGlobalAny,
                              R::runCompoundField, R::runCompoundIndex);
-        if (c && c->run == R::runCompoundField && c->b && c->b->isLeaf() && fieldInPlace(*c))
+        if (c && c->run == R::runCompoundField && c->b &&
+            (c->b->isLeaf() || c->b->leaf == Code::Leaf::Field ||
+             c->b->leaf == Code::Leaf::Element) &&
+            fieldInPlace(*c))
             c->run = R::runCompoundFieldInPlace;
         if (c && c->b && !c->b->isLeaf()) c->numeric = numeric(*c->b);
         if (c && c->b && (c->run == R::runCompoundLocalAny || c->run == R::runCompoundGlobalAny))
@@ -487,7 +496,8 @@ Resolver::Fn Resolver::nameAssigner(Code& c) {
 // o.f = o.f op k, k a constant or a local: the value reads the field it writes.
 bool Resolver::updatesField(const Code& c) {
     const Code* v = c.b;
-    if (v->leaf != Code::Leaf::FieldPair || v->a->leaf != Code::Leaf::Field || !v->b->isLeaf())
+    if (v->leaf != Code::Leaf::FieldPair || v->a->leaf != Code::Leaf::Field || !v->b->isLeaf() ||
+        !c.a->isLeaf())
         return false;
     const Code* read = v->a;
     return read->e->name == c.e->a->name && read->a->leaf == c.a->leaf &&
@@ -575,10 +585,13 @@ const Code* Resolver::unop(const Expr* e) {
     return &c;
 }
 
-// A field target (c.e->a) whose object c.a is a leaf worth reading where it stands; its
-// name is then found by number.
+// A field target (c.e->a) whose object c.a is a leaf worth reading where it stands, or a
+// field or an element read in place; its name is then found by number.
 bool Resolver::fieldInPlace(const Code& c) {
-    if (!c.a || !c.a->isLeaf() || c.a->leaf == Code::Leaf::Dynamic) return false;
+    using L = Code::Leaf;
+    if (!c.a || !(c.a->isLeaf() || c.a->leaf == L::Field || c.a->leaf == L::Element) ||
+        c.a->leaf == L::Dynamic)
+        return false;
     c.e->a->key();
     return true;
 }

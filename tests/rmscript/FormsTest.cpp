@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,6 +38,21 @@ void expectFormsAgree(const std::string& name, const std::string& text, bool ben
             EXPECT_EQ(resolved.find('@'), std::string::npos) << name << ": " << resolved;
         }
     }
+}
+
+// The programs text(depth) of the depths around the first one that reaches the nesting
+// limit, from below depths under it to two over it, run alike.
+void expectAlikeAroundTheLimit(const std::function<std::string(int)>& text, int below) {
+    auto tooDeep = [&](int depth) {
+        return scriptcheck::outcome(rmscript::Parser().parseString(text(depth)), false, 0,
+                                    [](rmscript::Interp&) {})
+                   .find("ETooDeep") != std::string::npos;
+    };
+    int lo = 1, hi = 1000; // too deep at hi, not at lo
+    ASSERT_TRUE(tooDeep(hi) && !tooDeep(lo));
+    while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+    for (int depth = lo - below; depth <= hi + 2; ++depth)
+        expectFormsAgree(text(depth), text(depth), false);
 }
 
 TEST(Forms, TheFuzzCorpusRunsAlikeInBothForms) {
@@ -263,16 +279,62 @@ TEST(Forms, RowsAtTheNestingLimitRunAlike) {
                    ", m[1][1] = m[0][1] * 2, m] : 0; } g(" + std::to_string(depth) +
                    ", [[1, 2], [3], [{x: 5}]])";
         };
-        auto tooDeep = [&](int depth) {
-            return scriptcheck::outcome(rmscript::Parser().parseString(text(depth)), false, 0,
-                                        [](rmscript::Interp&) {})
-                       .find("ETooDeep") != std::string::npos;
+        expectAlikeAroundTheLimit(text, 2);
+    }
+}
+
+// Fields of fields and of elements read, written, updated and stepped where they stand, in
+// a function and at the top level; records missing or of other kinds take the general order
+// and raise alike; host records nested in script ones.
+TEST(Forms, FieldsOfFieldsAndElementsRunAlikeInBothForms) {
+    const char* bodies[] = {
+        "var o = {s: {hp: 30, atk: 4, d: {x: 2}}}; var t = 0; for (i in 0...5) { o.s.hp = o.s.hp "
+        "- 1; t = o.s.atk * o.s.d.x + t; o.s.d.x += i; o.s.hp++; --o.s.d.x; t = 300 * t % 1009 "
+        "+ o.s.hp / 8; } return [t, o];",
+        "var r = [{x: 2, v: 1.5}, {x: 300, v: 0}]; var t = 0; for (i in 0...4) { r[i % 2].x = "
+        "r[i % 2].x * 2 + r[1 - i % 2].x; r[i % 2].v -= 1; r[i % 2].x++; if (r[0].x > r[1].x && "
+        "r[1].v < 0) t = r[0].v + t; } return [t, r, r[0].x > r[1].x];",
+        "var o = {s: {a: 7, b: -7.5, c: 300, d: 0, e: 255}}; var z = 0; var k = 2; o.s.a %= k; "
+        "o.s.b %= k; o.s.c *= k; o.s.d /= z; o.s.a -= k; o.s.c += 1.5; o.s.b |= k; o.s.e += 1; "
+        "o.s.c %= z; return o;",
+        "var o = {s: {n: 1}}; var p = o.s; o.s.n = o.s.n + 5; p.n += 1; o.s = {n: 0}; o.s.n++; "
+        "o.s.n = o.s.n + p.n; return [o, p];",
+        "var o = {s: {w: 'a', l: [1, 2]}}; o.s.w = o.s.w + 1; o.s.w += 2; o.s.u = o.s.u + 1; "
+        "return [o.s.w, o.s.l.length * 2 + 1, o.s.l.length, o.s.z, o.s.u];",
+        "var o = {s: {}}; return o.s.t.u + 1;",
+        "var o = {s: {}}; o.s.t.u = 1; return o;",
+        "var o = {s: {}}; o.s.t.u += 1; return o;",
+        "var o = {s: 3}; o.s.t++; return o;",
+        "var r = [1, {x: 1}]; r[1].x = r[1].x + 1; r[0].x -= 1; return r;",
+        "var r = [{x: 1}]; r[3].x = r[0].x * 2 + 1; return r;",
+        "var r = [{x: 1}]; var k = r[5].x * 2 + 1; return k;",
+    };
+    for (const char* body : bodies) {
+        std::string text = body;
+        ASSERT_NO_THROW(rmscript::Parser().parseString("function f() { " + text + " }")) << text;
+        expectFormsAgree(text, "function f() { " + text + " } f()", false);
+        std::string top = text;
+        top.replace(top.find("return "), 7, "");
+        expectFormsAgree("top: " + top, top, false);
+    }
+    const char* host = "function f() { var o = {f: fighter}; var r = [fighter]; o.f.hp = o.f.hp "
+                       "- 1; o.f.hp += 2; o.f.hp++; r[0].hp -= 1; r[0].hp = r[0].atk * 2 + "
+                       "o.f.hp; return o.f.hp + o.f.atk; } f()";
+    expectFormsAgree(host, host, true);
+}
+
+// Fields of fields and of elements deep in a recursion, at the depths around the first one
+// that reaches the nesting limit; the parentheses move the reads over each level.
+TEST(Forms, FieldsOfFieldsAtTheNestingLimitRunAlike) {
+    for (int pad = 0; pad < 4; ++pad) {
+        std::string open(pad, '('), close(pad, ')');
+        auto text = [&](int depth) {
+            return "function g(k, o) { return k > 0 ? g(k - 1, o) : [" + open + "o.s.n" + close +
+                   " * 2 + o.r[0].n, o.s.n = o.s.n + " + open + "o.r[0].n" + close +
+                   ", o.s.n += 1, o.r[0].n++, o.s.n > o.r[0].n, o]; } g(" + std::to_string(depth) +
+                   ", {s: {n: 1}, r: [{n: 2}]})";
         };
-        int lo = 1, hi = 1000; // too deep at hi, not at lo
-        ASSERT_TRUE(tooDeep(hi) && !tooDeep(lo));
-        while (hi - lo > 1) (tooDeep((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
-        for (int depth = lo - 2; depth <= hi + 2; ++depth)
-            expectFormsAgree(text(depth), text(depth), false);
+        expectAlikeAroundTheLimit(text, 3);
     }
 }
 
