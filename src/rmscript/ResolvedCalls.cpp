@@ -142,12 +142,16 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
     return callArgs(r, c, args, out);
 }
 
-// The value a call's callee names where it stands, as peek finds it; a global, the
-// usual callee, without asking the leaf's other kinds.
+// The value a call's callee names where it stands, as peek finds it; a global or a local,
+// the usual callees, without asking the leaf's other kinds.
 [[gnu::always_inline]] inline const Value* Resolved::calleeAt(CodeRun& r, const Code& c) {
-    if (c.leaf != Code::Leaf::Global) return peek(r, c);
+    if (c.leaf == Code::Leaf::Global) {
+        r.in.curExpr_ = c.e;
+        return r.in.global(c.e->sym);
+    }
+    if (c.leaf != Code::Leaf::Local) return peek(r, c);
     r.in.curExpr_ = c.e;
-    return r.in.global(c.e->sym);
+    return &r.slots[c.slot];
 }
 
 // The call of the callee named by c.a with its arguments made.
