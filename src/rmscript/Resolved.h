@@ -294,6 +294,7 @@ private:
     static Status runNot(CodeRun& r, const Code& c, V& out);
     static Status runCall(CodeRun& r, const Code& c, V& out);
     static Status runCallBare(CodeRun& r, const Code& c, V& out);
+    static const V* calleeAt(CodeRun& r, const Code& c);
     static Status runMethodCall(CodeRun& r, const Code& c, V& out);
     static Status runMethodCallPlain(CodeRun& r, const Code& c, V& out);
     static void plainArgs(CodeRun& r, const Code& c, ArgList& args);

@@ -142,17 +142,29 @@ Status Resolved::runCall(CodeRun& r, const Code& c, Value& out) {
     return callArgs(r, c, args, out);
 }
 
+// The value a call's callee names where it stands, as peek finds it; a global or a local,
+// the usual callees, without asking the leaf's other kinds.
+[[gnu::always_inline]] inline const Value* Resolved::calleeAt(CodeRun& r, const Code& c) {
+    if (c.leaf == Code::Leaf::Global) {
+        r.in.curExpr_ = c.e;
+        return r.in.global(c.e->sym);
+    }
+    if (c.leaf != Code::Leaf::Local) return peek(r, c);
+    r.in.curExpr_ = c.e;
+    return &r.slots[c.slot];
+}
+
 // The call of the callee named by c.a with its arguments made.
 [[gnu::always_inline]] inline Status Resolved::callArgs(CodeRun& r, const Code& c, ArgList& args,
                                                         Value& out) {
     const Code& callee = *c.a;
-    return callBound(r, c, callee.e, peek(r, callee), args, out,
+    return callBound(r, c, callee.e, calleeAt(r, callee), args, out,
                      [&] { return callNamed(r, c, args, out); });
 }
 
 // The same without arguments while no callee needs slots: it runs on none.
 Status Resolved::runCallBare(CodeRun& r, const Code& c, Value& out) {
-    const Value* bound = peek(r, *c.a);
+    const Value* bound = calleeAt(r, *c.a);
     if (const ScriptFunction* sf = again(r.in, c, bound))
         return c.callee->enterAt(r.in, c.a->e, nullptr, out, *sf);
     return callBareOther(r, c, bound, out);
