@@ -232,10 +232,14 @@ private:
     static Status runAssignCombine(CodeRun& r, const Code& c, V& out);
     static Status runAssignChain(CodeRun& r, const Code& c, V& out);
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
-    template <Code::Leaf target, BinOp fixed>
+    template <Code::Leaf target, BinOp fixed, Code::Leaf operand>
     static Status runUpdate(CodeRun& r, const Code& c, V& out);
+    template <Code::Leaf target, BinOp fixed, Code::Leaf operand>
+    static V* updateInPlace(CodeRun& r, const Code& c, int nesting, V* out);
+    template <Code::Leaf operand>
+    static bool updateOperand(CodeRun& r, const Code& y, Scalar& out);
     template <Code::Leaf target, BinOp fixed>
-    static V* updateInPlace(CodeRun& r, const Code& c, int nesting, bool ready);
+    static bool updates(CodeFn f);
     template <BinOp fixed>
     static Status updateFully(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed>
@@ -244,9 +248,9 @@ private:
     static V* updated(CodeRun& r, const Code& c);
     static bool updatable(CodeRun& r, const V* p);
     template <BinOp fixed>
-    static bool updateNumber(const Code& v, V& x, const Scalar& b);
-    // The runner of x = x op y for x of that kind.
-    static CodeFn updater(Code::Leaf target, BinOp op);
+    static bool updateNumber(const Code& v, V& x, const Scalar& b, V* out);
+    // The runner of x = x op y for x of that kind and y's.
+    static CodeFn updater(Code::Leaf target, BinOp op, const Code& y);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
     static Status runAssignFieldNumber(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed>

@@ -457,7 +457,7 @@ void Resolver::updatesByNumber(Code& c, BinOp op) {
     c.depth = y.depth;
     c.nestingFrom = Interp::kMaxNesting - y.depth + 1;
     c.last = y.isLeaf() ? y.e : y.last;
-    c.run = Resolved::updater(c.a->leaf, op);
+    c.run = Resolved::updater(c.a->leaf, op, y);
 }
 
 // Whether x is a pair, an operator on numbers or an element read by one or a leaf: what
@@ -473,7 +473,7 @@ bool Resolver::numeric(const Code& x) {
 Resolver::Fn Resolver::nameAssigner(Code& c) {
     using R = Resolved;
     if (!c.b) return R::runAssignName;
-    if (updatesName(c)) return R::updater(c.a->leaf, static_cast<BinOp>(c.b->e->op));
+    if (updatesName(c)) return R::updater(c.a->leaf, static_cast<BinOp>(c.b->e->op), *c.c);
     if (c.b->run == R::runArith) return R::runAssignNumber;
     if (c.b->run == R::runFieldPair) return R::runAssignNameFields;
     if (R::combines(*c.b)) return R::runAssignCombine;
