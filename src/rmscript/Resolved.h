@@ -275,6 +275,7 @@ private:
     static Status runCompoundIndex(CodeRun& r, const Code& c, V& out);
     static Status runStepLocal(CodeRun& r, const Code& c, V& out);
     static Status stepLocalApart(CodeRun& r, const Code& c, V& out);
+    template <bool root>
     static Status runStepGlobal(CodeRun& r, const Code& c, V& out);
     static Status stepGlobalApart(CodeRun& r, const Code& c, V& out);
     static bool stepInPlace(const Code& c, V* x, V& out);

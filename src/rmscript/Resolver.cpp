@@ -560,7 +560,9 @@ const Code* Resolver::unop(const Expr* e) {
     case ExprKind::EIdent:
         c.a = name(target);
         c.slot = c.a->slot;
-        c.run = c.a->leaf == Code::Leaf::Local ? R::runStepLocal : R::runStepGlobal;
+        c.run = c.a->leaf == Code::Leaf::Local  ? R::runStepLocal
+                : c.a->leaf == Code::Leaf::Root ? R::runStepGlobal<true>
+                                                : R::runStepGlobal<false>;
         return &c;
     case ExprKind::EField: c.run = R::runStepField; break;
     case ExprKind::EArray: c.run = R::runStepIndex; break;
