@@ -333,6 +333,8 @@ private:
     template <Code::Leaf names, class Bind>
     static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body,
                            int slot);
+    template <class Bind>
+    static Status iterateOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body);
     static const Code* counting(const Code& body, int nesting);
     static Status countedStatements(CodeRun& r, const Code& block, V& v);
     static Status uncounted(CodeRun& r, const Code& s, V& v);

@@ -111,6 +111,12 @@ constexpr Code::Leaf slotted(Code::Leaf target) {
     return target == Code::Leaf::Root ? Code::Leaf::Root : Code::Leaf::Local;
 }
 
+// Only the names of a function's or a program's own slots take runners by their operand:
+// the rest are rarer than the code that would take.
+constexpr bool byOperand(Code::Leaf target) {
+    return target == Code::Leaf::Local || target == Code::Leaf::Root;
+}
+
 } // namespace
 
 // x op b written to x, a number, by the operator v fixes or names, and to out unless it is
@@ -186,9 +192,11 @@ CodeFn Resolved::updater(Code::Leaf target, BinOp op, const Code& y) {
     using L = Code::Leaf;
     auto with = [op, &y]<L kind>() -> CodeFn {
         auto by = [&y]<BinOp fixed>() -> CodeFn {
-            if (y.leaf == slotted(kind)) return runUpdate<kind, fixed, slotted(kind)>;
-            if (y.leaf == L::Const && y.e->value.isNumber())
-                return runUpdate<kind, fixed, L::Const>;
+            if constexpr (byOperand(kind)) {
+                if (y.leaf == slotted(kind)) return runUpdate<kind, fixed, slotted(kind)>;
+                if (y.leaf == L::Const && y.e->value.isNumber())
+                    return runUpdate<kind, fixed, L::Const>;
+            }
             return runUpdate<kind, fixed, L::Node>;
         };
         if (op == BinOp::Add) return by.template operator()<BinOp::Add>();
@@ -208,9 +216,11 @@ CodeFn Resolved::updater(Code::Leaf target, BinOp op, const Code& y) {
 template <Code::Leaf target, BinOp fixed>
 [[gnu::always_inline]] inline bool Resolved::updates(CodeFn f) {
     using L = Code::Leaf;
-    return f == runUpdate<target, fixed, L::Node> ||
-           f == runUpdate<target, fixed, slotted(target)> ||
-           f == runUpdate<target, fixed, L::Const>;
+    if constexpr (byOperand(target))
+        return f == runUpdate<target, fixed, L::Node> ||
+               f == runUpdate<target, fixed, slotted(target)> ||
+               f == runUpdate<target, fixed, L::Const>;
+    return f == runUpdate<target, fixed, L::Node>;
 }
 
 // o.f = o.f op k, k a constant or a local: the field is found once, read and written where
@@ -348,12 +358,8 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
     Interp& in = r.in;
     auto each = [&r, &body ](Value & v) __attribute__((always_inline)) { return eval(r, body, v); };
     if (src.e->kind != ExprKind::EBinop || static_cast<BinOp>(src.e->op) != BinOp::Range ||
-        !in.binops_.isNull()) {
-        Value iterable;
-        Status st = eval(r, src, iterable);
-        if (st != Status::Ok) return st;
-        return in.iterate(iterable, bind, each);
-    }
+        !in.binops_.isNull())
+        return iterateOver(r, src, bind, body);
     Value lo, hi;
     {
         in.curExpr_ = src.e;
@@ -388,12 +394,25 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
         [&r, &body ](Value & v) __attribute__((always_inline)) { return runPass(r, body, v); });
 }
 
+// Any other iterable, out of line: the counted passes inline better without it.
+template <class Bind>
+[[gnu::noinline]] Status Resolved::iterateOver(CodeRun& r, const Code& src, const Bind& bind,
+                                               const Code& body) {
+    Value iterable;
+    Status st = eval(r, src, iterable);
+    if (st != Status::Ok) return st;
+    return r.in.iterate(
+        iterable, bind,
+        [&r, &body ](Value & v) __attribute__((always_inline)) { return eval(r, body, v); });
+}
+
 // The passes of a body whose update runs by one of the fixed operators' runners, as
-// countUpdates runs them; false when it runs by none of them.
+// countUpdates runs them; false when it runs by none of them. Out of line: it runs once a
+// loop, and the loop's own passes inline better without it.
 template <Code::Leaf names, BinOp... fixed, class Bind>
-[[gnu::always_inline]] inline bool
-Resolved::countedUpdate(CodeRun& r, int32_t from, int32_t to, const Bind& bind, const Code& body,
-                        const Code& update, int slot, Status& st) {
+[[gnu::noinline]] bool Resolved::countedUpdate(CodeRun& r, int32_t from, int32_t to,
+                                               const Bind& bind, const Code& body,
+                                               const Code& update, int slot, Status& st) {
     return ((updates<names, fixed>(update.run) &&
              (st = countUpdates<names, fixed>(r, from, to, bind, body, update, slot), true)) ||
             ...);
