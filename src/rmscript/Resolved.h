@@ -244,10 +244,14 @@ private:
     static Status runAssignCombine(CodeRun& r, const Code& c, V& out);
     static Status runAssignChain(CodeRun& r, const Code& c, V& out);
     static Status runAssignNumber(CodeRun& r, const Code& c, V& out);
-    template <Code::Leaf target, BinOp fixed>
+    template <Code::Leaf target, BinOp fixed, Code::Leaf operand>
     static Status runUpdate(CodeRun& r, const Code& c, V& out);
+    template <Code::Leaf target, BinOp fixed, Code::Leaf operand>
+    static V* updateInPlace(CodeRun& r, const Code& c, int nesting, V* out);
+    template <Code::Leaf operand>
+    static bool updateOperand(CodeRun& r, const Code& y, Scalar& out);
     template <Code::Leaf target, BinOp fixed>
-    static V* updateInPlace(CodeRun& r, const Code& c, int nesting, bool ready);
+    static bool updates(CodeFn f);
     template <BinOp fixed>
     static Status updateFully(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed>
@@ -256,9 +260,9 @@ private:
     static V* updated(CodeRun& r, const Code& c);
     static bool updatable(CodeRun& r, const V* p);
     template <BinOp fixed>
-    static bool updateNumber(const Code& v, V& x, const Scalar& b);
-    // The runner of x = x op y for x of that kind.
-    static CodeFn updater(Code::Leaf target, BinOp op);
+    static bool updateNumber(const Code& v, V& x, const Scalar& b, V* out);
+    // The runner of x = x op y for x of that kind and y's.
+    static CodeFn updater(Code::Leaf target, BinOp op, const Code& y);
     static Status runAssignField(CodeRun& r, const Code& c, V& out);
     static Status assignFieldApart(CodeRun& r, const Code& c, V& out);
     static Status runAssignFieldNumber(CodeRun& r, const Code& c, V& out);
@@ -284,6 +288,7 @@ private:
     static Status runCompoundIndex(CodeRun& r, const Code& c, V& out);
     static Status runStepLocal(CodeRun& r, const Code& c, V& out);
     static Status stepLocalApart(CodeRun& r, const Code& c, V& out);
+    template <bool root>
     static Status runStepGlobal(CodeRun& r, const Code& c, V& out);
     static Status stepGlobalApart(CodeRun& r, const Code& c, V& out);
     static bool stepInPlace(const Code& c, V* x, V& out);
@@ -342,6 +347,8 @@ private:
     template <Code::Leaf names, class Bind>
     static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body,
                            int slot);
+    template <class Bind>
+    static Status iterateOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body);
     static const Code* counting(const Code& body, int nesting);
     static Status countedStatements(CodeRun& r, const Code& block, V& v);
     static Status uncounted(CodeRun& r, const Code& s, V& v);

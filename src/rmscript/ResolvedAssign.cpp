@@ -229,13 +229,13 @@ Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
 // ++ or -- on a number where it stands (null when it has no place yet); false otherwise.
 [[gnu::always_inline]] inline bool Resolved::stepInPlace(const Code& c, Value* x, Value& out) {
     if (!x || !x->isNumber()) return false;
+    Scalar was;
+    was.setNumber(*x);
     // An Int steps in integers: the whole result is what the Float rule gives.
-    auto now = x->isInt() ? Operators::intResult<Scalar>(int64_t(x->asInt()) + delta(c.e))
-                          : Std::floatResult<Scalar>(x->asNumber() + delta(c.e));
-    if (c.e->prefix)
-        now.store(out);
-    else
-        out = *x;
+    auto now = was.isInt() ? Operators::intResult<Scalar>(int64_t(was.i) + delta(c.e))
+                           : Std::floatResult<Scalar>(was.f + delta(c.e));
+    // Numbers both: out takes one without a copy of the shared part.
+    (c.e->prefix ? now : was).store(out);
     now.store(*x);
     return true;
 }
@@ -247,12 +247,24 @@ Status Resolved::runStepLocal(CodeRun& r, const Code& c, Value& out) {
     return Status::Ok;
 }
 
+// root: a program's own name, found in its remembered cell.
+template <bool root>
 Status Resolved::runStepGlobal(CodeRun& r, const Code& c, Value& out) {
     r.in.curExpr_ = c.e->a.get();
-    if (stepInPlace(c, cellValue(r, *c.a), out)) [[likely]]
+    Value* x;
+    if constexpr (root) {
+        Cell* cell = r.cells->boxes[c.a->slot].get();
+        x = cell ? &cell->r : nullptr;
+    } else {
+        x = cellValue(r, *c.a);
+    }
+    if (stepInPlace(c, x, out)) [[likely]]
         return Status::Ok;
     return stepGlobalApart(r, c, out);
 }
+
+template Status Resolved::runStepGlobal<false>(CodeRun& r, const Code& c, Value& out);
+template Status Resolved::runStepGlobal<true>(CodeRun& r, const Code& c, Value& out);
 
 [[gnu::noinline]] Status Resolved::stepGlobalApart(CodeRun& r, const Code& c, Value& out) {
     Rules::stepName(

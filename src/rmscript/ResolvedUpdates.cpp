@@ -58,18 +58,21 @@ template <BinOp fixed, class A, class B, class Out>
 
 } // namespace
 
-// x = x op y on numbers worked out where x stands, at that nesting (its own level counted)
-// and when the caller is ready; null when it takes the general order, nothing having run.
-template <Code::Leaf target, BinOp fixed>
+// x = x op y on numbers worked out where x stands, at that nesting (its own level counted),
+// its value in out too unless that is null; null when it takes the general order (as it
+// does when out holds a shared value), nothing having run.
+template <Code::Leaf target, BinOp fixed, Code::Leaf operand>
 [[gnu::always_inline]] inline Value* Resolved::updateInPlace(CodeRun& r, const Code& c, int nesting,
-                                                             bool ready) {
+                                                             Value* out) {
     const Code& v = valueOf<fixed>(c);
     Value* p = updated<target>(r, c);
     Scalar b;
-    if (!p || !p->isNumber() || !ready || !r.in.binops_.isNull() || nesting >= v.nestingFrom ||
-        !flatNumber(r, *c.c, b)) [[unlikely]]
+    // op= a leaf has no level of its own to reach the limit with.
+    constexpr bool levels = !compound(fixed) || operand == Code::Leaf::Node;
+    if (!p || !p->isNumber() || (out && out->kind() > dyn::Kind::Float) || !r.in.binops_.isNull() ||
+        (levels && nesting >= v.nestingFrom) || !updateOperand<operand>(r, *c.c, b)) [[unlikely]]
         return nullptr;
-    if (!updateNumber<fixed>(v, *p, b)) [[unlikely]]
+    if (!updateNumber<fixed>(v, *p, b, out)) [[unlikely]]
         return nullptr;
     return p;
 }
@@ -80,16 +83,55 @@ template <Code::Leaf target, BinOp fixed>
     return p && p->isNumber() && r.in.binops_.isNull();
 }
 
-// x op b written to x, a number, by the operator v fixes or names; false when the operator
-// takes the general order, nothing written.
+// y's number as the update reads it, by the kind the resolver found: a local in its slot,
+// a program's name in its remembered cell (false when it is forgotten), a number constant
+// as it stands, anything else as flatNumber finds it.
+template <Code::Leaf operand>
+[[gnu::always_inline]] inline bool Resolved::updateOperand(CodeRun& r, const Code& y, Scalar& out) {
+    using L = Code::Leaf;
+    if constexpr (operand == L::Const) {
+        out.setNumber(y.e->value);
+        return true;
+    }
+    if constexpr (operand == L::Local || operand == L::Root) {
+        const Cell* cell = operand == L::Root ? r.cells->boxes[y.slot].get() : nullptr;
+        const Value* v = operand == L::Root ? (cell ? &cell->r : nullptr) : &r.slots[y.slot];
+        if (!v || !v->isNumber()) return false;
+        out.setNumber(*v);
+        return true;
+    }
+    return flatNumber(r, y, out);
+}
+
+namespace {
+
+// The kind of name an update reads by slot beside a target of that kind: a program's own
+// names beside a program's, plain locals beside a function's.
+constexpr Code::Leaf slotted(Code::Leaf target) {
+    return target == Code::Leaf::Root ? Code::Leaf::Root : Code::Leaf::Local;
+}
+
+// Only the names of a function's or a program's own slots take runners by their operand:
+// the rest are rarer than the code that would take.
+constexpr bool byOperand(Code::Leaf target) {
+    return target == Code::Leaf::Local || target == Code::Leaf::Root;
+}
+
+} // namespace
+
+// x op b written to x, a number, by the operator v fixes or names, and to out unless it is
+// null (it holds no shared value then); false when the operator takes the general order,
+// nothing written.
 template <BinOp fixed>
-[[gnu::always_inline]] inline bool Resolved::updateNumber(const Code& v, Value& x,
-                                                          const Scalar& b) {
+[[gnu::always_inline]] inline bool Resolved::updateNumber(const Code& v, Value& x, const Scalar& b,
+                                                          Value* out) {
     Scalar a;
     a.setNumber(x);
     if (!updateFast<fixed>(operatorOf<fixed>(v), a, b, a)) [[unlikely]]
         return false;
-    x = a.value();
+    // out first: what it held is known then, so it takes the number without a check.
+    if (out) a.store(*out);
+    a.store(x);
     return true;
 }
 
@@ -98,12 +140,10 @@ template <BinOp fixed>
 // The kind of x and the operator, when fixed, spare their dispatch; an operand deeper
 // than a pair, an operator beyond the common ones or a shared value in out are left to
 // updateFully, which keeps this path free of calls.
-template <Code::Leaf target, BinOp fixed>
+template <Code::Leaf target, BinOp fixed, Code::Leaf operand>
 Status Resolved::runUpdate(CodeRun& r, const Code& c, Value& out) {
-    Value* p = updateInPlace<target, fixed>(r, c, r.in.nesting_, out.kind() <= dyn::Kind::Float);
-    if (!p) [[unlikely]]
+    if (!updateInPlace<target, fixed, operand>(r, c, r.in.nesting_, &out)) [[unlikely]]
         return updateFully<fixed>(r, c, out);
-    out = *p;
     r.in.curExpr_ = valueOf<fixed>(c).last;
     return Status::Ok;
 }
@@ -148,20 +188,39 @@ template <Code::Leaf target>
     return place(r, *c.a);
 }
 
-CodeFn Resolved::updater(Code::Leaf target, BinOp op) {
+CodeFn Resolved::updater(Code::Leaf target, BinOp op, const Code& y) {
     using L = Code::Leaf;
-    auto with = [op]<L kind>() -> CodeFn {
-        if (op == BinOp::Add) return runUpdate<kind, BinOp::Add>;
-        if (op == BinOp::Sub) return runUpdate<kind, BinOp::Sub>;
-        if (op == BinOp::AddAssign) return runUpdate<kind, BinOp::AddAssign>;
-        if (op == BinOp::SubAssign) return runUpdate<kind, BinOp::SubAssign>;
-        if (op >= BinOp::AddAssign) return runUpdate<kind, BinOp::Assign>;
-        return runUpdate<kind, BinOp::None>;
+    auto with = [op, &y]<L kind>() -> CodeFn {
+        auto by = [&y]<BinOp fixed>() -> CodeFn {
+            if constexpr (byOperand(kind)) {
+                if (y.leaf == slotted(kind)) return runUpdate<kind, fixed, slotted(kind)>;
+                if (y.leaf == L::Const && y.e->value.isNumber())
+                    return runUpdate<kind, fixed, L::Const>;
+            }
+            return runUpdate<kind, fixed, L::Node>;
+        };
+        if (op == BinOp::Add) return by.template operator()<BinOp::Add>();
+        if (op == BinOp::Sub) return by.template operator()<BinOp::Sub>();
+        if (op == BinOp::AddAssign) return by.template operator()<BinOp::AddAssign>();
+        if (op == BinOp::SubAssign) return by.template operator()<BinOp::SubAssign>();
+        if (op >= BinOp::AddAssign) return by.template operator()<BinOp::Assign>();
+        return by.template operator()<BinOp::None>();
     };
     if (target == L::Local) return with.operator()<L::Local>();
     if (target == L::Root) return with.operator()<L::Root>();
     if (target == L::Free) return with.operator()<L::Free>();
     return with.operator()<L::Node>();
+}
+
+// Whether f runs x = x op y for x of kind target by the fixed operator, whatever y's kind.
+template <Code::Leaf target, BinOp fixed>
+[[gnu::always_inline]] inline bool Resolved::updates(CodeFn f) {
+    using L = Code::Leaf;
+    if constexpr (byOperand(target))
+        return f == runUpdate<target, fixed, L::Node> ||
+               f == runUpdate<target, fixed, slotted(target)> ||
+               f == runUpdate<target, fixed, L::Const>;
+    return f == runUpdate<target, fixed, L::Node>;
 }
 
 // o.f = o.f op k, k a constant or a local: the field is found once, read and written where
@@ -299,12 +358,8 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
     Interp& in = r.in;
     auto each = [&r, &body ](Value & v) __attribute__((always_inline)) { return eval(r, body, v); };
     if (src.e->kind != ExprKind::EBinop || static_cast<BinOp>(src.e->op) != BinOp::Range ||
-        !in.binops_.isNull()) {
-        Value iterable;
-        Status st = eval(r, src, iterable);
-        if (st != Status::Ok) return st;
-        return in.iterate(iterable, bind, each);
-    }
+        !in.binops_.isNull())
+        return iterateOver(r, src, bind, body);
     Value lo, hi;
     {
         in.curExpr_ = src.e;
@@ -339,13 +394,26 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
         [&r, &body ](Value & v) __attribute__((always_inline)) { return runPass(r, body, v); });
 }
 
+// Any other iterable, out of line: the counted passes inline better without it.
+template <class Bind>
+[[gnu::noinline]] Status Resolved::iterateOver(CodeRun& r, const Code& src, const Bind& bind,
+                                               const Code& body) {
+    Value iterable;
+    Status st = eval(r, src, iterable);
+    if (st != Status::Ok) return st;
+    return r.in.iterate(
+        iterable, bind,
+        [&r, &body ](Value & v) __attribute__((always_inline)) { return eval(r, body, v); });
+}
+
 // The passes of a body whose update runs by one of the fixed operators' runners, as
-// countUpdates runs them; false when it runs by none of them.
+// countUpdates runs them; false when it runs by none of them. Out of line: it runs once a
+// loop, and the loop's own passes inline better without it.
 template <Code::Leaf names, BinOp... fixed, class Bind>
-[[gnu::always_inline]] inline bool
-Resolved::countedUpdate(CodeRun& r, int32_t from, int32_t to, const Bind& bind, const Code& body,
-                        const Code& update, int slot, Status& st) {
-    return ((update.run == runUpdate<names, fixed> &&
+[[gnu::noinline]] bool Resolved::countedUpdate(CodeRun& r, int32_t from, int32_t to,
+                                               const Bind& bind, const Code& body,
+                                               const Code& update, int slot, Status& st) {
+    return ((updates<names, fixed>(update.run) &&
              (st = countUpdates<names, fixed>(r, from, to, bind, body, update, slot), true)) ||
             ...);
 }
@@ -415,7 +483,7 @@ template <Code::Leaf target, BinOp fixed, class Bind>
                 __attribute__((always_inline)) { return Operators::intFast(op, k, m, b); });
     }
     return updatePasses(r, from, to, bind, pass, v, [&] {
-        return updateInPlace<target, fixed>(r, body, nesting, true) != nullptr;
+        return updateInPlace<target, fixed, Code::Leaf::Node>(r, body, nesting, nullptr) != nullptr;
     });
 }
 

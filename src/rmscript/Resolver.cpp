@@ -469,7 +469,7 @@ void Resolver::updatesByNumber(Code& c, BinOp op) {
     c.depth = y.depth;
     c.nestingFrom = Interp::kMaxNesting - y.depth + 1;
     c.last = y.isLeaf() ? y.e : y.last;
-    c.run = Resolved::updater(c.a->leaf, op);
+    c.run = Resolved::updater(c.a->leaf, op, y);
 }
 
 // Whether x is a pair, an operator on numbers or an element read by one or a leaf: what
@@ -485,7 +485,7 @@ bool Resolver::numeric(const Code& x) {
 Resolver::Fn Resolver::nameAssigner(Code& c) {
     using R = Resolved;
     if (!c.b) return R::runAssignName;
-    if (updatesName(c)) return R::updater(c.a->leaf, static_cast<BinOp>(c.b->e->op));
+    if (updatesName(c)) return R::updater(c.a->leaf, static_cast<BinOp>(c.b->e->op), *c.c);
     if (c.b->run == R::runArith) return R::runAssignNumber;
     if (c.b->run == R::runFieldPair) return R::runAssignNameFields;
     if (R::combines(*c.b)) return R::runAssignCombine;
@@ -573,7 +573,9 @@ const Code* Resolver::unop(const Expr* e) {
     case ExprKind::EIdent:
         c.a = name(target);
         c.slot = c.a->slot;
-        c.run = c.a->leaf == Code::Leaf::Local ? R::runStepLocal : R::runStepGlobal;
+        c.run = c.a->leaf == Code::Leaf::Local  ? R::runStepLocal
+                : c.a->leaf == Code::Leaf::Root ? R::runStepGlobal<true>
+                                                : R::runStepGlobal<false>;
         return &c;
     case ExprKind::EField: c.run = R::runStepField; break;
     case ExprKind::EArray: c.run = R::runStepIndex; break;
