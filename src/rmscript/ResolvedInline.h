@@ -297,9 +297,7 @@ template <bool kept>
 }
 
 [[gnu::always_inline]] inline bool Resolved::numberAt(const Value* v, Scalar& out) {
-    if (!v || !v->isNumber()) return false;
-    out.setNumber(*v);
-    return true;
+    return v && out.takeNumber(*v);
 }
 
 // A condition's truth, by the test its node's kind chose.

@@ -404,17 +404,6 @@ namespace {
     return true;
 }
 
-[[gnu::always_inline]] inline bool numberIn(const Value& v, Scalar& out) {
-    if (v.isInt()) {
-        out.kind = dyn::Kind::Int;
-        out.i = v.asInt();
-        return true;
-    }
-    if (v.kind() != dyn::Kind::Float) return false;
-    out.kind = dyn::Kind::Float;
-    out.f = v.asFloat();
-    return true;
-}
 } // namespace
 
 // How a comparison reads an operand as a number where it stands, by the operand's kind:
@@ -455,10 +444,10 @@ template <Resolved::Side side, bool last>
             r.in.nesting_ + deeper < Interp::kMaxNesting ? localArray(r, *x.a, *x.b, k) : nullptr;
         // A negative index is past the end as a size; past the end reads null.
         if (!a || static_cast<uint32_t>(k) >= a->size()) return false;
-        return numberIn((*a)[static_cast<uint32_t>(k)], out);
+        return out.takeNumber((*a)[static_cast<uint32_t>(k)]);
     } else {
         const Value& v = side == Side::Const ? x.e->value : r.slots[x.slot];
-        if (!numberIn(v, out)) return false;
+        if (!out.takeNumber(v)) return false;
         if constexpr (last) r.in.curExpr_ = x.e;
         return true;
     }
@@ -574,8 +563,8 @@ namespace {
 // here; the others by the runner their kind chose.
 template <int shape>
 [[gnu::always_inline]] inline bool operandNumber(CodeRun& r, const Code& c, Scalar& out) {
-    if constexpr (shape == 0) return numberIn(r.slots[c.slot], out);
-    if constexpr (shape == 1) return numberIn(c.e->value, out);
+    if constexpr (shape == 0) return out.takeNumber(r.slots[c.slot]);
+    if constexpr (shape == 1) return out.takeNumber(c.e->value);
     return c.asOperand(r, c, out);
 }
 
@@ -651,11 +640,11 @@ bool Resolved::parentOperand(CodeRun& r, const Code& c, Scalar& out) {
 bool Resolved::truthOperand(CodeRun&, const Code&, Scalar&) { return false; }
 
 bool Resolved::localNumber(CodeRun& r, const Code& c, Scalar& out) {
-    return numberIn(r.slots[c.slot], out);
+    return out.takeNumber(r.slots[c.slot]);
 }
 
 bool Resolved::constNumber(CodeRun&, const Code& c, Scalar& out) {
-    return numberIn(c.e->value, out);
+    return out.takeNumber(c.e->value);
 }
 
 bool Resolved::placeNumber(CodeRun& r, const Code& c, Scalar& out) { return leafNumber(r, c, out); }

@@ -93,12 +93,10 @@ template <Code::Leaf operand>
         out.setNumber(y.e->value);
         return true;
     }
-    if constexpr (operand == L::Local || operand == L::Root) {
-        const Cell* cell = operand == L::Root ? r.cells->boxes[y.slot].get() : nullptr;
-        const Value* v = operand == L::Root ? (cell ? &cell->r : nullptr) : &r.slots[y.slot];
-        if (!v || !v->isNumber()) return false;
-        out.setNumber(*v);
-        return true;
+    if constexpr (operand == L::Local) return out.takeNumber(r.slots[y.slot]);
+    if constexpr (operand == L::Root) {
+        const Cell* cell = r.cells->boxes[y.slot].get();
+        return cell && out.takeNumber(cell->r);
     }
     return flatNumber(r, y, out);
 }

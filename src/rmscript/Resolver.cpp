@@ -314,14 +314,26 @@ const Code* Resolver::loop(const Expr* e) {
     return &c;
 }
 
+namespace {
+
+// A field's object read where it stands: a leaf the walk does not look up by name, or a
+// field or an element read so itself.
+bool objectInPlace(const Code* o) {
+    using L = Code::Leaf;
+    return o && (o->isLeaf() || o->leaf == L::Field || o->leaf == L::Element) &&
+           o->leaf != L::Dynamic;
+}
+
+} // namespace
+
 // A field named by a leaf, or a field of such a field or of an element read in place,
 // reads nothing but the records: a level of an operator on numbers each, the leaf named
 // current last. A program's names found by the walk are looked up each time: not worth
 // trying in place.
 Code* Resolver::field(Code* c) {
     const Code* o = c->a;
-    bool nested = o && (o->leaf == Code::Leaf::Field || o->leaf == Code::Leaf::Element);
-    if (!o || !(o->isLeaf() || nested) || o->leaf == Code::Leaf::Dynamic) return c;
+    if (!objectInPlace(o)) return c;
+    bool nested = !o->isLeaf();
     c->leaf = Code::Leaf::Field;
     c->depth = 1 + (nested ? o->depth : 0);
     c->last = nested ? o->last : o->e;
@@ -590,10 +602,7 @@ const Code* Resolver::unop(const Expr* e) {
 // A field target (c.e->a) whose object c.a is a leaf worth reading where it stands, or a
 // field or an element read in place; its name is then found by number.
 bool Resolver::fieldInPlace(const Code& c) {
-    using L = Code::Leaf;
-    if (!c.a || !(c.a->isLeaf() || c.a->leaf == L::Field || c.a->leaf == L::Element) ||
-        c.a->leaf == L::Dynamic)
-        return false;
+    if (!objectInPlace(c.a)) return false;
     c.e->a->key();
     return true;
 }

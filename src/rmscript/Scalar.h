@@ -42,6 +42,20 @@ struct Scalar {
             f = v.asFloat();
     }
 
+    // Set from v when it is an Int or a Float; false, nothing set, otherwise. One test per
+    // kind, Ints first: cheaper than asking isNumber and then the kind again.
+    [[gnu::always_inline]] bool takeNumber(const dyn::Value& v) {
+        if (v.isInt()) {
+            kind = dyn::Kind::Int;
+            i = v.asInt();
+            return true;
+        }
+        if (v.kind() != dyn::Kind::Float) return false;
+        kind = dyn::Kind::Float;
+        f = v.asFloat();
+        return true;
+    }
+
     bool isInt() const { return kind == dyn::Kind::Int; }
     bool isNumber() const { return kind == dyn::Kind::Int || kind == dyn::Kind::Float; }
     int32_t asInt() const { return i; }
