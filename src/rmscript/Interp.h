@@ -125,6 +125,7 @@ protected:
 private:
     friend class InterpReflection;
     friend class Resolved;
+    friend class Machine;
     friend class Rules;
     struct Global {
         bool present = false;

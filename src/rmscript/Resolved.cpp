@@ -6,6 +6,7 @@
 
 #include "dyn/Std.h"
 #include "rmscript/ArgList.h"
+#include "rmscript/Compiler.h"
 #include "rmscript/Interp.h"
 #include "rmscript/InterpReflection.h"
 #include "rmscript/Operators.h"
@@ -25,6 +26,7 @@ std::shared_ptr<const Resolved> Resolved::of(const Expr* function, bool closure)
     r->fn_ = function;
     using M = Resolver::Mode;
     if (!Resolver(*r, closure ? M::Closure : M::Function).function(function)) return nullptr;
+    r->machine_ = Compiler::compile(*r);
     return r;
 }
 

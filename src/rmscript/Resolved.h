@@ -15,6 +15,7 @@
 namespace rmscript {
 
 class Interp;
+class Machine;
 class ScriptFunction;
 struct Scalar;
 
@@ -70,8 +71,12 @@ public:
 
 private:
     friend class Resolver;
+    friend class Compiler;
+    friend class Machine;
     using V = dyn::Value;
 
+    // The body by its compiled form where it can run there, else by this one.
+    Status body(CodeRun& r, V& out) const;
     // The body on slots whose first ones hold the fitted arguments.
     Status enter(Interp& in, V* slots, V& out) const;
     Status enterWithCells(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
@@ -385,6 +390,7 @@ private:
     std::vector<Shown> shown_; // in the order of the text
     std::deque<Code> nodes_;
     const Code* body_ = nullptr;
+    std::shared_ptr<const Machine> machine_; // a function's compiled form, if it has one
     int slots_ = 0;
     std::vector<int> boxedParams_; // parameters that functions made inside share
     std::vector<int> free_;        // a closure's names it does not declare, by symbol

@@ -8,6 +8,7 @@
 #include "dyn/Std.h"
 #include "rmscript/ArgList.h"
 #include "rmscript/Interp.h"
+#include "rmscript/Machine.h"
 #include "rmscript/InterpReflection.h"
 #include "rmscript/Operators.h"
 #include "rmscript/Resolved.h"
@@ -26,7 +27,7 @@ using dyn::Value;
     ++in.depth_;
     CodeRun r{in, slots, fn_, &out, nullptr, this};
     Interp::ActiveRun active(in, &r);
-    Status st = in.finishReturned(statement(r, *body_, out));
+    Status st = in.finishReturned(body(r, out));
     in.depth_ = depth;
     return st;
 }
@@ -54,9 +55,15 @@ using dyn::Value;
     CodeCells own{boxes, free, captured.get(), 0};
     CodeRun r{in, slots, fn_, &out, &own, this};
     Interp::ActiveRun active(in, &r);
-    Status st = in.finishReturned(statement(r, *body_, out));
+    Status st = in.finishReturned(body(r, out));
     in.depth_ = depth;
     return st;
+}
+
+[[gnu::always_inline]] inline Status Resolved::body(CodeRun& r, Value& out) const {
+    if (machine_ && machine_->fits(r.in)) [[likely]]
+        return machine_->run(r, out);
+    return statement(r, *body_, out);
 }
 
 // Every node names itself as the current one when it starts; leaves count no nesting.

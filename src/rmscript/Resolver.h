@@ -23,6 +23,8 @@ public:
     bool finish();
     static void subjectOf(Code& c);
     static void jumpsOf(Code& c);
+    // Whether running c may write the local in the slot.
+    static bool writes(const Code* c, int slot);
 
 private:
     using Fn = CodeFn;
@@ -61,7 +63,6 @@ private:
     int freeIndex(int sym);
     void shown(const Code& declaration, const Expr* after, const Expr* within);
     static bool makesFunctions(const Expr* e);
-    static bool writes(const Code* c, int slot);
     const Code* refuse() {
         ok_ = false;
         return nullptr;

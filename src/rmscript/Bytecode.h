@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+
+#include "dyn/Value.h"
+#include "rmscript/Ops.h"
+
+namespace rmscript {
+
+struct Code;
+struct Expr;
+
+// The operations of a compiled function body (rmscript::Machine). Operands are registers
+// (the body's slots, then its temporaries) or constants; RR/RK/KR name which of the two
+// operands is which.
+enum class Opcode : uint8_t {
+    Fallback, // R[c] = the resolved form's run of code, its parent at nesting depth
+    Guard,    // an operator table appeared: to jump, where the resolved form runs the node
+    Jump,
+    Move,     // R[c] = R[a]
+    Load,     // R[c] = *ka
+    Clear,    // R[c] = null
+    Name,     // only names at as current
+    AddRR,
+    AddRK,
+    AddKR,
+    SubRR,
+    SubRK,
+    SubKR,
+    MulRR,
+    MulRK,
+    MulKR,
+    DivRR,
+    DivRK,
+    DivKR,
+    ModRR,
+    ModRK,
+    ModKR,
+    Binary,   // R[c] = a op b, any operator that takes both operands as they are
+    Compound, // R[c] = R[a] op= b, also into R[also]
+    Step,     // ++ and -- on R[a], its value to R[c]
+    Unary,    // R[c] = op a
+    LtRR,     // comparisons that jump when their truth is sense
+    LtRK,
+    LtKR,
+    LeRR,
+    LeRK,
+    LeKR,
+    GtRR,
+    GtRK,
+    GtKR,
+    GeRR,
+    GeRK,
+    GeKR,
+    EqRR,
+    EqRK,
+    EqKR,
+    NeRR,
+    NeRK,
+    NeKR,
+    Test,     // jumps when the truth of a is sense
+    Spend,    // a loop's pass takes one step of the budget
+    Again,    // a loop's pass ends: call markers reset, back to the test
+    ForPrep,  // a counted loop's bounds R[a], R[b] made Ints; its first pass or its end
+    ForLoop,  // the next pass: R[c] takes the count, or the loop ends
+    Return,   // *result = a
+    End,      // out = R[a]
+};
+
+// One operation. at: the node the walk names current once the operation's operands are
+// read (null: the operations before named it already).
+struct Instr {
+    Opcode op = Opcode::Fallback;
+    BinOp bop = BinOp::None; // Binary and Compound; Unary and Step keep theirs in at's node
+    bool sense = false;      // jumps: the truth that jumps
+    bool dropped = false;    // Fallback: the value is not used, so not kept
+    int32_t a = 0, b = 0, c = 0;
+    int32_t also = -1;               // Compound: the statement's register, if it is kept
+    int32_t to = -1;                 // jumps: the target
+    int32_t onBreak = -1, onContinue = -1; // Fallback: the enclosing loop's, if any
+    int32_t depth = 0;               // Fallback: the nesting of the node's parent
+    const dyn::Value* ka = nullptr;
+    const dyn::Value* kb = nullptr;
+    const Expr* at = nullptr;
+    const Code* code = nullptr; // Fallback and Guard: the node
+};
+
+} // namespace rmscript

@@ -1,0 +1,505 @@
+#include "rmscript/Compiler.h"
+
+#include <algorithm>
+
+#include "dyn/Std.h"
+#include "rmscript/Expr.h"
+#include "rmscript/Machine.h"
+#include "rmscript/Resolved.h"
+#include "rmscript/Resolver.h"
+
+namespace rmscript {
+
+using dyn::Value;
+using K = ExprKind;
+
+namespace {
+
+const Value kTrue(true);
+const Value kFalse(false);
+const Value kNothing;
+
+BinOp opOf(const Code& c) { return static_cast<BinOp>(c.e->op); }
+UnOp unopOf(const Code& c) { return static_cast<UnOp>(c.e->op); }
+bool isLocal(const Code* c) { return c && c->leaf == Code::Leaf::Local; }
+// The operators Operators::combine answers on their operands as they are.
+bool combining(BinOp op) { return op >= BinOp::Add && op <= BinOp::Lt; }
+bool comparing(BinOp op) { return op >= BinOp::Eq && op <= BinOp::Lt; }
+bool updating(BinOp op) { return op >= BinOp::AddAssign; }
+
+// The operation of an arithmetic operator or a comparison by its operands' places: 0 both
+// registers, 1 a register and a constant, 2 a constant and a register.
+Opcode shaped(BinOp op, int shape) {
+    auto at = [shape](Opcode rr) { return static_cast<Opcode>(static_cast<int>(rr) + shape); };
+    switch (op) {
+    case BinOp::Add: return at(Opcode::AddRR);
+    case BinOp::Sub: return at(Opcode::SubRR);
+    case BinOp::Mul: return at(Opcode::MulRR);
+    case BinOp::Div: return at(Opcode::DivRR);
+    case BinOp::Mod: return at(Opcode::ModRR);
+    case BinOp::Lt: return at(Opcode::LtRR);
+    case BinOp::Le: return at(Opcode::LeRR);
+    case BinOp::Gt: return at(Opcode::GtRR);
+    case BinOp::Ge: return at(Opcode::GeRR);
+    case BinOp::Eq: return at(Opcode::EqRR);
+    case BinOp::Ne: return at(Opcode::NeRR);
+    default: return Opcode::Binary;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<const Machine> Compiler::compile(Resolved& fn) {
+    if (!native(*fn.body_)) return nullptr;
+    Compiler plain(fn, false);
+    plain.body();
+    if (!plain.fellBack_) return plain.finish();
+    // Something runs by the resolved form, which may set an operator table: operator nodes
+    // check for one where the walk would.
+    Compiler checked(fn, true);
+    checked.body();
+    return checked.finish();
+}
+
+Compiler::Compiler(Resolved& fn, bool guards)
+    : fn_(fn), guards_(guards), locals_(fn.slots_), top_(fn.slots_), most_(fn.slots_) {}
+
+void Compiler::body() {
+    int value = temp();
+    node(*fn_.body_, 1, value, false);
+    emit({.op = Opcode::End, .a = value});
+}
+
+std::unique_ptr<const Machine> Compiler::finish() {
+    fn_.slots_ = std::max(fn_.slots_, most_);
+    return std::make_unique<Machine>(std::move(code_), depth_);
+}
+
+// Whether the node itself compiles to operations (its operands may not).
+bool Compiler::native(const Code& c) {
+    switch (c.e->kind) {
+    case K::EConst:
+    case K::EBlock:
+    case K::EBreak:
+    case K::EContinue:
+    case K::EReturn: return true;
+    case K::EIdent: return c.leaf == Code::Leaf::Local;
+    case K::EParent: return c.a;
+    case K::EVar: return !c.boxed;
+    case K::EBinop: {
+        BinOp op = opOf(c);
+        if (!c.a || !c.b) return false;
+        if (op == BinOp::Assign || updating(op)) return c.slot >= 0 && isLocal(c.a);
+        return combining(op) || op == BinOp::LOr || op == BinOp::LAnd;
+    }
+    case K::EUnop: {
+        UnOp op = unopOf(c);
+        if (op == UnOp::Inc || op == UnOp::Dec)
+            return c.e->a->kind == K::EIdent && isLocal(c.a);
+        return c.a && op != UnOp::None;
+    }
+    case K::EIf:
+    case K::EWhile: return c.a && c.b;
+    case K::ETernary: return c.a && c.b && c.c;
+    case K::EFor:
+        return !c.boxed && c.b && c.a && c.a->e->kind == K::EBinop &&
+               opOf(*c.a) == BinOp::Range && c.a->a && c.a->b;
+    default: return false;
+    }
+}
+
+// Whether nothing in the subtree runs by the resolved form: no script or host code can run
+// there, so no operator table can appear.
+bool Compiler::pure(const Code* c) {
+    if (!c) return true;
+    if (!native(*c)) return false;
+    if (c->e->kind == K::EFor) return pure(c->a->a) && pure(c->a->b) && pure(c->b);
+    return pure(c->a) && pure(c->b) && pure(c->c) &&
+           std::all_of(c->list.begin(), c->list.end(), [](const Code* x) { return pure(x); });
+}
+
+// Whether the node writes its value into its register once, at its end, after reading
+// everything it reads.
+bool Compiler::direct(const Code& c) {
+    if (!native(c)) return false;
+    switch (c.e->kind) {
+    case K::EConst:
+    case K::EIdent: return true;
+    case K::EParent: return direct(*c.a);
+    case K::EBinop: return combining(opOf(c));
+    case K::EUnop: return unopOf(c) == UnOp::Neg || unopOf(c) == UnOp::BitNot;
+    default: return false;
+    }
+}
+
+// d: the nesting the node runs at. target: its value's register; -1 drops the value.
+void Compiler::node(const Code& c, int d, int target, bool guarded) {
+    if (!native(c)) return fallback(c, d, target);
+    if (!c.isLeaf()) depth_ = std::max(depth_, d);
+    const Expr* e = c.e;
+    switch (e->kind) {
+    case K::EConst:
+        if (target >= 0) return void(emit({.op = Opcode::Load, .c = target, .ka = &e->value, .at = e}));
+        return void(emit({.op = Opcode::Name, .at = e}));
+    case K::EIdent:
+        if (target >= 0 && target != c.slot)
+            return void(emit({.op = Opcode::Move, .a = c.slot, .c = target, .at = e}));
+        return void(emit({.op = Opcode::Name, .at = e}));
+    case K::EParent: return node(*c.a, d + 1, target, guarded);
+    case K::EBlock: return block(c, d, target);
+    case K::EVar: return declaration(c, d, target);
+    case K::EBinop: return binop(c, d, target, guarded);
+    case K::EUnop: return unop(c, d, target, guarded);
+    case K::EIf:
+    case K::ETernary: return branches(c, d, target, guarded && pure(&c));
+    case K::EWhile: return whileLoop(c, d, target);
+    case K::EFor: return forLoop(c, d, target);
+    default: return exit(c, d);
+    }
+}
+
+// Each statement's value is dropped but the last one's.
+void Compiler::block(const Code& c, int d, int target) {
+    if (c.list.empty()) {
+        emit({.op = Opcode::Name, .at = c.e});
+        if (target >= 0) emit({.op = Opcode::Clear, .c = target});
+        return;
+    }
+    for (size_t i = 0; i < c.list.size(); ++i)
+        node(*c.list[i], d + 1, i + 1 == c.list.size() ? target : -1, false);
+}
+
+// As the resolved form makes it: the value straight into the local's slot.
+void Compiler::declaration(const Code& c, int d, int target) {
+    if (c.a)
+        node(*c.a, d + 1, c.slot, false);
+    else
+        emit({.op = Opcode::Clear, .c = c.slot, .at = c.e});
+    if (target >= 0) emit({.op = Opcode::Clear, .c = target});
+}
+
+void Compiler::binop(const Code& c, int d, int target, bool guarded) {
+    BinOp op = opOf(c);
+    Label slow;
+    bool checked = guard(c, guarded, slow);
+    bool inner = (checked || guarded) && pure(&c);
+    if (op == BinOp::Assign)
+        assign(c, d, target, inner);
+    else if (updating(op))
+        compound(c, d, target, inner);
+    else if (op == BinOp::LOr || op == BinOp::LAnd)
+        truthInto(target, [&](Label& no) { logicCondition(c, d, false, no, inner); });
+    else
+        operation(c, d, target, inner);
+    if (!checked) return;
+    Label after;
+    jump(after, emit({.op = Opcode::Jump}));
+    place(slow);
+    fallback(c, d, target);
+    place(after);
+}
+
+void Compiler::operation(const Code& c, int d, int target, bool guarded) {
+    int mark = top_;
+    int out = reserve(target);
+    auto [x, y] = operands(c, d, guarded);
+    BinOp op = opOf(c);
+    Opcode code = shaped(op, x.k ? 2 : y.k ? 1 : 0);
+    if (comparing(op)) code = Opcode::Binary; // as values; conditions jump on them
+    emit({.op = code, .bop = op, .a = x.reg, .b = y.reg, .c = out, .ka = x.k, .kb = y.k, .at = y.at});
+    top_ = mark;
+}
+
+// The left operand, then the right one. A local read before the right side runs is read
+// where it stands unless that side may write it: then it is copied first.
+std::pair<Compiler::Operand, Compiler::Operand> Compiler::operands(const Code& c, int d,
+                                                                   bool guarded) {
+    const Code& b = *c.b;
+    Operand x = operand(*c.a, d + 1, guarded);
+    bool params = c.a->slot < static_cast<int>(fn_.fn_->args.size());
+    if (isLocal(c.a) && !b.isLeaf() &&
+        (Resolver::writes(&b, c.a->slot) || (params && !pure(&b))))
+        x = copied(x);
+    Operand y = operand(b, d + 1, guarded);
+    // Two constants: the left one in a register.
+    if (x.k && y.k) x = copied(x);
+    return {x, y};
+}
+
+Compiler::Operand Compiler::operand(const Code& c, int d, bool guarded) {
+    if (c.leaf == Code::Leaf::Const) return {.k = &c.e->value, .at = c.e};
+    if (c.leaf == Code::Leaf::Local) return {.reg = c.slot, .at = c.e};
+    int t = temp();
+    node(c, d, t, guarded);
+    return {.reg = t};
+}
+
+Compiler::Operand Compiler::copied(const Operand& x) {
+    int t = temp();
+    emit({.op = x.k ? Opcode::Load : Opcode::Move, .a = x.reg, .c = t, .ka = x.k, .at = x.at});
+    return {.reg = t};
+}
+
+// The value runs into the local's slot when it writes it once; else into a register of
+// its own, as the resolved form makes it in the statement's place.
+void Compiler::assign(const Code& c, int d, int target, bool guarded) {
+    const Code& v = *c.b;
+    if (direct(v)) {
+        node(v, d + 1, c.slot, guarded);
+    } else {
+        int mark = top_;
+        int t = temp();
+        node(v, d + 1, t, guarded);
+        emit({.op = Opcode::Move, .a = t, .c = c.slot});
+        top_ = mark;
+    }
+    if (target >= 0) emit({.op = Opcode::Move, .a = c.slot, .c = target});
+}
+
+// x op= y reads x, then y; a y that may write x finds x's old value copied.
+void Compiler::compound(const Code& c, int d, int target, bool guarded) {
+    int mark = top_;
+    const Code& y = *c.b;
+    Operand old{.reg = c.slot};
+    bool params = c.slot < static_cast<int>(fn_.fn_->args.size());
+    if (!y.isLeaf() && (Resolver::writes(&y, c.slot) || (params && !pure(&y))))
+        old = copied({.reg = c.slot, .at = c.a->e});
+    Operand v = operand(y, d + 1, guarded);
+    emit({.op = Opcode::Compound, .bop = opOf(c), .a = old.reg, .b = v.reg, .c = c.slot,
+          .also = target, .kb = v.k, .at = v.at});
+    top_ = mark;
+}
+
+void Compiler::unop(const Code& c, int d, int target, bool guarded) {
+    UnOp op = unopOf(c);
+    if (op == UnOp::Inc || op == UnOp::Dec) {
+        emit({.op = Opcode::Step, .sense = c.e->prefix, .a = c.a->slot, .b = op == UnOp::Inc ? 1 : -1,
+              .c = target, .at = c.a->e});
+        return;
+    }
+    if (op == UnOp::Not)
+        return truthInto(target, [&](Label& no) { condition(c, d, false, no, guarded); });
+    int mark = top_;
+    int out = reserve(target);
+    Operand x = operand(*c.a, d + 1, guarded);
+    emit({.op = Opcode::Unary, .a = x.reg, .b = static_cast<int32_t>(op), .c = out, .ka = x.k,
+          .at = x.at});
+    top_ = mark;
+}
+
+// if and ?: take one branch by the condition; an if without one that runs is null.
+void Compiler::branches(const Code& c, int d, int target, bool guarded) {
+    Label no, done;
+    condition(*c.a, d + 1, false, no, false);
+    node(*c.b, d + 1, target, guarded);
+    if (c.c || target >= 0) jump(done, emit({.op = Opcode::Jump}));
+    place(no);
+    if (c.c)
+        node(*c.c, d + 1, target, guarded);
+    else if (target >= 0)
+        emit({.op = Opcode::Clear, .c = target});
+    place(done);
+}
+
+// Each pass: the condition, a step of the budget, the body; the call markers reset after
+// a pass that ends normally or by continue.
+void Compiler::whileLoop(const Code& c, int d, int target) {
+    if (target >= 0) emit({.op = Opcode::Clear, .c = target});
+    Label test, end, next;
+    place(test);
+    condition(*c.a, d + 1, false, end, false);
+    emit({.op = Opcode::Spend});
+    loops_.push_back({&end, &next});
+    node(*c.b, d + 1, -1, false);
+    loops_.pop_back();
+    place(next);
+    jump(test, emit({.op = Opcode::Again}));
+    place(end);
+}
+
+// A loop over a range written in it counts in Ints; the bounds are read once, at the
+// range's nesting. An operator table found at its start makes the range a value.
+void Compiler::forLoop(const Code& c, int d, int target) {
+    if (target >= 0) emit({.op = Opcode::Clear, .c = target});
+    Label slow;
+    bool checked = guard(c, false, slow);
+    const Code& range = *c.a;
+    depth_ = std::max(depth_, d + 1);
+    int mark = top_;
+    int lo = temp(), hi = temp();
+    node(*range.a, d + 2, lo, false);
+    node(*range.b, d + 2, hi, false);
+    Label body, end, next;
+    jump(end, emit({.op = Opcode::ForPrep, .a = lo, .b = hi, .c = c.slot}));
+    place(body);
+    loops_.push_back({&end, &next});
+    node(*c.b, d + 1, -1, false);
+    loops_.pop_back();
+    place(next);
+    jump(body, emit({.op = Opcode::ForLoop, .a = lo, .b = hi, .c = c.slot}));
+    place(end);
+    top_ = mark;
+    if (!checked) return;
+    Label after;
+    jump(after, emit({.op = Opcode::Jump}));
+    place(slow);
+    fallback(c, d, -1);
+    place(after);
+}
+
+// break and continue leave the innermost loop compiled here; outside one they leave the
+// body as the resolved form's would.
+void Compiler::exit(const Code& c, int d) {
+    if (c.e->kind != K::EReturn) {
+        if (loops_.empty()) return fallback(c, d, -1);
+        Loop& l = loops_.back();
+        jump(c.e->kind == K::EBreak ? *l.end : *l.next, emit({.op = Opcode::Jump, .at = c.e}));
+        return;
+    }
+    if (!c.a) return void(emit({.op = Opcode::Return, .ka = &kNothing, .at = c.e}));
+    int mark = top_;
+    Operand x = operand(*c.a, d + 1, false);
+    emit({.op = Opcode::Return, .a = x.reg, .ka = x.k, .at = x.at});
+    top_ = mark;
+}
+
+// The node runs by the resolved form at the nesting it counts there, its value in target
+// (or in a register dropped after it). Break and continue signals reach the loops here.
+void Compiler::fallback(const Code& c, int d, int target) {
+    fellBack_ = true;
+    int mark = top_;
+    size_t at = emit({.op = Opcode::Fallback, .dropped = target < 0, .c = reserve(target),
+                      .depth = d - 1, .code = &c});
+    top_ = mark;
+    if (loops_.empty()) return;
+    jump(*loops_.back().end, at, &Instr::onBreak);
+    jump(*loops_.back().next, at, &Instr::onContinue);
+}
+
+// Jumps to `to` when the node's truth is sense; runs on otherwise.
+void Compiler::condition(const Code& c, int d, bool sense, Label& to, bool guarded) {
+    if (!native(c)) return truthOf(c, d, sense, to, guarded);
+    if (!c.isLeaf()) depth_ = std::max(depth_, d);
+    switch (c.e->kind) {
+    case K::EParent: return condition(*c.a, d + 1, sense, to, guarded);
+    case K::EConst:
+        if (dyn::Std::truth(c.e->value) == sense)
+            return jump(to, emit({.op = Opcode::Jump, .at = c.e}));
+        return void(emit({.op = Opcode::Name, .at = c.e}));
+    case K::EUnop:
+        if (unopOf(c) == UnOp::Not) return condition(*c.a, d + 1, !sense, to, guarded);
+        break;
+    case K::EBinop:
+        if (comparing(opOf(c))) return comparison(c, d, sense, to, guarded);
+        if (opOf(c) == BinOp::LOr || opOf(c) == BinOp::LAnd) {
+            Label slow;
+            bool checked = guard(c, guarded, slow);
+            logicCondition(c, d, sense, to, (checked || guarded) && pure(&c));
+            if (checked) slowTruth(c, d, sense, to, slow);
+            return;
+        }
+        break;
+    default: break;
+    }
+    truthOf(c, d, sense, to, guarded);
+}
+
+void Compiler::comparison(const Code& c, int d, bool sense, Label& to, bool guarded) {
+    Label slow;
+    bool checked = guard(c, guarded, slow);
+    int mark = top_;
+    auto [x, y] = operands(c, d, (checked || guarded) && pure(&c));
+    Opcode code = shaped(opOf(c), x.k ? 2 : y.k ? 1 : 0);
+    jump(to, emit({.op = code, .sense = sense, .a = x.reg, .b = y.reg, .ka = x.k, .kb = y.k,
+                   .at = y.at}));
+    top_ = mark;
+    if (checked) slowTruth(c, d, sense, to, slow);
+}
+
+// After a guarded condition: where an operator table was found, the node's value by the
+// resolved form, tested.
+void Compiler::slowTruth(const Code& c, int d, bool sense, Label& to, Label& slow) {
+    Label after;
+    jump(after, emit({.op = Opcode::Jump}));
+    place(slow);
+    int mark = top_;
+    int t = temp();
+    fallback(c, d, t);
+    jump(to, emit({.op = Opcode::Test, .sense = sense, .a = t}));
+    top_ = mark;
+    place(after);
+}
+
+// a || b and a && b as conditions: b runs only when a does not decide.
+void Compiler::logicCondition(const Code& c, int d, bool sense, Label& to, bool guarded) {
+    bool isOr = opOf(c) == BinOp::LOr;
+    if (sense == isOr) {
+        condition(*c.a, d + 1, sense, to, guarded);
+        condition(*c.b, d + 1, sense, to, guarded);
+        return;
+    }
+    Label decided;
+    condition(*c.a, d + 1, !sense, decided, guarded);
+    condition(*c.b, d + 1, sense, to, guarded);
+    place(decided);
+}
+
+void Compiler::truthOf(const Code& c, int d, bool sense, Label& to, bool guarded) {
+    if (c.leaf == Code::Leaf::Local)
+        return jump(to, emit({.op = Opcode::Test, .sense = sense, .a = c.slot, .at = c.e}));
+    int mark = top_;
+    int t = temp();
+    node(c, d, t, guarded);
+    jump(to, emit({.op = Opcode::Test, .sense = sense, .a = t}));
+    top_ = mark;
+}
+
+// A truth value made by a condition: true where it runs on, false where it jumps.
+template <class Test>
+void Compiler::truthInto(int target, const Test& test) {
+    Label no, done;
+    test(no);
+    if (target >= 0) {
+        emit({.op = Opcode::Load, .c = target, .ka = &kTrue});
+        jump(done, emit({.op = Opcode::Jump}));
+        place(no);
+        emit({.op = Opcode::Load, .c = target, .ka = &kFalse});
+    } else {
+        place(no);
+    }
+    place(done);
+}
+
+bool Compiler::guard(const Code& c, bool guarded, Label& slow) {
+    if (!guards_ || guarded) return false;
+    jump(slow, emit({.op = Opcode::Guard, .code = &c}));
+    return true;
+}
+
+size_t Compiler::emit(Instr i) {
+    code_.push_back(i);
+    return code_.size() - 1;
+}
+
+void Compiler::jump(Label& l, size_t from, int32_t Instr::*field) {
+    if (l.at >= 0)
+        code_[from].*field = l.at;
+    else
+        l.uses.emplace_back(from, field);
+}
+
+void Compiler::place(Label& l) {
+    l.at = static_cast<int>(code_.size());
+    for (auto& [from, field] : l.uses) code_[from].*field = l.at;
+    l.uses.clear();
+}
+
+int Compiler::temp() {
+    int t = top_++;
+    most_ = std::max(most_, top_);
+    return t;
+}
+
+int Compiler::reserve(int target) { return target >= 0 ? target : temp(); }
+
+} // namespace rmscript

@@ -1,0 +1,90 @@
+#pragma once
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "rmscript/Bytecode.h"
+#include "rmscript/Code.h"
+
+namespace rmscript {
+
+class Machine;
+class Resolved;
+
+// Compiles a function's resolved form into a Machine's operations. Control flow, locals,
+// constants, number operators, comparisons, updates and counted loops become operations;
+// any other node runs by the resolved form, its value into a register. Temporaries are
+// registers after the function's slots: the slots the form asks of its callers grow by them.
+class Compiler {
+public:
+    // Null for a body that compiles to nothing but the resolved form's run of it.
+    static std::unique_ptr<const Machine> compile(Resolved& fn);
+
+private:
+    // A place operations jump to, known or not yet.
+    struct Label {
+        int at = -1;
+        std::vector<std::pair<size_t, int32_t Instr::*>> uses;
+    };
+    // A loop's exits for the breaks and continues inside it.
+    struct Loop {
+        Label* end;
+        Label* next;
+    };
+    // An operator's operand: a register or a constant, and the node it names current.
+    struct Operand {
+        int reg = -1;
+        const dyn::Value* k = nullptr;
+        const Expr* at = nullptr;
+    };
+
+    Compiler(Resolved& fn, bool guards);
+    void body();
+    std::unique_ptr<const Machine> finish();
+    void node(const Code& c, int d, int target, bool guarded);
+    void block(const Code& c, int d, int target);
+    void declaration(const Code& c, int d, int target);
+    void binop(const Code& c, int d, int target, bool guarded);
+    void operation(const Code& c, int d, int target, bool guarded);
+    void assign(const Code& c, int d, int target, bool guarded);
+    void compound(const Code& c, int d, int target, bool guarded);
+    void unop(const Code& c, int d, int target, bool guarded);
+    void branches(const Code& c, int d, int target, bool guarded);
+    void whileLoop(const Code& c, int d, int target);
+    void forLoop(const Code& c, int d, int target);
+    void exit(const Code& c, int d);
+    void fallback(const Code& c, int d, int target);
+    void condition(const Code& c, int d, bool sense, Label& to, bool guarded);
+    void comparison(const Code& c, int d, bool sense, Label& to, bool guarded);
+    void slowTruth(const Code& c, int d, bool sense, Label& to, Label& slow);
+    void logicCondition(const Code& c, int d, bool sense, Label& to, bool guarded);
+    void truthOf(const Code& c, int d, bool sense, Label& to, bool guarded);
+    template <class Test>
+    void truthInto(int target, const Test& test);
+    Operand operand(const Code& c, int d, bool guarded);
+    std::pair<Operand, Operand> operands(const Code& c, int d, bool guarded);
+    Operand copied(const Operand& x);
+    // The operator table's check before an operator node; false when none is needed.
+    bool guard(const Code& c, bool guarded, Label& slow);
+    static bool native(const Code& c);
+    static bool pure(const Code* c);
+    static bool direct(const Code& c);
+
+    size_t emit(Instr i);
+    void jump(Label& l, size_t from, int32_t Instr::*field = &Instr::to);
+    void place(Label& l);
+    int temp();
+    int reserve(int target);
+
+    Resolved& fn_;
+    bool guards_;             // something may set an operator table while the body runs
+    bool fellBack_ = false;   // some node runs by the resolved form
+    std::vector<Instr> code_;
+    std::vector<Loop> loops_; // the loops around the node compiled now, innermost last
+    int locals_;              // the slots the resolved form numbered
+    int top_;                 // the next free temporary
+    int most_;                // the registers used
+    int depth_ = 0;           // the deepest node's nesting
+};
+
+} // namespace rmscript

@@ -1,0 +1,272 @@
+#include "rmscript/Machine.h"
+
+#include "dyn/Std.h"
+#include "rmscript/Interp.h"
+#include "rmscript/Operators.h"
+#include "rmscript/ResolvedInline.h"
+#include "rmscript/Rules.h"
+#include "rmscript/Scalar.h"
+
+namespace rmscript {
+
+using dyn::Std;
+using dyn::Value;
+
+namespace {
+
+// The rarer answers out of line: they keep the dispatch loop's own code short.
+[[gnu::noinline]] void combineApart(BinOp op, const Value& x, const Value& y, Value& out) {
+    out = Operators::binary(op, x, y);
+}
+
+[[gnu::noinline]] bool truthApart(BinOp op, const Value& x, const Value& y) {
+    return Std::truth(Operators::binary(op, x, y));
+}
+
+template <BinOp op>
+[[gnu::always_inline]] inline void combine(const Value& x, const Value& y, Value& out) {
+    Scalar s;
+    if (Operators::fast(op, x, y, s)) [[likely]]
+        s.store(out);
+    else
+        combineApart(op, x, y, out);
+}
+
+template <BinOp op>
+[[gnu::always_inline]] inline bool compare(const Value& x, const Value& y) {
+    bool yes;
+    if (x.isInt() && y.isInt()) {
+        Operators::compare(op, x.asInt(), y.asInt(), yes);
+        return yes;
+    }
+    if (x.isNumber() && y.isNumber()) [[likely]] {
+        Operators::compare(op, x.asNumber(), y.asNumber(), yes);
+        return yes;
+    }
+    return truthApart(op, x, y);
+}
+
+[[gnu::noinline]] void compoundApart(BinOp op, const Value& old, const Value& y, Value& out) {
+    out = Operators::compound(op, old, y);
+}
+
+[[gnu::noinline]] void stepApart(Value& x, int delta, bool prefix, Value* out) {
+    Value old = x;
+    Value now = Operators::stepped(old, delta);
+    x = now;
+    if (out) *out = prefix ? std::move(now) : std::move(old);
+}
+
+[[gnu::always_inline]] inline bool truthOf(const Value& v) {
+    return v.isBool() ? v.asBool() : Std::truth(v);
+}
+
+// Let go of a dropped value's shared part now, as the resolved form's own place would.
+[[gnu::always_inline]] inline void drop(Value& v) {
+    if (v.kind() > dyn::Kind::Float) v = Value();
+}
+
+} // namespace
+
+bool Machine::fits(const Interp& in) const {
+    return in.inPlace_ && in.nesting_ + depth_ <= Interp::kMaxNesting;
+}
+
+Status Machine::run(CodeRun& r, Value& out) const {
+    Interp& in = r.in;
+    Value* const R = r.slots;
+    const int base = in.nesting_;
+    // Nodes run by the resolved form count their nesting from their parent's; whatever
+    // leaves, the count is the caller's again.
+    struct Level {
+        Interp& in;
+        int base;
+        ~Level() { in.nesting_ = base; }
+    } level{in, base};
+    const Instr* const code = code_.data();
+    const Instr* ip = code;
+    static const void* const ops[] = {
+        &&Fallback, &&Guard, &&Jump,  &&Move,  &&Load,  &&Clear,   &&Name,  &&AddRR,   &&AddRK,
+        &&AddKR,    &&SubRR, &&SubRK, &&SubKR, &&MulRR, &&MulRK,   &&MulKR, &&DivRR,   &&DivRK,
+        &&DivKR,    &&ModRR, &&ModRK, &&ModKR, &&Binary, &&Compound, &&Step, &&Unary,   &&LtRR,
+        &&LtRK,     &&LtKR,  &&LeRR,  &&LeRK,  &&LeKR,  &&GtRR,    &&GtRK,  &&GtKR,    &&GeRR,
+        &&GeRK,     &&GeKR,  &&EqRR,  &&EqRK,  &&EqKR,  &&NeRR,    &&NeRK,  &&NeKR,    &&Test,
+        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Return, &&End};
+    static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
+#define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
+#define RM_NEXT()                                                                                  \
+    do {                                                                                           \
+        ++ip;                                                                                      \
+        RM_DISPATCH();                                                                             \
+    } while (0)
+#define RM_JUMP(t)                                                                                 \
+    do {                                                                                           \
+        ip = code + (t);                                                                           \
+        RM_DISPATCH();                                                                             \
+    } while (0)
+#define RM_NAME()                                                                                  \
+    if (ip->at) in.curExpr_ = ip->at
+#define RM_A (ip->ka ? *ip->ka : R[ip->a])
+#define RM_B (ip->kb ? *ip->kb : R[ip->b])
+#define RM_ARITH(name, op)                                                                         \
+    name##RR : RM_NAME();                                                                          \
+    combine<op>(R[ip->a], R[ip->b], R[ip->c]);                                                     \
+    RM_NEXT();                                                                                     \
+    name##RK : RM_NAME();                                                                          \
+    combine<op>(R[ip->a], *ip->kb, R[ip->c]);                                                      \
+    RM_NEXT();                                                                                     \
+    name##KR : RM_NAME();                                                                          \
+    combine<op>(*ip->ka, R[ip->b], R[ip->c]);                                                      \
+    RM_NEXT();
+#define RM_COMPARE(name, op)                                                                       \
+    name##RR : RM_NAME();                                                                          \
+    if (compare<op>(R[ip->a], R[ip->b]) == ip->sense) RM_JUMP(ip->to);                             \
+    RM_NEXT();                                                                                     \
+    name##RK : RM_NAME();                                                                          \
+    if (compare<op>(R[ip->a], *ip->kb) == ip->sense) RM_JUMP(ip->to);                              \
+    RM_NEXT();                                                                                     \
+    name##KR : RM_NAME();                                                                          \
+    if (compare<op>(*ip->ka, R[ip->b]) == ip->sense) RM_JUMP(ip->to);                              \
+    RM_NEXT();
+
+    RM_DISPATCH();
+Fallback : {
+    in.nesting_ = base + ip->depth;
+    Status st = Resolved::eval(r, *ip->code, R[ip->c]);
+    in.nesting_ = base;
+    if (ip->dropped) drop(R[ip->c]);
+    if (st != Status::Ok) [[unlikely]] {
+        if (st == Status::Break && ip->onBreak >= 0) RM_JUMP(ip->onBreak);
+        if (st == Status::Continue && ip->onContinue >= 0) RM_JUMP(ip->onContinue);
+        return st;
+    }
+    RM_NEXT();
+}
+Guard:
+    if (!in.binops_.isNull()) [[unlikely]]
+        RM_JUMP(ip->to);
+    RM_NEXT();
+Jump:
+    RM_NAME();
+    RM_JUMP(ip->to);
+Move:
+    RM_NAME();
+    R[ip->c] = R[ip->a];
+    RM_NEXT();
+Load:
+    RM_NAME();
+    R[ip->c] = *ip->ka;
+    RM_NEXT();
+Clear:
+    RM_NAME();
+    R[ip->c] = Value();
+    RM_NEXT();
+Name:
+    in.curExpr_ = ip->at;
+    RM_NEXT();
+    RM_ARITH(Add, BinOp::Add)
+    RM_ARITH(Sub, BinOp::Sub)
+    RM_ARITH(Mul, BinOp::Mul)
+    RM_ARITH(Div, BinOp::Div)
+    RM_ARITH(Mod, BinOp::Mod)
+Binary : {
+    RM_NAME();
+    const Value& x = RM_A;
+    const Value& y = RM_B;
+    Scalar s;
+    if (Operators::fast(ip->bop, x, y, s))
+        s.store(R[ip->c]);
+    else
+        combineApart(ip->bop, x, y, R[ip->c]);
+    RM_NEXT();
+}
+Compound : {
+    // On two numbers the arithmetic ones work in doubles, as op= on a name does.
+    RM_NAME();
+    const Value& old = R[ip->a];
+    const Value& y = RM_B;
+    Scalar s;
+    if (old.isNumber() && y.isNumber() &&
+        Operators::compoundNumber(ip->bop, old.asNumber(), y.asNumber(), s)) {
+        s.store(R[ip->c]);
+    } else {
+        Value v;
+        compoundApart(ip->bop, old, y, v);
+        R[ip->c] = std::move(v);
+    }
+    if (ip->also >= 0) R[ip->also] = R[ip->c];
+    RM_NEXT();
+}
+Step : {
+    RM_NAME();
+    Value& x = R[ip->a];
+    Value* kept = ip->c >= 0 ? &R[ip->c] : nullptr;
+    if (!x.isNumber()) [[unlikely]] {
+        stepApart(x, ip->b, ip->sense, kept);
+        RM_NEXT();
+    }
+    Scalar was;
+    was.setNumber(x);
+    auto now = was.isInt() ? Operators::intResult<Scalar>(int64_t(was.i) + ip->b)
+                           : Std::floatResult<Scalar>(was.f + ip->b);
+    if (kept) (ip->sense ? now : was).store(*kept);
+    now.store(x);
+    RM_NEXT();
+}
+Unary:
+    RM_NAME();
+    R[ip->c] = Rules::unary(static_cast<UnOp>(ip->b), RM_A);
+    RM_NEXT();
+    RM_COMPARE(Lt, BinOp::Lt)
+    RM_COMPARE(Le, BinOp::Le)
+    RM_COMPARE(Gt, BinOp::Gt)
+    RM_COMPARE(Ge, BinOp::Ge)
+    RM_COMPARE(Eq, BinOp::Eq)
+    RM_COMPARE(Ne, BinOp::Ne)
+Test:
+    RM_NAME();
+    if (truthOf(R[ip->a]) == ip->sense) RM_JUMP(ip->to);
+    RM_NEXT();
+Spend:
+    in.spend();
+    RM_NEXT();
+Again:
+    in.resetMarkers();
+    RM_JUMP(ip->to);
+ForPrep : {
+    int32_t from = Std::toInt(R[ip->a]);
+    int32_t to = Std::toInt(R[ip->b]);
+    R[ip->a] = Value(from);
+    R[ip->b] = Value(to);
+    if (from >= to) RM_JUMP(ip->to);
+    R[ip->c] = Value(from);
+    in.spend();
+    RM_NEXT();
+}
+ForLoop : {
+    in.resetMarkers();
+    int32_t k = R[ip->a].asInt() + 1;
+    if (k >= R[ip->b].asInt()) RM_NEXT();
+    R[ip->a] = Value(k);
+    R[ip->c] = Value(k);
+    in.spend();
+    RM_JUMP(ip->to);
+}
+Return:
+    RM_NAME();
+    *r.result = RM_A;
+    return Status::Return;
+End:
+    out = std::move(R[ip->a]);
+    return Status::Ok;
+#undef RM_DISPATCH
+#undef RM_NEXT
+#undef RM_JUMP
+#undef RM_NAME
+#undef RM_A
+#undef RM_B
+#undef RM_ARITH
+#undef RM_COMPARE
+}
+
+} // namespace rmscript
