@@ -9,7 +9,7 @@
 
 namespace rmscript {
 
-// A short list of T without a heap allocation while it holds at most four.
+// A short list of T without a heap allocation while it holds at most eight.
 template <class T>
 class InlineList {
 public:
@@ -36,7 +36,7 @@ public:
     size_t size() const { return n_; }
 
 private:
-    static constexpr size_t kInline = 4;
+    static constexpr size_t kInline = 8;
     // Numbers and truth values hold nothing to let go of; the rest is let go of out of
     // line, which keeps a call's own code short.
     [[gnu::always_inline]] static void drop(T& x) {

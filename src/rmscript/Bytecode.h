@@ -62,8 +62,17 @@ enum class Opcode : uint8_t {
     Again,    // a loop's pass ends: call markers reset, back to the test
     ForPrep,  // a counted loop's bounds R[a], R[b] made Ints; its first pass or its end
     ForLoop,  // the next pass: R[c] takes the count, or the loop ends
+    Call,     // R[c] = the call of code, its arguments the operands args a to a + b
+    Method,   // the same for a method call
     Return,   // *result = a
     End,      // out = R[a]
+};
+
+// An argument of a call: a constant, or a register, taken over when it is a temporary.
+struct ArgRef {
+    int32_t reg = -1;
+    const dyn::Value* k = nullptr;
+    bool take = false;
 };
 
 // One operation. at: the node the walk names current once the operation's operands are
@@ -77,7 +86,7 @@ struct Instr {
     int32_t also = -1;               // Compound: the statement's register, if it is kept
     int32_t to = -1;                 // jumps: the target
     int32_t onBreak = -1, onContinue = -1; // Fallback: the enclosing loop's, if any
-    int32_t depth = 0;               // Fallback: the nesting of the node's parent
+    int32_t depth = 0;               // Fallback: the nesting of the node's parent; calls: its own
     const dyn::Value* ka = nullptr;
     const dyn::Value* kb = nullptr;
     const Expr* at = nullptr;

@@ -72,7 +72,7 @@ void Compiler::body() {
 
 std::unique_ptr<const Machine> Compiler::finish() {
     fn_.slots_ = std::max(fn_.slots_, most_);
-    return std::make_unique<Machine>(std::move(code_), depth_);
+    return std::make_unique<Machine>(std::move(code_), std::move(args_), depth_);
 }
 
 // Whether the node itself compiles to operations (its operands may not).
@@ -101,6 +101,7 @@ bool Compiler::native(const Code& c) {
     case K::EIf:
     case K::EWhile: return c.a && c.b;
     case K::ETernary: return c.a && c.b && c.c;
+    case K::ECall: return c.a && std::all_of(c.list.begin(), c.list.end(), [](const Code* x) { return x; });
     case K::EFor:
         return !c.boxed && c.b && c.a && c.a->e->kind == K::EBinop &&
                opOf(*c.a) == BinOp::Range && c.a->a && c.a->b;
@@ -112,7 +113,8 @@ bool Compiler::native(const Code& c) {
 // there, so no operator table can appear.
 bool Compiler::pure(const Code* c) {
     if (!c) return true;
-    if (!native(*c)) return false;
+    // A call runs script or host code.
+    if (!native(*c) || c->e->kind == K::ECall) return false;
     if (c->e->kind == K::EFor) return pure(c->a->a) && pure(c->a->b) && pure(c->b);
     return pure(c->a) && pure(c->b) && pure(c->c) &&
            std::all_of(c->list.begin(), c->list.end(), [](const Code* x) { return pure(x); });
@@ -154,6 +156,7 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
     case K::ETernary: return branches(c, d, target, guarded && pure(&c));
     case K::EWhile: return whileLoop(c, d, target);
     case K::EFor: return forLoop(c, d, target);
+    case K::ECall: return call(c, d, target);
     default: return exit(c, d);
     }
 }
@@ -360,6 +363,29 @@ void Compiler::exit(const Code& c, int d) {
     int mark = top_;
     Operand x = operand(*c.a, d + 1, false);
     emit({.op = Opcode::Return, .a = x.reg, .ka = x.k, .at = x.at});
+    top_ = mark;
+}
+
+// The arguments in order, then the call as the resolved form makes it. A local read where it
+// stands is copied first when a later argument may run anything.
+void Compiler::call(const Code& c, int d, int target) {
+    fellBack_ = true;
+    int mark = top_;
+    int out = reserve(target);
+    std::vector<ArgRef> args;
+    for (size_t i = 0; i < c.list.size(); ++i) {
+        const Code& x = *c.list[i];
+        Operand v = operand(x, d + 1, false);
+        bool later = std::any_of(c.list.begin() + static_cast<long>(i) + 1, c.list.end(),
+                                 [](const Code* y) { return !y->isLeaf(); });
+        if (isLocal(&x) && later) v = copied(v);
+        args.push_back({v.reg, v.k, v.reg >= locals_});
+    }
+    bool method = c.e->a->kind == K::EField;
+    emit({.op = method ? Opcode::Method : Opcode::Call, .dropped = target < 0,
+          .a = static_cast<int32_t>(args_.size()), .b = static_cast<int32_t>(args.size()), .c = out,
+          .depth = d, .code = &c});
+    args_.insert(args_.end(), args.begin(), args.end());
     top_ = mark;
 }
 

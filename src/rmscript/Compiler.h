@@ -53,6 +53,7 @@ private:
     void whileLoop(const Code& c, int d, int target);
     void forLoop(const Code& c, int d, int target);
     void exit(const Code& c, int d);
+    void call(const Code& c, int d, int target);
     void fallback(const Code& c, int d, int target);
     void condition(const Code& c, int d, bool sense, Label& to, bool guarded);
     void comparison(const Code& c, int d, bool sense, Label& to, bool guarded);
@@ -80,6 +81,7 @@ private:
     bool guards_;             // something may set an operator table while the body runs
     bool fellBack_ = false;   // some node runs by the resolved form
     std::vector<Instr> code_;
+    std::vector<ArgRef> args_;
     std::vector<Loop> loops_; // the loops around the node compiled now, innermost last
     int locals_;              // the slots the resolved form numbered
     int top_;                 // the next free temporary

@@ -1,6 +1,7 @@
 #include "rmscript/Machine.h"
 
 #include "dyn/Std.h"
+#include "rmscript/ArgList.h"
 #include "rmscript/Interp.h"
 #include "rmscript/Operators.h"
 #include "rmscript/ResolvedInline.h"
@@ -68,8 +69,22 @@ template <BinOp op>
 
 } // namespace
 
-bool Machine::fits(const Interp& in) const {
-    return in.inPlace_ && in.nesting_ + depth_ <= Interp::kMaxNesting;
+static_assert(Machine::kMaxNesting == Interp::kMaxNesting);
+
+// Out of the dispatch loop, which must hold nothing that needs destroying: a computed jump
+// out of a scope runs no destructors.
+Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
+    const Code& c = *i.code;
+    Value* R = r.slots;
+    ArgList args(Resolved::argRoom(c));
+    const ArgRef* x = args_.data() + i.a;
+    for (int k = 0; k < i.b; ++k, ++x)
+        args[static_cast<size_t>(k)] = x->k ? *x->k : x->take ? std::move(R[x->reg]) : R[x->reg];
+    r.in.nesting_ = nesting;
+    Status st = i.op == Opcode::Call ? Resolved::callWith(r, c, args, R[i.c])
+                                     : Resolved::methodWith(r, c, args, R[i.c]);
+    r.in.nesting_ = nesting - i.depth;
+    return st;
 }
 
 Status Machine::run(CodeRun& r, Value& out) const {
@@ -91,7 +106,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
         &&DivKR,    &&ModRR, &&ModRK, &&ModKR, &&Binary, &&Compound, &&Step, &&Unary,   &&LtRR,
         &&LtRK,     &&LtKR,  &&LeRR,  &&LeRK,  &&LeKR,  &&GtRR,    &&GtRK,  &&GtKR,    &&GeRR,
         &&GeRK,     &&GeKR,  &&EqRR,  &&EqRK,  &&EqKR,  &&NeRR,    &&NeRK,  &&NeKR,    &&Test,
-        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Return, &&End};
+        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Call, &&Method, &&Return, &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -190,9 +205,7 @@ Compound : {
         Operators::compoundNumber(ip->bop, old.asNumber(), y.asNumber(), s)) {
         s.store(R[ip->c]);
     } else {
-        Value v;
-        compoundApart(ip->bop, old, y, v);
-        R[ip->c] = std::move(v);
+        compoundApart(ip->bop, old, y, R[ip->c]);
     }
     if (ip->also >= 0) R[ip->also] = R[ip->c];
     RM_NEXT();
@@ -251,6 +264,14 @@ ForLoop : {
     R[ip->c] = Value(k);
     in.spend();
     RM_JUMP(ip->to);
+}
+Call:
+Method : {
+    Status st = call(r, *ip, base + ip->depth);
+    if (ip->dropped) drop(R[ip->c]);
+    if (st != Status::Ok) [[unlikely]]
+        return st;
+    RM_NEXT();
 }
 Return:
     RM_NAME();

@@ -18,14 +18,22 @@ struct CodeRun;
 // within the limit from where it starts, and only while the stock operators serve.
 class Machine {
 public:
-    Machine(std::vector<Instr> code, int depth) : code_(std::move(code)), depth_(depth) {}
-    bool fits(const Interp& in) const;
+    static constexpr int kMaxNesting = 1200; // Interp::kMaxNesting, checked where it is known
+    Machine(std::vector<Instr> code, std::vector<ArgRef> args, int depth)
+        : code_(std::move(code)), args_(std::move(args)), depth_(depth) {}
+    // Whether the body runs here now: the stock operators serve, and its nesting stays
+    // within the limit from the caller's.
+    bool fits(int nesting, bool inPlace) const { return inPlace && nesting + depth_ <= kMaxNesting; }
     // The body on r's slots, its value (when it returns none) into out.
     Status run(CodeRun& r, dyn::Value& out) const;
     const std::vector<Instr>& code() const { return code_; }
 
 private:
+    // A call's arguments, then the call; nesting: the call node's.
+    Status call(CodeRun& r, const Instr& i, int nesting) const;
+
     std::vector<Instr> code_;
+    std::vector<ArgRef> args_; // the calls' arguments, each call's in a row
     int depth_; // the deepest node's nesting below the body's caller
 };
 

@@ -213,9 +213,18 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
     ArgList args(argRoom(c));
     Status st = evalInto(r, c.list, args.data());
     if (st != Status::Ok) return st;
+    return methodWith(r, c, args, out);
+}
+
+// The call of a method, its arguments made.
+Status Resolved::methodWith(CodeRun& r, const Code& c, ArgList& args, Value& out) {
     const Value* p = peek(r, *c.a);
     if (p && p->isObject()) return callField(r, c, *p, args, out);
     return callOn(r, c, p, args, out);
+}
+
+Status Resolved::callWith(CodeRun& r, const Code& c, ArgList& args, Value& out) {
+    return callArgs(r, c, args, out);
 }
 
 // The same when the object is a leaf and every argument a constant or a local: each is
@@ -262,11 +271,6 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
 [[gnu::always_inline]] inline void Resolved::plainArgs(CodeRun& r, const Code& c, ArgList& args) {
     Value* to = args.data();
     for (const Code* x : c.list) *to++ = *plainArg(r, *x);
-}
-
-// A call's argument list: as long as its callee's locals when it is called in place.
-[[gnu::always_inline]] inline size_t Resolved::argRoom(const Code& c) {
-    return static_cast<size_t>(c.room);
 }
 
 // A method of anything but a script object named by a leaf.

@@ -61,9 +61,14 @@ using dyn::Value;
 }
 
 [[gnu::always_inline]] inline Status Resolved::body(CodeRun& r, Value& out) const {
-    if (machine_ && machine_->fits(r.in)) [[likely]]
+    if (machine_ && machine_->fits(r.in.nesting_, r.in.inPlace_)) [[likely]]
         return machine_->run(r, out);
     return statement(r, *body_, out);
+}
+
+// A call's argument list: as long as its callee's locals when it is called in place.
+[[gnu::always_inline]] inline size_t Resolved::argRoom(const Code& c) {
+    return static_cast<size_t>(c.room);
 }
 
 // Every node names itself as the current one when it starts; leaves count no nesting.
