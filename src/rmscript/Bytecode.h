@@ -62,6 +62,10 @@ enum class Opcode : uint8_t {
     Again,    // a loop's pass ends: call markers reset, back to the test
     ForPrep,  // a counted loop's bounds R[a], R[b] made Ints; its first pass or its end
     ForLoop,  // the next pass: R[c] takes the count, or the loop ends
+    Index,    // R[c] = a[b]
+    Field,    // R[c] = a.name, code the field node
+    SetField, // a.name = b, code the assignment; its value also into R[c]
+    SetIndex, // a[b] = R[c], its value also into R[also]
     Call,     // R[c] = the call of code, its arguments the operands args a to a + b
     Method,   // the same for a method call
     Return,   // *result = a

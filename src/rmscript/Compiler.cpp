@@ -89,6 +89,8 @@ bool Compiler::native(const Code& c) {
     case K::EBinop: {
         BinOp op = opOf(c);
         if (!c.a || !c.b) return false;
+        if (op == BinOp::Assign && c.e->a->kind == K::EField) return true;
+        if (op == BinOp::Assign && c.e->a->kind == K::EArray) return c.c;
         if (op == BinOp::Assign || updating(op)) return c.slot >= 0 && isLocal(c.a);
         return combining(op) || op == BinOp::LOr || op == BinOp::LAnd;
     }
@@ -99,7 +101,9 @@ bool Compiler::native(const Code& c) {
         return c.a && op != UnOp::None;
     }
     case K::EIf:
-    case K::EWhile: return c.a && c.b;
+    case K::EWhile:
+    case K::EArray: return c.a && c.b;
+    case K::EField: return c.a;
     case K::ETernary: return c.a && c.b && c.c;
     case K::ECall: return c.a && std::all_of(c.list.begin(), c.list.end(), [](const Code* x) { return x; });
     case K::EFor:
@@ -113,8 +117,10 @@ bool Compiler::native(const Code& c) {
 // there, so no operator table can appear.
 bool Compiler::pure(const Code* c) {
     if (!c) return true;
-    // A call runs script or host code.
-    if (!native(*c) || c->e->kind == K::ECall) return false;
+    // Calls and fields of anything but script objects run script or host code.
+    if (!native(*c) || c->e->kind == K::ECall || c->e->kind == K::EField) return false;
+    if (c->e->kind == K::EBinop && opOf(*c) == BinOp::Assign && c->e->a->kind == K::EField)
+        return false;
     if (c->e->kind == K::EFor) return pure(c->a->a) && pure(c->a->b) && pure(c->b);
     return pure(c->a) && pure(c->b) && pure(c->c) &&
            std::all_of(c->list.begin(), c->list.end(), [](const Code* x) { return pure(x); });
@@ -157,6 +163,8 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
     case K::EWhile: return whileLoop(c, d, target);
     case K::EFor: return forLoop(c, d, target);
     case K::ECall: return call(c, d, target);
+    case K::EArray: return index(c, d, target, guarded);
+    case K::EField: return field(c, d, target, guarded);
     default: return exit(c, d);
     }
 }
@@ -246,6 +254,8 @@ Compiler::Operand Compiler::copied(const Operand& x) {
 // The value runs into the local's slot when it writes it once; else into a register of
 // its own, as the resolved form makes it in the statement's place.
 void Compiler::assign(const Code& c, int d, int target, bool guarded) {
+    if (c.e->a->kind == K::EField) return assignField(c, d, target, guarded);
+    if (c.e->a->kind == K::EArray) return assignIndex(c, d, target, guarded);
     const Code& v = *c.b;
     if (direct(v)) {
         node(v, d + 1, c.slot, guarded);
@@ -257,6 +267,55 @@ void Compiler::assign(const Code& c, int d, int target, bool guarded) {
         top_ = mark;
     }
     if (target >= 0) emit({.op = Opcode::Move, .a = c.slot, .c = target});
+}
+
+// o.f = v: the value, then the object. A local value read where it stands is copied
+// first when the object's node may run anything.
+void Compiler::assignField(const Code& c, int d, int target, bool guarded) {
+    fellBack_ = true;
+    int mark = top_;
+    Operand v = operand(*c.b, d + 1, guarded);
+    if (isLocal(c.b) && !c.a->isLeaf()) v = copied(v);
+    Operand o = operand(*c.a, d + 1, guarded);
+    emit({.op = Opcode::SetField, .a = o.reg, .b = v.reg, .c = target, .ka = o.k, .kb = v.k,
+          .at = o.at, .code = &c});
+    top_ = mark;
+}
+
+// a[i] = v: the value, the array, then the index.
+void Compiler::assignIndex(const Code& c, int d, int target, bool guarded) {
+    int mark = top_;
+    Operand v = operand(*c.b, d + 1, guarded);
+    if (v.k || (isLocal(c.b) && !(c.a->isLeaf() && c.c->isLeaf()))) v = copied(v);
+    Operand a = operand(*c.a, d + 1, guarded);
+    if (isLocal(c.a) && !c.c->isLeaf()) a = copied(a);
+    Operand i = operand(*c.c, d + 1, guarded);
+    emit({.op = Opcode::SetIndex, .a = a.reg, .b = i.reg, .c = v.reg, .also = target, .ka = a.k,
+          .kb = i.k, .at = i.at});
+    top_ = mark;
+}
+
+// a[i]: the array, then the index; into a register of its own when the array's is the target.
+void Compiler::index(const Code& c, int d, int target, bool guarded) {
+    int mark = top_;
+    int out = reserve(target);
+    auto [x, y] = operands(c, d, guarded);
+    int into = out == x.reg || out == y.reg ? temp() : out;
+    emit({.op = Opcode::Index, .a = x.reg, .b = y.reg, .c = into, .ka = x.k, .kb = y.k, .at = y.at});
+    if (into != out) emit({.op = Opcode::Move, .a = into, .c = out});
+    top_ = mark;
+}
+
+// o.f: a script object's field is read in place; anything else may run host code.
+void Compiler::field(const Code& c, int d, int target, bool guarded) {
+    fellBack_ = true;
+    int mark = top_;
+    int out = reserve(target);
+    Operand o = operand(*c.a, d + 1, guarded);
+    int into = out == o.reg ? temp() : out;
+    emit({.op = Opcode::Field, .a = o.reg, .c = into, .ka = o.k, .at = o.at, .code = &c});
+    if (into != out) emit({.op = Opcode::Move, .a = into, .c = out});
+    top_ = mark;
 }
 
 // x op= y reads x, then y; a y that may write x finds x's old value copied.

@@ -47,6 +47,10 @@ private:
     void binop(const Code& c, int d, int target, bool guarded);
     void operation(const Code& c, int d, int target, bool guarded);
     void assign(const Code& c, int d, int target, bool guarded);
+    void assignField(const Code& c, int d, int target, bool guarded);
+    void assignIndex(const Code& c, int d, int target, bool guarded);
+    void index(const Code& c, int d, int target, bool guarded);
+    void field(const Code& c, int d, int target, bool guarded);
     void compound(const Code& c, int d, int target, bool guarded);
     void unop(const Code& c, int d, int target, bool guarded);
     void branches(const Code& c, int d, int target, bool guarded);

@@ -71,6 +71,22 @@ template <BinOp op>
 
 static_assert(Machine::kMaxNesting == Interp::kMaxNesting);
 
+// A field of anything but a script object: its length, or through the interpreter.
+[[gnu::noinline]] Status Machine::fieldApart(Interp& in, const Code& c, const Value& o, Value& out) {
+    if (in.plainFields_ && c.length && (o.isArray() || o.isString())) {
+        size_t n = o.isArray() ? o.asArray().size() : o.asString().size();
+        out = Value(static_cast<int32_t>(n));
+        return Status::Ok;
+    }
+    return in.readOther(o, c.e, out);
+}
+
+[[gnu::noinline]] Status Machine::writeApart(Interp& in, const Expr* field, const Value& o, const Value& v) {
+    Value ignored;
+    return in.writeOther(o, field, v, ignored);
+}
+
+
 // Out of the dispatch loop, which must hold nothing that needs destroying: a computed jump
 // out of a scope runs no destructors.
 Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
@@ -106,7 +122,8 @@ Status Machine::run(CodeRun& r, Value& out) const {
         &&DivKR,    &&ModRR, &&ModRK, &&ModKR, &&Binary, &&Compound, &&Step, &&Unary,   &&LtRR,
         &&LtRK,     &&LtKR,  &&LeRR,  &&LeRK,  &&LeKR,  &&GtRR,    &&GtRK,  &&GtKR,    &&GeRR,
         &&GeRK,     &&GeKR,  &&EqRR,  &&EqRK,  &&EqKR,  &&NeRR,    &&NeRK,  &&NeKR,    &&Test,
-        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Call, &&Method, &&Return, &&End};
+        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Index, &&Field, &&SetField, &&SetIndex, &&Call, &&Method,
+        &&Return, &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -264,6 +281,54 @@ ForLoop : {
     R[ip->c] = Value(k);
     in.spend();
     RM_JUMP(ip->to);
+}
+Index : {
+    RM_NAME();
+    const Value& x = RM_A;
+    if (x.isArray()) [[likely]] {
+        const dyn::Array& items = x.asArray();
+        auto k = static_cast<uint32_t>(Rules::indexOf(RM_B));
+        R[ip->c] = k < items.size() ? items[k] : Value();
+    } else {
+        Rules::readIndex(x, RM_B, R[ip->c]);
+    }
+    RM_NEXT();
+}
+Field : {
+    RM_NAME();
+    const Value& o = RM_A;
+    const Expr* f = ip->code->e;
+    if (in.plainFields_ && o.isObject()) [[likely]] {
+        const Value* v = o.asDict().findHinted(f->name, f->key(), f->fieldHint);
+        R[ip->c] = v ? *v : Value();
+        RM_NEXT();
+    }
+    if (Status st = fieldApart(in, *ip->code, o, R[ip->c]); st != Status::Ok) return st;
+    RM_NEXT();
+}
+SetField : {
+    RM_NAME();
+    const Value& o = RM_A;
+    const Value& v = RM_B;
+    const Expr* f = ip->code->e->a.get();
+    if (in.plainFields_ && o.isObject()) [[likely]] {
+        o.asDict().setHinted(f->name, f->key(), v, f->fieldHint);
+    } else if (Status st = writeApart(in, f, o, v); st != Status::Ok) {
+        return st;
+    }
+    if (ip->c >= 0) R[ip->c] = v;
+    RM_NEXT();
+}
+SetIndex : {
+    RM_NAME();
+    const Value& a = RM_A;
+    const Value& v = R[ip->c];
+    if (a.isArray()) [[likely]]
+        Rules::writeElement(a.asArray(), Rules::indexOf(RM_B), v);
+    else if (a.isNull())
+        Rules::nullAccess();
+    if (ip->also >= 0) R[ip->also] = v;
+    RM_NEXT();
 }
 Call:
 Method : {

@@ -8,7 +8,9 @@
 namespace rmscript {
 
 class Interp;
+struct Code;
 struct CodeRun;
+struct Expr;
 
 // A function body compiled from its resolved form (rmscript::Compiler) into operations on
 // registers: its slots, then temporaries. It runs exactly as the resolved form would: the
@@ -31,6 +33,9 @@ public:
 private:
     // A call's arguments, then the call; nesting: the call node's.
     Status call(CodeRun& r, const Instr& i, int nesting) const;
+    static Status fieldApart(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
+    static Status writeApart(Interp& in, const Expr* field, const dyn::Value& o,
+                             const dyn::Value& v);
 
     std::vector<Instr> code_;
     std::vector<ArgRef> args_; // the calls' arguments, each call's in a row
