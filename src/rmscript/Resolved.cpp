@@ -26,7 +26,7 @@ std::shared_ptr<const Resolved> Resolved::of(const Expr* function, bool closure)
     r->fn_ = function;
     using M = Resolver::Mode;
     if (!Resolver(*r, closure ? M::Closure : M::Function).function(function)) return nullptr;
-    if (!getenv("RM_NOVM")) r->machine_ = Compiler::compile(*r);
+    r->machine_ = Compiler::compile(*r);
     return r;
 }
 

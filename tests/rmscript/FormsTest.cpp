@@ -383,4 +383,44 @@ TEST(Forms, MethodsOfBuiltInKindsRunAlikeInBothForms) {
     }
 }
 
+// Function bodies compiled to operations: values of bodies without a return, loop exits
+// met inside nodes run the resolved way (switch, trysteps), elements and fields written
+// out of range or on other kinds, steps past the Int range, operands of each place, and
+// errors raised by the operations themselves.
+TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
+    const char* programs[] = {
+        "function f(x) { if (x > 1) { x = x * 2; } else x - 1; } var r = [f(3), f(0), f(1.5)]; r",
+        "function f(n) { while (n > 0) n--; } function g(n) { for (i in 0...n) n; } var r = [f(3), g(2)]; r",
+        "function f(n) { var t = 0; for (i in 0...n) { switch (i % 3) { case 0: continue; case 1: "
+        "t += i; } if (t > 20) break; } return t; } f(30)",
+        "function f(n) { var t = 0; while (true) { t++; trysteps { if (t > n) break; } } return "
+        "t; } f(4)",
+        "function f(a) { a[5] = 1; a[-1] = 2; a[2.9] = 3; return [a.length, a[5], a[1.9], "
+        "a['x'], a[-0.5]]; } f([1, 2])",
+        "function f(a) { var s = 'ab'; return [s[0], s.length, a[0], a.length]; } f(null)",
+        "function f(o) { o.k = o.k + 1; o.n = o.k * 300; return [o.k, o.n, o.missing]; } "
+        "f({k: 1})",
+        "function f(o) { o.k = 1; return o.k; } var r = [f([1]), f(7)]; r",
+        "function f(x) { return x++ + ++x + x-- - --x; } var r = [f(254), f(-1), f(1.5), f('a')]; r",
+        "function f(x) { x += 200; x -= 0.5; x *= 3; x %= 7; x /= 0; return x; } f(100)",
+        "function f(x) { var y = x * 2; return y - null; } f(3)",
+        "function f(x, y) { return [x < y, y <= x, x == y, 'a' + x, x % y, 2 / x, 300 - x, "
+        "x - 300, -x, !x, x & 6]; } var r = [f(3, 4), f(0, 0.5), f('p', 'q')]; r",
+        "function f(n) { var k = 0; while (n != 1 && k < 500) { n = n % 2 == 0 ? n / 2 : 3 * n + "
+        "1; k++; } return k; } var r = [f(27), f(97)]; r",
+        "function f(a, i) { var t = 0; for (j in i...a.length) t = t + a[j] * (j - i); return "
+        "t; } f([4, 5, 6, 7], 1)",
+        "function f(n) { var t = 0; for (i in n...(n - 3)) t++; var h = 0.7; for (i in h...'3') t += i; "
+        "return t; } f(2)",
+        "function f(n) { var x = n; var y = (x = x + 1) + x; return [x, y, n + (n = 5) + n]; } "
+        "f(1)",
+        "function g() { return 2; } function f() { var t = 0; for (i in 0...3) { t = t + g() * "
+        "i; if (i == 1) g = null; } return t; } f()",
+    };
+    for (const char* program : programs) {
+        ASSERT_NO_THROW(rmscript::Parser().parseString(program)) << program;
+        expectFormsAgree(program, program, false);
+    }
+}
+
 } // namespace
