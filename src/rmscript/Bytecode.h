@@ -66,6 +66,8 @@ enum class Opcode : uint8_t {
     Field,    // R[c] = a.name, code the field node
     SetField, // a.name = b, code the assignment; its value also into R[c]
     SetIndex, // a[b] = R[c], its value also into R[also]
+    Switch,   // an Int a finds its case in the table cases b to b + c, from also; else runs on
+    Case,     // jumps when a case value b equals the subject a
     Call,     // R[c] = the call of code, its arguments the operands args a to a + b
     Method,   // the same for a method call
     Return,   // *result = a
@@ -77,6 +79,12 @@ struct ArgRef {
     int32_t reg = -1;
     const dyn::Value* k = nullptr;
     bool take = false;
+};
+
+// A case of a switch's table: the operation its body starts at and the value naming it.
+struct CaseRef {
+    int32_t to = -1; // none: the value has no case
+    const Expr* at = nullptr;
 };
 
 // One operation. at: the node the walk names current once the operation's operands are

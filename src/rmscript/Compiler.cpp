@@ -72,7 +72,8 @@ void Compiler::body() {
 
 std::unique_ptr<const Machine> Compiler::finish() {
     fn_.slots_ = std::max(fn_.slots_, most_);
-    return std::make_unique<Machine>(std::move(code_), std::move(args_), depth_);
+    return std::make_unique<Machine>(std::move(code_), std::move(args_), std::move(cases_),
+                                     depth_);
 }
 
 // Whether the node itself compiles to operations (its operands may not).
@@ -105,6 +106,7 @@ bool Compiler::native(const Code& c) {
     case K::EArray: return c.a && c.b;
     case K::EField: return c.a;
     case K::ETernary: return c.a && c.b && c.c;
+    case K::ESwitch: return c.a;
     case K::ECall: return c.a && std::all_of(c.list.begin(), c.list.end(), [](const Code* x) { return x; });
     case K::EFor:
         return !c.boxed && c.b && c.a && c.a->e->kind == K::EBinop &&
@@ -164,6 +166,7 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
     case K::EFor: return forLoop(c, d, target);
     case K::ECall: return call(c, d, target);
     case K::EArray: return index(c, d, target, guarded);
+    case K::ESwitch: return select(c, d, target);
     case K::EField: return field(c, d, target, guarded);
     default: return exit(c, d);
     }
@@ -448,6 +451,53 @@ void Compiler::call(const Code& c, int d, int target) {
     top_ = mark;
 }
 
+// The subject, then each case's values in order until one equals it: that case's body, else
+// the default, else null. Int constants close together find their case in a table first.
+// A local subject is copied when a case value may run anything.
+void Compiler::select(const Code& c, int d, int target) {
+    int mark = top_;
+    Operand s = operand(*c.a, d + 1, false);
+    bool constant = true;
+    for (const Code* k : c.list)
+        for (const Code* x : k->list) constant = constant && x->leaf == Code::Leaf::Const;
+    if (s.k || (isLocal(c.a) && !constant)) s = copied(s);
+    std::vector<Label> bodies(c.list.size());
+    Label other, end;
+    if (constant && !c.jumps.empty()) {
+        size_t table = cases_.size();
+        jump(other, emit({.op = Opcode::Switch, .a = s.reg, .b = static_cast<int32_t>(table),
+                          .c = static_cast<int32_t>(c.jumps.size()), .also = c.jumpFrom, .at = c.last}));
+        cases_.resize(table + c.jumps.size());
+        for (size_t j = 0; j < c.jumps.size(); ++j) {
+            cases_[table + j].at = c.jumps[j].at;
+            for (size_t i = 0; i < c.list.size(); ++i)
+                if (c.jumps[j].body && c.list[i]->a == c.jumps[j].body)
+                    bodies[i].uses.emplace_back(table + j, nullptr);
+        }
+    }
+    for (size_t i = 0; i < c.list.size(); ++i)
+        for (const Code* x : c.list[i]->list) {
+            int m = top_;
+            Operand v = operand(*x, d + 1, false);
+            jump(bodies[i], emit({.op = Opcode::Case, .a = s.reg, .b = v.reg, .kb = v.k,
+                                  .at = v.at}));
+            top_ = m;
+        }
+    place(other);
+    if (c.c)
+        node(*c.c, d + 1, target, false);
+    else if (target >= 0)
+        emit({.op = Opcode::Clear, .c = target});
+    jump(end, emit({.op = Opcode::Jump}));
+    for (size_t i = 0; i < c.list.size(); ++i) {
+        place(bodies[i]);
+        node(*c.list[i]->a, d + 1, target, false);
+        jump(end, emit({.op = Opcode::Jump}));
+    }
+    place(end);
+    top_ = mark;
+}
+
 // The node runs by the resolved form at the nesting it counts there, its value in target
 // (or in a register dropped after it). Break and continue signals reach the loops here.
 void Compiler::fallback(const Code& c, int d, int target) {
@@ -575,7 +625,11 @@ void Compiler::jump(Label& l, size_t from, int32_t Instr::*field) {
 
 void Compiler::place(Label& l) {
     l.at = static_cast<int>(code_.size());
-    for (auto& [from, field] : l.uses) code_[from].*field = l.at;
+    for (auto& [from, field] : l.uses)
+        if (field)
+            code_[from].*field = l.at;
+        else
+            cases_[from].to = l.at;
     l.uses.clear();
 }
 

@@ -58,6 +58,7 @@ private:
     void forLoop(const Code& c, int d, int target);
     void exit(const Code& c, int d);
     void call(const Code& c, int d, int target);
+    void select(const Code& c, int d, int target);
     void fallback(const Code& c, int d, int target);
     void condition(const Code& c, int d, bool sense, Label& to, bool guarded);
     void comparison(const Code& c, int d, bool sense, Label& to, bool guarded);
@@ -86,6 +87,7 @@ private:
     bool fellBack_ = false;   // some node runs by the resolved form
     std::vector<Instr> code_;
     std::vector<ArgRef> args_;
+    std::vector<CaseRef> cases_;
     std::vector<Loop> loops_; // the loops around the node compiled now, innermost last
     int locals_;              // the slots the resolved form numbered
     int top_;                 // the next free temporary

@@ -122,7 +122,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
         &&DivKR,    &&ModRR, &&ModRK, &&ModKR, &&Binary, &&Compound, &&Step, &&Unary,   &&LtRR,
         &&LtRK,     &&LtKR,  &&LeRR,  &&LeRK,  &&LeKR,  &&GtRR,    &&GtRK,  &&GtKR,    &&GeRR,
         &&GeRK,     &&GeKR,  &&EqRR,  &&EqRK,  &&EqKR,  &&NeRR,    &&NeRK,  &&NeKR,    &&Test,
-        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Index, &&Field, &&SetField, &&SetIndex, &&Call, &&Method,
+        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Index, &&Field, &&SetField, &&SetIndex, &&Switch, &&Case, &&Call, &&Method,
         &&Return, &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
@@ -328,6 +328,25 @@ SetIndex : {
     else if (a.isNull())
         Rules::nullAccess();
     if (ip->also >= 0) R[ip->also] = v;
+    RM_NEXT();
+}
+Switch : {
+    const Value& v = RM_A;
+    if (!v.isInt()) RM_NEXT();
+    auto k = static_cast<uint64_t>(int64_t(v.asInt()) - ip->also);
+    const CaseRef* to = k < static_cast<uint64_t>(ip->c) ? &cases_[ip->b + k] : nullptr;
+    if (to && to->to >= 0) {
+        in.curExpr_ = to->at;
+        RM_JUMP(to->to);
+    }
+    in.curExpr_ = ip->at;
+    RM_JUMP(ip->to);
+}
+Case : {
+    RM_NAME();
+    const Value& s = RM_A;
+    const Value& v = RM_B;
+    if (v.isInt() && s.isInt() ? v.asInt() == s.asInt() : Std::equals(v, s)) RM_JUMP(ip->to);
     RM_NEXT();
 }
 Call:

@@ -414,6 +414,12 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "return t; } f(2)",
         "function f(n) { var x = n; var y = (x = x + 1) + x; return [x, y, n + (n = 5) + n]; } "
         "f(1)",
+        "function f(s) { switch (s) { case 1, 2: 'low'; case 2: 'again'; case 300: 'big'; "
+        "default: 'none'; } } var r = [f(1), f(2), f(2.0), f(300), f(7), f('1'), f(null)]; r",
+        "function f(s) { var t = switch (s) { case 'a': 1; case 'b': 2; }; return [t, switch (s) "
+        "{ case s = 'b': 3; case 'b': 4; }, s]; } var r = [f('a'), f('b'), f('c')]; r",
+        "function f(n) { var t = 0; for (i in 0...n) switch (i % 4) { case 0: t += 1; case 1: "
+        "{ if (t > 3) break; t *= 2; } case 3: continue; } return t; } f(12)",
         "function g() { return 2; } function f() { var t = 0; for (i in 0...3) { t = t + g() * "
         "i; if (i == 1) g = null; } return t; } f()",
     };
