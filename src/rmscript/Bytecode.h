@@ -20,6 +20,8 @@ enum class Opcode : uint8_t {
     Load,     // R[c] = *ka
     Clear,    // R[c] = null
     Name,     // only names at as current
+    GetName,  // R[c] = the name code, a captured, boxed or global one
+    SetName,  // the name code = R[a]
     AddRR,
     AddRK,
     AddKR,

@@ -22,6 +22,11 @@ const Value kNothing;
 BinOp opOf(const Code& c) { return static_cast<BinOp>(c.e->op); }
 UnOp unopOf(const Code& c) { return static_cast<UnOp>(c.e->op); }
 bool isLocal(const Code* c) { return c && c->leaf == Code::Leaf::Local; }
+// A function's names that are not its plain locals: read and written where they live.
+bool isName(const Code* c) {
+    using L = Code::Leaf;
+    return c && (c->leaf == L::Local || c->leaf == L::Boxed || c->leaf == L::Free || c->leaf == L::Global);
+}
 // The operators Operators::combine answers on their operands as they are.
 bool combining(BinOp op) { return op >= BinOp::Add && op <= BinOp::Lt; }
 bool comparing(BinOp op) { return op >= BinOp::Eq && op <= BinOp::Lt; }
@@ -84,7 +89,7 @@ bool Compiler::native(const Code& c) {
     case K::EBreak:
     case K::EContinue:
     case K::EReturn: return true;
-    case K::EIdent: return c.leaf == Code::Leaf::Local;
+    case K::EIdent: return isName(&c);
     case K::EParent: return c.a;
     case K::EVar: return !c.boxed;
     case K::EBinop: {
@@ -92,7 +97,8 @@ bool Compiler::native(const Code& c) {
         if (!c.a || !c.b) return false;
         if (op == BinOp::Assign && c.e->a->kind == K::EField) return true;
         if (op == BinOp::Assign && c.e->a->kind == K::EArray) return c.c;
-        if (op == BinOp::Assign || updating(op)) return c.slot >= 0 && isLocal(c.a);
+        if (op == BinOp::Assign) return c.e->a->kind == K::EIdent && isName(c.a);
+        if (updating(op)) return c.slot >= 0 && isLocal(c.a);
         return combining(op) || op == BinOp::LOr || op == BinOp::LAnd;
     }
     case K::EUnop: {
@@ -152,6 +158,11 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
         if (target >= 0) return void(emit({.op = Opcode::Load, .c = target, .ka = &e->value, .at = e}));
         return void(emit({.op = Opcode::Name, .at = e}));
     case K::EIdent:
+        if (!isLocal(&c)) {
+            int mark = top_;
+            emit({.op = Opcode::GetName, .c = reserve(target), .at = e, .code = &c});
+            return void(top_ = mark);
+        }
         if (target >= 0 && target != c.slot)
             return void(emit({.op = Opcode::Move, .a = c.slot, .c = target, .at = e}));
         return void(emit({.op = Opcode::Name, .at = e}));
@@ -260,6 +271,13 @@ void Compiler::assign(const Code& c, int d, int target, bool guarded) {
     if (c.e->a->kind == K::EField) return assignField(c, d, target, guarded);
     if (c.e->a->kind == K::EArray) return assignIndex(c, d, target, guarded);
     const Code& v = *c.b;
+    if (!isLocal(c.a)) {
+        int mark = top_;
+        int t = reserve(target);
+        node(v, d + 1, t, guarded);
+        emit({.op = Opcode::SetName, .a = t, .code = c.a});
+        return void(top_ = mark);
+    }
     if (direct(v)) {
         node(v, d + 1, c.slot, guarded);
     } else {

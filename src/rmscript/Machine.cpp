@@ -94,8 +94,15 @@ Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
     Value* R = r.slots;
     ArgList args(Resolved::argRoom(c));
     const ArgRef* x = args_.data() + i.a;
-    for (int k = 0; k < i.b; ++k, ++x)
-        args[static_cast<size_t>(k)] = x->k ? *x->k : x->take ? std::move(R[x->reg]) : R[x->reg];
+    for (int k = 0; k < i.b; ++k, ++x) {
+        Value& to = args[static_cast<size_t>(k)];
+        if (x->k)
+            to = *x->k;
+        else if (x->take)
+            to = std::move(R[x->reg]);
+        else
+            to = R[x->reg];
+    }
     r.in.nesting_ = nesting;
     Status st = i.op == Opcode::Call ? Resolved::callWith(r, c, args, R[i.c])
                                      : Resolved::methodWith(r, c, args, R[i.c]);
@@ -117,7 +124,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
     const Instr* const code = code_.data();
     const Instr* ip = code;
     static const void* const ops[] = {
-        &&Fallback, &&Guard, &&Jump,  &&Move,  &&Load,  &&Clear,   &&Name,  &&AddRR,   &&AddRK,
+        &&Fallback, &&Guard, &&Jump,  &&Move,  &&Load,  &&Clear,   &&Name,  &&GetName, &&SetName, &&AddRR,   &&AddRK,
         &&AddKR,    &&SubRR, &&SubRK, &&SubKR, &&MulRR, &&MulRK,   &&MulKR, &&DivRR,   &&DivRK,
         &&DivKR,    &&ModRR, &&ModRK, &&ModKR, &&Binary, &&Compound, &&Step, &&Unary,   &&LtRR,
         &&LtRK,     &&LtKR,  &&LeRR,  &&LeRK,  &&LeKR,  &&GtRR,    &&GtRK,  &&GtKR,    &&GeRR,
@@ -195,6 +202,16 @@ Clear:
     RM_NEXT();
 Name:
     in.curExpr_ = ip->at;
+    RM_NEXT();
+GetName:
+    in.curExpr_ = ip->at;
+    if (const Value* v = Resolved::place(r, *ip->code)) [[likely]]
+        R[ip->c] = *v;
+    else
+        Resolved::global(r, *ip->code, R[ip->c]);
+    RM_NEXT();
+SetName:
+    Resolved::writeName(r, *ip->code, R[ip->a]);
     RM_NEXT();
     RM_ARITH(Add, BinOp::Add)
     RM_ARITH(Sub, BinOp::Sub)
