@@ -67,7 +67,7 @@ enum class Opcode : uint8_t {
     Index,    // R[c] = a[b]
     Field,    // R[c] = a.name, code the field node
     SetField, // a.name = b, code the assignment; its value also into R[c]
-    SetIndex, // a[b] = R[c], its value also into R[also]
+    SetIndex, // a[b] = R[c] (or kc), its value also into R[also]
     Switch,   // an Int a finds its case in the table cases b to b + c, from also; else runs on
     Case,     // jumps when a case value b equals the subject a
     Call,     // R[c] = the call of code, its arguments the operands args a to a + b
@@ -103,6 +103,7 @@ struct Instr {
     int32_t depth = 0;               // Fallback: the nesting of the node's parent; calls: its own
     const dyn::Value* ka = nullptr;
     const dyn::Value* kb = nullptr;
+    const dyn::Value* kc = nullptr; // SetIndex: a constant value
     const Expr* at = nullptr;
     const Code* code = nullptr; // Fallback and Guard: the node
 };

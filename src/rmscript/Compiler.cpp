@@ -307,12 +307,12 @@ void Compiler::assignField(const Code& c, int d, int target, bool guarded) {
 void Compiler::assignIndex(const Code& c, int d, int target, bool guarded) {
     int mark = top_;
     Operand v = operand(*c.b, d + 1, guarded);
-    if (v.k || (isLocal(c.b) && !(c.a->isLeaf() && c.c->isLeaf()))) v = copied(v);
+    if (isLocal(c.b) && !(c.a->isLeaf() && c.c->isLeaf())) v = copied(v);
     Operand a = operand(*c.a, d + 1, guarded);
     if (isLocal(c.a) && !c.c->isLeaf()) a = copied(a);
     Operand i = operand(*c.c, d + 1, guarded);
     emit({.op = Opcode::SetIndex, .a = a.reg, .b = i.reg, .c = v.reg, .also = target, .ka = a.k,
-          .kb = i.k, .at = i.at});
+          .kb = i.k, .kc = v.k, .at = i.at});
     top_ = mark;
 }
 

@@ -15,6 +15,15 @@ using dyn::Value;
 
 namespace {
 
+// The operations' work, inline where the build optimises. An unoptimised build gives each
+// its own frame instead: every local inlined into the dispatch loop would take room in its
+// frame, which deep recursion stacks once per call.
+#ifdef __OPTIMIZE__
+#define RM_WORK [[gnu::always_inline]] inline
+#else
+#define RM_WORK [[gnu::noinline]]
+#endif
+
 // The rarer answers out of line: they keep the dispatch loop's own code short.
 [[gnu::noinline]] void combineApart(BinOp op, const Value& x, const Value& y, Value& out) {
     out = Operators::binary(op, x, y);
@@ -25,7 +34,7 @@ namespace {
 }
 
 template <BinOp op>
-[[gnu::always_inline]] inline void combine(const Value& x, const Value& y, Value& out) {
+RM_WORK void combine(const Value& x, const Value& y, Value& out) {
     Scalar s;
     if (Operators::fast(op, x, y, s)) [[likely]]
         s.store(out);
@@ -34,7 +43,7 @@ template <BinOp op>
 }
 
 template <BinOp op>
-[[gnu::always_inline]] inline bool compare(const Value& x, const Value& y) {
+RM_WORK bool compare(const Value& x, const Value& y) {
     bool yes;
     if (x.isInt() && y.isInt()) {
         Operators::compare(op, x.asInt(), y.asInt(), yes);
@@ -62,6 +71,54 @@ template <BinOp op>
     return v.isBool() ? v.asBool() : Std::truth(v);
 }
 
+RM_WORK void binary(BinOp op, const Value& x, const Value& y, Value& out) {
+    Scalar s;
+    if (Operators::fast(op, x, y, s))
+        s.store(out);
+    else
+        combineApart(op, x, y, out);
+}
+
+// On two numbers the arithmetic ones work in doubles, as op= on a name does.
+RM_WORK void compound(BinOp op, const Value& old, const Value& y, Value& out) {
+    Scalar s;
+    if (old.isNumber() && y.isNumber() &&
+        Operators::compoundNumber(op, old.asNumber(), y.asNumber(), s))
+        s.store(out);
+    else
+        compoundApart(op, old, y, out);
+}
+
+RM_WORK void step(Value& x, int delta, bool prefix, Value* kept) {
+    if (!x.isNumber()) [[unlikely]]
+        return stepApart(x, delta, prefix, kept);
+    Scalar was;
+    was.setNumber(x);
+    auto now = was.isInt() ? Operators::intResult<Scalar>(int64_t(was.i) + delta)
+                           : Std::floatResult<Scalar>(was.f + delta);
+    if (kept) (prefix ? now : was).store(*kept);
+    now.store(x);
+}
+
+RM_WORK void element(const Value& x, const Value& i, Value& out) {
+    if (!x.isArray()) [[unlikely]]
+        return Rules::readIndex(x, i, out);
+    const dyn::Array& items = x.asArray();
+    auto k = static_cast<uint32_t>(Rules::indexOf(i));
+    out = k < items.size() ? items[k] : Value();
+}
+
+RM_WORK void writeElement(const Value& a, const Value& i, const Value& v) {
+    if (a.isArray()) [[likely]]
+        Rules::writeElement(a.asArray(), Rules::indexOf(i), v);
+    else if (a.isNull())
+        Rules::nullAccess();
+}
+
+RM_WORK bool sameCase(const Value& s, const Value& v) {
+    return v.isInt() && s.isInt() ? v.asInt() == s.asInt() : Std::equals(v, s);
+}
+
 // Let go of a dropped value's shared part now, as the resolved form's own place would.
 [[gnu::always_inline]] inline void drop(Value& v) {
     if (v.kind() > dyn::Kind::Float) v = Value();
@@ -86,6 +143,42 @@ static_assert(Machine::kMaxNesting == Interp::kMaxNesting);
     return in.writeOther(o, field, v, ignored);
 }
 
+
+// A script object's field where it stands, the rest out of line.
+RM_WORK Status Machine::readField(Interp& in, const Code& c, const Value& o, Value& out) {
+    const Expr* f = c.e;
+    if (in.plainFields_ && o.isObject()) [[likely]] {
+        const Value* v = o.asDict().findHinted(f->name, f->key(), f->fieldHint);
+        out = v ? *v : Value();
+        return Status::Ok;
+    }
+    return fieldApart(in, c, o, out);
+}
+
+RM_WORK Status Machine::writeField(Interp& in, const Instr& i, const Value& o, const Value& v,
+                                   Value* R) {
+    const Expr* f = i.code->e->a.get();
+    if (in.plainFields_ && o.isObject()) [[likely]] {
+        o.asDict().setHinted(f->name, f->key(), v, f->fieldHint);
+    } else if (Status st = writeApart(in, f, o, v); st != Status::Ok) {
+        return st;
+    }
+    if (i.c >= 0) R[i.c] = v;
+    return Status::Ok;
+}
+
+// Where an Int subject's case starts, the value naming it current; the default's otherwise.
+RM_WORK int32_t Machine::caseOf(Interp& in, const Instr& i, int32_t s) const {
+    auto k = static_cast<uint64_t>(int64_t(s) - i.also);
+    const CaseRef* to = k < static_cast<uint64_t>(i.c) ? &cases_[static_cast<size_t>(i.b + k)]
+                                                       : nullptr;
+    if (to && to->to >= 0) {
+        in.curExpr_ = to->at;
+        return to->to;
+    }
+    in.curExpr_ = i.at;
+    return i.to;
+}
 
 // Out of the dispatch loop, which must hold nothing that needs destroying: a computed jump
 // out of a scope runs no destructors.
@@ -218,48 +311,19 @@ SetName:
     RM_ARITH(Mul, BinOp::Mul)
     RM_ARITH(Div, BinOp::Div)
     RM_ARITH(Mod, BinOp::Mod)
-Binary : {
+Binary:
     RM_NAME();
-    const Value& x = RM_A;
-    const Value& y = RM_B;
-    Scalar s;
-    if (Operators::fast(ip->bop, x, y, s))
-        s.store(R[ip->c]);
-    else
-        combineApart(ip->bop, x, y, R[ip->c]);
+    binary(ip->bop, RM_A, RM_B, R[ip->c]);
     RM_NEXT();
-}
-Compound : {
-    // On two numbers the arithmetic ones work in doubles, as op= on a name does.
+Compound:
     RM_NAME();
-    const Value& old = R[ip->a];
-    const Value& y = RM_B;
-    Scalar s;
-    if (old.isNumber() && y.isNumber() &&
-        Operators::compoundNumber(ip->bop, old.asNumber(), y.asNumber(), s)) {
-        s.store(R[ip->c]);
-    } else {
-        compoundApart(ip->bop, old, y, R[ip->c]);
-    }
+    compound(ip->bop, R[ip->a], RM_B, R[ip->c]);
     if (ip->also >= 0) R[ip->also] = R[ip->c];
     RM_NEXT();
-}
-Step : {
+Step:
     RM_NAME();
-    Value& x = R[ip->a];
-    Value* kept = ip->c >= 0 ? &R[ip->c] : nullptr;
-    if (!x.isNumber()) [[unlikely]] {
-        stepApart(x, ip->b, ip->sense, kept);
-        RM_NEXT();
-    }
-    Scalar was;
-    was.setNumber(x);
-    auto now = was.isInt() ? Operators::intResult<Scalar>(int64_t(was.i) + ip->b)
-                           : Std::floatResult<Scalar>(was.f + ip->b);
-    if (kept) (ip->sense ? now : was).store(*kept);
-    now.store(x);
+    step(R[ip->a], ip->b, ip->sense, ip->c >= 0 ? &R[ip->c] : nullptr);
     RM_NEXT();
-}
 Unary:
     RM_NAME();
     R[ip->c] = Rules::unary(static_cast<UnOp>(ip->b), RM_A);
@@ -299,73 +363,32 @@ ForLoop : {
     in.spend();
     RM_JUMP(ip->to);
 }
-Index : {
+Index:
     RM_NAME();
-    const Value& x = RM_A;
-    if (x.isArray()) [[likely]] {
-        const dyn::Array& items = x.asArray();
-        auto k = static_cast<uint32_t>(Rules::indexOf(RM_B));
-        R[ip->c] = k < items.size() ? items[k] : Value();
-    } else {
-        Rules::readIndex(x, RM_B, R[ip->c]);
-    }
+    element(RM_A, RM_B, R[ip->c]);
     RM_NEXT();
-}
-Field : {
+Field:
     RM_NAME();
-    const Value& o = RM_A;
-    const Expr* f = ip->code->e;
-    if (in.plainFields_ && o.isObject()) [[likely]] {
-        const Value* v = o.asDict().findHinted(f->name, f->key(), f->fieldHint);
-        R[ip->c] = v ? *v : Value();
-        RM_NEXT();
-    }
-    if (Status st = fieldApart(in, *ip->code, o, R[ip->c]); st != Status::Ok) return st;
-    RM_NEXT();
-}
-SetField : {
-    RM_NAME();
-    const Value& o = RM_A;
-    const Value& v = RM_B;
-    const Expr* f = ip->code->e->a.get();
-    if (in.plainFields_ && o.isObject()) [[likely]] {
-        o.asDict().setHinted(f->name, f->key(), v, f->fieldHint);
-    } else if (Status st = writeApart(in, f, o, v); st != Status::Ok) {
+    if (Status st = readField(in, *ip->code, RM_A, R[ip->c]); st != Status::Ok) [[unlikely]]
         return st;
-    }
-    if (ip->c >= 0) R[ip->c] = v;
     RM_NEXT();
-}
-SetIndex : {
+SetField:
     RM_NAME();
-    const Value& a = RM_A;
-    const Value& v = R[ip->c];
-    if (a.isArray()) [[likely]]
-        Rules::writeElement(a.asArray(), Rules::indexOf(RM_B), v);
-    else if (a.isNull())
-        Rules::nullAccess();
-    if (ip->also >= 0) R[ip->also] = v;
+    if (Status st = writeField(in, *ip, RM_A, RM_B, R); st != Status::Ok) [[unlikely]]
+        return st;
     RM_NEXT();
-}
-Switch : {
-    const Value& v = RM_A;
-    if (!v.isInt()) RM_NEXT();
-    auto k = static_cast<uint64_t>(int64_t(v.asInt()) - ip->also);
-    const CaseRef* to = k < static_cast<uint64_t>(ip->c) ? &cases_[ip->b + k] : nullptr;
-    if (to && to->to >= 0) {
-        in.curExpr_ = to->at;
-        RM_JUMP(to->to);
-    }
-    in.curExpr_ = ip->at;
-    RM_JUMP(ip->to);
-}
-Case : {
+SetIndex:
     RM_NAME();
-    const Value& s = RM_A;
-    const Value& v = RM_B;
-    if (v.isInt() && s.isInt() ? v.asInt() == s.asInt() : Std::equals(v, s)) RM_JUMP(ip->to);
+    writeElement(RM_A, RM_B, ip->kc ? *ip->kc : R[ip->c]);
+    if (ip->also >= 0) R[ip->also] = ip->kc ? *ip->kc : R[ip->c];
     RM_NEXT();
-}
+Switch:
+    if (!RM_A.isInt()) RM_NEXT();
+    RM_JUMP(caseOf(in, *ip, RM_A.asInt()));
+Case:
+    RM_NAME();
+    if (sameCase(RM_A, RM_B)) RM_JUMP(ip->to);
+    RM_NEXT();
 Call:
 Method : {
     Status st = call(r, *ip, base + ip->depth);

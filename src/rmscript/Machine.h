@@ -34,6 +34,10 @@ public:
 private:
     // A call's arguments, then the call; nesting: the call node's.
     Status call(CodeRun& r, const Instr& i, int nesting) const;
+    static Status readField(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
+    static Status writeField(Interp& in, const Instr& i, const dyn::Value& o, const dyn::Value& v,
+                             dyn::Value* R);
+    int32_t caseOf(Interp& in, const Instr& i, int32_t s) const;
     static Status fieldApart(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status writeApart(Interp& in, const Expr* field, const dyn::Value& o,
                              const dyn::Value& v);
