@@ -73,6 +73,7 @@ void Compiler::body() {
     int value = temp();
     node(*fn_.body_, 1, value, false);
     emit({.op = Opcode::End, .a = value});
+    coldPaths();
 }
 
 std::unique_ptr<const Machine> Compiler::finish() {
@@ -205,7 +206,7 @@ void Compiler::declaration(const Code& c, int d, int target) {
 
 void Compiler::binop(const Code& c, int d, int target, bool guarded) {
     BinOp op = opOf(c);
-    Label slow;
+    Label& slow = label();
     bool checked = guard(c, guarded, slow);
     bool inner = (checked || guarded) && pure(&c);
     if (op == BinOp::Assign)
@@ -216,12 +217,7 @@ void Compiler::binop(const Code& c, int d, int target, bool guarded) {
         truthInto(target, [&](Label& no) { logicCondition(c, d, false, no, inner); });
     else
         operation(c, d, target, inner);
-    if (!checked) return;
-    Label after;
-    jump(after, emit({.op = Opcode::Jump}));
-    place(slow);
-    fallback(c, d, target);
-    place(after);
+    if (checked) later(c, d, target, slow);
 }
 
 void Compiler::operation(const Code& c, int d, int target, bool guarded) {
@@ -372,7 +368,8 @@ void Compiler::unop(const Code& c, int d, int target, bool guarded) {
 
 // if and ?: take one branch by the condition; an if without one that runs is null.
 void Compiler::branches(const Code& c, int d, int target, bool guarded) {
-    Label no, done;
+    Label& no = label();
+    Label& done = label();
     condition(*c.a, d + 1, false, no, false);
     node(*c.b, d + 1, target, guarded);
     if (c.c || target >= 0) jump(done, emit({.op = Opcode::Jump}));
@@ -388,7 +385,9 @@ void Compiler::branches(const Code& c, int d, int target, bool guarded) {
 // a pass that ends normally or by continue.
 void Compiler::whileLoop(const Code& c, int d, int target) {
     if (target >= 0) emit({.op = Opcode::Clear, .c = target});
-    Label test, end, next;
+    Label& test = label();
+    Label& end = label();
+    Label& next = label();
     place(test);
     condition(*c.a, d + 1, false, end, false);
     emit({.op = Opcode::Spend});
@@ -404,7 +403,7 @@ void Compiler::whileLoop(const Code& c, int d, int target) {
 // range's nesting. An operator table found at its start makes the range a value.
 void Compiler::forLoop(const Code& c, int d, int target) {
     if (target >= 0) emit({.op = Opcode::Clear, .c = target});
-    Label slow;
+    Label& slow = label();
     bool checked = guard(c, false, slow);
     const Code& range = *c.a;
     depth_ = std::max(depth_, d + 1);
@@ -412,7 +411,9 @@ void Compiler::forLoop(const Code& c, int d, int target) {
     int lo = temp(), hi = temp();
     node(*range.a, d + 2, lo, false);
     node(*range.b, d + 2, hi, false);
-    Label body, end, next;
+    Label& body = label();
+    Label& end = label();
+    Label& next = label();
     jump(end, emit({.op = Opcode::ForPrep, .a = lo, .b = hi, .c = c.slot}));
     place(body);
     loops_.push_back({&end, &next});
@@ -422,12 +423,7 @@ void Compiler::forLoop(const Code& c, int d, int target) {
     jump(body, emit({.op = Opcode::ForLoop, .a = lo, .b = hi, .c = c.slot}));
     place(end);
     top_ = mark;
-    if (!checked) return;
-    Label after;
-    jump(after, emit({.op = Opcode::Jump}));
-    place(slow);
-    fallback(c, d, -1);
-    place(after);
+    if (checked) later(c, d, -1, slow);
 }
 
 // break and continue leave the innermost loop compiled here; outside one they leave the
@@ -479,8 +475,10 @@ void Compiler::select(const Code& c, int d, int target) {
     for (const Code* k : c.list)
         for (const Code* x : k->list) constant = constant && x->leaf == Code::Leaf::Const;
     if (s.k || (isLocal(c.a) && !constant)) s = copied(s);
-    std::vector<Label> bodies(c.list.size());
-    Label other, end;
+    std::vector<Label*> bodies;
+    for (size_t i = 0; i < c.list.size(); ++i) bodies.push_back(&label());
+    Label& other = label();
+    Label& end = label();
     if (constant && !c.jumps.empty()) {
         size_t table = cases_.size();
         jump(other, emit({.op = Opcode::Switch, .a = s.reg, .b = static_cast<int32_t>(table),
@@ -490,14 +488,14 @@ void Compiler::select(const Code& c, int d, int target) {
             cases_[table + j].at = c.jumps[j].at;
             for (size_t i = 0; i < c.list.size(); ++i)
                 if (c.jumps[j].body && c.list[i]->a == c.jumps[j].body)
-                    bodies[i].uses.emplace_back(table + j, nullptr);
+                    bodies[i]->uses.emplace_back(table + j, nullptr);
         }
     }
     for (size_t i = 0; i < c.list.size(); ++i)
         for (const Code* x : c.list[i]->list) {
             int m = top_;
             Operand v = operand(*x, d + 1, false);
-            jump(bodies[i], emit({.op = Opcode::Case, .a = s.reg, .b = v.reg, .kb = v.k,
+            jump(*bodies[i], emit({.op = Opcode::Case, .a = s.reg, .b = v.reg, .kb = v.k,
                                   .at = v.at}));
             top_ = m;
         }
@@ -508,7 +506,7 @@ void Compiler::select(const Code& c, int d, int target) {
         emit({.op = Opcode::Clear, .c = target});
     jump(end, emit({.op = Opcode::Jump}));
     for (size_t i = 0; i < c.list.size(); ++i) {
-        place(bodies[i]);
+        place(*bodies[i]);
         node(*c.list[i]->a, d + 1, target, false);
         jump(end, emit({.op = Opcode::Jump}));
     }
@@ -545,7 +543,7 @@ void Compiler::condition(const Code& c, int d, bool sense, Label& to, bool guard
     case K::EBinop:
         if (comparing(opOf(c))) return comparison(c, d, sense, to, guarded);
         if (opOf(c) == BinOp::LOr || opOf(c) == BinOp::LAnd) {
-            Label slow;
+            Label& slow = label();
             bool checked = guard(c, guarded, slow);
             logicCondition(c, d, sense, to, (checked || guarded) && pure(&c));
             if (checked) slowTruth(c, d, sense, to, slow);
@@ -558,7 +556,7 @@ void Compiler::condition(const Code& c, int d, bool sense, Label& to, bool guard
 }
 
 void Compiler::comparison(const Code& c, int d, bool sense, Label& to, bool guarded) {
-    Label slow;
+    Label& slow = label();
     bool checked = guard(c, guarded, slow);
     int mark = top_;
     auto [x, y] = operands(c, d, (checked || guarded) && pure(&c));
@@ -572,15 +570,34 @@ void Compiler::comparison(const Code& c, int d, bool sense, Label& to, bool guar
 // After a guarded condition: where an operator table was found, the node's value by the
 // resolved form, tested.
 void Compiler::slowTruth(const Code& c, int d, bool sense, Label& to, Label& slow) {
-    Label after;
-    jump(after, emit({.op = Opcode::Jump}));
-    place(slow);
-    int mark = top_;
-    int t = temp();
-    fallback(c, d, t);
-    jump(to, emit({.op = Opcode::Test, .sense = sense, .a = t}));
-    top_ = mark;
-    place(after);
+    later(c, d, -1, slow, &to, sense);
+}
+
+// A guarded node's run by the resolved form, for where an operator table was found: out of
+// the way, after the body's end, and back to where the node's operations end.
+void Compiler::later(const Code& c, int d, int target, Label& slow, Label* to, bool sense) {
+    Label& back = label();
+    place(back);
+    Loop loop = loops_.empty() ? Loop{nullptr, nullptr} : loops_.back();
+    cold_.push_back({&c, d, target, to, sense, &slow, &back, loop, top_});
+}
+
+void Compiler::coldPaths() {
+    for (const Cold& k : cold_) {
+        place(*k.slow);
+        loops_.clear();
+        if (k.loop.end) loops_.push_back(k.loop);
+        top_ = k.top;
+        if (k.to) {
+            int t = temp();
+            fallback(*k.c, k.d, t);
+            jump(*k.to, emit({.op = Opcode::Test, .sense = k.sense, .a = t}));
+        } else {
+            fallback(*k.c, k.d, k.target);
+        }
+        jump(*k.back, emit({.op = Opcode::Jump}));
+    }
+    loops_.clear();
 }
 
 // a || b and a && b as conditions: b runs only when a does not decide.
@@ -591,7 +608,7 @@ void Compiler::logicCondition(const Code& c, int d, bool sense, Label& to, bool 
         condition(*c.b, d + 1, sense, to, guarded);
         return;
     }
-    Label decided;
+    Label& decided = label();
     condition(*c.a, d + 1, !sense, decided, guarded);
     condition(*c.b, d + 1, sense, to, guarded);
     place(decided);
@@ -610,7 +627,8 @@ void Compiler::truthOf(const Code& c, int d, bool sense, Label& to, bool guarded
 // A truth value made by a condition: true where it runs on, false where it jumps.
 template <class Test>
 void Compiler::truthInto(int target, const Test& test) {
-    Label no, done;
+    Label& no = label();
+    Label& done = label();
     test(no);
     if (target >= 0) {
         emit({.op = Opcode::Load, .c = target, .ka = &kTrue});
@@ -628,6 +646,8 @@ bool Compiler::guard(const Code& c, bool guarded, Label& slow) {
     jump(slow, emit({.op = Opcode::Guard, .code = &c}));
     return true;
 }
+
+Compiler::Label& Compiler::label() { return labels_.emplace_back(); }
 
 size_t Compiler::emit(Instr i) {
     code_.push_back(i);

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -30,6 +31,19 @@ private:
     struct Loop {
         Label* end;
         Label* next;
+    };
+    // A guarded node's run by the resolved form, compiled after the body: its target, or
+    // (to) the label its truth jumps to; where it starts and where it returns.
+    struct Cold {
+        const Code* c;
+        int d;
+        int target;
+        Label* to;
+        bool sense;
+        Label* slow;
+        Label* back;
+        Loop loop;
+        int top;
     };
     // An operator's operand: a register or a constant, and the node it names current.
     struct Operand {
@@ -63,6 +77,10 @@ private:
     void condition(const Code& c, int d, bool sense, Label& to, bool guarded);
     void comparison(const Code& c, int d, bool sense, Label& to, bool guarded);
     void slowTruth(const Code& c, int d, bool sense, Label& to, Label& slow);
+    void later(const Code& c, int d, int target, Label& slow, Label* to = nullptr,
+               bool sense = false);
+    void coldPaths();
+    Label& label();
     void logicCondition(const Code& c, int d, bool sense, Label& to, bool guarded);
     void truthOf(const Code& c, int d, bool sense, Label& to, bool guarded);
     template <class Test>
@@ -89,6 +107,8 @@ private:
     std::vector<ArgRef> args_;
     std::vector<CaseRef> cases_;
     std::vector<Loop> loops_; // the loops around the node compiled now, innermost last
+    std::deque<Label> labels_;
+    std::vector<Cold> cold_;
     int locals_;              // the slots the resolved form numbered
     int top_;                 // the next free temporary
     int most_;                // the registers used
