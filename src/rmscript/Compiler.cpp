@@ -58,12 +58,21 @@ std::unique_ptr<const Machine> Compiler::compile(Resolved& fn) {
     if (!native(*fn.body_)) return nullptr;
     Compiler plain(fn, false);
     plain.body();
-    if (!plain.fellBack_) return plain.finish();
-    // Something runs by the resolved form, which may set an operator table: operator nodes
-    // check for one where the walk would.
-    Compiler checked(fn, true);
-    checked.body();
-    return checked.finish();
+    if (!plain.fellBack_) return plain.finish(0);
+    // Something may run script or host code, which may set an operator table. A copy whose
+    // operator nodes check for one where the walk would; then the copy the run starts in,
+    // which checks only after each operation that may run code, and goes on in the other
+    // copy from there once a table appeared.
+    Compiler twice(fn, true);
+    twice.body();
+    auto entry = static_cast<int>(twice.code_.size());
+    twice.guards_ = false;
+    twice.twins_ = true;
+    twice.loops_.clear();
+    twice.cold_.clear();
+    twice.top_ = twice.locals_;
+    twice.body();
+    return twice.finish(entry);
 }
 
 Compiler::Compiler(Resolved& fn, bool guards)
@@ -76,10 +85,10 @@ void Compiler::body() {
     coldPaths();
 }
 
-std::unique_ptr<const Machine> Compiler::finish() {
+std::unique_ptr<const Machine> Compiler::finish(int entry) {
     fn_.slots_ = std::max(fn_.slots_, most_);
     return std::make_unique<Machine>(std::move(code_), std::move(args_), std::move(cases_),
-                                     depth_);
+                                     depth_, entry);
 }
 
 // Whether the node itself compiles to operations (its operands may not).
@@ -289,12 +298,11 @@ void Compiler::assign(const Code& c, int d, int target, bool guarded) {
 // o.f = v: the value, then the object. A local value read where it stands is copied
 // first when the object's node may run anything.
 void Compiler::assignField(const Code& c, int d, int target, bool guarded) {
-    fellBack_ = true;
     int mark = top_;
     Operand v = operand(*c.b, d + 1, guarded);
     if (isLocal(c.b) && !c.a->isLeaf()) v = copied(v);
     Operand o = operand(*c.a, d + 1, guarded);
-    emit({.op = Opcode::SetField, .a = o.reg, .b = v.reg, .c = target, .ka = o.k, .kb = v.k,
+    impure({.op = Opcode::SetField, .a = o.reg, .b = v.reg, .c = target, .ka = o.k, .kb = v.k,
           .at = o.at, .code = &c});
     top_ = mark;
 }
@@ -325,12 +333,11 @@ void Compiler::index(const Code& c, int d, int target, bool guarded) {
 
 // o.f: a script object's field is read in place; anything else may run host code.
 void Compiler::field(const Code& c, int d, int target, bool guarded) {
-    fellBack_ = true;
     int mark = top_;
     int out = reserve(target);
     Operand o = operand(*c.a, d + 1, guarded);
     int into = out == o.reg ? temp() : out;
-    emit({.op = Opcode::Field, .a = o.reg, .c = into, .ka = o.k, .at = o.at, .code = &c});
+    impure({.op = Opcode::Field, .a = o.reg, .c = into, .ka = o.k, .at = o.at, .code = &c});
     if (into != out) emit({.op = Opcode::Move, .a = into, .c = out});
     top_ = mark;
 }
@@ -458,7 +465,7 @@ void Compiler::call(const Code& c, int d, int target) {
         args.push_back({v.reg, v.k, v.reg >= locals_});
     }
     bool method = c.e->a->kind == K::EField;
-    emit({.op = method ? Opcode::Method : Opcode::Call, .dropped = target < 0,
+    impure({.op = method ? Opcode::Method : Opcode::Call, .dropped = target < 0,
           .a = static_cast<int32_t>(args_.size()), .b = static_cast<int32_t>(args.size()), .c = out,
           .depth = d, .code = &c});
     args_.insert(args_.end(), args.begin(), args.end());
@@ -519,7 +526,7 @@ void Compiler::select(const Code& c, int d, int target) {
 void Compiler::fallback(const Code& c, int d, int target) {
     fellBack_ = true;
     int mark = top_;
-    size_t at = emit({.op = Opcode::Fallback, .dropped = target < 0, .c = reserve(target),
+    size_t at = impure({.op = Opcode::Fallback, .dropped = target < 0, .c = reserve(target),
                       .depth = d - 1, .code = &c});
     top_ = mark;
     if (loops_.empty()) return;
@@ -648,6 +655,15 @@ bool Compiler::guard(const Code& c, bool guarded, Label& slow) {
 }
 
 Compiler::Label& Compiler::label() { return labels_.emplace_back(); }
+
+// An operation that may run script or host code: the twins of both copies found in order.
+size_t Compiler::impure(Instr i) {
+    fellBack_ = true;
+    if (twins_) i.twin = static_cast<int32_t>(runners_.at(next_++));
+    size_t at = emit(i);
+    if (guards_) runners_.push_back(at);
+    return at;
+}
 
 size_t Compiler::emit(Instr i) {
     code_.push_back(i);

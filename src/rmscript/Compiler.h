@@ -54,7 +54,7 @@ private:
 
     Compiler(Resolved& fn, bool guards);
     void body();
-    std::unique_ptr<const Machine> finish();
+    std::unique_ptr<const Machine> finish(int entry);
     void node(const Code& c, int d, int target, bool guarded);
     void block(const Code& c, int d, int target);
     void declaration(const Code& c, int d, int target);
@@ -94,6 +94,7 @@ private:
     static bool pure(const Code* c);
     static bool direct(const Code& c);
 
+    size_t impure(Instr i);
     size_t emit(Instr i);
     void jump(Label& l, size_t from, int32_t Instr::*field = &Instr::to);
     void place(Label& l);
@@ -102,7 +103,10 @@ private:
 
     Resolved& fn_;
     bool guards_;             // something may set an operator table while the body runs
-    bool fellBack_ = false;   // some node runs by the resolved form
+    bool fellBack_ = false;   // some operation may run script or host code
+    bool twins_ = false;      // the copy that finds its twins in the guarded one
+    std::vector<size_t> runners_; // the guarded copy's operations that may run code, in order
+    size_t next_ = 0;
     std::vector<Instr> code_;
     std::vector<ArgRef> args_;
     std::vector<CaseRef> cases_;

@@ -215,7 +215,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
         ~Level() { in.nesting_ = base; }
     } level{in, base};
     const Instr* const code = code_.data();
-    const Instr* ip = code;
+    const Instr* ip = code + entry_;
     static const void* const ops[] = {
         &&Fallback, &&Guard, &&Jump,  &&Move,  &&Load,  &&Clear,   &&Name,  &&GetName, &&SetName, &&AddRR,   &&AddRK,
         &&AddKR,    &&SubRR, &&SubRK, &&SubKR, &&MulRR, &&MulRK,   &&MulKR, &&DivRR,   &&DivRK,
@@ -238,6 +238,10 @@ Status Machine::run(CodeRun& r, Value& out) const {
     } while (0)
 #define RM_NAME()                                                                                  \
     if (ip->at) in.curExpr_ = ip->at
+// After an operation that may have run code: on in the guarded copy once a table appeared.
+#define RM_TWIN()                                                                                  \
+    if (ip->twin >= 0 && !in.binops_.isNull()) [[unlikely]]                                        \
+    ip = code + ip->twin
 #define RM_A (ip->ka ? *ip->ka : R[ip->a])
 #define RM_B (ip->kb ? *ip->kb : R[ip->b])
 #define RM_ARITH(name, op)                                                                         \
@@ -266,6 +270,7 @@ Fallback : {
     in.nesting_ = base + ip->depth;
     Status st = Resolved::eval(r, *ip->code, R[ip->c]);
     in.nesting_ = base;
+    RM_TWIN();
     if (ip->dropped) drop(R[ip->c]);
     if (st != Status::Ok) [[unlikely]] {
         if (st == Status::Break && ip->onBreak >= 0) RM_JUMP(ip->onBreak);
@@ -371,11 +376,13 @@ Field:
     RM_NAME();
     if (Status st = readField(in, *ip->code, RM_A, R[ip->c]); st != Status::Ok) [[unlikely]]
         return st;
+    RM_TWIN();
     RM_NEXT();
 SetField:
     RM_NAME();
     if (Status st = writeField(in, *ip, RM_A, RM_B, R); st != Status::Ok) [[unlikely]]
         return st;
+    RM_TWIN();
     RM_NEXT();
 SetIndex:
     RM_NAME();
@@ -392,6 +399,7 @@ Case:
 Call:
 Method : {
     Status st = call(r, *ip, base + ip->depth);
+    RM_TWIN();
     if (ip->dropped) drop(R[ip->c]);
     if (st != Status::Ok) [[unlikely]]
         return st;
@@ -409,6 +417,7 @@ End:
 #undef RM_JUMP
 #undef RM_NAME
 #undef RM_A
+#undef RM_TWIN
 #undef RM_B
 #undef RM_ARITH
 #undef RM_COMPARE

@@ -21,9 +21,11 @@ struct Expr;
 class Machine {
 public:
     static constexpr int kMaxNesting = 1200; // Interp::kMaxNesting, checked where it is known
+    // entry: where runs start (the code may hold a second copy before it, see Instr::twin).
     Machine(std::vector<Instr> code, std::vector<ArgRef> args, std::vector<CaseRef> cases,
-            int depth)
-        : code_(std::move(code)), args_(std::move(args)), cases_(std::move(cases)), depth_(depth) {}
+            int depth, int entry)
+        : code_(std::move(code)), args_(std::move(args)), cases_(std::move(cases)), depth_(depth),
+          entry_(entry) {}
     // Whether the body runs here now: the stock operators serve, and its nesting stays
     // within the limit from the caller's.
     bool fits(int nesting, bool inPlace) const { return inPlace && nesting + depth_ <= kMaxNesting; }
@@ -46,6 +48,7 @@ private:
     std::vector<ArgRef> args_; // the calls' arguments, each call's in a row
     std::vector<CaseRef> cases_; // the switches' tables, each one's in a row
     int depth_; // the deepest node's nesting below the body's caller
+    int entry_;
 };
 
 } // namespace rmscript
