@@ -78,9 +78,12 @@ std::unique_ptr<const Machine> Compiler::compile(Resolved& fn) {
 Compiler::Compiler(Resolved& fn, bool guards)
     : fn_(fn), guards_(guards), locals_(fn.slots_), top_(fn.slots_), most_(fn.slots_) {}
 
+// A body that ends in a return needs no register for the value of its last statement.
 void Compiler::body() {
-    int value = temp();
-    node(*fn_.body_, 1, value, false);
+    const Code& b = *fn_.body_;
+    bool returns = b.e->kind == K::EBlock && !b.list.empty() && b.list.back()->e->kind == K::EReturn;
+    int value = returns ? -1 : temp();
+    node(b, 1, value, false);
     emit({.op = Opcode::End, .a = value});
     coldPaths();
 }

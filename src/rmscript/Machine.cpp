@@ -410,7 +410,10 @@ Return:
     *r.result = RM_A;
     return Status::Return;
 End:
-    out = std::move(R[ip->a]);
+    if (ip->a >= 0)
+        out = std::move(R[ip->a]);
+    else
+        out = Value();
     return Status::Ok;
 #undef RM_DISPATCH
 #undef RM_NEXT
