@@ -235,7 +235,7 @@ void Compiler::binop(const Code& c, int d, int target, bool guarded) {
 void Compiler::operation(const Code& c, int d, int target, bool guarded) {
     int mark = top_;
     int out = reserve(target);
-    auto [x, y] = operands(c, d, guarded);
+    auto [x, y] = operands(c, d, guarded, out);
     BinOp op = opOf(c);
     Opcode code = shaped(op, x.k ? 2 : y.k ? 1 : 0);
     if (comparing(op)) code = Opcode::Binary; // as values; conditions jump on them
@@ -245,10 +245,12 @@ void Compiler::operation(const Code& c, int d, int target, bool guarded) {
 
 // The left operand, then the right one. A local read before the right side runs is read
 // where it stands unless that side may write it: then it is copied first.
+// into: a temporary for the operator's value, which a left operand that runs may use first.
 std::pair<Compiler::Operand, Compiler::Operand> Compiler::operands(const Code& c, int d,
-                                                                   bool guarded) {
+                                                                   bool guarded, int into) {
     const Code& b = *c.b;
-    Operand x = operand(*c.a, d + 1, guarded);
+    Operand x = into >= locals_ && !c.a->isLeaf() ? in(*c.a, d + 1, guarded, into)
+                                                   : operand(*c.a, d + 1, guarded);
     bool params = c.a->slot < static_cast<int>(fn_.fn_->args.size());
     if (isLocal(c.a) && !b.isLeaf() &&
         (Resolver::writes(&b, c.a->slot) || (params && !pure(&b))))
@@ -257,6 +259,11 @@ std::pair<Compiler::Operand, Compiler::Operand> Compiler::operands(const Code& c
     // Two constants: the left one in a register.
     if (x.k && y.k) x = copied(x);
     return {x, y};
+}
+
+Compiler::Operand Compiler::in(const Code& c, int d, bool guarded, int reg) {
+    node(c, d, reg, guarded);
+    return {.reg = reg};
 }
 
 Compiler::Operand Compiler::operand(const Code& c, int d, bool guarded) {

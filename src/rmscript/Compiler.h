@@ -86,7 +86,8 @@ private:
     template <class Test>
     void truthInto(int target, const Test& test);
     Operand operand(const Code& c, int d, bool guarded);
-    std::pair<Operand, Operand> operands(const Code& c, int d, bool guarded);
+    std::pair<Operand, Operand> operands(const Code& c, int d, bool guarded, int into = -1);
+    Operand in(const Code& c, int d, bool guarded, int reg);
     Operand copied(const Operand& x);
     // The operator table's check before an operator node; false when none is needed.
     bool guard(const Code& c, bool guarded, Label& slow);
