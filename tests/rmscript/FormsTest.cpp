@@ -55,6 +55,15 @@ void expectAlikeAroundTheLimit(const std::function<std::string(int)>& text, int 
         expectFormsAgree(text(depth), text(depth), false);
 }
 
+// Each program parses, and runs alike in both forms.
+template <size_t n>
+void expectEachAgrees(const char* const (&programs)[n]) {
+    for (const char* program : programs) {
+        ASSERT_NO_THROW(rmscript::Parser().parseString(program)) << program;
+        expectFormsAgree(program, program, false);
+    }
+}
+
 TEST(Forms, TheFuzzCorpusRunsAlikeInBothForms) {
     std::filesystem::path dir =
         std::filesystem::path(ROLLMIRE_FIXTURES) / "../../fuzz/corpus/rmscript";
@@ -377,10 +386,7 @@ TEST(Forms, MethodsOfBuiltInKindsRunAlikeInBothForms) {
         "function f(a) { a.push(a.length); return a.length; } var b = [];"
         " for (i in 0...4) f(b); b",
     };
-    for (const char* program : programs) {
-        ASSERT_NO_THROW(rmscript::Parser().parseString(program)) << program;
-        expectFormsAgree(program, program, false);
-    }
+    expectEachAgrees(programs);
 }
 
 // Function bodies compiled to operations: values of bodies without a return, loop exits
@@ -423,10 +429,7 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "function g() { return 2; } function f() { var t = 0; for (i in 0...3) { t = t + g() * "
         "i; if (i == 1) g = null; } return t; } f()",
     };
-    for (const char* program : programs) {
-        ASSERT_NO_THROW(rmscript::Parser().parseString(program)) << program;
-        expectFormsAgree(program, program, false);
-    }
+    expectEachAgrees(programs);
 }
 
 } // namespace
