@@ -15,10 +15,16 @@ using dyn::Value;
 
 namespace {
 
-// The operations' work, inline where the build optimises. An unoptimised build gives each
-// its own frame instead: every local inlined into the dispatch loop would take room in its
-// frame, which deep recursion stacks once per call.
-#ifdef __OPTIMIZE__
+// The operations' work, inline where the build optimises. An unoptimised or address-checked
+// build gives each its own frame instead: every local inlined into the dispatch loop would
+// take room in its frame (with guard zones around it), which deep recursion stacks once per
+// call, and the stack would end before the nesting limit the walk meets.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RM_CHECKED_STACK
+#endif
+#endif
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(RM_CHECKED_STACK)
 #define RM_WORK [[gnu::always_inline]] inline
 #else
 #define RM_WORK [[gnu::noinline]]
