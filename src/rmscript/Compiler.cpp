@@ -251,9 +251,9 @@ std::pair<Compiler::Operand, Compiler::Operand> Compiler::operands(const Code& c
     const Code& b = *c.b;
     Operand x = into >= locals_ && !c.a->isLeaf() ? in(*c.a, d + 1, guarded, into)
                                                    : operand(*c.a, d + 1, guarded);
-    bool params = c.a->slot < static_cast<int>(fn_.fn_->args.size());
+    bool param = c.a->slot < params();
     if (isLocal(c.a) && !b.isLeaf() &&
-        (Resolver::writes(&b, c.a->slot) || (params && !pure(&b))))
+        (Resolver::writes(&b, c.a->slot) || (param && !pure(&b))))
         x = copied(x);
     Operand y = operand(b, d + 1, guarded);
     // Two constants: the left one in a register.
@@ -357,8 +357,8 @@ void Compiler::compound(const Code& c, int d, int target, bool guarded) {
     int mark = top_;
     const Code& y = *c.b;
     Operand old{.reg = c.slot};
-    bool params = c.slot < static_cast<int>(fn_.fn_->args.size());
-    if (!y.isLeaf() && (Resolver::writes(&y, c.slot) || (params && !pure(&y))))
+    bool param = c.slot < params();
+    if (!y.isLeaf() && (Resolver::writes(&y, c.slot) || (param && !pure(&y))))
         old = copied({.reg = c.slot, .at = c.a->e});
     Operand v = operand(y, d + 1, guarded);
     emit({.op = Opcode::Compound, .bop = opOf(c), .a = old.reg, .b = v.reg, .c = c.slot,
@@ -462,7 +462,6 @@ void Compiler::exit(const Code& c, int d) {
 // The arguments in order, then the call as the resolved form makes it. A local read where it
 // stands is copied first when a later argument may run anything.
 void Compiler::call(const Code& c, int d, int target) {
-    fellBack_ = true;
     int mark = top_;
     int out = reserve(target);
     std::vector<ArgRef> args;
@@ -534,7 +533,6 @@ void Compiler::select(const Code& c, int d, int target) {
 // The node runs by the resolved form at the nesting it counts there, its value in target
 // (or in a register dropped after it). Break and continue signals reach the loops here.
 void Compiler::fallback(const Code& c, int d, int target) {
-    fellBack_ = true;
     int mark = top_;
     size_t at = impure({.op = Opcode::Fallback, .dropped = target < 0, .c = reserve(target),
                       .depth = d - 1, .code = &c});
@@ -563,7 +561,7 @@ void Compiler::condition(const Code& c, int d, bool sense, Label& to, bool guard
             Label& slow = label();
             bool checked = guard(c, guarded, slow);
             logicCondition(c, d, sense, to, (checked || guarded) && pure(&c));
-            if (checked) slowTruth(c, d, sense, to, slow);
+            if (checked) later(c, d, -1, slow, &to, sense);
             return;
         }
         break;
@@ -581,13 +579,7 @@ void Compiler::comparison(const Code& c, int d, bool sense, Label& to, bool guar
     jump(to, emit({.op = code, .sense = sense, .a = x.reg, .b = y.reg, .ka = x.k, .kb = y.k,
                    .at = y.at}));
     top_ = mark;
-    if (checked) slowTruth(c, d, sense, to, slow);
-}
-
-// After a guarded condition: where an operator table was found, the node's value by the
-// resolved form, tested.
-void Compiler::slowTruth(const Code& c, int d, bool sense, Label& to, Label& slow) {
-    later(c, d, -1, slow, &to, sense);
+    if (checked) later(c, d, -1, slow, &to, sense);
 }
 
 // A guarded node's run by the resolved form, for where an operator table was found: out of
@@ -702,6 +694,9 @@ int Compiler::temp() {
     most_ = std::max(most_, top_);
     return t;
 }
+
+// The function's parameters, which host code may write by name.
+int Compiler::params() const { return static_cast<int>(fn_.fn_->args.size()); }
 
 int Compiler::reserve(int target) { return target >= 0 ? target : temp(); }
 

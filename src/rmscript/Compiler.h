@@ -76,7 +76,6 @@ private:
     void fallback(const Code& c, int d, int target);
     void condition(const Code& c, int d, bool sense, Label& to, bool guarded);
     void comparison(const Code& c, int d, bool sense, Label& to, bool guarded);
-    void slowTruth(const Code& c, int d, bool sense, Label& to, Label& slow);
     void later(const Code& c, int d, int target, Label& slow, Label* to = nullptr,
                bool sense = false);
     void coldPaths();
@@ -101,6 +100,7 @@ private:
     void place(Label& l);
     int temp();
     int reserve(int target);
+    int params() const;
 
     Resolved& fn_;
     bool guards_;             // something may set an operator table while the body runs
