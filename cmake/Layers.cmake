@@ -60,7 +60,9 @@ function(rollmire_layer name)
   endforeach()
   rollmire_layer_includes(${name} inc ${A_DIRS})
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    # Static unless BUILD_SHARED_LIBS: the sanitizer build shares each layer among its
+    # programs, whose copies would otherwise fill gigabytes.
+    add_library(${name} ${srcs})
     target_include_directories(${name} PUBLIC ${inc})
     target_link_libraries(${name} PUBLIC ${A_DEPS})
     rollmire_pch(${name})
