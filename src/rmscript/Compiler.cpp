@@ -31,6 +31,8 @@ bool isName(const Code* c) {
 bool combining(BinOp op) { return op >= BinOp::Add && op <= BinOp::Lt; }
 bool comparing(BinOp op) { return op >= BinOp::Eq && op <= BinOp::Lt; }
 bool updating(BinOp op) { return op >= BinOp::AddAssign; }
+// A loop's source written as a range counts; any other gives an iterator.
+bool ranged(const Code& src) { return src.e->kind == K::EBinop && opOf(src) == BinOp::Range; }
 
 // The operation of an arithmetic operator or a comparison by its operands' places: 0 both
 // registers, 1 a register and a constant, 2 a constant and a register.
@@ -128,8 +130,7 @@ bool Compiler::native(const Code& c) {
     case K::ESwitch: return c.a;
     case K::ECall: return c.a && std::all_of(c.list.begin(), c.list.end(), [](const Code* x) { return x; });
     case K::EFor:
-        return !c.boxed && c.b && c.a && c.a->e->kind == K::EBinop &&
-               opOf(*c.a) == BinOp::Range && c.a->a && c.a->b;
+        return !c.boxed && c.b && c.a && (!ranged(*c.a) || (c.a->a && c.a->b));
     default: return false;
     }
 }
@@ -142,7 +143,7 @@ bool Compiler::pure(const Code* c) {
     if (!native(*c) || c->e->kind == K::ECall || c->e->kind == K::EField) return false;
     if (c->e->kind == K::EBinop && opOf(*c) == BinOp::Assign && c->e->a->kind == K::EField)
         return false;
-    if (c->e->kind == K::EFor) return pure(c->a->a) && pure(c->a->b) && pure(c->b);
+    if (c->e->kind == K::EFor) return ranged(*c->a) && pure(c->a->a) && pure(c->a->b) && pure(c->b);
     return pure(c->a) && pure(c->b) && pure(c->c) &&
            std::all_of(c->list.begin(), c->list.end(), [](const Code* x) { return pure(x); });
 }
@@ -419,6 +420,7 @@ void Compiler::whileLoop(const Code& c, int d, int target) {
 // A loop over a range written in it counts in Ints; the bounds are read once, at the
 // range's nesting. An operator table found at its start makes the range a value.
 void Compiler::forLoop(const Code& c, int d, int target) {
+    if (!ranged(*c.a)) return eachLoop(c, d, target);
     if (target >= 0) emit({.op = Opcode::Clear, .c = target});
     Label& slow = label();
     bool checked = guard(c, false, slow);
@@ -441,6 +443,30 @@ void Compiler::forLoop(const Code& c, int d, int target) {
     place(end);
     top_ = mark;
     if (checked) later(c, d, -1, slow);
+}
+
+// A loop over anything else takes the source's iterator once, then a pass for each value
+// it gives, as the walk's iterate does.
+void Compiler::eachLoop(const Code& c, int d, int target) {
+    if (target >= 0) emit({.op = Opcode::Clear, .c = target});
+    depth_ = std::max(depth_, d + 1);
+    int mark = top_;
+    int it = temp();
+    temp(); // whether the iterator is a native one
+    node(*c.a, d + 1, it, false);
+    impure({.op = Opcode::Iterate, .a = it});
+    Label& top = label();
+    Label& end = label();
+    Label& next = label();
+    place(top);
+    jump(end, impure({.op = Opcode::NextOf, .a = it, .c = c.slot}));
+    loops_.push_back({&end, &next});
+    node(*c.b, d + 1, -1, false);
+    loops_.pop_back();
+    place(next);
+    jump(top, emit({.op = Opcode::Again}));
+    place(end);
+    top_ = mark;
 }
 
 // break and continue leave the innermost loop compiled here; outside one they leave the

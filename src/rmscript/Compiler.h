@@ -70,6 +70,7 @@ private:
     void branches(const Code& c, int d, int target, bool guarded);
     void whileLoop(const Code& c, int d, int target);
     void forLoop(const Code& c, int d, int target);
+    void eachLoop(const Code& c, int d, int target);
     void exit(const Code& c, int d);
     void call(const Code& c, int d, int target);
     void select(const Code& c, int d, int target);

@@ -1,5 +1,6 @@
 #include "rmscript/Machine.h"
 
+#include "dyn/Iterator.h"
 #include "dyn/Std.h"
 #include "rmscript/ArgList.h"
 #include "rmscript/Interp.h"
@@ -209,6 +210,18 @@ Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
     return st;
 }
 
+bool Machine::nextOf(Interp& in, const Value& it, bool native, Value& to) {
+    if (native) {
+        auto* n = static_cast<dyn::Iterator*>(it.asInstance());
+        if (!n->hasNext()) return false;
+        to = n->next();
+        return true;
+    }
+    if (!in.iterHasNext(it)) return false;
+    to = in.iterNext(it);
+    return true;
+}
+
 Status Machine::run(CodeRun& r, Value& out) const {
     Interp& in = r.in;
     Value* const R = r.slots;
@@ -228,7 +241,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
         &&DivKR,    &&ModRR, &&ModRK, &&ModKR, &&Binary, &&Compound, &&Step, &&Unary,   &&LtRR,
         &&LtRK,     &&LtKR,  &&LeRR,  &&LeRK,  &&LeKR,  &&GtRR,    &&GtRK,  &&GtKR,    &&GeRR,
         &&GeRK,     &&GeKR,  &&EqRR,  &&EqRK,  &&EqKR,  &&NeRR,    &&NeRK,  &&NeKR,    &&Test,
-        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Index, &&Field, &&SetField, &&SetIndex, &&Switch, &&Case, &&Call, &&Method,
+        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Iterate, &&NextOf, &&Index, &&Field, &&SetField, &&SetIndex, &&Switch, &&Case, &&Call, &&Method,
         &&Return, &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
@@ -373,6 +386,18 @@ ForLoop : {
     R[ip->c] = Value(k);
     in.spend();
     RM_JUMP(ip->to);
+}
+Iterate:
+    R[ip->a] = in.makeIterator(R[ip->a]);
+    R[ip->a + 1] = Value(Interp::nativeIterator(R[ip->a]) != nullptr);
+    RM_TWIN();
+    RM_NEXT();
+NextOf : {
+    bool more = nextOf(in, R[ip->a], R[ip->a + 1].asBool(), R[ip->c]);
+    RM_TWIN();
+    if (!more) RM_JUMP(ip->to);
+    in.spend();
+    RM_NEXT();
 }
 Index:
     RM_NAME();

@@ -39,6 +39,8 @@ private:
     static Status readField(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status writeField(Interp& in, const Instr& i, const dyn::Value& o, const dyn::Value& v,
                              dyn::Value* R);
+    // An iterator's next value into to; false once it has none.
+    static bool nextOf(Interp& in, const dyn::Value& it, bool native, dyn::Value& to);
     int32_t caseOf(Interp& in, const Instr& i, int32_t s) const;
     static Status fieldApart(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status writeApart(Interp& in, const Expr* field, const dyn::Value& o,

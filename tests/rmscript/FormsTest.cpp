@@ -428,6 +428,20 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "{ if (t > 3) break; t *= 2; } case 3: continue; } return t; } f(12)",
         "function g() { return 2; } function f() { var t = 0; for (i in 0...3) { t = t + g() * "
         "i; if (i == 1) g = null; } return t; } f()",
+        "function f(a) { var t = 0; for (x in a) { if (x == 3) continue; if (x > 5) break; t = t "
+        "* 10 + x; } return t; } var r = [f([1, 2, 3, 4, 6, 7]), f([])]; r",
+        "function f(a) { var n = 0; for (x in a) { if (n < 3) a.push(x); n++; } return [n, "
+        "a.length]; } f([1, 2])",
+        "function f(m) { var t = []; for (row in m) for (x in row) t.push(x * 2); return t; } "
+        "f([[1, 2], [3]])",
+        "function f(a) { for (x in a) x; } var r = [f(null)]; r",
+        "function f() { var t = 0; for (x in 5) t++; return t; } f()",
+        "function f() { var k = 0; var it = {hasNext: function() { return k < 3; }, next: "
+        "function() { k++; return k * 2; }}; var t = []; for (x in it) t.push(x); return t; } f()",
+        "function f() { var o = {iterator: function() { return [4, 5]; }}; var t = 0; for (x in "
+        "o) t += x; return t; } f()",
+        "function f() { var k = 0; var it = {hasNext: function() { return true; }, next: "
+        "function() { k++; return k > 2 ? k.nope() : k; }}; for (x in it) x; } f()",
     };
     expectEachAgrees(programs);
 }
