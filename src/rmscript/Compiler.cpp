@@ -344,11 +344,25 @@ void Compiler::index(const Code& c, int d, int target, bool guarded) {
 
 // o.f: a script object's field is read in place; anything else may run host code.
 void Compiler::field(const Code& c, int d, int target, bool guarded) {
+    if (c.a->e->kind == K::EArray && native(*c.a)) return elementField(c, d, target, guarded);
     int mark = top_;
     int out = reserve(target);
     Operand o = operand(*c.a, d + 1, guarded);
     int into = out == o.reg ? temp() : out;
     impure({.op = Opcode::Field, .a = o.reg, .c = into, .ka = o.k, .at = o.at, .code = &c});
+    if (into != out) emit({.op = Opcode::Move, .a = into, .c = out});
+    top_ = mark;
+}
+
+// a[i].f reads the element where it stands: no copy of the record to let go of after.
+void Compiler::elementField(const Code& c, int d, int target, bool guarded) {
+    int mark = top_;
+    int out = reserve(target);
+    depth_ = std::max(depth_, d + 1);
+    auto [x, y] = operands(*c.a, d + 1, guarded);
+    int into = out == x.reg || out == y.reg ? temp() : out;
+    impure({.op = Opcode::ElementField, .a = x.reg, .b = y.reg, .c = into, .ka = x.k, .kb = y.k,
+            .at = y.at, .code = &c});
     if (into != out) emit({.op = Opcode::Move, .a = into, .c = out});
     top_ = mark;
 }

@@ -65,6 +65,7 @@ private:
     void assignIndex(const Code& c, int d, int target, bool guarded);
     void index(const Code& c, int d, int target, bool guarded);
     void field(const Code& c, int d, int target, bool guarded);
+    void elementField(const Code& c, int d, int target, bool guarded);
     void compound(const Code& c, int d, int target, bool guarded);
     void unop(const Code& c, int d, int target, bool guarded);
     void branches(const Code& c, int d, int target, bool guarded);

@@ -162,6 +162,25 @@ RM_WORK Status Machine::readField(Interp& in, const Code& c, const Value& o, Val
     return fieldApart(in, c, o, out);
 }
 
+// A script object in an array is read where it stands (no host code runs there); anything
+// else as Index, then Field.
+RM_WORK Status Machine::elementField(Interp& in, const Code& c, const Value& a, const Value& k,
+                                     Value& out) {
+    if (in.plainFields_ && a.isArray()) [[likely]] {
+        const dyn::Array& items = a.asArray();
+        auto i = static_cast<uint32_t>(Rules::indexOf(k));
+        if (i < items.size() && items[i].isObject()) [[likely]] {
+            const Expr* f = c.e;
+            const Value* v = items[i].asDict().findHinted(f->name, f->key(), f->fieldHint);
+            out = v ? *v : Value();
+            return Status::Ok;
+        }
+    }
+    Value x;
+    element(a, k, x);
+    return readField(in, c, x, out);
+}
+
 RM_WORK Status Machine::writeField(Interp& in, const Instr& i, const Value& o, const Value& v,
                                    Value* R) {
     const Expr* f = i.code->e->a.get();
@@ -241,7 +260,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
         &&DivKR,    &&ModRR, &&ModRK, &&ModKR, &&Binary, &&Compound, &&Step, &&Unary,   &&LtRR,
         &&LtRK,     &&LtKR,  &&LeRR,  &&LeRK,  &&LeKR,  &&GtRR,    &&GtRK,  &&GtKR,    &&GeRR,
         &&GeRK,     &&GeKR,  &&EqRR,  &&EqRK,  &&EqKR,  &&NeRR,    &&NeRK,  &&NeKR,    &&Test,
-        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Iterate, &&NextOf, &&Index, &&Field, &&SetField, &&SetIndex, &&Switch, &&Case, &&Call, &&Method,
+        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Iterate, &&NextOf, &&Index, &&Field, &&ElementField, &&SetField, &&SetIndex, &&Switch, &&Case, &&Call, &&Method,
         &&Return, &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
@@ -406,6 +425,13 @@ Index:
 Field:
     RM_NAME();
     if (Status st = readField(in, *ip->code, RM_A, R[ip->c]); st != Status::Ok) [[unlikely]]
+        return st;
+    RM_TWIN();
+    RM_NEXT();
+ElementField:
+    RM_NAME();
+    if (Status st = elementField(in, *ip->code, RM_A, RM_B, R[ip->c]); st != Status::Ok)
+        [[unlikely]]
         return st;
     RM_TWIN();
     RM_NEXT();

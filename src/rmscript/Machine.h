@@ -37,6 +37,8 @@ private:
     // A call's arguments, then the call; nesting: the call node's.
     Status call(CodeRun& r, const Instr& i, int nesting) const;
     static Status readField(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
+    static Status elementField(Interp& in, const Code& c, const dyn::Value& a,
+                               const dyn::Value& k, dyn::Value& out);
     static Status writeField(Interp& in, const Instr& i, const dyn::Value& o, const dyn::Value& v,
                              dyn::Value* R);
     // An iterator's next value into to; false once it has none.

@@ -442,6 +442,13 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "o) t += x; return t; } f()",
         "function f() { var k = 0; var it = {hasNext: function() { return true; }, next: "
         "function() { k++; return k > 2 ? k.nope() : k; }}; for (x in it) x; } f()",
+        "function f(a, i) { return a[i].k; } var r = [f([{k: 1}, {k: 2}], 1), f([{j: 1}], 0)]; r",
+        "function f(a) { return [a[0].length, a[1].length]; } f([[1, 2, 3], 'ab'])",
+        "function f(a) { return a[5].k; } f([{k: 1}])",
+        "function f(a) { return a[0].k; } f(null)",
+        "function f(a) { return a['x'].k; } f([{k: 1}])",
+        "function f(a) { var t = 0; var i = 0; while (i < a.length && a[i].k > 0) { t += a[i].k; "
+        "i++; } return t; } f([{k: 2}, {k: 3}, {k: 0}, {k: 4}])",
     };
     expectEachAgrees(programs);
 }
