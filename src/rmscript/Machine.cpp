@@ -3,6 +3,7 @@
 #include "dyn/Iterator.h"
 #include "dyn/Std.h"
 #include "rmscript/ArgList.h"
+#include "rmscript/BuiltinMembers.h"
 #include "rmscript/Interp.h"
 #include "rmscript/Operators.h"
 #include "rmscript/ResolvedInline.h"
@@ -211,6 +212,9 @@ RM_WORK int32_t Machine::caseOf(Interp& in, const Instr& i, int32_t s) const {
 Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
     const Code& c = *i.code;
     Value* R = r.slots;
+    if (i.op == Opcode::Method && c.a->leaf == Code::Leaf::Local && i.b <= kFewArgs)
+        if (const BuiltinMembers::Entry* e = builtinOf(c, R[c.a->slot]))
+            return builtin(r, i, *e, nesting);
     ArgList args(Resolved::argRoom(c));
     const ArgRef* x = args_.data() + i.a;
     for (int k = 0; k < i.b; ++k, ++x) {
@@ -226,6 +230,39 @@ Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
     Status st = i.op == Opcode::Call ? Resolved::callWith(r, c, args, R[i.c])
                                      : Resolved::methodWith(r, c, args, R[i.c]);
     r.in.nesting_ = nesting - i.depth;
+    return st;
+}
+
+// The method of an array, a text or a map a site names, when it takes the site's arguments.
+const BuiltinMembers::Entry* Machine::builtinOf(const Code& c, const Value& o) {
+    constexpr unsigned kinds = 1u << static_cast<unsigned>(dyn::Kind::Array) |
+                               1u << static_cast<unsigned>(dyn::Kind::String) |
+                               1u << static_cast<unsigned>(dyn::Kind::Map);
+    if (!(kinds >> static_cast<unsigned>(o.kind()) & 1u)) return nullptr;
+    const Expr* field = c.e->a.get();
+    const BuiltinMembers::Entry* e = BuiltinMembers::find(o, field->name, field->builtin);
+    return e && e->arity == static_cast<int>(c.list.size()) ? e : nullptr;
+}
+
+// Such a method called on the local object with its few arguments where they stand, as the
+// resolved form calls it.
+Status Machine::builtin(CodeRun& r, const Instr& i, const BuiltinMembers::Entry& e,
+                        int nesting) const {
+    const Code& c = *i.code;
+    Value* R = r.slots;
+    Interp& in = r.in;
+    in.curExpr_ = c.a->e;
+    Value obj = R[c.a->slot]; // a copy: the call may replace what holds the object
+    Value given[kFewArgs];
+    const ArgRef* x = args_.data() + i.a;
+    for (int k = 0; k < i.b; ++k, ++x) given[k] = x->k ? *x->k : R[x->reg];
+    const Expr* site = c.e->a->a.get();
+    in.nesting_ = nesting;
+    in.markCall(site);
+    Status st = in.hostCall(site, R[i.c], [&] {
+        return e.body(obj, std::span<const Value>(given, static_cast<size_t>(i.b)));
+    });
+    in.nesting_ = nesting - i.depth;
     return st;
 }
 

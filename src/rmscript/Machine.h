@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "dyn/MethodTable.h"
 #include "dyn/Value.h"
 #include "rmscript/Bytecode.h"
 #include "rmscript/Signals.h"
@@ -36,6 +37,10 @@ public:
 private:
     // A call's arguments, then the call; nesting: the call node's.
     Status call(CodeRun& r, const Instr& i, int nesting) const;
+    static constexpr int kFewArgs = 3;
+    static const dyn::MethodTable::Entry* builtinOf(const Code& c, const dyn::Value& o);
+    Status builtin(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
+                   int nesting) const;
     static Status readField(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status elementField(Interp& in, const Code& c, const dyn::Value& a,
                                const dyn::Value& k, dyn::Value& out);

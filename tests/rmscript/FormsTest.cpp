@@ -449,6 +449,13 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "function f(a) { return a['x'].k; } f([{k: 1}])",
         "function f(a) { var t = 0; var i = 0; while (i < a.length && a[i].k > 0) { t += a[i].k; "
         "i++; } return t; } f([{k: 2}, {k: 3}, {k: 0}, {k: 4}])",
+        "function f(a) { a.push(1, 2); return a; } f([])",
+        "function f(s) { return [s.charAt(1), s.indexOf('c', 0), s.toUpperCase(), s.substr(1, 2)]; "
+        "} f('abcd')",
+        "function f(a) { var b = a.map(function(x) { a.push(x); return x * 2; }); return "
+        "[a.length, b]; } f([1, 2])",
+        "function f(a) { return [a.sort(function(x, y) { return x - y; }), a.pop(), a.pop(), "
+        "a.pop(), a.pop(), a.length]; } f([3, 1, 2])",
     };
     expectEachAgrees(programs);
 }
