@@ -423,12 +423,17 @@ void Compiler::whileLoop(const Code& c, int d, int target) {
     place(test);
     condition(*c.a, d + 1, false, end, false);
     emit({.op = Opcode::Spend});
-    loops_.push_back({&end, &next});
-    node(*c.b, d + 1, -1, false);
-    loops_.pop_back();
-    place(next);
+    passes(*c.b, d + 1, end, next);
     jump(test, emit({.op = Opcode::Again}));
     place(end);
+}
+
+// A loop's body, its breaks to end and its continues to next, placed after it.
+void Compiler::passes(const Code& body, int d, Label& end, Label& next) {
+    loops_.push_back({&end, &next});
+    node(body, d, -1, false);
+    loops_.pop_back();
+    place(next);
 }
 
 // A loop over a range written in it counts in Ints; the bounds are read once, at the
@@ -449,10 +454,7 @@ void Compiler::forLoop(const Code& c, int d, int target) {
     Label& next = label();
     jump(end, emit({.op = Opcode::ForPrep, .a = lo, .b = hi, .c = c.slot}));
     place(body);
-    loops_.push_back({&end, &next});
-    node(*c.b, d + 1, -1, false);
-    loops_.pop_back();
-    place(next);
+    passes(*c.b, d + 1, end, next);
     jump(body, emit({.op = Opcode::ForLoop, .a = lo, .b = hi, .c = c.slot}));
     place(end);
     top_ = mark;
@@ -474,10 +476,7 @@ void Compiler::eachLoop(const Code& c, int d, int target) {
     Label& next = label();
     place(top);
     jump(end, impure({.op = Opcode::NextOf, .a = it, .c = c.slot}));
-    loops_.push_back({&end, &next});
-    node(*c.b, d + 1, -1, false);
-    loops_.pop_back();
-    place(next);
+    passes(*c.b, d + 1, end, next);
     jump(top, emit({.op = Opcode::Again}));
     place(end);
     top_ = mark;

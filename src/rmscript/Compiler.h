@@ -72,6 +72,7 @@ private:
     void whileLoop(const Code& c, int d, int target);
     void forLoop(const Code& c, int d, int target);
     void eachLoop(const Code& c, int d, int target);
+    void passes(const Code& body, int d, Label& end, Label& next);
     void exit(const Code& c, int d);
     void call(const Code& c, int d, int target);
     void select(const Code& c, int d, int target);
