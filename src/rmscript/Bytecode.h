@@ -69,6 +69,7 @@ enum class Opcode : uint8_t {
     Index,    // R[c] = a[b]
     Field,    // R[c] = a.name, code the field node
     ElementField, // R[c] = a[b].name, code the field node
+    NameField, // R[c] = name.name, code the field node of a name that is not a plain local
     SetField, // a.name = b, code the assignment; its value also into R[c]
     SetIndex, // a[b] = R[c] (or kc), its value also into R[also]
     Switch,   // an Int a finds its case in the table cases b to b + c, from also; else runs on

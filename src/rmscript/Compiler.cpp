@@ -345,6 +345,12 @@ void Compiler::index(const Code& c, int d, int target, bool guarded) {
 // o.f: a script object's field is read in place; anything else may run host code.
 void Compiler::field(const Code& c, int d, int target, bool guarded) {
     if (c.a->e->kind == K::EArray && native(*c.a)) return elementField(c, d, target, guarded);
+    if (c.a->e->kind == K::EIdent && isName(c.a) && !isLocal(c.a)) {
+        // The object of a captured or global name, read where it stands: nothing runs between.
+        int mark = top_;
+        impure({.op = Opcode::NameField, .c = reserve(target), .at = c.a->e, .code = &c});
+        return void(top_ = mark);
+    }
     int mark = top_;
     int out = reserve(target);
     Operand o = operand(*c.a, d + 1, guarded);

@@ -182,6 +182,22 @@ RM_WORK Status Machine::elementField(Interp& in, const Code& c, const Value& a, 
     return readField(in, c, x, out);
 }
 
+// A script object a name holds is read where it stands; anything else on a copy, as
+// GetName, then Field.
+RM_WORK Status Machine::nameField(CodeRun& r, const Code& c, Value& out) {
+    Interp& in = r.in;
+    const Value* o = Resolved::place(r, *c.a);
+    if (o && in.plainFields_ && o->isObject()) [[likely]] {
+        const Expr* f = c.e;
+        const Value* v = o->asDict().findHinted(f->name, f->key(), f->fieldHint);
+        out = v ? *v : Value();
+        return Status::Ok;
+    }
+    Value x;
+    Resolved::global(r, *c.a, x);
+    return readField(in, c, x, out);
+}
+
 RM_WORK Status Machine::writeField(Interp& in, const Instr& i, const Value& o, const Value& v,
                                    Value* R) {
     const Expr* f = i.code->e->a.get();
@@ -297,7 +313,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
         &&DivKR,    &&ModRR, &&ModRK, &&ModKR, &&Binary, &&Compound, &&Step, &&Unary,   &&LtRR,
         &&LtRK,     &&LtKR,  &&LeRR,  &&LeRK,  &&LeKR,  &&GtRR,    &&GtRK,  &&GtKR,    &&GeRR,
         &&GeRK,     &&GeKR,  &&EqRR,  &&EqRK,  &&EqKR,  &&NeRR,    &&NeRK,  &&NeKR,    &&Test,
-        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Iterate, &&NextOf, &&Index, &&Field, &&ElementField, &&SetField, &&SetIndex, &&Switch, &&Case, &&Call, &&Method,
+        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Iterate, &&NextOf, &&Index, &&Field, &&ElementField, &&NameField, &&SetField, &&SetIndex, &&Switch, &&Case, &&Call, &&Method,
         &&Return, &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
@@ -469,6 +485,12 @@ ElementField:
     RM_NAME();
     if (Status st = elementField(in, *ip->code, RM_A, RM_B, R[ip->c]); st != Status::Ok)
         [[unlikely]]
+        return st;
+    RM_TWIN();
+    RM_NEXT();
+NameField:
+    RM_NAME();
+    if (Status st = nameField(r, *ip->code, R[ip->c]); st != Status::Ok) [[unlikely]]
         return st;
     RM_TWIN();
     RM_NEXT();

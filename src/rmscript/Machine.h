@@ -42,6 +42,7 @@ private:
     Status builtin(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
                    int nesting) const;
     static Status readField(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
+    static Status nameField(CodeRun& r, const Code& c, dyn::Value& out);
     static Status elementField(Interp& in, const Code& c, const dyn::Value& a,
                                const dyn::Value& k, dyn::Value& out);
     static Status writeField(Interp& in, const Instr& i, const dyn::Value& o, const dyn::Value& v,

@@ -456,6 +456,11 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "[a.length, b]; } f([1, 2])",
         "function f(a) { return [a.sort(function(x, y) { return x - y; }), a.pop(), a.pop(), "
         "a.pop(), a.pop(), a.length]; } f([3, 1, 2])",
+        "function f() { var o = {n: 1}; var a = [1, 2]; var k = 5; var g = function() { return "
+        "[o.n, o.m, a.length, k.n]; }; return g(); } f()",
+        "var p = {n: 3}; function f() { return p.n * 2; } var r = [f(), f()]; r",
+        "function f() { return nowhere.n; } f()",
+        "function f() { var o = null; var g = function() { return o.n; }; return g(); } f()",
     };
     expectEachAgrees(programs);
 }
