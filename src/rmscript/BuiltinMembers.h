@@ -17,6 +17,13 @@ public:
         dyn::Kind kind = dyn::Kind::Null;
         const Entry* entry = nullptr;
     };
+    // Whether o is of a kind with members of its own: an array, a text or a map.
+    static bool holds(const dyn::Value& o) {
+        constexpr unsigned kinds = 1u << static_cast<unsigned>(dyn::Kind::Array) |
+                                   1u << static_cast<unsigned>(dyn::Kind::String) |
+                                   1u << static_cast<unsigned>(dyn::Kind::Map);
+        return kinds >> static_cast<unsigned>(o.kind()) & 1u;
+    }
     // The entry named on o's kind; null for other kinds and unknown names.
     static const Entry* find(const dyn::Value& o, const std::string& name, Cache& cache);
     // A method entry called as the kind's table calls it.

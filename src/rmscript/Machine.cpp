@@ -153,13 +153,17 @@ static_assert(Machine::kMaxNesting == Interp::kMaxNesting);
 
 
 // A script object's field where it stands, the rest out of line.
-RM_WORK Status Machine::readField(Interp& in, const Code& c, const Value& o, Value& out) {
+// A script object's field, read where the object stands: no script or host code runs.
+RM_WORK Status Machine::objectField(const Code& c, const Value& o, Value& out) {
     const Expr* f = c.e;
-    if (in.plainFields_ && o.isObject()) [[likely]] {
-        const Value* v = o.asDict().findHinted(f->name, f->key(), f->fieldHint);
-        out = v ? *v : Value();
-        return Status::Ok;
-    }
+    const Value* v = o.asDict().findHinted(f->name, f->key(), f->fieldHint);
+    out = v ? *v : Value();
+    return Status::Ok;
+}
+
+RM_WORK Status Machine::readField(Interp& in, const Code& c, const Value& o, Value& out) {
+    if (in.plainFields_ && o.isObject()) [[likely]]
+        return objectField(c, o, out);
     return fieldApart(in, c, o, out);
 }
 
@@ -170,12 +174,8 @@ RM_WORK Status Machine::elementField(Interp& in, const Code& c, const Value& a, 
     if (in.plainFields_ && a.isArray()) [[likely]] {
         const dyn::Array& items = a.asArray();
         auto i = static_cast<uint32_t>(Rules::indexOf(k));
-        if (i < items.size() && items[i].isObject()) [[likely]] {
-            const Expr* f = c.e;
-            const Value* v = items[i].asDict().findHinted(f->name, f->key(), f->fieldHint);
-            out = v ? *v : Value();
-            return Status::Ok;
-        }
+        if (i < items.size() && items[i].isObject()) [[likely]]
+            return objectField(c, items[i], out);
     }
     Value x;
     element(a, k, x);
@@ -187,12 +187,8 @@ RM_WORK Status Machine::elementField(Interp& in, const Code& c, const Value& a, 
 RM_WORK Status Machine::nameField(CodeRun& r, const Code& c, Value& out) {
     Interp& in = r.in;
     const Value* o = Resolved::place(r, *c.a);
-    if (o && in.plainFields_ && o->isObject()) [[likely]] {
-        const Expr* f = c.e;
-        const Value* v = o->asDict().findHinted(f->name, f->key(), f->fieldHint);
-        out = v ? *v : Value();
-        return Status::Ok;
-    }
+    if (o && in.plainFields_ && o->isObject()) [[likely]]
+        return objectField(c, *o, out);
     Value x;
     Resolved::global(r, *c.a, x);
     return readField(in, c, x, out);
@@ -251,10 +247,7 @@ Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
 
 // The method of an array, a text or a map a site names, when it takes the site's arguments.
 const BuiltinMembers::Entry* Machine::builtinOf(const Code& c, const Value& o) {
-    constexpr unsigned kinds = 1u << static_cast<unsigned>(dyn::Kind::Array) |
-                               1u << static_cast<unsigned>(dyn::Kind::String) |
-                               1u << static_cast<unsigned>(dyn::Kind::Map);
-    if (!(kinds >> static_cast<unsigned>(o.kind()) & 1u)) return nullptr;
+    if (!BuiltinMembers::holds(o)) return nullptr;
     const Expr* field = c.e->a.get();
     const BuiltinMembers::Entry* e = BuiltinMembers::find(o, field->name, field->builtin);
     return e && e->arity == static_cast<int>(c.list.size()) ? e : nullptr;

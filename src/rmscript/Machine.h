@@ -41,6 +41,7 @@ private:
     static const dyn::MethodTable::Entry* builtinOf(const Code& c, const dyn::Value& o);
     Status builtin(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
                    int nesting) const;
+    static Status objectField(const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status readField(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status nameField(CodeRun& r, const Code& c, dyn::Value& out);
     static Status elementField(Interp& in, const Code& c, const dyn::Value& a,

@@ -299,10 +299,7 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
 // Anything but a script object, called on.
 [[gnu::always_inline]] inline Status Resolved::callHost(CodeRun& r, const Code& c, const Value& obj,
                                                         ArgList& args, Value& out) {
-    constexpr unsigned kinds = 1u << static_cast<unsigned>(dyn::Kind::Array) |
-                               1u << static_cast<unsigned>(dyn::Kind::String) |
-                               1u << static_cast<unsigned>(dyn::Kind::Map);
-    if (kinds >> static_cast<unsigned>(obj.kind()) & 1u) return callBuiltin(r, c, obj, args, out);
+    if (BuiltinMembers::holds(obj)) return callBuiltin(r, c, obj, args, out);
     return r.in.callOn(obj, c.e->a.get(), args.first(c.list.size()), out);
 }
 
