@@ -35,6 +35,9 @@ Value::Value(const char* s) : Value(std::string(s)) {}
 Value::Value(std::string_view s) : Value(std::string(s)) {}
 Value::Value(std::string s) : Value(Kind::String, std::make_shared<std::string>(std::move(s))) {}
 
+// Moved out first: the reference is null while the old object's destructor runs.
+void Value::letGo() noexcept { std::shared_ptr<void> old = std::move(ref_); }
+
 Value Value::array() { return array(std::make_shared<Array>()); }
 Value Value::array(Array items) { return array(std::make_shared<Array>(std::move(items))); }
 // A pointer held by no one else is a new container: the cycle collector learns of it.

@@ -76,6 +76,13 @@ public:
         return *this;
     }
 
+    // A scalar written over whatever this holds, with no temporary Value to construct and
+    // destroy. A shared reference held before is let go only after the new value stands,
+    // so a destructor that reads this value sees the scalar.
+    void setInt(std::int32_t i) noexcept { becomeScalar(Kind::Int, Num{.i = i}); }
+    void setFloat(double f) noexcept { becomeScalar(Kind::Float, Num{.f = f}); }
+    void setBool(bool b) noexcept { becomeScalar(Kind::Bool, Num{.b = b}); }
+
     static Value array();
     static Value array(Array items);
     static Value array(ArrayPtr items);
@@ -153,18 +160,27 @@ public:
     bool truth() const;
 
 private:
+    void letGo() noexcept;
     static Value dict(Kind kind, DictPtr entries);
     Value(Kind kind, std::shared_ptr<void> ref) noexcept : kind_(kind), ref_(std::move(ref)) {
         num_.i = 0;
     }
 
-    Kind kind_;
-    union {
+    union Num {
         bool b;
         std::int32_t i;
         double f;
         const Class* cls;
-    } num_;
+    };
+    [[gnu::always_inline]] void becomeScalar(Kind kind, Num num) noexcept {
+        Kind was = kind_;
+        kind_ = kind;
+        num_ = num;
+        if (was > Kind::Float) letGo();
+    }
+
+    Kind kind_;
+    Num num_;
     std::shared_ptr<void> ref_;
 };
 

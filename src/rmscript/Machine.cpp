@@ -436,10 +436,10 @@ Again:
 ForPrep : {
     int32_t from = Std::toInt(R[ip->a]);
     int32_t to = Std::toInt(R[ip->b]);
-    R[ip->a] = Value(from);
-    R[ip->b] = Value(to);
+    R[ip->a].setInt(from);
+    R[ip->b].setInt(to);
     if (from >= to) RM_JUMP(ip->to);
-    R[ip->c] = Value(from);
+    R[ip->c].setInt(from);
     in.spend();
     RM_NEXT();
 }
@@ -447,8 +447,8 @@ ForLoop : {
     in.resetMarkers();
     int32_t k = R[ip->a].asInt() + 1;
     if (k >= R[ip->b].asInt()) RM_NEXT();
-    R[ip->a] = Value(k);
-    R[ip->c] = Value(k);
+    R[ip->a].setInt(k);
+    R[ip->c].setInt(k);
     in.spend();
     RM_JUMP(ip->to);
 }

@@ -68,11 +68,11 @@ struct Scalar {
     // Written over v as value() would be, without a value of its own in between.
     [[gnu::always_inline]] void store(dyn::Value& v) const {
         if (kind == dyn::Kind::Int)
-            v = dyn::Value(i);
+            v.setInt(i);
         else if (kind == dyn::Kind::Float)
-            v = dyn::Value(f);
+            v.setFloat(f);
         else
-            v = dyn::Value(b);
+            v.setBool(b);
     }
     static const dyn::Value& value(const dyn::Value& v) { return v; }
     static dyn::Value value(const Scalar& s) { return s.value(); }

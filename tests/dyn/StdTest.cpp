@@ -312,3 +312,21 @@ TEST(StdTest, ParseFloat) {
 }
 
 } // namespace
+
+// A scalar written in place over a value of any kind reads back as that scalar, and a shared
+// object the value held is let go.
+TEST(StdTest, ScalarsWrittenInPlaceOverEveryKind) {
+    for (int write = 0; write < 3; ++write) {
+        for (Sample& s : samples()) {
+            Value v = std::move(s.value);
+            std::weak_ptr<Array> held;
+            if (v.isArray()) held = v.arrayPtr();
+            if (write == 0) v.setInt(-7);
+            if (write == 1) v.setFloat(2.5);
+            if (write == 2) v.setBool(true);
+            const Value expect[] = {Value(-7), Value(2.5), Value(true)};
+            EXPECT_TRUE(v.identical(expect[write])) << s.name << " <- " << expect[write];
+            EXPECT_TRUE(held.expired()) << s.name;
+        }
+    }
+}
