@@ -64,7 +64,8 @@ enum class Opcode : uint8_t {
     Again,    // a loop's pass ends: call markers reset, back to the test
     ForPrep,  // a counted loop's bounds R[a], R[b] made Ints; its first pass or its end
     ForLoop,  // the next pass: R[c] takes the count, or the loop ends
-    Iterate,  // R[a] = the iterator of R[a], R[a + 1] whether it is a native one
+    Iterate,  // R[a] = the iterator of R[a], R[a + 1] whether it is a native one; an array
+              // stays, R[a + 1] its position
     NextOf,   // R[c] = the next value of the iterator R[a], and the pass's step; or to
     Index,    // R[c] = a[b]
     Field,    // R[c] = a.name, code the field node

@@ -502,6 +502,13 @@ Status Interp::repeat(const Cond& cond, const Body& body) {
 template <class Bind, class Body>
 [[gnu::always_inline]] inline Status Interp::iterate(const dyn::Value& iterable, const Bind& bind,
                                                      const Body& body) {
+    // An array by position, as its own iterator walks it: its length read each pass.
+    if (iterable.isArray()) {
+        dyn::ArrayPtr items = iterable.arrayPtr();
+        size_t at = 0;
+        return iterateWith([&] { return at < items->size(); }, [&] { return (*items)[at++]; },
+                           bind, body);
+    }
     dyn::Value it = makeIterator(iterable);
     dyn::Iterator* native = nativeIterator(it);
     return iterateWith([&] { return native ? native->hasNext() : iterHasNext(it); },

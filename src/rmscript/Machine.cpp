@@ -275,8 +275,24 @@ Status Machine::builtin(CodeRun& r, const Instr& i, const BuiltinMembers::Entry&
     return st;
 }
 
-bool Machine::nextOf(Interp& in, const Value& it, bool native, Value& to) {
-    if (native) {
+// An array is walked by position, its length read each pass: what its own iterator does,
+// without making one.
+void Machine::iterate(Interp& in, Value& it, Value& state) {
+    if (it.isArray()) return state.setInt(0);
+    it = in.makeIterator(it);
+    state.setBool(Interp::nativeIterator(it) != nullptr);
+}
+
+bool Machine::nextOf(Interp& in, const Value& it, Value& state, Value& to) {
+    if (state.isInt()) {
+        const dyn::Array& items = it.asArray();
+        auto k = static_cast<size_t>(state.asInt());
+        if (k >= items.size()) return false;
+        to = items[k];
+        state.setInt(static_cast<int32_t>(k + 1));
+        return true;
+    }
+    if (state.asBool()) {
         auto* n = static_cast<dyn::Iterator*>(it.asInstance());
         if (!n->hasNext()) return false;
         to = n->next();
@@ -453,12 +469,11 @@ ForLoop : {
     RM_JUMP(ip->to);
 }
 Iterate:
-    R[ip->a] = in.makeIterator(R[ip->a]);
-    R[ip->a + 1] = Value(Interp::nativeIterator(R[ip->a]) != nullptr);
+    iterate(in, R[ip->a], R[ip->a + 1]);
     RM_TWIN();
     RM_NEXT();
 NextOf : {
-    bool more = nextOf(in, R[ip->a], R[ip->a + 1].asBool(), R[ip->c]);
+    bool more = nextOf(in, R[ip->a], R[ip->a + 1], R[ip->c]);
     RM_TWIN();
     if (!more) RM_JUMP(ip->to);
     in.spend();

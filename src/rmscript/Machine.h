@@ -48,8 +48,10 @@ private:
                                const dyn::Value& k, dyn::Value& out);
     static Status writeField(Interp& in, const Instr& i, const dyn::Value& o, const dyn::Value& v,
                              dyn::Value* R);
-    // An iterator's next value into to; false once it has none.
-    static bool nextOf(Interp& in, const dyn::Value& it, bool native, dyn::Value& to);
+    // A loop's source made walkable in place, the state of the walk in state; then its
+    // next value into to, false once it has none.
+    static void iterate(Interp& in, dyn::Value& it, dyn::Value& state);
+    static bool nextOf(Interp& in, const dyn::Value& it, dyn::Value& state, dyn::Value& to);
     int32_t caseOf(Interp& in, const Instr& i, int32_t s) const;
     static Status fieldApart(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status writeApart(Interp& in, const Expr* field, const dyn::Value& o,

@@ -468,6 +468,10 @@ const Case kCases[] = {
      "var c = [1, 2]; var u = 0; for (x in c) { c = []; u += x; } return [n, s, t, u, a.length]; "
      "} f()",
      "[8,366,3,3,8]", ""},
+    {"var a = [1, 2, 3]; var n = 0; var s = 0; for (x in a) { if (n < 5) a.push(x * 10); n++; "
+     "s += x; } var b = [1, 2, 3, 4]; var t = 0; for (x in b) { b.pop(); t += x; } var c = [1, "
+     "2]; var u = 0; for (x in c) { c = []; u += x; } var r = [n, s, t, u, a.length]; r",
+     "[8,366,3,3,8]", ""},
     {"function f() { var a = []; var s = 2; a.push(function(n) { a[0] = null; a = null; var k = "
      "function() return n + s; return k(); }); var o = {}; o.m = function() { o = null; return s; "
      "}; return [a[0](1), o.m()]; } f()",
