@@ -113,7 +113,7 @@ RM_WORK void element(const Value& x, const Value& i, Value& out) {
         return Rules::readIndex(x, i, out);
     const dyn::Array& items = x.asArray();
     auto k = static_cast<uint32_t>(Rules::indexOf(i));
-    out = k < items.size() ? items[k] : Value();
+    out = k < items.size() ? items[k] : dyn::kNull;
 }
 
 RM_WORK void writeElement(const Value& a, const Value& i, const Value& v) {
@@ -152,12 +152,11 @@ static_assert(Machine::kMaxNesting == Interp::kMaxNesting);
 }
 
 
-// A script object's field where it stands, the rest out of line.
 // A script object's field, read where the object stands: no script or host code runs.
 RM_WORK Status Machine::objectField(const Code& c, const Value& o, Value& out) {
     const Expr* f = c.e;
     const Value* v = o.asDict().findHinted(f->name, f->key(), f->fieldHint);
-    out = v ? *v : Value();
+    out = v ? *v : dyn::kNull;
     return Status::Ok;
 }
 
@@ -262,14 +261,14 @@ Status Machine::builtin(CodeRun& r, const Instr& i, const BuiltinMembers::Entry&
     Interp& in = r.in;
     in.curExpr_ = c.a->e;
     Value obj = R[c.a->slot]; // a copy: the call may replace what holds the object
-    Value given[kFewArgs];
+    ArgList given(static_cast<size_t>(i.b));
     const ArgRef* x = args_.data() + i.a;
-    for (int k = 0; k < i.b; ++k, ++x) given[k] = x->k ? *x->k : R[x->reg];
+    for (int k = 0; k < i.b; ++k, ++x) given[static_cast<size_t>(k)] = x->k ? *x->k : R[x->reg];
     const Expr* site = c.e->a->a.get();
     in.nesting_ = nesting;
     in.markCall(site);
     Status st = in.hostCall(site, R[i.c], [&] {
-        return e.body(obj, std::span<const Value>(given, static_cast<size_t>(i.b)));
+        return e.body(obj, given.span());
     });
     in.nesting_ = nesting - i.depth;
     return st;
