@@ -16,12 +16,12 @@ enum class Opcode : uint8_t {
     Fallback, // R[c] = the resolved form's run of code, its parent at nesting depth
     Guard,    // an operator table appeared: to jump, where the resolved form runs the node
     Jump,
-    Move,     // R[c] = R[a]
-    Load,     // R[c] = *ka
-    Clear,    // R[c] = null
-    Name,     // only names at as current
-    GetName,  // R[c] = the name code, a captured, boxed or global one
-    SetName,  // the name code = R[a]
+    Move,    // R[c] = R[a]
+    Load,    // R[c] = *ka
+    Clear,   // R[c] = null
+    Name,    // only names at as current
+    GetName, // R[c] = the name code, a captured, boxed or global one
+    SetName, // the name code = R[a]
     AddRR,
     AddRK,
     AddKR,
@@ -59,26 +59,26 @@ enum class Opcode : uint8_t {
     NeRR,
     NeRK,
     NeKR,
-    Test,     // jumps when the truth of a is sense
-    Spend,    // a loop's pass takes one step of the budget
-    Again,    // a loop's pass ends: call markers reset, back to the test
-    ForPrep,  // a counted loop's bounds R[a], R[b] made Ints; its first pass or its end
-    ForLoop,  // the next pass: R[c] takes the count, or the loop ends
-    Iterate,  // R[a] = the iterator of R[a], R[a + 1] whether it is a native one; an array
-              // stays, R[a + 1] its position
-    NextOf,   // R[c] = the next value of the iterator R[a], and the pass's step; or to
-    Index,    // R[c] = a[b]
-    Field,    // R[c] = a.name, code the field node
+    Test,         // jumps when the truth of a is sense
+    Spend,        // a loop's pass takes one step of the budget
+    Again,        // a loop's pass ends: call markers reset, back to the test
+    ForPrep,      // a counted loop's bounds R[a], R[b] made Ints; its first pass or its end
+    ForLoop,      // the next pass: R[c] takes the count, or the loop ends
+    Iterate,      // R[a] = the iterator of R[a], R[a + 1] whether it is a native one; an array
+                  // stays, R[a + 1] its position
+    NextOf,       // R[c] = the next value of the iterator R[a], and the pass's step; or to
+    Index,        // R[c] = a[b]
+    Field,        // R[c] = a.name, code the field node
     ElementField, // R[c] = a[b].name, code the field node
-    NameField, // R[c] = name.name, code the field node of a name that is not a plain local
-    SetField, // a.name = b, code the assignment; its value also into R[c]
-    SetIndex, // a[b] = R[c] (or kc), its value also into R[also]
-    Switch,   // an Int a finds its case in the table cases b to b + c, from also; else runs on
-    Case,     // jumps when a case value b equals the subject a
-    Call,     // R[c] = the call of code, its arguments the operands args a to a + b
-    Method,   // the same for a method call
-    Return,   // *result = a
-    End,      // out = R[a]
+    NameField,    // R[c] = name.name, code the field node of a name that is not a plain local
+    SetField,     // a.name = b, code the assignment; its value also into R[c]
+    SetIndex,     // a[b] = R[c] (or kc), its value also into R[also]
+    Switch,       // an Int a finds its case in the table cases b to b + c, from also; else runs on
+    Case,         // jumps when a case value b equals the subject a
+    Call,         // R[c] = the call of code, its arguments the operands args a to a + b
+    Method,       // the same for a method call
+    Return,       // *result = a
+    End,          // out = R[a]
 };
 
 // An argument of a call: a constant, or a register, taken over when it is a temporary.

@@ -506,8 +506,8 @@ template <class Bind, class Body>
     if (iterable.isArray()) {
         dyn::ArrayPtr items = iterable.arrayPtr();
         size_t at = 0;
-        return iterateWith([&] { return at < items->size(); }, [&] { return (*items)[at++]; },
-                           bind, body);
+        return iterateWith([&] { return at < items->size(); }, [&] { return (*items)[at++]; }, bind,
+                           body);
     }
     dyn::Value it = makeIterator(iterable);
     dyn::Iterator* native = nativeIterator(it);

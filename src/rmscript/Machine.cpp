@@ -151,7 +151,6 @@ static_assert(Machine::kMaxNesting == Interp::kMaxNesting);
     return in.writeOther(o, field, v, ignored);
 }
 
-
 // A script object's field, read where the object stands: no script or host code runs.
 RM_WORK Status Machine::objectField(const Code& c, const Value& o, Value& out) {
     const Expr* f = c.e;
@@ -267,9 +266,7 @@ Status Machine::builtin(CodeRun& r, const Instr& i, const BuiltinMembers::Entry&
     const Expr* site = c.e->a->a.get();
     in.nesting_ = nesting;
     in.markCall(site);
-    Status st = in.hostCall(site, R[i.c], [&] {
-        return e.body(obj, given.span());
-    });
+    Status st = in.hostCall(site, R[i.c], [&] { return e.body(obj, given.span()); });
     in.nesting_ = nesting - i.depth;
     return st;
 }

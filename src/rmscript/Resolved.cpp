@@ -187,7 +187,8 @@ bool Resolved::returns(const Code& c) { return c.run == runReturn || c.run == ru
 Status Resolved::runIndex(CodeRun& r, const Code& c, Value& out) {
     int32_t at;
     if (const dyn::Array* arr = localArray(r, *c.a, *c.b, at)) [[likely]] {
-        out = static_cast<uint32_t>(at) < arr->size() ? (*arr)[static_cast<uint32_t>(at)] : dyn::kNull;
+        out = static_cast<uint32_t>(at) < arr->size() ? (*arr)[static_cast<uint32_t>(at)]
+                                                      : dyn::kNull;
         return Status::Ok;
     }
     // An array named by a leaf or read as such an element is read where it stands when its

@@ -18,7 +18,8 @@ void Rules::readIndex(const Value& x, int32_t k, Value& out) {
     if (x.isNull()) nullAccess();
     if (x.isArray()) {
         auto& arr = x.asArray();
-        out = k >= 0 && static_cast<size_t>(k) < arr.size() ? arr[static_cast<size_t>(k)] : dyn::kNull;
+        out = k >= 0 && static_cast<size_t>(k) < arr.size() ? arr[static_cast<size_t>(k)]
+                                                            : dyn::kNull;
     } else {
         out = Value();
     }
