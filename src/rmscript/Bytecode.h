@@ -22,6 +22,7 @@ enum class Opcode : uint8_t {
     Name,    // only names at as current
     GetName, // R[c] = the name code, a captured, boxed or global one
     SetName, // the name code = R[a]
+    GetRoot, // R[c] = root local a in its cell; else as GetName
     AddRR,
     AddRK,
     AddKR,
@@ -37,11 +38,14 @@ enum class Opcode : uint8_t {
     ModRR,
     ModRK,
     ModKR,
-    Binary,   // R[c] = a op b, any operator that takes both operands as they are
-    Compound, // R[c] = R[a] op= b, also into R[also]
-    Step,     // ++ and -- on R[a], its value to R[c]
-    Unary,    // R[c] = op a
-    LtRR,     // comparisons that jump when their truth is sense
+    Binary,       // R[c] = a op b, any operator that takes both operands as they are
+    Compound,     // R[c] = R[a] op= b, also into R[also]
+    Step,         // ++ and -- on R[a], its value to R[c]
+    RootCompound, // a program's root local a op= b on numbers in its cell, into R[c]; else
+                  // runs code as Fallback does
+    RootStep,     // ++ and -- (b) on a number in root local a's cell, into R[c]; else the same
+    Unary,        // R[c] = op a
+    LtRR,         // comparisons that jump when their truth is sense
     LtRK,
     LtKR,
     LeRR,
@@ -68,6 +72,7 @@ enum class Opcode : uint8_t {
                   // stays, R[a + 1] its position
     NextOf,       // R[c] = the next value of the iterator R[a], and the pass's step; or to
     Index,        // R[c] = a[b]
+    NameIndex,    // R[c] = name[leaf], code the index node of a name that is not a plain local
     Field,        // R[c] = a.name, code the field node
     ElementField, // R[c] = a[b].name, code the field node
     NameField,    // R[c] = name.name, code the field node of a name that is not a plain local

@@ -22,10 +22,21 @@ const Value kNothing;
 BinOp opOf(const Code& c) { return static_cast<BinOp>(c.e->op); }
 UnOp unopOf(const Code& c) { return static_cast<UnOp>(c.e->op); }
 bool isLocal(const Code* c) { return c && c->leaf == Code::Leaf::Local; }
-// A function's names that are not its plain locals: read and written where they live.
+bool isRoot(const Code* c) { return c && c->leaf == Code::Leaf::Root; }
+// Names that are not plain locals (a function's captured and global ones, a program's
+// root locals): read and written where they live.
 bool isName(const Code* c) {
     using L = Code::Leaf;
-    return c && (c->leaf == L::Local || c->leaf == L::Boxed || c->leaf == L::Free || c->leaf == L::Global);
+    return c && (c->leaf == L::Local || c->leaf == L::Boxed || c->leaf == L::Free ||
+                 c->leaf == L::Global || c->leaf == L::Root || c->leaf == L::Dynamic);
+}
+// Whether a program's node declares a root local anywhere in it: the block around it takes
+// such declarations back when it ends, which the resolved form's block does.
+bool declares(const Code* c) {
+    if (!c) return false;
+    if (c->e->kind == K::EVar) return true;
+    return declares(c->a) || declares(c->b) || declares(c->c) ||
+           std::any_of(c->list.begin(), c->list.end(), declares);
 }
 // The operators Operators::combine answers on their operands as they are.
 bool combining(BinOp op) { return op >= BinOp::Add && op <= BinOp::Lt; }
@@ -57,7 +68,7 @@ Opcode shaped(BinOp op, int shape) {
 } // namespace
 
 std::unique_ptr<const Machine> Compiler::compile(Resolved& fn) {
-    if (!native(*fn.body_)) return nullptr;
+    if (fn.fn_ ? !native(*fn.body_) : !worthIt(*fn.body_)) return nullptr;
     Compiler plain(fn, false);
     plain.body();
     if (!plain.fellBack_) return plain.finish(0);
@@ -80,12 +91,27 @@ std::unique_ptr<const Machine> Compiler::compile(Resolved& fn) {
 Compiler::Compiler(Resolved& fn, bool guards)
     : fn_(fn), guards_(guards), locals_(fn.slots_), top_(fn.slots_), most_(fn.slots_) {}
 
-// A body that ends in a return needs no register for the value of its last statement.
+// A program whose statements are all run by the resolved form gains nothing compiled.
+bool Compiler::worthIt(const Code& program) {
+    auto runs = [](const Code* s) { return s && !s->isLeaf() && native(*s); };
+    if (!rootBlock(program)) return runs(&program);
+    return std::any_of(program.list.begin(), program.list.end(), runs);
+}
+
+bool Compiler::rootBlock(const Code& c) { return c.run == Resolved::runRootBlock; }
+
+// A body that ends in a return needs no register for the value of its last statement. A
+// program's own block is compiled though it declares: its run takes them back.
 void Compiler::body() {
     const Code& b = *fn_.body_;
     bool returns = b.e->kind == K::EBlock && !b.list.empty() && b.list.back()->e->kind == K::EReturn;
     int value = returns ? -1 : temp();
-    node(b, 1, value, false);
+    if (!rootBlock(b)) {
+        node(b, 1, value, false);
+    } else {
+        depth_ = std::max(depth_, 1);
+        block(b, 1, value);
+    }
     emit({.op = Opcode::End, .a = value});
     coldPaths();
 }
@@ -99,27 +125,28 @@ std::unique_ptr<const Machine> Compiler::finish(int entry) {
 // Whether the node itself compiles to operations (its operands may not).
 bool Compiler::native(const Code& c) {
     switch (c.e->kind) {
+    case K::EBlock: return !rootBlock(c) || !declares(&c);
     case K::EConst:
-    case K::EBlock:
     case K::EBreak:
     case K::EContinue:
     case K::EReturn: return true;
     case K::EIdent: return isName(&c);
     case K::EParent: return c.a;
-    case K::EVar: return !c.boxed;
+    case K::EVar: return !c.boxed && c.run != Resolved::runRootVar;
     case K::EBinop: {
         BinOp op = opOf(c);
         if (!c.a || !c.b) return false;
         if (op == BinOp::Assign && c.e->a->kind == K::EField) return true;
         if (op == BinOp::Assign && c.e->a->kind == K::EArray) return c.c;
         if (op == BinOp::Assign) return c.e->a->kind == K::EIdent && isName(c.a);
-        if (updating(op)) return c.slot >= 0 && isLocal(c.a);
+        // A root local's update reads nothing that runs: read in its cell before the value.
+        if (updating(op)) return (c.slot >= 0 && isLocal(c.a)) || (isRoot(c.a) && c.b->isLeaf());
         return combining(op) || op == BinOp::LOr || op == BinOp::LAnd;
     }
     case K::EUnop: {
         UnOp op = unopOf(c);
         if (op == UnOp::Inc || op == UnOp::Dec)
-            return c.e->a->kind == K::EIdent && isLocal(c.a);
+            return c.e->a->kind == K::EIdent && (isLocal(c.a) || isRoot(c.a));
         return c.a && op != UnOp::None;
     }
     case K::EIf:
@@ -130,7 +157,8 @@ bool Compiler::native(const Code& c) {
     case K::ESwitch: return c.a;
     case K::ECall: return c.a && std::all_of(c.list.begin(), c.list.end(), [](const Code* x) { return x; });
     case K::EFor:
-        return !c.boxed && c.b && c.a && (!ranged(*c.a) || (c.a->a && c.a->b));
+        return !c.boxed && c.run != Resolved::runRootFor && c.b && c.a &&
+               (!ranged(*c.a) || (c.a->a && c.a->b));
     default: return false;
     }
 }
@@ -174,7 +202,8 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
     case K::EIdent:
         if (!isLocal(&c)) {
             int mark = top_;
-            emit({.op = Opcode::GetName, .c = reserve(target), .at = e, .code = &c});
+            Opcode get = isRoot(&c) ? Opcode::GetRoot : Opcode::GetName;
+            emit({.op = get, .a = c.slot, .c = reserve(target), .at = e, .code = &c});
             return void(top_ = mark);
         }
         if (target >= 0 && target != c.slot)
@@ -334,6 +363,11 @@ void Compiler::assignIndex(const Code& c, int d, int target, bool guarded) {
 // a[i]: the array, then the index; into a register of its own when the array's is the target.
 void Compiler::index(const Code& c, int d, int target, bool guarded) {
     int mark = top_;
+    if (c.a->e->kind == K::EIdent && isName(c.a) && !isLocal(c.a) && c.b->isLeaf()) {
+        // Nothing runs between reading the name and the index: both where they stand.
+        emit({.op = Opcode::NameIndex, .c = reserve(target), .code = &c});
+        return void(top_ = mark);
+    }
     int out = reserve(target);
     auto [x, y] = operands(c, d, guarded);
     int into = out == x.reg || out == y.reg ? temp() : out;
@@ -375,6 +409,7 @@ void Compiler::elementField(const Code& c, int d, int target, bool guarded) {
 
 // x op= y reads x, then y; a y that may write x finds x's old value copied.
 void Compiler::compound(const Code& c, int d, int target, bool guarded) {
+    if (isRoot(c.a)) return rootUpdate(c, d, target, guarded);
     int mark = top_;
     const Code& y = *c.b;
     Operand old{.reg = c.slot};
@@ -387,8 +422,33 @@ void Compiler::compound(const Code& c, int d, int target, bool guarded) {
     top_ = mark;
 }
 
+// A root local updated in its cell; where it has none, or holds no number, the node runs
+// by the resolved form, its operand read once more (a leaf: nothing runs).
+void Compiler::rootUpdate(const Code& c, int d, int target, bool guarded) {
+    int mark = top_;
+    int out = reserve(target);
+    Instr i{.dropped = target < 0, .a = c.a->slot, .c = out, .depth = d - 1, .code = &c};
+    if (c.e->kind == K::EUnop) {
+        i.op = Opcode::RootStep;
+        i.sense = c.e->prefix;
+        i.b = unopOf(c) == UnOp::Inc ? 1 : -1;
+        i.at = c.a->e;
+    } else {
+        Operand v = operand(*c.b, d + 1, guarded);
+        i.op = Opcode::RootCompound;
+        i.bop = opOf(c);
+        i.b = v.reg;
+        i.kb = v.k;
+        i.at = v.at;
+    }
+    impure(i);
+    top_ = mark;
+}
+
 void Compiler::unop(const Code& c, int d, int target, bool guarded) {
     UnOp op = unopOf(c);
+    if ((op == UnOp::Inc || op == UnOp::Dec) && isRoot(c.a))
+        return rootUpdate(c, d, target, guarded);
     if (op == UnOp::Inc || op == UnOp::Dec) {
         emit({.op = Opcode::Step, .sense = c.e->prefix, .a = c.a->slot, .b = op == UnOp::Inc ? 1 : -1,
               .c = target, .at = c.a->e});
@@ -741,7 +801,7 @@ int Compiler::temp() {
 }
 
 // The function's parameters, which host code may write by name.
-int Compiler::params() const { return static_cast<int>(fn_.fn_->args.size()); }
+int Compiler::params() const { return fn_.fn_ ? static_cast<int>(fn_.fn_->args.size()) : 0; }
 
 int Compiler::reserve(int target) { return target >= 0 ? target : temp(); }
 

@@ -12,8 +12,8 @@ namespace rmscript {
 class Machine;
 class Resolved;
 
-// Compiles a function's resolved form into a Machine's operations. Control flow, locals,
-// constants, number operators, comparisons, updates and counted loops become operations;
+// Compiles a function's (or a program's) resolved form into a Machine's operations. Control flow,
+// locals, constants, number operators, comparisons, updates and counted loops become operations;
 // any other node runs by the resolved form, its value into a register. Temporaries are
 // registers after the function's slots: the slots the form asks of its callers grow by them.
 class Compiler {
@@ -67,6 +67,7 @@ private:
     void field(const Code& c, int d, int target, bool guarded);
     void elementField(const Code& c, int d, int target, bool guarded);
     void compound(const Code& c, int d, int target, bool guarded);
+    void rootUpdate(const Code& c, int d, int target, bool guarded);
     void unop(const Code& c, int d, int target, bool guarded);
     void branches(const Code& c, int d, int target, bool guarded);
     void whileLoop(const Code& c, int d, int target);
@@ -93,6 +94,8 @@ private:
     Operand copied(const Operand& x);
     // The operator table's check before an operator node; false when none is needed.
     bool guard(const Code& c, bool guarded, Label& slow);
+    static bool worthIt(const Code& program);
+    static bool rootBlock(const Code& c);
     static bool native(const Code& c);
     static bool pure(const Code* c);
     static bool direct(const Code& c);

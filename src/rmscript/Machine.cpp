@@ -97,6 +97,17 @@ RM_WORK void compound(BinOp op, const Value& old, const Value& y, Value& out) {
         compoundApart(op, old, y, out);
 }
 
+// x op= y on two numbers, x where it stands; false for anything else, nothing written.
+RM_WORK bool compoundInPlace(BinOp op, Value& x, const Value& y, Value& out) {
+    Scalar s;
+    if (!x.isNumber() || !y.isNumber() ||
+        !Operators::compoundNumber(op, x.asNumber(), y.asNumber(), s))
+        return false;
+    s.store(x);
+    s.store(out);
+    return true;
+}
+
 RM_WORK void step(Value& x, int delta, bool prefix, Value* kept) {
     if (!x.isNumber()) [[unlikely]]
         return stepApart(x, delta, prefix, kept);
@@ -180,13 +191,34 @@ RM_WORK Status Machine::elementField(Interp& in, const Code& c, const Value& a, 
     return readField(in, c, x, out);
 }
 
-// A script object a name holds is read where it stands; anything else on a copy, as
-// GetName, then Field.
+// An element of what a name holds, by a leaf: both read where they stand, the name first,
+// as GetName, the leaf, then Index would read them.
+RM_WORK void Machine::nameIndex(CodeRun& r, const Code& c, Value& out) {
+    Value name, index;
+    const Value* a = leafAt(r, *c.a, name);
+    const Value* k = leafAt(r, *c.b, index);
+    element(*a, *k, out);
+}
+
+// Where a leaf stands, or its value in held; an unknown name raises.
+RM_WORK const Value* Machine::leafAt(CodeRun& r, const Code& c, Value& held) {
+    r.in.curExpr_ = c.e;
+    if (c.leaf == Code::Leaf::Const) return &c.e->value;
+    if (c.leaf == Code::Leaf::Local) return &r.slots[c.slot];
+    if (const Value* v = Resolved::place(r, c)) [[likely]]
+        return v;
+    Resolved::global(r, c, held);
+    return &held;
+}
+
+// A script object a name holds is read where it stands, as are an array, a text and a map;
+// anything else on a copy, as GetName, then Field.
 RM_WORK Status Machine::nameField(CodeRun& r, const Code& c, Value& out) {
     Interp& in = r.in;
     const Value* o = Resolved::place(r, *c.a);
     if (o && in.plainFields_ && o->isObject()) [[likely]]
         return objectField(c, *o, out);
+    if (o && in.plainFields_ && BuiltinMembers::holds(*o)) return readField(in, c, *o, out);
     Value x;
     Resolved::global(r, *c.a, x);
     return readField(in, c, x, out);
@@ -313,13 +345,16 @@ Status Machine::run(CodeRun& r, Value& out) const {
     const Instr* const code = code_.data();
     const Instr* ip = code + entry_;
     static const void* const ops[] = {
-        &&Fallback, &&Guard, &&Jump,  &&Move,  &&Load,  &&Clear,   &&Name,  &&GetName, &&SetName, &&AddRR,   &&AddRK,
-        &&AddKR,    &&SubRR, &&SubRK, &&SubKR, &&MulRR, &&MulRK,   &&MulKR, &&DivRR,   &&DivRK,
-        &&DivKR,    &&ModRR, &&ModRK, &&ModKR, &&Binary, &&Compound, &&Step, &&Unary,   &&LtRR,
-        &&LtRK,     &&LtKR,  &&LeRR,  &&LeRK,  &&LeKR,  &&GtRR,    &&GtRK,  &&GtKR,    &&GeRR,
-        &&GeRK,     &&GeKR,  &&EqRR,  &&EqRK,  &&EqKR,  &&NeRR,    &&NeRK,  &&NeKR,    &&Test,
-        &&Spend,    &&Again, &&ForPrep, &&ForLoop, &&Iterate, &&NextOf, &&Index, &&Field, &&ElementField, &&NameField, &&SetField, &&SetIndex, &&Switch, &&Case, &&Call, &&Method,
-        &&Return, &&End};
+        &&Fallback,     &&Guard,     &&Jump,    &&Move,         &&Load,      &&Clear,    &&Name,
+        &&GetName,      &&SetName,   &&GetRoot, &&AddRR,        &&AddRK,     &&AddKR,    &&SubRR,
+        &&SubRK,        &&SubKR,     &&MulRR,   &&MulRK,        &&MulKR,     &&DivRR,    &&DivRK,
+        &&DivKR,        &&ModRR,     &&ModRK,   &&ModKR,        &&Binary,    &&Compound, &&Step,
+        &&RootCompound, &&RootStep,  &&Unary,   &&LtRR,         &&LtRK,      &&LtKR,     &&LeRR,
+        &&LeRK,         &&LeKR,      &&GtRR,    &&GtRK,         &&GtKR,      &&GeRR,     &&GeRK,
+        &&GeKR,         &&EqRR,      &&EqRK,    &&EqKR,         &&NeRR,      &&NeRK,     &&NeKR,
+        &&Test,         &&Spend,     &&Again,   &&ForPrep,      &&ForLoop,   &&Iterate,  &&NextOf,
+        &&Index,        &&NameIndex, &&Field,   &&ElementField, &&NameField, &&SetField, &&SetIndex,
+        &&Switch,       &&Case,      &&Call,    &&Method,       &&Return,    &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -407,6 +442,13 @@ GetName:
 SetName:
     Resolved::writeName(r, *ip->code, R[ip->a]);
     RM_NEXT();
+GetRoot:
+    if (const Cell* cell = r.cells->boxes[ip->a].get()) [[likely]] {
+        in.curExpr_ = ip->at;
+        R[ip->c] = cell->r;
+        RM_NEXT();
+    }
+    goto GetName;
     RM_ARITH(Add, BinOp::Add)
     RM_ARITH(Sub, BinOp::Sub)
     RM_ARITH(Mul, BinOp::Mul)
@@ -425,6 +467,21 @@ Step:
     RM_NAME();
     step(R[ip->a], ip->b, ip->sense, ip->c >= 0 ? &R[ip->c] : nullptr);
     RM_NEXT();
+RootCompound : {
+    RM_NAME();
+    Cell* cell = r.cells->boxes[ip->a].get();
+    if (!cell || !compoundInPlace(ip->bop, cell->r, RM_B, R[ip->c])) [[unlikely]]
+        goto Fallback;
+    RM_NEXT();
+}
+RootStep : {
+    Cell* cell = r.cells->boxes[ip->a].get();
+    if (!cell || !cell->r.isNumber()) [[unlikely]]
+        goto Fallback;
+    in.curExpr_ = ip->at;
+    step(cell->r, ip->b, ip->sense, &R[ip->c]);
+    RM_NEXT();
+}
 Unary:
     RM_NAME();
     R[ip->c] = Rules::unary(static_cast<UnOp>(ip->b), RM_A);
@@ -478,6 +535,9 @@ NextOf : {
 Index:
     RM_NAME();
     element(RM_A, RM_B, R[ip->c]);
+    RM_NEXT();
+NameIndex:
+    nameIndex(r, *ip->code, R[ip->c]);
     RM_NEXT();
 Field:
     RM_NAME();

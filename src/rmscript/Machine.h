@@ -44,6 +44,8 @@ private:
     static Status objectField(const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status readField(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status nameField(CodeRun& r, const Code& c, dyn::Value& out);
+    static void nameIndex(CodeRun& r, const Code& c, dyn::Value& out);
+    static const dyn::Value* leafAt(CodeRun& r, const Code& c, dyn::Value& held);
     static Status elementField(Interp& in, const Code& c, const dyn::Value& a,
                                const dyn::Value& k, dyn::Value& out);
     static Status writeField(Interp& in, const Instr& i, const dyn::Value& o, const dyn::Value& v,

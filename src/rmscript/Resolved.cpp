@@ -33,21 +33,30 @@ std::shared_ptr<const Resolved> Resolved::of(const Expr* function, bool closure)
 std::shared_ptr<const Resolved> Resolved::program(const Expr* root) {
     auto r = std::make_shared<Resolved>();
     if (!Resolver(*r, Resolver::Mode::Program).program(root)) return nullptr;
+    r->machine_ = Compiler::compile(*r);
     return r;
 }
 
-// The walk's view of the run stays the interpreter's own: root locals live in its map.
+// The walk's view of the run stays the interpreter's own: root locals live in its map. The
+// compiled form's registers hold only its temporaries; its own block's declarations are
+// taken back as that block's run would.
 Status Resolved::runProgram(Interp& in, Value& out) const {
     InlineList<Ref<Cell>> cells(static_cast<size_t>(slots_));
     CodeCells own{cells.data(), nullptr, nullptr, static_cast<size_t>(slots_)};
-    CodeRun r{in, nullptr, nullptr, &out, &own};
+    bool compiled = machine_ && machine_->fits(in.nesting_, in.inPlace_);
+    ArgList registers(compiled ? static_cast<size_t>(slots_) : 0);
+    CodeRun r{in, registers.data(), nullptr, &out, &own};
     Interp::ActiveRun walked(in, nullptr);
     struct Remembered {
         Interp& in;
         CodeCells* outer;
         ~Remembered() { in.programCells_ = outer; }
     } remembered{in, std::exchange(in.programCells_, &own)};
-    return in.finishReturned(eval(r, *body_, out));
+    if (!compiled) return in.finishReturned(eval(r, *body_, out));
+    size_t mark = in.declared_.size();
+    Status st = machine_->run(r, out);
+    in.restore(mark);
+    return in.finishReturned(st);
 }
 
 Status Resolved::call(Interp& in, std::span<const Value> args, Value& out,

@@ -465,4 +465,38 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
     expectEachAgrees(programs);
 }
 
+// Programs compiled: root locals read, updated and stepped in their cells, blocks that declare
+// taken back where they end, names unknown or declared only on some paths, updates of
+// anything but numbers, elements and fields of names read where they stand.
+TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
+    const char* programs[] = {
+        "var t = 0; var i = 0; while (i < 50) { t += i; i++; } var r = [t, i]; r",
+        "var t = 0.5; var i = 300; while (i > 290) { t *= 2; t -= i; i -= 3; --i; } var r = [t, "
+        "i]; r",
+        "var s = 'a'; var n = null; var k = 0; while (k < 3) { s += k; n++; k++; } var r = [s, n]; "
+        "r",
+        "var k = 0; while (k < 3) { var x = k * 2; k++; } var r = [k, x]; r",
+        "var k = 0; while (k < 3) var x = k++; var r = [k, x]; r",
+        "var k = 0; { k++; { var y = 5; k += y; } } var r = [k, y]; r",
+        "var k = 0; while (true) { k++; if (k > 4) break; if (k % 2 == 0) continue; k += 10; } k",
+        "if (false) var q = 1; var k = 0; while (k < 2) { q += 1; k++; } q",
+        "if (false) var q = 1; var k = 0; while (k < 2) { q++; k++; } q",
+        "var k = 0; while (k < 2) { nope += 1; k++; } k",
+        "var k = 0; while (k < 2) { k++; nope++; } k",
+        "var a = [3, 4, 5]; var i = 0; var t = 0; while (i < a.length) { t = a[i] + t; i++; } t",
+        "var a = [3, 4]; var t = 0; var i = 0; while (i < 3) { t += a[i] * a[0]; i++; } var r = "
+        "[t, "
+        "a[i], a[-1], a['x']]; r",
+        "var k = 0; var t = []; while (k < 2) { t.push(nope[k]); k++; } t",
+        "var a = null; var k = 0; while (k < 1) { k = a[k]; } k",
+        "var o = {n: 2}; var s = 'abc'; var t = 0; var i = 0; while (i < s.length) { t += o.n + "
+        "s.length; i++; } t",
+        "function f() { return g; } var g = 1; var k = 0; while (k < 3) { g += f(); k++; } g",
+        "var k = 0; for (i in 0...3) { k += i; } while (k < 10) k += 3; k",
+        "var k = 0; function f() { k = 'x'; return 1; } while (k != 'x1') { k += f(); } k",
+        "var a = [1, 2]; var k = 0; while (k < 2) { a[k] += 5; a[k]++; k++; } a",
+    };
+    expectEachAgrees(programs);
+}
+
 } // namespace

@@ -472,6 +472,9 @@ const Case kCases[] = {
      "s += x; } var b = [1, 2, 3, 4]; var t = 0; for (x in b) { b.pop(); t += x; } var c = [1, "
      "2]; var u = 0; for (x in c) { c = []; u += x; } var r = [n, s, t, u, a.length]; r",
      "[8,366,3,3,8]", ""},
+    {"var t = 0.5; var i = 0; var a = [2, 3]; while (i < a.length) { t += a[i]; i++; } var r = [t, "
+     "i]; r",
+     "[5.5,2]", ""},
     {"function f() { var a = []; var s = 2; a.push(function(n) { a[0] = null; a = null; var k = "
      "function() return n + s; return k(); }); var o = {}; o.m = function() { o = null; return s; "
      "}; return [a[0](1), o.m()]; } f()",
