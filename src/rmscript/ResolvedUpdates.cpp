@@ -151,8 +151,9 @@ Status Resolved::updateFully(CodeRun& r, const Code& c, Value& out) {
     const Code& v = valueOf<fixed>(c);
     Value* p = c.slot >= 0 ? &r.slots[c.slot] : place(r, *c.a);
     Scalar a, b;
+    // An operand that compares answers a truth value: the general order adds it as one.
     if (!p || !p->isNumber() || !r.in.binops_.isNull() || r.in.nesting_ >= v.nestingFrom ||
-        !c.c->asOperand(r, *c.c, b))
+        !c.c->asOperand(r, *c.c, b) || !b.isNumber())
         return updateApart<fixed>(r, c, out);
     a.setNumber(*p);
     if constexpr (compound(fixed)) {

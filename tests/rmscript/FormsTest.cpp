@@ -495,6 +495,12 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "var k = 0; for (i in 0...3) { k += i; } while (k < 10) k += 3; k",
         "var k = 0; function f() { k = 'x'; return 1; } while (k != 'x1') { k += f(); } k",
         "var a = [1, 2]; var k = 0; while (k < 2) { a[k] += 5; a[k]++; k++; } a",
+        "var i = 7; i %= 5 == 0; i",
+        "var i = 7; i += 1 < 2; i",
+        "function f() { var i = 7; i %= 5 == 0; var j = 2; j -= 1 < 2; return [i, j]; } f()",
+        "var i = 7; var k = 0; while (k < 1) { i *= k == 0; k++; } i",
+        "var i = 7; i = i + (1 < 2); var j = 3; j = j * (j == 3); var r = [i, j]; r",
+        "function f() { var i = 7; i = i * (i == 7); i += 2 > 1; return i; } f()",
     };
     expectEachAgrees(programs);
 }
