@@ -23,6 +23,7 @@ enum class Opcode : uint8_t {
     GetName, // R[c] = the name code, a captured, boxed or global one
     SetName, // the name code = R[a]
     GetRoot, // R[c] = root local a in its cell; else as GetName
+    SetRoot, // root local b in its cell = R[a]; else as SetName
     AddRR,
     AddRK,
     AddKR,

@@ -320,7 +320,8 @@ void Compiler::assign(const Code& c, int d, int target, bool guarded) {
         int mark = top_;
         int t = reserve(target);
         node(v, d + 1, t, guarded);
-        emit({.op = Opcode::SetName, .a = t, .code = c.a});
+        Opcode set = isRoot(c.a) ? Opcode::SetRoot : Opcode::SetName;
+        emit({.op = set, .a = t, .b = c.a->slot, .code = c.a});
         return void(top_ = mark);
     }
     if (direct(v)) {

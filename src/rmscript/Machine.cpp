@@ -345,16 +345,16 @@ Status Machine::run(CodeRun& r, Value& out) const {
     const Instr* const code = code_.data();
     const Instr* ip = code + entry_;
     static const void* const ops[] = {
-        &&Fallback,     &&Guard,     &&Jump,    &&Move,         &&Load,      &&Clear,    &&Name,
-        &&GetName,      &&SetName,   &&GetRoot, &&AddRR,        &&AddRK,     &&AddKR,    &&SubRR,
-        &&SubRK,        &&SubKR,     &&MulRR,   &&MulRK,        &&MulKR,     &&DivRR,    &&DivRK,
-        &&DivKR,        &&ModRR,     &&ModRK,   &&ModKR,        &&Binary,    &&Compound, &&Step,
-        &&RootCompound, &&RootStep,  &&Unary,   &&LtRR,         &&LtRK,      &&LtKR,     &&LeRR,
-        &&LeRK,         &&LeKR,      &&GtRR,    &&GtRK,         &&GtKR,      &&GeRR,     &&GeRK,
-        &&GeKR,         &&EqRR,      &&EqRK,    &&EqKR,         &&NeRR,      &&NeRK,     &&NeKR,
-        &&Test,         &&Spend,     &&Again,   &&ForPrep,      &&ForLoop,   &&Iterate,  &&NextOf,
-        &&Index,        &&NameIndex, &&Field,   &&ElementField, &&NameField, &&SetField, &&SetIndex,
-        &&Switch,       &&Case,      &&Call,    &&Method,       &&Return,    &&End};
+        &&Fallback, &&Guard,        &&Jump,      &&Move,    &&Load,         &&Clear,     &&Name,
+        &&GetName,  &&SetName,      &&GetRoot,   &&SetRoot, &&AddRR,        &&AddRK,     &&AddKR,
+        &&SubRR,    &&SubRK,        &&SubKR,     &&MulRR,   &&MulRK,        &&MulKR,     &&DivRR,
+        &&DivRK,    &&DivKR,        &&ModRR,     &&ModRK,   &&ModKR,        &&Binary,    &&Compound,
+        &&Step,     &&RootCompound, &&RootStep,  &&Unary,   &&LtRR,         &&LtRK,      &&LtKR,
+        &&LeRR,     &&LeRK,         &&LeKR,      &&GtRR,    &&GtRK,         &&GtKR,      &&GeRR,
+        &&GeRK,     &&GeKR,         &&EqRR,      &&EqRK,    &&EqKR,         &&NeRR,      &&NeRK,
+        &&NeKR,     &&Test,         &&Spend,     &&Again,   &&ForPrep,      &&ForLoop,   &&Iterate,
+        &&NextOf,   &&Index,        &&NameIndex, &&Field,   &&ElementField, &&NameField, &&SetField,
+        &&SetIndex, &&Switch,       &&Case,      &&Call,    &&Method,       &&Return,    &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -449,6 +449,12 @@ GetRoot:
         RM_NEXT();
     }
     goto GetName;
+SetRoot:
+    if (Cell* cell = r.cells->boxes[ip->b].get()) [[likely]] {
+        cell->r = R[ip->a];
+        RM_NEXT();
+    }
+    goto SetName;
     RM_ARITH(Add, BinOp::Add)
     RM_ARITH(Sub, BinOp::Sub)
     RM_ARITH(Mul, BinOp::Mul)
