@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dyn/CycleCollector.h"
 #include "game/saves/Achievements.h"
 #include "game/saves/SlotFile.h"
 #include "kit/log/Log.h"
@@ -45,5 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Achievements::readlocal(table->saveAchievementsToXMLStr());
     runsave(bytes);
     utils::ContinueSave::decode(bytes);
+    // A save may reference a list from inside itself: the cycles it read are let go here, as
+    // the game's collector lets them go.
+    dyn::CycleCollector::collect();
     return 0;
 }

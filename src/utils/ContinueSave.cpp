@@ -61,6 +61,14 @@ ContinueSave::State& ContinueSave::state() {
 
 ContinueSave::ContinueSave(dyn::NoInit) { version.clear(); }
 
+void ContinueSave::eachHeldValue(const std::function<void(const dyn::Value&)>& visit) const {
+    for (const dyn::Value* v : {&playerstate, &floorstate, &rulesstate, &mods}) visit(*v);
+}
+
+void ContinueSave::dropHeldValues() {
+    for (dyn::Value* v : {&playerstate, &floorstate, &rulesstate, &mods}) *v = dyn::Value();
+}
+
 ContinueSave::ContinueSave(const std::string& character, std::int32_t episode) {
     reflection(); // scripts and screens read the record by name
     create(character, episode);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,12 @@ public:
     dyn::Value floorstate;  // the current floor's nodes, shops and trades
     dyn::Value rulesstate;  // the rule substitutions in force
     dyn::Value mods;        // the mods active when the run began
+
+    // The states are script values: a save whose states reach back to this record makes a
+    // cycle, which the cycle collector lets go of only if it sees them.
+    bool holdsValues() const override { return true; }
+    void eachHeldValue(const std::function<void(const dyn::Value&)>& visit) const override;
+    void dropHeldValues() override;
 
     // --- the record and its file (ContinueSave.cpp) ---
     std::string text() const;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "dyn/ClassBuilder.h"
+#include "dyn/CycleCollector.h"
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
 #include "elements/dungeon/DungeonBlockType.h"
@@ -156,6 +158,26 @@ TEST(RunSaveTextTest, RecordFieldsFollowTheNameHashAndReadByConversion) {
     EXPECT_TRUE(R::flag(record, "level"));
     EXPECT_EQ(R::text(record, "level"), "2.9");
     EXPECT_EQ(R::text(record, "missing"), "");
+}
+
+// A save whose state reaches back to its own record reads as a cycle through the record,
+// which the cycle collector lets go of once nothing else holds it.
+TEST(RunSaveTextTest, ARecordItsStateReachesIsLetGo) {
+    auto made = std::make_shared<utils::ContinueSave>(dyn::NoInit{});
+    utils::ContinueSave::reflection();
+    const dyn::Value self = dyn::Value::instance(made);
+    made->playerstate = dyn::Value::object();
+    made->playerstate.asDict().set("owner", self);
+    const std::string text = runsavewritten(self);
+    made->playerstate = dyn::Value();
+    dyn::Value back = runsaveread(text);
+    ASSERT_TRUE(back.isInstance());
+    std::weak_ptr<dyn::Reflected> held = back.instancePtr();
+    auto* record = static_cast<utils::ContinueSave*>(back.asInstance());
+    EXPECT_TRUE(record->playerstate.asDict().get("owner").same(back));
+    back = dyn::Value();
+    dyn::CycleCollector::collect();
+    EXPECT_TRUE(held.expired());
 }
 
 } // namespace
