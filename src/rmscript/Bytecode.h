@@ -16,14 +16,15 @@ enum class Opcode : uint8_t {
     Fallback, // R[c] = the resolved form's run of code, its parent at nesting depth
     Guard,    // an operator table appeared: to jump, where the resolved form runs the node
     Jump,
-    Move,    // R[c] = R[a]
-    Load,    // R[c] = *ka
-    Clear,   // R[c] = null
-    Name,    // only names at as current
-    GetName, // R[c] = the name code, a captured, boxed or global one
-    SetName, // the name code = R[a]
-    GetRoot, // R[c] = root local a in its cell; else as GetName
-    SetRoot, // root local b in its cell = R[a]; else as SetName
+    Move,      // R[c] = R[a]
+    Load,      // R[c] = *ka
+    Clear,     // R[c] = null
+    Name,      // only names at as current
+    GetName,   // R[c] = the name code, a captured, boxed or global one
+    GetGlobal, // R[c] = global a; else as GetName
+    SetName,   // the name code = R[a]
+    GetRoot,   // R[c] = root local a in its cell; else as GetName
+    SetRoot,   // root local b in its cell = R[a]; else as SetName
     AddRR,
     AddRK,
     AddKR,

@@ -202,8 +202,11 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
     case K::EIdent:
         if (!isLocal(&c)) {
             int mark = top_;
-            Opcode get = isRoot(&c) ? Opcode::GetRoot : Opcode::GetName;
-            emit({.op = get, .a = c.slot, .c = reserve(target), .at = e, .code = &c});
+            Opcode get = isRoot(&c)                     ? Opcode::GetRoot
+                         : c.leaf == Code::Leaf::Global ? Opcode::GetGlobal
+                                                        : Opcode::GetName;
+            int a = get == Opcode::GetGlobal ? e->sym : c.slot;
+            emit({.op = get, .a = a, .c = reserve(target), .at = e, .code = &c});
             return void(top_ = mark);
         }
         if (target >= 0 && target != c.slot)

@@ -249,30 +249,12 @@ RM_WORK int32_t Machine::caseOf(Interp& in, const Instr& i, int32_t s) const {
     return i.to;
 }
 
-// Out of the dispatch loop, which must hold nothing that needs destroying: a computed jump
-// out of a scope runs no destructors.
-Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
+// The same for a site whose object is a local.
+[[gnu::always_inline]] inline const BuiltinMembers::Entry* Machine::builtinAt(CodeRun& r,
+                                                                              const Instr& i) {
     const Code& c = *i.code;
-    Value* R = r.slots;
-    if (i.op == Opcode::Method && c.a->leaf == Code::Leaf::Local && i.b <= kFewArgs)
-        if (const BuiltinMembers::Entry* e = builtinOf(c, R[c.a->slot]))
-            return builtin(r, i, *e, nesting);
-    ArgList args(Resolved::argRoom(c));
-    const ArgRef* x = args_.data() + i.a;
-    for (int k = 0; k < i.b; ++k, ++x) {
-        Value& to = args[static_cast<size_t>(k)];
-        if (x->k)
-            to = *x->k;
-        else if (x->take)
-            to = std::move(R[x->reg]);
-        else
-            to = R[x->reg];
-    }
-    r.in.nesting_ = nesting;
-    Status st = i.op == Opcode::Call ? Resolved::callWith(r, c, args, R[i.c])
-                                     : Resolved::methodWith(r, c, args, R[i.c]);
-    r.in.nesting_ = nesting - i.depth;
-    return st;
+    return c.a->leaf == Code::Leaf::Local && i.b <= kFewArgs ? builtinOf(c, r.slots[c.a->slot])
+                                                             : nullptr;
 }
 
 // The method of an array, a text or a map a site names, when it takes the site's arguments.
@@ -291,14 +273,26 @@ Status Machine::builtin(CodeRun& r, const Instr& i, const BuiltinMembers::Entry&
     Value* R = r.slots;
     Interp& in = r.in;
     in.curExpr_ = c.a->e;
-    Value obj = R[c.a->slot]; // a copy: the call may replace what holds the object
-    ArgList given(static_cast<size_t>(i.b));
     const ArgRef* x = args_.data() + i.a;
+    const Value* one = i.b == 1 ? (x->k ? x->k : &R[x->reg]) : nullptr;
+    if (i.b == 0 || (one && !one->isFunction()))
+        return hostMethod(r, i, e, nesting, R[c.a->slot], std::span<const Value>(one, one ? 1 : 0));
+    // A function among them may run code that replaces what holds the object or them.
+    Value obj = R[c.a->slot];
+    ArgList given(static_cast<size_t>(i.b));
     for (int k = 0; k < i.b; ++k, ++x) given[static_cast<size_t>(k)] = x->k ? *x->k : R[x->reg];
-    const Expr* site = c.e->a->a.get();
+    return hostMethod(r, i, e, nesting, obj, given.span());
+}
+
+// Without a function to call back, a method of these kinds runs no other code: its object and
+// arguments stay where they stand while it runs.
+RM_WORK Status Machine::hostMethod(CodeRun& r, const Instr& i, const BuiltinMembers::Entry& e,
+                                   int nesting, const Value& obj, std::span<const Value> args) {
+    Interp& in = r.in;
+    const Expr* site = i.code->e->a->a.get();
     in.nesting_ = nesting;
     in.markCall(site);
-    Status st = in.hostCall(site, R[i.c], [&] { return e.body(obj, given.span()); });
+    Status st = in.hostCall(site, r.slots[i.c], [&] { return e.body(obj, args); });
     in.nesting_ = nesting - i.depth;
     return st;
 }
@@ -345,16 +339,18 @@ Status Machine::run(CodeRun& r, Value& out) const {
     const Instr* const code = code_.data();
     const Instr* ip = code + entry_;
     static const void* const ops[] = {
-        &&Fallback, &&Guard,        &&Jump,      &&Move,    &&Load,         &&Clear,     &&Name,
-        &&GetName,  &&SetName,      &&GetRoot,   &&SetRoot, &&AddRR,        &&AddRK,     &&AddKR,
-        &&SubRR,    &&SubRK,        &&SubKR,     &&MulRR,   &&MulRK,        &&MulKR,     &&DivRR,
-        &&DivRK,    &&DivKR,        &&ModRR,     &&ModRK,   &&ModKR,        &&Binary,    &&Compound,
-        &&Step,     &&RootCompound, &&RootStep,  &&Unary,   &&LtRR,         &&LtRK,      &&LtKR,
-        &&LeRR,     &&LeRK,         &&LeKR,      &&GtRR,    &&GtRK,         &&GtKR,      &&GeRR,
-        &&GeRK,     &&GeKR,         &&EqRR,      &&EqRK,    &&EqKR,         &&NeRR,      &&NeRK,
-        &&NeKR,     &&Test,         &&Spend,     &&Again,   &&ForPrep,      &&ForLoop,   &&Iterate,
-        &&NextOf,   &&Index,        &&NameIndex, &&Field,   &&ElementField, &&NameField, &&SetField,
-        &&SetIndex, &&Switch,       &&Case,      &&Call,    &&Method,       &&Return,    &&End};
+        &&Fallback,     &&Guard,        &&Jump,      &&Move,     &&Load,     &&Clear,
+        &&Name,         &&GetName,      &&GetGlobal, &&SetName,  &&GetRoot,  &&SetRoot,
+        &&AddRR,        &&AddRK,        &&AddKR,     &&SubRR,    &&SubRK,    &&SubKR,
+        &&MulRR,        &&MulRK,        &&MulKR,     &&DivRR,    &&DivRK,    &&DivKR,
+        &&ModRR,        &&ModRK,        &&ModKR,     &&Binary,   &&Compound, &&Step,
+        &&RootCompound, &&RootStep,     &&Unary,     &&LtRR,     &&LtRK,     &&LtKR,
+        &&LeRR,         &&LeRK,         &&LeKR,      &&GtRR,     &&GtRK,     &&GtKR,
+        &&GeRR,         &&GeRK,         &&GeKR,      &&EqRR,     &&EqRK,     &&EqKR,
+        &&NeRR,         &&NeRK,         &&NeKR,      &&Test,     &&Spend,    &&Again,
+        &&ForPrep,      &&ForLoop,      &&Iterate,   &&NextOf,   &&Index,    &&NameIndex,
+        &&Field,        &&ElementField, &&NameField, &&SetField, &&SetIndex, &&Switch,
+        &&Case,         &&Call,         &&Method,    &&Return,   &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -396,10 +392,11 @@ Status Machine::run(CodeRun& r, Value& out) const {
     if (compare<op>(*ip->ka, R[ip->b]) == ip->sense) RM_JUMP(ip->to);                              \
     RM_NEXT();
 
+    Status st = Status::Ok; // of the call operations
     RM_DISPATCH();
 Fallback : {
     in.nesting_ = base + ip->depth;
-    Status st = Resolved::eval(r, *ip->code, R[ip->c]);
+    st = Resolved::eval(r, *ip->code, R[ip->c]);
     in.nesting_ = base;
     RM_TWIN();
     if (ip->dropped) drop(R[ip->c]);
@@ -435,6 +432,13 @@ Name:
 GetName:
     in.curExpr_ = ip->at;
     if (const Value* v = Resolved::place(r, *ip->code)) [[likely]]
+        R[ip->c] = *v;
+    else
+        Resolved::global(r, *ip->code, R[ip->c]);
+    RM_NEXT();
+GetGlobal:
+    in.curExpr_ = ip->at;
+    if (const Value* v = in.global(ip->a)) [[likely]]
         R[ip->c] = *v;
     else
         Resolved::global(r, *ip->code, R[ip->c]);
@@ -582,9 +586,14 @@ Case:
     RM_NAME();
     if (sameCase(RM_A, RM_B)) RM_JUMP(ip->to);
     RM_NEXT();
+Method:
+    if (const BuiltinMembers::Entry* e = builtinAt(r, *ip)) {
+        st = builtin(r, *ip, *e, base + ip->depth);
+        goto Called;
+    }
 Call:
-Method : {
-    Status st = call(r, *ip, base + ip->depth);
+    st = call(r, *ip, base + ip->depth);
+Called : {
     RM_TWIN();
     if (ip->dropped) drop(R[ip->c]);
     if (st != Status::Ok) [[unlikely]]

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "dyn/MethodTable.h"
@@ -38,9 +39,12 @@ private:
     // A call's arguments, then the call; nesting: the call node's.
     Status call(CodeRun& r, const Instr& i, int nesting) const;
     static constexpr int kFewArgs = 3;
+    static const dyn::MethodTable::Entry* builtinAt(CodeRun& r, const Instr& i);
     static const dyn::MethodTable::Entry* builtinOf(const Code& c, const dyn::Value& o);
     Status builtin(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
                    int nesting) const;
+    static Status hostMethod(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
+                             int nesting, const dyn::Value& obj, std::span<const dyn::Value> args);
     static Status objectField(const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status readField(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status nameField(CodeRun& r, const Code& c, dyn::Value& out);

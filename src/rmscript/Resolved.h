@@ -306,8 +306,7 @@ private:
     static Status runCallBare(CodeRun& r, const Code& c, V& out);
     static const V* calleeAt(CodeRun& r, const Code& c);
     static Status runMethodCall(CodeRun& r, const Code& c, V& out);
-    // A call's and a method call's run once their arguments are made (the machine's).
-    static Status callWith(CodeRun& r, const Code& c, ArgList& args, V& out);
+    // A method call's run once its arguments are made (the machine's too).
     static Status methodWith(CodeRun& r, const Code& c, ArgList& args, V& out);
     static Status runMethodCallPlain(CodeRun& r, const Code& c, V& out);
     static void plainArgs(CodeRun& r, const Code& c, ArgList& args);

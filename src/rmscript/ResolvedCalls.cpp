@@ -9,6 +9,7 @@
 #include "rmscript/BuiltinMembers.h"
 #include "rmscript/Interp.h"
 #include "rmscript/InterpReflection.h"
+#include "rmscript/Machine.h"
 #include "rmscript/Operators.h"
 #include "rmscript/ResolvedInline.h"
 #include "rmscript/Resolver.h"
@@ -217,14 +218,34 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
 }
 
 // The call of a method, its arguments made.
-Status Resolved::methodWith(CodeRun& r, const Code& c, ArgList& args, Value& out) {
+[[gnu::always_inline]] inline Status Resolved::methodWith(CodeRun& r, const Code& c, ArgList& args,
+                                                          Value& out) {
     const Value* p = peek(r, *c.a);
     if (p && p->isObject()) return callField(r, c, *p, args, out);
     return callOn(r, c, p, args, out);
 }
 
-Status Resolved::callWith(CodeRun& r, const Code& c, ArgList& args, Value& out) {
-    return callArgs(r, c, args, out);
+// A machine's call, out of its dispatch loop, which must hold nothing that needs destroying
+// (a computed jump out of a scope runs no destructors); here, where the calls inline.
+Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
+    const Code& c = *i.code;
+    Value* R = r.slots;
+    ArgList args(Resolved::argRoom(c));
+    const ArgRef* x = args_.data() + i.a;
+    for (int k = 0; k < i.b; ++k, ++x) {
+        Value& to = args[static_cast<size_t>(k)];
+        if (x->k)
+            to = *x->k;
+        else if (x->take)
+            to = std::move(R[x->reg]);
+        else
+            to = R[x->reg];
+    }
+    r.in.nesting_ = nesting;
+    Status st = i.op == Opcode::Call ? Resolved::callArgs(r, c, args, R[i.c])
+                                     : Resolved::methodWith(r, c, args, R[i.c]);
+    r.in.nesting_ = nesting - i.depth;
+    return st;
 }
 
 // The same when the object is a leaf and every argument a constant or a local: each is
