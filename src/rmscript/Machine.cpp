@@ -98,13 +98,13 @@ RM_WORK void compound(BinOp op, const Value& old, const Value& y, Value& out) {
 }
 
 // x op= y on two numbers, x where it stands; false for anything else, nothing written.
-RM_WORK bool compoundInPlace(BinOp op, Value& x, const Value& y, Value& out) {
+RM_WORK bool compoundInPlace(BinOp op, Value& x, const Value& y, Value* out) {
     Scalar s;
     if (!x.isNumber() || !y.isNumber() ||
         !Operators::compoundNumber(op, x.asNumber(), y.asNumber(), s))
         return false;
     s.store(x);
-    s.store(out);
+    if (out) s.store(*out);
     return true;
 }
 
@@ -336,6 +336,8 @@ Status Machine::run(CodeRun& r, Value& out) const {
         int base;
         ~Level() { in.nesting_ = base; }
     } level{in, base};
+    // A program's root locals: their cells stay where they are for the run.
+    Ref<Cell>* const boxes = r.cells ? r.cells->boxes : nullptr;
     const Instr* const code = code_.data();
     const Instr* ip = code + entry_;
     static const void* const ops[] = {
@@ -447,14 +449,14 @@ SetName:
     Resolved::writeName(r, *ip->code, R[ip->a]);
     RM_NEXT();
 GetRoot:
-    if (const Cell* cell = r.cells->boxes[ip->a].get()) [[likely]] {
+    if (const Cell* cell = boxes[ip->a].get()) [[likely]] {
         in.curExpr_ = ip->at;
         R[ip->c] = cell->r;
         RM_NEXT();
     }
     goto GetName;
 SetRoot:
-    if (Cell* cell = r.cells->boxes[ip->b].get()) [[likely]] {
+    if (Cell* cell = boxes[ip->b].get()) [[likely]] {
         cell->r = R[ip->a];
         RM_NEXT();
     }
@@ -479,17 +481,18 @@ Step:
     RM_NEXT();
 RootCompound : {
     RM_NAME();
-    Cell* cell = r.cells->boxes[ip->a].get();
-    if (!cell || !compoundInPlace(ip->bop, cell->r, RM_B, R[ip->c])) [[unlikely]]
+    Cell* cell = boxes[ip->a].get();
+    if (!cell || !compoundInPlace(ip->bop, cell->r, RM_B, ip->dropped ? nullptr : &R[ip->c]))
+        [[unlikely]]
         goto Fallback;
     RM_NEXT();
 }
 RootStep : {
-    Cell* cell = r.cells->boxes[ip->a].get();
+    Cell* cell = boxes[ip->a].get();
     if (!cell || !cell->r.isNumber()) [[unlikely]]
         goto Fallback;
     in.curExpr_ = ip->at;
-    step(cell->r, ip->b, ip->sense, &R[ip->c]);
+    step(cell->r, ip->b, ip->sense, ip->dropped ? nullptr : &R[ip->c]);
     RM_NEXT();
 }
 Unary:
