@@ -79,6 +79,7 @@ enum class Opcode : uint8_t {
     ElementField, // R[c] = a[b].name, code the field node
     NameField,    // R[c] = name.name, code the field node of a name that is not a plain local
     SetField,     // a.name = b, code the assignment; its value also into R[c]
+    SetNameField, // name.name = b, code the assignment to a name that is not a plain local
     SetIndex,     // a[b] = R[c] (or kc), its value also into R[also]
     Switch,       // an Int a finds its case in the table cases b to b + c, from also; else runs on
     Case,         // jumps when a case value b equals the subject a

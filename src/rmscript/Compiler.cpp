@@ -344,6 +344,16 @@ void Compiler::assign(const Code& c, int d, int target, bool guarded) {
 void Compiler::assignField(const Code& c, int d, int target, bool guarded) {
     int mark = top_;
     Operand v = operand(*c.b, d + 1, guarded);
+    if (c.a->e->kind == K::EIdent && isName(c.a) && !isLocal(c.a)) {
+        // The object of a captured or global name, written where it stands.
+        impure({.op = Opcode::SetNameField,
+                .b = v.reg,
+                .c = target,
+                .kb = v.k,
+                .at = c.a->e,
+                .code = &c});
+        return void(top_ = mark);
+    }
     if (isLocal(c.b) && !c.a->isLeaf()) v = copied(v);
     Operand o = operand(*c.a, d + 1, guarded);
     impure({.op = Opcode::SetField, .a = o.reg, .b = v.reg, .c = target, .ka = o.k, .kb = v.k,

@@ -236,6 +236,18 @@ RM_WORK Status Machine::writeField(Interp& in, const Instr& i, const Value& o, c
     return Status::Ok;
 }
 
+// A script object's field is written in its name's place; anything else on a copy, since
+// its setter may replace what the name holds.
+RM_WORK Status Machine::writeNameField(CodeRun& r, const Instr& i, const Value& v) {
+    const Code& name = *i.code->a;
+    const Value* o = Resolved::place(r, name);
+    if (o && r.in.plainFields_ && o->isObject()) [[likely]]
+        return writeField(r.in, i, *o, v, r.slots);
+    Value x;
+    Resolved::global(r, name, x);
+    return writeField(r.in, i, x, v, r.slots);
+}
+
 // Where an Int subject's case starts, the value naming it current; the default's otherwise.
 RM_WORK int32_t Machine::caseOf(Interp& in, const Instr& i, int32_t s) const {
     auto k = static_cast<uint64_t>(int64_t(s) - i.also);
@@ -341,18 +353,18 @@ Status Machine::run(CodeRun& r, Value& out) const {
     const Instr* const code = code_.data();
     const Instr* ip = code + entry_;
     static const void* const ops[] = {
-        &&Fallback,     &&Guard,        &&Jump,      &&Move,     &&Load,     &&Clear,
-        &&Name,         &&GetName,      &&GetGlobal, &&SetName,  &&GetRoot,  &&SetRoot,
-        &&AddRR,        &&AddRK,        &&AddKR,     &&SubRR,    &&SubRK,    &&SubKR,
-        &&MulRR,        &&MulRK,        &&MulKR,     &&DivRR,    &&DivRK,    &&DivKR,
-        &&ModRR,        &&ModRK,        &&ModKR,     &&Binary,   &&Compound, &&Step,
-        &&RootCompound, &&RootStep,     &&Unary,     &&LtRR,     &&LtRK,     &&LtKR,
-        &&LeRR,         &&LeRK,         &&LeKR,      &&GtRR,     &&GtRK,     &&GtKR,
-        &&GeRR,         &&GeRK,         &&GeKR,      &&EqRR,     &&EqRK,     &&EqKR,
-        &&NeRR,         &&NeRK,         &&NeKR,      &&Test,     &&Spend,    &&Again,
-        &&ForPrep,      &&ForLoop,      &&Iterate,   &&NextOf,   &&Index,    &&NameIndex,
-        &&Field,        &&ElementField, &&NameField, &&SetField, &&SetIndex, &&Switch,
-        &&Case,         &&Call,         &&Method,    &&Return,   &&End};
+        &&Fallback,     &&Guard,        &&Jump,      &&Move,     &&Load,         &&Clear,
+        &&Name,         &&GetName,      &&GetGlobal, &&SetName,  &&GetRoot,      &&SetRoot,
+        &&AddRR,        &&AddRK,        &&AddKR,     &&SubRR,    &&SubRK,        &&SubKR,
+        &&MulRR,        &&MulRK,        &&MulKR,     &&DivRR,    &&DivRK,        &&DivKR,
+        &&ModRR,        &&ModRK,        &&ModKR,     &&Binary,   &&Compound,     &&Step,
+        &&RootCompound, &&RootStep,     &&Unary,     &&LtRR,     &&LtRK,         &&LtKR,
+        &&LeRR,         &&LeRK,         &&LeKR,      &&GtRR,     &&GtRK,         &&GtKR,
+        &&GeRR,         &&GeRK,         &&GeKR,      &&EqRR,     &&EqRK,         &&EqKR,
+        &&NeRR,         &&NeRK,         &&NeKR,      &&Test,     &&Spend,        &&Again,
+        &&ForPrep,      &&ForLoop,      &&Iterate,   &&NextOf,   &&Index,        &&NameIndex,
+        &&Field,        &&ElementField, &&NameField, &&SetField, &&SetNameField, &&SetIndex,
+        &&Switch,       &&Case,         &&Call,      &&Method,   &&Return,       &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -574,6 +586,12 @@ NameField:
 SetField:
     RM_NAME();
     if (Status st = writeField(in, *ip, RM_A, RM_B, R); st != Status::Ok) [[unlikely]]
+        return st;
+    RM_TWIN();
+    RM_NEXT();
+SetNameField:
+    RM_NAME();
+    if (Status st = writeNameField(r, *ip, RM_B); st != Status::Ok) [[unlikely]]
         return st;
     RM_TWIN();
     RM_NEXT();

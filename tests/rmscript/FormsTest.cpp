@@ -332,6 +332,24 @@ TEST(Forms, FieldsOfFieldsAndElementsRunAlikeInBothForms) {
     expectFormsAgree(host, host, true);
 }
 
+// Fields written on what a captured or global name holds: a script object, other kinds, a
+// host object's setter, nothing, a name that is not there.
+TEST(Forms, FieldsOfNamesThatAreNotLocalsWriteAlike) {
+    const char* programs[] = {
+        "function make(v) { var o = v; return function(x) { o.n = x + 1; o.m = (o.n = x) * 2; "
+        "return [o, o.n = 3]; }; } var r = [make({})(1), make({n: 'a'})(2)]; r",
+        "function make(v) { var o = v; return function() { o.n = 1; return o; }; } make([1])()",
+        "function make(v) { var o = v; return function() { o.n = 1; return o; }; } make(7)()",
+        "function make() { var o = null; return function() { o.n = 1; }; } make()()",
+        "function f() { nowhere.k = 1; } f()",
+        "var g = {k: 1}; function f() { g.k = 2; } f()",
+    };
+    expectEachAgrees(programs);
+    const char* host = "function f() { fighter.hp = fighter.hp - 3; fighter.atk = fighter.hp + "
+                       "fighter.atk; return [fighter.hp, fighter.atk]; } f()";
+    expectFormsAgree(host, host, true);
+}
+
 // Fields of fields and of elements deep in a recursion, at the depths around the first one
 // that reaches the nesting limit; the parentheses move the reads over each level.
 TEST(Forms, FieldsOfFieldsAtTheNestingLimitRunAlike) {
