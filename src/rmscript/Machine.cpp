@@ -220,7 +220,10 @@ RM_WORK Status Machine::nameField(CodeRun& r, const Code& c, Value& out) {
         return objectField(c, *o, out);
     if (o && in.plainFields_ && BuiltinMembers::holds(*o)) return readField(in, c, *o, out);
     Value x;
-    Resolved::global(r, *c.a, x);
+    if (o)
+        x = *o;
+    else
+        Resolved::global(r, *c.a, x); // raises as the walk does
     return readField(in, c, x, out);
 }
 
@@ -244,7 +247,10 @@ RM_WORK Status Machine::writeNameField(CodeRun& r, const Instr& i, const Value& 
     if (o && r.in.plainFields_ && o->isObject()) [[likely]]
         return writeField(r.in, i, *o, v, r.slots);
     Value x;
-    Resolved::global(r, name, x);
+    if (o)
+        x = *o;
+    else
+        Resolved::global(r, name, x);
     return writeField(r.in, i, x, v, r.slots);
 }
 
