@@ -490,7 +490,11 @@ Binary:
     RM_NEXT();
 Compound:
     RM_NAME();
-    compound(ip->bop, R[ip->a], RM_B, R[ip->c]);
+    // Adding is the common update: its own copy spares the operator's dispatch.
+    if (ip->bop == BinOp::AddAssign) [[likely]]
+        compound(BinOp::AddAssign, R[ip->a], RM_B, R[ip->c]);
+    else
+        compound(ip->bop, R[ip->a], RM_B, R[ip->c]);
     if (ip->also >= 0) R[ip->also] = R[ip->c];
     RM_NEXT();
 Step:
