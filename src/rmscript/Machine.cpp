@@ -61,6 +61,9 @@ RM_WORK bool compare(const Value& x, const Value& y) {
         Operators::compare(op, x.asNumber(), y.asNumber(), yes);
         return yes;
     }
+    // Equality of other kinds is the operator's own rule, without its value.
+    if constexpr (op == BinOp::Eq) return Std::equals(x, y);
+    if constexpr (op == BinOp::Ne) return !Std::equals(x, y);
     return truthApart(op, x, y);
 }
 
