@@ -257,6 +257,18 @@ RM_WORK Status Machine::writeNameField(CodeRun& r, const Instr& i, const Value& 
     return writeField(r.in, i, x, v, r.slots);
 }
 
+void Machine::jumpsInBytes() {
+    auto bytes = [](int32_t& to) {
+        if (to >= 0) to *= static_cast<int32_t>(sizeof(Instr));
+    };
+    for (Instr& i : code_) {
+        bytes(i.to);
+        bytes(i.onBreak);
+        bytes(i.onContinue);
+    }
+    for (CaseRef& c : cases_) bytes(c.to);
+}
+
 // Where an Int subject's case starts, the value naming it current; the default's otherwise.
 RM_WORK int32_t Machine::caseOf(Interp& in, const Instr& i, int32_t s) const {
     auto k = static_cast<uint64_t>(int64_t(s) - i.also);
@@ -383,7 +395,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
     } while (0)
 #define RM_JUMP(t)                                                                                 \
     do {                                                                                           \
-        ip = code + (t);                                                                           \
+        ip = reinterpret_cast<const Instr*>(reinterpret_cast<const char*>(code) + (t));            \
         RM_DISPATCH();                                                                             \
     } while (0)
 #define RM_NAME()                                                                                  \

@@ -27,7 +27,9 @@ public:
     Machine(std::vector<Instr> code, std::vector<ArgRef> args, std::vector<CaseRef> cases,
             int depth, int entry)
         : code_(std::move(code)), args_(std::move(args)), cases_(std::move(cases)), depth_(depth),
-          entry_(entry) {}
+          entry_(entry) {
+        jumpsInBytes();
+    }
     // Whether the body runs here now: the stock operators serve, and its nesting stays
     // within the limit from the caller's.
     bool fits(int nesting, bool inPlace) const { return inPlace && nesting + depth_ <= kMaxNesting; }
@@ -38,6 +40,8 @@ public:
 private:
     // A call's arguments, then the call; nesting: the call node's.
     Status call(CodeRun& r, const Instr& i, int nesting) const;
+    // Jump targets as byte offsets into the code: the dispatch adds them as they are.
+    void jumpsInBytes();
     static constexpr int kFewArgs = 3;
     static const dyn::MethodTable::Entry* builtinAt(CodeRun& r, const Instr& i);
     static const dyn::MethodTable::Entry* builtinOf(const Code& c, const dyn::Value& o);
