@@ -82,6 +82,11 @@ public:
     void setInt(std::int32_t i) noexcept { becomeScalar(Kind::Int, Num{.i = i}); }
     void setFloat(double f) noexcept { becomeScalar(Kind::Float, Num{.f = f}); }
     void setBool(bool b) noexcept { becomeScalar(Kind::Bool, Num{.b = b}); }
+    // setInt over a value known to hold a number: nothing to let go of, nothing to check.
+    void setIntOverNumber(std::int32_t i) noexcept {
+        kind_ = Kind::Int;
+        num_.i = i;
+    }
 
     static Value array();
     static Value array(Array items);

@@ -566,7 +566,7 @@ ForLoop : {
     in.resetMarkers();
     int32_t k = R[ip->a].asInt() + 1;
     if (k >= R[ip->b].asInt()) RM_NEXT();
-    R[ip->a].setInt(k);
+    R[ip->a].setIntOverNumber(k); // the loop's own count
     R[ip->c].setInt(k);
     in.spend();
     RM_JUMP(ip->to);
