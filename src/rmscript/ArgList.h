@@ -6,16 +6,17 @@
 #include <type_traits>
 
 #include "dyn/Value.h"
+#include "rmscript/ListArena.h"
 
 namespace rmscript {
 
-// A short list of T without a heap allocation while it holds at most eight.
+// A list of T without a heap allocation: inline while it holds at most eight.
 template <class T>
 class InlineList {
 public:
     explicit InlineList(size_t n) : n_(n) {
         if (n > kInline) [[unlikely]] {
-            data_ = new T[n];
+            data_ = ListArena<T>::take(n);
         } else {
             data_ = local();
             std::uninitialized_value_construct_n(data_, n);
@@ -23,7 +24,7 @@ public:
     }
     ~InlineList() {
         if (n_ > kInline) [[unlikely]]
-            delete[] data_;
+            ListArena<T>::give(data_, n_);
         else
             for (T *x = data_, *end = data_ + n_; x != end; ++x) drop(*x);
     }

@@ -1,0 +1,63 @@
+#include "rmscript/ListArena.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "rmscript/ArgList.h"
+
+namespace {
+
+struct Counted {
+    static inline int live = 0;
+    int mark = 0;
+    Counted() { ++live; }
+    ~Counted() { --live; }
+};
+
+// Lists nested as calls nest them, some longer than a chunk: each keeps its values while
+// the ones inside it come and go, and every value is destroyed once given back.
+TEST(ListArena, NestedListsAcrossChunksKeepTheirValues) {
+    using Arena = rmscript::ListArena<Counted>;
+    const size_t sizes[] = {9, 3000, 2000, 10000, 12, 5000};
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::pair<Counted*, size_t>> held;
+        for (size_t k = 0; k < std::size(sizes); ++k) {
+            Counted* p = Arena::take(sizes[k]);
+            for (size_t i = 0; i < sizes[k]; ++i) {
+                EXPECT_EQ(p[i].mark, 0);
+                p[i].mark = static_cast<int>(k + 1);
+            }
+            held.emplace_back(p, sizes[k]);
+        }
+        int expected = 0;
+        for (size_t n : sizes) expected += static_cast<int>(n);
+        EXPECT_EQ(Counted::live, expected);
+        for (size_t k = held.size(); k-- > 0;) {
+            auto [p, n] = held[k];
+            for (size_t i = 0; i < n; ++i) ASSERT_EQ(p[i].mark, static_cast<int>(k + 1));
+            Arena::give(p, n);
+        }
+        EXPECT_EQ(Counted::live, 0);
+    }
+}
+
+// Lists past the inline eight, as a call's locals: made as T(), destroyed when they end.
+TEST(ListArena, LongListsMakeAndDestroyTheirValues) {
+    {
+        rmscript::InlineList<Counted> outer(20);
+        rmscript::InlineList<Counted> inline_(8);
+        EXPECT_EQ(Counted::live, 28);
+        {
+            rmscript::InlineList<Counted> inner(9);
+            inner[8].mark = 1;
+            EXPECT_EQ(Counted::live, 37);
+        }
+        EXPECT_EQ(Counted::live, 28);
+        rmscript::InlineList<Counted> again(30);
+        for (size_t i = 0; i < 30; ++i) EXPECT_EQ(again[i].mark, 0);
+    }
+    EXPECT_EQ(Counted::live, 0);
+}
+
+} // namespace
