@@ -648,7 +648,11 @@ Called : {
 }
 Return:
     RM_NAME();
-    *r.result = RM_A;
+    // The registers end with the run: the value moves out.
+    if (ip->ka)
+        *r.result = *ip->ka;
+    else
+        *r.result = std::move(R[ip->a]);
     return Status::Return;
 End:
     if (ip->a >= 0)
