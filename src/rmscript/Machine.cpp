@@ -214,6 +214,15 @@ RM_WORK const Value* Machine::leafAt(CodeRun& r, const Code& c, Value& held) {
     return &held;
 }
 
+// What name holds, from its place o: a copy the code run next cannot take away; with no
+// place, the walk's error for an unknown name.
+RM_WORK void Machine::copyOf(CodeRun& r, const Code& name, const Value* o, Value& x) {
+    if (o)
+        x = *o;
+    else
+        Resolved::global(r, name, x);
+}
+
 // A script object a name holds is read where it stands, as are an array, a text and a map;
 // anything else on a copy, as GetName, then Field.
 RM_WORK Status Machine::nameField(CodeRun& r, const Code& c, Value& out) {
@@ -223,10 +232,7 @@ RM_WORK Status Machine::nameField(CodeRun& r, const Code& c, Value& out) {
         return objectField(c, *o, out);
     if (o && in.plainFields_ && BuiltinMembers::holds(*o)) return readField(in, c, *o, out);
     Value x;
-    if (o)
-        x = *o;
-    else
-        Resolved::global(r, *c.a, x); // raises as the walk does
+    copyOf(r, *c.a, o, x);
     return readField(in, c, x, out);
 }
 
@@ -250,10 +256,7 @@ RM_WORK Status Machine::writeNameField(CodeRun& r, const Instr& i, const Value& 
     if (o && r.in.plainFields_ && o->isObject()) [[likely]]
         return writeField(r.in, i, *o, v, r.slots);
     Value x;
-    if (o)
-        x = *o;
-    else
-        Resolved::global(r, name, x);
+    copyOf(r, name, o, x);
     return writeField(r.in, i, x, v, r.slots);
 }
 
@@ -282,7 +285,8 @@ RM_WORK int32_t Machine::caseOf(Interp& in, const Instr& i, int32_t s) const {
     return i.to;
 }
 
-// The same for a site whose object is a local.
+// The method of an array, a text or a map a site names on a local, when it takes the site's
+// arguments; null for any other site.
 [[gnu::always_inline]] inline const BuiltinMembers::Entry* Machine::builtinAt(CodeRun& r,
                                                                               const Instr& i) {
     const Code& c = *i.code;

@@ -59,6 +59,7 @@ private:
     static Status writeField(Interp& in, const Instr& i, const dyn::Value& o, const dyn::Value& v,
                              dyn::Value* R);
     static Status writeNameField(CodeRun& r, const Instr& i, const dyn::Value& v);
+    static void copyOf(CodeRun& r, const Code& name, const dyn::Value* o, dyn::Value& x);
     // A loop's source made walkable in place, the state of the walk in state; then its
     // next value into to, false once it has none.
     static void iterate(Interp& in, dyn::Value& it, dyn::Value& state);
