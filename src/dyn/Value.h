@@ -137,6 +137,12 @@ public:
     // Int or Float as a double.
     double asNumber() const { return kind_ == Kind::Int ? num_.i : num_.f; }
     const std::string& asString() const { return *static_cast<const std::string*>(ref_.get()); }
+    // A text no other value shares, which may grow where it stands: nothing can tell.
+    std::string* ownText() {
+        return kind_ == Kind::String && ref_.use_count() == 1
+                   ? static_cast<std::string*>(ref_.get())
+                   : nullptr;
+    }
     Array& asArray() const { return *static_cast<Array*>(ref_.get()); }
     Dict& asDict() const { return *static_cast<Dict*>(ref_.get()); }
     const Function& asFunction() const { return *static_cast<const Function*>(ref_.get()); }

@@ -85,6 +85,8 @@ enum class Opcode : uint8_t {
     Case,         // jumps when a case value b equals the subject a
     Call,         // R[c] = the call of code, its arguments the operands args a to a + b
     Method,       // the same for a method call
+    Hold,         // the root locals of row a into their registers; to, when one has no cell
+    Release,      // those registers back into their cells, then to
     Return,       // *result = a
     End,          // out = R[a]
 };
@@ -108,7 +110,8 @@ struct Instr {
     Opcode op = Opcode::Fallback;
     BinOp bop = BinOp::None; // Binary and Compound; Unary and Step keep theirs in at's node
     bool sense = false;      // jumps: the truth that jumps
-    bool dropped = false;    // Fallback: the value is not used, so not kept
+    bool dropped = false;    // Fallback, calls: the value is not used, so not kept; Add: the left
+                             // operand's register is a temporary, not read after
     int32_t a = 0, b = 0, c = 0;
     int32_t also = -1;               // Compound: the statement's register, if it is kept
     int32_t to = -1;                 // jumps: the target

@@ -93,7 +93,9 @@ Compiler::Compiler(Resolved& fn, bool guards)
 
 // A program whose statements are all run by the resolved form gains nothing compiled.
 bool Compiler::worthIt(const Code& program) {
-    auto runs = [](const Code* s) { return s && !s->isLeaf() && native(*s); };
+    auto runs = [](const Code* s) {
+        return s && !s->isLeaf() && (native(*s) || (s->e->kind == K::EFor && quiet(s)));
+    };
     if (!rootBlock(program)) return runs(&program);
     return std::any_of(program.list.begin(), program.list.end(), runs);
 }
@@ -119,7 +121,7 @@ void Compiler::body() {
 std::unique_ptr<const Machine> Compiler::finish(int entry) {
     fn_.slots_ = std::max(fn_.slots_, most_);
     return std::make_unique<Machine>(std::move(code_), std::move(args_), std::move(cases_),
-                                     depth_, entry);
+                                     std::move(held_), depth_, entry);
 }
 
 // Whether the node itself compiles to operations (its operands may not).
@@ -192,7 +194,9 @@ bool Compiler::direct(const Code& c) {
 
 // d: the nesting the node runs at. target: its value's register; -1 drops the value.
 void Compiler::node(const Code& c, int d, int target, bool guarded) {
-    if (!native(c)) return fallback(c, d, target);
+    if (!cached_ && !fn_.fn_ && heldLoop(c, d, target)) return;
+    // A held loop is quiet throughout, which each of its nodes compiles.
+    if (!cached_ && !native(c)) return fallback(c, d, target);
     if (!c.isLeaf()) depth_ = std::max(depth_, d);
     const Expr* e = c.e;
     switch (e->kind) {
@@ -200,7 +204,7 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
         if (target >= 0) return void(emit({.op = Opcode::Load, .c = target, .ka = &e->value, .at = e}));
         return void(emit({.op = Opcode::Name, .at = e}));
     case K::EIdent:
-        if (!isLocal(&c)) {
+        if (!held(&c)) {
             int mark = top_;
             Opcode get = isRoot(&c)                     ? Opcode::GetRoot
                          : c.leaf == Code::Leaf::Global ? Opcode::GetGlobal
@@ -272,7 +276,16 @@ void Compiler::operation(const Code& c, int d, int target, bool guarded) {
     BinOp op = opOf(c);
     Opcode code = shaped(op, x.k ? 2 : y.k ? 1 : 0);
     if (comparing(op)) code = Opcode::Binary; // as values; conditions jump on them
-    emit({.op = code, .bop = op, .a = x.reg, .b = y.reg, .c = out, .ka = x.k, .kb = y.k, .at = y.at});
+    // A temporary left operand is not read again: adding may take its text.
+    emit({.op = code,
+          .bop = op,
+          .dropped = !x.k && x.reg >= locals_,
+          .a = x.reg,
+          .b = y.reg,
+          .c = out,
+          .ka = x.k,
+          .kb = y.k,
+          .at = y.at});
     top_ = mark;
 }
 
@@ -285,9 +298,7 @@ std::pair<Compiler::Operand, Compiler::Operand> Compiler::operands(const Code& c
     Operand x = into >= locals_ && !c.a->isLeaf() ? in(*c.a, d + 1, guarded, into)
                                                    : operand(*c.a, d + 1, guarded);
     bool param = c.a->slot < params();
-    if (isLocal(c.a) && !b.isLeaf() &&
-        (Resolver::writes(&b, c.a->slot) || (param && !pure(&b))))
-        x = copied(x);
+    if (held(c.a) && !b.isLeaf() && (writes(b, *c.a) || (param && !pure(&b)))) x = copied(x);
     Operand y = operand(b, d + 1, guarded);
     // Two constants: the left one in a register.
     if (x.k && y.k) x = copied(x);
@@ -301,7 +312,7 @@ Compiler::Operand Compiler::in(const Code& c, int d, bool guarded, int reg) {
 
 Compiler::Operand Compiler::operand(const Code& c, int d, bool guarded) {
     if (c.leaf == Code::Leaf::Const) return {.k = &c.e->value, .at = c.e};
-    if (c.leaf == Code::Leaf::Local) return {.reg = c.slot, .at = c.e};
+    if (held(&c)) return {.reg = c.slot, .at = c.e};
     int t = temp();
     node(c, d, t, guarded);
     return {.reg = t};
@@ -319,7 +330,7 @@ void Compiler::assign(const Code& c, int d, int target, bool guarded) {
     if (c.e->a->kind == K::EField) return assignField(c, d, target, guarded);
     if (c.e->a->kind == K::EArray) return assignIndex(c, d, target, guarded);
     const Code& v = *c.b;
-    if (!isLocal(c.a)) {
+    if (!held(c.a)) {
         int mark = top_;
         int t = reserve(target);
         node(v, d + 1, t, guarded);
@@ -327,16 +338,17 @@ void Compiler::assign(const Code& c, int d, int target, bool guarded) {
         emit({.op = set, .a = t, .b = c.a->slot, .code = c.a});
         return void(top_ = mark);
     }
+    int x = c.a->slot;
     if (direct(v)) {
-        node(v, d + 1, c.slot, guarded);
+        node(v, d + 1, x, guarded);
     } else {
         int mark = top_;
         int t = temp();
         node(v, d + 1, t, guarded);
-        emit({.op = Opcode::Move, .a = t, .c = c.slot});
+        emit({.op = Opcode::Move, .a = t, .c = x});
         top_ = mark;
     }
-    if (target >= 0) emit({.op = Opcode::Move, .a = c.slot, .c = target});
+    if (target >= 0) emit({.op = Opcode::Move, .a = x, .c = target});
 }
 
 // o.f = v: the value, then the object. A local value read where it stands is copied
@@ -344,7 +356,7 @@ void Compiler::assign(const Code& c, int d, int target, bool guarded) {
 void Compiler::assignField(const Code& c, int d, int target, bool guarded) {
     int mark = top_;
     Operand v = operand(*c.b, d + 1, guarded);
-    if (c.a->e->kind == K::EIdent && isName(c.a) && !isLocal(c.a)) {
+    if (c.a->e->kind == K::EIdent && isName(c.a) && !held(c.a)) {
         // The object of a captured or global name, written where it stands.
         impure({.op = Opcode::SetNameField,
                 .b = v.reg,
@@ -354,7 +366,7 @@ void Compiler::assignField(const Code& c, int d, int target, bool guarded) {
                 .code = &c});
         return void(top_ = mark);
     }
-    if (isLocal(c.b) && !c.a->isLeaf()) v = copied(v);
+    if (held(c.b) && !c.a->isLeaf()) v = copied(v);
     Operand o = operand(*c.a, d + 1, guarded);
     impure({.op = Opcode::SetField, .a = o.reg, .b = v.reg, .c = target, .ka = o.k, .kb = v.k,
           .at = o.at, .code = &c});
@@ -365,9 +377,9 @@ void Compiler::assignField(const Code& c, int d, int target, bool guarded) {
 void Compiler::assignIndex(const Code& c, int d, int target, bool guarded) {
     int mark = top_;
     Operand v = operand(*c.b, d + 1, guarded);
-    if (isLocal(c.b) && !(c.a->isLeaf() && c.c->isLeaf())) v = copied(v);
+    if (held(c.b) && !(c.a->isLeaf() && c.c->isLeaf())) v = copied(v);
     Operand a = operand(*c.a, d + 1, guarded);
-    if (isLocal(c.a) && !c.c->isLeaf()) a = copied(a);
+    if (held(c.a) && !c.c->isLeaf()) a = copied(a);
     Operand i = operand(*c.c, d + 1, guarded);
     emit({.op = Opcode::SetIndex, .a = a.reg, .b = i.reg, .c = v.reg, .also = target, .ka = a.k,
           .kb = i.k, .kc = v.k, .at = i.at});
@@ -377,7 +389,7 @@ void Compiler::assignIndex(const Code& c, int d, int target, bool guarded) {
 // a[i]: the array, then the index; into a register of its own when the array's is the target.
 void Compiler::index(const Code& c, int d, int target, bool guarded) {
     int mark = top_;
-    if (c.a->e->kind == K::EIdent && isName(c.a) && !isLocal(c.a) && c.b->isLeaf()) {
+    if (c.a->e->kind == K::EIdent && isName(c.a) && !held(c.a) && c.b->isLeaf()) {
         // Nothing runs between reading the name and the index: both where they stand.
         emit({.op = Opcode::NameIndex, .c = reserve(target), .code = &c});
         return void(top_ = mark);
@@ -393,7 +405,7 @@ void Compiler::index(const Code& c, int d, int target, bool guarded) {
 // o.f: a script object's field is read in place; anything else may run host code.
 void Compiler::field(const Code& c, int d, int target, bool guarded) {
     if (c.a->e->kind == K::EArray && native(*c.a)) return elementField(c, d, target, guarded);
-    if (c.a->e->kind == K::EIdent && isName(c.a) && !isLocal(c.a)) {
+    if (c.a->e->kind == K::EIdent && isName(c.a) && !held(c.a)) {
         // The object of a captured or global name, read where it stands: nothing runs between.
         int mark = top_;
         impure({.op = Opcode::NameField, .c = reserve(target), .at = c.a->e, .code = &c});
@@ -423,16 +435,23 @@ void Compiler::elementField(const Code& c, int d, int target, bool guarded) {
 
 // x op= y reads x, then y; a y that may write x finds x's old value copied.
 void Compiler::compound(const Code& c, int d, int target, bool guarded) {
-    if (isRoot(c.a)) return rootUpdate(c, d, target, guarded);
+    if (!held(c.a)) return rootUpdate(c, d, target, guarded);
     int mark = top_;
     const Code& y = *c.b;
-    Operand old{.reg = c.slot};
-    bool param = c.slot < params();
-    if (!y.isLeaf() && (Resolver::writes(&y, c.slot) || (param && !pure(&y))))
-        old = copied({.reg = c.slot, .at = c.a->e});
+    int x = c.a->slot;
+    Operand old{.reg = x};
+    bool param = x < params();
+    if (!y.isLeaf() && (writes(y, *c.a) || (param && !pure(&y))))
+        old = copied({.reg = x, .at = c.a->e});
     Operand v = operand(y, d + 1, guarded);
-    emit({.op = Opcode::Compound, .bop = opOf(c), .a = old.reg, .b = v.reg, .c = c.slot,
-          .also = target, .kb = v.k, .at = v.at});
+    emit({.op = Opcode::Compound,
+          .bop = opOf(c),
+          .a = old.reg,
+          .b = v.reg,
+          .c = x,
+          .also = target,
+          .kb = v.k,
+          .at = v.at});
     top_ = mark;
 }
 
@@ -461,7 +480,7 @@ void Compiler::rootUpdate(const Code& c, int d, int target, bool guarded) {
 
 void Compiler::unop(const Code& c, int d, int target, bool guarded) {
     UnOp op = unopOf(c);
-    if ((op == UnOp::Inc || op == UnOp::Dec) && isRoot(c.a))
+    if ((op == UnOp::Inc || op == UnOp::Dec) && !held(c.a))
         return rootUpdate(c, d, target, guarded);
     if (op == UnOp::Inc || op == UnOp::Dec) {
         emit({.op = Opcode::Step, .sense = c.e->prefix, .a = c.a->slot, .b = op == UnOp::Inc ? 1 : -1,
@@ -589,7 +608,7 @@ void Compiler::call(const Code& c, int d, int target) {
         Operand v = operand(x, d + 1, false);
         bool later = std::any_of(c.list.begin() + static_cast<long>(i) + 1, c.list.end(),
                                  [](const Code* y) { return !y->isLeaf(); });
-        if (isLocal(&x) && later) v = copied(v);
+        if (held(&x) && later) v = copied(v);
         args.push_back({v.reg, v.k, v.reg >= locals_});
     }
     bool method = c.e->a->kind == K::EField;
@@ -609,7 +628,7 @@ void Compiler::select(const Code& c, int d, int target) {
     bool constant = true;
     for (const Code* k : c.list)
         for (const Code* x : k->list) constant = constant && x->leaf == Code::Leaf::Const;
-    if (s.k || (isLocal(c.a) && !constant)) s = copied(s);
+    if (s.k || (held(c.a) && !constant)) s = copied(s);
     std::vector<Label*> bodies;
     for (size_t i = 0; i < c.list.size(); ++i) bodies.push_back(&label());
     Label& other = label();
@@ -659,6 +678,127 @@ void Compiler::fallback(const Code& c, int d, int target) {
     if (loops_.empty()) return;
     jump(*loops_.back().end, at, &Instr::onBreak);
     jump(*loops_.back().next, at, &Instr::onContinue);
+}
+
+// A program's loop that nothing in it can watch runs on its root locals in registers (their
+// slots, which nothing else of a program uses): loaded where it starts when each has its
+// cell, stored back where it ends. An error thrown out of it ends the run, which takes its
+// declarations back: nothing reads those cells again. Without every cell, or once an
+// operator table appeared, the resolved form runs it. False for any other node.
+bool Compiler::heldLoop(const Code& c, int d, int target) {
+    if ((c.e->kind != K::EWhile && c.e->kind != K::EFor) || !quiet(&c)) return false;
+    if (guards_) {
+        fallback(c, d, target);
+        return true;
+    }
+    Instr held{.a = heldRow(c)};
+    Label& walked = label();
+    Label& end = label();
+    held.op = Opcode::Hold;
+    jump(walked, emit(held));
+    cached_ = true;
+    node(c, d, target, false);
+    cached_ = false;
+    held.op = Opcode::Release;
+    jump(end, emit(held));
+    place(walked);
+    fallback(c, d, target);
+    place(end);
+    return true;
+}
+
+// A held loop's row: how many root locals it loads, how many of them it writes, then their
+// slots, the written ones first. Its counted loops' own variables live in registers only.
+int32_t Compiler::heldRow(const Code& c) {
+    std::vector<int> names, own;
+    rootsIn(&c, names, own);
+    auto has = [](const std::vector<int>& v, int s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    };
+    std::vector<int> written, read;
+    for (int s : names) {
+        std::vector<int>& to = rootWrites(&c, s) ? written : read;
+        if (!has(own, s) && !has(to, s)) to.push_back(s);
+    }
+    auto at = static_cast<int32_t>(held_.size());
+    held_.push_back(static_cast<int32_t>(written.size() + read.size()));
+    held_.push_back(static_cast<int32_t>(written.size()));
+    held_.insert(held_.end(), written.begin(), written.end());
+    held_.insert(held_.end(), read.begin(), read.end());
+    return at;
+}
+
+// Whether nothing in a program's node can watch or replace its root locals while it runs:
+// every name in it is one or read where it stands, and it holds no call, field, declaration,
+// return or node the resolved form would run.
+bool Compiler::quiet(const Code* c) {
+    auto all = [](const std::vector<const Code*>& l) {
+        return std::all_of(l.begin(), l.end(), [](const Code* x) { return x && quiet(x); });
+    };
+    auto named = [](const Code* c) { return c->e->a->kind == K::EIdent && isRoot(c->a); };
+    if (!c) return true;
+    switch (c->e->kind) {
+    case K::EConst:
+    case K::EBreak:
+    case K::EContinue: return true;
+    case K::EIdent: return isRoot(c) || c->leaf == Code::Leaf::Dynamic; // read where it stands
+    case K::EParent: return c->a && quiet(c->a);
+    case K::EBlock: return !declares(c) && all(c->list);
+    case K::EBinop: {
+        BinOp op = opOf(*c);
+        if (!c->a || !c->b) return false;
+        if (op == BinOp::Assign && c->e->a->kind == K::EArray)
+            return c->c && quiet(c->a) && quiet(c->c) && quiet(c->b);
+        if (op == BinOp::Assign || updating(op)) return named(c) && quiet(c->b);
+        return (combining(op) || op == BinOp::LOr || op == BinOp::LAnd) && quiet(c->a) &&
+               quiet(c->b);
+    }
+    case K::EUnop:
+        if (unopOf(*c) == UnOp::Inc || unopOf(*c) == UnOp::Dec) return named(c);
+        return c->a && unopOf(*c) != UnOp::None && quiet(c->a);
+    case K::ETernary: return c->a && c->b && c->c && quiet(c->a) && quiet(c->b) && quiet(c->c);
+    case K::EIf: return c->a && c->b && quiet(c->a) && quiet(c->b) && quiet(c->c);
+    case K::EWhile:
+    case K::EArray: return c->a && c->b && quiet(c->a) && quiet(c->b);
+    case K::EFor:
+        return !c->boxed && c->a && c->b && ranged(*c->a) && c->a->a && c->a->b && quiet(c->a->a) &&
+               quiet(c->a->b) && quiet(c->b);
+    case K::ESwitch:
+        return c->a && quiet(c->a) && quiet(c->c) &&
+               std::all_of(c->list.begin(), c->list.end(),
+                           [&](const Code* k) { return k && k->a && quiet(k->a) && all(k->list); });
+    default: return false;
+    }
+}
+
+// The root locals a node names, and those its counted loops declare.
+void Compiler::rootsIn(const Code* c, std::vector<int>& names, std::vector<int>& own) {
+    if (!c) return;
+    if (c->e->kind == K::EIdent && isRoot(c)) names.push_back(c->slot);
+    if (c->e->kind == K::EFor) own.push_back(c->slot);
+    for (const Code* x : {c->a, c->b, c->c}) rootsIn(x, names, own);
+    for (const Code* x : c->list) rootsIn(x, names, own);
+}
+
+// Whether a quiet node may write the root local in slot.
+bool Compiler::rootWrites(const Code* c, int slot) {
+    if (!c || c->isLeaf()) return false;
+    K kind = c->e->kind;
+    bool writing = (kind == K::EBinop && (opOf(*c) == BinOp::Assign || updating(opOf(*c)))) ||
+                   (kind == K::EUnop && (unopOf(*c) == UnOp::Inc || unopOf(*c) == UnOp::Dec));
+    if ((writing && c->a && c->a->slot == slot) || (kind == K::EFor && c->slot == slot))
+        return true;
+    if (rootWrites(c->a, slot) || rootWrites(c->b, slot) || rootWrites(c->c, slot)) return true;
+    return std::any_of(c->list.begin(), c->list.end(),
+                       [slot](const Code* x) { return rootWrites(x, slot); });
+}
+
+// A name whose value is in the register of its slot.
+bool Compiler::held(const Code* c) const { return isLocal(c) || (cached_ && isRoot(c)); }
+
+// Whether b may write such a name: a program's assignments to root locals name no slot.
+bool Compiler::writes(const Code& b, const Code& name) const {
+    return isRoot(&name) ? rootWrites(&b, name.slot) : Resolver::writes(&b, name.slot);
 }
 
 // Jumps to `to` when the node's truth is sense; runs on otherwise.
@@ -743,7 +883,7 @@ void Compiler::logicCondition(const Code& c, int d, bool sense, Label& to, bool 
 }
 
 void Compiler::truthOf(const Code& c, int d, bool sense, Label& to, bool guarded) {
-    if (c.leaf == Code::Leaf::Local)
+    if (held(&c))
         return jump(to, emit({.op = Opcode::Test, .sense = sense, .a = c.slot, .at = c.e}));
     int mark = top_;
     int t = temp();

@@ -78,6 +78,13 @@ private:
     void call(const Code& c, int d, int target);
     void select(const Code& c, int d, int target);
     void fallback(const Code& c, int d, int target);
+    bool heldLoop(const Code& c, int d, int target);
+    int32_t heldRow(const Code& c);
+    static bool quiet(const Code* c);
+    static void rootsIn(const Code* c, std::vector<int>& names, std::vector<int>& own);
+    static bool rootWrites(const Code* c, int slot);
+    bool held(const Code* c) const;
+    bool writes(const Code& b, const Code& name) const;
     void condition(const Code& c, int d, bool sense, Label& to, bool guarded);
     void comparison(const Code& c, int d, bool sense, Label& to, bool guarded);
     void later(const Code& c, int d, int target, Label& slow, Label* to = nullptr,
@@ -112,11 +119,13 @@ private:
     bool guards_;             // something may set an operator table while the body runs
     bool fellBack_ = false;   // some operation may run script or host code
     bool twins_ = false;      // the copy that finds its twins in the guarded one
+    bool cached_ = false;     // a program's root locals are in their registers (heldLoop)
     std::vector<size_t> runners_; // the guarded copy's operations that may run code, in order
     size_t next_ = 0;
     std::vector<Instr> code_;
     std::vector<ArgRef> args_;
     std::vector<CaseRef> cases_;
+    std::vector<int32_t> held_; // the root locals each held loop loads, the written ones first
     std::vector<Loop> loops_; // the loops around the node compiled now, innermost last
     std::deque<Label> labels_;
     std::vector<Cold> cold_;

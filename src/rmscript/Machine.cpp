@@ -67,8 +67,22 @@ RM_WORK bool compare(const Value& x, const Value& y) {
     return truthApart(op, x, y);
 }
 
-[[gnu::noinline]] void compoundApart(BinOp op, const Value& old, const Value& y, Value& out) {
-    out = Operators::compound(op, old, y);
+// The old value is not needed after: a text it holds alone grows where it stands.
+[[gnu::noinline]] void compoundApart(BinOp op, Value& old, const Value& y, Value& out) {
+    out = op == BinOp::AddAssign ? Operators::addTaking(old, y) : Operators::compound(op, old, y);
+}
+
+// x + y, x taken when its register is a temporary (take).
+[[gnu::noinline]] void addApart(Value& x, const Value& y, Value& out, bool take) {
+    out = take ? Operators::addTaking(x, y) : Operators::add(x, y);
+}
+
+RM_WORK void add(Value& x, const Value& y, Value& out, bool take) {
+    Scalar s;
+    if (Operators::fast(BinOp::Add, x, y, s)) [[likely]]
+        s.store(out);
+    else
+        addApart(x, y, out, take);
 }
 
 [[gnu::noinline]] void stepApart(Value& x, int delta, bool prefix, Value* out) {
@@ -91,7 +105,7 @@ RM_WORK void binary(BinOp op, const Value& x, const Value& y, Value& out) {
 }
 
 // On two numbers the arithmetic ones work in doubles, as op= on a name does.
-RM_WORK void compound(BinOp op, const Value& old, const Value& y, Value& out) {
+RM_WORK void compound(BinOp op, Value& old, const Value& y, Value& out) {
     Scalar s;
     if (old.isNumber() && y.isNumber() &&
         Operators::compoundNumber(op, old.asNumber(), y.asNumber(), s))
@@ -260,6 +274,25 @@ RM_WORK Status Machine::writeNameField(CodeRun& r, const Instr& i, const Value& 
     return writeField(r.in, i, x, v, r.slots);
 }
 
+// A held loop's root locals into their registers, their slots; false, nothing loaded, when
+// one has no cell. The row: how many, how many of them the loop writes (the first), the slots.
+bool Machine::hold(CodeRun& r, const int32_t* row) {
+    Ref<Cell>* boxes = r.cells ? r.cells->boxes : nullptr;
+    for (int32_t k = 2; k < row[0] + 2; ++k)
+        if (!boxes || !boxes[row[k]]) return false;
+    for (int32_t k = 2; k < row[0] + 2; ++k) r.slots[row[k]] = boxes[row[k]]->r;
+    return true;
+}
+
+// Those the loop writes back into their cells; each register lets go of its value.
+void Machine::release(CodeRun& r, const int32_t* row) {
+    for (int32_t k = 2; k < row[0] + 2; ++k) {
+        Value& v = r.slots[row[k]];
+        if (k < row[1] + 2) r.cells->boxes[row[k]]->r = std::move(v);
+        v = Value();
+    }
+}
+
 void Machine::jumpsInBytes() {
     auto bytes = [](int32_t& to) {
         if (to >= 0) to *= static_cast<int32_t>(sizeof(Instr));
@@ -389,7 +422,8 @@ Status Machine::run(CodeRun& r, Value& out) const {
         &&NeRR,         &&NeRK,         &&NeKR,      &&Test,     &&Spend,        &&Again,
         &&ForPrep,      &&ForLoop,      &&Iterate,   &&NextOf,   &&Index,        &&NameIndex,
         &&Field,        &&ElementField, &&NameField, &&SetField, &&SetNameField, &&SetIndex,
-        &&Switch,       &&Case,         &&Call,      &&Method,   &&Return,       &&End};
+        &&Switch,       &&Case,         &&Call,      &&Method,   &&Hold,         &&Release,
+        &&Return,       &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -498,7 +532,18 @@ SetRoot:
         RM_NEXT();
     }
     goto SetName;
-    RM_ARITH(Add, BinOp::Add)
+AddRR:
+    RM_NAME();
+    add(R[ip->a], R[ip->b], R[ip->c], ip->dropped);
+    RM_NEXT();
+AddRK:
+    RM_NAME();
+    add(R[ip->a], *ip->kb, R[ip->c], ip->dropped);
+    RM_NEXT();
+AddKR:
+    RM_NAME();
+    combine<BinOp::Add>(*ip->ka, R[ip->b], R[ip->c]);
+    RM_NEXT();
     RM_ARITH(Sub, BinOp::Sub)
     RM_ARITH(Mul, BinOp::Mul)
     RM_ARITH(Div, BinOp::Div)
@@ -650,6 +695,13 @@ Called : {
         return st;
     RM_NEXT();
 }
+Hold:
+    if (!hold(r, held_.data() + ip->a)) [[unlikely]]
+        RM_JUMP(ip->to);
+    RM_NEXT();
+Release:
+    release(r, held_.data() + ip->a);
+    RM_JUMP(ip->to);
 Return:
     RM_NAME();
     // The registers end with the run: the value moves out.

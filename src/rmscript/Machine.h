@@ -25,9 +25,9 @@ public:
     static constexpr int kMaxNesting = 1200; // Interp::kMaxNesting, checked where it is known
     // entry: where runs start (the code may hold a second copy before it, see Instr::twin).
     Machine(std::vector<Instr> code, std::vector<ArgRef> args, std::vector<CaseRef> cases,
-            int depth, int entry)
-        : code_(std::move(code)), args_(std::move(args)), cases_(std::move(cases)), depth_(depth),
-          entry_(entry) {
+            std::vector<int32_t> held, int depth, int entry)
+        : code_(std::move(code)), args_(std::move(args)), cases_(std::move(cases)),
+          held_(std::move(held)), depth_(depth), entry_(entry) {
         jumpsInBytes();
     }
     // Whether the body runs here now: the stock operators serve, and its nesting stays
@@ -40,6 +40,8 @@ public:
 private:
     // A call's arguments, then the call; nesting: the call node's.
     Status call(CodeRun& r, const Instr& i, int nesting) const;
+    static bool hold(CodeRun& r, const int32_t* row);
+    static void release(CodeRun& r, const int32_t* row);
     // Jump targets as byte offsets into the code: the dispatch adds them as they are.
     void jumpsInBytes();
     static constexpr int kFewArgs = 3;
@@ -72,6 +74,7 @@ private:
     std::vector<Instr> code_;
     std::vector<ArgRef> args_; // the calls' arguments, each call's in a row
     std::vector<CaseRef> cases_; // the switches' tables, each one's in a row
+    std::vector<int32_t> held_;  // the root locals of the held loops, each loop's in a row
     int depth_; // the deepest node's nesting below the body's caller
     int entry_;
 };

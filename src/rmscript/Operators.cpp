@@ -46,6 +46,19 @@ Value Operators::add(const Value& a, const Value& b) {
     return r;
 }
 
+Value Operators::addTaking(Value& a, const Value& b) {
+    std::string* text = &a == &b ? nullptr : a.ownText();
+    if (!text) return add(a, b);
+    std::string form = b.isString() ? std::string() : Std::string(b);
+    const std::string& tail = b.isString() ? b.asString() : form;
+    dyn::Limits::text(text->size() + tail.size());
+    if (text->size() + tail.size() > kMaxString) throw dyn::Error("String too long");
+    text->append(tail);
+    Value joined = std::move(a);
+    a = Value();
+    return joined;
+}
+
 Value Operators::binary(BinOp op, const Value& a, const Value& b) {
     switch (op) {
     case BinOp::Add: return add(a, b);

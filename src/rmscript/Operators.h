@@ -20,6 +20,9 @@ public:
 
     // The addition of values, with the text limit.
     static dyn::Value add(const dyn::Value& a, const dyn::Value& b);
+    // The same of an a whose value is not needed after: a text it holds alone is taken and
+    // grows where it stands.
+    static dyn::Value addTaking(dyn::Value& a, const dyn::Value& b);
     // Every operator that evaluates both operands as they are: arithmetic, bitwise,
     // comparisons and the range.
     static dyn::Value binary(BinOp op, const dyn::Value& a, const dyn::Value& b);

@@ -519,6 +519,27 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "var i = 7; var k = 0; while (k < 1) { i *= k == 0; k++; } i",
         "var i = 7; i = i + (1 < 2); var j = 3; j = j * (j == 3); var r = [i, j]; r",
         "function f() { var i = 7; i = i * (i == 7); i += 2 > 1; return i; } f()",
+        "var t = 0; for (i in 0...10) { t = i + t; if (t > 20) break; } var r = [t, i]; r",
+        "var i = 5; var t = 0; for (i in 0...3) t += i; var r = [t, i]; r",
+        "var t = 0; for (i in 0...4) for (j in i...4) switch (j % 3) { case 0: t += j; case 1: t "
+        "-= 1; default: t *= 2; } t",
+        "var t = 1.5; var n = null; var k = 0; while (k < 3) { t = t * 255 + k; n++; k++; } var r "
+        "= [t, n]; r",
+        "var t = 0; var h = 0.5; var x = '3'; for (i in h...x) t++; var r = [t, x]; r",
+        "var a = [1, 2, 3]; var t = 0; for (i in 0...3) { a[i] = a[i] * 2; t += a[i]; } var r = "
+        "[a, t, a[7], a[-1]]; r",
+        "var a = null; var t = 0; for (i in 0...3) t += a[i]; t",
+        "var s = 'x'; var k = 0; while (k < 4) { s += k % 2 == 0 ? k : 'y'; k++; } s",
+        // Texts grow where they stand only where nothing else holds them.
+        "var s = ''; var keep = s; for (i in 0...3) s += i; var r = [s, keep]; r",
+        "var s = 'a'; var t = ''; var k = 0; while (k < 3) { t = s + k; s += t; k++; } var r = [s, "
+        "t]; r",
+        "var s = ''; var t = 'ab'; while (true) { s += t; t = t + t; } s",
+        "function f() { var s = 'a'; var t = s; s += 'b'; var u = (t + 'c') + 'd'; var v = u; u "
+        "+= 1; return [s, t, u, v, u + u]; } f()",
+        "function f(a) { var s = a[0] + 'y'; s += 'z'; var t = a[0]; t += 'w'; return [a, s, t]; "
+        "} f(['x'])",
+        "function f() { var s = ''; var t = 'ab'; while (true) { s = s + 'c' + t; t += t; } } f()",
     };
     expectEachAgrees(programs);
 }

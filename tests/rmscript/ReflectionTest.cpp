@@ -364,6 +364,12 @@ TEST_F(ByName, TopLevelNamesRebindByName) {
          "= "
          "0; b + a * 1",
          "2"},
+        // A loop that holds names in registers finds them where by-name access left them, and
+        // leaves them there.
+        {"var a = 1; me.expr(q.parseString('var b = 2')); var t = 0; while (t < 5) t += a + b; "
+         "[t, a]",
+         "[6,1]"},
+        {"var a = 2; var t = 0; for (i in 0...3) t += a * i; me.locals.get('t').r", "6"},
         // A loop variable kept by name is a new one each pass.
         {"var keep = []; for (i in 0...3) keep.push(me.locals.get('i')); [keep[0].r, keep[2].r]",
          "[0,2]"},
