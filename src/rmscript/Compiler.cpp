@@ -93,9 +93,7 @@ Compiler::Compiler(Resolved& fn, bool guards)
 
 // A program whose statements are all run by the resolved form gains nothing compiled.
 bool Compiler::worthIt(const Code& program) {
-    auto runs = [](const Code* s) {
-        return s && !s->isLeaf() && (native(*s) || (s->e->kind == K::EFor && quiet(s)));
-    };
+    auto runs = [](const Code* s) { return s && !s->isLeaf() && native(*s); };
     if (!rootBlock(program)) return runs(&program);
     return std::any_of(program.list.begin(), program.list.end(), runs);
 }
@@ -142,7 +140,7 @@ bool Compiler::native(const Code& c) {
         if (op == BinOp::Assign && c.e->a->kind == K::EArray) return c.c;
         if (op == BinOp::Assign) return c.e->a->kind == K::EIdent && isName(c.a);
         // A root local's update reads nothing that runs: read in its cell before the value.
-        if (updating(op)) return (c.slot >= 0 && isLocal(c.a)) || (isRoot(c.a) && c.b->isLeaf());
+        if (updating(op)) return (c.slot >= 0 && isLocal(c.a)) || isRoot(c.a);
         return combining(op) || op == BinOp::LOr || op == BinOp::LAnd;
     }
     case K::EUnop: {
@@ -158,9 +156,7 @@ bool Compiler::native(const Code& c) {
     case K::ETernary: return c.a && c.b && c.c;
     case K::ESwitch: return c.a;
     case K::ECall: return c.a && std::all_of(c.list.begin(), c.list.end(), [](const Code* x) { return x; });
-    case K::EFor:
-        return !c.boxed && c.run != Resolved::runRootFor && c.b && c.a &&
-               (!ranged(*c.a) || (c.a->a && c.a->b));
+    case K::EFor: return !c.boxed && c.b && c.a && (!ranged(*c.a) || (c.a->a && c.a->b));
     default: return false;
     }
 }
@@ -456,8 +452,10 @@ void Compiler::compound(const Code& c, int d, int target, bool guarded) {
 }
 
 // A root local updated in its cell; where it has none, or holds no number, the node runs
-// by the resolved form, its operand read once more (a leaf: nothing runs).
+// by the resolved form, its operand read once more (a leaf: nothing runs). Any other operand
+// takes the general order.
 void Compiler::rootUpdate(const Code& c, int d, int target, bool guarded) {
+    if (c.e->kind == K::EBinop && !c.b->isLeaf()) return rootCompound(c, d, target, guarded);
     int mark = top_;
     int out = reserve(target);
     Instr i{.dropped = target < 0, .a = c.a->slot, .c = out, .depth = d - 1, .code = &c};
@@ -475,6 +473,25 @@ void Compiler::rootUpdate(const Code& c, int d, int target, bool guarded) {
         i.at = v.at;
     }
     impure(i);
+    top_ = mark;
+}
+
+// x op= y on a root local where y may run code: x read first, then y, and written after,
+// as GetRoot and SetRoot read and write it.
+void Compiler::rootCompound(const Code& c, int d, int target, bool guarded) {
+    int mark = top_;
+    int old = temp();
+    node(*c.a, d + 1, old, guarded);
+    Operand v = operand(*c.b, d + 1, guarded);
+    emit({.op = Opcode::Compound,
+          .bop = opOf(c),
+          .a = old,
+          .b = v.reg,
+          .c = old,
+          .also = target,
+          .kb = v.k,
+          .at = v.at});
+    emit({.op = Opcode::SetRoot, .a = old, .b = c.a->slot, .code = c.a});
     top_ = mark;
 }
 
@@ -545,17 +562,21 @@ void Compiler::forLoop(const Code& c, int d, int target) {
     const Code& range = *c.a;
     depth_ = std::max(depth_, d + 1);
     int mark = top_;
+    int declared = declare(c);
     int lo = temp(), hi = temp();
     node(*range.a, d + 2, lo, false);
     node(*range.b, d + 2, hi, false);
     Label& body = label();
     Label& end = label();
     Label& next = label();
-    jump(end, emit({.op = Opcode::ForPrep, .a = lo, .b = hi, .c = c.slot}));
+    int var = declared < 0 ? c.slot : temp();
+    jump(end, emit({.op = Opcode::ForPrep, .a = lo, .b = hi, .c = var}));
     place(body);
+    bind(c, var);
     passes(*c.b, d + 1, end, next);
-    jump(body, emit({.op = Opcode::ForLoop, .a = lo, .b = hi, .c = c.slot}));
+    jump(body, emit({.op = Opcode::ForLoop, .a = lo, .b = hi, .c = var}));
     place(end);
+    if (declared >= 0) emit({.op = Opcode::Restore, .a = declared});
     top_ = mark;
     if (checked) later(c, d, -1, slow);
 }
@@ -566,6 +587,7 @@ void Compiler::eachLoop(const Code& c, int d, int target) {
     if (target >= 0) emit({.op = Opcode::Clear, .c = target});
     depth_ = std::max(depth_, d + 1);
     int mark = top_;
+    int declared = declare(c);
     int it = temp();
     temp(); // whether the iterator is a native one
     node(*c.a, d + 1, it, false);
@@ -574,11 +596,29 @@ void Compiler::eachLoop(const Code& c, int d, int target) {
     Label& end = label();
     Label& next = label();
     place(top);
-    jump(end, impure({.op = Opcode::NextOf, .a = it, .c = c.slot}));
+    int var = declared < 0 ? c.slot : temp();
+    jump(end, impure({.op = Opcode::NextOf, .a = it, .c = var}));
+    bind(c, var);
     passes(*c.b, d + 1, end, next);
     jump(top, emit({.op = Opcode::Again}));
     place(end);
+    if (declared >= 0) emit({.op = Opcode::Restore, .a = declared});
     top_ = mark;
+}
+
+// A program's loop variable is a root local, declared before the loop's source is read and
+// taken back where it ends: the register holding the count of declarations before it; -1 for
+// any other loop, or one whose variable the machine holds.
+int Compiler::declare(const Code& c) {
+    if (cached_ || c.run != Resolved::runRootFor) return -1;
+    int mark = temp();
+    emit({.op = Opcode::Declare, .a = c.e->sym, .c = mark});
+    return mark;
+}
+
+// Each pass of such a loop binds its value, in register var, to the variable's cell.
+void Compiler::bind(const Code& c, int var) {
+    if (var != c.slot) emit({.op = Opcode::Bind, .a = c.slot, .b = c.e->sym, .c = var});
 }
 
 // break and continue leave the innermost loop compiled here; outside one they leave the

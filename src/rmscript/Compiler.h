@@ -68,12 +68,15 @@ private:
     void elementField(const Code& c, int d, int target, bool guarded);
     void compound(const Code& c, int d, int target, bool guarded);
     void rootUpdate(const Code& c, int d, int target, bool guarded);
+    void rootCompound(const Code& c, int d, int target, bool guarded);
     void unop(const Code& c, int d, int target, bool guarded);
     void branches(const Code& c, int d, int target, bool guarded);
     void whileLoop(const Code& c, int d, int target);
     void forLoop(const Code& c, int d, int target);
     void eachLoop(const Code& c, int d, int target);
     void passes(const Code& body, int d, Label& end, Label& next);
+    int declare(const Code& c);
+    void bind(const Code& c, int var);
     void exit(const Code& c, int d);
     void call(const Code& c, int d, int target);
     void select(const Code& c, int d, int target);

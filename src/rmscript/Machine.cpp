@@ -274,6 +274,18 @@ RM_WORK Status Machine::writeNameField(CodeRun& r, const Instr& i, const Value& 
     return writeField(r.in, i, x, v, r.slots);
 }
 
+// A program's loop variable takes its pass's value in a cell that closures and by-name access
+// made in an earlier pass do not keep; the one nobody else holds is taken again.
+RM_WORK void Machine::bind(CodeRun& r, const Instr& i) {
+    Ref<Cell>& cell = r.cells->boxes[i.a];
+    if (cell && cell->holders() == 2) { // its slot and the locals map
+        cell->r = r.slots[i.c];
+        return;
+    }
+    cell = Cell::make(r.slots[i.c]);
+    r.in.locals_->set(i.b, cell);
+}
+
 // A held loop's root locals into their registers, their slots; false, nothing loaded, when
 // one has no cell. The row: how many, how many of them the loop writes (the first), the slots.
 bool Machine::hold(CodeRun& r, const int32_t* row) {
@@ -422,8 +434,8 @@ Status Machine::run(CodeRun& r, Value& out) const {
         &&NeRR,         &&NeRK,         &&NeKR,      &&Test,     &&Spend,        &&Again,
         &&ForPrep,      &&ForLoop,      &&Iterate,   &&NextOf,   &&Index,        &&NameIndex,
         &&Field,        &&ElementField, &&NameField, &&SetField, &&SetNameField, &&SetIndex,
-        &&Switch,       &&Case,         &&Call,      &&Method,   &&Hold,         &&Release,
-        &&Return,       &&End};
+        &&Switch,       &&Case,         &&Call,      &&Method,   &&Declare,      &&Bind,
+        &&Restore,      &&Hold,         &&Release,   &&Return,   &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -695,6 +707,16 @@ Called : {
         return st;
     RM_NEXT();
 }
+Declare:
+    R[ip->c].setInt(static_cast<int32_t>(in.declared_.size()));
+    in.declared_.push_back({ip->a, in.locals_->get(ip->a)});
+    RM_NEXT();
+Bind:
+    bind(r, *ip);
+    RM_NEXT();
+Restore:
+    in.restore(static_cast<size_t>(R[ip->a].asInt()));
+    RM_NEXT();
 Hold:
     if (!hold(r, held_.data() + ip->a)) [[unlikely]]
         RM_JUMP(ip->to);

@@ -255,15 +255,12 @@ private:
     static V* updateInPlace(CodeRun& r, const Code& c, int nesting, V* out);
     template <Code::Leaf operand>
     static bool updateOperand(CodeRun& r, const Code& y, Scalar& out);
-    template <Code::Leaf target, BinOp fixed>
-    static bool updates(CodeFn f);
     template <BinOp fixed>
     static Status updateFully(CodeRun& r, const Code& c, V& out);
     template <BinOp fixed>
     static Status updateApart(CodeRun& r, const Code& c, V& out);
     template <Code::Leaf target>
     static V* updated(CodeRun& r, const Code& c);
-    static bool updatable(CodeRun& r, const V* p);
     template <BinOp fixed>
     static bool updateNumber(const Code& v, V& x, const Scalar& b, V* out);
     // The runner of x = x op y for x of that kind and y's.
@@ -352,30 +349,14 @@ private:
     template <class X>
     static bool renew(const Ref<Cell>& cell, int holders, X& x);
     template <Code::Leaf names, class Bind>
-    static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body,
-                           int slot);
+    static Status loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body);
     template <class Bind>
     static Status iterateOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body);
-    static const Code* counting(const Code& body, int nesting);
     static Status countedStatements(CodeRun& r, const Code& block, V& v);
     static Status uncounted(CodeRun& r, const Code& s, V& v);
     static Status runPass(CodeRun& r, const Code& body, V& v);
     template <class Bind, class Body>
     static Status count(Interp& in, int32_t from, int32_t to, const Bind& bind, const Body& body);
-    template <Code::Leaf names, BinOp... fixed, class Bind>
-    static bool countedUpdate(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
-                              const Code& body, const Code& update, int slot, Status& st);
-    template <Code::Leaf target, BinOp fixed, class Bind>
-    static Status countUpdates(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
-                               const Code& pass, const Code& body, int slot);
-    template <Code::Leaf target, BinOp fixed, class Bind, class Operand>
-    static Status carriedPasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
-                                const Code& pass, const Code& body, const Operand& operand);
-    static void fitted(Interp& in, const Expr* last);
-    static bool fullPass(CodeRun& r, const Code& pass, Status& st);
-    template <class Bind, class Update>
-    static Status updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind,
-                               const Code& pass, const Code& value, const Update& update);
 
     // A declaration as host code sees it by name: in scope from the end of `after` (from
     // the start when null) to the end of `within`.

@@ -6,7 +6,6 @@
 
 #include "dyn/Std.h"
 #include "rmscript/ArgList.h"
-#include "rmscript/Carried.h"
 #include "rmscript/Interp.h"
 #include "rmscript/InterpReflection.h"
 #include "rmscript/Operators.h"
@@ -75,12 +74,6 @@ template <Code::Leaf target, BinOp fixed, Code::Leaf operand>
     if (!updateNumber<fixed>(v, *p, b, out)) [[unlikely]]
         return nullptr;
     return p;
-}
-
-// Whether x = x op y may be worked out where x stands (p, null when x is unbound), as
-// updateInPlace asks besides the nesting: x is a number and the operators are the stock ones.
-[[gnu::always_inline]] inline bool Resolved::updatable(CodeRun& r, const Value* p) {
-    return p && p->isNumber() && r.in.binops_.isNull();
 }
 
 // y's number as the update reads it, by the kind the resolver found: a local in its slot,
@@ -211,17 +204,6 @@ CodeFn Resolved::updater(Code::Leaf target, BinOp op, const Code& y) {
     return with.operator()<L::Node>();
 }
 
-// Whether f runs x = x op y for x of kind target by the fixed operator, whatever y's kind.
-template <Code::Leaf target, BinOp fixed>
-[[gnu::always_inline]] inline bool Resolved::updates(CodeFn f) {
-    using L = Code::Leaf;
-    if constexpr (byOperand(target))
-        return f == runUpdate<target, fixed, L::Node> ||
-               f == runUpdate<target, fixed, slotted(target)> ||
-               f == runUpdate<target, fixed, L::Const>;
-    return f == runUpdate<target, fixed, L::Node>;
-}
-
 // o.f = o.f op k, k a constant or a local: the field is found once, read and written where
 // it stands, as the general order would leave it. nesting counts the statement's level;
 // false when the general order must run it, nothing having run. fixed: the operator, when
@@ -349,11 +331,9 @@ const Code* Resolved::parenthesizedPair(const Code& cond) {
 
 // The loops over an iterable: a range written in the loop itself (a...b) is counted
 // in place, since nothing else can reach its iterator. names: the kind of the loop's own
-// names (Local in functions, Root in programs), whose updates are counted as one node;
-// slot: the loop variable's.
+// names (Local in functions, Root in programs).
 template <Code::Leaf names, class Bind>
-Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body,
-                          int slot) {
+Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const Code& body) {
     Interp& in = r.in;
     auto each = [&r, &body ](Value & v) __attribute__((always_inline)) { return eval(r, body, v); };
     if (src.e->kind != ExprKind::EBinop || static_cast<BinOp>(src.e->op) != BinOp::Range ||
@@ -372,11 +352,6 @@ Status Resolved::loopOver(CodeRun& r, const Code& src, const Bind& bind, const C
     // A node's nesting is the same on every pass and within the limit (the range's level
     // was): it is counted once for all of them, which nothing between the passes can tell.
     Interp::Nesting nesting(in);
-    const Code* update = counting(body, in.nesting_);
-    if (Status st;
-        countedUpdate<names, BinOp::Add, BinOp::Sub, BinOp::None, BinOp::AddAssign,
-                      BinOp::SubAssign, BinOp::Assign>(r, from, to, bind, body, *update, slot, st))
-        return st;
     // A program's blocks keep their own order: they declare its names. A function's run
     // their statements straight from the loop, at a level the same on every pass.
     if constexpr (names == Code::Leaf::Local)
@@ -405,28 +380,6 @@ template <class Bind>
         [&r, &body ](Value & v) __attribute__((always_inline)) { return eval(r, body, v); });
 }
 
-// The passes of a body whose update runs by one of the fixed operators' runners, as
-// countUpdates runs them; false when it runs by none of them. Out of line: it runs once a
-// loop, and the loop's own passes inline better without it.
-template <Code::Leaf names, BinOp... fixed, class Bind>
-[[gnu::noinline]] bool Resolved::countedUpdate(CodeRun& r, int32_t from, int32_t to,
-                                               const Bind& bind, const Code& body,
-                                               const Code& update, int slot, Status& st) {
-    return ((updates<names, fixed>(update.run) &&
-             (st = countUpdates<names, fixed>(r, from, to, bind, body, update, slot), true)) ||
-            ...);
-}
-
-// What a loop's body counts as its passes' update: the body, or a block's one statement a
-// level deeper while that level (nesting: the body's) stays within the limit; the block
-// declares nothing then.
-[[gnu::noinline]] const Code* Resolved::counting(const Code& body, int nesting) {
-    if ((body.run == runBlock || body.run == runRootBlock) && body.list.size() == 1 &&
-        body.list[0] && nesting < Interp::kMaxNesting)
-        return body.list[0];
-    return &body;
-}
-
 // A pass of a body that is not a leaf, its level counted by the loop.
 [[gnu::always_inline]] inline Status Resolved::runPass(CodeRun& r, const Code& body, Value& v) {
     r.in.curExpr_ = body.e;
@@ -444,129 +397,6 @@ template <class Bind, class Body>
     return Status::Ok;
 }
 
-// The same for a body of x = x op y (body; pass: the loop's body, body or a block of it),
-// its level counted: a pass that fits is worked out where x stands as runUpdate would,
-// without the body's dispatch or a value of its own (the pass drops it); one that does not
-// runs pass as usual.
-template <Code::Leaf target, BinOp fixed, class Bind>
-[[gnu::noinline]] Status Resolved::countUpdates(CodeRun& r, int32_t from, int32_t to,
-                                                const Bind& bind, const Code& pass,
-                                                const Code& body, int slot) {
-    const int nesting = r.in.nesting_ + (&pass != &body);
-    const Code& v = valueOf<fixed>(body);
-    const Code& y = *body.c;
-    // When x is not the loop variable (slot), the loop variable holds the pass's Int. The
-    // operator's level is the same on every pass, and only a pass run in full can move x.
-    auto counted = [&](const Code& leaf) {
-        return body.a->slot != slot && nesting < v.nestingFrom && leaf.leaf == target &&
-               leaf.slot == slot;
-    };
-    if (counted(y))
-        return carriedPasses<target, fixed>(
-            r, from, to, bind, pass, body,
-            [](int32_t k, Carried & b) __attribute__((always_inline)) {
-                b = Carried(k);
-                return true;
-            });
-    // y is a pair of the loop variable and an Int constant, at a nesting where pairs of
-    // Ints are answered first.
-    constexpr Code::Leaf pair =
-        target == Code::Leaf::Root ? Code::Leaf::RootPair : Code::Leaf::Pair;
-    if (y.leaf == pair && counted(*y.a) && y.b->leaf == Code::Leaf::Const &&
-        y.b->e->value.isInt() && nesting < Interp::kMaxNesting) {
-        const auto op = static_cast<BinOp>(y.e->op);
-        const int32_t m = y.b->e->value.asInt();
-        return carriedPasses<target, fixed>(
-            r, from, to, bind, pass, body,
-            [ op, m ](int32_t k, Carried & b)
-                __attribute__((always_inline)) { return Operators::intFast(op, k, m, b); });
-    }
-    return updatePasses(r, from, to, bind, pass, v, [&] {
-        return updateInPlace<target, fixed, Code::Leaf::Node>(r, body, nesting, nullptr) != nullptr;
-    });
-}
-
-// The passes of x = x op y, y worked out from the loop variable's Int by operand (false
-// when it takes the general order): while they fit, x's number is carried from one to the
-// next, since nothing but they write x. Nothing but a pass run in full, the budget's end
-// or the loop's end reads what the passes worked out leave (x, the loop variable, the
-// current node, the markers), so those are written only there. A pass that does not fit
-// runs in full, and x is found again after it.
-template <Code::Leaf target, BinOp fixed, class Bind, class Operand>
-[[gnu::noinline]] Status Resolved::carriedPasses(CodeRun& r, int32_t from, int32_t to,
-                                                 const Bind& bind, const Code& pass,
-                                                 const Code& body, const Operand& operand) {
-    Interp& in = r.in;
-    const Code& v = valueOf<fixed>(body);
-    const Expr* last = v.last;
-    const BinOp op = operatorOf<fixed>(v);
-    Value* p = nullptr;
-    Carried x;
-    bool fresh = true; // x is to be found where it stands
-    bool held = false; // passes worked out whose ends are not written yet
-    auto settle = [&](int32_t k) __attribute__((noinline)) {
-        if (held) {
-            x.store(*p);
-            fitted(in, last);
-            held = false;
-        }
-        bind(k);
-    };
-    for (int32_t k = from; k < to; ++k) {
-        if (__builtin_expect(in.spendOne(), 0)) {
-            settle(k);
-            in.outOfBudget();
-        }
-        if (fresh && updatable(r, p = updated<target>(r, body))) {
-            x = Carried::of(*p);
-            fresh = false;
-        }
-        Carried b, n;
-        if (!fresh && operand(k, b) && updateFast<fixed>(op, x, b, n)) [[likely]] {
-            x = n;
-            held = true;
-            continue;
-        }
-        settle(k);
-        fresh = true;
-        if (Status st; !fullPass(r, pass, st)) return st;
-    }
-    if (held) settle(to - 1);
-    return Status::Ok;
-}
-
-// The end of a pass worked out in place, as the body's last node leaves it.
-[[gnu::always_inline]] inline void Resolved::fitted(Interp& in, const Expr* last) {
-    in.curExpr_ = last;
-    in.resetMarkers();
-}
-
-// A pass of such a loop that does not fit, its budget spent: the body runs as usual.
-[[gnu::always_inline]] inline bool Resolved::fullPass(CodeRun& r, const Code& pass, Status& st) {
-    return r.in.passSpent(
-        [&r, &pass ](Value & w) __attribute__((always_inline)) { return runPass(r, pass, w); }, st);
-}
-
-// The passes of such a loop of body pass: update tells whether it worked out a pass, whose
-// value node is value.
-template <class Bind, class Update>
-[[gnu::always_inline]] inline Status
-Resolved::updatePasses(CodeRun& r, int32_t from, int32_t to, const Bind& bind, const Code& pass,
-                       const Code& value, const Update& update) {
-    Interp& in = r.in;
-    const Expr* last = value.last;
-    for (int32_t k = from; k < to; ++k) {
-        bind(k);
-        in.spend();
-        if (update()) [[likely]] {
-            fitted(in, last);
-            continue;
-        }
-        if (Status st; !fullPass(r, pass, st)) return st;
-    }
-    return Status::Ok;
-}
-
 Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
     out = Value();
     // Neither the slots nor the cells move while the body runs.
@@ -580,7 +410,7 @@ Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
             else if (!renew(*cell, 1, x))
                 *cell = Cell::make(std::move(x));
         },
-        *c.b, c.slot);
+        *c.b);
 }
 
 // A loop variable's next pass: a cell that nobody but its usual holders keeps is taken
@@ -607,7 +437,7 @@ Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
             cell = Cell::make(std::move(x));
             in.locals_->set(sym, cell);
         },
-        *c.b, c.slot);
+        *c.b);
     in.restore(mark);
     return st;
 }

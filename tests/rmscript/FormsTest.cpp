@@ -530,6 +530,9 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "[a, t, a[7], a[-1]]; r",
         "var a = null; var t = 0; for (i in 0...3) t += a[i]; t",
         "var s = 'x'; var k = 0; while (k < 4) { s += k % 2 == 0 ? k : 'y'; k++; } s",
+        "var t = 1; function f() { t = 100; return 2; } t += f(); var r = [t, t -= f() * 2]; r",
+        "var log = []; function f(x) { log.push(x); return x; } nope += f(1); log",
+        "var s = 'a'; for (x in [1, 'b', null]) s += [x][0]; s",
         // Texts grow where they stand only where nothing else holds them.
         "var s = ''; var keep = s; for (i in 0...3) s += i; var r = [s, keep]; r",
         "var s = 'a'; var t = ''; var k = 0; while (k < 3) { t = s + k; s += t; k++; } var r = [s, "
