@@ -71,7 +71,7 @@ enum class Opcode : uint8_t {
     ForPrep,      // a counted loop's bounds R[a], R[b] made Ints; its first pass or its end
     ForLoop,      // the next pass: R[c] takes the count, or the loop ends
     Iterate,      // R[a] = the iterator of R[a], R[a + 1] whether it is a native one; an array
-                  // stays, R[a + 1] its position
+                  // stays, R[a + 1] its position. With a target: to, for anything but an array
     NextOf,       // R[c] = the next value of the iterator R[a], and the pass's step; or to
     Index,        // R[c] = a[b]
     NameIndex,    // R[c] = name[leaf], code the index node of a name that is not a plain local

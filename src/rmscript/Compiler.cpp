@@ -591,13 +591,18 @@ void Compiler::eachLoop(const Code& c, int d, int target) {
     int it = temp();
     temp(); // whether the iterator is a native one
     node(*c.a, d + 1, it, false);
-    impure({.op = Opcode::Iterate, .a = it});
     Label& top = label();
     Label& end = label();
     Label& next = label();
+    // A held loop walks arrays only, which run no code: any other source leaves it by bail_.
+    if (cached_)
+        jump(*bail_, emit({.op = Opcode::Iterate, .a = it}));
+    else
+        impure({.op = Opcode::Iterate, .a = it});
     place(top);
     int var = declared < 0 ? c.slot : temp();
-    jump(end, impure({.op = Opcode::NextOf, .a = it, .c = var}));
+    Instr nextOf{.op = Opcode::NextOf, .a = it, .c = var};
+    jump(end, cached_ ? emit(nextOf) : impure(nextOf));
     bind(c, var);
     passes(*c.b, d + 1, end, next);
     jump(top, emit({.op = Opcode::Again}));
@@ -726,7 +731,12 @@ void Compiler::fallback(const Code& c, int d, int target) {
 // declarations back: nothing reads those cells again. Without every cell, or once an
 // operator table appeared, the resolved form runs it. False for any other node.
 bool Compiler::heldLoop(const Code& c, int d, int target) {
-    if ((c.e->kind != K::EWhile && c.e->kind != K::EFor) || !quiet(&c)) return false;
+    // A loop over a source that is not a range: quiet but for walking it, held while that
+    // is an array's, which it finds before its first pass.
+    bool walks = c.e->kind == K::EFor && c.a && !ranged(*c.a);
+    if (walks ? c.boxed || !c.b || !quiet(c.a) || !quiet(c.b)
+              : (c.e->kind != K::EWhile && c.e->kind != K::EFor) || !quiet(&c))
+        return false;
     if (guards_) {
         fallback(c, d, target);
         return true;
@@ -734,13 +744,19 @@ bool Compiler::heldLoop(const Code& c, int d, int target) {
     Instr held{.a = heldRow(c)};
     Label& walked = label();
     Label& end = label();
+    Label& bail = label();
     held.op = Opcode::Hold;
     jump(walked, emit(held));
     cached_ = true;
+    bail_ = &bail;
     node(c, d, target, false);
     cached_ = false;
     held.op = Opcode::Release;
     jump(end, emit(held));
+    if (walks) {
+        place(bail);
+        jump(walked, emit(held));
+    }
     place(walked);
     fallback(c, d, target);
     place(end);

@@ -123,6 +123,7 @@ private:
     bool fellBack_ = false;   // some operation may run script or host code
     bool twins_ = false;      // the copy that finds its twins in the guarded one
     bool cached_ = false;     // a program's root locals are in their registers (heldLoop)
+    Label* bail_ = nullptr;   // where a held loop leaves to the resolved form's run
     std::vector<size_t> runners_; // the guarded copy's operations that may run code, in order
     size_t next_ = 0;
     std::vector<Instr> code_;

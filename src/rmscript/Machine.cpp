@@ -633,6 +633,7 @@ ForLoop : {
     RM_JUMP(ip->to);
 }
 Iterate:
+    if (ip->to >= 0 && !R[ip->a].isArray()) RM_JUMP(ip->to); // a held loop's source
     iterate(in, R[ip->a], R[ip->a + 1]);
     RM_TWIN();
     RM_NEXT();

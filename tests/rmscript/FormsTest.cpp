@@ -533,6 +533,10 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "var t = 1; function f() { t = 100; return 2; } t += f(); var r = [t, t -= f() * 2]; r",
         "var log = []; function f(x) { log.push(x); return x; } nope += f(1); log",
         "var s = 'a'; for (x in [1, 'b', null]) s += [x][0]; s",
+        "var t = 0; var a = [1, 2, 3]; for (x in a) { t += x * 10; a[0] = t; } var r = [t, a]; r",
+        "var t = 0; var k = 0; for (x in 'ab') t += 1; for (x in k) t++; for (x in null) t++; t",
+        "var t = ''; var m = {a: 1, b: 2}; for (x in m) t += x; for (x in [[1], [2, 3]]) for (y "
+        "in x) t += y; t",
         // Texts grow where they stand only where nothing else holds them.
         "var s = ''; var keep = s; for (i in 0...3) s += i; var r = [s, keep]; r",
         "var s = 'a'; var t = ''; var k = 0; while (k < 3) { t = s + k; s += t; k++; } var r = [s, "
