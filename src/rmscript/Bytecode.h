@@ -118,7 +118,7 @@ struct Instr {
     int32_t a = 0, b = 0, c = 0;
     int32_t also = -1;               // Compound: the statement's register, if it is kept
     int32_t to = -1;                 // jumps: the target
-    int32_t onBreak = -1, onContinue = -1; // Fallback: the enclosing loop's, if any
+    int32_t onBreak = -1, onContinue = -1; // Fallback and calls: the enclosing loop's, if any
     // Operations that may run script or host code, in a body compiled twice: the same
     // operation of the copy that checks for an operator table before each operator node,
     // which the run goes on in once one appears.

@@ -140,7 +140,9 @@ bool Compiler::native(const Code& c) {
         if (op == BinOp::Assign && c.e->a->kind == K::EArray) return c.c;
         if (op == BinOp::Assign) return c.e->a->kind == K::EIdent && isName(c.a);
         // A root local's update reads nothing that runs: read in its cell before the value.
-        if (updating(op)) return (c.slot >= 0 && isLocal(c.a)) || isRoot(c.a);
+        // A field's or an element's update names its object in c.a.
+        if (updating(op))
+            return (c.slot >= 0 && isLocal(c.a)) || (c.e->a->kind == K::EIdent && isRoot(c.a));
         return combining(op) || op == BinOp::LOr || op == BinOp::LAnd;
     }
     case K::EUnop: {
@@ -657,11 +659,16 @@ void Compiler::call(const Code& c, int d, int target) {
         args.push_back({v.reg, v.k, v.reg >= locals_});
     }
     bool method = c.e->a->kind == K::EField;
-    impure({.op = method ? Opcode::Method : Opcode::Call, .dropped = target < 0,
-          .a = static_cast<int32_t>(args_.size()), .b = static_cast<int32_t>(args.size()), .c = out,
-          .depth = d, .code = &c});
+    size_t at = impure({.op = method ? Opcode::Method : Opcode::Call,
+                        .dropped = target < 0,
+                        .a = static_cast<int32_t>(args_.size()),
+                        .b = static_cast<int32_t>(args.size()),
+                        .c = out,
+                        .depth = d,
+                        .code = &c});
     args_.insert(args_.end(), args.begin(), args.end());
     top_ = mark;
+    loopExits(at); // a callee written as break or continue leaves the loop
 }
 
 // The subject, then each case's values in order until one equals it: that case's body, else
@@ -720,6 +727,11 @@ void Compiler::fallback(const Code& c, int d, int target) {
     size_t at = impure({.op = Opcode::Fallback, .dropped = target < 0, .c = reserve(target),
                       .depth = d - 1, .code = &c});
     top_ = mark;
+    loopExits(at);
+}
+
+// Where the operation at `at` goes on a break or a continue signal: the innermost loop's.
+void Compiler::loopExits(size_t at) {
     if (loops_.empty()) return;
     jump(*loops_.back().end, at, &Instr::onBreak);
     jump(*loops_.back().next, at, &Instr::onContinue);

@@ -81,6 +81,7 @@ private:
     void call(const Code& c, int d, int target);
     void select(const Code& c, int d, int target);
     void fallback(const Code& c, int d, int target);
+    void loopExits(size_t at);
     bool heldLoop(const Code& c, int d, int target);
     int32_t heldRow(const Code& c);
     static bool quiet(const Code* c);

@@ -479,19 +479,11 @@ Status Machine::run(CodeRun& r, Value& out) const {
 
     Status st = Status::Ok; // of the call operations
     RM_DISPATCH();
-Fallback : {
+Fallback:
     in.nesting_ = base + ip->depth;
     st = Resolved::eval(r, *ip->code, R[ip->c]);
     in.nesting_ = base;
-    RM_TWIN();
-    if (ip->dropped) drop(R[ip->c]);
-    if (st != Status::Ok) [[unlikely]] {
-        if (st == Status::Break && ip->onBreak >= 0) RM_JUMP(ip->onBreak);
-        if (st == Status::Continue && ip->onContinue >= 0) RM_JUMP(ip->onContinue);
-        return st;
-    }
-    RM_NEXT();
-}
+    goto Called;
 Guard:
     if (!in.binops_.isNull()) [[unlikely]]
         RM_JUMP(ip->to);
@@ -704,8 +696,12 @@ Call:
 Called : {
     RM_TWIN();
     if (ip->dropped) drop(R[ip->c]);
-    if (st != Status::Ok) [[unlikely]]
+    if (st != Status::Ok) [[unlikely]] {
+        // Break and continue signals reach the loops compiled here.
+        if (st == Status::Break && ip->onBreak >= 0) RM_JUMP(ip->onBreak);
+        if (st == Status::Continue && ip->onContinue >= 0) RM_JUMP(ip->onContinue);
         return st;
+    }
     RM_NEXT();
 }
 Declare:

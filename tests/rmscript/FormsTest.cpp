@@ -414,7 +414,8 @@ TEST(Forms, MethodsOfBuiltInKindsRunAlikeInBothForms) {
 TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
     const char* programs[] = {
         "function f(x) { if (x > 1) { x = x * 2; } else x - 1; } var r = [f(3), f(0), f(1.5)]; r",
-        "function f(n) { while (n > 0) n--; } function g(n) { for (i in 0...n) n; } var r = [f(3), g(2)]; r",
+        "function f(n) { while (n > 0) n--; } function g(n) { for (i in 0...n) n; } var r = [f(3), "
+        "g(2)]; r",
         "function f(n) { var t = 0; for (i in 0...n) { switch (i % 3) { case 0: continue; case 1: "
         "t += i; } if (t > 20) break; } return t; } f(30)",
         "function f(n) { var t = 0; while (true) { t++; trysteps { if (t > n) break; } } return "
@@ -425,7 +426,8 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "function f(o) { o.k = o.k + 1; o.n = o.k * 300; return [o.k, o.n, o.missing]; } "
         "f({k: 1})",
         "function f(o) { o.k = 1; return o.k; } var r = [f([1]), f(7)]; r",
-        "function f(x) { return x++ + ++x + x-- - --x; } var r = [f(254), f(-1), f(1.5), f('a')]; r",
+        "function f(x) { return x++ + ++x + x-- - --x; } var r = [f(254), f(-1), f(1.5), f('a')]; "
+        "r",
         "function f(x) { x += 200; x -= 0.5; x *= 3; x %= 7; x /= 0; return x; } f(100)",
         "function f(x) { var y = x * 2; return y - null; } f(3)",
         "function f(x, y) { return [x < y, y <= x, x == y, 'a' + x, x % y, 2 / x, 300 - x, "
@@ -434,7 +436,8 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "1; k++; } return k; } var r = [f(27), f(97)]; r",
         "function f(a, i) { var t = 0; for (j in i...a.length) t = t + a[j] * (j - i); return "
         "t; } f([4, 5, 6, 7], 1)",
-        "function f(n) { var t = 0; for (i in n...(n - 3)) t++; var h = 0.7; for (i in h...'3') t += i; "
+        "function f(n) { var t = 0; for (i in n...(n - 3)) t++; var h = 0.7; for (i in h...'3') t "
+        "+= i; "
         "return t; } f(2)",
         "function f(n) { var x = n; var y = (x = x + 1) + x; return [x, y, n + (n = 5) + n]; } "
         "f(1)",
@@ -478,6 +481,12 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "[o.n, o.m, a.length, k.n]; }; return g(); } f()",
         "var p = {n: 3}; function f() { return p.n * 2; } var r = [f(), f()]; r",
         "function f() { return nowhere.n; } f()",
+        // A callee written as break or continue leaves or goes on with the loop around it.
+        "function f() { var t = 0; for (i in 0...5) { t += i; if (i == 2) break(i); } for (i in "
+        "0...4) { if (i % 2 == 0) continue(i); t += 10; } var k = 0; while (k < 3) { k++; "
+        "o.m(continue()); t++; } return t; } f()",
+        "var t = 0; for (i in 0...5) { t += i; if (i == 2) break(i); } var k = 0; while (k < 3) "
+        "{ k++; continue(k); t++; } t",
         "function f() { var o = null; var g = function() { return o.n; }; return g(); } f()",
     };
     expectEachAgrees(programs);
@@ -537,6 +546,11 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "var t = 0; var k = 0; for (x in 'ab') t += 1; for (x in k) t++; for (x in null) t++; t",
         "var t = ''; var m = {a: 1, b: 2}; for (x in m) t += x; for (x in [[1], [2, 3]]) for (y "
         "in x) t += y; t",
+        "var a = [1, 2]; var o = {x: 1}; o.x2 += a.length; o.x2 -= 1; a[0] += a.length; var r = "
+        "[o, a]; r",
+        "var t = 0; for (i in 0...20) { t = t + i % 7 - i * 3; if (i %= 5 == 0) t += wait(i); } "
+        "var "
+        "o = {x: t}; o.x++; o.y = o.x % 0; [t, o.o % 7]",
         // Texts grow where they stand only where nothing else holds them.
         "var s = ''; var keep = s; for (i in 0...3) s += i; var r = [s, keep]; r",
         "var s = 'a'; var t = ''; var k = 0; while (k < 3) { t = s + k; s += t; k++; } var r = [s, "
