@@ -139,7 +139,6 @@ bool Compiler::native(const Code& c) {
         if (op == BinOp::Assign && c.e->a->kind == K::EField) return true;
         if (op == BinOp::Assign && c.e->a->kind == K::EArray) return c.c;
         if (op == BinOp::Assign) return c.e->a->kind == K::EIdent && isName(c.a);
-        // A root local's update reads nothing that runs: read in its cell before the value.
         // A field's or an element's update names its object in c.a.
         if (updating(op))
             return (c.slot >= 0 && isLocal(c.a)) || (c.e->a->kind == K::EIdent && isRoot(c.a));

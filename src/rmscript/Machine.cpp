@@ -274,24 +274,12 @@ RM_WORK Status Machine::writeNameField(CodeRun& r, const Instr& i, const Value& 
     return writeField(r.in, i, x, v, r.slots);
 }
 
-// A program's loop variable takes its pass's value in a cell that closures and by-name access
-// made in an earlier pass do not keep; the one nobody else holds is taken again.
-RM_WORK void Machine::bind(CodeRun& r, const Instr& i) {
-    Ref<Cell>& cell = r.cells->boxes[i.a];
-    if (cell && cell->holders() == 2) { // its slot and the locals map
-        cell->r = r.slots[i.c];
-        return;
-    }
-    cell = Cell::make(r.slots[i.c]);
-    r.in.locals_->set(i.b, cell);
-}
-
 // A held loop's root locals into their registers, their slots; false, nothing loaded, when
 // one has no cell. The row: how many, how many of them the loop writes (the first), the slots.
 bool Machine::hold(CodeRun& r, const int32_t* row) {
-    Ref<Cell>* boxes = r.cells ? r.cells->boxes : nullptr;
+    Ref<Cell>* boxes = r.cells->boxes; // a program's run has its cells
     for (int32_t k = 2; k < row[0] + 2; ++k)
-        if (!boxes || !boxes[row[k]]) return false;
+        if (!boxes[row[k]]) return false;
     for (int32_t k = 2; k < row[0] + 2; ++k) r.slots[row[k]] = boxes[row[k]]->r;
     return true;
 }
@@ -709,7 +697,7 @@ Declare:
     in.declared_.push_back({ip->a, in.locals_->get(ip->a)});
     RM_NEXT();
 Bind:
-    bind(r, *ip);
+    Resolved::bindRoot(in, boxes[ip->a], ip->b, R[ip->c]);
     RM_NEXT();
 Restore:
     in.restore(static_cast<size_t>(R[ip->a].asInt()));

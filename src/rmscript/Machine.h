@@ -40,7 +40,6 @@ public:
 private:
     // A call's arguments, then the call; nesting: the call node's.
     Status call(CodeRun& r, const Instr& i, int nesting) const;
-    static void bind(CodeRun& r, const Instr& i);
     static bool hold(CodeRun& r, const int32_t* row);
     static void release(CodeRun& r, const int32_t* row);
     // Jump targets as byte offsets into the code: the dispatch adds them as they are.

@@ -52,7 +52,6 @@ Value Operators::addTaking(Value& a, const Value& b) {
     std::string form = b.isString() ? std::string() : Std::string(b);
     const std::string& tail = b.isString() ? b.asString() : form;
     dyn::Limits::text(text->size() + tail.size());
-    if (text->size() + tail.size() > kMaxString) throw dyn::Error("String too long");
     text->append(tail);
     Value joined = std::move(a);
     a = Value();

@@ -344,6 +344,8 @@ private:
     static Status runRootBlock(CodeRun& r, const Code& c, V& out);
     static Status runRootVar(CodeRun& r, const Code& c, V& out);
     static Status runRootFor(CodeRun& r, const Code& c, V& out);
+    template <class X>
+    static void bindRoot(Interp& in, Ref<Cell>& cell, int sym, X x);
     static Status runRootFunction(CodeRun& r, const Code& c, V& out);
     static Cell* rootCell(CodeRun& r, const Code& c);
     template <class X>

@@ -94,6 +94,25 @@ using dyn::Value;
     return global(r, c, out);
 }
 
+// A loop variable's next pass: a cell that nobody but its usual holders keeps is taken
+// again, which nothing can tell from a new one. False when it is kept elsewhere.
+template <class X>
+[[gnu::always_inline]] inline bool Resolved::renew(const Ref<Cell>& cell, int holders, X& x) {
+    if (!cell || cell->holders() != holders) return false;
+    cell->r = std::move(x);
+    return true;
+}
+
+// A program's loop variable takes its pass's value in a cell that closures and by-name access
+// of an earlier pass do not keep: the remembered one, which the locals map holds, while
+// nobody else does.
+template <class X>
+[[gnu::always_inline]] inline void Resolved::bindRoot(Interp& in, Ref<Cell>& cell, int sym, X x) {
+    if (renew(cell, 2, x)) return;
+    cell = Cell::make(std::move(x));
+    in.locals_->set(sym, cell);
+}
+
 // A program's name as the walk finds it now: its remembered cell (forgotten whenever
 // something rebinds names), else the newest root local of that name; null for a global.
 [[gnu::always_inline]] inline Cell* Resolved::rootCell(CodeRun& r, const Code& c) {

@@ -413,15 +413,6 @@ Status Resolved::runFor(CodeRun& r, const Code& c, Value& out) {
         *c.b);
 }
 
-// A loop variable's next pass: a cell that nobody but its usual holders keeps is taken
-// again, which nothing can tell from a new one. False when it is kept elsewhere.
-template <class X>
-[[gnu::always_inline]] inline bool Resolved::renew(const Ref<Cell>& cell, int holders, X& x) {
-    if (!cell || cell->holders() != holders) return false;
-    cell->r = std::move(x);
-    return true;
-}
-
 Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
     Interp& in = r.in;
     out = Value();
@@ -430,14 +421,7 @@ Status Resolved::runRootFor(CodeRun& r, const Code& c, Value& out) {
     in.declared_.push_back({sym, in.locals_->get(sym)});
     Ref<Cell>& cell = r.cells->boxes[c.slot];
     Status st = loopOver<Code::Leaf::Root>(
-        r, *c.a,
-        [&](auto x) __attribute__((always_inline)) {
-            // A remembered cell is the one the locals map holds.
-            if (renew(cell, 2, x)) return;
-            cell = Cell::make(std::move(x));
-            in.locals_->set(sym, cell);
-        },
-        *c.b);
+        r, *c.a, [&](auto x) __attribute__((always_inline)) { bindRoot(in, cell, sym, x); }, *c.b);
     in.restore(mark);
     return st;
 }
