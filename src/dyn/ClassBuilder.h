@@ -139,6 +139,7 @@ public:
         requireInstances();
         static_assert(std::is_base_of_v<C, T>);
         Member& m = declare(std::move(name), false);
+        m.stored = true;
         using X = std::remove_cv_t<F>;
         if constexpr (std::is_same_v<X, std::string>) {
             const Member* key = &m;

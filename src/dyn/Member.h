@@ -28,6 +28,8 @@ struct Member {
     // Storage. A field without a setter is read-only: a write by name raises.
     Getter get;
     Setter set;
+    // A data member of the object's own: reading it runs nobody's code.
+    bool stored = false;
     // Sets the field to the zero value of its kind (null for a text), for objects made
     // empty by name.
     std::function<void(Reflected* self)> zero;

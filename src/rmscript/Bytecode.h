@@ -88,6 +88,7 @@ enum class Opcode : uint8_t {
     Declare,      // a program's loop variable a declared, R[c] the count of declarations before
     Bind,         // its pass's value R[c] in root local b's cell (slot a)
     Restore,      // the declarations after the count R[a] taken back
+    Mark,         // R[c] = the count of declarations now
     Hold,         // the root locals of row a into their registers; to, when one has no cell
     Release,      // those registers back into their cells, then to
     Return,       // *result = a

@@ -132,6 +132,15 @@ struct Code {
     // yet), and its form.
     mutable uint64_t calleeSerial = ~uint64_t{0};
     mutable const Resolved* callee = nullptr;
+    // Dynamic names: where the last read found the name, good while no name changed
+    // (Locals::changes) in the same map of the same interpreter.
+    struct Place {
+        uint64_t changes = 0;
+        const void* map = nullptr;
+        const void* in = nullptr;
+        dyn::Value* at = nullptr;
+    };
+    mutable Place found;
 };
 
 } // namespace rmscript

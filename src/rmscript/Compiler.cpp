@@ -214,7 +214,8 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
             return void(emit({.op = Opcode::Move, .a = c.slot, .c = target, .at = e}));
         return void(emit({.op = Opcode::Name, .at = e}));
     case K::EParent: return node(*c.a, d + 1, target, guarded);
-    case K::EBlock: return block(c, d, target);
+    case K::EBlock:
+        return rootBlock(c) && !quiet(&c) ? markedBlock(c, d, target) : block(c, d, target);
     case K::EVar: return declaration(c, d, target);
     case K::EBinop: return binop(c, d, target, guarded);
     case K::EUnop: return unop(c, d, target, guarded);
@@ -239,6 +240,30 @@ void Compiler::block(const Code& c, int d, int target) {
     }
     for (size_t i = 0; i < c.list.size(); ++i)
         node(*c.list[i], d + 1, i + 1 == c.list.size() ? target : -1, false);
+}
+
+// A program's block in which code runs may have names declared in it by name: it takes them
+// back where it ends and wherever a break or a continue leaves it, as the walk's block does.
+// Its count of declarations is kept in a register of its own, which the loop around notes.
+void Compiler::markedBlock(const Code& c, int d, int target) {
+    int saved = top_;
+    int mark = temp();
+    emit({.op = Opcode::Mark, .c = mark});
+    int outer = loops_.empty() ? -1 : loops_.back().mark;
+    if (!loops_.empty() && outer < 0) loops_.back().mark = mark;
+    block(c, d, target);
+    if (!loops_.empty()) loops_.back().mark = outer;
+    emit({.op = Opcode::Restore, .a = mark});
+    top_ = saved;
+}
+
+// A loop's exit for a signal from inside a block that takes declarations back: through a
+// restorer placed after the body.
+Compiler::Label& Compiler::exitTo(Label& to, int mark) {
+    if (mark < 0) return to;
+    Label& at = label();
+    restorers_.push_back({&at, &to, mark});
+    return at;
 }
 
 // As the resolved form makes it: the value straight into the local's slot.
@@ -633,6 +658,7 @@ void Compiler::exit(const Code& c, int d) {
     if (c.e->kind != K::EReturn) {
         if (loops_.empty()) return fallback(c, d, -1);
         Loop& l = loops_.back();
+        if (l.mark >= 0) emit({.op = Opcode::Restore, .a = l.mark});
         jump(c.e->kind == K::EBreak ? *l.end : *l.next, emit({.op = Opcode::Jump, .at = c.e}));
         return;
     }
@@ -732,8 +758,9 @@ void Compiler::fallback(const Code& c, int d, int target) {
 // Where the operation at `at` goes on a break or a continue signal: the innermost loop's.
 void Compiler::loopExits(size_t at) {
     if (loops_.empty()) return;
-    jump(*loops_.back().end, at, &Instr::onBreak);
-    jump(*loops_.back().next, at, &Instr::onContinue);
+    Loop& l = loops_.back();
+    jump(exitTo(*l.end, l.mark), at, &Instr::onBreak);
+    jump(exitTo(*l.next, l.mark), at, &Instr::onContinue);
 }
 
 // A program's loop that nothing in it can watch runs on its root locals in registers (their
@@ -933,6 +960,12 @@ void Compiler::coldPaths() {
         jump(*k.back, emit({.op = Opcode::Jump}));
     }
     loops_.clear();
+    for (const Restorer& k : restorers_) {
+        place(*k.at);
+        emit({.op = Opcode::Restore, .a = k.mark});
+        jump(*k.to, emit({.op = Opcode::Jump}));
+    }
+    restorers_.clear();
 }
 
 // a || b and a && b as conditions: b runs only when a does not decide.

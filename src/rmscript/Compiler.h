@@ -28,9 +28,18 @@ private:
         std::vector<std::pair<size_t, int32_t Instr::*>> uses;
     };
     // A loop's exits for the breaks and continues inside it.
+    // mark: the register of the outermost block inside it that takes back declarations made
+    // by name, while one is open (see markedBlock).
     struct Loop {
         Label* end;
         Label* next;
+        int mark = -1;
+    };
+    // Where a signal leaving such a block goes: the declarations taken back, then on to to.
+    struct Restorer {
+        Label* at;
+        Label* to;
+        int mark;
     };
     // A guarded node's run by the resolved form, compiled after the body: its target, or
     // (to) the label its truth jumps to; where it starts and where it returns.
@@ -57,6 +66,8 @@ private:
     std::unique_ptr<const Machine> finish(int entry);
     void node(const Code& c, int d, int target, bool guarded);
     void block(const Code& c, int d, int target);
+    void markedBlock(const Code& c, int d, int target);
+    Label& exitTo(Label& to, int mark);
     void declaration(const Code& c, int d, int target);
     void binop(const Code& c, int d, int target, bool guarded);
     void operation(const Code& c, int d, int target, bool guarded);
@@ -134,6 +145,7 @@ private:
     std::vector<Loop> loops_; // the loops around the node compiled now, innermost last
     std::deque<Label> labels_;
     std::vector<Cold> cold_;
+    std::vector<Restorer> restorers_;
     int locals_;              // the slots the resolved form numbered
     int top_;                 // the next free temporary
     int most_;                // the registers used

@@ -100,6 +100,7 @@ void Interp::error(ErrorDef def) const {
 void Interp::initVariables() {
     rebind();
     globals_.clear();
+    Locals::changed();
     locals_ = Locals::make();
     setVar("null", Value());
     setVar("true", Value(true));
@@ -113,6 +114,7 @@ void Interp::initVariables() {
 void Interp::setVar(std::string_view name, Value value) {
     size_t sym = static_cast<size_t>(Symbols::intern(name));
     if (sym >= globals_.size()) globals_.resize(sym + 1);
+    if (!globals_[sym].present) Locals::changed();
     globals_[sym] = {true, std::move(value)};
 }
 
@@ -129,6 +131,7 @@ Value Interp::getVar(std::string_view name) const {
 void Interp::removeVar(std::string_view name) {
     size_t sym = static_cast<size_t>(Symbols::intern(name));
     if (sym < globals_.size()) globals_[sym] = {};
+    Locals::changed();
 }
 
 // ---- running

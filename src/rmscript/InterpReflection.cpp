@@ -217,6 +217,7 @@ B& InterpReflection::fields(B& b) {
             },
             [](I& in, const Value& v) {
                 in.globals_.clear();
+                Locals::changed();
                 if (!v.isDict()) return;
                 for (auto& k : v.asDict().keys()) in.setVar(k, v.asDict().get(k));
             })

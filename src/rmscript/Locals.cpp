@@ -3,6 +3,7 @@
 namespace rmscript {
 
 void Locals::set(int sym, Ref<Cell> cell) {
+    changed();
     for (size_t i = entries_.size(); i-- > 0;) {
         if (entries_[i].sym != sym) continue;
         if (cell)
@@ -21,6 +22,7 @@ void Locals::findCells(const std::vector<int>& syms) {
 }
 
 void Locals::recycle() {
+    changed();
     entries_.clear();
     cells_.clear();
     cellsFound_ = false;
@@ -30,6 +32,7 @@ void Locals::recycle() {
 
 Ref<Locals> Locals::duplicate() const {
     Ref<Locals> copy = make();
+    changed();
     copy->entries_ = entries_;
     return copy;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,12 @@ public:
         return Ref<Locals>(l);
     }
 
+    // Counts every change to what a name finds: of any map's entries, of which globals are
+    // bound. A place remembered by a name read (with its map and interpreter) holds while
+    // the count stays.
+    static uint64_t changes() { return changes_; }
+    static void changed() { ++changes_; }
+
     Cell* find(int sym) const {
         for (size_t i = entries_.size(); i-- > 0;)
             if (entries_[i].sym == sym) return entries_[i].cell.get();
@@ -35,10 +42,16 @@ public:
     void set(int sym, Ref<Cell> cell);
     Ref<Locals> duplicate() const;
     const std::vector<Entry>& entries() const { return entries_; }
-    void clear() { entries_.clear(); }
+    void clear() {
+        changed();
+        entries_.clear();
+    }
 
     // Appends a name the map does not hold yet (the arguments of a fresh call).
-    void add(int sym, Ref<Cell> cell) { entries_.push_back({sym, std::move(cell)}); }
+    void add(int sym, Ref<Cell> cell) {
+        changed();
+        entries_.push_back({sym, std::move(cell)});
+    }
 
     // The cells of the given names (null where absent), found on the first call. Only for
     // a closure's own captured map, which does not change once the function is made and
@@ -62,6 +75,7 @@ private:
     void findCells(const std::vector<int>& syms);
 
     static inline Locals* freeList_ = nullptr;
+    static inline uint64_t changes_ = 0;
     std::vector<Entry> entries_;
     std::vector<Cell*> cells_; // what cellsOf found
     bool cellsFound_ = false;

@@ -244,10 +244,18 @@ RM_WORK Status Machine::nameField(CodeRun& r, const Code& c, Value& out) {
     const Value* o = Resolved::place(r, *c.a);
     if (o && in.plainFields_ && o->isObject()) [[likely]]
         return objectField(c, *o, out);
-    if (o && in.plainFields_ && BuiltinMembers::holds(*o)) return readField(in, c, *o, out);
+    if (o && in.plainFields_ && (BuiltinMembers::holds(*o) || storedField(c, *o)))
+        return readField(in, c, *o, out);
     Value x;
     copyOf(r, *c.a, o, x);
     return readField(in, c, x, out);
+}
+
+// A host object's data member: reading it runs no code that could replace the object.
+bool Machine::storedField(const Code& c, const Value& o) {
+    const dyn::Class* cls = o.isInstance() ? o.asClass() : nullptr;
+    const dyn::Member* m = cls ? cls->findMember(c.e->name, c.e->member) : nullptr;
+    return m && m->stored;
 }
 
 RM_WORK Status Machine::writeField(Interp& in, const Instr& i, const Value& o, const Value& v,
@@ -423,7 +431,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
         &&ForPrep,      &&ForLoop,      &&Iterate,   &&NextOf,   &&Index,        &&NameIndex,
         &&Field,        &&ElementField, &&NameField, &&SetField, &&SetNameField, &&SetIndex,
         &&Switch,       &&Case,         &&Call,      &&Method,   &&Declare,      &&Bind,
-        &&Restore,      &&Hold,         &&Release,   &&Return,   &&End};
+        &&Restore,      &&Mark,         &&Hold,      &&Release,  &&Return,       &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -701,6 +709,9 @@ Bind:
     RM_NEXT();
 Restore:
     in.restore(static_cast<size_t>(R[ip->a].asInt()));
+    RM_NEXT();
+Mark:
+    R[ip->c].setInt(static_cast<int32_t>(in.declared_.size()));
     RM_NEXT();
 Hold:
     if (!hold(r, held_.data() + ip->a)) [[unlikely]]

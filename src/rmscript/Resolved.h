@@ -348,6 +348,7 @@ private:
     static void bindRoot(Interp& in, Ref<Cell>& cell, int sym, X x);
     static Status runRootFunction(CodeRun& r, const Code& c, V& out);
     static Cell* rootCell(CodeRun& r, const Code& c);
+    static dyn::Value* dynamicPlace(CodeRun& r, const Code& c);
     template <class X>
     static bool renew(const Ref<Cell>& cell, int holders, X& x);
     template <Code::Leaf names, class Bind>

@@ -130,12 +130,25 @@ template <class X>
         if (Cell* cell = r.cells->free[c.slot]) return &cell->r;
         break;
     case Code::Leaf::Root:
-    case Code::Leaf::Dynamic:
         if (Cell* cell = rootCell(r, c)) return &cell->r;
         break;
+    case Code::Leaf::Dynamic: return dynamicPlace(r, c);
     default: break;
     }
     return r.in.global(c.e->sym);
+}
+
+// A program's name that is not its own declaration: where it was found last, while no name
+// changed since; else as the walk finds it, remembered when it is there.
+[[gnu::always_inline]] inline Value* Resolved::dynamicPlace(CodeRun& r, const Code& c) {
+    Code::Place& p = c.found;
+    const Locals* map = r.in.locals_.get();
+    if (p.changes == Locals::changes() && p.map == map && p.in == &r.in) [[likely]]
+        return p.at;
+    Cell* cell = map->find(c.e->sym);
+    Value* at = cell ? &cell->r : r.in.global(c.e->sym);
+    if (at) p = {Locals::changes(), map, &r.in, at};
+    return at;
 }
 
 // Writes a name of any kind but a plain local; raises EUnknownVariable as the walk does.

@@ -49,6 +49,23 @@ struct Rogue : dyn::Reflected {
     }
 };
 
+// Reading news lets go of the one name that holds the herald.
+struct Herald : dyn::Reflected {
+    Interp* in = nullptr;
+    int news = 7;
+    static const dyn::Class& reflection() {
+        static const dyn::Class& cls = dyn::ClassBuilder<Herald>("test.Herald")
+                                           .field("news",
+                                                  [](Herald& h) {
+                                                      h.in->removeVar("herald");
+                                                      return h.news;
+                                                  })
+                                           .field("plain", &Herald::news)
+                                           .build();
+        return cls;
+    }
+};
+
 struct Way {
     bool resolving, stepping;
 };
@@ -90,6 +107,27 @@ TEST_F(HostMembers, OneSiteMeetsEveryKindOfObject) {
             EXPECT_EQ(run(text, way), "[20,null,206,null,4,s,18,null]") << text;
             EXPECT_EQ(rogue->reads, 2) << text;
             EXPECT_EQ(knight->hp, 8) << text;
+        }
+}
+
+// A data member is read where the object stands; a computed one on a copy that outlives
+// whatever its getter does to the names.
+TEST_F(HostMembers, AGetterThatDropsItsObjectReadsItToTheEnd) {
+    Herald::reflection();
+    const char* texts[] = {"var t = herald.plain; t + herald.news",
+                           "var t = 0; for (i in 0...1) t += herald.plain * herald.news; t",
+                           "function f() { return herald.plain - herald.news; } f()"};
+    const char* results[] = {"14", "49", "0"};
+    for (const Way& way : kWays)
+        for (int k = 0; k < 3; ++k) {
+            Interp in;
+            in.setResolving(way.resolving);
+            auto herald = std::make_shared<Herald>();
+            herald->in = &in;
+            in.setVar("herald", Value::instance(std::move(herald)));
+            ExprPtr tree = parser.parseString(texts[k]);
+            EXPECT_EQ(dyn::Std::string(in.execute(tree)), results[k]) << texts[k];
+            EXPECT_FALSE(in.hasVar("herald"));
         }
 }
 

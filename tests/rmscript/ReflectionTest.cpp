@@ -396,6 +396,48 @@ TEST_F(ByName, TopLevelNamesRebindByName) {
         }
 }
 
+// A global read over and over is found anew once a declaration shadows it, the globals are
+// replaced or another interpreter runs the same program. A declaration made by name in a
+// block is taken back where the block ends, however it ends.
+TEST_F(ByName, GlobalsReadInALoopAreFoundAnewWhenNamesChange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"var t = 0; var i = 0; while (i < 4) t += (i++ == 1 && me.expr(q.parseString('var g = "
+         "100')) == null) ? 0 : g; t",
+         "201"},
+        {"var t = 0; for (i in 0...4) { t += g; if (i == 1) me.expr(q.parseString('var g = "
+         "100')); } t",
+         "4"},
+        {"var t = 0; for (i in 0...4) { t += g; { me.expr(q.parseString('var g = 100')); if (i % 2 "
+         "== 0) continue; t += g; if (i > 2) break; } } t",
+         "204"},
+        {"var t = 0; for (i in 0...3) { t += g; { me.expr(q.parseString('var g = 10')); "
+         "t += me.expr(q.parseString('g')); } } t",
+         "33"},
+        {"var t = 0; for (i in 0...3) { t += g; { var g = 10; t += g; } } t", "33"},
+    };
+    for (bool resolving : {true, false})
+        for (auto& [text, result] : cases) {
+            in->setResolving(resolving);
+            in->setVar("g", Value(1));
+            EXPECT_EQ(Std::string(run(text)), result) << text;
+        }
+    // Last: this one replaces every global, null and true among them.
+    for (bool resolving : {true, false}) {
+        in->setResolving(resolving);
+        in->setVar("g", Value(1));
+        EXPECT_EQ(Std::string(run("var t = 0; for (i in 0...3) { t += g; me.variables = {g: 10 * "
+                                  "(i + 1), me: me, q: q}; } t")),
+                  "31");
+    }
+    ExprPtr tree = parser->parseString("var t = 0; for (i in 0...3) t += g; t");
+    Interp other;
+    other.setVar("g", Value(5));
+    in->setVar("g", Value(2));
+    EXPECT_EQ(Std::string(in->execute(tree)), "6");
+    EXPECT_EQ(Std::string(other.execute(tree)), "15");
+    EXPECT_EQ(Std::string(in->execute(tree)), "6");
+}
+
 // Inside a function the locals by name are the walk's, resolved or not: what it captured,
 // its parameters and the declarations in scope at that point, each read and written.
 TEST_F(ByName, FunctionLocalsAsTheWalkSeesThem) {
