@@ -85,10 +85,10 @@ enum class Opcode : uint8_t {
     Case,         // jumps when a case value b equals the subject a
     Call,         // R[c] = the call of code, its arguments the operands args a to a + b
     Method,       // the same for a method call
-    Declare,      // a program's loop variable a declared, R[c] the count of declarations before
+    Declare,      // a program's loop variable a declared (none: -1), R[c] the count of
+                  // declarations before
     Bind,         // its pass's value R[c] in root local b's cell (slot a)
     Restore,      // the declarations after the count R[a] taken back
-    Mark,         // R[c] = the count of declarations now
     Hold,         // the root locals of row a into their registers; to, when one has no cell
     Release,      // those registers back into their cells, then to
     Return,       // *result = a

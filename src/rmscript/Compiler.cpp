@@ -38,6 +38,14 @@ bool declares(const Code* c) {
     return declares(c->a) || declares(c->b) || declares(c->c) ||
            std::any_of(c->list.begin(), c->list.end(), declares);
 }
+// Whether a node calls anything: a host function called from a program's block may run an
+// expression that declares a name in it, which the block takes back.
+bool calls(const Code* c) {
+    if (!c) return false;
+    if (c->e->kind == K::ECall || c->e->kind == K::ENew) return true;
+    return calls(c->a) || calls(c->b) || calls(c->c) ||
+           std::any_of(c->list.begin(), c->list.end(), calls);
+}
 // The operators Operators::combine answers on their operands as they are.
 bool combining(BinOp op) { return op >= BinOp::Add && op <= BinOp::Lt; }
 bool comparing(BinOp op) { return op >= BinOp::Eq && op <= BinOp::Lt; }
@@ -215,7 +223,7 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
         return void(emit({.op = Opcode::Name, .at = e}));
     case K::EParent: return node(*c.a, d + 1, target, guarded);
     case K::EBlock:
-        return rootBlock(c) && !quiet(&c) ? markedBlock(c, d, target) : block(c, d, target);
+        return rootBlock(c) && calls(&c) ? markedBlock(c, d, target) : block(c, d, target);
     case K::EVar: return declaration(c, d, target);
     case K::EBinop: return binop(c, d, target, guarded);
     case K::EUnop: return unop(c, d, target, guarded);
@@ -242,13 +250,13 @@ void Compiler::block(const Code& c, int d, int target) {
         node(*c.list[i], d + 1, i + 1 == c.list.size() ? target : -1, false);
 }
 
-// A program's block in which code runs may have names declared in it by name: it takes them
+// A program's block that calls may have names declared in it by name: it takes them
 // back where it ends and wherever a break or a continue leaves it, as the walk's block does.
 // Its count of declarations is kept in a register of its own, which the loop around notes.
 void Compiler::markedBlock(const Code& c, int d, int target) {
     int saved = top_;
     int mark = temp();
-    emit({.op = Opcode::Mark, .c = mark});
+    emit({.op = Opcode::Declare, .a = -1, .c = mark});
     int outer = loops_.empty() ? -1 : loops_.back().mark;
     if (!loops_.empty() && outer < 0) loops_.back().mark = mark;
     block(c, d, target);

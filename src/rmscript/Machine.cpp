@@ -431,7 +431,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
         &&ForPrep,      &&ForLoop,      &&Iterate,   &&NextOf,   &&Index,        &&NameIndex,
         &&Field,        &&ElementField, &&NameField, &&SetField, &&SetNameField, &&SetIndex,
         &&Switch,       &&Case,         &&Call,      &&Method,   &&Declare,      &&Bind,
-        &&Restore,      &&Mark,         &&Hold,      &&Release,  &&Return,       &&End};
+        &&Restore,      &&Hold,         &&Release,   &&Return,   &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -702,16 +702,13 @@ Called : {
 }
 Declare:
     R[ip->c].setInt(static_cast<int32_t>(in.declared_.size()));
-    in.declared_.push_back({ip->a, in.locals_->get(ip->a)});
+    if (ip->a >= 0) in.declared_.push_back({ip->a, in.locals_->get(ip->a)});
     RM_NEXT();
 Bind:
     Resolved::bindRoot(in, boxes[ip->a], ip->b, R[ip->c]);
     RM_NEXT();
 Restore:
     in.restore(static_cast<size_t>(R[ip->a].asInt()));
-    RM_NEXT();
-Mark:
-    R[ip->c].setInt(static_cast<int32_t>(in.declared_.size()));
     RM_NEXT();
 Hold:
     if (!hold(r, held_.data() + ip->a)) [[unlikely]]

@@ -130,9 +130,10 @@ template <class X>
         if (Cell* cell = r.cells->free[c.slot]) return &cell->r;
         break;
     case Code::Leaf::Root:
+    case Code::Leaf::Dynamic:
+        if (c.leaf == Code::Leaf::Dynamic) return dynamicPlace(r, c);
         if (Cell* cell = rootCell(r, c)) return &cell->r;
         break;
-    case Code::Leaf::Dynamic: return dynamicPlace(r, c);
     default: break;
     }
     return r.in.global(c.e->sym);
