@@ -561,6 +561,14 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "function f(a) { var s = a[0] + 'y'; s += 'z'; var t = a[0]; t += 'w'; return [a, s, t]; "
         "} f(['x'])",
         "function f() { var s = ''; var t = 'ab'; while (true) { s = s + 'c' + t; t += t; } } f()",
+        // Blocks that call, left by their end, a break, a continue or a callee written as one.
+        "function f(x) { return x * 2; } var t = 0; for (i in 0...6) { t += f(i); if (i == 4) "
+        "break; { t += f(1); if (i % 2 == 1) continue; { t -= f(i); } } t++; } t",
+        "var k = 0; for (i in 0...3) { k += i; { k++; break(i); } } k",
+        "function f() { return 1; } var k = 0; while (k < 12) { { k += f(); if (k > 3) { "
+        "continue(k); } } k += 2; } k",
+        "function f(x) { return [x]; } var t = []; for (x in [1, 2, 3]) { { t.push(f(x)); while "
+        "(true) { { f(0); break; } } } if (x > 1) break; } t",
     };
     expectEachAgrees(programs);
 }
