@@ -30,21 +30,33 @@ bool isName(const Code* c) {
     return c && (c->leaf == L::Local || c->leaf == L::Boxed || c->leaf == L::Free ||
                  c->leaf == L::Global || c->leaf == L::Root || c->leaf == L::Dynamic);
 }
+// Whether the node or any node under it is one that is.
+template <class Is>
+bool anywhere(const Code* c, const Is& is) {
+    if (!c) return false;
+    if (is(*c)) return true;
+    return anywhere(c->a, is) || anywhere(c->b, is) || anywhere(c->c, is) ||
+           std::any_of(c->list.begin(), c->list.end(),
+                       [&is](const Code* x) { return anywhere(x, is); });
+}
 // Whether a program's node declares a root local anywhere in it: the block around it takes
 // such declarations back when it ends, which the resolved form's block does.
 bool declares(const Code* c) {
-    if (!c) return false;
-    if (c->e->kind == K::EVar) return true;
-    return declares(c->a) || declares(c->b) || declares(c->c) ||
-           std::any_of(c->list.begin(), c->list.end(), declares);
+    return anywhere(c, [](const Code& x) { return x.e->kind == K::EVar; });
 }
 // Whether a node calls anything: a host function called from a program's block may run an
 // expression that declares a name in it, which the block takes back.
 bool calls(const Code* c) {
-    if (!c) return false;
-    if (c->e->kind == K::ECall || c->e->kind == K::ENew) return true;
-    return calls(c->a) || calls(c->b) || calls(c->c) ||
-           std::any_of(c->list.begin(), c->list.end(), calls);
+    return anywhere(c, [](const Code& x) { return x.e->kind == K::ECall || x.e->kind == K::ENew; });
+}
+// Whether a node holds a break or a continue anywhere.
+bool exits(const Code* c) {
+    return anywhere(
+        c, [](const Code& x) { return x.e->kind == K::EBreak || x.e->kind == K::EContinue; });
+}
+// Whether a node names a slot anywhere (conservatively: free names count their own numbers).
+bool mentions(const Code* c, int slot) {
+    return anywhere(c, [slot](const Code& x) { return x.slot == slot; });
 }
 // The operators Operators::combine answers on their operands as they are.
 bool combining(BinOp op) { return op >= BinOp::Add && op <= BinOp::Lt; }
@@ -306,10 +318,13 @@ void Compiler::operation(const Code& c, int d, int target, bool guarded) {
     BinOp op = opOf(c);
     Opcode code = shaped(op, x.k ? 2 : y.k ? 1 : 0);
     if (comparing(op)) code = Opcode::Binary; // as values; conditions jump on them
-    // A temporary left operand is not read again: adding may take its text.
+    // A temporary left operand is not read again, nor the local an assignment replaces:
+    // adding may take its text.
+    bool taking = !x.k && (x.reg >= locals_ || x.reg == taken_);
+    if (x.reg == taken_) taken_ = -1;
     emit({.op = code,
           .bop = op,
-          .dropped = !x.k && x.reg >= locals_,
+          .dropped = taking,
           .a = x.reg,
           .b = y.reg,
           .c = out,
@@ -369,6 +384,7 @@ void Compiler::assign(const Code& c, int d, int target, bool guarded) {
         return void(top_ = mark);
     }
     int x = c.a->slot;
+    taken_ = takes(c) ? x : -1;
     if (direct(v)) {
         node(v, d + 1, x, guarded);
     } else {
@@ -378,7 +394,21 @@ void Compiler::assign(const Code& c, int d, int target, bool guarded) {
         emit({.op = Opcode::Move, .a = t, .c = x});
         top_ = mark;
     }
+    taken_ = -1;
     if (target >= 0) emit({.op = Opcode::Move, .a = x, .c = target});
+}
+
+// x = x + a + b ...: the value replaces the local's, which nothing else in it reads and no
+// code reads meanwhile, so the first addition may take its text and grow it where it stands.
+bool Compiler::takes(const Code& c) const {
+    const Code* left = c.b;
+    int x = c.a->slot;
+    if (guards_ || !isLocal(c.a)) return false;
+    while (left->e->kind == K::EBinop && opOf(*left) == BinOp::Add) {
+        if (!pure(left->b) || mentions(left->b, x)) return false;
+        left = left->a;
+    }
+    return left != c.b && left->leaf == Code::Leaf::Local && left->slot == x;
 }
 
 // o.f = v: the value, then the object. A local value read where it stands is copied
@@ -778,11 +808,13 @@ void Compiler::loopExits(size_t at) {
 // operator table appeared, the resolved form runs it. False for any other node.
 bool Compiler::heldLoop(const Code& c, int d, int target) {
     // A loop over a source that is not a range: quiet but for walking it, held while that
-    // is an array's, which it finds before its first pass.
+    // is an array's, which it finds before its first pass. A break or a continue in its test
+    // or its source would leave to a loop around it, past where the registers are stored.
     bool walks = c.e->kind == K::EFor && c.a && !ranged(*c.a);
     if (walks ? c.boxed || !c.b || !quiet(c.a) || !quiet(c.b)
               : (c.e->kind != K::EWhile && c.e->kind != K::EFor) || !quiet(&c))
         return false;
+    if (exits(c.a)) return false;
     if (guards_) {
         fallback(c, d, target);
         return true;

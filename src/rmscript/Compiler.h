@@ -72,6 +72,7 @@ private:
     void binop(const Code& c, int d, int target, bool guarded);
     void operation(const Code& c, int d, int target, bool guarded);
     void assign(const Code& c, int d, int target, bool guarded);
+    bool takes(const Code& c) const;
     void assignField(const Code& c, int d, int target, bool guarded);
     void assignIndex(const Code& c, int d, int target, bool guarded);
     void index(const Code& c, int d, int target, bool guarded);
@@ -134,6 +135,7 @@ private:
     bool guards_;             // something may set an operator table while the body runs
     bool fellBack_ = false;   // some operation may run script or host code
     bool twins_ = false;      // the copy that finds its twins in the guarded one
+    int taken_ = -1;          // the local whose text an assignment's first addition may take
     bool cached_ = false;     // a program's root locals are in their registers (heldLoop)
     Label* bail_ = nullptr;   // where a held loop leaves to the resolved form's run
     std::vector<size_t> runners_; // the guarded copy's operations that may run code, in order

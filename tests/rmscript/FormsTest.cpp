@@ -561,6 +561,17 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "function f(a) { var s = a[0] + 'y'; s += 'z'; var t = a[0]; t += 'w'; return [a, s, t]; "
         "} f(['x'])",
         "function f() { var s = ''; var t = 'ab'; while (true) { s = s + 'c' + t; t += t; } } f()",
+        // x = x + ... takes the local's text only where nothing else holds or reads it.
+        "function f(s) { s = s + 'x'; var k = s; s = s + 'y' + 1; var n = 2; n = n + 1 + 'z'; "
+        "var u = 'a'; u = u + u + 'b'; var w = 'c'; w = (w + 'd') + [w][0]; return [s, k, n, u, "
+        "w]; } var a = 'q'; [f(a), a]",
+        "function f() { var s = 'a'; s = s + 'b' + nope; return s; } f()",
+        "var t = 'a'; for (i in break) t = t - i; t",
+        "var t = 0; for (i in 0...3) { for (j in break) t++; } t",
+        "function f() { return 1; } var t = 0; for (i in 0...2) { f(); while (t < 3 ? true : "
+        "break) t++; } t",
+        "function f() { return 1; } var t = 0; for (i in 0...2) { f(); for (j in 0...(t < 3 ? 2 : "
+        "continue)) t++; t += 10; } t",
         // Blocks that call, left by their end, a break, a continue or a callee written as one.
         "function f(x) { return x * 2; } var t = 0; for (i in 0...6) { t += f(i); if (i == 4) "
         "break; { t += f(1); if (i % 2 == 1) continue; { t -= f(i); } } t++; } t",
