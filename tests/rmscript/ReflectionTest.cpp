@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
+
 #include "dyn/Class.h"
 #include "dyn/EnumType.h"
 #include "dyn/EnumValue.h"
@@ -48,6 +51,17 @@ struct ByName : ::testing::Test {
     // The interpreter sees itself: break the cycle.
     void TearDown() override { in->removeVar("me"); }
     Value run(const std::string& text) { return in->execute(parser->parseString(text)); }
+    // Each program's result, resolved and walked; ready runs before each.
+    using Cases = std::span<const std::pair<const char*, const char*>>;
+    void expectBothWays(
+        Cases cases, const std::function<void()>& ready = [] {}) {
+        for (bool resolving : {true, false})
+            for (auto& [text, result] : cases) {
+                in->setResolving(resolving);
+                ready();
+                EXPECT_EQ(Std::string(run(text)), result) << text;
+            }
+    }
     std::shared_ptr<Parser> parser = std::make_shared<Parser>();
     std::shared_ptr<Parser> fresh = std::make_shared<Parser>();
     std::shared_ptr<Interp> in;
@@ -389,11 +403,7 @@ TEST_F(ByName, TopLevelNamesRebindByName) {
          "{ me.locals = {}; return 1; }; return g() + x; } f() + a + h(3) + a",
          "8"},
     };
-    for (bool resolving : {true, false})
-        for (auto& [text, result] : cases) {
-            in->setResolving(resolving);
-            EXPECT_EQ(Std::string(run(text)), result) << text;
-        }
+    expectBothWays(cases);
 }
 
 // A global read over and over is found anew once a declaration shadows it, the globals are
@@ -415,12 +425,7 @@ TEST_F(ByName, GlobalsReadInALoopAreFoundAnewWhenNamesChange) {
          "33"},
         {"var t = 0; for (i in 0...3) { t += g; { var g = 10; t += g; } } t", "33"},
     };
-    for (bool resolving : {true, false})
-        for (auto& [text, result] : cases) {
-            in->setResolving(resolving);
-            in->setVar("g", Value(1));
-            EXPECT_EQ(Std::string(run(text)), result) << text;
-        }
+    expectBothWays(cases, [this] { in->setVar("g", Value(1)); });
     // Last: this one replaces every global, null and true among them.
     for (bool resolving : {true, false}) {
         in->setResolving(resolving);
@@ -484,11 +489,7 @@ TEST_F(ByName, FunctionsMadeByNameKeepTheirNodes) {
          "10"},
         {"var f = me.exprReturn(q.parseString('return function(x) return x - 1;')); f(3)", "2"},
     };
-    for (bool resolving : {true, false})
-        for (auto& [text, result] : cases) {
-            in->setResolving(resolving);
-            EXPECT_EQ(Std::string(run(text)), result) << text;
-        }
+    expectBothWays(cases);
 }
 
 // An operator of a chain of operators replaced by a call inside the chain answers from its
