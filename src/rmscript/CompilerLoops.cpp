@@ -1,0 +1,245 @@
+#include <algorithm>
+
+#include "rmscript/Compiler.h"
+#include "rmscript/CompilerNodes.h"
+#include "rmscript/Resolved.h"
+#include "rmscript/Resolver.h"
+
+// The compiler's loops: while, counted and over a source, and the loops held in registers.
+namespace rmscript {
+
+using K = ExprKind;
+using namespace compiling;
+
+// Each pass: the condition, a step of the budget, the body; the call markers reset after
+// a pass that ends normally or by continue.
+void Compiler::whileLoop(const Code& c, int d, int target) {
+    if (target >= 0) emit({.op = Opcode::Clear, .c = target});
+    Label& test = label();
+    Label& end = label();
+    Label& next = label();
+    place(test);
+    condition(*c.a, d + 1, false, end, false);
+    emit({.op = Opcode::Spend});
+    passes(*c.b, d + 1, end, next);
+    jump(test, emit({.op = Opcode::Again}));
+    place(end);
+}
+
+// A loop's body, its breaks to end and its continues to next, placed after it.
+void Compiler::passes(const Code& body, int d, Label& end, Label& next) {
+    loops_.push_back({&end, &next});
+    node(body, d, -1, false);
+    loops_.pop_back();
+    place(next);
+}
+
+// A loop over a range written in it counts in Ints; the bounds are read once, at the
+// range's nesting. An operator table found at its start makes the range a value.
+void Compiler::forLoop(const Code& c, int d, int target) {
+    if (!ranged(*c.a)) return eachLoop(c, d, target);
+    if (target >= 0) emit({.op = Opcode::Clear, .c = target});
+    Label& slow = label();
+    bool checked = guard(c, false, slow);
+    const Code& range = *c.a;
+    depth_ = std::max(depth_, d + 1);
+    int mark = top_;
+    int declared = declare(c);
+    int lo = temp(), hi = temp();
+    node(*range.a, d + 2, lo, false);
+    node(*range.b, d + 2, hi, false);
+    Label& body = label();
+    Label& end = label();
+    Label& next = label();
+    int var = declared < 0 ? c.slot : temp();
+    jump(end, emit({.op = Opcode::ForPrep, .a = lo, .b = hi, .c = var}));
+    place(body);
+    bind(c, var);
+    passes(*c.b, d + 1, end, next);
+    jump(body, emit({.op = Opcode::ForLoop, .a = lo, .b = hi, .c = var}));
+    place(end);
+    if (declared >= 0) emit({.op = Opcode::Restore, .a = declared});
+    top_ = mark;
+    if (checked) later(c, d, -1, slow);
+}
+
+// A loop over anything else takes the source's iterator once, then a pass for each value
+// it gives, as the walk's iterate does.
+void Compiler::eachLoop(const Code& c, int d, int target) {
+    if (target >= 0) emit({.op = Opcode::Clear, .c = target});
+    depth_ = std::max(depth_, d + 1);
+    int mark = top_;
+    int declared = declare(c);
+    int it = temp();
+    temp(); // whether the iterator is a native one
+    node(*c.a, d + 1, it, false);
+    Label& top = label();
+    Label& end = label();
+    Label& next = label();
+    // A held loop walks arrays only, which run no code: any other source leaves it by bail_.
+    if (cached_)
+        jump(*bail_, emit({.op = Opcode::Iterate, .a = it}));
+    else
+        impure({.op = Opcode::Iterate, .a = it});
+    place(top);
+    int var = declared < 0 ? c.slot : temp();
+    Instr nextOf{.op = Opcode::NextOf, .a = it, .c = var};
+    jump(end, cached_ ? emit(nextOf) : impure(nextOf));
+    bind(c, var);
+    passes(*c.b, d + 1, end, next);
+    jump(top, emit({.op = Opcode::Again}));
+    place(end);
+    if (declared >= 0) emit({.op = Opcode::Restore, .a = declared});
+    top_ = mark;
+}
+
+// A program's loop variable is a root local, declared before the loop's source is read and
+// taken back where it ends: the register holding the count of declarations before it; -1 for
+// any other loop, or one whose variable the machine holds.
+int Compiler::declare(const Code& c) {
+    if (cached_ || c.run != Resolved::runRootFor) return -1;
+    int mark = temp();
+    emit({.op = Opcode::Declare, .a = c.e->sym, .c = mark});
+    return mark;
+}
+
+// Each pass of such a loop binds its value, in register var, to the variable's cell.
+void Compiler::bind(const Code& c, int var) {
+    if (var != c.slot) emit({.op = Opcode::Bind, .a = c.slot, .b = c.e->sym, .c = var});
+}
+
+// A program's loop that nothing in it can watch runs on its root locals in registers (their
+// slots, which nothing else of a program uses): loaded where it starts when each has its
+// cell, stored back where it ends. An error thrown out of it ends the run, which takes its
+// declarations back: nothing reads those cells again. Without every cell, or once an
+// operator table appeared, the resolved form runs it. False for any other node.
+bool Compiler::heldLoop(const Code& c, int d, int target) {
+    // A loop over a source that is not a range: quiet but for walking it, held while that
+    // is an array's, which it finds before its first pass. A break or a continue in its test
+    // or its source would leave to a loop around it, past where the registers are stored.
+    bool walks = c.e->kind == K::EFor && c.a && !ranged(*c.a);
+    if (walks ? c.boxed || !c.b || !quiet(c.a) || !quiet(c.b)
+              : (c.e->kind != K::EWhile && c.e->kind != K::EFor) || !quiet(&c))
+        return false;
+    if (exits(c.a)) return false;
+    if (guards_) {
+        fallback(c, d, target);
+        return true;
+    }
+    Instr held{.a = heldRow(c)};
+    Label& walked = label();
+    Label& end = label();
+    Label& bail = label();
+    held.op = Opcode::Hold;
+    jump(walked, emit(held));
+    cached_ = true;
+    bail_ = &bail;
+    node(c, d, target, false);
+    cached_ = false;
+    held.op = Opcode::Release;
+    jump(end, emit(held));
+    if (walks) {
+        place(bail);
+        jump(walked, emit(held));
+    }
+    place(walked);
+    fallback(c, d, target);
+    place(end);
+    return true;
+}
+
+// A held loop's row: how many root locals it loads, how many of them it writes, then their
+// slots, the written ones first. Its counted loops' own variables live in registers only.
+int32_t Compiler::heldRow(const Code& c) {
+    std::vector<int> names, own;
+    rootsIn(&c, names, own);
+    auto has = [](const std::vector<int>& v, int s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    };
+    std::vector<int> written, read;
+    for (int s : names) {
+        std::vector<int>& to = rootWrites(&c, s) ? written : read;
+        if (!has(own, s) && !has(to, s)) to.push_back(s);
+    }
+    auto at = static_cast<int32_t>(held_.size());
+    held_.push_back(static_cast<int32_t>(written.size() + read.size()));
+    held_.push_back(static_cast<int32_t>(written.size()));
+    held_.insert(held_.end(), written.begin(), written.end());
+    held_.insert(held_.end(), read.begin(), read.end());
+    return at;
+}
+
+// Whether nothing in a program's node can watch or replace its root locals while it runs:
+// every name in it is one or read where it stands, and it holds no call, field, declaration,
+// return or node the resolved form would run.
+bool Compiler::quiet(const Code* c) {
+    auto all = [](const std::vector<const Code*>& l) {
+        return std::all_of(l.begin(), l.end(), [](const Code* x) { return x && quiet(x); });
+    };
+    auto named = [](const Code* c) { return c->e->a->kind == K::EIdent && isRoot(c->a); };
+    if (!c) return true;
+    switch (c->e->kind) {
+    case K::EConst:
+    case K::EBreak:
+    case K::EContinue: return true;
+    case K::EIdent: return isRoot(c) || c->leaf == Code::Leaf::Dynamic; // read where it stands
+    case K::EParent: return c->a && quiet(c->a);
+    case K::EBlock: return !declares(c) && all(c->list);
+    case K::EBinop: {
+        BinOp op = opOf(*c);
+        if (!c->a || !c->b) return false;
+        if (op == BinOp::Assign && c->e->a->kind == K::EArray)
+            return c->c && quiet(c->a) && quiet(c->c) && quiet(c->b);
+        if (op == BinOp::Assign || updating(op)) return named(c) && quiet(c->b);
+        return (combining(op) || op == BinOp::LOr || op == BinOp::LAnd) && quiet(c->a) &&
+               quiet(c->b);
+    }
+    case K::EUnop:
+        if (unopOf(*c) == UnOp::Inc || unopOf(*c) == UnOp::Dec) return named(c);
+        return c->a && unopOf(*c) != UnOp::None && quiet(c->a);
+    case K::ETernary: return c->a && c->b && c->c && quiet(c->a) && quiet(c->b) && quiet(c->c);
+    case K::EIf: return c->a && c->b && quiet(c->a) && quiet(c->b) && quiet(c->c);
+    case K::EWhile:
+    case K::EArray: return c->a && c->b && quiet(c->a) && quiet(c->b);
+    case K::EFor:
+        return !c->boxed && c->a && c->b && ranged(*c->a) && c->a->a && c->a->b && quiet(c->a->a) &&
+               quiet(c->a->b) && quiet(c->b);
+    case K::ESwitch:
+        return c->a && quiet(c->a) && quiet(c->c) &&
+               std::all_of(c->list.begin(), c->list.end(),
+                           [&](const Code* k) { return k && k->a && quiet(k->a) && all(k->list); });
+    default: return false;
+    }
+}
+
+// The root locals a node names, and those its counted loops declare.
+void Compiler::rootsIn(const Code* c, std::vector<int>& names, std::vector<int>& own) {
+    if (!c) return;
+    if (c->e->kind == K::EIdent && isRoot(c)) names.push_back(c->slot);
+    if (c->e->kind == K::EFor) own.push_back(c->slot);
+    for (const Code* x : {c->a, c->b, c->c}) rootsIn(x, names, own);
+    for (const Code* x : c->list) rootsIn(x, names, own);
+}
+
+// Whether a quiet node may write the root local in slot.
+bool Compiler::rootWrites(const Code* c, int slot) {
+    if (!c || c->isLeaf()) return false;
+    K kind = c->e->kind;
+    bool writing = (kind == K::EBinop && (opOf(*c) == BinOp::Assign || updating(opOf(*c)))) ||
+                   (kind == K::EUnop && (unopOf(*c) == UnOp::Inc || unopOf(*c) == UnOp::Dec));
+    if ((writing && c->a && c->a->slot == slot) || (kind == K::EFor && c->slot == slot))
+        return true;
+    if (rootWrites(c->a, slot) || rootWrites(c->b, slot) || rootWrites(c->c, slot)) return true;
+    return std::any_of(c->list.begin(), c->list.end(),
+                       [slot](const Code* x) { return rootWrites(x, slot); });
+}
+
+// A name whose value is in the register of its slot.
+bool Compiler::held(const Code* c) const { return isLocal(c) || (cached_ && isRoot(c)); }
+
+// Whether b may write such a name: a program's assignments to root locals name no slot.
+bool Compiler::writes(const Code& b, const Code& name) const {
+    return isRoot(&name) ? rootWrites(&b, name.slot) : Resolver::writes(&b, name.slot);
+}
+
+} // namespace rmscript
