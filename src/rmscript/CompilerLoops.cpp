@@ -1,6 +1,7 @@
+#include "rmscript/Compiler.h"
+
 #include <algorithm>
 
-#include "rmscript/Compiler.h"
 #include "rmscript/CompilerNodes.h"
 #include "rmscript/Resolved.h"
 #include "rmscript/Resolver.h"
