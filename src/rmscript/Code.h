@@ -136,8 +136,8 @@ struct Code {
     // (Locals::changes) in the same map of the same interpreter.
     struct Place {
         uint64_t changes = 0;
-        const void* map = nullptr;
-        const void* in = nullptr;
+        const Locals* map = nullptr;
+        const Interp* in = nullptr;
         dyn::Value* at = nullptr;
     };
     mutable Place found;
