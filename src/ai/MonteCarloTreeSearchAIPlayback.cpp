@@ -7,17 +7,17 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/script/Script.h"
 #include "states/Combat.h"
 #include "states/Settings.h"
 #include "game/state/Game.h"
 #include "game/data/Rules.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "lumenkitaddons/Easing.h"
+#include "game/state/StageSize.h"
 
 namespace ai {
 
@@ -173,7 +173,7 @@ void S::throwdice() {
     if (!die) return setstate("wait");
     die->inlerp = true;
     setstate("nothing");
-    flyto(die, die->x, Screen::state().height + 360, 0.3 / anim(), 0.4 / speed(), [die] {
+    flyto(die, die->x, StageSize::current().height + 360, 0.3 / anim(), 0.4 / speed(), [die] {
         const auto player = states::Combat::player();
         if (player && player->hp > 0) {
             runscript(die->burn ? "attack(2, FIRE);" : "attack(1);", nullptr, player);

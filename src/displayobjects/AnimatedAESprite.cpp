@@ -7,7 +7,7 @@
 #include "displayobjects/BezierWarpMesh.h"
 #include "dyn/Std.h"
 #include "elements/display/ExtendedTextureAtlas.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -20,6 +20,7 @@
 #include "lumenkit/FolderSource.h"
 #include "utils/AnimationTrace.h"
 #include "utils/SuperGlowFilter.h"
+#include "game/state/StageSize.h"
 
 namespace displayobjects {
 
@@ -340,9 +341,8 @@ void AnimatedAESprite::update() {
 
 void AnimatedAESprite::draw() {
     if (disposed) return;
-    const auto& s = Screen::state();
-    root->setX(static_cast<float>(s.width * halign + x));
-    root->setY(static_cast<float>(s.height * valign + y));
+    root->setX(static_cast<float>(StageSize::current().width * halign + x));
+    root->setY(static_cast<float>(StageSize::current().height * valign + y));
     Screen::addchild(root);
     attached = true;
 }

@@ -4,6 +4,7 @@
 #include "game/ui/Screen.h"
 #include "kit/display/Image.h"
 #include "kit/display/Texture.h"
+#include "game/state/StageSize.h"
 
 namespace displayobjects {
 
@@ -73,8 +74,8 @@ double DrawableSprite::get_height() { return image ? image->height() : 0; }
 
 void DrawableSprite::draw() {
     if (!image) return;
-    image->setPosition(static_cast<float>(Screen::state().width * halign + x),
-                       static_cast<float>(Screen::state().height * valign + y));
+    image->setPosition(static_cast<float>(StageSize::current().width * halign + x),
+                       static_cast<float>(StageSize::current().height * valign + y));
     Screen::addchild(image);
 }
 

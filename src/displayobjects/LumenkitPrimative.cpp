@@ -3,6 +3,7 @@
 #include "game/ui/Screen.h"
 #include "kit/display/Quad.h"
 #include "kit/display/Sprite.h"
+#include "game/state/StageSize.h"
 
 namespace displayobjects {
 
@@ -62,9 +63,8 @@ double LumenkitPrimative::set_height(double v) {
 
 void LumenkitPrimative::draw() {
     if (!quad) return;
-    const auto& s = Screen::state();
-    quad->setPosition(static_cast<float>(s.width * halign + x),
-                      static_cast<float>(s.height * valign + y));
+    quad->setPosition(static_cast<float>(StageSize::current().width * halign + x),
+                      static_cast<float>(StageSize::current().height * valign + y));
     Screen::addchild(quad);
     attached = true;
 }

@@ -16,6 +16,7 @@
 #include "lumenkit/LumenkitImage.h"
 #include "lumenkit/LumenkitTileset.h"
 #include "utils/SuperGlowFilter.h"
+#include "game/state/StageSize.h"
 
 namespace displayobjects {
 
@@ -242,9 +243,8 @@ void LumenkitSprite::step() {
 
 void LumenkitSprite::draw() {
     if (blankframe || !image) return;
-    const auto& s = Screen::state();
-    image->setPosition(static_cast<float>(s.width * halign + x),
-                       static_cast<float>(s.height * valign + y));
+    image->setPosition(static_cast<float>(StageSize::current().width * halign + x),
+                       static_cast<float>(StageSize::current().height * valign + y));
     Screen::addchild(image);
     attached = true;
 }

@@ -8,6 +8,7 @@
 #include "game/ui/Screen.h"
 #include "kit/display/TextField.h"
 #include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
 
 namespace displayobjects {
 
@@ -126,10 +127,9 @@ void LumenkitTextField::draw() {
         localcompose();
         textcache->forceredraw = false;
     }
-    const auto& s = Screen::state();
-    double fx = std::trunc(halign * s.width + x + font->xoffset);
+    double fx = std::trunc(halign * StageSize::current().width + x + font->xoffset);
     const double fy =
-        std::trunc(valign * s.height + y - 2.0 + font->yoffset + textcache->yadjust) + 12;
+        std::trunc(valign * StageSize::current().height + y - 2.0 + font->yoffset + textcache->yadjust) + 12;
     if (partial && textfield->percent() != percent) textfield->setPercent(percent);
     if (textalign == lumenkit::Text::CENTER)
         fx -= textcache->halfwidth;

@@ -8,13 +8,14 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkitaddons/Easing.h"
+#include "game/state/StageSize.h"
 
 namespace displayobjects {
 
@@ -28,7 +29,7 @@ bool rewardleft(const Equipment& card, std::size_t i) {
 
 // The card drops off the top when its first reward was taken, else off the bottom.
 void sendaway(const std::shared_ptr<Equipment>& card, std::size_t taken) {
-    const double to = taken == 0 ? -5.0 - card->height : Screen::state().height + 5;
+    const double to = taken == 0 ? -5.0 - card->height : StageSize::current().height + 5;
     kit::tween::Tweens::Spec spec;
     spec.seconds = 0.5 / (BuildConfig::state().speed > 0 ? BuildConfig::state().speed : 1.0);
     spec.curve = &lumenkitaddons::Easing::backIn;

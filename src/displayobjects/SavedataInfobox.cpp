@@ -9,9 +9,9 @@
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
 
 namespace displayobjects {
 
@@ -63,7 +63,7 @@ void SavedataInfobox::draw(double x, double y) {
     if (backingpanel) {
         backingpanel->x = x;
         backingpanel->y = y;
-        backingpanel->set_width(Screen::state().widthmid - 360);
+        backingpanel->set_width(StageSize::current().widthmid - 360);
         backingpanel->set_height(300);
         backingpanel->set_alpha(0.8);
         backingpanel->draw();

@@ -12,13 +12,14 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
 
 namespace displayobjects {
 
 void ScrollField::update(ScrollFieldControl& c, const std::string& id, double x, double y,
                          double width, double height) {
     const auto& screen = Screen::state();
-    if (height == 0) height = screen.height - y;
+    if (height == 0) height = StageSize::current().height - y;
     Art::getfillrect(id).show(x, y, width, height, lumenkit::Col::BLACK, 0.5);
     const int n = static_cast<int>(c.list.size());
     double position = c.scrollbar;

@@ -16,6 +16,7 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "states/Dungeon.h"
+#include "game/state/StageSize.h"
 
 namespace displayobjects {
 
@@ -26,8 +27,7 @@ constexpr int FLOORTILE = 17;
 } // namespace
 
 Statusbar::Statusbar(double slide) : offset(slide) {
-    const auto& s = Screen::state();
-    alphabox = std::make_unique<LumenkitPrimative>(0.5, 1, -s.widthmid, -HEIGHT, s.width, HEIGHT,
+    alphabox = std::make_unique<LumenkitPrimative>(0.5, 1, -StageSize::current().widthmid, -HEIGHT, StageSize::current().width, HEIGHT,
                                                    lumenkit::Col::BLACK, 0.5);
     floorlabel = std::make_unique<Print>();
 }
@@ -35,7 +35,7 @@ Statusbar::Statusbar(double slide) : offset(slide) {
 Statusbar::~Statusbar() = default;
 
 double Statusbar::symbolx(int i, int n) {
-    return Screen::state().width - 396 - 54.0 * n + 108.0 * i;
+    return StageSize::current().width - 396 - 54.0 * n + 108.0 * i;
 }
 
 void Statusbar::draw(elements::Fighter* fighter, bool remixlayout) {
@@ -56,10 +56,9 @@ void Statusbar::draw(elements::Fighter* fighter, bool remixlayout) {
 
 void Statusbar::drawfloors(double shift) {
     lumenkit::Text::align() = lumenkit::Text::LEFT;
-    const auto& s = Screen::state();
     const int n = static_cast<int>(states::Dungeon::state().floor.size());
     const int current = Game::state().currentfloor;
-    const double y = s.height - shift + 24;
+    const double y = StageSize::current().height - shift + 24;
     while (static_cast<int>(levelimages.size()) < n)
         levelimages.push_back(std::make_unique<DrawImage>());
     for (int i = 0; i < n; ++i)
@@ -67,7 +66,7 @@ void Statusbar::drawfloors(double shift) {
     // Lit on top of the dim pass; a floor index past the run lights them all.
     for (int i = 0; i <= std::min(current, n - 1); ++i)
         levelimages[i]->showtile(symbolx(i, n), y, "ui/symbols", FLOORTILE, 1.0);
-    floorlabel->internalprint(s.width - 408, s.height - shift + 90, label(current, n),
+    floorlabel->internalprint(StageSize::current().width - 408, StageSize::current().height - shift + 90, label(current, n),
                               lumenkit::Col::WHITE, 1.0, MyLocale::state().gamefontsmall,
                               lumenkit::Text::CENTER);
     floorlabel->draw();

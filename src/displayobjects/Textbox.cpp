@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "audio/AudioControl.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
@@ -17,6 +17,7 @@
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
+#include "game/state/StageSize.h"
 
 namespace displayobjects {
 
@@ -110,11 +111,10 @@ void Textbox::internaldisplay(double x, double y, const std::string& icon, const
     if (halign == lumenkit::Gfx::CENTER) x -= std::trunc(width * 0.5);
     if (valign == lumenkit::Gfx::BOTTOM) y -= height;
     if (valign == lumenkit::Gfx::CENTER) y -= std::trunc(height * 0.5);
-    const auto& screen = Screen::state();
     x = std::max(x, MARGIN);
     y = std::max(y, MARGIN);
-    if (x + width > screen.width - MARGIN) x = screen.width - width - MARGIN;
-    if (y + height > screen.height - MARGIN) y = screen.height - height - MARGIN;
+    if (x + width > StageSize::current().width - MARGIN) x = StageSize::current().width - width - MARGIN;
+    if (y + height > StageSize::current().height - MARGIN) y = StageSize::current().height - height - MARGIN;
     if (showbacking && backing) {
         backing->x = x + std::trunc(width * 0.5) - std::trunc(backing->get_width() * 0.5);
         backing->y = y + std::trunc(height * 0.5) - std::trunc(backing->get_height() * 0.5);

@@ -1,7 +1,7 @@
 #include "displayobjects/Tooltip.h"
 
 #include "dyn/Error.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
@@ -9,6 +9,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
 
 namespace displayobjects {
 
@@ -105,9 +106,8 @@ void Tooltip::place() {
         if (positionvalign == lumenkit::Text::CENTER) y -= h * 0.5;
         if (positionvalign == lumenkit::Text::BOTTOM) y -= h;
     }
-    const auto& s = Screen::state();
-    if (x + w > s.width - EDGE) x = s.width - EDGE - w;
-    if (y + h > s.height - EDGE) y = s.height - EDGE - h;
+    if (x + w > StageSize::current().width - EDGE) x = StageSize::current().width - EDGE - w;
+    if (y + h > StageSize::current().height - EDGE) y = StageSize::current().height - EDGE - h;
 }
 
 void Tooltip::draw() {

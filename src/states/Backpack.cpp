@@ -23,6 +23,7 @@
 #include "states/NodeVisit.h"
 #include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -144,7 +145,7 @@ void besideanvil(const char* returnscene) {
     const auto& inv = Inventory::state();
     if (!inv.backpack) Inventory::prepare();
     const double c = static_cast<int>(inv.slotwidth * 4 + 10);
-    setgrids(10, inv.backpack->y, (Screen::state().width - c) * 0.5 + c - inv.slotwidth * 1.5,
+    setgrids(10, inv.backpack->y, (StageSize::current().width - c) * 0.5 + c - inv.slotwidth * 1.5,
              inv.equipmentslots->y, true);
     Backpack::state().returnscene = returnscene;
 }
@@ -235,7 +236,7 @@ void Backpack::update() {
     drawpreview();
     const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
     if (s.statusbar) s.statusbar->draw(player.get());
-    Gui::moveto(BUTTONX, Screen::state().height - BUTTONRISE);
+    Gui::moveto(BUTTONX, StageSize::current().height - BUTTONRISE);
     displayobjects::Button& back = Art::getbutton("backpackback");
     if (back.show("Back")) NodeVisit::fadethen(&Backpack::leave);
     back.draw();

@@ -32,6 +32,7 @@
 #include "states/Dungeon.h"
 #include "states/NodeVisit.h"
 #include "states/SceneSwitch.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -225,7 +226,7 @@ void Barterstate::speech() {
 
 void Barterstate::offer() {
     State& s = state();
-    const double mid = Screen::state().heightmid;
+    const double mid = StageSize::current().heightmid;
     const double bw = ExtendedGui::state().buttonwidth;
     speech();
     auto& mine = *s.yourdeal;
@@ -251,7 +252,7 @@ void Barterstate::offer() {
 }
 
 void Barterstate::notinterested() {
-    const double y = Screen::state().heightmid - 216;
+    const double y = StageSize::current().heightmid - 216;
     const bool cards = deckplayer();
     line("notinterested0", MIDX, y,
          MyLocale::translate(cards ? "The shopkeeper takes a look at your cards."
@@ -268,7 +269,7 @@ void Barterstate::notinterested() {
 }
 
 void Barterstate::exitbutton(void (*step)()) {
-    Gui::moveto(EXITX, Screen::state().height - EXITRISE);
+    Gui::moveto(EXITX, StageSize::current().height - EXITRISE);
     displayobjects::Button& b = Art::getbutton("exitbutton");
     if (b.show("Exit", 0, "", true)) NodeVisit::fadethen(step);
     b.draw();

@@ -12,7 +12,7 @@
 #include "elements/rewards/Collectible.h"
 #include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/Smith.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/data/Gamedata.h"
@@ -35,6 +35,7 @@
 #include "states/Dungeon.h"
 #include "states/NodeVisit.h"
 #include "states/SceneSwitch.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -74,7 +75,7 @@ void slidegrid(const Blacksmith::GridPtr& grid, double to, lumenkitaddons::Easin
 void switchmode(const Blacksmith::GridPtr& out, double outx, const Blacksmith::GridPtr& in,
                 double inx, const char* mode, double centre) {
     audio::AudioControl::play("_whoosh");
-    const double mid = Screen::state().widthmid;
+    const double mid = StageSize::current().widthmid;
     slidegrid(out, mid + outx, &lumenkitaddons::Easing::backIn, [in, inx, mode, centre, mid] {
         Blacksmith::State& s = Blacksmith::state();
         if (in) in->x = mid + inx;
@@ -239,7 +240,7 @@ void Blacksmith::deselectequipment() {
 void Blacksmith::switchtobackpackmode() {
     const auto& inv = Inventory::state();
     switchmode(inv.equipmentslots, EQUIPMENTX, inv.backpack, BACKPACKX, "backpack",
-               Screen::state().width - 2850);
+               StageSize::current().width - 2850);
     if (!state().blacksmithtext.empty() && state().textbox) state().textbox->animate_out();
 }
 
@@ -288,7 +289,7 @@ void Blacksmith::screeninit() {
 
 void Blacksmith::buttons() {
     State& s = state();
-    const double bottom = Screen::state().height;
+    const double bottom = StageSize::current().height;
     if (s.numbought > 0) {
         for (std::size_t i : {1, 2, 3, 4}) smithbutton(i).remove();
         const auto card = selected();
@@ -369,7 +370,7 @@ void Blacksmith::speech() {
         audio::AudioControl::play("chat_ned_voice", std::string("normal"));
         s.emote = false;
     }
-    s.textbox->displaytitle(900, Screen::state().height - 1100, "Ned", TITLECOL,
+    s.textbox->displaytitle(900, StageSize::current().height - 1100, "Ned", TITLECOL,
                             s.blacksmithtext_split, true, lumenkit::Text::CENTER,
                             lumenkit::Text::BOTTOM, "chat_ned");
 }

@@ -15,6 +15,7 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -38,25 +39,24 @@ void Carousel::arrow(double x, double y, const char* image, const char* id, doub
 
 void Carousel::navigate(double& actual, double& target, int count, double offs,
                         const std::string& counter, const char* currentkey, const char* totalkey) {
-    const auto& screen = Screen::state();
     const double n = count;
     dyn::Value vars = dyn::Value::object();
     vars.asDict().set(currentkey, dyn::Value(static_cast<int>(actual + 1)));
     vars.asDict().set(totalkey, dyn::Value(count));
     displayobjects::Print& p = Art::gettextfield("carouselcounter");
-    p.internalprint(screen.widthmid, screen.heightmid + 600 + offs,
+    p.internalprint(StageSize::current().widthmid, StageSize::current().heightmid + 600 + offs,
                     "[big]" + MyLocale::variablestring(MyLocale::translate(counter), vars),
                     0xFFFFFF, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
     p.draw();
-    const double left = screen.widthmid - 1920 + 60;
-    arrow(left, screen.heightmid + 480 + offs, "combat/fleearrow", "previouscardbutton", target,
+    const double left = StageSize::current().widthmid - 1920 + 60;
+    arrow(left, StageSize::current().heightmid + 480 + offs, "combat/fleearrow", "previouscardbutton", target,
           -1);
-    arrow(screen.width - 240, screen.heightmid + 480 + offs, "combat/endturnarrow",
+    arrow(StageSize::current().width - 240, StageSize::current().heightmid + 480 + offs, "combat/endturnarrow",
           "nextcardbutton", target, 1);
     target = std::min(std::max(target, 0.0), std::max(n - 1, 0.0));
-    Gui::moveto(left + 300, screen.heightmid + 522 + offs);
+    Gui::moveto(left + 300, StageSize::current().heightmid + 522 + offs);
     actual =
-        Art::getgui().slider(screen.width - 720, 0, n - 1, actual, "ui/equipment/jester/dot", -16);
+        Art::getgui().slider(StageSize::current().width - 720, 0, n - 1, actual, "ui/equipment/jester/dot", -16);
     if (Gui::changed()) {
         // While the slider is held the row follows it; let go, it settles on a card.
         if (!lumenkit::Mouse::leftheld()) target = std::floor(actual + 0.5);

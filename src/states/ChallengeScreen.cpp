@@ -18,7 +18,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/ChallengeTemplate.h"
 #include "elements/unlocks/Locked.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/LocaleFont.h"

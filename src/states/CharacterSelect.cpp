@@ -40,6 +40,7 @@
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
 #include "utils/Point.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -210,7 +211,7 @@ void CharacterSelect::makestage() {
     const auto load = [&s](const std::string& file) {
         return displayobjects::AnimatedAESprite::loadFromJSON(FOLDER + file, s.textureatlas);
     };
-    s.finalebackground = sprite("characterselect/final_background", Screen::state().width, 0);
+    s.finalebackground = sprite("characterselect/final_background", StageSize::current().width, 0);
     s.background = load("/background.json");
     s.spotlight = load("/spotlight.json");
     if (s.spotlight) {
@@ -222,7 +223,7 @@ void CharacterSelect::makestage() {
         oneshot(*e, false);
     }
     for (const auto& a : {s.tempsign.animated, s.tempsign.base})
-        if (a) a->x += Screen::state().widthmid + 240.0;
+        if (a) a->x += StageSize::current().widthmid + 240.0;
     if (!s.episodesavailable)
         for (const auto& a : {s.tempsign.animated, s.tempsign.base})
             if (a) a->y = SIGNAWAY, a->set_visible(false);
@@ -262,7 +263,7 @@ void CharacterSelect::makefigures() {
 // screen's middle.
 CharacterSelect::FigurePtr CharacterSelect::stillfigure(const std::string& image, double dx,
                                                         double dy) {
-    auto still = sprite(image, Screen::state().widthmid, Screen::state().heightmid);
+    auto still = sprite(image, StageSize::current().widthmid, StageSize::current().heightmid);
     if (still->image) {
         const kit::gpu::Rect box = still->image->localBounds();
         still->image->setPivotX(static_cast<float>(box.width / 2 + dx));
@@ -286,8 +287,8 @@ CharacterSelect::FigurePtr CharacterSelect::animatedfigure(const std::string& ch
     const kit::gpu::Rect box = a->root->localBounds();
     a->root->setPivotX(static_cast<float>(box.x + box.width / 2 + dx));
     a->root->setPivotY(static_cast<float>(box.y + box.height / 2 + dy));
-    a->x = Screen::state().widthmid;
-    a->y = Screen::state().heightmid;
+    a->x = StageSize::current().widthmid;
+    a->y = StageSize::current().heightmid;
     a->set_scale(0.75);
     return a;
 }
@@ -413,13 +414,13 @@ void CharacterSelect::drawbuttons() {
             FadeControl::fadein();
         });
     if (s.showchallengebutton) {
-        Gui::moveto(Screen::state().width - g.buttonwidth * 1.2, 120);
+        Gui::moveto(StageSize::current().width - g.buttonwidth * 1.2, 120);
         if (Art::getbutton("challenges").showanddraw("Challenges", 2, "", true))
             gotochallengescreen();
     }
     const auto k = static_cast<std::size_t>(s.selectedcharacter);
     if (k >= s.availablecharactertemplates.size()) return;
-    Gui::moveto(Screen::state().widthmid - g.halfbuttonwidth, 1890);
+    Gui::moveto(StageSize::current().widthmid - g.halfbuttonwidth, 1890);
     if (startable()) {
         if (Art::getbutton("start").showanddraw("Start", 2, "", true)) play();
         return;
@@ -431,7 +432,7 @@ void CharacterSelect::drawbuttons() {
         Art::getbutton("start").draw();
         return;
     }
-    elements::Locked::showcondition(Screen::state().widthmid - 650.0, 1820,
+    elements::Locked::showcondition(StageSize::current().widthmid - 650.0, 1820,
                                     s.showfinaledoor && name == "backstage" ? "unlockbackstage"
                                                                             : "unlock" + name);
 }
@@ -478,7 +479,7 @@ void CharacterSelect::update() {
     drawbuttons();
     if (!s.episodesavailable &&
         ProgressTracking::isunlocked("showthatepisodesneedfivecharacterstounlock"))
-        elements::Locked::showcondition(Screen::state().width - 1200.0, 100, "episodes");
+        elements::Locked::showcondition(StageSize::current().width - 1200.0, 100, "episodes");
     displayobjects::TooltipManager::draw();
     Screen::endrender();
 }

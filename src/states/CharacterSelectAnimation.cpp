@@ -8,6 +8,7 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/CharacterSelect.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -151,18 +152,18 @@ void CharacterSelect::camerapan(double p) {
     State& s = state();
     s.camerapanpercent = p;
     const Screen::State& sc = Screen::state();
-    const double off = -sc.width * p;
-    if (s.finalebackground) s.finalebackground->x = sc.width + off;
+    const double off = -StageSize::current().width * p;
+    if (s.finalebackground) s.finalebackground->x = StageSize::current().width + off;
     if (s.background) s.background->x = off;
     for (const auto& a : {s.sign.animated, s.sign.base})
         if (a) a->x = off;
     for (const auto& a : {s.tempsign.animated, s.tempsign.base})
-        if (a) a->x = sc.widthmid + off + 240;
+        if (a) a->x = StageSize::current().widthmid + off + 240;
     if (!s.currentcharacter) return;
     if (auto* a = dynamic_cast<displayobjects::AnimatedAESprite*>(s.currentcharacter.get()))
-        a->x = sc.widthmid + off;
+        a->x = StageSize::current().widthmid + off;
     else if (auto* l = dynamic_cast<displayobjects::LumenkitSprite*>(s.currentcharacter.get()))
-        l->x = sc.widthmid + off - l->get_width() / 2;
+        l->x = StageSize::current().widthmid + off - l->get_width() / 2;
 }
 
 namespace {

@@ -12,10 +12,10 @@
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 #include "states/CharacterSelect.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -108,7 +108,7 @@ void CharacterSelect::drawepisodessign() {
     const bool tips = !s.tooltipsset;
     if (tips) Tooltips::dispose();
     if (s.charavailable[k]) {
-        const double w = Screen::state().width;
+        const double w = StageSize::current().width;
         Art::gettextfield("episodessign")
             .drawno_translate(w - 833 + sx, sy + 525, MyLocale::translate("Episodes"),
                               lumenkit::Col::RED, 1.0, MyLocale::state().headerfont,

@@ -21,10 +21,10 @@
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "states/Dungeon.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -65,10 +65,9 @@ void drawmessage() {
         field.remove();
         return;
     }
-    const auto& screen = Screen::state();
     s.messagetime += Game::state().deltatime;
     const bool bright = std::fmod(s.messagetime, 0.8) <= 0.4;
-    field.drawtranslate(screen.widthmid, screen.heightmid - 48, s.message,
+    field.drawtranslate(StageSize::current().widthmid, StageSize::current().heightmid - 48, s.message,
                         bright ? 0xEEEEEE : 0xFFFFFF, 1.0, MyLocale::state().gamefont,
                         lumenkit::Text::CENTER);
 }

@@ -3,7 +3,7 @@
 #include "displayobjects/Button.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/turns/CombatCommand.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"

@@ -1,16 +1,16 @@
 #include <vector>
 
 #include "elements/dice/Dice.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/special/ZizaRavaEnemy.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -74,7 +74,7 @@ void Combat::previewenemymoves() {
     if (elements::ZizaRavaEnemy::state().active) elements::ZizaRavaEnemy::scrollup_previewmoves();
     State& s = state();
     s.previewingequipment = s.previewtransition = true;
-    const double h = Screen::state().height;
+    const double h = StageSize::current().height;
     slidedice(*p, h, false);
     slidecards(playercards(*p), h);
     m->fetchequipment("top");
@@ -90,7 +90,7 @@ void Combat::endpreviewenemymoves() {
     State& s = state();
     s.previewtransition = true;
     s.previewingequipment = false;
-    const double h = Screen::state().height;
+    const double h = StageSize::current().height;
     slidecards(m->equipment, -h);
     slidedice(*p, -h, true);
     slidecards(playercards(*p), -h);

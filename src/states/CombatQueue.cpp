@@ -13,7 +13,7 @@
 #include "elements/statuses/JinxApply.h"
 #include "elements/statuses/StatusApply.h"
 #include "elements/turns/CombatCommand.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"

@@ -3,7 +3,7 @@
 #include "dyn/Error.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkitaddons/Easing.h"
 #include "utils/Point.h"

@@ -2,7 +2,7 @@
 #include "ai/AIFighter.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Rules.h"
 #include "states/Combat.h"
 

@@ -25,6 +25,7 @@
 #include "states/Dungeon.h"
 #include "states/NodeVisit.h"
 #include "states/SceneSwitch.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -34,7 +35,7 @@ using Button = displayobjects::Button;
 
 Button& copybutton(std::size_t i) { return *Copyshop::state().button[i]; }
 
-double buttonrow() { return Screen::state().height - Copyshop::ROWRISE; }
+double buttonrow() { return StageSize::current().height - Copyshop::ROWRISE; }
 double bw() { return ExtendedGui::state().buttonwidth; }
 
 // A plain button whose click fades out into the step.
@@ -46,7 +47,7 @@ void fadebutton(std::size_t i, const char* label, double x, std::function<void()
 
 // The card shown centred, its top at y for a small card and at tally for a tall one.
 double showcard(elements::Equipment& e, double y, double tally) {
-    e.x = Screen::state().widthmid - e.width * 0.5;
+    e.x = StageSize::current().widthmid - e.width * 0.5;
     e.y = e.size == 2 ? tally : y;
     e.draw();
     return e.y;
@@ -137,7 +138,7 @@ void Copyshop::screeninit() {
 
 void Copyshop::buttons() {
     State& s = state();
-    const double mid = Screen::state().widthmid;
+    const double mid = StageSize::current().widthmid;
     if (s.numbought > 0) {
         for (std::size_t i : {1, 2, 3}) copybutton(i).remove();
         return fadebutton(0, "Ok", mid - bw() * 0.5, &Copyshop::done);
@@ -145,7 +146,7 @@ void Copyshop::buttons() {
     copybutton(0).remove();
     const auto& screen = Screen::state();
     if (lumenkit::Mouse::leftclick() &&
-        lumenkit::Geom::inbox(screen.mousex, screen.mousey, 0, 0, screen.width, buttonrow()))
+        lumenkit::Geom::inbox(screen.mousex, screen.mousey, 0, 0, StageSize::current().width, buttonrow()))
         Inventory::state().equipmentslots->set_selected(nullptr);
     const bool reward = s.type == "levelup";
     Gui::moveto(mid - bw() * (reward ? 2 : 1.5), buttonrow());
@@ -167,7 +168,7 @@ void Copyshop::drawafter() {
     const auto card = selected();
     if (!card || !card->get_equipment()) return;
     const double y = showcard(*card->get_equipment(), 720, 540);
-    centred(0, Screen::state().widthmid, y - 180,
+    centred(0, StageSize::current().widthmid, y - 180,
             MyLocale::translate("A copy has been added to your backpack!"));
 }
 

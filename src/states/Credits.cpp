@@ -30,6 +30,7 @@
 #include "states/Episodestate.h"
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -54,7 +55,7 @@ constexpr std::array<Page, Credits::LASTPAGE + 1> PAGES = {{
 }};
 
 const std::string& language() { return MyLocale::state().currentlanguage; }
-double widthmid() { return Screen::state().widthmid; }
+double widthmid() { return StageSize::current().widthmid; }
 
 // Every entry of a section with its index in the whole table.
 template <class F>
@@ -144,8 +145,8 @@ std::string Credits::pageheader(int page) {
 }
 
 double Credits::pagey(int page) {
-    if (page == 1 && language() == "sc") return Screen::state().heightmid - 780;
-    return page >= 0 && page <= LASTPAGE ? Screen::state().heightmid - PAGES[page].rise : 0;
+    if (page == 1 && language() == "sc") return StageSize::current().heightmid - 780;
+    return page >= 0 && page <= LASTPAGE ? StageSize::current().heightmid - PAGES[page].rise : 0;
 }
 
 void Credits::drawpage(int page) {
@@ -302,11 +303,10 @@ std::string Credits::translationkludge(const std::string& text) {
 
 void Credits::arrows() {
     State& s = state();
-    const auto& sc = Screen::state();
-    if (s.creditpage > 0 && arrow(120, sc.height - 360, "previouscardbutton", "combat/fleearrow"))
+    if (s.creditpage > 0 && arrow(120, StageSize::current().height - 360, "previouscardbutton", "combat/fleearrow"))
         --s.creditpage;
     if (s.creditpage < LASTPAGE &&
-        arrow(sc.width - 360, sc.height - 360, "nextcardbutton", "combat/endturnarrow"))
+        arrow(StageSize::current().width - 360, StageSize::current().height - 360, "nextcardbutton", "combat/endturnarrow"))
         ++s.creditpage;
 }
 

@@ -11,11 +11,11 @@
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Scene.h"
 #include "lumenkit/Text.h"
 #include "states/SceneSwitch.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -80,13 +80,12 @@ const std::array<DebugSettings::CutsceneEntry, 37>& DebugSettings::cutscenes() {
 }
 
 void DebugSettings::cutscenechecker() {
-    const auto& s = Screen::state();
     const auto& g = ExtendedGui::state();
     auto& panel = Art::getfillrect("cutscenecheckerpanel");
-    panel.show(0, 0, 960, s.height, 0x000000, 0.6);
+    panel.show(0, 0, 960, StageSize::current().height, 0x000000, 0.6);
     panel.draw();
     Art::gettextfield("cutscenecheckertitle")
-        .drawno_translate(s.widthmid, 18, "Cutscene testing", 0xFFFFFF, 1.0,
+        .drawno_translate(StageSize::current().widthmid, 18, "Cutscene testing", 0xFFFFFF, 1.0,
                           MyLocale::state().headerfont, lumenkit::Text::CENTER);
     const auto& table = cutscenes();
     for (int c = 0; c < CHECKERCOLUMNS; ++c)

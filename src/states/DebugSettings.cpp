@@ -26,6 +26,7 @@
 #include "lumenkit/Text.h"
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -79,9 +80,8 @@ void DebugSettings::drawframe() {
 }
 
 void DebugSettings::sweepbuttons() {
-    const auto& s = Screen::state();
     const auto& g = ExtendedGui::state();
-    const double x = s.width - g.buttonwidth - 60;
+    const double x = StageSize::current().width - g.buttonwidth - 60;
     constexpr int blue = 8, red = 2;
     Gui::moveto(x, 30);
     if (Art::getbutton().showanddraw("Title Screen", blue))
@@ -89,9 +89,9 @@ void DebugSettings::sweepbuttons() {
             changescene(Title::reflection());
             FadeControl::fadein();
         }));
-    Gui::moveto(x, s.height - 3 * g.buttonheight);
+    Gui::moveto(x, StageSize::current().height - 3 * g.buttonheight);
     const bool reset = Art::getbutton().showanddraw("Reset Everything", red);
-    Gui::moveto(x, s.height - 1.5 * g.buttonheight);
+    Gui::moveto(x, StageSize::current().height - 1.5 * g.buttonheight);
     const bool unlock = Art::getbutton().showanddraw("Unlock Everything", red);
     if (!reset && !unlock) return;
     audio::AudioControl::play("selectcharacter");

@@ -11,12 +11,12 @@
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "states/Episodestate.h"
 #include "states/SceneSwitch.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -31,7 +31,7 @@ void leavefor(const std::string& name) {
 }
 
 void question(double y, const std::string& text) {
-    Art::gettextfield(text).drawtranslate(Screen::state().widthmid, y, text, 0xFFFFFF, 1.0,
+    Art::gettextfield(text).drawtranslate(StageSize::current().widthmid, y, text, 0xFFFFFF, 1.0,
                                           MyLocale::state().gamefont, lumenkit::Text::CENTER);
 }
 
@@ -57,8 +57,7 @@ void DoYouWantToContinue::update() { SceneSwitch::frame(drawframe, localresize);
 void DoYouWantToContinue::drawframe() {
     State& s = state();
     s.backdrop.draw();
-    const auto& sc = Screen::state();
-    const double mid = sc.widthmid, hmid = sc.heightmid;
+    const double mid = StageSize::current().widthmid, hmid = StageSize::current().heightmid;
     const double buttonx = mid - ExtendedGui::state().halfbuttonwidth;
     question(hmid - 600, "You have a game already in progress. Continue?");
     if (s.savedatainfobox) s.savedatainfobox->draw(mid - (mid - 360) / 2, hmid - 420);

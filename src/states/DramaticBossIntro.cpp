@@ -7,7 +7,7 @@
 #include "dyn/Dict.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -20,6 +20,7 @@
 #include "states/Dungeon.h"
 #include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -81,11 +82,11 @@ void DramaticBossIntro::reset() {
         Art::changemonster(*s.enemy);
         const auto& g = s.enemy->graphic;
         const double w = g ? g->get_width() : 0, h = g ? g->get_height() : 0;
-        s.enemy->x = Screen::state().widthmid - w * 0.5 - s.enemy->graphicxoff;
-        s.enemy->y = Screen::state().heightmid - h * 0.5;
+        s.enemy->x = StageSize::current().widthmid - w * 0.5 - s.enemy->graphicxoff;
+        s.enemy->y = StageSize::current().heightmid - h * 0.5;
         correct(*s.enemy);
     }
-    const double width = Screen::state().width;
+    const double width = StageSize::current().width;
     s.state = NOTSTARTED;
     s.position = {Point{-width, 0}, Point{width, 0}, Point{-width, 0}};
 }
@@ -104,7 +105,7 @@ void DramaticBossIntro::slidein() {
 
 void DramaticBossIntro::leave() {
     state().state = LEAVING;
-    const double out = -Screen::state().width;
+    const double out = -StageSize::current().width;
     for (std::size_t i : {0, 2, 1}) slide(i, out, 0);
     FadeControl::fadeout(FadeControl::completion([] {
         changescene(Dungeon::reflection());
@@ -121,18 +122,17 @@ void DramaticBossIntro::update() {
     }
     if (s.state == NOTSTARTED) slidein();
     if (s.state == WAITING && lumenkit::Mouse::leftclick()) leave();
-    const auto& sc = Screen::state();
     const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
     auto vars = std::make_shared<dyn::Dict>();
     vars->set("playername", dyn::Value(translatedname(player.get())));
-    title("bossheading", sc.widthmid + s.position[0].x, s.position[0].y + 20,
+    title("bossheading", StageSize::current().widthmid + s.position[0].x, s.position[0].y + 20,
           "[300%]" + MyLocale::variablestring(MyLocale::translate("{playername} versus..."),
                                               dyn::Value::object(vars)));
     if (s.enemy) {
         s.enemy->update();
         s.enemy->show(0, s.position[1].x, s.position[1].y);
     }
-    title("bossname", sc.widthmid + s.position[2].x, sc.height - 400 + s.position[2].y,
+    title("bossname", StageSize::current().widthmid + s.position[2].x, StageSize::current().height - 400 + s.position[2].y,
           "[400%]" + translatedname(s.enemy.get()));
     Screen::endupdate();
     Screen::startrender();

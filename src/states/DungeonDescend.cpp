@@ -10,7 +10,6 @@
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "game/ui/FadeControl.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
@@ -22,6 +21,7 @@
 #include "states/Remixstate.h"
 #include "states/SceneSwitch.h"
 #include "utils/ContinueSave.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -146,7 +146,7 @@ void Dungeon::startfloor(bool bosscard) {
     }
     descend_dramaticbossfloor();
     if (const dyn::Class* card = SceneSwitch::find("states.DramaticBossIntro")) changescene(*card);
-    FadeControl::circlefadein(Screen::state().widthmid, Screen::state().heightmid);
+    FadeControl::circlefadein(StageSize::current().widthmid, StageSize::current().heightmid);
 }
 
 void Dungeon::descend_startnextfloor() {

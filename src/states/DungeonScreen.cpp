@@ -13,7 +13,7 @@
 #include "displayobjects/Statusbar.h"
 #include "elements/equipment/EquipmentLayout.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
@@ -29,6 +29,7 @@
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
 #include "utils/ContinueSave.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -66,7 +67,7 @@ bool partymodefigure() { return Rules::state().monstermode && Dungeon::state().s
 
 void buttons() {
     Dungeon::State& s = Dungeon::state();
-    const double y = Screen::state().height - Dungeon::BUTTONRISE;
+    const double y = StageSize::current().height - Dungeon::BUTTONRISE;
     const auto& t = Tutorial::state();
     s.disablebutton = !(t.show_statusbar && t.show_equipmentbutton);
     if (s.disablebutton) {

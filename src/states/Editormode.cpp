@@ -11,7 +11,8 @@
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/state/StageSize.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
@@ -139,7 +140,7 @@ void Editormode::decompose() {
 }
 
 bool Editormode::backbutton(const std::string& page) {
-    Gui::moveto(screen().width - 1.25 * bw(), 60);
+    Gui::moveto(StageSize::current().width - 1.25 * bw(), 60);
     if (!Art::getbutton().showanddraw("Back")) return false;
     // The page behind "Back" goes on drawing this frame.
     const bool left = leftframe();
@@ -190,7 +191,7 @@ void Editormode::backtotitle() {
 
 void Editormode::introscreen() {
     auto& s = state();
-    const double wm = screen().widthmid;
+    const double wm = StageSize::current().widthmid;
     const auto n = static_cast<double>(s.intromessage.size());
     for (std::size_t i = 0; i < s.intromessage.size(); ++i)
         printcentred(*s.textfield[i], wm, 720 + 96.0 * i, s.intromessage[i]);
@@ -213,7 +214,7 @@ void Editormode::combatscreen() {
     enemyside();
     if (leftframe()) return;
     auto& s = state();
-    const double wm = screen().widthmid, hm = screen().heightmid;
+    const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
     if (player() && monster()) {
         Gui::moveto(wm - bw() / 2, hm + 720);
         if (s.button[3]->showanddraw("Fight!"))
@@ -231,7 +232,7 @@ void Editormode::combatscreen() {
 
 void Editormode::playerside() {
     auto& s = state();
-    const double wm = screen().widthmid, hm = screen().heightmid;
+    const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
     if (const auto p = player()) {
         if (!p->graphic) Art::changeplayer(*p);
         p->show(0, wm - 880, 420);
@@ -245,7 +246,7 @@ void Editormode::playerside() {
 
 void Editormode::enemyside() {
     auto& s = state();
-    const double wm = screen().widthmid, hm = screen().heightmid;
+    const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
     if (const auto m = monster()) {
         if (!m->graphic) Art::changemonster(*m);
         m->show(0, wm - 400, 340);

@@ -12,7 +12,7 @@
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/templates/EquipmentTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
@@ -26,6 +26,7 @@
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 #include "states/PickupEquipment.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -39,7 +40,7 @@ constexpr std::size_t ROWS = 23;
 constexpr double ROWTOP = 480, ROWHEIGHT = 72, LISTWIDTH = 960;
 
 // The centre of the space right of the list, where the chosen card shows.
-double cardcentre() { return std::floor((Screen::state().width - LISTWIDTH) / 2) + LISTWIDTH; }
+double cardcentre() { return std::floor((StageSize::current().width - LISTWIDTH) / 2) + LISTWIDTH; }
 
 Names sortednames(Names names) {
     auto array = std::make_shared<dyn::Array>();
@@ -92,10 +93,9 @@ void dropvariants() {
 }
 
 void place(elements::Equipment& card) {
-    const auto& sc = Screen::state();
     if (BuildConfig::state().show_upgradedandweakenedineditor) {
-        card.x = sc.widthmid - card.width - 2;
-        card.y = sc.heightmid - card.height - 2;
+        card.x = StageSize::current().widthmid - card.width - 2;
+        card.y = StageSize::current().heightmid - card.height - 2;
         return;
     }
     card.x = cardcentre() - std::floor(card.width / 2.0);
@@ -128,7 +128,7 @@ bool selectbutton() {
 // The tick at the top right; true when it changed this frame.
 bool upgradetick(const char* label) {
     auto& s = Editormode::state();
-    Gui::moveto(Screen::state().width - 540, 480);
+    Gui::moveto(StageSize::current().width - 540, 480);
     const bool was = s.selectedupgraded;
     s.selectedupgraded = Art::getgui("editorupgraded").radio(label, s.selectedupgraded);
     return s.selectedupgraded != was;
@@ -187,7 +187,7 @@ void Editormode::cataloguelist(const std::vector<std::string>& list, bool withsp
     auto& s = state();
     const auto& sc = Screen::state();
     auto& shade = Art::getfillrect("editorlistshade");
-    shade.show(0, ROWTOP, LISTWIDTH, sc.height - ROWTOP, 0x000000, 0.5);
+    shade.show(0, ROWTOP, LISTWIDTH, StageSize::current().height - ROWTOP, 0x000000, 0.5);
     shade.draw();
     const std::size_t n = list.size();
     if (n > ROWS) {
@@ -199,7 +199,7 @@ void Editormode::cataloguelist(const std::vector<std::string>& list, bool withsp
         Gui::moveto(LISTWIDTH, ROWTOP);
         s.equipmentlistscrollbar =
             Art::getgui("editorlistscroll")
-                .scrollbar(sc.height - ROWTOP, 0, top, s.equipmentlistscrollbar);
+                .scrollbar(StageSize::current().height - ROWTOP, 0, top, s.equipmentlistscrollbar);
     }
     for (std::size_t r = 0; r < ROWS && r < n; ++r) {
         const auto i =

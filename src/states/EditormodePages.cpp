@@ -28,6 +28,7 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "states/Episodestate.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -86,7 +87,7 @@ void Editormode::enemyselectscreen() {
                                      s.enemylevel == i - 1 ? BLUE : GREY))
             s.enemylevel = i - 1;
     }
-    Gui::moveto(Screen::state().widthmid, 60);
+    Gui::moveto(StageSize::current().widthmid, 60);
     s.supermode = Art::getgui().radio("super enemies? (where available)", s.supermode,
                                       MyLocale::state().gamefontsmall);
     const auto& names = s.levelenemies.at(static_cast<std::size_t>(s.enemylevel));

@@ -8,7 +8,7 @@
 #include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"

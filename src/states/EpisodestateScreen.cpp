@@ -24,6 +24,7 @@
 #include "lumenkit/Text.h"
 #include "states/Episodestate.h"
 #include "states/SceneSwitch.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -121,14 +122,14 @@ void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
 
 void drawdescription(const Episodestate::EpisodePtr& e) {
     const MyLocale::State& l = MyLocale::state();
-    const double y0 = Screen::state().heightmid + 500.0, left = lumenkit::Text::LEFT;
+    const double y0 = StageSize::current().heightmid + 500.0, left = lumenkit::Text::LEFT;
     print("episodename", 100, y0 - 30, "[120%]" + MyLocale::translate(e->episodename), l.headerfont,
           left);
     const auto lines = Game::splittrimandtranslate(e->description, "|");
     for (std::size_t k = 0; k < lines.size(); ++k)
         print("episodedesc" + std::to_string(k), 100, y0 + 80 + 100.0 * k, lines[k], l.gamefont,
               left);
-    const double rx = Screen::state().widthmid + 200.0;
+    const double rx = StageSize::current().widthmid + 200.0;
     print("episoderules", rx, y0 - 30, "[120%]" + MyLocale::translate("Rules"), l.headerfont, left);
     for (std::size_t k = 0; k < e->rulesdescription.size(); ++k)
         print("episoderulesdesc" + std::to_string(k), rx, y0 + 92 + 100.0 * k,
@@ -227,7 +228,7 @@ void Episodestate::update() {
     const auto& hidden = s.backdrop == 0 ? s.loop : s.intro;
     if (hidden) hidden->remove();
     if (backdrop) backdrop->draw();
-    print("signheader", sc.widthmid, SIGNY + 75, "[260%]" + MyLocale::translate("Episodes"),
+    print("signheader", StageSize::current().widthmid, SIGNY + 75, "[260%]" + MyLocale::translate("Episodes"),
           MyLocale::state().headerfont, lumenkit::Text::CENTER, SIGNRED);
     for (const auto* list : {&s.spacedoors, &s.doors})
         each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->draw(); });
@@ -253,7 +254,7 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
     if (!e) {
         if (hovered != -1)
             print(
-                "notready", sc.widthmid, sc.heightmid + 670,
+                "notready", StageSize::current().widthmid, StageSize::current().heightmid + 670,
                 MyLocale::translate("This episode isn't ready yet. Check back in a later version!"),
                 l.gamefont);
         return;
@@ -281,8 +282,8 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
     std::string joined;
     for (const auto& line : lines) joined += (joined.empty() ? "" : " ") + line;
     const std::string locked = MyLocale::translate("[lock] Locked");
-    print("lockedtitle", sc.widthmid, sc.heightmid + 610, locked, l.gamefont);
-    print("lockedcondition", sc.widthmid, sc.heightmid + 700, joined, l.gamefont);
+    print("lockedtitle", StageSize::current().widthmid, StageSize::current().heightmid + 610, locked, l.gamefont);
+    print("lockedcondition", StageSize::current().widthmid, StageSize::current().heightmid + 700, joined, l.gamefont);
     lines.insert(lines.begin(), locked);
     tooltip(r, lines, "lockeddetails", false);
 }

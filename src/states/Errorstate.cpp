@@ -16,6 +16,7 @@
 #include "lumenkit/Text.h"
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -62,7 +63,7 @@ std::vector<std::string> Errorstate::shown(const std::vector<std::string>& lines
     return out;
 }
 
-double Errorstate::firstliney(int n) { return Screen::state().heightmid - BLOCKRISE * (n + 3); }
+double Errorstate::firstliney(int n) { return StageSize::current().heightmid - BLOCKRISE * (n + 3); }
 
 void Errorstate::screeninit() {
     Art::initdisplayobjects();
@@ -75,7 +76,7 @@ void Errorstate::update() {
     Screen::startupdate();
     s.backdrop.draw();
     const auto& l = MyLocale::state();
-    const double x = Screen::state().widthmid;
+    const double x = StageSize::current().widthmid;
     double y = firstliney(static_cast<int>(s.errortext.size()));
     for (std::size_t i = 0; i < s.errortext.size(); ++i) {
         Art::gettextfield("errortext" + std::to_string(i))

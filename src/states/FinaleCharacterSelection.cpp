@@ -22,6 +22,7 @@
 #include "lumenkit/Text.h"
 #include "states/SceneSwitch.h"
 #include "utils/Point.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -85,23 +86,22 @@ void FinaleCharacterSelection::screeninit() {
     for (const Seat& seat : SEATS) s.charlist.emplace_back(seat.name);
     loadlineup(s);
     s.characterselection =
-        hit(-1e9, -1e9, static_cast<std::int32_t>(screen.mousex / (screen.width / 6.0)));
+        hit(-1e9, -1e9, static_cast<std::int32_t>(screen.mousex / (StageSize::current().width / 6.0)));
     if (!s.background) s.background = std::make_shared<displayobjects::AnimatedBackground>();
     s.background->load(elements::RoverorAtyle::BOSS, elements::DungeonPlace::EQUIPMENT, true);
     s.alphabox = std::make_shared<displayobjects::FillRect>();
-    if (!s.uioffset) s.uioffset = utils::Point::make(0, screen.heightmid);
+    if (!s.uioffset) s.uioffset = utils::Point::make(0, StageSize::current().heightmid);
     if (!s.playeroffset) s.playeroffset = utils::Point::make();
 }
 
 void FinaleCharacterSelection::drawlineup() {
-    const auto& screen = Screen::state();
     const auto hero = lit();
     if (hero) hero->update();
     Screen::endupdate();
     Screen::startrender();
     if (hero) hero->draw();
     Art::gettextfield().drawno_translate(
-        screen.widthmid, 100, "[300%]" + MyLocale::translate("Final Showdown") + "\n", 0xA9283B,
+        StageSize::current().widthmid, 100, "[300%]" + MyLocale::translate("Final Showdown") + "\n", 0xA9283B,
         1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
     Screen::endrender();
 }
@@ -124,7 +124,7 @@ void FinaleCharacterSelection::update() {
     Screen::startupdate();
     s.background->update();
     s.background->draw();
-    s.alphabox->show(0, 0, screen.width, screen.height, 0, 0.5);
+    s.alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0, 0.5);
     switch (s.phase) {
     case CHOOSING:
         s.characterselection = hit(screen.mousex, screen.mousey, s.characterselection);

@@ -14,7 +14,7 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
@@ -34,6 +34,7 @@
 #include "states/Episodestate.h"
 #include "states/FinaleCharacterSelection.h"
 #include "utils/Point.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -107,7 +108,6 @@ void playfirstfloor() {
 void FinaleCharacterSelection::makehero(const std::string& name) {
     State& s = state();
     const std::string n = lumenkit::S::lowercase(name);
-    const auto& screen = Screen::state();
     if (s.playersprite) s.playersprite->dispose();
     s.playersprite = std::make_shared<displayobjects::CutsceneSprite>();
     auto& p = *s.playersprite;
@@ -115,8 +115,8 @@ void FinaleCharacterSelection::makehero(const std::string& name) {
     p.addanimatedsprite(n, "idle", folder + "_idle.json", folder + ".pck", true, 1.0);
     p.show("idle", true);
     p.scale = 0.75;
-    p.x = screen.widthmid - 0.75 * p.getwidth("idle") / 2;
-    p.y = screen.heightmid - 0.75 * p.getheight("idle") / 2;
+    p.x = StageSize::current().widthmid - 0.75 * p.getwidth("idle") / 2;
+    p.y = StageSize::current().heightmid - 0.75 * p.getheight("idle") / 2;
     const Look l = look(name);
     s.playeroffset = utils::Point::make(l.dx, l.dy);
     p.x += l.dx;
@@ -134,7 +134,7 @@ void FinaleCharacterSelection::changetoconfirmationscreen() {
     s.textboxprogress = 0;
     s.phase = ENTERING;
     audio::AudioControl::play("chat_" + lumenkit::S::lowercase(name) + "_voice", "personality");
-    s.uioffset = utils::Point::make(0, Screen::state().heightmid);
+    s.uioffset = utils::Point::make(0, StageSize::current().heightmid);
     Game::delaycall([] { state().phase = SPEAKING; }, WAIT / BuildConfig::state().speed);
 }
 
@@ -156,7 +156,6 @@ void FinaleCharacterSelection::drawhero() {
 
 void FinaleCharacterSelection::drawspeech() {
     State& s = state();
-    const auto& screen = Screen::state();
     const std::string name = hero();
     const std::string n = lumenkit::S::lowercase(name);
     const Look l = look(name);
@@ -166,7 +165,7 @@ void FinaleCharacterSelection::drawspeech() {
         const auto at = static_cast<std::int32_t>(i);
         if (at > s.textboxprogress) continue;
         const bool done = s.textboxes[i]->displaytitle(
-            screen.widthmid, 480, name, l.col, Game::splitandtrim(s.translatedwords[i], "|"), true,
+            StageSize::current().widthmid, 480, name, l.col, Game::splitandtrim(s.translatedwords[i], "|"), true,
             lumenkit::Gfx::CENTER, lumenkit::Gfx::BOTTOM, l.sound,
             "characters/" + n + "/charicon_" + n, true);
         if (done && at == s.textboxprogress) ++s.textboxprogress;
@@ -187,14 +186,13 @@ void FinaleCharacterSelection::showrules() {
 
 void FinaleCharacterSelection::drawrules() {
     State& s = state();
-    const auto& screen = Screen::state();
     const auto& fonts = MyLocale::state();
     const std::vector<std::string> lines = rulelines();
     if (s.twidth == 0)
         for (const std::string& line : lines)
             s.twidth = std::max(s.twidth, Symbol::bounds(line).width);
-    const double x = screen.widthmid - s.twidth / 2.0;
-    const double y0 = s.uioffset->y + screen.heightmid + 400;
+    const double x = StageSize::current().widthmid - s.twidth / 2.0;
+    const double y0 = s.uioffset->y + StageSize::current().heightmid + 400;
     leftprint("", x, y0 - 30, "[120%]" + MyLocale::translate("Rules"), fonts.headerfont);
     for (std::size_t i = 0; i < lines.size(); ++i)
         leftprint("episoderulesdesc" + std::to_string(i), x, y0 + 92 + 100.0 * i, lines[i],
@@ -202,7 +200,7 @@ void FinaleCharacterSelection::drawrules() {
     const double half = ExtendedGui::state().halfbuttonwidth;
     Gui::moveto(half * 0.2, 120);
     if (Art::getbutton().showanddraw("Back")) fadeoutthen(&changetoselectionscreen);
-    Gui::moveto(screen.widthmid - half, y0 + 100.0 * (lines.size() + 2));
+    Gui::moveto(StageSize::current().widthmid - half, y0 + 100.0 * (lines.size() + 2));
     if (Art::getbutton().showanddraw("Start")) fadeoutthen(&startfinale);
 }
 

@@ -5,16 +5,16 @@
 #include "displayobjects/Textbox.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/LevelUpReward.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 #include "states/NodeVisit.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -25,12 +25,11 @@ constexpr int GIFTTITLECOL = 0xA2D6D3;
 } // namespace
 
 void FinaleGift::start(bool fromleft) {
-    const auto& screen = Screen::state();
     step = 1;
     emote = true;
     dice = std::make_shared<elements::LevelUpReward>("dice", 1, "");
-    away = fromleft ? -screen.width : screen.widthmid + screen.width;
-    rest = screen.widthmid + (fromleft ? -1 : 1) * screen.widthmid / 3.0;
+    away = fromleft ? -StageSize::current().width : StageSize::current().widthmid + StageSize::current().width;
+    rest = StageSize::current().widthmid + (fromleft ? -1 : 1) * StageSize::current().widthmid / 3.0;
     x = away;
     textbox = std::make_shared<displayobjects::Textbox>();
 }
@@ -78,7 +77,6 @@ bool FinaleGift::accept() {
 }
 
 void FinaleGift::frame(const Speaker& who, void (*leave)()) {
-    const auto& screen = Screen::state();
     const std::int32_t last = who.lastline;
     if (step == 1 || step == 4) voice(who);
     if (step == 1 && say(who, 1, true) && say(who, 2, false)) {
@@ -87,8 +85,8 @@ void FinaleGift::frame(const Speaker& who, void (*leave)()) {
         emote = true;
     } else if (step == 2 || step == 3) {
         if (step == 2) say(who, 2, false);
-        if (dice) dice->draw(x, 540, x - screen.widthmid);
-        Gui::moveto(x - ExtendedGui::state().buttonwidth * 0.5, screen.heightmid + 850);
+        if (dice) dice->draw(x, 540, x - StageSize::current().widthmid);
+        Gui::moveto(x - ExtendedGui::state().buttonwidth * 0.5, StageSize::current().heightmid + 850);
         if (step == 2 && Art::getbutton("finalegiftok").showanddraw("Ok")) accept();
     } else if (step == 4) {
         if (saybefore(who) && say(who, last, false)) {

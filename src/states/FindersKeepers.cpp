@@ -7,7 +7,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/ChallengeTemplate.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
@@ -15,7 +15,6 @@
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
@@ -23,6 +22,7 @@
 #include "states/Combat.h"
 #include "states/SceneOperations.h"
 #include "states/Title.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -85,8 +85,8 @@ bool FindersKeepers::steal(const CardPtr& e) {
     if (s.selectedequipment || !e || !m) return false;
     s.selectedequipment = e;
     for (const auto& o : m->equipment)
-        if (o != e) fly(o, -Screen::state().height);
-    fly(e, Screen::state().height, [e] {
+        if (o != e) fly(o, -StageSize::current().height);
+    fly(e, StageSize::current().height, [e] {
         Game::smartgiveequipmenttoplayer(e);
         finish();
     });
@@ -103,7 +103,7 @@ bool FindersKeepers::stealall() {
     kit::tween::Tweens::shared().to(
         m,
         {{"buttonoffset", [] { return state().buttonoffset; },
-          [](double v) { state().buttonoffset = v; }, double(Screen::state().height)}},
+          [](double v) { state().buttonoffset = v; }, double(StageSize::current().height)}},
         spec);
     // Nothing to fly: the screen is done at once.
     if (m->equipment.empty()) finish();
@@ -111,7 +111,7 @@ bool FindersKeepers::stealall() {
     for (std::size_t i = 0; i < cards.size(); ++i) {
         Game::smartgiveequipmenttoplayer(cards[i]);
         const bool last = i + 1 == cards.size();
-        fly(cards[i], Screen::state().height, [last] {
+        fly(cards[i], StageSize::current().height, [last] {
             if (partymode() || last) finish();
         });
     }
@@ -168,7 +168,6 @@ void FindersKeepers::stealone() {
 
 void FindersKeepers::single() {
     State& s = state();
-    const auto& screen = Screen::state();
     if (partymode()) {
         if (s.redstarbacking) {
             s.redstarbacking->x = -30;
@@ -177,16 +176,16 @@ void FindersKeepers::single() {
             s.redstarbacking->draw();
         }
         if (const auto m = loser()) {
-            m->x = s.monsteroffsetx + screen.widthmid - 950;
-            m->y = s.monsteroffsety + screen.heightmid - 600;
+            m->x = s.monsteroffsetx + StageSize::current().widthmid - 950;
+            m->y = s.monsteroffsety + StageSize::current().heightmid - 600;
             m->update();
             m->show(0, 0, s.buttonoffset);
         }
     } else {
         drawcards();
     }
-    Gui::moveto(screen.widthmid - ExtendedGui::state().halfbuttonwidth,
-                screen.heightmid + s.buttonoffset + 660);
+    Gui::moveto(StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth,
+                StageSize::current().heightmid + s.buttonoffset + 660);
     if (Art::getbutton("equipall").showanddraw(partymode() ? "Welcome!" : "Steal All")) stealall();
 }
 
@@ -194,7 +193,7 @@ void FindersKeepers::render() {
     State& s = state();
     lumenkit::Text::align() = lumenkit::Text::CENTER;
     if (!s.textfield.empty())
-        s.textfield.front()->drawno_translate(Screen::state().widthmid, 60, header(),
+        s.textfield.front()->drawno_translate(StageSize::current().widthmid, 60, header(),
                                               lumenkit::Col::WHITE, 1.0,
                                               MyLocale::state().headerfont);
     if (onepick())

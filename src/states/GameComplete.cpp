@@ -17,7 +17,7 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/unlocks/Locked.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/LocaleFont.h"
@@ -35,6 +35,7 @@
 #include "lumenkit/Text.h"
 #include "states/Episodestate.h"
 #include "states/SceneSwitch.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -381,7 +382,7 @@ void GameComplete::update() {
         s.background->draw();
     }
     if (s.alphabox) {
-        s.alphabox->show(0, 0, sc.width, sc.height, 0x000000, 0.5);
+        s.alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0x000000, 0.5);
         s.alphabox->draw();
     }
     double buttons = -1;

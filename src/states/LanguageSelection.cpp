@@ -19,6 +19,7 @@
 #include "lumenkit/Text.h"
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -52,12 +53,12 @@ void LanguageSelection::update() {
     const std::string chosen = languagegrid();
     const auto& l = MyLocale::state();
     const auto& gui = ExtendedGui::state();
-    Gui::moveto(Screen::state().widthmid - gui.halfbuttonwidth, Screen::state().height - 360);
+    Gui::moveto(StageSize::current().widthmid - gui.halfbuttonwidth, StageSize::current().height - 360);
     if (Art::getbutton().showanddraw("Play", 2, "", true))
         FadeControl::fadeout(FadeControl::completion(confirm));
     windowoptions();
     if (l.currentlanguage != "en")
-        Art::gettextfield().drawtranslate(Screen::state().widthmid, 60,
+        Art::gettextfield().drawtranslate(StageSize::current().widthmid, 60,
                                           "_language_ translation by _translator_", 0xFFFFFF, 1.0,
                                           l.gamefontsmall, lumenkit::Text::CENTER);
     lumenkit::Text::align() = lumenkit::Text::LEFT;
@@ -108,8 +109,8 @@ std::string LanguageSelection::languagegrid() {
 
 void LanguageSelection::windowoptions() {
     const auto& l = MyLocale::state();
-    const double x = Screen::state().widthmid - ExtendedGui::state().halfbuttonwidth + 30;
-    const double h = Screen::state().height;
+    const double x = StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth + 30;
+    const double h = StageSize::current().height;
     const int fullscreen = Savedata::state().fullscreen;
     Gui::moveto(x, h - 720);
     Art::getgui().radio("Start Windowed", fullscreen == 0, l.gamefontsmall);

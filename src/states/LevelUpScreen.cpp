@@ -11,7 +11,7 @@
 #include "elements/mechanics/Spellbook.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/templates/EpisodeTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"

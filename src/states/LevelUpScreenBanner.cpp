@@ -7,13 +7,13 @@
 #include "elements/display/WinCombatAnimation.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/FindersKeepers.h"
 #include "states/SceneSwitch.h"
 #include "states/TerribleCurse.h"
 #include "utils/AEAnimationManager.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -78,9 +78,8 @@ void LevelUpScreen::bannershown() {
 
 void LevelUpScreen::okbutton() {
     State& s = state();
-    const auto& screen = Screen::state();
-    Gui::moveto(screen.widthmid - ExtendedGui::state().buttonwidth * 0.5,
-                screen.heightmid + s.positions->buttonpos + OKY);
+    Gui::moveto(StageSize::current().widthmid - ExtendedGui::state().buttonwidth * 0.5,
+                StageSize::current().heightmid + s.positions->buttonpos + OKY);
     displayobjects::Button& ok = *s.button.at(0);
     if (ok.show("Ok")) LevelUpScreen::ok();
     // A banner without an outro is gone already, and its button with it.

@@ -7,8 +7,8 @@
 #include "game/locale/MyLocale.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -23,7 +23,7 @@ bool lowsingle(const std::vector<LevelUpScreen::Reward>& rewards) {
 
 void rewardheader(const std::string& text, double y) {
     LevelUpScreen::state().textfield.at(0)->drawno_translate(
-        Screen::state().widthmid, y, "[huge]" + MyLocale::translate(text), 0xFFFFFF, 1.0,
+        StageSize::current().widthmid, y, "[huge]" + MyLocale::translate(text), 0xFFFFFF, 1.0,
         MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
 
@@ -37,7 +37,7 @@ displayobjects::Button& takebutton(std::size_t i) {
 } // namespace
 
 std::vector<double> LevelUpScreen::requiredx(std::size_t n) {
-    const double m = Screen::state().widthmid;
+    const double m = StageSize::current().widthmid;
     switch (n) {
     case 3: return {m - 1104, m + 6, m + 1146};
     case 2: return {m - 504, m + 606};
@@ -47,7 +47,7 @@ std::vector<double> LevelUpScreen::requiredx(std::size_t n) {
 }
 
 std::vector<double> LevelUpScreen::offeredx(std::size_t n) {
-    const double m = Screen::state().widthmid;
+    const double m = StageSize::current().widthmid;
     switch (n) {
     case 3: return {m - 1200, m, m + 1200};
     case 2: return {m - 660, m + 660};
@@ -59,7 +59,7 @@ std::vector<double> LevelUpScreen::offeredx(std::size_t n) {
 bool LevelUpScreen::chooserequired() {
     State& s = state();
     const auto& gui = ExtendedGui::state();
-    const double mid = Screen::state().heightmid;
+    const double mid = StageSize::current().heightmid;
     const std::vector<double> xs = requiredx(s.requiredrewards.size());
     for (std::size_t i = 0; i < s.requiredrewards.size(); ++i) {
         if (s.requiredrewardstaken[i]) continue;
@@ -83,10 +83,10 @@ bool LevelUpScreen::chooserequired() {
 bool LevelUpScreen::chooseoffered() {
     State& s = state();
     const bool starting = s.state == "choosestartingequipment";
-    double y = Screen::state().heightmid + 510;
+    double y = StageSize::current().heightmid + 510;
     if (!s.eligiblerewards.empty() && s.eligiblerewards[0]->type == "boosterpack")
-        y = Screen::state().heightmid + 660;
-    if (starting) y = Screen::state().heightmid + 780;
+        y = StageSize::current().heightmid + 660;
+    if (starting) y = StageSize::current().heightmid + 780;
     const std::vector<double> xs = offeredx(s.eligiblerewards.size());
     for (std::size_t i = 0; i < s.eligiblerewards.size(); ++i) {
         const Reward r = s.eligiblerewards[i];

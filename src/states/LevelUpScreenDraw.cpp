@@ -22,6 +22,7 @@
 #include "lumenkit/Text.h"
 #include "states/Combat.h"
 #include "states/Dungeon.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -71,7 +72,7 @@ std::string congratulations() {
 
 void print(displayobjects::Print& field, double y, const std::string& text,
            const std::shared_ptr<LocaleFont>& font) {
-    field.drawno_translate(Screen::state().widthmid, y, text, 0xFFFFFF, 1.0, font,
+    field.drawno_translate(StageSize::current().widthmid, y, text, 0xFFFFFF, 1.0, font,
                            lumenkit::Text::CENTER);
 }
 
@@ -131,7 +132,7 @@ void LevelUpScreen::drawbackdrop() {
         }
     }
     if (s.alphabackground)
-        s.alphabackground->show(0, 0, screen.width, screen.height, 0x000000, s.backdropalpha);
+        s.alphabackground->show(0, 0, StageSize::current().width, StageSize::current().height, 0x000000, s.backdropalpha);
     if (s.statusbar) s.statusbar->draw(Combat::player().get());
 }
 
@@ -182,7 +183,7 @@ std::vector<LevelUpScreen::Line> LevelUpScreen::experiencetexts() {
 void LevelUpScreen::drawexperience() {
     State& s = state();
     const double b = bannery();
-    const double top = Screen::state().heightmid + b;
+    const double top = StageSize::current().heightmid + b;
     const std::string title = headline();
     if (!title.empty()) {
         print(*s.textfield[0], top + HEADLINEY, title, MyLocale::state().gamefont);
@@ -222,7 +223,7 @@ void LevelUpScreen::drawstars(double y) {
     auto& shown = red ? s.redstars : s.whitestars;
     auto& hidden = red ? s.whitestars : s.redstars;
     const std::string image = red ? "ui/bigsymbols/redstar" : "ui/bigsymbols/whitestar";
-    const double mid = Screen::state().widthmid;
+    const double mid = StageSize::current().widthmid;
     for (std::size_t i = 0; i < 2; ++i) hidden[i]->remove();
     shown[0]->show(mid - STARX, y, image, nullptr, STARALPHA, STARSCALE);
     // The picture's own width, scaled: the right star's right edge mirrors the left's.

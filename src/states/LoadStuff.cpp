@@ -4,7 +4,7 @@
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "game/app/ApplicationMain.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/cutscene/CutsceneLaunch.h"
 #include "game/locale/MyLocale.h"
@@ -23,6 +23,7 @@
 #include "starling/text/TextLocale.h"
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -75,10 +76,10 @@ void LoadStuff::drawtableerror() {
     const MyLocale::State& l = MyLocale::state();
     Screen::startrender();
     Art::gettextfield("jsonheading")
-        .drawno_translate(sc.widthmid, sc.heightmid - 180,
+        .drawno_translate(StageSize::current().widthmid, StageSize::current().heightmid - 180,
                           "Something's wrong in one of the json files:", lumenkit::Col::WHITE, 1.0,
                           l.gamefont, lumenkit::Text::CENTER);
-    Art::gettextfield("jsonbug").drawno_translate(sc.widthmid, sc.heightmid, state().jsonbug,
+    Art::gettextfield("jsonbug").drawno_translate(StageSize::current().widthmid, StageSize::current().heightmid, state().jsonbug,
                                                   lumenkit::Col::WHITE, 1.0, l.gamefontsmall,
                                                   lumenkit::Text::CENTER);
     Screen::endrender();

@@ -6,7 +6,7 @@
 #include "elements/special/Monstermode.h"
 #include "elements/special/SpecialEnemies.h"
 #include "elements/templates/EpisodeTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"

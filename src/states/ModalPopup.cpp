@@ -6,10 +6,10 @@
 #include "game/art/Art.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -20,9 +20,8 @@ struct Card {
 };
 
 Card card() {
-    const auto& s = Screen::state();
-    return {static_cast<int>(s.width * 0.25), static_cast<int>(s.height * 0.25),
-            static_cast<int>(s.width * 0.5), static_cast<int>(s.height * 0.5)};
+    return {static_cast<int>(StageSize::current().width * 0.25), static_cast<int>(StageSize::current().height * 0.25),
+            static_cast<int>(StageSize::current().width * 0.5), static_cast<int>(StageSize::current().height * 0.5)};
 }
 
 } // namespace
@@ -59,9 +58,8 @@ std::vector<double> ModalPopup::buttonxs(std::size_t n) {
 }
 
 void ModalPopup::update() {
-    const auto& s = Screen::state();
     auto& shade = Art::getfillrect("popup_shade");
-    shade.show(0, 0, s.width, s.height, 0x00000A, shadeAlpha);
+    shade.show(0, 0, StageSize::current().width, StageSize::current().height, 0x00000A, shadeAlpha);
     shade.draw();
     const Card c = card();
     auto& back = Art::getfillrect("popup_bkg");

@@ -30,6 +30,7 @@
 #include "game/locale/LocaleFont.h"
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -40,7 +41,7 @@ constexpr int BLUE = 8, GREEN = 3, REDBUTTON = 2, GREY = 0;
 enum ButtonJob { BACK, NEWMOD, MODPATH, LOAD, UNLOAD, MOVEUP, MOVEDOWN, CREATE, NEWBACK, SPARE };
 
 const auto& gui() { return ExtendedGui::state(); }
-double W() { return Screen::state().width; }
+double W() { return StageSize::current().width; }
 
 template <class T>
 std::vector<std::shared_ptr<T>> pool(std::size_t n) {
@@ -189,7 +190,7 @@ bool Modmode::addable(const std::string& id) {
 }
 
 void Modmode::detailpanel(double top) {
-    const double H = Screen::state().height;
+    const double H = StageSize::current().height;
     Art::getfillrect("currmod").show(1932, 400, W() - 1932, H - top, 0x000000, 0.5);
     print(4, 2892 + static_cast<int>(W() / 1932 * 0.5), top + 20,
           MyLocale::translate("Selected Mod"));

@@ -12,7 +12,7 @@
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/rewards/Collectible.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
@@ -30,6 +30,7 @@
 #include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
 #include "states/ViewSpellbook.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -239,7 +240,7 @@ double PickupEquipment::basey(const elements::Equipment& item) {
 }
 
 double PickupEquipment::itemx(std::size_t i) {
-    const double mid = Screen::state().widthmid;
+    const double mid = StageSize::current().widthmid;
     const std::size_t n = state().founditems.size();
     const double x0 = n == 1 ? mid : (n == 2 ? mid - ITEMSPACING / 2 : mid - ITEMSPACING);
     return x0 + ITEMSPACING * static_cast<double>(i);

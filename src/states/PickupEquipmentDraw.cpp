@@ -19,6 +19,7 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "states/ViewSpellbook.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -61,7 +62,7 @@ std::string header() {
 
 void drawpack() {
     const auto& cards = PickupEquipment::state().foundcards;
-    const double mid = Screen::state().widthmid;
+    const double mid = StageSize::current().widthmid;
     const double first =
         mid - (cards.size() == 2 ? PickupEquipment::CARDSPACING / 2 : PickupEquipment::CARDSPACING);
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -89,8 +90,8 @@ bool PickupEquipment::twobuttons() {
 void PickupEquipment::witchbuttons() {
     const State& s = state();
     const auto& gui = ExtendedGui::state();
-    const double y = Screen::state().heightmid + WITCHROW;
-    const double left = static_cast<int>(Screen::state().widthmid * 0.5);
+    const double y = StageSize::current().heightmid + WITCHROW;
+    const double left = static_cast<int>(StageSize::current().widthmid * 0.5);
     Gui::moveto(left - gui.buttonwidth * 1.2, y);
     if (const auto chosen = ViewSpellbook::state().selectedspell) {
         const auto found = s.spell;
@@ -109,7 +110,7 @@ void PickupEquipment::witchbuttons() {
 void PickupEquipment::buttons() {
     const State& s = state();
     const auto& gui = ExtendedGui::state();
-    const double mid = Screen::state().widthmid, y = Screen::state().heightmid + BUTTONROW;
+    const double mid = StageSize::current().widthmid, y = StageSize::current().heightmid + BUTTONROW;
     const bool two = twobuttons();
     Gui::moveto(two ? mid - gui.buttonwidth * 1.3 : mid - gui.halfbuttonwidth, y);
     const std::string reason = s.spaceinequipment ? "" : "(add to Backpack)";
@@ -139,7 +140,7 @@ void PickupEquipment::update() {
 
 void PickupEquipment::drawheader() {
     const State& s = state();
-    const double mid = Screen::state().widthmid;
+    const double mid = StageSize::current().widthmid;
     const bool high = s.witchmode || s.boosterpackmode;
     const double x = s.witchmode ? static_cast<int>(mid * 0.5) : mid;
     centred(0, x, high ? 90 : 72, MyLocale::translate(header()), MyLocale::state().gamefont);
@@ -154,7 +155,7 @@ void PickupEquipment::draw() {
     drawheader();
     if (s.witchmode) {
         const EquipmentPtr first = s.founditems.empty() ? nullptr : s.founditems.front();
-        Game::drawwitchpickup(Screen::state().widthmid * 0.5, 360, s.spell, first, s.spellbacking,
+        Game::drawwitchpickup(StageSize::current().widthmid * 0.5, 360, s.spell, first, s.spellbacking,
                               true);
         static const std::string prompt = "Select a spell\nto replace";
         ViewSpellbook::spellbookrender(&prompt);
@@ -165,7 +166,7 @@ void PickupEquipment::draw() {
     }
     if (!s.witchmode && twobuttons()) {
         const bool pack = s.boosterpackmode;
-        centred(1, Screen::state().widthmid, Screen::state().heightmid,
+        centred(1, StageSize::current().widthmid, StageSize::current().heightmid,
                 MyLocale::translate(pack ? "You can either collect all of them, or ignore them."
                                          : "What do you want to do?"),
                 MyLocale::state().gamefont);

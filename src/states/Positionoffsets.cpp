@@ -1,7 +1,7 @@
 #include "states/Positionoffsets.h"
 
 #include "dyn/ClassBuilder.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkitaddons/Easing.h"
 

@@ -9,9 +9,9 @@
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -28,7 +28,7 @@ const std::map<std::string, std::string>& placeicons() {
 
 } // namespace
 
-double RemixPanel::width() { return Screen::state().widthmid - 360.0; }
+double RemixPanel::width() { return StageSize::current().widthmid - 360.0; }
 
 RemixPanel::RemixPanel()
     : backingpanel(Game::createbackingpanel()),

@@ -3,17 +3,17 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Reflected.h"
 #include "elements/templates/RemixTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Scene.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Dungeon.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -127,7 +127,7 @@ void Remixstate::giveremix(const std::string& name) {
 }
 
 double Remixstate::sloty(std::int32_t slot) {
-    return Screen::state().heightmid - state().totalremixes * 168.0 + slot * 336.0 + 30.0;
+    return StageSize::current().heightmid - state().totalremixes * 168.0 + slot * 336.0 + 30.0;
 }
 
 void Remixstate::addremix(const RemixPtr& remix, double x, double y) {

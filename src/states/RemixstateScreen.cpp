@@ -8,7 +8,7 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "elements/templates/RemixTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
@@ -27,6 +27,7 @@
 #include "states/Dungeon.h"
 #include "states/RemixPanel.h"
 #include "states/Remixstate.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -139,11 +140,11 @@ void Remixstate::initstate(const std::string& name) {
     if (name == "selection" || name == "premadeselection") {
         s.selectedremix = -1;
         const bool premade = name == "premadeselection";
-        s.elementpositions[0] = {premade ? sc.width * 2.0 : sc.widthmid * 1.5 - 60,
-                                 sc.heightmid - 540.0};
-        s.elementpositions[1] = {sc.widthmid + 120.0,
-                                 premade ? sloty(getfirstemptyslot()) : sc.heightmid - 336.0};
-        s.elementpositions[2] = {sc.widthmid + 120.0, static_cast<double>(sc.heightmid)};
+        s.elementpositions[0] = {premade ? StageSize::current().width * 2.0 : StageSize::current().widthmid * 1.5 - 60,
+                                 StageSize::current().heightmid - 540.0};
+        s.elementpositions[1] = {StageSize::current().widthmid + 120.0,
+                                 premade ? sloty(getfirstemptyslot()) : StageSize::current().heightmid - 336.0};
+        s.elementpositions[2] = {StageSize::current().widthmid + 120.0, static_cast<double>(StageSize::current().heightmid)};
     }
 }
 
@@ -156,7 +157,7 @@ std::string Remixstate::emptyslotlabel(std::int32_t slot) {
 void Remixstate::drawslots() {
     const State& s = state();
     const Screen::State& sc = Screen::state();
-    const double px = sc.widthmid - std::floor(RemixPanel::width() * 0.5);
+    const double px = StageSize::current().widthmid - std::floor(RemixPanel::width() * 0.5);
     for (std::int32_t i = 0;
          i < s.totalremixes && i < static_cast<std::int32_t>(s.remixpanel.size()); ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -173,7 +174,7 @@ void Remixstate::choose(std::int32_t card) {
     s.selectedremix = card;
     s.state = "selection_1";
     s.statedelay = 0.5 / speed();
-    const double half = Screen::state().widthmid;
+    const double half = StageSize::current().widthmid;
     const auto out = [half](std::size_t i) {
         tweenpoint(i, false, state().elementpositions[i].x + half, &Easing::backOut);
     };
@@ -182,7 +183,7 @@ void Remixstate::choose(std::int32_t card) {
         out(2);
     } else {
         out(1);
-        tweenpoint(2, true, Screen::state().heightmid - 150.0, &Easing::easeInSine);
+        tweenpoint(2, true, StageSize::current().heightmid - 150.0, &Easing::easeInSine);
     }
     tweenpoint(0, false, s.elementpositions[0].x + half, &Easing::backOut, [] {
         Game::delaycall(
@@ -286,21 +287,21 @@ void Remixstate::update() {
     }
     const Screen::State& sc = Screen::state();
     auto& shade = Art::getfillrect("remixshade");
-    shade.show(0, 0, sc.width, sc.height, lumenkit::Col::BLACK, 0.5);
+    shade.show(0, 0, StageSize::current().width, StageSize::current().height, lumenkit::Col::BLACK, 0.5);
     shade.draw();
     if (s.previewmode) {
-        title("remixtitle", sc.widthmid, 30, "Current rule changes");
+        title("remixtitle", StageSize::current().widthmid, 30, "Current rule changes");
         drawslots();
-        Gui::moveto(2350, sc.height - 192);
+        Gui::moveto(2350, StageSize::current().height - 192);
         if (Art::getbutton("remixback").showanddraw("Back")) {
             Dungeon::state().dontrestartmusic = true;
             returntodungeon();
         }
     } else {
         auto& left = Art::getfillrect("remixleft");
-        left.show(0, 0, sc.widthmid, sc.height, lumenkit::Col::BLACK, 0.25);
+        left.show(0, 0, StageSize::current().widthmid, StageSize::current().height, lumenkit::Col::BLACK, 0.25);
         left.draw();
-        title("remixtitle", sc.widthmid * 0.5 - 60, 72, "Current rule changes");
+        title("remixtitle", StageSize::current().widthmid * 0.5 - 60, 72, "Current rule changes");
         drawslots();
     }
     if (s.statedelay > 0) s.statedelay = std::max(0.0, s.statedelay - Game::state().deltatime);

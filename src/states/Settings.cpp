@@ -12,7 +12,8 @@
 #include "displayobjects/TooltipManager.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
-#include "game/app/BuildConfig.h"
+#include "game/state/StageSize.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/data/Mods.h"
@@ -50,7 +51,7 @@ bool takesinput(const std::string& page) {
            page == "credits";
 }
 
-double closingrowy(bool hd) { return screen().heightmid - 402 + (hd ? 960 : 720); }
+double closingrowy(bool hd) { return StageSize::current().heightmid - 402 + (hd ? 960 : 720); }
 
 } // namespace
 
@@ -172,22 +173,20 @@ void Settings::displaysettingsmenu() {
 }
 
 void Settings::showbackground(double alpha) {
-    const auto& sc = screen();
-    state().settingsmenu_background->show(0, 0, sc.width, sc.height, 0x000000, alpha);
+    state().settingsmenu_background->show(0, 0, StageSize::current().width, StageSize::current().height, 0x000000, alpha);
 }
 
 void Settings::showtitle(const std::string& title) {
-    state().text[8]->drawtranslate(screen().widthmid, screen().heightmid - 924, title, 0xFFFFFF,
+    state().text[8]->drawtranslate(StageSize::current().widthmid, StageSize::current().heightmid - 924, title, 0xFFFFFF,
                                    1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
 
 void Settings::showoptions() {
-    const auto& sc = screen();
     showbackground(0.8);
     showversioninfo();
     showtitle("Settings");
     const double rows[4] = {-702, -402, -162, 78};
-    for (int c = 0; c < 4; ++c) showvolumemixer(sc.widthmid - 450, sc.heightmid + rows[c], 0, c);
+    for (int c = 0; c < 4; ++c) showvolumemixer(StageSize::current().widthmid - 450, StageSize::current().heightmid + rows[c], 0, c);
     displaymodebutton();
     languagebutton();
     if (currentsceneis("states.Title")) modsbutton();
@@ -196,7 +195,7 @@ void Settings::showoptions() {
     closingrow(closingrowy(hd));
     const auto& b = BuildConfig::state();
     if (b.show_progresseditor || (b.debug_testingprogress && Input::pressed(Key::SHIFT))) {
-        Gui::moveto(60, sc.height - 1.2 * gui().buttonheight);
+        Gui::moveto(60, StageSize::current().height - 1.2 * gui().buttonheight);
         if (Art::getbutton("progresseditor").showanddraw("Edit Progress", RED)) {
             state().showdebuginfo = "progress";
             state().progressscrollposition = 0;
@@ -206,14 +205,14 @@ void Settings::showoptions() {
 }
 
 void Settings::displaymodebutton() {
-    Gui::moveto(screen().width - gui().buttonwidth - 60, 120);
+    Gui::moveto(StageSize::current().width - gui().buttonwidth - 60, 120);
     const bool full = Screen::get_fullscreen();
     if (state().button[2]->showanddraw(full ? "Windowed" : "Fullscreen", GREY))
         Screen::set_fullscreen(!full); // saves the settings itself
 }
 
 void Settings::languagebutton() {
-    Gui::moveto(screen().width - gui().buttonwidth - 60, 300);
+    Gui::moveto(StageSize::current().width - gui().buttonwidth - 60, 300);
     if (!Art::getbutton().showanddraw("Language", GREY, "(requires restart)")) return;
     FadeControl::fadeout(FadeControl::completion([] {
         Savedata::state().languageselected = false;
@@ -237,7 +236,7 @@ bool Settings::hdtoggle() {
     const bool shown = currentsceneis("states.Title") && Game::state().has4kassets &&
                        BuildConfig::state().show_hdspritesoption;
     if (!shown) return false;
-    Gui::moveto(screen().widthmid - gui().halfbuttonwidth, screen().heightmid + 318);
+    Gui::moveto(StageSize::current().widthmid - gui().halfbuttonwidth, StageSize::current().heightmid + 318);
     const bool current = Screen::state().use4kassets;
     const bool chosen = state().use4kassetscontrol->radio("Use HD sprites", current);
     if (chosen == current) return true;
@@ -257,7 +256,7 @@ bool Settings::hdtoggle() {
 void Settings::closingrow(double y) {
     auto& s = state();
     const auto& g = gui();
-    const double cx = screen().widthmid;
+    const double cx = StageSize::current().widthmid;
     if (currentscenein(s.states_nobacktotitle)) {
         Gui::moveto(cx - g.halfbuttonwidth, y);
         if (s.button[0]->showanddraw("Close options", GREY)) closeoptions();
@@ -300,7 +299,7 @@ std::string Settings::animationspeedname(double speed) {
 
 void Settings::animationslider(double yoffset) {
     auto& s = state();
-    const double cx = screen().widthmid, cy = screen().heightmid;
+    const double cx = StageSize::current().widthmid, cy = StageSize::current().heightmid;
     Gui::moveto(cx - 450, cy - 402 + 960 + yoffset);
     s.animationspeed = s.animationspeedslider->slider(900, 0.5, 1.0, s.animationspeed);
     s.animationspeedlabel->drawtranslate(
@@ -355,13 +354,13 @@ void Settings::showversioninfo() {
     const int bits = static_cast<int>(sizeof(void*) * 8);
     const std::string line =
         "[80%]" + version + ", " + buildpart(bits, renderer, Mods::state().active);
-    state().versioninfotext[0]->drawno_translate(screen().width - 90, 10, line, 0xFFFFFF, 1.0,
+    state().versioninfotext[0]->drawno_translate(StageSize::current().width - 90, 10, line, 0xFFFFFF, 1.0,
                                                  MyLocale::state().gamefontsmall,
                                                  lumenkit::Text::RIGHT);
 }
 
 void Settings::optionsbutton() {
-    Gui::moveto(60, screen().height - 1.2 * gui().buttonheight);
+    Gui::moveto(60, StageSize::current().height - 1.2 * gui().buttonheight);
     if (state().button[1]->showanddraw("Options", GREY)) state().showdebuginfo.clear();
 }
 

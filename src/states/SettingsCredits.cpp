@@ -10,9 +10,9 @@
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -29,7 +29,7 @@ struct CreditsWalk {
         if (c.role == "Beta Testing" && c.role == c.category) secondcolumn = !secondcolumn;
     }
     void show(const elements::templates::CreditTemplate& c, const std::string& n) {
-        const double cx = Screen::state().widthmid;
+        const double cx = StageSize::current().widthmid;
         const auto& l = MyLocale::state();
         if (c.category != category) {
             if (!category.empty()) y += 120;
@@ -73,7 +73,7 @@ double Settings::creditsscrollmax(std::size_t records) {
 }
 
 void Settings::showcredits() {
-    const double cx = Screen::state().widthmid, cy = Screen::state().heightmid;
+    const double cx = StageSize::current().widthmid, cy = StageSize::current().heightmid;
     showbackground(0.8);
     showversioninfo();
     showtitle("Credits");
@@ -105,8 +105,8 @@ void Settings::scrollcredits(std::size_t records) {
     position = std::min(std::max(position, 0.0), top);
     // Ten records or fewer fit the page: nothing to scroll.
     if (top <= 0) return;
-    Gui::moveto(Screen::state().widthmid + 960, 360);
-    position = Art::getgui().scrollbar(Screen::state().height - 600, 0, top, position);
+    Gui::moveto(StageSize::current().widthmid + 960, 360);
+    position = Art::getgui().scrollbar(StageSize::current().height - 600, 0, top, position);
 }
 
 } // namespace states

@@ -16,6 +16,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Mouse.h"
 #include "states/DebugSettings.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -40,7 +41,7 @@ void setrecord(const std::shared_ptr<elements::templates::EpisodeTemplate>& e, i
 // A progress tool: the sound, the action, the flash (unless told otherwise).
 bool tool(double y, const char* label, const char* second, bool flash = true) {
     const auto& g = ExtendedGui::state();
-    Gui::moveto(Screen::state().widthmid - g.halfbuttonwidth, Screen::state().heightmid + y);
+    Gui::moveto(StageSize::current().widthmid - g.halfbuttonwidth, StageSize::current().heightmid + y);
     if (!Art::getbutton(label).showanddraw(label, 0, second)) return false;
     if (flash) audio::AudioControl::play("selectcharacter");
     return true;
@@ -124,8 +125,8 @@ void Settings::scrollprogress() {
     else if (wheel < 0)
         position += 1;
     position = std::clamp(position, 0.0, PROGRESSMAX);
-    Gui::moveto(Screen::state().width - 240, 360);
-    position = Art::getgui().scrollbar(Screen::state().height - 480, 0, PROGRESSMAX, position);
+    Gui::moveto(StageSize::current().width - 240, 360);
+    position = Art::getgui().scrollbar(StageSize::current().height - 480, 0, PROGRESSMAX, position);
 }
 
 void Settings::showprogresseditor() {

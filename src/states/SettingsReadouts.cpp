@@ -9,16 +9,16 @@
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/turns/CombatCommand.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Audio.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Sound.h"
 #include "lumenkit/Text.h"
 #include "states/Combat.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -170,7 +170,7 @@ void Settings::showsound() {
     for (const auto& name : playing)
         if (std::find(history.begin(), history.end(), name) == history.end())
             history.insert(history.begin(), name);
-    const double x = Screen::state().width - 30;
+    const double x = StageSize::current().width - 30;
     readoutline("audiopoolheading", x, 30,
                 "[yellow]Sound pool (" + std::to_string(pool.size()) + "):", WHITE,
                 lumenkit::Text::RIGHT);
@@ -185,7 +185,7 @@ void Settings::showsound() {
     }
     // The music beside the sounds, from the middle of the screen.
     const auto music = debugaudiolist();
-    const double mx = Screen::state().widthmid;
+    const double mx = StageSize::current().widthmid;
     readoutline("audiolistheading", mx, 30,
                 "[yellow]Music pool (" + std::to_string(music.size()) + "):", WHITE,
                 lumenkit::Text::RIGHT);

@@ -31,6 +31,7 @@
 #include "states/NodeVisit.h"
 #include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -273,7 +274,7 @@ bool Shopstate::drawgoods() {
         if (i >= xs.size()) continue;
         const RewardPtr card = goods()[i];
         card->draw(xs[i], CARDY);
-        const double x = xs[i] - gui.buttonwidth * 0.5, y = Screen::state().heightmid + 450;
+        const double x = xs[i] - gui.buttonwidth * 0.5, y = StageSize::current().heightmid + 450;
         Gui::moveto(x, y);
         const std::string n = std::to_string(i);
         auto vars = std::make_shared<dyn::Dict>();
@@ -298,7 +299,7 @@ bool Shopstate::drawgoods() {
 }
 
 void Shopstate::exitbutton() {
-    Gui::moveto(EXITX, Screen::state().height - EXITRISE);
+    Gui::moveto(EXITX, StageSize::current().height - EXITRISE);
     displayobjects::Button& b = Art::getbutton("exitbutton");
     if (b.show("Exit", 0, "", true)) NodeVisit::fadethen(&Shopstate::leave);
     b.draw();
@@ -320,7 +321,7 @@ void Shopstate::leavefinale() {
 void Shopstate::speech() {
     State& s = state();
     if (!s.textbox) return;
-    const double y = Screen::state().heightmid - 200;
+    const double y = StageSize::current().heightmid - 200;
     if (s.gift.step != 0) {
         s.gift.frame({"Yolanda", "chat_yolanda", 2700, y, lumenkit::Text::RIGHT, 6},
                      &Shopstate::leavefinale);

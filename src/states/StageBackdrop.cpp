@@ -3,8 +3,8 @@
 #include "displayobjects/FillRect.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "game/art/Art.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Core.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -19,8 +19,7 @@ void StageBackdrop::draw() {
         background->draw();
     }
     if (!alphabox) return;
-    const auto& s = Screen::state();
-    alphabox->show(0, 0, s.width, s.height, 0x000000, 0.5);
+    alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0x000000, 0.5);
     alphabox->draw();
 }
 
@@ -33,11 +32,10 @@ void StageBackdrop::dispose() {
 
 void StageBackdrop::fitscreen() {
     if (!background) return;
-    const auto& s = Screen::state();
-    background->x = -s.widthmid;
-    background->y = -s.heightmid;
-    background->set_width(s.width);
-    background->set_height(s.height);
+    background->x = -StageSize::current().widthmid;
+    background->y = -StageSize::current().heightmid;
+    background->set_width(StageSize::current().width);
+    background->set_height(StageSize::current().height);
 }
 
 } // namespace states

@@ -10,13 +10,12 @@
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/LevelUpReward.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
@@ -26,6 +25,7 @@
 #include "states/Combat.h"
 #include "states/SceneOperations.h"
 #include "states/Title.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -54,7 +54,7 @@ void slide(double* field, double to, double delay, std::function<void()> complet
 
 void text(std::size_t i, double y, const std::string& line,
           const displayobjects::Print::FontPtr& font) {
-    Curse::state().textfield[i]->drawno_translate(Screen::state().widthmid, y, line,
+    Curse::state().textfield[i]->drawno_translate(StageSize::current().widthmid, y, line,
                                                   lumenkit::Col::WHITE, 1.0, font);
 }
 
@@ -76,8 +76,8 @@ TerribleCurse::State& TerribleCurse::state() {
 
 double TerribleCurse::choicex(std::size_t i, std::size_t n) {
     static const std::vector<std::vector<double>> offsets = {{0}, {-540, 540}, {-1080, 0, 1080}};
-    if (n == 0 || n > offsets.size() || i >= n) return Screen::state().widthmid;
-    return Screen::state().widthmid + offsets[n - 1][i];
+    if (n == 0 || n > offsets.size() || i >= n) return StageSize::current().widthmid;
+    return StageSize::current().widthmid + offsets[n - 1][i];
 }
 
 void TerribleCurse::disposeoffer() {
@@ -123,7 +123,7 @@ bool TerribleCurse::offer() {
     }
     if (s.blindchoices == 1 && s.crumbleequipment.size() >= 2) s.choicevisibility.back() = false;
     if (s.crumbleequipment.empty()) return false;
-    s.screenoffsety = -Screen::state().height;
+    s.screenoffsety = -StageSize::current().height;
     slide(&s.screenoffsety, 0, 0);
     return true;
 }
@@ -150,7 +150,7 @@ bool TerribleCurse::pick(std::size_t i) {
         i >= s.crumbleequipment.size())
         return false;
     s.selectedskill = static_cast<std::int32_t>(i);
-    const double up = -Screen::state().height;
+    const double up = -StageSize::current().height;
     if (s.choicevisibility[i]) {
         s.selectedskill = -2;
         const CardPtr card = s.crumbleequipment[i];
@@ -160,11 +160,11 @@ bool TerribleCurse::pick(std::size_t i) {
     }
     s.blindskillanimationstate = "selected";
     if (s.crumbleequipment.size() == 2) {
-        s.blindgadgetposx = Screen::state().widthmid + 540;
+        s.blindgadgetposx = StageSize::current().widthmid + 540;
         s.blindgadgetposy = s.screenoffsety + 240;
     }
     slide(&s.screenoffsety, up, 0);
-    slide(&s.blindgadgetposx, Screen::state().widthmid, 0.1, [] { reveal(); });
+    slide(&s.blindgadgetposx, StageSize::current().widthmid, 0.1, [] { reveal(); });
     return true;
 }
 
@@ -255,7 +255,7 @@ void TerribleCurse::drawblind() {
     const double x = s.blindgadgetposx, y = s.blindgadgetposy;
     if (s.blindskillanimationstate != "selected") {
         Art::gettextfield("scrapped")
-            .drawno_translate(Screen::state().widthmid, 72, scrappedname(), lumenkit::Col::WHITE,
+            .drawno_translate(StageSize::current().widthmid, 72, scrappedname(), lumenkit::Col::WHITE,
                               1.0, MyLocale::state().gamefont);
         card->update();
     }
@@ -264,7 +264,7 @@ void TerribleCurse::drawblind() {
     if (!clicked || s.blindskillanimationstate != "reveal") return;
     s.blindskillanimationstate = "complete";
     const RewardPtr gadget = s.newgadget[i];
-    slide(&s.blindgadgetposy, -Screen::state().height, 0.1,
+    slide(&s.blindgadgetposy, -StageSize::current().height, 0.1,
           [card, gadget] { scrap(card, gadget); });
 }
 

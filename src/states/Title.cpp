@@ -9,7 +9,7 @@
 #include "dyn/ClassBuilder.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/LocaleFont.h"
@@ -32,6 +32,7 @@
 #include "states/Episodestate.h"
 #include "states/SceneSwitch.h"
 #include "utils/MissingTranslations.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -186,7 +187,7 @@ void Title::partnerlogo() {
     const double w = lumenkit::Gfx::imagewidth(image) + 32;
     const double h = lumenkit::Gfx::imageheight(image) + 32;
     const auto& s = Screen::state();
-    Gui::moveto(s.width - w, s.height - h);
+    Gui::moveto(StageSize::current().width - w, StageSize::current().height - h);
     const double x = Gui::get_x(), y = Gui::get_y();
     const bool pointed = !lumenkit::Input::suppress() &&
                          lumenkit::Geom::inbox(s.mousex, s.mousey, x - 16, y - 16, w, h);
@@ -197,8 +198,8 @@ void Title::partnerlogo() {
 void Title::menu() {
     State& s = state();
     const auto& b = BuildConfig::state();
-    const double x = Screen::state().widthmid + 1.5 * ExtendedGui::state().buttonwidth;
-    const double h = Screen::state().height;
+    const double x = StageSize::current().widthmid + 1.5 * ExtendedGui::state().buttonwidth;
+    const double h = StageSize::current().height;
     constexpr int blue = 8;
     Gui::moveto(x, h - (b.debug_showtranslatormode ? 900 : 700));
     if (s.button[0]->showanddraw("Play", blue, "", !s.onlywarriorunlocked)) {

@@ -12,7 +12,7 @@
 #include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
@@ -30,6 +30,7 @@
 #include "lumenkit/Text.h"
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -95,7 +96,7 @@ void TranslatorState::update() {
 }
 
 void TranslatorState::mainmenu() {
-    const double mid = Screen::state().widthmid, x = mid - ExtendedGui::state().halfbuttonwidth;
+    const double mid = StageSize::current().widthmid, x = mid - ExtendedGui::state().halfbuttonwidth;
     centred(mid, 60, "Translator Testing Mode");
     Gui::moveto(x, 600);
     if (Art::getbutton().showanddraw("Cutscene Test", GREEN))
@@ -171,7 +172,7 @@ void TranslatorState::list(bool enemies) {
     State& s = state();
     const auto& sc = Screen::state();
     auto& panel = Art::getfillrect("translatorpanel");
-    panel.show(0, 0, LISTWIDTH, sc.height, lumenkit::Col::BLACK, 0.5);
+    panel.show(0, 0, LISTWIDTH, StageSize::current().height, lumenkit::Col::BLACK, 0.5);
     panel.draw();
     const int n = static_cast<int>(s.equiplist.size());
     if (n > ROWS) {
@@ -179,7 +180,7 @@ void TranslatorState::list(bool enemies) {
             scrolled(s.equipmentlistscrollbar, lumenkit::Mouse::mousewheel());
         Gui::moveto(LISTWIDTH, 0);
         s.equipmentlistscrollbar = Art::getgui("translatorscroll")
-                                       .scrollbar(sc.height, 0, n - ROWS, s.equipmentlistscrollbar);
+                                       .scrollbar(StageSize::current().height, 0, n - ROWS, s.equipmentlistscrollbar);
     }
     const std::string id = enemies ? "enemylist" : "equiplist";
     for (int row = 0; row < ROWS; ++row) {
@@ -223,13 +224,12 @@ void TranslatorState::selectitem(const std::string& name) {
     }
     if (!s.selectedequip) return;
     auto& card = *s.selectedequip;
-    const auto& sc = Screen::state();
     if (BuildConfig::state().show_upgradedandweakenedineditor) {
-        card.x = sc.widthmid - card.width - 2;
-        card.y = sc.heightmid - card.height - 2;
+        card.x = StageSize::current().widthmid - card.width - 2;
+        card.y = StageSize::current().heightmid - card.height - 2;
         return;
     }
-    card.x = static_cast<int>((sc.width - LISTWIDTH) * 0.5) + LISTWIDTH -
+    card.x = static_cast<int>((StageSize::current().width - LISTWIDTH) * 0.5) + LISTWIDTH -
              static_cast<int>(card.width * 0.5);
     card.y = 1110 - static_cast<int>(card.height * 0.5);
 }
@@ -266,14 +266,13 @@ void TranslatorState::speak(Fighter& f, const std::string& key) {
 void TranslatorState::enemypage() {
     State& s = state();
     list(true);
-    const auto& sc = Screen::state();
     if (const auto f = monster()) {
         if (!f->graphic) Art::changemonster(*f);
-        f->x = sc.widthmid - 400;
+        f->x = StageSize::current().widthmid - 400;
         f->y = 780;
         f->show(0, 0, 0);
         f->update();
-        const double x = sc.widthmid + 540;
+        const double x = StageSize::current().widthmid + 540;
         if (f->hassuper) {
             centred(x, 1520, "Super " + f->name);
         } else {
@@ -284,7 +283,7 @@ void TranslatorState::enemypage() {
         }
         double y = 120;
         for (const auto& [label, key] : speechlines(*f)) {
-            Gui::moveto(sc.width - 1.2 * ExtendedGui::state().buttonwidth, y);
+            Gui::moveto(StageSize::current().width - 1.2 * ExtendedGui::state().buttonwidth, y);
             if (Art::getbutton("speech" + key).showanddraw(label, GRAY)) speak(*f, key);
             y += 180;
         }
@@ -299,14 +298,13 @@ void TranslatorState::enemypage() {
             s.enemyspeaking_lastwords = false;
         }
     }
-    backbutton(sc.widthmid - ExtendedGui::state().halfbuttonwidth + 540);
+    backbutton(StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth + 540);
 }
 
 void TranslatorState::itempage() {
     State& s = state();
     list(false);
-    const auto& sc = Screen::state();
-    backbutton(static_cast<int>((sc.width - LISTWIDTH) * 0.5) -
+    backbutton(static_cast<int>((StageSize::current().width - LISTWIDTH) * 0.5) -
                ExtendedGui::state().halfbuttonwidth + LISTWIDTH);
     if (!s.selectedequip) return;
     auto& card = *s.selectedequip;

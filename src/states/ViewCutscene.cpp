@@ -19,6 +19,7 @@
 #include "states/SceneOperations.h"
 #include "states/SceneSwitch.h"
 #include "states/TranslatorState.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -80,9 +81,8 @@ void ViewCutscene::drawstage() {
         background.update();
         background.draw();
     }
-    const auto& screen = Screen::state();
     if (s.scenealpha < 1.0 && s.alphabox)
-        s.alphabox->show(0, 0, screen.width, screen.height, 0, 1.0 - s.scenealpha);
+        s.alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0, 1.0 - s.scenealpha);
     for (const auto& layer : s.sprites) {
         if (!layer) continue;
         for (const auto& [name, sprite] : *layer) {
@@ -95,8 +95,8 @@ void ViewCutscene::drawstage() {
 void ViewCutscene::drawtestpage() {
     DebugSettings::cutscenechecker();
     const auto& gui = ExtendedGui::state();
-    Gui::moveto(Screen::state().widthmid - gui.halfbuttonwidth,
-                Screen::state().height - 1.5 * gui.buttonheight);
+    Gui::moveto(StageSize::current().widthmid - gui.halfbuttonwidth,
+                StageSize::current().height - 1.5 * gui.buttonheight);
     if (Art::getbutton().showanddraw("Back"))
         FadeControl::fadeout(FadeControl::completion([] {
             changescene(TranslatorState::reflection());

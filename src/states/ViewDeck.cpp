@@ -29,6 +29,7 @@
 #include "states/Carousel.h"
 #include "states/Dungeon.h"
 #include "states/SceneSwitch.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -137,28 +138,27 @@ void ViewDeck::drawtitle() {
     const bool deck = text.empty() && v.find("viewdeck") != std::string::npos;
     if (deck) text = "[huge]" + MyLocale::translate("Deck");
     if (!text.empty())
-        print("viewdecktitle", Screen::state().widthmid, 120, text,
+        print("viewdecktitle", StageSize::current().widthmid, 120, text,
               deck ? l.headerfont : l.gamefont);
 }
 
 void ViewDeck::drawconfirmation() {
     const State& s = state();
-    const auto& screen = Screen::state();
     const auto& l = MyLocale::state();
     const CardPtr card = chosencard();
     auto& e = *card->equipment;
-    e.x = screen.widthmid - static_cast<int>(1.5 * e.width) + 120;
-    e.y = s.deckyoffset + screen.heightmid - static_cast<int>(e.height / 2);
+    e.x = StageSize::current().widthmid - static_cast<int>(1.5 * e.width) + 120;
+    e.y = s.deckyoffset + StageSize::current().heightmid - static_cast<int>(e.height / 2);
     e.draw();
     if (!e.upgradetype.empty() && s.upgradedcard) {
-        Art::getdrawimage().show(screen.widthmid - 90, screen.heightmid - 90,
+        Art::getdrawimage().show(StageSize::current().widthmid - 90, StageSize::current().heightmid - 90,
                                  "combat/endturnarrow");
         auto& u = *s.upgradedcard->equipment;
-        u.x = screen.widthmid - 120 + static_cast<int>(u.width / 2);
-        u.y = s.deckyoffset + screen.heightmid - static_cast<int>(u.height / 2);
+        u.x = StageSize::current().widthmid - 120 + static_cast<int>(u.width / 2);
+        u.y = s.deckyoffset + StageSize::current().heightmid - static_cast<int>(u.height / 2);
         u.draw();
     } else if (e.upgradetype.empty()) {
-        print("viewdeckcannot", screen.width * 2 / 3, 540, MyLocale::translate("Cannot upgrade"),
+        print("viewdeckcannot", StageSize::current().width * 2 / 3, 540, MyLocale::translate("Cannot upgrade"),
               l.gamefontsmall);
     }
     const std::string effect = Gamedata::upgradeeffect(e.upgradetype);
@@ -169,7 +169,7 @@ void ViewDeck::drawconfirmation() {
     dyn::Value vars = dyn::Value::object();
     vars.asDict().set("equipname", dyn::Value(MyLocale::translate(e.name)));
     vars.asDict().set("upgradedescription", dyn::Value(MyLocale::translate(effect)));
-    print("viewdeckexplain", screen.widthmid, 252,
+    print("viewdeckexplain", StageSize::current().widthmid, 252,
           MyLocale::variablestring(MyLocale::translate(line), vars), l.gamefontsmall);
 }
 
@@ -193,18 +193,17 @@ void ViewDeck::drawfinalepanel(double x, double y, double width) {
 
 void ViewDeck::drawrow() {
     const State& s = state();
-    const auto& screen = Screen::state();
     const auto centred = static_cast<std::size_t>(std::floor(s.actualscrollposition + 0.5));
     const double lift = servicemode(s.viewtype) ? 192 : 48;
     for (std::size_t i = 0; i < cards().size(); ++i) {
         const CardPtr& card = cards()[i];
         auto& e = *card->equipment;
         e.x = (static_cast<double>(i) - s.actualscrollposition) * Carousel::SPACING +
-              screen.widthmid - static_cast<int>(e.width / 2);
-        e.y = s.deckyoffset + screen.heightmid - static_cast<int>(e.height / 2);
+              StageSize::current().widthmid - static_cast<int>(e.width / 2);
+        e.y = s.deckyoffset + StageSize::current().heightmid - static_cast<int>(e.height / 2);
         if (i == centred) e.y -= lift;
-        const bool seen = e.x >= -e.width && e.x < screen.width && e.y >= -e.height &&
-                          e.y < screen.height && !lumenkit::Input::suppress();
+        const bool seen = e.x >= -e.width && e.x < StageSize::current().width && e.y >= -e.height &&
+                          e.y < StageSize::current().height && !lumenkit::Input::suppress();
         if (!seen) {
             // Far cards keep no display objects: a large deck costs only what is on screen.
             card->dispose();
@@ -219,9 +218,8 @@ void ViewDeck::drawservice() {
     const State& s = state();
     const CardPtr card = chosencard();
     if (!card || s.actualscrollposition != s.targetscrollposition) return;
-    const auto& screen = Screen::state();
-    Gui::moveto(screen.widthmid - ExtendedGui::state().halfbuttonwidth,
-                screen.heightmid + 300 + s.deckyoffset + s.controlsyoffset);
+    Gui::moveto(StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth,
+                StageSize::current().heightmid + 300 + s.deckyoffset + s.controlsyoffset);
     const auto& e = *card->equipment;
     if (s.viewtype == "copyshop") {
         if (isfinal(e))
@@ -298,9 +296,8 @@ void ViewDeck::leave(bool service) {
 
 void ViewDeck::drawbottom() {
     const State& s = state();
-    const auto& screen = Screen::state();
     const auto& gui = ExtendedGui::state();
-    const double y = screen.height - 192;
+    const double y = StageSize::current().height - 192;
     const auto& v = s.viewtype;
     const bool known = s.returnscene == "dungeon" || s.returnscene == "shop";
     if (v == "viewdeck") {
@@ -308,13 +305,13 @@ void ViewDeck::drawbottom() {
         Gui::moveto(2350, y);
         if (Art::getbutton().showanddraw("Back") && known) leave(false);
     } else if (v == "upgrade_confirm") {
-        Gui::moveto(screen.widthmid - gui.buttonwidth * 1.3, y);
+        Gui::moveto(StageSize::current().widthmid - gui.buttonwidth * 1.3, y);
         if (Art::getbutton().showanddraw("Confirm")) confirmupgrade();
-        Gui::moveto(screen.widthmid + gui.buttonwidth * 0.3, y);
+        Gui::moveto(StageSize::current().widthmid + gui.buttonwidth * 0.3, y);
         if (Art::getbutton().showanddraw("Back")) state().viewtype = "upgrade";
     } else if (servicemode(v) || v == "copyshop_complete" || v == "delete_complete" ||
                v == "upgrade_complete") {
-        Gui::moveto(screen.widthmid - gui.halfbuttonwidth, y);
+        Gui::moveto(StageSize::current().widthmid - gui.halfbuttonwidth, y);
         if (Art::getbutton().showanddraw("Leave") && known) leave(true);
     }
 }
@@ -323,7 +320,7 @@ void ViewDeck::update() {
     Screen::startupdate();
     drawbackground();
     if (cards().empty()) {
-        print("viewdeckempty", Screen::state().widthmid, Screen::state().heightmid,
+        print("viewdeckempty", StageSize::current().widthmid, StageSize::current().heightmid,
               MyLocale::translate("Oh no! You've got no cards left!"), MyLocale::state().gamefont);
     } else {
         drawtitle();

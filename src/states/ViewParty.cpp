@@ -27,6 +27,7 @@
 #include "states/Carousel.h"
 #include "states/Dungeon.h"
 #include "states/SceneSwitch.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -104,16 +105,15 @@ void ViewParty::drawbackground() {
 
 void ViewParty::drawcards() {
     const State& s = state();
-    const auto& screen = Screen::state();
     for (std::size_t i = 0; i < s.previewcards.size(); ++i) {
         auto& card = *s.previewcards[i];
-        card.x = screen.widthmid - static_cast<int>(card.width * 0.5) +
+        card.x = StageSize::current().widthmid - static_cast<int>(card.width * 0.5) +
                  (static_cast<double>(i) - s.actualscrollposition) * Carousel::SPACING;
-        card.y = screen.heightmid + s.deckyoffset - static_cast<int>(card.height * 0.5);
+        card.y = StageSize::current().heightmid + s.deckyoffset - static_cast<int>(card.height * 0.5);
         if (i == nearest()) card.y -= s.viewtype == "apple" ? 192 : 48;
         const bool seen =
             lumenkit::Geom::inbox(card.x, card.y, -card.width, -card.height,
-                                  screen.width + card.width, screen.height + card.height);
+                                  StageSize::current().width + card.width, StageSize::current().height + card.height);
         if (seen && !lumenkit::Input::suppress())
             card.drawwithoutskills();
         else
@@ -127,9 +127,8 @@ void ViewParty::drawheal() {
     const auto& list = Party::state().cardlist;
     const auto index = static_cast<std::size_t>(std::max(s.targetscrollposition, 0.0));
     if (index >= list.size() || !list[index]) return;
-    const auto& screen = Screen::state();
-    Gui::moveto(screen.widthmid - ExtendedGui::state().halfbuttonwidth,
-                screen.heightmid + 300 + s.deckyoffset + s.controlsyoffset);
+    Gui::moveto(StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth,
+                StageSize::current().heightmid + 300 + s.deckyoffset + s.controlsyoffset);
     if (list[index]->hp == list[index]->maxhp) {
         displayobjects::Button& b = Art::getbutton("appleunavailable");
         b.unavailableshow("Heal", "At max health");
@@ -140,7 +139,7 @@ void ViewParty::drawheal() {
 }
 
 void ViewParty::drawback() {
-    Gui::moveto(2350, Screen::state().height - 192);
+    Gui::moveto(2350, StageSize::current().height - 192);
     if (!Art::getbutton().showanddraw("Back") || state().returnscene != "dungeon") return;
     FadeControl::fadeout(FadeControl::completion([] {
         Game::endcombatmusic();
@@ -151,20 +150,19 @@ void ViewParty::drawback() {
 
 void ViewParty::update() {
     State& s = state();
-    const auto& screen = Screen::state();
     const auto& l = MyLocale::state();
     Screen::startupdate();
     drawbackground();
     const int size = static_cast<int>(Party::state().cardlist.size());
     if (size == 0) {
-        print("viewpartyempty", screen.widthmid, screen.heightmid - 60,
+        print("viewpartyempty", StageSize::current().widthmid, StageSize::current().heightmid - 60,
               MyLocale::translate("Oh no! You've got no cards left!"), l.gamefont);
     } else {
         if (s.viewtype.find("viewparty") != std::string::npos)
-            print("viewpartytitle", screen.widthmid, 120, "[huge]" + MyLocale::translate("Party"),
+            print("viewpartytitle", StageSize::current().widthmid, 120, "[huge]" + MyLocale::translate("Party"),
                   l.headerfont);
         else if (s.viewtype.find("apple") != std::string::npos)
-            print("viewpartytitle", screen.widthmid, 120,
+            print("viewpartytitle", StageSize::current().widthmid, 120,
                   "[110%]" + MyLocale::translate("Select a teammate to restore [heart]10 health"),
                   l.gamefont);
         drawcards();

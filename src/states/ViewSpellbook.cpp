@@ -22,6 +22,7 @@
 #include "lumenkit/Text.h"
 #include "states/Dungeon.h"
 #include "states/SceneSwitch.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -97,8 +98,8 @@ void ViewSpellbook::changeprecast(int slot, int spellindex) {
     const auto& upgraded = Spellbook::state().upgradedslots;
     card = elements::Equipment::make(spells[spellindex]->name,
                                      slot < static_cast<int>(upgraded.size()) && upgraded[slot]);
-    card->x = Screen::state().widthmid - 1860 + (slot % 2 ? 840 : 0);
-    card->y = Screen::state().heightmid + (slot < 2 ? -660 : 96);
+    card->x = StageSize::current().widthmid - 1860 + (slot % 2 ? 840 : 0);
+    card->y = StageSize::current().heightmid + (slot < 2 ? -660 : 96);
 }
 
 void ViewSpellbook::drawbackground() {
@@ -108,13 +109,12 @@ void ViewSpellbook::drawbackground() {
 
 void ViewSpellbook::drawbuttons() {
     const State& s = state();
-    const auto& screen = Screen::state();
     const auto& spells = Spellbook::state().spells;
     for (int i = 0; i < static_cast<int>(Spellbook::cardslots); ++i) {
         if (locked(i)) continue;
-        Gui::moveto(screen.widthmid - 1464 + (i % 2 ? 840 : 0) -
+        Gui::moveto(StageSize::current().widthmid - 1464 + (i % 2 ? 840 : 0) -
                         ExtendedGui::state().halfbuttonwidth,
-                    screen.heightmid + (i < 2 ? -54 : 696));
+                    StageSize::current().heightmid + (i < 2 ? -54 : 696));
         const int chosen = s.selectedspellindex;
         const bool empty = chosen >= 0 && (chosen >= static_cast<int>(spells.size()) ||
                                            !spells[chosen] || spells[chosen]->name.empty());
@@ -132,7 +132,7 @@ void ViewSpellbook::drawbuttons() {
 }
 
 void ViewSpellbook::drawback() {
-    Gui::moveto(2350, Screen::state().height - 192);
+    Gui::moveto(2350, StageSize::current().height - 192);
     if (!Art::getbutton().showanddraw("Back")) return;
     FadeControl::fadeout(FadeControl::completion([] {
         if (state().returnscene == "blacksmith") {
@@ -148,7 +148,7 @@ void ViewSpellbook::drawback() {
 
 void ViewSpellbook::drawslots() {
     State& s = state();
-    const double x = Screen::state().widthmid - 1860;
+    const double x = StageSize::current().widthmid - 1860;
     for (int i = 0; i < static_cast<int>(Spellbook::cardslots); ++i) {
         Spellbook::drawslotnum(i, x, i < 2 ? -preparedcardsoffsety : preparedcardsoffsety);
         if (locked(i)) continue;
@@ -160,7 +160,7 @@ void ViewSpellbook::drawslots() {
 void ViewSpellbook::drawtexts() {
     const State& s = state();
     const auto& l = MyLocale::state();
-    const double mid = (Screen::state().width - skillcardx) / 2 + skillcardx;
+    const double mid = (StageSize::current().width - skillcardx) / 2 + skillcardx;
     // clang-format off
     const std::string prepared = MyLocale::translate("Your prepared spells will be ready to use at the beginning of the battle");
     // clang-format on

@@ -19,6 +19,7 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
 #include "states/ViewSpellbook.h"
+#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -175,7 +176,7 @@ void ViewSpellbook::spellbookrender(const std::string* prompt) {
         s.toldnobook = true;
         kit::log::Log::warning("The spellbook viewer's player has no spellbook card");
     }
-    Gui::moveto(Screen::state().width - 690, 1590);
+    Gui::moveto(StageSize::current().width - 690, 1590);
     s.previewupgraded =
         Art::getgui().radio("Preview upgrade?", s.previewupgraded, MyLocale::state().gamefontsmall);
     if (Gui::changed()) {

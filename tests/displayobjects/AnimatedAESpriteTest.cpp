@@ -8,7 +8,6 @@
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/display/Image.h"
 #include "kit/display/Quad.h"
 #include "kit/display/Stage.h"

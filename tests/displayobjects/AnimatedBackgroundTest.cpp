@@ -7,7 +7,6 @@
 #include "displayobjects/DrawableSprite.h"
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "game/art/Art.h"
-#include "game/ui/Screen.h"
 #include "kit/display/Image.h"
 #include "kit/display/Stage.h"
 #include "lumenkit/Core.h"

@@ -5,6 +5,7 @@
 #include "dyn/Dict.h"
 #include "game/ui/Pal.h"
 #include "game/ui/ShownButtons.h"
+#include "game/state/StageSize.h"
 
 using displayobjects::Button;
 
@@ -152,7 +153,7 @@ TEST_F(ButtonTest, AScriptedPlayerOnlyFindsButtonsWithTheirMiddleOnTheScreen) {
         double x, y;
         bool found;
     };
-    const double w = Screen::state().width, h = Screen::state().height;
+    const double w = StageSize::current().width, h = StageSize::current().height;
     const std::vector<Case> cases = {
         {-704, 986, false}, {-314, 986, true}, {w - 314, 986, false}, {w - 315, 986, true},
         {1000, -77, false}, {1000, -76, true}, {1000, h - 76, false}, {1000, h - 77, true},

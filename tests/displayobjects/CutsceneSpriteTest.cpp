@@ -7,7 +7,6 @@
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/display/Stage.h"
 
 namespace {

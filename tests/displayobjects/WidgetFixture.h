@@ -11,7 +11,7 @@
 
 #include "displayobjects/LumenkitTextField.h"
 #include "support/game/UiFixture.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/ui/FadeControl.h"
 #include "game/state/Game.h"

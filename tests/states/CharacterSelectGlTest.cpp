@@ -12,6 +12,7 @@
 #include "states/Episodestate.h"
 #include "states/ViewCutscene.h"
 #include "utils/Point.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -172,11 +173,11 @@ TEST_F(CharacterSelectGlTest, AQuickSecondChoiceIsTheOnlyOneThatComesIn) {
 
 TEST_F(CharacterSelectGlTest, TheCameraMovesTheStageAndTheSignsButNotTheStrip) {
     auto& s = CharacterSelect::state();
-    const double w = Screen::state().width;
+    const double w = StageSize::current().width;
     CharacterSelect::camerapan(1);
     EXPECT_DOUBLE_EQ(s.background->x, -w);
     EXPECT_DOUBLE_EQ(s.finalebackground->x, 0);
-    EXPECT_DOUBLE_EQ(s.tempsign.base->x, Screen::state().widthmid - w + 240);
+    EXPECT_DOUBLE_EQ(s.tempsign.base->x, StageSize::current().widthmid - w + 240);
     EXPECT_DOUBLE_EQ(s.charselectpositions[0].x, s.charselect[0]->x + 6);
     CharacterSelect::camerapanleft();
     run(30, 0, 0);

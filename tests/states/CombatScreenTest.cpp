@@ -3,6 +3,7 @@
 #include "game/ui/Screen.h"
 #include "states/Combat.h"
 #include "support/game/FightFixture.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -340,7 +341,7 @@ TEST_F(CombatScreen, ThePreviewSlidesTheBoardAwayAndBackAndHoldsTheDiceMeanwhile
     ASSERT_TRUE(Combat::canpreviewmoves());
     const auto die = player->dicepool.front();
     const auto card = player->equipment.front();
-    const double diey = die->y, cardy = card->y, h = Screen::state().height;
+    const double diey = die->y, cardy = card->y, h = StageSize::current().height;
     Combat::previewenemymoves();
     EXPECT_TRUE(Combat::state().previewingequipment);
     EXPECT_TRUE(Combat::state().previewtransition);

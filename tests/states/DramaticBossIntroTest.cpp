@@ -1,16 +1,16 @@
 #include "elements/dungeon/FloorFixture.h"
 
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
-#include "game/ui/Screen.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Scene.h"
 #include "states/DramaticBossIntro.h"
 #include "states/Dungeon.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(BossCardTest, TheBossIsTheLastFloorsFirstEnemyAndStartsOffScreen) {
     const auto& s = DramaticBossIntro::state();
     ASSERT_TRUE(s.enemy);
     EXPECT_EQ(s.enemy->name, boss->name);
-    const double w = Screen::state().width;
+    const double w = StageSize::current().width;
     EXPECT_EQ(s.position[0].x, -w);
     EXPECT_EQ(s.position[1].x, w);
     EXPECT_EQ(s.position[2].x, -w);
@@ -96,7 +96,7 @@ TEST_F(BossCardTest, AClickAfterTheBossSpokeSlidesOutAndReturnsToTheFloor) {
     DramaticBossIntro::leave();
     EXPECT_EQ(DramaticBossIntro::state().state, DramaticBossIntro::LEAVING);
     run(1);
-    EXPECT_EQ(DramaticBossIntro::state().position[1].x, -Screen::state().width);
+    EXPECT_EQ(DramaticBossIntro::state().position[1].x, -StageSize::current().width);
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
     EXPECT_FALSE(DramaticBossIntro::state().enemy) << "the card let its boss go";
 }

@@ -8,7 +8,7 @@
 #include "elements/equipment/EquipmentLayout.h"
 #include "elements/templates/RemixTemplate.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"

@@ -12,6 +12,7 @@
 #include "states/Editormode.h"
 #include "states/PickupEquipment.h"
 #include "support/game/ShippedGame.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -305,7 +306,7 @@ TEST_F(EditormodeTest, LeavingTheSetUpPageLeavesNoneOfItsButtonsBehind) {
     editorframe();
     ASSERT_TRUE(s.button[4]->buttonimage) << "\"Mods\" on the set-up page";
     const double bw = ExtendedGui::state().buttonwidth;
-    editorclick(Screen::state().widthmid - 540 - bw / 2 + 20, Screen::state().heightmid + 170);
+    editorclick(StageSize::current().widthmid - 540 - bw / 2 + 20, StageSize::current().heightmid + 170);
     EXPECT_EQ(s.currentscreen, "playerselect");
     editorframe();
     EXPECT_FALSE(s.button[4]->buttonimage) << "\"Mods\" left on the player page";
@@ -323,7 +324,7 @@ TEST_F(EditormodeTest, SelectGivesTheShownCardUpgradedWhenTicked) {
     Editormode::chooseentry(weapons[0], false);
     ASSERT_TRUE(s.selectedequip);
     EXPECT_FALSE(s.selectedequip->upgraded);
-    const double w = Screen::state().width;
+    const double w = StageSize::current().width;
     editorclick(w - 540 + 10, 480 + 20);
     EXPECT_TRUE(s.selectedupgraded);
     ASSERT_TRUE(s.selectedequip);

@@ -2,7 +2,7 @@
 #include "elements/dungeon/FloorDump.h"
 #include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/script/Script.h"

@@ -12,6 +12,7 @@
 #include "states/FinaleCharacterSelection.h"
 #include "support/game/PlayedSounds.h"
 #include "utils/Point.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(FinaleCharacterSelectionTest, TheEntryHighlightsThePointersSixthBeforeAny
     const struct {
         double mousex;
         std::int32_t hero;
-    } cases[] = {{0, 0}, {Screen::state().width - 1, 5}, {Screen::state().width, 5}, {700, 1}};
+    } cases[] = {{0, 0}, {StageSize::current().width - 1, 5}, {StageSize::current().width, 5}, {700, 1}};
     for (const auto& c : cases) {
         enter(c.mousex);
         EXPECT_EQ(Selection::state().characterselection, c.hero) << c.mousex;
@@ -169,7 +170,7 @@ TEST_F(FinaleCharacterSelectionTest, TheBoxesComeInTurnThenTheRulesSlideInWithAW
     EXPECT_EQ(sounds.count("_whoosh"), 0);
     ASSERT_TRUE(speakthrough());
     EXPECT_EQ(sounds.count("_whoosh"), 1);
-    const double mid = Screen::state().heightmid;
+    const double mid = StageSize::current().heightmid;
     EXPECT_NEAR(Selection::state().uioffset->y, mid, mid / 10) << "the panel starts below";
     at(10, 10, 7);
     EXPECT_GT(Selection::state().uioffset->y, 0);
@@ -200,9 +201,9 @@ TEST_F(FinaleCharacterSelectionTest, StartMakesTheHeroThePartysLeaderOnTheFirstF
     const auto old = Game::get_player();
     const auto partylist = episode->fightertemplate->equipment;
     const std::string templatename = episode->fightertemplate->name;
-    const double y0 = Selection::state().uioffset->y + Screen::state().heightmid + 400;
+    const double y0 = Selection::state().uioffset->y + StageSize::current().heightmid + 400;
     sounds.skip();
-    click(Screen::state().widthmid, y0 + 100 * 4 + 40);
+    click(StageSize::current().widthmid, y0 + 100 * 4 + 40);
     settle();
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
     const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());

@@ -14,6 +14,7 @@
 #include "lumenkit/Scene.h"
 #include "states/LevelUpScreen.h"
 #include "support/game/ShippedGame.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -88,8 +89,8 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
 TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarShows) {
     player->level = 6;
     counted(18, 0);
-    const double y = Screen::state().heightmid + LevelUpScreen::bannery() + 552;
-    const double left = Screen::state().widthmid - 838;
+    const double y = StageSize::current().heightmid + LevelUpScreen::bannery() + 552;
+    const double left = StageSize::current().widthmid - 838;
     const auto first = levelupshot(1, "levelup_maxlevel.png");
     // Game time moves the blink: red and white take turns every 350 ms.
     const bool firstred = Game::state().twoframeanimation == 0;
@@ -102,7 +103,7 @@ TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarS
     ASSERT_GT(shown[0]->width, 0);
     EXPECT_NE(levelupat(first, cx, cy), levelupat(second, cx, cy)) << "the stars blink";
     // The right star mirrors the left one.
-    const double mirrored = 2 * Screen::state().widthmid - cx;
+    const double mirrored = 2 * StageSize::current().widthmid - cx;
     EXPECT_EQ(levelupat(first, mirrored, cy), levelupat(first, cx, cy));
     const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::bannery());
     EXPECT_NE(levelupat(second, bar[0].x + 20, bar[0].y + 90),

@@ -13,6 +13,7 @@
 #include "states/GameComplete.h"
 #include "states/Title.h"
 #include "states/ViewCutscene.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -109,8 +110,7 @@ TEST_F(MapFightGlTest, AWonFightCountsItsExperienceAndTheMapComesBackWithTheNode
     save(shot, "levelup");
     EXPECT_EQ(shot.pixel(1090 / 3 + 2, 1620 / 3 + 2) >> 8, LevelUpScreen::EARNED)
         << "the bar's first section is earned";
-    const auto& screen = Screen::state();
-    step(1, screen.widthmid, screen.heightmid + 660 + ExtendedGui::state().buttonheight / 2, 2);
+    step(1, StageSize::current().widthmid, StageSize::current().heightmid + 660 + ExtendedGui::state().buttonheight / 2, 2);
     ASSERT_TRUE(reach(states::Dungeon::reflection()));
     EXPECT_EQ(states::Dungeon::state().playerposition.get(), node);
     EXPECT_FALSE(Combat::state().combatmode);

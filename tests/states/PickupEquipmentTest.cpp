@@ -12,7 +12,6 @@
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "game/ui/FadeControl.h"
-#include "game/ui/Screen.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Scene.h"
@@ -20,6 +19,7 @@
 #include "states/LevelUpScreen.h"
 #include "states/PickupEquipment.h"
 #include "support/game/FindChecks.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST_F(PickupEquipmentTest, ItemsStandInColumnsAndRiseOutOfTheirChests) {
         // A board character's cards are shown big: base 360, 120 lower when alone.
         double base;
     };
-    const double m = Screen::state().widthmid;
+    const double m = StageSize::current().widthmid;
     const Case cases[] = {
         {{"Dagger"}, {m}, 480},
         {{"Dagger", "Dagger"}, {m - 666, m + 666}, 360},

@@ -16,6 +16,7 @@
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "support/game/ShippedGame.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(RemixScreenGlTest, PreviewShowsTheSlotsAndBackLeaves) {
     lumenkit::Scene::change(Remixstate::reflection());
     const auto shot = frames(60, 0, 0);
     save(shot, "remix_preview");
-    const double left = Screen::state().widthmid - states::RemixPanel::width() / 2;
+    const double left = StageSize::current().widthmid - states::RemixPanel::width() / 2;
     EXPECT_NE(at(shot, left + 60, Remixstate::sloty(0)), at(shot, 60, Remixstate::sloty(0)))
         << "the slots are centred";
     EXPECT_EQ(Remixstate::state().scene, "");

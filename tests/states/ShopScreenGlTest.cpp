@@ -16,6 +16,7 @@
 #include "lumenkit/Scene.h"
 #include "states/Shopstate.h"
 #include "support/game/ShippedGame.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(ShopScreenGlTest, AGoodThePlayerCanPayForHasALiveBuyButtonAndTheOthersAGr
     const auto shot = frames(30);
     std::string error;
     EXPECT_TRUE(shot.writePng((shots / "shop.png").string(), error)) << error;
-    const double y = Screen::state().heightmid + 450 + ExtendedGui::state().buttonheight * 0.6;
+    const double y = StageSize::current().heightmid + 450 + ExtendedGui::state().buttonheight * 0.6;
     auto xs = Shopstate::shelfx(3);
     // Left of the label, on the button's face.
     for (double& x : xs) x -= ExtendedGui::state().buttonwidth * 0.3;

@@ -7,13 +7,13 @@
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
-#include "game/ui/Screen.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Scene.h"
 #include "states/Dungeon.h"
 #include "states/PickupEquipment.h"
 #include "states/Shopstate.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -180,12 +180,11 @@ TEST_F(ShopstateTest, LeavingInBearFormEmptiesTheNodeAndOtherwiseKeepsTheShop) {
 }
 
 TEST_F(ShopstateTest, TheFinaleGiftComesFromTheLeftAndGivesOneDieOnce) {
-    const auto& screen = Screen::state();
     Shopstate::open_finale(shop({{"health", 3, ""}}));
     auto& gift = Shopstate::state().gift;
     EXPECT_EQ(gift.step, 1);
-    EXPECT_DOUBLE_EQ(gift.x, -screen.width) << "off the left edge";
-    EXPECT_DOUBLE_EQ(gift.rest, screen.widthmid - screen.widthmid / 3.0);
+    EXPECT_DOUBLE_EQ(gift.x, -StageSize::current().width) << "off the left edge";
+    EXPECT_DOUBLE_EQ(gift.rest, StageSize::current().widthmid - StageSize::current().widthmid / 3.0);
     EXPECT_FALSE(Shopstate::state().bearmode);
     const int dice = player->dice;
     gift.step = 2;
@@ -197,7 +196,7 @@ TEST_F(ShopstateTest, TheFinaleGiftComesFromTheLeftAndGivesOneDieOnce) {
         clock.advanceFrames(1);
         kit::tween::Tweens::shared().update();
     }
-    EXPECT_DOUBLE_EQ(gift.x, -screen.width) << "back out to the left";
+    EXPECT_DOUBLE_EQ(gift.x, -StageSize::current().width) << "back out to the left";
     EXPECT_EQ(gift.step, 4);
     Shopstate::open(shop({{"health", 3, ""}}));
     EXPECT_EQ(Shopstate::state().gift.step, 0) << "the next visit is a normal one";

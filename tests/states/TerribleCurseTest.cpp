@@ -5,7 +5,6 @@
 #include "elements/rewards/LevelUpReward.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
 #include "states/TerribleCurse.h"
 

@@ -3,7 +3,7 @@
 #include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/Button.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Input.h"

@@ -16,6 +16,7 @@
 #include "states/Dungeon.h"
 #include "states/TranslatorState.h"
 #include "states/ViewCutscene.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -278,7 +279,7 @@ TEST_F(ViewCutsceneTest, TheTestPagesBackLeadsToTheTranslatorScreen) {
     lumenkit::Scene::change(View::reflection());
     ASSERT_TRUE(View::state().selectcutscene);
     const auto& gui = ExtendedGui::state();
-    const double x = sc.widthmid, y = sc.height - 1.5 * gui.buttonheight + gui.buttonheight / 2;
+    const double x = StageSize::current().widthmid, y = StageSize::current().height - 1.5 * gui.buttonheight + gui.buttonheight / 2;
     for (int i = 0; i < 90; ++i) {
         kit::app::Event e;
         e.type = kit::app::EventType::MouseMove;

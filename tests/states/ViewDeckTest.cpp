@@ -10,6 +10,7 @@
 #include "lumenkit/Mouse.h"
 #include "states/Carousel.h"
 #include "states/ViewDeck.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -65,10 +66,10 @@ protected:
         for (const auto& c : Deck::state().mastercardlist) out.push_back(c->equipment->name);
         return out;
     }
-    static double nextarrowx() { return Screen::state().width - 200; }
-    static double arrowy() { return Screen::state().heightmid + 600; }
-    static double buttonx() { return Screen::state().widthmid; }
-    static double buttony() { return Screen::state().heightmid + 340; }
+    static double nextarrowx() { return StageSize::current().width - 200; }
+    static double arrowy() { return StageSize::current().heightmid + 600; }
+    static double buttonx() { return StageSize::current().widthmid; }
+    static double buttony() { return StageSize::current().heightmid + 340; }
 };
 
 TEST_F(ViewDeckTest, TheChosenCardIsAlwaysOneOfTheDeck) {
@@ -170,7 +171,7 @@ TEST_F(ViewDeckTest, CardsFarFromTheScreenKeepNoDisplayObjects) {
     idle(2);
     int drawn = 0;
     for (const auto& c : Deck::state().mastercardlist)
-        if (c->equipment->x > -c->equipment->width && c->equipment->x < Screen::state().width)
+        if (c->equipment->x > -c->equipment->width && c->equipment->x < StageSize::current().width)
             ++drawn;
     EXPECT_LE(drawn, 3);
     EXPECT_EQ(names().size(), 12u);
@@ -219,7 +220,7 @@ TEST_F(ViewDeckTest, LeavingAMapServiceClearsTheNodeOnlyOnceTheServiceWasUsed) {
         enter("delete", c.back);
         idle(2);
         if (c.use) press(buttonx(), buttony());
-        press(buttonx(), Screen::state().height - 150);
+        press(buttonx(), StageSize::current().height - 150);
         idle(60);
         EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
         EXPECT_EQ(Game::state().activenode == nullptr, c.cleared);

@@ -7,6 +7,7 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "states/ViewParty.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ protected:
         at(x, y);
         frames([] { ViewParty::update(); }, 2, x, y, 2);
     }
-    static double healx() { return Screen::state().widthmid; }
-    static double healy() { return Screen::state().heightmid + 340; }
+    static double healx() { return StageSize::current().widthmid; }
+    static double healy() { return StageSize::current().heightmid + 340; }
     std::shared_ptr<elements::Fighter> hero;
 };
 
@@ -132,8 +133,7 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     save(first, "viewparty_first");
     const auto& cards = ViewParty::state().previewcards;
     ASSERT_EQ(cards.size(), 3u);
-    const auto& screen = Screen::state();
-    EXPECT_DOUBLE_EQ(cards[0]->x + static_cast<int>(cards[0]->width * 0.5), screen.widthmid);
+    EXPECT_DOUBLE_EQ(cards[0]->x + static_cast<int>(cards[0]->width * 0.5), StageSize::current().widthmid);
     EXPECT_DOUBLE_EQ(cards[1]->x - cards[0]->x, 960);
     EXPECT_DOUBLE_EQ(cards[1]->y - cards[0]->y, 48) << "the nearest card is raised";
     // The red of the member's figure on its card's upper left, summed over the figure's box.
@@ -155,7 +155,7 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     const auto rested = frames([] { ViewParty::update(); }, 10, 10, 10);
     save(rested, "viewparty_second");
     EXPECT_DOUBLE_EQ(ViewParty::state().actualscrollposition, 1);
-    EXPECT_DOUBLE_EQ(cards[1]->x + static_cast<int>(cards[1]->width * 0.5), screen.widthmid)
+    EXPECT_DOUBLE_EQ(cards[1]->x + static_cast<int>(cards[1]->width * 0.5), StageSize::current().widthmid)
         << "the Thief stands in the middle";
     EXPECT_DOUBLE_EQ(cards[0]->y - cards[1]->y, 48);
     // Both figures moved with their cards: the Warrior's is one place left of the middle.
@@ -166,7 +166,7 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
 TEST_F(ViewPartyTest, AnEmptyPartyStillLeavesByBack) {
     enter("viewparty");
     at(10, 10);
-    click(2350 + 100, Screen::state().height - 150);
+    click(2350 + 100, StageSize::current().height - 150);
     at(10, 10, 60);
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
 }

@@ -11,6 +11,7 @@
 #include "lumenkit/Input.h"
 #include "states/ViewSpellbook.h"
 #include "support/kit/LogCapture.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ protected:
     static double rowy(int row) { return ViewSpellbook::skillcardy + 120 + 132 * row + 60; }
     static constexpr double ROWX = ViewSpellbook::skillcardx + 400;
     // The middle of slot i's "Change Spell" button.
-    static double changex(int i) { return Screen::state().widthmid - 1464 + (i % 2 ? 840 : 0); }
-    static double changey(int i) { return Screen::state().heightmid + (i < 2 ? -54 : 696) + 70; }
+    static double changex(int i) { return StageSize::current().widthmid - 1464 + (i % 2 ? 840 : 0); }
+    static double changey(int i) { return StageSize::current().heightmid + (i < 2 ? -54 : 696) + 70; }
     static int emptyrow() {
         const auto& spells = Spellbook::state().spells;
         for (int i = 0; i < 6; ++i)
@@ -151,7 +152,7 @@ TEST_F(ViewSpellbookTest, TheToggleClearsTheChoiceAndRebuildsThePanels) {
     enter();
     click(ROWX, rowy(0));
     const auto panels = ViewSpellbook::state().textbgs;
-    click(Screen::state().width - 690 + 30, 1590 + 5);
+    click(StageSize::current().width - 690 + 30, 1590 + 5);
     EXPECT_TRUE(ViewSpellbook::state().previewupgraded);
     EXPECT_EQ(ViewSpellbook::state().selectedspellindex, -1);
     ASSERT_EQ(ViewSpellbook::state().textbgs.size(), 3u);
@@ -171,7 +172,7 @@ TEST_F(ViewSpellbookTest, WithoutASpellbookCardThePanelIsLeftOutAndToldOnce) {
 
 TEST_F(ViewSpellbookTest, BackReturnsToTheDungeon) {
     enter();
-    click(2350 + 100, Screen::state().height - 150);
+    click(2350 + 100, StageSize::current().height - 150);
     at(10, 10, 60);
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
 }

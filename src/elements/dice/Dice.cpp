@@ -4,10 +4,10 @@
 
 #include "displayobjects/DiceGraphic.h"
 #include "dyn/Std.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
@@ -18,6 +18,7 @@
 #include "lumenkit/Random.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -138,7 +139,7 @@ void Dice::veryfastconsumedice(double seconds) {
 
 double Dice::offscreeny(std::int32_t direction) {
     constexpr std::int32_t bottom = -300000;
-    return direction == bottom ? Screen::state().height + 240 : -240;
+    return direction == bottom ? StageSize::current().height + 240 : -240;
 }
 
 void Dice::flyoff(std::int32_t direction, double delay, std::function<void(Dice&)> then) {
@@ -318,8 +319,8 @@ void Dice::drag() {
     // A move along one axis only leaves the die on its card.
     if (s.deltax != 0 && s.deltay != 0 && dragged)
         if (auto card = dragged->assigned.lock()) card->removedice(dragged);
-    x = std::clamp(x + s.deltax, -120.0, s.width - 120.0);
-    y = std::clamp(y + s.deltay, -120.0, s.height - 120.0);
+    x = std::clamp(x + s.deltax, -120.0, StageSize::current().width - 120.0);
+    y = std::clamp(y + s.deltay, -120.0, StageSize::current().height - 120.0);
 }
 
 void Dice::move() {

@@ -5,18 +5,18 @@
 #include "audio/AudioControl.h"
 #include "displayobjects/DiceGraphic.h"
 #include "elements/dice/Dice.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Particles.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/sys/StringFalsePositive.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkitaddons/Easing.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -243,7 +243,7 @@ void Dice::fadeoverlay(const Command& c) {
 }
 
 // Falls below the screen's bottom edge, then is spent.
-void Dice::destroybelow() { drop(Screen::state().height + 100); }
+void Dice::destroybelow() { drop(StageSize::current().height + 100); }
 
 void Dice::drop(double to) {
     kit::tween::Tweens::Spec spec;
@@ -282,7 +282,7 @@ void Dice::splitdice() {
         },
         0.5 / speed());
     const auto f = Game::getactivefighter();
-    drop(f && f == Game::get_player() ? Screen::state().height + 100 : -500);
+    drop(f && f == Game::get_player() ? StageSize::current().height + 100 : -500);
 }
 
 } // namespace elements

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "elements/dungeon/Floor.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/state/Game.h"

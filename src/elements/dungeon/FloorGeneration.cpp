@@ -7,6 +7,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Random.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -214,7 +215,7 @@ void Floor::removeleafnodes() {
 
 void Floor::centergrid() {
     const Screen::State& screen = Screen::state();
-    double minx = screen.width, miny = screen.height, maxx = 0, maxy = 0;
+    double minx = StageSize::current().width, miny = StageSize::current().height, maxx = 0, maxy = 0;
     for (const NodePtr& node : nodes) {
         if (node->connections.empty()) continue;
         minx = std::min(minx, node->x);
@@ -233,9 +234,9 @@ void Floor::centergrid() {
     auto offset = [](double far, double near) {
         return static_cast<std::int32_t>(std::trunc((near - far) * 0.5));
     };
-    const double c = screen.widthmid;
+    const double c = StageSize::current().widthmid;
     camerax = offset(maxx - c, c - minx);
-    const double m = std::trunc((screen.height - 240) * 0.5);
+    const double m = std::trunc((StageSize::current().height - 240) * 0.5);
     cameray = offset(maxy - m, m - miny);
 }
 

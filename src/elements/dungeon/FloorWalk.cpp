@@ -6,7 +6,7 @@
 #include "elements/dungeon/Floor.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"

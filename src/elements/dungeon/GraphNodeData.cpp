@@ -4,7 +4,7 @@
 #include "elements/rewards/Shop.h"
 #include "elements/rewards/Smith.h"
 #include "elements/rewards/Trade.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "lumenkit/Debug.h"
 
 namespace elements {

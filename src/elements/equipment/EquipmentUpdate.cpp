@@ -6,16 +6,15 @@
 #include "displayobjects/EquipmentPanel.h"
 #include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Particles.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Debug.h"
@@ -23,6 +22,7 @@
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -409,7 +409,7 @@ void Equipment::resetfornewturn(const std::string& side) {
     }
     tempreuseableequipment.clear();
     removedice();
-    x = side == "player" ? -5 - width : Screen::state().width;
+    x = side == "player" ? -5 - width : StageSize::current().width;
 }
 
 void Equipment::resetaftercombat() {

@@ -6,19 +6,19 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/DeckPublic.h"
 #include "elements/special/ZizaRavaCommands.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
 #include "states/Settings.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -231,7 +231,7 @@ void Equipment::flyreused(const std::shared_ptr<Use>& use, bool reuse) {
 
 void Equipment::fly(const std::shared_ptr<Use>& use, const std::shared_ptr<Equipment>& acting) {
     const double to =
-        use->direction == 1 ? -1.5 * acting->height : Screen::state().height + 0.5 * acting->height;
+        use->direction == 1 ? -1.5 * acting->height : StageSize::current().height + 0.5 * acting->height;
     kit::tween::Tweens::Spec spec;
     spec.seconds = 0.5 / (states::Settings::state().animationspeed * speed());
     spec.delay = use->delay / speed();

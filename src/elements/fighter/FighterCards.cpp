@@ -6,10 +6,10 @@
 #include "elements/fighter/Fighter.h"
 #include "game/data/Rules.h"
 #include "game/state/Inventory.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/S.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -111,7 +111,7 @@ Fighter::CardPtr Fighter::createskillcard(const std::string& cardname,
     if (cardname == "Witch Deck") DeckPublic::state().snapstyle = "witch";
     if (layout == EquipmentLayout::DECK) {
         Deck::state().skillcard = card;
-        card->x = Screen::state().width + 60;
+        card->x = StageSize::current().width + 60;
         card->y = 0;
     }
     card->skillsavailable.assign(card->skills->size(), true);

@@ -2,27 +2,27 @@
 #include <array>
 
 #include "elements/equipment/Equipment.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "states/Combat.h"
 #include "states/Settings.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
-#include "game/ui/Screen.h"
 #include "elements/mechanics/Deck.h"
 #include "game/data/Rules.h"
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
 namespace {
 
-double screenw() { return Screen::state().width; }
-double screenh() { return Screen::state().height; }
+double screenw() { return StageSize::current().width; }
+double screenh() { return StageSize::current().height; }
 int buttonh() { return ExtendedGui::state().buttonheight; }
 
 // Four columns of two cells; true is taken.

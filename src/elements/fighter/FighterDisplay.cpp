@@ -10,7 +10,7 @@
 #include "elements/statuses/StatusApply.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Particles.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"

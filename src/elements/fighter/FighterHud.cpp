@@ -4,11 +4,11 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/TooltipManager.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/fighter/FighterName.h"
 #include "elements/statuses/StatusEffect.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
@@ -22,6 +22,7 @@
 #include "states/Combat.h"
 #include "states/LevelUpScreen.h"
 #include "utils/Point.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -164,8 +165,8 @@ void Fighter::showcombatstats(double anchor, std::int32_t xoff, std::int32_t yof
         X += std::trunc(x - 120);
         Y += std::trunc(y + 84);
     } else if (anchor == Gfx::CENTER) {
-        X = Screen::state().width - 1320;
-        Y = Screen::state().height - 270;
+        X = StageSize::current().width - 1320;
+        Y = StageSize::current().height - 270;
     }
     if (showhploss > 0) {
         X += lumenkit::Random::int_(-18, 18);

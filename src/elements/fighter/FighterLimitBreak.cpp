@@ -14,6 +14,7 @@
 #include "lumenkit/Core.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -153,7 +154,7 @@ void Fighter::drawlimitlabel(double x, double y, bool full) {
 void Fighter::hidelimitbreak() {
     if (!TooltipManager::hastooltip(LIMITTOOLTIP)) return;
     makelimitsprites();
-    TooltipManager::updatehotspot(LIMITTOOLTIP, 0, -Screen::state().height,
+    TooltipManager::updatehotspot(LIMITTOOLTIP, 0, -StageSize::current().height,
                                   limitbarback->get_width(), limitbarback->get_height());
 }
 

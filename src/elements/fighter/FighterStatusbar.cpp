@@ -10,12 +10,12 @@
 #include "game/data/Gamedata.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
 #include "states/LevelUpScreen.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -35,16 +35,15 @@ double halfsize(const Font& font) { return font ? font->pixelsize * 0.5 : 0; }
 
 // The bar's corner for a position, then the jitter of a health loss.
 void anchor(const Fighter& f, double position, double& x, double& y) {
-    const auto& s = Screen::state();
     if (position == Gfx::LEFT) {
         x += 60;
-        y += s.height - 260;
+        y += StageSize::current().height - 260;
     } else if (position == Gfx::RIGHT) {
-        x += s.width - 1320;
+        x += StageSize::current().width - 1320;
         y += 60;
     } else if (position == Gfx::CENTER) {
-        x += s.width - 1320;
-        y += s.height - 222;
+        x += StageSize::current().width - 1320;
+        y += StageSize::current().height - 222;
     }
     if (f.showhploss > 0) {
         x += lumenkit::Random::int_(-18, 18);

@@ -4,13 +4,13 @@
 #include "displayobjects/TooltipManager.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
 #include "elements/statuses/Innate.h"
 #include "elements/statuses/StatusApply.h"
 #include "elements/statuses/StatusEffect.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/cutscene/Tutorial.h"
 #include "states/Combat.h"
 #include "states/Settings.h"
@@ -22,6 +22,7 @@
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -29,8 +30,8 @@ namespace {
 
 using CS = states::Combat;
 constexpr std::int32_t BOTTOM = lumenkit::AlignNames::BOTTOM;
-double screenw() { return Screen::state().width; }
-double screenh() { return Screen::state().height; }
+double screenw() { return StageSize::current().width; }
+double screenh() { return StageSize::current().height; }
 
 bool overlaps(double x, double y, const std::vector<std::pair<double, double>>& occupied) {
     return std::any_of(occupied.begin(), occupied.end(), [&](const auto& p) {

@@ -7,10 +7,10 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "states/Combat.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -119,7 +119,7 @@ bool showreply(Fighter& f, displayobjects::Textbox& box, std::size_t h,
     const std::string name = player ? player->name : "";
     const Reply r = replyof(name);
     const std::string n = lower(name);
-    const bool done = box.displaytitle(100, Screen::state().height - 100, name, r.col, lines, true,
+    const bool done = box.displaytitle(100, StageSize::current().height - 100, name, r.col, lines, true,
                                        lumenkit::Gfx::LEFT, lumenkit::Gfx::BOTTOM, r.voice,
                                        "characters/" + n + "/charicon_" + n);
     if (f.textboxesaudio[h].empty()) {
@@ -133,7 +133,7 @@ bool showreply(Fighter& f, displayobjects::Textbox& box, std::size_t h,
 
 void Fighter::showfirstandlastwords(std::int32_t align) {
     Place at{x + 300, 90, align, ""};
-    if (align == lumenkit::Gfx::CENTER) at.x = Screen::state().width * 0.5;
+    if (align == lumenkit::Gfx::CENTER) at.x = StageSize::current().width * 0.5;
     if (ZizaRavaEnemy::state().active) {
         at.x -= 900;
         at.y = 180;

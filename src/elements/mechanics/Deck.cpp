@@ -10,6 +10,7 @@
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -180,7 +181,7 @@ void Deck::createplaypile(Fighter& fighter) {
         if (!c) break;
         s.inplaypile.push_back(c);
         Equipment& e = *c->equipment;
-        e.initialpos = utils::Point::make(screen.width + 60, screen.heightmid - e.height * 0.5);
+        e.initialpos = utils::Point::make(StageSize::current().width + 60, StageSize::current().heightmid - e.height * 0.5);
         e.x = e.initialpos->x;
         e.y = e.initialpos->y;
     }

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "displayobjects/LumenkitSprite.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -25,7 +25,7 @@ constexpr double BACKINGALPHA = 0.25;
 
 double speed() { return BuildConfig::state().speed; }
 
-double offscreenright() { return Screen::state().width + 60; }
+double offscreenright() { return StageSize::current().width + 60; }
 
 // The equipment's x and y slide to its final place.
 void slidetofinal(const Deck::EquipmentPtr& e, double delay, std::function<void()> done) {
@@ -41,11 +41,11 @@ void slidetofinal(const Deck::EquipmentPtr& e, double delay, std::function<void(
 
 } // namespace
 
-double Deck::getxoffset() { return (Screen::state().widthmid - 1920) + 60; }
+double Deck::getxoffset() { return (StageSize::current().widthmid - 1920) + 60; }
 
 void Deck::rearrangeplaypile(Fighter& fighter) {
     const double x0 = getxoffset();
-    const double mid = Screen::state().heightmid;
+    const double mid = StageSize::current().heightmid;
     std::int32_t k = 0;
     for (const EquipmentPtr& e : fighter.equipment)
         if (e->ready && e->skillcard.empty())
@@ -88,7 +88,7 @@ void Deck::showcardslots() {
         }
         s.created_cardslots = true;
     }
-    const double y = Screen::state().heightmid - BACKINGHEIGHT * 0.5 - 12;
+    const double y = StageSize::current().heightmid - BACKINGHEIGHT * 0.5 - 12;
     for (std::size_t i = 0; i < s.cardslotimg.size() && i < s.cardslotoffset.size(); ++i) {
         auto& img = *s.cardslotimg[i];
         img.x = SLOTSTEP * static_cast<double>(i) + getxoffset() + s.cardslotoffset[i];
@@ -100,7 +100,7 @@ void Deck::showcardslots() {
 
 void Deck::slideoff(const CardPtr& card) {
     const EquipmentPtr& e = card->equipment;
-    e->finalpos = utils::Point::make(e->x, Screen::state().height + 60);
+    e->finalpos = utils::Point::make(e->x, StageSize::current().height + 60);
     e->ready = false;
     slidetofinal(e, 0, {});
 }

@@ -9,15 +9,15 @@
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
 #include "states/Settings.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -246,7 +246,7 @@ void Deck::match3(Fighter& fighter) {
     }
     const Equipment& f = *first->equipment;
     first->equipment->animate("flash");
-    const double mid = Screen::state().heightmid;
+    const double mid = StageSize::current().heightmid;
     for (std::int32_t n = 0; n < 2; ++n) {
         CardPtr copy = copyof(first);
         state().inplaypile.push_back(copy);

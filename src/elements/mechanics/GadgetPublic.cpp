@@ -1,14 +1,14 @@
 #include "elements/mechanics/GadgetPublic.h"
 
 #include "dyn/ClassBuilder.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -51,7 +51,7 @@ void GadgetPublic::givegadget(const std::shared_ptr<Fighter>& fighter, const std
     card->skillsavailable.push_back(true);
     card->skills_temporarythisfight.push_back(temporary);
     card->height = height(card->skills->size());
-    FieldSlide::to(*card, "y", &Equipment::y, Screen::state().heightmid - card->height * 0.5,
+    FieldSlide::to(*card, "y", &Equipment::y, StageSize::current().heightmid - card->height * 0.5,
                    0.2 / BuildConfig::state().speed);
     card->animate("flashandshake");
 }

@@ -4,14 +4,14 @@
 
 #include "dyn/Function.h"
 #include "elements/dice/Dice.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/SpellbookPublic.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/SpellTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
@@ -19,6 +19,7 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "states/Combat.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -69,10 +70,10 @@ void Spellbook::reset() {
     for (std::int32_t slot = 1; slot <= static_cast<std::int32_t>(spellslots); ++slot)
         learnspell("", slot);
     const Screen::State& screen = Screen::state();
-    s.slotpositionoffset = {-screen.width, 0};
-    const double h = screen.heightmid;
+    s.slotpositionoffset = {-StageSize::current().width, 0};
+    const double h = StageSize::current().heightmid;
     s.slotposition = {{0, h - 594}, {840, h - 594}, {0, h + 42}, {840, h + 42}};
-    s.xoffset = screen.widthmid - 1308;
+    s.xoffset = StageSize::current().widthmid - 1308;
     initdisplay();
     SpellbookPublic::state().showspellbookinstructions = true;
 }
@@ -169,7 +170,7 @@ void Spellbook::summon_create(std::int32_t slot, Fighter& actor, const CardPtr& 
     card->finalpos =
         utils::Point::make(s.slotposition[at].first + s.xoffset, s.slotposition[at].second);
     card->initialpos =
-        utils::Point::make(card->finalpos->x - Screen::state().width, card->finalpos->y);
+        utils::Point::make(card->finalpos->x - StageSize::current().width, card->finalpos->y);
     card->x = card->initialpos->x;
     card->y = card->initialpos->y;
     card->playinganimation = true;

@@ -8,11 +8,11 @@
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -110,7 +110,7 @@ void Spellbook::drawslot(double x, double y, std::int32_t slot, double alpha) {
 void Spellbook::drawselectaslottext() {
     makedisplay();
     State& s = state();
-    const double mid = Screen::state().heightmid;
+    const double mid = StageSize::current().heightmid;
     s.selectaslotrect->show(s.xoffset + 12, mid - 774, 1620, 96, lumenkit::Col::BLACK, 0.3);
     s.selectaslotprint->internalprint(s.xoffset + 822, mid - 804,
                                       MyLocale::translate("Select a slot"), lumenkit::Col::WHITE,

@@ -1,4 +1,4 @@
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 
 namespace elements {
 

@@ -6,20 +6,20 @@
 #include "dyn/Std.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/EquipmentLayout.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/script/RollmireScript.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "states/Combat.h"
 #include "states/Settings.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkitaddons/Easing.h"
 #include "utils/Point.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -44,7 +44,7 @@ void tween(const CardPtr& c, std::vector<Tweens::Property> props, double seconds
 
 // Where a card enters: above the screen for 1, below it otherwise.
 double entry(const Equipment& c, std::int32_t direction) {
-    return direction == 1 ? -c.height : Screen::state().height + 5;
+    return direction == 1 ? -c.height : StageSize::current().height + 5;
 }
 
 // A fight waiting for its cards to arrive goes on.
@@ -101,7 +101,7 @@ CardPtr intostolen(Fighter& f, const CardPtr& fresh, std::int32_t direction) {
     f.stolencard = fresh;
     fresh->x = x;
     fresh->y = entry(*fresh, direction);
-    const double y = Screen::state().heightmid - static_cast<std::int32_t>(fresh->height / 2);
+    const double y = StageSize::current().heightmid - static_cast<std::int32_t>(fresh->height / 2);
     tween(fresh, {FieldSlide::property("y", fresh->y, y)}, 0.5 / speed(), arrival(fresh));
     return fresh;
 }
@@ -155,7 +155,7 @@ void flyaway(const CardPtr& card, const FighterPtr& f, const std::string& name,
     card->preventdefault = true;
     card->initialpos = utils::Point::make(card->x, card->y);
     const double to =
-        direction == 1 ? -1.5 * card->height : Screen::state().height + 0.5 * card->height;
+        direction == 1 ? -1.5 * card->height : StageSize::current().height + 0.5 * card->height;
     auto land = [card, f, name, direction, thisturnonly] {
         landing("replacemewith", [&] {
             transform(f, card, name, direction)->temporary_thisturnonly = thisturnonly;
@@ -234,7 +234,7 @@ dyn::Value RollmireScript::boomerang(const dyn::Value& damage, const dyn::Value&
     CardPtr card = e.lock();
     if (!me || !card) throw dyn::Error("boomerang needs its fighter and its card.");
     const double to = me == Game::get_monster() ? -1.5 * card->height
-                                                : Screen::state().height + 0.5 * card->height;
+                                                : StageSize::current().height + 0.5 * card->height;
     if (hasfury) me->addstatus("fury", 1);
     card->show = true;
     card->showassigneddice();

@@ -6,12 +6,13 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/script/RollmireScript.h"
 #include "elements/statuses/StatusEffect.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
 #include "states/Combat.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -32,7 +33,7 @@ void count(Fighter& f, const Dice& die) {
 
 // Rolls up to the limit, row by row from the left; the last die is cut to end on it.
 double rolltolimit(const FighterPtr& f) {
-    double x = 1536, y = Screen::state().height - 360;
+    double x = 1536, y = StageSize::current().height - 360;
     for (std::int32_t n = 0; f->roll_total < f->roll_target && n < kMaxRobotDice; ++n) {
         auto die = Game::robotroll(f, x, y);
         if ((x += 300) >= 3300) x = 1536, y -= 300;

@@ -22,6 +22,7 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
 #include "states/Carousel.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -62,25 +63,24 @@ void followscroll(bool dragged) {
 
 void Monstermode::selectioncontrols(Fighter& fighter) {
     State& s = state();
-    const auto& screen = Screen::state();
-    const double left = screen.widthmid - 1920 + 60;
+    const double left = StageSize::current().widthmid - 1920 + 60;
     if (partysize() > 0)
-        Art::gettextfield().drawno_translate(screen.widthmid, 420, "[big]" + partysizeline(),
+        Art::gettextfield().drawno_translate(StageSize::current().widthmid, 420, "[big]" + partysizeline(),
                                              lumenkit::Col::WHITE, 1.0,
                                              MyLocale::state().headerfont, lumenkit::Text::CENTER);
-    arrowbutton(left, screen.heightmid + 480, "combat/fleearrow", "previouscardbutton", -1);
-    arrowbutton(screen.width - 240, screen.heightmid + 480, "combat/endturnarrow", "nextcardbutton",
+    arrowbutton(left, StageSize::current().heightmid + 480, "combat/fleearrow", "previouscardbutton", -1);
+    arrowbutton(StageSize::current().width - 240, StageSize::current().heightmid + 480, "combat/endturnarrow", "nextcardbutton",
                 1);
     s.targetscrollposition = std::max(s.targetscrollposition, 0.0);
     if (s.targetscrollposition >= partysize() - 1) s.targetscrollposition = partysize() - 1;
-    Gui::moveto(left + 300, screen.heightmid + 522);
+    Gui::moveto(left + 300, StageSize::current().heightmid + 522);
     s.actualscrollposition =
-        Art::getgui().slider(screen.width - 720, 0, partysize() - 1, s.actualscrollposition,
+        Art::getgui().slider(StageSize::current().width - 720, 0, partysize() - 1, s.actualscrollposition,
                              "ui/equipment/jester/dot", -16);
     followscroll(Gui::changed());
     for (std::size_t i = 0; i < fighter.equipment.size(); ++i) {
         Equipment& q = *fighter.equipment[i];
-        q.x = (static_cast<double>(i) - s.actualscrollposition) * 960 + screen.widthmid -
+        q.x = (static_cast<double>(i) - s.actualscrollposition) * 960 + StageSize::current().widthmid -
               static_cast<int>(q.width * 0.5);
     }
 }

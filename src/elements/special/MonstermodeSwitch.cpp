@@ -6,22 +6,22 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "dyn/Error.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Settings.h"
 #include "utils/Point.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -87,7 +87,7 @@ void dropothers(Fighter& fighter, const std::string& kept, double heightshare) {
     for (const auto& q : fighter.equipment) {
         if (q->name == kept) continue;
         q->initialpos = utils::Point::make(q->x, q->y);
-        FieldSlide::to(*q, "y", &Equipment::y, Screen::state().height + q->height * heightshare,
+        FieldSlide::to(*q, "y", &Equipment::y, StageSize::current().height + q->height * heightshare,
                        scaled(0.25), &lumenkitaddons::Easing::backIn);
     }
 }
@@ -124,7 +124,7 @@ void finishactivate(const Monstermode::FighterPtr& player, const std::vector<std
     s.mode = "monster";
     becomecurrent(*player);
     player->x = -70;
-    FieldSlide::to(*player, "y", &Fighter::y, Screen::state().height - 649, speedscaled(0.6));
+    FieldSlide::to(*player, "y", &Fighter::y, StageSize::current().height - 649, speedscaled(0.6));
 }
 
 void rollmadeup(const Monstermode::FighterPtr& player) {
@@ -141,7 +141,7 @@ void finishswitch(const Monstermode::FighterPtr& player) {
     MM::fetchmonstercards(*player);
     s.currentmonster.clear();
     s.mode = "selection";
-    FieldSlide::to(*player, "y", &Fighter::y, Screen::state().height + 20, speedscaled(0.3));
+    FieldSlide::to(*player, "y", &Fighter::y, StageSize::current().height + 20, speedscaled(0.3));
 }
 
 } // namespace
@@ -226,16 +226,15 @@ void Monstermode::dealmonstercards(Fighter& fighter) {
         if (q->skillsavailable.empty()) q->skillsavailable.resize(1);
         q->skillsavailable[0] = false;
     }
-    const auto& screen = Screen::state();
     for (std::size_t i = 0; i < fighter.equipment.size(); ++i) {
         Equipment& q = *fighter.equipment[i];
-        const double x = (static_cast<double>(i) - s.actualscrollposition) * 960 + screen.widthmid -
+        const double x = (static_cast<double>(i) - s.actualscrollposition) * 960 + StageSize::current().widthmid -
                          static_cast<int>(q.width * 0.5);
-        const double y = screen.heightmid - static_cast<int>(q.height * 0.5);
-        q.initialpos = utils::Point::make(x, screen.height + 20);
+        const double y = StageSize::current().heightmid - static_cast<int>(q.height * 0.5);
+        q.initialpos = utils::Point::make(x, StageSize::current().height + 20);
         q.finalpos = utils::Point::make(x, y);
         q.x = x;
-        q.y = y + screen.height;
+        q.y = y + StageSize::current().height;
     }
 }
 

@@ -9,14 +9,13 @@
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/dice/Dice.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Random.h"
@@ -24,6 +23,7 @@
 #include "lumenkit/Text.h"
 #include "states/Combat.h"
 #include "utils/Point.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -285,7 +285,7 @@ void ZizaRavaCommands::enable() {
     s.visible = true;
     s.nextrule.clear();
     s.nextpenalty.clear();
-    s.position = utils::Point::make(Screen::state().widthmid / 3 + 180, HIDDENY);
+    s.position = utils::Point::make(StageSize::current().widthmid / 3 + 180, HIDDENY);
 }
 
 void ZizaRavaCommands::disable() {
@@ -383,7 +383,7 @@ void ZizaRavaCommands::draw() {
     }
     if (s.fakeequipment) s.fakeequipment->dispose();
     auto& b = *s.backing;
-    b.set_width(Screen::state().widthmid * 0.8);
+    b.set_width(StageSize::current().widthmid * 0.8);
     b.x = x - b.get_width() / 2;
     b.y = y;
     b.set_height(402);

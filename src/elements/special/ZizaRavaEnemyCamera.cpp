@@ -1,17 +1,17 @@
 #include "elements/special/ZizaRavaEnemy.h"
 
 #include "audio/AudioControl.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/dungeon/RoverorAtyle.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -59,7 +59,7 @@ void tweenplayer(const Move& m) {
     if (m.player == Player::NotWhileSelecting && Monstermode::state().mode == "selection") return;
     const auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
     if (!player) return;
-    const double home = Screen::state().height - 649;
+    const double home = StageSize::current().height - 649;
     kit::tween::Tweens::Spec spec;
     spec.seconds = m.seconds / BuildConfig::state().speed;
     spec.delay = m.delay / BuildConfig::state().speed;

@@ -11,11 +11,11 @@
 #include "elements/special/JesterEnemy.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/special/ZizaRavaEnemy.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -138,7 +138,7 @@ void Innate::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
         fighter.innatetriggered -= Game::state().deltatime * BuildConfig::state().speed;
     }
     box.draw();
-    printer.no_translate(Screen::state().widthmid, fighter.innateypos + 18, innatetext(fighter),
+    printer.no_translate(StageSize::current().widthmid, fighter.innateypos + 18, innatetext(fighter),
                          0xFFFFFF, 1.0, nullptr, lumenkit::Text::CENTER);
     printer.draw();
 }

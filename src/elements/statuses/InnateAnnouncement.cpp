@@ -4,13 +4,13 @@
 #include <functional>
 #include <memory>
 
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/Innate.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -63,7 +63,7 @@ void InnateAnnouncement::announce() {
     }
     Game::sfx("showinnate");
     std::weak_ptr<Fighter> weak = m;
-    slidebox(m, Screen::state().heightmid - 10, CS::scaled(0.5), Easing::backOut, [weak] {
+    slidebox(m, StageSize::current().heightmid - 10, CS::scaled(0.5), Easing::backOut, [weak] {
         auto monster = weak.lock();
         if (!monster) return;
         const bool first = Innate::check(monster, "startcombat");

@@ -5,14 +5,14 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"
 #include "game/script/Script.h"
-#include "game/ui/Screen.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
 Jinx::Jinx(const StatusEffect& status, const std::shared_ptr<Fighter>& t)
     : name(status.jinxname), tooltipdescription(status.jinxtooltipdescription),
       carddescription(status.jinxcarddescription), script(status.jinxscript), target(t),
-      caster(status.jinxcastby), x(Screen::state().widthmid - 396), y(Screen::state().height + 20) {
+      caster(status.jinxcastby), x(StageSize::current().widthmid - 396), y(StageSize::current().height + 20) {
 }
 
 void Jinx::createpanel() {

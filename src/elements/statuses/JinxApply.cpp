@@ -1,16 +1,17 @@
 #include "elements/statuses/JinxApply.h"
 
 #include "dyn/ClassBuilder.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/Jinx.h"
 #include "elements/statuses/StatusEffect.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
 #include "states/Settings.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -63,12 +64,12 @@ void JinxApply::beginshow(Jinx& j, bool withdelay) {
     double home = -480, shown;
     if (j.target.lock() && j.target.lock() == Game::get_player()) {
         j.x = 408;
-        j.y = home = screen.height + 20;
-        shown = static_cast<int>(screen.heightmid * 1.5 - 360);
+        j.y = home = StageSize::current().height + 20;
+        shown = static_cast<int>(StageSize::current().heightmid * 1.5 - 360);
     } else {
-        j.x = screen.width - 1200;
+        j.x = StageSize::current().width - 1200;
         j.y = -480;
-        shown = static_cast<int>(screen.heightmid - screen.heightmid * 0.5);
+        shown = static_cast<int>(StageSize::current().heightmid - StageSize::current().heightmid * 0.5);
     }
     state().jinxstate = "draw";
     auto self = std::static_pointer_cast<Jinx>(j.shared_from_this());

@@ -3,7 +3,7 @@
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "elements/dice/Dice.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
@@ -28,6 +28,7 @@
 #include "states/Episodestate.h"
 #include "states/GameComplete.h"
 #include "states/LevelUpScreen.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -256,7 +257,7 @@ bool leave(const std::string& cmd, const FighterPtr& p, const FighterPtr& m) {
     } else if (cmd == "removemonstersprite") {
         slidey(*m, -1176);
     } else if (cmd == "removeplayersprite") {
-        slidey(*p, Screen::state().height + 20);
+        slidey(*p, StageSize::current().height + 20);
     }
     return true;
 }

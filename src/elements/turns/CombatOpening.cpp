@@ -3,7 +3,7 @@
 
 #include "audio/AudioControl.h"
 #include "displayobjects/AnimatedAESprite.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
 #include "elements/special/ZizaRavaEnemy.h"
@@ -19,6 +19,7 @@
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -55,15 +56,14 @@ void greet(Fighter& m, double slide) {
 }
 
 void positionfighters(Fighter& p, Fighter& m) {
-    const auto& screen = Screen::state();
     p.x = -750;
-    p.y = screen.height - 649;
-    m.x = screen.width;
+    p.y = StageSize::current().height - 649;
+    m.x = StageSize::current().width;
     m.y = 5;
     if (speaksfirst(m)) m.combatstatoffset = -500;
     greet(m, CS::scaled(1));
     FieldSlide::to(p, "x", &Fighter::x, -70, CS::scaled(1));
-    FieldSlide::to(m, "x", &Fighter::x, screen.width - 1343, CS::scaled(1));
+    FieldSlide::to(m, "x", &Fighter::x, StageSize::current().width - 1343, CS::scaled(1));
 }
 
 bool firstwords(Fighter& m) {

@@ -1,15 +1,15 @@
 #include "elements/dice/Dice.h"
-#include "elements/display/FieldSlide.h"
+#include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/InnateAnnouncement.h"
 #include "elements/turns/CombatCommand.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/Spellbook.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -43,7 +43,7 @@ void tidydice(Fighter& p, Fighter& m) {
     const double s = CS::scaled(1);
     auto hide = [](Dice& d) { d.set_showoverlayimage(false); };
     slideall<Dice>(
-        p.dicepool, &Dice::y, [](const Dice&) { return Screen::state().height + 40.0; }, 0.5 * s,
+        p.dicepool, &Dice::y, [](const Dice&) { return StageSize::current().height + 40.0; }, 0.5 * s,
         0.05 * s, &Game::State::diceplaced, hide);
     slideall<Dice>(
         m.dicepool, &Dice::y, [](const Dice&) { return -400.0; }, 0.5 * s, 0.05 * s,
@@ -52,7 +52,7 @@ void tidydice(Fighter& p, Fighter& m) {
 
 // The spellbook's slots and the deck's hand and skill card leave with the cards.
 void tidylayout(Fighter& p, double seconds) {
-    const double W = Screen::state().width;
+    const double W = StageSize::current().width;
     kit::tween::Tweens::Spec spec;
     spec.seconds = seconds;
     auto target = p.shared_from_this();
@@ -85,7 +85,7 @@ void tidyequipment(Fighter& p, Fighter& m) {
         0.05 * a, &Game::State::equipmentplaced);
     slideall<Equipment>(
         m.equipment, &Equipment::x,
-        [](const Equipment& c) { return c.width * 0.5 + Screen::state().width; }, 0.5 * a, 0.05 * a,
+        [](const Equipment& c) { return c.width * 0.5 + StageSize::current().width; }, 0.5 * a, 0.05 * a,
         &Game::State::equipmentplaced);
 }
 

@@ -4,7 +4,7 @@
 #include "displayobjects/Print.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
@@ -18,6 +18,7 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
 #include "states/Combat.h"
+#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -97,7 +98,7 @@ void PlayerTurnControls::infinite(Fighter& player) {
 void PlayerTurnControls::preview() {
     if (!Tutorial::state().show_enemymovepreview || !metaui()) return;
     const CS::State& s = CS::state();
-    Gui::moveto(Screen::state().widthmid - 185, 240);
+    Gui::moveto(StageSize::current().widthmid - 185, 240);
     const bool over = hovered() && !s.previewtransition;
     if (!s.previewingequipment) {
         const bool active = over && CS::canpreviewmoves();
@@ -157,8 +158,7 @@ void PlayerTurnControls::endturn(Fighter& player) {
     if (!Tutorial::state().show_endturn || !metaui() || partyselecting() ||
         CS::state().previewingequipment)
         return;
-    const auto& screen = Screen::state();
-    Gui::moveto(screen.width - 320, screen.height - 360);
+    Gui::moveto(StageSize::current().width - 320, StageSize::current().height - 360);
     const bool done = CS::fighterisdone(player);
     const bool over = hovered();
     const double alpha = over ? (done ? 0.95 : 0.8) : (done ? 0.8 : 0.5);

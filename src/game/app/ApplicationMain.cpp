@@ -12,7 +12,7 @@
 #include "game/art/Art.h"
 #include "dyn/Std.h"
 #include "game/app/Bootstrap.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/app/CrashReporter.h"
 #include "game/app/DocumentClass.h"
 #include "game/data/Gamedata.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string_view>
 
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "kit/app/Window.h"
 #include "kit/sys/CrashLog.h"
 #include "kit/sys/MessageBox.h"

@@ -7,6 +7,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Assets.h"
 #include "lumenkit/Gfx.h"
+#include "game/state/StageSize.h"
 
 using elements::DungeonPlace;
 using elements::RoverorAtyle;
@@ -75,9 +76,8 @@ void release(Art::SpritePtr& sprite) {
 
 // A full-screen sprite at the top-left corner of the logical screen.
 Art::SpritePtr fullscreen(const std::string& image) {
-    const auto& screen = Screen::state();
-    return std::make_shared<displayobjects::LumenkitSprite>(0.5, 0.5, image, -screen.widthmid,
-                                                            -screen.heightmid);
+    return std::make_shared<displayobjects::LumenkitSprite>(0.5, 0.5, image, -StageSize::current().widthmid,
+                                                            -StageSize::current().heightmid);
 }
 
 // A sprite left over after clearatlases forgot its area is released too, so the

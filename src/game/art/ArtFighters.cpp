@@ -7,7 +7,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/art/ArtGraphics.h"
 #include "game/data/Cells.h"

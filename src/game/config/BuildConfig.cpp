@@ -1,4 +1,4 @@
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 
 #include "dyn/ClassBuilder.h"
 

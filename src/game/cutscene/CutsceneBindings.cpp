@@ -12,13 +12,13 @@
 #include "game/cutscene/Tutorial.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Random.h"
 #include "rmscript/ScriptRunner.h"
 #include "states/ViewCutscene.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ struct Binding {
     int (*number)() = nullptr;
 };
 
-int screenwidth() { return static_cast<int>(Screen::state().width); }
-int screenheight() { return static_cast<int>(Screen::state().height); }
-int screenwidthmid() { return static_cast<int>(Screen::state().widthmid); }
-int screenheightmid() { return static_cast<int>(Screen::state().heightmid); }
+int screenwidth() { return static_cast<int>(StageSize::current().width); }
+int screenheight() { return static_cast<int>(StageSize::current().height); }
+int screenwidthmid() { return static_cast<int>(StageSize::current().widthmid); }
+int screenheightmid() { return static_cast<int>(StageSize::current().heightmid); }
 int left() { return lumenkit::AlignNames::LEFT; }
 int right() { return lumenkit::AlignNames::RIGHT; }
 int center() { return lumenkit::AlignNames::CENTER; }

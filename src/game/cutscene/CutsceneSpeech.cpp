@@ -11,10 +11,10 @@
 #include "game/cutscene/TextboxSpeaker.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -110,8 +110,8 @@ void CutsceneFunctions::updatezizaravatextboxposition(const std::string& mood) {
     MoodPlace place = kZizaRavaElsewhere;
     for (const MoodPlace& p : kZizaRavaPlaces)
         if (branch == p.mood) place = p;
-    found->second->x = Screen::state().widthmid + place.dx;
-    found->second->y = Screen::state().heightmid + place.dy;
+    found->second->x = StageSize::current().widthmid + place.dx;
+    found->second->y = StageSize::current().heightmid + place.dy;
 }
 
 void CutsceneFunctions::cleanuptextboxes() {

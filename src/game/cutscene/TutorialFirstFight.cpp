@@ -7,7 +7,8 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/state/StageSize.h"
+#include "game/config/BuildConfig.h"
 #include "game/cutscene/TextboxCommand.h"
 #include "game/cutscene/TutorialSteps.h"
 #include "game/data/Gamedata.h"
@@ -37,15 +38,15 @@ void besidecard(const S::CardPtr& c, double dx, double part, const char* text, i
 }
 
 void endturnprompt() {
-    S::say(screen().width - 500, screen().height - 200,
+    S::say(StageSize::current().width - 500, StageSize::current().height - 200,
            "Click the [yellow]End Turn[] button|when you're ready.", A::RIGHT, A::CENTER, false,
            V::JESTER);
     S::flick(&Tutorial::State::show_endturn);
 }
 
 void damagepointer(const char* text) {
-    Tutorial::showarrow(screen().widthmid + 350, 370, "right");
-    S::say(screen().widthmid + 240, 300, text, A::RIGHT, A::CENTER, false);
+    Tutorial::showarrow(StageSize::current().widthmid + 350, 370, "right");
+    S::say(StageSize::current().widthmid + 240, 300, text, A::RIGHT, A::CENTER, false);
 }
 
 void removeskillcard(const S::FighterPtr& p) {
@@ -69,7 +70,7 @@ S::CardPtr swordfromleft() {
     if (const auto p = S::player())
         for (const auto& c : p->equipment)
             if (c && c->name == "Sword") sword = c;
-    S::slidein(sword, -screen().width);
+    S::slidein(sword, -StageSize::current().width);
     return sword;
 }
 
@@ -89,7 +90,7 @@ void preparefirstfightanimation() {
     Rules::stackplayerdice({{5}});
     Rules::stackenemydice({{2, 3, 4}});
     if (p) p->dice = 1;
-    Game::state().playerdicexposition = static_cast<int>(screen().widthmid) - 123;
+    Game::state().playerdicexposition = static_cast<int>(StageSize::current().widthmid) - 123;
     S::next("firstfight_waitforfirstwords");
 }
 
@@ -110,7 +111,7 @@ void playerfirstturn() {
 
 void endturnbutton() {
     if (!lumenkit::Mouse::leftclick()) return;
-    S::say(screen().widthmid, 500, "Now, it's his turn...", A::CENTER, A::TOP, true);
+    S::say(StageSize::current().widthmid, 500, "Now, it's his turn...", A::CENTER, A::TOP, true);
     S::next("firstfight_playerendturnbutton2");
 }
 
@@ -169,7 +170,7 @@ void introducereroll() {
 void introducereroll2() {
     if (!Tutorial::alltextboxesfinished()) return;
     const auto roll = S::give("Combat Roll", true);
-    S::slidein(roll, screen().width);
+    S::slidein(roll, StageSize::current().width);
     setscript(roll, "if(e.timesused == 0){ givedice(4); } else if(e.timesused == 1){ "
                     "givedice(3); } else { givedice(6); }");
     S::later(0.5, [sword = S::card(S::player(), 0)] {
@@ -291,7 +292,7 @@ void enemysecondturn() {
     S::later(
         2.0,
         [] {
-            S::say(screen().widthmid, screen().height - 200, "Ouch.", A::CENTER, A::BOTTOM, true);
+            S::say(StageSize::current().widthmid, StageSize::current().height - 200, "Ouch.", A::CENTER, A::BOTTOM, true);
             S::next("firstfight_enemy_secondturn2");
         },
         true);
@@ -349,13 +350,13 @@ void limitbreak2() {
 void limitbreak3() {
     if (!Tutorial::listenforevent("equipmentused")) return;
     Tutorial::closealltextboxes();
-    S::say(screen().widthmid + 240, 300, "Bam!", A::RIGHT, A::CENTER, false);
+    S::say(StageSize::current().widthmid + 240, 300, "Bam!", A::RIGHT, A::CENTER, false);
     S::next("firstfight_player_limitbreak4");
 }
 
 void limitbreak4() {
     if (!Tutorial::listenforevent("equipmentused")) return;
-    S::say(screen().widthmid + 380, 500, "Bam!", A::RIGHT, A::CENTER, false);
+    S::say(StageSize::current().widthmid + 380, 500, "Bam!", A::RIGHT, A::CENTER, false);
     S::next("firstfight_player_limitbreak5");
 }
 

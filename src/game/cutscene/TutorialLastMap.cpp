@@ -14,10 +14,10 @@
 #include "game/data/Gamedata.h"
 #include "game/saves/Savedata.h"
 #include "game/ui/ExtendedGui.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/AlignMarker.h"
 #include "states/Dungeon.h"
 #include "utils/Point.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ using elements::GraphNode;
 using A = lumenkit::AlignNames;
 using S = TutorialSteps;
 
-double screenheight() { return Screen::state().height; }
+double screenheight() { return StageSize::current().height; }
 
 void warriorthirdfight() {
     auto& s = Tutorial::state();
@@ -145,7 +145,7 @@ void preparefightthree7() {
 void jesterfightstart() {
     if (!Tutorial::listenforevent("equipmentready")) return;
     S::flick(&Tutorial::State::show_enemymovepreview);
-    S::say(Screen::state().widthmid - 350, 120,
+    S::say(StageSize::current().widthmid - 350, 120,
            "If you want, you can see what|the enemy's moves are here.", A::RIGHT, A::TOP, false);
     S::next("jesterfight_endturn1");
 }

@@ -4,7 +4,7 @@
 #include "elements/dungeon/GraphNodeData.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/cutscene/TutorialSteps.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"

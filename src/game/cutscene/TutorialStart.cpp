@@ -10,11 +10,11 @@
 #include "game/script/GeneratorFunctions.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/ViewCutscene.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ Floor* Tutorial::currentmap() {
 
 GraphNode* Tutorial::leftmoststart(const Floor& floor) {
     GraphNode* found = nullptr;
-    int bound = static_cast<int>(Screen::state().width);
+    int bound = static_cast<int>(StageSize::current().width);
     for (const auto& node : floor.nodes) {
         if (!node || node->connections.empty() || !(node->x < bound)) continue;
         found = node.get();

@@ -4,7 +4,7 @@
 
 #include "dyn/ClassBuilder.h"
 #include "game/app/Bootstrap.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/saves/Savedata.h"
 #include "kit/app/Window.h"
 #include "kit/sys/BaseFolder.h"

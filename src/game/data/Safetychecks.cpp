@@ -4,7 +4,7 @@
 #include <array>
 
 #include "audio/AudioControl.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Cells.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Mods.h"

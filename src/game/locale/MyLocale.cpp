@@ -12,7 +12,7 @@
 #include "game/locale/LocaleData.h"
 #include "game/script/DynMaps.h"
 #include "game/locale/LocaleFont.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"

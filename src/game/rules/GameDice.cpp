@@ -4,14 +4,14 @@
 #include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "lumenkitaddons/Easing.h"
+#include "game/state/StageSize.h"
 
 using elements::Dice;
 using elements::DiceSlotType;
@@ -164,7 +164,7 @@ void Game::throwdice(const dyn::InstancePtr& thrower, const dyn::InstancePtr& ta
 void Game::loserandomdice() {
     auto dice = loosedice(get_player());
     if (dice.empty()) return;
-    fly(*lumenkit::Random::pick(dice), Screen::state().height + 100, [](Dice& die) {
+    fly(*lumenkit::Random::pick(dice), StageSize::current().height + 100, [](Dice& die) {
         die.inlerp = false;
         die.consumedice();
     });

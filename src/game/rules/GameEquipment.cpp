@@ -11,9 +11,9 @@
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "states/LevelUpScreen.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void Game::giveequipment(const dyn::InstancePtr& fighter, const std::vector<std:
     if (f != get_player()) side = -side;
     for (const auto& c : given) {
         if (c->finalpos) c->x = c->finalpos->x;
-        c->y = side == 1 ? -c->height : Screen::state().height + 5;
+        c->y = side == 1 ? -c->height : StageSize::current().height + 5;
     }
 }
 

@@ -9,7 +9,7 @@
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
@@ -18,6 +18,7 @@
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Random.h"
 #include "lumenkitaddons/Easing.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ void Game::robotjackpot(const FighterPtr& f, double delay) {
     const double y = static_cast<std::int32_t>(card->y);
     std::weak_ptr<Fighter> who = f;
     std::weak_ptr<elements::Equipment> held = card;
-    tweeny(card, Screen::state().height, delay, Easing::backIn, [who, held, y] {
+    tweeny(card, StageSize::current().height, delay, Easing::backIn, [who, held, y] {
         auto f = who.lock();
         auto c = held.lock();
         if (f && c) grantjackpot(c, y, *f);

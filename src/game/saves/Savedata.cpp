@@ -2,7 +2,7 @@
 
 #include "audio/AudioChannels.h"
 #include "dyn/Std.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/Screen.h"
 #include "kit/sys/AtomicFile.h"

@@ -5,7 +5,7 @@
 #include "game/saves/Savedata.h"
 #include "dyn/Std.h"
 #include "elements/templates/CharacterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "kit/log/Log.h"
 
 namespace {

@@ -31,6 +31,7 @@
 #include "states/Remixstate.h"
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ bool RunPlayer::pressbutton() {
 // A click in the middle of the screen now and then: it takes a speech box away.
 void RunPlayer::clickcentre() {
     const Screen::State& s = Screen::state();
-    click(s.widthmid, s.heightmid);
+    click(StageSize::current().widthmid, StageSize::current().heightmid);
     next_ = frame_ + 90;
 }
 

@@ -9,7 +9,7 @@
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/app/CrashReporter.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"

@@ -2,7 +2,7 @@
 
 #include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitSprite.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/Screen.h"
@@ -14,6 +14,7 @@
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
 #include "utils/Point.h"
+#include "game/state/StageSize.h"
 
 using kit::tween::Tweens;
 
@@ -52,17 +53,16 @@ void Game::flicker(std::function<void()> a, std::function<void()> b, double leng
 
 void Game::showcustomenemystats(double corner, const std::string& name, std::int32_t health,
                                 std::int32_t dice) {
-    const auto& screen = Screen::state();
     double x0 = 0, y0 = 0;
     if (corner == lumenkit::Gfx::LEFT) {
         x0 = 60;
-        y0 = screen.height - 260;
+        y0 = StageSize::current().height - 260;
     } else if (corner == lumenkit::Gfx::RIGHT) {
-        x0 = screen.width - 1320;
+        x0 = StageSize::current().width - 1320;
         y0 = 60;
     } else if (corner == lumenkit::Gfx::CENTER) {
-        x0 = screen.width - 1320;
-        y0 = screen.height - 222;
+        x0 = StageSize::current().width - 1320;
+        y0 = StageSize::current().height - 222;
     }
     const auto& l = MyLocale::state();
     const int white = lumenkit::Col::WHITE;

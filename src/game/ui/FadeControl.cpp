@@ -6,7 +6,7 @@
 
 #include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitTextField.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
@@ -28,14 +28,15 @@
 #include "lumenkit/starlingmods/EllipseDisk.h"
 #include "lumenkitaddons/Easing.h"
 #include "lumenkitaddons/Lerp.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
 constexpr const char* FIGHTTRANSITION = "data/animations/fight_transition/data.json";
 constexpr double PI = 3.141592653589793;
 
-double W() { return Screen::state().width; }
-double H() { return Screen::state().height; }
+double W() { return StageSize::current().width; }
+double H() { return StageSize::current().height; }
 
 std::vector<std::shared_ptr<kit::display::Quad>> blackquads(int n, float w = 1, float h = 1) {
     std::vector<std::shared_ptr<kit::display::Quad>> v;
@@ -424,10 +425,9 @@ void FadeControl::supertextfadein() {
 // time, turning about the middle of its text.
 void FadeControl::rendersupertext() {
     auto& s = state();
-    const auto& sc = Screen::state();
     auto& t = *s.superenemytext;
-    t.x = sc.widthmid;
-    t.y = t.height * 0.5 + sc.heightmid + 400;
+    t.x = StageSize::current().widthmid;
+    t.y = t.height * 0.5 + StageSize::current().heightmid + 400;
     t.draw();
     auto* f = t.kitfield();
     if (!f) return;

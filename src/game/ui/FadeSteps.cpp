@@ -6,11 +6,12 @@
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
 #include "kit/display/Quad.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
-double W() { return Screen::state().width; }
-double H() { return Screen::state().height; }
+double W() { return StageSize::current().width; }
+double H() { return StageSize::current().height; }
 
 void show(const std::shared_ptr<kit::display::Quad>& q, double x, double y, double w, double h,
           double alpha = 1.0) {
@@ -69,7 +70,7 @@ void FadeControl::weirdboxbarfade_in(double t) {
 }
 
 void FadeControl::boxfade(double t) {
-    const double hm = Screen::state().heightmid, wm = Screen::state().widthmid;
+    const double hm = StageSize::current().heightmid, wm = StageSize::current().widthmid;
     show(box(0), 0, 0, W(), hm * t, 1.0);
     show(box(1), 0, H() - hm * t, W(), hm * t, box(1)->alpha());
     show(box(2), 0, 0, wm * t, H(), box(2)->alpha());

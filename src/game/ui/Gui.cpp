@@ -1,3 +1,4 @@
+#include "game/state/StageSize.h"
 #include "game/ui/Gui.h"
 
 #include <cmath>
@@ -152,14 +153,14 @@ void Gui::checkactive(double w, double h) {
     auto& g = state();
     auto& win = current();
     const auto& s = Screen::state();
-    const double ox = s.halign * s.width + win.x;
+    const double ox = s.halign * StageSize::current().width + win.x;
     if (g.alignment == Text::LEFT)
         g.internalx = std::trunc(ox);
     else if (g.alignment == Text::CENTER)
         g.internalx = std::trunc(ox - std::trunc(w / 2));
     else if (g.alignment == Text::RIGHT)
         g.internalx = std::trunc(ox - std::trunc(w));
-    g.internaly = std::trunc(s.valign * s.height + win.y);
+    g.internaly = std::trunc(s.valign * StageSize::current().height + win.y);
     win.verticalmove(w, h);
     if (pointerin(g.internalx, g.internaly, w, h) && !lumenkit::Input::suppress()) {
         g.hotitem = g.id;

@@ -1,4 +1,5 @@
 #include "game/ui/Screen.h"
+#include "game/state/StageSize.h"
 
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
@@ -7,7 +8,7 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/cutscene/Tutorial.h"
@@ -62,6 +63,7 @@ void nativesize(double& w, double& h) {
 void Screen::State::reset() {
     if (contextlistener) kit::app::ContextEvents::unlisten(contextlistener);
     *this = State();
+    StageSize::current().reset();
 }
 
 Screen::State& Screen::state() {
@@ -83,12 +85,12 @@ void Screen::init(kit::display::Stage* stage) {
     s.flashlayer = std::make_shared<kit::display::Quad>(1, 1, 0xFFFFFF);
     lumenkit::Core::state().enablescreen = false;
     lumenkit::Core::set_imagesmoothing(true);
-    s.canvaswidth = s.width = 3840;
-    s.canvasheight = s.height = 2160;
+    s.canvaswidth = StageSize::current().width = 3840;
+    s.canvasheight = StageSize::current().height = 2160;
     s.flashwidth = s.windowwidth = 3840;
     s.flashheight = s.windowheight = 2160;
-    s.widthmid = 1920;
-    s.heightmid = 1080;
+    StageSize::current().widthmid = 1920;
+    StageSize::current().heightmid = 1080;
     lumenkit::Gfx::state().customresize = &Screen::onresize;
     s.debugdisplaylist.clear();
     s.deltax = s.deltay = s.previousx = s.previousy = 0;
@@ -113,14 +115,14 @@ void Screen::onresize() {
     if (s.stage) {
         s.stage->setStageWidth(static_cast<float>(s.canvaswidth));
         s.stage->setStageHeight(static_cast<float>(s.canvasheight));
-        s.width = static_cast<int>(s.stage->stageWidth());
-        s.height = static_cast<int>(s.stage->stageHeight());
+        StageSize::current().width = static_cast<int>(s.stage->stageWidth());
+        StageSize::current().height = static_cast<int>(s.stage->stageHeight());
     } else {
-        s.width = s.canvaswidth;
-        s.height = s.canvasheight;
+        StageSize::current().width = s.canvaswidth;
+        StageSize::current().height = s.canvasheight;
     }
-    s.widthmid = static_cast<int>(std::trunc(s.width * 0.5));
-    s.heightmid = static_cast<int>(std::trunc(s.height * 0.5));
+    StageSize::current().widthmid = static_cast<int>(std::trunc(StageSize::current().width * 0.5));
+    StageSize::current().heightmid = static_cast<int>(std::trunc(StageSize::current().height * 0.5));
     const kit::gpu::Rect r{static_cast<float>((s.flashwidth - s.windowwidth) * 0.5),
                            static_cast<float>((s.flashheight - s.windowheight) * 0.5),
                            static_cast<float>(s.windowwidth), static_cast<float>(s.windowheight)};
@@ -138,11 +140,11 @@ void Screen::applyviewport(const kit::gpu::Rect& r, bool remapmouse) {
     g.viewport = r;
     if (g.gl) {
         g.gl->setWindow(static_cast<int>(s.flashwidth), static_cast<int>(s.flashheight), r);
-        g.gl->setScreenSize(static_cast<float>(s.width), static_cast<float>(s.height));
+        g.gl->setScreenSize(static_cast<float>(StageSize::current().width), static_cast<float>(StageSize::current().height));
     }
     if (remapmouse)
         lumenkit::Modules::mapscreen(lumenkit::Core::get_window(), r.x, r.y, r.width, r.height,
-                                     s.width, s.height);
+                                     StageSize::current().width, StageSize::current().height);
 }
 
 void Screen::onContextCreated() {
@@ -248,7 +250,7 @@ void Screen::updateeffects() {
     }
     if (s.flashtime > 0) {
         s.flashlayer->setPosition(0, 0);
-        s.flashlayer->setSize(static_cast<float>(s.width), static_cast<float>(s.height));
+        s.flashlayer->setSize(static_cast<float>(StageSize::current().width), static_cast<float>(StageSize::current().height));
         addchild(s.flashlayer);
         s.flashtime -= step;
         if (s.flashtime <= 0) removechild(s.flashlayer.get());
@@ -293,7 +295,7 @@ void Screen::endrender() {
     FadeControl::update();
     FadeControl::render();
     if (Game::state().cheatsactive)
-        Art::gettextfield().drawtranslate(s.widthmid, s.height - 120, "(modding cheats are active)",
+        Art::gettextfield().drawtranslate(StageSize::current().widthmid, StageSize::current().height - 120, "(modding cheats are active)",
                                           0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
                                           lumenkit::Text::CENTER);
     if (overlayabovefade) Tutorial::update();

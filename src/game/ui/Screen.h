@@ -29,8 +29,6 @@ public:
     struct State {
         kit::display::Stage* stage = nullptr;
         int canvaswidth = 3840, canvasheight = 2160;
-        int width = 3840, height = 2160;
-        int widthmid = 1920, heightmid = 1080;
         // The window's client area, and the letterboxed 16:9 view inside it (window pixels).
         double flashwidth = 3840, flashheight = 2160;
         double windowwidth = 3840, windowheight = 2160;

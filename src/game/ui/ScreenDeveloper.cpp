@@ -5,10 +5,11 @@
 #include <ctime>
 #include <vector>
 
+#include "game/state/StageSize.h"
 #include "displayobjects/FillRect.h"
 #include "displayobjects/Print.h"
 #include "elements/dungeon/Floor.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
@@ -178,12 +179,12 @@ void Screen::showautoresetwarning() {
         s.autoreset_warningtext = std::make_shared<displayobjects::Print>();
         s.autoreset_warningtimer = std::make_shared<displayobjects::Print>();
     }
-    s.autoreset_warningbackground->show(0, 0, s.width, s.height, 0x000000, 0.8);
+    s.autoreset_warningbackground->show(0, 0, StageSize::current().width, StageSize::current().height, 0x000000, 0.8);
     const auto& l = MyLocale::state();
-    s.autoreset_warningtext->drawtranslate(s.widthmid, s.heightmid - 222, "Game will reset in",
+    s.autoreset_warningtext->drawtranslate(StageSize::current().widthmid, StageSize::current().heightmid - 222, "Game will reset in",
                                            0xFFFFFF, 1.0, l.gamefont, lumenkit::Text::CENTER);
     const int left = static_cast<int>(std::trunc(std::clamp(s.autoresetwarningtime, 0.0, 1000.0)));
-    s.autoreset_warningtimer->drawno_translate(s.widthmid, s.heightmid - 150, std::to_string(left),
+    s.autoreset_warningtimer->drawno_translate(StageSize::current().widthmid, StageSize::current().heightmid - 150, std::to_string(left),
                                                0xFFFFFF, 1.0, l.gamefontdouble,
                                                lumenkit::Text::CENTER);
 }

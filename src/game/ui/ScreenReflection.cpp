@@ -1,4 +1,5 @@
 // "Screen" by name.
+#include "game/state/StageSize.h"
 #include "dyn/ClassBuilder.h"
 #include "game/art/GfxHack.h"
 #include "game/ui/ExtendedGui.h"
@@ -32,10 +33,10 @@ const dyn::Class& Screen::reflection() {
         dyn::ClassBuilder<Screen>("Screen")
             .staticField("canvaswidth", &s.canvaswidth)
             .staticField("canvasheight", &s.canvasheight)
-            .staticField("width", &s.width)
-            .staticField("height", &s.height)
-            .staticField("widthmid", &s.widthmid)
-            .staticField("heightmid", &s.heightmid)
+            .staticField("width", &StageSize::current().width)
+            .staticField("height", &StageSize::current().height)
+            .staticField("widthmid", &StageSize::current().widthmid)
+            .staticField("heightmid", &StageSize::current().heightmid)
             .staticField("flashwidth", &s.flashwidth)
             .staticField("flashheight", &s.flashheight)
             .staticField("windowwidth", &s.windowwidth)

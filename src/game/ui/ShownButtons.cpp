@@ -1,6 +1,6 @@
 #include "game/ui/ShownButtons.h"
 
-#include "game/ui/Screen.h"
+#include "game/state/StageSize.h"
 
 namespace {
 std::vector<ShownButtons::Entry>& shownbuttonslist() {
@@ -29,9 +29,8 @@ void ShownButtons::add(Entry entry) { shownbuttonslist().push_back(std::move(ent
 const std::vector<ShownButtons::Entry>& ShownButtons::shown() { return shownbuttonslist(); }
 
 bool ShownButtons::reachable(const Entry& entry) {
-    const auto& screen = Screen::state();
     const double x = entry.x + entry.w / 2, y = entry.y + entry.h / 2;
-    return entry.clickable && x >= 0 && y >= 0 && x < screen.width && y < screen.height &&
+    return entry.clickable && x >= 0 && y >= 0 && x < StageSize::current().width && y < StageSize::current().height &&
            still(entry);
 }
 

@@ -5,7 +5,7 @@
 #include "displayobjects/DiceGraphic.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "dyn/Reflect.h"
-#include "game/ui/Screen.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(DiceTest, RemovingWaitsFliesBelowAndConsumes) {
     frames(60);
     EXPECT_EQ(d->y, 500);
     frames(31);
-    EXPECT_EQ(d->y, Screen::state().height + 240);
+    EXPECT_EQ(d->y, StageSize::current().height + 240);
     EXPECT_TRUE(d->consumed);
     EXPECT_EQ(d->dicealpha, 0);
 }

@@ -4,9 +4,10 @@
 
 #include "elements/display/Animation.h"
 #include "elements/statuses/StatusEffect.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/ui/Screen.h"
 #include "states/Combat.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(AnimationQueueTest, DieCommandsChangeTheDie) {
          }},
         {"alphaimage", "glow", 10, 20, 0.2, 0.3, [](const auto& d) { return !d.showoverlayimage; }},
         {"destroy", "", 0, 0, 0, 0.35,
-         [](const auto& d) { return d.consumed && d.y == Screen::state().height + 100; }},
+         [](const auto& d) { return d.consumed && d.y == StageSize::current().height + 100; }},
         {"blackout", "", 0, 0, 0, 0, [](const auto& d) { return d.basevalue == 1; }},
     };
     for (const Case& c : cases) {

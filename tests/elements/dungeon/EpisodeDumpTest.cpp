@@ -9,6 +9,7 @@
 #include "elements/templates/FighterTemplate.h"
 #include "states/Dungeon.h"
 #include "support/game/FightFixture.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(EpisodeDump, EveryFloorStartsWithTheWholeMapFigureOnScreen) {
                     ASSERT_TRUE(f->playerstartposition);
                     const double x = f->playerstartposition->x + f->camerax;
                     EXPECT_GE(x - half, 0) << e->generator.at(0) << " floor " << f->depth;
-                    EXPECT_LE(x + half, Screen::state().width)
+                    EXPECT_LE(x + half, StageSize::current().width)
                         << e->generator.at(0) << " floor " << f->depth;
                     ++floors;
                 }

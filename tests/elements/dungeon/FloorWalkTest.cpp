@@ -7,7 +7,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"

@@ -3,7 +3,7 @@
 #include "elements/rewards/Shop.h"
 #include "elements/rewards/Trade.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
 
 namespace {

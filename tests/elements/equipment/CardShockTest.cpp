@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/ui/Screen.h"
 
 namespace {
 

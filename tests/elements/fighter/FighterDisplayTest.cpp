@@ -2,7 +2,7 @@
 
 #include "dyn/Reflect.h"
 #include "elements/fighter/Fighter.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/art/Particles.h"
 #include "game/state/Game.h"
 #include "lumenkit/Col.h"

@@ -12,6 +12,7 @@
 #include "lumenkit/Random.h"
 #include "game/cutscene/Tutorial.h"
 #include "states/LevelUpScreen.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
 };
 
 TEST_F(FighterStatusbarGlTest, PortraitBarGoldAndDiceInTheTopRightCorner) {
-    const double W = Screen::state().width;
+    const double W = StageSize::current().width;
     f->bonusdice = 2;
     f->extradice = -3;
     const auto px = drawnframe([&] { f->showstatusbarstats(Gfx::RIGHT); });
@@ -114,7 +115,7 @@ TEST_F(FighterStatusbarGlTest, LevelsTheRobotsCounterAndTheHitJitter) {
 }
 
 TEST_F(FighterStatusbarGlTest, ThePartyModeCountsTheFightersLeft) {
-    const double c = Screen::state().width - 1320 + 725;
+    const double c = StageSize::current().width - 1320 + 725;
     for (const char* n : {"The Thief", "Frog", "Yeti"})
         elements::Monstermode::state().cardlist.push_back(elements::Monstermodecard::make(n));
     f->hassuper = true;

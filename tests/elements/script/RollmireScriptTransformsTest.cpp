@@ -2,6 +2,7 @@
 #include "elements/mechanics/Deck.h"
 #include "support/game/ScriptFixture.h"
 #include "support/game/ShownParticles.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ TEST_F(ScriptTransforms, AStolenCardChangesAndDropsToTheMiddle) {
     ASSERT_EQ(player->stolencard->name, "Claw");
     EXPECT_EQ(player->equipment.size(), cards);
     EXPECT_EQ(player->stolencard->x, 900);
-    EXPECT_EQ(player->stolencard->y, Screen::state().height + 5);
+    EXPECT_EQ(player->stolencard->y, StageSize::current().height + 5);
     frames(40);
-    EXPECT_EQ(player->stolencard->y, Screen::state().heightmid - player->stolencard->height / 2);
+    EXPECT_EQ(player->stolencard->y, StageSize::current().heightmid - player->stolencard->height / 2);
 }
 
 TEST_F(ScriptTransforms, ClosingTheFightPlacesCardsWithoutSliding) {
@@ -99,7 +100,7 @@ TEST_F(ScriptTransforms, AnEnemysCardLeavesByTheTopAndTheNewOneComesFromBelow) {
     EXPECT_EQ(gnaw->y, -1.5 * gnaw->height);
     ASSERT_EQ(cardnames(monster), std::vector<std::string>{"Claw"});
     Card claw = monster->equipment.front();
-    EXPECT_GT(claw->y, Screen::state().heightmid);
+    EXPECT_GT(claw->y, StageSize::current().heightmid);
     EXPECT_FALSE(claw->temporary_thisturnonly);
     frames(40);
     EXPECT_EQ(claw->y, home(claw));
@@ -109,7 +110,7 @@ TEST_F(ScriptTransforms, ReplacingMarksTheNewCardForThisTurnWhenAsked) {
     Card sword = player->equipment.front();
     ok("replacemewith(\"Dagger\", -1, e, self, true);", {.e = sword});
     frames(31);
-    EXPECT_EQ(sword->y, Screen::state().height + 0.5 * sword->height);
+    EXPECT_EQ(sword->y, StageSize::current().height + 0.5 * sword->height);
     EXPECT_TRUE(player->equipment.front()->temporary_thisturnonly);
 }
 
@@ -141,7 +142,7 @@ TEST_F(ScriptTransforms, ABoomerangFliesOffTheThrowersSideAndAFuryUseAddsFury) {
     ok("boomerang(2);", {.self = monster, .e = claw});
     EXPECT_FALSE(monster->hasstatus("fury"));
     frames(70);
-    EXPECT_EQ(thrown->y, Screen::state().height + 0.5 * thrown->height);
+    EXPECT_EQ(thrown->y, StageSize::current().height + 0.5 * thrown->height);
     EXPECT_EQ(claw->y, -1.5 * claw->height);
     EXPECT_FALSE(thrown->playinganimation);
     EXPECT_FALSE(claw->playinganimation);

@@ -1,4 +1,5 @@
 #include "support/game/ScriptFixture.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(ScriptTurns, RollingToTheLimitEndsExactlyOnIt) {
     ASSERT_EQ(player->dicepool.size(), 2u);
     EXPECT_EQ(player->dicepool[0]->x, 1536);
     EXPECT_EQ(player->dicepool[1]->x, 1836);
-    EXPECT_EQ(player->dicepool[0]->y, Screen::state().height - 360);
+    EXPECT_EQ(player->dicepool[0]->y, StageSize::current().height - 360);
 }
 
 // The game's roll sets the offset for the die it rolls (alternate ice makes it -1), so an

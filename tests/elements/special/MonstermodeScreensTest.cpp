@@ -10,11 +10,11 @@
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Mouse.h"
 #include "support/game/ShippedGame.h"
 #include "support/game/UiFixture.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -75,14 +75,13 @@ TEST_F(MonstermodeScreensTest, ThePartyLineCountsTheRoster) {
 TEST_F(MonstermodeScreensTest, TheArrowsStepWithinTheRoster) {
     party(4);
     auto& s = Monstermode::state();
-    const auto& screen = Screen::state();
-    const double left = screen.widthmid - 1920 + 60, y = screen.heightmid + 480;
+    const double left = StageSize::current().widthmid - 1920 + 60, y = StageSize::current().heightmid + 480;
     struct Case {
         double start, x;
         double target;
     };
     const std::vector<Case> cases = {
-        {3, screen.width - 240.0, 3}, {0, left, 0}, {1, left, 0}, {1, screen.width - 240.0, 2}};
+        {3, StageSize::current().width - 240.0, 3}, {0, left, 0}, {1, left, 0}, {1, StageSize::current().width - 240.0, 2}};
     for (const Case& c : cases) {
         s.targetscrollposition = s.actualscrollposition = c.start;
         over(c.x, y);
@@ -101,7 +100,6 @@ TEST_F(MonstermodeScreensTest, TheArrowsStepWithinTheRoster) {
 TEST_F(MonstermodeScreensTest, AClickOfAnyLengthStepsOneCard) {
     party(4);
     auto& s = Monstermode::state();
-    const auto& screen = Screen::state();
     struct Case {
         int frames;
         double target;
@@ -109,7 +107,7 @@ TEST_F(MonstermodeScreensTest, AClickOfAnyLengthStepsOneCard) {
     for (const Case c : {Case{1, 1}, Case{3, 1}, Case{5, 1}, Case{6, 1}, Case{29, 1}, Case{30, 2},
                          Case{34, 2}, Case{35, 3}}) {
         s.targetscrollposition = s.actualscrollposition = 0;
-        over(screen.width - 240.0, screen.heightmid + 480);
+        over(StageSize::current().width - 240.0, StageSize::current().heightmid + 480);
         for (int held = 1; held <= c.frames; ++held) {
             button(held == 1 ? 2 : 1);
             lumenkit::Mouse::state().left.held = held;
@@ -134,7 +132,7 @@ TEST_F(MonstermodeScreensTest, TheRowGlidesAndStopsOnTheWantedCard) {
     select(7);
     EXPECT_EQ(s.actualscrollposition, 2.0);
     const auto& q = *player->equipment[2];
-    EXPECT_EQ(q.x, Screen::state().widthmid - static_cast<int>(q.width * 0.5));
+    EXPECT_EQ(q.x, StageSize::current().widthmid - static_cast<int>(q.width * 0.5));
     EXPECT_EQ(player->equipment[3]->x - q.x, 960);
     s.targetscrollposition = 0;
     select(30);
@@ -160,7 +158,7 @@ TEST_F(MonstermodeScreensTest, ARowAtRestStaysPutWhenTheClockReadsBack) {
         EXPECT_EQ(s.actualscrollposition, c.actual) << c.actual << " to " << c.target;
     }
     const auto& q = *player->equipment[1];
-    EXPECT_EQ(q.x, (1 - 1.5) * 960 + Screen::state().widthmid - static_cast<int>(q.width * 0.5));
+    EXPECT_EQ(q.x, (1 - 1.5) * 960 + StageSize::current().widthmid - static_cast<int>(q.width * 0.5));
 }
 
 TEST_F(MonstermodeScreensTest, AnEmptyRosterClampsToMinusOne) {

@@ -6,8 +6,8 @@
 #include "elements/special/Monstermode.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/ui/Screen.h"
 #include "support/game/FightFixture.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ TEST_F(ZizaRavaEnemyTest, EveryTurnDealsItsCardsAndEveryDieShowsSix) {
 }
 
 TEST_F(ZizaRavaEnemyTest, TheIntroRaisesTheCameraThenStartsHerMusic) {
-    const double home = Screen::state().height - 649;
+    const double home = StageSize::current().height - 649;
     Game::set_combatcamera(1200);
     player->y = home;
     ZR::scrollup_intro();

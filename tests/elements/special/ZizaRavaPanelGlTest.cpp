@@ -12,6 +12,7 @@
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
 #include "utils/Point.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(ZizaRavaPanelGlTest, TheRuleShowsInYellowUntilABreachCursesThePanel) {
     const auto& s = ZizaRavaCommands::state();
     ASSERT_DOUBLE_EQ(s.position->y, ZizaRavaCommands::SHOWNY);
     EXPECT_EQ(s.currentruledescription, "Don't use 5s!");
-    const double width = Screen::state().widthmid * 0.8, left = s.position->x - width / 2;
+    const double width = StageSize::current().widthmid * 0.8, left = s.position->x - width / 2;
     // The rule's line, 68 below the panel's top, and the lines around it.
     const double rule = s.position->y + 68;
     EXPECT_GT(count(shown, left, rule, width, 90, yellow), 20) << "the rule in yellow";

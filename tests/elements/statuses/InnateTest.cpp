@@ -7,6 +7,7 @@
 #include "elements/special/JesterEnemy.h"
 #include "support/game/FightFixture.h"
 #include "displayobjects/WidgetFixture.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(InnateBox, AFiredTraitBrightensTheBoxForASecond) {
     EXPECT_TRUE(box.attached);
     ASSERT_TRUE(line.textfield);
     EXPECT_EQ(line.textfield->textalign, lumenkit::Text::CENTER);
-    EXPECT_EQ(line.get_x(), Screen::state().widthmid);
+    EXPECT_EQ(line.get_x(), StageSize::current().widthmid);
     EXPECT_EQ(line.get_y(), f->innateypos + 18);
     EXPECT_TRUE(onscreen(line.textfield->kitfield()));
 

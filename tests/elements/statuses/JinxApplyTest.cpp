@@ -9,6 +9,7 @@
 #include "elements/statuses/JinxApply.h"
 #include "game/ui/Screen.h"
 #include "support/game/FightFixture.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ TEST_F(Jinxes, ThePlayersCardRisesFromBelowAndTheMonstersDropsFromAbove) {
         bool onplayer;
         double x, home, shown;
     };
-    for (Case c : {Case{"player", true, 408, screen.height + 20.0, screen.heightmid * 1.5 - 360},
-                   Case{"monster", false, screen.width - 1200.0, -480, screen.heightmid * 0.5}}) {
+    for (Case c : {Case{"player", true, 408, StageSize::current().height + 20.0, StageSize::current().heightmid * 1.5 - 360},
+                   Case{"monster", false, StageSize::current().width - 1200.0, -480, StageSize::current().heightmid * 0.5}}) {
         SCOPED_TRACE(c.name);
         FighterPtr f = c.onplayer ? player : monster;
         f->addjinx("Doom", "", "", "", {}, 1);
@@ -115,7 +116,7 @@ TEST_F(Jinxes, JinxesFiringTogetherShowOneAfterTheOther) {
     EXPECT_EQ(state(), "start_withdelay");
     EXPECT_FALSE(JinxApply::executejinxes());
     frames(14); // still within its delay of 0.25 s
-    EXPECT_EQ(second->y, Screen::state().height + 20);
+    EXPECT_EQ(second->y, StageSize::current().height + 20);
     EXPECT_GT(playout(), 60);
     EXPECT_EQ(player->hp, hp - 3);
 }

@@ -8,6 +8,7 @@
 #include "game/saves/Savedata.h"
 #include "game/ui/Screen.h"
 #include "support/game/FightFixture.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -61,12 +62,12 @@ TEST_F(CombatOpening, FightersSlideInAndASpeakerHidesItsStats) {
     begin(player, monster);
     run("positionfighters");
     EXPECT_DOUBLE_EQ(player->x, -750);
-    EXPECT_DOUBLE_EQ(player->y, Screen::state().height - 649);
-    EXPECT_DOUBLE_EQ(monster->x, Screen::state().width);
+    EXPECT_DOUBLE_EQ(player->y, StageSize::current().height - 649);
+    EXPECT_DOUBLE_EQ(monster->x, StageSize::current().width);
     EXPECT_EQ(monster->combatstatoffset, -500) << "the Frog has first words";
     frames(61);
     EXPECT_NEAR(player->x, -70, 0.5);
-    EXPECT_NEAR(monster->x, Screen::state().width - 1343, 0.5);
+    EXPECT_NEAR(monster->x, StageSize::current().width - 1343, 0.5);
 
     monster->canspeakfirstwords = false;
     monster->combatstatoffset = 0;

@@ -11,6 +11,7 @@
 #include "lumenkit/Mouse.h"
 #include "states/Combat.h"
 #include "support/game/FightFixture.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -55,9 +56,9 @@ protected:
         return Art::gettextfield(field).textfield->get_text();
     }
     // Inside each button's box, near its top left corner.
-    static double endturnx() { return Screen::state().width - 320 - PTC::LEFT + 10; }
-    static double endturny() { return Screen::state().height - 360 + 10; }
-    static double previewx() { return Screen::state().widthmid - 185 - PTC::LEFT + 10; }
+    static double endturnx() { return StageSize::current().width - 320 - PTC::LEFT + 10; }
+    static double endturny() { return StageSize::current().height - 360 + 10; }
+    static double previewx() { return StageSize::current().widthmid - 185 - PTC::LEFT + 10; }
     static constexpr double FLAGX = 105 - PTC::LEFT + 10, ROWY = 250;
 
     FighterPtr player;

@@ -2,7 +2,6 @@
 
 #include "dyn/Error.h"
 #include "elements/equipment/DiceSlotType.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
 #include "support/game/FightFixture.h"
 

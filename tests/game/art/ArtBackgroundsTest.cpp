@@ -3,6 +3,7 @@
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/AnimatedShopBackground.h"
 #include "game/art/Art.h"
+#include "game/state/StageSize.h"
 
 using elements::RoverorAtyle;
 
@@ -69,7 +70,7 @@ TEST_F(ArtBackgroundsTest, StillBackgroundIsKeptForItsAreaAndReplacedForAnother)
     const auto first = Art::getcombatbackground(RoverorAtyle::DUNGEON);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->get_scale(), 2.0);
-    EXPECT_EQ(first->x, -Screen::state().widthmid);
+    EXPECT_EQ(first->x, -StageSize::current().widthmid);
     EXPECT_EQ(Art::getcombatbackground(RoverorAtyle::DUNGEON), first);
     EXPECT_TRUE(loaded("backgrounds/combat/dungeon"));
 

@@ -10,6 +10,7 @@
 #include "game/ui/FadeControl.h"
 #include "states/Dungeon.h"
 #include "states/LevelUpScreen.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ TEST_F(CutsceneFunctionsTest, TextboxShowsValuesAsTheyAre) {
 }
 
 TEST_F(CutsceneFunctionsTest, AMoodMovesZizaRavasBoxes) {
-    Screen::state().widthmid = 1920;
-    Screen::state().heightmid = 1080;
+    StageSize::current().widthmid = 1920;
+    StageSize::current().heightmid = 1080;
     EXPECT_EQ(CF::speakstatecheck(dyn::Value("{sly}Hello")), "sly") << "no speaker: no move";
     CF::actor("Ziza Rava");
     const auto& z = *Cutscene::state().speakermap.at("Ziza Rava");

@@ -2,6 +2,7 @@
 
 #include "displayobjects/Textbox.h"
 #include "rmscript/ScriptRunner.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -157,9 +158,9 @@ TEST_F(CutsceneHost, ASoftDelayWaitsForWhatIsLeftOfItsMoment) {
 }
 
 TEST_F(CutsceneHost, ScreenNumbersAreThoseOfTheStart) {
-    Screen::state().width = 3840;
+    StageSize::current().width = 3840;
     const auto v = play("variables.w = screenwidth;\nvariables.c = CENTER;\n");
-    Screen::state().width = 1000;
+    StageSize::current().width = 1000;
     steps(4);
     EXPECT_EQ(get(v, "w").asNumber(), 3840);
     EXPECT_EQ(get(v, "c").asNumber(), -200000);

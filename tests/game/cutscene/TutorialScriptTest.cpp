@@ -7,7 +7,7 @@
 #include "elements/dungeon/GraphNode.h"
 #include "elements/special/JesterEnemy.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/cutscene/TextboxCommand.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/cutscene/TutorialSteps.h"
@@ -15,10 +15,10 @@
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
 #include "game/ui/FadeControl.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Mouse.h"
 #include "states/Dungeon.h"
 #include "support/game/FightFixture.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ TEST_F(TutorialScript, TheRerollSkillSlidesInBesideTheCardsOnTheBoard) {
     EXPECT_EQ(k->name, "Combat Roll");
     EXPECT_NE(k->script.find("givedice(4)"), std::string::npos);
     ASSERT_TRUE(k->finalpos);
-    EXPECT_GT(k->x, k->finalpos->x + Screen::state().width / 2) << "starts off the right edge";
+    EXPECT_GT(k->x, k->finalpos->x + StageSize::current().width / 2) << "starts off the right edge";
     ASSERT_EQ(p->equipment.size(), held.size() + 1);
     for (std::size_t i = 0; i < held.size(); ++i)
         EXPECT_EQ(p->equipment[i], held[i]) << held[i]->name << " kept";
@@ -191,7 +191,7 @@ TEST_F(TutorialScript, TheChargedUpSwordGetsTheRiggedSixOnThePlayersSide) {
     seconds(1);
     ASSERT_EQ(p->dicepool.size(), 1u);
     EXPECT_EQ(p->dicepool[0]->basevalue, 6);
-    EXPECT_GT(p->dicepool[0]->y, Screen::state().height / 2) << "on the player's side";
+    EXPECT_GT(p->dicepool[0]->y, StageSize::current().height / 2) << "on the player's side";
 }
 
 // The cards handed out again in the enemy's turn replace the ones kept in the grids as well.

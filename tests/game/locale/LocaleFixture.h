@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
 #include "game/saves/Savedata.h"

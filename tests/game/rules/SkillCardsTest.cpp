@@ -20,6 +20,7 @@
 #include "elements/mechanics/Spellbook.h"
 #include "elements/mechanics/SpellbookPublic.h"
 #include "support/game/ShippedGame.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ TEST_F(SkillCardsTest, JackpotRewardsAreButtonsAndTheLastOneSendsTheCardAway) {
         clock.advanceFrames(1);
         kit::tween::Tweens::shared().update();
     }
-    EXPECT_EQ(c->y, Screen::state().height + 5) << "the second reward drops it off the bottom";
+    EXPECT_EQ(c->y, StageSize::current().height + 5) << "the second reward drops it off the bottom";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "lumenkit/Debug.h"
 #include "kit/sys/DesktopFolder.h"
 #include "support/game/UiFixture.h"
+#include "game/state/StageSize.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ TEST_F(ScreenTest, LetterboxForWindowSizes) {
         EXPECT_EQ(s.viewport, (kit::gpu::Rect{c.vx, c.vy, float(c.ww), float(c.wh)}))
             << c.w << "x" << c.h;
         EXPECT_EQ(s.shakeinitialx, int(c.vx));
-        EXPECT_EQ(s.width, 3840);
-        EXPECT_EQ(s.heightmid, 1080);
+        EXPECT_EQ(StageSize::current().width, 3840);
+        EXPECT_EQ(StageSize::current().heightmid, 1080);
     }
 }
 

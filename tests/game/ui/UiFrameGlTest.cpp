@@ -5,7 +5,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/ui/FadeControl.h"
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"

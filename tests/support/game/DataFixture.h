@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "audio/AudioControl.h"
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Mods.h"
 #include "game/state/Game.h"

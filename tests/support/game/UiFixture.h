@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/BuildConfig.h"
+#include "game/config/BuildConfig.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/locale/MyLocale.h"
