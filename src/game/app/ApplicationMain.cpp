@@ -1,4 +1,5 @@
 #include "game/app/ApplicationMain.h"
+#include "game/app/ScreenHooks.h"
 
 #include <cstdlib>
 
@@ -88,6 +89,7 @@ ApplicationMain::State& ApplicationMain::state() {
 }
 
 void ApplicationMain::registerclasses() {
+    screenhooks::installAll();
     rmscript::Reflection::registerClasses();
     lumenkitaddons::Addons::registerclasses();
     dyn::DynamicAccess::reflection();

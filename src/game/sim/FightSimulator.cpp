@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "audio/AudioControl.h"
+#include "game/app/ScreenHooks.h"
 #include "dyn/Error.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -213,6 +214,7 @@ void sethealth(elements::Fighter& player, std::int32_t health) {
 } // namespace
 
 void FightSimulator::loaddata(const std::string& install) {
+    screenhooks::installAll();
     elements::Fighter::registerclass();
     Gamedata::registerclasses();
     Gamedata::state().reset();

@@ -1,0 +1,3 @@
+#include "game/app/ScreenHooks.h"
+
+void screenhooks::installSceneryView() {}

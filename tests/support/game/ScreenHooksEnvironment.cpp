@@ -1,0 +1,16 @@
+// The screens' hooks are installed once for every test of the game, as the start-up chain
+// installs them before any screen runs.
+#include <gtest/gtest.h>
+
+#include "game/app/ScreenHooks.h"
+
+namespace {
+
+class ScreenHooksEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { screenhooks::installAll(); }
+};
+
+const auto* const hooksenvironment = ::testing::AddGlobalTestEnvironment(new ScreenHooksEnvironment);
+
+} // namespace
