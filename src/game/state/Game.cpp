@@ -12,18 +12,11 @@
 #include "game/config/BuildConfig.h"
 #include "game/app/CrashReporter.h"
 #include "game/art/Art.h"
-#include "game/data/Gamedata.h"
-#include "game/data/Safetychecks.h"
-#include "game/saves/Achievements.h"
-#include "game/saves/Savedata.h"
 #include "game/state/ByName.h"
-#include "kit/app/Loading.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
-#include "states/Combat.h"
 #include "utils/ContinueSave.h"
-#include "utils/EquipmentSoundsJsonGenerator.h"
 
 namespace {
 
@@ -113,28 +106,6 @@ void Game::loadmodsettings() {
     state().cheatsactive = cheatsenabled();
 }
 
-void Game::loadgamedata() {
-    kit::app::Loading::run({
-        [] { Gamedata::loadall(); },
-        [] {
-            if (BuildConfig::state().generate_equipmentsoundsjson)
-                utils::EquipmentSoundsJsonGenerator::run();
-        },
-        [] {
-            Savedata::loadenemylastwordsprogress();
-            Savedata::loadprogress();
-        },
-        [] {
-            auto achievements = Achievements::create();
-            achievements->loadAchievements();
-            state().achievements = achievements;
-        },
-        [] {
-            if (!BuildConfig::state().launch_disablesafetychecking) Safetychecks::run();
-        },
-    });
-}
-
 void Game::initcrashdumper() { CrashReporter::install(); }
 
 dyn::InstancePtr Game::get_player() { return state()._player; }
@@ -151,10 +122,6 @@ double Game::set_combatcamera(double x) {
     state()._combatcamera = x;
     if (const auto& background = Art::state().animatedcombatbackground) background->pan(x);
     return x;
-}
-
-dyn::InstancePtr Game::getactivefighter() {
-    return states::Combat::state().turn == "player" ? state()._player : state()._monster;
 }
 
 std::string Game::getplayername() {
