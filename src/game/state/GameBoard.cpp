@@ -8,6 +8,7 @@
 #include "game/state/Game.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Data.h"
+#include "states/Combat.h"
 #include "states/Settings.h"
 
 void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
@@ -39,4 +40,9 @@ void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
                                          elements::FieldSlide::property("y", c->y, c->finalpos->y)},
                                         std::move(spec));
     }
+}
+
+// Beside the board, not the run's state: the fight reads that state, never the reverse.
+dyn::InstancePtr Game::getactivefighter() {
+    return states::Combat::state().turn == "player" ? state()._player : state()._monster;
 }
