@@ -6,58 +6,11 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
-#include "elements/dungeon/Floor.h"
-#include "elements/dungeon/GraphNode.h"
-#include "elements/equipment/Equipment.h"
-#include "elements/fighter/Fighter.h"
-#include "elements/mechanics/GadgetPublic.h"
-#include "elements/rewards/ItemContainer.h"
-#include "elements/rewards/LevelUpReward.h"
-#include "elements/rewards/Shop.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
-#include "game/state/Inventory.h"
-#include "lumenkit/Random.h"
 #include "states/Dungeon.h"
-#include "states/LevelUpScreen.h"
 #include "states/Remixstate.h"
 #include "game/data/Status.h"
-
-namespace {
-
-// Both grids emptied and every card given back, so that each lands by its new size.
-void regivegrids() {
-    auto& inv = Inventory::state();
-    if (!inv.backpack) return;
-    auto cards = inv.equipmentslots->getlist();
-    const auto packed = inv.backpack->getlist();
-    cards.insert(cards.end(), packed.begin(), packed.end());
-    inv.equipmentslots->empty();
-    inv.backpack->empty();
-    for (const auto& card : cards) Game::smartgiveequipmenttoplayer(card);
-}
-
-// The level-up equipment rewards offer the upgraded card instead; with skipupgraded, names
-// already ending in "+" stay.
-void upgradeequipmentrewards(bool skipupgraded) {
-    for (auto& reward : states::LevelUpScreen::state().leveluprewards) {
-        if (!reward || reward->type != "equipment") continue;
-        if (skipupgraded && !reward->rewardname.empty() && reward->rewardname.back() == '+')
-            continue;
-        reward->dispose();
-        reward = std::make_shared<elements::LevelUpReward>("equipment", reward->level,
-                                                           reward->rewardname + "+");
-    }
-}
-
-std::vector<std::shared_ptr<elements::Shop>> dungeonshops() {
-    std::vector<std::shared_ptr<elements::Shop>> out;
-    for (const auto& floor : states::Dungeon::state().floor)
-        if (floor) out.insert(out.end(), floor->shops.begin(), floor->shops.end());
-    return out;
-}
-
-} // namespace
 
 Rules::State& Rules::state() {
     static State s;
@@ -189,66 +142,9 @@ void Rules::addextrascript(const std::string& script, const std::string& hook) {
     list->push_back(script);
 }
 
-void Rules::addsuperenemies(std::int32_t level) {
-    if (level != 2)
-        throw dyn::Error("Error: Rules.addsuperenemies() is only implemented for 2 right now");
-    states::Dungeon::addsuperenemies();
-}
-
-void Rules::inventor_setgadgets(std::int32_t count) {
-    if (count == state()._inventor_gadgets) return;
-    state()._inventor_gadgets = count;
-    elements::GadgetPublic::fitcard();
-}
-
-void Rules::makeallequipmentbig() {
-    regivegrids();
-    state().bigequipmentmode = true;
-    upgradeequipmentrewards(false);
-    for (const auto& shop : dungeonshops()) shop->upgradeequipment();
-}
-
-void Rules::mixedupshops() {
-    auto names = Game::getequipmentlist();
-    lumenkit::Random::shuffle(names);
-    for (const auto& shop : dungeonshops()) shop->mixup(names);
-}
-
-void Rules::substitute(const std::string& from, const std::string& to) {
-    State& s = state();
-    if (!s.substitutions.isMap()) s.substitutions = dyn::Value::map();
-    s.substitutions.asDict().set(from, dyn::Value(to));
-    states::Dungeon::substitute(from, to);
-    // A visited shop keeps what it offered.
-    for (const auto& shop : dungeonshops()) {
-        const auto node = shop->node.lock();
-        if (!node || !node->visited) shop->substitute(from, to);
-    }
-}
-
 const dyn::Value* Rules::substitution(const std::string& name) {
     const dyn::Value& map = state().substitutions;
     return map.isDict() ? map.asDict().find(name) : nullptr;
-}
-
-void Rules::switchtofinderskeepers() {
-    if (const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player())) {
-        if (const auto skill = player->getskillcard()) {
-            auto& cards = player->equipment;
-            cards.erase(std::find(cards.begin(), cards.end(), skill));
-            skill->dispose();
-        }
-        player->hasstolencard = false;
-        if (auto card = player->createskillcard("Finders Keepers", {}))
-            player->equipment.push_back(std::move(card));
-    }
-    states::Dungeon::clearitemnodes();
-}
-
-void Rules::switchtoitllbefine() {
-    state().upgradeplayerequipment = true;
-    substitute("upgrade", "copyshop");
-    upgradeequipmentrewards(true);
 }
 
 #define ROLLMIRE_FIELD(n) .staticField(#n, &s.n)
