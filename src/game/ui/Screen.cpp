@@ -1,23 +1,14 @@
 #include "game/ui/Screen.h"
 #include "game/state/StageSize.h"
 
-#include "displayobjects/LumenkitTextField.h"
-#include "displayobjects/Print.h"
-
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
 
 #include "game/config/BuildConfig.h"
-#include "game/art/Art.h"
-#include "game/cutscene/Cutscene.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/saves/Savedata.h"
-#include "game/ui/FadeControl.h"
 #include "game/ui/FutureDraw.h"
 #include "game/state/Game.h"
-#include "game/ui/Gui.h"
-#include "game/locale/MyLocale.h"
 #include "audio/AudioControl.h"
 #include "states/Settings.h"
 #include "kit/app/ContextEvents.h"
@@ -129,8 +120,8 @@ void Screen::onresize() {
     s.shakeinitialx = static_cast<int>(std::trunc(r.x));
     s.shakeinitialy = static_cast<int>(std::trunc(r.y));
     applyviewport(r, true);
-    Gui::emptycache();
-    displayobjects::LumenkitTextField::clearcache();
+    // Cached texts and GUI parts were made for the old size.
+    onContextCreated();
 }
 
 void Screen::applyviewport(const kit::gpu::Rect& r, bool remapmouse) {
@@ -145,11 +136,6 @@ void Screen::applyviewport(const kit::gpu::Rect& r, bool remapmouse) {
     if (remapmouse)
         lumenkit::Modules::mapscreen(lumenkit::Core::get_window(), r.x, r.y, r.width, r.height,
                                      StageSize::current().width, StageSize::current().height);
-}
-
-void Screen::onContextCreated() {
-    Gui::emptycache();
-    displayobjects::LumenkitTextField::clearcache();
 }
 
 kit::display::DisplayObject* Screen::addchild(std::shared_ptr<kit::display::DisplayObject> o) {
@@ -195,8 +181,6 @@ void Screen::align(double h, double v) {
     state().halign = h;
     state().valign = v;
 }
-
-bool Screen::changed() { return Gui::hotchanged() || FadeControl::state().fademode != 0; }
 
 bool Screen::get_fullscreen() {
     auto* win = lumenkit::Core::get_window();
@@ -283,26 +267,6 @@ void Screen::endupdate() {
         trace(std::to_string(i) + ": (x=" + std::to_string(r.x) + ", y=" + std::to_string(r.y) +
               ", w=" + std::to_string(r.width) + ", h=" + std::to_string(r.height) + ")");
     }
-}
-
-void Screen::endrender() {
-    auto& s = state();
-    const bool overlayabovefade = Tutorial::state().debug_showtextboxesabovefade;
-    updateeffects();
-    align(0, 0);
-    if (!overlayabovefade) Tutorial::update();
-    Cutscene::update();
-    FadeControl::update();
-    FadeControl::render();
-    if (Game::state().cheatsactive)
-        Art::gettextfield().drawtranslate(StageSize::current().widthmid, StageSize::current().height - 120, "(modding cheats are active)",
-                                          0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
-                                          lumenkit::Text::CENTER);
-    if (overlayabovefade) Tutorial::update();
-    states::Settings::endframe();
-    Gui::drawnow();
-    if (s.stage && BuildConfig::state().show_starlingfps) s.stage->setShowStats(true);
-    if (s.screenshotQueued) writescreenshot();
 }
 
 void Screen::savebeforequit() {

@@ -1,0 +1,44 @@
+// The logical screen's end of frame and its caches, kept apart from the stage and the
+// alignment: the widgets these draw and clear add themselves to that stage.
+#include "game/ui/Screen.h"
+
+#include "displayobjects/LumenkitTextField.h"
+#include "game/art/Art.h"
+#include "game/config/BuildConfig.h"
+#include "game/cutscene/Cutscene.h"
+#include "game/cutscene/Tutorial.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/state/StageSize.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "kit/display/Stage.h"
+#include "lumenkit/Text.h"
+#include "states/Settings.h"
+
+void Screen::onContextCreated() {
+    Gui::emptycache();
+    displayobjects::LumenkitTextField::clearcache();
+}
+
+bool Screen::changed() { return Gui::hotchanged() || FadeControl::state().fademode != 0; }
+
+void Screen::endrender() {
+    auto& s = state();
+    const bool overlayabovefade = Tutorial::state().debug_showtextboxesabovefade;
+    updateeffects();
+    align(0, 0);
+    if (!overlayabovefade) Tutorial::update();
+    Cutscene::update();
+    FadeControl::update();
+    FadeControl::render();
+    if (Game::state().cheatsactive)
+        Art::gettextfield().drawtranslate(StageSize::current().widthmid, StageSize::current().height - 120, "(modding cheats are active)",
+                                          0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
+                                          lumenkit::Text::CENTER);
+    if (overlayabovefade) Tutorial::update();
+    states::Settings::endframe();
+    Gui::drawnow();
+    if (s.stage && BuildConfig::state().show_starlingfps) s.stage->setShowStats(true);
+    if (s.screenshotQueued) writescreenshot();
+}
