@@ -75,7 +75,7 @@ bool readdocument(const std::string& path, std::string& file, std::string& text)
 
 } // namespace
 
-bool AnimatedAESprite::debugmode = false;
+bool& AnimatedAESprite::debugmode = utils::AnimationTrace::enabled;
 
 AnimatedAESprite::Ptr AnimatedAESprite::loadFromJSON(const std::string& path, AtlasPtr atlas,
                                                      bool isexternal) {

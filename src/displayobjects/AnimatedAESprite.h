@@ -39,8 +39,9 @@ public:
     // "displayobjects.AnimatedAESprite".
     static const dyn::Class& reflection();
 
-    // Diagnostic lines of the sprite, its warp meshes and the player.
-    static bool debugmode;
+    // Diagnostic lines of the sprite, its warp meshes and the animation player: the switch
+    // is the player's (utils::AnimationTrace), which sits below the sprites.
+    static bool& debugmode;
 
     AnimatedAESprite(ManagerPtr manager, AtlasPtr atlas);
     ~AnimatedAESprite() override;

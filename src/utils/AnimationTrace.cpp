@@ -1,11 +1,12 @@
 #include "utils/AnimationTrace.h"
 
-#include "displayobjects/AnimatedAESprite.h"
 #include "kit/log/Log.h"
 
 namespace utils {
 
-bool AnimationTrace::on() { return displayobjects::AnimatedAESprite::debugmode; }
+bool AnimationTrace::enabled = false;
+
+bool AnimationTrace::on() { return enabled; }
 
 void AnimationTrace::line(const std::string& text) {
     if (on()) kit::log::Log::trace(text);

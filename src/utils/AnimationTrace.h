@@ -5,9 +5,10 @@
 namespace utils {
 
 // The diagnostic lines of the animation player and its reader, written only while the
-// animated sprite's debug switch is on.
+// switch is on (scripts reach it as the animated sprite's debugmode).
 class AnimationTrace {
 public:
+    static bool enabled;
     static bool on();
     static void line(const std::string& text);
 };
