@@ -8,44 +8,11 @@
 #include "dyn/Error.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
-#include "states/Dungeon.h"
-#include "states/Remixstate.h"
 #include "game/data/Status.h"
 
 Rules::State& Rules::state() {
     static State s;
     return s;
-}
-
-void Rules::reset() {
-    State& s = state();
-    s = State();
-    s.playerpoisondelta = -1;
-    s.enemypoisondelta = -1;
-    s.enemyhpadjust = 1.0;
-    s.hpchangeonlevelup = 4;
-    s.burningdicecost = 2;
-    s.alternateshockcost = 3;
-    s.robot_startingcpu = 9;
-    s.robot_requestodds = 50;
-    s.inventor_inspiration = true;
-    s._inventor_gadgets = 1;
-    s.levelup_giveleveluprewards = true;
-    s.equipmentrechargesbetweenturns = true;
-    s.curseodds = 50;
-    s.alternatedodgeodds = 50;
-    s.lowhpmusic = true;
-    s.includerareenemies = true;
-    Game::State& g = Game::state();
-    g.rules_stackplayerdice = false;
-    g.rules_stackplayerdice_resetsequence = false;
-    g.rules_stackplayerdice_loopsequence = true;
-    g.rules_stackenemydice = false;
-    g.rules_stackenemydice_resetsequence = false;
-    g.rules_stackenemydice_loopsequence = true;
-    states::Remixstate::resetfornewrun();
-    // A new run's map shows no location hint until the tutorial asks for one.
-    states::Dungeon::state().locationarrow = false;
 }
 
 void Rules::enemydicerange(const std::vector<std::int32_t>& range) {
