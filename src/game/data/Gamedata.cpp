@@ -53,7 +53,7 @@
 #include "states/ViewDeck.h"
 #include "states/ViewParty.h"
 #include "states/ViewSpellbook.h"
-#include "utils/AEAnimationManager.h"
+#include "utils/animation/AEAnimationManager.h"
 #include "utils/Point.h"
 
 Gamedata::State& Gamedata::state() {
