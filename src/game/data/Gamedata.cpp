@@ -17,6 +17,7 @@
 #include "elements/statuses/StatusEffect.h"
 #include "game/data/CharacterFact.h"
 #include "game/data/Cells.h"
+#include "game/data/ClassRegistrationHooks.h"
 #include "game/data/EpisodeLoader.h"
 #include "game/data/EquipmentLoader.h"
 #include "game/data/FighterLoader.h"
@@ -53,7 +54,6 @@
 #include "states/ViewDeck.h"
 #include "states/ViewParty.h"
 #include "states/ViewSpellbook.h"
-#include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
 
 Gamedata::State& Gamedata::state() {
@@ -226,7 +226,7 @@ namespace {
 void registerdataclasses() {
     using namespace elements::templates;
     utils::Point::reflection();
-    utils::AEAnimationManager::registerClasses();
+    if (const auto& animation = ClassRegistrationHooks::get().registerAnimationClasses) animation();
     CharacterFact::reflection();
     elements::DiceSlotTypes::type();
     elements::ItemCategories::type();

@@ -22,8 +22,8 @@
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "states/Combat.h"
-#include "utils/ContinueSave.h"
-#include "utils/EquipmentSoundsJsonGenerator.h"
+#include "game/saves/ContinueSave.h"
+#include "game/data/EquipmentSoundsJsonGenerator.h"
 
 namespace {
 
