@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kit/log/Log.h"
-#include "utils/AEAnimationManager.h"
+#include "utils/animation/AEAnimationManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = [] {

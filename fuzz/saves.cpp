@@ -11,7 +11,7 @@
 #include "game/saves/Achievements.h"
 #include "game/saves/SlotFile.h"
 #include "kit/log/Log.h"
-#include "utils/ContinueSave.h"
+#include "game/saves/ContinueSave.h"
 
 namespace {
 

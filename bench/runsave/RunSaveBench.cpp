@@ -21,7 +21,7 @@
 #include "game/state/Inventory.h"
 #include "kit/sys/Storage.h"
 #include "states/Dungeon.h"
-#include "utils/ContinueSave.h"
+#include "game/saves/ContinueSave.h"
 
 namespace {
 

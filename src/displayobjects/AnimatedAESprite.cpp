@@ -18,8 +18,8 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Assets.h"
 #include "lumenkit/FolderSource.h"
-#include "utils/AnimationTrace.h"
-#include "utils/SuperGlowFilter.h"
+#include "utils/animation/AnimationTrace.h"
+#include "utils/animation/SuperGlowFilter.h"
 #include "game/state/StageSize.h"
 
 namespace displayobjects {

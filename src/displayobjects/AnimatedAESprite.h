@@ -6,7 +6,7 @@
 
 #include "displayobjects/ISprite.h"
 #include "dyn/Reflected.h"
-#include "utils/AEAnimationManager.h"
+#include "utils/animation/AEAnimationManager.h"
 
 namespace kit::display {
 class Sprite;

@@ -9,7 +9,7 @@
 #include "kit/display/Graphics.h"
 #include "kit/display/Image.h"
 #include "lumenkit/Assets.h"
-#include "utils/WarpFilter.h"
+#include "utils/animation/WarpFilter.h"
 
 namespace displayobjects {
 

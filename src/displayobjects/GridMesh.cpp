@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dyn/Std.h"
-#include "utils/AnimationTrace.h"
+#include "utils/animation/AnimationTrace.h"
 
 namespace displayobjects {
 

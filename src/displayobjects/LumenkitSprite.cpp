@@ -15,7 +15,7 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/LumenkitImage.h"
 #include "lumenkit/LumenkitTileset.h"
-#include "utils/SuperGlowFilter.h"
+#include "utils/animation/SuperGlowFilter.h"
 #include "game/state/StageSize.h"
 
 namespace displayobjects {

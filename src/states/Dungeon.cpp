@@ -8,7 +8,7 @@
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
 #include "states/Combat.h"
-#include "utils/ContinueSave.h"
+#include "game/saves/ContinueSave.h"
 
 namespace states {
 

@@ -20,7 +20,7 @@
 #include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "states/SceneSwitch.h"
-#include "utils/ContinueSave.h"
+#include "game/saves/ContinueSave.h"
 #include "game/state/StageSize.h"
 
 namespace states {

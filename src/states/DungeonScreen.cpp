@@ -28,7 +28,7 @@
 #include "states/Dungeon.h"
 #include "states/SceneSwitch.h"
 #include "states/Title.h"
-#include "utils/ContinueSave.h"
+#include "game/saves/ContinueSave.h"
 #include "game/state/StageSize.h"
 
 namespace states {

@@ -20,7 +20,7 @@
 #include "lumenkit/Random.h"
 #include "states/Dungeon.h"
 #include "states/Errorstate.h"
-#include "utils/ContinueSave.h"
+#include "game/saves/ContinueSave.h"
 
 namespace states {
 

@@ -12,7 +12,7 @@
 #include "states/FindersKeepers.h"
 #include "states/SceneSwitch.h"
 #include "states/TerribleCurse.h"
-#include "utils/AEAnimationManager.h"
+#include "utils/animation/AEAnimationManager.h"
 #include "game/state/StageSize.h"
 
 namespace states {

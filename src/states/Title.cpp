@@ -31,7 +31,7 @@
 #include "lumenkit/Text.h"
 #include "states/Episodestate.h"
 #include "states/SceneSwitch.h"
-#include "utils/MissingTranslations.h"
+#include "game/locale/MissingTranslations.h"
 #include "game/state/StageSize.h"
 
 namespace states {

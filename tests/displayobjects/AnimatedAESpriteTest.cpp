@@ -11,7 +11,7 @@
 #include "kit/display/Image.h"
 #include "kit/display/Quad.h"
 #include "kit/display/Stage.h"
-#include "utils/SuperGlowFilter.h"
+#include "utils/animation/SuperGlowFilter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "kit/display/Image.h"
 #include "kit/display/Stage.h"
 #include "lumenkit/Core.h"
-#include "utils/WarpFilter.h"
+#include "utils/animation/WarpFilter.h"
 
 namespace {
 

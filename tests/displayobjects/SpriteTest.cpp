@@ -10,7 +10,7 @@
 #include "kit/display/Texture.h"
 #include "kit/display/TextureAtlas.h"
 #include "kit/sys/StringFalsePositive.h"
-#include "utils/SuperGlowFilter.h"
+#include "utils/animation/SuperGlowFilter.h"
 
 using namespace displayobjects;
 

@@ -11,7 +11,7 @@
 #include "states/FinaleCharacterSelection.h"
 #include "states/Remixstate.h"
 #include "support/game/FightFixture.h"
-#include "utils/ContinueSave.h"
+#include "game/saves/ContinueSave.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "lumenkit/Input.h"
 #include "states/Title.h"
 #include "support/game/PlayedSounds.h"
-#include "utils/AEAnimationManager.h"
-#include "utils/AnimationLayer.h"
+#include "utils/animation/AEAnimationManager.h"
+#include "utils/animation/AnimationLayer.h"
 
 namespace {
 

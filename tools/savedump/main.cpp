@@ -15,7 +15,7 @@
 #include "dyn/EnumType.h"
 #include "dyn/EnumValue.h"
 #include "kit/log/Log.h"
-#include "utils/ContinueSave.h"
+#include "game/saves/ContinueSave.h"
 
 namespace {
 

@@ -1,3 +1,9 @@
 #include "game/app/ScreenHooks.h"
 
-void screenhooks::installUtilities() {}
+#include "game/data/ClassRegistrationHooks.h"
+#include "utils/animation/AEAnimationManager.h"
+
+void screenhooks::installUtilities() {
+    ClassRegistrationHooks::get().registerAnimationClasses =
+        &utils::AEAnimationManager::registerClasses;
+}

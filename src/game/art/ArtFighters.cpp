@@ -19,7 +19,7 @@
 #include "lumenkit/Gfx.h"
 #include "states/Dungeon.h"
 #include "utils/Point.h"
-#include "utils/SuperGlowFilter.h"
+#include "utils/animation/SuperGlowFilter.h"
 
 namespace {
 

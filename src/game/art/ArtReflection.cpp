@@ -11,7 +11,7 @@
 #include "dyn/Error.h"
 #include "elements/fighter/Fighter.h"
 #include "game/art/Art.h"
-#include "utils/SuperGlowFilter.h"
+#include "utils/animation/SuperGlowFilter.h"
 
 namespace {
 

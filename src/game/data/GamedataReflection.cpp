@@ -15,6 +15,7 @@
 #include "elements/statuses/StatusEffect.h"
 #include "elements/unlocks/Locked.h"
 #include "game/data/CharacterFact.h"
+#include "game/data/ClassRegistrationHooks.h"
 #include "game/data/JsonHelp.h"
 #include "game/data/Mods.h"
 #include "game/data/Rules.h"
@@ -42,7 +43,6 @@
 #include "states/ViewDeck.h"
 #include "states/ViewParty.h"
 #include "states/ViewSpellbook.h"
-#include "utils/AEAnimationManager.h"
 #include "utils/Point.h"
 
 namespace {
@@ -51,7 +51,7 @@ namespace {
 void registerdataclasses() {
     using namespace elements::templates;
     utils::Point::reflection();
-    utils::AEAnimationManager::registerClasses();
+    if (const auto& animation = ClassRegistrationHooks::get().registerAnimationClasses) animation();
     CharacterFact::reflection();
     elements::DiceSlotTypes::type();
     elements::ItemCategories::type();

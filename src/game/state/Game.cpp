@@ -16,7 +16,7 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
-#include "utils/ContinueSave.h"
+#include "game/saves/ContinueSave.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/saves/Achievements.h"
 #include "game/saves/Savedata.h"
 #include "kit/app/Loading.h"
-#include "utils/EquipmentSoundsJsonGenerator.h"
+#include "game/data/EquipmentSoundsJsonGenerator.h"
 
 void Game::loadgamedata() {
     kit::app::Loading::run({

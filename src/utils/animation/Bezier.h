@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dyn/Reflected.h"
-#include "utils/BezierEasing.h"
+#include "utils/animation/BezierEasing.h"
 #include "utils/animation/KeyValue.h"
 
 namespace utils::animation {

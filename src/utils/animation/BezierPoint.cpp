@@ -1,8 +1,8 @@
 #include "utils/animation/BezierPoint.h"
 
 #include "dyn/ClassBuilder.h"
-#include "utils/AnimationLayer.h"
-#include "utils/LayerTransform.h"
+#include "utils/animation/AnimationLayer.h"
+#include "utils/animation/LayerTransform.h"
 
 namespace utils::animation {
 

@@ -1,7 +1,7 @@
 #include "utils/animation/BezierWarpEffect.h"
 
 #include "dyn/ClassBuilder.h"
-#include "utils/AnimationLayer.h"
+#include "utils/animation/AnimationLayer.h"
 
 namespace utils::animation {
 

@@ -5,7 +5,7 @@
 #include "dyn/ClassBuilder.h"
 #include "game/ui/Screen.h"
 #include "kit/display/Sprite.h"
-#include "utils/AnimationLayer.h"
+#include "utils/animation/AnimationLayer.h"
 #include "utils/animation/SpriteTransform.h"
 
 namespace utils::animation {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "utils/LayerTransform.h"
+#include "utils/animation/LayerTransform.h"
 
 namespace kit::display {
 class Sprite;

@@ -1,7 +1,7 @@
 #include "utils/animation/SpriteTransform.h"
 
 #include "kit/display/DisplayObject.h"
-#include "utils/LayerTransform.h"
+#include "utils/animation/LayerTransform.h"
 
 namespace utils::animation {
 

@@ -25,7 +25,7 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Scene.h"
 #include "utils/DesktopFile.h"
-#include "utils/MissingTranslations.h"
+#include "game/locale/MissingTranslations.h"
 #include "states/LoadStuff.h"
 #include "states/Title.h"
 

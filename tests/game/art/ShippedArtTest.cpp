@@ -24,10 +24,10 @@
 #include "lumenkit/Assets.h"
 #include "starling/text/TextLocale.h"
 #include "states/RemixPanel.h"
-#include "utils/AnimationLayer.h"
-#include "utils/LayerTransform.h"
+#include "utils/animation/AnimationLayer.h"
+#include "utils/animation/LayerTransform.h"
 #include "utils/Point.h"
-#include "utils/LayerMask.h"
+#include "utils/animation/LayerMask.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/locale/LocaleTable.h"
 #include "game/state/Game.h"
 #include "utils/DesktopFile.h"
-#include "utils/MissingTranslations.h"
+#include "game/locale/MissingTranslations.h"
 
 namespace {
 

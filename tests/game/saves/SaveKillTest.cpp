@@ -3,7 +3,7 @@
 #include "game/saves/Savedata.h"
 
 #include "support/game/SavesFixture.h"
-#include "utils/ContinueSave.h"
+#include "game/saves/ContinueSave.h"
 
 #include <csignal>
 #include <random>

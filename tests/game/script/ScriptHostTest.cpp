@@ -17,7 +17,7 @@
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/ui/Screen.h"
-#include "utils/ContinueSave.h"
+#include "game/saves/ContinueSave.h"
 #include "dyn/Class.h"
 #include "dyn/Registry.h"
 #include "game/data/Status.h"

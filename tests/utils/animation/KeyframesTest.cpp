@@ -30,11 +30,11 @@ Keyframes::Ptr threeSpans() {
     return list;
 }
 
-struct SeekCase {
+struct KeyframeSeekCase {
     double frame, expected;
 };
 
-class KeyframesSeekTable : public ::testing::TestWithParam<SeekCase> {};
+class KeyframesSeekTable : public ::testing::TestWithParam<KeyframeSeekCase> {};
 
 TEST_P(KeyframesSeekTable, GivesTheValueOfTheSpanAtTheFrame) {
     auto list = threeSpans();
@@ -43,12 +43,13 @@ TEST_P(KeyframesSeekTable, GivesTheValueOfTheSpanAtTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, KeyframesSeekTable,
-                         ::testing::Values(SeekCase{-5, 0}, SeekCase{0, 0}, SeekCase{5, 5},
+                         ::testing::Values(KeyframeSeekCase{-5, 0}, KeyframeSeekCase{0, 0},
+                                           KeyframeSeekCase{5, 5},
                                            // Between two spans the next one's start wins.
-                                           SeekCase{10, 10}, SeekCase{15, 20}, SeekCase{20, 7},
-                                           SeekCase{29.9, 7},
+                                           KeyframeSeekCase{10, 10}, KeyframeSeekCase{15, 20},
+                                           KeyframeSeekCase{20, 7}, KeyframeSeekCase{29.9, 7},
                                            // At or past the last end: its end value.
-                                           SeekCase{30, 99}, SeekCase{400, 99}));
+                                           KeyframeSeekCase{30, 99}, KeyframeSeekCase{400, 99}));
 
 TEST(KeyframesTest, PrecomputeSortsStablyAndCompletesEndFrames) {
     auto list = Keyframes::make(48);
