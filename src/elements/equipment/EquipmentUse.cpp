@@ -6,6 +6,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/DeckPublic.h"
 #include "elements/special/ZizaRavaCommands.h"
+#include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
@@ -17,7 +18,6 @@
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
-#include "states/Settings.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -233,7 +233,7 @@ void Equipment::fly(const std::shared_ptr<Use>& use, const std::shared_ptr<Equip
     const double to =
         use->direction == 1 ? -1.5 * acting->height : StageSize::current().height + 0.5 * acting->height;
     kit::tween::Tweens::Spec spec;
-    spec.seconds = 0.5 / (states::Settings::state().animationspeed * speed());
+    spec.seconds = 0.5 / (AnimationPace::current().animationspeed * speed());
     spec.delay = use->delay / speed();
     spec.curve = lumenkitaddons::Easing::backIn;
     std::weak_ptr<Equipment> flying = acting;

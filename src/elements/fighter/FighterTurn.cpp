@@ -10,10 +10,10 @@
 #include "elements/statuses/Innate.h"
 #include "elements/statuses/StatusApply.h"
 #include "elements/statuses/StatusEffect.h"
+#include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
 #include "game/cutscene/Tutorial.h"
 #include "states/Combat.h"
-#include "states/Settings.h"
 #include "game/state/Game.h"
 #include "game/script/Script.h"
 #include "game/data/Rules.h"
@@ -164,7 +164,7 @@ void Fighter::stealcard() {
     card->playinganimation = true;
     const double speed = BuildConfig::state().speed;
     kit::tween::Tweens::Spec spec;
-    spec.seconds = 0.5 / (states::Settings::state().animationspeed * speed);
+    spec.seconds = 0.5 / (AnimationPace::current().animationspeed * speed);
     spec.delay = 1.6 / speed;
     std::weak_ptr<Equipment> weak = card;
     spec.complete = [weak] {

@@ -10,7 +10,6 @@
 #include "game/art/Art.h"
 #include "game/data/Mods.h"
 #include "kit/log/Log.h"
-#include "kit/sys/BaseFolder.h"
 #include "kit/sys/MessageBox.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Gfx.h"
@@ -55,9 +54,7 @@ void Bootstrap::onExit(int) {
     audio::SoundFilesPool::removeall();
 }
 
-std::string Bootstrap::getPathToChangelog() {
-    return kit::sys::BaseFolder::folder() + "mods/CHANGELOG.TXT";
-}
+std::string Bootstrap::getPathToChangelog() { return Mods::getPathToChangelog(); }
 
 const dyn::Class& Bootstrap::reflection() {
     // Releasing every resource or ending the program is the host's business.

@@ -1,4 +1,5 @@
 #include "support/game/CardFixture.h"
+#include "audio/SoundHistory.h"
 #include "support/game/ShownParticles.h"
 
 #include <functional>
@@ -142,7 +143,7 @@ TEST_F(EquipmentUse, AMonsterHitSaysItsVoiceLineThroughTheAudioFrontEnd) {
     monster->voice = "slime";
     use(card("Club"), {4});
     frames(31);
-    const auto& heard = states::Settings::state().fullaudiohistory;
+    const auto& heard = audio::SoundHistory::current().fullaudiohistory;
     EXPECT_TRUE(heard.empty());
     frames(7); // the reaction comes 0.1 s after the hit
     EXPECT_EQ(heard, Strings{"voiceovers/slime/action/grr"});
