@@ -8,11 +8,11 @@
 #include "elements/special/ZizaRavaCommands.h"
 #include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
@@ -280,7 +280,7 @@ void Equipment::usesounds(const Use& use, const Equipment& card) {
 void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool allowfury) {
     const dyn::InstancePtr actor = use.actor.lock();
     const dyn::InstancePtr target = use.target.lock();
-    Tutorial::reportevent("equipmentused");
+    TutorialSwitches::reportevent("equipmentused");
     const auto user = fighterof(actor);
     if (user) ++user->equipmentused;
     a.playinganimation = false;

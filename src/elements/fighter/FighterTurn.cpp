@@ -12,7 +12,7 @@
 #include "elements/statuses/StatusEffect.h"
 #include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
-#include "game/cutscene/Tutorial.h"
+#include "game/state/TutorialSwitches.h"
 #include "states/Combat.h"
 #include "game/state/Game.h"
 #include "game/script/Script.h"
@@ -345,7 +345,7 @@ void Fighter::countertriggers() {
 std::vector<Fighter::DicePtr> Fighter::rolldice(std::int32_t count, std::int32_t position,
                                                 double startx, double starty,
                                                 const std::string& sound, bool turnroll) {
-    if (Tutorial::state().prevent_dicerolls) return {};
+    if (TutorialSwitches::state().prevent_dicerolls) return {};
     Game::State& g = Game::state();
     g.dicetoplace = count;
     g.diceplaced = 0;
@@ -478,7 +478,7 @@ void Fighter::dropendturnstatuses() {
 void Fighter::endturnnow() {
     doendturnnow = true;
     Game::sfx("clicked_nextturn");
-    Tutorial::reportevent("playerendturn");
+    TutorialSwitches::reportevent("playerendturn");
     CS::state().equipmentfreezekludge = 0;
     CS::addcommand("wait", "playerequipmentanimating");
     CS::addcommand("playertidyup");

@@ -13,6 +13,7 @@
 #include "game/cutscene/Cutscene.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/saves/Savedata.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/FutureDraw.h"
 #include "game/state/Game.h"
@@ -287,7 +288,7 @@ void Screen::endupdate() {
 
 void Screen::endrender() {
     auto& s = state();
-    const bool overlayabovefade = Tutorial::state().debug_showtextboxesabovefade;
+    const bool overlayabovefade = TutorialSwitches::state().debug_showtextboxesabovefade;
     updateeffects();
     align(0, 0);
     if (!overlayabovefade) Tutorial::update();
