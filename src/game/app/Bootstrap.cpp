@@ -8,6 +8,7 @@
 #include "game/app/ApplicationMain.h"
 #include "game/app/FatalErrorScreen.h"
 #include "game/art/Art.h"
+#include "game/config/LaunchArguments.h"
 #include "game/data/Mods.h"
 #include "kit/log/Log.h"
 #include "kit/sys/MessageBox.h"
@@ -17,7 +18,7 @@
 #include "openfl/media/Sound.h"
 
 Bootstrap::Bootstrap(kit::app::Window& window) : lumenkit::Load(window) {
-    Mods::init(ApplicationMain::state().arguments);
+    Mods::init(LaunchArguments::current().arguments);
 }
 
 void Bootstrap::start() {
