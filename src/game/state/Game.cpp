@@ -10,13 +10,13 @@
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
 #include "game/config/BuildConfig.h"
-#include "game/app/CrashReporter.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Safetychecks.h"
 #include "game/saves/Achievements.h"
 #include "game/saves/Savedata.h"
 #include "game/state/ByName.h"
+#include "game/state/FrontEndHooks.h"
 #include "kit/app/Loading.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
@@ -135,7 +135,9 @@ void Game::loadgamedata() {
     });
 }
 
-void Game::initcrashdumper() { CrashReporter::install(); }
+void Game::initcrashdumper() {
+    if (const auto& install = FrontEndHooks::current().installcrashreporter) install();
+}
 
 dyn::InstancePtr Game::get_player() { return state()._player; }
 dyn::InstancePtr Game::set_player(dyn::InstancePtr fighter) {

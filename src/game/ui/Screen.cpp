@@ -10,16 +10,15 @@
 
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
-#include "game/cutscene/Cutscene.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/saves/Savedata.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/FutureDraw.h"
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"
 #include "game/locale/MyLocale.h"
 #include "audio/AudioControl.h"
-#include "states/Settings.h"
+#include "game/ui/ScreenOverlays.h"
 #include "kit/app/ContextEvents.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/Window.h"
@@ -96,7 +95,7 @@ void Screen::init(kit::display::Stage* stage) {
     s.deltax = s.deltay = s.previousx = s.previousy = 0;
     updatemouse();
     align(0, 0);
-    states::Settings::init();
+    if (const auto& initoptions = ScreenOverlays::current().initoptions) initoptions();
     onresize();
 }
 
@@ -258,7 +257,7 @@ void Screen::updateeffects() {
 }
 
 void Screen::startupdate() {
-    states::Settings::startframe();
+    if (const auto& startframe = ScreenOverlays::current().startoptionsframe) startframe();
     developerkeys();
     lumenkit::Text::resettextfields();
     auto& mouse = lumenkit::Mouse::state();
@@ -287,19 +286,20 @@ void Screen::endupdate() {
 
 void Screen::endrender() {
     auto& s = state();
-    const bool overlayabovefade = Tutorial::state().debug_showtextboxesabovefade;
+    const auto& overlays = ScreenOverlays::current();
+    const bool overlayabovefade = TutorialSwitches::state().debug_showtextboxesabovefade;
     updateeffects();
     align(0, 0);
-    if (!overlayabovefade) Tutorial::update();
-    Cutscene::update();
+    if (!overlayabovefade && overlays.updatetutorial) overlays.updatetutorial();
+    if (overlays.updatecutscene) overlays.updatecutscene();
     FadeControl::update();
     FadeControl::render();
     if (Game::state().cheatsactive)
         Art::gettextfield().drawtranslate(StageSize::current().widthmid, StageSize::current().height - 120, "(modding cheats are active)",
                                           0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
                                           lumenkit::Text::CENTER);
-    if (overlayabovefade) Tutorial::update();
-    states::Settings::endframe();
+    if (overlayabovefade && overlays.updatetutorial) overlays.updatetutorial();
+    if (overlays.endoptionsframe) overlays.endoptionsframe();
     Gui::drawnow();
     if (s.stage && BuildConfig::state().show_starlingfps) s.stage->setShowStats(true);
     if (s.screenshotQueued) writescreenshot();
