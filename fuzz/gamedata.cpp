@@ -9,6 +9,7 @@
 #include "game/data/Safetychecks.h"
 #include "MemorySource.h"
 #include "lumenkit/Data.h"
+#include "game/app/ScreenHooks.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto s = std::make_shared<MemorySource>(ids());
         lumenkit::Data::setinstallsource(s);
         lumenkit::Data::initassets();
+        screenhooks::installAll();
         Gamedata::registerclasses();
         return s;
     }();

@@ -17,6 +17,7 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
+#include "game/app/ScreenHooks.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ struct Fight {
     Fight() {
         kit::log::Log::setCallback([](std::string_view) {});
         Fighter::registerclass();
+        screenhooks::installAll();
         Gamedata::registerclasses();
         lumenkit::Data::setinstallsource(
             std::make_shared<lumenkit::FolderSource>(ROLLMIRE_SOURCE_ROOT));

@@ -20,6 +20,7 @@
 #include "states/Episodestate.h"
 #include "states/GameComplete.h"
 #include "states/Remixstate.h"
+#include "game/app/ScreenHooks.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ struct RunSetupScreen {
         kit::sys::BaseFolder::setFolder(root);
         lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(root));
         lumenkit::Data::initassets();
+        screenhooks::installAll();
         Gamedata::registerclasses();
         Game::init();
         Gamedata::loadall();

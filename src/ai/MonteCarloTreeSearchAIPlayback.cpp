@@ -7,10 +7,10 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
 #include "game/script/Script.h"
 #include "states/Combat.h"
-#include "states/Settings.h"
 #include "game/state/Game.h"
 #include "game/data/Rules.h"
 #include "kit/log/Log.h"
@@ -28,7 +28,7 @@ using T = AIMoveType;
 using DicePtr = std::shared_ptr<elements::Dice>;
 using CardPtr = std::shared_ptr<elements::Equipment>;
 
-double anim() { return states::Settings::state().animationspeed * BuildConfig::state().speed; }
+double anim() { return AnimationPace::current().animationspeed * BuildConfig::state().speed; }
 double speed() { return BuildConfig::state().speed; }
 
 const AIMove& move() { return *S::state().nextmove; }
@@ -209,7 +209,7 @@ void S::placedice() {
     const CardPtr e = realcard();
     const AIMove& m = move();
     if (!e || m.ndice == 0)
-        return setstate("useequipment", 1.0 - states::Settings::state().animationspeed + 0.15);
+        return setstate("useequipment", 1.0 - AnimationPace::current().animationspeed + 0.15);
     const AIEquipment& sim = snapshotself().equipment[static_cast<std::size_t>(m.equipmentindex)];
     auto used = std::make_shared<std::vector<int>>();
     for (std::size_t j = 0; j < m.ndice; ++j) {
@@ -241,7 +241,7 @@ void S::placedice() {
                   Game::sfx("placedice");
                   if (last)
                       setstate("useequipment",
-                               1.0 - states::Settings::state().animationspeed + 0.15);
+                               1.0 - AnimationPace::current().animationspeed + 0.15);
               });
     }
 }

@@ -5,9 +5,9 @@
 
 #include "audio/AudioChannels.h"
 #include "audio/AudioEvent.h"
+#include "audio/SoundHistory.h"
 #include "game/state/Game.h"
 #include "states/LoadStuff.h"
-#include "states/Settings.h"
 #include "utils/NatCmp.h"
 #include "audio/RollmireAudio.h"
 #include "audio/RollmireSoundChannel.h"
@@ -179,7 +179,7 @@ void AudioControl::playrandomfromfolder(const std::string& folder, double delay,
     history.insert(history.begin(), pick);
     if (lumenkit::S::isinstring(path, ".ogg")) path = path.substr(0, path.size() - 4);
     volume *= adjustment(path);
-    states::Settings::heard(path);
+    SoundHistory::current().heard(path);
     if (delay > 0) {
         Game::delaycall(
             [path, volume, panning] { playnow(path, volume, panning, AudioChannels::VOICES); },
@@ -211,7 +211,7 @@ void AudioControl::playrawsound(const std::string& name, double delay, double vo
         if (lumenkit::S::isinstring(pick, ".ogg")) pick = pick.substr(0, pick.size() - 4);
         sound = pick.substr(std::min(pick.size(), FOLDER.size()));
     }
-    states::Settings::heard(sound);
+    SoundHistory::current().heard(sound);
     if (delay > 0) {
         Game::delaycall(
             [sound, volume, panning] { playnow(sound, volume, panning, AudioChannels::SFX); },

@@ -7,10 +7,10 @@
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/fighter/Fighter.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
@@ -39,7 +39,7 @@ double Statusbar::symbolx(int i, int n) {
 }
 
 void Statusbar::draw(elements::Fighter* fighter, bool remixlayout) {
-    const auto& tutorial = Tutorial::state();
+    const auto& tutorial = TutorialSwitches::state();
     if (!tutorial.show_statusbar || !Screen::state().enabledisplay_metaui) return;
     const double shift = HEIGHT * offset;
     alphabox->y = -shift;

@@ -17,10 +17,10 @@
 #include "elements/turns/CombatCommand.h"
 #include "elements/turns/PlayerTurnControls.h"
 #include "game/art/Art.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "states/Dungeon.h"
@@ -115,7 +115,7 @@ void Combat::draw() {
     elements::PlayerTurnControls::drawwidgets();
     if (p) {
         p->show(0, s.limitbreakposition, 0);
-        if (Tutorial::state().show_playerstats)
+        if (TutorialSwitches::state().show_playerstats)
             p->showcombatstats(Gfx::LEFT, p->combatstatoffset, 0, s.showgold ? 2 : 1, true);
         if (Rules::state().remix && s.remixbar) s.remixbar->draw();
         drawdice(*p);

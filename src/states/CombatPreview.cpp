@@ -6,8 +6,8 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/special/ZizaRavaEnemy.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
 #include "game/state/StageSize.h"
@@ -68,7 +68,7 @@ void Combat::previewenemymoves() {
     const auto m = monster();
     if (!p || !m) return;
     Game::sfx("_whoosh");
-    Tutorial::reportevent("previewenemymoves");
+    TutorialSwitches::reportevent("previewenemymoves");
     if (elements::ZizaRavaCommands::state().active)
         elements::ZizaRavaCommands::check("previewenemymoves");
     if (elements::ZizaRavaEnemy::state().active) elements::ZizaRavaEnemy::scrollup_previewmoves();

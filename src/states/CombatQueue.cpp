@@ -13,11 +13,11 @@
 #include "elements/statuses/JinxApply.h"
 #include "elements/statuses/StatusApply.h"
 #include "elements/turns/CombatCommand.h"
+#include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
-#include "states/Settings.h"
 
 namespace states {
 
@@ -32,7 +32,7 @@ std::shared_ptr<elements::Fighter> Combat::monster() {
 double Combat::scaled(double seconds) { return seconds / BuildConfig::state().speed; }
 
 double Combat::animscaled(double seconds) {
-    return seconds / (states::Settings::state().animationspeed * BuildConfig::state().speed);
+    return seconds / (AnimationPace::current().animationspeed * BuildConfig::state().speed);
 }
 
 void Combat::addcommand(const std::string& cmd, const std::string& contents, double delay,

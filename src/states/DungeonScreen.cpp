@@ -15,9 +15,9 @@
 #include "elements/fighter/Fighter.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
@@ -68,7 +68,7 @@ bool partymodefigure() { return Rules::state().monstermode && Dungeon::state().s
 void buttons() {
     Dungeon::State& s = Dungeon::state();
     const double y = StageSize::current().height - Dungeon::BUTTONRISE;
-    const auto& t = Tutorial::state();
+    const auto& t = TutorialSwitches::state();
     s.disablebutton = !(t.show_statusbar && t.show_equipmentbutton);
     if (s.disablebutton) {
         Art::getbutton("dungeonbutton").remove();

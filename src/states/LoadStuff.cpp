@@ -3,9 +3,9 @@
 #include "audio/AudioControl.h"
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
-#include "game/app/ApplicationMain.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
+#include "game/config/LaunchArguments.h"
 #include "game/cutscene/CutsceneLaunch.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
@@ -108,7 +108,7 @@ bool LoadStuff::languageselectionneeded() {
 
 void LoadStuff::leave() {
     if (kit::app::Loading::stopping()) return;
-    const auto& arguments = ApplicationMain::state().arguments;
+    const auto& arguments = LaunchArguments::current().arguments;
     std::string line = "Launching with args: ";
     for (const auto& a : arguments) line += a + " ";
     kit::log::Log::trace(line);
@@ -140,7 +140,7 @@ bool LoadStuff::teststart() {
     const std::string& equipment = state().testequipment;
     if (b.debug_testenemy.empty() && b.debug_quickstartas.empty() && equipment.empty())
         return false;
-    const TestFight fight = testfight(ApplicationMain::state().arguments);
+    const TestFight fight = testfight(LaunchArguments::current().arguments);
     if (!fight.equipment.empty() || fight.quickstart) {
         Game::loadgamedata();
         // Cut short by a quit: the loading screen stays until the program ends.

@@ -5,6 +5,7 @@
 #include "audio/AudioChannel.h"
 #include "audio/AudioChannels.h"
 #include "audio/AudioControl.h"
+#include "audio/SoundHistory.h"
 #include "displayobjects/Button.h"
 #include "displayobjects/FillRect.h"
 #include "displayobjects/GuiComponent.h"
@@ -12,6 +13,7 @@
 #include "displayobjects/TooltipManager.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
+#include "game/config/AnimationPace.h"
 #include "game/state/StageSize.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
@@ -55,6 +57,12 @@ double closingrowy(bool hd) { return StageSize::current().heightmid - 402 + (hd 
 
 } // namespace
 
+void Settings::State::reset() {
+    *this = State();
+    AnimationPace::current().reset();
+    audio::SoundHistory::current().reset();
+}
+
 Settings::State& Settings::state() {
     static State s;
     return s;
@@ -70,7 +78,7 @@ void Settings::init() {
     s.text.clear();
     s.versioninfotext.clear();
     s.button.clear();
-    s.fullaudiohistory.clear();
+    audio::SoundHistory::current().fullaudiohistory.clear();
 }
 
 bool Settings::currentsceneis(const char* name) {
@@ -301,9 +309,10 @@ void Settings::animationslider(double yoffset) {
     auto& s = state();
     const double cx = StageSize::current().widthmid, cy = StageSize::current().heightmid;
     Gui::moveto(cx - 450, cy - 402 + 960 + yoffset);
-    s.animationspeed = s.animationspeedslider->slider(900, 0.5, 1.0, s.animationspeed);
+    double& speed = AnimationPace::current().animationspeed;
+    speed = s.animationspeedslider->slider(900, 0.5, 1.0, speed);
     s.animationspeedlabel->drawtranslate(
-        cx, cy - 402 + 1020 + yoffset, "Combat Animation: " + animationspeedname(s.animationspeed),
+        cx, cy - 402 + 1020 + yoffset, "Combat Animation: " + animationspeedname(speed),
         0xFFFFFF, 1.0, MyLocale::state().gamefont, lumenkit::Text::CENTER);
 }
 
@@ -383,7 +392,7 @@ const dyn::Class& Settings::reflection() {
             .staticField("settingsmenuready", &s.settingsmenuready)
             .staticField("showdebuginfo", &s.showdebuginfo)
             .staticField("guilastactive", &s.guilastactive)
-            .staticField("animationspeed", &s.animationspeed)
+            .staticField("animationspeed", &AnimationPace::current().animationspeed)
             .staticField("creditsscrollposition", &s.creditsscrollposition)
             .staticField("progressscrollposition", &s.progressscrollposition)
             .build();

@@ -32,8 +32,6 @@ public:
         // The page: "" options, "credits", or a developer page; others draw the options.
         std::string showdebuginfo;
         std::string guilastactive;
-        // 0.5 to 1.0; never saved, so each start of the program is at full speed.
-        double animationspeed = 1.0;
         double creditsscrollposition = 0;
         double progressscrollposition = 0;
         std::shared_ptr<displayobjects::FillRect> settingsmenu_background;
@@ -46,11 +44,11 @@ public:
         std::vector<PrintPtr> versioninfotext;
         // 0 "Close options", 1 "Back to Title" or "Options", 2 the display mode.
         std::vector<std::shared_ptr<displayobjects::Button>> button;
-        std::vector<std::string> fullaudiohistory;
         std::vector<std::string> states_nosettings{"states.LanguageSelection"};
         std::vector<std::string> states_nobacktotitle{"states.LanguageSelection", "states.Title",
                                                       "states.ViewCutscene"};
-        void reset() { *this = State(); }
+        // Also the animation pace and the sound history the overlay shows.
+        void reset();
     };
     static State& state();
     // "states.Settings".
@@ -82,8 +80,6 @@ public:
     // order; the music instances made outside the pool likewise.
     static std::vector<std::string> debugaudiopool(bool showall = false);
     static std::vector<std::string> debugaudiolist(bool showall = false);
-    // A sound just played goes to the front of the history, leaving where it stood.
-    static void heard(const std::string& name);
 
 private:
     static bool currentscenein(const std::vector<std::string>& names);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/SoundHistory.h"
 #include "displayobjects/Print.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
@@ -92,12 +93,6 @@ std::vector<std::string> Settings::debugaudiolist(bool showall) {
     return audiotexts(lumenkit::Sound::state().audiolist, showall);
 }
 
-void Settings::heard(const std::string& name) {
-    auto& history = state().fullaudiohistory;
-    std::erase(history, name);
-    history.insert(history.begin(), name);
-}
-
 void Settings::developerkeys() {
     if (!BuildConfig::state().show_debugreadouts) return;
     static const std::pair<Key, const char*> PAGES[] = {
@@ -163,7 +158,7 @@ void Settings::showcards() {
 
 void Settings::showsound() {
     showbackground(0.2);
-    auto& history = state().fullaudiohistory;
+    auto& history = audio::SoundHistory::current().fullaudiohistory;
     const auto pool = debugaudiopool();
     std::vector<std::string> playing;
     for (const auto& entry : pool) playing.push_back(soundname(entry));

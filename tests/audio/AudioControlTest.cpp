@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/SoundHistory.h"
 #include "support/game/AudioFixture.h"
 
 using audio::AudioControl;
@@ -38,7 +39,7 @@ TEST_F(AudioControlTest, AVoiceFolderOfFourNeverRepeatsItsLastThree) {
         } // from then on a fixed rotation
     }
     EXPECT_TRUE(wasLogged("voiceovers/val/action/readme.txt is not a sound file"));
-    EXPECT_EQ(states::Settings::state().fullaudiohistory.front(), picks.back());
+    EXPECT_EQ(audio::SoundHistory::current().fullaudiohistory.front(), picks.back());
 }
 
 TEST_F(AudioControlTest, VoicePathsFromDataStayInTheVoiceFolder) {

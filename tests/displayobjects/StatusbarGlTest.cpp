@@ -5,6 +5,7 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/Statusbar.h"
+#include "game/state/TutorialSwitches.h"
 #include "kit/display/Image.h"
 #include "kit/display/Quad.h"
 #include "game/cutscene/Tutorial.h"
@@ -91,8 +92,8 @@ TEST_F(StatusbarGlTest, TheTutorialsSwitchesHideTheCounterOrAll) {
                  {false, true, true, false, false},
                  {true, true, false, false, false}};
     for (const auto& c : cases) {
-        Tutorial::state().show_statusbar = c.statusbar;
-        Tutorial::state().show_floorcounter = c.counter;
+        TutorialSwitches::state().show_statusbar = c.statusbar;
+        TutorialSwitches::state().show_floorcounter = c.counter;
         Screen::state().enabledisplay_metaui = c.metaui;
         Statusbar bar;
         bar.draw(nullptr);

@@ -2,6 +2,7 @@
 #include "elements/turns/PlayerTurnControls.h"
 #include "game/art/Art.h"
 #include "game/cutscene/Tutorial.h"
+#include "game/state/TutorialSwitches.h"
 #include "states/Combat.h"
 #include "support/game/FightFixture.h"
 
@@ -41,16 +42,16 @@ protected:
 
 TEST_F(CombatTutorialSwitches, EachButtonShowsOnlyWhileItsSwitchIsOn) {
     struct Case {
-        bool Tutorial::State::*flag;
+        bool TutorialSwitches::State::*flag;
         const char* button;
     };
-    for (const Case& c : {Case{&Tutorial::State::show_endturn, "endturnbutton"},
-                          Case{&Tutorial::State::show_enemymovepreview, "previewbutton"},
-                          Case{&Tutorial::State::show_flee, "fleebutton"}}) {
+    for (const Case& c : {Case{&TutorialSwitches::State::show_endturn, "endturnbutton"},
+                          Case{&TutorialSwitches::State::show_enemymovepreview, "previewbutton"},
+                          Case{&TutorialSwitches::State::show_flee, "fleebutton"}}) {
         EXPECT_TRUE(shown(c.button)) << c.button;
-        Tutorial::state().*c.flag = false;
+        TutorialSwitches::state().*c.flag = false;
         EXPECT_FALSE(shown(c.button)) << c.button;
-        Tutorial::state().*c.flag = true;
+        TutorialSwitches::state().*c.flag = true;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
 #include "kit/app/EventPump.h"
@@ -277,7 +278,7 @@ TEST_F(DungeonScreenTest, TheRuleBarShowsTheRemixesTakenBeforeTheScreenWasBuilt)
 }
 
 TEST_F(DungeonScreenTest, WithRuleChangesTheLevelMovesBesideThePortraitClearOfTheRulesButton) {
-    Tutorial::state().show_levelupinfo = true;
+    TutorialSwitches::state().show_levelupinfo = true;
     Dungeon::state().floor = {styled("t_dscreen", elements::RoverorAtyle::CASTLE)};
     Dungeon::descend(false);
     const auto p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());

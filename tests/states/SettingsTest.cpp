@@ -4,12 +4,14 @@
 
 #include "audio/AudioChannel.h"
 #include "audio/AudioChannels.h"
+#include "audio/SoundHistory.h"
 #include "displayobjects/Button.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
 #include "elements/templates/CreditTemplate.h"
 #include "elements/turns/CombatCommand.h"
 #include "game/art/Art.h"
+#include "game/config/AnimationPace.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Mods.h"
 #include "kit/sys/Storage.h"
@@ -150,11 +152,11 @@ TEST_F(SettingsTest, AnimationSpeedNamesAtTheirEdges) {
     escapeframe();
     for (const auto& [speed, name] : cases) {
         EXPECT_EQ(Settings::animationspeedname(speed), name) << speed;
-        Settings::state().animationspeed = speed;
+        AnimationPace::current().animationspeed = speed;
         frame();
         EXPECT_EQ(printed(Settings::state().animationspeedlabel),
                   std::string("Combat Animation: ") + name);
-        EXPECT_DOUBLE_EQ(Settings::state().animationspeed, speed) << "the slider keeps it";
+        EXPECT_DOUBLE_EQ(AnimationPace::current().animationspeed, speed) << "the slider keeps it";
     }
 }
 
@@ -273,12 +275,12 @@ TEST_F(SettingsTest, TheDeveloperKeysSwitchReadOutsOnlyWhenBuiltIn) {
         BuildConfig::state().show_debugreadouts = built;
         for (const auto& [code, page] : keys) {
             Settings::state().showdebuginfo = "credits";
-            Settings::state().fullaudiohistory = {"sfx/bell"};
+            audio::SoundHistory::current().fullaudiohistory = {"sfx/bell"};
             pressframe(code);
             const auto& s = Settings::state();
             EXPECT_EQ(s.showdebuginfo, built ? page : "credits") << "F" << code - 111;
             EXPECT_TRUE(s.showsettingsmenu) << "F" << code - 111;
-            EXPECT_EQ(s.fullaudiohistory.empty(), built && code == 112) << "only F1 starts over";
+            EXPECT_EQ(audio::SoundHistory::current().fullaudiohistory.empty(), built && code == 112) << "only F1 starts over";
         }
     }
 }
@@ -329,10 +331,11 @@ TEST_F(SettingsTest, TheCombatReadOutMarksTheHeadOfTheQueue) {
 }
 
 TEST_F(SettingsTest, TheSoundReadOutKeepsAHistoryOfWhatPlayed) {
-    Settings::heard("sfx/old");
-    Settings::heard("sfx/bell");
-    Settings::heard("sfx/old");
-    EXPECT_EQ(Settings::state().fullaudiohistory, (std::vector<std::string>{"sfx/old", "sfx/bell"}))
+    auto& history = audio::SoundHistory::current();
+    history.heard("sfx/old");
+    history.heard("sfx/bell");
+    history.heard("sfx/old");
+    EXPECT_EQ(history.fullaudiohistory, (std::vector<std::string>{"sfx/old", "sfx/bell"}))
         << "a sound heard again moves to the front";
     auto bell = sound("sfx/bell", true);
     auto tick = sound("sfx/tick", true, false);
@@ -345,7 +348,7 @@ TEST_F(SettingsTest, TheSoundReadOutKeepsAHistoryOfWhatPlayed) {
     scene("states.Combat");
     Settings::state().showdebuginfo = "sound";
     escapeframe();
-    EXPECT_EQ(Settings::state().fullaudiohistory,
+    EXPECT_EQ(audio::SoundHistory::current().fullaudiohistory,
               (std::vector<std::string>{"sfx/new", "sfx/old", "sfx/bell"}));
     EXPECT_EQ(pooledline("audiopoolheading").first, "[yellow]Sound pool (2):");
     EXPECT_EQ(pooledline("audiopool0").first, bell->toString());

@@ -9,8 +9,8 @@
 #include "elements/fighter/Fighter.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Particles.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/locale/MyLocale.h"
+#include "game/state/FrontEndHooks.h"
 #include "game/state/Game.h"
 #include "kit/sys/StringFalsePositive.h"
 #include "kit/tween/Tweens.h"
@@ -180,7 +180,7 @@ void Dice::applyvariable(const std::string& what) {
         priority = true;
     else if (what == "destroy") {
         audio::AudioControl::play("vanish_applied_to_dice");
-        Tutorial::showfastsmoke(x + 250, y + 300);
+        if (const auto& smoke = FrontEndHooks::current().showfastsmoke) smoke(x + 250, y + 300);
         veryfastconsumedice();
     }
 }

@@ -10,11 +10,11 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Particles.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
@@ -285,8 +285,8 @@ void Floor::takestairs(GraphNode& node, const std::function<void()>& finish) {
                                    finish();
                                    // The tutorial takes over the stairs while it waits
                                    // for them.
-                                   if (!beyond && Tutorial::state().wait_ondescend)
-                                       Tutorial::reportevent("ondescend");
+                                   if (!beyond && TutorialSwitches::state().wait_ondescend)
+                                       TutorialSwitches::reportevent("ondescend");
                                    else
                                        states::Dungeon::descend();
                                }));

@@ -6,18 +6,18 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/DeckPublic.h"
 #include "elements/special/ZizaRavaCommands.h"
+#include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
-#include "states/Settings.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -233,7 +233,7 @@ void Equipment::fly(const std::shared_ptr<Use>& use, const std::shared_ptr<Equip
     const double to =
         use->direction == 1 ? -1.5 * acting->height : StageSize::current().height + 0.5 * acting->height;
     kit::tween::Tweens::Spec spec;
-    spec.seconds = 0.5 / (states::Settings::state().animationspeed * speed());
+    spec.seconds = 0.5 / (AnimationPace::current().animationspeed * speed());
     spec.delay = use->delay / speed();
     spec.curve = lumenkitaddons::Easing::backIn;
     std::weak_ptr<Equipment> flying = acting;
@@ -280,7 +280,7 @@ void Equipment::usesounds(const Use& use, const Equipment& card) {
 void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool allowfury) {
     const dyn::InstancePtr actor = use.actor.lock();
     const dyn::InstancePtr target = use.target.lock();
-    Tutorial::reportevent("equipmentused");
+    TutorialSwitches::reportevent("equipmentused");
     const auto user = fighterof(actor);
     if (user) ++user->equipmentused;
     a.playinganimation = false;

@@ -4,9 +4,9 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
+#include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
 #include "states/Combat.h"
-#include "states/Settings.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
 #include "elements/mechanics/Deck.h"
@@ -175,7 +175,7 @@ void Fighter::dealspellbook() {
         flyin(skill, 0, [] { ++Game::state().equipmentplaced; });
     }
     book.slotpositionoffset = {-screenw(), 0};
-    const double seconds = 0.5 / (states::Settings::state().animationspeed * speed);
+    const double seconds = 0.5 / (AnimationPace::current().animationspeed * speed);
     kit::tween::Tweens::Spec slide;
     slide.seconds = seconds;
     kit::tween::Tweens::shared().to(
@@ -223,7 +223,7 @@ void Fighter::dealdeck() {
     Deck::createplaypile(*this);
     Deck::rearrangeplaypile(*this);
     const double seconds =
-        0.5 / (states::Settings::state().animationspeed * BuildConfig::state().speed);
+        0.5 / (AnimationPace::current().animationspeed * BuildConfig::state().speed);
     if (CardPtr skill = Deck::state().skillcard) {
         const double y = screenh() / 2 - skill->height * 0.5;
         skill->initialpos = utils::Point::make(screenw() + 60, y);
@@ -238,7 +238,7 @@ void Fighter::dealdeck() {
 // The card tweens to its place after the delay; complete runs when it lands.
 void Fighter::flyin(const CardPtr& c, double delay, std::function<void()> complete) {
     kit::tween::Tweens::Spec spec;
-    spec.seconds = 0.5 / (states::Settings::state().animationspeed * BuildConfig::state().speed);
+    spec.seconds = 0.5 / (AnimationPace::current().animationspeed * BuildConfig::state().speed);
     spec.delay = delay;
     spec.complete = std::move(complete);
     kit::tween::Tweens::shared().to(c,

@@ -6,10 +6,10 @@
 #include "elements/fighter/FighterName.h"
 #include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
+#include "game/state/TutorialSwitches.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
@@ -103,7 +103,7 @@ void Fighter::showstatusbarstats(double position, double x, double y, bool showl
                                                         std::to_string(roll_target)
                                                   : dicecount();
     print(*textfield[2], c + 597, y + 120, dicefield, Text::RIGHT, l.gamefontsmall);
-    if (Tutorial::state().show_levelupinfo && !showlevel) {
+    if (TutorialSwitches::state().show_levelupinfo && !showlevel) {
         print(*textfield[4], c + 1090, y + 36,
               MyLocale::translate(MyLocale::translate("Level") + " " + std::to_string(level)),
               Text::CENTER, l.headerfont);

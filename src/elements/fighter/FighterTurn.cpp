@@ -10,10 +10,10 @@
 #include "elements/statuses/Innate.h"
 #include "elements/statuses/StatusApply.h"
 #include "elements/statuses/StatusEffect.h"
+#include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
-#include "game/cutscene/Tutorial.h"
+#include "game/state/TutorialSwitches.h"
 #include "states/Combat.h"
-#include "states/Settings.h"
 #include "game/state/Game.h"
 #include "game/script/Script.h"
 #include "game/data/Rules.h"
@@ -164,7 +164,7 @@ void Fighter::stealcard() {
     card->playinganimation = true;
     const double speed = BuildConfig::state().speed;
     kit::tween::Tweens::Spec spec;
-    spec.seconds = 0.5 / (states::Settings::state().animationspeed * speed);
+    spec.seconds = 0.5 / (AnimationPace::current().animationspeed * speed);
     spec.delay = 1.6 / speed;
     std::weak_ptr<Equipment> weak = card;
     spec.complete = [weak] {
@@ -345,7 +345,7 @@ void Fighter::countertriggers() {
 std::vector<Fighter::DicePtr> Fighter::rolldice(std::int32_t count, std::int32_t position,
                                                 double startx, double starty,
                                                 const std::string& sound, bool turnroll) {
-    if (Tutorial::state().prevent_dicerolls) return {};
+    if (TutorialSwitches::state().prevent_dicerolls) return {};
     Game::State& g = Game::state();
     g.dicetoplace = count;
     g.diceplaced = 0;
@@ -478,7 +478,7 @@ void Fighter::dropendturnstatuses() {
 void Fighter::endturnnow() {
     doendturnnow = true;
     Game::sfx("clicked_nextturn");
-    Tutorial::reportevent("playerendturn");
+    TutorialSwitches::reportevent("playerendturn");
     CS::state().equipmentfreezekludge = 0;
     CS::addcommand("wait", "playerequipmentanimating");
     CS::addcommand("playertidyup");

@@ -9,6 +9,7 @@
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
+#include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
@@ -16,7 +17,6 @@
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "states/Combat.h"
-#include "states/Settings.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -122,7 +122,7 @@ void snapcards(const Pile& m, const FighterPtr& me) {
                 if (const FighterPtr f = weak.lock())
                     Script::rungamescript(e->scriptonsnap, kind, f, e);
             },
-            (0.2 + 0.6 / states::Settings::state().animationspeed) / speed());
+            (0.2 + 0.6 / AnimationPace::current().animationspeed) / speed());
     }
     if (slid) refill(0.5);
 }

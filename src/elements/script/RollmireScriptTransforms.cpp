@@ -9,9 +9,9 @@
 #include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/script/RollmireScript.h"
+#include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
 #include "states/Combat.h"
-#include "states/Settings.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "game/state/Game.h"
@@ -30,7 +30,7 @@ using CardPtr = std::shared_ptr<Equipment>;
 using kit::tween::Tweens;
 
 double speed() { return BuildConfig::state().speed; }
-double paced() { return states::Settings::state().animationspeed * speed(); }
+double paced() { return AnimationPace::current().animationspeed * speed(); }
 
 void tween(const CardPtr& c, std::vector<Tweens::Property> props, double seconds,
            std::function<void()> complete = {}, double delay = 0, Tweens::Curve curve = nullptr) {

@@ -11,6 +11,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/templates/FighterTemplate.h"
+#include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
@@ -19,7 +20,6 @@
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/Settings.h"
 #include "utils/Point.h"
 #include "game/state/StageSize.h"
 
@@ -39,7 +39,7 @@ std::string withoutprefix(const std::string& name) {
 
 // Party tweens follow the animation speed too; the members' own steps only the build's.
 double scaled(double seconds) {
-    return seconds / (states::Settings::state().animationspeed * BuildConfig::state().speed);
+    return seconds / (AnimationPace::current().animationspeed * BuildConfig::state().speed);
 }
 
 double speedscaled(double seconds) { return seconds / BuildConfig::state().speed; }

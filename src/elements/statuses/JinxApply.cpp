@@ -5,12 +5,12 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/Jinx.h"
 #include "elements/statuses/StatusEffect.h"
+#include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
-#include "states/Settings.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -74,7 +74,7 @@ void JinxApply::beginshow(Jinx& j, bool withdelay) {
     state().jinxstate = "draw";
     auto self = std::static_pointer_cast<Jinx>(j.shared_from_this());
     std::weak_ptr<Jinx> weak = self;
-    const double back = 0.5 / (states::Settings::state().animationspeed * speed);
+    const double back = 0.5 / (AnimationPace::current().animationspeed * speed);
     slide(self, shown, 0.5 / speed, withdelay ? 0.25 / speed : 0, lumenkitaddons::Easing::backOut,
           [weak, home, back, speed] {
               auto j = weak.lock();

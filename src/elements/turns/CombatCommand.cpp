@@ -7,8 +7,8 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "lumenkit/Debug.h"
 #include "states/Combat.h"
 
@@ -59,7 +59,7 @@ bool diceallocated() {
         if (f)
             for (const auto& c : f->getcountdownequipment())
                 if (c->reducecountdownby > 0) return false;
-    Tutorial::reportevent("playerdicerolled");
+    TutorialSwitches::reportevent("playerdicerolled");
     return true;
 }
 
@@ -81,7 +81,7 @@ bool CombatCommand::wait(const std::string& condition) {
     if (condition == "diceallocated") return diceallocated();
     if (condition == "equipmentallocated") {
         if (Game::state().equipmentplaced < Game::state().equipmenttoplace) return false;
-        Tutorial::reportevent("equipmentready");
+        TutorialSwitches::reportevent("equipmentready");
         return true;
     }
     if (condition == "keypress") {

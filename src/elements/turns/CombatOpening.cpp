@@ -10,10 +10,10 @@
 #include "elements/statuses/InnateAnnouncement.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/turns/CombatCommand.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
@@ -68,7 +68,7 @@ void positionfighters(Fighter& p, Fighter& m) {
 
 bool firstwords(Fighter& m) {
     if (!m.firstwordscomplete()) return false;
-    Tutorial::reportevent("finishedfirstwords");
+    TutorialSwitches::reportevent("finishedfirstwords");
     m.canspeakfirstwords = false;
     m.cleanuplastwords();
     if (m.fightertemplate && m.fightertemplate->boss) metagain(m);
@@ -169,7 +169,7 @@ bool CombatCommand::presentation(const std::string& cmd, const std::string& cont
     if (cmd == "monsterspeakfirstwords") return firstwords(*m);
     if (cmd == "monsterspeaklastwords") {
         if (!m->lastwordscomplete(Game::state().selectedlastwords)) return false;
-        Tutorial::reportevent("finishedlastwords");
+        TutorialSwitches::reportevent("finishedlastwords");
         metagain(*m);
     }
     if (cmd == "showmonsterstats")

@@ -9,8 +9,8 @@
 #include "elements/statuses/StatusEffect.h"
 #include "elements/turns/CombatCommand.h"
 #include "elements/turns/PlayerTurnControls.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Debug.h"
 #include "states/Combat.h"
@@ -109,8 +109,8 @@ bool monsterphase(const std::string& phase, const FighterPtr& m, const FighterPt
         queue("monsterturn", "runonstartturnscripts");
         queue("monsterturn", "applyequipmentcurses");
         // The tutorial starts the enemy's thinking itself once it has spoken.
-        if (Tutorial::state().wait_beforediceassign) {
-            Tutorial::reportevent("wait_beforediceassign");
+        if (TutorialSwitches::state().wait_beforediceassign) {
+            TutorialSwitches::reportevent("wait_beforediceassign");
             return true;
         }
         queue("wait", "", CS::animscaled(0.4));
@@ -138,8 +138,8 @@ bool monsterphase(const std::string& phase, const FighterPtr& m, const FighterPt
         queue("monsterturn", "finishturn");
     } else if (phase == "finishturn") {
         // The tutorial queues the tidy-up itself once its boxes are read.
-        if (Tutorial::state().wait_beforeendturn)
-            Tutorial::reportevent("wait_beforeendturn");
+        if (TutorialSwitches::state().wait_beforeendturn)
+            TutorialSwitches::reportevent("wait_beforeendturn");
         else
             queue("monstertidyup");
     } else if (phase == "endturn") {

@@ -6,10 +6,10 @@
 #include "elements/special/Monstermode.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/AlignMarker.h"
@@ -96,7 +96,7 @@ void PlayerTurnControls::infinite(Fighter& player) {
 }
 
 void PlayerTurnControls::preview() {
-    if (!Tutorial::state().show_enemymovepreview || !metaui()) return;
+    if (!TutorialSwitches::state().show_enemymovepreview || !metaui()) return;
     const CS::State& s = CS::state();
     Gui::moveto(StageSize::current().widthmid - 185, 240);
     const bool over = hovered() && !s.previewtransition;
@@ -118,7 +118,7 @@ void PlayerTurnControls::preview() {
 
 void PlayerTurnControls::flee() {
     const CS::State& s = CS::state();
-    if (!s.canflee || !Tutorial::state().show_flee || !metaui() || partyselecting() ||
+    if (!s.canflee || !TutorialSwitches::state().show_flee || !metaui() || partyselecting() ||
         s.previewingequipment)
         return;
     if (s.fleedelay > 0) {
@@ -155,7 +155,7 @@ bool PlayerTurnControls::developerwin() {
 }
 
 void PlayerTurnControls::endturn(Fighter& player) {
-    if (!Tutorial::state().show_endturn || !metaui() || partyselecting() ||
+    if (!TutorialSwitches::state().show_endturn || !metaui() || partyselecting() ||
         CS::state().previewingequipment)
         return;
     Gui::moveto(StageSize::current().width - 320, StageSize::current().height - 360);

@@ -16,8 +16,10 @@
 #include "game/config/BuildConfig.h"
 #include "game/app/CrashReporter.h"
 #include "game/app/DocumentClass.h"
+#include "game/config/LaunchArguments.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
+#include "game/ui/Profiler.h"
 #include "states/Credits.h"
 #include "states/DebugSettings.h"
 #include "states/DoYouWantToContinue.h"
@@ -35,7 +37,6 @@
 #include "states/ViewCutscene.h"
 #include "game/app/Main.h"
 #include "game/app/ManifestResources.h"
-#include "game/app/Profiler.h"
 #include "game/app/ScriptedInput.h"
 #include "game/app/RunReport.h"
 #include "game/state/Audience.h"
@@ -82,6 +83,11 @@ dyn::Value record(std::initializer_list<std::pair<const char*, dyn::Value>> fiel
 bool flag(const dyn::Dict& d, const char* name) { return dyn::Std::truth(d.get(name)); }
 
 } // namespace
+
+void ApplicationMain::State::reset() {
+    *this = State();
+    LaunchArguments::current().reset();
+}
 
 ApplicationMain::State& ApplicationMain::state() {
     static State s;
@@ -223,7 +229,7 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
     RunChecks checks;
     if (!checks.prepare(options, error)) return fail(error, 2);
     checks.setHooks(ScriptedInput::hooks());
-    state().arguments = options.rest;
+    LaunchArguments::current().arguments = options.rest;
     ManifestResources::init(config);
     writemeta();
     state().windowattributes = windowrecord();
@@ -247,7 +253,7 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
     const auto autoplay = state().autoplay;
     document.drawstage = !autoplay;
     // Before the quit hook, which ends the listeners' pass.
-    onexit([](int) { RunReport::writeifasked(state().arguments); });
+    onexit([](int) { RunReport::writeifasked(LaunchArguments::current().arguments); });
     const int code = driver.run([&document, &autoplay](double seconds) {
         if (autoplay) autoplay();
         document.frame(seconds);

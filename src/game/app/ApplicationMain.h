@@ -29,11 +29,10 @@ public:
         // Set by a listener that ends the process; later listeners do not run.
         bool ended = false;
         int exitcode = 0;
-        // The game's own command-line options ("mod=", "testenemy=", ...).
-        std::vector<std::string> arguments;
         // A player in code (tools/runsim): runs before every frame, and nothing is drawn.
         std::function<void()> autoplay;
-        void reset() { *this = State(); }
+        // Also the game's own command-line options.
+        void reset();
     };
     static State& state();
 

@@ -8,9 +8,9 @@
 #include "game/app/ApplicationMain.h"
 #include "game/app/FatalErrorScreen.h"
 #include "game/art/Art.h"
+#include "game/config/LaunchArguments.h"
 #include "game/data/Mods.h"
 #include "kit/log/Log.h"
-#include "kit/sys/BaseFolder.h"
 #include "kit/sys/MessageBox.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Gfx.h"
@@ -18,7 +18,7 @@
 #include "openfl/media/Sound.h"
 
 Bootstrap::Bootstrap(kit::app::Window& window) : lumenkit::Load(window) {
-    Mods::init(ApplicationMain::state().arguments);
+    Mods::init(LaunchArguments::current().arguments);
 }
 
 void Bootstrap::start() {
@@ -55,9 +55,7 @@ void Bootstrap::onExit(int) {
     audio::SoundFilesPool::removeall();
 }
 
-std::string Bootstrap::getPathToChangelog() {
-    return kit::sys::BaseFolder::folder() + "mods/CHANGELOG.TXT";
-}
+std::string Bootstrap::getPathToChangelog() { return Mods::getPathToChangelog(); }
 
 const dyn::Class& Bootstrap::reflection() {
     // Releasing every resource or ending the program is the host's business.

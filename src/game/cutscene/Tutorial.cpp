@@ -10,10 +10,14 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "kit/log/Log.h"
 #include "states/Dungeon.h"
 
-void Tutorial::State::reset() { *this = State(); }
+void Tutorial::State::reset() {
+    *this = State();
+    TutorialSwitches::state().reset();
+}
 
 Tutorial::State& Tutorial::state() {
     static State s;
@@ -26,11 +30,13 @@ void Tutorial::init() {
     s.state.clear();
     s.delay = 0;
     s.textboxes.clear();
-    s.eventlog.clear();
-    s.waitingforevent = false;
-    showall();
-    s.wait_beforeendturn = s.wait_beforediceassign = s.prevent_dicerolls = false;
-    s.wait_ondescend = s.debug_showtextboxesabovefade = false;
+    auto& switches = TutorialSwitches::state();
+    switches.eventlog.clear();
+    switches.waitingforevent = false;
+    TutorialSwitches::showall();
+    switches.wait_beforeendturn = switches.wait_beforediceassign = false;
+    switches.prevent_dicerolls = switches.wait_ondescend = false;
+    switches.debug_showtextboxesabovefade = false;
     s.shoptext.clear();
     s.blacksmithtext.clear();
     s.tradertext.clear();
@@ -51,35 +57,6 @@ void Tutorial::update() {
         return;
     }
     runstep();
-}
-
-void Tutorial::showall() {
-    auto& s = state();
-    s.show_statusbar = s.show_endturn = s.show_flee = s.show_enemymovepreview = true;
-    s.show_playerstats = s.show_floorcounter = s.show_levelupinfo = s.show_equipmentbutton = true;
-}
-
-void Tutorial::hideall() {
-    auto& s = state();
-    s.show_statusbar = s.show_endturn = s.show_flee = s.show_enemymovepreview = false;
-    s.show_playerstats = s.show_floorcounter = s.show_levelupinfo = s.show_equipmentbutton = false;
-}
-
-void Tutorial::reportevent(const std::string& event) {
-    if (state().waitingforevent) state().eventlog.push_back(event);
-}
-
-bool Tutorial::listenforevent(const std::string& event) {
-    auto& s = state();
-    s.waitingforevent = true;
-    if (std::find(s.eventlog.begin(), s.eventlog.end(), event) == s.eventlog.end()) return false;
-    clearevents();
-    return true;
-}
-
-void Tutorial::clearevents() {
-    state().eventlog.clear();
-    state().waitingforevent = false;
 }
 
 void Tutorial::textbox(double x, double y, const dyn::Value& contents, int halign, int valign,

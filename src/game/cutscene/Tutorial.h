@@ -16,36 +16,20 @@ class GraphNode;
 } // namespace elements
 class TextboxCommand;
 
-// The guided first run's state: the switches that hide parts of the screens and hold
-// back steps of the fight (read directly by those screens), the event channel through
-// which the game tells it what happened, and its own overlay of speech boxes, arrows and
-// smoke.
+// The guided first run: its scripted steps and its own overlay of speech boxes, arrows and
+// smoke. Its switches and the event channel the game reports to are TutorialSwitches.
 class Tutorial {
 public:
     struct State {
-        bool waitingforevent = false; // only then are reported events kept
-        std::vector<std::string> eventlog;
         bool tutorialactive = false;
         std::string state; // the scripted step
         double delay = 0;  // seconds before the next step
         std::vector<std::shared_ptr<TextboxCommand>> textboxes;
         dyn::Value tempx, tempy;
-        bool show_statusbar = true;
-        bool show_endturn = true;
-        bool show_flee = true;
-        bool show_enemymovepreview = true;
-        bool show_playerstats = true;
-        bool show_floorcounter = true;
-        bool show_levelupinfo = true;
-        bool show_equipmentbutton = true;
-        bool wait_beforeendturn = false;
-        bool wait_beforediceassign = false;
-        bool wait_ondescend = false;
-        bool debug_showtextboxesabovefade = false;
-        bool prevent_dicerolls = false;
         std::string shoptext, blacksmithtext, tradertext;
         // What the script looked for and did not find, each told once.
         std::set<std::string> missed;
+        // Also the switches and the event channel.
         void reset();
     };
     static State& state();
@@ -68,13 +52,6 @@ public:
     static std::vector<elements::GraphNode*> sortednodes(const elements::Floor& floor);
     // The current map, null (logged once) without one.
     static elements::Floor* currentmap();
-    static void showall();
-    static void hideall();
-
-    static void reportevent(const std::string& event);
-    static bool listenforevent(const std::string& event);
-    static void clearevents();
-
     static void textbox(double x, double y, const dyn::Value& contents, int halign = 0,
                         int valign = 0, bool clicktodismiss = true,
                         const std::string& voice = "chat_jester", bool supportsymbols = false);

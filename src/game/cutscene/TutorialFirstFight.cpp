@@ -14,6 +14,7 @@
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/AlignMarker.h"
@@ -41,7 +42,7 @@ void endturnprompt() {
     S::say(StageSize::current().width - 500, StageSize::current().height - 200,
            "Click the [yellow]End Turn[] button|when you're ready.", A::RIGHT, A::CENTER, false,
            V::JESTER);
-    S::flick(&Tutorial::State::show_endturn);
+    S::flick(&TutorialSwitches::State::show_endturn);
 }
 
 void damagepointer(const char* text) {
@@ -75,7 +76,7 @@ S::CardPtr swordfromleft() {
 }
 
 void preparefirstfightanimation() {
-    if (!Tutorial::listenforevent("fightanimationfaded")) return;
+    if (!TutorialSwitches::listenforevent("fightanimationfaded")) return;
     Tutorial::clearalltextboxes();
     if (const auto m = S::monster()) {
         m->canspeakfirstwords = m->alwaysspeakfirstwords = true;
@@ -95,14 +96,14 @@ void preparefirstfightanimation() {
 }
 
 void waitforfirstwords() {
-    if (!Tutorial::listenforevent("equipmentready")) return;
+    if (!TutorialSwitches::listenforevent("equipmentready")) return;
     besidecard(S::card(S::player(), 0), -200, 0.5, "Drag your dice to the|sword to use it.",
                A::RIGHT, V::JESTER);
     S::next("firstfight_playerfirstturn");
 }
 
 void playerfirstturn() {
-    if (!Tutorial::listenforevent("equipmentused")) return;
+    if (!TutorialSwitches::listenforevent("equipmentused")) return;
     auto& boxes = Tutorial::state().textboxes;
     if (!boxes.empty()) boxes.front()->actualtextbox->animate_out();
     damagepointer("Nice! Because you used a 5,|that did 5 damage.");
@@ -123,18 +124,18 @@ void endturnbutton2() {
 }
 
 void endturnbutton3() {
-    if (!Tutorial::listenforevent("playerendturn")) return;
+    if (!TutorialSwitches::listenforevent("playerendturn")) return;
     Tutorial::closealltextboxes();
-    Tutorial::state().wait_beforeendturn = true;
+    TutorialSwitches::state().wait_beforeendturn = true;
     S::next("firstfight_enemyturn");
 }
 
 void enemyturn() {
-    if (!Tutorial::listenforevent("wait_beforeendturn")) return;
+    if (!TutorialSwitches::listenforevent("wait_beforeendturn")) return;
     Tutorial::clearalltextboxes();
     besidecard(S::card(S::monster(), 0), 200, 0.5,
                "Yikes. When that thing hits|zero, it's going to hurt.", A::LEFT, V::PLAIN, true);
-    auto& s = Tutorial::state();
+    auto& s = TutorialSwitches::state();
     s.wait_beforeendturn = false;
     Rules::stackplayerdice({{1}});
     s.show_endturn = false;
@@ -156,7 +157,7 @@ void firstdie(const char* text) {
 }
 
 void playerturn2() {
-    if (!Tutorial::listenforevent("playerdicerolled")) return;
+    if (!TutorialSwitches::listenforevent("playerdicerolled")) return;
     firstdie("Oh no, you rolled a 1!");
     S::next("firstfight_playerturn_introducereroll");
 }
@@ -230,12 +231,12 @@ void introducereroll6() {
     S::later(0.5, [sword] {
         besidecard(sword, 200, 1.0 / 3, "Alright, let's use it|on our Sword!", A::LEFT, V::JESTER);
     });
-    Tutorial::clearevents();
+    TutorialSwitches::clearevents();
     S::next("firstfight_playerturn_introducereroll7");
 }
 
 void introducereroll7() {
-    if (!Tutorial::listenforevent("equipmentused")) return;
+    if (!TutorialSwitches::listenforevent("equipmentused")) return;
     Tutorial::closealltextboxes();
     damagepointer("Bam! 6 damage!");
     S::next("firstfight_playerturn_introducereroll8");
@@ -269,9 +270,9 @@ void slidestats(const S::FighterPtr& p) {
 }
 
 void introducereroll9() {
-    if (!Tutorial::listenforevent("playerendturn")) return;
+    if (!TutorialSwitches::listenforevent("playerendturn")) return;
     Tutorial::closealltextboxes();
-    auto& s = Tutorial::state();
+    auto& s = TutorialSwitches::state();
     s.show_playerstats = true;
     if (const auto p = S::player()) slidestats(p);
     s.wait_beforeendturn = true;
@@ -314,7 +315,7 @@ void enemysecondturn2() {
     Tutorial::showarrow(at.x, at.y - 25, "down");
     S::say(at.x, at.y - 175, "When you take damage, it charges|up your [yellow]Limit Break[]...",
            A::CENTER, A::BOTTOM, false, V::JESTER);
-    auto& s = Tutorial::state();
+    auto& s = TutorialSwitches::state();
     s.wait_beforeendturn = s.show_endturn = false;
     removeskillcard(S::player());
     s.prevent_dicerolls = true;
@@ -339,7 +340,7 @@ void limitbreak2() {
     const auto sword = swordfromleft();
     S::later(0.5, [sword] {
         besidecard(sword, 200, 0.5, "We're all charged up!|Rwrarrrrr!", A::LEFT);
-        Tutorial::state().prevent_dicerolls = false;
+        TutorialSwitches::state().prevent_dicerolls = false;
         Rules::stackplayerdice({{6}});
         // The player's own die on his side of the board, rigged as a turn's roll is.
         if (const auto f = S::player()) f->rolldice(1, A::BOTTOM, 0, 0, "diceroll", true);
@@ -348,14 +349,14 @@ void limitbreak2() {
 }
 
 void limitbreak3() {
-    if (!Tutorial::listenforevent("equipmentused")) return;
+    if (!TutorialSwitches::listenforevent("equipmentused")) return;
     Tutorial::closealltextboxes();
     S::say(StageSize::current().widthmid + 240, 300, "Bam!", A::RIGHT, A::CENTER, false);
     S::next("firstfight_player_limitbreak4");
 }
 
 void limitbreak4() {
-    if (!Tutorial::listenforevent("equipmentused")) return;
+    if (!TutorialSwitches::listenforevent("equipmentused")) return;
     S::say(StageSize::current().widthmid + 380, 500, "Bam!", A::RIGHT, A::CENTER, false);
     S::next("firstfight_player_limitbreak5");
 }
@@ -365,7 +366,7 @@ void limitbreak5() {
     if (!m || m->hp >= 1) return;
     S::later(1.0, [] {
         Tutorial::closealltextboxes();
-        Tutorial::state().show_statusbar = true;
+        TutorialSwitches::state().show_statusbar = true;
         S::give("Combat Roll", true);
         if (const auto p = S::player()) p->dice = 2;
         S::stackoff();

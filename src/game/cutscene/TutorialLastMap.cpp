@@ -13,6 +13,7 @@
 #include "game/cutscene/TutorialSteps.h"
 #include "game/data/Gamedata.h"
 #include "game/saves/Savedata.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/ExtendedGui.h"
 #include "lumenkit/AlignMarker.h"
 #include "states/Dungeon.h"
@@ -30,7 +31,7 @@ using S = TutorialSteps;
 double screenheight() { return StageSize::current().height; }
 
 void warriorthirdfight() {
-    auto& s = Tutorial::state();
+    auto& s = TutorialSwitches::state();
     if (const auto p = S::player()) p->hp = p->maxhp - 6;
     Tutorial::changemap(2);
     s.show_endturn = s.show_statusbar = s.show_playerstats = s.show_levelupinfo = true;
@@ -46,36 +47,36 @@ void pointup(double x, const char* text) {
 }
 
 void prepreparefightthree() {
-    if (!Tutorial::listenforevent("faded")) return;
+    if (!TutorialSwitches::listenforevent("faded")) return;
     Tutorial::closealltextboxes();
     pointup(1083, "You get all your health back|when you level up!");
     S::next("preparefightthree");
 }
 
 void preparefightthree() {
-    if (!Tutorial::listenforevent("faded")) return;
+    if (!TutorialSwitches::listenforevent("faded")) return;
     Tutorial::closealltextboxes();
     S::next("preparefightthree_2");
 }
 
 void preparefightthree2() {
-    if (!Tutorial::listenforevent("fadecomplete")) return;
+    if (!TutorialSwitches::listenforevent("fadecomplete")) return;
     Tutorial::clearalltextboxes();
     S::next("preparefightthree_3");
 }
 
 void preparefightthree3() {
-    if (!Tutorial::listenforevent("fadecomplete")) return;
+    if (!TutorialSwitches::listenforevent("fadecomplete")) return;
     const double bx = ExtendedGui::state().halfbuttonwidth + 2350;
     Tutorial::showarrow(bx, screenheight() - 217, "down");
-    S::flick(&Tutorial::State::show_equipmentbutton);
+    S::flick(&TutorialSwitches::State::show_equipmentbutton);
     S::say(bx, screenheight() - 342, "You can rearrange your|equipment from here.", A::CENTER,
            A::BOTTOM, false);
     S::next("preparefightthree_4");
 }
 
 void preparefightthree4() {
-    if (!Tutorial::listenforevent("faded")) return;
+    if (!TutorialSwitches::listenforevent("faded")) return;
     Tutorial::clearalltextboxes();
     S::next("preparefightthree_5");
 }
@@ -106,7 +107,7 @@ void jesteron(GraphNode& j) {
 }
 
 void preparefightthree5() {
-    if (!Tutorial::listenforevent("faded") || !hasbothitems()) return;
+    if (!TutorialSwitches::listenforevent("faded") || !hasbothitems()) return;
     Tutorial::clearalltextboxes();
     Tutorial::changemap(3);
     S::next("preparefightthree_6");
@@ -121,7 +122,7 @@ void smokeon(const Floor& floor, const GraphNode& n) {
 }
 
 void preparefightthree6() {
-    if (!Tutorial::listenforevent("fadecomplete") || !hasbothitems()) return;
+    if (!TutorialSwitches::listenforevent("fadecomplete") || !hasbothitems()) return;
     Tutorial::closealltextboxes();
     S::next("preparefightthree_7");
     Floor* floor = Tutorial::currentmap();
@@ -136,32 +137,32 @@ void preparefightthree6() {
 }
 
 void preparefightthree7() {
-    if (!Tutorial::listenforevent("fightanimationfaded") && !Tutorial::listenforevent("faded"))
+    if (!TutorialSwitches::listenforevent("fightanimationfaded") && !TutorialSwitches::listenforevent("faded"))
         return;
     Tutorial::clearalltextboxes();
     S::next("jesterfight_start");
 }
 
 void jesterfightstart() {
-    if (!Tutorial::listenforevent("equipmentready")) return;
-    S::flick(&Tutorial::State::show_enemymovepreview);
+    if (!TutorialSwitches::listenforevent("equipmentready")) return;
+    S::flick(&TutorialSwitches::State::show_enemymovepreview);
     S::say(StageSize::current().widthmid - 350, 120,
            "If you want, you can see what|the enemy's moves are here.", A::RIGHT, A::TOP, false);
     S::next("jesterfight_endturn1");
 }
 
 void jesterfightendturn1() {
-    if (!Tutorial::listenforevent("playerendturn") &&
-        !Tutorial::listenforevent("previewenemymoves"))
+    if (!TutorialSwitches::listenforevent("playerendturn") &&
+        !TutorialSwitches::listenforevent("previewenemymoves"))
         return;
     Tutorial::clearalltextboxes();
-    auto& s = Tutorial::state();
+    auto& s = TutorialSwitches::state();
     s.wait_ondescend = s.debug_showtextboxesabovefade = true;
     S::next("finishtutorial");
 }
 
 void finishtutorial() {
-    if (!Tutorial::listenforevent("ondescend")) return;
+    if (!TutorialSwitches::listenforevent("ondescend")) return;
     audio::AudioControl::play("stopallmusic");
     S::next("finishtutorial4");
 }
@@ -211,14 +212,15 @@ void chattyshops() {
 }
 
 void finishtutorial5() {
-    Tutorial::showall();
+    TutorialSwitches::showall();
     if (readysecondfloor()) states::Dungeon::descend();
     chattyshops();
     auto& s = Tutorial::state();
     s.shoptext = firstline("shop_initial");
     s.blacksmithtext = firstline("blacksmith_initial");
     s.tradertext = firstline("trade_initial");
-    s.wait_ondescend = s.debug_showtextboxesabovefade = false;
+    auto& switches = TutorialSwitches::state();
+    switches.wait_ondescend = switches.debug_showtextboxesabovefade = false;
     Tutorial::clearalltextboxes();
     Savedata::setflag("tutorialcomplete");
     Savedata::saveprogress();

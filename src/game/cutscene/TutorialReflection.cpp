@@ -3,47 +3,49 @@
 #include "elements/dungeon/GraphNode.h"
 #include "game/cutscene/TextboxCommand.h"
 #include "game/cutscene/Tutorial.h"
+#include "game/state/TutorialSwitches.h"
 
 const dyn::Class& Tutorial::reflection() {
     auto& s = state();
+    auto& sw = TutorialSwitches::state();
     using D = double;
     using V = const dyn::Value&;
     static const dyn::Class& cls =
         dyn::ClassBuilder<Tutorial>("Tutorial")
-            .staticField("waitingforevent", &s.waitingforevent)
-            .staticField("eventlog", &s.eventlog)
+            .staticField("waitingforevent", &sw.waitingforevent)
+            .staticField("eventlog", &sw.eventlog)
             .staticField("tutorialactive", &s.tutorialactive)
             .staticField("state", &s.state)
             .staticField("delay", &s.delay)
             .staticField("textboxes", &s.textboxes)
             .staticField("tempx", &s.tempx)
             .staticField("tempy", &s.tempy)
-            .staticField("show_statusbar", &s.show_statusbar)
-            .staticField("show_endturn", &s.show_endturn)
-            .staticField("show_flee", &s.show_flee)
-            .staticField("show_enemymovepreview", &s.show_enemymovepreview)
-            .staticField("show_playerstats", &s.show_playerstats)
-            .staticField("show_floorcounter", &s.show_floorcounter)
-            .staticField("show_levelupinfo", &s.show_levelupinfo)
-            .staticField("show_equipmentbutton", &s.show_equipmentbutton)
-            .staticField("wait_beforeendturn", &s.wait_beforeendturn)
-            .staticField("wait_beforediceassign", &s.wait_beforediceassign)
-            .staticField("wait_ondescend", &s.wait_ondescend)
-            .staticField("debug_showtextboxesabovefade", &s.debug_showtextboxesabovefade)
-            .staticField("prevent_dicerolls", &s.prevent_dicerolls)
+            .staticField("show_statusbar", &sw.show_statusbar)
+            .staticField("show_endturn", &sw.show_endturn)
+            .staticField("show_flee", &sw.show_flee)
+            .staticField("show_enemymovepreview", &sw.show_enemymovepreview)
+            .staticField("show_playerstats", &sw.show_playerstats)
+            .staticField("show_floorcounter", &sw.show_floorcounter)
+            .staticField("show_levelupinfo", &sw.show_levelupinfo)
+            .staticField("show_equipmentbutton", &sw.show_equipmentbutton)
+            .staticField("wait_beforeendturn", &sw.wait_beforeendturn)
+            .staticField("wait_beforediceassign", &sw.wait_beforediceassign)
+            .staticField("wait_ondescend", &sw.wait_ondescend)
+            .staticField("debug_showtextboxesabovefade", &sw.debug_showtextboxesabovefade)
+            .staticField("prevent_dicerolls", &sw.prevent_dicerolls)
             .staticField("shoptext", &s.shoptext)
             .staticField("blacksmithtext", &s.blacksmithtext)
             .staticField("tradertext", &s.tradertext)
             .staticMethod("init", &init)
             .staticMethod("update", &update)
-            .staticMethod("showall", &showall)
-            .staticMethod("hideall", &hideall)
+            .staticMethod("showall", &TutorialSwitches::showall)
+            .staticMethod("hideall", &TutorialSwitches::hideall)
             .staticMethod("playwarriortutorial", &playwarriortutorial)
             .staticMethod("due", &due)
             .staticMethod("changemap", [](int map) { changemap(map); })
-            .staticMethod("reportevent", &reportevent)
-            .staticMethod("listenforevent", &listenforevent)
-            .staticMethod("clearevents", &clearevents)
+            .staticMethod("reportevent", &TutorialSwitches::reportevent)
+            .staticMethod("listenforevent", &TutorialSwitches::listenforevent)
+            .staticMethod("clearevents", &TutorialSwitches::clearevents)
             .staticMethod(
                 "textbox",
                 [](D x, D y, V contents, int h, int v, bool click, const std::string& voice,

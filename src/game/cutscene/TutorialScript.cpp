@@ -8,6 +8,7 @@
 #include "game/cutscene/TutorialSteps.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/AlignMarker.h"
 #include "utils/Point.h"
@@ -32,13 +33,13 @@ void warrioropening() {
 }
 
 void waitforequipment() {
-    if (!Tutorial::listenforevent("faded")) return;
+    if (!TutorialSwitches::listenforevent("faded")) return;
     Tutorial::clearalltextboxes();
     S::next("collectsword");
 }
 
 void collectsword() {
-    if (Tutorial::listenforevent("fadecomplete")) S::next("preparefirstfight");
+    if (TutorialSwitches::listenforevent("fadecomplete")) S::next("preparefirstfight");
 }
 
 void enemyon(const elements::Floor::NodePtr& node, const char* fighter, const char* text) {
@@ -50,7 +51,7 @@ void enemyon(const elements::Floor::NodePtr& node, const char* fighter, const ch
 }
 
 void preparefirstfight() {
-    if (!Tutorial::listenforevent("fadecomplete")) return;
+    if (!TutorialSwitches::listenforevent("fadecomplete")) return;
     elements::Floor* floor = Tutorial::currentmap();
     GraphNode* start = floor ? Tutorial::leftmoststart(*floor) : nullptr;
     if (start) {
@@ -137,9 +138,9 @@ void TutorialSteps::slidein(const CardPtr& card, double offset) {
     Game::animateequipmentintoplace(player());
 }
 
-void TutorialSteps::flick(bool Tutorial::State::*flag) {
-    Game::flicker([flag] { Tutorial::state().*flag = true; },
-                  [flag] { Tutorial::state().*flag = false; });
+void TutorialSteps::flick(bool TutorialSwitches::State::*flag) {
+    Game::flicker([flag] { TutorialSwitches::state().*flag = true; },
+                  [flag] { TutorialSwitches::state().*flag = false; });
 }
 
 void TutorialSteps::stackoff() {

@@ -9,6 +9,7 @@
 #include "game/cutscene/TutorialSteps.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "lumenkit/AlignMarker.h"
 #include "states/Combat.h"
 
@@ -20,7 +21,7 @@ using S = TutorialSteps;
 using V = TutorialSteps::Voice;
 
 void warriorsecondfight() {
-    auto& s = Tutorial::state();
+    auto& s = TutorialSwitches::state();
     if (const auto p = S::player()) p->hp = p->maxhp - 10;
     s.show_playerstats = s.show_statusbar = true;
     S::give("Sword");
@@ -36,7 +37,7 @@ void putnode(elements::Floor& floor, elements::GraphNode* node, const GraphNodeD
 }
 
 void wincombat() {
-    if (!Tutorial::listenforevent("fadecomplete")) return;
+    if (!TutorialSwitches::listenforevent("fadecomplete")) return;
     Tutorial::clearalltextboxes();
     S::next("collectbattleaxe");
     elements::Floor* floor = Tutorial::currentmap();
@@ -65,19 +66,19 @@ void collectbattleaxe() {
         Tutorial::closealltextboxes();
         return S::next("collectbattleaxe2");
     }
-    if (!Tutorial::listenforevent("faded")) return;
+    if (!TutorialSwitches::listenforevent("faded")) return;
     Tutorial::closealltextboxes();
     S::next("collectbattleaxe3");
 }
 
 void collectbattleaxe2() {
-    if (!Tutorial::listenforevent("faded")) return;
+    if (!TutorialSwitches::listenforevent("faded")) return;
     Tutorial::closealltextboxes();
     S::next("collectbattleaxe3");
 }
 
 void collectbattleaxe3() {
-    if (!Tutorial::listenforevent("fadecomplete")) return;
+    if (!TutorialSwitches::listenforevent("fadecomplete")) return;
     Tutorial::clearalltextboxes();
     S::next("preparesecondfight");
 }
@@ -95,7 +96,7 @@ void hotheadon(const elements::Floor::NodePtr& node) {
 }
 
 void preparesecondfight() {
-    if (!Tutorial::listenforevent("fadecomplete")) return;
+    if (!TutorialSwitches::listenforevent("fadecomplete")) return;
     Tutorial::closealltextboxes();
     S::next("preparesecondfightanimation");
     elements::Floor* floor = Tutorial::currentmap();
@@ -105,7 +106,7 @@ void preparesecondfight() {
 }
 
 void preparesecondfightanimation() {
-    if (!Tutorial::listenforevent("fightanimationfaded")) return;
+    if (!TutorialSwitches::listenforevent("fightanimationfaded")) return;
     Tutorial::clearalltextboxes();
     if (const auto m = S::monster()) {
         m->canspeaklastwords = false;
@@ -131,7 +132,7 @@ void axebox(const char* text, V voice = V::PLAIN) {
 }
 
 void battleaxeinstructions() {
-    if (!Tutorial::listenforevent("equipmentready")) return;
+    if (!TutorialSwitches::listenforevent("equipmentready")) return;
     if (const auto p = S::player())
         for (const auto& b : p->equipment) {
             if (!b || b->name != "Battle Axe") continue;
@@ -161,7 +162,7 @@ void lowdieon(const std::string& card) {
     Tutorial::closealltextboxes();
     if (card == "Sword")
         axebox("Ah. Now you can't use the|[yellow]Battle Axe[]! Oh well!", V::JESTER);
-    S::flick(&Tutorial::State::show_endturn);
+    S::flick(&TutorialSwitches::State::show_endturn);
     S::next("battleaxe_instructions4");
 }
 
@@ -178,15 +179,15 @@ void battleaxeinstructions3() {
 }
 
 void battleaxeinstructions4() {
-    if (!Tutorial::listenforevent("playerendturn")) return;
+    if (!TutorialSwitches::listenforevent("playerendturn")) return;
     Tutorial::closealltextboxes();
-    Tutorial::state().wait_beforediceassign = true;
+    TutorialSwitches::state().wait_beforediceassign = true;
     S::next("secondfight_enemyturn");
 }
 
 void secondfightenemyturn() {
-    if (!Tutorial::listenforevent("equipmentready")) return;
-    Tutorial::state().wait_beforediceassign = false;
+    if (!TutorialSwitches::listenforevent("equipmentready")) return;
+    TutorialSwitches::state().wait_beforediceassign = false;
     if (const auto m = S::card(S::monster(), 0)) {
         const double y = m->y + static_cast<int>(m->height * 0.5);
         S::say(m->x - 100, y, "Some equipment will inflict|status effects when used.", A::RIGHT,
@@ -213,7 +214,7 @@ void waitforvictory() {
         Tutorial::clearalltextboxes();
         Tutorial::changemap(2);
         S::stackoff();
-        Tutorial::state().show_levelupinfo = true;
+        TutorialSwitches::state().show_levelupinfo = true;
         S::next("prepreparefightthree");
     });
     S::next("nothing");

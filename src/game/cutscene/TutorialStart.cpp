@@ -9,6 +9,7 @@
 #include "game/cutscene/Tutorial.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "lumenkit/Random.h"
 #include "states/Dungeon.h"
@@ -97,7 +98,7 @@ void startrun() {
     s.tutorialactive = true;
     s.state = "warrioropening";
     s.delay = 0.5;
-    Tutorial::hideall();
+    TutorialSwitches::hideall();
 }
 
 } // namespace

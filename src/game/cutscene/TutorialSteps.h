@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/cutscene/Tutorial.h"
+#include "game/state/TutorialSwitches.h"
 
 namespace elements {
 class Equipment;
@@ -52,7 +53,7 @@ public:
     // Puts the card off its place by offset and slides it back.
     static void slidein(const CardPtr& card, double offset);
     // The switch flickers on.
-    static void flick(bool Tutorial::State::*flag);
+    static void flick(bool TutorialSwitches::State::*flag);
     // Every rigged roll ends.
     static void stackoff();
     // The player's cards all go.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "dyn/ClassBuilder.h"
-#include "game/app/Bootstrap.h"
 #include "game/config/BuildConfig.h"
 #include "game/saves/Savedata.h"
 #include "kit/app/Window.h"
@@ -154,7 +153,9 @@ void Mods::alert(const std::string& title, const std::vector<std::string>& lines
     kit::sys::MessageBox::show(title, lumenkit::S::join(lines, "\n"));
 }
 
-std::string Mods::getPathToChangelog() { return Bootstrap::getPathToChangelog(); }
+std::string Mods::getPathToChangelog() {
+    return kit::sys::BaseFolder::folder() + "mods/CHANGELOG.TXT";
+}
 
 const dyn::Class& Mods::reflection() {
     State& s = state();

@@ -8,12 +8,12 @@
 #include "dyn/Error.h"
 #include "dyn/Reflect.h"
 #include "dyn/Std.h"
-#include "game/cutscene/Cutscene.h"
 #include "game/locale/LocaleData.h"
 #include "game/script/DynMaps.h"
 #include "game/locale/LocaleFont.h"
 #include "game/config/BuildConfig.h"
 #include "game/saves/Savedata.h"
+#include "game/state/FrontEndHooks.h"
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"
 #include "game/locale/Symbol.h"
@@ -217,7 +217,9 @@ std::string MyLocale::languagename(const std::string& language, const std::strin
     return n == it->second->languagenames.end() ? "" : n->second;
 }
 
-void MyLocale::reloadalltext() { Cutscene::loadintroductions(); }
+void MyLocale::reloadalltext() {
+    if (const auto& reload = FrontEndHooks::current().reloadintroductions) reload();
+}
 
 std::string MyLocale::getSystemLocaleLanguage() {
     const State& s = state();

@@ -10,9 +10,9 @@
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
 #include "game/config/BuildConfig.h"
-#include "game/app/CrashReporter.h"
 #include "game/art/Art.h"
 #include "game/state/ByName.h"
+#include "game/state/FrontEndHooks.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
@@ -106,7 +106,9 @@ void Game::loadmodsettings() {
     state().cheatsactive = cheatsenabled();
 }
 
-void Game::initcrashdumper() { CrashReporter::install(); }
+void Game::initcrashdumper() {
+    if (const auto& install = FrontEndHooks::current().installcrashreporter) install();
+}
 
 dyn::InstancePtr Game::get_player() { return state()._player; }
 dyn::InstancePtr Game::set_player(dyn::InstancePtr fighter) {

@@ -2,6 +2,7 @@
 #include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
@@ -9,13 +10,12 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Data.h"
 #include "states/Combat.h"
-#include "states/Settings.h"
 
 void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
     auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
     if (!f) return;
     const double seconds =
-        0.5 / (states::Settings::state().animationspeed * BuildConfig::state().speed);
+        0.5 / (AnimationPace::current().animationspeed * BuildConfig::state().speed);
     // Places are the caller's (giving cards places them): placing again here would put every
     // card at its end at once, and nothing would slide.
     const auto& cards = f->equipment;

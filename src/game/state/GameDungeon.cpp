@@ -10,7 +10,7 @@
 #include "elements/rewards/Shop.h"
 #include "elements/rewards/Smith.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/app/ApplicationMain.h"
+#include "game/config/LaunchArguments.h"
 #include "game/data/Rules.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
@@ -49,7 +49,7 @@ auto chatty(Kind kind, Find find) {
 // --generator FILE: the tester's script in place of every episode's generators.
 std::optional<std::string> launchgenerator() {
     const std::string key = kit::app::LaunchOptions::GENERATOR;
-    for (const std::string& a : ApplicationMain::state().arguments)
+    for (const std::string& a : LaunchArguments::current().arguments)
         if (a.starts_with(key)) return a.substr(key.size());
     return std::nullopt;
 }

@@ -7,9 +7,9 @@
 #include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "game/config/BuildConfig.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/Screen.h"
 #include "game/locale/MyLocale.h"
 #include "kit/app/Clock.h"
@@ -151,10 +151,10 @@ void FadeControl::finishbarfade(bool fadingin) {
     if (fadingin) {
         s.fadecountdown = 0;
         s.fademode = NONE;
-        Tutorial::reportevent("fadecomplete");
+        TutorialSwitches::reportevent("fadecomplete");
     } else {
         s.fademode = BLACK;
-        Tutorial::reportevent("faded");
+        TutorialSwitches::reportevent("faded");
         Savedata::savepending();
     }
     removeall();
@@ -258,7 +258,7 @@ void FadeControl::cuttoblack() {
     s.fadecountdown = 0;
     s.currentfadetime = s.fadetime;
     s.blackframe = false;
-    Tutorial::reportevent("faded");
+    TutorialSwitches::reportevent("faded");
     Savedata::savepending();
 }
 
@@ -269,7 +269,7 @@ void FadeControl::cutfromblack() {
 
 void FadeControl::disablefade() {
     state().fademode = NONE;
-    Tutorial::reportevent("fadecomplete");
+    TutorialSwitches::reportevent("fadecomplete");
 }
 
 bool FadeControl::isfading() {
@@ -329,7 +329,7 @@ void FadeControl::stepcircle() {
 void FadeControl::endcircle(bool in, dyn::FunctionPtr f, Args a) {
     auto& s = state();
     s.fademode = in ? NONE : BLACK;
-    Tutorial::reportevent(in ? "fadecomplete" : "faded");
+    TutorialSwitches::reportevent(in ? "fadecomplete" : "faded");
     Savedata::savepending();
     if (s.circlesprite) Screen::removechild(s.circlesprite.get());
     if (!f) return;
@@ -350,7 +350,7 @@ void FadeControl::reloadfighttransition() {
         try {
             removeall();
             state().fademode = NONE;
-            Tutorial::reportevent("fadecomplete");
+            TutorialSwitches::reportevent("fadecomplete");
             callcompletion(0, false);
         } catch (const std::exception& e) {
             recover(e);
@@ -360,7 +360,7 @@ void FadeControl::reloadfighttransition() {
         if (!name.isString() || name.asString() != "changescene") return;
         try {
             state().fight_transition->paused = true;
-            Tutorial::reportevent("fightanimationfaded");
+            TutorialSwitches::reportevent("fightanimationfaded");
             callcompletion(0, false);
         } catch (const std::exception& e) {
             recover(e);

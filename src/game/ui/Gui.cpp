@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game/app/Profiler.h"
+#include "game/ui/Profiler.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ShownButtons.h"
 #include "kit/sys/StringFalsePositive.h"

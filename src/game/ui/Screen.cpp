@@ -10,7 +10,7 @@
 #include "game/ui/FutureDraw.h"
 #include "game/state/Game.h"
 #include "audio/AudioControl.h"
-#include "states/Settings.h"
+#include "game/ui/ScreenOverlays.h"
 #include "kit/app/ContextEvents.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/Window.h"
@@ -87,7 +87,7 @@ void Screen::init(kit::display::Stage* stage) {
     s.deltax = s.deltay = s.previousx = s.previousy = 0;
     updatemouse();
     align(0, 0);
-    states::Settings::init();
+    if (const auto& initoptions = ScreenOverlays::current().initoptions) initoptions();
     onresize();
 }
 
@@ -242,7 +242,7 @@ void Screen::updateeffects() {
 }
 
 void Screen::startupdate() {
-    states::Settings::startframe();
+    if (const auto& startframe = ScreenOverlays::current().startoptionsframe) startframe();
     developerkeys();
     lumenkit::Text::resettextfields();
     auto& mouse = lumenkit::Mouse::state();

@@ -5,16 +5,15 @@
 #include "displayobjects/LumenkitTextField.h"
 #include "game/art/Art.h"
 #include "game/config/BuildConfig.h"
-#include "game/cutscene/Cutscene.h"
-#include "game/cutscene/Tutorial.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/StageSize.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
+#include "game/ui/ScreenOverlays.h"
 #include "kit/display/Stage.h"
 #include "lumenkit/Text.h"
-#include "states/Settings.h"
 
 void Screen::onContextCreated() {
     Gui::emptycache();
@@ -25,19 +24,20 @@ bool Screen::changed() { return Gui::hotchanged() || FadeControl::state().fademo
 
 void Screen::endrender() {
     auto& s = state();
-    const bool overlayabovefade = Tutorial::state().debug_showtextboxesabovefade;
+    const auto& overlays = ScreenOverlays::current();
+    const bool overlayabovefade = TutorialSwitches::state().debug_showtextboxesabovefade;
     updateeffects();
     align(0, 0);
-    if (!overlayabovefade) Tutorial::update();
-    Cutscene::update();
+    if (!overlayabovefade && overlays.updatetutorial) overlays.updatetutorial();
+    if (overlays.updatecutscene) overlays.updatecutscene();
     FadeControl::update();
     FadeControl::render();
     if (Game::state().cheatsactive)
         Art::gettextfield().drawtranslate(StageSize::current().widthmid, StageSize::current().height - 120, "(modding cheats are active)",
                                           0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
                                           lumenkit::Text::CENTER);
-    if (overlayabovefade) Tutorial::update();
-    states::Settings::endframe();
+    if (overlayabovefade && overlays.updatetutorial) overlays.updatetutorial();
+    if (overlays.endoptionsframe) overlays.endoptionsframe();
     Gui::drawnow();
     if (s.stage && BuildConfig::state().show_starlingfps) s.stage->setShowStats(true);
     if (s.screenshotQueued) writescreenshot();

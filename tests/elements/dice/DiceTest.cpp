@@ -5,6 +5,10 @@
 #include "displayobjects/DiceGraphic.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "dyn/Reflect.h"
+#include "game/app/ScreenHooks.h"
+#include "game/cutscene/TextboxCommand.h"
+#include "game/cutscene/Tutorial.h"
+#include "game/state/FrontEndHooks.h"
 #include "game/state/StageSize.h"
 
 namespace {
@@ -139,6 +143,26 @@ TEST_F(DiceTest, StatusAnimationsApplyTheirFlags) {
     EXPECT_TRUE(gone->consumed);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"_diceburn", "_diceburn", "_lock", "_lock",
                                                   "vanish_applied_to_dice"}));
+}
+
+// A die that vanishes asks the front end for smoke: installed, a cross of four puffs in the
+// tutorial's overlay; unset, nothing.
+TEST_F(DiceTest, AVanishingDieSmokesInTheTutorialsOverlayThroughTheFrontEnd) {
+    for (const bool installed : {true, false}) {
+        Tutorial::state().reset();
+        if (!installed) FrontEndHooks::current().showfastsmoke = nullptr;
+        auto gone = die(3);
+        gone->animate("disappear");
+        frames(1, {}, {gone});
+        ASSERT_TRUE(gone->consumed);
+        const auto& boxes = Tutorial::state().textboxes;
+        const auto puffs = std::count_if(boxes.begin(), boxes.end(), [](const auto& box) {
+            return box->contents == std::vector<std::string>{"fastsmoke"};
+        });
+        EXPECT_EQ(puffs, installed ? 4 : 0) << installed;
+    }
+    Tutorial::state().reset();
+    screenhooks::installFrontEnd();
 }
 
 TEST_F(DiceTest, OverlayFramesLoopOverTheirKindOrRunOnceAndEnd) {

@@ -12,6 +12,7 @@
 #include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
 #include "kit/app/Timers.h"
@@ -446,11 +447,11 @@ TEST_F(Activation, ZizaRavaOpensHerStageWaitsThreeSecondsAndFightsAtTheBottomCam
 
 TEST_F(Activation, StairsWhileTheTutorialWaitsReportTheDescentInstead) {
     states::Dungeon::state().floor.push_back(load("t_walk"));
-    Tutorial::state().wait_ondescend = true;
-    EXPECT_FALSE(Tutorial::listenforevent("ondescend"));
+    TutorialSwitches::state().wait_ondescend = true;
+    EXPECT_FALSE(TutorialSwitches::listenforevent("ondescend"));
     EXPECT_TRUE(activate(nullptr, Kind::STAIRS).done);
     EXPECT_EQ(Game::state().currentfloor, 0) << "no descent";
-    EXPECT_TRUE(Tutorial::listenforevent("ondescend"));
+    EXPECT_TRUE(TutorialSwitches::listenforevent("ondescend"));
     // The screen stays covered for the tutorial's own descent.
     EXPECT_NE(FadeControl::state().fademode, FadeControl::NONE);
     FadeControl::state().fademode = FadeControl::NONE;
@@ -458,7 +459,7 @@ TEST_F(Activation, StairsWhileTheTutorialWaitsReportTheDescentInstead) {
     Game::state().currentfloor = 2;
     EXPECT_TRUE(activate(nullptr, Kind::STAIRS).done);
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::GameComplete::reflection());
-    EXPECT_FALSE(Tutorial::listenforevent("ondescend"));
+    EXPECT_FALSE(TutorialSwitches::listenforevent("ondescend"));
     Tutorial::state().reset();
 }
 

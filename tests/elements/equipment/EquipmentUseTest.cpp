@@ -1,4 +1,6 @@
 #include "support/game/CardFixture.h"
+#include "audio/SoundHistory.h"
+#include "game/state/TutorialSwitches.h"
 #include "support/game/ShownParticles.h"
 
 #include <functional>
@@ -28,7 +30,7 @@ protected:
         // Sounds heard in earlier tests' fights are not this test's.
         states::Settings::state().reset();
         Tutorial::state().reset();
-        Tutorial::state().waitingforevent = true;
+        TutorialSwitches::state().waitingforevent = true;
         auto t = addtemplate("Club", {K::NORMAL});
         t->playersound = "club_hit";
         t->enemysound = "club_enemy";
@@ -59,7 +61,7 @@ TEST_F(EquipmentUse, APlainUseFliesThenRunsItsScriptSoundsAndBookkeeping) {
     EXPECT_EQ(player->hp, 20);
     EXPECT_EQ(shownparticles::symbols(), Strings{"[attack_medium]"});
     EXPECT_EQ(sounds(), (Strings{"chat_warrior_voice", "club_hit"}));
-    EXPECT_EQ(Tutorial::state().eventlog, Strings{"equipmentused"});
+    EXPECT_EQ(TutorialSwitches::state().eventlog, Strings{"equipmentused"});
     EXPECT_FALSE(c->ready);
     EXPECT_FALSE(c->show);
     EXPECT_TRUE(c->usedthisbattle);
@@ -142,7 +144,7 @@ TEST_F(EquipmentUse, AMonsterHitSaysItsVoiceLineThroughTheAudioFrontEnd) {
     monster->voice = "slime";
     use(card("Club"), {4});
     frames(31);
-    const auto& heard = states::Settings::state().fullaudiohistory;
+    const auto& heard = audio::SoundHistory::current().fullaudiohistory;
     EXPECT_TRUE(heard.empty());
     frames(7); // the reaction comes 0.1 s after the hit
     EXPECT_EQ(heard, Strings{"voiceovers/slime/action/grr"});
@@ -362,7 +364,7 @@ TEST_F(EquipmentUse, NothingOutlivesACardGoneMidFlight) {
     d.reset();
     player->equipmenthistory->clear();
     frames(60);
-    EXPECT_TRUE(Tutorial::state().eventlog.empty());
+    EXPECT_TRUE(TutorialSwitches::state().eventlog.empty());
     EXPECT_EQ(kit::tween::Tweens::shared().running(), 0u);
 }
 

@@ -8,6 +8,7 @@
 #include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
+#include "game/state/TutorialSwitches.h"
 #include "kit/display/Image.h"
 #include "lumenkit/Random.h"
 #include "game/cutscene/Tutorial.h"
@@ -98,7 +99,7 @@ TEST_F(FighterStatusbarGlTest, LevelsTheRobotsCounterAndTheHitJitter) {
     EXPECT_DOUBLE_EQ(x(1), 60 + 725 + 160) << "the level moves the bar along";
     f->name = "Robot";
     f->roll_target = 17;
-    Tutorial::state().show_levelupinfo = true;
+    TutorialSwitches::state().show_levelupinfo = true;
     drawnframe([&] { f->showstatusbarstats(Gfx::LEFT); });
     EXPECT_EQ(text(2), "[gray]CPU[] 17");
     EXPECT_EQ(text(4), "Level 4");

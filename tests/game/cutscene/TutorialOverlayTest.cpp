@@ -1,6 +1,7 @@
 #include "CutsceneFixture.h"
 
 #include "displayobjects/Textbox.h"
+#include "game/state/TutorialSwitches.h"
 
 namespace {
 
@@ -27,16 +28,16 @@ protected:
 };
 
 TEST_F(TutorialOverlay, EventsAreKeptOnlyWhileListening) {
-    Tutorial::reportevent("faded");
-    EXPECT_FALSE(Tutorial::listenforevent("faded")) << "reported before anyone listened";
-    Tutorial::reportevent("fadecomplete");
-    Tutorial::reportevent("faded");
-    EXPECT_EQ(Tutorial::state().eventlog, (Strings{"fadecomplete", "faded"}));
-    EXPECT_TRUE(Tutorial::listenforevent("faded"));
-    EXPECT_TRUE(Tutorial::state().eventlog.empty()) << "a match clears the whole log";
-    EXPECT_FALSE(Tutorial::state().waitingforevent);
-    Tutorial::reportevent("faded");
-    EXPECT_FALSE(Tutorial::listenforevent("faded")) << "not listening in between";
+    TutorialSwitches::reportevent("faded");
+    EXPECT_FALSE(TutorialSwitches::listenforevent("faded")) << "reported before anyone listened";
+    TutorialSwitches::reportevent("fadecomplete");
+    TutorialSwitches::reportevent("faded");
+    EXPECT_EQ(TutorialSwitches::state().eventlog, (Strings{"fadecomplete", "faded"}));
+    EXPECT_TRUE(TutorialSwitches::listenforevent("faded"));
+    EXPECT_TRUE(TutorialSwitches::state().eventlog.empty()) << "a match clears the whole log";
+    EXPECT_FALSE(TutorialSwitches::state().waitingforevent);
+    TutorialSwitches::reportevent("faded");
+    EXPECT_FALSE(TutorialSwitches::listenforevent("faded")) << "not listening in between";
 }
 
 TEST_F(TutorialOverlay, SmokeMakesACrossOfFourPuffs) {
@@ -84,22 +85,22 @@ TEST_F(TutorialOverlay, CloseFinishesBoxesButAnArrowHoldsUntilCleared) {
 }
 
 TEST_F(TutorialOverlay, InitShowsEverythingAndADelayCountsDownOnlyWhileActive) {
-    Tutorial::hideall();
+    TutorialSwitches::hideall();
     Tutorial::state().shoptext = "hello";
-    Tutorial::state().wait_ondescend = true;
+    TutorialSwitches::state().wait_ondescend = true;
     Tutorial::init();
-    const auto& s = Tutorial::state();
+    const auto& s = TutorialSwitches::state();
     EXPECT_TRUE(s.show_statusbar && s.show_endturn && s.show_flee && s.show_enemymovepreview &&
                 s.show_playerstats && s.show_floorcounter && s.show_levelupinfo &&
                 s.show_equipmentbutton);
     EXPECT_FALSE(s.wait_ondescend);
-    EXPECT_EQ(s.shoptext, "");
+    EXPECT_EQ(Tutorial::state().shoptext, "");
     Tutorial::state().delay = 0.5;
     frame();
-    EXPECT_EQ(s.delay, 0.5) << "inactive";
+    EXPECT_EQ(Tutorial::state().delay, 0.5) << "inactive";
     Tutorial::state().tutorialactive = true;
     for (int i = 0; i < 30; ++i) frame();
-    EXPECT_NEAR(s.delay, 0, 1e-9);
+    EXPECT_NEAR(Tutorial::state().delay, 0, 1e-9);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "elements/rewards/ItemContainer.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/state/Inventory.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "states/Dungeon.h"
 #include "states/ViewCutscene.h"
@@ -35,7 +36,9 @@ TEST_F(TutorialRun, TheRunStartsOnTheFirstTutorialMapWithTheInterfaceHidden) {
     ASSERT_TRUE(s.tutorialactive);
     EXPECT_EQ(s.state, "warrioropening");
     EXPECT_DOUBLE_EQ(s.delay, 0.5);
-    EXPECT_FALSE(s.show_endturn || s.show_statusbar || s.show_equipmentbutton);
+    const auto& switches = TutorialSwitches::state();
+    EXPECT_FALSE(switches.show_endturn || switches.show_statusbar ||
+                 switches.show_equipmentbutton);
     const auto& floors = states::Dungeon::state().floor;
     ASSERT_FALSE(floors.empty());
     EXPECT_EQ(floors.front()->templatename, "graph_tutorial1");

@@ -14,6 +14,7 @@
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "lumenkit/Mouse.h"
 #include "states/Dungeon.h"
@@ -57,7 +58,7 @@ protected:
     // The step listens, the event comes, the step runs.
     void onevent(const std::string& event) {
         tick();
-        Tutorial::reportevent(event);
+        TutorialSwitches::reportevent(event);
         tick();
     }
     static std::string step() { return Tutorial::state().state; }
@@ -113,7 +114,7 @@ TEST_F(TutorialScript, TheEndTurnPromptComesAfterTwoClicksInTwoLines) {
     EXPECT_EQ(lastbox(), (Lines{"Click the [yellow]End Turn[] button", "when you're ready."}));
     EXPECT_EQ(step(), "firstfight_playerendturnbutton3");
     seconds(2);
-    EXPECT_TRUE(Tutorial::state().show_endturn) << "flickered in";
+    EXPECT_TRUE(TutorialSwitches::state().show_endturn) << "flickered in";
 }
 
 // The reroll skill comes mid-fight: onto the board beside the cards already there, from the
@@ -247,7 +248,7 @@ TEST_F(TutorialScript, TheJesterWaitsForBothItemsAndAFadeWithoutThemIsUsedUp) {
     at("preparefightthree_5");
     onevent("faded");
     EXPECT_EQ(step(), "preparefightthree_5");
-    EXPECT_TRUE(Tutorial::state().eventlog.empty());
+    EXPECT_TRUE(TutorialSwitches::state().eventlog.empty());
     for (const char* item : {"Bump", "Matchstick"})
         p->equipment.push_back(elements::Equipment::make(item));
     onevent("faded");
@@ -269,7 +270,7 @@ TEST_F(TutorialScript, TheDevelopersSpeedShortensTheEnemysWaits) {
         BuildConfig::state().speed = speed;
         at("firstfight_playerturn_introducereroll9");
         onevent("playerendturn");
-        EXPECT_TRUE(Tutorial::state().wait_beforeendturn);
+        EXPECT_TRUE(TutorialSwitches::state().wait_beforeendturn);
         EXPECT_EQ(cards(p, "Sword"), 0);
         seconds(2.4 / speed);
         EXPECT_NE(lastbox(), Lines{"Uh oh..."}) << speed;
@@ -286,9 +287,9 @@ TEST_F(TutorialScript, TheEndHandsTheRunOverWithTheFlagAndTheGreetings) {
     ASSERT_EQ(step(), "warrioropening");
     ASSERT_GE(states::Dungeon::state().floor.size(), 2u);
     const int floor = Game::state().currentfloor;
-    auto& s = Tutorial::state();
+    auto& s = TutorialSwitches::state();
     s.wait_ondescend = s.debug_showtextboxesabovefade = true;
-    s.delay = 0;
+    Tutorial::state().delay = 0;
     at("finishtutorial5");
     tick();
     EXPECT_EQ(step(), "");
@@ -298,7 +299,7 @@ TEST_F(TutorialScript, TheEndHandsTheRunOverWithTheFlagAndTheGreetings) {
     EXPECT_TRUE(s.show_endturn && s.show_equipmentbutton);
     const auto greeting = Gamedata::getshopkeeperlines("shop_initial", 1);
     ASSERT_FALSE(greeting.empty());
-    EXPECT_EQ(s.shoptext, greeting.front());
+    EXPECT_EQ(Tutorial::state().shoptext, greeting.front());
 }
 
 TEST_F(TutorialScript, EveryStepWithoutFightersOrFloorSkipsWhatItMissesAndTellsItOnce) {
@@ -311,7 +312,7 @@ TEST_F(TutorialScript, EveryStepWithoutFightersOrFloorSkipsWhatItMissesAndTellsI
             for (const char* event : {"faded", "fadecomplete", "fightanimationfaded",
                                       "equipmentready", "equipmentused", "playerendturn"}) {
                 tick(2);
-                Tutorial::reportevent(event);
+                TutorialSwitches::reportevent(event);
             }
             seconds(2);
         }

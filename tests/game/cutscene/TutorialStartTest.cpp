@@ -1,6 +1,7 @@
 #include "CutsceneFixture.h"
 
 #include "elements/dungeon/Floor.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "kit/app/Timers.h"
 #include "states/Dungeon.h"
@@ -133,7 +134,7 @@ TEST_F(TutorialStart, TheOpeningPointsAtTheChestAndWaitsForItsScreen) {
     EXPECT_EQ(s.textboxes[5]->type, TextboxCommand::TIMEDBOX) << "the script closes it";
     EXPECT_EQ(s.state, "waitforequipment");
     Tutorial::update();
-    Tutorial::reportevent("faded");
+    TutorialSwitches::reportevent("faded");
     Tutorial::update();
     EXPECT_TRUE(s.textboxes.empty());
     EXPECT_EQ(s.state, "collectsword");
@@ -159,7 +160,7 @@ TEST_F(TutorialStart, TheFirstFightsEnemyAppearsOnTheStartAfterTheChest) {
     s.state = "preparefirstfight";
     Tutorial::update();
     EXPECT_EQ(s.state, "preparefirstfight") << "waits for the pick-up screen to close";
-    Tutorial::reportevent("fadecomplete");
+    TutorialSwitches::reportevent("fadecomplete");
     Tutorial::update();
     EXPECT_EQ(s.state, "preparefirstfightanimation");
     EXPECT_EQ(s.textboxes.size(), 4u) << "smoke first";
@@ -173,14 +174,14 @@ TEST_F(TutorialStart, TheStairsTellTheTutorialInsteadOfDescendingWhileItWaits) {
     Floor& floor = tutorialfloor({{600, 400}, {1500, 300}});
     auto stairs = floor.nodes[1];
     stairs->type = DungeonBlockType::STAIRS;
-    Tutorial::state().wait_ondescend = true;
-    Tutorial::listenforevent("nothing");
+    TutorialSwitches::state().wait_ondescend = true;
+    TutorialSwitches::listenforevent("nothing");
     Game::state().currentfloor = 0;
     bool finished = false;
     floor.activatenode(stairs, [&finished] { finished = true; });
     fadeframes(240);
     EXPECT_TRUE(finished);
-    EXPECT_TRUE(Tutorial::listenforevent("ondescend"));
+    EXPECT_TRUE(TutorialSwitches::listenforevent("ondescend"));
     EXPECT_EQ(Game::state().currentfloor, 0) << "no descent";
 }
 

@@ -1,5 +1,6 @@
 #include "elements/turns/CombatCommand.h"
 #include "game/cutscene/Tutorial.h"
+#include "game/state/TutorialSwitches.h"
 #include "states/Combat.h"
 #include "support/game/FightFixture.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 // The tutorial's holds as the fight reads them: no roll, and the enemy's turn stopped
 // before its thinking and before its tidy-up, each told to the tutorial.
-class TutorialSwitches : public FightFixture {
+class TutorialHolds : public FightFixture {
 protected:
     void TearDown() override {
         Tutorial::state().reset();
@@ -25,27 +26,27 @@ protected:
     }
 };
 
-TEST_F(TutorialSwitches, ARollWhileDiceArePreventedMakesNoDice) {
+TEST_F(TutorialHolds, ARollWhileDiceArePreventedMakesNoDice) {
     auto [player, monster] = matchup("Warrior", "Frog");
     Game::state().dicetoplace = 7;
-    Tutorial::state().prevent_dicerolls = true;
+    TutorialSwitches::state().prevent_dicerolls = true;
     EXPECT_TRUE(player->rolldice(2, 0).empty());
     EXPECT_EQ(Game::state().dicetoplace, 7) << "nothing else happens";
-    Tutorial::state().prevent_dicerolls = false;
+    TutorialSwitches::state().prevent_dicerolls = false;
     EXPECT_EQ(player->rolldice(2, 0).size(), 2u);
 }
 
-TEST_F(TutorialSwitches, TheEnemysTurnWaitsForTheTutorialWhereItAsks) {
+TEST_F(TutorialHolds, TheEnemysTurnWaitsForTheTutorialWhereItAsks) {
     struct Case {
-        bool Tutorial::State::*hold;
+        bool TutorialSwitches::State::*hold;
         const char* phase;
         const char* next;
         const char* event;
     };
     const Case cases[] = {
-        {&Tutorial::State::wait_beforediceassign, "fetchequipment", "monsterturn:enemyai_init",
+        {&TutorialSwitches::State::wait_beforediceassign, "fetchequipment", "monsterturn:enemyai_init",
          "wait_beforediceassign"},
-        {&Tutorial::State::wait_beforeendturn, "finishturn",
+        {&TutorialSwitches::State::wait_beforeendturn, "finishturn",
          "monstertidyup:", "wait_beforeendturn"},
     };
     matchup("Warrior", "Frog");
@@ -53,12 +54,12 @@ TEST_F(TutorialSwitches, TheEnemysTurnWaitsForTheTutorialWhereItAsks) {
         SCOPED_TRACE(c.phase);
         for (bool held : {true, false}) {
             states::Combat::state().commandqueue.clear();
-            Tutorial::state().*c.hold = held;
-            Tutorial::listenforevent("nothing");
+            TutorialSwitches::state().*c.hold = held;
+            TutorialSwitches::listenforevent("nothing");
             elements::CombatCommand::monsterturn(c.phase);
             EXPECT_EQ(queues(c.next), !held);
-            EXPECT_EQ(Tutorial::listenforevent(c.event), held);
-            Tutorial::clearevents();
+            EXPECT_EQ(TutorialSwitches::listenforevent(c.event), held);
+            TutorialSwitches::clearevents();
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/app/ApplicationMain.h"
+#include "game/config/LaunchArguments.h"
 #include "game/data/Cells.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
@@ -232,7 +233,7 @@ TEST_F(GeneratorScript, ALaunchGeneratorFileBuildsEveryRunInsteadOfTheEpisodes) 
     std::ofstream(file) << "var f = addfloor();\n"
                            "f.templategenerate(\"normal\", [], [], [], [], [upgrade(), "
                            "copyshop()], []);\n";
-    ApplicationMain::state().arguments = {"mod=x", "generator=" + file.string()};
+    LaunchArguments::current().arguments = {"mod=x", "generator=" + file.string()};
     resetscripting();
     EXPECT_TRUE(Game::createdungeon({"warrior_1"}));
     EXPECT_TRUE(reports().empty());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "elements/equipment/DiceSlotType.h"
+#include "audio/SoundHistory.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
@@ -194,7 +195,7 @@ TEST_F(FightSimulatorTest, EveryFighterAndCharacterFindsEverySoundEventAndVoiceI
         EXPECT_TRUE(r.missingsounds.empty()) << report(r) << "\n    " << r.missingsounds.front();
     }
     // Events play silently here; the voices' files are still chosen and heard.
-    const auto& heard = states::Settings::state().fullaudiohistory;
+    const auto& heard = audio::SoundHistory::current().fullaudiohistory;
     EXPECT_GE(std::count_if(heard.begin(), heard.end(),
                             [](const std::string& s) { return s.starts_with("voiceovers/"); }),
               20);

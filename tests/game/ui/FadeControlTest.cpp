@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "displayobjects/LumenkitTextField.h"
-#include "game/cutscene/Tutorial.h"
+#include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "kit/display/TextField.h"
 #include "lumenkit/Text.h"
@@ -27,7 +27,7 @@ protected:
             std::filesystem::path(ROLLMIRE_DATA).parent_path().string() + "/");
         lumenkit::Data::initassets();
         FadeControl::reloadfighttransition();
-        Tutorial::state().waitingforevent = true;
+        TutorialSwitches::state().waitingforevent = true;
     }
     void TearDown() override {
         kit::app::Timers::shared().clear();
@@ -36,7 +36,7 @@ protected:
     }
     static int mode() { return FadeControl::state().fademode; }
     static const std::vector<std::string>& reports() {
-        return Tutorial::state().eventlog;
+        return TutorialSwitches::state().eventlog;
     }
     // Runs frames until the mode changes; the number of frames it took.
     int until(int from, int limit = 200) {

@@ -1,4 +1,4 @@
-#include "game/app/Profiler.h"
+#include "game/ui/Profiler.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/app/Profiler.h"
 #include "kit/app/ClockGuard.h"
+#include "game/ui/Profiler.h"
 #include "kit/app/FakeClock.h"
 #include "kit/display/RenderTexture.h"
 #include "kit/display/Stage.h"

@@ -1,0 +1,6 @@
+#include "game/config/AnimationPace.h"
+
+AnimationPace& AnimationPace::current() {
+    static AnimationPace pace;
+    return pace;
+}

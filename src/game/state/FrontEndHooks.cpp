@@ -1,0 +1,6 @@
+#include "game/state/FrontEndHooks.h"
+
+FrontEndHooks& FrontEndHooks::current() {
+    static FrontEndHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,6 @@
+#include "game/ui/ScreenOverlays.h"
+
+ScreenOverlays& ScreenOverlays::current() {
+    static ScreenOverlays overlays;
+    return overlays;
+}
