@@ -6,6 +6,8 @@
 #include "displayobjects/LumenkitPrimative.h"
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
+#include "elements/display/FighterHud.h"
+#include "elements/display/FighterStatusbar.h"
 #include "elements/fighter/Fighter.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
@@ -47,11 +49,14 @@ void Statusbar::draw(elements::Fighter* fighter, bool remixlayout) {
     if (tutorial.show_floorcounter) drawfloors(shift);
     if (!fighter) return;
     if (Rules::state().monstermode)
-        fighter->monstermode_showstatusbar(lumenkit::Gfx::LEFT, 0, HEIGHT - shift);
+        elements::FighterStatusbar::monstermode_showstatusbar(*fighter, lumenkit::Gfx::LEFT, 0,
+                                                              HEIGHT - shift);
     else if (remixlayout && Rules::state().remix)
-        fighter->showstatusbarstats(lumenkit::Gfx::LEFT, 0, HEIGHT - shift, true);
+        elements::FighterStatusbar::showstatusbarstats(*fighter, lumenkit::Gfx::LEFT, 0,
+                                                       HEIGHT - shift, true);
     else
-        fighter->showstatusbarstats(lumenkit::Gfx::LEFT, 0, HEIGHT - shift);
+        elements::FighterStatusbar::showstatusbarstats(*fighter, lumenkit::Gfx::LEFT, 0,
+                                                       HEIGHT - shift);
 }
 
 void Statusbar::drawfloors(double shift) {
@@ -81,7 +86,7 @@ void Statusbar::remove(elements::Fighter* fighter) {
     if (alphabox) alphabox->remove();
     floorlabel->remove();
     for (const auto& image : levelimages) image->remove();
-    if (fighter) fighter->removestats();
+    if (fighter) elements::FighterHud::removestats(*fighter);
 }
 
 const dyn::Class& Statusbar::reflection() {

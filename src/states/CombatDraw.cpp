@@ -8,6 +8,8 @@
 #include "displayobjects/TooltipManager.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/display/FighterHud.h"
+#include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/special/Monstermode.h"
@@ -99,8 +101,8 @@ void Combat::draw() {
     const auto m = monster();
     Art::getcombatbackground(area())->draw();
     if (m) {
-        m->show(0, 0, 0);
-        m->showcombatstats(Gfx::RIGHT, m->combatstatoffset, 0, 1);
+        elements::FighterView::show(*m, 0, 0, 0);
+        elements::FighterHud::showcombatstats(*m, Gfx::RIGHT, m->combatstatoffset, 0, 1);
         drawinnate(*m);
     }
     // The finale party's selector lays out the dealt party cards before they are drawn.
@@ -114,9 +116,10 @@ void Combat::draw() {
     // The dice-placing phase placed the turn's buttons; they show above the cards.
     elements::PlayerTurnControls::drawwidgets();
     if (p) {
-        p->show(0, s.limitbreakposition, 0);
+        elements::FighterView::show(*p, 0, s.limitbreakposition, 0);
         if (TutorialSwitches::state().show_playerstats)
-            p->showcombatstats(Gfx::LEFT, p->combatstatoffset, 0, s.showgold ? 2 : 1, true);
+            elements::FighterHud::showcombatstats(*p, Gfx::LEFT, p->combatstatoffset, 0,
+                                                  s.showgold ? 2 : 1, true);
         if (Rules::state().remix && s.remixbar) s.remixbar->draw();
         drawdice(*p);
     }

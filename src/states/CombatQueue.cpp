@@ -6,6 +6,7 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/DiceSlotType.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/display/FighterWords.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
@@ -127,7 +128,7 @@ void Combat::showwords() {
         if (m->lastwordstate == 1) m->lastwordstate = 2;
         return;
     }
-    m->showfirstandlastwords();
+    elements::FighterWords::showfirstandlastwords(*m);
 }
 
 void Combat::runqueue() {

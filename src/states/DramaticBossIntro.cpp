@@ -5,6 +5,7 @@
 #include "displayobjects/ISprite.h"
 #include "displayobjects/Print.h"
 #include "dyn/Dict.h"
+#include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/config/BuildConfig.h"
@@ -130,7 +131,7 @@ void DramaticBossIntro::update() {
                                               dyn::Value::object(vars)));
     if (s.enemy) {
         s.enemy->update();
-        s.enemy->show(0, s.position[1].x, s.position[1].y);
+        elements::FighterView::show(*s.enemy, 0, s.position[1].x, s.position[1].y);
     }
     title("bossname", StageSize::current().widthmid + s.position[2].x, StageSize::current().height - 400 + s.position[2].y,
           "[400%]" + translatedname(s.enemy.get()));

@@ -9,6 +9,7 @@
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/ExtendedTextureAtlas.h"
+#include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/state/StageSize.h"
@@ -235,7 +236,7 @@ void Editormode::playerside() {
     const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
     if (const auto p = player()) {
         if (!p->graphic) Art::changeplayer(*p);
-        p->show(0, wm - 880, 420);
+        elements::FighterView::show(*p, 0, wm - 880, 420);
         printcentred(*s.textfield[0], wm - 540, 1080, p->name);
     } else {
         printcentred(*s.textfield[0], wm - 540, 1080, "player");
@@ -249,7 +250,7 @@ void Editormode::enemyside() {
     const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
     if (const auto m = monster()) {
         if (!m->graphic) Art::changemonster(*m);
-        m->show(0, wm - 400, 340);
+        elements::FighterView::show(*m, 0, wm - 400, 340);
         m->update();
         const std::string name = MyLocale::translate(m->name);
         s.textfield[1]->drawno_translate(wm + 540, 1080,

@@ -4,6 +4,7 @@
 #include "displayobjects/Button.h"
 #include "displayobjects/Print.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/ChallengeTemplate.h"
 #include "elements/templates/FighterTemplate.h"
@@ -179,7 +180,7 @@ void FindersKeepers::single() {
             m->x = s.monsteroffsetx + StageSize::current().widthmid - 950;
             m->y = s.monsteroffsety + StageSize::current().heightmid - 600;
             m->update();
-            m->show(0, 0, s.buttonoffset);
+            elements::FighterView::show(*m, 0, 0, s.buttonoffset);
         }
     } else {
         drawcards();

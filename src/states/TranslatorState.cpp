@@ -11,6 +11,8 @@
 #include "displayobjects/TooltipManager.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/display/FighterView.h"
+#include "elements/display/FighterWords.h"
 #include "elements/fighter/Fighter.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
@@ -270,7 +272,7 @@ void TranslatorState::enemypage() {
         if (!f->graphic) Art::changemonster(*f);
         f->x = StageSize::current().widthmid - 400;
         f->y = 780;
-        f->show(0, 0, 0);
+        elements::FighterView::show(*f, 0, 0, 0);
         f->update();
         const double x = StageSize::current().widthmid + 540;
         if (f->hassuper) {
@@ -288,7 +290,7 @@ void TranslatorState::enemypage() {
             y += 180;
         }
         if (s.enemyspeaking_firstwords || s.enemyspeaking_lastwords)
-            f->showfirstandlastwords(lumenkit::Text::CENTER);
+            elements::FighterWords::showfirstandlastwords(*f, lumenkit::Text::CENTER);
         if (s.enemyspeaking_firstwords && f->firstwordscomplete()) {
             f->cleanuplastwords();
             s.enemyspeaking_firstwords = false;

@@ -10,6 +10,7 @@
 #include "elements/dice/Dice.h"
 #include "elements/display/WinCombatAnimation.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/display/FighterHud.h"
 #include "elements/fighter/Fighter.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
@@ -103,7 +104,7 @@ protected:
         for (auto& d : dice) d->draw();
         playerbar.draw(200, 200, 14, 20, 0.1);
         monsterbar.draw(2600, 200, 30, 40);
-        if (player) player->showcombatstats(lumenkit::Gfx::LEFT, 0, 0, 1);
+        if (player) elements::FighterHud::showcombatstats(*player, lumenkit::Gfx::LEFT, 0, 0, 1);
         if (banner) banner->draw();
         TooltipManager::draw();
     }

@@ -5,6 +5,7 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
+#include "elements/fighter/FighterHooks.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -123,7 +124,7 @@ void Fighter::initvariables() {
     equipmentused = equipmentslotsleft = 0;
     showhploss = 0;
     hassuper = false;
-    makedisplay();
+    FighterHooks::call(FighterHooks::get().makedisplay, *this);
 }
 
 void Fighter::createplayer(const std::shared_ptr<templates::FighterTemplate>& t) {
@@ -143,8 +144,16 @@ void Fighter::createplayer(const std::shared_ptr<templates::FighterTemplate>& t)
 }
 
 void Fighter::cleanup() {
-    removestats();
-    hidebody();
+    FighterHooks::call(FighterHooks::get().removestats, *this);
+    FighterHooks::call(FighterHooks::get().hidebody, *this);
+}
+
+std::string Fighter::dicecount() const {
+    const std::int32_t n = bonusdice + extradice;
+    std::string text = "[dice]x" + std::to_string(dice);
+    if (n > 0) text += " [yellow](+" + std::to_string(n) + ")";
+    if (n < 0) text += " [gray](-" + std::to_string(-n) + ")";
+    return text;
 }
 
 void Fighter::destroyallequipment() {
@@ -156,7 +165,7 @@ void Fighter::dispose() {
     cleanup();
     for (const CardPtr& c : equipment) c->dispose();
     if (limitbreak) limitbreak->remove();
-    disposedisplay();
+    FighterHooks::call(FighterHooks::get().disposedisplay, *this);
 }
 
 } // namespace elements

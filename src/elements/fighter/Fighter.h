@@ -138,8 +138,8 @@ public:
     // The display's sprite number: 0, or the bear's (90 the player's, 55 an enemy's).
     std::int32_t sprite = 0;
 
-    // --- on screen: words, HUD, status bar, tint and particles (FighterWords.cpp,
-    // FighterDisplay.cpp, FighterHud.cpp, FighterStatusbar.cpp) ---
+    // --- on screen: words, HUD, status bar, tint and particles (drawn by the view's
+    // FighterView, FighterHud, FighterStatusbar, FighterLimitGauge and FighterWords) ---
     std::int32_t tintcol = 0;
     double tinttime = 0, shaketime = 0;
     std::vector<std::shared_ptr<displayobjects::Textbox>> textboxes;
@@ -153,36 +153,24 @@ public:
     std::shared_ptr<utils::Point> statusbaroffset;
     std::shared_ptr<BattleVFX> battlevfx;
     std::shared_ptr<utils::Point> vfxoffset;
+    // The limit-break gauge's pieces and the super sparkles.
+    std::shared_ptr<displayobjects::LumenkitSprite> limitbarback, limitbarfront, limitbarhighlight,
+        limitbarshadow, limitbarglow;
+    std::shared_ptr<displayobjects::ISprite> supersparkles;
     bool firstwordscomplete();
     bool lastwordscomplete(const std::string& key);
-    void showfirstandlastwords(std::int32_t align = -300000);
     void cleanuplastwords();
+    // Timers, the alternate lock and the robot's counter, then the body's animations.
     void update();
-    // Shadow, body and battle effect at the fighter's place plus the offsets.
-    void show(std::int32_t unused, double xoff, double yoff);
-    // Takes the body, its shadow and the effect off the screen (cleanup).
-    void hidebody();
     void tint(std::int32_t col, bool shake = true);
     void textparticle(const std::string& text);
     void hplossparticle(std::int32_t amount);
     void symbolparticle(const std::string& symbol);
     std::int32_t screenposition() const;
-    void showcombatstats(double anchor, std::int32_t xoff, std::int32_t yoff, std::int32_t mode = 0,
-                         bool limit = false);
-    void removestats();
-    void showstatusbarstats(double position, double x = 0, double y = 0, bool showlevel = false);
-    void monstermode_showstatusbar(double position, double x = 0, double y = 0,
-                                   bool showlevel = false);
-    void showstatusbaricon(double position, double x = 0, double y = 0, bool showlevel = false);
     // "[dice]x3" with the bonus or loss of dice after it.
     std::string dicecount() const;
     // The text a last-words key selects.
     std::string lastwordstext(const std::string& key) const;
-    // The HUD's prints, bar and images: made by initvariables, freed by dispose.
-    void makedisplay();
-    void makehudsprites();
-    void disposedisplay();
-    static void displayreflection(dyn::ClassBuilder<Fighter>& b);
 
     // --- building (Fighter.cpp) ---
     void initvariables();
@@ -253,25 +241,8 @@ public:
     void resetturnhistory();
     bool undoturn();
 
-    // --- the limit-break gauge and the super sparkles (FighterLimitBreak.cpp) ---
-    std::shared_ptr<displayobjects::LumenkitSprite> limitbarback, limitbarfront, limitbarhighlight,
-        limitbarshadow, limitbarglow;
-    std::shared_ptr<displayobjects::ISprite> supersparkles;
-    // The gauge with its top-left corner at (x, y), and its tooltip's readiness line.
-    void drawlimitbreak(double x, double y);
-    // Moves the gauge's hover area off the screen; the tooltip stays.
-    void hidelimitbreak();
-    // The gauge's tooltip, registered for the current limit break; the gauge's first frame
-    // does when the fight has not.
+    // The limit-break gauge's tooltip.
     static constexpr const char* LIMITTOOLTIP = "player_limitbreak";
-    void addlimittooltip();
-    void makelimitsprites();
-    void removelimitsprites();
-    void disposelimitsprites();
-    // The gauge's five pieces, in drawing order; null before the first frame.
-    std::array<std::shared_ptr<displayobjects::LumenkitSprite>, 5> limitsprites() const;
-    // The gauge's shadow or hover highlight and its label.
-    void drawlimitlabel(double x, double y, bool full);
 
     // --- the limit-break skill objects (FighterLimitSkill.cpp) ---
     // The skill of that item's name, or null with a logged error when no item has it.

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "displayobjects/EquipmentPanel.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/fighter/FighterHooks.h"
 #include "game/data/Rules.h"
 #include "game/state/Inventory.h"
 #include "lumenkit/S.h"
@@ -91,14 +91,8 @@ Fighter::CardPtr Fighter::createskillcard(const std::string& cardname,
         card->makeskillcard();
     }
     if (cardname == "Thief Stolen Card") card->stolencard = hasstolencard = true;
-    if (card->skillcard_special) {
-        // The character's own face replaces the plain one.
-        if (auto old =
-                std::dynamic_pointer_cast<displayobjects::EquipmentPanel>(card->equipmentpanel))
-            old->remove();
-        card->equipmentpanel.reset();
-        displayobjects::EquipmentPanel::of(*card);
-    }
+    // The character's own face replaces the plain one.
+    if (card->skillcard_special) FighterHooks::call(FighterHooks::get().renewcardface, *card);
     if (cardname == "Witch Spellbook") {
         card->addslots(DiceSlotType::WITCH, 1);
         card->assigneddice.push_back(nullptr);

@@ -5,10 +5,10 @@
 #include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "game/config/AnimationPace.h"
+#include "elements/fighter/FighterHooks.h"
 #include "game/config/BuildConfig.h"
 #include "states/Combat.h"
 #include "game/state/Game.h"
-#include "game/ui/ExtendedGui.h"
 #include "elements/mechanics/Deck.h"
 #include "game/data/Rules.h"
 #include "elements/mechanics/Spell.h"
@@ -23,7 +23,7 @@ namespace {
 
 double screenw() { return StageSize::current().width; }
 double screenh() { return StageSize::current().height; }
-int buttonh() { return ExtendedGui::state().buttonheight; }
+int buttonh() { return FighterHooks::ask(FighterHooks::get().buttonheight, 0); }
 
 // Four columns of two cells; true is taken.
 using Grid = std::array<std::array<bool, 2>, 4>;

@@ -1,4 +1,3 @@
-#include "displayobjects/TooltipManager.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"

@@ -1,7 +1,7 @@
-#include "displayobjects/TooltipManager.h"
 #include "dyn/Error.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/fighter/FighterHooks.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
 
@@ -31,11 +31,12 @@ void Fighter::changelimitbreak(const std::string& skillname) {
     auto next = makelimitskill(skillname);
     if (!next) return;
     // Without a screen no tooltip was made; the gauge's next frame makes it.
-    const bool shown = displayobjects::TooltipManager::hastooltip(LIMITTOOLTIP);
-    displayobjects::TooltipManager::removetooltip(LIMITTOOLTIP);
+    const auto& hooks = FighterHooks::get();
+    const bool shown = FighterHooks::ask(hooks.hastooltip, false, LIMITTOOLTIP);
+    FighterHooks::call(hooks.removetooltip, LIMITTOOLTIP);
     limitbreak->remove();
     limitbreak = std::move(next);
-    if (shown) addlimittooltip();
+    if (shown) FighterHooks::call(hooks.addlimittooltip, *this);
 }
 
 } // namespace elements

@@ -1,17 +1,12 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "elements/dice/Dice.h"
-#include "elements/display/BattleVFX.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/fighter/FighterHooks.h"
 #include "elements/equipment/Skill.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/turns/TurnHistory.h"
-#include "displayobjects/CombatDisplayReflection.h"
-#include "displayobjects/ISprite.h"
-#include "displayobjects/LumenkitSprite.h"
-#include "displayobjects/Print.h"
-#include "displayobjects/Healthbar.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/templates/TemplateFields.h"
@@ -31,31 +26,7 @@ void setvars(F& f, const dyn::Value& v) {
 
 // A graphic by name: the sprite itself when it answers by name, else null.
 dyn::Value spritevalue(const std::shared_ptr<displayobjects::ISprite>& sprite) {
-    return dyn::Value::instance(std::dynamic_pointer_cast<dyn::Reflected>(sprite));
-}
-
-// A HUD object by name: itself when its class answers by name, else null.
-template <class T>
-dyn::Value hudvalue(const std::shared_ptr<T>& object) {
-    if constexpr (std::is_base_of_v<dyn::Reflected, T>)
-        return dyn::Value::instance(object);
-    else
-        return {};
-}
-
-void hud(B& b) {
-    b.field("statsicon", [](F& f) { return hudvalue(f.statsicon); })
-        .field("textfield",
-               [](F& f) {
-                   dyn::Array prints;
-                   for (const auto& p : f.textfield) prints.push_back(hudvalue(p));
-                   return dyn::Value::array(std::move(prints));
-               })
-        .field("healthbar", [](F& f) { return hudvalue(f.healthbar); })
-        .field("statusbarback", [](F& f) { return hudvalue(f.statusbarback); })
-        .field("blindshadow", [](F& f) { return hudvalue(f.blindshadow); })
-        .field("blindshadowtext", [](F& f) { return hudvalue(f.blindshadowtext); })
-        .field("battlevfx", [](F& f) { return hudvalue(f.battlevfx); });
+    return FighterHooks::ask(FighterHooks::get().spritevalue, dyn::Value(), sprite);
 }
 
 void fields(B& b) {
@@ -148,7 +119,7 @@ void fields(B& b) {
         .field("template", &F::fightertemplate)
         .field("isplayer", &F::isplayer)
         .field("turnhistory", &F::turnhistory);
-    hud(b);
+    FighterHooks::call(FighterHooks::get().reflecthud, b);
 }
 
 void methods(B& b) {
@@ -213,7 +184,7 @@ const dyn::Class& Fighter::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         StatusEffect::reflection();
         TurnHistory::reflection();
-        displayobjects::registercombatdisplay();
+        FighterHooks::call(FighterHooks::get().registerdisplay);
         B b("elements.Fighter");
         b.factory([](std::span<const dyn::Value> a) {
             const std::string name = !a.empty() && a[0].isString() ? a[0].asString() : "";
@@ -224,7 +195,7 @@ const dyn::Class& Fighter::reflection() {
         });
         fields(b);
         methods(b);
-        Fighter::displayreflection(b);
+        FighterHooks::call(FighterHooks::get().reflectdisplay, b);
         return b.build();
     }();
     return cls;

@@ -1,16 +1,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "displayobjects/TooltipManager.h"
 #include "dyn/Convert.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/fighter/FighterHooks.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Rules.h"
-#include "game/locale/MyLocale.h"
-#include "lumenkit/Col.h"
 #include "lumenkit/S.h"
-#include "lumenkit/Text.h"
 
 namespace elements {
 
@@ -42,17 +39,15 @@ std::string tooltipid(bool isplayer, const StatusEffect& s) {
 
 void addtooltip(bool isplayer, const StatusEffect& s) {
     if (s.invisible) return;
-    displayobjects::TooltipManager::addtooltip(tooltipid(isplayer, s), s.tooltiplines(), "status",
-                                               MyLocale::state().gamefontsmall,
-                                               lumenkit::Col::WHITE, lumenkit::Text::LEFT);
+    FighterHooks::call(FighterHooks::get().addstatustooltip, tooltipid(isplayer, s),
+                       s.tooltiplines());
 }
 
 void updatetooltip(bool isplayer, StatusEffect& s) {
     s.updatedescription();
     if (s.invisible) return;
-    displayobjects::TooltipManager::updatetooltip(
-        tooltipid(isplayer, s), s.tooltiplines(), lumenkit::Col::WHITE,
-        MyLocale::state().gamefontsmall, lumenkit::Text::LEFT);
+    FighterHooks::call(FighterHooks::get().updatestatustooltip, tooltipid(isplayer, s),
+                       s.tooltiplines());
 }
 
 } // namespace
@@ -145,7 +140,8 @@ void Fighter::removestatus(const std::string& statustype) {
                            [&](const StatusPtr& s) { return s->type == want; });
     if (at == status.end()) return;
     const StatusPtr gone = *at;
-    if (!gone->invisible) displayobjects::TooltipManager::removetooltip(tooltipid(isplayer, *gone));
+    if (!gone->invisible)
+        FighterHooks::call(FighterHooks::get().removetooltip, tooltipid(isplayer, *gone));
     onstatusremove(gone->type);
     std::erase(status, gone);
 }

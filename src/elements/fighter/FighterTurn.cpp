@@ -1,11 +1,10 @@
 #include <algorithm>
 
-#include "displayobjects/RobotRequestPanel.h"
-#include "displayobjects/TooltipManager.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/fighter/FighterHooks.h"
 #include "elements/special/Monstermode.h"
 #include "elements/statuses/Innate.h"
 #include "elements/statuses/StatusApply.h"
@@ -17,7 +16,6 @@
 #include "game/state/Game.h"
 #include "game/script/Script.h"
 #include "game/data/Rules.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Random.h"
@@ -97,7 +95,7 @@ void Fighter::startturn() {
     if (hasstolencard) stealcard();
     if (layout != EquipmentLayout::SPELLBOOK && name == "Robot")
         if (CardPtr card = getskillcard(); card && card->name == "Robot Request")
-            if (auto* panel = displayobjects::RobotRequestPanel::of(*card)) panel->clearhistory();
+            FighterHooks::call(FighterHooks::get().clearrobotrequest, *card);
     if (isplayer && Rules::state().monstermode) Monstermode::startturn(*this);
     for (const CardPtr& card : equipment) createsparedice(card);
     runbeforestartturnscripts();
@@ -336,7 +334,8 @@ void Fighter::countertriggers() {
         if (!ismonster || !player) continue;
         const auto k = std::count_if(dicepool.begin(), dicepool.end(), showing);
         if (player->hasstatus("dice_trigger_" + digit))
-            for (long i = 0; i < k; ++i) ++player->bonusdice, Screen::shake();
+            for (long i = 0; i < k; ++i)
+                ++player->bonusdice, FighterHooks::call(FighterHooks::get().shake);
         if (player->hasstatus("alternate_dice_trigger_" + digit))
             for (long i = 0; i < k; ++i) player->addstatus("stash" + digit, 1);
     }
@@ -467,8 +466,8 @@ void Fighter::dropendturnstatuses() {
             s->selfinflicted = false;
             ++i;
         } else {
-            displayobjects::TooltipManager::removetooltip((isplayer ? "player_" : "enemy_") +
-                                                          s->type);
+            FighterHooks::call(FighterHooks::get().removetooltip,
+                               (isplayer ? "player_" : "enemy_") + s->type);
             onstatusremove(s->type);
             std::erase(status, s);
         }

@@ -1,4 +1,5 @@
 #include "displayobjects/AnimationFixture.h"
+#include "elements/display/FighterView.h"
 #include "support/game/ArtFiles.h"
 
 #include "displayobjects/AnimatedAESprite.h"
@@ -97,7 +98,7 @@ TEST_F(BattleVFXTest, AFinishedEffectIsFreedAndDrawsNothing) {
 // The fighter starts its effects at its particle point; a hit never cuts a running effect.
 TEST_F(BattleVFXTest, AFighterDropsAHitWhileAnEffectRuns) {
     auto f = fighter("Warrior");
-    f->makedisplay();
+    elements::FighterView::makedisplay(*f);
     f->x = 1000;
     f->particlex = 50;
     f->symbolparticle("attack_medium");
@@ -118,7 +119,7 @@ TEST_F(BattleVFXTest, AFighterDropsAHitWhileAnEffectRuns) {
 // A fighter's health bar and effect player answer scripts by name.
 TEST_F(BattleVFXTest, ScriptsReachAFightersBarAndEffectsByName) {
     auto f = fighter("Warrior");
-    f->makedisplay();
+    elements::FighterView::makedisplay(*f);
     const dyn::Value v = dyn::Value::instance(f);
     const dyn::Value bar = dyn::Reflect::get(v, "healthbar");
     EXPECT_EQ(dyn::Reflect::get(bar, "width").asInt(), 597);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dyn/Reflect.h"
+#include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Particles.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         reset();
         Fighter::registerclass();
-        f->makedisplay();
+        elements::FighterView::makedisplay(*f);
     }
     void TearDown() override {
         Game::set_player(nullptr);

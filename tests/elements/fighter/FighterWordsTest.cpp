@@ -2,6 +2,7 @@
 
 #include "displayobjects/Textbox.h"
 #include "dyn/Reflect.h"
+#include "elements/display/FighterWords.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/FighterTemplate.h"
@@ -55,7 +56,7 @@ protected:
         Game::state().deltatime = 1.0 / 60;
         kit::tween::Tweens::shared().update();
         lumenkit::Mouse::state().left.current = click ? 2 : 0;
-        monster->showfirstandlastwords();
+        elements::FighterWords::showfirstandlastwords(*monster);
     }
     // Clicks until box h reports dismissed (at most two seconds).
     void dismiss(std::size_t h) {

@@ -1,9 +1,13 @@
+#include "elements/display/FighterHud.h"
+
 #include <cmath>
 
 #include "displayobjects/Healthbar.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/TooltipManager.h"
+#include "elements/display/FighterLimitGauge.h"
+#include "elements/display/FighterView.h"
 #include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/fighter/FighterName.h"
@@ -145,73 +149,66 @@ void hitpoints(Fighter& f, double anchor, double X, double Y) {
 
 } // namespace
 
-std::string Fighter::dicecount() const {
-    const std::int32_t n = bonusdice + extradice;
-    std::string text = "[dice]x" + std::to_string(dice);
-    if (n > 0) text += " [yellow](+" + std::to_string(n) + ")";
-    if (n < 0) text += " [gray](-" + std::to_string(-n) + ")";
-    return text;
-}
-
-void Fighter::showcombatstats(double anchor, std::int32_t xoff, std::int32_t yoff,
-                              std::int32_t mode, bool limit) {
+void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, std::int32_t yoff,
+                                 std::int32_t mode, bool limit) {
     if (!Screen::state().enabledisplay_combatstats) return;
-    makehudsprites();
+    FighterView::makehudsprites(f);
     double X = xoff, Y = yoff;
     if (anchor == Gfx::LEFT) {
-        X += std::trunc(x + 780);
-        Y += std::trunc(y + 168);
+        X += std::trunc(f.x + 780);
+        Y += std::trunc(f.y + 168);
     } else if (anchor == Gfx::RIGHT) {
-        X += std::trunc(x - 120);
-        Y += std::trunc(y + 84);
+        X += std::trunc(f.x - 120);
+        Y += std::trunc(f.y + 84);
     } else if (anchor == Gfx::CENTER) {
         X = StageSize::current().width - 1320;
         Y = StageSize::current().height - 270;
     }
-    if (showhploss > 0) {
+    if (f.showhploss > 0) {
         X += lumenkit::Random::int_(-18, 18);
         Y += lumenkit::Random::int_(-18, 18);
     }
     usefont(MyLocale::state().gamefont);
-    const std::string shown = hassuper ? "Super " + name : name, named = FighterName::shown(*this);
-    const std::string gold = "[gold]" + std::to_string(this->gold);
-    const bool robot = name == "Robot";
+    const std::string shown = f.hassuper ? "Super " + f.name : f.name,
+                      named = FighterName::shown(f);
+    const std::string gold = "[gold]" + std::to_string(f.gold);
+    const bool robot = f.name == "Robot";
     if (mode == 2) {
-        print(*textfield[0], X, Y - 84, named, Text::LEFT);
-        print(*textfield[1], X, Y, gold, Text::LEFT);
+        print(*f.textfield[0], X, Y - 84, named, Text::LEFT);
+        print(*f.textfield[1], X, Y, gold, Text::LEFT);
     } else if (mode == 1) {
         if (anchor == Gfx::RIGHT && shown.size() >= 9)
-            print(*textfield[0], X + 396, Y, named, Text::RIGHT);
+            print(*f.textfield[0], X + 396, Y, named, Text::RIGHT);
         else
-            print(*textfield[0], X, Y, named, Text::LEFT);
-        textfield[1]->remove();
+            print(*f.textfield[0], X, Y, named, Text::LEFT);
+        f.textfield[1]->remove();
     } else {
-        print(*textfield[0], X, Y, named, Text::LEFT);
-        print(*textfield[1], X + 600, Y, gold, Text::RIGHT);
-        if (!robot) textfield[2]->remove();
+        print(*f.textfield[0], X, Y, named, Text::LEFT);
+        print(*f.textfield[1], X + 600, Y, gold, Text::RIGHT);
+        if (!robot) f.textfield[2]->remove();
     }
     if (!robot && (mode == 1 || mode == 2)) {
         const int keep = Text::align();
-        print(*textfield[2], X + 600, Y, dicecount(), Text::RIGHT);
+        print(*f.textfield[2], X + 600, Y, f.dicecount(), Text::RIGHT);
         Text::align() = keep;
     }
     const double L = limit ? Y + 324 : Y + 204;
-    slidestatusline(*this);
-    statusbarback->x = X;
-    statusbarback->y = L + 30 + statuslineoffset(*this);
-    statusbarback->set_alpha(0.9);
-    if (mode > 0 && !status.empty()) statusline(*this, X, L);
-    if (mode > 0 && status.empty()) hidestatusline(*this);
-    if (mode <= 0) levelline(*this, X, L);
-    hitpoints(*this, anchor, X, Y);
-    if (limit) drawlimitbreak(X, Y + 240);
+    slidestatusline(f);
+    f.statusbarback->x = X;
+    f.statusbarback->y = L + 30 + statuslineoffset(f);
+    f.statusbarback->set_alpha(0.9);
+    if (mode > 0 && !f.status.empty()) statusline(f, X, L);
+    if (mode > 0 && f.status.empty()) hidestatusline(f);
+    if (mode <= 0) levelline(f, X, L);
+    hitpoints(f, anchor, X, Y);
+    if (limit) FighterLimitGauge::drawlimitbreak(f, X, Y + 240);
 }
 
-void Fighter::removestats() {
-    for (const auto& p : textfield) p->dispose();
-    if (healthbar) healthbar->remove();
-    removelimitsprites();
-    if (statusbarback) statusbarback->remove();
+void FighterHud::removestats(Fighter& f) {
+    for (const auto& p : f.textfield) p->dispose();
+    if (f.healthbar) f.healthbar->remove();
+    FighterLimitGauge::removelimitsprites(f);
+    if (f.statusbarback) f.statusbarback->remove();
 }
 
 } // namespace elements

@@ -4,6 +4,8 @@
 #include "displayobjects/Healthbar.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
+#include "elements/display/FighterHud.h"
+#include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"
 #include "game/cutscene/Tutorial.h"
@@ -55,7 +57,7 @@ protected:
     static constexpr double X = 2377, Y = 89;
 
     kit::gpu::Bitmap render(double anchor = Gfx::RIGHT, int mode = 1) {
-        return drawnframe([&] { f->showcombatstats(anchor, 0, 0, mode); });
+        return drawnframe([&] { elements::FighterHud::showcombatstats(*f, anchor, 0, 0, mode); });
     }
     displayobjects::Print& print(int i) { return *f->textfield.at(static_cast<std::size_t>(i)); }
     std::string text(int i) {
@@ -114,7 +116,7 @@ TEST_F(FighterHudGlTest, NamesGoldAndDiceByMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(c.mode));
-        f->removestats();
+        elements::FighterHud::removestats(*f);
         f->name = c.name;
         if (c.anchor == Gfx::LEFT)
             f->x = -70, f->y = 1511;
@@ -194,7 +196,7 @@ TEST_F(FighterHudGlTest, AHitShowsItsPointsInPlaceOfTheLevel) {
     render(Gfx::LEFT, 0);
     EXPECT_EQ(text(4), "10/20");
     Screen::state().enabledisplay_combatstats = false;
-    f->removestats();
+    elements::FighterHud::removestats(*f);
     render(Gfx::LEFT, 0);
     EXPECT_EQ(text(0), "") << "nothing while the HUD is switched off";
 }
@@ -209,7 +211,7 @@ TEST_F(FighterHudGlTest, TheBodyDrawsAtItsPlaceAndAnAnimationCastsItsShadow) {
     f->graphicxoff = 12;
     f->graphic = body;
     f->shadow = shadow;
-    const auto px = drawnframe([&] { f->show(3, 0, 0.5); });
+    const auto px = drawnframe([&] { elements::FighterView::show(*f, 3, 0, 0.5); });
     EXPECT_DOUBLE_EQ(body->x, 612);
     EXPECT_DOUBLE_EQ(body->y, 300) << "whole units";
     // The body spans x 612..1212, y 300..900: columns 11 to 19, rows 11 to 20.
@@ -226,7 +228,7 @@ TEST_F(FighterHudGlTest, TheBodyDrawsAtItsPlaceAndAnAnimationCastsItsShadow) {
     f->shadowxoff = 10;
     f->shadowyoff = 40;
     f->shaketime = 0.4;
-    f->show(0, 0, 0);
+    elements::FighterView::show(*f, 0, 0, 0);
     EXPECT_NEAR(animated->x, 612, 3) << "a shake moves it 3 at most";
     EXPECT_DOUBLE_EQ(shadow->x, animated->x + 400 - 150 - 10);
     EXPECT_DOUBLE_EQ(shadow->y, animated->y + 1000 - 40);
@@ -234,7 +236,7 @@ TEST_F(FighterHudGlTest, TheBodyDrawsAtItsPlaceAndAnAnimationCastsItsShadow) {
     f->cleanup();
     EXPECT_FALSE(onscreen(shadow->image.get())) << "clean-up takes the body off";
     f->graphic = nullptr;
-    f->show(0, 0, 0);
+    elements::FighterView::show(*f, 0, 0, 0);
 }
 
 } // namespace

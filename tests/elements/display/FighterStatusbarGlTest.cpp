@@ -4,6 +4,7 @@
 
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
+#include "elements/display/FighterStatusbar.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
@@ -67,7 +68,8 @@ TEST_F(FighterStatusbarGlTest, PortraitBarGoldAndDiceInTheTopRightCorner) {
     const double W = StageSize::current().width;
     f->bonusdice = 2;
     f->extradice = -3;
-    const auto px = drawnframe([&] { f->showstatusbarstats(Gfx::RIGHT); });
+    const auto px =
+        drawnframe([&] { elements::FighterStatusbar::showstatusbarstats(*f, Gfx::RIGHT); });
     ASSERT_TRUE(f->statsicon);
     EXPECT_EQ(f->statsicon->get_frame(), 1) << "the character's place in the list";
     EXPECT_DOUBLE_EQ(f->statsicon->x, W - 1340);
@@ -82,25 +84,25 @@ TEST_F(FighterStatusbarGlTest, PortraitBarGoldAndDiceInTheTopRightCorner) {
     EXPECT_TRUE(near(rgba(px, 56, 8), {0xBE, 0x26, 0x33, 255}, 2));
 
     f->layout = elements::EquipmentLayout::SPELLBOOK;
-    drawnframe([&] { f->showstatusbarstats(Gfx::RIGHT); });
+    drawnframe([&] { elements::FighterStatusbar::showstatusbarstats(*f, Gfx::RIGHT); });
     EXPECT_DOUBLE_EQ(f->statsicon->y, 185 - 60 + 16) << "a spellbook sits 16 lower";
     f->charactertemplate = nullptr;
     f->statsicon->remove();
-    drawnframe([&] { f->showstatusbarstats(Gfx::RIGHT); });
+    drawnframe([&] { elements::FighterStatusbar::showstatusbarstats(*f, Gfx::RIGHT); });
     EXPECT_FALSE(onscreen(f->statsicon->image.get())) << "no portrait for an unknown character";
 }
 
 TEST_F(FighterStatusbarGlTest, LevelsTheRobotsCounterAndTheHitJitter) {
     states::LevelUpScreen::state().nextlevelexp = 5;
     f->level = 4;
-    drawnframe([&] { f->showstatusbarstats(Gfx::LEFT, 0, 0, true); });
+    drawnframe([&] { elements::FighterStatusbar::showstatusbarstats(*f, Gfx::LEFT, 0, 0, true); });
     EXPECT_EQ(text(0), "Level 4");
     EXPECT_EQ(text(5), "Level up in [star][]5");
     EXPECT_DOUBLE_EQ(x(1), 60 + 725 + 160) << "the level moves the bar along";
     f->name = "Robot";
     f->roll_target = 17;
     TutorialSwitches::state().show_levelupinfo = true;
-    drawnframe([&] { f->showstatusbarstats(Gfx::LEFT); });
+    drawnframe([&] { elements::FighterStatusbar::showstatusbarstats(*f, Gfx::LEFT); });
     EXPECT_EQ(text(2), "[gray]CPU[] 17");
     EXPECT_EQ(text(4), "Level 4");
     EXPECT_DOUBLE_EQ(x(4), 60 + 725 + 1090);
@@ -108,7 +110,7 @@ TEST_F(FighterStatusbarGlTest, LevelsTheRobotsCounterAndTheHitJitter) {
     lumenkit::Random::set_seed(20261227);
     std::set<double> seen;
     for (int i = 0; i < 20; ++i) {
-        drawnframe([&] { f->showstatusbarstats(Gfx::LEFT); });
+        drawnframe([&] { elements::FighterStatusbar::showstatusbarstats(*f, Gfx::LEFT); });
         EXPECT_NEAR(x(1), 60 + 725, 18);
         seen.insert(x(1));
     }
@@ -120,7 +122,7 @@ TEST_F(FighterStatusbarGlTest, ThePartyModeCountsTheFightersLeft) {
     for (const char* n : {"The Thief", "Frog", "Yeti"})
         elements::Monstermode::state().cardlist.push_back(elements::Monstermodecard::make(n));
     f->hassuper = true;
-    drawnframe([&] { f->monstermode_showstatusbar(Gfx::RIGHT); });
+    drawnframe([&] { elements::FighterStatusbar::monstermode_showstatusbar(*f, Gfx::RIGHT); });
     EXPECT_EQ(text(5), "3 fighters remaining");
     EXPECT_EQ(text(1), "Super Thief");
     EXPECT_DOUBLE_EQ(x(1), c + 396) << "a long name on the right is right-aligned";
@@ -128,7 +130,7 @@ TEST_F(FighterStatusbarGlTest, ThePartyModeCountsTheFightersLeft) {
     EXPECT_EQ(text(2), "[dice]x4");
     elements::Monstermode::state().cardlist.resize(1);
     f->hassuper = false;
-    drawnframe([&] { f->monstermode_showstatusbar(Gfx::RIGHT); });
+    drawnframe([&] { elements::FighterStatusbar::monstermode_showstatusbar(*f, Gfx::RIGHT); });
     EXPECT_EQ(text(5), "Last fighter");
     EXPECT_DOUBLE_EQ(x(1), c);
     EXPECT_EQ(lumenkit::Text::align(), lumenkit::Text::LEFT) << "left as it was found";

@@ -6,6 +6,9 @@
 #include "displayobjects/TooltipManager.h"
 #include "dyn/Reflect.h"
 #include "elements/equipment/Skill.h"
+#include "elements/display/FighterHud.h"
+#include "elements/display/FighterLimitGauge.h"
+#include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/ItemTemplate.h"
@@ -40,7 +43,7 @@ protected:
         item("Last Stand", "Hit back harder.");
         f->limitbreak = std::make_shared<elements::Skill>("Last Stand");
         f->limitmax = 30;
-        f->addlimittooltip();
+        elements::FighterLimitGauge::addlimittooltip(*f);
     }
     void TearDown() override {
         f->dispose();
@@ -58,13 +61,13 @@ protected:
         Gamedata::state().itemtemplates.push_back(t);
     }
     kit::gpu::Bitmap gauge() {
-        return drawnframe([&] { f->drawlimitbreak(600, 600); });
+        return drawnframe([&] { elements::FighterLimitGauge::drawlimitbreak(*f, 600, 600); });
     }
     // The frame reads the pointer from the window first.
     void gaugeunder(double x, double y) {
         drawnframe([&] {
             pointer(x, y, 0);
-            f->drawlimitbreak(600, 600);
+            elements::FighterLimitGauge::drawlimitbreak(*f, 600, 600);
         });
     }
     displayobjects::Tooltip& tooltip() { return *TooltipManager::state().tooltips.at(kTip); }
@@ -212,10 +215,10 @@ TEST_F(FighterLimitBreakGlTest, ReachableByNameAndHiddenOffTheScreen) {
     EXPECT_TRUE(dyn::Reflect::get(self, "limitbarback").isInstance());
 
     auto plain = std::make_shared<Fighter>();
-    plain->drawlimitbreak(600, 600);
+    elements::FighterLimitGauge::drawlimitbreak(*plain, 600, 600);
     EXPECT_EQ(plain->limitbarback, nullptr) << "no limit break, nothing drawn";
     TooltipManager::removetooltip(kTip);
-    plain->hidelimitbreak();
+    elements::FighterLimitGauge::hidelimitbreak(*plain);
     EXPECT_EQ(plain->limitbarback, nullptr) << "no tooltip, nothing to hide";
 }
 
@@ -252,15 +255,16 @@ TEST_F(FighterLimitBreakGlTest, ThePlayersHudDrawsTheGaugeBelowTheBarAndTakesItA
     f->y = 1511;
     f->maxhp = f->hp = 30;
     f->limitvalue = 30;
-    drawnframe([&] { f->showcombatstats(lumenkit::Gfx::LEFT, 0, 0, 1, true); });
+    drawnframe(
+        [&] { elements::FighterHud::showcombatstats(*f, lumenkit::Gfx::LEFT, 0, 0, 1, true); });
     // The left anchor: X = x + 780, Y = y + 168; the gauge's row is Y + 240.
     EXPECT_DOUBLE_EQ(f->limitbarback->x, 710);
     EXPECT_DOUBLE_EQ(f->limitbarback->y, 1919);
     EXPECT_TRUE(shown(f->limitbarglow));
-    f->removestats();
+    elements::FighterHud::removestats(*f);
     for (const auto& s : {f->limitbarback, f->limitbarfront, f->limitbarglow})
         EXPECT_FALSE(shown(s));
-    drawnframe([&] { f->showcombatstats(lumenkit::Gfx::RIGHT, 0, 0, 1); });
+    drawnframe([&] { elements::FighterHud::showcombatstats(*f, lumenkit::Gfx::RIGHT, 0, 0, 1); });
     EXPECT_FALSE(shown(f->limitbarback)) << "the monster's HUD has no gauge";
 }
 
@@ -278,7 +282,7 @@ TEST_F(FighterLimitBreakGlTest, SuperSparklesFollowTheBodyAndLeaveWithIt) {
     f->x = 600;
     f->y = 300;
     f->graphicyoff = 20;
-    const auto px = drawnframe([&] { f->show(0, 0, 0); });
+    const auto px = drawnframe([&] { elements::FighterView::show(*f, 0, 0, 0); });
     EXPECT_DOUBLE_EQ(sparkles->x, 600);
     EXPECT_DOUBLE_EQ(sparkles->y, 320);
     EXPECT_GT(indexonscreen(sparkles->image.get()), indexonscreen(body->image.get()))

@@ -1,7 +1,10 @@
+#include "elements/display/FighterStatusbar.h"
+
 #include "displayobjects/Healthbar.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "dyn/Dict.h"
+#include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/fighter/FighterName.h"
 #include "elements/special/Monstermode.h"
@@ -70,59 +73,62 @@ std::string leveltext(const Fighter& f) {
 
 } // namespace
 
-void Fighter::showstatusbaricon(double, double x, double y, bool showlevel) {
-    makehudsprites();
+void FighterStatusbar::showstatusbaricon(Fighter& f, double, double x, double y, bool showlevel) {
+    FighterView::makehudsprites(f);
     const auto& l = MyLocale::state();
-    const int frame = portraitframe(*this);
-    if (frame >= 0 && statsicon) {
-        statsicon->changeimageframe(frame);
-        statsicon->set_scale(1);
-        statsicon->x = x - 20;
-        statsicon->y = y - 15 + 140 - statsicon->get_height() * statsicon->get_scale() / 2 +
-                       (layout == EquipmentLayout::SPELLBOOK ? 16 : 0);
-        statsicon->draw();
+    const int frame = portraitframe(f);
+    if (frame >= 0 && f.statsicon) {
+        f.statsicon->changeimageframe(frame);
+        f.statsicon->set_scale(1);
+        f.statsicon->x = x - 20;
+        f.statsicon->y = y - 15 + 140 - f.statsicon->get_height() * f.statsicon->get_scale() / 2 +
+                         (f.layout == EquipmentLayout::SPELLBOOK ? 16 : 0);
+        f.statsicon->draw();
     }
     if (showlevel) {
-        print(*textfield[0], x + 505, y + 75 - halfsize(l.headerfont), leveltext(*this),
-              Text::CENTER, l.headerfont);
-        print(*textfield[5], x + 505, y + 110, levelup(), Text::CENTER, l.gamefont);
+        print(*f.textfield[0], x + 505, y + 75 - halfsize(l.headerfont), leveltext(f), Text::CENTER,
+              l.headerfont);
+        print(*f.textfield[5], x + 505, y + 110, levelup(), Text::CENTER, l.gamefont);
     } else {
-        print(*textfield[0], x + 315, y + 130 - halfsize(l.headerfont), FighterName::shown(*this),
+        print(*f.textfield[0], x + 315, y + 130 - halfsize(l.headerfont), FighterName::shown(f),
               Text::CENTER, l.headerfont);
     }
 }
 
-void Fighter::showstatusbarstats(double position, double x, double y, bool showlevel) {
-    anchor(*this, position, x, y);
-    showstatusbaricon(position, x, y, showlevel);
+void FighterStatusbar::showstatusbarstats(Fighter& f, double position, double x, double y,
+                                          bool showlevel) {
+    anchor(f, position, x, y);
+    showstatusbaricon(f, position, x, y, showlevel);
     const auto& l = MyLocale::state();
     const double c = x + 725 + (showlevel ? 160 : 0);
-    healthbar->draw(c, y, hp, maxhp);
-    print(*textfield[1], c, y + 120, "[gold]" + std::to_string(gold), Text::LEFT, l.gamefontsmall);
-    const std::string dicefield = name == "Robot" ? "[gray]" + MyLocale::translate("CPU") + "[] " +
-                                                        std::to_string(roll_target)
-                                                  : dicecount();
-    print(*textfield[2], c + 597, y + 120, dicefield, Text::RIGHT, l.gamefontsmall);
+    f.healthbar->draw(c, y, f.hp, f.maxhp);
+    print(*f.textfield[1], c, y + 120, "[gold]" + std::to_string(f.gold), Text::LEFT,
+          l.gamefontsmall);
+    const std::string dicefield = f.name == "Robot" ? "[gray]" + MyLocale::translate("CPU") +
+                                                          "[] " + std::to_string(f.roll_target)
+                                                    : f.dicecount();
+    print(*f.textfield[2], c + 597, y + 120, dicefield, Text::RIGHT, l.gamefontsmall);
     if (TutorialSwitches::state().show_levelupinfo && !showlevel) {
-        print(*textfield[4], c + 1090, y + 36,
-              MyLocale::translate(MyLocale::translate("Level") + " " + std::to_string(level)),
+        print(*f.textfield[4], c + 1090, y + 36,
+              MyLocale::translate(MyLocale::translate("Level") + " " + std::to_string(f.level)),
               Text::CENTER, l.headerfont);
-        print(*textfield[5], c + 1090, y + 100, levelup(), Text::CENTER, l.gamefont);
+        print(*f.textfield[5], c + 1090, y + 100, levelup(), Text::CENTER, l.gamefont);
     }
 }
 
-void Fighter::monstermode_showstatusbar(double position, double x, double y, bool showlevel) {
-    anchor(*this, position, x, y);
-    showstatusbaricon(position, x, y, showlevel);
+void FighterStatusbar::monstermode_showstatusbar(Fighter& f, double position, double x, double y,
+                                                 bool showlevel) {
+    anchor(f, position, x, y);
+    showstatusbaricon(f, position, x, y, showlevel);
     const auto& l = MyLocale::state();
     const double c = x + 725 + (showlevel ? 160 : 0);
-    healthbar->draw(c, y + 72, hp, maxhp);
-    const std::string label = hassuper ? "Super " + name : name;
+    f.healthbar->draw(c, y + 72, f.hp, f.maxhp);
+    const std::string label = f.hassuper ? "Super " + f.name : f.name;
     const bool right = position == Gfx::RIGHT && label.size() >= 9;
     Text::align() = right ? Text::RIGHT : Text::LEFT;
-    print(*textfield[1], right ? c + 396 : c, y, FighterName::shown(*this), Text::align(), nullptr);
+    print(*f.textfield[1], right ? c + 396 : c, y, FighterName::shown(f), Text::align(), nullptr);
     Text::align() = Text::RIGHT;
-    print(*textfield[2], c + 600, y, dicecount(), Text::RIGHT, nullptr);
+    print(*f.textfield[2], c + 600, y, f.dicecount(), Text::RIGHT, nullptr);
     Text::align() = Text::LEFT;
     const auto party = Monstermode::state().cardlist.size();
     std::string line;
@@ -134,7 +140,7 @@ void Fighter::monstermode_showstatusbar(double position, double x, double y, boo
         line = MyLocale::variablestring(MyLocale::translate("{totalpartysize} fighters remaining"),
                                         dyn::Value::object(values));
     }
-    print(*textfield[5], c + 1100, y + 85, line, Text::CENTER, l.headerfont);
+    print(*f.textfield[5], c + 1100, y + 85, line, Text::CENTER, l.headerfont);
 }
 
 } // namespace elements
