@@ -10,9 +10,9 @@
 #include "elements/statuses/Innate.h"
 #include "elements/statuses/StatusApply.h"
 #include "elements/statuses/StatusEffect.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/cutscene/Tutorial.h"
-#include "states/Combat.h"
 #include "states/Settings.h"
 #include "game/state/Game.h"
 #include "game/script/Script.h"
@@ -28,7 +28,7 @@ namespace elements {
 
 namespace {
 
-using CS = states::Combat;
+using CS = Fight;
 constexpr std::int32_t BOTTOM = lumenkit::AlignNames::BOTTOM;
 double screenw() { return StageSize::current().width; }
 double screenh() { return StageSize::current().height; }

@@ -9,13 +9,13 @@
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "elements/motion/FieldSlide.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
-#include "states/Combat.h"
 #include "states/Settings.h"
 #include "game/state/StageSize.h"
 
@@ -94,8 +94,8 @@ void snapcard(const CardPtr& card, const FighterPtr& me) {
             const FighterPtr f = weak.lock();
             if (!f) return;
             for (const auto& [die, j] : dice) e->assigndice(die, j);
-            states::Combat::useequipmentifready(
-                e, f, std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
+            Fight::useequipmentifready(e, f,
+                                       std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
         },
         0.2 / speed());
 }

@@ -5,12 +5,12 @@
 #include "elements/dungeon/RoverorAtyle.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/Combat.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -100,7 +100,7 @@ void ZizaRavaEnemy::scrollup_gamecomplete() { move({true, 0.5, kLinear, Player::
 
 void ZizaRavaEnemy::preloadassets() {
     Art::getanimatedcombatbackground(RoverorAtyle::FINALE);
-    states::Combat::state().assetspreloaded = true;
+    Fight::state().assetspreloaded = true;
 }
 
 } // namespace elements

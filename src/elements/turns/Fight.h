@@ -107,9 +107,8 @@ public:
     // Whether the player is placing dice.
     static bool playerallocating();
     // Uses the card when its slots are full, it is ready and the fight allows it now.
-    static bool useequipmentifready(const std::shared_ptr<Equipment>& card,
-                                    const FighterPtr& actor, const FighterPtr& target,
-                                    bool countdown = false);
+    static bool useequipmentifready(const std::shared_ptr<Equipment>& card, const FighterPtr& actor,
+                                    const FighterPtr& target, bool countdown = false);
     // True when the fighter has no die left to place and nothing moving.
     static bool fighterisdone(const Fighter& f);
     static FighterPtr player();

@@ -49,8 +49,8 @@ void Fight::applyinnatestats(const std::string& side, bool firstturn) {
     const Rules::State& r = Rules::state();
     const bool player = side == "player";
     if (!player && side != "enemy") return;
-    const auto f = std::dynamic_pointer_cast<Fighter>(player ? Game::get_player()
-                                                                       : Game::get_monster());
+    const auto f =
+        std::dynamic_pointer_cast<Fighter>(player ? Game::get_player() : Game::get_monster());
     if (!f) return;
     if (player)
         giveinnate(*f, r.playerinnatestat, r.playerinnatestatamount,
@@ -67,8 +67,8 @@ void Fight::startturn(Fighter& fighter) {
     applyinnatestats(player ? "player" : "enemy", turns == 1);
 }
 
-std::int32_t Fight::applyphysicalblock(const Fighter* attacker,
-                                        Fighter& target, std::int32_t damage) {
+std::int32_t Fight::applyphysicalblock(const Fighter* attacker, Fighter& target,
+                                       std::int32_t damage) {
     if (attacker && held(*attacker, "pierce")) return damage;
     // Wide enough that a script's huge hit plus the bonus cannot wrap around.
     std::int64_t left =

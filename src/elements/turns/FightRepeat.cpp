@@ -31,7 +31,7 @@ void fire(const CardPtr& card, const dyn::InstancePtr& actor, const dyn::Instanc
 } // namespace
 
 void Fight::repeatlastaction(const dyn::InstancePtr& actor, const dyn::InstancePtr& target,
-                              const CardPtr& card) {
+                             const CardPtr& card) {
     const CardPtr c = lastused(actor, card);
     c->playinganimation = true;
     kit::tween::Tweens::Spec spec;
@@ -45,7 +45,7 @@ void Fight::repeatlastaction(const dyn::InstancePtr& actor, const dyn::InstanceP
 }
 
 void Fight::repeatlastaction_fromanyposition(const dyn::InstancePtr& actor,
-                                              const dyn::InstancePtr& target) {
+                                             const dyn::InstancePtr& target) {
     const CardPtr c = lastused(actor, nullptr);
     c->playinganimation = true;
     fire(c, actor, target);

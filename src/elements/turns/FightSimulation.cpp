@@ -10,8 +10,8 @@
 namespace elements {
 
 std::int32_t Fight::applyphysicalblock_simulation(const ai::AIArena& arena,
-                                                   const ai::AIFighter* attacker,
-                                                   ai::AIFighter& target, std::int32_t damage) {
+                                                  const ai::AIFighter* attacker,
+                                                  ai::AIFighter& target, std::int32_t damage) {
     using A = ai::AIArena;
     if (attacker && attacker->getstatus(arena, A::PIERCE) > 0) return damage;
     if (const std::int32_t bonus = Rules::state().bonusdamage; bonus != 0) {

@@ -9,6 +9,7 @@
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/app/CrashReporter.h"
 #include "game/art/Art.h"
@@ -21,7 +22,6 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
-#include "states/Combat.h"
 #include "utils/ContinueSave.h"
 #include "utils/EquipmentSoundsJsonGenerator.h"
 
@@ -154,7 +154,7 @@ double Game::set_combatcamera(double x) {
 }
 
 dyn::InstancePtr Game::getactivefighter() {
-    return states::Combat::state().turn == "player" ? state()._player : state()._monster;
+    return elements::Fight::state().turn == "player" ? state()._player : state()._monster;
 }
 
 std::string Game::getplayername() {
