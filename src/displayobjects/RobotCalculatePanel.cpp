@@ -30,9 +30,7 @@ namespace {
 constexpr int DIMTEXT = 0x595959;
 enum UnitFrame { EMPTY, ZONE, COUNTED, REACHED, JACKPOT, ERROR };
 
-std::shared_ptr<elements::Fighter> player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 EquipmentPanel::Sprite framed(std::initializer_list<const char*> images) {
     auto s = std::make_unique<LumenkitSprite>(Screen::state().halign, Screen::state().valign,

@@ -30,9 +30,7 @@ using CardPtr = std::shared_ptr<elements::Equipment>;
 constexpr int CLOSEDFACE = 7;
 constexpr std::size_t HISTORY = 8;
 
-std::shared_ptr<elements::Fighter> player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 // A refused request errors one ready card of the player: the last Fuse, else one at random.
 void errorcard(elements::Fighter& robot) {

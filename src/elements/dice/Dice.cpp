@@ -290,7 +290,7 @@ void Dice::releasesparedie() {
     if (i >= card->slots.size() || !Game::diceslotissparedice(card->slots[i])) return;
     card->ready = true;
     card->removedice(std::static_pointer_cast<Dice>(shared_from_this()));
-    Fight::useequipmentifready(card, std::dynamic_pointer_cast<Fighter>(Game::get_player()),
+    Fight::useequipmentifready(card, Game::player(),
                                std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
 }
 

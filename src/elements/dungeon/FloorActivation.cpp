@@ -37,7 +37,7 @@ using Done = std::function<void()>;
 
 void play(const char* event) { audio::AudioControl::play(event); }
 
-std::shared_ptr<Fighter> player() { return std::dynamic_pointer_cast<Fighter>(Game::get_player()); }
+std::shared_ptr<Fighter> player() { return Game::player(); }
 
 bool deckplayer() {
     auto p = player();

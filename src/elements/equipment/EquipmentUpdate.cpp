@@ -102,7 +102,7 @@ DiceSlotType shockkind() {
 
 // A silence lands on the stolen card while the player holds one.
 Equipment& silenced(Equipment& card) {
-    const auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+    const auto player = Game::player();
     return player && player->hasstolencard && player->stolencard ? *player->stolencard : card;
 }
 

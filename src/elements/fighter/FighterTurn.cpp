@@ -316,7 +316,7 @@ void Fighter::freezeroll(std::int32_t& ice, std::int32_t altice, double& delay) 
 }
 
 void Fighter::countertriggers() {
-    auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+    auto player = Game::player();
     const bool ismonster = Game::get_monster().get() == this;
     for (std::int32_t n = 1; n <= 6; ++n) {
         const std::string digit = std::to_string(n);

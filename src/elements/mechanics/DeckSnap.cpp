@@ -29,7 +29,7 @@ using FighterPtr = std::shared_ptr<Fighter>;
 
 double speed() { return BuildConfig::state().speed; }
 
-FighterPtr player() { return std::dynamic_pointer_cast<Fighter>(Game::get_player()); }
+FighterPtr player() { return Game::player(); }
 
 // A case the deck cannot play is logged the first time only.
 void logonce(const std::string& line) {

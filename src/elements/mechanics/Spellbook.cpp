@@ -35,7 +35,7 @@ bool incardslots(std::int32_t slot) {
     return slot >= 0 && slot < static_cast<std::int32_t>(Spellbook::cardslots);
 }
 
-std::shared_ptr<Fighter> player() { return std::dynamic_pointer_cast<Fighter>(Game::get_player()); }
+std::shared_ptr<Fighter> player() { return Game::player(); }
 
 bool isdouble(const std::string& name) {
     return !name.empty() && Gamedata::getspelltemplate(name)->requirements == 2;

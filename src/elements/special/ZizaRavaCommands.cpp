@@ -123,7 +123,7 @@ std::string jinxpenalty(const std::string& id) {
 
 using FighterPtr = std::shared_ptr<Fighter>;
 
-FighterPtr player() { return std::dynamic_pointer_cast<Fighter>(Game::get_player()); }
+FighterPtr player() { return Game::player(); }
 FighterPtr zizarava() { return std::dynamic_pointer_cast<Fighter>(Game::get_monster()); }
 
 // The symbol a card rule forbids, or none for another rule.

@@ -57,7 +57,7 @@ void tweencamera(const Move& m, std::function<void()> complete) {
 void tweenplayer(const Move& m) {
     if (m.player == Player::None) return;
     if (m.player == Player::NotWhileSelecting && Monstermode::state().mode == "selection") return;
-    const auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+    const auto player = Game::player();
     if (!player) return;
     const double home = StageSize::current().height - 649;
     kit::tween::Tweens::Spec spec;

@@ -60,7 +60,7 @@ StatusEffect::Ptr StatusEffect::make(const std::string& t, std::int32_t v,
         if (s->type == "poison") s->addpoisonline();
     }
     if (s->type == "vampire") {
-        auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+        auto player = Game::player();
         if (player && player->name == "Bear")
             s->description = {"Can only be killed with a wooden stake[;]", "or your bear hands."};
     }

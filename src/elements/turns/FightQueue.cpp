@@ -20,9 +20,7 @@ Fight::State& Fight::state() {
     return s;
 }
 
-std::shared_ptr<Fighter> Fight::player() {
-    return std::dynamic_pointer_cast<Fighter>(Game::get_player());
-}
+std::shared_ptr<Fighter> Fight::player() { return Game::player(); }
 
 std::shared_ptr<Fighter> Fight::monster() {
     return std::dynamic_pointer_cast<Fighter>(Game::get_monster());

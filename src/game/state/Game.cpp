@@ -9,6 +9,7 @@
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
+#include "elements/fighter/Fighter.h"
 #include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/app/CrashReporter.h"
@@ -138,6 +139,9 @@ void Game::loadgamedata() {
 void Game::initcrashdumper() { CrashReporter::install(); }
 
 dyn::InstancePtr Game::get_player() { return state()._player; }
+std::shared_ptr<elements::Fighter> Game::player() {
+    return std::dynamic_pointer_cast<elements::Fighter>(state()._player);
+}
 dyn::InstancePtr Game::set_player(dyn::InstancePtr fighter) {
     return replacefighter(state()._player, std::move(fighter));
 }
