@@ -232,7 +232,7 @@ const dyn::Value* Rules::substitution(const std::string& name) {
 }
 
 void Rules::switchtofinderskeepers() {
-    if (const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player())) {
+    if (const auto player = Game::player()) {
         if (const auto skill = player->getskillcard()) {
             auto& cards = player->equipment;
             cards.erase(std::find(cards.begin(), cards.end(), skill));

@@ -9,6 +9,8 @@
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
@@ -21,7 +23,6 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
-#include "states/Combat.h"
 #include "game/saves/ContinueSave.h"
 #include "game/data/EquipmentSoundsJsonGenerator.h"
 
@@ -140,6 +141,9 @@ void Game::initcrashdumper() {
 }
 
 dyn::InstancePtr Game::get_player() { return state()._player; }
+std::shared_ptr<elements::Fighter> Game::player() {
+    return std::dynamic_pointer_cast<elements::Fighter>(state()._player);
+}
 dyn::InstancePtr Game::set_player(dyn::InstancePtr fighter) {
     return replacefighter(state()._player, std::move(fighter));
 }
@@ -156,7 +160,7 @@ double Game::set_combatcamera(double x) {
 }
 
 dyn::InstancePtr Game::getactivefighter() {
-    return states::Combat::state().turn == "player" ? state()._player : state()._monster;
+    return elements::Fight::state().turn == "player" ? state()._player : state()._monster;
 }
 
 std::string Game::getplayername() {
