@@ -48,7 +48,7 @@ struct FinaleFight : benchsupport::FightScreen {
         keptequipment = episode->fightertemplate->equipment;
         Game::set_player(elements::Fighter::make("Jester", false, episode->fightertemplate));
         states::FinaleCharacterSelection::choosehero("Warrior");
-        player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+        player = Game::player();
         const auto special = elements::SpecialEnemies::templatefor(enemy);
         enter(special ? elements::Fighter::make(special->name, false, special)
                       : elements::Fighter::make(enemy),

@@ -7,9 +7,9 @@
 #include "ai/AIScript.h"
 #include "dyn/Error.h"
 #include "dyn/Std.h"
+#include "elements/turns/Fight.h"
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
-#include "states/Combat.h"
 
 namespace ai {
 
@@ -80,8 +80,8 @@ void AIScript::internalattack(AIFighter* attacker, AIFighter& defender, bool pie
     const AIArena& a = *board_->arena;
     auto block = [&] {
         if (!pierce)
-            damage = states::Combat::applyphysicalblock_simulation(a, attacker, defender,
-                                                                   truncated(damage));
+            damage = elements::Fight::applyphysicalblock_simulation(a, attacker, defender,
+                                                                    truncated(damage));
     };
     if (none(kind)) {
         block();
@@ -138,7 +138,7 @@ void AIScript::drain(Args a) {
     AIFighter& self = fighter(self_);
     AIFighter& target = fighter(target_);
     const std::int32_t dealt =
-        states::Combat::applyphysicalblock_simulation(ar, &self, target, integer(a[0]));
+        elements::Fight::applyphysicalblock_simulation(ar, &self, target, integer(a[0]));
     if (dealt > 0) {
         target.reducehp(dealt);
         internalheal(self, dealt);
@@ -163,9 +163,9 @@ void AIScript::internalstatusinflict(AIFighter& f, std::string_view status, cons
     AIArena& a = *board_->arena;
     if (all(amount)) {
         std::int32_t n = 1;
-        if (states::Combat::statusappliestodice(status))
+        if (elements::Fight::statusappliestodice(status))
             n = f.ndice;
-        else if (states::Combat::statusappliestoequipment(status))
+        else if (elements::Fight::statusappliestoequipment(status))
             n = f.ncards;
         else if (status == "poison")
             n = f.maxhp;

@@ -10,7 +10,7 @@
 #include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
 #include "game/script/Script.h"
-#include "states/Combat.h"
+#include "elements/turns/Fight.h"
 #include "game/state/Game.h"
 #include "game/data/Rules.h"
 #include "kit/log/Log.h"
@@ -113,7 +113,7 @@ bool S::settled() {
     const CardPtr e = realcard();
     if (!e) return true;
     if (e->playinganimation || e->reducecountdownby >= 1 || e->unshockingtimer > 0) return false;
-    if (auto m = states::Combat::monster())
+    if (auto m = elements::Fight::monster())
         for (const auto& d : m->dicepool)
             if (d && d->playinganimation) return false;
     return true;
@@ -129,12 +129,12 @@ void S::useequipment(const std::shared_ptr<elements::Fighter>& self,
     if (!e) {
         setstate("waitforequipmenttofinish");
     } else if (e->shockedsetting > 0) {
-        states::Combat::unshockequipmentifready(e);
+        elements::Fight::unshockequipmentifready(e);
         setstate("waitforequipmenttofinish");
     } else if (!e->ready) {
         // held until the card is ready
     } else if (e->countdown <= 0) {
-        states::Combat::useequipmentifready(e, self, target);
+        elements::Fight::useequipmentifready(e, self, target);
         setstate("waitforequipmenttofinish");
     } else if (e->remainingcountdown <= 0) {
         e->ready = false;
@@ -174,7 +174,7 @@ void S::throwdice() {
     die->inlerp = true;
     setstate("nothing");
     flyto(die, die->x, StageSize::current().height + 360, 0.3 / anim(), 0.4 / speed(), [die] {
-        const auto player = states::Combat::player();
+        const auto player = elements::Fight::player();
         if (player && player->hp > 0) {
             runscript(die->burn ? "attack(2, FIRE);" : "attack(1);", nullptr, player);
             Game::sfx(die->burn ? "_fire" : "_magic");
@@ -196,7 +196,8 @@ void S::extinguishdice() {
                     die->burn = false;
                     die->set_showoverlayimage(false);
                 }
-                runscript("attack(2, FIRE);", states::Combat::player(), states::Combat::monster());
+                runscript("attack(2, FIRE);", elements::Fight::player(),
+                          elements::Fight::monster());
                 Game::sfx("_fire");
             },
             static_cast<double>(i) * 0.3 / anim());
@@ -272,7 +273,7 @@ void S::unshockequipment() {
 void S::unaltshockequipment() {
     setstate("nothing");
     runscript("attack(" + std::to_string(Rules::state().alternateshockcost) + ", SHOCK);",
-              states::Combat::player(), states::Combat::monster());
+              elements::Fight::player(), elements::Fight::monster());
     Game::sfx("_shock");
     if (const CardPtr e = realcard()) e->unshockingtimer = 0.25 / speed();
     Game::delaycall([] { setstate("wait"); }, 0.5 / anim());

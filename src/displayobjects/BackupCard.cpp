@@ -10,12 +10,12 @@
 #include "elements/equipment/Skill.h"
 #include "elements/special/Monstermode.h"
 #include "elements/templates/FighterTemplate.h"
+#include "elements/turns/Fight.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "lumenkit/S.h"
-#include "states/Combat.h"
 #include "utils/Point.h"
 
 namespace displayobjects {
@@ -127,7 +127,7 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
                         1);
     if (hidden || !cardskill) return;
     cardskill->display_onequipment(std::static_pointer_cast<Card>(e.shared_from_this()), 0, true,
-                                   !states::Combat::state().combatmode, false);
+                                   !elements::Fight::state().combatmode, false);
 }
 
 void BackupCard::remove() {

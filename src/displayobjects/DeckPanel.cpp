@@ -55,7 +55,7 @@ const SnapStyle* snapstyle(const std::string& name) {
 
 bool pressable(const SnapStyle& style) {
     if (!style.throwsdice) return elements::Deck::matchingcards();
-    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto player = Game::player();
     return player && player->remainingdice() > 0;
 }
 

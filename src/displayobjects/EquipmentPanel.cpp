@@ -15,18 +15,18 @@
 #include "displayobjects/WitchSpellbookPanel.h"
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/turns/Fight.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/Pal.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
-#include "states/Combat.h"
 
 namespace displayobjects {
 
 namespace {
 
-bool confused() { return states::Combat::state().isconfused; }
+bool confused() { return elements::Fight::state().isconfused; }
 
 // A character's skill card keeps its own face whenever the face is made again.
 std::shared_ptr<EquipmentPanel> skillface(const std::string& kind) {

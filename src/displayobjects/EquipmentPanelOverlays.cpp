@@ -13,6 +13,7 @@
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/turns/Fight.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
@@ -26,7 +27,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Lerp.h"
-#include "states/Combat.h"
 
 // The card's state overlays: each built on its first draw, freed by its hide.
 namespace displayobjects {
@@ -161,7 +161,7 @@ void EquipmentPanel::drawshock(Card& e, double px, double py) {
     if (showshock && shockbacking != Pal::getsolidpaneltileset(e.shockedcol)) hideshock();
     if (!showshock) buildshock(e);
     place(*shockimg, px, py, std::nullopt);
-    if (e.shocked_showtitle && !states::Combat::state().isconfused)
+    if (e.shocked_showtitle && !elements::Fight::state().isconfused)
         drawtitle(middle(e, px), py, shownname(e), titletext->alpha);
     drawshockslots(e, px, py);
     drawshocktext(e, px, py);

@@ -12,6 +12,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/turns/Fight.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/script/Script.h"
@@ -21,7 +22,6 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
-#include "states/Combat.h"
 
 namespace displayobjects {
 
@@ -30,9 +30,7 @@ namespace {
 constexpr int DIMTEXT = 0x595959;
 enum UnitFrame { EMPTY, ZONE, COUNTED, REACHED, JACKPOT, ERROR };
 
-std::shared_ptr<elements::Fighter> player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 EquipmentPanel::Sprite framed(std::initializer_list<const char*> images) {
     auto s = std::make_unique<LumenkitSprite>(Screen::state().halign, Screen::state().valign,
@@ -222,7 +220,7 @@ void RobotCalculatePanel::drawbutton(Card& e, const elements::Fighter& robot, co
     }
     if (calculatebutton->showanddraw("Calculate", e.equipmentcol, "", true)) {
         auto roll = std::make_shared<elements::Skill>("Robot Roll");
-        if (!states::Combat::state().preventfurtheractions) {
+        if (!elements::Fight::state().preventfurtheractions) {
             roll->execute(Game::get_player(), Game::get_monster());
             Script::callechoscripts(Game::get_player(), "calculate");
         }

@@ -76,7 +76,7 @@ void RobotJackpotView::draw(EquipmentPanel& face, LumenkitSprite& jackpotpanel, 
                             double x, double y, bool echo) {
     drawpanel(jackpotpanel, e, x, y);
     if (face.panelimage) face.panelimage->remove();
-    const auto robot = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto robot = Game::player();
     if (!robot) return;
     face.drawtitle(EquipmentPanel::middle(e, x), y, jackpottitle(robot->roll_jackpotbonus), 1.0);
     const auto card = std::static_pointer_cast<Equipment>(e.shared_from_this());

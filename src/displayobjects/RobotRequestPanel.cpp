@@ -11,6 +11,7 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/turns/Fight.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
@@ -20,7 +21,6 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
-#include "states/Combat.h"
 
 namespace displayobjects {
 
@@ -30,9 +30,7 @@ using CardPtr = std::shared_ptr<elements::Equipment>;
 constexpr int CLOSEDFACE = 7;
 constexpr std::size_t HISTORY = 8;
 
-std::shared_ptr<elements::Fighter> player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 // A refused request errors one ready card of the player: the last Fuse, else one at random.
 void errorcard(elements::Fighter& robot) {
@@ -129,7 +127,7 @@ void RobotRequestPanel::drawbuttons(Card& e, int left, int right) {
         Gui::moveto(n % 2 ? left : right, e.y + 50 + 270 * ((n - 1) / 2));
         Button& b = Art::getbutton("robotrequest_" + std::to_string(n));
         const bool open = buttonavailable[static_cast<std::size_t>(n)];
-        if (b.dicebutton(open ? n : CLOSEDFACE) && !states::Combat::state().preventfurtheractions)
+        if (b.dicebutton(open ? n : CLOSEDFACE) && !elements::Fight::state().preventfurtheractions)
             roulettespin(n);
     }
 }

@@ -94,7 +94,7 @@ void WitchSpellbookPanel::draw(Card& e, double x, double y, double) {
 void WitchSpellbookPanel::drawthrowdice(Card& e, double x, double y) {
     Gui::moveto(x + std::trunc(e.width * 0.5) - ExtendedGui::state().halfbuttonwidth,
                 y + e.height - FOOT + 42);
-    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto player = Game::player();
     if (!player || player->remainingdice() <= 0) {
         throwdicebutton_unavailable->unavailableshow("Throw Dice", DAMAGE);
         throwdicebutton_unavailable->draw();

@@ -234,7 +234,7 @@ void Backpack::update() {
     drawgrid(inv.equipmentslots, "equippedheading", "EQUIPPED");
     drawgrid(inv.backpack, "backpackheading", "IN BACKPACK");
     drawpreview();
-    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto player = Game::player();
     if (s.statusbar) s.statusbar->draw(player.get());
     Gui::moveto(BUTTONX, StageSize::current().height - BUTTONRISE);
     displayobjects::Button& back = Art::getbutton("backpackback");
@@ -259,8 +259,7 @@ void Backpack::update() {
 void Backpack::decompose() {
     State& s = state();
     if (s.background) s.background->remove();
-    if (s.statusbar)
-        s.statusbar->remove(std::dynamic_pointer_cast<elements::Fighter>(Game::get_player()).get());
+    if (s.statusbar) s.statusbar->remove(Game::player().get());
     Art::clearupdisplayobjects();
     Inventory::dispose();
     s.hotcontainer = nullptr;

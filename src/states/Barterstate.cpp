@@ -41,9 +41,7 @@ namespace {
 using elements::EquipmentLayout;
 using CardPtr = Barterstate::CardPtr;
 
-std::shared_ptr<elements::Fighter> trader() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> trader() { return Game::player(); }
 
 bool deckplayer() {
     const auto p = trader();

@@ -44,9 +44,7 @@ namespace {
 using Button = displayobjects::Button;
 using elements::Equipment;
 
-std::shared_ptr<elements::Fighter> smithplayer() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> smithplayer() { return Game::player(); }
 
 Button& smithbutton(std::size_t i) { return *Blacksmith::state().button[i]; }
 

@@ -4,7 +4,6 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
-#include "elements/mechanics/Deck.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
@@ -19,15 +18,6 @@ namespace {
 using elements::DiceSlotType;
 using DicePtr = std::shared_ptr<elements::Dice>;
 using CardPtr = std::shared_ptr<elements::Equipment>;
-
-// The slot kinds in enum order: each kind's place in its run gives the number it names.
-int after(DiceSlotType kind, DiceSlotType first) { return int(kind) - int(first); }
-bool within(DiceSlotType kind, DiceSlotType first, DiceSlotType last) {
-    return kind >= first && kind <= last;
-}
-
-// Ranges by their two ends, in the order the slot kinds list them.
-constexpr int RANGES[][2] = {{2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}};
 
 // The die's centre lies on the slot's square at the card's corner plus the slot's offset.
 bool onslot(const elements::Equipment& card, const utils::Point& offset, double px, double py,
@@ -75,24 +65,6 @@ void placeonshockedslots(const DicePtr& die, const CardPtr& card, double px, dou
 
 } // namespace
 
-bool Combat::dicematchesslot(const elements::Dice& die, DiceSlotType kind) {
-    const int v = die.basevalue;
-    using K = DiceSlotType;
-    if (kind == K::NORMAL || kind == K::COUNTDOWN || kind == K::WITCH || kind == K::DOUBLES)
-        return true;
-    if (within(kind, K::REQUIRE1, K::REQUIRE6)) return v == 1 + after(kind, K::REQUIRE1);
-    if (within(kind, K::MAX1, K::MAX5)) return v <= 1 + after(kind, K::MAX1);
-    if (within(kind, K::MIN2, K::MIN5)) return v >= 2 + after(kind, K::MIN2);
-    if (kind == K::EVEN) return v % 2 == 0;
-    if (kind == K::ODD) return v % 2 != 0;
-    if (within(kind, K::SPARE1, K::SPARE6)) return v == 1 + after(kind, K::SPARE1);
-    if (within(kind, K::RANGE23, K::RANGE45)) {
-        const auto& r = RANGES[after(kind, K::RANGE23)];
-        return v >= r[0] && v <= r[1];
-    }
-    return false;
-}
-
 void Combat::dropdiceonequipment(const DicePtr& die, const CardPtr& card) {
     if (!die || !card || !card->active || !card->availablethisturn) return;
     if (kit::tween::Tweens::shared().tweening(card.get())) return;
@@ -128,17 +100,6 @@ void Combat::showhighlightonequipment(const DicePtr& die, const CardPtr& card) {
         }
         die->highlight = lumenkit::Col::RED;
     }
-}
-
-std::vector<CardPtr> Combat::droptargets() {
-    std::vector<CardPtr> cards;
-    const auto p = player();
-    if (!p) return cards;
-    cards = p->equipment;
-    if (p->hasstolencard) cards.push_back(p->stolencard);
-    if (p->layout == elements::EquipmentLayout::DECK)
-        cards.push_back(elements::Deck::state().skillcard);
-    return cards;
 }
 
 // A released die goes to the card under it; a held one shows whether the slot takes it.

@@ -61,14 +61,15 @@ void drawdice(const elements::Fighter& f) {
 
 // The centre message blinks: bright for the first half of every 0.8 seconds.
 void drawmessage() {
-    auto& s = Combat::state();
+    const auto& s = Combat::state();
+    double& shown = Combat::screen().messagetime;
     auto& field = Art::gettextfield("messagetext");
     if (!s.showmessage) {
         field.remove();
         return;
     }
-    s.messagetime += Game::state().deltatime;
-    const bool bright = std::fmod(s.messagetime, 0.8) <= 0.4;
+    shown += Game::state().deltatime;
+    const bool bright = std::fmod(shown, 0.8) <= 0.4;
     field.drawtranslate(StageSize::current().widthmid, StageSize::current().heightmid - 48, s.message,
                         bright ? 0xEEEEEE : 0xFFFFFF, 1.0, MyLocale::state().gamefont,
                         lumenkit::Text::CENTER);
@@ -77,7 +78,7 @@ void drawmessage() {
 // The enemy's innate traits on a dark strip across the screen's middle.
 void drawinnate(elements::Fighter& m) {
     if (m.innate.empty()) return;
-    auto& s = Combat::state();
+    auto& s = Combat::screen();
     if (!s.innatebackground) {
         s.innatebackground =
             std::make_shared<displayobjects::LumenkitSprite>(0.5, -1, "ui/panels/borderless_black");
@@ -90,13 +91,9 @@ void drawinnate(elements::Fighter& m) {
 
 } // namespace
 
-bool Combat::playerallocating() {
-    const auto& q = state().commandqueue;
-    return !q.empty() && q.front()->cmd == "playerturn" && q.front()->contents == "allocatedice";
-}
-
 void Combat::draw() {
-    State& s = state();
+    const State& s = state();
+    ScreenState& own = screen();
     const auto p = player();
     const auto m = monster();
     Art::getcombatbackground(area())->draw();
@@ -116,11 +113,11 @@ void Combat::draw() {
     // The dice-placing phase placed the turn's buttons; they show above the cards.
     elements::PlayerTurnControls::drawwidgets();
     if (p) {
-        elements::FighterView::show(*p, 0, s.limitbreakposition, 0);
+        elements::FighterView::show(*p, 0, own.limitbreakposition, 0);
         if (TutorialSwitches::state().show_playerstats)
             elements::FighterHud::showcombatstats(*p, Gfx::LEFT, p->combatstatoffset, 0,
                                                   s.showgold ? 2 : 1, true);
-        if (Rules::state().remix && s.remixbar) s.remixbar->draw();
+        if (Rules::state().remix && own.remixbar) own.remixbar->draw();
         drawdice(*p);
     }
     if (m) drawdice(*m);

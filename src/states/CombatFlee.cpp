@@ -43,7 +43,7 @@ void slideprompt(double to, kit::tween::Tweens::Curve curve, bool shown) {
 }
 
 displayobjects::LumenkitSprite& backing() {
-    auto& b = Combat::state().flee_backing;
+    auto& b = Combat::screen().flee_backing;
     if (!b)
         b = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/borderless_red");
     return *b;

@@ -6,7 +6,6 @@
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
 #include "game/art/Art.h"
-#include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
@@ -28,12 +27,6 @@ bool clickedbar(const elements::Fighter& p) {
 }
 
 } // namespace
-
-std::int32_t Combat::nextlimitcost(std::int32_t maxhp) {
-    const std::int32_t cost = Rules::state().limitbreakcost;
-    // A tiny fighter still charges a gauge it can fill.
-    return std::max(1, cost != 0 ? cost : maxhp / 3);
-}
 
 void Combat::limitbreak() {
     const FighterPtr p = player();
@@ -66,7 +59,7 @@ bool Combat::firelimitbreak() {
 
 // Made once a screen start, with a screen to show it on; it hides itself when done.
 void Combat::preparelimitbreakanimation() {
-    State& s = state();
+    ScreenState& s = screen();
     if (s.limitbreakanimation || !lumenkit::Gfx::state().starlingassets) return;
     s.limitbreakanimation = displayobjects::AnimatedAESprite::loadFromJSON(
         std::string("data/graphics/ui/limit_break/data") + ".json", Art::getlimitbreakatlas());
@@ -88,7 +81,7 @@ void Combat::preparelimitbreakanimation() {
 
 void Combat::showlimitbreakanimation() {
     preparelimitbreakanimation();
-    const auto& a = state().limitbreakanimation;
+    const auto& a = screen().limitbreakanimation;
     if (!a) return;
     a->reset();
     a->paused = false;
@@ -97,7 +90,7 @@ void Combat::showlimitbreakanimation() {
 
 // Over the player's gauge, where the charge that made it ready shows.
 void Combat::drawlimitbreakanimation() {
-    const auto& a = state().limitbreakanimation;
+    const auto& a = screen().limitbreakanimation;
     const auto p = player();
     if (!a || !a->get_visible() || !p || !p->limitbarback) return;
     auto& bar = *p->limitbarback;

@@ -8,7 +8,6 @@
 #include "elements/special/ZizaRavaEnemy.h"
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
-#include "kit/tween/Tweens.h"
 #include "states/Combat.h"
 #include "game/state/StageSize.h"
 
@@ -23,13 +22,6 @@ std::vector<Card> playercards(const elements::Fighter& p) {
     std::vector<Card> cards = p.equipment;
     if (p.hasstolencard && p.stolencard) cards.push_back(p.stolencard);
     return cards;
-}
-
-template <class T>
-bool moving(const std::vector<std::shared_ptr<T>>& things) {
-    for (const auto& t : things)
-        if (t && kit::tween::Tweens::shared().tweening(t.get())) return true;
-    return false;
 }
 
 void slidecards(const std::vector<Card>& cards, double by) {
@@ -55,13 +47,6 @@ void endtransitionlater() {
 }
 
 } // namespace
-
-bool Combat::canpreviewmoves() {
-    const auto p = player();
-    const auto m = monster();
-    if (p && (moving(p->dicepool) || moving(playercards(*p)))) return false;
-    return !(m && (moving(m->dicepool) || moving(m->equipment)));
-}
 
 void Combat::previewenemymoves() {
     const auto p = player();

@@ -94,11 +94,17 @@ void prepareplayer(elements::Fighter& p) {
 
 } // namespace
 
+Combat::ScreenState& Combat::screen() {
+    static ScreenState s;
+    return s;
+}
+
 void Combat::startcombat(const FighterPtr& enemy) {
     State& s = state();
     // Another screen's prepared background outlives the reset.
     const bool preloaded = s.assetspreloaded;
     s.reset();
+    screen().reset();
     s.assetspreloaded = preloaded;
     const FighterPtr p = player();
     if (!p || !enemy) return;
@@ -146,13 +152,8 @@ const dyn::Class* screenclass(const std::string& screen) {
 
 } // namespace
 
-void Combat::changescene(const std::string& screen, const std::string& mode) {
-    (void)mode;
-    State& s = state();
-    s.forcescenechange = true;
-    s.onscreen = false;
+void Combat::leavefight(const std::string& screen) {
     decompose();
-    s.scene = screen;
     // A fight without the scene list, the simulator's, only records where it went.
     if (!onscenelist()) return;
     if (const dyn::Class* next = screenclass(screen)) SceneSwitch::to(*next);
@@ -176,12 +177,13 @@ void Combat::screeninit() {
     s.flee_x = std::make_shared<double>(FLEE_HIDDENX);
     s.flee_showprompt = false;
     Art::initdisplayobjects();
-    if (s.remixbar) s.remixbar->dispose();
-    s.remixbar = Rules::state().remix ? std::make_shared<displayobjects::RemixBar>() : nullptr;
+    auto& remixbar = screen().remixbar;
+    if (remixbar) remixbar->dispose();
+    remixbar = Rules::state().remix ? std::make_shared<displayobjects::RemixBar>() : nullptr;
 }
 
 void Combat::decompose() {
-    State& s = state();
+    ScreenState& s = screen();
     for (auto* sprite : {&s.flee_backing, &s.innatebackground})
         if (*sprite) {
             (*sprite)->dispose();
@@ -200,35 +202,6 @@ void Combat::decompose() {
 void Combat::rebuildscreen() {
     decompose();
     screeninit();
-}
-
-namespace {
-
-void remembercountdown(const elements::Equipment& card) {
-    Combat::state().countdownmemory[card.name] = card.remainingcountdown;
-}
-
-} // namespace
-
-void Combat::freshcards(elements::Fighter& f) {
-    for (const auto& c : f.equipment) {
-        if (c->countdown > 0) c->remainingcountdown = c->countdown;
-        c->usedthisbattle = false;
-        c->charge = 0;
-        c->timesused = 0;
-    }
-}
-
-void Combat::resetjesterdeckcountdown(const elements::Equipment& card) {
-    const auto p = player();
-    if (p && p->layout == elements::EquipmentLayout::DECK &&
-        elements::Deck::state().skillcard.get() == &card)
-        remembercountdown(card);
-}
-
-void Combat::resetstolencardcountdown(const elements::Equipment& card) {
-    const auto p = player();
-    if (p && p->hasstolencard && p->stolencard.get() == &card) remembercountdown(card);
 }
 
 const dyn::Class& Combat::reflection() {

@@ -81,7 +81,7 @@ void Copyshop::open(const std::string& type, const SmithPtr& smith) {
 }
 
 std::int32_t Copyshop::upgradecost() {
-    const auto p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto p = Game::player();
     return 12 * ((p ? p->usedupgrade : 0) + 1);
 }
 

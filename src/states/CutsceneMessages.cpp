@@ -96,7 +96,7 @@ dyn::Value record(const char* key, dyn::Value messages, bool test) {
 } // namespace
 
 std::string CutsceneMessages::playercharacter() {
-    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto player = Game::player();
     return player && player->charactertemplate ? player->charactertemplate->name : "";
 }
 

@@ -123,7 +123,7 @@ void DramaticBossIntro::update() {
     }
     if (s.state == NOTSTARTED) slidein();
     if (s.state == WAITING && lumenkit::Mouse::leftclick()) leave();
-    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto player = Game::player();
     auto vars = std::make_shared<dyn::Dict>();
     vars->set("playername", dyn::Value(translatedname(player.get())));
     title("bossheading", StageSize::current().widthmid + s.position[0].x, s.position[0].y + 20,

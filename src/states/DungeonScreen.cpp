@@ -35,9 +35,7 @@ namespace states {
 
 namespace {
 
-std::shared_ptr<elements::Fighter> player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 // What a button opens: the target's open operation, then the scene, behind a bar fade.
 struct Target {

@@ -40,9 +40,7 @@ constexpr int BLUE = 8, REDBUTTON = 2, GREY = 0;
 const auto& screen() { return Screen::state(); }
 double bw() { return ExtendedGui::state().buttonwidth; }
 
-std::shared_ptr<elements::Fighter> player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 std::shared_ptr<elements::Fighter> monster() {
     return std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
 }

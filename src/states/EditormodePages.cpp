@@ -48,9 +48,7 @@ std::string lowered(std::string text) {
     return text;
 }
 
-std::shared_ptr<elements::Fighter> editorplayer() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> editorplayer() { return Game::player(); }
 
 // The frames of an enemy's map animation; empty when it has none.
 std::vector<std::string> overworldframes(const std::string& name) {

@@ -59,7 +59,7 @@ void makeplayer(const Episodestate::EpisodePtr& episode) {
 }
 
 void startingbonuses() {
-    auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    auto player = Game::player();
     const BuildConfig::State& b = BuildConfig::state();
     if (!player) return;
     if (b.cheat_startwithgold != 0) player->gold = b.cheat_startwithgold;

@@ -205,8 +205,7 @@ void FinaleCharacterSelection::drawrules() {
 }
 
 void FinaleCharacterSelection::makeplayer(const std::string& name) {
-    if (const auto old = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player()))
-        old->dispose();
+    if (const auto old = Game::player()) old->dispose();
     const auto episode = Episodestate::state().activeepisode;
     // The hero leads alone from a copy: the episode's template keeps its party list for the
     // next finale started in this session.

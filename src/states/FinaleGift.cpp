@@ -65,7 +65,7 @@ void FinaleGift::slide(double to, std::function<void()> complete) {
 
 bool FinaleGift::accept() {
     if (step != 2) return false;
-    if (const auto p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player())) ++p->dice;
+    if (const auto p = Game::player()) ++p->dice;
     emote = true;
     step = 3;
     slide(away, [this] {

@@ -32,7 +32,7 @@ using Reward = LevelUpScreen::Reward;
 constexpr const char* HARD = "hardmode_";
 
 EquipmentLayout rewardlayout() {
-    const auto p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto p = Game::player();
     return p ? p->layout : EquipmentLayout::EQUIPMENT;
 }
 bool deckplayer() { return rewardlayout() == EquipmentLayout::DECK; }

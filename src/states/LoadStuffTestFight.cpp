@@ -154,7 +154,7 @@ bool LoadStuff::starttestfight(const TestFight& request) {
         const auto party = ft ? ft->equipment : std::vector<std::string>{};
         FinaleCharacterSelection::choosehero(request.finalehero);
         joincontestants(party, request.finalehero);
-        p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+        p = Game::player();
     }
     // The episode's own rules (the Thief's second steals), its grids and its level-up
     // rewards, so that a won fight ends as the episode's would.

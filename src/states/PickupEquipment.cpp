@@ -40,9 +40,7 @@ using elements::EquipmentLayout;
 using EquipmentPtr = PickupEquipment::EquipmentPtr;
 using SpritePtr = PickupEquipment::SpritePtr;
 
-std::shared_ptr<elements::Fighter> pickupplayer() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> pickupplayer() { return Game::player(); }
 
 EquipmentLayout pickuplayout() {
     const auto p = pickupplayer();

@@ -31,7 +31,7 @@ constexpr double BUTTONROW = 760, WITCHROW = 570;
 constexpr int WHITE = 0xFFFFFF;
 
 bool deckpickup() {
-    const auto p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto p = Game::player();
     return p && p->layout == elements::EquipmentLayout::DECK;
 }
 

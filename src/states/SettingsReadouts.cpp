@@ -146,7 +146,7 @@ void Settings::showcombatstate() {
 void Settings::showcards() {
     showbackground(0.2);
     const auto& c = Combat::state();
-    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto player = Game::player();
     if (!c.combatmode || c.turn != "player" || !player ||
         player->layout != elements::EquipmentLayout::DECK)
         return;

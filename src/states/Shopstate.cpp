@@ -40,9 +40,7 @@ namespace {
 using elements::EquipmentLayout;
 using RewardPtr = Shopstate::RewardPtr;
 
-std::shared_ptr<elements::Fighter> player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 EquipmentLayout layout() {
     const auto p = player();

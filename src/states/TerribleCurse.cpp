@@ -33,9 +33,7 @@ namespace {
 
 using Curse = TerribleCurse;
 
-std::shared_ptr<elements::Fighter> inventor() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> inventor() { return Game::player(); }
 
 double slidetime() { return 0.5 / BuildConfig::state().speed; }
 

@@ -40,9 +40,7 @@ using CardPtr = std::shared_ptr<elements::Card>;
 
 const Deck::Pile& cards() { return Deck::state().mastercardlist; }
 
-std::shared_ptr<elements::Fighter> player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 bool isfinal(const elements::Equipment& e) { return e.category == elements::ItemCategory::FINAL; }
 

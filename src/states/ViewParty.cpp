@@ -35,9 +35,7 @@ namespace {
 
 using Party = elements::Monstermode;
 
-std::shared_ptr<elements::Fighter> player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 void print(const std::string& id, double x, double y, const std::string& text,
            const std::shared_ptr<LocaleFont>& font) {

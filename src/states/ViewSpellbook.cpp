@@ -30,9 +30,7 @@ namespace {
 
 using elements::Spellbook;
 
-std::shared_ptr<elements::Fighter> player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 bool locked(int slot) {
     const auto& precast = Spellbook::state().precast;

@@ -166,7 +166,7 @@ void ViewSpellbook::drawprompt(const std::string* prompt) {
 void ViewSpellbook::spellbookrender(const std::string* prompt) {
     State& s = state();
     if (s.textbgs.empty()) makebackings();
-    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto player = Game::player();
     const CardPtr book = player ? player->getskillcard() : nullptr;
     if (book) {
         book->x = skillcardx;

@@ -106,7 +106,7 @@ TEST_F(BackpackTest, BackPutsAHeldCardHomeBeforeTheGridsReequipThePlayer) {
     Game::state().active_collectible = shield;
     Backpack::leave();
     EXPECT_FALSE(Game::state().active_collectible);
-    const auto p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto p = Game::player();
     bool kept = false;
     for (const auto& e : p->equipment) kept = kept || e->name == "Iron Shield";
     EXPECT_TRUE(kept) << "the held card is equipped, not lost";

@@ -78,11 +78,11 @@ TEST_F(CombatScreen, TheRuleBarExistsOnlyWhileRuleChangesAreOn) {
     for (bool remix : {false, true}) {
         Rules::state().remix = remix;
         Combat::screeninit();
-        EXPECT_EQ(Combat::state().remixbar != nullptr, remix);
+        EXPECT_EQ(Combat::screen().remixbar != nullptr, remix);
         Combat::screeninit();
-        EXPECT_EQ(Combat::state().remixbar != nullptr, remix) << "a new screen, a new bar";
+        EXPECT_EQ(Combat::screen().remixbar != nullptr, remix) << "a new screen, a new bar";
         Combat::decompose();
-        EXPECT_FALSE(Combat::state().remixbar);
+        EXPECT_FALSE(Combat::screen().remixbar);
     }
     Rules::state().remix = false;
 }

@@ -81,7 +81,7 @@ TEST_F(DungeonScreenTest, TheLeftButtonNamesTheViewerOfTheCharacter) {
                           {EquipmentLayout::DECK, false, "Deck"},
                           {EquipmentLayout::EQUIPMENT, false, "Equipment"},
                           {EquipmentLayout::DECK, true, "Party"}};
-    auto p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    auto p = Game::player();
     for (const Case& c : cases) {
         p->layout = c.layout;
         Rules::state().monstermode = c.party;
@@ -281,7 +281,7 @@ TEST_F(DungeonScreenTest, WithRuleChangesTheLevelMovesBesideThePortraitClearOfTh
     TutorialSwitches::state().show_levelupinfo = true;
     Dungeon::state().floor = {styled("t_dscreen", elements::RoverorAtyle::CASTLE)};
     Dungeon::descend(false);
-    const auto p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto p = Game::player();
     struct Case {
         bool remix;
         double goldx;

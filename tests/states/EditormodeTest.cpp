@@ -18,9 +18,7 @@ namespace {
 
 using states::Editormode;
 
-std::shared_ptr<elements::Fighter> editorTestPlayer() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> editorTestPlayer() { return Game::player(); }
 
 // Whether b may follow a in the game's sort: by character code, a prefix kept in place.
 bool editorTestInOrder(const std::string& a, const std::string& b) {

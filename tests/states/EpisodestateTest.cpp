@@ -23,9 +23,7 @@ protected:
         states::Dungeon::state().reset();
         FightFixture::TearDown();
     }
-    static std::shared_ptr<elements::Fighter> player() {
-        return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-    }
+    static std::shared_ptr<elements::Fighter> player() { return Game::player(); }
     static std::string dungeon() {
         return elements::FloorDump::describe(states::Dungeon::state().floor);
     }

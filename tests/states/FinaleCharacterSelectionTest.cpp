@@ -206,7 +206,7 @@ TEST_F(FinaleCharacterSelectionTest, StartMakesTheHeroThePartysLeaderOnTheFirstF
     click(StageSize::current().widthmid, y0 + 100 * 4 + 40);
     settle();
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
-    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto player = Game::player();
     ASSERT_TRUE(player);
     EXPECT_NE(player, old);
     EXPECT_EQ(player->name, "Warrior");
@@ -233,7 +233,7 @@ TEST_F(FinaleCharacterSelectionTest, NoTemplateForTheEpisodesCharacterIsLoggedAn
     episode->character = "Nobody";
     torules();
     Selection::startfinale();
-    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto player = Game::player();
     ASSERT_TRUE(player);
     bool logged = false;
     for (const auto& l : lines) logged = logged || l.find("\"Nobody\"") != std::string::npos;

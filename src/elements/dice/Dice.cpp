@@ -7,6 +7,7 @@
 #include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
@@ -17,7 +18,6 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Random.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/Combat.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -261,12 +261,12 @@ void Dice::lockedclick() {
 }
 
 bool Dice::draggable() {
-    bool d = canbedragged && states::Combat::state().turn == "player";
+    bool d = canbedragged && Fight::state().turn == "player";
     if (locked) {
         lockedclick();
         d = false;
     }
-    if (frozen || consumed || states::Combat::state().selectspellslotmode) d = false;
+    if (frozen || consumed || Fight::state().selectspellslotmode) d = false;
     if (!d) return false;
     const auto card = assigned.lock();
     return !card || card->ready;
@@ -290,9 +290,8 @@ void Dice::releasesparedie() {
     if (i >= card->slots.size() || !Game::diceslotissparedice(card->slots[i])) return;
     card->ready = true;
     card->removedice(std::static_pointer_cast<Dice>(shared_from_this()));
-    states::Combat::useequipmentifready(card,
-                                        std::dynamic_pointer_cast<Fighter>(Game::get_player()),
-                                        std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
+    Fight::useequipmentifready(card, Game::player(),
+                               std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
 }
 
 void Dice::pickup() {

@@ -63,8 +63,7 @@ bool Animation::runshared(const Command& c) {
     else if (c.name == "screenshake")
         Screen::shake();
     else if (c.name == "removestatus") {
-        if (const auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player()))
-            player->removestatus(c.text);
+        if (const auto player = Game::player()) player->removestatus(c.text);
     } else
         return false;
     return true;

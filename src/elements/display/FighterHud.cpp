@@ -12,6 +12,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/fighter/FighterName.h"
 #include "elements/statuses/StatusEffect.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
@@ -23,7 +24,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/Combat.h"
 #include "states/LevelUpScreen.h"
 #include "utils/Point.h"
 #include "game/state/StageSize.h"
@@ -132,7 +132,7 @@ void hitpoints(Fighter& f, double anchor, double X, double Y) {
                         : f.hasstatus("cannotseeenemyhealth") ? "???"
                                                               : nullptr;
     if (!cover) {
-        const bool warning = anchor == Gfx::LEFT && states::Combat::state().playerlowhealthwarning;
+        const bool warning = anchor == Gfx::LEFT && Fight::state().playerlowhealthwarning;
         f.blindshadow->remove();
         f.blindshadowtext->remove();
         f.healthbar->draw(X, Y + 84, f.hp, f.maxhp, f.showhploss, warning);

@@ -11,7 +11,7 @@
 #include "game/state/Game.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
-#include "states/Combat.h"
+#include "elements/turns/Fight.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -91,7 +91,7 @@ void dialoguevoice(Fighter& f, std::size_t h) {
 
 bool showreply(Fighter& f, displayobjects::Textbox& box, std::size_t h,
                const std::vector<std::string>& lines) {
-    auto player = states::Combat::player();
+    auto player = Fight::player();
     const std::string name = player ? player->name : "";
     const Reply r = replyof(name);
     const std::string n = lower(name);

@@ -6,6 +6,7 @@
 #include "audio/AudioControl.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
+#include "elements/turns/Fight.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
@@ -17,7 +18,6 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Random.h"
-#include "states/Combat.h"
 #include "states/Dungeon.h"
 #include "states/LevelUpScreen.h"
 
@@ -86,7 +86,7 @@ private:
     // A fight the click opened is won on the spot: its node is cleared as a win clears it,
     // also where no player was made to fight it.
     static bool beatfight() {
-        if (states::Combat::state().combatmode)
+        if (Fight::state().combatmode)
             states::LevelUpScreen::endfight();
         else if (Game::state().activenode)
             Game::removeandclearfog();

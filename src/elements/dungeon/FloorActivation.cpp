@@ -8,6 +8,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/FighterTemplate.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Particles.h"
 #include "game/data/Gamedata.h"
@@ -20,7 +21,6 @@
 #include "lumenkitaddons/Easing.h"
 #include "states/Barterstate.h"
 #include "states/Blacksmith.h"
-#include "states/Combat.h"
 #include "states/Copyshop.h"
 #include "states/Dungeon.h"
 #include "states/PickupEquipment.h"
@@ -37,7 +37,7 @@ using Done = std::function<void()>;
 
 void play(const char* event) { audio::AudioControl::play(event); }
 
-std::shared_ptr<Fighter> player() { return std::dynamic_pointer_cast<Fighter>(Game::get_player()); }
+std::shared_ptr<Fighter> player() { return Game::player(); }
 
 bool deckplayer() {
     auto p = player();
@@ -103,8 +103,7 @@ void openservice(bool upgrade, const std::shared_ptr<Smith>& smith) {
 void enterfight(const std::shared_ptr<Fighter>& enemy, const std::shared_ptr<GraphNode>& node) {
     if (!enemy) return;
     Game::state().activenode = node;
-    states::Combat::startcombat(enemy);
-    states::Dungeon::changescene(states::Combat::reflection());
+    Fight::openfight(enemy);
 }
 
 double offsetx() {

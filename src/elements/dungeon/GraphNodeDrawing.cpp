@@ -174,7 +174,7 @@ void GraphNode::drawdetailstext(Style, std::int32_t, bool hovered, double xoffse
         text.remove();
         if (Game::get_monster()) playedsound = false;
     } else if (type == Kind::HEALTH) {
-        auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+        auto player = Game::player();
         if (!hovered || mimiccurse() || Rules::state().monstermode || !player) return text.remove();
         auto vars = std::make_shared<dyn::Dict>();
         vars->set("hp", dyn::Value(std::to_string(player->maxhp / 5)));

@@ -10,6 +10,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
+#include "elements/turns/Fight.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -19,7 +20,6 @@
 #include "kit/app/Clock.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
-#include "states/Combat.h"
 
 namespace elements {
 
@@ -197,7 +197,7 @@ bool Equipment::renderface(bool colours, double alpha) {
 
 void Equipment::renderdescription(double alpha) {
     Panel& panel = Panel::of(*this);
-    const bool shown = !skillcard_special && !states::Combat::state().isconfused &&
+    const bool shown = !skillcard_special && !Fight::state().isconfused &&
                        category != ItemCategory::BACKUP && skills->empty() &&
                        (locked < 1 || unlockedthisturn);
     std::vector<std::string> lines;

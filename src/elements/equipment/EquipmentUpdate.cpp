@@ -10,6 +10,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Particles.h"
 #include "game/data/Rules.h"
@@ -21,7 +22,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/Combat.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -102,7 +102,7 @@ DiceSlotType shockkind() {
 
 // A silence lands on the stolen card while the player holds one.
 Equipment& silenced(Equipment& card) {
-    const auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+    const auto player = Game::player();
     return player && player->hasstolencard && player->stolencard ? *player->stolencard : card;
 }
 
@@ -347,12 +347,12 @@ void Equipment::tickcountdown() {
         reducecountdownby = 0;
         if (shocked) {
             Game::sfx("remove_shock_from_equipment");
-            states::Combat::unshockequipmentifready(self());
+            Fight::unshockequipmentifready(self());
         }
     }
     if (!shocked) {
-        states::Combat::resetstolencardcountdown(*this);
-        states::Combat::resetjesterdeckcountdown(*this);
+        Fight::resetstolencardcountdown(*this);
+        Fight::resetjesterdeckcountdown(*this);
     }
 }
 

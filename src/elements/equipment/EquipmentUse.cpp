@@ -7,6 +7,7 @@
 #include "elements/mechanics/DeckPublic.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "game/config/AnimationPace.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
@@ -17,7 +18,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/Combat.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -102,8 +102,8 @@ std::int32_t Equipment::aimedirection(std::int32_t direction, std::int32_t power
 
 void Equipment::resetcountdownrecords() {
     if (countdown >= 1) remainingcountdown = countdown;
-    states::Combat::resetstolencardcountdown(*this);
-    states::Combat::resetjesterdeckcountdown(*this);
+    Fight::resetstolencardcountdown(*this);
+    Fight::resetjesterdeckcountdown(*this);
 }
 
 void Equipment::playcharactervoice(const dyn::InstancePtr& fighter) {
@@ -302,7 +302,7 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
         } else {
             if (a.maintainfury) a.alreadyfuryed = true;
             Game::sfx("equipmentisfury");
-            states::Combat::repeatlastaction(actor, target, a.self());
+            Fight::repeatlastaction(actor, target, a.self());
             fury = true;
         }
     }

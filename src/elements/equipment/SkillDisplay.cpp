@@ -5,6 +5,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/turns/Fight.h"
 #include "game/locale/MyLocale.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
@@ -12,7 +13,6 @@
 #include "game/ui/Gui.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
-#include "states/Combat.h"
 
 namespace elements {
 
@@ -66,12 +66,11 @@ void Skill::fire(const Frame& f) {
         card.preventdefault = false;
         return;
     }
-    states::Combat::useequipmentifready(f.card, fighter(Game::get_player()),
-                                        fighter(Game::get_monster()));
+    Fight::useequipmentifready(f.card, fighter(Game::get_player()), fighter(Game::get_monster()));
 }
 
 bool Skill::onclick(const Frame& f) {
-    const auto& combat = states::Combat::state();
+    const auto& combat = Fight::state();
     if (f.kind == Click::RUN) {
         if (combat.state != "playerturn:allocatedice") return false;
         setavailable(*f.card, f.index, false);

@@ -7,7 +7,7 @@
 #include "game/config/AnimationPace.h"
 #include "elements/fighter/FighterHooks.h"
 #include "game/config/BuildConfig.h"
-#include "states/Combat.h"
+#include "elements/turns/Fight.h"
 #include "game/state/Game.h"
 #include "elements/mechanics/Deck.h"
 #include "game/data/Rules.h"
@@ -140,7 +140,7 @@ void Fighter::dealgrid(const std::string& direction, double delaystep) {
     Game::State& g = Game::state();
     g.equipmentplaced = 0;
     g.equipmenttoplace = static_cast<std::int32_t>(equipment.size());
-    if (states::Combat::state().isconfused)
+    if (Fight::state().isconfused)
         for (std::int32_t size : {1, 2}) confuse(equipment, size);
     const double speed = BuildConfig::state().speed;
     const std::size_t n = equipment.size();
@@ -209,7 +209,7 @@ void Fighter::dealspellbook() {
     }
     if (!any && Rules::state().witch_randomspellslot)
         Spellbook::sorceresssummon("vanilla", seconds);
-    if (states::Combat::state().turncount != 1) return;
+    if (Fight::state().turncount != 1) return;
     for (std::size_t i = 0; i < book.precast.size() && i < book.upgradedslots.size(); ++i) {
         const auto spell = Spellbook::spellat(book.precast[i] + 1);
         if (book.precast[i] < 0 || !spell || spell->name.empty()) continue;

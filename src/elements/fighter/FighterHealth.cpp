@@ -2,8 +2,8 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/turns/CombatCommand.h"
+#include "elements/turns/Fight.h"
 #include "elements/turns/TurnHistory.h"
-#include "states/Combat.h"
 
 namespace elements {
 
@@ -12,12 +12,12 @@ void Fighter::reducehp(std::int32_t damage) {
     hp -= damage;
     for (const CardPtr& c : equipment) c->charge += damage;
     if (limitbreak && (limitvalue += damage) > limitmax) limitvalue = limitmax;
-    states::Combat::checktargetdeath();
+    Fight::checktargetdeath();
 }
 
 // A gauge of no size is never ready: a fighter under 3 hit points has none.
 bool Fighter::limitready() const {
-    const auto& queue = states::Combat::state().commandqueue;
+    const auto& queue = Fight::state().commandqueue;
     return limitmax > 0 && !queue.empty() && queue.front()->cmd == "playerturn" &&
            queue.front()->contents == "allocatedice" && limitvalue >= limitmax;
 }

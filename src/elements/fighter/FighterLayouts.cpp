@@ -6,11 +6,11 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
+#include "elements/turns/Fight.h"
 #include "game/data/Rules.h"
 #include "game/state/Inventory.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "states/Combat.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/Spell.h"
@@ -24,7 +24,7 @@ namespace elements {
 
 namespace {
 
-using CS = states::Combat;
+using CS = Fight;
 
 bool isskill(const Fighter::CardPtr& c) { return !c->skillcard.empty(); }
 

@@ -12,7 +12,7 @@
 #include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
 #include "game/state/TutorialSwitches.h"
-#include "states/Combat.h"
+#include "elements/turns/Fight.h"
 #include "game/state/Game.h"
 #include "game/script/Script.h"
 #include "game/data/Rules.h"
@@ -26,7 +26,7 @@ namespace elements {
 
 namespace {
 
-using CS = states::Combat;
+using CS = Fight;
 constexpr std::int32_t BOTTOM = lumenkit::AlignNames::BOTTOM;
 double screenw() { return StageSize::current().width; }
 double screenh() { return StageSize::current().height; }
@@ -314,7 +314,7 @@ void Fighter::freezeroll(std::int32_t& ice, std::int32_t altice, double& delay) 
 }
 
 void Fighter::countertriggers() {
-    auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+    auto player = Game::player();
     const bool ismonster = Game::get_monster().get() == this;
     for (std::int32_t n = 1; n <= 6; ++n) {
         const std::string digit = std::to_string(n);

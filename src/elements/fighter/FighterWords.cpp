@@ -1,6 +1,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/fighter/FighterHooks.h"
 #include "game/state/Game.h"
+#include "elements/turns/Fight.h"
 
 namespace elements {
 

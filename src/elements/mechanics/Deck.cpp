@@ -214,7 +214,7 @@ void Deck::resetfornewturn(Fighter& fighter) {
 }
 
 void Deck::newcombat() {
-    if (auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player()))
+    if (auto player = Game::player())
         std::erase_if(player->equipment, [](const EquipmentPtr& e) {
             if (!isskill(e)) e->dispose();
             return !isskill(e);

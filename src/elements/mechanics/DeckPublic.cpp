@@ -12,7 +12,7 @@ namespace elements {
 namespace {
 
 void dealagain() {
-    auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+    auto player = Game::player();
     if (!player) return;
     Deck::createplaypile(*player);
     Deck::rearrangeplaypile(*player);

@@ -10,13 +10,13 @@
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
 #include "game/config/AnimationPace.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "elements/motion/FieldSlide.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
-#include "states/Combat.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -29,7 +29,7 @@ using FighterPtr = std::shared_ptr<Fighter>;
 
 double speed() { return BuildConfig::state().speed; }
 
-FighterPtr player() { return std::dynamic_pointer_cast<Fighter>(Game::get_player()); }
+FighterPtr player() { return Game::player(); }
 
 // A case the deck cannot play is logged the first time only.
 void logonce(const std::string& line) {
@@ -94,8 +94,8 @@ void snapcard(const CardPtr& card, const FighterPtr& me) {
             const FighterPtr f = weak.lock();
             if (!f) return;
             for (const auto& [die, j] : dice) e->assigndice(die, j);
-            states::Combat::useequipmentifready(
-                e, f, std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
+            Fight::useequipmentifready(e, f,
+                                       std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
         },
         0.2 / speed());
 }

@@ -38,7 +38,7 @@ std::int32_t GadgetPublic::height(std::size_t gadgets) {
 }
 
 void GadgetPublic::fitcard() {
-    auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+    auto player = Game::player();
     if (const CardPtr card = inventorcard(player)) card->height = height(card->skills->size());
 }
 

@@ -6,6 +6,7 @@
 #include "displayobjects/Print.h"
 #include "displayobjects/TinyDiceGraphic.h"
 #include "dyn/ClassBuilder.h"
+#include "elements/turns/Fight.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -14,7 +15,6 @@
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Lerp.h"
 #include "elements/mechanics/Spellbook.h"
-#include "states/Combat.h"
 
 namespace elements {
 
@@ -90,7 +90,7 @@ void Spell::complete() {
         },
         0.5);
     flash = 1.0;
-    states::Combat::state().selectspellslotmode = true;
+    Fight::state().selectspellslotmode = true;
     Game::state().selected_dice = nullptr;
     Spellbook::state().summonedequipment = name;
 }

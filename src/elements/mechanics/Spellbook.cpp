@@ -11,6 +11,7 @@
 #include "elements/mechanics/SpellbookPublic.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/SpellTemplate.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
@@ -18,7 +19,6 @@
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
-#include "states/Combat.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -35,7 +35,7 @@ bool incardslots(std::int32_t slot) {
     return slot >= 0 && slot < static_cast<std::int32_t>(Spellbook::cardslots);
 }
 
-std::shared_ptr<Fighter> player() { return std::dynamic_pointer_cast<Fighter>(Game::get_player()); }
+std::shared_ptr<Fighter> player() { return Game::player(); }
 
 bool isdouble(const std::string& name) {
     return !name.empty() && Gamedata::getspelltemplate(name)->requirements == 2;
@@ -237,7 +237,7 @@ void Spellbook::chooseslot(std::int32_t slot, Fighter& me) {
         stack->set_displayvalue(stack->get_displayvalue() - 1);
         if (stack->value <= 0) me.removestatus("doublecast");
     } else {
-        states::Combat::state().selectspellslotmode = false;
+        Fight::state().selectspellslotmode = false;
     }
     const bool upgraded =
         incardslots(slot) && state().upgradedslots[static_cast<std::size_t>(slot)];

@@ -44,7 +44,7 @@ void SpellbookPublic::changespell(std::int32_t slot, const std::string& name) {
 void SpellbookPublic::changespellflash(std::int32_t slot, const std::string& name) {
     spellin("changespellflash", slot);
     Spellbook::learnspell(name, slot);
-    auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+    auto player = Game::player();
     if (!player) return;
     if (auto card = player->getskillcard()) card->animate("flashandshake");
 }

@@ -29,9 +29,7 @@ constexpr std::int32_t HEALTHCAP = 999;
 // A number argument: its leading whole number, 0 when it starts with none.
 std::int32_t rewardnumber(const std::string& text) { return dyn::Std::leadingInt(text); }
 
-std::shared_ptr<Fighter> currentplayer() {
-    return std::dynamic_pointer_cast<Fighter>(Game::get_player());
-}
+std::shared_ptr<Fighter> currentplayer() { return Game::player(); }
 
 bool deckplayer() {
     const auto p = currentplayer();

@@ -26,7 +26,7 @@ namespace {
 constexpr double SYMBOLSIZE = 8;
 
 bool deckplayer() {
-    const auto p = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+    const auto p = Game::player();
     return p && p->layout == EquipmentLayout::DECK;
 }
 

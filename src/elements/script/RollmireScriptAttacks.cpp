@@ -10,11 +10,11 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/Innate.h"
+#include "elements/turns/Fight.h"
 #include "game/data/Rules.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/S.h"
-#include "states/Combat.h"
 
 namespace elements {
 
@@ -72,8 +72,7 @@ void charge(const std::weak_ptr<Equipment>& credited, std::int32_t damage) {
 }
 
 std::int32_t afterblocks(const Fighter* attacker, Fighter& hit, double damage, bool pierce) {
-    return pierce ? whole(damage)
-                  : states::Combat::applyphysicalblock(attacker, hit, whole(damage));
+    return pierce ? whole(damage) : Fight::applyphysicalblock(attacker, hit, whole(damage));
 }
 
 // The trait that changes a typed hit before the blocks: double for a weakness, half
@@ -139,8 +138,7 @@ void strike(RollmireScript& r, bool atself, bool pierce, const V& damage, const 
 dyn::Value RollmireScript::drain(const dyn::Value& damage) {
     const FighterPtr me = required(self.lock(), "drain", "self");
     const FighterPtr foe = required(target.lock(), "drain", "target");
-    const std::int32_t drained =
-        states::Combat::applyphysicalblock(me.get(), *foe, amountof(damage));
+    const std::int32_t drained = Fight::applyphysicalblock(me.get(), *foe, amountof(damage));
     if (drained > 0) {
         wound(*foe, drained);
         gainhp(*me, drained);

@@ -11,7 +11,7 @@
 #include "elements/script/RollmireScript.h"
 #include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
-#include "states/Combat.h"
+#include "elements/turns/Fight.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "game/state/Game.h"
@@ -108,7 +108,7 @@ CardPtr intostolen(Fighter& f, const CardPtr& fresh, std::int32_t direction) {
 
 // Every ready card goes home; the one leaving waits for the new one to come.
 void slidehome(Fighter& f, const CardPtr& old) {
-    const bool closing = states::Combat::state().state == "endfight";
+    const bool closing = Fight::state().state == "endfight";
     for (auto it = f.equipment.rbegin(); it != f.equipment.rend(); ++it) {
         const CardPtr& c = *it;
         if (!c->ready || !c->finalpos) continue;
@@ -220,7 +220,7 @@ void boomeranglands(const std::shared_ptr<RollmireScript>& script, const Fighter
             me->removestatus(fury);
             // It lands outside any script: a fury with no card used yet is logged there.
             try {
-                states::Combat::repeatlastaction_fromanyposition(me, foe);
+                Fight::repeatlastaction_fromanyposition(me, foe);
             } catch (const dyn::Error& e) {
                 kit::log::Log::trace(e.what());
             }

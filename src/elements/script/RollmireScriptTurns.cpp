@@ -6,12 +6,12 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/script/RollmireScript.h"
 #include "elements/statuses/StatusEffect.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
-#include "states/Combat.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -98,9 +98,9 @@ dyn::Value RollmireScript::robotroll(const dyn::Value& tolimit) {
 dyn::Value RollmireScript::flee() {
     FighterPtr me = self.lock();
     if (!me) throw dyn::Error("flee has no fighter to act on.");
-    states::Combat::clearqueue();
-    states::Combat::state().queuedelay = 0;
-    states::Combat::addcommand(me == Game::get_player() ? "playerfleeanytime" : "enemyfleeanytime");
+    Fight::clearqueue();
+    Fight::state().queuedelay = 0;
+    Fight::addcommand(me == Game::get_player() ? "playerfleeanytime" : "enemyfleeanytime");
     return {};
 }
 

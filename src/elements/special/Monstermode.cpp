@@ -158,8 +158,6 @@ std::int32_t Monstermode::partysize() { return static_cast<std::int32_t>(state()
 
 bool Monstermode::selecting() { return Rules::state().monstermode && state().mode == "selection"; }
 
-Monstermode::FighterPtr Monstermode::player() {
-    return std::dynamic_pointer_cast<Fighter>(Game::get_player());
-}
+Monstermode::FighterPtr Monstermode::player() { return Game::player(); }
 
 } // namespace elements

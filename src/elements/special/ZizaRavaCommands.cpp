@@ -12,6 +12,7 @@
 #include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/script/Script.h"
@@ -21,7 +22,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
-#include "states/Combat.h"
 #include "utils/Point.h"
 #include "game/state/StageSize.h"
 
@@ -123,7 +123,7 @@ std::string jinxpenalty(const std::string& id) {
 
 using FighterPtr = std::shared_ptr<Fighter>;
 
-FighterPtr player() { return std::dynamic_pointer_cast<Fighter>(Game::get_player()); }
+FighterPtr player() { return Game::player(); }
 FighterPtr zizarava() { return std::dynamic_pointer_cast<Fighter>(Game::get_monster()); }
 
 // The symbol a card rule forbids, or none for another rule.
@@ -281,7 +281,7 @@ std::string ZizaRavaCommands::penaltyscript(const std::string& id) {
 void ZizaRavaCommands::enable() {
     State& s = state();
     s.active = true;
-    states::Combat::state().canflee = false;
+    Fight::state().canflee = false;
     s.visible = true;
     s.nextrule.clear();
     s.nextpenalty.clear();
@@ -323,7 +323,7 @@ void ZizaRavaCommands::changepenalty(const std::string& selector) {
 void ZizaRavaCommands::check(const std::string& action, const std::vector<CardPtr>& equipment,
                              const std::vector<DicePtr>& dice) {
     const State& s = state();
-    if (states::Combat::state().turn != "player" || s.triggered) return;
+    if (Fight::state().turn != "player" || s.triggered) return;
     if (breaks(s.currentrule, action, equipment, dice)) enforce();
 }
 

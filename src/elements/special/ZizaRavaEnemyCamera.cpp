@@ -5,12 +5,12 @@
 #include "elements/dungeon/RoverorAtyle.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/Combat.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -57,7 +57,7 @@ void tweencamera(const Move& m, std::function<void()> complete) {
 void tweenplayer(const Move& m) {
     if (m.player == Player::None) return;
     if (m.player == Player::NotWhileSelecting && Monstermode::state().mode == "selection") return;
-    const auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+    const auto player = Game::player();
     if (!player) return;
     const double home = StageSize::current().height - 649;
     kit::tween::Tweens::Spec spec;
@@ -100,7 +100,7 @@ void ZizaRavaEnemy::scrollup_gamecomplete() { move({true, 0.5, kLinear, Player::
 
 void ZizaRavaEnemy::preloadassets() {
     Art::getanimatedcombatbackground(RoverorAtyle::FINALE);
-    states::Combat::state().assetspreloaded = true;
+    Fight::state().assetspreloaded = true;
 }
 
 } // namespace elements

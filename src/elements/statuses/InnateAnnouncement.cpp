@@ -7,16 +7,16 @@
 #include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/Innate.h"
+#include "elements/turns/Fight.h"
 #include "game/state/Game.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/Combat.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
 
 namespace {
 
-using CS = states::Combat;
+using CS = Fight;
 using lumenkitaddons::Easing;
 using FighterPtr = std::shared_ptr<Fighter>;
 
@@ -27,7 +27,7 @@ void slidebox(const FighterPtr& f, double to, double seconds, FieldSlide::Curve 
 }
 
 void startturnof(const FighterPtr& f, const char* side) {
-    states::Combat::startturn(*f);
+    Fight::startturn(*f);
     CS::addcommand(side, "rolldice");
 }
 

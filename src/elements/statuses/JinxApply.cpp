@@ -6,11 +6,11 @@
 #include "elements/statuses/Jinx.h"
 #include "elements/statuses/StatusEffect.h"
 #include "game/config/AnimationPace.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/Combat.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -92,7 +92,7 @@ void JinxApply::checknext() {
     State& s = state();
     s.jinxes.front()->remove();
     s.jinxes.erase(s.jinxes.begin());
-    states::Combat::checktargetdeath();
+    Fight::checktargetdeath();
     const bool down = fallen(Game::get_player()) || fallen(Game::get_monster());
     s.jinxstate = !down && !s.jinxes.empty() ? "start_withdelay" : "end";
 }

@@ -8,12 +8,12 @@
 #include "dyn/Std.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/StatusTemplate.h"
+#include "elements/turns/Fight.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "lumenkit/S.h"
-#include "states/Combat.h"
 
 namespace elements {
 
@@ -60,11 +60,11 @@ StatusEffect::Ptr StatusEffect::make(const std::string& t, std::int32_t v,
         if (s->type == "poison") s->addpoisonline();
     }
     if (s->type == "vampire") {
-        auto player = std::dynamic_pointer_cast<Fighter>(Game::get_player());
+        auto player = Game::player();
         if (player && player->name == "Bear")
             s->description = {"Can only be killed with a wooden stake[;]", "or your bear hands."};
     }
-    if (s->type == "infinite") states::Combat::state().infinitecounter = 0;
+    if (s->type == "infinite") Fight::state().infinitecounter = 0;
     return s;
 }
 

@@ -7,16 +7,16 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/turns/Fight.h"
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
 #include "lumenkit/Debug.h"
-#include "states/Combat.h"
 
 namespace elements {
 
 namespace {
 
-using CS = states::Combat;
+using CS = Fight;
 
 bool anyanimating(const std::vector<Fighter::CardPtr>& cards) {
     return std::any_of(cards.begin(), cards.end(),

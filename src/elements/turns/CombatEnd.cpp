@@ -14,6 +14,7 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/turns/CombatCommand.h"
+#include "elements/turns/Fight.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
@@ -23,7 +24,6 @@
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Debug.h"
-#include "states/Combat.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/GameComplete.h"
@@ -34,7 +34,7 @@ namespace elements {
 
 namespace {
 
-using CS = states::Combat;
+using CS = Fight;
 using FighterPtr = std::shared_ptr<Fighter>;
 
 void queue(const std::string& cmd, const std::string& contents = "", double delay = 0) {

@@ -10,6 +10,7 @@
 #include "elements/statuses/InnateAnnouncement.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/turns/CombatCommand.h"
+#include "elements/turns/Fight.h"
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
@@ -18,14 +19,13 @@
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/Combat.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
 
 namespace {
 
-using CS = states::Combat;
+using CS = Fight;
 
 // The player met this monster's words once more; the profile keeps the count.
 void metagain(Fighter& m) {

@@ -4,9 +4,9 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/InnateAnnouncement.h"
 #include "elements/turns/CombatCommand.h"
+#include "elements/turns/Fight.h"
 #include "game/state/Game.h"
 #include "kit/tween/Tweens.h"
-#include "states/Combat.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/Spellbook.h"
 #include "game/state/StageSize.h"
@@ -15,7 +15,7 @@ namespace elements {
 
 namespace {
 
-using CS = states::Combat;
+using CS = Fight;
 
 // Slides one field of each object to its place, staggered, counting each arrival.
 template <class T>

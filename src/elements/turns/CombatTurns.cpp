@@ -8,18 +8,18 @@
 #include "elements/statuses/StatusApply.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/turns/CombatCommand.h"
+#include "elements/turns/Fight.h"
 #include "elements/turns/PlayerTurnControls.h"
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Debug.h"
-#include "states/Combat.h"
 
 namespace elements {
 
 namespace {
 
-using CS = states::Combat;
+using CS = Fight;
 using AI = ai::MonteCarloTreeSearchAI;
 using FighterPtr = std::shared_ptr<Fighter>;
 
@@ -145,7 +145,7 @@ bool monsterphase(const std::string& phase, const FighterPtr& m, const FighterPt
     } else if (phase == "endturn") {
         m->endturn();
         m->prepequipment();
-        states::Combat::startturn(*p);
+        Fight::startturn(*p);
     } else {
         return false;
     }
@@ -178,10 +178,10 @@ void playerendturn(const FighterPtr& p, const FighterPtr& m) {
         CS::state().queuedelay = 0;
         queue("wait", "", 0.05);
         queue("playerturn", "startturn");
-        states::Combat::startturn(*p);
+        Fight::startturn(*p);
         return;
     }
-    states::Combat::startturn(*m);
+    Fight::startturn(*m);
     CS::state().showplayerequipment = false;
 }
 

@@ -4,6 +4,7 @@
 #include "displayobjects/Print.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
+#include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
@@ -17,14 +18,13 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
-#include "states/Combat.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
 
 namespace {
 
-using CS = states::Combat;
+using CS = Fight;
 using PTC = PlayerTurnControls;
 
 constexpr int WHITE = 0xFFFFFF;

@@ -1,3 +1,21 @@
 #include "game/app/ScreenHooks.h"
 
-void screenhooks::installFight() {}
+#include "elements/turns/FightHooks.h"
+#include "game/ui/Screen.h"
+#include "states/Combat.h"
+#include "states/Dungeon.h"
+
+void screenhooks::installFight() {
+    auto& hooks = elements::FightHooks::installed();
+    hooks.leavefight = [](const std::string& screen) { states::Combat::leavefight(screen); };
+    hooks.onscenelist = [] { return states::Combat::onscenelist(); };
+    hooks.openfight = [](const std::shared_ptr<elements::Fighter>& enemy) {
+        states::Combat::startcombat(enemy);
+        states::Dungeon::changescene(states::Combat::reflection());
+    };
+    hooks.rebuildscreen = [] { states::Combat::rebuildscreen(); };
+    hooks.showfleeprompt = [] { states::Combat::showfleeprompt(); };
+    hooks.previewenemymoves = [] { states::Combat::previewenemymoves(); };
+    hooks.endpreviewenemymoves = [] { states::Combat::endpreviewenemymoves(); };
+    hooks.shake = [] { Screen::shake(); };
+}

@@ -34,7 +34,7 @@ std::string nodekinds() {
 
 std::string RunReport::text() {
     std::string out = "floor " + std::to_string(Game::state().currentfloor + 1) + "\n";
-    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto player = Game::player();
     if (!player) return out + "no player\n";
     out += "gold " + std::to_string(player->gold) + "\n";
     out += "hp " + std::to_string(player->hp) + "/" + std::to_string(player->maxhp) + "\n";

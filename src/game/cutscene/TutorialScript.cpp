@@ -97,9 +97,7 @@ TutorialSteps::Place TutorialSteps::onscreen(const elements::Floor& floor, const
     return {node.x + floor.camerax, node.y + floor.cameray};
 }
 
-TutorialSteps::FighterPtr TutorialSteps::player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+TutorialSteps::FighterPtr TutorialSteps::player() { return Game::player(); }
 
 TutorialSteps::FighterPtr TutorialSteps::monster() {
     return std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());

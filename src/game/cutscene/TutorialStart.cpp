@@ -63,7 +63,7 @@ void rebuild(Floor& floor, int map) {
 // The tutorial hands out every card it explains: the Warrior's own hand goes (the skill card
 // stays until the first fight), and his limit break is the one it teaches.
 void tutorialhero() {
-    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto player = Game::player();
     if (!player) return Tutorial::missed("player");
     std::vector<std::string> hand{"Sword"};
     for (const auto& card : player->equipment)

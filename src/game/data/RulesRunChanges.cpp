@@ -126,7 +126,7 @@ void Rules::substitute(const std::string& from, const std::string& to) {
 }
 
 void Rules::switchtofinderskeepers() {
-    if (const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player())) {
+    if (const auto player = Game::player()) {
         if (const auto skill = player->getskillcard()) {
             auto& cards = player->equipment;
             cards.erase(std::find(cards.begin(), cards.end(), skill));

@@ -4,6 +4,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/templates/FighterTemplate.h"
+#include "elements/turns/Fight.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
@@ -13,7 +14,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "elements/mechanics/Deck.h"
-#include "states/Combat.h"
 #include "states/LevelUpScreen.h"
 #include "states/Dungeon.h"
 
@@ -27,7 +27,7 @@ std::string pickone(const std::vector<std::string>& names) {
 
 // The bear's cards start the fight fresh, none of them kept for this turn only.
 void freshcards(elements::Fighter& f) {
-    states::Combat::freshcards(f);
+    elements::Fight::freshcards(f);
     for (const auto& c : f.equipment) c->temporary_thisturnonly = false;
 }
 

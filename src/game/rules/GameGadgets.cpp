@@ -12,7 +12,7 @@ namespace {
 using CardPtr = std::shared_ptr<elements::Equipment>;
 
 CardPtr inventorcard() {
-    auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    auto player = Game::player();
     auto card = player ? player->getskillcard() : nullptr;
     return card && card->skillcard == "inventor" ? card : nullptr;
 }

@@ -194,7 +194,7 @@ void ContinueSave::capturefloor() {
 void ContinueSave::captureplayer() {
     dyn::Dict& s = playerstate.asDict();
     s.set("animationstate", Game::state().playeranimationstate);
-    const auto p = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto p = Game::player();
     s.set("isbear", p && p->name == "Bear");
     s.set("jesterrun", ProgressTracking::state().jesterrun);
     s.set("stats", stats(p.get()));

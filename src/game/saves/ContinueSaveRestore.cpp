@@ -39,9 +39,7 @@ namespace {
 
 using R = RecordFields;
 
-std::shared_ptr<elements::Fighter> player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 template <class T>
 std::shared_ptr<T> named(const std::vector<std::shared_ptr<T>>& items, const dyn::Value& id) {
@@ -127,7 +125,7 @@ void restoreparty(const dyn::Value& p) {
         roster.push_back(card);
     }
     const std::string member = R::text(p, "currentmonster");
-    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto player = Game::player();
     if (member.empty() || !player) return;
     try {
         elements::Monstermode::changeinto(*player, member);

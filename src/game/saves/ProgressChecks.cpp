@@ -1,5 +1,6 @@
 // The checks that fights, cards and the run screens push at fixed moments, the run's
 // snapshot of what was open at its start, and the end-of-run report.
+#include "elements/turns/Fight.h"
 #include "game/saves/ProgressTracking.h"
 
 #include "dyn/Std.h"
@@ -11,7 +12,6 @@
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "kit/log/Log.h"
-#include "states/Combat.h"
 #include "elements/mechanics/Spellbook.h"
 #include "states/Episodestate.h"
 
@@ -26,7 +26,7 @@ std::shared_ptr<Fighter> fighter(const dyn::InstancePtr& f) {
     return std::dynamic_pointer_cast<Fighter>(f);
 }
 
-bool playersturn() { return states::Combat::state().turn == "player"; }
+bool playersturn() { return elements::Fight::state().turn == "player"; }
 
 bool inreport(const std::string& entry) {
     const Report& r = ProgressTracking::state().endgamereport;
@@ -85,7 +85,8 @@ void ProgressTracking::equipmentusechecks(const elements::Equipment& card) {
 }
 
 void ProgressTracking::limitbreakchecks() {
-    check("challenge_limitbreak", static_cast<int>(states::Combat::state().limitusedthisturn) >= 2);
+    check("challenge_limitbreak",
+          static_cast<int>(elements::Fight::state().limitusedthisturn) >= 2);
 }
 
 void ProgressTracking::enemydefeatedchecks() {
@@ -94,7 +95,7 @@ void ProgressTracking::enemydefeatedchecks() {
     const auto enemy = fighter(Game::get_monster());
     if (!player || !enemy) return;
     check("challenge_perfectwin", enemy->level >= 6 && player->hp >= player->maxhp);
-    check("challenge_firstturn", playersturn() && states::Combat::state().turncount == 1);
+    check("challenge_firstturn", playersturn() && elements::Fight::state().turncount == 1);
     if (enemy->name == "Jester") jesterquest();
 }
 

@@ -19,12 +19,12 @@
 #include "elements/special/Monstermode.h"
 #include "elements/special/MonstermodePublic.h"
 #include "elements/special/ZizaRavaCommands.h"
+#include "elements/turns/Fight.h"
 #include "game/data/Status.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
-#include "states/Combat.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ dyn::Value valueof(const Binding& b, RollmireScript& script, const Bound& bound)
     case From::Static: return staticof(b.source);
     case From::Class: return classof(b.source);
     case From::Flag: return dyn::Value(false);
-    case From::Turn: return dyn::Value(states::Combat::state().turncount);
+    case From::Turn: return dyn::Value(elements::Fight::state().turncount);
     }
     return dyn::Value();
 }

@@ -8,13 +8,13 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/script/RollmireScript.h"
 #include "elements/statuses/StatusEffect.h"
+#include "elements/turns/Fight.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/script/ScriptFunctions.h"
 #include "game/script/ScriptRoles.h"
 #include "game/state/Game.h"
 #include "kit/log/Log.h"
-#include "states/Combat.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ dyn::Value Script::actionexecute(RollmireScript& script, const FighterPtr& self,
     script.e = e;
     script.underlyingequipment = underlyingequipment;
     script.owner = ownerof(e.get(), self.get());
-    script.set("turn", dyn::Value(states::Combat::state().turncount));
+    script.set("turn", dyn::Value(elements::Fight::state().turncount));
     script.set("self", dyn::Value::instance(self));
     script.set("target", dyn::Value::instance(target));
     script.set("d", dyn::Value(dvalue(actualdice, e.get(), totaldicevalue)));

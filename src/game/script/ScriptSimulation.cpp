@@ -11,11 +11,11 @@
 #include "dyn/Reflect.h"
 #include "dyn/Std.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/turns/Fight.h"
 #include "game/data/Status.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
-#include "states/Combat.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ void Script::loadallsimulationfunctions(ai::AIScript& script) {
                                                        [s, own](Args a) { return own(*s, a); }));
         }
     }
-    script.set("turn", Value(states::Combat::state().turncount));
+    script.set("turn", Value(elements::Fight::state().turncount));
     // The character mechanics stay out of the look-ahead: each name is an empty record of
     // the sandbox's own, so a script there cannot change the real deck, spellbook, gadgets
     // or finale.

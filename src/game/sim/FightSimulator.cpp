@@ -200,7 +200,7 @@ FighterPtr leadfinale(const FighterPtr& player, const std::string& hero) {
     // The hero as its selection screen's click leaves it, whom a won fight changes back to.
     elements::Monstermode::state().selectedplayer = hero;
     states::FinaleCharacterSelection::choosehero(hero);
-    auto chosen = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    auto chosen = Game::player();
     if (!chosen->isplayer) chosen->createplayer(nullptr);
     return chosen;
 }

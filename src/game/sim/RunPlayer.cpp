@@ -46,9 +46,7 @@ bool avoided(const std::string& label) {
     return false;
 }
 
-std::shared_ptr<elements::Fighter> player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 void dispatch(kit::app::EventType type, double x, double y) {
     kit::app::Event e;

@@ -149,6 +149,8 @@ public:
     // The three properties.
     static dyn::InstancePtr get_player();
     static dyn::InstancePtr set_player(dyn::InstancePtr fighter);
+    // The player as a fighter; null when none is set.
+    static std::shared_ptr<elements::Fighter> player();
     static dyn::InstancePtr get_monster();
     static dyn::InstancePtr set_monster(dyn::InstancePtr fighter);
     static double get_combatcamera();

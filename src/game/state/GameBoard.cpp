@@ -2,6 +2,7 @@
 #include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/turns/Fight.h"
 #include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
 #include "game/script/GeneratorFunctions.h"
@@ -9,7 +10,6 @@
 #include "game/state/Game.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Data.h"
-#include "states/Combat.h"
 
 void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
     auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
@@ -42,7 +42,12 @@ void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
     }
 }
 
-// Beside the board, not the run's state: the fight reads that state, never the reverse.
+// Beside the board, not the run's state: the fighters and the fight read that state, never
+// the reverse.
+std::shared_ptr<elements::Fighter> Game::player() {
+    return std::dynamic_pointer_cast<elements::Fighter>(state()._player);
+}
+
 dyn::InstancePtr Game::getactivefighter() {
-    return states::Combat::state().turn == "player" ? state()._player : state()._monster;
+    return elements::Fight::state().turn == "player" ? state()._player : state()._monster;
 }

@@ -5,10 +5,10 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/turns/CombatCommand.h"
+#include "elements/turns/Fight.h"
 #include "game/state/Game.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
-#include "states/Combat.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ std::string fighterpart(const Fighter& f) {
 }
 
 std::string queuepart() {
-    const states::Combat::State& s = states::Combat::state();
+    const elements::Fight::State& s = elements::Fight::state();
     std::string out = Game::adddiagnostic("Combat state:");
     out += Game::adddiagnostic("Queuedelay: " + dyn::Std::formatFloat(s.queuedelay));
     for (std::size_t i = 0; i < s.commandqueue.size(); ++i) {
@@ -75,7 +75,7 @@ void Game::tracediagnostics() {
     std::string text = adddiagnostic("Diagnostic info:");
     text += adddiagnostic("=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-");
     // The queue exists while a fight is under way.
-    if (states::Combat::state().combatmode) text += queuepart();
+    if (elements::Fight::state().combatmode) text += queuepart();
     text +=
         adddiagnostic(kit::tween::Tweens::shared().running() > 0 ? "Actuate tweens are running"
                                                                  : "No Actuate tweens are running");

@@ -1,9 +1,9 @@
+#include "elements/turns/Fight.h"
 #include "game/state/Game.h"
 
 #include "dyn/Std.h"
 #include "game/state/ByName.h"
 #include "game/ui/Screen.h"
-#include "states/Combat.h"
 #include "states/Dungeon.h"
 
 namespace {
@@ -24,12 +24,12 @@ void Game::changecolours(std::int32_t background, std::int32_t foreground) {
 void Game::changestylenow(const dyn::Value& floor, std::int32_t style) {
     if (dyn::Std::toInt(ByName::get(floor, "style")) != style) {
         ByName::set(floor, "style", dyn::Value(style));
-        if (!states::Combat::state().combatmode) {
+        if (!elements::Fight::state().combatmode) {
             states::Dungeon::rebuildscreen();
             changecolours(dyn::Std::toInt(ByName::get(floor, "bgcolor")),
                           dyn::Std::toInt(ByName::get(floor, "uicolor")));
         } else {
-            states::Combat::rebuildscreen();
+            elements::Fight::rebuildscreen();
         }
     }
     Screen::state().enabledisplay_backgrounds =

@@ -18,9 +18,7 @@
 
 namespace {
 
-std::shared_ptr<elements::Fighter> player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-}
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 std::string key(double sx, double sy, const char* which) {
     return std::to_string(static_cast<long long>(sx)) + "_" +

@@ -52,7 +52,7 @@ TEST_F(TutorialRun, TheRunStartsOnTheFirstTutorialMapWithTheInterfaceHidden) {
 TEST_F(TutorialRun, TheHeroHoldsOnlyHisSkillCardAndTheFuryLimitBreakTheTutorialTeaches) {
     Tutorial::playwarriortutorial();
     fadeout();
-    const auto player = std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
+    const auto player = Game::player();
     ASSERT_TRUE(player);
     std::vector<std::string> held;
     for (const auto& card : player->equipment) held.push_back(card->name);

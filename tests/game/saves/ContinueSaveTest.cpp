@@ -48,9 +48,7 @@ protected:
     static std::shared_ptr<ContinueSave> current() {
         return std::dynamic_pointer_cast<ContinueSave>(Game::state().continuesave);
     }
-    static std::shared_ptr<elements::Fighter> hero() {
-        return std::dynamic_pointer_cast<elements::Fighter>(Game::get_player());
-    }
+    static std::shared_ptr<elements::Fighter> hero() { return Game::player(); }
     static std::shared_ptr<ContinueSave> started(const std::string& character) {
         EXPECT_TRUE(states::Episodestate::startgameascharacter(character));
         return current();

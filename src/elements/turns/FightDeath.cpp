@@ -1,20 +1,25 @@
+#include "elements/turns/Fight.h"
+
 #include <string>
 
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/special/ZizaRavaEnemy.h"
+#include "elements/turns/FightHooks.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
-#include "states/Combat.h"
 
-namespace states {
+namespace elements {
 
 namespace {
 
+void shake() {
+    if (const auto& hook = FightHooks::installed().shake) hook();
+}
+
 // A fighter under 1 hit point takes the first saving status it holds; true when saved.
-bool saved(elements::Fighter& f) {
+bool saved(Fighter& f) {
     const char* const keepers[] = {"alternate_survive", "survive", "againstallodds", "vampire"};
     bool found = false;
     for (const char* kind : keepers) {
@@ -29,20 +34,20 @@ bool saved(elements::Fighter& f) {
         f.removestatus("alternate_vampire");
         found = true;
     }
-    if (found) Screen::shake();
+    if (found) shake();
     return found;
 }
 
 // The fight's end replaces whatever was still to come.
 void queueend(const std::string& cmd) {
-    Combat::State& s = Combat::state();
+    Fight::State& s = Fight::state();
     s.commandqueue = {};
     s.queuedelay = 0;
     s.endqueued = true;
-    Combat::addcommand(cmd);
+    Fight::addcommand(cmd);
 }
 
-void playerdies(elements::Fighter& p) {
+void playerdies(Fighter& p) {
     Game::sfx("defeatplayer");
     p.hp = 0;
     if (Rules::state().monstermode) {
@@ -50,23 +55,23 @@ void playerdies(elements::Fighter& p) {
         return;
     }
     Game::sfx("stopallmusic");
-    Combat::state().playerlowhealthwarning = false;
+    Fight::state().playerlowhealthwarning = false;
     queueend("monsterwin");
 }
 
 // Damage past the enemy's last point goes back to the player.
-void reflectexcess(elements::Fighter& m, const Combat::FighterPtr& p) {
+void reflectexcess(Fighter& m, const Fight::FighterPtr& p) {
     if (!m.hasstatus("reflectexcess")) return;
     const std::int32_t excess = -m.hp;
     m.removestatus("reflectexcess");
     if (excess <= 0) return;
     Script::actionexecute("attack(" + std::to_string(excess) + ");", p, p);
     Game::sfx("_damage", Game::gettag(excess));
-    Screen::shake();
+    shake();
 }
 
-void enemydies(elements::Fighter& m, const Combat::FighterPtr& p) {
-    Combat::State& s = Combat::state();
+void enemydies(Fighter& m, const Fight::FighterPtr& p) {
+    Fight::State& s = Fight::state();
     reflectexcess(m, p);
     if (!s.defeatmonstertoneplayed) {
         Game::sfx("defeatmonster");
@@ -77,10 +82,10 @@ void enemydies(elements::Fighter& m, const Combat::FighterPtr& p) {
     m.hp = 0;
     queueend("playerwin");
     // The final fight's end: her command panel slides away for good and the camera rises.
-    const auto& zr = elements::ZizaRavaEnemy::state();
+    const auto& zr = ZizaRavaEnemy::state();
     if (zr.active && Game::get_combatcamera() != zr.camera_top) {
-        elements::ZizaRavaCommands::animate_out(true);
-        elements::ZizaRavaEnemy::scrollup_gamecomplete();
+        ZizaRavaCommands::animate_out(true);
+        ZizaRavaEnemy::scrollup_gamecomplete();
     }
 }
 
@@ -88,7 +93,7 @@ void enemydies(elements::Fighter& m, const Combat::FighterPtr& p) {
 
 // Once an end is queued the fight is decided: a later hit on a fallen fighter must not
 // queue it again and restart its farewell.
-void Combat::checktargetdeath() {
+void Fight::checktargetdeath() {
     State& s = state();
     if (!s.combatmode || s.playerhaswoncombat || s.endqueued || !s.scene.empty()) return;
     const auto p = player();
@@ -99,4 +104,4 @@ void Combat::checktargetdeath() {
     if (m->hp < 1 && !saved(*m)) enemydies(*m, p);
 }
 
-} // namespace states
+} // namespace elements

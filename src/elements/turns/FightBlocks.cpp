@@ -1,4 +1,4 @@
-#include "states/Combat.h"
+#include "elements/turns/Fight.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,25 +9,25 @@
 #include "game/state/Game.h"
 #include "lumenkit/S.h"
 
-namespace states {
+namespace elements {
 
 namespace {
 
 // The status of exactly this type that hasstatus sees, also while a rule turns the name
 // into its alternate form for getstatus.
-std::shared_ptr<elements::StatusEffect> held(const elements::Fighter& f, const char* type) {
+std::shared_ptr<StatusEffect> held(const Fighter& f, const char* type) {
     const auto at = std::find_if(f.status.begin(), f.status.end(),
                                  [&](const auto& s) { return s->type == type && s->value > 0; });
     return at == f.status.end() ? nullptr : *at;
 }
 
-std::int32_t valueof(const elements::Fighter& f, const char* type) {
+std::int32_t valueof(const Fighter& f, const char* type) {
     const auto s = held(f, type);
     return s ? s->value : 0;
 }
 
 // One side's three parallel lists; a mod may leave them of different lengths.
-void giveinnate(elements::Fighter& f, const std::vector<std::string>& names,
+void giveinnate(Fighter& f, const std::vector<std::string>& names,
                 const std::vector<std::int32_t>& amounts, const std::vector<bool>& firstonly,
                 bool firstturn) {
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -45,17 +45,12 @@ void giveinnate(elements::Fighter& f, const std::vector<std::string>& names,
 
 } // namespace
 
-Combat::State& Combat::state() {
-    static State s;
-    return s;
-}
-
-void Combat::applyinnatestats(const std::string& side, bool firstturn) {
+void Fight::applyinnatestats(const std::string& side, bool firstturn) {
     const Rules::State& r = Rules::state();
     const bool player = side == "player";
     if (!player && side != "enemy") return;
-    const auto f = std::dynamic_pointer_cast<elements::Fighter>(player ? Game::get_player()
-                                                                       : Game::get_monster());
+    const auto f =
+        std::dynamic_pointer_cast<Fighter>(player ? Game::get_player() : Game::get_monster());
     if (!f) return;
     if (player)
         giveinnate(*f, r.playerinnatestat, r.playerinnatestatamount,
@@ -65,15 +60,15 @@ void Combat::applyinnatestats(const std::string& side, bool firstturn) {
                    firstturn);
 }
 
-void Combat::startturn(elements::Fighter& fighter) {
+void Fight::startturn(Fighter& fighter) {
     fighter.startturn();
     const bool player = Game::get_player().get() == &fighter;
     const std::int32_t turns = ++(player ? state().playerturns : state().enemyturns);
     applyinnatestats(player ? "player" : "enemy", turns == 1);
 }
 
-std::int32_t Combat::applyphysicalblock(const elements::Fighter* attacker,
-                                        elements::Fighter& target, std::int32_t damage) {
+std::int32_t Fight::applyphysicalblock(const Fighter* attacker, Fighter& target,
+                                       std::int32_t damage) {
     if (attacker && held(*attacker, "pierce")) return damage;
     // Wide enough that a script's huge hit plus the bonus cannot wrap around.
     std::int64_t left =
@@ -97,4 +92,4 @@ std::int32_t Combat::applyphysicalblock(const elements::Fighter* attacker,
         left, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-} // namespace states
+} // namespace elements

@@ -1,4 +1,4 @@
-#include "states/Combat.h"
+#include "elements/turns/Fight.h"
 
 #include "dyn/Error.h"
 #include "elements/equipment/Equipment.h"
@@ -8,17 +8,17 @@
 #include "lumenkitaddons/Easing.h"
 #include "utils/Point.h"
 
-namespace states {
+namespace elements {
 
 namespace {
 
-using CardPtr = std::shared_ptr<elements::Equipment>;
+using CardPtr = std::shared_ptr<Equipment>;
 
 constexpr double BACKSECONDS = 0.25;
 
 CardPtr lastused(const dyn::InstancePtr& actor, const CardPtr& card) {
     if (card) return card;
-    const auto f = std::dynamic_pointer_cast<elements::Fighter>(actor);
+    const auto f = std::dynamic_pointer_cast<Fighter>(actor);
     if (!f || !f->lastequipmentused)
         throw dyn::Error("repeatlastaction function can't find the last equipped thingy");
     return f->lastequipmentused;
@@ -30,25 +30,25 @@ void fire(const CardPtr& card, const dyn::InstancePtr& actor, const dyn::Instanc
 
 } // namespace
 
-void Combat::repeatlastaction(const dyn::InstancePtr& actor, const dyn::InstancePtr& target,
-                              const CardPtr& card) {
+void Fight::repeatlastaction(const dyn::InstancePtr& actor, const dyn::InstancePtr& target,
+                             const CardPtr& card) {
     const CardPtr c = lastused(actor, card);
     c->playinganimation = true;
     kit::tween::Tweens::Spec spec;
     spec.seconds = BACKSECONDS / BuildConfig::state().speed;
     spec.curve = &lumenkitaddons::Easing::backIn;
     spec.complete = [c, actor, target] { fire(c, actor, target); };
-    elements::Equipment* e = c.get();
+    Equipment* e = c.get();
     const double home = c->initialpos ? c->initialpos->y : c->y;
     kit::tween::Tweens::shared().to(
         c, {{"y", [e] { return e->y; }, [e](double v) { e->y = v; }, home}}, spec);
 }
 
-void Combat::repeatlastaction_fromanyposition(const dyn::InstancePtr& actor,
-                                              const dyn::InstancePtr& target) {
+void Fight::repeatlastaction_fromanyposition(const dyn::InstancePtr& actor,
+                                             const dyn::InstancePtr& target) {
     const CardPtr c = lastused(actor, nullptr);
     c->playinganimation = true;
     fire(c, actor, target);
 }
 
-} // namespace states
+} // namespace elements

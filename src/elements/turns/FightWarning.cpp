@@ -1,16 +1,17 @@
+#include "elements/turns/Fight.h"
+
 #include "elements/fighter/Fighter.h"
 #include "game/data/Rules.h"
 #include "game/state/Audience.h"
 #include "game/state/Game.h"
-#include "states/Combat.h"
 
-namespace states {
+namespace elements {
 
 namespace {
 
 // The enemy's own warning music, by name.
 std::string warningsound(const std::string& phase) {
-    const auto m = Combat::monster();
+    const auto m = Fight::monster();
     if (!m) return "";
     if (m->name == "Jester") return "lowhealthjester_" + phase;
     if (m->name == "Ziza Rava") return "lowhealthzizarava_" + phase;
@@ -23,7 +24,7 @@ void play(const std::string& phase) {
 
 } // namespace
 
-void Combat::lowhealthcheck() {
+void Fight::lowhealthcheck() {
     const bool party = Rules::state().monstermode;
     const auto p = player();
     const auto m = monster();
@@ -40,7 +41,7 @@ void Combat::lowhealthcheck() {
         stoplowhealthwarning();
 }
 
-void Combat::startlowhealthwarning() {
+void Fight::startlowhealthwarning() {
     State& s = state();
     if (!Rules::state().lowhpmusic || s.playerlowhealthwarning) return;
     Audience::lowhealthhit();
@@ -48,11 +49,11 @@ void Combat::startlowhealthwarning() {
     play("start");
 }
 
-void Combat::stoplowhealthwarning() {
+void Fight::stoplowhealthwarning() {
     State& s = state();
     if (!Rules::state().lowhpmusic || !s.playerlowhealthwarning) return;
     s.playerlowhealthwarning = false;
     play("end");
 }
 
-} // namespace states
+} // namespace elements

@@ -1,16 +1,17 @@
+#include "elements/turns/Fight.h"
+
 #include "ai/AIArena.h"
 #include "ai/AIFighter.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "game/config/BuildConfig.h"
 #include "game/data/Rules.h"
-#include "states/Combat.h"
 
-namespace states {
+namespace elements {
 
-std::int32_t Combat::applyphysicalblock_simulation(const ai::AIArena& arena,
-                                                   const ai::AIFighter* attacker,
-                                                   ai::AIFighter& target, std::int32_t damage) {
+std::int32_t Fight::applyphysicalblock_simulation(const ai::AIArena& arena,
+                                                  const ai::AIFighter* attacker,
+                                                  ai::AIFighter& target, std::int32_t damage) {
     using A = ai::AIArena;
     if (attacker && attacker->getstatus(arena, A::PIERCE) > 0) return damage;
     if (const std::int32_t bonus = Rules::state().bonusdamage; bonus != 0) {
@@ -33,20 +34,20 @@ std::int32_t Combat::applyphysicalblock_simulation(const ai::AIArena& arena,
     return damage - shield;
 }
 
-bool Combat::statusappliestodice(std::string_view status) {
+bool Fight::statusappliestodice(std::string_view status) {
     return status == "ice" || status == "fire" || status == "lock" || status == "blind";
 }
 
-bool Combat::statusappliestoequipment(std::string_view status) {
+bool Fight::statusappliestoequipment(std::string_view status) {
     return status == "shock" || status == "weaken";
 }
 
-bool Combat::unshockequipmentifready(const std::shared_ptr<elements::Equipment>& card) {
+bool Fight::unshockequipmentifready(const std::shared_ptr<Equipment>& card) {
     if (!card) return false;
     const std::int32_t count = card->shocked_countdown < 1 ? card->get_shockedslotsfree()
                                                            : card->shocked_remainingcountdown;
     if (count >= 1) return false;
-    for (const auto& die : std::vector<elements::Equipment::DicePtr>(card->shocked_assigneddice)) {
+    for (const auto& die : std::vector<Equipment::DicePtr>(card->shocked_assigneddice)) {
         if (!die) continue;
         die->consumedice();
         card->removedice(die);
@@ -55,4 +56,4 @@ bool Combat::unshockequipmentifready(const std::shared_ptr<elements::Equipment>&
     return true;
 }
 
-} // namespace states
+} // namespace elements

@@ -1,0 +1,171 @@
+#include "elements/turns/Fight.h"
+
+#include <algorithm>
+
+#include "elements/dice/Dice.h"
+#include "elements/equipment/DiceSlotType.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/statuses/JinxApply.h"
+#include "elements/statuses/StatusApply.h"
+#include "elements/turns/CombatCommand.h"
+#include "game/config/BuildConfig.h"
+#include "game/state/Game.h"
+#include "game/config/AnimationPace.h"
+
+namespace elements {
+
+Fight::State& Fight::state() {
+    static State s;
+    return s;
+}
+
+std::shared_ptr<Fighter> Fight::player() { return Game::player(); }
+
+std::shared_ptr<Fighter> Fight::monster() {
+    return std::dynamic_pointer_cast<Fighter>(Game::get_monster());
+}
+
+double Fight::scaled(double seconds) { return seconds / BuildConfig::state().speed; }
+
+double Fight::animscaled(double seconds) {
+    return seconds / (AnimationPace::current().animationspeed * BuildConfig::state().speed);
+}
+
+void Fight::addcommand(const std::string& cmd, const std::string& contents, double delay,
+                       const dyn::Value& extra) {
+    state().commandqueue.push_back(std::make_shared<CombatCommand>(cmd, contents, delay, extra));
+}
+
+void Fight::clearqueue() { state().commandqueue = {}; }
+
+// The statuses that act every frame, and a jinx play-out begun in the middle of a turn.
+void Fight::updatestatuses() {
+    auto p = player();
+    auto m = monster();
+    if (p) StatusApply::update(*p);
+    if (p) p->update();
+    if (m) m->update();
+    if (JinxApply::state().midturnjinx) JinxApply::executejinxes();
+    JinxApply::drawjinxes();
+}
+
+void Fight::runqueue() {
+    State& s = state();
+    updatestatuses();
+    if (s.queuedelay > 0) {
+        s.queuedelay = std::max(0.0, s.queuedelay - Game::state().deltatime);
+        return;
+    }
+    if (s.commandqueue.empty()) {
+        checktargetdeath();
+        return;
+    }
+    // The command may rebuild the queue; the one that ran goes, wherever it now stands.
+    CommandPtr head = s.commandqueue.front();
+    if (!head->execute()) return;
+    auto& q = s.commandqueue;
+    if (const auto at = std::find(q.begin(), q.end(), head); at != q.end()) q.erase(at);
+}
+
+// Cards count down and animate, dice follow their slots: every frame, as on the screen.
+void Fight::updateboard() {
+    for (const auto& f : {player(), monster()}) {
+        if (!f) continue;
+        auto cards = f->updatedcards();
+        if (f->hasstolencard && f->stolencard) cards.push_back(f->stolencard);
+        for (const auto& c : cards) {
+            c->update();
+            if (c->locked >= 1 && !c->unlockedthisturn) unlockstep(*c);
+        }
+        auto dice = f->dicepool;
+        // Each die counts itself in, the one under the mouse and the one dragged by number.
+        if (f == player()) Game::state().id_dice = Game::state().hot_dice = 0;
+        for (const auto& d : dice) d->update();
+    }
+}
+
+// The locked slot's timer: a card counted up to its lock opens as the flash fades.
+void Fight::unlockstep(Equipment& card) {
+    if (card.unlockflash <= 0) return;
+    card.unlockflash -= Game::state().deltatime;
+    if (card.unlockflash < 0.3 && card.unlocked >= card.locked && !card.unlockedthisturn) {
+        card.unlockedthisturn = true;
+        card.animate("unlock");
+    }
+    if (card.unlockflash < 0) card.unlockflash = 0;
+}
+
+namespace {
+
+bool doubles(const Equipment& card) {
+    std::vector<std::int32_t> values;
+    for (const auto& d : card.assigneddice)
+        if (d) values.push_back(d->get_value());
+    return values.size() == 2 && values[0] == values[1];
+}
+
+// Slots full, with the total or the doubles the card asks for. A card of skill buttons only
+// fires through them, the inventor's card never here.
+bool filled(const Equipment& card) {
+    if (card.slots.empty() &&
+        (card.skills->empty() ||
+         std::count(card.skillsavailable.begin(), card.skillsavailable.end(), true) > 0))
+        return false;
+    if (card.skillcard == "inventor") return false;
+    bool ready = card.get_slotsfree() < 1;
+    if (ready && card.needstotal >= 1) ready = card.getpower() == card.needstotal;
+    if (ready && card.needsdoubles) ready = doubles(card);
+    // A spare die fires its card by leaving it: the last spare slot decides.
+    for (std::size_t i = 0; i < card.slots.size(); ++i)
+        if (Game::diceslotissparedice(card.slots[i]))
+            ready = i >= card.assigneddice.size() || !card.assigneddice[i];
+    return ready;
+}
+
+bool headis(const char* cmd, const char* contents) {
+    const auto& q = Fight::state().commandqueue;
+    return !q.empty() && q.front()->cmd == cmd && q.front()->contents == contents;
+}
+
+} // namespace
+
+// Cards fire only while a side plays: the player placing dice or its card animating, the
+// enemy's thinking and moves.
+bool Fight::firingallowed() {
+    static const std::pair<const char*, const char*> modes[] = {
+        {"playerturn", "allocatedice"},
+        {"wait", "playerequipmentanimating"},
+        {"monsterturn", "enemyai_init"},
+        {"monsterturn", "enemyai_thinking"},
+        {"monsterturn", "enemyai_executing"}};
+    return std::any_of(std::begin(modes), std::end(modes),
+                       [](const auto& m) { return headis(m.first, m.second); });
+}
+
+bool Fight::playerallocating() { return headis("playerturn", "allocatedice"); }
+
+bool Fight::useequipmentifready(const std::shared_ptr<Equipment>& card,
+                                const std::shared_ptr<Fighter>& actor,
+                                const std::shared_ptr<Fighter>& target, bool countdown) {
+    State& s = state();
+    if (!card || !actor || !target || s.preventfurtheractions || !firingallowed()) return false;
+    if (!card->ready || card->playinganimation) return false;
+    // A countdown card fires when its count ran out; its countdown slot stays open.
+    if (countdown ? card->remainingcountdown > 0 : !filled(*card)) return false;
+    if (card->countdown > 0 && !countdown) return false;
+    // Used from now on: a hand laid out again meanwhile leaves the card to its flight.
+    card->ready = false;
+    actor->lastequipmentused = card;
+    StatusApply::applyalternatereequipnext(*actor, *card);
+    card->doequipmentaction(actor, target, 1, card->assigneddice);
+    return true;
+}
+
+bool Fight::fighterisdone(const Fighter& f) {
+    for (const auto& d : f.dicepool)
+        if (d->playinganimation || (d->available() && d->assigned.expired())) return false;
+    return true;
+}
+
+} // namespace elements
