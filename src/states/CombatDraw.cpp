@@ -7,6 +7,7 @@
 #include "displayobjects/RemixBar.h"
 #include "displayobjects/TooltipManager.h"
 #include "elements/dice/Dice.h"
+#include "elements/display/InnateView.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
@@ -83,7 +84,7 @@ void drawinnate(elements::Fighter& m) {
         s.innatebackground->set_height(INNATEHEIGHT);
     }
     if (!s.innatetextfield) s.innatetextfield = std::make_shared<displayobjects::Print>();
-    elements::Innate::show(m, *s.innatebackground, *s.innatetextfield);
+    elements::InnateView::show(m, *s.innatebackground, *s.innatetextfield);
 }
 
 } // namespace

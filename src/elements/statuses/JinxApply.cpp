@@ -7,7 +7,6 @@
 #include "elements/statuses/StatusEffect.h"
 #include "game/config/BuildConfig.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
 #include "states/Settings.h"
@@ -59,7 +58,6 @@ void JinxApply::countdownjinxes(Fighter& f) {
 }
 
 void JinxApply::beginshow(Jinx& j, bool withdelay) {
-    const Screen::State& screen = Screen::state();
     const double speed = BuildConfig::state().speed;
     double home = -480, shown;
     if (j.target.lock() && j.target.lock() == Game::get_player()) {

@@ -19,7 +19,7 @@
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
-#include "game/ui/Screen.h"
+#include "elements/motion/StageEffects.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Debug.h"
@@ -111,7 +111,7 @@ bool monsterwin(Fighter& p) {
 // A party member lost: the board is cleared before the party decides what comes next.
 bool partymemberlost() {
     CS::state().endcombatfreezekludge = 0;
-    Screen::flasheffect();
+    StageEffects::flash();
     pause(CS::scaled(0.5));
     tidyups(false);
     queue("removeplayersprite");

@@ -14,7 +14,7 @@
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
+#include "elements/motion/StageEffects.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
@@ -157,8 +157,8 @@ bool CombatCommand::presentation(const std::string& cmd, const std::string& cont
         return true;
     }
     if (cmd == "zizarava_flash") {
-        Screen::flasheffect();
-        Screen::shake();
+        StageEffects::flash();
+        StageEffects::shake();
         Game::sfx("_damage", "medium");
         return true;
     }
