@@ -16,7 +16,7 @@
 #include "elements/statuses/Innate.h"
 #include "elements/statuses/JinxApply.h"
 #include "elements/turns/CombatCommand.h"
-#include "elements/turns/PlayerTurnControls.h"
+#include "elements/display/PlayerTurnControls.h"
 #include "game/art/Art.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"

@@ -1,5 +1,7 @@
 #include "elements/motion/StageEffects.h"
 
+#include <utility>
+
 namespace elements {
 
 StageEffects& StageEffects::hooks() {
@@ -17,6 +19,13 @@ void StageEffects::flash() {
 
 void StageEffects::hoptext(double x, double y, const std::string& text, int colour) {
     if (hooks().onhoptext) hooks().onhoptext(x, y, text, colour);
+}
+
+void StageEffects::fadethen(std::function<void()> step) {
+    if (hooks().onfadethen)
+        hooks().onfadethen(std::move(step));
+    else
+        step();
 }
 
 } // namespace elements
