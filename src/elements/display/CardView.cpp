@@ -145,8 +145,9 @@ void CardView::rendershocked(double alpha) {
     if (card.unshockingtimer > 0) {
         // Shrinks from 360 beyond each edge to the card's own size as the timer runs out.
         const double d = 360 * std::sin(2 * M_PI * card.unshockingtimer);
-        panel.drawshockwitheffect(card, card.tx, card.ty, card.tx - d, card.ty - d, card.width + 2 * d,
-                                  card.currentheight + 2 * d, 0xFFFFFF, alpha * 0.5);
+        panel.drawshockwitheffect(card, card.tx, card.ty, card.tx - d, card.ty - d,
+                                  card.width + 2 * d, card.currentheight + 2 * d, 0xFFFFFF,
+                                  alpha * 0.5);
     } else {
         panel.drawshock(card, card.tx, card.ty);
     }

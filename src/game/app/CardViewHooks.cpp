@@ -14,11 +14,11 @@
 #include "elements/display/SpellbookView.h"
 #include "elements/equipment/CardViewHooks.h"
 #include "elements/equipment/SkillViewHooks.h"
+#include "elements/fighter/Fighter.h"
 #include "elements/mechanics/DeckViewHooks.h"
 #include "elements/mechanics/SpellbookViewHooks.h"
 #include "elements/motion/StageEffects.h"
 #include "elements/statuses/JinxViewHooks.h"
-#include "elements/fighter/Fighter.h"
 #include "elements/turns/FighterGraphicHooks.h"
 #include "elements/turns/PlayerTurnHooks.h"
 #include "elements/unlocks/LockedViewHooks.h"
@@ -61,10 +61,14 @@ void installCards() {
     card.showrestriction = &elements::CardView::showrestriction;
     card.makepanel = [](Equipment& e) { displayobjects::EquipmentPanel::of(e); };
     card.removepanel = [](Equipment& e) { displayobjects::EquipmentPanel::of(e).remove(); };
-    elements::SkillViewHooks::installed().frame =
-        [](elements::Skill& skill, const elements::Skill::Frame& frame, kit::SourceLocation where) {
-            return elements::SkillButtonView(skill, frame).draw(where);
-        };
+}
+
+void installSkillButtons() {
+    using elements::Skill;
+    elements::SkillViewHooks::installed().frame = [](Skill& skill, const Skill::Frame& frame,
+                                                     kit::SourceLocation where) {
+        return elements::SkillButtonView(skill, frame).draw(where);
+    };
 }
 
 void installDice() {
@@ -72,7 +76,9 @@ void installDice() {
     die.draw = &elements::DieView::draw;
     die.remove = [](Dice& d) { DiceGraphic::of(d).remove(); };
     die.dispose = [](Dice& d) { DiceGraphic::of(d).dispose(); };
-    die.loadoverlay = [](Dice& d, const std::string& name) { DiceGraphic::of(d).loadoverlay(name); };
+    die.loadoverlay = [](Dice& d, const std::string& name) {
+        DiceGraphic::of(d).loadoverlay(name);
+    };
     die.removeoverlay = [](Dice& d) { DiceGraphic::of(d).removeoverlay(); };
     die.overlayframes = [](Dice& d) { return DiceGraphic::of(d).overlayframes(); };
     die.pointer = [] {
@@ -117,6 +123,7 @@ void installPlayerTurn() {
 void screenhooks::installCardView() {
     installStageEffects();
     installCards();
+    installSkillButtons();
     installDice();
     installLockedBoxes();
     installJinxes();
