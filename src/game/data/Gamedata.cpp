@@ -4,7 +4,7 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
-#include "elements/display/Animation.h"
+#include "elements/motion/Animation.h"
 #include "elements/equipment/Cost.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
