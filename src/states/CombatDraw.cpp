@@ -7,6 +7,7 @@
 #include "displayobjects/RemixBar.h"
 #include "displayobjects/TooltipManager.h"
 #include "elements/dice/Dice.h"
+#include "elements/display/InnateView.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/display/FighterHud.h"
 #include "elements/display/FighterView.h"
@@ -17,7 +18,7 @@
 #include "elements/statuses/Innate.h"
 #include "elements/statuses/JinxApply.h"
 #include "elements/turns/CombatCommand.h"
-#include "elements/turns/PlayerTurnControls.h"
+#include "elements/display/PlayerTurnControls.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
@@ -86,7 +87,7 @@ void drawinnate(elements::Fighter& m) {
         s.innatebackground->set_height(INNATEHEIGHT);
     }
     if (!s.innatetextfield) s.innatetextfield = std::make_shared<displayobjects::Print>();
-    elements::Innate::show(m, *s.innatebackground, *s.innatetextfield);
+    elements::InnateView::show(m, *s.innatebackground, *s.innatetextfield);
 }
 
 } // namespace

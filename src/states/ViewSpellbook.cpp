@@ -6,6 +6,7 @@
 #include "displayobjects/Print.h"
 #include "displayobjects/Statusbar.h"
 #include "dyn/ClassBuilder.h"
+#include "elements/display/SpellbookView.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -148,7 +149,8 @@ void ViewSpellbook::drawslots() {
     State& s = state();
     const double x = StageSize::current().widthmid - 1860;
     for (int i = 0; i < static_cast<int>(Spellbook::cardslots); ++i) {
-        Spellbook::drawslotnum(i, x, i < 2 ? -preparedcardsoffsety : preparedcardsoffsety);
+        elements::SpellbookView::drawslotnum(i, x,
+                                             i < 2 ? -preparedcardsoffsety : preparedcardsoffsety);
         if (locked(i)) continue;
         if (!s.precastequipment[i]) changeprecast(i, Spellbook::state().precast[i]);
         if (s.precastequipment[i]) s.precastequipment[i]->draw();

@@ -1,5 +1,5 @@
 #include "displayobjects/DrawImage.h"
-#include "elements/turns/PlayerTurnControls.h"
+#include "elements/display/PlayerTurnControls.h"
 #include "game/art/Art.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/state/TutorialSwitches.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "displayobjects/DiceGraphic.h"
 #include "dyn/Std.h"
+#include "elements/dice/DiceViewHooks.h"
 #include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -12,7 +12,6 @@
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/Mouse.h"
@@ -83,7 +82,8 @@ bool Dice::set_showoverlayimage(bool show) {
     if (!show) {
         burn = false;
         overlayimage_alpha = 0;
-        if (graphic) displayobjects::DiceGraphic::of(*this).removeoverlay();
+        if (const auto& hook = DiceViewHooks::installed().removeoverlay; graphic && hook)
+            hook(*this);
     }
     return show;
 }
@@ -183,7 +183,7 @@ void Dice::animateremovedice(std::int32_t direction) {
 void Dice::burnnow() {
     set_showoverlayimage(true);
     overlayimage = "fire";
-    displayobjects::DiceGraphic::of(*this).loadoverlay("fire");
+    if (const auto& hook = DiceViewHooks::installed().loadoverlay) hook(*this, "fire");
     overlayimage_xoff = -30;
     overlayimage_yoff = -141;
     overlayimage_frame = 0;
@@ -194,13 +194,17 @@ void Dice::burnnow() {
     burn = true;
 }
 
+void Dice::draw() {
+    if (const auto& hook = DiceViewHooks::installed().draw) hook(*this);
+}
+
 void Dice::remove() {
-    if (graphic) displayobjects::DiceGraphic::of(*this).remove();
+    if (const auto& hook = DiceViewHooks::installed().remove; graphic && hook) hook(*this);
 }
 
 void Dice::dispose() {
     kit::tween::Tweens::shared().stop(this);
-    if (graphic) displayobjects::DiceGraphic::of(*this).dispose();
+    if (const auto& hook = DiceViewHooks::installed().dispose; graphic && hook) hook(*this);
     graphic.reset();
 }
 
@@ -231,7 +235,8 @@ void Dice::advancetimers() {
     if (overlayimage_animatetime > 0) return;
     overlayimage_animatetime = overlayimage_animate;
     // No overlay loaded means no frames to show: a loop rests on frame 0, a single run ends.
-    const std::int32_t total = graphic ? displayobjects::DiceGraphic::of(*this).overlayframes() : 0;
+    const auto& frames = DiceViewHooks::installed().overlayframes;
+    const std::int32_t total = graphic && frames ? frames(*this) : 0;
     const std::int32_t next = overlayimage_frame + 1;
     if (overlayimage_repeat) {
         overlayimage_frame = total > 0 ? next % total : 0;
@@ -242,8 +247,8 @@ void Dice::advancetimers() {
 }
 
 bool Dice::mouseover() const {
-    const auto& s = Screen::state();
-    return lumenkit::Geom::inbox(s.mousex, s.mousey, x, y, dicesize, dicesize);
+    const auto p = DiceViewHooks::pointerposition();
+    return lumenkit::Geom::inbox(p.x, p.y, x, y, dicesize, dicesize);
 }
 
 // A click on a locked die jolts it; it is never draggable.
@@ -296,8 +301,8 @@ void Dice::releasesparedie() {
 
 void Dice::pickup() {
     Game::State& g = Game::state();
-    const auto& s = Screen::state();
-    startdraggingposition = utils::Point::make(s.mousex, s.mousey);
+    const auto p = DiceViewHooks::pointerposition();
+    startdraggingposition = utils::Point::make(p.x, p.y);
     // Flights in progress land at once where they were going.
     if (Game::intween(dyn::Value::instance(shared_from_this())))
         kit::tween::Tweens::shared().stop(this, true);
@@ -313,13 +318,13 @@ void Dice::pickup() {
 }
 
 void Dice::drag() {
-    const auto& s = Screen::state();
+    const auto p = DiceViewHooks::pointerposition();
     const auto dragged = std::dynamic_pointer_cast<Dice>(Game::state().active_diceobj);
     // A move along one axis only leaves the die on its card.
-    if (s.deltax != 0 && s.deltay != 0 && dragged)
+    if (p.dx != 0 && p.dy != 0 && dragged)
         if (auto card = dragged->assigned.lock()) card->removedice(dragged);
-    x = std::clamp(x + s.deltax, -120.0, StageSize::current().width - 120.0);
-    y = std::clamp(y + s.deltay, -120.0, StageSize::current().height - 120.0);
+    x = std::clamp(x + p.dx, -120.0, StageSize::current().width - 120.0);
+    y = std::clamp(y + p.dy, -120.0, StageSize::current().height - 120.0);
 }
 
 void Dice::move() {

@@ -7,7 +7,7 @@
 
 #include "dyn/Reflected.h"
 #include "dyn/Value.h"
-#include "elements/display/Animation.h"
+#include "elements/motion/Animation.h"
 #include "utils/Point.h"
 
 namespace dyn {

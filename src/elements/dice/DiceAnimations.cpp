@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "audio/AudioControl.h"
-#include "displayobjects/DiceGraphic.h"
 #include "elements/dice/Dice.h"
+#include "elements/dice/DiceViewHooks.h"
 #include "elements/motion/FieldSlide.h"
+#include "elements/motion/StageEffects.h"
 #include "elements/fighter/Fighter.h"
 #include "game/config/BuildConfig.h"
-#include "game/art/Particles.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/FrontEndHooks.h"
 #include "game/state/Game.h"
@@ -154,7 +154,7 @@ void Dice::shake(double dx, double dy) {
 void Dice::overlay(const Command& c, bool repeat) {
     set_showoverlayimage(true);
     overlayimage = c.text;
-    displayobjects::DiceGraphic::of(*this).loadoverlay(c.text);
+    if (const auto& hook = DiceViewHooks::installed().loadoverlay) hook(*this, c.text);
     overlayimage_xoff = c.a;
     overlayimage_yoff = c.b;
     overlayimage_animate = c.c;
@@ -191,7 +191,7 @@ void Dice::runcommand(const Command& c) {
     else if (c.name == "shake")
         shake(c.a, c.b);
     else if (c.name == "textparticle")
-        Particles::create(x + 120, y - 90, 1, "shorthoptext", c.text, static_cast<int>(c.a));
+        StageEffects::hoptext(x + 120, y - 90, c.text, static_cast<int>(c.a));
     else if (c.name == "overlaytile" || c.name == "overlaytileonce")
         overlay(c, c.name == "overlaytile");
     else if (c.name == "changetovalue")

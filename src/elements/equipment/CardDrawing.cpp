@@ -1,12 +1,9 @@
 #include <array>
-#include <string>
 
-#include "displayobjects/DiceGraphic.h"
-#include "elements/dice/Dice.h"
+#include "elements/equipment/CardViewHooks.h"
 #include "elements/equipment/Equipment.h"
-#include "game/data/Rules.h"
-#include "game/locale/MyLocale.h"
-#include "game/ui/Screen.h"
+#include "elements/fighter/Fighter.h"
+#include "game/state/Game.h"
 #include "lumenkit/Col.h"
 
 namespace elements {
@@ -19,22 +16,33 @@ std::int32_t Equipment::colourof(std::int32_t index) {
     return index >= 0 && index < 12 ? colours[index] : Col::GRAY;
 }
 
-void Dice::draw() {
-    if (!Screen::state().enabledisplay_dice) return;
-    auto& g = displayobjects::DiceGraphic::of(*this);
-    if (flash > 0) {
-        g.drawframe(*this, displayobjects::DiceGraphic::FLASH);
-    } else {
-        if (consumed || dicealpha != 1.0) g.set_alpha(dicealpha);
-        g.draw(*this);
-    }
-    const double left = x + shakex, top = y + shakey;
-    if (showoverlayimage && overlayimage_animate > 0)
-        g.drawoverlay(left + overlayimage_xoff, top + overlayimage_yoff, overlayimage_frame);
-    if (burn && g.burntext)
-        g.drawburncost(left + 120, top + 228,
-                       MyLocale::translate("Cost [heart]") +
-                           std::to_string(Rules::state().burningdicecost));
+std::shared_ptr<Equipment> Equipment::ownerstolencard() const {
+    const auto owner = std::dynamic_pointer_cast<Fighter>(equippedby.lock());
+    return owner && owner->hasstolencard ? owner->stolencard : nullptr;
+}
+
+void Equipment::draw() {
+    if (const auto& hook = CardViewHooks::installed().draw) hook(*this);
+}
+
+void Equipment::drawwithoutskills() {
+    Game::state().hideskills = true;
+    draw();
+    Game::state().hideskills = false;
+}
+
+void Equipment::render(double x, double y, bool colours, double alpha) {
+    if (const auto& hook = CardViewHooks::installed().render) hook(*this, x, y, colours, alpha);
+}
+
+void Equipment::rendercolours(bool colours) {
+    if (const auto& hook = CardViewHooks::installed().rendercolours) hook(*this, colours);
+}
+
+void Equipment::showrestriction(double left, double right, double y, const std::string& text,
+                                std::int32_t colour) {
+    if (const auto& hook = CardViewHooks::installed().showrestriction)
+        hook(left, right, y, text, colour);
 }
 
 } // namespace elements

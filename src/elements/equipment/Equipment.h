@@ -10,7 +10,7 @@
 
 #include "dyn/Reflected.h"
 #include "dyn/Value.h"
-#include "elements/display/Animation.h"
+#include "elements/motion/Animation.h"
 #include "elements/equipment/DiceSlotType.h"
 #include "elements/equipment/ItemCategory.h"
 #include "utils/Point.h"
@@ -232,11 +232,10 @@ public:
     std::int32_t getvar(const std::string& name) const;
     void resetvar(const std::string& name = "");
     void dispose();
-    // The card for this frame: its face (render), a cursed overlay, its flying copies.
+    // The card's drawing (elements::CardView, through CardViewHooks): draw is the card for
+    // this frame; render one face at a place, x -1000 meaning the card's own.
     void draw();
     void drawwithoutskills();
-    // Decides the frame's position, colours, face, overlays, description, uses left and
-    // health bar, and hands them to the card's panel; x -1000 means the card's own place.
     void render(double x, double y, bool colours, double alpha);
     void showrestriction(double left, double right, double y, const std::string& text,
                          std::int32_t colour);
@@ -284,13 +283,6 @@ private:
     static void bookkeeping(const Use& use, Equipment& acting, const Equipment& card, bool hide,
                             bool fury);
     void resetcountdownrecords();
-    void renderposition(double x, double y);
-    void hideoverlays(bool colours);
-    void rendershocked(double alpha);
-    bool renderface(bool colours, double alpha);
-    void renderdescription(double alpha);
-    void renderuses();
-    void renderhealthbar();
     void updatestolencard();
     void fadecursedimage();
 };

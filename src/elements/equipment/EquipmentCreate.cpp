@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "displayobjects/EquipmentPanel.h"
 #include "dyn/Error.h"
 #include "elements/dice/Dice.h"
+#include "elements/equipment/CardViewHooks.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/special/Monstermode.h"
 #include "elements/templates/EquipmentTemplate.h"
@@ -146,7 +146,7 @@ void Equipment::create(const std::string& given, bool up, bool weak, bool deckup
     // Backup and party cards carry their one skill from the start.
     if (category == ItemCategory::BACKUP || category == ItemCategory::MONSTERCARD) {
         equipmentpanel.reset();
-        displayobjects::EquipmentPanel::of(*this);
+        if (const auto& hook = CardViewHooks::installed().makepanel) hook(*this);
     }
 }
 

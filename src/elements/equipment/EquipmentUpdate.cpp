@@ -3,16 +3,16 @@
 #include <map>
 
 #include "dyn/Convert.h"
-#include "displayobjects/EquipmentPanel.h"
 #include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"
 #include "elements/motion/FieldSlide.h"
+#include "elements/motion/StageEffects.h"
+#include "elements/equipment/CardViewHooks.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
-#include "game/art/Particles.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -75,7 +75,8 @@ void unlockslots(Equipment& card) {
     card.assigneddice.assign(card.slots.size(), nullptr);
     card.arrangeslots();
     // The panel is built anew for the new slots.
-    if (card.equipmentpanel) displayobjects::EquipmentPanel::of(card).remove();
+    if (card.equipmentpanel)
+        if (const auto& hook = CardViewHooks::installed().removepanel) hook(card);
 }
 
 // The second slot set a status puts on a card: what frees it, its colour and its text.
@@ -268,8 +269,8 @@ void Equipment::runcommand(const Command& c) {
     else if (c.name == "applyvariable")
         shockcard(*this, c.text, c.a);
     else if (c.name == "textparticle")
-        Particles::create(x + static_cast<int>(width * 0.5), y - 90, 1, "shorthoptext", c.text,
-                          static_cast<int>(c.a));
+        StageEffects::hoptext(x + static_cast<int>(width * 0.5), y - 90, c.text,
+                              static_cast<int>(c.a));
 }
 
 void Equipment::fadeout() {

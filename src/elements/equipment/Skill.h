@@ -69,8 +69,9 @@ public:
 
     static const dyn::Class& reflection();
 
-private:
+    // --- for the button's drawing (elements::SkillButtonView, through SkillViewHooks) ---
     enum class Click { RUN, FIRE };
+    // One frame's call: the card, the skill's index on it and how a click counts.
     struct Frame {
         std::shared_ptr<Equipment> card;
         std::int32_t index = 0;
@@ -80,12 +81,15 @@ private:
         std::int32_t colour = -1;
         Click kind = Click::RUN;
     };
-    bool frame(const Frame& f, kit::SourceLocation where);
+    // The text in the current language with the player's numbers filled in.
     std::string rendered(const std::string& text) const;
     bool usable(const Frame& f);
+    // A click on the button: runs the skill or fires the card; true when it was taken.
     bool onclick(const Frame& f);
+
+private:
+    bool frame(const Frame& f, kit::SourceLocation where);
     void fire(const Frame& f);
-    void drawextraline(const Frame& f, double x, const std::string& text);
     bool fail(const std::string& why);
     bool roomtosteal(const dyn::InstancePtr& user, const dyn::InstancePtr& target);
 };

@@ -1,18 +1,13 @@
 #include <algorithm>
 
-#include "displayobjects/Button.h"
-#include "displayobjects/Print.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
+#include "elements/equipment/SkillViewHooks.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/turns/Fight.h"
 #include "game/locale/MyLocale.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
-#include "game/ui/ExtendedGui.h"
-#include "game/ui/Gui.h"
-#include "lumenkit/Col.h"
-#include "lumenkit/Text.h"
 
 namespace elements {
 
@@ -24,12 +19,6 @@ std::string dollarpart(const std::string& script) {
     if (from == std::string::npos) return "";
     const auto to = script.find('$', from + 1);
     return script.substr(from + 1, to == std::string::npos ? std::string::npos : to - from - 1);
-}
-
-template <typename T>
-T& made(std::shared_ptr<T>& p) {
-    if (!p) p = std::make_shared<T>();
-    return *p;
 }
 
 void setavailable(Equipment& card, std::int32_t index, bool on) {
@@ -83,50 +72,9 @@ bool Skill::onclick(const Frame& f) {
     return true;
 }
 
-void Skill::drawextraline(const Frame& f, double x, const std::string& text) {
-    auto& print = made(extralinefield);
-    print.internalprint(x + ExtendedGui::state().halfbuttonwidth, ypos + f.card->y + 168, text,
-                        lumenkit::Col::WHITE, 1.0, MyLocale::state().gamefontsmall,
-                        lumenkit::Text::CENTER);
-    print.draw();
-}
-
 bool Skill::frame(const Frame& f, kit::SourceLocation where) {
-    if (!f.card) return false;
-    Equipment& card = *f.card;
-    const double bx = card.x + card.width * 0.5 - ExtendedGui::state().buttonwidth * 0.5;
-    const std::int32_t colour = f.colour == -1 ? card.equipmentcol : f.colour;
-    const std::string text = rendered(description.value_or(""));
-    if (text != previousdescription && skillbutton) skillbutton->remove();
-    previousdescription = text;
-    const bool extra = !extraline.empty();
-    Gui::moveto(bx, ypos + card.y - (extra ? 24 : 0));
-    auto& pressable = made(skillbutton);
-    auto& shade = made(unavailable);
-    auto& silent = made(silencedbutton);
-    bool taken = false;
-    if (f.silenced) {
-        silent.unavailableshow("silenced", "", where);
-        silent.draw();
-        pressable.remove();
-        shade.remove();
-    } else {
-        if (usable(f)) {
-            if (pressable.show(name, colour == 10 ? 0 : colour, text, false, where))
-                taken = onclick(f);
-        } else {
-            shade.unavailableshow(name, text, where);
-        }
-        const bool still = usable(f);
-        (still ? pressable : shade).draw();
-        (still ? shade : pressable).remove();
-        silent.remove();
-    }
-    if (extra)
-        drawextraline(f, bx, rendered(extraline));
-    else if (extralinefield)
-        extralinefield->remove();
-    return taken;
+    const auto& hook = SkillViewHooks::installed().frame;
+    return f.card && hook && hook(*this, f, where);
 }
 
 bool Skill::display(const std::shared_ptr<Equipment>& card, std::int32_t index, bool clickable,

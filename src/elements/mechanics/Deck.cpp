@@ -8,7 +8,6 @@
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/DeckPublic.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
 #include "game/state/StageSize.h"
 
@@ -175,7 +174,6 @@ bool Deck::punchlinecard() { return getactiveplaypile() == 0; }
 // The fighter's list is the hand in pile order, its skill cards kept last.
 void Deck::createplaypile(Fighter& fighter) {
     State& s = state();
-    const Screen::State& screen = Screen::state();
     while (getactiveplaypile() < DeckPublic::gethandsize()) {
         CardPtr c = drawcard();
         if (!c) break;

@@ -70,10 +70,14 @@ public:
     static bool isfinale(const CardPtr& card);
 
     // --- the hand on the board (DeckLayout.cpp) ---
+    // The distance between the hand's cards.
+    static constexpr double SLOTSTEP = 960;
     static double getxoffset();
+    // Where a card dealt in from the right starts.
+    static double offscreenright();
     static void rearrangeplaypile(Fighter& fighter);
-    static void showcardslots();
-    // Drops the backings; the next frame builds them for the hand size.
+    // Drops the backings (drawn by elements::DeckView); the next frame builds them for the
+    // hand size.
     static void dropcardslots();
     // The card leaves the hand's row downwards and counts as used.
     static void slideoff(const CardPtr& card);

@@ -2,13 +2,13 @@
 // from the right and slid out downwards.
 #include <algorithm>
 
-#include "displayobjects/LumenkitSprite.h"
 #include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
+#include "elements/mechanics/DeckViewHooks.h"
 #include "game/config/BuildConfig.h"
 #include "game/state/Game.h"
 #include "kit/tween/Tweens.h"
@@ -18,14 +18,7 @@ namespace elements {
 
 namespace {
 
-constexpr double SLOTSTEP = 960;
-constexpr double BACKINGWIDTH = 812;
-constexpr double BACKINGHEIGHT = 912;
-constexpr double BACKINGALPHA = 0.25;
-
 double speed() { return BuildConfig::state().speed; }
-
-double offscreenright() { return StageSize::current().width + 60; }
 
 // The equipment's x and y slide to its final place.
 void slidetofinal(const Deck::EquipmentPtr& e, double delay, std::function<void()> done) {
@@ -40,6 +33,8 @@ void slidetofinal(const Deck::EquipmentPtr& e, double delay, std::function<void(
 }
 
 } // namespace
+
+double Deck::offscreenright() { return StageSize::current().width + 60; }
 
 double Deck::getxoffset() { return (StageSize::current().widthmid - 1920) + 60; }
 
@@ -66,36 +61,9 @@ void Deck::rearrangeplaypile(Fighter& fighter) {
 
 void Deck::dropcardslots() {
     State& s = state();
-    for (const auto& img : s.cardslotimg) img->dispose();
+    if (const auto& hook = DeckViewHooks::installed().disposecardslots) hook();
     s.cardslotimg.clear();
     s.created_cardslots = false;
-}
-
-void Deck::showcardslots() {
-    State& s = state();
-    const std::int32_t n = DeckPublic::gethandsize();
-    if (!s.created_cardslots) {
-        s.cardslotimg.clear();
-        s.cardslotoffset.clear();
-        for (std::int32_t i = 0; i < n; ++i) {
-            auto img = std::make_shared<displayobjects::LumenkitSprite>(
-                -1, -1, "ui/panels/witch/emptyslot");
-            img->scale9grid(68, 70, 642, 383);
-            img->set_width(BACKINGWIDTH);
-            img->set_height(BACKINGHEIGHT);
-            s.cardslotimg.push_back(img);
-            s.cardslotoffset.push_back(offscreenright());
-        }
-        s.created_cardslots = true;
-    }
-    const double y = StageSize::current().heightmid - BACKINGHEIGHT * 0.5 - 12;
-    for (std::size_t i = 0; i < s.cardslotimg.size() && i < s.cardslotoffset.size(); ++i) {
-        auto& img = *s.cardslotimg[i];
-        img.x = SLOTSTEP * static_cast<double>(i) + getxoffset() + s.cardslotoffset[i];
-        img.y = y;
-        img.set_alpha(BACKINGALPHA);
-        img.draw();
-    }
 }
 
 void Deck::slideoff(const CardPtr& card) {

@@ -15,7 +15,6 @@
 #include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
@@ -69,7 +68,6 @@ void Spellbook::reset() {
     s.spells_availablenextturn.assign(spellslots, true);
     for (std::int32_t slot = 1; slot <= static_cast<std::int32_t>(spellslots); ++slot)
         learnspell("", slot);
-    const Screen::State& screen = Screen::state();
     s.slotpositionoffset = {-StageSize::current().width, 0};
     const double h = StageSize::current().heightmid;
     s.slotposition = {{0, h - 594}, {840, h - 594}, {0, h + 42}, {840, h + 42}};

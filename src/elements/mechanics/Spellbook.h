@@ -75,17 +75,12 @@ public:
     static void chooseslot(std::int32_t slot, Fighter& player);
     static void update() {}
 
-    // --- the equipment slots on screen (SpellbookDraw.cpp) ---
+    // --- the equipment slots' display objects (SpellbookDisplay.cpp); their drawing is
+    // elements::SpellbookView ---
     static void initdisplay();
     static void dispose();
-    static void drawslots(double x, double y, bool shadows = true, double alpha = 1.0);
-    static void drawslotnum(std::int32_t slot, double x, double y, bool shadows = true,
-                            double alpha = 1.0);
-    static void drawslot(double x, double y, std::int32_t slot, double alpha);
-    static void drawactiveslot(double x, double y, std::int32_t slot, double alpha) {
-        drawslot(x, y, slot, alpha);
-    }
-    static void drawselectaslottext();
+    // The random-spell rule keeps the fourth slot for itself: not drawn, not chosen.
+    static bool hiddenslot(std::int32_t slot);
     static std::int32_t getselectedslot(double px, double py, double x, double y);
 };
 

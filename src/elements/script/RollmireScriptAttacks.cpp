@@ -12,7 +12,7 @@
 #include "elements/statuses/Innate.h"
 #include "elements/turns/Fight.h"
 #include "game/data/Rules.h"
-#include "game/ui/Screen.h"
+#include "elements/motion/StageEffects.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/S.h"
 
@@ -100,7 +100,7 @@ void typedhit(const RollmireScript& r, const Fighter* attacker, Fighter& hit, do
             hit.symbolparticle(type);
         }
     }
-    Screen::shake();
+    StageEffects::shake();
 }
 
 // A hit answered by thorns: under the alternate rule the attacker's own thorns heal the
@@ -142,7 +142,7 @@ dyn::Value RollmireScript::drain(const dyn::Value& damage) {
     if (drained > 0) {
         wound(*foe, drained);
         gainhp(*me, drained);
-        Screen::shake();
+        StageEffects::shake();
     }
     // The answer may set off the drainer's own thorns once more.
     thorns(*this, me.get(), *foe, false);
@@ -191,7 +191,7 @@ dyn::Value RollmireScript::internalattack(const dyn::Value& attacker, const dyn:
             charge(underlyingequipment, lost);
             wound(hit, lost);
         }
-        Screen::shake();
+        StageEffects::shake();
     } else {
         typedhit(*this, from.get(), hit, amount, pierces, kind);
     }

@@ -8,7 +8,7 @@
 #include "game/data/Cells.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
-#include "game/ui/Screen.h"
+#include "elements/motion/StageEffects.h"
 #include "lumenkit/S.h"
 
 namespace elements {
@@ -137,7 +137,7 @@ dyn::Value RollmireScript::inflict(const dyn::Value& status, const dyn::Value& a
     internalstatusinflict(dyn::Value::instance(t), status,
                           amount.isNull() ? dyn::Value(1) : amount);
     t->symbolparticle(statusname(status));
-    Screen::shake();
+    StageEffects::shake();
     return {};
 }
 

@@ -10,7 +10,7 @@
 #include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
+#include "elements/motion/StageEffects.h"
 #include "lumenkit/Random.h"
 #include "game/state/StageSize.h"
 
@@ -105,7 +105,7 @@ dyn::Value RollmireScript::flee() {
 }
 
 dyn::Value RollmireScript::undoturn() {
-    Screen::flasheffect();
+    StageEffects::flash();
     for (const dyn::InstancePtr& f : {Game::get_monster(), Game::get_player()})
         if (auto fighter = std::dynamic_pointer_cast<Fighter>(f)) fighter->undoturn();
     return {};

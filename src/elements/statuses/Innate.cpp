@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "displayobjects/LumenkitSprite.h"
-#include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "elements/fighter/Fighter.h"
@@ -124,23 +122,6 @@ std::string Innate::innatetext(const Fighter& fighter) {
     vars.asDict().set("fighter", dyn::Value(fightername));
     vars.asDict().set("traits", dyn::Value(traits));
     return MyLocale::variabletranslate("[yellow]INNATE:[] {fighter} {traits}.", vars);
-}
-
-void Innate::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
-                  displayobjects::Print& printer) {
-    if (fighter.innate.empty()) return;
-    box.x = -888;
-    box.y = fighter.innateypos + 36;
-    if (fighter.innatetriggered <= 0) {
-        box.set_alpha(0.8);
-    } else {
-        box.set_alpha(0.8 + std::min(fighter.innatetriggered, 0.2));
-        fighter.innatetriggered -= Game::state().deltatime * BuildConfig::state().speed;
-    }
-    box.draw();
-    printer.no_translate(StageSize::current().widthmid, fighter.innateypos + 18, innatetext(fighter),
-                         0xFFFFFF, 1.0, nullptr, lumenkit::Text::CENTER);
-    printer.draw();
 }
 
 const dyn::Class& Innate::reflection() {

@@ -6,10 +6,6 @@
 namespace dyn {
 class Class;
 }
-namespace displayobjects {
-class LumenkitSprite;
-class Print;
-} // namespace displayobjects
 
 namespace elements {
 
@@ -29,9 +25,6 @@ public:
     static std::string description(const std::string& trait);
     // "INNATE: NAME description, and description." in the current language.
     static std::string innatetext(const Fighter& fighter);
-    // Draws the trait box and its line; a freshly fired trait brightens the box.
-    static void show(Fighter& fighter, displayobjects::LumenkitSprite& box,
-                     displayobjects::Print& printer);
 
     static const dyn::Class& reflection();
 };

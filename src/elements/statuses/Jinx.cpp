@@ -1,8 +1,8 @@
 #include "elements/statuses/Jinx.h"
 
-#include "displayobjects/JinxPanel.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/statuses/JinxViewHooks.h"
 #include "elements/statuses/StatusEffect.h"
 #include "game/script/Script.h"
 #include "game/state/StageSize.h"
@@ -16,20 +16,19 @@ Jinx::Jinx(const StatusEffect& status, const std::shared_ptr<Fighter>& t)
 }
 
 void Jinx::createpanel() {
-    jinxpanel = std::make_shared<displayobjects::JinxPanel>();
-    jinxpanel->create(11, *this);
+    if (const auto& hook = JinxViewHooks::installed().createpanel) hook(*this);
     created = true;
 }
 
 void Jinx::draw() {
     if (!created) createpanel();
-    jinxpanel->draw(*this, x, y);
+    if (const auto& hook = JinxViewHooks::installed().draw) hook(*this);
 }
 
 void Jinx::execute() { Script::rungamescript(script, "jinx", target.lock()); }
 
 void Jinx::remove() {
-    if (jinxpanel) jinxpanel->remove();
+    if (const auto& hook = JinxViewHooks::installed().remove; jinxpanel && hook) hook(*this);
 }
 
 std::string Jinx::toString() const { return "[" + name + ": " + carddescription + "]"; }

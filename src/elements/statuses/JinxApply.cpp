@@ -9,7 +9,6 @@
 #include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
 #include "game/state/StageSize.h"
 
@@ -59,7 +58,6 @@ void JinxApply::countdownjinxes(Fighter& f) {
 }
 
 void JinxApply::beginshow(Jinx& j, bool withdelay) {
-    const Screen::State& screen = Screen::state();
     const double speed = BuildConfig::state().speed;
     double home = -480, shown;
     if (j.target.lock() && j.target.lock() == Game::get_player()) {

@@ -19,8 +19,7 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
-#include "game/ui/FadeControl.h"
-#include "game/ui/Screen.h"
+#include "elements/motion/StageEffects.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Debug.h"
@@ -111,7 +110,7 @@ bool monsterwin(Fighter& p) {
 // A party member lost: the board is cleared before the party decides what comes next.
 bool partymemberlost() {
     CS::state().endcombatfreezekludge = 0;
-    Screen::flasheffect();
+    StageEffects::flash();
     pause(CS::scaled(0.5));
     tidyups(false);
     queue("removeplayersprite");
@@ -191,14 +190,6 @@ bool fleeanytime(Fighter& who, double gap, const std::string& back) {
     return true;
 }
 
-// A fade-out whose completion runs the step, then uncovers the next screen.
-void fadethen(std::function<void()> step) {
-    FadeControl::fadeout(FadeControl::completion([step = std::move(step)] {
-        step();
-        FadeControl::fadein();
-    }));
-}
-
 // What the fade back to the dungeon does once dark: a fleeing player steps back off the
 // node, a fled enemy leaves its node empty.
 void backtodungeon(Fighter& p, Fighter& m, bool playerfled) {
@@ -251,9 +242,9 @@ bool leave(const std::string& cmd, const FighterPtr& p, const FighterPtr& m) {
         states::LevelUpScreen::endfight();
     } else if (cmd == "returntodungeon_flee" || cmd == "returntodungeon_enemyflee") {
         const bool fled = cmd == "returntodungeon_flee";
-        fadethen([p, m, fled] { backtodungeon(*p, *m, fled); });
+        StageEffects::fadethen([p, m, fled] { backtodungeon(*p, *m, fled); });
     } else if (cmd == "returntotitle_afterloss") {
-        fadethen(afterloss);
+        StageEffects::fadethen(afterloss);
     } else if (cmd == "removemonstersprite") {
         slidey(*m, -1176);
     } else if (cmd == "removeplayersprite") {

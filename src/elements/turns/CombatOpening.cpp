@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "audio/AudioControl.h"
-#include "displayobjects/AnimatedAESprite.h"
 #include "elements/motion/FieldSlide.h"
+#include "elements/motion/StageEffects.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
 #include "elements/special/ZizaRavaEnemy.h"
@@ -15,7 +15,7 @@
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
-#include "game/ui/Screen.h"
+#include "elements/turns/FighterGraphicHooks.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
 #include "lumenkitaddons/Easing.h"
@@ -43,14 +43,11 @@ bool speaksfirst(const Fighter& m) {
 // An animated monster plays its animation's last seconds while it slides in and greets as
 // the animation starts over, when the slide ends; any other greets at once.
 void greet(Fighter& m, double slide) {
-    auto* a = dynamic_cast<displayobjects::AnimatedAESprite*>(m.graphic.get());
-    if (!m.graphicanimated || !a || !a->manager) {
+    const auto& replay = FighterGraphicHooks::installed().playlastseconds;
+    if (!m.graphicanimated || !replay || !replay(m, slide)) {
         audio::AudioControl::playvoice(m.voice, "personality");
         return;
     }
-    auto& manager = *a->manager;
-    a->reset(true);
-    a->seek(std::max(manager.in_frame, manager.out_frame - slide * manager.framerate));
     const std::string voice = m.voice;
     Game::delaycall([voice] { audio::AudioControl::playvoice(voice, "personality"); }, slide);
 }
@@ -157,8 +154,8 @@ bool CombatCommand::presentation(const std::string& cmd, const std::string& cont
         return true;
     }
     if (cmd == "zizarava_flash") {
-        Screen::flasheffect();
-        Screen::shake();
+        StageEffects::flash();
+        StageEffects::shake();
         Game::sfx("_damage", "medium");
         return true;
     }

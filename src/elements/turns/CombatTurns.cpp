@@ -9,7 +9,7 @@
 #include "elements/statuses/StatusEffect.h"
 #include "elements/turns/CombatCommand.h"
 #include "elements/turns/Fight.h"
-#include "elements/turns/PlayerTurnControls.h"
+#include "elements/turns/PlayerTurnHooks.h"
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
 #include "lumenkit/AlignMarker.h"
@@ -154,7 +154,7 @@ bool monsterphase(const std::string& phase, const FighterPtr& m, const FighterPt
 
 // The interactive phase: the mouse places dice through the screen's frame, the phase's
 // buttons end it.
-bool allocatedice(const FighterPtr& p) { return PlayerTurnControls::run(*p); }
+bool allocatedice(const FighterPtr& p) { return PlayerTurnHooks::allocatedice(*p); }
 
 void reservedicecheck(Fighter& p) {
     for (const auto& card : p.equipment) {

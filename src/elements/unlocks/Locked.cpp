@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "displayobjects/FillRect.h"
-#include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
-#include "game/art/Art.h"
+#include "elements/unlocks/LockedViewHooks.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "lumenkit/Col.h"
@@ -183,30 +181,8 @@ std::vector<Locked::Piece> Locked::conditionpieces(double x, double y, const std
     return {};
 }
 
-namespace {
-
-std::shared_ptr<LocaleFont> fontnamed(const std::string& name) {
-    const auto& locale = MyLocale::state();
-    if (name == "headerfont") return locale.headerfont;
-    if (name == "gamefontsmall") return locale.gamefontsmall;
-    return locale.gamefont;
-}
-
-} // namespace
-
-// Through the widget pools under each piece's id, so a box drawn every frame from one place
-// reuses its rectangles and prints.
 void Locked::draw(const std::vector<Piece>& pieces) {
-    for (const Piece& p : pieces) {
-        if (p.kind == Piece::RECT) {
-            Art::getfillrect(p.id).show(p.x, p.y, p.w, p.h, p.colour, p.alpha);
-        } else {
-            displayobjects::Print& print = Art::gettextfield(p.id);
-            print.internalprint(p.x, p.y, p.text, p.colour, 1.0, fontnamed(p.font),
-                                lumenkit::Text::CENTER);
-            print.draw();
-        }
-    }
+    if (const auto& hook = LockedViewHooks::installed().draw) hook(pieces);
 }
 
 void Locked::quickbox(double x, double y, double width, double height, std::int32_t thickness,

@@ -4,11 +4,11 @@
 
 #include "dyn/ClassBuilder.h"
 #include "elements/dice/Dice.h"
-#include "elements/display/Animation.h"
 #include "elements/equipment/Cost.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/mechanics/Spell.h"
+#include "elements/motion/Animation.h"
 #include "elements/statuses/Jinx.h"
 #include "elements/statuses/JinxApply.h"
 #include "elements/statuses/StatusApply.h"

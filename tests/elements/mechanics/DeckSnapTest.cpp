@@ -1,4 +1,5 @@
 #include "elements/dice/Dice.h"
+#include "elements/display/DeckView.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
@@ -11,6 +12,7 @@ namespace {
 
 using elements::Deck;
 using elements::DeckPublic;
+using elements::DeckView;
 using CardPtr = Deck::CardPtr;
 using Pile = Deck::Pile;
 using Names = std::vector<std::string>;
@@ -188,10 +190,10 @@ TEST_F(DeckSnap, TheHandLiesInItsSlotsAndTheFightWaitsForIt) {
     EXPECT_EQ(jester->equipment[2]->x, 1020);
     EXPECT_EQ(Deck::getxoffset() + 2880, 2940);
     DeckPublic::sethandsize(4);
-    Deck::showcardslots();
+    DeckView::showcardslots();
     EXPECT_EQ(Deck::state().cardslotimg.size(), 4u);
     DeckPublic::sethandsize(0);
-    Deck::showcardslots();
+    DeckView::showcardslots();
     EXPECT_TRUE(Deck::state().cardslotimg.empty());
 }
 

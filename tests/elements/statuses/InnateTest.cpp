@@ -4,6 +4,7 @@
 #include "displayobjects/Print.h"
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
+#include "elements/display/InnateView.h"
 #include "elements/special/JesterEnemy.h"
 #include "support/game/FightFixture.h"
 #include "displayobjects/WidgetFixture.h"
@@ -12,6 +13,7 @@
 namespace {
 
 using elements::Innate;
+using elements::InnateView;
 
 class InnateTraits : public FightFixture {
 protected:
@@ -132,12 +134,12 @@ TEST_F(InnateBox, AFiredTraitBrightensTheBoxForASecond) {
     displayobjects::Print line;
     auto f = std::make_shared<elements::Fighter>();
     f->name = "Frog";
-    Innate::show(*f, box, line);
+    InnateView::show(*f, box, line);
     EXPECT_FALSE(box.attached) << "no traits, no box";
 
     f->innate = {"goesfirst"};
     f->innatetriggered = 1.0;
-    Innate::show(*f, box, line);
+    InnateView::show(*f, box, line);
     EXPECT_EQ(box.x, -888);
     EXPECT_EQ(box.y, f->innateypos + 36);
     EXPECT_DOUBLE_EQ(box.get_alpha(), 1.0);
@@ -149,9 +151,9 @@ TEST_F(InnateBox, AFiredTraitBrightensTheBoxForASecond) {
     EXPECT_TRUE(onscreen(line.textfield->kitfield()));
 
     Game::state().deltatime = 1.0 / 60;
-    for (int i = 0; i < 61; ++i) Innate::show(*f, box, line);
+    for (int i = 0; i < 61; ++i) InnateView::show(*f, box, line);
     EXPECT_LE(f->innatetriggered, 0);
-    Innate::show(*f, box, line);
+    InnateView::show(*f, box, line);
     EXPECT_DOUBLE_EQ(box.get_alpha(), 0.8);
 }
 

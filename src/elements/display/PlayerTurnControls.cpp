@@ -1,4 +1,4 @@
-#include "elements/turns/PlayerTurnControls.h"
+#include "elements/display/PlayerTurnControls.h"
 
 #include "displayobjects/DrawImage.h"
 #include "displayobjects/Print.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "elements/display/Animation.h"
+#include "elements/motion/Animation.h"
 #include "elements/statuses/StatusEffect.h"
 #include "game/config/BuildConfig.h"
 #include "game/ui/Screen.h"

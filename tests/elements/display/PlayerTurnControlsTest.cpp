@@ -4,7 +4,7 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
-#include "elements/turns/PlayerTurnControls.h"
+#include "elements/display/PlayerTurnControls.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"

@@ -1,4 +1,4 @@
-#include "elements/display/Animation.h"
+#include "elements/motion/Animation.h"
 
 #include "audio/AudioControl.h"
 #include "dyn/ClassBuilder.h"
@@ -7,7 +7,7 @@
 #include "elements/fighter/Fighter.h"
 #include "game/config/BuildConfig.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
+#include "elements/motion/StageEffects.h"
 
 namespace elements {
 
@@ -61,7 +61,7 @@ bool Animation::runshared(const Command& c) {
     if (c.name == "soundevent")
         audio::AudioControl::play(c.text);
     else if (c.name == "screenshake")
-        Screen::shake();
+        StageEffects::shake();
     else if (c.name == "removestatus") {
         if (const auto player = Game::player()) player->removestatus(c.text);
     } else

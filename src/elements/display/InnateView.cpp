@@ -1,0 +1,34 @@
+#include "elements/display/InnateView.h"
+
+#include <algorithm>
+
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Print.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/statuses/Innate.h"
+#include "game/config/BuildConfig.h"
+#include "game/state/Game.h"
+#include "game/state/StageSize.h"
+#include "lumenkit/Text.h"
+
+namespace elements {
+
+void InnateView::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
+                       displayobjects::Print& printer) {
+    if (fighter.innate.empty()) return;
+    box.x = -888;
+    box.y = fighter.innateypos + 36;
+    if (fighter.innatetriggered <= 0) {
+        box.set_alpha(0.8);
+    } else {
+        box.set_alpha(0.8 + std::min(fighter.innatetriggered, 0.2));
+        fighter.innatetriggered -= Game::state().deltatime * BuildConfig::state().speed;
+    }
+    box.draw();
+    printer.no_translate(StageSize::current().widthmid, fighter.innateypos + 18,
+                         Innate::innatetext(fighter), 0xFFFFFF, 1.0, nullptr,
+                         lumenkit::Text::CENTER);
+    printer.draw();
+}
+
+} // namespace elements

@@ -1,0 +1,72 @@
+#include "elements/display/SkillButtonView.h"
+
+#include <memory>
+
+#include "displayobjects/Button.h"
+#include "displayobjects/Print.h"
+#include "elements/equipment/Equipment.h"
+#include "game/locale/MyLocale.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/Gui.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Text.h"
+
+namespace elements {
+
+namespace {
+
+template <typename T>
+T& made(std::shared_ptr<T>& p) {
+    if (!p) p = std::make_shared<T>();
+    return *p;
+}
+
+} // namespace
+
+void SkillButtonView::drawextraline(double x, const std::string& text) {
+    auto& print = made(skill.extralinefield);
+    print.internalprint(x + ExtendedGui::state().halfbuttonwidth,
+                        skill.ypos + frame.card->y + 168, text, lumenkit::Col::WHITE, 1.0,
+                        MyLocale::state().gamefontsmall, lumenkit::Text::CENTER);
+    print.draw();
+}
+
+bool SkillButtonView::draw(kit::SourceLocation where) {
+    const Skill::Frame& f = frame;
+    Equipment& card = *f.card;
+    const double bx = card.x + card.width * 0.5 - ExtendedGui::state().buttonwidth * 0.5;
+    const std::int32_t colour = f.colour == -1 ? card.equipmentcol : f.colour;
+    const std::string text = skill.rendered(skill.description.value_or(""));
+    if (text != skill.previousdescription && skill.skillbutton) skill.skillbutton->remove();
+    skill.previousdescription = text;
+    const bool extra = !skill.extraline.empty();
+    Gui::moveto(bx, skill.ypos + card.y - (extra ? 24 : 0));
+    auto& pressable = made(skill.skillbutton);
+    auto& shade = made(skill.unavailable);
+    auto& silent = made(skill.silencedbutton);
+    bool taken = false;
+    if (f.silenced) {
+        silent.unavailableshow("silenced", "", where);
+        silent.draw();
+        pressable.remove();
+        shade.remove();
+    } else {
+        if (skill.usable(f)) {
+            if (pressable.show(skill.name, colour == 10 ? 0 : colour, text, false, where))
+                taken = skill.onclick(f);
+        } else {
+            shade.unavailableshow(skill.name, text, where);
+        }
+        const bool still = skill.usable(f);
+        (still ? pressable : shade).draw();
+        (still ? shade : pressable).remove();
+        silent.remove();
+    }
+    if (extra)
+        drawextraline(bx, skill.rendered(skill.extraline));
+    else if (skill.extralinefield)
+        skill.extralinefield->remove();
+    return taken;
+}
+
+} // namespace elements

@@ -1,0 +1,10 @@
+#include "elements/equipment/SkillViewHooks.h"
+
+namespace elements {
+
+SkillViewHooks& SkillViewHooks::installed() {
+    static SkillViewHooks hooks;
+    return hooks;
+}
+
+} // namespace elements

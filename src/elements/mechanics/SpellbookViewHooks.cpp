@@ -1,0 +1,10 @@
+#include "elements/mechanics/SpellbookViewHooks.h"
+
+namespace elements {
+
+SpellbookViewHooks& SpellbookViewHooks::installed() {
+    static SpellbookViewHooks hooks;
+    return hooks;
+}
+
+} // namespace elements

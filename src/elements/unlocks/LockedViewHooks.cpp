@@ -1,0 +1,10 @@
+#include "elements/unlocks/LockedViewHooks.h"
+
+namespace elements {
+
+LockedViewHooks& LockedViewHooks::installed() {
+    static LockedViewHooks hooks;
+    return hooks;
+}
+
+} // namespace elements
