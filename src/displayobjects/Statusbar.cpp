@@ -6,6 +6,7 @@
 #include "displayobjects/LumenkitPrimative.h"
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/fighter/Fighter.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/data/Rules.h"
@@ -15,7 +16,6 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
-#include "states/Dungeon.h"
 #include "game/state/StageSize.h"
 
 namespace displayobjects {
@@ -56,7 +56,7 @@ void Statusbar::draw(elements::Fighter* fighter, bool remixlayout) {
 
 void Statusbar::drawfloors(double shift) {
     lumenkit::Text::align() = lumenkit::Text::LEFT;
-    const int n = static_cast<int>(states::Dungeon::state().floor.size());
+    const int n = static_cast<int>(elements::DungeonRun::state().floor.size());
     const int current = Game::state().currentfloor;
     const double y = StageSize::current().height - shift + 24;
     while (static_cast<int>(levelimages.size()) < n)

@@ -7,6 +7,7 @@
 #include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/fighter/FighterName.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/statuses/StatusEffect.h"
 #include "game/config/BuildConfig.h"
 #include "game/locale/LocaleFont.h"
@@ -20,7 +21,6 @@
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/Combat.h"
-#include "states/LevelUpScreen.h"
 #include "utils/Point.h"
 #include "game/state/StageSize.h"
 
@@ -110,7 +110,7 @@ void statusline(Fighter& f, double X, double L) {
 }
 
 void levelline(Fighter& f, double X, double L) {
-    const auto& h = states::LevelUpScreen::state();
+    const auto& h = elements::LevelProgress::state();
     if (f.showhploss > 0)
         print(*f.textfield[4], X + 300 + f.showhploss * 3, L + 18,
               std::to_string(f.hp) + "/" + std::to_string(f.maxhp), Text::CENTER);

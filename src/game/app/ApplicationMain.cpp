@@ -37,6 +37,7 @@
 #include "game/app/ManifestResources.h"
 #include "game/app/Profiler.h"
 #include "game/app/ScriptedInput.h"
+#include "game/app/ScreenClasses.h"
 #include "game/app/RunReport.h"
 #include "game/state/Audience.h"
 #include "kit/app/EventPump.h"
@@ -95,6 +96,7 @@ void ApplicationMain::registerclasses() {
     dyn::DynamicAccess::reflection();
     audio::registerClasses();
     Gamedata::registerclasses();
+    ScreenClasses::registerall();
     displayobjects::registerclasses();
     BuildConfig::reflection();
     Game::reflection();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "audio/AudioControl.h"
+#include "game/app/ScreenClasses.h"
 #include "game/app/ScreenHooks.h"
 #include "dyn/Error.h"
 #include "elements/equipment/Equipment.h"
@@ -20,6 +21,7 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/templates/RemixTemplate.h"
+#include "game/state/RunEpisode.h"
 #include "states/Combat.h"
 #include "game/art/Particles.h"
 #include "game/sim/FightStory.h"
@@ -217,6 +219,7 @@ void FightSimulator::loaddata(const std::string& install) {
     screenhooks::installAll();
     elements::Fighter::registerclass();
     Gamedata::registerclasses();
+    ScreenClasses::registerall();
     Gamedata::state().reset();
     Rules::reset();
     lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(install));
@@ -282,7 +285,7 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     const bool finale = extras.finale || character == FINALE;
     const auto episode =
         extras.finale ? playerepisode(FINALE, 1) : playerepisode(character, extras.episode);
-    states::Episodestate::state().activeepisode = episode;
+    RunEpisode::state().activeepisode = episode;
     TemplateKeeper keeper(episode->fightertemplate);
     // The finale door's run is led by the Jester until a hero is chosen, as a run starts it.
     FighterPtr player =

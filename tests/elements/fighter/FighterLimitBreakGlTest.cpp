@@ -7,6 +7,7 @@
 #include "dyn/Reflect.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/ItemTemplate.h"
 #include "game/data/Gamedata.h"
@@ -47,6 +48,7 @@ protected:
         kit::tween::Tweens::shared().clear();
         TooltipManager::state().reset();
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         Tutorial::state().reset();
         Gamedata::state().reset();
         WidgetFixture::TearDown();

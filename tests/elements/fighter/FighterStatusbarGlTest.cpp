@@ -5,6 +5,7 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
@@ -27,6 +28,7 @@ protected:
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         Tutorial::state().reset();
         elements::Monstermode::state().reset();
         picture("first_icon_1080", 200, 200, 0xFF0000FF);
@@ -50,6 +52,7 @@ protected:
         Gamedata::state().charactertemplates.clear();
         elements::Monstermode::state().reset();
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         Tutorial::state().reset();
         WidgetFixture::TearDown();
     }
@@ -90,7 +93,7 @@ TEST_F(FighterStatusbarGlTest, PortraitBarGoldAndDiceInTheTopRightCorner) {
 }
 
 TEST_F(FighterStatusbarGlTest, LevelsTheRobotsCounterAndTheHitJitter) {
-    states::LevelUpScreen::state().nextlevelexp = 5;
+    elements::LevelProgress::state().nextlevelexp = 5;
     f->level = 4;
     drawnframe([&] { f->showstatusbarstats(Gfx::LEFT, 0, 0, true); });
     EXPECT_EQ(text(0), "Level 4");
