@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "audio/AudioControl.h"
+#include "audio/SoundAssets.h"
 #include "game/app/ScreenClasses.h"
 #include "game/app/ScreenHooks.h"
 #include "dyn/Error.h"
@@ -176,7 +177,8 @@ std::string winner(const FighterPtr& player) {
 void loadsounds(const std::string& install) {
     audio::AudioControl::state().reset();
     states::LoadStuff::state().reset();
-    states::LoadStuff::loadsounds((std::filesystem::path(install) / "data").string());
+    audio::SoundAssets::state().reset();
+    audio::SoundAssets::loadsounds((std::filesystem::path(install) / "data").string());
     audio::AudioControl::state().disabled = true;
 }
 

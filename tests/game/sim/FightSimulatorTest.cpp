@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundAssets.h"
 #include "elements/equipment/DiceSlotType.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "elements/templates/FighterTemplate.h"
@@ -46,6 +47,7 @@ protected:
         audio::AudioControl::state().reset();
         // The voices the simulator loaded would answer the next test's fights.
         states::LoadStuff::state().reset();
+        audio::SoundAssets::state().reset();
         Particles::state().reset();
         GameFixture::TearDown();
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio/AudioControl.h"
+#include "audio/SoundAssets.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/LevelProgress.h"
@@ -150,6 +151,7 @@ protected:
         states::Errorstate::state().reset();
         states::LanguageSelection::state().reset();
         states::LoadStuff::state().reset();
+        audio::SoundAssets::state().reset();
         states::Title::state().reset();
         states::TranslatorState::state().reset();
     }
