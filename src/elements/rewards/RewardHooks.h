@@ -11,6 +11,9 @@ struct RewardHooks {
     // Experience points to count on the level-up screen, which opens for them.
     std::function<void(std::int32_t)> giveexperience;
 
+    // A card picked anew at the anvil: the smith's preview of its upgrade goes.
+    std::function<void()> dropupgradepreview;
+
     static RewardHooks& get();
 };
 

@@ -5,6 +5,7 @@
 #include "game/locale/LocaleHooks.h"
 #include "game/state/ErrorHooks.h"
 #include "lumenkit/Scene.h"
+#include "states/Blacksmith.h"
 #include "states/Combat.h"
 #include "states/Dungeon.h"
 #include "states/Errorstate.h"
@@ -34,7 +35,9 @@ void screenhooks::installDungeon() {
     dungeon.winfight = [] { states::LevelUpScreen::endfight(); };
     dungeon.losegame = losegame;
     dungeon.opennode = states::NodeScreens::open;
-    elements::RewardHooks::get().giveexperience = giveexperience;
+    auto& rewards = elements::RewardHooks::get();
+    rewards.giveexperience = giveexperience;
+    rewards.dropupgradepreview = [] { states::Blacksmith::droppreview(); };
     ErrorHooks::get().report = states::Errorstate::report;
     LocaleHooks::get().changelogo = [](const std::string& name) {
         states::Title::changelogo(name);

@@ -1,5 +1,6 @@
 #include "dyn/Class.h"
 #include "dyn/Registry.h"
+#include "elements/rewards/GridPointer.h"
 #include "elements/rewards/LevelProgress.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -26,6 +27,7 @@ protected:
     void TearDown() override {
         Game::state().active_collectible = nullptr;
         states::Backpack::state().reset();
+        elements::GridPointer::state().reset();
         states::LevelUpScreen::state().reset();
         elements::LevelProgress::state().reset();
         FightFixture::TearDown();
@@ -99,7 +101,7 @@ TEST_F(Backpack, ADraggedTallCardLightsTheSlotsItWouldCover) {
         tall->slotselected = c.slotselected;
         EXPECT_EQ(Inventory::drawequipmentslot(c.slotx, c.sloty, 0, 0), c.lit);
     }
-    EXPECT_EQ(states::Backpack::state().hotslotx, 0);
+    EXPECT_EQ(elements::GridPointer::state().hotslotx, 0);
     const std::size_t boxes = Inventory::state().drawboxmap.size();
     Inventory::drawequipmentslot(100, 100, 0, 0);
     EXPECT_EQ(Inventory::state().drawboxmap.size(), boxes); // made once per slot
