@@ -46,7 +46,8 @@ public:
         bool disableinput = false, disablebutton = false;
         bool dontrestartmusic = false, descendingfromcontinue = false;
         bool locationarrow = false;
-        // Seconds the location arrow stays hidden; it shows while below ARROWFADE.
+        // Seconds the location arrow stays hidden; it shows while below the floor screen's
+        // ARROWFADE.
         double locationarrow_delay = 0;
         // Set by changescene: the rest of the frame is skipped.
         bool forcescenechange = false;
