@@ -20,6 +20,7 @@
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "kit/display/Painter.h"
 #include "states/Combat.h"
 #include "states/Episodestate.h"
@@ -42,8 +43,8 @@ struct FinaleFight : benchsupport::FightScreen {
         Rules::reset();
         for (const auto& c : Gamedata::state().charactertemplates)
             if (c->name == "Backstage" && !c->episodes.empty())
-                states::Episodestate::state().activeepisode = c->episodes.front();
-        const auto& episode = states::Episodestate::state().activeepisode;
+                RunEpisode::state().activeepisode = c->episodes.front();
+        const auto& episode = RunEpisode::state().activeepisode;
         keptname = episode->fightertemplate->name;
         keptequipment = episode->fightertemplate->equipment;
         Game::set_player(elements::Fighter::make("Jester", false, episode->fightertemplate));
@@ -58,7 +59,7 @@ struct FinaleFight : benchsupport::FightScreen {
         elements::ZizaRavaCommands::disable();
         elements::ZizaRavaEnemy::state().active = false;
         Monstermode::state().reset();
-        const auto& episode = states::Episodestate::state().activeepisode;
+        const auto& episode = RunEpisode::state().activeepisode;
         episode->fightertemplate->name = keptname;
         episode->fightertemplate->equipment = keptequipment;
         states::Episodestate::state().reset();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "audio/AudioControl.h"
+#include "audio/SoundAssets.h"
 #include "game/art/Art.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
@@ -95,6 +96,7 @@ void BM_LoadStuffInit(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         states::LoadStuff::state().reset();
+        audio::SoundAssets::state().reset();
         audio::AudioControl::state().reset();
         lumenkit::Sound::state().soundvolumeadjustment.clear();
         state.ResumeTiming();
@@ -102,8 +104,10 @@ void BM_LoadStuffInit(benchmark::State& state) {
     }
     state.counters["sounds"] = static_cast<double>(audio::AudioControl::state().soundpaths.size());
     states::LoadStuff::state().reset();
+    audio::SoundAssets::state().reset();
     audio::AudioControl::state().reset();
     states::LoadStuff::state().reset();
+    audio::SoundAssets::state().reset();
     kit::log::Log::setCallback(nullptr);
 }
 BENCHMARK(BM_LoadStuffInit)->Unit(benchmark::kMillisecond);

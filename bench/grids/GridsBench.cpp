@@ -11,6 +11,7 @@
 #include <string>
 
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
@@ -34,7 +35,7 @@ struct GridsScreen : benchsupport::WarriorScreen {
         Gui::prepare();
         Screen::startupdate();
         Screen::endupdate();
-        states::Backpack::state().droprow = -1;
+        elements::GridPointer::state().droprow = -1;
         auto& inv = Inventory::state();
         inv.equipmentslots->draw(false, false);
         inv.backpack->draw(false, false);

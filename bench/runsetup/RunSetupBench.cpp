@@ -11,6 +11,7 @@
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/saves/ProgressTracking.h"
+#include "game/state/RunEpisode.h"
 #include "kit/sys/BaseFolder.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Data.h"
@@ -76,7 +77,7 @@ void characterselect(RunSetupScreen& screen) {
 }
 
 void remixspin(RunSetupScreen& screen) {
-    states::Remixstate::resetfornewrun();
+    RunRemixes::resetfornewrun();
     states::Remixstate::offerremixes({"Sharp Edges", "Thick Skin"});
     states::Remixstate::run();
     states::Remixstate::randomiseremix(2040, 1080);
@@ -84,7 +85,7 @@ void remixspin(RunSetupScreen& screen) {
 }
 
 void scorecard(RunSetupScreen& screen) {
-    states::Episodestate::state().activeepisode = Gamedata::getchar("Warrior")->episodes.front();
+    RunEpisode::state().activeepisode = Gamedata::getchar("Warrior")->episodes.front();
     ProgressTracking::state().endgamereport = {"completedepisode"};
     states::GameComplete::newopengamecomplete();
     screen.update = &states::GameComplete::update;

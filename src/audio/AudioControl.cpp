@@ -7,7 +7,7 @@
 #include "audio/AudioEvent.h"
 #include "audio/SoundHistory.h"
 #include "game/state/Game.h"
-#include "states/LoadStuff.h"
+#include "audio/SoundAssets.h"
 #include "utils/NatCmp.h"
 #include "audio/RollmireAudio.h"
 #include "audio/RollmireSoundChannel.h"
@@ -115,7 +115,7 @@ void AudioControl::musicstop() { play("stopallmusic"); }
 
 void AudioControl::playvoice(const std::string& character, const std::string& voice, double delay,
                              double volume, double panning) {
-    const auto& voices = states::LoadStuff::state().voicelist;
+    const auto& voices = SoundAssets::state().voicelist;
     if (std::find(voices.begin(), voices.end(), character) == voices.end()) {
         Log::trace("Error: no voice for " + character + ", " + voice);
         return;
@@ -200,7 +200,7 @@ void AudioControl::playrawsound(const std::string& name, double delay, double vo
                                 double panning) {
     std::string sound = name;
     volume *= adjustment(name);
-    const auto& assets = states::LoadStuff::state().assetlist;
+    const auto& assets = SoundAssets::state().assetlist;
     if (std::find(assets.begin(), assets.end(), FOLDER + name + ".ogg") == assets.end()) {
         std::vector<std::string> matches;
         for (const auto& entry : assets)
@@ -222,15 +222,15 @@ void AudioControl::playrawsound(const std::string& name, double delay, double vo
 }
 
 int AudioControl::assetindex(const std::string& name) {
-    const auto& assets = states::LoadStuff::state().assetlist;
+    const auto& assets = SoundAssets::state().assetlist;
     for (std::size_t i = 0; i < assets.size(); ++i)
-        if (states::LoadStuff::soundname(assets[i]) == name) return static_cast<int>(i);
+        if (SoundAssets::soundname(assets[i]) == name) return static_cast<int>(i);
     return -1;
 }
 
 void AudioControl::prepareforevent(const std::vector<std::string>& events) {
     auto& s = state();
-    const auto& load = states::LoadStuff::state();
+    const auto& load = SoundAssets::state();
     std::vector<std::string> files;
     for (const auto& name : events) {
         auto event = s.eventmap.find(name);
@@ -243,13 +243,13 @@ void AudioControl::prepareforevent(const std::vector<std::string>& events) {
                 continue;
             }
             const auto at = static_cast<std::size_t>(i);
-            if (load.assetloaded[at] != states::LoadStuff::NOTLOADED) continue;
+            if (load.assetloaded[at] != SoundAssets::NOTLOADED) continue;
             if (std::find(files.begin(), files.end(), load.assetlist[at]) != files.end()) continue;
             files.push_back(load.assetlist[at]);
             s.waitingforlist.push_back(load.assetlist[at]);
         }
     }
-    states::LoadStuff::loadAssets(files);
+    SoundAssets::loadAssets(files);
 }
 
 void AudioControl::oneventsready(std::function<void()> function) {
@@ -258,7 +258,7 @@ void AudioControl::oneventsready(std::function<void()> function) {
 }
 
 void AudioControl::update() {
-    states::LoadStuff::decodequeued();
+    SoundAssets::decodequeued();
     auto& s = state();
     if (!s.waitforevent) return;
     if (s.waitingforlist.empty()) {
@@ -266,7 +266,7 @@ void AudioControl::update() {
         if (auto function = s.waitforeventfunction) function();
         return;
     }
-    const auto& load = states::LoadStuff::state();
+    const auto& load = SoundAssets::state();
     std::erase_if(s.waitingforlist, [&](const std::string& entry) {
         auto it = std::find(load.assetlist.begin(), load.assetlist.end(), entry);
         if (it == load.assetlist.end()) {
@@ -274,7 +274,7 @@ void AudioControl::update() {
             return true;
         }
         return load.assetloaded[static_cast<std::size_t>(it - load.assetlist.begin())] ==
-               states::LoadStuff::LOADED;
+               SoundAssets::LOADED;
     });
 }
 
@@ -358,7 +358,7 @@ double AudioControl::adjustment(const std::string& name) {
 }
 
 std::string AudioControl::filepath(const std::string& assetpath) {
-    return (fs::path(states::LoadStuff::state().cwd) / assetpath).string();
+    return (fs::path(SoundAssets::state().cwd) / assetpath).string();
 }
 
 } // namespace audio

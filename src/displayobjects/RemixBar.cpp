@@ -9,7 +9,7 @@
 #include "elements/templates/RemixTemplate.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
-#include "states/Remixstate.h"
+#include "game/state/RunRemixes.h"
 
 namespace displayobjects {
 
@@ -45,7 +45,7 @@ RemixBar::~RemixBar() { dispose(); }
 // Empty slots keep what they held; a new remix always takes the run's first empty one.
 void RemixBar::updatebar() {
     numremixes = 0;
-    const auto& remixes = states::Remixstate::state().remixes;
+    const auto& remixes = RunRemixes::state().remixes;
     for (std::size_t i = 0; i < std::min(remixes.size(), SLOTS); ++i) {
         const auto& remix = remixes[i];
         if (!remix) continue;

@@ -8,6 +8,7 @@
 #include "dyn/ClassBuilder.h"
 #include "elements/display/FighterHud.h"
 #include "elements/display/FighterStatusbar.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/fighter/Fighter.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
@@ -17,7 +18,6 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
-#include "states/Dungeon.h"
 #include "game/state/StageSize.h"
 
 namespace displayobjects {
@@ -61,7 +61,7 @@ void Statusbar::draw(elements::Fighter* fighter, bool remixlayout) {
 
 void Statusbar::drawfloors(double shift) {
     lumenkit::Text::align() = lumenkit::Text::LEFT;
-    const int n = static_cast<int>(states::Dungeon::state().floor.size());
+    const int n = static_cast<int>(elements::DungeonRun::state().floor.size());
     const int current = Game::state().currentfloor;
     const double y = StageSize::current().height - shift + 24;
     while (static_cast<int>(levelimages.size()) < n)

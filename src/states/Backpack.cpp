@@ -7,6 +7,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/Collectible.h"
+#include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
@@ -100,7 +101,7 @@ void heading(const std::string& id, const elements::ItemContainer& grid, const s
 // The grid under the pointer becomes the hot one unless an earlier grid was.
 void drawgrid(const GridPtr& grid, const std::string& id, const std::string& key) {
     if (!grid || !grid->active) return;
-    Backpack::State& s = Backpack::state();
+    auto& s = elements::GridPointer::state();
     heading(id, *grid, key);
     grid->draw(false, false);
     if (s.hotslotx != -1 && !s.hotcontainer) s.hotcontainer = grid;
@@ -113,7 +114,7 @@ CardPtr dragged() {
 } // namespace
 
 void Backpack::drawpreview() {
-    const State& s = state();
+    const auto& s = elements::GridPointer::state();
     CardPtr card = dragged();
     if (!card && s.hotcontainer) card = s.hotcontainer->getitem(s.hotslotx, s.hotsloty);
     const auto& inv = Inventory::state();
@@ -157,12 +158,6 @@ Backpack::State& Backpack::state() {
     return s;
 }
 
-void Backpack::cleardrop() {
-    State& s = state();
-    s.dropcolumn = s.droprow = -1;
-    s.dropcontainer = nullptr;
-}
-
 void Backpack::openequipment() {
     setgrids(327, 343, 2338, 1223, true);
     state().returnscene = "dungeon";
@@ -174,7 +169,7 @@ void Backpack::openfromcopyshop() { besideanvil("copyshop"); }
 void Backpack::openupgrade() { setgrids(2037, 163, 2138, 1043, false); }
 
 bool Backpack::drop(const CardPtr& card) {
-    const State& s = state();
+    const auto& s = elements::GridPointer::state();
     const Cell from = home(card);
     if (!s.dropcontainer) {
         put(card, from);
@@ -227,9 +222,9 @@ void Backpack::update() {
             s.background->drawTop();
         }
     }
-    cleardrop();
-    s.hotcontainer = nullptr;
-    s.hotslotx = s.hotsloty = -1;
+    elements::GridPointer::cleardrop();
+    elements::GridPointer::state().hotcontainer = nullptr;
+    elements::GridPointer::state().hotslotx = elements::GridPointer::state().hotsloty = -1;
     const auto& inv = Inventory::state();
     drawgrid(inv.equipmentslots, "equippedheading", "EQUIPPED");
     drawgrid(inv.backpack, "backpackheading", "IN BACKPACK");
@@ -262,8 +257,8 @@ void Backpack::decompose() {
     if (s.statusbar) s.statusbar->remove(Game::player().get());
     Art::clearupdisplayobjects();
     Inventory::dispose();
-    s.hotcontainer = nullptr;
-    cleardrop();
+    elements::GridPointer::state().hotcontainer = nullptr;
+    elements::GridPointer::cleardrop();
 }
 
 void Backpack::changescene(const dyn::Class& next) {

@@ -31,13 +31,6 @@ public:
     static constexpr double BUTTONX = 2350, BUTTONRISE = 192;
 
     struct State {
-        // The cell under the pointer, -1 when none.
-        std::int32_t hotslotx = -1, hotsloty = -1;
-        // Where a dragged card would land: the first grid drawn that reports a cell.
-        std::int32_t dropcolumn = -1, droprow = -1;
-        std::shared_ptr<elements::ItemContainer> dropcontainer;
-        // The grid whose cell is under the pointer this frame.
-        std::shared_ptr<elements::ItemContainer> hotcontainer;
         // "dungeon", "blacksmith" or "copyshop": where "Back" leads.
         std::string returnscene;
         std::shared_ptr<displayobjects::AnimatedBackground> background;
@@ -47,8 +40,6 @@ public:
     static State& state();
     // "states.Backpack".
     static const dyn::Class& reflection();
-    // What every screen that draws grids does at the start of its frame.
-    static void cleardrop();
 
     // Before the scene switch: which grids show, where they stand, where "Back" leads.
     static void openequipment();

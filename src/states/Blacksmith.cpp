@@ -10,6 +10,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/Collectible.h"
+#include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/Smith.h"
 #include "game/config/BuildConfig.h"
@@ -102,7 +103,8 @@ void saycentred(std::size_t i, double x, double y, const std::string& text) {
 // and lose it with the screen.
 void drawgridof(const Blacksmith::GridPtr& grid) {
     grid->draw(true, false);
-    if (Backpack::state().hotslotx != -1) Backpack::state().hotcontainer = grid;
+    if (elements::GridPointer::state().hotslotx != -1)
+        elements::GridPointer::state().hotcontainer = grid;
 }
 
 } // namespace
@@ -120,9 +122,14 @@ void Blacksmith::open(const std::string& type, const SmithPtr& smith) {
     s.gift.step = 0;
     pickblacksmithtext(type, smith);
     s.numbought = 0;
-    if (s.upgradedversion) s.upgradedversion->dispose();
-    s.upgradedversion = nullptr;
+    droppreview();
     s.upgradefrom = "equipment";
+}
+
+void Blacksmith::droppreview() {
+    auto& preview = state().upgradedversion;
+    if (preview) preview->dispose();
+    preview = nullptr;
 }
 
 void Blacksmith::pickblacksmithtext(const std::string& type, const SmithPtr& smith) {
@@ -221,8 +228,7 @@ bool Blacksmith::upgrade() {
         card->set_equipment(up);
         if (up) card->name = up->name;
     }
-    if (s.upgradedversion) s.upgradedversion->dispose();
-    s.upgradedversion = nullptr;
+    droppreview();
     return true;
 }
 
@@ -413,8 +419,7 @@ void Blacksmith::decompose() {
     if (s.textbox) s.textbox->dispose();
     s.textbox = nullptr;
     NodeVisit::disposegrids();
-    if (s.upgradedversion) s.upgradedversion->dispose();
-    s.upgradedversion = nullptr;
+    droppreview();
     s.gift.dispose();
     if (s.background) s.background->remove();
 }

@@ -87,6 +87,8 @@ public:
     // The "Upgrade" click: false, with nothing changed, when canupgrade says no.
     static bool upgrade();
     static void deselectequipment();
+    // The upgraded card shown beside the chosen one is freed.
+    static void droppreview();
     static void switchtobackpackmode();
     static void switchtoequipmentmode();
     // The completions once the screen is black.

@@ -16,16 +16,9 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
 #include "game/state/StageSize.h"
+#include "utils/RowGlide.h"
 
 namespace states {
-
-double Carousel::glide(double actual, double target, double deltatime) {
-    // A clock read that went back (a new clock under an old game state) is no step at all:
-    // a negative one would push a row at rest off its card.
-    const double step = std::max(deltatime, 0.0) * CARDSPERSECOND;
-    if (std::abs(target - actual) <= step) return target;
-    return actual + (target > actual ? step : -step);
-}
 
 void Carousel::arrow(double x, double y, const char* image, const char* id, double& target,
                      double step) {
@@ -62,7 +55,7 @@ void Carousel::navigate(double& actual, double& target, int count, double offs,
         if (!lumenkit::Mouse::leftheld()) target = std::floor(actual + 0.5);
         return;
     }
-    actual = glide(actual, target, Game::state().deltatime);
+    actual = utils::RowGlide::step(actual, target, Game::state().deltatime);
 }
 
 } // namespace states

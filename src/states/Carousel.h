@@ -11,11 +11,8 @@ namespace states {
 class Carousel {
 public:
     static constexpr double SPACING = 960;       // from one card's centre to the next
-    static constexpr double CARDSPERSECOND = 10; // the row's glide
     static constexpr int ARROWDELAY = 10;        // frames between steps of a held arrow
 
-    // One step of the glide towards the target, never past it.
-    static double glide(double actual, double target, double deltatime);
     // The counter, arrows and slider for count cards, offs below their usual place. counter
     // is the English counter line with the placeholders currentkey and totalkey.
     static void navigate(double& actual, double& target, int count, double offs,

@@ -24,6 +24,7 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
@@ -111,7 +112,7 @@ std::string description(const Templates& c, std::size_t i) {
 
 // Starts the active episode, through its opening cutscene the first time.
 void startrun() {
-    const auto e = Episodestate::state().activeepisode;
+    const auto e = RunEpisode::state().activeepisode;
     if (!e) return;
     const std::string flag = "cutscene_" + e->cutscene;
     const bool finale = e->character == "Backstage";
@@ -505,7 +506,7 @@ void CharacterSelect::play() {
         if (k >= s.availablecharactertemplates.size()) return;
         const CharacterPtr c = s.availablecharactertemplates[k];
         Episodestate::state().character = c;
-        if (!c->episodes.empty()) Episodestate::state().activeepisode = c->episodes.front();
+        if (!c->episodes.empty()) RunEpisode::state().activeepisode = c->episodes.front();
         if (s.episodesavailable && c->episodes.size() != 1 && s.numepisodes[k] != 0) {
             go("states.Episodestate");
             FadeControl::fadein();

@@ -8,6 +8,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/Collectible.h"
+#include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/Smith.h"
 #include "game/art/Art.h"
@@ -186,7 +187,8 @@ void Copyshop::drawbefore() {
     } else if (grid->active) {
         instruction(MyLocale::translate("Select item to copy"));
         grid->draw(true, false);
-        if (Backpack::state().hotslotx != -1) Backpack::state().hotcontainer = grid;
+        if (elements::GridPointer::state().hotslotx != -1)
+            elements::GridPointer::state().hotcontainer = grid;
     }
 }
 

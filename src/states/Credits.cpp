@@ -16,6 +16,7 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
@@ -88,7 +89,7 @@ void Credits::simpleversion() {
 
 void Credits::fancyversion() {
     ProgressTracking::markcharacterasplayed();
-    if (const auto& e = Episodestate::state().activeepisode) {
+    if (const auto& e = RunEpisode::state().activeepisode) {
         e->progress->set("win", dyn::Value(e->progress->get("win").toFloat() + 1));
         Savedata::saveprogress();
     }

@@ -9,6 +9,8 @@
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
+#include "game/state/RemixPublic.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/FadeControl.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
@@ -17,7 +19,6 @@
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/GameComplete.h"
-#include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "states/SceneSwitch.h"
 #include "game/saves/ContinueSave.h"
@@ -65,7 +66,7 @@ Last lastkind(const elements::Floor& f, std::int32_t index, std::size_t floors) 
 
 bool offersrulechange(std::int32_t index) {
     return !Dungeon::state().descendingfromcontinue && Rules::state().remix && index >= 1 &&
-           Remixstate::getfirstemptyslot() != -1;
+           RunRemixes::getfirstemptyslot() != -1;
 }
 
 // The first floor starts its music; later ones only when the style changes, unless the
@@ -115,7 +116,7 @@ void Dungeon::descend(bool start, std::optional<std::int32_t> seed) {
     s.overworldgrid.reset();
     decompose();
     std::int32_t& index = Game::state().currentfloor;
-    const auto& episode = Episodestate::state().activeepisode;
+    const auto& episode = RunEpisode::state().activeepisode;
     if (episode && index > -1) Script::rungamescript(episode->scriptafterfloor, "changefloor");
     checkfloors(s.floor, index);
     ++index;

@@ -102,11 +102,6 @@ public:
     static void chooseenemy(const std::string& name);
 
     // --- the item and spell pages (EditormodeCatalogue.cpp) ---
-    // Equipment template names of the category (every one without), leaving out variants,
-    // the characters' mechanism cards, skill cards and, unless asked, the specials.
-    static std::vector<std::string>
-    getequipmentbycategory(std::optional<elements::ItemCategory> category, bool sort = false,
-                           bool includespecial = false);
     // No entry chosen, no card shown, the list at its top.
     static void clearselection();
     // The entry becomes the chosen one, its card made and placed (with its spell when asked)

@@ -14,6 +14,7 @@
 #include "elements/templates/EquipmentTemplate.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
+#include "game/data/EquipmentCatalogue.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -42,15 +43,6 @@ constexpr double ROWTOP = 480, ROWHEIGHT = 72, LISTWIDTH = 960;
 // The centre of the space right of the list, where the chosen card shows.
 double cardcentre() { return std::floor((StageSize::current().width - LISTWIDTH) / 2) + LISTWIDTH; }
 
-Names sortednames(Names names) {
-    auto array = std::make_shared<dyn::Array>();
-    for (const auto& n : names) array->push_back(dyn::Value(n));
-    Game::alphabeticalsort(array);
-    names.clear();
-    for (const auto& v : *array) names.push_back(dyn::Std::string(v));
-    return names;
-}
-
 struct Category {
     const char* label;
     double x;
@@ -72,7 +64,7 @@ const Names* itemcatalogue() {
     for (const auto& c : CATEGORIES) {
         if (s.equipmentselectionstate != c.label) continue;
         auto& list = s.*c.list;
-        if (!list) list = Editormode::getequipmentbycategory(c.category, true);
+        if (!list) list = EquipmentCatalogue::getequipmentbycategory(c.category, true);
         return &*list;
     }
     return nullptr;
@@ -135,24 +127,6 @@ bool upgradetick(const char* label) {
 }
 
 } // namespace
-
-std::vector<std::string> Editormode::getequipmentbycategory(std::optional<ItemCategory> category,
-                                                            bool sort, bool includespecial) {
-    static const char* const HIDDEN[] = {"_upgraded",       "_downgraded",       "_weakened",
-                                         "_deckupgrade",    "Witch Deck",        "Jester Deck",
-                                         "Witch Spellbook", "Thief Stolen Card", "Robot Request",
-                                         "Robot Calculate", "Inventor Gadgets",  "Skillcard"};
-    Names out;
-    for (const auto& t : Gamedata::state().equipmenttemplates) {
-        if (t->special && !includespecial) continue;
-        if (category && t->category != *category) continue;
-        if (std::any_of(std::begin(HIDDEN), std::end(HIDDEN),
-                        [&](const char* h) { return lumenkit::S::isinstring(t->name, h); }))
-            continue;
-        out.push_back(t->name);
-    }
-    return sort ? sortednames(std::move(out)) : out;
-}
 
 void Editormode::clearselection() {
     auto& s = state();
@@ -265,7 +239,7 @@ void Editormode::learnspellscreen() {
         s.equipmentselectionstate = "Spells";
     const bool current = s.equipmentselectionstate == "Spells";
     // A sorted copy: the game's own list keeps its order, so seeded runs repeat.
-    if (current && !s.equip_spells1) s.equip_spells1 = sortednames(Gamedata::state().spelllist);
+    if (current && !s.equip_spells1) s.equip_spells1 = EquipmentCatalogue::sortednames(Gamedata::state().spelllist);
     if (current) cataloguelist(*s.equip_spells1, true);
     if (s.selectedequip && selectbutton()) {
         PickupEquipment::openfromeditor(s.selectedequipment);

@@ -21,6 +21,7 @@
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
@@ -137,7 +138,7 @@ bool Editormode::choosecharacter(const std::string& name) {
         kit::log::Log::warning("Editor: no character \"" + name + "\" with a first episode");
         return false;
     }
-    Episodestate::state().activeepisode = episode;
+    RunEpisode::state().activeepisode = episode;
     Rules::reset();
     const auto p = elements::Fighter::make(name, false, episode->fightertemplate);
     p->charactertemplate = character;

@@ -12,6 +12,7 @@
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/rewards/ItemContainer.h"
+#include "elements/rewards/LevelProgress.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Inventory.h"
@@ -185,9 +186,9 @@ bool Editormode::giveentrybutton(const std::string& label, const std::string& id
 void Editormode::levelupbutton() {
     if (!button("Level Up", "levelupbutton")) return;
     auto& l = LevelUpScreen::state();
-    l.giveexp = l.nextlevelexp;
-    l.lastbattleexpreward = l.nextlevelexp;
-    l.lastbattlegoldreward = 0;
+    l.giveexp = elements::LevelProgress::state().nextlevelexp;
+    l.lastbattleexpreward = elements::LevelProgress::state().nextlevelexp;
+    elements::LevelProgress::state().lastbattlegoldreward = 0;
     lumenkit::Scene::change(LevelUpScreen::reflection());
     // The screen opens on its victory animation, not on the experience count.
     LevelUpScreen::state().state = "youwinanimation";

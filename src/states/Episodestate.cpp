@@ -16,6 +16,7 @@
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
+#include "game/state/RunEpisode.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 #include "states/Dungeon.h"
@@ -126,7 +127,7 @@ bool Episodestate::startgame(const EpisodePtr& episode, bool enterfloor,
     if (startingseed) lumenkit::Random::set_seed(*startingseed);
     Game::state().continuesave =
         std::make_shared<utils::ContinueSave>(episode->character, episode->level);
-    state().activeepisode = episode;
+    RunEpisode::state().activeepisode = episode;
     Savedata::setflagint("numberofgames", Savedata::getflagint("numberofgames") + 1);
     resetrunstate();
     Rules::State& r = Rules::state();
@@ -228,7 +229,7 @@ const dyn::Class& Episodestate::reflection() {
         dyn::ClassBuilder<EpisodestateScene>("states.Episodestate")
             .constructor<>()
             .staticField("character", &s.character)
-            .staticField("activeepisode", &s.activeepisode)
+            .staticField("activeepisode", &RunEpisode::state().activeepisode)
             .staticField("numepisodes", &s.numepisodes)
             .staticField("opendoor", &s.opendoor)
             .staticField("state", &s.backdrop)

@@ -38,8 +38,6 @@ public:
     struct State {
         // Set by the character select screen before this one is entered.
         CharacterPtr character;
-        // The episode of the run in progress (or the one under the mouse on this screen).
-        EpisodePtr activeepisode;
         // Episodes the character has won, read on entry.
         std::int32_t numepisodes = 0;
         // The door clicked, -1 while none: it keeps its episode active.

@@ -16,6 +16,7 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
@@ -247,8 +248,9 @@ void Episodestate::update() {
 
 void Episodestate::drawactiveepisode(std::int32_t hovered) {
     State& s = state();
-    if (s.opendoor == -1) s.activeepisode = hovered == -1 ? nullptr : getepisodebehinddoor(hovered);
-    const EpisodePtr e = s.activeepisode;
+    EpisodePtr& active = RunEpisode::state().activeepisode;
+    if (s.opendoor == -1) active = hovered == -1 ? nullptr : getepisodebehinddoor(hovered);
+    const EpisodePtr e = active;
     const Screen::State& sc = Screen::state();
     const MyLocale::State& l = MyLocale::state();
     if (!e) {
@@ -289,10 +291,10 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
 }
 
 void Episodestate::clickondoor(std::int32_t door) {
-    state().activeepisode = getepisodebehinddoor(door);
+    RunEpisode::state().activeepisode = getepisodebehinddoor(door);
     audio::AudioControl::play("selectcharacter");
     fadeoutthen([] {
-        const EpisodePtr e = state().activeepisode;
+        const EpisodePtr e = RunEpisode::state().activeepisode;
         const std::string flag = e ? "cutscene_" + e->cutscene : "";
         if (e && !ProgressTracking::isunlocked("endgame") && !e->cutscene.empty() &&
             !Savedata::checkflag(flag)) {

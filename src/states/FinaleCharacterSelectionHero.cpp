@@ -20,6 +20,7 @@
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
@@ -206,7 +207,7 @@ void FinaleCharacterSelection::drawrules() {
 
 void FinaleCharacterSelection::makeplayer(const std::string& name) {
     if (const auto old = Game::player()) old->dispose();
-    const auto episode = Episodestate::state().activeepisode;
+    const auto episode = RunEpisode::state().activeepisode;
     // The hero leads alone from a copy: the episode's template keeps its party list for the
     // next finale started in this session.
     const auto ft =

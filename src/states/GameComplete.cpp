@@ -25,6 +25,7 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
@@ -74,7 +75,7 @@ void withfade(bool immediate, std::function<void()> work) {
 }
 
 bool activeon(const GameComplete::EpisodePtr& e, const std::string& row) {
-    const auto& active = Episodestate::state().activeepisode;
+    const auto& active = RunEpisode::state().activeepisode;
     return active && e && active == e && active->character == row;
 }
 
@@ -252,7 +253,7 @@ void GameComplete::buildscorecard() {
         if (!unlocked) icon->set_alpha(0.5);
         for (std::size_t j = 0; j < EPISODES; ++j)
             s.scorecard_episode.push_back(c && j < c->episodes.size() ? c->episodes[j] : nullptr);
-        const auto active = Episodestate::state().activeepisode;
+        const auto active = RunEpisode::state().activeepisode;
         auto panel = Game::createbackingpanel(
             active && active->character == CHARACTERS[i] ? "ui/panels/borderless_pink" : "");
         panel->x = X0 - 18;
@@ -328,7 +329,7 @@ void GameComplete::drawstate(double& buttons) {
         }
     } else if (s.state == "completedepisode") {
         print("episodecomplete", 60, "[250%]" + MyLocale::translate("Episode complete!"));
-        if (const auto& e = Episodestate::state().activeepisode) {
+        if (const auto& e = RunEpisode::state().activeepisode) {
             dyn::Value f = dyn::Value::object();
             f.asDict().set("character", dyn::Value(MyLocale::translate(e->character)));
             f.asDict().set("number", dyn::Value(e->level));

@@ -9,6 +9,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/Spellbook.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/config/BuildConfig.h"
@@ -16,6 +17,7 @@
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
@@ -125,8 +127,6 @@ void LevelUpScreen::reset() {
     s.forcescenechange = false;
 }
 
-void LevelUpScreen::restartgame() { state().nextlevelexp = state().lastlevelexp = 2; }
-
 void LevelUpScreen::update() {
     State& s = state();
     Screen::startupdate();
@@ -173,9 +173,9 @@ void LevelUpScreen::countpoint() {
     s.statedelay -= Game::state().deltatime * BuildConfig::state().speed;
     if (s.statedelay > 0) return;
     --s.giveexp;
-    --s.nextlevelexp;
+    --elements::LevelProgress::state().nextlevelexp;
     s.statedelay = 0.15;
-    if (s.nextlevelexp > 0) {
+    if (elements::LevelProgress::state().nextlevelexp > 0) {
         if (!s.celebratelevelup) Game::sfx("gainxp");
         return;
     }
@@ -193,8 +193,9 @@ void LevelUpScreen::ding() {
     const auto p = Combat::player();
     if (!p) return;
     const auto at = static_cast<std::size_t>(std::max(p->level, 0));
-    s.nextlevelexp = at < s.levelupcost.size() ? s.levelupcost[at] : 0;
-    s.lastlevelexp = s.nextlevelexp;
+    elements::LevelProgress::state().nextlevelexp =
+        at < s.levelupcost.size() ? s.levelupcost[at] : 0;
+    elements::LevelProgress::state().lastlevelexp = elements::LevelProgress::state().nextlevelexp;
     s.leveledup = true;
     ++p->level;
     // A rule that takes health away on level-up still leaves the player one point.
@@ -203,7 +204,7 @@ void LevelUpScreen::ding() {
     s.eligiblerewards.clear();
     s.requiredrewards.clear();
     s.requiredrewardstaken.clear();
-    for (const Reward& r : s.leveluprewards) {
+    for (const Reward& r : elements::LevelProgress::state().leveluprewards) {
         if (r->level != p->level) continue;
         if (r->musttake) {
             s.requiredrewards.push_back(r);
@@ -245,7 +246,7 @@ void LevelUpScreen::leave() {
 void LevelUpScreen::runafterlevelupscript() {
     State& s = state();
     if (s.afterlevelupscripthasrun) return;
-    if (const auto& e = states::Episodestate::state().activeepisode)
+    if (const auto& e = RunEpisode::state().activeepisode)
         FightScripts::run(e->scriptafterlevelup, "afterlevelup", nullptr);
 }
 
@@ -254,7 +255,7 @@ const dyn::Class& LevelUpScreen::reflection() {
         dyn::ClassBuilder<LevelUpScreen> b("states.LevelUpScreen");
         sceneoperations(b)
             .staticMethod("endfight", [] { endfight(); })
-            .staticMethod("restartgame", [] { restartgame(); })
+            .staticMethod("restartgame", [] { elements::LevelProgress::restartgame(); })
             .staticMethod("ding", [] { ding(); })
             .staticMethod("showinitialoptions", [] { showinitialoptions(); });
         return b.build();

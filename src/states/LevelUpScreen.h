@@ -38,8 +38,6 @@ public:
         std::string state = "gainxp";
         double statedelay = 0.5;
         std::int32_t giveexp = 0;
-        // What is still missing to the next level, and the size of the current level's bar.
-        std::int32_t nextlevelexp = 2, lastlevelexp = 2;
         std::vector<std::int32_t> levelupcost = {2, 4, 7, 14, 18};
         bool leveledup = false;
         bool celebratelevelup = false;
@@ -47,15 +45,10 @@ public:
         bool afterlevelupscripthasrun = false;
         bool showfinderskeepers = false, showinventorgadgets = false;
         bool startingequipmentchoosen = false;
-        std::int32_t lastbattlegoldreward = 0, lastbattleexpreward = 0;
-        // Every reward of the run, each at its level; filled by the episode's scripts.
-        std::vector<Reward> leveluprewards;
+        std::int32_t lastbattleexpreward = 0;
         std::vector<Reward> requiredrewards;
         std::vector<bool> requiredrewardstaken;
         std::vector<Reward> eligiblerewards;
-        std::vector<Reward> initialchoices;
-        // Shared with the scripts that read it.
-        dyn::ArrayPtr levelupselections = std::make_shared<dyn::Array>();
         std::string levelupcutscene;
         // "before", "during", "looping", "removing", "complete".
         std::string winanimationstate = "before";
@@ -93,8 +86,6 @@ public:
     static void init();
     // The values each visit starts from; the experience figures and the run's lists stay.
     static void reset();
-    // A new run's first bar.
-    static void restartgame();
     // One frame of the screen's logic.
     static void update();
     // The banner is on show: counting starts.

@@ -5,6 +5,7 @@
 #include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/Button.h"
 #include "elements/display/WinCombatAnimation.h"
+#include "elements/rewards/LevelProgress.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
 #include "kit/tween/Tweens.h"
@@ -63,8 +64,8 @@ void LevelUpScreen::showbanner() {
         s.winanimationstate = "during";
         darkenbackdrop();
         if (s.winanimation && s.winanimation->winintro)
-            s.winanimation->show(s.lastbattlegoldreward, s.lastbattleexpreward,
-                                 [] { bannershown(); });
+            s.winanimation->show(elements::LevelProgress::state().lastbattlegoldreward,
+                                 s.lastbattleexpreward, [] { bannershown(); });
         else
             bannershown();
     }

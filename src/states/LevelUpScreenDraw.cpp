@@ -11,6 +11,7 @@
 #include "dyn/Dict.h"
 #include "elements/display/WinCombatAnimation.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
@@ -150,11 +151,14 @@ double LevelUpScreen::bannery() {
 std::vector<LevelUpScreen::Section> LevelUpScreen::experiencebar(double b) {
     const State& s = state();
     std::vector<Section> out;
-    if (s.lastlevelexp <= 0) return out;
-    const double w = BARWIDTH / s.lastlevelexp;
-    const auto n = std::min<std::size_t>(static_cast<std::size_t>(s.lastlevelexp), MAXSECTIONS);
+    if (elements::LevelProgress::state().lastlevelexp <= 0) return out;
+    const double w = BARWIDTH / elements::LevelProgress::state().lastlevelexp;
+    const auto n = std::min<std::size_t>(
+        static_cast<std::size_t>(elements::LevelProgress::state().lastlevelexp), MAXSECTIONS);
     for (std::size_t i = 0; i < n; ++i) {
-        const bool earned = static_cast<std::int32_t>(i) < s.lastlevelexp - s.nextlevelexp;
+        const bool earned =
+            static_cast<std::int32_t>(i) < elements::LevelProgress::state().lastlevelexp -
+                                               elements::LevelProgress::state().nextlevelexp;
         out.push_back({BARX + static_cast<double>(i) * w, b + BARY, w - GAP, BARHEIGHT,
                        earned ? EARNED : MISSING});
     }

@@ -9,10 +9,12 @@
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/mechanics/SpellbookPublic.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/FadeControl.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
@@ -62,7 +64,7 @@ void giveequipment(const std::string& name) {
         giveitem(name);
 }
 
-void forget(const Reward& r) { std::erase(LevelUpScreen::state().leveluprewards, r); }
+void forget(const Reward& r) { std::erase(elements::LevelProgress::state().leveluprewards, r); }
 
 void openpickup(void (*entry)(const std::string&), const std::string& name) {
     entry(name);
@@ -120,7 +122,8 @@ void givestarting(const Reward& r, bool hard) {
 
 void takestarting(const Reward& r, bool hard) {
     for (const auto& e : r->boosterpack)
-        LevelUpScreen::state().levelupselections->push_back(dyn::Value("Equipment:" + e->name));
+        elements::LevelProgress::state().levelupselections->push_back(
+            dyn::Value("Equipment:" + e->name));
     fadethen([r, hard] { givestarting(r, hard); });
 }
 
@@ -177,7 +180,7 @@ void takeoffer(const Reward& r) {
 }
 
 void record(const Reward& r) {
-    LevelUpScreen::state().levelupselections->push_back(dyn::Value(r->originalname));
+    elements::LevelProgress::state().levelupselections->push_back(dyn::Value(r->originalname));
     LevelUpScreen::runafterlevelupscript();
 }
 
@@ -197,19 +200,21 @@ void pickupfromlevelup(std::size_t i, const std::string& name) {
 
 void LevelUpScreen::showinitialoptions() {
     State& s = state();
-    if (s.initialchoices.empty()) return;
+    if (elements::LevelProgress::state().initialchoices.empty()) return;
     s.startingequipmentchoosen = false;
     s.state = "choosestartingequipment";
     s.statedelay = 0;
     for (const Reward& r : s.eligiblerewards) r->dispose();
     s.eligiblerewards.clear();
-    lumenkit::Random::shuffle(s.initialchoices);
-    const auto& episode = Episodestate::state().activeepisode;
+    lumenkit::Random::shuffle(elements::LevelProgress::state().initialchoices);
+    const auto& episode = RunEpisode::state().activeepisode;
     // Hard mode opens by character: its last episode won.
     const bool hard = episode && ProgressTracking::isunlocked(HARD + episode->character);
-    const std::size_t n = std::min<std::size_t>(s.initialchoices.size(), hard ? 3 : 2);
-    s.eligiblerewards.assign(s.initialchoices.begin(),
-                             s.initialchoices.begin() + static_cast<std::ptrdiff_t>(n));
+    const std::size_t n =
+        std::min<std::size_t>(elements::LevelProgress::state().initialchoices.size(), hard ? 3 : 2);
+    s.eligiblerewards.assign(elements::LevelProgress::state().initialchoices.begin(),
+                             elements::LevelProgress::state().initialchoices.begin() +
+                                 static_cast<std::ptrdiff_t>(n));
     if (!hard) {
         s.eligiblerewards.push_back(
             std::make_shared<elements::LevelUpReward>("initialchoicechallenge", 1, ""));

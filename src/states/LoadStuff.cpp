@@ -1,6 +1,7 @@
 #include "states/LoadStuff.h"
 
 #include "audio/AudioControl.h"
+#include "audio/SoundAssets.h"
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "game/config/BuildConfig.h"
@@ -51,7 +52,7 @@ LoadStuff::State& LoadStuff::state() {
 void LoadStuff::init() {
     State& s = state();
     ++s.inits;
-    if (!kit::app::Loading::stopping()) loadsounds(kit::sys::BaseFolder::dataFolder());
+    if (!kit::app::Loading::stopping()) audio::SoundAssets::loadsounds(kit::sys::BaseFolder::dataFolder());
 }
 
 void LoadStuff::preloadsymbolimages() {
@@ -62,7 +63,7 @@ void LoadStuff::preloadsymbolimages() {
 void LoadStuff::update() {
     Screen::startupdate();
     // A broken sound table is named until the player fixes the file and starts again.
-    if (!state().jsonbug.empty()) {
+    if (!audio::SoundAssets::state().jsonbug.empty()) {
         Screen::endupdate();
         drawtableerror();
         return;
@@ -79,7 +80,7 @@ void LoadStuff::drawtableerror() {
         .drawno_translate(StageSize::current().widthmid, StageSize::current().heightmid - 180,
                           "Something's wrong in one of the json files:", lumenkit::Col::WHITE, 1.0,
                           l.gamefont, lumenkit::Text::CENTER);
-    Art::gettextfield("jsonbug").drawno_translate(StageSize::current().widthmid, StageSize::current().heightmid, state().jsonbug,
+    Art::gettextfield("jsonbug").drawno_translate(StageSize::current().widthmid, StageSize::current().heightmid, audio::SoundAssets::state().jsonbug,
                                                   lumenkit::Col::WHITE, 1.0, l.gamefontsmall,
                                                   lumenkit::Text::CENTER);
     Screen::endrender();
@@ -164,20 +165,20 @@ void LoadStuff::totitle() {
 void LoadStuff::changescene(const dyn::Class& next) { SceneSwitch::to(next); }
 
 const dyn::Class& LoadStuff::reflection() {
-    State& s = state();
+    audio::SoundAssets::State& assets = audio::SoundAssets::state();
     static const dyn::Class& cls = dyn::ClassBuilder<LoadStuff>("states.LoadStuff")
                                        .constructor<>()
                                        .staticMethod("init", [] { init(); })
                                        .staticMethod("update", [] { update(); })
                                        .staticMethod("localresize", [] { localresize(); })
-                                       .staticField("cwd", &s.cwd)
-                                       .staticField("jsonbug", &s.jsonbug)
-                                       .staticField("assetlist", &s.assetlist)
-                                       .staticField("assetloaded", &s.assetloaded)
-                                       .staticField("voicelist", &s.voicelist)
-                                       .staticField("availablesoundslist", &s.availablesoundslist)
-                                       .staticField("totalloaded", &s.totalloaded)
-                                       .staticMethod("loadAssets", &loadAssets)
+                                       .staticField("cwd", &assets.cwd)
+                                       .staticField("jsonbug", &assets.jsonbug)
+                                       .staticField("assetlist", &assets.assetlist)
+                                       .staticField("assetloaded", &assets.assetloaded)
+                                       .staticField("voicelist", &assets.voicelist)
+                                       .staticField("availablesoundslist", &assets.availablesoundslist)
+                                       .staticField("totalloaded", &assets.totalloaded)
+                                       .staticMethod("loadAssets", &audio::SoundAssets::loadAssets)
                                        .build();
     return cls;
 }

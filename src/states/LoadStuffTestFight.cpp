@@ -3,6 +3,7 @@
 
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/special/Monstermode.h"
 #include "elements/special/SpecialEnemies.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -11,6 +12,7 @@
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/FadeControl.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Scene.h"
@@ -30,7 +32,7 @@ std::shared_ptr<elements::Fighter> startingfighter(const std::string& character,
                                                    std::int32_t number) {
     const auto episode = Episodestate::getepisode(character, number);
     if (!episode) return nullptr;
-    Episodestate::state().activeepisode = episode;
+    RunEpisode::state().activeepisode = episode;
     auto p = elements::Fighter::make(character, false, episode->fightertemplate);
     if (!p->isplayer) p->createplayer(nullptr);
     return p;
@@ -124,7 +126,7 @@ bool LoadStuff::startquickrun(const TestFight& request) {
     kit::log::Log::trace("Quickstarting as " + request.character + " episode " + number);
     // A run that failed to start is on the error screen, which leads to the title.
     if (!Episodestate::startorreport(episode)) return true;
-    if (LevelUpScreen::state().initialchoices.empty()) {
+    if (elements::LevelProgress::state().initialchoices.empty()) {
         lumenkit::Scene::change(Dungeon::reflection());
     } else {
         lumenkit::Scene::change(LevelUpScreen::reflection());
@@ -150,7 +152,7 @@ bool LoadStuff::starttestfight(const TestFight& request) {
     }
     Game::set_player(p);
     if (!request.finalehero.empty()) {
-        const auto ft = Episodestate::state().activeepisode->fightertemplate;
+        const auto ft = RunEpisode::state().activeepisode->fightertemplate;
         const auto party = ft ? ft->equipment : std::vector<std::string>{};
         FinaleCharacterSelection::choosehero(request.finalehero);
         joincontestants(party, request.finalehero);
@@ -158,7 +160,7 @@ bool LoadStuff::starttestfight(const TestFight& request) {
     }
     // The episode's own rules (the Thief's second steals), its grids and its level-up
     // rewards, so that a won fight ends as the episode's would.
-    const auto& episode = Episodestate::state().activeepisode;
+    const auto& episode = RunEpisode::state().activeepisode;
     Script::rungamescript(episode->scriptstartgame, "startgame");
     Inventory::prepare();
     Inventory::reset();

@@ -2,6 +2,7 @@
 
 #include "elements/dungeon/Floor.h"
 #include "elements/rewards/Collectible.h"
+#include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/Smith.h"
 #include "game/state/Game.h"
@@ -47,9 +48,9 @@ void NodeVisit::opengrids() {
 
 void NodeVisit::clearhover() {
     Game::state().id_collectible = Game::state().hot_collectible = nullptr;
-    Backpack::cleardrop();
-    Backpack::state().hotcontainer = nullptr;
-    Backpack::state().hotslotx = Backpack::state().hotsloty = -1;
+    elements::GridPointer::cleardrop();
+    elements::GridPointer::state().hotcontainer = nullptr;
+    elements::GridPointer::state().hotslotx = elements::GridPointer::state().hotsloty = -1;
 }
 
 void NodeVisit::disposegrids() {

@@ -20,7 +20,7 @@ namespace states {
 namespace {
 
 bool taken(const Remixstate::RemixPtr& row) {
-    const auto& slots = Remixstate::state().remixes;
+    const auto& slots = RunRemixes::state().remixes;
     return std::find(slots.begin(), slots.end(), row) != slots.end();
 }
 
@@ -53,25 +53,6 @@ Remixstate::State& Remixstate::state() {
     return s;
 }
 
-void Remixstate::resetfornewrun() {
-    State& s = state();
-    s.remixes.assign(SLOTS, nullptr);
-    sethardmode(false);
-}
-
-void Remixstate::sethardmode(bool flag) {
-    state().hardmode = flag;
-    state().totalremixes = flag ? 5 : 4;
-}
-
-std::int32_t Remixstate::getfirstemptyslot() {
-    const State& s = state();
-    for (std::int32_t i = 0; i < s.totalremixes && i < static_cast<std::int32_t>(s.remixes.size());
-         ++i)
-        if (!s.remixes[static_cast<std::size_t>(i)]) return i;
-    return -1;
-}
-
 void Remixstate::offerremixes(const std::vector<std::string>& list, bool lastoneisrandom) {
     State& s = state();
     s.potentialremixoptions.clear();
@@ -90,7 +71,7 @@ void Remixstate::offerremixes(const std::vector<std::string>& list, bool lastone
 
 void Remixstate::run() {
     State& s = state();
-    s.totalremixes = s.hardmode ? 5 : 4;
+    RunRemixes::state().totalremixes = RunRemixes::state().hardmode ? 5 : 4;
     // A missing "Random" row, or no second candidate, shows the second candidate plainly.
     RemixPtr second = candidate(1);
     if (s.lastoneisrandom && second)
@@ -114,7 +95,7 @@ void Remixstate::preview() {
 
 void Remixstate::giveremix(const std::string& name) {
     State& s = state();
-    sethardmode(true);
+    RunRemixes::sethardmode(true);
     s.remixoptions.clear();
     for (const auto& row : Gamedata::state().remixtemplates)
         if (row->name == name) s.remixoptions.push_back(row);
@@ -127,7 +108,8 @@ void Remixstate::giveremix(const std::string& name) {
 }
 
 double Remixstate::sloty(std::int32_t slot) {
-    return StageSize::current().heightmid - state().totalremixes * 168.0 + slot * 336.0 + 30.0;
+    return StageSize::current().heightmid - RunRemixes::state().totalremixes * 168.0 +
+           slot * 336.0 + 30.0;
 }
 
 void Remixstate::addremix(const RemixPtr& remix, double x, double y) {
@@ -136,7 +118,7 @@ void Remixstate::addremix(const RemixPtr& remix, double x, double y) {
     initstate("addremix");
     State& s = state();
     s.elementpositions[0] = {x, y};
-    const std::int32_t slot = getfirstemptyslot();
+    const std::int32_t slot = RunRemixes::getfirstemptyslot();
     if (slot == -1) {
         // Every usable slot is taken: the change applies but has nowhere to show.
         kit::log::Log::trace("No empty slot for the rule change " + remix->name);
@@ -148,7 +130,7 @@ void Remixstate::addremix(const RemixPtr& remix, double x, double y) {
     spec.seconds = 0.5 / BuildConfig::state().speed;
     spec.curve = &lumenkitaddons::Easing::easeInSine;
     spec.complete = [remix, slot] {
-        state().remixes[static_cast<std::size_t>(slot)] = remix;
+        RunRemixes::state().remixes[static_cast<std::size_t>(slot)] = remix;
         Game::delaycall([] { returntodungeon(); }, 0.5 / BuildConfig::state().speed);
     };
     kit::tween::Tweens::shared().to(
@@ -176,16 +158,16 @@ const dyn::Class& Remixstate::reflection() {
     static const dyn::Class& cls =
         dyn::ClassBuilder<RemixstateScene>("states.Remixstate")
             .constructor<>()
-            .staticField("remixes", &s.remixes)
-            .staticField("hardmode", &s.hardmode)
-            .staticField("totalremixes", &s.totalremixes)
+            .staticField("remixes", &RunRemixes::state().remixes)
+            .staticField("hardmode", &RunRemixes::state().hardmode)
+            .staticField("totalremixes", &RunRemixes::state().totalremixes)
             .staticField("previewmode", &s.previewmode)
             .staticField("selectedremix", &s.selectedremix)
             .staticField("state", &s.state)
             .staticField("statedelay", &s.statedelay)
-            .staticMethod("resetfornewrun", &resetfornewrun)
-            .staticMethod("sethardmode", &sethardmode)
-            .staticMethod("getfirstemptyslot", &getfirstemptyslot)
+            .staticMethod("resetfornewrun", &RunRemixes::resetfornewrun)
+            .staticMethod("sethardmode", &RunRemixes::sethardmode)
+            .staticMethod("getfirstemptyslot", &RunRemixes::getfirstemptyslot)
             .staticMethod("offerremixes",
                           [](const std::vector<std::string>& list, const dyn::Value& random) {
                               offerremixes(list, random.isNull() || random.truth());

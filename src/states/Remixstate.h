@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/state/RunRemixes.h"
+
 namespace displayobjects {
 class ISprite;
 class LumenkitSprite;
@@ -26,17 +28,12 @@ class RemixPanel;
 class Remixstate {
 public:
     using RemixPtr = std::shared_ptr<elements::templates::RemixTemplate>;
-    static constexpr std::int32_t SLOTS = 5;
+    static constexpr std::int32_t SLOTS = RunRemixes::SLOTS;
 
     struct Point {
         double x = 0, y = 0;
     };
     struct State {
-        // The run's slots; an empty slot is null. Empty before the first run.
-        std::vector<RemixPtr> remixes;
-        bool hardmode = false;
-        // Usable slots: 4, or 5 in hard mode.
-        std::int32_t totalremixes = 4;
         // The candidates of the current offer, in offer order.
         std::vector<RemixPtr> potentialremixoptions;
         bool lastoneisrandom = true;
@@ -62,10 +59,6 @@ public:
     // "states.Remixstate": the run-level operations and the scene operations by name.
     static const dyn::Class& reflection();
 
-    static void resetfornewrun();
-    static void sethardmode(bool flag);
-    // The first empty usable slot, -1 when every usable slot is taken.
-    static std::int32_t getfirstemptyslot();
     static void offerremixes(const std::vector<std::string>& list, bool lastoneisrandom = true);
     // Opens the screen on the prepared offer.
     static void run();

@@ -85,7 +85,7 @@ void makepanels() {
     for (const auto& e : s.emptyslots) e->dispose();
     s.emptyslots.clear();
     s.remixpanel.clear();
-    for (std::int32_t i = 0; i < s.totalremixes; ++i) {
+    for (std::int32_t i = 0; i < RunRemixes::state().totalremixes; ++i) {
         s.remixpanel.push_back(std::make_shared<RemixPanel>());
         auto slot =
             std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/witch/emptyslot");
@@ -143,14 +143,15 @@ void Remixstate::initstate(const std::string& name) {
         s.elementpositions[0] = {premade ? StageSize::current().width * 2.0 : StageSize::current().widthmid * 1.5 - 60,
                                  StageSize::current().heightmid - 540.0};
         s.elementpositions[1] = {StageSize::current().widthmid + 120.0,
-                                 premade ? sloty(getfirstemptyslot()) : StageSize::current().heightmid - 336.0};
+                                 premade ? sloty(RunRemixes::getfirstemptyslot())
+                                         : StageSize::current().heightmid - 336.0};
         s.elementpositions[2] = {StageSize::current().widthmid + 120.0, static_cast<double>(StageSize::current().heightmid)};
     }
 }
 
 std::string Remixstate::emptyslotlabel(std::int32_t slot) {
-    if (state().hardmode && slot == 0) return MyLocale::translate("Hard mode");
-    const std::int32_t floor = slot + (state().hardmode ? 1 : 2);
+    if (RunRemixes::state().hardmode && slot == 0) return MyLocale::translate("Hard mode");
+    const std::int32_t floor = slot + (RunRemixes::state().hardmode ? 1 : 2);
     return MyLocale::translate("Floor") + " " + std::to_string(floor);
 }
 
@@ -159,9 +160,11 @@ void Remixstate::drawslots() {
     const Screen::State& sc = Screen::state();
     const double px = StageSize::current().widthmid - std::floor(RemixPanel::width() * 0.5);
     for (std::int32_t i = 0;
-         i < s.totalremixes && i < static_cast<std::int32_t>(s.remixpanel.size()); ++i) {
+         i < RunRemixes::state().totalremixes && i < static_cast<std::int32_t>(s.remixpanel.size());
+         ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        const RemixPtr remix = slot < s.remixes.size() ? s.remixes[slot] : nullptr;
+        const RemixPtr remix =
+            slot < RunRemixes::state().remixes.size() ? RunRemixes::state().remixes[slot] : nullptr;
         if (s.previewmode)
             showremix(px, sloty(i) - 42, i, *s.remixpanel[slot], remix);
         else
@@ -179,7 +182,7 @@ void Remixstate::choose(std::int32_t card) {
         tweenpoint(i, false, state().elementpositions[i].x + half, &Easing::backOut);
     };
     if (card == 0) {
-        tweenpoint(1, true, sloty(getfirstemptyslot()), &Easing::easeInSine);
+        tweenpoint(1, true, sloty(RunRemixes::getfirstemptyslot()), &Easing::easeInSine);
         out(2);
     } else {
         out(1);
@@ -260,7 +263,7 @@ void Remixstate::runstate() {
         if (s.state == "randomiseremix_1" && s.statedelay <= 0) {
             s.state = "randomiseremix_2";
             if (chosen < s.remixoptions.size()) s.remixoptions[chosen] = secondcandidate();
-            tweenpoint(0, true, sloty(getfirstemptyslot()), &Easing::easeInSine, [] {
+            tweenpoint(0, true, sloty(RunRemixes::getfirstemptyslot()), &Easing::easeInSine, [] {
                 Game::delaycall(
                     [] {
                         State& st = state();

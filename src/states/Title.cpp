@@ -18,6 +18,7 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
@@ -246,7 +247,7 @@ bool Title::starttutorial() {
                              TUTORIALCUTSCENE + ": no tutorial");
         return false;
     }
-    Episodestate::state().activeepisode = episode;
+    RunEpisode::state().activeepisode = episode;
     Savedata::setflag("cutscene_" + episode->cutscene);
     // The floor is entered by the cutscene's end; a start a script stopped is on the error
     // screen already.

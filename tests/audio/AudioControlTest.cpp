@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/SoundHistory.h"
+#include "audio/SoundAssets.h"
 #include "support/game/AudioFixture.h"
 
 using audio::AudioControl;
@@ -84,8 +85,8 @@ TEST_F(AudioControlTest, PreparedEventsAreDecodedAheadAndThenReported) {
     EXPECT_EQ(ready, 1);
     const int i = AudioControl::assetindex("hits/hit1");
     ASSERT_GE(i, 0);
-    EXPECT_EQ(states::LoadStuff::state().assetloaded[static_cast<std::size_t>(i)],
-              states::LoadStuff::LOADED);
+    EXPECT_EQ(audio::SoundAssets::state().assetloaded[static_cast<std::size_t>(i)],
+              audio::SoundAssets::LOADED);
     // Everything is in: the next wait ends on the next frame.
     AudioControl::prepareforevent({"hits"});
     AudioControl::oneventsready([&] { ++ready; });
@@ -114,13 +115,14 @@ TEST(AudioControlDataTest, TheGameDataPlaysAnEventAudibly) {
     kit::app::ClockGuard guard(clock);
     ASSERT_TRUE(kit::audio::Device::openLoopback(testsupport::RATE));
     lumenkit::Sound::init();
-    states::LoadStuff::loadsounds(ROLLMIRE_DATA);
+    audio::SoundAssets::loadsounds(ROLLMIRE_DATA);
     AudioControl::play("buttonclick_special");
     const double heard = render(60).both();
     AudioControl::state().reset();
     audio::AudioChannels::state().reset();
     audio::SoundFilesPool::state().reset();
     states::LoadStuff::state().reset();
+    audio::SoundAssets::state().reset();
     lumenkit::Sound::state().reset();
     kit::audio::Device::close();
     EXPECT_GT(heard, 0.05);

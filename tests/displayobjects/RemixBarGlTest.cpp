@@ -18,10 +18,10 @@ protected:
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         Art::state().reset();
-        states::Remixstate::state().remixes.assign(states::Remixstate::SLOTS, nullptr);
+        RunRemixes::state().remixes.assign(states::Remixstate::SLOTS, nullptr);
     }
     void TearDown() override {
-        states::Remixstate::state().remixes.clear();
+        RunRemixes::state().remixes.clear();
         Art::state().reset();
         WidgetFixture::TearDown();
     }
@@ -29,7 +29,7 @@ protected:
         auto r = std::make_shared<elements::templates::RemixTemplate>();
         r->image = image;
         r->imageoffset = utils::Point::make(ox, oy);
-        states::Remixstate::state().remixes[slot] = r;
+        RunRemixes::state().remixes[slot] = r;
     }
     void draw(RemixBar& bar) {
         drawnframe([&] { bar.draw(); });

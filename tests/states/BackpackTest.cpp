@@ -2,6 +2,7 @@
 
 #include "elements/equipment/Equipment.h"
 #include "elements/rewards/Collectible.h"
+#include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         FightFixture::SetUp();
         Backpack::state().reset();
+        elements::GridPointer::state().reset();
         Game::set_player(hero("Warrior"));
         Inventory::prepare();
         bag()->empty();
@@ -28,6 +30,7 @@ protected:
     void TearDown() override {
         Game::state().active_collectible = nullptr;
         Backpack::state().reset();
+        elements::GridPointer::state().reset();
         lumenkit::Scene::state().reset();
         FightFixture::TearDown();
     }
@@ -37,9 +40,9 @@ protected:
         return g->createandplace(name, false, false, 0, r, c);
     }
     static void target(const Grid& g, int c, int r) {
-        Backpack::state().dropcontainer = g;
-        Backpack::state().dropcolumn = c;
-        Backpack::state().droprow = r;
+        elements::GridPointer::state().dropcontainer = g;
+        elements::GridPointer::state().dropcolumn = c;
+        elements::GridPointer::state().droprow = r;
     }
     static std::string at(const Grid& g, int c, int r) {
         const auto item = g->getitem(c, r);
@@ -50,7 +53,7 @@ protected:
 TEST_F(BackpackTest, DropsLandMoveSwapOrGoBack) {
     const auto sword = card(bag(), "Rusty Sword", 0, 0);
     const auto shield = card(worn(), "Iron Shield", 0, 0);
-    Backpack::cleardrop();
+    elements::GridPointer::cleardrop();
     EXPECT_FALSE(Backpack::drop(sword)) << "outside both grids";
     EXPECT_EQ(at(bag(), 0, 0), "Rusty Sword");
     target(bag(), 2, 3);
@@ -69,7 +72,7 @@ TEST_F(BackpackTest, ThePreviewShowsTheHeldCardElseTheHotOneLarge) {
     const auto sword = card(bag(), "Rusty Sword", 0, 0);
     const auto broadsword = card(bag(), "Broadsword", 2, 0);
     const double middle = worn()->x + Inventory::state().slotwidth * worn()->width * 0.5;
-    auto& s = Backpack::state();
+    auto& s = elements::GridPointer::state();
     s.hotcontainer = bag();
     s.hotslotx = 2;
     s.hotsloty = 1;

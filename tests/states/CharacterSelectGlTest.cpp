@@ -5,6 +5,7 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "kit/display/Image.h"
 #include "kit/display/Sprite.h"
 #include "states/CharacterSelect.h"
@@ -25,6 +26,7 @@ protected:
         if (HasFatalFailure()) return;
         CharacterSelect::state().reset();
         states::Episodestate::state().reset();
+        RunEpisode::state().reset();
         states::ViewCutscene::state().reset();
         states::ViewCutscene::reflection();
         lumenkit::Scene::change(CharacterSelect::reflection());
@@ -99,7 +101,7 @@ TEST_F(CharacterSelectGlTest, StartOnAFreshWarriorPlaysTheFirstEpisodesCutsceneO
     EXPECT_TRUE(Art::state().curseanimationatlas) << "the curse is loaded before the run";
     run(120, 0, 0);
     ASSERT_TRUE(Game::get_player());
-    const auto e = states::Episodestate::state().activeepisode;
+    const auto e = RunEpisode::state().activeepisode;
     ASSERT_TRUE(e);
     EXPECT_EQ(e->level, 1);
     EXPECT_TRUE(Savedata::checkflag("cutscene_" + e->cutscene));

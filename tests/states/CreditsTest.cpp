@@ -6,6 +6,7 @@
 #include "elements/templates/CreditTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/art/Art.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/FadeControl.h"
 #include "kit/app/EventPump.h"
 #include "kit/gpu/Bitmap.h"
@@ -175,7 +176,7 @@ TEST_F(CreditsTest, LeavingAfterAnEndingDeletesTheRunButFromTheTitleKeepsTheMusi
 TEST_F(CreditsTest, TheEndingCountsTheEpisodesWinAndOpensOnTheFirstPage) {
     auto episode = elements::templates::EpisodeTemplate::alloc();
     episode->progress->set("win", dyn::Value(2));
-    states::Episodestate::state().activeepisode = episode;
+    RunEpisode::state().activeepisode = episode;
     Credits::state().creditpage = 4;
     Credits::state().fromtitlescreen = true;
     Credits::fancyversion();

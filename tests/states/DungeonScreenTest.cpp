@@ -205,7 +205,7 @@ TEST_F(DungeonScreenTest, TheLastBossFloorShowsTheCardAndAnEmptyOneStartsPlainly
 TEST_F(DungeonScreenTest, RuleChangesAreOfferedFromTheSecondFloorWhileASlotIsFree) {
     using elements::RoverorAtyle;
     Rules::state().remix = true;
-    states::Remixstate::resetfornewrun();
+    RunRemixes::resetfornewrun();
     Dungeon::state().floor = {styled("t_dscreen", RoverorAtyle::CASTLE),
                               styled("t_dscreen", RoverorAtyle::CASTLE)};
     Dungeon::descend();
@@ -224,7 +224,7 @@ TEST_F(DungeonScreenTest, LeavingTheRuleChangeReturnsToTheFloorOrTheBossCard) {
     Rules::state().remix = true;
     for (const bool bossfloor : {false, true}) {
         SCOPED_TRACE(bossfloor);
-        states::Remixstate::resetfornewrun();
+        RunRemixes::resetfornewrun();
         auto last = styled("t_dboss", bossfloor ? RoverorAtyle::BOSS : RoverorAtyle::CASTLE);
         last->nodes[1]->enemytemplate = Gamedata::state().fightertemplates.back();
         Dungeon::state().floor = {styled("t_dscreen", RoverorAtyle::CASTLE), last};
@@ -246,7 +246,7 @@ TEST_F(DungeonScreenTest, LeavingTheRuleChangeReturnsToTheFloorOrTheBossCard) {
 }
 
 TEST_F(DungeonScreenTest, TheRuleBarShowsTheRemixesTakenBeforeTheScreenWasBuilt) {
-    auto& remixes = states::Remixstate::state().remixes;
+    auto& remixes = RunRemixes::state().remixes;
     remixes.assign(states::Remixstate::SLOTS, nullptr);
     auto take = [&](std::size_t slot, const char* image) {
         auto r = std::make_shared<elements::templates::RemixTemplate>();

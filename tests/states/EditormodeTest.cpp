@@ -7,6 +7,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "game/art/Art.h"
+#include "game/data/EquipmentCatalogue.h"
 #include "game/data/Gamedata.h"
 #include "lumenkit/Scene.h"
 #include "states/Editormode.h"
@@ -167,7 +168,7 @@ TEST_F(EditormodeTest, TheCatalogueLeavesOutVariantsMechanismCardsAndSpecials) {
     editorTestTemplate("!Special Blade", ItemCategory::WEAPON, true);
     editorTestTemplate("Club_upgraded", ItemCategory::WEAPON, false);
     editorTestTemplate("My Skillcard Thing", ItemCategory::ITEM, false);
-    const auto all = Editormode::getequipmentbycategory(std::nullopt, true, true);
+    const auto all = EquipmentCatalogue::getequipmentbycategory(std::nullopt, true, true);
     ASSERT_GT(all.size(), 20u);
     EXPECT_EQ(all.front(), "!Special Blade") << "specials when asked, sorted";
     for (const auto& name : all)
@@ -175,7 +176,7 @@ TEST_F(EditormodeTest, TheCatalogueLeavesOutVariantsMechanismCardsAndSpecials) {
             EXPECT_EQ(name.find(hidden), std::string::npos) << name;
     for (std::size_t i = 1; i < all.size(); ++i)
         EXPECT_TRUE(editorTestInOrder(all[i - 1], all[i])) << all[i - 1] << " / " << all[i];
-    const auto weapons = Editormode::getequipmentbycategory(ItemCategory::WEAPON, true);
+    const auto weapons = EquipmentCatalogue::getequipmentbycategory(ItemCategory::WEAPON, true);
     ASSERT_FALSE(weapons.empty());
     for (const auto& name : weapons) {
         const auto t = Gamedata::getequipmenttemplate(name);
@@ -183,7 +184,7 @@ TEST_F(EditormodeTest, TheCatalogueLeavesOutVariantsMechanismCardsAndSpecials) {
         EXPECT_EQ(t->category, ItemCategory::WEAPON) << name;
         EXPECT_FALSE(t->special) << name;
     }
-    const auto unsorted = Editormode::getequipmentbycategory(std::nullopt);
+    const auto unsorted = EquipmentCatalogue::getequipmentbycategory(std::nullopt);
     const auto& templates = Gamedata::state().equipmenttemplates;
     std::size_t at = 0;
     for (const auto& name : unsorted) {
@@ -206,7 +207,7 @@ TEST_F(EditormodeTest, TheCatalogueScrollsOnlyWhenLongerThanItsRows) {
 }
 
 TEST_F(EditormodeTest, TheArrowKeysWalkTheCatalogueRound) {
-    const auto weapons = Editormode::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
+    const auto weapons = EquipmentCatalogue::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
     ASSERT_GE(weapons.size(), 3u);
     itempage(weapons);
     auto& s = Editormode::state();
@@ -224,7 +225,7 @@ TEST_F(EditormodeTest, TheArrowKeysWalkTheCatalogueRound) {
 }
 
 TEST_F(EditormodeTest, AChosenEntryShowsOneCardBesideTheList) {
-    const auto weapons = Editormode::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
+    const auto weapons = EquipmentCatalogue::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
     ASSERT_GE(weapons.size(), 2u);
     auto& s = Editormode::state();
     Editormode::chooseentry(weapons[0], false);
@@ -314,7 +315,7 @@ TEST_F(EditormodeTest, LeavingTheSetUpPageLeavesNoneOfItsButtonsBehind) {
 // "Upgraded?" remakes the shown card upgraded; "Select" hands the pick-up screen that name
 // with "+" and sends the editor back to the player page.
 TEST_F(EditormodeTest, SelectGivesTheShownCardUpgradedWhenTicked) {
-    const auto weapons = Editormode::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
+    const auto weapons = EquipmentCatalogue::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
     ASSERT_FALSE(weapons.empty());
     ASSERT_TRUE(Editormode::choosecharacter("Warrior"));
     itempage(weapons);

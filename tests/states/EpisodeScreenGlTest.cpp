@@ -3,6 +3,7 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/ViewCutscene.h"
@@ -28,6 +29,7 @@ protected:
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
         Episodestate::state().reset();
+        RunEpisode::state().reset();
         states::ViewCutscene::state().reset();
         // The screens it leaves for, found by name.
         states::ViewCutscene::reflection();
@@ -73,12 +75,12 @@ TEST_F(EpisodeScreenGlTest, AFreshCharacterHasThreeOpenDoorsAndTheHoveredOneOpen
     save(shot, "doors");
     EXPECT_FALSE(s.diceslot[0]->get_visible()) << "the opening door hides its slot";
     EXPECT_NE(at(shot, sx, sy), at(closed, sx, sy));
-    ASSERT_TRUE(s.activeepisode);
-    EXPECT_EQ(s.activeepisode->level, 1);
+    ASSERT_TRUE(RunEpisode::state().activeepisode);
+    EXPECT_EQ(RunEpisode::state().activeepisode->level, 1);
     // Leaving lets it close again and the slot come back.
     run(60, 10, 10);
     EXPECT_TRUE(s.diceslot[0]->get_visible());
-    EXPECT_FALSE(s.activeepisode);
+    EXPECT_FALSE(RunEpisode::state().activeepisode);
 }
 
 TEST_F(EpisodeScreenGlTest, ADoorWithoutEpisodeIgnoresClicksAndAnOpenOneStartsItsRun) {
@@ -91,8 +93,8 @@ TEST_F(EpisodeScreenGlTest, ADoorWithoutEpisodeIgnoresClicksAndAnOpenOneStartsIt
     EXPECT_EQ(Episodestate::state().opendoor, 1);
     run(120, 10, 10);
     ASSERT_TRUE(Game::get_player());
-    ASSERT_TRUE(Episodestate::state().activeepisode);
-    EXPECT_EQ(Episodestate::state().activeepisode->level, 2);
+    ASSERT_TRUE(RunEpisode::state().activeepisode);
+    EXPECT_EQ(RunEpisode::state().activeepisode->level, 2);
     // Its cutscene seen, the introduction plays over the first floor's area.
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::ViewCutscene::reflection());
     EXPECT_FALSE(states::ViewCutscene::state().selectcutscene);

@@ -6,6 +6,7 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/script/Script.h"
+#include "game/state/RunEpisode.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/FinaleCharacterSelection.h"
@@ -59,10 +60,10 @@ TEST_F(EpisodestateTest, TheJesterRunFollowsTheQuestAndTheCountOfGames) {
 }
 
 TEST_F(EpisodestateTest, ANewRunStandsOnItsFirstFloorWithAFreshPlayerAndEmptySlots) {
-    states::Remixstate::state().remixes.assign(5, Gamedata::getremixtemplate("Thick Skin"));
+    RunRemixes::state().remixes.assign(5, Gamedata::getremixtemplate("Thick Skin"));
     BuildConfig::state().cheat_startwithgold = 40;
     ASSERT_TRUE(Episodestate::startgameascharacter("warrior"));
-    const auto& e = Episodestate::state().activeepisode;
+    const auto& e = RunEpisode::state().activeepisode;
     ASSERT_TRUE(e);
     EXPECT_EQ(e->character, "Warrior");
     EXPECT_EQ(e->level, 1);
@@ -74,7 +75,7 @@ TEST_F(EpisodestateTest, ANewRunStandsOnItsFirstFloorWithAFreshPlayerAndEmptySlo
     EXPECT_EQ(Game::state().currentfloor, 0);
     EXPECT_FALSE(states::Dungeon::state().floor.empty());
     EXPECT_TRUE(floorstarting());
-    EXPECT_EQ(states::Remixstate::state().remixes, std::vector<states::Remixstate::RemixPtr>(5));
+    EXPECT_EQ(RunRemixes::state().remixes, std::vector<states::Remixstate::RemixPtr>(5));
     // The episode's start script switched rule changes on.
     EXPECT_TRUE(Rules::state().remix);
 }
@@ -173,7 +174,7 @@ TEST_F(EpisodestateTest, TheShippedFinaleStartsItsPartyAndThenTheChosenHeroLeads
 
 TEST_F(EpisodestateTest, ContinuingReplaysTheStartOntoTheSavedFloor) {
     ASSERT_TRUE(Episodestate::continuegame(record("thief", 1, 1, 21)));
-    EXPECT_EQ(Episodestate::state().activeepisode, Episodestate::getepisode("Thief", 1));
+    EXPECT_EQ(RunEpisode::state().activeepisode, Episodestate::getepisode("Thief", 1));
     EXPECT_EQ(Game::state().currentfloor, 1);
     EXPECT_EQ(ProgressTracking::state().jesterrun, 3);
     EXPECT_TRUE(states::Dungeon::state().descendingfromcontinue);
@@ -184,11 +185,11 @@ TEST_F(EpisodestateTest, ContinuingReplaysTheStartOntoTheSavedFloor) {
 
 TEST_F(EpisodestateTest, ContinuingARunOfAnUnknownEpisodeReportsAndStays) {
     ASSERT_TRUE(Episodestate::startgameascharacter("Warrior"));
-    const auto before = Episodestate::state().activeepisode;
+    const auto before = RunEpisode::state().activeepisode;
     const int games = Savedata::getflagint("numberofgames");
     EXPECT_FALSE(Episodestate::continuegame(record("Nobody", 1, 2, 5)));
     EXPECT_FALSE(Episodestate::continuegame(dyn::Value()));
-    EXPECT_EQ(Episodestate::state().activeepisode, before);
+    EXPECT_EQ(RunEpisode::state().activeepisode, before);
     EXPECT_EQ(Savedata::getflagint("numberofgames"), games);
     EXPECT_TRUE(logged("Cannot continue the saved run: no episode 1 of \"Nobody\""));
 }

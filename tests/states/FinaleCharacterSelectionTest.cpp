@@ -7,6 +7,7 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/FighterTemplate.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/ExtendedGui.h"
 #include "kit/log/Log.h"
 #include "states/FinaleCharacterSelection.h"
@@ -53,7 +54,7 @@ protected:
         for (const auto& c : Gamedata::state().charactertemplates)
             if (c->name == "Warrior" && !c->episodes.empty()) episode = c->episodes.front();
         ASSERT_TRUE(episode);
-        states::Episodestate::state().activeepisode = episode;
+        RunEpisode::state().activeepisode = episode;
         auto floor = std::make_shared<elements::Floor>();
         floor->style = elements::RoverorAtyle::BOSS;
         floor->theme = "music_dungeon";

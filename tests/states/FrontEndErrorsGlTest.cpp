@@ -1,6 +1,7 @@
 #include "states/RunSetupShots.h"
 
 #include "audio/AudioControl.h"
+#include "audio/SoundAssets.h"
 #include "audio/SoundFilesPool.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "states/Errorstate.h"
@@ -19,6 +20,7 @@ protected:
         audio::AudioControl::state().reset();
         audio::SoundFilesPool::state().reset();
         LoadStuff::state().reset();
+        audio::SoundAssets::state().reset();
         Errorstate::decompose();
         Errorstate::state().reset();
         RunSetupShots::TearDown();
@@ -37,7 +39,7 @@ protected:
 
 TEST_F(FrontEndErrorsGlTest, TheTableErrorShowsItsHeadingAndTheFaultAndNoBar) {
     lumenkit::Scene::change(LoadStuff::reflection());
-    LoadStuff::state().jsonbug = "Sound table \"soundstuff/soundvolumes.json\" is missing";
+    audio::SoundAssets::state().jsonbug = "Sound table \"soundstuff/soundvolumes.json\" is missing";
     const auto shot = frames(&LoadStuff::update, 3, 0, 0);
     save(shot, "tableerror");
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &LoadStuff::reflection());

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "audio/SoundAssets.h"
 #include "game/script/Script.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Scene.h"
@@ -18,6 +19,7 @@ protected:
         lumenkit::Scene::state().reset();
         Script::state().reset();
         states::LoadStuff::state().reset();
+        audio::SoundAssets::state().reset();
         GameFixture::TearDown();
     }
 };
@@ -69,9 +71,9 @@ TEST_F(FrontEndScreensTest, ABrokenSoundTableIsNamedAndTheLoadingScreenStays) {
     kit::sys::BaseFolder::setFolder(install.string() + "/");
     lumenkit::Scene::change(states::LoadStuff::reflection());
     kit::sys::BaseFolder::reset();
-    EXPECT_NE(states::LoadStuff::state().jsonbug.find("soundstuff/new_soundevents.json"),
+    EXPECT_NE(audio::SoundAssets::state().jsonbug.find("soundstuff/new_soundevents.json"),
               std::string::npos)
-        << states::LoadStuff::state().jsonbug;
+        << audio::SoundAssets::state().jsonbug;
     EXPECT_TRUE(logged("unrecognised json file \"notes.json\" in soundstuff/ is skipped"));
     EXPECT_FALSE(logged("backup"));
     EXPECT_EQ(audio::AudioControl::state().soundpaths.count("sfx/a"), 1u);
@@ -92,8 +94,8 @@ TEST_F(FrontEndScreensTest, TheSoundFolderIsListedSortedAndAMissingTableIsNamed)
     file("outside/secret.ogg");
     std::filesystem::create_directory_symlink(install / "outside",
                                               install / "data/soundstuff/link");
-    states::LoadStuff::loadsounds((install / "data").string());
-    const auto& s = states::LoadStuff::state();
+    audio::SoundAssets::loadsounds((install / "data").string());
+    const auto& s = audio::SoundAssets::state();
     EXPECT_EQ(s.assetlist, (std::vector<std::string>{
                                "soundstuff/Music/theme.ogg", "soundstuff/new_soundevents.json",
                                "soundstuff/sfx/zap.wav", "soundstuff/soundvolumes.json",

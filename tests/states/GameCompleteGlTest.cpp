@@ -2,6 +2,7 @@
 
 #include "displayobjects/CutsceneSprite.h"
 #include "elements/templates/EpisodeTemplate.h"
+#include "game/state/RunEpisode.h"
 #include "states/CharacterSelect.h"
 #include "states/GameComplete.h"
 
@@ -59,7 +60,7 @@ protected:
 TEST_F(GameCompleteGlTest, TheReportShowsTheScorecardThenAllChallengesThenTheCharacter) {
     auto& report = ProgressTracking::state().endgamereport;
     report = {"completedepisode", "c_challenge_nightmare", "newcharacter_Thief", "c_challenge_b"};
-    states::Episodestate::state().activeepisode = Gamedata::getchar("Warrior")->episodes.front();
+    RunEpisode::state().activeepisode = Gamedata::getchar("Warrior")->episodes.front();
     GameComplete::newopengamecomplete();
     const auto& s = GameComplete::state();
     EXPECT_EQ(s.state, "completedepisode");

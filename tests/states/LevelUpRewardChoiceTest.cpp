@@ -6,6 +6,7 @@
 #include "elements/mechanics/Deck.h"
 #include "elements/rewards/ItemContainer.h"
 #include "dyn/Dict.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         FightFixture::SetUp();
         LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         FadeControl::state().reset();
         FadeControl::state().fadetime = 0.25;
         player = hero("Warrior");
@@ -63,7 +65,8 @@ protected:
     }
     static std::vector<std::string> selections() {
         std::vector<std::string> out;
-        for (const auto& v : *LevelUpScreen::state().levelupselections) out.push_back(v.asString());
+        for (const auto& v : *elements::LevelProgress::state().levelupselections)
+            out.push_back(v.asString());
         return out;
     }
     bool holds(const std::string& name) const { return findchecks::holds(*player, name); }
@@ -71,8 +74,9 @@ protected:
     static void levelup(std::vector<LevelUpScreen::Reward> required,
                         std::vector<LevelUpScreen::Reward> offered) {
         auto& s = LevelUpScreen::state();
-        s.leveluprewards = required;
-        s.leveluprewards.insert(s.leveluprewards.end(), offered.begin(), offered.end());
+        elements::LevelProgress::state().leveluprewards = required;
+        elements::LevelProgress::state().leveluprewards.insert(
+            elements::LevelProgress::state().leveluprewards.end(), offered.begin(), offered.end());
         s.requiredrewards = required;
         s.requiredrewardstaken.assign(required.size(), false);
         s.eligiblerewards = offered;
@@ -105,16 +109,17 @@ TEST_F(LevelUpRewardChoiceTest, TheStartingChoiceIsTwoOffersAndTheChallengeOrThr
         // Hard mode opens once the character's last episode is won.
         last->progress->set("win", dyn::Value(k.hard ? 1 : 0));
         auto& s = LevelUpScreen::state();
-        s.initialchoices.clear();
-        for (std::size_t i = 0; i < k.choices; ++i) s.initialchoices.push_back(reward("equipment"));
+        elements::LevelProgress::state().initialchoices.clear();
+        for (std::size_t i = 0; i < k.choices; ++i)
+            elements::LevelProgress::state().initialchoices.push_back(reward("equipment"));
         LevelUpScreen::showinitialoptions();
         EXPECT_EQ(s.state, "choosestartingequipment");
         EXPECT_EQ(types(s.eligiblerewards), k.types);
-        for (const auto& r : s.initialchoices) r->type = "equipment";
+        for (const auto& r : elements::LevelProgress::state().initialchoices) r->type = "equipment";
     }
     last->progress->set("win", dyn::Value(0));
     auto& s = LevelUpScreen::state();
-    s.initialchoices.clear();
+    elements::LevelProgress::state().initialchoices.clear();
     s.state = "gainxp";
     LevelUpScreen::showinitialoptions();
     EXPECT_EQ(s.state, "gainxp") << "nothing to choose from changes nothing";
@@ -124,6 +129,7 @@ TEST_F(LevelUpRewardChoiceTest, EachRequiredRewardIsTakenOnceAndTheStageThenMove
     for (bool offers : {true, false}) {
         SCOPED_TRACE(offers);
         LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         player->gold = 0;
         levelup({reward("gold", "3", true), reward("gold", "4", true)},
                 offers ? std::vector<LevelUpScreen::Reward>{reward("health", "2")}
@@ -135,7 +141,7 @@ TEST_F(LevelUpRewardChoiceTest, EachRequiredRewardIsTakenOnceAndTheStageThenMove
         LevelUpScreen::takerequired(0);
         EXPECT_EQ(player->gold, 7) << "each given once";
         EXPECT_EQ(selections(), (std::vector<std::string>{"gold:4", "gold:3"}));
-        EXPECT_EQ(s.leveluprewards.size(), offers ? 1u : 0u);
+        EXPECT_EQ(elements::LevelProgress::state().leveluprewards.size(), offers ? 1u : 0u);
         EXPECT_TRUE(LevelUpScreen::requiredalltaken());
         settle();
         EXPECT_EQ(s.state, offers ? "chooseoptionalrewards" : "finished");
@@ -206,7 +212,7 @@ TEST_F(LevelUpRewardChoiceTest, ADeleteBesideOtherOffersDoesNothingForABoardChar
 
 TEST_F(LevelUpRewardChoiceTest, AStartingOfferRecordsEachItemAndTheChallengeCardHasNoTake) {
     auto& s = LevelUpScreen::state();
-    s.initialchoices = {reward("initialequipment", "Dagger")};
+    elements::LevelProgress::state().initialchoices = {reward("initialequipment", "Dagger")};
     LevelUpScreen::showinitialoptions();
     ASSERT_EQ(types(s.eligiblerewards).back(), "initialchoicechallenge");
     LevelUpScreen::takeoffered(1);

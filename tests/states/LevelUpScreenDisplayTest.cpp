@@ -1,4 +1,5 @@
 #include "elements/display/WinCombatAnimation.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "game/data/Rules.h"
 #include "game/ui/FadeControl.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         FightFixture::SetUp();
         LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         // The game's fade, a quarter of a second: the screen leaves by it.
         FadeControl::init();
     }
@@ -211,6 +213,7 @@ TEST_F(LevelUpScreenDisplayTest, AnInspiredInventorScrapsAfterTheBannerUnlessNot
         ASSERT_TRUE(levelupuntil(c.after));
         LevelUpScreen::decompose();
         LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         states::Combat::state().reset();
         kit::tween::Tweens::shared().clear();
     }

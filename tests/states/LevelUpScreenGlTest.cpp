@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
@@ -29,11 +30,13 @@ protected:
         if (HasFatalFailure()) return;
         openshipped("test/shots/levelup");
         LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         LevelUpScreen::reset();
     }
     void TearDown() override {
         LevelUpScreen::decompose();
         LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         ShippedScreenFixture::TearDown();
     }
     // The banner shown and looping, the points counted.
@@ -42,8 +45,8 @@ protected:
         s.state = "gainxp";
         s.winanimationstate = "looping";
         s.giveexp = 0;
-        s.lastlevelexp = last;
-        s.nextlevelexp = next;
+        elements::LevelProgress::state().lastlevelexp = last;
+        elements::LevelProgress::state().nextlevelexp = next;
     }
     kit::gpu::Bitmap levelupshot(int n, const char* name) {
         for (int i = 0; i < n; ++i) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -21,6 +22,7 @@ protected:
     void SetUp() override {
         FightFixture::SetUp();
         LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         LevelUpScreen::screeninit();
         // The game's fade, a quarter of a second: the screen leaves by it.
         FadeControl::init();
@@ -28,6 +30,7 @@ protected:
     void TearDown() override {
         LevelUpScreen::decompose();
         LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         FightFixture::TearDown();
     }
     // Screen frames of 1/60 s until every point is counted; each frame reads the clock.
@@ -67,29 +70,30 @@ TEST_F(LevelUpScreenTest, AWonFightClosesWithItsScriptsAndGivesTheMonstersExperi
     EXPECT_EQ(s.state, "youwinanimation");
     EXPECT_EQ(s.giveexp, monster->level + 1);
     EXPECT_EQ(s.lastbattleexpreward, monster->level + 1);
-    EXPECT_EQ(s.lastbattlegoldreward, 1);
+    EXPECT_EQ(elements::LevelProgress::state().lastbattlegoldreward, 1);
 }
 
 TEST_F(LevelUpScreenTest, PointsCountOneByOneAndFillingTheBarLevelsUp) {
     auto [player, monster] = matchup("Warrior", "Frog");
     auto& s = LevelUpScreen::state();
     using elements::LevelUpReward;
-    s.leveluprewards = {std::make_shared<LevelUpReward>("Dice", 2, "", true),
-                        std::make_shared<LevelUpReward>("Broadsword", 3, ""),
-                        std::make_shared<LevelUpReward>("Spear", 2, ""),
-                        std::make_shared<LevelUpReward>("Club", 2, "")};
+    elements::LevelProgress::state().leveluprewards = {
+        std::make_shared<LevelUpReward>("Dice", 2, "", true),
+        std::make_shared<LevelUpReward>("Broadsword", 3, ""),
+        std::make_shared<LevelUpReward>("Spear", 2, ""),
+        std::make_shared<LevelUpReward>("Club", 2, "")};
     s.state = "gainxp";
     s.statedelay = 0;
     s.giveexp = 4; // a level 3 monster with its super form
     EXPECT_FALSE(LevelUpScreen::ok());
     count();
     EXPECT_EQ(player->level, 2);
-    EXPECT_EQ(s.lastlevelexp, 4);
-    EXPECT_EQ(s.nextlevelexp, 2);
+    EXPECT_EQ(elements::LevelProgress::state().lastlevelexp, 4);
+    EXPECT_EQ(elements::LevelProgress::state().nextlevelexp, 2);
     EXPECT_EQ(player->hp, player->maxhp);
     // Only the new level's rewards: the required one first.
     ASSERT_EQ(s.requiredrewards.size(), 1u);
-    EXPECT_EQ(s.requiredrewards[0], s.leveluprewards[0]);
+    EXPECT_EQ(s.requiredrewards[0], elements::LevelProgress::state().leveluprewards[0]);
     EXPECT_EQ(s.requiredrewardstaken, std::vector<bool>{false});
     EXPECT_EQ(s.eligiblerewards.size(), 2u);
     EXPECT_TRUE(LevelUpScreen::ok());
@@ -186,23 +190,24 @@ TEST_F(LevelUpScreenTest, EveryEpisodeOffersRewardsAtEachLevelAndTheFirstWarrior
             if (c->name == "Backstage") continue;
             Game::setleveluprewards(e);
             std::set<std::int32_t> levels;
-            for (const Reward& r : LevelUpScreen::state().leveluprewards) levels.insert(r->level);
+            for (const Reward& r : elements::LevelProgress::state().leveluprewards)
+                levels.insert(r->level);
             EXPECT_EQ(levels, (std::set<std::int32_t>{2, 3, 4, 5, 6})) << e->episodename;
         }
     for (const auto& c : Gamedata::state().charactertemplates)
         if (c->name == "Warrior") Game::setleveluprewards(c->episodes.front());
-    const auto& rewards = LevelUpScreen::state().leveluprewards;
+    const auto& rewards = elements::LevelProgress::state().leveluprewards;
     ASSERT_FALSE(rewards.empty());
     EXPECT_EQ(rewards.front()->toString(), "[lockedequipment, Broadsword, at level 2, MUST TAKE ]");
 }
 
 TEST_F(LevelUpScreenTest, ANewRunStartsOnTheFirstBar) {
     auto& s = LevelUpScreen::state();
-    s.nextlevelexp = 1;
-    s.lastlevelexp = 14;
-    LevelUpScreen::restartgame();
-    EXPECT_EQ(s.nextlevelexp, 2);
-    EXPECT_EQ(s.lastlevelexp, 2);
+    elements::LevelProgress::state().nextlevelexp = 1;
+    elements::LevelProgress::state().lastlevelexp = 14;
+    elements::LevelProgress::restartgame();
+    EXPECT_EQ(elements::LevelProgress::state().nextlevelexp, 2);
+    EXPECT_EQ(elements::LevelProgress::state().lastlevelexp, 2);
 }
 
 TEST_F(LevelUpScreenTest, TheExperienceBarHasASectionAPointAndNeverMoreThanTwenty) {
@@ -218,8 +223,8 @@ TEST_F(LevelUpScreenTest, TheExperienceBarHasASectionAPointAndNeverMoreThanTwent
     auto& s = LevelUpScreen::state();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.last);
-        s.lastlevelexp = c.last;
-        s.nextlevelexp = c.next;
+        elements::LevelProgress::state().lastlevelexp = c.last;
+        elements::LevelProgress::state().nextlevelexp = c.next;
         const auto bar = LevelUpScreen::experiencebar(30);
         ASSERT_EQ(bar.size(), c.sections);
         std::size_t earned = 0;

@@ -2,10 +2,12 @@
 
 #include <set>
 
+#include "elements/rewards/LevelProgress.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/special/Monstermode.h"
 #include "elements/special/ZizaRavaEnemy.h"
 #include "elements/statuses/Innate.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/FadeControl.h"
 #include "lumenkit/Scene.h"
 #include "states/Combat.h"
@@ -84,10 +86,10 @@ TEST_F(LoadStuffTestFightTest, AQuickStartFightsWithTheCharactersOwnCards) {
 TEST_F(LoadStuffTestFightTest, AQuickStartOfANumberedEpisodeTakesThatEpisode) {
     ASSERT_TRUE(LoadStuff::starttestfight(LoadStuff::testfight({"quickstart=Thief:2"})));
     EXPECT_EQ(fighter(Game::get_player())->name, "Thief");
-    ASSERT_TRUE(states::Episodestate::state().activeepisode);
-    EXPECT_EQ(states::Episodestate::state().activeepisode->level, 2);
+    ASSERT_TRUE(RunEpisode::state().activeepisode);
+    EXPECT_EQ(RunEpisode::state().activeepisode->level, 2);
     EXPECT_EQ(count("Finders Keepers"), 1) << "the episode's start script ran";
-    EXPECT_FALSE(states::LevelUpScreen::state().leveluprewards.empty());
+    EXPECT_FALSE(elements::LevelProgress::state().leveluprewards.empty());
 }
 
 // The fight's start clears the steal count, then the card's before-combat script gives one
@@ -130,7 +132,7 @@ TEST_F(LoadStuffTestFightTest, AQuickRunBuildsTheEpisodesOwnDungeon) {
         ASSERT_TRUE(LoadStuff::startquickrun(LoadStuff::testfight({who}))) << who;
         EXPECT_FALSE(states::Dungeon::state().floor.empty()) << who;
         const dyn::Class* scene = lumenkit::Scene::getcurrentsceneclass();
-        const bool choices = !states::LevelUpScreen::state().initialchoices.empty();
+        const bool choices = !elements::LevelProgress::state().initialchoices.empty();
         EXPECT_EQ(scene,
                   choices ? &states::LevelUpScreen::reflection() : &states::Dungeon::reflection())
             << who;

@@ -8,6 +8,7 @@
 #include "elements/dungeon/Floor.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/turns/CombatCommand.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/ExtendedGui.h"
 #include "states/Combat.h"
 #include "states/GameComplete.h"
@@ -119,7 +120,7 @@ TEST_F(MapFightGlTest, AWonFightCountsItsExperienceAndTheMapComesBackWithTheNode
 }
 
 TEST_F(MapFightGlTest, ALostFightCountsTheLossAndLeavesForTheTitleOrTheReport) {
-    const auto episode = states::Episodestate::state().activeepisode;
+    const auto episode = RunEpisode::state().activeepisode;
     const auto losses = episode->progress->get("loss").toInt();
     elements::GraphNode* node = fightanenemy();
     ASSERT_TRUE(node);

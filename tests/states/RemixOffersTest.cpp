@@ -1,14 +1,13 @@
 #include "game/script/Script.h"
+#include "game/state/RemixPublic.h"
 #include "lumenkit/Scene.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
-#include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "support/game/FightFixture.h"
 
 namespace {
 
-using states::RemixPublic;
 using states::Remixstate;
 using Names = std::vector<std::string>;
 
@@ -16,7 +15,7 @@ class RemixOffers : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        Remixstate::resetfornewrun();
+        RunRemixes::resetfornewrun();
     }
     void TearDown() override {
         Remixstate::decompose();
@@ -25,7 +24,7 @@ protected:
         FightFixture::TearDown();
     }
     static void take(std::size_t slot, const std::string& name) {
-        Remixstate::state().remixes.at(slot) = Gamedata::getremixtemplate(name);
+        RunRemixes::state().remixes.at(slot) = Gamedata::getremixtemplate(name);
     }
     static Names names(const std::vector<Remixstate::RemixPtr>& rows) {
         Names out;
@@ -62,7 +61,7 @@ TEST_F(RemixOffers, TheFirstTakenConditionWinsThenTheFloorsOwnOffer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.floor);
-        Remixstate::resetfornewrun();
+        RunRemixes::resetfornewrun();
         for (const auto& [slot, name] : c.taken) take(slot, name);
         EXPECT_EQ(RemixPublic::getoffer(c.floor), c.expected);
     }
@@ -93,12 +92,12 @@ TEST_F(RemixOffers, TakenChangesAreNeverOfferedAndTheEmptyListOffersTheRestShuff
 
 TEST_F(RemixOffers, UsableSlotsFollowHardMode) {
     for (std::size_t i = 0; i < 4; ++i) take(i, "Cold Snap");
-    EXPECT_EQ(Remixstate::getfirstemptyslot(), -1);
-    Remixstate::sethardmode(true);
-    EXPECT_EQ(Remixstate::getfirstemptyslot(), 4);
+    EXPECT_EQ(RunRemixes::getfirstemptyslot(), -1);
+    RunRemixes::sethardmode(true);
+    EXPECT_EQ(RunRemixes::getfirstemptyslot(), 4);
     take(4, "Thick Skin");
-    Remixstate::sethardmode(false);
-    EXPECT_EQ(Remixstate::getfirstemptyslot(), -1);
+    RunRemixes::sethardmode(false);
+    EXPECT_EQ(RunRemixes::getfirstemptyslot(), -1);
     // The fifth slot still counts for clashes once hard mode is off.
     RemixPublic::preventclash({"Thick Skin", "Big Gear"});
     EXPECT_EQ(RemixPublic::checkforclashes({"Big Gear"}), Names{});
@@ -110,7 +109,7 @@ TEST_F(RemixOffers, UsableSlotsFollowHardMode) {
     for (const Label& l :
          {Label{false, 0, "Floor 2"}, Label{false, 3, "Floor 5"}, Label{true, 0, "Hard mode"},
           Label{true, 1, "Floor 2"}, Label{true, 4, "Floor 5"}}) {
-        Remixstate::sethardmode(l.hard);
+        RunRemixes::sethardmode(l.hard);
         EXPECT_EQ(Remixstate::emptyslotlabel(l.slot), l.text);
     }
 }
@@ -153,10 +152,10 @@ TEST_F(RemixOffers, AChoiceAppliesAndFliesIntoTheFirstEmptySlot) {
     Remixstate::addremix(Gamedata::getremixtemplate("Sharp Edges"), 2040, 744);
     EXPECT_EQ(Rules::state().bonusdamage, 1);
     EXPECT_EQ(Remixstate::state().state, "addremix");
-    EXPECT_FALSE(Remixstate::state().remixes[1]);
+    EXPECT_FALSE(RunRemixes::state().remixes[1]);
     remixframes(40);
-    ASSERT_TRUE(Remixstate::state().remixes[1]);
-    EXPECT_EQ(Remixstate::state().remixes[1]->name, "Sharp Edges");
+    ASSERT_TRUE(RunRemixes::state().remixes[1]);
+    EXPECT_EQ(RunRemixes::state().remixes[1]->name, "Sharp Edges");
     EXPECT_DOUBLE_EQ(Remixstate::state().elementpositions[0].x, 120);
     EXPECT_DOUBLE_EQ(Remixstate::state().elementpositions[0].y, Remixstate::sloty(1));
     remixframes(40);
@@ -168,7 +167,7 @@ TEST_F(RemixOffers, WithNoEmptySlotTheChoiceIsLoggedAndNoSlotWritten) {
     Remixstate::addremix(Gamedata::getremixtemplate("Sharp Edges"), 0, 0);
     remixframes(80);
     EXPECT_TRUE(logged("No empty slot for the rule change Sharp Edges"));
-    EXPECT_EQ(names(Remixstate::state().remixes),
+    EXPECT_EQ(names(RunRemixes::state().remixes),
               (Names{"Cold Snap", "Cold Snap", "Cold Snap", "Cold Snap", "null"}));
     EXPECT_EQ(Remixstate::state().scene, "dungeon");
 }

@@ -7,13 +7,13 @@
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
+#include "game/state/RemixPublic.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Scene.h"
 #include "states/Dungeon.h"
 #include "states/RemixPanel.h"
-#include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "support/game/ShippedGame.h"
 #include "game/state/StageSize.h"
@@ -30,7 +30,8 @@ protected:
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
         Remixstate::state().reset();
-        Remixstate::resetfornewrun();
+        RunRemixes::state().reset();
+        RunRemixes::resetfornewrun();
         // A floor to go back to: its start waits for the floor's sounds.
         states::Dungeon::state().reset();
         states::Dungeon::state().floor = {elements::Floor::make()};
@@ -41,6 +42,7 @@ protected:
     void TearDown() override {
         Remixstate::decompose();
         Remixstate::state().reset();
+        RunRemixes::state().reset();
         Game::state().currentfloor = -1;
         RunSetupShots::TearDown();
     }
@@ -50,7 +52,7 @@ protected:
 };
 
 TEST_F(RemixScreenGlTest, TheCardUnderThePointerIsLitAndAClickTakesIt) {
-    Remixstate::state().remixes[0] = Gamedata::getremixtemplate("Cold Snap");
+    RunRemixes::state().remixes[0] = Gamedata::getremixtemplate("Cold Snap");
     Remixstate::offerremixes({"Sharp Edges", "Thick Skin"});
     Remixstate::run();
     ASSERT_EQ(Remixstate::state().state, "selection");
@@ -66,8 +68,8 @@ TEST_F(RemixScreenGlTest, TheCardUnderThePointerIsLitAndAClickTakesIt) {
     frames(1, cx + 600, top + 100, 2);
     EXPECT_EQ(Remixstate::state().state, "selection_1");
     frames(150, 0, 0);
-    ASSERT_TRUE(Remixstate::state().remixes[1]);
-    EXPECT_EQ(Remixstate::state().remixes[1]->name, "Sharp Edges");
+    ASSERT_TRUE(RunRemixes::state().remixes[1]);
+    EXPECT_EQ(RunRemixes::state().remixes[1]->name, "Sharp Edges");
     EXPECT_EQ(Remixstate::state().scene, "dungeon");
     EXPECT_FALSE(states::Dungeon::state().descendingfromcontinue) << "the floor started";
 }
@@ -82,12 +84,12 @@ TEST_F(RemixScreenGlTest, TheRandomCardSpinsAndLandsOnTheSecondCandidate) {
     frames(60, 0, 0);
     EXPECT_EQ(Remixstate::state().state, "randomiseremix");
     frames(300, 0, 0);
-    ASSERT_TRUE(Remixstate::state().remixes[0]);
-    EXPECT_EQ(Remixstate::state().remixes[0]->name, "Thick Skin");
+    ASSERT_TRUE(RunRemixes::state().remixes[0]);
+    EXPECT_EQ(RunRemixes::state().remixes[0]->name, "Thick Skin");
 }
 
 TEST_F(RemixScreenGlTest, PreviewShowsTheSlotsAndBackLeaves) {
-    Remixstate::state().remixes[0] = Gamedata::getremixtemplate("Hot Headed");
+    RunRemixes::state().remixes[0] = Gamedata::getremixtemplate("Hot Headed");
     Remixstate::preview();
     lumenkit::Scene::change(Remixstate::reflection());
     const auto shot = frames(60, 0, 0);

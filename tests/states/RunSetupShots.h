@@ -7,6 +7,7 @@
 #include <string>
 
 #include "displayobjects/TooltipManager.h"
+#include "elements/rewards/LevelProgress.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
@@ -14,6 +15,7 @@
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
+#include "game/state/RunEpisode.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/EventPump.h"
 #include "kit/app/FakeClock.h"
@@ -48,12 +50,14 @@ protected:
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         states::Dungeon::state().reset();
         Inventory::state().reset();
         Rules::reset();
         ProgressTracking::state().reset();
         states::CharacterSelect::state().reset();
         states::Episodestate::state().reset();
+        RunEpisode::state().reset();
         displayobjects::TooltipManager::dispose();
         clearshippedscreen();
         WidgetFixture::TearDown();

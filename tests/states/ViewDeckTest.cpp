@@ -9,6 +9,7 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "states/Carousel.h"
+#include "utils/RowGlide.h"
 #include "states/ViewDeck.h"
 #include "game/state/StageSize.h"
 
@@ -94,7 +95,7 @@ TEST_F(ViewDeckTest, TheRowGlidesTenCardsASecondAndStopsOnTheTarget) {
     const Case cases[] = {{0, 3, f, 1.0 / 6}, {3, 0, f, 3 - 1.0 / 6}, {2.9, 3, f, 3}, {3, 3, f, 3},
                           {3, 3, 0, 3},       {30, 30, -10 * f, 30},  {0, 3, -f, 0}};
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(states::Carousel::glide(c.actual, c.target, c.deltatime), c.after)
+        EXPECT_DOUBLE_EQ(utils::RowGlide::step(c.actual, c.target, c.deltatime), c.after)
             << c.actual << " to " << c.target << " in " << c.deltatime << " s";
 }
 

@@ -7,6 +7,7 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/locale/MyLocale.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/FadeControl.h"
 #include "lumenkit/Input.h"
 #include "states/ViewSpellbook.h"
@@ -30,7 +31,7 @@ protected:
         for (const auto& c : Gamedata::state().charactertemplates)
             if (c->name == "Witch" && !c->episodes.empty()) first = c->episodes.front();
         ASSERT_TRUE(first);
-        states::Episodestate::state().activeepisode = first;
+        RunEpisode::state().activeepisode = first;
         witch = elements::Fighter::make("Witch", false, first->fightertemplate);
         Game::set_player(witch);
         ASSERT_TRUE(Spellbook::state().spells.at(0));

@@ -34,6 +34,7 @@
 #include "game/sim/FightSimulator.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
+#include "game/state/RunEpisode.h"
 #include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Random.h"
@@ -129,7 +130,7 @@ void printshelves() {
 std::shared_ptr<elements::Fighter> startingplayer(const std::string& character) {
     for (const auto& c : Gamedata::state().charactertemplates) {
         if (c->name != character || c->episodes.empty()) continue;
-        states::Episodestate::state().activeepisode = c->episodes.front();
+        RunEpisode::state().activeepisode = c->episodes.front();
         auto p = elements::Fighter::make(character, false, c->episodes.front()->fightertemplate);
         if (!p->isplayer) p->createplayer(nullptr);
         Game::set_player(p);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "audio/AudioControl.h"
+#include "audio/SoundAssets.h"
 #include "game/state/Game.h"
-#include "states/LoadStuff.h"
 #include "audio/RollmireAudio.h"
 #include "audio/commands/Fields.h"
 #include "kit/log/Log.h"
@@ -58,7 +58,7 @@ void PlaySoundsCommand::play(const Tag& given) {
     if (!sequential && files.empty()) return;
     const std::string file = choose();
     if (file.empty()) return;
-    const auto& available = states::LoadStuff::state().availablesoundslist;
+    const auto& available = SoundAssets::state().availablesoundslist;
     if (std::find(available.begin(), available.end(), file + ".ogg") == available.end()) {
         kit::log::Log::trace(file + ".ogg not found in LoadStuff.availablesoundslist");
         return;

@@ -11,6 +11,7 @@
 #include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/fighter/FighterName.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
@@ -24,7 +25,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/LevelUpScreen.h"
 #include "utils/Point.h"
 #include "game/state/StageSize.h"
 
@@ -114,7 +114,7 @@ void statusline(Fighter& f, double X, double L) {
 }
 
 void levelline(Fighter& f, double X, double L) {
-    const auto& h = states::LevelUpScreen::state();
+    const auto& h = elements::LevelProgress::state();
     if (f.showhploss > 0)
         print(*f.textfield[4], X + 300 + f.showhploss * 3, L + 18,
               std::to_string(f.hp) + "/" + std::to_string(f.maxhp), Text::CENTER);

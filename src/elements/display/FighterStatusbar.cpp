@@ -7,6 +7,7 @@
 #include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/fighter/FighterName.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
@@ -17,7 +18,6 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
-#include "states/LevelUpScreen.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -64,7 +64,7 @@ int portraitframe(const Fighter& f) {
 
 std::string levelup() {
     return MyLocale::translate("Level up in [star][]") +
-           std::to_string(states::LevelUpScreen::state().nextlevelexp);
+           std::to_string(elements::LevelProgress::state().nextlevelexp);
 }
 
 std::string leveltext(const Fighter& f) {

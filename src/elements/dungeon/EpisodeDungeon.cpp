@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "audio/AudioControl.h"
+#include "elements/dungeon/DungeonHooks.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/turns/Fight.h"
@@ -18,8 +20,6 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Random.h"
-#include "states/Dungeon.h"
-#include "states/LevelUpScreen.h"
 
 namespace elements {
 
@@ -52,7 +52,7 @@ public:
     explicit Clicker(Floor& floor) : floor_(floor) {
         if (!dynamic_cast<kit::app::FakeClock*>(&kit::app::Clock::current())) guard_.emplace(own_);
         clock_ = dynamic_cast<kit::app::FakeClock*>(&kit::app::Clock::current());
-        auto& d = states::Dungeon::state();
+        auto& d = elements::DungeonRun::state();
         auto it = std::find_if(d.floor.begin(), d.floor.end(),
                                [&](const Floor::Ptr& f) { return f.get() == &floor; });
         if (it == d.floor.end())
@@ -86,10 +86,11 @@ private:
     // A fight the click opened is won on the spot: its node is cleared as a win clears it,
     // also where no player was made to fight it.
     static bool beatfight() {
-        if (Fight::state().combatmode)
-            states::LevelUpScreen::endfight();
-        else if (Game::state().activenode)
+        if (Fight::state().combatmode) {
+            if (const auto& win = DungeonHooks::get().winfight) win();
+        } else if (Game::state().activenode) {
             Game::removeandclearfog();
+        }
         return true;
     }
     void frame() {
@@ -105,7 +106,7 @@ private:
     static bool settled() {
         const Game::State& g = Game::state();
         return !g.playermoving && g.playerstepqueue->empty() &&
-               !states::Dungeon::state().disableinput &&
+               !elements::DungeonRun::state().disableinput &&
                FadeControl::state().fademode == FadeControl::NONE &&
                !kit::tween::Tweens::shared().running();
     }
@@ -151,7 +152,7 @@ EpisodeDungeon::Walk EpisodeDungeon::walk(Floor& floor) {
     Clicker clicker(floor);
     // Each round beats an enemy or arrives: the floor's nodes bound the rounds.
     for (std::size_t round = 0; round <= floor.nodes.size(); ++round) {
-        GraphNode* at = states::Dungeon::state().playerposition.get();
+        GraphNode* at = elements::DungeonRun::state().playerposition.get();
         if (!at) return w;
         const auto path = nextwalk(floor, *at, *stairs);
         if (path.empty()) return w;

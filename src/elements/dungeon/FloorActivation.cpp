@@ -3,6 +3,8 @@
 #include "audio/AudioControl.h"
 #include "displayobjects/AnimatedBackground.h"
 #include "dyn/Dict.h"
+#include "elements/dungeon/DungeonHooks.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/equipment/EquipmentLayout.h"
 #include "elements/fighter/Fighter.h"
@@ -19,14 +21,7 @@
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/Barterstate.h"
-#include "states/Blacksmith.h"
-#include "states/Copyshop.h"
 #include "states/Dungeon.h"
-#include "states/PickupEquipment.h"
-#include "states/Shopstate.h"
-#include "states/ViewDeck.h"
-#include "states/ViewParty.h"
 
 namespace elements {
 
@@ -49,53 +44,40 @@ bool bearplayer() {
 }
 bool partymode() { return Rules::state().monstermode; }
 
+using Opens = NodeAction::Opens;
+
+void openonscreen(const NodeAction& action) {
+    if (const auto& opennode = DungeonHooks::get().opennode) opennode(action);
+}
+
 // The shop screen takes the node's shelf; the node stays for another visit, but for the
 // party's finale shop, which empties it.
 void openshop(const std::shared_ptr<Shop>& shop) {
-    if (partymode())
-        states::Shopstate::open_finale(shop);
-    else if (bearplayer())
-        states::Shopstate::open_bear(shop);
-    else
-        states::Shopstate::open(shop);
-    states::Dungeon::changescene(states::Shopstate::reflection());
+    const Opens opens = partymode()    ? Opens::FINALESHOP
+                        : bearplayer() ? Opens::BEARSHOP
+                                       : Opens::SHOP;
+    openonscreen({.opens = opens, .shop = shop});
 }
 
 // A viewer's service of a node (the deck's at an anvil, the party's apple): the node is
 // used up only once the service was used.
-using Opener = void (*)(const std::string&, const std::string&);
-void openviewer(const std::shared_ptr<GraphNode>& node, Opener open, const std::string& mode,
-                const dyn::Class& screen) {
+void openviewer(const std::shared_ptr<GraphNode>& node, Opens viewer, const std::string& mode) {
     Game::state().activenode = node;
-    open(mode, "dungeon");
-    states::Dungeon::changescene(screen);
+    openonscreen({.opens = viewer, .what = mode});
 }
 
 // The trading post takes the node's offer; a bear is only talked to.
 void opentrade(const std::shared_ptr<Trade>& trade) {
-    if (partymode())
-        states::Barterstate::open_finale(trade);
-    else if (bearplayer())
-        states::Barterstate::open_bear();
-    else
-        states::Barterstate::open(trade);
-    states::Dungeon::changescene(states::Barterstate::reflection());
+    const Opens opens = partymode()    ? Opens::FINALETRADE
+                        : bearplayer() ? Opens::BEARTRADE
+                                       : Opens::TRADE;
+    openonscreen({.opens = opens, .trade = trade});
 }
 
-// In the finale the smith hands over a die instead.
-void openfinaleanvil(const std::shared_ptr<Smith>& smith) {
-    states::Blacksmith::open("shop_finale", smith);
-    states::Dungeon::changescene(states::Blacksmith::reflection());
-}
-
-// The anvil or the copy shop, on the node's record; the node stays until it is used.
-void openservice(bool upgrade, const std::shared_ptr<Smith>& smith) {
-    if (upgrade) {
-        states::Blacksmith::open("shop", smith);
-        return states::Dungeon::changescene(states::Blacksmith::reflection());
-    }
-    states::Copyshop::open("shop", smith);
-    states::Dungeon::changescene(states::Copyshop::reflection());
+// The anvil or the copy shop, on the node's record; the node stays until it is used. In the
+// finale the smith hands over a die instead.
+void openservice(Opens service, const std::shared_ptr<Smith>& smith) {
+    openonscreen({.opens = service, .smith = smith});
 }
 
 // The fight screen against the node's enemy: a win empties the node on the way to the
@@ -134,8 +116,8 @@ void Floor::activatenode(const NodePtr& node, std::function<void()> oncomplete) 
     node->visited = true;
     auto finish = [oncomplete = std::move(oncomplete)] {
         if (oncomplete) oncomplete();
-        states::Dungeon::state().disableinput = false;
-        states::Dungeon::state().disablebutton = false;
+        elements::DungeonRun::state().disableinput = false;
+        elements::DungeonRun::state().disablebutton = false;
     };
     // Refused during a transition, or of a kind that does nothing: the walk still ends and
     // the map takes clicks again; the content stays for a later visit.
@@ -179,7 +161,7 @@ void Floor::zizaravaentrance(const NodePtr& node, const std::function<void()>& f
     if (!node->enemytemplate) node->enemytemplate = ZizaRavaEnemy::gettemplate();
     ZizaRavaEnemy::state().active = true;
     play("entercombat_zizarava_sfx_initial");
-    if (const auto& stage = states::Dungeon::state().background) {
+    if (const auto& stage = elements::DungeonRun::state().background) {
         stage->hidelayer("idle");
         stage->showlayer("under_start");
         stage->showlayer("over_start");
@@ -213,13 +195,10 @@ void Floor::openchest(const NodePtr& node, const std::function<void()>& finish) 
     const bool pack = node->type == Kind::BOOSTERPACK;
     // The pick-up screen clears the node once the find is taken.
     auto open = onfloor(weakself(), [node, pack](Floor&) {
-        if (pack)
-            states::PickupEquipment::openboosterpack(node->item);
-        else if (Rules::state().doublechests)
-            states::PickupEquipment::openmultiple({node->item, node->item});
-        else
-            states::PickupEquipment::open(node->item);
-        states::Dungeon::changescene(states::PickupEquipment::reflection());
+        const Opens opens = pack                          ? Opens::BOOSTERPACK
+                            : Rules::state().doublechests ? Opens::DOUBLECHEST
+                                                          : Opens::CHEST;
+        openonscreen({.opens = opens, .what = node->item});
     });
     if (pack)
         FadeControl::circlefadeout(node->x + camerax, node->y + cameray, covered(finish, open));
@@ -236,13 +215,13 @@ void Floor::openanvil(const NodePtr& node, const std::function<void()>& finish) 
     FadeControl::fadeout(covered(finish, onfloor(weakself(), [node, upgrade](Floor& f) {
                                      const auto smith = f.getsmith(node.get());
                                      if (upgrade && partymode())
-                                         openfinaleanvil(smith);
+                                         openservice(Opens::FINALEANVIL, smith);
                                      else if (deckplayer())
-                                         openviewer(node, &states::ViewDeck::open,
-                                                    upgrade ? "upgrade" : "copyshop",
-                                                    states::ViewDeck::reflection());
+                                         openviewer(node, Opens::DECKVIEWER,
+                                                    upgrade ? "upgrade" : "copyshop");
                                      else
-                                         openservice(upgrade, smith);
+                                         openservice(upgrade ? Opens::ANVIL : Opens::COPYSHOP,
+                                                     smith);
                                  })));
 }
 
@@ -251,9 +230,7 @@ void Floor::openstall(const NodePtr& node, const std::function<void()>& finish) 
     play(kind == Kind::TRADE ? "entertradingpost" : "entershop");
     auto open = onfloor(weakself(), [node, kind](Floor& f) {
         if (kind == Kind::TRADE) return opentrade(f.gettrade(node.get()));
-        if (kind == Kind::HEALTH)
-            return openviewer(node, &states::ViewParty::open, "apple",
-                              states::ViewParty::reflection());
+        if (kind == Kind::HEALTH) return openviewer(node, Opens::PARTYVIEWER, "apple");
         openshop(f.getshop(node.get()));
     });
     separateanimation(*node, 180, 0.45, &lumenkitaddons::Easing::backOut,
@@ -277,7 +254,7 @@ void Floor::heal(GraphNode& node, const std::function<void()>& finish) {
 
 void Floor::takestairs(GraphNode& node, const std::function<void()>& finish) {
     play("nextfloor");
-    const auto floors = static_cast<std::int32_t>(states::Dungeon::state().floor.size());
+    const auto floors = static_cast<std::int32_t>(elements::DungeonRun::state().floor.size());
     const bool beyond = Game::state().currentfloor >= floors;
     const double x = beyond ? 0 : node.x + camerax, y = beyond ? 0 : node.y + cameray;
     FadeControl::circlefadeout(x, y, FadeControl::completion([finish, beyond] {
@@ -287,7 +264,7 @@ void Floor::takestairs(GraphNode& node, const std::function<void()>& finish) {
                                    if (!beyond && TutorialSwitches::state().wait_ondescend)
                                        TutorialSwitches::reportevent("ondescend");
                                    else
-                                       states::Dungeon::descend();
+                                       openonscreen({.opens = Opens::STAIRS});
                                }));
 }
 

@@ -1,8 +1,8 @@
 // The floor's nodes on the dungeon screen, and its connector grid.
 #include "displayobjects/OverworldGrid.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/dungeon/Floor.h"
 #include "game/state/Game.h"
-#include "states/Dungeon.h"
 
 namespace elements {
 
@@ -25,7 +25,7 @@ void Floor::decompose() {
 }
 
 void Floor::regenerategrid() {
-    auto& grid = states::Dungeon::state().overworldgrid;
+    auto& grid = elements::DungeonRun::state().overworldgrid;
     if (grid) grid->dispose();
     grid = std::make_shared<displayobjects::OverworldGrid>();
     grid->generate(*this, camerax, cameray);

@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/dungeon/Floor.h"
 #include "game/config/BuildConfig.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/state/Game.h"
 #include "lumenkit/Debug.h"
-#include "states/Dungeon.h"
 
 namespace elements {
 
@@ -16,7 +16,7 @@ using Names = Floor::Names;
 
 // Takes the last name off a level's list; a list that ran out gives nothing (logged).
 void pop(std::int32_t level, Names& into) {
-    const dyn::ArrayPtr list = states::Dungeon::levelenemies(level);
+    const dyn::ArrayPtr list = elements::DungeonRun::levelenemies(level);
     if (list->empty()) {
         lumenkit::Debug::log("warning: the level " + std::to_string(level) +
                              " enemy list has run out; no enemy placed.");
@@ -39,7 +39,7 @@ std::int32_t& superrule(std::int32_t level) {
 std::string choosesuper(std::int32_t level) {
     std::int32_t& rule = superrule(level);
     if (rule <= 0) return "";
-    const dyn::ArrayPtr list = states::Dungeon::levelenemies(level - 1);
+    const dyn::ArrayPtr list = elements::DungeonRun::levelenemies(level - 1);
     auto found = std::find_if(list->rbegin(), list->rend(),
                               [](const dyn::Value& v) { return Game::hassuper(v.toString()); });
     if (found == list->rend()) {

@@ -3,6 +3,7 @@
 #include "audio/AudioControl.h"
 #include "displayobjects/PlayerOverworld.h"
 #include "dyn/Dict.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
@@ -14,7 +15,6 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/Dungeon.h"
 
 namespace elements {
 
@@ -23,7 +23,7 @@ namespace {
 using Kind = DungeonBlockType;
 using Easing = lumenkitaddons::Easing;
 
-states::Dungeon::State& dungeon() { return states::Dungeon::state(); }
+elements::DungeonRun::State& dungeon() { return elements::DungeonRun::state(); }
 
 GraphNode* nodeof(const dyn::InstancePtr& v) { return dynamic_cast<GraphNode*>(v.get()); }
 GraphNode* nodeof(const dyn::Value& v) {

@@ -13,8 +13,8 @@
 #include "elements/turns/CombatCommand.h"
 #include "elements/turns/TurnHistory.h"
 #include "game/data/Gamedata.h"
+#include "game/state/RunEpisode.h"
 #include "lumenkit/S.h"
-#include "states/Episodestate.h"
 #include "utils/Point.h"
 
 namespace elements {
@@ -23,7 +23,7 @@ namespace {
 
 // The episode being played lays out the player's cards; with none, the plain layout.
 EquipmentLayout activelayout() {
-    const auto& e = states::Episodestate::state().activeepisode;
+    const auto& e = RunEpisode::state().activeepisode;
     return e ? e->layout : EquipmentLayout::EQUIPMENT;
 }
 

@@ -8,6 +8,7 @@
 #include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/rewards/ItemContainer.h"
+#include "elements/rewards/RewardHooks.h"
 #include "elements/rewards/UpperFirst.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
@@ -26,7 +27,6 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
-#include "states/Blacksmith.h"
 
 namespace elements {
 
@@ -104,9 +104,7 @@ void Collectible::handlepointer(bool selectmode) {
     auto grid = container.lock();
     if (selectmode) {
         if (grid) grid->set_selected(std::static_pointer_cast<Collectible>(shared_from_this()));
-        auto& preview = states::Blacksmith::state().upgradedversion;
-        if (preview) preview->dispose();
-        preview = nullptr;
+        if (const auto& drop = RewardHooks::get().dropupgradepreview) drop();
         return;
     }
     auto& active = Game::state().active_collectible;

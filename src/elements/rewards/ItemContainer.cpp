@@ -3,6 +3,7 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/rewards/Collectible.h"
+#include "elements/rewards/GridPointer.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "game/state/Inventory.h"
@@ -11,7 +12,6 @@
 #include "lumenkit/Geom.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
-#include "states/Backpack.h"
 
 namespace elements {
 
@@ -273,7 +273,7 @@ void ItemContainer::draw(bool selectmode, bool upgrademode) {
     background->x = x + 4 - bgoffsetx;
     background->y = y + 4 - bgoffsety;
     background->draw();
-    auto& drop = states::Backpack::state();
+    auto& drop = GridPointer::state();
     for (std::int32_t r = 0; r < height; ++r)
         for (std::int32_t c = 0; c < width; ++c) {
             const bool lands =

@@ -11,12 +11,11 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
+#include "elements/rewards/RewardHooks.h"
 #include "elements/rewards/UpperFirst.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "lumenkit/S.h"
-#include "lumenkit/Scene.h"
-#include "states/LevelUpScreen.h"
 
 namespace elements {
 
@@ -37,8 +36,7 @@ bool deckplayer() {
 }
 
 void giveexperience(std::int32_t points) {
-    states::LevelUpScreen::state().giveexp = points;
-    lumenkit::Scene::change(states::LevelUpScreen::reflection());
+    if (const auto& give = RewardHooks::get().giveexperience) give(points);
 }
 
 std::shared_ptr<displayobjects::LumenkitSprite> defaultbacking() {

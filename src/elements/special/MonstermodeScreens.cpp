@@ -21,8 +21,8 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
-#include "states/Carousel.h"
 #include "game/state/StageSize.h"
+#include "utils/RowGlide.h"
 
 namespace elements {
 
@@ -55,8 +55,8 @@ void followscroll(bool dragged) {
             s.targetscrollposition = std::floor(s.actualscrollposition + 0.5);
         return;
     }
-    s.actualscrollposition = states::Carousel::glide(s.actualscrollposition, s.targetscrollposition,
-                                                     Game::state().deltatime);
+    s.actualscrollposition = utils::RowGlide::step(s.actualscrollposition, s.targetscrollposition,
+                                                   Game::state().deltatime);
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "elements/dice/Dice.h"
+#include "elements/dungeon/DungeonHooks.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/Spellbook.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/special/Monstermode.h"
 #include "elements/statuses/Innate.h"
 #include "elements/statuses/StatusEffect.h"
@@ -23,10 +26,7 @@
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Debug.h"
-#include "states/Dungeon.h"
-#include "states/Episodestate.h"
-#include "states/GameComplete.h"
-#include "states/LevelUpScreen.h"
+#include "game/state/RunEpisode.h"
 #include "game/state/StageSize.h"
 
 namespace elements {
@@ -72,7 +72,7 @@ bool playerwin(Fighter& p, Fighter& m) {
     const std::int32_t goldwon = m.gold + 1;
     m.gold = 0;
     p.gold += goldwon;
-    states::LevelUpScreen::state().lastbattlegoldreward = goldwon;
+    elements::LevelProgress::state().lastbattlegoldreward = goldwon;
     p.onstatusremove("alternate_silence");
     p.bonusdice = p.extradice = 0;
     s.preventfurtheractions = true;
@@ -205,7 +205,7 @@ void backtodungeon(Fighter& p, Fighter& m, bool playerfled) {
     p.showhploss = 0;
     m.cleanup();
     Game::set_monster(nullptr);
-    auto& dungeon = states::Dungeon::state();
+    auto& dungeon = elements::DungeonRun::state();
     if (playerfled && dungeon.playerposition_beforecombat)
         dungeon.playerposition = dungeon.playerposition_beforecombat;
     CS::state().combatmode = false;
@@ -225,7 +225,7 @@ void deleterunsave() {
 // report follows.
 void afterloss() {
     if (!CS::onscenelist()) return CS::changescene("title");
-    if (const auto& e = states::Episodestate::state().activeepisode) {
+    if (const auto& e = RunEpisode::state().activeepisode) {
         e->progress->set("loss", dyn::Value(e->progress->get("loss").toInt() + 1));
         Savedata::reallysaveprogressrightnow();
     }
@@ -233,13 +233,12 @@ void afterloss() {
     ProgressTracking::failedepisodechecks();
     CS::state().combatmode = false;
     if (ProgressTracking::state().endgamereport.empty()) return CS::changescene("title");
-    states::GameComplete::openfromloss();
-    CS::changescene(states::GameComplete::reflection().name());
+    if (const auto& lose = DungeonHooks::get().losegame) lose();
 }
 
 bool leave(const std::string& cmd, const FighterPtr& p, const FighterPtr& m) {
     if (cmd == "returntodungeon") {
-        states::LevelUpScreen::endfight();
+        if (const auto& win = DungeonHooks::get().winfight) win();
     } else if (cmd == "returntodungeon_flee" || cmd == "returntodungeon_enemyflee") {
         const bool fled = cmd == "returntodungeon_flee";
         StageEffects::fadethen([p, m, fled] { backtodungeon(*p, *m, fled); });

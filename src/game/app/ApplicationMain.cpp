@@ -38,6 +38,7 @@
 #include "game/app/Main.h"
 #include "game/app/ManifestResources.h"
 #include "game/app/ScriptedInput.h"
+#include "game/app/ScreenClasses.h"
 #include "game/app/RunReport.h"
 #include "game/state/Audience.h"
 #include "kit/app/EventPump.h"
@@ -101,6 +102,7 @@ void ApplicationMain::registerclasses() {
     dyn::DynamicAccess::reflection();
     audio::registerClasses();
     Gamedata::registerclasses();
+    ScreenClasses::registerall();
     displayobjects::registerclasses();
     BuildConfig::reflection();
     Game::reflection();

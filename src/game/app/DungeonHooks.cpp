@@ -1,3 +1,45 @@
+#include "dyn/Class.h"
+#include "elements/dungeon/DungeonHooks.h"
+#include "elements/rewards/RewardHooks.h"
 #include "game/app/ScreenHooks.h"
+#include "game/locale/LocaleHooks.h"
+#include "game/state/ErrorHooks.h"
+#include "lumenkit/Scene.h"
+#include "states/Blacksmith.h"
+#include "states/Combat.h"
+#include "states/Dungeon.h"
+#include "states/Errorstate.h"
+#include "states/GameComplete.h"
+#include "states/LevelUpScreen.h"
+#include "states/NodeScreens.h"
+#include "states/Title.h"
 
-void screenhooks::installDungeon() {}
+namespace {
+
+void giveexperience(std::int32_t points) {
+    states::LevelUpScreen::state().giveexp = points;
+    lumenkit::Scene::change(states::LevelUpScreen::reflection());
+}
+
+void losegame() {
+    states::GameComplete::openfromloss();
+    states::Combat::changescene(states::GameComplete::reflection().name());
+}
+
+} // namespace
+
+void screenhooks::installDungeon() {
+    auto& dungeon = elements::DungeonHooks::get();
+    dungeon.clearscreen = [] { states::Dungeon::clearscreen(); };
+    dungeon.rebuildscreen = [] { states::Dungeon::rebuildscreen(); };
+    dungeon.winfight = [] { states::LevelUpScreen::endfight(); };
+    dungeon.losegame = losegame;
+    dungeon.opennode = states::NodeScreens::open;
+    auto& rewards = elements::RewardHooks::get();
+    rewards.giveexperience = giveexperience;
+    rewards.dropupgradepreview = [] { states::Blacksmith::droppreview(); };
+    ErrorHooks::get().report = states::Errorstate::report;
+    LocaleHooks::get().changelogo = [](const std::string& name) {
+        states::Title::changelogo(name);
+    };
+}

@@ -4,6 +4,7 @@
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/PlayerOverworld.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"
@@ -17,7 +18,6 @@
 #include "lumenkit/Assets.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Gfx.h"
-#include "states/Dungeon.h"
 #include "utils/Point.h"
 #include "utils/animation/SuperGlowFilter.h"
 

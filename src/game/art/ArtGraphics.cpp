@@ -5,10 +5,10 @@
 #include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/PlayerOverworld.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Debug.h"
-#include "states/Dungeon.h"
 
 void ArtGraphics::release(GraphicPtr& graphic) {
     if (!graphic) return;
@@ -45,7 +45,7 @@ std::int32_t ArtGraphics::monsterxoff(const GraphicPtr& graphic) {
 }
 
 void ArtGraphics::setplayersprite(const AtlasPtr& atlas, const std::string& name) {
-    auto& d = states::Dungeon::state();
+    auto& d = elements::DungeonRun::state();
     release(d.playersprite);
     d.playersprite = displayobjects::PlayerOverworld::load(name, atlas);
 }

@@ -5,6 +5,7 @@
 
 #include "displayobjects/AnimatedAESprite.h"
 #include "dyn/Error.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/art/Art.h"
@@ -13,7 +14,6 @@
 #include "game/data/Gamedata.h"
 #include "lumenkit/Assets.h"
 #include "lumenkit/Debug.h"
-#include "states/Dungeon.h"
 #include "utils/Point.h"
 
 namespace {
@@ -66,7 +66,7 @@ void Art::monstermode_changeplayermonster(elements::Fighter& fighter) {
 }
 
 void Art::monstermode_changeoverworldplayerto(const std::string& name) {
-    auto& d = states::Dungeon::state();
+    auto& d = elements::DungeonRun::state();
     ArtGraphics::release(d.playersprite);
     const std::string key = Cells::lower(name);
     if (ischaracter(key)) {

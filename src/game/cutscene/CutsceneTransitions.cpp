@@ -6,6 +6,7 @@
 #include "dyn/Function.h"
 #include "dyn/Registry.h"
 #include "elements/dungeon/Floor.h"
+#include "elements/rewards/LevelProgress.h"
 #include "game/cutscene/CutsceneFunctions.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/ui/FadeControl.h"
@@ -43,7 +44,7 @@ bool lefttesting() {
 
 void togame() {
     if (lefttesting()) return;
-    if (!states::LevelUpScreen::state().initialchoices.empty()) {
+    if (!elements::LevelProgress::state().initialchoices.empty()) {
         View::changescene("states.LevelUpScreen");
         callscreen("states.LevelUpScreen", "showinitialoptions");
         return;

@@ -17,9 +17,9 @@
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "lumenkit/Random.h"
-#include "states/Dungeon.h"
-#include "states/LevelUpScreen.h"
-#include "states/Remixstate.h"
+#include "elements/dungeon/DungeonRun.h"
+#include "elements/rewards/LevelProgress.h"
+#include "game/state/RunRemixes.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void regivegrids() {
 // The level-up equipment rewards offer the upgraded card instead; with skipupgraded, names
 // already ending in "+" stay.
 void upgradeequipmentrewards(bool skipupgraded) {
-    for (auto& reward : states::LevelUpScreen::state().leveluprewards) {
+    for (auto& reward : elements::LevelProgress::state().leveluprewards) {
         if (!reward || reward->type != "equipment") continue;
         if (skipupgraded && !reward->rewardname.empty() && reward->rewardname.back() == '+')
             continue;
@@ -50,7 +50,7 @@ void upgradeequipmentrewards(bool skipupgraded) {
 
 std::vector<std::shared_ptr<elements::Shop>> dungeonshops() {
     std::vector<std::shared_ptr<elements::Shop>> out;
-    for (const auto& floor : states::Dungeon::state().floor)
+    for (const auto& floor : elements::DungeonRun::state().floor)
         if (floor) out.insert(out.end(), floor->shops.begin(), floor->shops.end());
     return out;
 }
@@ -83,15 +83,15 @@ void Rules::reset() {
     g.rules_stackenemydice = false;
     g.rules_stackenemydice_resetsequence = false;
     g.rules_stackenemydice_loopsequence = true;
-    states::Remixstate::resetfornewrun();
+    RunRemixes::resetfornewrun();
     // A new run's map shows no location hint until the tutorial asks for one.
-    states::Dungeon::state().locationarrow = false;
+    elements::DungeonRun::state().locationarrow = false;
 }
 
 void Rules::addsuperenemies(std::int32_t level) {
     if (level != 2)
         throw dyn::Error("Error: Rules.addsuperenemies() is only implemented for 2 right now");
-    states::Dungeon::addsuperenemies();
+    elements::DungeonRun::addsuperenemies();
 }
 
 void Rules::inventor_setgadgets(std::int32_t count) {
@@ -117,7 +117,7 @@ void Rules::substitute(const std::string& from, const std::string& to) {
     State& s = state();
     if (!s.substitutions.isMap()) s.substitutions = dyn::Value::map();
     s.substitutions.asDict().set(from, dyn::Value(to));
-    states::Dungeon::substitute(from, to);
+    elements::DungeonRun::substitute(from, to);
     // A visited shop keeps what it offered.
     for (const auto& shop : dungeonshops()) {
         const auto node = shop->node.lock();
@@ -136,7 +136,7 @@ void Rules::switchtofinderskeepers() {
         if (auto card = player->createskillcard("Finders Keepers", {}))
             player->equipment.push_back(std::move(card));
     }
-    states::Dungeon::clearitemnodes();
+    elements::DungeonRun::clearitemnodes();
 }
 
 void Rules::switchtoitllbefine() {

@@ -11,6 +11,7 @@
 #include "game/locale/LocaleData.h"
 #include "game/script/DynMaps.h"
 #include "game/locale/LocaleFont.h"
+#include "game/locale/LocaleHooks.h"
 #include "game/config/BuildConfig.h"
 #include "game/saves/Savedata.h"
 #include "game/state/FrontEndHooks.h"
@@ -26,7 +27,6 @@
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 #include "starling/text/TextLocale.h"
-#include "states/Title.h"
 
 using kit::display::Utf8;
 using lumenkit::S;
@@ -205,7 +205,7 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     lumenkit::Text::setfont(g.font, g.fallback, g.size, g.highres, g.kerning);
     Gui::setfont(g.font, g.size);
     s.gamefont->change();
-    states::Title::changelogo(s.logoname);
+    if (const auto& change = LocaleHooks::get().changelogo) change(s.logoname);
 }
 
 bool MyLocale::haslanguage(const std::string& lang) { return state().locales.count(lang) > 0; }

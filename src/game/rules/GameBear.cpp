@@ -1,7 +1,9 @@
 // The bear form a fighter can take in a run, and the final boss's mood.
 #include "displayobjects/AnimatedBackground.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/turns/Fight.h"
@@ -14,8 +16,6 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "elements/mechanics/Deck.h"
-#include "states/LevelUpScreen.h"
-#include "states/Dungeon.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void bearlevel(const FighterPtr& f, bool applystats) {
     }
 }
 
-std::vector<states::LevelUpScreen::Reward> bearrewards() {
+std::vector<elements::LevelProgress::Reward> bearrewards() {
     using elements::LevelUpReward;
     return {std::make_shared<LevelUpReward>("Dice", 2, "", true),
             std::make_shared<LevelUpReward>("Health", 3, "6"),
@@ -71,7 +71,7 @@ void emptynode(elements::Floor& floor, elements::GraphNode& node) {
 
 // The bear meets Buster where a drake stood, and finds no wooden stake.
 void bearenemiesanditems() {
-    for (const auto& floor : states::Dungeon::state().floor)
+    for (const auto& floor : elements::DungeonRun::state().floor)
         for (const auto& node : floor->nodes) {
             if (node->type == Kind::ENEMY && node->enemytemplate &&
                 named(node->enemytemplate->name, "drake"))
@@ -90,7 +90,7 @@ void bearitems() {
         "Bear Swipe", "Bear Swipe"};
     lumenkit::Random::shuffle(pool);
     bool shopleft = true, tradeleft = true;
-    const auto& floors = states::Dungeon::state().floor;
+    const auto& floors = elements::DungeonRun::state().floor;
     for (std::size_t f = 0; f < floors.size(); ++f) {
         const bool reached = static_cast<std::int32_t>(f) <= Game::state().currentfloor;
         std::int32_t itemsleft = 1;
@@ -158,7 +158,7 @@ void Game::changeplayertobear(const dyn::InstancePtr& fighter, bool applystats) 
     f->maxhp = std::min(f->maxhp, 999);
     freshcards(*f);
     f->changelimitbreak("Bear Smash");
-    states::LevelUpScreen::state().leveluprewards = bearrewards();
+    elements::LevelProgress::state().leveluprewards = bearrewards();
     bearenemiesanditems();
     bearitems();
 }

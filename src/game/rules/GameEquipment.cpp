@@ -6,13 +6,13 @@
 #include "elements/mechanics/Deck.h"
 #include "elements/rewards/Collectible.h"
 #include "elements/rewards/ItemContainer.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "kit/log/Log.h"
-#include "states/LevelUpScreen.h"
 #include "game/state/StageSize.h"
 
 namespace {
@@ -127,7 +127,7 @@ void Game::smartgiveequipmenttoplayer(const dyn::InstancePtr& card, bool toboard
 
 void Game::setleveluprewards(const dyn::InstancePtr& episode) {
     auto e = std::dynamic_pointer_cast<elements::templates::EpisodeTemplate>(episode);
-    auto& lists = states::LevelUpScreen::state();
+    auto& lists = elements::LevelProgress::state();
     lists.leveluprewards.clear();
     lists.levelupselections = std::make_shared<dyn::Array>();
     lists.initialchoices.clear();

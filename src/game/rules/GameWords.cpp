@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Cells.h"
@@ -9,7 +10,6 @@
 #include "game/state/Game.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Random.h"
-#include "states/Dungeon.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ std::vector<std::string> Game::getlastwordsenemies() {
     if (Rules::state().monstermode) return {};
     const bool endgame = ProgressTracking::isunlocked("endgame");
     std::vector<std::string> candidates;
-    for (const auto& floor : states::Dungeon::state().floor)
+    for (const auto& floor : elements::DungeonRun::state().floor)
         for (const auto& node : floor->nodes) {
             if (node->type != elements::DungeonBlockType::ENEMY || !node->enemytemplate) continue;
             const std::string& name = node->enemytemplate->name;

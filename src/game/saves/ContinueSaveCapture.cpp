@@ -2,11 +2,13 @@
 
 #include "dyn/Dict.h"
 #include "elements/dungeon/DungeonBlockType.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/GraphNode.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/ItemContainer.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/special/Monstermode.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/RemixTemplate.h"
@@ -15,10 +17,8 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
+#include "game/state/RunRemixes.h"
 #include "lumenkit/Random.h"
-#include "states/Dungeon.h"
-#include "states/LevelUpScreen.h"
-#include "states/Remixstate.h"
 #include "game/saves/ContinueSave.h"
 #include "game/saves/DeckState.h"
 #include "game/saves/EquipmentState.h"
@@ -47,7 +47,7 @@ dyn::Value activemods() {
 }
 
 dyn::Value stats(const elements::Fighter* p) {
-    const auto& levels = states::LevelUpScreen::state();
+    const auto& levels = elements::LevelProgress::state();
     auto n = [&](std::int32_t elements::Fighter::*field) { return p ? p->*field : 0; };
     return R::make({
         {"limitmax", n(&elements::Fighter::limitmax)},
@@ -91,7 +91,7 @@ dyn::Value statuses(const elements::Fighter& p) {
 
 dyn::Value remixes() {
     dyn::Value out = dyn::Value::array();
-    for (const auto& remix : states::Remixstate::state().remixes)
+    for (const auto& remix : RunRemixes::state().remixes)
         out.asArray().push_back(remix ? R::make({{"name", remix->name}}) : dyn::Value());
     return out;
 }
@@ -159,7 +159,7 @@ void ContinueSave::create(const std::string& character, std::int32_t episode) {
 }
 
 std::shared_ptr<elements::Floor> ContinueSave::savedfloor() const {
-    const auto& floors = states::Dungeon::state().floor;
+    const auto& floors = elements::DungeonRun::state().floor;
     const std::int32_t index = R::integer(floorstate, "floor");
     if (index < 0 || index >= static_cast<std::int32_t>(floors.size())) return nullptr;
     return floors[static_cast<std::size_t>(index)];
@@ -184,7 +184,7 @@ void ContinueSave::capturefloor() {
     f.set("shops", shops);
     f.set("trades", trades);
     // The floor screen is built before the figure is moved onto a new floor's start.
-    auto at = states::Dungeon::state().playerposition;
+    auto at = elements::DungeonRun::state().playerposition;
     if (floor &&
         (!at || std::find(floor->nodes.begin(), floor->nodes.end(), at) == floor->nodes.end()))
         at = floor->playerstartposition;
@@ -207,7 +207,7 @@ void ContinueSave::captureplayer() {
     s.set("spellbook",
           layout == elements::EquipmentLayout::SPELLBOOK ? SpellbookState::save() : dyn::Value());
     s.set("deck", layout == elements::EquipmentLayout::DECK ? DeckState::save() : dyn::Value());
-    s.set("remixhardmode", states::Remixstate::state().hardmode);
+    s.set("remixhardmode", RunRemixes::state().hardmode);
     s.set("remixes", remixes());
     rulesstate.asDict().set("substitutions", copiedmap(Rules::state().substitutions));
     s.set("customvars",

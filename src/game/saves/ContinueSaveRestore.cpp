@@ -3,6 +3,7 @@
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
 #include "dyn/Std.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/GraphNode.h"
 #include "elements/equipment/Equipment.h"
@@ -10,6 +11,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/Collectible.h"
 #include "elements/rewards/ItemContainer.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/Shop.h"
 #include "elements/rewards/Trade.h"
 #include "elements/special/Monstermode.h"
@@ -19,11 +21,9 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
+#include "game/state/RunRemixes.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Random.h"
-#include "states/Dungeon.h"
-#include "states/LevelUpScreen.h"
-#include "states/Remixstate.h"
 #include "game/saves/ContinueSave.h"
 #include "game/saves/DeckState.h"
 #include "game/saves/EquipmentState.h"
@@ -70,7 +70,7 @@ void restoreskills(const dyn::Value& entry, elements::Equipment& card) {
 }
 
 void restoreremixes(const dyn::Value& p) {
-    auto& slots = states::Remixstate::state().remixes;
+    auto& slots = RunRemixes::state().remixes;
     slots.clear();
     for (const dyn::Value& entry : R::list(p, "remixes")) {
         auto remix = entry.isNull() ? nullptr : Gamedata::getremixtemplate(R::text(entry, "name"));
@@ -86,8 +86,8 @@ void restorestats(const dyn::Value& s, elements::Fighter& p) {
     p.limitvalue = std::min(R::integer(s, "limitvalue"), R::integer(s, "limitmax"));
     p.limitmax = R::integer(s, "limitmax");
     p.level = R::integer(s, "level");
-    states::LevelUpScreen::state().lastlevelexp = R::integer(s, "lastlevelexp");
-    states::LevelUpScreen::state().nextlevelexp = R::integer(s, "nextlevelexp");
+    elements::LevelProgress::state().lastlevelexp = R::integer(s, "lastlevelexp");
+    elements::LevelProgress::state().nextlevelexp = R::integer(s, "nextlevelexp");
 }
 
 void restoredice(const dyn::Value& s, elements::Fighter& p) {
@@ -221,7 +221,7 @@ void ContinueSave::restoreextras() const {
     restorevariables(P, *p);
     restoredice(R::field(P, "stats"), *p);
     ProgressTracking::state().jesterrun = R::integer(P, "jesterrun");
-    states::Remixstate::sethardmode(R::flag(P, "remixhardmode"));
+    RunRemixes::sethardmode(R::flag(P, "remixhardmode"));
     restoreremixes(P);
     restoreparty(P);
 }
@@ -231,7 +231,7 @@ void ContinueSave::applyplayerdata() const {
     const auto floor = savedfloor();
     auto node = findnode(R::field(P, "position"));
     if (!node && floor) node = floor->playerstartposition;
-    states::Dungeon::state().playerposition = node;
+    elements::DungeonRun::state().playerposition = node;
     Game::state().playeranimationstate = R::integer(P, "animationstate");
     auto p = player();
     if (!p) return;

@@ -11,9 +11,9 @@
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "kit/log/Log.h"
 #include "elements/mechanics/Spellbook.h"
-#include "states/Episodestate.h"
 
 #include <algorithm>
 
@@ -123,7 +123,7 @@ void ProgressTracking::episodecompletechecks() {
     check("challenge_preparedspells",
           player && player->layout == elements::EquipmentLayout::SPELLBOOK && prepared >= 4);
     markcharacterasplayed();
-    if (const auto& e = states::Episodestate::state().activeepisode) {
+    if (const auto& e = RunEpisode::state().activeepisode) {
         e->progress->set("win", dyn::Value(e->progress->get("win").toInt() + 1));
         if (e->level == 6 && Rules::state().upgradeenemyequipment)
             Savedata::setflag("bonusround_hardmode_" + Savedata::lower(e->character));
@@ -134,7 +134,7 @@ void ProgressTracking::episodecompletechecks() {
 }
 
 void ProgressTracking::markcharacterasplayed() {
-    const auto& e = states::Episodestate::state().activeepisode;
+    const auto& e = RunEpisode::state().activeepisode;
     if (!e) return;
     for (const auto& c : Gamedata::state().charactertemplates) {
         if (Savedata::lower(c->name) != Savedata::lower(e->character)) continue;

@@ -4,10 +4,10 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
 #include "elements/dungeon/Floor.h"
-#include "states/Dungeon.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ GeneratorFunctions::State& GeneratorFunctions::state() {
 }
 
 std::shared_ptr<elements::Floor> GeneratorFunctions::addfloor(const std::string& templatename) {
-    auto& floors = states::Dungeon::state().floor;
+    auto& floors = elements::DungeonRun::state().floor;
     auto floor = elements::Floor::make();
     floors.push_back(floor);
     floor->depth = static_cast<std::int32_t>(floors.size());
@@ -30,7 +30,7 @@ std::shared_ptr<elements::Floor> GeneratorFunctions::addfloor(const std::string&
     std::optional<elements::RoverorAtyle> style;
     if (floor->depth % 2 == 0 && floors.size() >= 2) {
         style = floors[floors.size() - 2]->style;
-    } else if (auto& styles = states::Dungeon::state().stylelist; !styles.empty()) {
+    } else if (auto& styles = elements::DungeonRun::state().stylelist; !styles.empty()) {
         style = static_cast<elements::RoverorAtyle>(styles.back());
         styles.pop_back();
     }

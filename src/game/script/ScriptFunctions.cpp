@@ -6,12 +6,12 @@
 #include "dyn/Class.h"
 #include "dyn/Function.h"
 #include "dyn/Std.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/script/RollmireScript.h"
 #include "game/state/Game.h"
+#include "game/state/RemixPublic.h"
 #include "rmscript/Interp.h"
-#include "states/LevelUpScreen.h"
-#include "states/RemixPublic.h"
 #include "game/data/Rules.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
@@ -48,14 +48,14 @@ void ScriptFunctions::init(elements::RollmireScript& script) {
                    return dyn::Value();
                }));
     script.set("levelupselections",
-               dyn::Value::array(states::LevelUpScreen::state().levelupselections));
+               dyn::Value::array(elements::LevelProgress::state().levelupselections));
     for (const char* name : {"getcurrentfloor", "getenemylistindungeon", "getplayername"})
         script.set(name, gamefunction(name));
     // The same function the function table binds.
     if (script.interp && script.interp->hasVar("rand"))
         script.set("rand", script.interp->getVar("rand"));
     script.set("Rules", dyn::Value::ofClass(&Rules::reflection()));
-    script.set("Remix", dyn::Value::ofClass(&states::RemixPublic::reflection()));
+    script.set("Remix", dyn::Value::ofClass(&RemixPublic::reflection()));
 }
 
 void ScriptFunctions::chooseinitialequipment(const dyn::Value& options) {
@@ -63,13 +63,13 @@ void ScriptFunctions::chooseinitialequipment(const dyn::Value& options) {
     for (const dyn::Value& v : options.asArray()) {
         const std::string entry = dyn::Std::string(v);
         if (!blank(entry))
-            states::LevelUpScreen::state().initialchoices.push_back(reward(entry, 1, false));
+            elements::LevelProgress::state().initialchoices.push_back(reward(entry, 1, false));
     }
 }
 
 void ScriptFunctions::leveluprewards(const dyn::Value& level, const dyn::Value& musttake,
                                      const dyn::Value& options, const dyn::Value& count) {
-    auto& rewards = states::LevelUpScreen::state().leveluprewards;
+    auto& rewards = elements::LevelProgress::state().leveluprewards;
     const std::int32_t lv = level.toInt();
     const std::string must = musttake.isNull() ? "" : dyn::Std::string(musttake);
     if (!blank(must)) rewards.push_back(reward(must, lv, true));

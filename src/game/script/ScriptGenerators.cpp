@@ -1,13 +1,13 @@
 #include "dyn/Class.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/script/RollmireScript.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
 #include "game/script/ScriptFunctions.h"
+#include "game/state/ErrorHooks.h"
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "states/Errorstate.h"
-#include "states/Dungeon.h"
 
 namespace {
 
@@ -35,16 +35,17 @@ void bindgenerator(elements::RollmireScript& object) {
     for (const char* name : kGeneratorOperations) set(name, g.getStatic(name));
     for (std::int32_t level = 1; level <= 6; ++level)
         set("level" + std::to_string(level) + "enemies",
-            dyn::Value::array(states::Dungeon::levelenemies(level)));
+            dyn::Value::array(elements::DungeonRun::levelenemies(level)));
     set("getfinalboss", Game::reflection().getStatic("checkfinalboss"));
 }
 
 void showerror(const std::string& name) {
-    states::Errorstate::report(
-        {"Error! There's a problem with the script in this generator file:",
-         "\"[yellow]data/text/generators/" + name + ".scx[]\"", "",
-         "The game can't continue, so we're returning to the title screen.",
-         "(The game might be unstable now, so you should probably restart.)"});
+    const auto& report = ErrorHooks::get().report;
+    if (!report) return;
+    report({"Error! There's a problem with the script in this generator file:",
+            "\"[yellow]data/text/generators/" + name + ".scx[]\"", "",
+            "The game can't continue, so we're returning to the title screen.",
+            "(The game might be unstable now, so you should probably restart.)"});
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "audio/AudioControl.h"
+#include "audio/SoundAssets.h"
+#include "game/app/ScreenClasses.h"
 #include "game/app/ScreenHooks.h"
 #include "dyn/Error.h"
 #include "elements/equipment/Equipment.h"
@@ -20,6 +22,7 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/templates/RemixTemplate.h"
+#include "game/state/RunEpisode.h"
 #include "states/Combat.h"
 #include "game/art/Particles.h"
 #include "game/sim/FightStory.h"
@@ -174,7 +177,8 @@ std::string winner(const FighterPtr& player) {
 void loadsounds(const std::string& install) {
     audio::AudioControl::state().reset();
     states::LoadStuff::state().reset();
-    states::LoadStuff::loadsounds((std::filesystem::path(install) / "data").string());
+    audio::SoundAssets::state().reset();
+    audio::SoundAssets::loadsounds((std::filesystem::path(install) / "data").string());
     audio::AudioControl::state().disabled = true;
 }
 
@@ -217,6 +221,7 @@ void FightSimulator::loaddata(const std::string& install) {
     screenhooks::installAll();
     elements::Fighter::registerclass();
     Gamedata::registerclasses();
+    ScreenClasses::registerall();
     Gamedata::state().reset();
     Rules::reset();
     lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(install));
@@ -282,7 +287,7 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     const bool finale = extras.finale || character == FINALE;
     const auto episode =
         extras.finale ? playerepisode(FINALE, 1) : playerepisode(character, extras.episode);
-    states::Episodestate::state().activeepisode = episode;
+    RunEpisode::state().activeepisode = episode;
     TemplateKeeper keeper(episode->fightertemplate);
     // The finale door's run is led by the Jester until a hero is chosen, as a run starts it.
     FighterPtr player =

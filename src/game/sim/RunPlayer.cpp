@@ -14,6 +14,7 @@
 #include "game/script/Script.h"
 #include "game/sim/FirstFitController.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ShownButtons.h"
@@ -160,7 +161,7 @@ void RunPlayer::startrun() {
                    "\"");
     auto& es = states::Episodestate::state();
     es.character = c;
-    es.activeepisode = e;
+    RunEpisode::state().activeepisode = e;
     winsbefore_ = episodewins(e);
     if (!states::Episodestate::startorreport(e)) return end("the run did not start");
     started_ = true;

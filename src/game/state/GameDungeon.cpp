@@ -5,8 +5,11 @@
 
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
+#include "elements/dungeon/DungeonHooks.h"
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/Shop.h"
 #include "elements/rewards/Smith.h"
 #include "elements/templates/FighterTemplate.h"
@@ -14,14 +17,12 @@
 #include "game/data/Rules.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
+#include "game/state/ErrorHooks.h"
 #include "game/state/Game.h"
 #include "kit/app/LaunchOptions.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Random.h"
-#include "states/Errorstate.h"
-#include "states/Dungeon.h"
-#include "states/LevelUpScreen.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ using Floors = std::vector<elements::Floor::Ptr>;
 // A data fault that stops the build: on the error screen and in the log.
 void reportdataerror(const std::string& message) {
     lumenkit::Debug::log("Error: " + message);
-    states::Errorstate::report({message, "", "The dungeon could not be built."});
+    if (const auto& report = ErrorHooks::get().report)
+        report({message, "", "The dungeon could not be built."});
 }
 
 // One record of the given kind's nodes over the whole dungeon is chosen to talk; nodes
@@ -39,7 +41,7 @@ void reportdataerror(const std::string& message) {
 template <class Find>
 auto chatty(Kind kind, Find find) {
     std::vector<decltype(find(std::declval<elements::Floor&>(), nullptr))> found;
-    for (const auto& floor : states::Dungeon::state().floor)
+    for (const auto& floor : elements::DungeonRun::state().floor)
         for (const auto& node : floor->nodes)
             if (node->type == kind)
                 if (auto record = find(*floor, node.get())) found.push_back(record);
@@ -86,7 +88,8 @@ bool runepisodegenerators(const std::vector<std::string>& generators) {
 } // namespace
 
 bool Game::createdungeon(const std::vector<std::string>& generators) {
-    states::Dungeon::resetfornewplayer();
+    if (const auto& clear = elements::DungeonHooks::get().clearscreen) clear();
+    elements::DungeonRun::resetfornewplayer();
     GeneratorFunctions::usestandardenemies(false);
     const auto file = launchgenerator();
     if (!(file ? runlaunchgenerator(*file) : runepisodegenerators(generators))) return false;
@@ -99,14 +102,14 @@ bool Game::createdungeon(const std::vector<std::string>& generators) {
             return f.getsmith(n);
         }))
         (*smith)->chattyblacksmith = true;
-    states::Dungeon::state().spritemode = 0;
+    elements::DungeonRun::state().spritemode = 0;
     return true;
 }
 
 void Game::genericdungeonfinalising() {
     State& s = state();
     s.currentfloor = -1;
-    states::LevelUpScreen::restartgame();
+    elements::LevelProgress::restartgame();
     s.playerstepqueue = std::make_shared<dyn::Array>();
     s.playeroffset->set("x", dyn::Value(0.0));
     s.playeroffset->set("y", dyn::Value(0.0));
@@ -124,7 +127,7 @@ double Game::getcurrentfloor() { return state().currentfloor + 2; }
 
 std::vector<std::string> Game::getenemylistindungeon() {
     std::vector<std::string> out;
-    for (const auto& floor : states::Dungeon::state().floor)
+    for (const auto& floor : elements::DungeonRun::state().floor)
         for (const auto& node : floor->nodes)
             if (node->type == Kind::ENEMY && node->enemytemplate)
                 out.push_back((node->enemyissuper ? "Super" : "") + node->enemytemplate->name);
@@ -132,7 +135,7 @@ std::vector<std::string> Game::getenemylistindungeon() {
 }
 
 dyn::Value Game::checkfinalboss() {
-    const Floors& floors = states::Dungeon::state().floor;
+    const Floors& floors = elements::DungeonRun::state().floor;
     if (floors.empty()) return {};
     for (const auto& node : floors.back()->nodes)
         if (node->type == Kind::ENEMY && node->enemytemplate)
@@ -143,7 +146,7 @@ dyn::Value Game::checkfinalboss() {
 void Game::removeandclearfog(const dyn::InstancePtr& data) {
     auto node = std::dynamic_pointer_cast<elements::GraphNode>(state().activenode);
     if (!node) return;
-    if (auto floor = states::Dungeon::currentfloor()) {
+    if (auto floor = elements::DungeonRun::currentfloor()) {
         floor->clearnode(*node);
         if (auto record = std::dynamic_pointer_cast<elements::GraphNodeData>(data))
             floor->updatenodedata(*node, *record);

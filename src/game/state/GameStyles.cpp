@@ -2,9 +2,9 @@
 #include "game/state/Game.h"
 
 #include "dyn/Std.h"
+#include "elements/dungeon/DungeonHooks.h"
 #include "game/state/ByName.h"
 #include "game/ui/Screen.h"
-#include "states/Dungeon.h"
 
 namespace {
 // Floor styles by ordinal, as the floor-style enumeration numbers them.
@@ -25,7 +25,7 @@ void Game::changestylenow(const dyn::Value& floor, std::int32_t style) {
     if (dyn::Std::toInt(ByName::get(floor, "style")) != style) {
         ByName::set(floor, "style", dyn::Value(style));
         if (!elements::Fight::state().combatmode) {
-            states::Dungeon::rebuildscreen();
+            if (const auto& rebuild = elements::DungeonHooks::get().rebuildscreen) rebuild();
             changecolours(dyn::Std::toInt(ByName::get(floor, "bgcolor")),
                           dyn::Std::toInt(ByName::get(floor, "uicolor")));
         } else {

@@ -6,13 +6,13 @@
 #include "elements/templates/EquipmentTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Cells.h"
+#include "game/data/EquipmentCatalogue.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Safetychecks.h"
 #include "game/state/Game.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/S.h"
-#include "states/Editormode.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void Game::traceunusedequipment() {
     const Names enemies = Gamedata::completeenemylist(-1);
     Candidates c;
     // What the editor's catalogue offers, specials too: variants are never unused.
-    c.list = states::Editormode::getequipmentbycategory(std::nullopt, true, true);
+    c.list = EquipmentCatalogue::getequipmentbycategory(std::nullopt, true, true);
 
     for (const std::string& n : generatornames(enemies)) c.remove(n);
     for (const std::string& n : enemies) c.remove(n);

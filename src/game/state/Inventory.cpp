@@ -2,6 +2,7 @@
 
 #include "elements/equipment/Equipment.h"
 #include "elements/rewards/Collectible.h"
+#include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/rewards/Shop.h"
@@ -14,7 +15,6 @@
 #include "lumenkit/Geom.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/S.h"
-#include "states/Backpack.h"
 
 namespace {
 
@@ -121,8 +121,8 @@ bool Inventory::drawequipmentslot(double sx, double sy, std::int32_t column, std
     State& s = state();
     if (lumenkit::Geom::inbox(Screen::state().mousex, Screen::state().mousey, sx, sy, s.slotwidth,
                               s.slotheight)) {
-        states::Backpack::state().hotslotx = column;
-        states::Backpack::state().hotsloty = row;
+        elements::GridPointer::state().hotslotx = column;
+        elements::GridPointer::state().hotsloty = row;
     }
     auto dragged =
         std::dynamic_pointer_cast<elements::Collectible>(Game::state().active_collectible);

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <vector>
 
+#include "elements/dungeon/DungeonRun.h"
 #include "game/state/StageSize.h"
 #include "displayobjects/FillRect.h"
 #include "displayobjects/Print.h"
@@ -25,7 +26,6 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Key.h"
 #include "lumenkit/Text.h"
-#include "states/Dungeon.h"
 
 using lumenkit::Input;
 using lumenkit::Key;
@@ -43,7 +43,7 @@ bool toggled(bool on, Key key, bool& flag) {
 // not listed (the game show, the empty one) keeps it.
 void nextfloorstyle() {
     using elements::RoverorAtyle;
-    const auto floor = states::Dungeon::currentfloor();
+    const auto floor = elements::DungeonRun::currentfloor();
     if (!Game::get_player() || !floor || !floor->style) return;
     std::vector<std::int32_t> styles;
     for (const std::int32_t style : Game::getstylelist())

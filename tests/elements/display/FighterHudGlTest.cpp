@@ -7,6 +7,7 @@
 #include "elements/display/FighterHud.h"
 #include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/statuses/StatusEffect.h"
 #include "game/cutscene/Tutorial.h"
 #include "states/LevelUpScreen.h"
@@ -34,6 +35,7 @@ protected:
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         Tutorial::state().reset();
         picture("ui/combat/shadowbar", 600, 90, 0x00FF00FF);
         picture("ui/combat/healthbar_back", 634, 102, 0x1B2632FF);
@@ -50,6 +52,7 @@ protected:
         f->dispose();
         kit::tween::Tweens::shared().clear();
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         Tutorial::state().reset();
         WidgetFixture::TearDown();
     }
@@ -188,8 +191,8 @@ TEST_F(FighterHudGlTest, TheStatusLineReachesItsPlaceAndShowsWithoutAnOffset) {
 
 TEST_F(FighterHudGlTest, AHitShowsItsPointsInPlaceOfTheLevel) {
     f->level = 3;
-    states::LevelUpScreen::state().lastlevelexp = 10;
-    states::LevelUpScreen::state().nextlevelexp = 4;
+    elements::LevelProgress::state().lastlevelexp = 10;
+    elements::LevelProgress::state().nextlevelexp = 4;
     render(Gfx::LEFT, 0);
     EXPECT_EQ(text(4), "Level 3: 6/10");
     f->showhploss = 0.25;

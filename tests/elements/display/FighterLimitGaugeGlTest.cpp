@@ -10,6 +10,7 @@
 #include "elements/display/FighterLimitGauge.h"
 #include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/ItemTemplate.h"
 #include "game/data/Gamedata.h"
@@ -50,6 +51,7 @@ protected:
         kit::tween::Tweens::shared().clear();
         TooltipManager::state().reset();
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         Tutorial::state().reset();
         Gamedata::state().reset();
         WidgetFixture::TearDown();

@@ -6,6 +6,7 @@
 #include "displayobjects/Print.h"
 #include "elements/display/FighterStatusbar.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
@@ -29,6 +30,7 @@ protected:
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         Tutorial::state().reset();
         elements::Monstermode::state().reset();
         picture("first_icon_1080", 200, 200, 0xFF0000FF);
@@ -52,6 +54,7 @@ protected:
         Gamedata::state().charactertemplates.clear();
         elements::Monstermode::state().reset();
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         Tutorial::state().reset();
         WidgetFixture::TearDown();
     }
@@ -93,7 +96,7 @@ TEST_F(FighterStatusbarGlTest, PortraitBarGoldAndDiceInTheTopRightCorner) {
 }
 
 TEST_F(FighterStatusbarGlTest, LevelsTheRobotsCounterAndTheHitJitter) {
-    states::LevelUpScreen::state().nextlevelexp = 5;
+    elements::LevelProgress::state().nextlevelexp = 5;
     f->level = 4;
     drawnframe([&] { elements::FighterStatusbar::showstatusbarstats(*f, Gfx::LEFT, 0, 0, true); });
     EXPECT_EQ(text(0), "Level 4");

@@ -1,6 +1,7 @@
 #include "support/game/CardFixture.h"
 #include "audio/SoundHistory.h"
 #include "game/state/TutorialSwitches.h"
+#include "audio/SoundAssets.h"
 #include "support/game/ShownParticles.h"
 
 #include <functional>
@@ -37,6 +38,7 @@ protected:
     }
     void TearDown() override {
         states::LoadStuff::state().reset();
+        audio::SoundAssets::state().reset();
         states::Settings::state().reset();
         Tutorial::state().reset();
         CardFixture::TearDown();
@@ -139,8 +141,8 @@ TEST_F(EquipmentUse, ItsHooksRunAsGameScriptsOfTheirFighter) {
 
 TEST_F(EquipmentUse, AMonsterHitSaysItsVoiceLineThroughTheAudioFrontEnd) {
     file("soundstuff/voiceovers/slime/action/grr.ogg");
-    states::LoadStuff::state().cwd = install.string();
-    states::LoadStuff::state().voicelist = {"slime"};
+    audio::SoundAssets::state().cwd = install.string();
+    audio::SoundAssets::state().voicelist = {"slime"};
     monster->voice = "slime";
     use(card("Club"), {4});
     frames(31);

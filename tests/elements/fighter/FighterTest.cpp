@@ -3,6 +3,7 @@
 #include "elements/rewards/ItemContainer.h"
 #include "elements/turns/TurnHistory.h"
 #include "game/script/Script.h"
+#include "game/state/RunEpisode.h"
 #include "lumenkit/Gfx.h"
 #include "states/Episodestate.h"
 #include "utils/Point.h"
@@ -33,7 +34,7 @@ TEST_F(FighterRecord, EachLayoutOfOurDataBuildsAFighter) {
     }
     // The episode being played lays out the cards, not the one the template comes from.
     for (const char* playing : {"Warrior", ""}) {
-        states::Episodestate::state().activeepisode = episode(playing);
+        RunEpisode::state().activeepisode = episode(playing);
         EXPECT_EQ(Fighter::make("Witch", false, character("Witch"))->layout,
                   EquipmentLayout::EQUIPMENT)
             << playing;

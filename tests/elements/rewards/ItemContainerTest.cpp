@@ -1,5 +1,6 @@
 #include "dyn/Registry.h"
 #include "elements/rewards/Collectible.h"
+#include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/ui/Screen.h"
 #include "support/game/RewardsFixture.h"
@@ -154,10 +155,10 @@ TEST_F(GridTest, TheFirstGridDrawnNamesTheDropCell) {
     auto second = std::make_shared<ItemContainer>(100, 100, 25, 20, 0);
     Screen::state().mousex = 100 + 402 + 10;
     Screen::state().mousey = 100 + 294 + 10;
-    states::Backpack::cleardrop();
+    elements::GridPointer::cleardrop();
     first->draw(false, false);
     second->draw(false, false);
-    const auto& drop = states::Backpack::state();
+    const auto& drop = elements::GridPointer::state();
     EXPECT_EQ(drop.dropcontainer, first);
     EXPECT_EQ(drop.dropcolumn, 1);
     EXPECT_EQ(drop.droprow, 1);

@@ -2,6 +2,7 @@
 #include "elements/equipment/Skill.h"
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "game/data/Rules.h"
 #include "states/LevelUpScreen.h"
@@ -164,22 +165,24 @@ protected:
     void SetUp() override {
         RewardTest::SetUp();
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
     }
     void TearDown() override {
         Rules::reset();
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         RewardTest::TearDown();
     }
     static std::vector<std::string> offered() {
         std::vector<std::string> out;
-        for (const auto& r : states::LevelUpScreen::state().leveluprewards)
+        for (const auto& r : elements::LevelProgress::state().leveluprewards)
             out.push_back(r->type + ":" + r->rewardname + "@" + std::to_string(r->level));
         return out;
     }
 };
 
 TEST_F(RewardRulesTest, UpgradeRulesOfferUpgradedEquipmentRewards) {
-    auto& list = states::LevelUpScreen::state().leveluprewards;
+    auto& list = elements::LevelProgress::state().leveluprewards;
     for (const char* name : {"Dagger", "Gnaw+"})
         list.push_back(std::make_shared<LevelUpReward>("Equipment", 3, name));
     list.push_back(std::make_shared<LevelUpReward>("gold", 4, "5"));

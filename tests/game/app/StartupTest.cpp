@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/SoundAssets.h"
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "game/app/Bootstrap.h"
@@ -39,8 +40,10 @@ protected:
         lumenkit::Scene::state().reset();
         lumenkit::Core::state().reset();
         states::LoadStuff::state().reset();
+        audio::SoundAssets::state().reset();
         // The voices the loading screen found would answer the next test's fights.
         states::LoadStuff::state().reset();
+        audio::SoundAssets::state().reset();
         states::Title::state().reset();
         GameFixture::TearDown();
     }

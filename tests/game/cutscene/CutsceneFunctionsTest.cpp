@@ -4,6 +4,7 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Textbox.h"
 #include "dyn/Std.h"
+#include "elements/rewards/LevelProgress.h"
 #include "game/cutscene/CutsceneFunctions.h"
 #include "game/cutscene/TextboxSpeaker.h"
 #include "game/saves/ProgressTracking.h"
@@ -169,12 +170,14 @@ protected:
         if (HasFatalFailure()) return;
         View::reset();
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         states::Dungeon::state().reset();
         ProgressTracking::state().endgamereport.clear();
     }
     void TearDown() override {
         states::Dungeon::state().reset();
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         CutsceneFunctionsTest::TearDown();
     }
     // Fades until the screen shows again; the screens asked for on the way.
@@ -221,7 +224,7 @@ TEST_F(CutsceneTransitions, EachGoesToItsScreenOnceOrToTheTitleInTestMode) {
 }
 
 TEST_F(CutsceneTransitions, StartgameShowsTheStartingChoicesWhenThereAreSome) {
-    states::LevelUpScreen::state().initialchoices.resize(1);
+    elements::LevelProgress::state().initialchoices.resize(1);
     EXPECT_EQ(leave(&CF::startgame, false), Strings{"states.LevelUpScreen"});
 }
 

@@ -5,6 +5,7 @@
 #include "displayobjects/DrawableSprite.h"
 #include "displayobjects/PlayerOverworld.h"
 #include "dyn/Class.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/statuses/StatusApply.h"
 #include "game/art/Art.h"
@@ -19,6 +20,7 @@ class BearForm : public FightFixture {
 protected:
     void TearDown() override {
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         states::Dungeon::state().reset();
         Art::state().reset();
         FightFixture::TearDown();
@@ -94,7 +96,7 @@ TEST_F(BearForm, ThePlayersBearTakesItsLevelsCardsDiceAndCappedHealth) {
         EXPECT_FALSE(p->hasstolencard);
         EXPECT_EQ(Rules::state().inventor_equipmentrust, 0);
         EXPECT_EQ(p->limitbreakname(), "Bear Smash");
-        const auto& rewards = states::LevelUpScreen::state().leveluprewards;
+        const auto& rewards = elements::LevelProgress::state().leveluprewards;
         ASSERT_EQ(rewards.size(), 7u);
         EXPECT_EQ(rewards[0]->toString(), "[dice, , at level 2, MUST TAKE ]");
         EXPECT_EQ(rewards[0]->name, "Dice");

@@ -90,7 +90,7 @@ protected:
             trade->rejected = 2;
             trade->wanted = "Rusty Sword";
         }
-        auto& remixes = states::Remixstate::state().remixes;
+        auto& remixes = RunRemixes::state().remixes;
         remixes = {Gamedata::getremixtemplate("Cold Snap"), nullptr,
                    Gamedata::getremixtemplate("Sharp Edges")};
         Rules::substitute("Rusty Sword", "Broadsword");
@@ -221,7 +221,7 @@ TEST_F(ContinueSaveTest, AContinuedRunIsCapturedAsTheSameRecordInEveryLayout) {
         ASSERT_EQ(loaded.kind, LoadResult::Kind::Success) << loaded.message;
         // Whatever the live game holds now is replaced by the continue.
         hero()->gold = 0;
-        states::Remixstate::state().remixes.clear();
+        RunRemixes::state().remixes.clear();
         ASSERT_TRUE(states::Episodestate::continuegame(dyn::Value::instance(loaded.record)));
         ASSERT_TRUE(current());
         EXPECT_NE(current(), loaded.record);
@@ -245,7 +245,7 @@ TEST_F(ContinueSaveTest, TheRestoreClampsTheLimitKeepsEmptyRemixSlotsAndFindsNod
     record->applysaveddata();
     EXPECT_EQ(hero()->limitvalue, 5);
     EXPECT_EQ(hero()->gold, 77);
-    const auto& remixes = states::Remixstate::state().remixes;
+    const auto& remixes = RunRemixes::state().remixes;
     ASSERT_EQ(remixes.size(), 3u);
     EXPECT_TRUE(remixes[0] && remixes[2]);
     EXPECT_FALSE(remixes[1]);

@@ -3,6 +3,7 @@
 #include "elements/equipment/Equipment.h"
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
+#include "game/state/RunEpisode.h"
 #include "states/Combat.h"
 #include "elements/mechanics/Spellbook.h"
 #include "states/Episodestate.h"
@@ -216,7 +217,7 @@ TEST_F(ProgressTrackingTest, AWonEpisodeReportsWhatTheRunOpened) {
     Gamedata::state().challengetemplates.push_back(t);
     play({"Warrior", "Thief", "Inventor", "Witch"});
     auto episode = who("Robot").episodes[5];
-    states::Episodestate::state().activeepisode = episode;
+    RunEpisode::state().activeepisode = episode;
     Rules::state().upgradeenemyequipment = true;
     fight();
     PT::resetfornewrun();

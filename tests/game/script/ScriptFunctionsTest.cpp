@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
@@ -29,6 +30,7 @@ protected:
     void SetUp() override {
         Script::state().reset();
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         kit::log::Log::setCallback([](std::string_view) {});
         lumenkit::Random::set_seed(5);
     }
@@ -36,18 +38,19 @@ protected:
         kit::log::Log::reset();
         Script::state().reset();
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
     }
     static void run(const std::string& script) {
         ASSERT_TRUE(Script::rungamescript(script, "initleveluprewards"))
             << Script::state().errordescription.at(0);
     }
-    static const Rewards& rewards() { return states::LevelUpScreen::state().leveluprewards; }
+    static const Rewards& rewards() { return elements::LevelProgress::state().leveluprewards; }
 };
 
 TEST_F(SetUpScripts, InitialChoicesSkipBlankEntriesAndSplitAtTheFirstColon) {
     run("chooseinitialequipment(['', '   ', 'Sword', 'Shield:big:red']); "
         "chooseinitialequipment(null);");
-    EXPECT_EQ(texts(states::LevelUpScreen::state().initialchoices),
+    EXPECT_EQ(texts(elements::LevelProgress::state().initialchoices),
               (Texts{"[sword, , at level 1]", "[shield, big:red, at level 1]"}));
 }
 
@@ -57,25 +60,27 @@ TEST_F(SetUpScripts, RewardsOfALevel) {
                                        "[b, , at level 2]"}));
 
     states::LevelUpScreen::state().reset();
+    elements::LevelProgress::state().reset();
     run("var many = ['A', 'B', 'C', 'D', 'E']; leveluprewards(3, '  ', many, 3);"
         "levelupselections.push(many.length);");
     ASSERT_EQ(rewards().size(), 3u);
-    EXPECT_EQ(states::LevelUpScreen::state().levelupselections->at(0).toInt(), 3);
+    EXPECT_EQ(elements::LevelProgress::state().levelupselections->at(0).toInt(), 3);
     for (const Reward& r : rewards()) EXPECT_FALSE(r->musttake);
 
     for (const char* count : {"0", "-2"}) {
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         run(std::string("var some = ['A', 'B', 'C', 'D']; leveluprewards(4, 'M', some, ") + count +
             "); levelupselections.push(some.length);");
         EXPECT_EQ(texts(rewards()), (Texts{"[m, , at level 4, MUST TAKE ]"})) << count;
-        EXPECT_EQ(states::LevelUpScreen::state().levelupselections->at(0).toInt(), 0);
+        EXPECT_EQ(elements::LevelProgress::state().levelupselections->at(0).toInt(), 0);
     }
 }
 
 TEST_F(SetUpScripts, GameScriptsSeeTheRunViewsAndRules) {
     run("levelupselections.push(getplayername()); levelupselections.push(rand([7]));"
         "Rules.bonusdamage = 2;");
-    const dyn::Array& seen = *states::LevelUpScreen::state().levelupselections;
+    const dyn::Array& seen = *elements::LevelProgress::state().levelupselections;
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].toString(), "Warrior");
     EXPECT_EQ(seen[1].toInt(), 7);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundAssets.h"
 #include "elements/equipment/DiceSlotType.h"
 #include "audio/SoundHistory.h"
 #include "elements/templates/EquipmentTemplate.h"
@@ -47,6 +48,7 @@ protected:
         audio::AudioControl::state().reset();
         // The voices the simulator loaded would answer the next test's fights.
         states::LoadStuff::state().reset();
+        audio::SoundAssets::state().reset();
         Particles::state().reset();
         GameFixture::TearDown();
     }

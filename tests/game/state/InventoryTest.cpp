@@ -1,5 +1,7 @@
 #include "dyn/Class.h"
 #include "dyn/Registry.h"
+#include "elements/rewards/GridPointer.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/rewards/Collectible.h"
@@ -25,7 +27,9 @@ protected:
     void TearDown() override {
         Game::state().active_collectible = nullptr;
         states::Backpack::state().reset();
+        elements::GridPointer::state().reset();
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         FightFixture::TearDown();
     }
     static Item item(std::int32_t size) {
@@ -97,7 +101,7 @@ TEST_F(Backpack, ADraggedTallCardLightsTheSlotsItWouldCover) {
         tall->slotselected = c.slotselected;
         EXPECT_EQ(Inventory::drawequipmentslot(c.slotx, c.sloty, 0, 0), c.lit);
     }
-    EXPECT_EQ(states::Backpack::state().hotslotx, 0);
+    EXPECT_EQ(elements::GridPointer::state().hotslotx, 0);
     const std::size_t boxes = Inventory::state().drawboxmap.size();
     Inventory::drawequipmentslot(100, 100, 0, 0);
     EXPECT_EQ(Inventory::state().drawboxmap.size(), boxes); // made once per slot
@@ -142,15 +146,17 @@ TEST_F(Backpack, AGivenCardGoesWhereTheCharacterKeepsIt) {
 
 TEST_F(Backpack, ANewRunsRewardsComeFromItsEpisodeScript) {
     auto& lists = states::LevelUpScreen::state();
-    lists.leveluprewards.push_back(std::make_shared<elements::LevelUpReward>("Dice", 9, "", true));
-    lists.levelupselections->push_back(dyn::Value(1));
+    elements::LevelProgress::state().leveluprewards.push_back(
+        std::make_shared<elements::LevelUpReward>("Dice", 9, "", true));
+    elements::LevelProgress::state().levelupselections->push_back(dyn::Value(1));
     auto episode = std::make_shared<elements::templates::EpisodeTemplate>(
         *Gamedata::state().charactertemplates.front()->episodes.front());
     episode->scriptleveluprewards = "leveluprewards(3, \"health\", [], 0);";
     Game::setleveluprewards(episode);
-    EXPECT_TRUE(lists.levelupselections->empty());
-    ASSERT_EQ(lists.leveluprewards.size(), 1u);
-    EXPECT_EQ(lists.leveluprewards[0]->toString(), "[health, , at level 3, MUST TAKE ]");
+    EXPECT_TRUE(elements::LevelProgress::state().levelupselections->empty());
+    ASSERT_EQ(elements::LevelProgress::state().leveluprewards.size(), 1u);
+    EXPECT_EQ(elements::LevelProgress::state().leveluprewards[0]->toString(),
+              "[health, , at level 3, MUST TAKE ]");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "audio/AudioChannels.h"
 #include "audio/AudioControl.h"
+#include "audio/SoundAssets.h"
 #include "game/state/Game.h"
 #include "states/LoadStuff.h"
 #include "states/Settings.h"
@@ -45,13 +46,14 @@ protected:
         fs::copy_file(fixtures / "readme.txt.bytes",
                       sounds / "voiceovers" / "val" / "action" / "readme.txt");
         lumenkit::Random::set_seed(12345);
-        states::LoadStuff::loadsounds(root.string());
+        audio::SoundAssets::loadsounds(root.string());
     }
     void TearDown() override {
         audio::AudioControl::state().reset();
         audio::AudioChannels::state().reset();
         audio::SoundFilesPool::state().reset();
         states::LoadStuff::state().reset();
+        audio::SoundAssets::state().reset();
         states::Settings::state().reset();
         Game::state().reset();
         kit::tween::Tweens::shared().clear();

@@ -11,6 +11,7 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -20,6 +21,7 @@
 #include "game/data/Rules.h"
 #include "game/sim/FirstFitController.h"
 #include "game/state/Inventory.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/FadeControl.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
@@ -78,6 +80,7 @@ protected:
         states::Combat::state().reset();
         // A run started in a test leaves its level-up rewards behind.
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
         Inventory::state().reset();
         elements::Deck::reset();
         elements::Spellbook::reset();
@@ -99,7 +102,7 @@ protected:
     }
     // The character as the player of its first episode, which is then the one being played.
     static FighterPtr hero(const std::string& n) {
-        states::Episodestate::state().activeepisode = episode(n);
+        RunEpisode::state().activeepisode = episode(n);
         auto f = elements::Fighter::make(n, false, character(n));
         // A character whose episode lists no skill card is still the one playing.
         if (!f->isplayer) f->createplayer(nullptr);

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "audio/AudioControl.h"
+#include "audio/SoundAssets.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
 #include "dyn/Registry.h"
@@ -24,12 +26,13 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
+#include "game/state/RemixPublic.h"
+#include "game/state/RunEpisode.h"
 #include "game/ui/Screen.h"
 #include "states/CharacterSelect.h"
 #include "states/Dungeon.h"
 #include "states/Episodestate.h"
 #include "states/LevelUpScreen.h"
-#include "states/RemixPublic.h"
 #include "states/Remixstate.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
@@ -120,12 +123,15 @@ protected:
     // The run set-up screens' statics: episode, rule-change slots and offers, descents.
     static void resetrunsetup() {
         states::Episodestate::state().reset();
+        RunEpisode::state().reset();
         states::CharacterSelect::state().reset();
         states::Remixstate::state().reset();
-        states::RemixPublic::state().reset();
+        RunRemixes::state().reset();
+        RemixPublic::state().reset();
         states::Dungeon::state().reset();
         // A run's start hands the level-up screen its rewards.
         states::LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
     }
 
     // A floor's start waits for its sounds: set once a descent started a floor.
@@ -145,6 +151,7 @@ protected:
         states::Errorstate::state().reset();
         states::LanguageSelection::state().reset();
         states::LoadStuff::state().reset();
+        audio::SoundAssets::state().reset();
         states::Title::state().reset();
         states::TranslatorState::state().reset();
     }

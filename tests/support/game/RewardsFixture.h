@@ -6,6 +6,7 @@
 
 #include "elements/equipment/Equipment.h"
 #include "elements/rewards/Collectible.h"
+#include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/state/Inventory.h"
 #include "states/Backpack.h"
@@ -26,6 +27,7 @@ protected:
         auto& g = Game::state();
         g.active_collectible = g.hot_collectible = g.id_collectible = nullptr;
         states::Backpack::state().reset();
+        elements::GridPointer::state().reset();
         states::Blacksmith::state().reset();
         Inventory::dispose();
         FightFixture::TearDown();

@@ -2,13 +2,18 @@
 // installs them before any screen runs.
 #include <gtest/gtest.h>
 
+#include "game/app/ScreenClasses.h"
 #include "game/app/ScreenHooks.h"
 
 namespace {
 
 class ScreenHooksEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { screenhooks::installAll(); }
+    void SetUp() override {
+        screenhooks::installAll();
+        // Tests find screens by name as the program does.
+        ScreenClasses::registerall();
+    }
 };
 
 const auto* const hooksenvironment = ::testing::AddGlobalTestEnvironment(new ScreenHooksEnvironment);

@@ -1,6 +1,4 @@
-// The loading screen's part in sound: the sound folder's lists, the three tables and the
-// registration and decoding of the files the audio events ask for.
-#include "states/LoadStuff.h"
+#include "audio/SoundAssets.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,7 +12,7 @@
 #include "lumenkit/S.h"
 #include "lumenkit/Sound.h"
 
-namespace states {
+namespace audio {
 
 namespace fs = std::filesystem;
 
@@ -32,13 +30,18 @@ bool soundfile(const std::string& path) { return hasext(path, ".ogg") || hasext(
 // The first fault met is the one the screen names.
 void tablefault(const std::string& text) {
     kit::log::Log::warning(text + " and is skipped");
-    std::string& bug = LoadStuff::state().jsonbug;
+    std::string& bug = SoundAssets::state().jsonbug;
     if (bug.empty()) bug = text;
 }
 
 } // namespace
 
-std::string LoadStuff::soundname(const std::string& path) {
+SoundAssets::State& SoundAssets::state() {
+    static State s;
+    return s;
+}
+
+std::string SoundAssets::soundname(const std::string& path) {
     std::string name = lumenkit::S::lowercase(path);
     if (name.starts_with(FOLDER)) name = name.substr(FOLDER.size());
     return name.substr(0, name.find('.'));
@@ -46,7 +49,7 @@ std::string LoadStuff::soundname(const std::string& path) {
 
 // Files below the folder, sorted so every machine lists them alike; links are not followed,
 // so nothing outside the install is read.
-void LoadStuff::listsoundfolder(const std::string& root) {
+void SoundAssets::listsoundfolder(const std::string& root) {
     State& s = state();
     const fs::path base = fs::path(root) / FOLDER;
     std::error_code ec;
@@ -68,7 +71,7 @@ void LoadStuff::listsoundfolder(const std::string& root) {
     std::sort(s.voicelist.begin(), s.voicelist.end());
 }
 
-void LoadStuff::loadsounds(const std::string& root) {
+void SoundAssets::loadsounds(const std::string& root) {
     State& s = state();
     s.cwd = root;
     s.assetlist.clear();
@@ -91,22 +94,22 @@ void LoadStuff::loadsounds(const std::string& root) {
     for (const char* table : TABLES)
         if (std::find(s.assetlist.begin(), s.assetlist.end(), FOLDER + table) == s.assetlist.end())
             tablefault("Sound table \"" + FOLDER + table + "\" is missing");
-    audio::AudioControl::init();
+    AudioControl::init();
 }
 
-void LoadStuff::loadasyncsound(const std::string& path) {
+void SoundAssets::loadasyncsound(const std::string& path) {
     const std::string name = soundname(path);
-    audio::AudioControl::state().soundpaths[name] = path;
+    AudioControl::state().soundpaths[name] = path;
     lumenkit::Sound::state().soundvolumeadjustment[name] = 1.0;
     lumenkit::Sound::state().soundoffsetindex[name] = lumenkit::Audio::Point{};
 }
 
 // A table of an unknown name is logged and skipped; one that does not parse is named.
-void LoadStuff::readtable(const std::string& path) {
+void SoundAssets::readtable(const std::string& path) {
     const std::string file = fs::path(path).filename().string();
     if (lumenkit::S::isinstring(file, "backup")) return;
-    auto& control = audio::AudioControl::state();
-    audio::AudioControl::Json* target =
+    auto& control = AudioControl::state();
+    AudioControl::Json* target =
         lumenkit::S::isinstring(file, "new_soundevents")   ? &control.soundjson
         : lumenkit::S::isinstring(file, "soundvolumes.")   ? &control.volumejson
         : lumenkit::S::isinstring(file, "equipmentsounds") ? &control.equipmentjson
@@ -115,10 +118,10 @@ void LoadStuff::readtable(const std::string& path) {
         kit::log::Log::warning("unrecognised json file \"" + file + "\" in soundstuff/ is skipped");
         return;
     }
-    std::ifstream in(audio::AudioControl::filepath(path), std::ios::binary);
+    std::ifstream in(AudioControl::filepath(path), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    auto parsed = audio::AudioControl::Json::parse(text.str(), nullptr, false);
+    auto parsed = AudioControl::Json::parse(text.str(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         tablefault("Sound table \"" + path + "\" is not a JSON object");
         return;
@@ -126,13 +129,13 @@ void LoadStuff::readtable(const std::string& path) {
     *target = std::move(parsed);
 }
 
-int LoadStuff::indexof(const std::string& path) {
+int SoundAssets::indexof(const std::string& path) {
     const auto& list = state().assetlist;
     auto it = std::find(list.begin(), list.end(), path);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-void LoadStuff::loadAssets(const std::vector<std::string>& paths) {
+void SoundAssets::loadAssets(const std::vector<std::string>& paths) {
     State& s = state();
     s.processingassets = true;
     for (const auto& path : paths) {
@@ -152,7 +155,7 @@ void LoadStuff::loadAssets(const std::vector<std::string>& paths) {
     s.processingassets = false;
 }
 
-void LoadStuff::decodequeued(double budgetms) {
+void SoundAssets::decodequeued(double budgetms) {
     State& s = state();
     // The budget is read on the installed clock: a frame-stepped run's clock stands still
     // within a frame, so it decodes the whole queue at once and its frames repeat exactly.
@@ -170,4 +173,4 @@ void LoadStuff::decodequeued(double budgetms) {
     s.decodequeue.erase(s.decodequeue.begin(), s.decodequeue.begin() + static_cast<long>(done));
 }
 
-} // namespace states
+} // namespace audio

@@ -1,20 +1,20 @@
+
 #include <algorithm>
 
+#include "elements/dungeon/DungeonRun.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "states/Dungeon.h"
 
-namespace states {
+namespace elements {
 
 namespace {
 
-using Kind = elements::DungeonBlockType;
+using Kind = DungeonBlockType;
 
-void substitutenode(elements::Floor& floor, elements::GraphNode& node, const std::string& from,
-                    const std::string& to) {
+void substitutenode(Floor& floor, GraphNode& node, const std::string& from, const std::string& to) {
     const bool chest = node.type == Kind::ITEM || node.type == Kind::BOOSTERPACK;
     if (chest && !node.visited && node.item == from) {
         node.item = to;
@@ -22,7 +22,7 @@ void substitutenode(elements::Floor& floor, elements::GraphNode& node, const std
         return;
     }
     if (from == "upgrade" && node.type == Kind::UPGRADE)
-        floor.updatenodedata(node, *elements::GraphNodeData::createcopyshop());
+        floor.updatenodedata(node, *GraphNodeData::createcopyshop());
 }
 
 // Fighters of the level with a super form that the dungeon holds none of, in table order.
@@ -37,19 +37,18 @@ std::vector<std::string> supercandidates(std::int32_t level, const std::vector<s
 
 } // namespace
 
-void Dungeon::substitute(const std::string& from, const std::string& to) {
+void DungeonRun::substitute(const std::string& from, const std::string& to) {
     for (const auto& floor : state().floor)
         for (const auto& node : floor->nodes) substitutenode(*floor, *node, from, to);
 }
 
-void Dungeon::addsuperenemies() {
+void DungeonRun::addsuperenemies() {
     const auto held = Game::getenemylistindungeon();
     const auto fromlevel1 = supercandidates(1, held), fromlevel2 = supercandidates(2, held);
     bool changed2 = false, changed3 = false;
-    auto change = [](elements::Floor& f, elements::GraphNode& n,
-                     const std::vector<std::string>& candidates) {
+    auto change = [](Floor& f, GraphNode& n, const std::vector<std::string>& candidates) {
         auto name = lumenkit::Random::pick(candidates);
-        f.updatenodedata(n, *elements::GraphNodeData::createenemy("Super " + name.value_or("")));
+        f.updatenodedata(n, *GraphNodeData::createenemy("Super " + name.value_or("")));
     };
     for (const auto& floor : state().floor)
         for (const auto& node : floor->nodes) {
@@ -65,7 +64,7 @@ void Dungeon::addsuperenemies() {
         }
 }
 
-void Dungeon::clearitemnodes() {
+void DungeonRun::clearitemnodes() {
     for (const auto& floor : state().floor)
         for (const auto& node : floor->nodes) {
             // The stake is what beats the vampire: it stays on the map.
@@ -76,4 +75,4 @@ void Dungeon::clearitemnodes() {
         }
 }
 
-} // namespace states
+} // namespace elements

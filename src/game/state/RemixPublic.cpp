@@ -1,13 +1,11 @@
-#include "states/RemixPublic.h"
+#include "game/state/RemixPublic.h"
 
 #include <algorithm>
 
 #include "dyn/ClassBuilder.h"
 #include "elements/templates/RemixTemplate.h"
+#include "game/state/RunRemixes.h"
 #include "kit/log/Log.h"
-#include "states/Remixstate.h"
-
-namespace states {
 
 namespace {
 
@@ -19,7 +17,7 @@ std::string textform(const RemixPublic::Names& list) {
 
 RemixPublic::Names takennames() {
     RemixPublic::Names out;
-    for (const auto& r : Remixstate::state().remixes)
+    for (const auto& r : RunRemixes::state().remixes)
         if (r) out.push_back(r->name);
     return out;
 }
@@ -88,5 +86,3 @@ const dyn::Class& RemixPublic::reflection() {
                                        .build();
     return cls;
 }
-
-} // namespace states

@@ -9,8 +9,6 @@ namespace dyn {
 class Class;
 }
 
-namespace states {
-
 // The rule changes an episode offers floor by floor, and which of them clash; the
 // episode's scripts fill it through the name "Remix".
 class RemixPublic {
@@ -36,5 +34,3 @@ public:
     // The list without the names that clash with a rule change already taken.
     static Names checkforclashes(const Names& list);
 };
-
-} // namespace states

@@ -1,0 +1,10 @@
+#include "elements/dungeon/DungeonHooks.h"
+
+namespace elements {
+
+DungeonHooks& DungeonHooks::get() {
+    static DungeonHooks hooks;
+    return hooks;
+}
+
+} // namespace elements

@@ -1,0 +1,10 @@
+#include "elements/rewards/RewardHooks.h"
+
+namespace elements {
+
+RewardHooks& RewardHooks::get() {
+    static RewardHooks hooks;
+    return hooks;
+}
+
+} // namespace elements

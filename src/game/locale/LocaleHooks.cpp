@@ -1,0 +1,6 @@
+#include "game/locale/LocaleHooks.h"
+
+LocaleHooks& LocaleHooks::get() {
+    static LocaleHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,6 @@
+#include "game/state/ErrorHooks.h"
+
+ErrorHooks& ErrorHooks::get() {
+    static ErrorHooks hooks;
+    return hooks;
+}
