@@ -1,35 +1,26 @@
-// The floor's nodes on the dungeon screen, and its connector grid.
-#include "displayobjects/OverworldGrid.h"
+// The floor's nodes on the dungeon screen, and its connector grid: drawn by the view
+// through the hooks the screens install.
 #include "elements/dungeon/Floor.h"
-#include "game/state/Game.h"
-#include "states/Dungeon.h"
+#include "elements/dungeon/FloorDrawingHooks.h"
 
 namespace elements {
 
-void Floor::precompose() {
-    for (const NodePtr& n : nodes) n->drawprelayer(style, tileoffset, false, camerax, cameray);
+namespace {
+
+void draw(const FloorDrawingHooks::Draw FloorDrawingHooks::*which, Floor& floor) {
+    const auto& hook = FloorDrawingHooks::current().*which;
+    if (hook) hook(floor);
 }
 
-void Floor::compose() {
-    const auto* hover = Game::state().hovernode.get();
-    for (const NodePtr& n : nodes)
-        n->drawellipse(style, tileoffset, n.get() == hover, camerax, cameray);
-    for (const NodePtr& n : nodes)
-        n->drawfeaturegraphic(style, tileoffset, n.get() == hover, camerax, cameray);
-    for (const NodePtr& n : nodes)
-        n->drawdetailstext(style, tileoffset, n.get() == hover, camerax, cameray);
-}
+} // namespace
 
-void Floor::decompose() {
-    for (const NodePtr& n : nodes) n->decompose();
-}
+void Floor::precompose() { draw(&FloorDrawingHooks::precompose, *this); }
 
-void Floor::regenerategrid() {
-    auto& grid = states::Dungeon::state().overworldgrid;
-    if (grid) grid->dispose();
-    grid = std::make_shared<displayobjects::OverworldGrid>();
-    grid->generate(*this, camerax, cameray);
-}
+void Floor::compose() { draw(&FloorDrawingHooks::compose, *this); }
+
+void Floor::decompose() { draw(&FloorDrawingHooks::decompose, *this); }
+
+void Floor::regenerategrid() { draw(&FloorDrawingHooks::regenerategrid, *this); }
 
 void Floor::debugrender() {
     if (!nodes.empty()) GraphNode::drawdebug();

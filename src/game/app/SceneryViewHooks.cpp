@@ -1,3 +1,62 @@
+#include "displayobjects/AnimatedBackground.h"
+#include "displayobjects/EquipmentPanel.h"
+#include "displayobjects/OverworldGrid.h"
+#include "elements/display/FloorView.h"
+#include "elements/display/GraphNodeView.h"
+#include "elements/dungeon/Floor.h"
+#include "elements/dungeon/FloorDrawingHooks.h"
+#include "elements/equipment/Equipment.h"
 #include "game/app/ScreenHooks.h"
+#include "game/art/Art.h"
+#include "game/state/SceneryHooks.h"
+#include "game/ui/Screen.h"
+#include "states/Dungeon.h"
 
-void screenhooks::installSceneryView() {}
+namespace {
+
+void showbackdroplayer(const std::string& layer, bool shown) {
+    const auto& backdrop = Art::state().animatedcombatbackground;
+    if (!backdrop) return;
+    if (shown)
+        backdrop->showlayer(layer);
+    else
+        backdrop->hidelayer(layer);
+}
+
+void removecardpanel(elements::Equipment& card) {
+    if (const auto panel =
+            std::dynamic_pointer_cast<displayobjects::EquipmentPanel>(card.equipmentpanel))
+        panel->remove();
+}
+
+// A new connector grid for the dungeon screen.
+void regenerategrid(elements::Floor& floor) {
+    auto& grid = states::Dungeon::state().overworldgrid;
+    if (grid) grid->dispose();
+    grid = std::make_shared<displayobjects::OverworldGrid>();
+    grid->generate(floor, floor.camerax, floor.cameray);
+}
+
+void installFloorDrawing() {
+    auto& floor = elements::FloorDrawingHooks::current();
+    floor.precompose = elements::FloorView::precompose;
+    floor.compose = elements::FloorView::compose;
+    floor.decompose = elements::FloorView::decompose;
+    floor.regenerategrid = regenerategrid;
+    floor.animatenode = elements::GraphNodeView::animate;
+}
+
+} // namespace
+
+void screenhooks::installSceneryView() {
+    SceneryHooks& hooks = SceneryHooks::current();
+    hooks.shake = [](double seconds) { Screen::state().shaketime = seconds; };
+    hooks.changeplayerpicture = [](elements::Fighter& f) { Art::changeplayer(f); };
+    hooks.changemonsterpicture = [](elements::Fighter& f) { Art::changemonster(f); };
+    hooks.panbackdrop = [](double amount) {
+        if (const auto& backdrop = Art::state().animatedcombatbackground) backdrop->pan(amount);
+    };
+    hooks.showbackdroplayer = showbackdroplayer;
+    hooks.removecardpanel = removecardpanel;
+    installFloorDrawing();
+}

@@ -5,18 +5,17 @@
 #include <cmath>
 #include <limits>
 
-#include "displayobjects/AnimatedBackground.h"
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
 #include "game/config/BuildConfig.h"
 #include "game/app/CrashReporter.h"
-#include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Safetychecks.h"
 #include "game/saves/Achievements.h"
 #include "game/saves/Savedata.h"
 #include "game/state/ByName.h"
+#include "game/state/SceneryHooks.h"
 #include "kit/app/Loading.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
@@ -149,7 +148,7 @@ dyn::InstancePtr Game::set_monster(dyn::InstancePtr fighter) {
 double Game::get_combatcamera() { return state()._combatcamera; }
 double Game::set_combatcamera(double x) {
     state()._combatcamera = x;
-    if (const auto& background = Art::state().animatedcombatbackground) background->pan(x);
+    SceneryHooks::pan(x);
     return x;
 }
 
