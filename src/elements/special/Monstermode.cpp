@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "displayobjects/LumenkitSprite.h"
-#include "displayobjects/Print.h"
 #include "dyn/Error.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/SpecialSceneryHooks.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
@@ -160,6 +159,14 @@ bool Monstermode::selecting() { return Rules::state().monstermode && state().mod
 
 Monstermode::FighterPtr Monstermode::player() {
     return std::dynamic_pointer_cast<Fighter>(Game::get_player());
+}
+
+void Monstermode::selectioncontrols(Fighter& fighter) {
+    if (const auto& draw = SpecialSceneryHooks::current().selectioncontrols) draw(fighter);
+}
+
+void Monstermode::drawskillcard(Equipment& card, double x, double y) {
+    if (const auto& draw = SpecialSceneryHooks::current().drawswitchcard) draw(card, x, y);
 }
 
 } // namespace elements

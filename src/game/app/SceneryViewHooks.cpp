@@ -3,9 +3,11 @@
 #include "displayobjects/OverworldGrid.h"
 #include "elements/display/FloorView.h"
 #include "elements/display/GraphNodeView.h"
+#include "elements/display/MonstermodeView.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/FloorDrawingHooks.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/special/SpecialSceneryHooks.h"
 #include "game/app/ScreenHooks.h"
 #include "game/art/Art.h"
 #include "game/state/SceneryHooks.h"
@@ -46,6 +48,21 @@ void installFloorDrawing() {
     floor.animatenode = elements::GraphNodeView::animate;
 }
 
+void installSpecialScenery() {
+    auto& special = elements::SpecialSceneryHooks::current();
+    special.selectioncontrols = elements::MonstermodeView::selectioncontrols;
+    special.drawswitchcard = elements::MonstermodeView::drawskillcard;
+    special.makeswitchcardface = elements::MonstermodeView::makeswitchcardface;
+    special.showpartymember = [](elements::Fighter& fighter, const std::string& member) {
+        Art::monstermode_changeplayerto(fighter, member);
+        Art::monstermode_changeoverworldplayerto(member);
+    };
+    special.cleartextboxes = [] { Art::cleartextboxes(); };
+    special.preloadfinalebackdrop = [] {
+        Art::getanimatedcombatbackground(elements::RoverorAtyle::FINALE);
+    };
+}
+
 } // namespace
 
 void screenhooks::installSceneryView() {
@@ -59,4 +76,5 @@ void screenhooks::installSceneryView() {
     hooks.showbackdroplayer = showbackdroplayer;
     hooks.removecardpanel = removecardpanel;
     installFloorDrawing();
+    installSpecialScenery();
 }
