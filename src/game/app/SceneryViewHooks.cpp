@@ -3,10 +3,13 @@
 #include "displayobjects/OverworldGrid.h"
 #include "elements/display/FloorView.h"
 #include "elements/display/GraphNodeView.h"
+#include "elements/display/LevelUpRewardView.h"
 #include "elements/display/MonstermodeView.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/FloorDrawingHooks.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/rewards/LevelUpReward.h"
+#include "elements/rewards/RewardSceneryHooks.h"
 #include "elements/special/SpecialSceneryHooks.h"
 #include "game/app/ScreenHooks.h"
 #include "game/art/Art.h"
@@ -63,6 +66,20 @@ void installSpecialScenery() {
     };
 }
 
+void installRewardScenery() {
+    using View = elements::LevelUpRewardView;
+    auto& rewards = elements::RewardSceneryHooks::current();
+    rewards.makelines = View::makelines;
+    rewards.remove = View::remove;
+    rewards.defaultbacking = View::defaultbacking;
+    rewards.emptyslotbacking = View::emptyslotbacking;
+    rewards.loadanimation = View::loadanimation;
+    rewards.draw = [](elements::LevelUpReward& reward, double x, double y, double diceoffset,
+                      kit::SourceLocation where) {
+        return View(reward).draw(x, y, diceoffset, where);
+    };
+}
+
 } // namespace
 
 void screenhooks::installSceneryView() {
@@ -77,4 +94,5 @@ void screenhooks::installSceneryView() {
     hooks.removecardpanel = removecardpanel;
     installFloorDrawing();
     installSpecialScenery();
+    installRewardScenery();
 }

@@ -1,3 +1,5 @@
+#include "elements/display/LevelUpRewardView.h"
+
 #include <cmath>
 
 #include "displayobjects/AnimatedAESprite.h"
@@ -24,6 +26,7 @@ namespace elements {
 namespace {
 
 constexpr double SYMBOLSIZE = 8;
+constexpr std::size_t CONSTRUCTEDLINES = 5;
 
 bool deckplayer() {
     const auto p = std::dynamic_pointer_cast<Fighter>(Game::get_player());
@@ -43,73 +46,111 @@ void centre() { lumenkit::Text::align() = lumenkit::Text::CENTER; }
 
 } // namespace
 
-displayobjects::Print& LevelUpReward::line(std::size_t i) {
-    while (textfield.size() <= i) textfield.push_back(std::make_shared<displayobjects::Print>());
-    return *textfield[i];
+void LevelUpRewardView::makelines(LevelUpReward& reward) {
+    for (std::size_t i = 0; i < CONSTRUCTEDLINES; ++i) {
+        reward.textfield.push_back(std::make_shared<displayobjects::Print>());
+        reward.drawimage.push_back(std::make_shared<displayobjects::DrawImage>());
+    }
 }
 
-void LevelUpReward::placebacking(double x, double y, double w, double h, double alpha) {
-    backingimage->x = x;
-    backingimage->y = y;
-    backingimage->set_width(w);
-    backingimage->set_height(h);
-    backingimage->set_alpha(alpha);
-    backingimage->draw();
+std::shared_ptr<displayobjects::LumenkitSprite> LevelUpRewardView::defaultbacking() {
+    return std::shared_ptr<displayobjects::LumenkitSprite>(Game::createbackingpanel().release());
 }
 
-bool LevelUpReward::draw(double x, double y, double diceoffset, kit::SourceLocation where) {
+std::shared_ptr<displayobjects::LumenkitSprite> LevelUpRewardView::emptyslotbacking() {
+    auto s = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/witch/emptyslot");
+    s->addimageframe("ui/panels/witch/upgradedslot");
+    s->scale9grid(68, 70, 642, 383);
+    s->set_width(812);
+    s->set_height(912);
+    return s;
+}
+
+std::shared_ptr<displayobjects::AnimatedAESprite>
+LevelUpRewardView::loadanimation(const std::string& folder, bool cpu) {
+    auto sprite = displayobjects::AnimatedAESprite::loadFromJSON(
+        "data/graphics/ui/" + folder + "/intro.json",
+        cpu ? Art::getextracpuatlas() : Art::getextradiceatlas(), true);
+    if (!sprite) return nullptr;
+    sprite->paused = false;
+    if (sprite->manager) sprite->manager->loop = false;
+    return sprite;
+}
+
+void LevelUpRewardView::remove(LevelUpReward& reward) {
+    for (const auto& t : reward.textfield) t->remove();
+    for (const auto& d : reward.drawimage) d->remove();
+    if (reward.backingimage) reward.backingimage->remove();
+    if (reward.animatedsprite) reward.animatedsprite->remove();
+}
+
+displayobjects::Print& LevelUpRewardView::line(std::size_t i) {
+    while (reward.textfield.size() <= i) reward.textfield.push_back(std::make_shared<displayobjects::Print>());
+    return *reward.textfield[i];
+}
+
+void LevelUpRewardView::placebacking(double x, double y, double w, double h, double alpha) {
+    reward.backingimage->x = x;
+    reward.backingimage->y = y;
+    reward.backingimage->set_width(w);
+    reward.backingimage->set_height(h);
+    reward.backingimage->set_alpha(alpha);
+    reward.backingimage->draw();
+}
+
+bool LevelUpRewardView::draw(double x, double y, double diceoffset, kit::SourceLocation where) {
     const double X = x, Y = y + 60;
-    if ((type == "skill" || type == "blindskill") && drawgadget(X, Y, where)) return true;
+    if ((reward.type == "skill" || reward.type == "blindskill") && drawgadget(X, Y, where)) return true;
     if (!drawplain(X, Y, diceoffset)) {
-        if (type == "equipment")
+        if (reward.type == "equipment")
             drawequipment(X, Y);
-        else if (type == "lockedequipment")
+        else if (reward.type == "lockedequipment")
             drawlocked(X, Y);
-        else if (type == "initialequipment" || type == "hardmode_initialequipment")
+        else if (reward.type == "initialequipment" || reward.type == "hardmode_initialequipment")
             drawinitial(X, Y);
-        else if (type == "doubleequipment" || type == "hardmode_doubleequipment")
+        else if (reward.type == "doubleequipment" || reward.type == "hardmode_doubleequipment")
             drawdouble(X, Y);
-        else if (type == "initialchoicechallenge")
+        else if (reward.type == "initialchoicechallenge")
             drawchallenge(X, Y);
-        else if (type == "boosterpack")
+        else if (reward.type == "boosterpack")
             drawpack(X, Y);
     }
     lumenkit::Text::align() = lumenkit::Text::LEFT;
     return false;
 }
 
-bool LevelUpReward::drawplain(double X, double Y, double diceoffset) {
-    if (type == "apple" || type == "health" || type == "copy" || type == "upgrade")
+bool LevelUpRewardView::drawplain(double X, double Y, double diceoffset) {
+    if (reward.type == "apple" || reward.type == "health" || reward.type == "copy" || reward.type == "upgrade")
         drawpicture(X, Y);
-    else if (type == "dice" || type == "cpu")
+    else if (reward.type == "dice" || reward.type == "cpu")
         drawanimation(X, Y, diceoffset);
-    else if (type == "witchupgrade" || type == "witchprecast")
+    else if (reward.type == "witchupgrade" || reward.type == "witchprecast")
         drawwitchslot(X, Y);
-    else if (type == "gold" || type == "experience")
+    else if (reward.type == "gold" || reward.type == "experience")
         drawsymbol(X, Y);
-    else if (type == "delete" && backingimage) {
-        const double w = backingimage->get_width(), h = backingimage->get_height();
+    else if (reward.type == "delete" && reward.backingimage) {
+        const double w = reward.backingimage->get_width(), h = reward.backingimage->get_height();
         placebacking(X - std::trunc(w * 0.5), Y, w, h, 0.7);
         line(0).drawtranslate(X, Y + std::trunc(h * 0.5) - 60, "Destroy a card",
                               lumenkit::Col::WHITE, 0.7, MyLocale::state().gamefont,
                               lumenkit::Text::CENTER);
-    } else if (type == "spell")
-        Game::drawwitchpickup(X, Y + 90, spell, equipment, backingimage, false);
+    } else if (reward.type == "spell")
+        Game::drawwitchpickup(X, Y + 90, reward.spell, reward.equipment, reward.backingimage, false);
     else
         return false;
     return true;
 }
 
-void LevelUpReward::drawpicture(double X, double Y) {
+void LevelUpRewardView::drawpicture(double X, double Y) {
     centre();
-    auto& image = *drawimage[0];
-    if (type == "apple") {
+    auto& image = *reward.drawimage[0];
+    if (reward.type == "apple") {
         line(0).drawtranslate(X, Y, "Restore [heart]10 HP");
         image.show(X - 264, Y + 240 - 90, "apple", Art::getspritesoverworldatlas(), 1.0, 2.5);
-    } else if (type == "health") {
-        line(0).drawno_translate(X, Y, filled("[heart]{hp} Extra Health", "hp", rewardname));
+    } else if (reward.type == "health") {
+        line(0).drawno_translate(X, Y, filled("[heart]{hp} Extra Health", "hp", reward.rewardname));
         image.show(X - 240, Y + 390 - 180, "apple", Art::getspritesoverworldatlas(), 1.0, 2);
-    } else if (type == "copy") {
+    } else if (reward.type == "copy") {
         line(0).drawtranslate(X, Y - 180, deckplayer() ? "Copy Card" : "Copy Equipment");
         image.show(X - 480, Y + 210 - 180, "overworld/copy");
     } else {
@@ -122,44 +163,44 @@ void LevelUpReward::drawpicture(double X, double Y) {
     }
 }
 
-void LevelUpReward::drawanimation(double X, double Y, double diceoffset) {
-    const bool cpu = type == "cpu";
-    if (animatedsprite) {
-        animatedsprite->update();
-        animatedsprite->x = cpu ? -30 : diceoffset - 30;
-        animatedsprite->y = 0;
-        animatedsprite->draw();
+void LevelUpRewardView::drawanimation(double X, double Y, double diceoffset) {
+    const bool cpu = reward.type == "cpu";
+    if (reward.animatedsprite) {
+        reward.animatedsprite->update();
+        reward.animatedsprite->x = cpu ? -30 : diceoffset - 30;
+        reward.animatedsprite->y = 0;
+        reward.animatedsprite->draw();
     }
     const auto& header = MyLocale::state().headerfont;
     const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
     line(0).drawno_translate(X, Y - 480, big(MyLocale::translate("YOU RECEIVE")), white, 1.0,
                              header, mid);
     const std::string what = cpu ? filled("+{extracpu} extra CPU", "extracpu",
-                                          std::to_string(dyn::Std::leadingInt(rewardname)))
+                                          std::to_string(dyn::Std::leadingInt(reward.rewardname)))
                                  : MyLocale::translate("An extra dice");
     line(1).drawno_translate(X, Y + 190 + 720, big(what) + "!", white, 1.0, header, mid);
 }
 
-void LevelUpReward::drawwitchslot(double X, double Y) {
-    const bool upgrade = type == "witchupgrade";
+void LevelUpRewardView::drawwitchslot(double X, double Y) {
+    const bool upgrade = reward.type == "witchupgrade";
     const auto& l = MyLocale::state();
     const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
     line(0).drawtranslate(X, Y - 60, upgrade ? "Upgraded Spell Slot" : "Prepared Spell Slot", white,
                           1.0, l.gamefont, mid);
     Y += 120;
-    drawimage[0]->show(X - 431, Y,
+    reward.drawimage[0]->show(X - 431, Y,
                        upgrade ? "ui/panels/witch/upgradedslot" : "ui/panels/witch/preparedslot");
     line(1).drawtranslate(X, Y + 306 + 144 - 36, upgrade ? "upgraded" : "prepared slot", white, 1.0,
                           l.headerfontsmall, mid);
 }
 
 // The symbol printer draws nothing; the card only leaves the text size as it found it.
-void LevelUpReward::drawsymbol(double X, double Y) {
-    const bool gold = type == "gold";
+void LevelUpRewardView::drawsymbol(double X, double Y) {
+    const bool gold = reward.type == "gold";
     const std::string symbol = gold ? "[gold]" : "[star]";
     const std::string font = "gamefont";
     centre();
-    FutureDraw::symbolprint(X, Y, "+" + symbol + rewardname + (gold ? " Gold" : " Experience"),
+    FutureDraw::symbolprint(X, Y, "+" + symbol + reward.rewardname + (gold ? " Gold" : " Experience"),
                             lumenkit::Col::WHITE, 1.0, font, 1.0, lumenkit::Text::CENTER);
     const auto& g = MyLocale::state().gamefont;
     if (!g) return;
