@@ -161,8 +161,7 @@ void GraphNodeView::drawfeaturegraphic(GraphNode& node, double xoffset, double y
         g.show(ax, ay, "overworld/" + enemyanimation, nullptr, 1, 1, 0, 0, node.enemyissuper);
 }
 
-void GraphNodeView::drawdetailstext(GraphNode& node, bool hovered, double xoffset,
-                                    double yoffset) {
+void GraphNodeView::drawdetailstext(GraphNode& node, bool hovered, double xoffset, double yoffset) {
     const double tx = node.x + xoffset - node.xoff + 120, ty = node.y + yoffset - node.yoff - 90;
     auto& text = *display(node).nodedetails;
     const Kind type = node.type;

@@ -85,7 +85,8 @@ void LevelUpRewardView::remove(LevelUpReward& reward) {
 }
 
 displayobjects::Print& LevelUpRewardView::line(std::size_t i) {
-    while (reward.textfield.size() <= i) reward.textfield.push_back(std::make_shared<displayobjects::Print>());
+    while (reward.textfield.size() <= i)
+        reward.textfield.push_back(std::make_shared<displayobjects::Print>());
     return *reward.textfield[i];
 }
 
@@ -100,7 +101,8 @@ void LevelUpRewardView::placebacking(double x, double y, double w, double h, dou
 
 bool LevelUpRewardView::draw(double x, double y, double diceoffset, kit::SourceLocation where) {
     const double X = x, Y = y + 60;
-    if ((reward.type == "skill" || reward.type == "blindskill") && drawgadget(X, Y, where)) return true;
+    if ((reward.type == "skill" || reward.type == "blindskill") && drawgadget(X, Y, where))
+        return true;
     if (!drawplain(X, Y, diceoffset)) {
         if (reward.type == "equipment")
             drawequipment(X, Y);
@@ -120,7 +122,8 @@ bool LevelUpRewardView::draw(double x, double y, double diceoffset, kit::SourceL
 }
 
 bool LevelUpRewardView::drawplain(double X, double Y, double diceoffset) {
-    if (reward.type == "apple" || reward.type == "health" || reward.type == "copy" || reward.type == "upgrade")
+    if (reward.type == "apple" || reward.type == "health" || reward.type == "copy" ||
+        reward.type == "upgrade")
         drawpicture(X, Y);
     else if (reward.type == "dice" || reward.type == "cpu")
         drawanimation(X, Y, diceoffset);
@@ -135,7 +138,8 @@ bool LevelUpRewardView::drawplain(double X, double Y, double diceoffset) {
                               lumenkit::Col::WHITE, 0.7, MyLocale::state().gamefont,
                               lumenkit::Text::CENTER);
     } else if (reward.type == "spell")
-        Game::drawwitchpickup(X, Y + 90, reward.spell, reward.equipment, reward.backingimage, false);
+        Game::drawwitchpickup(X, Y + 90, reward.spell, reward.equipment, reward.backingimage,
+                              false);
     else
         return false;
     return true;
@@ -188,8 +192,8 @@ void LevelUpRewardView::drawwitchslot(double X, double Y) {
     line(0).drawtranslate(X, Y - 60, upgrade ? "Upgraded Spell Slot" : "Prepared Spell Slot", white,
                           1.0, l.gamefont, mid);
     Y += 120;
-    reward.drawimage[0]->show(X - 431, Y,
-                       upgrade ? "ui/panels/witch/upgradedslot" : "ui/panels/witch/preparedslot");
+    reward.drawimage[0]->show(
+        X - 431, Y, upgrade ? "ui/panels/witch/upgradedslot" : "ui/panels/witch/preparedslot");
     line(1).drawtranslate(X, Y + 306 + 144 - 36, upgrade ? "upgraded" : "prepared slot", white, 1.0,
                           l.headerfontsmall, mid);
 }
@@ -200,7 +204,8 @@ void LevelUpRewardView::drawsymbol(double X, double Y) {
     const std::string symbol = gold ? "[gold]" : "[star]";
     const std::string font = "gamefont";
     centre();
-    FutureDraw::symbolprint(X, Y, "+" + symbol + reward.rewardname + (gold ? " Gold" : " Experience"),
+    FutureDraw::symbolprint(X, Y,
+                            "+" + symbol + reward.rewardname + (gold ? " Gold" : " Experience"),
                             lumenkit::Col::WHITE, 1.0, font, 1.0, lumenkit::Text::CENTER);
     const auto& g = MyLocale::state().gamefont;
     if (!g) return;

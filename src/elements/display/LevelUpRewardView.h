@@ -32,8 +32,8 @@ public:
     static std::shared_ptr<displayobjects::LumenkitSprite> defaultbacking();
     static std::shared_ptr<displayobjects::LumenkitSprite> emptyslotbacking();
     // The extra-dice or extra-CPU card's intro, played once; null when it cannot be read.
-    static std::shared_ptr<displayobjects::AnimatedAESprite> loadanimation(const std::string& folder,
-                                                                           bool cpu);
+    static std::shared_ptr<displayobjects::AnimatedAESprite>
+    loadanimation(const std::string& folder, bool cpu);
     // Takes the reward's own display objects off the screen.
     static void remove(LevelUpReward& reward);
 

@@ -87,9 +87,10 @@ void LevelUpRewardView::drawlocked(double X, double Y) {
     line(0).drawtranslate(X, by - 12, "[yellow]When activated:", white, 1.0, small, mid);
     const auto lines = MyLocale::translatearray(e.fulldescription);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        line(i + 1).drawno_translate(X, by + 60 + 72.0 * static_cast<double>(i),
-                                     Game::equipmentstring(reward.equipment, Game::get_player(), lines[i]),
-                                     white, 1.0, small, mid);
+        line(i + 1).drawno_translate(
+            X, by + 60 + 72.0 * static_cast<double>(i),
+            Game::equipmentstring(reward.equipment, Game::get_player(), lines[i]), white, 1.0,
+            small, mid);
 }
 
 void LevelUpRewardView::drawhardmode(double X, double backingy) {
@@ -158,7 +159,8 @@ void LevelUpRewardView::drawchallenge(double X, double Y) {
 void LevelUpRewardView::drawpack(double X, double Y) {
     if (reward.boosterpack.empty() || !reward.backingimage) return;
     Equipment* c[3] = {nullptr, nullptr, nullptr};
-    for (std::size_t i = 0; i < 3 && i < reward.boosterpack.size(); ++i) c[i] = reward.boosterpack[i].get();
+    for (std::size_t i = 0; i < 3 && i < reward.boosterpack.size(); ++i)
+        c[i] = reward.boosterpack[i].get();
     std::size_t h = 0;
     if (c[2]) {
         c[2]->x = X - c[2]->width * 0.5 - 48;

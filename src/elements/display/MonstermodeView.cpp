@@ -66,24 +66,25 @@ void MonstermodeView::selectioncontrols(Fighter& fighter) {
     auto& s = Monstermode::state();
     const double left = StageSize::current().widthmid - 1920 + 60;
     if (Monstermode::partysize() > 0)
-        Art::gettextfield().drawno_translate(StageSize::current().widthmid, 420, "[big]" + partysizeline(),
-                                             lumenkit::Col::WHITE, 1.0,
+        Art::gettextfield().drawno_translate(StageSize::current().widthmid, 420,
+                                             "[big]" + partysizeline(), lumenkit::Col::WHITE, 1.0,
                                              MyLocale::state().headerfont, lumenkit::Text::CENTER);
-    arrowbutton(left, StageSize::current().heightmid + 480, "combat/fleearrow", "previouscardbutton", -1);
-    arrowbutton(StageSize::current().width - 240, StageSize::current().heightmid + 480, "combat/endturnarrow", "nextcardbutton",
-                1);
+    arrowbutton(left, StageSize::current().heightmid + 480, "combat/fleearrow",
+                "previouscardbutton", -1);
+    arrowbutton(StageSize::current().width - 240, StageSize::current().heightmid + 480,
+                "combat/endturnarrow", "nextcardbutton", 1);
     s.targetscrollposition = std::max(s.targetscrollposition, 0.0);
     const auto partysize = Monstermode::partysize();
     if (s.targetscrollposition >= partysize - 1) s.targetscrollposition = partysize - 1;
     Gui::moveto(left + 300, StageSize::current().heightmid + 522);
     s.actualscrollposition =
-        Art::getgui().slider(StageSize::current().width - 720, 0, partysize - 1, s.actualscrollposition,
-                             "ui/equipment/jester/dot", -16);
+        Art::getgui().slider(StageSize::current().width - 720, 0, partysize - 1,
+                             s.actualscrollposition, "ui/equipment/jester/dot", -16);
     followscroll(Gui::changed());
     for (std::size_t i = 0; i < fighter.equipment.size(); ++i) {
         Equipment& q = *fighter.equipment[i];
-        q.x = (static_cast<double>(i) - s.actualscrollposition) * 960 + StageSize::current().widthmid -
-              static_cast<int>(q.width * 0.5);
+        q.x = (static_cast<double>(i) - s.actualscrollposition) * 960 +
+              StageSize::current().widthmid - static_cast<int>(q.width * 0.5);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "elements/display/GraphNodeView.h"
 #include "elements/display/LevelUpRewardView.h"
 #include "elements/display/MonstermodeView.h"
+#include "elements/display/SkillCardView.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/FloorDrawingHooks.h"
 #include "elements/equipment/Equipment.h"
@@ -13,6 +14,7 @@
 #include "elements/special/SpecialSceneryHooks.h"
 #include "game/app/ScreenHooks.h"
 #include "game/art/Art.h"
+#include "game/rules/SkillCardHooks.h"
 #include "game/state/SceneryHooks.h"
 #include "game/ui/Screen.h"
 #include "states/Dungeon.h"
@@ -80,6 +82,15 @@ void installRewardScenery() {
     };
 }
 
+void installSkillCards() {
+    using View = elements::SkillCardView;
+    auto& cards = SkillCardHooks::current();
+    cards.witchskillcard = View::witchskillcard;
+    cards.inventorywitchskillcard = View::inventorywitchskillcard;
+    cards.drawwitchpickup = View::drawwitchpickup;
+    cards.inventorskillcard = View::inventorskillcard;
+}
+
 } // namespace
 
 void screenhooks::installSceneryView() {
@@ -95,4 +106,5 @@ void screenhooks::installSceneryView() {
     installFloorDrawing();
     installSpecialScenery();
     installRewardScenery();
+    installSkillCards();
 }
