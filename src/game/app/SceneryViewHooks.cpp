@@ -15,6 +15,8 @@
 #include "game/app/ScreenHooks.h"
 #include "game/art/Art.h"
 #include "game/rules/SkillCardHooks.h"
+#include "game/script/ScriptHooks.h"
+#include "game/state/DisplayModeHooks.h"
 #include "game/state/SceneryHooks.h"
 #include "game/ui/Screen.h"
 #include "states/Dungeon.h"
@@ -91,6 +93,16 @@ void installSkillCards() {
     cards.inventorskillcard = View::inventorskillcard;
 }
 
+void installDisplayModes() {
+    auto& modes = DisplayModeHooks::current();
+    modes.fullscreen = Screen::get_fullscreen;
+    modes.setfullscreen = [](bool on) { Screen::set_fullscreen(on); };
+    modes.uses4kassets = [] { return Screen::state().use4kassets; };
+    modes.set4kassets = [](bool on) { Screen::state().use4kassets = on; };
+    modes.showbackdrops = [](bool shown) { Screen::state().enabledisplay_backgrounds = shown; };
+    ScriptHooks::current().registerviewclasses = [] { Screen::reflection(); };
+}
+
 } // namespace
 
 void screenhooks::installSceneryView() {
@@ -107,4 +119,5 @@ void screenhooks::installSceneryView() {
     installSpecialScenery();
     installRewardScenery();
     installSkillCards();
+    installDisplayModes();
 }

@@ -2,7 +2,7 @@
 
 #include "dyn/Std.h"
 #include "game/state/ByName.h"
-#include "game/ui/Screen.h"
+#include "game/state/DisplayModeHooks.h"
 #include "states/Combat.h"
 #include "states/Dungeon.h"
 
@@ -32,6 +32,5 @@ void Game::changestylenow(const dyn::Value& floor, std::int32_t style) {
             states::Combat::rebuildscreen();
         }
     }
-    Screen::state().enabledisplay_backgrounds =
-        dyn::Std::toInt(ByName::get(floor, "style")) != EMPTY;
+    DisplayModeHooks::changebackdrops(dyn::Std::toInt(ByName::get(floor, "style")) != EMPTY);
 }
