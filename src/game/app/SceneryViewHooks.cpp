@@ -1,5 +1,6 @@
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/EquipmentPanel.h"
+#include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/OverworldGrid.h"
 #include "elements/display/FloorView.h"
 #include "elements/display/GraphNodeView.h"
@@ -14,10 +15,13 @@
 #include "elements/special/SpecialSceneryHooks.h"
 #include "game/app/ScreenHooks.h"
 #include "game/art/Art.h"
+#include "game/locale/LocaleHooks.h"
+#include "game/locale/Symbol.h"
 #include "game/rules/SkillCardHooks.h"
 #include "game/script/ScriptHooks.h"
 #include "game/state/DisplayModeHooks.h"
 #include "game/state/SceneryHooks.h"
+#include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "states/Dungeon.h"
 
@@ -103,6 +107,25 @@ void installDisplayModes() {
     ScriptHooks::current().registerviewclasses = [] { Screen::reflection(); };
 }
 
+// Composed in the one off-screen field Symbol keeps, made on first use.
+LocaleHooks::Measured measure(const std::string& text, const std::shared_ptr<LocaleFont>& font) {
+    auto& field = Symbol::state().tmptextfield;
+    if (!field)
+        field = std::make_shared<displayobjects::LumenkitTextField>(-9999, -9999, text, 0xFFFFFF,
+                                                                    1.0, font);
+    field->font = font;
+    field->_text = text;
+    field->localcompose();
+    return {static_cast<int>(field->width), static_cast<int>(field->height)};
+}
+
+void installLocale() {
+    auto& locale = LocaleHooks::current();
+    locale.cleartextcache = [] { displayobjects::LumenkitTextField::clearcache(); };
+    locale.setwidgetfont = [](const std::string& font, double size) { Gui::setfont(font, size); };
+    locale.measure = measure;
+}
+
 } // namespace
 
 void screenhooks::installSceneryView() {
@@ -120,4 +143,5 @@ void screenhooks::installSceneryView() {
     installRewardScenery();
     installSkillCards();
     installDisplayModes();
+    installLocale();
 }

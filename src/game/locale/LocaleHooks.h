@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class LocaleFont;
+
+// What a change of language and a text's measurement ask of the view's text fields and
+// widgets: the screens install the handlers. Unset, nothing is cleared or set and a text
+// measures nothing.
+struct LocaleHooks {
+    struct Measured {
+        int width = 0, height = 0;
+    };
+    // The composed texts of the old language are dropped.
+    std::function<void()> cleartextcache;
+    // The widgets write in the language's game font.
+    std::function<void(const std::string& font, double size)> setwidgetfont;
+    // A text's size as a text field composes it in that font.
+    std::function<Measured(const std::string& text, const std::shared_ptr<LocaleFont>& font)>
+        measure;
+
+    static LocaleHooks& current();
+};
