@@ -20,7 +20,9 @@
 #include "game/rules/SkillCardHooks.h"
 #include "game/script/ScriptHooks.h"
 #include "game/state/DisplayModeHooks.h"
+#include "game/state/GameDisplayHooks.h"
 #include "game/state/SceneryHooks.h"
+#include "game/ui/GameDisplayView.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "states/Dungeon.h"
@@ -126,6 +128,12 @@ void installLocale() {
     locale.measure = measure;
 }
 
+void installGameDisplay() {
+    auto& display = GameDisplayHooks::current();
+    display.showcustomenemystats = GameDisplayView::showcustomenemystats;
+    display.getanimationelementposition = GameDisplayView::getanimationelementposition;
+}
+
 } // namespace
 
 void screenhooks::installSceneryView() {
@@ -144,4 +152,5 @@ void screenhooks::installSceneryView() {
     installSkillCards();
     installDisplayModes();
     installLocale();
+    installGameDisplay();
 }
