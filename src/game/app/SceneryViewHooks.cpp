@@ -21,10 +21,12 @@
 #include "game/script/ScriptHooks.h"
 #include "game/state/DisplayModeHooks.h"
 #include "game/state/GameDisplayHooks.h"
+#include "game/state/InventoryHooks.h"
 #include "game/state/SceneryHooks.h"
 #include "game/ui/GameDisplayView.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
+#include "states/BackpackSlots.h"
 #include "states/Dungeon.h"
 
 namespace {
@@ -134,6 +136,12 @@ void installGameDisplay() {
     display.getanimationelementposition = GameDisplayView::getanimationelementposition;
 }
 
+void installBackpackSlots() {
+    auto& inventory = InventoryHooks::current();
+    inventory.drawequipmentslot = states::BackpackSlots::draw;
+    inventory.dispose = states::BackpackSlots::dispose;
+}
+
 } // namespace
 
 void screenhooks::installSceneryView() {
@@ -153,4 +161,5 @@ void screenhooks::installSceneryView() {
     installDisplayModes();
     installLocale();
     installGameDisplay();
+    installBackpackSlots();
 }
