@@ -5,7 +5,7 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
-#include "elements/dungeon/FloorDrawingHooks.h"
+#include "elements/dungeon/FloorViewHooks.h"
 #include "elements/templates/FighterTemplate.h"
 
 namespace elements {
@@ -37,7 +37,7 @@ void GraphNode::unlink(const GraphNode* other) {
 }
 
 void GraphNode::update() {
-    if (const auto& animate = FloorDrawingHooks::current().animatenode) animate(*this);
+    if (const auto& animate = FloorViewHooks::current().animatenode) animate(*this);
 }
 
 std::string GraphNode::toString() const {

@@ -2,13 +2,14 @@
 #include "displayobjects/EquipmentPanel.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/OverworldGrid.h"
+#include "displayobjects/PlayerOverworld.h"
 #include "elements/display/FloorView.h"
 #include "elements/display/GraphNodeView.h"
 #include "elements/display/LevelUpRewardView.h"
 #include "elements/display/MonstermodeView.h"
 #include "elements/display/SkillCardView.h"
 #include "elements/dungeon/Floor.h"
-#include "elements/dungeon/FloorDrawingHooks.h"
+#include "elements/dungeon/FloorViewHooks.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/rewards/RewardSceneryHooks.h"
@@ -24,6 +25,7 @@
 #include "game/state/InventoryHooks.h"
 #include "game/state/SceneryHooks.h"
 #include "game/ui/GameDisplayView.h"
+#include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "states/BackpackSlots.h"
@@ -54,13 +56,34 @@ void regenerategrid(elements::Floor& floor) {
     grid->generate(floor, floor.camerax, floor.cameray);
 }
 
+displayobjects::PlayerOverworld* mapfigure() {
+    return dynamic_cast<displayobjects::PlayerOverworld*>(
+        states::Dungeon::state().playersprite.get());
+}
+
+void installMapFigure(elements::FloorViewHooks& floor) {
+    floor.figurepose = []() -> std::optional<int> {
+        if (const auto* figure = mapfigure()) return figure->currentstate;
+        return std::nullopt;
+    };
+    floor.posefigure = [](int pose) {
+        if (auto* figure = mapfigure()) figure->changestate(pose);
+    };
+    floor.idlefigure = [] {
+        if (auto* figure = mapfigure()) figure->changetoidle();
+    };
+    floor.pointer = [] { return std::pair{Screen::state().mousex, Screen::state().mousey}; };
+    floor.fading = [] { return FadeControl::state().fademode != FadeControl::NONE; };
+}
+
 void installFloorDrawing() {
-    auto& floor = elements::FloorDrawingHooks::current();
+    auto& floor = elements::FloorViewHooks::current();
     floor.precompose = elements::FloorView::precompose;
     floor.compose = elements::FloorView::compose;
     floor.decompose = elements::FloorView::decompose;
     floor.regenerategrid = regenerategrid;
     floor.animatenode = elements::GraphNodeView::animate;
+    installMapFigure(floor);
 }
 
 void installSpecialScenery() {
