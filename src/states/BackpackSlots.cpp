@@ -3,7 +3,10 @@
 #include <string>
 
 #include "displayobjects/DrawBox.h"
+#include "displayobjects/LumenkitSprite.h"
 #include "elements/rewards/Collectible.h"
+#include "elements/rewards/ItemContainer.h"
+#include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "game/ui/Screen.h"
@@ -67,6 +70,37 @@ void BackpackSlots::dispose() {
         box->dispose();
     }
     s.drawboxmap.clear();
+}
+
+void BackpackSlots::makebackground(elements::ItemContainer& grid, const char* frame) {
+    auto& background = grid.background;
+    background = std::make_shared<displayobjects::LumenkitSprite>();
+    background->x = grid.x + 4 - grid.bgoffsetx;
+    background->y = grid.y + 4 - grid.bgoffsety;
+    background->uses4kasset = Screen::state().use4kassets;
+    if (const auto atlas = Art::getequipmentbackpackatlas(); atlas && frame)
+        background->addimageframefromatlas(frame, *atlas);
+    background->set_scale(1.0);
+}
+
+void BackpackSlots::drawgrid(elements::ItemContainer& grid, bool selectmode, bool upgrademode) {
+    const auto& slots = Inventory::state();
+    grid.background->x = grid.x + 4 - grid.bgoffsetx;
+    grid.background->y = grid.y + 4 - grid.bgoffsety;
+    grid.background->draw();
+    auto& drop = Backpack::state();
+    for (std::int32_t r = 0; r < grid.height; ++r)
+        for (std::int32_t c = 0; c < grid.width; ++c) {
+            const bool lands = Inventory::drawequipmentslot(grid.x + slots.slotwidth * c,
+                                                            grid.y + slots.slotheight * r, c, r);
+            if (!lands || drop.droprow != -1) continue;
+            drop.dropcolumn = c;
+            drop.droprow = r;
+            drop.dropcontainer =
+                std::static_pointer_cast<elements::ItemContainer>(grid.shared_from_this());
+        }
+    for (const auto& card : grid.cards(false)) card->draw(selectmode, upgrademode);
+    if (selectmode && grid.get_selected()) grid.get_selected()->redrawselected();
 }
 
 } // namespace states

@@ -13,10 +13,12 @@ class LumenkitSprite;
 
 namespace elements {
 
+class ItemContainer;
 class LevelUpReward;
 
-// A reward card's display objects, made, drawn and taken away by the view: the rewards
-// only hold them. The screens install the handlers; an unset one makes and draws nothing.
+// A reward card's and a card grid's display objects, made, drawn and taken away by the view:
+// the rewards only hold them. The screens install the handlers; an unset one makes and draws
+// nothing.
 struct RewardSceneryHooks {
     using Sprite = std::shared_ptr<displayobjects::LumenkitSprite>;
     std::function<void(LevelUpReward&)> makelines, remove;
@@ -28,6 +30,11 @@ struct RewardSceneryHooks {
     std::function<bool(LevelUpReward&, double x, double y, double diceoffset,
                        kit::SourceLocation where)>
         draw;
+
+    // A card grid's panel, of that atlas frame (none: a blank panel), and the grid drawn
+    // with its cards on the backpack screen.
+    std::function<void(ItemContainer&, const char* frame)> makegridbackground;
+    std::function<void(ItemContainer&, bool selectmode, bool upgrademode)> drawgrid;
 
     static RewardSceneryHooks& current();
 };

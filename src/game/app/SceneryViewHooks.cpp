@@ -109,6 +109,8 @@ void installRewardScenery() {
     rewards.defaultbacking = View::defaultbacking;
     rewards.emptyslotbacking = View::emptyslotbacking;
     rewards.loadanimation = View::loadanimation;
+    rewards.makegridbackground = states::BackpackSlots::makebackground;
+    rewards.drawgrid = states::BackpackSlots::drawgrid;
     rewards.draw = [](elements::LevelUpReward& reward, double x, double y, double diceoffset,
                       kit::SourceLocation where) {
         return View(reward).draw(x, y, diceoffset, where);
