@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "kit/SourceLocation.h"
@@ -13,6 +16,7 @@ class LumenkitSprite;
 
 namespace elements {
 
+class Collectible;
 class ItemContainer;
 class LevelUpReward;
 
@@ -35,6 +39,18 @@ struct RewardSceneryHooks {
     // with its cards on the backpack screen.
     std::function<void(ItemContainer&, const char* frame)> makegridbackground;
     std::function<void(ItemContainer&, bool selectmode, bool upgrademode)> drawgrid;
+
+    // A grid card's name line made and disposed, its panel shown in its frame, and the card
+    // drawn in that tint (newtext: a disposed name line is made again).
+    std::function<void(Collectible&)> makecardtext, disposecardtext, showcardframe;
+    std::function<void(Collectible&, std::int32_t tint, bool newtext)> drawcard;
+    // The first colour of that row of the buttons' palette, if it has one.
+    std::function<std::optional<std::int32_t>(std::size_t row)> buttoncolour;
+    // The pointer in logical units and its move in this frame.
+    struct Pointer {
+        double x = 0, y = 0, deltax = 0, deltay = 0;
+    };
+    std::function<Pointer()> pointer;
 
     static RewardSceneryHooks& current();
 };

@@ -3,6 +3,7 @@
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/OverworldGrid.h"
 #include "displayobjects/PlayerOverworld.h"
+#include "elements/display/CollectibleView.h"
 #include "elements/display/FloorView.h"
 #include "elements/display/GraphNodeView.h"
 #include "elements/display/LevelUpRewardView.h"
@@ -111,6 +112,16 @@ void installRewardScenery() {
     rewards.loadanimation = View::loadanimation;
     rewards.makegridbackground = states::BackpackSlots::makebackground;
     rewards.drawgrid = states::BackpackSlots::drawgrid;
+    rewards.makecardtext = elements::CollectibleView::maketext;
+    rewards.disposecardtext = elements::CollectibleView::disposetext;
+    rewards.showcardframe = elements::CollectibleView::showframe;
+    rewards.drawcard = elements::CollectibleView::draw;
+    rewards.buttoncolour = elements::CollectibleView::buttoncolour;
+    rewards.pointer = [] {
+        const auto& screen = Screen::state();
+        return elements::RewardSceneryHooks::Pointer{screen.mousex, screen.mousey, screen.deltax,
+                                                     screen.deltay};
+    };
     rewards.draw = [](elements::LevelUpReward& reward, double x, double y, double diceoffset,
                       kit::SourceLocation where) {
         return View(reward).draw(x, y, diceoffset, where);
