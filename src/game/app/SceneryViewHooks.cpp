@@ -3,6 +3,7 @@
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/OverworldGrid.h"
 #include "displayobjects/PlayerOverworld.h"
+#include "elements/display/Animation.h"
 #include "elements/display/CollectibleView.h"
 #include "elements/display/FloorView.h"
 #include "elements/display/GraphNodeView.h"
@@ -17,6 +18,7 @@
 #include "elements/special/SpecialSceneryHooks.h"
 #include "game/app/ScreenHooks.h"
 #include "game/art/Art.h"
+#include "game/data/DataClassHooks.h"
 #include "game/locale/LocaleHooks.h"
 #include "game/locale/Symbol.h"
 #include "game/rules/SkillCardHooks.h"
@@ -145,6 +147,7 @@ void installDisplayModes() {
     modes.set4kassets = [](bool on) { Screen::state().use4kassets = on; };
     modes.showbackdrops = [](bool shown) { Screen::state().enabledisplay_backgrounds = shown; };
     ScriptHooks::current().registerviewclasses = [] { Screen::reflection(); };
+    DataClassHooks::current().registeranimation = [] { elements::Animation::reflection(); };
 }
 
 // Composed in the one off-screen field Symbol keeps, made on first use.

@@ -4,7 +4,6 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
-#include "elements/display/Animation.h"
 #include "elements/equipment/Cost.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
@@ -17,6 +16,7 @@
 #include "elements/statuses/StatusEffect.h"
 #include "game/data/CharacterFact.h"
 #include "game/data/Cells.h"
+#include "game/data/DataClassHooks.h"
 #include "game/data/EpisodeLoader.h"
 #include "game/data/EquipmentLoader.h"
 #include "game/data/FighterLoader.h"
@@ -248,7 +248,7 @@ void registerdataclasses() {
     Mods::reflection();
     modkit::Modkit::registerclasses();
     elements::Locked::reflection();
-    elements::Animation::reflection();
+    if (const auto& animation = DataClassHooks::current().registeranimation) animation();
     elements::Cost::reflection();
     elements::Dice::reflection();
     elements::Equipment::reflection();
